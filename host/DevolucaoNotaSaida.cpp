@@ -30,7 +30,8 @@ void DevolucaoNotaSaida::Seleciona(const std::vector<std::int64_t>& devolucoes) 
     lista.insert(devolucoes_.FieldByName("ID_DEVOLUCAO_CLIENTE")->AsInteger());
   for (std::int64_t d : devolucoes)
     if (!lista.count(d))
-      throw rtl::Exception("A devolução " + std::to_string(d) + " não está na lista de devoluções.");
+      throw rtl::Exception("A devolução " + std::to_string(d) +
+                           " não está na lista de devoluções.");
   selecao_ = devolucoes;
   // The clerk stands on the first return selected.
   for (devolucoes_.First(); !devolucoes_.Eof(); devolucoes_.Next())

@@ -36,11 +36,13 @@ void Fundamentos(data::TDatabase& db) {
          {{"I", Proximo(db, "ZELTA_VEN.ITEM_GRUPO_ICMS", "SEQUENCIAL_ITEM_GRUPO_ICMS")},
           {"G", kGrupoIcms}});
   }
-  if (!Existe(db,
-              "SELECT COUNT(*) FROM ZELTA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :N",
-              {{"N", kNatureza}}))
+  if (!Existe(
+          db,
+          "SELECT COUNT(*) FROM ZELTA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :N",
+          {{"N", kNatureza}}))
     Exec(db,
-         "INSERT INTO ZELTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, TIPO_NATUREZA, DESCRICAO,"
+         "INSERT INTO ZELTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, TIPO_NATUREZA, "
+         "DESCRICAO,"
          " NOME)"
          " VALUES (:N, 'E', 'DEVOLUCAO DE VENDA DE PRODUCAO DO ESTABELECIMENTO',"
          " 'DEVOLUCAO DE VENDA DE PRODUCAO DO ESTABELECIMENTO')",
@@ -230,17 +232,18 @@ TDevolucaoCriada CriaDevolucaoDemo(data::TDatabase& db, const TDevolucaoDemo& d)
             {"C", i.Codigo}});
       if (!d.Lotes) continue;
       std::int64_t conta = NextVal(db, "ZELTA_VEN.SQ_CONTA_CORRENTE_PRODUTO");
-      Exec(db,
-           "INSERT INTO ZELTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA,"
-           " SEQUENCIAL_PRODUTO, DATA, QUANTIDADE, PESO)"
-           " SELECT :S, :E, MAX(SEQUENCIAL_PRODUTO), :D, :Q, :P FROM ZELTA_VEN.PRODUTO"
-           " WHERE CODIGO_PRODUTO = :C",
-           {{"S", conta},
-            {"E", d.Empresa},
-            {"D", entrada},
-            {"Q", i.Quantidade},
-            {"P", i.Peso},
-            {"C", i.Codigo}});
+      Exec(
+          db,
+          "INSERT INTO ZELTA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA,"
+          " SEQUENCIAL_PRODUTO, DATA, QUANTIDADE, PESO)"
+          " SELECT :S, :E, MAX(SEQUENCIAL_PRODUTO), :D, :Q, :P FROM ZELTA_VEN.PRODUTO"
+          " WHERE CODIGO_PRODUTO = :C",
+          {{"S", conta},
+           {"E", d.Empresa},
+           {"D", entrada},
+           {"Q", i.Quantidade},
+           {"P", i.Peso},
+           {"C", i.Codigo}});
       Exec(db,
            "INSERT INTO ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE (ID_DEVOLUCAO_CLIENTE_ITEM_LOTE,"
            " ID_DEVOLUCAO_CLIENTE_ITEM, SEQUENCIAL_CONTA_CORRENTE, NUMERO_LOTE)"

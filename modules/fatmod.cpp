@@ -329,3 +329,15 @@ ZELTA_EXPORT void ex_impressao_nota_devolucao_kestrunnorte(TF_Devolucao_Nota_Sai
                                                            print::TRDprint* rd) {
   ImprimeNotaDevolucaoKestrunNorte(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_devolucao_lurvane(TF_Devolucao_Nota_Saida* j,
+                                                      print::TRDprint* rd) {
+  ImprimeNotaDevolucaoLurvane(j, rd);
+}
+ZELTA_EXPORT void ex_ImpressaoNotaDevolucaoLurvaneNovo(TF_Devolucao_Nota_Saida* j,
+                                                       print::TRDprint* rd) {
+  ImprimeNotaDevolucaoLurvaneNovo(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_devolucao_brendile(TF_Devolucao_Nota_Saida* j,
+                                                       print::TRDprint* rd) {
+  ImprimeNotaDevolucaoBrendile(j, rd);
+}

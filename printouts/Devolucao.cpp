@@ -1,5 +1,6 @@
 #include "printouts/Devolucao.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -7,7 +8,6 @@
 #include "frame/Mensagens.h"
 #include "frame/Rotinas.h"
 #include "platform/data/DBTables.h"
-#include "platform/data/Session.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -19,30 +19,36 @@ namespace {
 // the note's tax functions and the return's nature.
 const std::string& ConsultaCabecalho() {
   static const std::string s =
-      "SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE, DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,\n"
+      "SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE, DEVOLUCAO_CLIENTE.SITUACAO "
+      "SITUACAO_DEVOLUCAO,\n"
       "       DEVOLUCAO_CLIENTE.OBSERVACAO, DEVOLUCAO_CLIENTE.TIPO_NOTA,\n"
       "       DEVOLUCAO_CLIENTE.NUMERO_NOTA_ENTRADA NUMERO_IMPRESSO,\n"
       "       NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA.NOTA_ENTRADA,\n"
       "       NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.CODIGO_FORNECEDOR, NOTA_ENTRADA.ESPECIE,\n"
       "       NOTA_ENTRADA.SERIE, NOTA_ENTRADA.DATA_ENTRADA, NOTA_ENTRADA.DATA_EMISSAO,\n"
-      "       NOTA_ENTRADA.TOTAL_PRODUTOS, NOTA_ENTRADA.VALOR_TOTAL, NOTA_ENTRADA.DESCONTOS DESCONTO,\n"
+      "       NOTA_ENTRADA.TOTAL_PRODUTOS, NOTA_ENTRADA.VALOR_TOTAL, NOTA_ENTRADA.DESCONTOS "
+      "DESCONTO,\n"
       "       NOTA_ENTRADA.FRETE, NOTA_ENTRADA.DESPESAS_ACESSORIAS, 0 QUANTIDADE_VOLUMES,\n"
       "       NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.SITUACAO,\n"
       "       DECODE(NOTA_ENTRADA.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,\n"
-      "       NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,\n"
+      "       NOTA_ENTRADA.SEQUENCIAL_LANCAMENTO, NOTA_ENTRADA.PESO_BRUTO, "
+      "NOTA_ENTRADA.PESO_LIQUIDO,\n"
       "       NOTA_ENTRADA.OBSERVACOES, NOTA_ENTRADA.OBSERVACOES OBSERVACOES_CORPO,\n"
+      "       NOTA_ENTRADA.ID_PROPRIEDADE_RURAL,\n"
       "       TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_ENTRADA,\n"
       "       (SELECT SUM(DCI.QUANTIDADE) FROM ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI,\n"
       "               ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
       "         WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA\n"
       "           AND DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE)"
       " QUANTIDADE_DEVOLVIDA,\n"
-      "       CLIENTE.CODIGO_CLIENTE, CLIENTE.SEQUENCIAL_MODELO_ROTULO, CLIENTE.SEQUENCIAL_REGIAO_VENDA,\n"
+      "       CLIENTE.CODIGO_CLIENTE, CLIENTE.SEQUENCIAL_MODELO_ROTULO, "
+      "CLIENTE.SEQUENCIAL_REGIAO_VENDA,\n"
       "       ENTIDADE.CODIGO_ENTIDADE || ' - ' || ENTIDADE.NOME RAZAO_SOCIAL_CLIENTE,\n"
       "       CLIENTE.RAZAO_SOCIAL NOME_CLIENTE, CLIENTE.NOME_FANTAZIA,\n"
       "       CLIENTE.ENDERECO || ' ' || CLIENTE.NUMERO ENDERECO_CLIENTE,\n"
       "       CLIENTE.BAIRRO BAIRRO_CLIENTE,\n"
-      "       DECODE(CLIENTE.UF, 'EX', '', CLIENTE.INSCRICAO_ESTADUAL) INSCRICAO_ESTADUAL_CLIENTE,\n"
+      "       DECODE(CLIENTE.UF, 'EX', '', CLIENTE.INSCRICAO_ESTADUAL) "
+      "INSCRICAO_ESTADUAL_CLIENTE,\n"
       "       CLIENTE.CIDADE CIDADE_CLIENTE,\n"
       "       DECODE(CLIENTE.UF, 'EX', '', CLIENTE.CEP) CEP_CLIENTE,\n"
       "       DECODE(CLIENTE.UF, 'EX', '', CLIENTE.UF) UF_CLIENTE,\n"
@@ -55,14 +61,16 @@ const std::string& ConsultaCabecalho() {
       "       CLIENTE.ENDERECO_COBRANCA || ' ' || CLIENTE.NUMERO_COBRANCA ENDERECO_COBRANCA,\n"
       "       CLIENTE.BAIRRO_COBRANCA, CLIENTE.UF_COBRANCA, CLIENTE.E_MAIL_COBRANCA,\n"
       "       CLIENTE.FONE_COBRANCA, CLIENTE.FAX_COBRANCA, CLIENTE.CAIXA_POSTAL_COBRANCA,\n"
-      "       CLIENTE.CGC CGC_CADASTRO, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ, CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA,\n"
+      "       CLIENTE.CGC CGC_CADASTRO, CLIENTE.TIPO_PESSOA, CLIENTE.CGC_MATRIZ, "
+      "CLIENTE.CODIGO_CONTA_CONTABIL, CLIENTE.SUFRAMA,\n"
       "       CLIENTE.LIMITE_CREDITO, CLIENTE.ID_ENTIDADE, CLIENTE.PONTO_REFERENCIA,\n"
       "       TIPO_CLIENTE.DESCRICAO RAMO_ATIVIDADE,\n"
       "       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,\n"
       "       DECODE(NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA, NULL, 'O PROPRIO',\n"
       "              TRANSPORTADORA.RAZAO_SOCIAL) RAZAO_SOCIAL_TRANSPORTADORA,\n"
       "       TRANSPORTADORA.ENDERECO || ' ' || TRANSPORTADORA.NUMERO ENDERECO_TRANSPORTADORA,\n"
-      "       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA,\n"
+      "       TRANSPORTADORA.BAIRRO BAIRRO_TRANSPORTADORA, TRANSPORTADORA.CIDADE "
+      "CIDADE_TRANSPORTADORA,\n"
       "       TRANSPORTADORA.CEP CEP_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA,\n"
       "       TRANSPORTADORA.CGC CGC_TRANSPORTADORA,\n"
       "       TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,\n"
@@ -84,7 +92,8 @@ const std::string& ConsultaCabecalho() {
       "       ZELTA_FIN.TIPO_CLIENTE, ZELTA_VEN.DEVOLUCAO_CLIENTE, ZELTA.CONFIG_ZELTA,\n"
       "       ZELTA_VEN.ENTIDADE\n"
       " WHERE CLIENTE.CODIGO_CLIENTE = NOTA_ENTRADA.CODIGO_CLIENTE\n"
-      "   AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA\n"
+      "   AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA(+) = "
+      "NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA\n"
       "   AND CLIENTE.SEQUENCIAL_TIPO_CLIENTE = TIPO_CLIENTE.SEQUENCIAL_TIPO_CLIENTE(+)\n"
       "   AND NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA\n"
       "   AND ENTIDADE.ID_ENTIDADE(+) = CLIENTE.ID_ENTIDADE\n"
@@ -110,15 +119,18 @@ const std::string& SelectItens() {
       "       PRODUTO.CODIGO_UNIDADE_MEDIDA, PRODUTO.CLASSIFICACAO_FISCAL,\n"
       "       ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA, ITEM_GRUPO_ICMS.OBSERVACAO,\n"
       "       PRODUTO.EMBALAGEM, ITEM_SAIDA_PRODUTO.DESCONTO,\n"
-      "       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS, NOTA_SAIDA.NOTA_SAIDA, 0 VALOR_DESCONTO\n"
+      "       ITEM_GRUPO_ICMS.ALIQUOTA ALIQUOTA_ICMS, NOTA_SAIDA.NOTA_SAIDA, 0 VALOR_DESCONTO,\n"
+      "       ITEM_SAIDA_PRODUTO.ALIQUOTA_IPI, ITEM_SAIDA_PRODUTO.VALOR_IPI\n"
       "  FROM ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM, ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA,\n"
       "       ZELTA_VEN.ITEM_SAIDA_PRODUTO, ZELTA_VEN.PRODUTO, ZELTA_FIN.CLIENTE,\n"
-      "       ZELTA_VEN.ITEM_GRUPO_ICMS, ZELTA_VEN.GRUPO_ICMS, ZELTA_MAT.ESTADO, ZELTA_MAT.NOTA_SAIDA\n"
+      "       ZELTA_VEN.ITEM_GRUPO_ICMS, ZELTA_VEN.GRUPO_ICMS, ZELTA_MAT.ESTADO, "
+      "ZELTA_MAT.NOTA_SAIDA\n"
       " WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA ="
       " DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA\n"
       "   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
       "   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO = PRODUTO.SEQUENCIAL_PRODUTO\n"
-      "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA\n"
+      "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = "
+      "DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA\n"
       "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO\n"
       "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA\n"
       "   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n"
@@ -126,7 +138,8 @@ const std::string& SelectItens() {
       "   AND GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PRODUTO.SEQUENCIAL_GRUPO_ICMS\n"
       "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS\n"
       "   AND ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF\n"
-      "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO\n";
+      "   AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = "
+      "NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO\n";
   return s;
 }
 
@@ -141,7 +154,8 @@ const std::string& SelectDescontos() {
       "       TRIM(TO_CHAR(NSD.PERCENTUAL, '990.00')) || '%' DESCRICAO_PRODUTO,\n"
       "       NULL CODIGO_UNIDADE_MEDIDA, NULL CLASSIFICACAO_FISCAL,\n"
       "       NULL CODIGO_SITUACAO_TRIBUTARIA, NULL OBSERVACAO, NULL EMBALAGEM, 0 DESCONTO,\n"
-      "       0 ALIQUOTA_ICMS, 0 NOTA_SAIDA, NSD.VALOR VALOR_DESCONTO\n"
+      "       0 ALIQUOTA_ICMS, 0 NOTA_SAIDA, NSD.VALOR VALOR_DESCONTO, 0 ALIQUOTA_IPI, 0 "
+      "VALOR_IPI\n"
       "  FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO NSD, ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
       " WHERE NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
       "   AND NSD.TIPO <> 'ES'\n"
@@ -195,6 +209,10 @@ const char* const kMarcaDevolucao =
     "UPDATE ZELTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = :NOTA\n"
     " WHERE ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE AND NVL(SITUACAO, ' ') NOT IN ('I', 'C')";
 
+const char* const kSoMarca =
+    "UPDATE ZELTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I'\n"
+    " WHERE ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE AND NVL(SITUACAO, ' ') NOT IN ('I', 'C')";
+
 // The company's number only grows: a form number below it leaves it as it is.
 const char* const kSequencia =
     "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :NOTA\n"
@@ -217,46 +235,6 @@ rtl::Variant Valor(data::TDatabase& db, const std::string& sql) {
   q.Open();
   return q.Eof() ? rtl::Variant() : q.Fields()[0]->Value();
 }
-
-// One unit of work per return: a transaction of its own, or a savepoint in the caller's.
-class TTransacao {
- public:
-  explicit TTransacao(data::TDatabase& db) : db_(db) {}
-  void Inicia() {
-    if (ativa_) return;
-    doChamador_ = db_.InTransaction();
-    if (doChamador_)
-      db_.GetSession().Savepoint(kPonto);
-    else
-      db_.StartTransaction();
-    ativa_ = true;
-  }
-  void Confirma() {
-    if (!ativa_) return;
-    if (doChamador_)
-      db_.GetSession().ReleaseSavepoint(kPonto);
-    else
-      db_.Commit();
-    ativa_ = false;
-  }
-  void Desfaz() noexcept {
-    if (!ativa_) return;
-    try {
-      if (doChamador_)
-        db_.GetSession().RollbackToSavepoint(kPonto);
-      else if (db_.InTransaction())
-        db_.Rollback();
-    } catch (...) {
-    }
-    ativa_ = false;
-  }
-  ~TTransacao() { Desfaz(); }
-
- private:
-  static constexpr const char* kPonto = "ZELTA_IMPRESSAO_DEVOLUCAO";
-  data::TDatabase& db_;
-  bool ativa_ = false, doChamador_ = false;
-};
 
 std::string NomeForma(const TFormaDevolucao* f) {
   return f->Layout->Nome;
@@ -343,7 +321,7 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
       }
       print::TRDprint::TMarca marca = rd.Marca();
       if (n > 0) rd.Novapagina();
-      TTransacao tx(db);
+      TUnidadeDocumento tx(db);
       try {
         long long empresa = static_cast<long long>(cab.Numero("CODIGO_EMPRESA"));
         bool gravaria = Gravaria(forma, cab);
@@ -358,13 +336,16 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
             (cab.Texto("TIPO_NOTA") == "T" || cab.Texto("SITUACAO") == "I" ||
              cab.Texto("SITUACAO") == "C"))
           novoNumero = false;
+        const bool seisZeros = forma.Numeracao == TNumeracaoDevolucao::TravaSemZeros ||
+                               forma.Numeracao == TNumeracaoDevolucao::TravaSeisDigitos;
         if (grava) {
           tx.Inicia();
           if (novoNumero) TravaNumeracaoNotas(db);
         }
         // The number goes back to the company's row: a company without one is refused
         // before anything of its return is printed.
-        if (gravaria && !TemNumeracaoNotas(db, empresa)) throw ERecusa(SemNumeracaoNotas(empresa));
+        if (gravaria && !forma.SoMarca && !TemNumeracaoNotas(db, empresa))
+          throw ERecusa(SemNumeracaoNotas(empresa));
         TContexto ctx;
         ctx.Db = &db;
         ctx.Rd = &rd;
@@ -376,7 +357,7 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
         // A reprint shows the number its form was printed with.
         if (!gravaria && cab.Texto("SITUACAO_DEVOLUCAO") == "I" && !cab.Nulo("NUMERO_IMPRESSO"))
           ctx.Numero = cab.Numero("NUMERO_IMPRESSO");
-        if (novoNumero && forma.Numeracao == TNumeracaoDevolucao::TravaSemZeros) {
+        if (novoNumero && seisZeros) {
           std::string t = TextoInteiro(ctx.Numero);
           if (t.size() > 6 && t.substr(t.size() - 6) == "000000") ctx.Numero += 1;
         }
@@ -387,8 +368,9 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
         CompoeDocumento(lay, rd, ctx);
         if (grava) {
           data::TQuery q(&db);
-          q.SetSQLText(kMarcaDevolucao);
-          q.ParamByName("NOTA")->SetValue(rtl::Variant(std::llround(ctx.Numero)));
+          q.SetSQLText(forma.SoMarca ? kSoMarca : kMarcaDevolucao);
+          if (!forma.SoMarca)
+            q.ParamByName("NOTA")->SetValue(rtl::Variant(std::llround(ctx.Numero)));
           q.ParamByName("ID_DEVOLUCAO_CLIENTE")->SetValue(cab.Valor("ID_DEVOLUCAO_CLIENTE"));
           q.ExecSQL();
           if (q.RowsAffected() == 0)
@@ -396,11 +378,13 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
                           " foi impressa ou cancelada em outra estação enquanto esta impressão "
                           "era preparada. Nada foi gravado para ela; as devoluções anteriores "
                           "ficaram impressas.");
-          data::TQuery s(&db);
-          s.SetSQLText(kSequencia);
-          s.ParamByName("NOTA")->SetValue(rtl::Variant(std::llround(ctx.Numero)));
-          s.ParamByName("EMPRESA")->SetValue(rtl::Variant(empresa));
-          s.ExecSQL();
+          if (!forma.SoMarca) {
+            data::TQuery s(&db);
+            s.SetSQLText(kSequencia);
+            s.ParamByName("NOTA")->SetValue(rtl::Variant(std::llround(ctx.Numero)));
+            s.ParamByName("EMPRESA")->SetValue(rtl::Variant(empresa));
+            s.ExecSQL();
+          }
           if (forma.Impressa) forma.Impressa(db, ctx);
           tx.Confirma();
         }
@@ -464,8 +448,9 @@ void ReferenciasDevolucao(TContexto& ctx, int primeira, int ultima, int coluna) 
   int linha = primeira;
   for (const TRegistro& n : notas) {
     if (++linha > ultima) break;
-    ctx.Imp(linha, coluna,
-            "NOTA FISCAL Nro. " + n.Texto("NOTA_SAIDA") + " EMITIDA EM: " + n.Texto("DATA_EMISSAO"));
+    ctx.Imp(
+        linha, coluna,
+        "NOTA FISCAL Nro. " + n.Texto("NOTA_SAIDA") + " EMITIDA EM: " + n.Texto("DATA_EMISSAO"));
   }
 }
 
@@ -494,6 +479,75 @@ void TabelaIcmsEntrada(TContexto& ctx, int primeira, int ultima, const TColunasI
             PreencheEsquerda(rtl::FormatFloat("#,###,##0.00", r.Numero("IMPOSTO_CREDITADO")), 12));
     ctx.Imp(linha, c.Aliquota, rtl::FormatFloat("##0.00", r.Numero("ALIQUOTA")));
   }
+}
+
+TLayout LayoutUmaFolha(const char* nome, int linhas, int colunas, std::span<const TCampo> cabecalho,
+                       std::span<const TCampo> itens, std::span<const TCampo> rodape, int antes,
+                       int limite) {
+  TLayout l;
+  l.Nome = nome;
+  l.Linhas = linhas;
+  l.Colunas = colunas;
+  l.Lpp = print::Seis;
+  l.Pitch = print::S20cpp;
+  l.DefineSpooler = false;
+  l.Portao = TPortao::DialogoImpressao;
+  l.Job = TJob::PorExecucao;
+  l.Canal = TCanal::Host;
+  l.Cabecalho = cabecalho;
+  l.Rodape = rodape;
+  l.RegrasItens.ColunaProduto = nullptr;
+  l.RegrasItens.Produto = itens;
+  l.Area.Modo = TModoArea::Limite;
+  l.Area.LinhaAntes = antes;
+  l.Area.Limite = limite;
+  return l;
+}
+
+void CorpoTransporteDevolucao(TContexto& ctx, const TTransporteDevolucao& t) {
+  const TLayout& lay = *ctx.Layout;
+  const bool observacao = !TextoEmUmaLinha(ctx.Cabecalho.Texto("OBSERVACAO")).empty();
+  int restantes = 0;
+  for (const TRegistro& i : ctx.Itens) restantes += i.Nulo("OBSERVACAO") ? 1 : 2;
+  const bool transporta = restantes > t.UmaFolha || (observacao && restantes > t.AcimaDaObservacao);
+  int linha = t.LinhaAntes, folha = 0, trazido = 0;
+  bool pendente = false;
+  double total = 0;
+  for (const TRegistro& item : ctx.Itens) {
+    ++linha;
+    if (pendente && total != 0) {
+      ctx.Imp(linha, t.ColunaDeTransporte,
+              "DE TRANSPORTE .....  " + rtl::FormatFloat("###,###,##0.00", total));
+      trazido = 1;
+      pendente = false;
+      ++linha;
+    }
+    ++folha;
+    ColocaCampos(ctx, &item, t.Itens, linha);
+    --restantes;
+    if (!item.Nulo("OBSERVACAO")) {
+      ++folha;
+      ++linha;
+      ctx.Imp(linha, t.ColunaObservacao, item.Texto("OBSERVACAO"));
+      --restantes;
+    }
+    total += item.Numero("VALOR_TOTAL_PRODUTO");
+    const int orcamento =
+        (observacao ? std::min(t.Orcamento, t.AcimaDaObservacao) : t.Orcamento) - trazido;
+    if (transporta && folha >= orcamento && restantes > 0) {
+      pendente = true;
+      ++linha;
+      ctx.Imp(linha, t.ColunaATransportar,
+              "A TRANSPORTAR....    " + rtl::FormatFloat("##,###,##0.00", total));
+      ColocaCampos(ctx, nullptr, t.Asteriscos);
+      ctx.Rd->Novapagina();
+      ColocaCampos(ctx, nullptr, lay.Cabecalho);
+      ColocaCampos(ctx, nullptr, t.Seguinte);
+      linha = t.LinhaAntes;
+      folha = 0;
+    }
+  }
+  ctx.Linha = linha;
 }
 
 }  // namespace impressao

@@ -4,6 +4,7 @@
 // return is one transaction: its number taken under the lock of the number table, its pages
 // and its write-back committed together, or all dropped when it stops. A preview writes
 // nothing; printing from its button is a printing run.
+#include <span>
 #include <string>
 
 #include "frame/JanelasHost.h"
@@ -17,18 +18,20 @@ enum class TNumeracaoDevolucao {
   // As Trava, for a return not of kind 'T' whose inbound note is neither 'I' nor 'C', never
   // ending in six zeros.
   TravaSemZeros,
+  // As TravaSemZeros for every kind of return.
+  TravaSeisDigitos,
 };
 
 enum class TGuardaDevolucao {
-  NaoImpressa,    // neither the return nor its inbound note is 'I'
+  NaoImpressa,              // neither the return nor its inbound note is 'I'
   NemImpressaNemCancelada,  // the return's own situation is neither 'I' nor 'C'
   // Neither the return nor its inbound note is 'I', and the note is not 'C'.
   EntradaNemImpressaNemCancelada,
 };
 
 enum class TItensDevolucao {
-  Simples,              // the returned items, by item and description
-  ComDescontos,         // the items and the invoices' discounts, by product code
+  Simples,                // the returned items, by item and description
+  ComDescontos,           // the items and the invoices' discounts, by product code
   DescontosPorDescricao,  // the same, by description
 };
 
@@ -44,6 +47,8 @@ struct TFormaDevolucao {
   void (*Endereco)(data::TDatabase& db, TRegistro& cabecalho) = nullptr;
   // What the form writes besides the printed mark, in the return's transaction.
   void (*Impressa)(data::TDatabase& db, const TContexto& ctx) = nullptr;
+  // The write-back only marks the return printed: no number stored, no number row written.
+  bool SoMarca = false;
 };
 
 // Runs a return form; without the host's window (or printer) nothing is read or written.
@@ -62,6 +67,26 @@ struct TColunasIcmsEntrada {
 };
 void TabelaIcmsEntrada(TContexto& ctx, int primeira, int ultima, const TColunasIcmsEntrada& c);
 
+// A one-sheet form of the frame after the host window's print dialog: 20 characters per inch
+// at six lines per inch, limite item lines after the line antes, every row a product.
+TLayout LayoutUmaFolha(const char* nome, int linhas, int colunas, std::span<const TCampo> cabecalho,
+                       std::span<const TCampo> itens, std::span<const TCampo> rodape, int antes,
+                       int limite);
+
+// The item area of the forms that carry their items from sheet to sheet a line budget at a
+// time: a sheet holds Orcamento lines (one less once brought forward; AcimaDaObservacao when
+// the return has an observation, which stands below the area); a return carries only when it
+// needs more than UmaFolha lines (AcimaDaObservacao with an observation), and a sheet is
+// closed only while items remain, with "A TRANSPORTAR", the asterisks and the sheet's
+// header again; the next opens with "DE TRANSPORTE" once the running total is not zero. An
+// item's observation (its first 80 characters, one line) stands on the line below it.
+struct TTransporteDevolucao {
+  int LinhaAntes = 18, Orcamento = 19, UmaFolha = 20, AcimaDaObservacao = 17;
+  int ColunaDeTransporte = 32, ColunaObservacao = 33, ColunaATransportar = 32;
+  std::span<const TCampo> Itens, Asteriscos, Seguinte;
+};
+void CorpoTransporteDevolucao(TContexto& ctx, const TTransporteDevolucao& t);
+
 // The return forms, for the checks of their grids.
 const TFormaDevolucao& FormaDevolucaoVarnel();
 const TFormaDevolucao& FormaDevolucaoCorvane();
@@ -73,6 +98,9 @@ const TFormaDevolucao& FormaDevolucaoCorvaneFeston();
 const TFormaDevolucao& FormaDevolucaoCorvaneTessul();
 const TFormaDevolucao& FormaDevolucaoQuistal();
 const TFormaDevolucao& FormaDevolucaoKestrunNorte();
+const TFormaDevolucao& FormaDevolucaoLurvane();
+const TFormaDevolucao& FormaDevolucaoLurvaneNovo();
+const TFormaDevolucao& FormaDevolucaoBrendile();
 
 }  // namespace impressao
 
@@ -86,3 +114,6 @@ void ImprimeNotaDevolucaoCorvaneFeston(TF_Devolucao_Nota_Saida* janela, print::T
 void ImprimeNotaDevolucaoCorvaneTessul(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
 void ImprimeNotaDevolucaoQuistal(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
 void ImprimeNotaDevolucaoKestrunNorte(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoLurvane(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoLurvaneNovo(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoBrendile(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);

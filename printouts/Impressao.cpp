@@ -1862,4 +1862,22 @@ void ConfiguraImpressoraLayout(const TLayout& lay, print::TRDprint& rd) {
   ConfiguraImpressora(lay, rd);
 }
 
+struct TUnidadeDocumento::TDados {
+  explicit TDados(data::TDatabase& db) : Tx(db) {}
+  TTransacaoDocumento Tx;
+};
+TUnidadeDocumento::TUnidadeDocumento(data::TDatabase& db) : dados_(new TDados(db)) {}
+TUnidadeDocumento::~TUnidadeDocumento() {
+  delete dados_;
+}
+void TUnidadeDocumento::Inicia() {
+  dados_->Tx.Inicia();
+}
+void TUnidadeDocumento::Confirma() {
+  dados_->Tx.Confirma();
+}
+void TUnidadeDocumento::Desfaz() noexcept {
+  dados_->Tx.Desfaz();
+}
+
 }  // namespace impressao

@@ -607,5 +607,21 @@ void MostraRecusaLayout(const ERecusa& r);
 void AvisaNumeroDocumento(long long empresa, double numero);
 // The page set-up of a layout on a text printer.
 void ConfiguraImpressoraLayout(const TLayout& lay, print::TRDprint& rd);
+// One document's unit of work: a transaction of its own, or a savepoint inside the caller's
+// open one; dropped unless confirmed.
+class TUnidadeDocumento {
+ public:
+  explicit TUnidadeDocumento(data::TDatabase& db);
+  TUnidadeDocumento(const TUnidadeDocumento&) = delete;
+  TUnidadeDocumento& operator=(const TUnidadeDocumento&) = delete;
+  ~TUnidadeDocumento();
+  void Inicia();
+  void Confirma();
+  void Desfaz() noexcept;
+
+ private:
+  struct TDados;
+  TDados* dados_;
+};
 
 }  // namespace impressao

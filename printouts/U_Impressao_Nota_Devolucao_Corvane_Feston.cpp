@@ -149,14 +149,13 @@ constexpr TCampo kAsteriscosFeston[] = {
 // The carry line of a full Tessul sheet stands on line 52, over its first two boxes: their
 // asterisks are left out so the carried amount stays readable.
 constexpr TCampo kAsteriscosTessul[] = {
-    Lit(52, 85, kEstrelas),
-    Lit(52, 115, kEstrelas), Lit(52, 145, kEstrelas), Lit(54, 19, kEstrelas),
-    Lit(54, 50, kEstrelas),  Lit(54, 85, kEstrelas),  Lit(54, 115, kEstrelas),
-    Lit(54, 145, kEstrelas), Lit(58, 3, kEstrelas),   Lit(58, 99, "*"),
-    Lit(58, 107, kEstrelas), Lit(58, 133, kEstrelas), Lit(60, 3, kEstrelas),
-    Lit(60, 96, kEstrelas),  Lit(60, 126, "**"),      Lit(60, 133, kEstrelas),
-    Lit(62, 11, "*****"),    Lit(62, 23, "*****"),    Lit(62, 125, kEstrelas),
-    Lit(62, 149, kEstrelas),
+    Lit(52, 85, kEstrelas),  Lit(52, 115, kEstrelas), Lit(52, 145, kEstrelas),
+    Lit(54, 19, kEstrelas),  Lit(54, 50, kEstrelas),  Lit(54, 85, kEstrelas),
+    Lit(54, 115, kEstrelas), Lit(54, 145, kEstrelas), Lit(58, 3, kEstrelas),
+    Lit(58, 99, "*"),        Lit(58, 107, kEstrelas), Lit(58, 133, kEstrelas),
+    Lit(60, 3, kEstrelas),   Lit(60, 96, kEstrelas),  Lit(60, 126, "**"),
+    Lit(60, 133, kEstrelas), Lit(62, 11, "*****"),    Lit(62, 23, "*****"),
+    Lit(62, 125, kEstrelas), Lit(62, 149, kEstrelas),
 };
 
 void Prepara(TContexto& ctx) {

@@ -31,14 +31,10 @@ constexpr TCampo kCabecalho[] = {
 };
 
 constexpr TCampo kItem[] = {
-    Item(2, "CODIGO_PRODUTO").M("#######").D(7),
-    Item(11, "DESCRICAO_PRODUTO").C(53),
-    Item(86, "CODIGO_SITUACAO_TRIBUTARIA"),
-    Item(91, "CODIGO_UNIDADE_MEDIDA").C(3),
-    Item(97, "QUANTIDADE").M("00#.###").D(7),
-    Item(105, "PESO").M("#,###,###.000").D(12),
-    Item(117, "VALOR_UNITARIO").M(kMoeda).D(10),
-    Item(138, "VALOR_TOTAL_PRODUTO").M(kMoeda).D(10),
+    Item(2, "CODIGO_PRODUTO").M("#######").D(7), Item(11, "DESCRICAO_PRODUTO").C(53),
+    Item(86, "CODIGO_SITUACAO_TRIBUTARIA"),      Item(91, "CODIGO_UNIDADE_MEDIDA").C(3),
+    Item(97, "QUANTIDADE").M("00#.###").D(7),    Item(105, "PESO").M("#,###,###.000").D(12),
+    Item(117, "VALOR_UNITARIO").M(kMoeda).D(10), Item(138, "VALOR_TOTAL_PRODUTO").M(kMoeda).D(10),
     Item(157, "ALIQUOTA_ICMS").M("#0.0"),
 };
 
@@ -83,23 +79,9 @@ void Fecha(TContexto& ctx) {
 }
 
 TLayout Monta() {
-  TLayout l;
-  l.Nome = "Kestrun Norte (devolução)";
-  l.Linhas = 66;
-  l.Colunas = 166;
-  l.Lpp = print::Seis;
-  l.Pitch = print::S20cpp;
-  l.DefineSpooler = false;
-  l.Portao = TPortao::DialogoImpressao;
-  l.Job = TJob::PorExecucao;
-  l.Canal = TCanal::Host;
-  l.Cabecalho = kCabecalho;
-  l.Rodape = kRodape;
-  l.RegrasItens.ColunaProduto = nullptr;
-  l.RegrasItens.Produto = kItem;
-  l.Area.Modo = TModoArea::Limite;
-  l.Area.LinhaAntes = 21;
-  l.Area.Limite = 14;  // lines 22 to 35, above the observation
+  // Lines 22 to 35, above the observation.
+  TLayout l =
+      LayoutUmaFolha("Kestrun Norte (devolução)", 66, 166, kCabecalho, kItem, kRodape, 21, 14);
   l.Prepara = Prepara;
   l.Fecha = Fecha;
   return l;

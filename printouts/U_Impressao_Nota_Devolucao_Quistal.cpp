@@ -45,14 +45,16 @@ const char* const kItens =
     "       DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_ITEM\n"
     "  FROM ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM, ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA,\n"
     "       ZELTA_VEN.ITEM_SAIDA_PRODUTO, ZELTA_VEN.PRODUTO, ZELTA_FIN.CLIENTE,\n"
-    "       ZELTA_VEN.ITEM_GRUPO_ICMS, ZELTA_VEN.GRUPO_ICMS, ZELTA_MAT.ESTADO, ZELTA_MAT.NOTA_SAIDA,\n"
+    "       ZELTA_VEN.ITEM_GRUPO_ICMS, ZELTA_VEN.GRUPO_ICMS, ZELTA_MAT.ESTADO, "
+    "ZELTA_MAT.NOTA_SAIDA,\n"
     "       ZELTA_VEN.PRODUTO PRODUTO_P, ZELTA_MAT.MATERIAL, ZELTA_MAT.FAMILIA, ZELTA_MAT.GRUPO,\n"
     "       ZELTA_FIS.CLASSIFICACAO_FISCAL, ZELTA_VEN.LINHA\n"
     " WHERE DEVOLUCAO_CLIENTE_ITEM.ID_DEVOLUCAO_CLIENTE_NOTA ="
     " DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE_NOTA\n"
     "   AND DEVOLUCAO_CLIENTE_NOTA.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
     "   AND DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO = PRODUTO.SEQUENCIAL_PRODUTO\n"
-    "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA\n"
+    "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = "
+    "DEVOLUCAO_CLIENTE_NOTA.SEQUENCIAL_NOTA_SAIDA\n"
     "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO = DEVOLUCAO_CLIENTE_ITEM.SEQUENCIAL_PRODUTO\n"
     "   AND ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA\n"
     "   AND CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE\n"
@@ -99,7 +101,8 @@ std::vector<TRegistro> LinhasDe(data::TDatabase& db, const char* sql, const char
 void Endereco(data::TDatabase& db, TRegistro& cab) {
   cab.Define("RAZAO_SOCIAL_CLIENTE", cab.Valor("NOME_CLIENTE"));
   cab.Define("CGC_CLIENTE", cab.Valor("CGC_CADASTRO"));
-  auto notas = LinhasDe(db, kReferencias, "ID_DEVOLUCAO_CLIENTE", cab.Valor("ID_DEVOLUCAO_CLIENTE"));
+  auto notas =
+      LinhasDe(db, kReferencias, "ID_DEVOLUCAO_CLIENTE", cab.Valor("ID_DEVOLUCAO_CLIENTE"));
   if (notas.empty() || notas.front().Nulo("ID_PROPRIEDADE_RURAL")) return;
   auto p = LinhasDe(db, kPropriedade, "PROPRIEDADE", notas.front().Valor("ID_PROPRIEDADE_RURAL"));
   if (p.empty()) return;
@@ -128,8 +131,8 @@ void Prepara(TContexto& ctx) {
   const TRegistro& cab = ctx.Cabecalho;
   std::vector<TRegistro> linhas, observacoes;
   std::vector<std::string> vistas;
-  for (TRegistro item : LinhasDe(*ctx.Db, kItens, "ID_DEVOLUCAO_CLIENTE",
-                                 cab.Valor("ID_DEVOLUCAO_CLIENTE"))) {
+  for (TRegistro item :
+       LinhasDe(*ctx.Db, kItens, "ID_DEVOLUCAO_CLIENTE", cab.Valor("ID_DEVOLUCAO_CLIENTE"))) {
     item.Define("ALIQUOTA_TEXTO",
                 rtl::Variant(item.Nulo("ALIQUOTA_ICMS")
                                  ? std::string("%")
@@ -146,8 +149,8 @@ void Prepara(TContexto& ctx) {
     linhas.push_back(item);
   }
   linhas.insert(linhas.end(), observacoes.begin(), observacoes.end());
-  auto notas = LinhasDe(*ctx.Db, kReferencias, "ID_DEVOLUCAO_CLIENTE",
-                        cab.Valor("ID_DEVOLUCAO_CLIENTE"));
+  auto notas =
+      LinhasDe(*ctx.Db, kReferencias, "ID_DEVOLUCAO_CLIENTE", cab.Valor("ID_DEVOLUCAO_CLIENTE"));
   std::string referencia;
   double volumes = 0;
   for (const TRegistro& n : notas) {
@@ -246,13 +249,28 @@ constexpr TCampo kRodape[] = {
 };
 
 constexpr TCampo kContinua[] = {
-    Lit(42, 8, kEstrelas),  Lit(42, 24, kEstrelas), Lit(42, 50, kEstrelas),
-    Lit(42, 70, kEstrelas), Lit(42, 82, kEstrelas), Lit(44, 8, kEstrelas),
-    Lit(44, 24, kEstrelas), Lit(44, 50, kEstrelas), Lit(44, 70, kEstrelas),
-    Lit(44, 82, kEstrelas), Lit(47, 4, "****************"), Lit(47, 58, "***"),
-    Lit(47, 60, "********"), Lit(47, 75, "***"), Lit(49, 4, "****************"),
-    Lit(49, 48, "****************"), Lit(49, 71, "***"), Lit(49, 75, "*********"),
-    Lit(51, 10, "***"), Lit(51, 20, "*****"), Lit(51, 72, "*******"), Lit(51, 85, "*******"),
+    Lit(42, 8, kEstrelas),
+    Lit(42, 24, kEstrelas),
+    Lit(42, 50, kEstrelas),
+    Lit(42, 70, kEstrelas),
+    Lit(42, 82, kEstrelas),
+    Lit(44, 8, kEstrelas),
+    Lit(44, 24, kEstrelas),
+    Lit(44, 50, kEstrelas),
+    Lit(44, 70, kEstrelas),
+    Lit(44, 82, kEstrelas),
+    Lit(47, 4, "****************"),
+    Lit(47, 58, "***"),
+    Lit(47, 60, "********"),
+    Lit(47, 75, "***"),
+    Lit(49, 4, "****************"),
+    Lit(49, 48, "****************"),
+    Lit(49, 71, "***"),
+    Lit(49, 75, "*********"),
+    Lit(51, 10, "***"),
+    Lit(51, 20, "*****"),
+    Lit(51, 72, "*******"),
+    Lit(51, 85, "*******"),
     Val(63, 5, "NUMERO_TEXTO"),
 };
 

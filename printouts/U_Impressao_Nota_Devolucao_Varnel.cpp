@@ -83,24 +83,9 @@ void Fecha(TContexto& ctx) {
 }
 
 TLayout Monta() {
-  TLayout l;
-  l.Nome = "Varnel (devolução)";
-  l.Linhas = 72;
-  l.Colunas = 170;
-  l.Lpp = print::Seis;
-  l.Pitch = print::S20cpp;
-  l.DefineSpooler = false;
+  // Lines 28 to 40, above the observation; always through the preview.
+  TLayout l = LayoutUmaFolha("Varnel (devolução)", 72, 170, kCabecalho, kItem, kRodape, 27, 13);
   l.ForcaPreview = true;
-  l.Portao = TPortao::DialogoImpressao;
-  l.Job = TJob::PorExecucao;
-  l.Canal = TCanal::Host;
-  l.Cabecalho = kCabecalho;
-  l.Rodape = kRodape;
-  l.RegrasItens.ColunaProduto = nullptr;
-  l.RegrasItens.Produto = kItem;
-  l.Area.Modo = TModoArea::Limite;
-  l.Area.LinhaAntes = 27;
-  l.Area.Limite = 13;  // lines 28 to 40, above the observation
   l.Prepara = Prepara;
   l.Fecha = Fecha;
   return l;

@@ -44,9 +44,10 @@ class DevolucaoTest : public ::testing::Test {
                  {{"I", id}});
   }
   std::string UltimaNota(int empresa) {
-    return Texto(banco.Db(),
-                 "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = :E",
-                 {{"E", empresa}});
+    return Texto(
+        banco.Db(),
+        "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = :E",
+        {{"E", empresa}});
   }
   void Controla(int valor) {
     hostdb::Exec(banco.Db(), "UPDATE ZELTA.CONFIG_ZELTA SET CONTROLA_FORMULARIO = :V",
@@ -82,6 +83,15 @@ class DevolucaoTest : public ::testing::Test {
   }
   static void KestrunNorte(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
     ImprimeNotaDevolucaoKestrunNorte(j, rd);
+  }
+  static void Lurvane(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
+    ImprimeNotaDevolucaoLurvane(j, rd);
+  }
+  static void LurvaneNovo(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
+    ImprimeNotaDevolucaoLurvaneNovo(j, rd);
+  }
+  static void Brendile(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
+    ImprimeNotaDevolucaoBrendile(j, rd);
   }
   static void Quistal(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
     ImprimeNotaDevolucaoQuistal(j, rd);
@@ -197,8 +207,7 @@ TEST_F(DevolucaoTest, VarnelFormControlPropertyForeignClientsAndTheItemLimit) {
   // The form control on: the inbound note's own number, written back.
   EXPECT_EQ(Linha(p[0], 7).substr(143, 4), "7004");
   EXPECT_EQ(Coluna(a, "NUMERO_NOTA_ENTRADA"), "7004");
-  for (const auto& pagina : p)
-    EXPECT_EQ(Linha(pagina, 19).find("Estrada do Moinho d'Agua"), 8u);
+  for (const auto& pagina : p) EXPECT_EQ(Linha(pagina, 19).find("Estrada do Moinho d'Agua"), 8u);
   // The foreign client's document: only the separators.
   EXPECT_EQ(Linha(p[1], 17).substr(114, 4), "..- ");
   EXPECT_EQ(UltimaNota(7), "7005");
@@ -225,7 +234,7 @@ TEST_F(DevolucaoTest, CorvaneGroupGoesByTheCompaniesOfTheSelection) {
     host::TExportacaoDevolucao ex;
     int linhaNumero, colunaNumero;  // where the chosen form prints its number
   } casos[] = {
-      {c4, Corvane, 3, 120}, {c5, Corvane, 2, 120}, {c7, Corvane, 4, 117},
+      {c4, Corvane, 3, 120},  {c5, Corvane, 2, 120},  {c7, Corvane, 4, 117},
       {c7, Continuo, 2, 120}, {c4, Continuo, 3, 120},
   };
   for (const Caso& c : casos) {
@@ -278,8 +287,9 @@ TEST_F(DevolucaoTest, CorvaneAreasDiscountsReferencesAndCancelledReturns) {
     int cabecalho, listadas;
     int colunaDesconto, linhaItem;
   } listas[] = {{Caldrum, 55, 5, 16, 22}, {Ombrel, 51, 7, 16, 21}, {Corvane, 72, 6, 11, 33}};
-  hostdb::Exec(banco.Db(), "UPDATE ZELTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 7"
-                           " WHERE NOTA_SAIDA BETWEEN 901 AND 907");
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 7"
+               " WHERE NOTA_SAIDA BETWEEN 901 AND 907");
   for (const Lista& l : listas) {
     impressora.impressos.clear();
     ASSERT_TRUE(Imprime({id}, l.ex));
@@ -351,7 +361,10 @@ TEST_F(DevolucaoTest, FestonAndTessulCarryOverTheirSheets) {
     int linhaCarry;  // the carry line of a full first sheet, 0 without
     int linhaDe;     // the brought-forward line of the second sheet
   } casos[] = {
-      {Feston, 24, 1, 0, 0}, {Feston, 25, 2, 52, 28}, {Tessul, 25, 1, 0, 0}, {Tessul, 26, 2, 52, 27},
+      {Feston, 24, 1, 0, 0},
+      {Feston, 25, 2, 52, 28},
+      {Tessul, 25, 1, 0, 0},
+      {Tessul, 26, 2, 52, 27},
   };
   std::int64_t entrada = 7100;
   for (const Caso& c : casos) {
@@ -391,8 +404,10 @@ TEST_F(DevolucaoTest, FestonAndTessulCarryOverTheirSheets) {
 TEST_F(DevolucaoTest, QuistalNumbersStampsAndCarriesOver) {
   Controla(0);
   Numeracao(7, 999999);
-  std::int64_t fazendaA = hostdb::CriaPropriedadeAgricolaDemo(banco.Db(), "Fazenda Aurora", "Linha 7");
-  std::int64_t fazendaB = hostdb::CriaPropriedadeAgricolaDemo(banco.Db(), "Sítio Boa Vista", "Km 12");
+  std::int64_t fazendaA =
+      hostdb::CriaPropriedadeAgricolaDemo(banco.Db(), "Fazenda Aurora", "Linha 7");
+  std::int64_t fazendaB =
+      hostdb::CriaPropriedadeAgricolaDemo(banco.Db(), "Sítio Boa Vista", "Km 12");
   auto a = Devolucao(7, 7201, 8);
   a.Referencias = {205, 101, 102};
   a.Lotes = true;
@@ -497,6 +512,110 @@ TEST_F(DevolucaoTest, KestrunNorteNumbersUnderTheLockAndLeavesCancelledNotesUnwr
   outra->Rollback();
 }
 
+// Lurvane: a return keeps 20 lines on one sheet; 21 go over two (19, then 18 after the
+// brought-forward line); a zero running total delays "DE TRANSPORTE".
+TEST_F(DevolucaoTest, LurvaneCarriesOverItsSheets) {
+  Controla(0);
+  struct Caso {
+    host::TExportacaoDevolucao ex;
+    int itens, folhas, naPrimeira;
+  } casos[] = {{Lurvane, 20, 1, 20}, {Lurvane, 21, 2, 19}, {LurvaneNovo, 21, 2, 19}};
+  std::int64_t entrada = 7600;
+  for (const Caso& c : casos) {
+    impressora.impressos.clear();
+    std::int64_t d = Cria(Devolucao(7, ++entrada, c.itens));
+    ASSERT_TRUE(Imprime({d}, c.ex));
+    ASSERT_EQ(impressora.impressos.size(), 1u);
+    const auto& p = impressora.impressos[0];
+    ASSERT_EQ(static_cast<int>(p.size()), c.folhas) << c.itens;
+    int itens = 0;
+    for (int l = 19; l <= 40; ++l)
+      if (Linha(p[0], l).find("PRODUTO DEVOLVIDO") != std::string::npos) ++itens;
+    EXPECT_EQ(itens, c.naPrimeira);
+    if (c.folhas == 2) {
+      EXPECT_EQ(Linha(p[0], 38).substr(31, 21), "A TRANSPORTAR....    ");
+      EXPECT_NE(Linha(p[0], 38).find("380,00"), std::string::npos);
+      EXPECT_EQ(Linha(p[1], 19).substr(31, 21), "DE TRANSPORTE .....  ");
+      EXPECT_NE(Linha(p[1], 20).find("PRODUTO DEVOLVIDO 20"), std::string::npos);
+    }
+    EXPECT_EQ(Coluna(d, "SITUACAO"), "I");
+  }
+  EXPECT_EQ(UltimaNota(7), "506");
+
+  // The first sheet's items cost nothing: the second sheet opens without "DE TRANSPORTE".
+  auto z = Devolucao(7, 7700, 21);
+  for (int k = 0; k < 19; ++k) z.Itens[k].Preco = 0;
+  impressora.impressos.clear();
+  ASSERT_TRUE(Imprime({Cria(z)}, Lurvane));
+  const auto& p = impressora.impressos.at(0);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Linha(p[1], 19).find("DE TRANSPORTE"), std::string::npos);
+  EXPECT_NE(Linha(p[1], 19).find("PRODUTO DEVOLVIDO 20"), std::string::npos);
+}
+
+// Lurvane's number skips six zeros and prints its last six digits; a reprint writes nothing;
+// an inbound note in "C" prints its own number and leaves no lock behind.
+TEST_F(DevolucaoTest, LurvaneNumbering) {
+  Controla(0);
+  Numeracao(7, 999999);
+  std::int64_t a = Cria(Devolucao(7, 7801, 1));
+  auto c = Devolucao(7, 7802, 1);
+  c.SituacaoEntrada = "C";
+  std::int64_t b = Cria(c);
+  ASSERT_TRUE(Imprime({a, b}, Lurvane));
+  const auto& p = impressora.impressos.at(0);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Linha(p[0], 3).substr(129, 6), "000001");
+  EXPECT_EQ(Linha(p[0], 64).substr(123, 6), "000001");
+  EXPECT_EQ(Coluna(a, "NUMERO_NOTA_ENTRADA"), "1000001");
+  EXPECT_EQ(Linha(p[1], 3).substr(129, 4), "7802");
+  EXPECT_EQ(Coluna(b, "SITUACAO"), "<null>");
+  EXPECT_EQ(UltimaNota(7), "1000001");
+  auto outra = banco.Conecta();
+  outra->StartTransaction();
+  hostdb::Exec(*outra, "LOCK TABLE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE NOWAIT");
+  outra->Rollback();
+  impressora.impressos.clear();
+  ASSERT_TRUE(Imprime({a}, Lurvane));
+  EXPECT_EQ(Linha(impressora.impressos.at(0)[0], 3).substr(129, 6), "000001");
+  EXPECT_EQ(UltimaNota(7), "1000001");
+}
+
+// Brendile: 17 and 18 items on one sheet, 19 over two; five referenced invoices list four; the
+// inbound note's number printed, the return marked without a stored number.
+TEST_F(DevolucaoTest, BrendileCarriesListsAndMarks) {
+  Controla(1);
+  struct Caso {
+    int itens, folhas;
+  } casos[] = {{17, 1}, {18, 1}, {19, 2}};
+  std::int64_t entrada = 7900;
+  for (const Caso& c : casos) {
+    impressora.impressos.clear();
+    std::int64_t d = Cria(Devolucao(7, ++entrada, c.itens));
+    ASSERT_TRUE(Imprime({d}, Brendile));
+    const auto& p = impressora.impressos.at(0);
+    ASSERT_EQ(static_cast<int>(p.size()), c.folhas) << c.itens;
+    EXPECT_EQ(Linha(p[0], 3).substr(123, 4), std::to_string(entrada));
+    if (c.folhas == 2) {
+      EXPECT_EQ(Linha(p[0], 39).substr(27, 21), "A TRANSPORTAR....    ");
+      EXPECT_EQ(Linha(p[1], 21).substr(9, 21), "DE TRANSPORTE .....  ");
+    }
+    EXPECT_EQ(Coluna(d, "SITUACAO"), "I");
+    EXPECT_EQ(Coluna(d, "NUMERO_NOTA_ENTRADA"), "<null>");
+  }
+  EXPECT_EQ(UltimaNota(7), "503");
+  auto d = Devolucao(7, 7950, 1);
+  d.Referencias = {951, 952, 953, 954, 955};
+  impressora.impressos.clear();
+  ASSERT_TRUE(Imprime({Cria(d)}, Brendile));
+  const auto& p = impressora.impressos.at(0)[0];
+  EXPECT_EQ(Linha(p, 53).substr(22, 30), "ENTRADA DEVOLUCAO REFERENTE A:");
+  int listadas = 0;
+  for (int l = 54; l <= 60; ++l)
+    if (Linha(p, l).find("NOTA FISCAL Nro. ") != std::string::npos) ++listadas;
+  EXPECT_EQ(listadas, 4);
+}
+
 // The fixed blocks of every return form stay on the page and apart from each other.
 TEST(DevolucaoGradeTest, FixedBlocksStayOnThePageAndApart) {
   for (const impressao::TFormaDevolucao* f :
@@ -504,7 +623,8 @@ TEST(DevolucaoGradeTest, FixedBlocksStayOnThePageAndApart) {
         &impressao::FormaDevolucaoCorvaneCaldrum(), &impressao::FormaDevolucaoCorvaneOmbrel(),
         &impressao::FormaDevolucaoSablor(), &impressao::FormaDevolucaoCorvaneFeston(),
         &impressao::FormaDevolucaoCorvaneTessul(), &impressao::FormaDevolucaoQuistal(),
-        &impressao::FormaDevolucaoKestrunNorte()}) {
+        &impressao::FormaDevolucaoKestrunNorte(), &impressao::FormaDevolucaoLurvane(),
+        &impressao::FormaDevolucaoLurvaneNovo(), &impressao::FormaDevolucaoBrendile()}) {
     const impressao::TLayout& l = *f->Layout;
     std::vector<impressao::TCampo> campos(l.Cabecalho.begin(), l.Cabecalho.end());
     campos.insert(campos.end(), l.Rodape.begin(), l.Rodape.end());
