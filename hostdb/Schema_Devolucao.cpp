@@ -1,0 +1,70 @@
+// The follow-up of a customer return: the sale's return reasons with their sectors, the return
+// header of a returned order, the payables a return opened, and what the item update writes
+// on the returned order's items.
+#include "hostdb/Schema.h"
+
+namespace hostdb {
+
+namespace {
+
+#define COLUNA(tabela, coluna, tipo) \
+  { tabela "." coluna, "ALTER TABLE " tabela " ADD " coluna " " tipo }
+
+constexpr SchemaObject kObjects[] = {
+    {"ZELTA_VEN.SETOR_OCORRENCIA_DEVOLUCAO",
+     "CREATE TABLE ZELTA_VEN.SETOR_OCORRENCIA_DEVOLUCAO (\n"
+     "  ID_SETOR_OCORRENCIA_DEVOLUCAO NUMBER(10) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(60) NOT NULL)"},
+    // Sale return reasons; not the cheque-return reasons of the finance schema.
+    {"ZELTA_VEN.MOTIVO_DEVOLUCAO_VENDA",
+     "CREATE TABLE ZELTA_VEN.MOTIVO_DEVOLUCAO_VENDA (\n"
+     "  CODIGO_MOTIVO_DEVOLUCAO_VENDA NUMBER(10) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(100) NOT NULL,\n"
+     "  QUEBRA_PESO NUMBER(1) DEFAULT 0,\n"
+     "  CONFIRMAR_MOTIVO NUMBER(1) DEFAULT 1,\n"
+     "  ID_SETOR_OCORRENCIA_DEVOLUCAO NUMBER(10),\n"
+     "  ATIVO NUMBER(1) DEFAULT 1,\n"
+     "  GERA_ENTRADA_ESTOQUE NUMBER(1),\n"
+     "  EFETUA_ABATIMENTO_TITULO NUMBER(1),\n"
+     "  CODIGO_BAIXA_DEVOLUCAO NUMBER(10),\n"
+     "  DEDUZIR_COTA_VENDA NUMBER(1),\n"
+     "  GERA_DEBITO_COMISSAO_AGENTE NUMBER(1),\n"
+     "  INSTRUCAO_COBRANCA_COM_ENVIO NUMBER(10),\n"
+     "  INSTRUCAO_COBRANCA_SEM_ENVIO NUMBER(10))"},
+    {"ZELTA_VEN.SQ_MOTIVO_DEVOLUCAO_VENDA", "CREATE SEQUENCE ZELTA_VEN.SQ_MOTIVO_DEVOLUCAO_VENDA"},
+    // One row per recorded return of an order (TIPO_DEVOLUCAO "D", "B", "Q", "R" or "O").
+    {"ZELTA_VEN.DEVOLUCAO_PEDIDO",
+     "CREATE TABLE ZELTA_VEN.DEVOLUCAO_PEDIDO (\n"
+     "  ID_DEVOLUCAO_PEDIDO NUMBER(10) PRIMARY KEY,\n"
+     "  SEQUENCIAL_PEDIDO NUMBER(10) NOT NULL,\n"
+     "  SEQUENCIAL_NOTA_SAIDA NUMBER(10),\n"
+     "  CODIGO_MOTIVO_DEVOLUCAO NUMBER(10),\n"
+     "  TIPO_DEVOLUCAO VARCHAR2(1),\n"
+     "  SEQUENCIAL_PEDIDO_ABATIMENTO NUMBER(10),\n"
+     "  USUARIO_CRIACAO VARCHAR2(30),\n"
+     "  DATA_CRIACAO DATE)"},
+    {"ZELTA_VEN.SQ_DEVOLUCAO_PEDIDO", "CREATE SEQUENCE ZELTA_VEN.SQ_DEVOLUCAO_PEDIDO"},
+    // The payable a return opened.
+    {"ZELTA_VEN.DEVOLUCAO_PEDIDO_PAGAR",
+     "CREATE TABLE ZELTA_VEN.DEVOLUCAO_PEDIDO_PAGAR (\n"
+     "  ID_DEVOLUCAO_PEDIDO_PAGAR NUMBER(10) PRIMARY KEY,\n"
+     "  ID_DEVOLUCAO_PEDIDO NUMBER(10) NOT NULL,\n"
+     "  SEQUENCIAL_TITULO_PAGAR NUMBER(10) NOT NULL)"},
+    {"ZELTA_VEN.SQ_DEVOLUCAO_PEDIDO_PAGAR", "CREATE SEQUENCE ZELTA_VEN.SQ_DEVOLUCAO_PEDIDO_PAGAR"},
+    {"ZELTA_VEN.UX_DEVOLUCAO_PEDIDO_PAGAR",
+     "CREATE UNIQUE INDEX ZELTA_VEN.UX_DEVOLUCAO_PEDIDO_PAGAR ON ZELTA_VEN.DEVOLUCAO_PEDIDO_PAGAR"
+     " (ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_TITULO_PAGAR)"},
+    // What a return leaves on the returned order's items.
+    COLUNA("ZELTA_VEN.ITEM_PEDIDO", "QUANTIDADE_DEVOLVIDA", "NUMBER(15,3)"),
+    COLUNA("ZELTA_VEN.ITEM_PEDIDO", "CODIGO_MOTIVO_DEVOLUCAO", "NUMBER(10)"),
+    COLUNA("ZELTA_VEN.ITEM_PEDIDO", "TIPO_DEVOLUCAO", "VARCHAR2(1)"),
+    COLUNA("ZELTA_VEN.ITEM_PEDIDO", "ID_DEVOLUCAO_PEDIDO", "NUMBER(10)"),
+};
+
+}  // namespace
+
+std::span<const SchemaObject> SchemaDevolucao() {
+  return kObjects;
+}
+
+}  // namespace hostdb
