@@ -9,6 +9,8 @@
 //       marks the returned order's items of that product with the quantity returned, the
 //       discount granted, the reason, the return and its type; an order without that product
 //       raises ORA-20001
+//   ZELTA_VEN.NOTAS_PEDIDO(sequencial_pedido)
+//       the numbers of the order's invoices, in order, separated by ", "; null without one
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
@@ -60,6 +62,19 @@ void RegisterReturnStandIns(data::TDatabase& db) {
           {"DS", c.Arg(5)},
           {"Q", c.Arg(6)}});
     return rtl::Variant();
+  });
+  reg.Register("ZELTA_VEN.NOTAS_PEDIDO", [](data::StoredCall& c) {
+    if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant();
+    data::TQuery q(&c.Database());
+    q.SetSQLText(
+        "SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P"
+        " ORDER BY NOTA_SAIDA");
+    q.ParamByName("P")->SetValue(c.Arg(0));
+    q.Open();
+    std::string notas;
+    for (; !q.Eof(); q.Next())
+      notas += (notas.empty() ? "" : ", ") + q.Fields().Fields(0)->AsString();
+    return notas.empty() ? rtl::Variant() : rtl::Variant(notas);
   });
 }
 
