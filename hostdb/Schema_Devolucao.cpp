@@ -59,6 +59,13 @@ constexpr SchemaObject kObjects[] = {
     COLUNA("ZELTA_VEN.ITEM_PEDIDO", "CODIGO_MOTIVO_DEVOLUCAO", "NUMBER(10)"),
     COLUNA("ZELTA_VEN.ITEM_PEDIDO", "TIPO_DEVOLUCAO", "VARCHAR2(1)"),
     COLUNA("ZELTA_VEN.ITEM_PEDIDO", "ID_DEVOLUCAO_PEDIDO", "NUMBER(10)"),
+    // What the re-billing order's header writes besides the order entry's columns.
+    COLUNA("ZELTA_VEN.PEDIDO", "SEQUENCIAL_COTA", "NUMBER(10)"),
+    COLUNA("ZELTA_VEN.PEDIDO", "SEQUENCIAL_REDESPACHO", "NUMBER(10)"),
+    COLUNA("ZELTA_VEN.PEDIDO", "CODIGO_NATUREZA_OPERACAO", "NUMBER(6,1)"),
+    COLUNA("ZELTA_VEN.PEDIDO", "CODIGO_NATUREZA_REMESSA", "NUMBER(6,1)"),
+    // The order form an agent's orders take.
+    COLUNA("ZELTA_FIN.REPRESENTANTE", "VENDA_PADRAO", "VARCHAR2(1)"),
     // The agents' commission kinds (OPERACAO "D": a debit, such as a return's reversal) and
     // their current-account entries per order (TIPO_LIBERACAO "D": reversed).
     {"ZELTA_FIN.ESPECIE_COMISSAO",

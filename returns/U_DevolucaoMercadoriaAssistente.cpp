@@ -81,10 +81,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* A
   SetPosition(poScreenCenter);
   SetBorderStyle(bsDialog);
 
-  Q_Pedido = Own<data::TQuery>(this, "Q_Pedido", "TQuery");
-  Q_Pedido->SetDatabase(&Database1());
-  DS_Pedido = Own<data::TDataSource>(this, "DS_Pedido", "TDataSource");
-  DS_Pedido->SetDataSet(Q_Pedido);
+  MontaPedido();
   Q_PedidoAgrupado = Own<data::TQuery>(this, "Q_PedidoAgrupado", "TQuery");
   Q_PedidoAgrupado->SetDatabase(&Database1());
   Q_PedidoAgrupado->SetSQLText(
@@ -761,11 +758,9 @@ void TF_DevolucaoMercadoriaAssistente::b_PedidoClick(TObject*) {
     SpeedButton15->SetEnabled(true);
   };
   try {
-    if (!Q_Pedido->SQL().Text().empty()) {
-      Q_Pedido->Close();
-      Q_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Contexto->PedidoDevolvido());
-      Q_Pedido->Open();
-    }
+    Q_Pedido->Close();
+    Q_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Contexto->PedidoDevolvido());
+    Q_Pedido->Open();
     LimpaClausulaIn(0);
     if (DigitaPedido()) DigitaPedido()(*this);
   } catch (...) {

@@ -14,6 +14,16 @@
 
 class TF_DevolucaoMercadoriaAssistente;
 
+// What the re-billing order window tells the order record's save checks (its defaults stand
+// when no window is open on the record).
+struct TDigitacaoPedidoDevolucao {
+  std::string vFiltro_digitacao_pedido;  // "E" sales teams, "R" sales regions
+  int especie_pagamento_cliente = 0;     // 1: charge kinds chosen by client
+  bool tabelaPrecoHabilitada = true;     // the price-table search button is enabled
+  int visualizarPedidos = 0;             // the user sees every sales region
+  std::function<void()> FocaEquipeVenda;
+};
+
 // The re-billing order step: types a new order on the wizard's Q_Pedido. Installed by the
 // order window's unit; without one the step only moves on.
 using TDigitaPedidoDevolucao = std::function<void(TF_DevolucaoMercadoriaAssistente& assistente)>;
@@ -38,6 +48,9 @@ class TF_DevolucaoMercadoriaAssistente : public vcl::TForm {
 
   data::TQuery* Q_Pedido;  // the re-billing order record
   data::TDataSource* DS_Pedido;
+  data::TUpdateSQL* UPD_Pedido;
+  data::TQuery* I_OcorrenciaPedido;
+  TDigitacaoPedidoDevolucao Digitacao;
   data::TQuery* Q_PedidoAgrupado;
   data::TQuery* Q_ValidaPedido;
   data::TQuery* Q_Verifica_Categoria;
@@ -102,6 +115,13 @@ class TF_DevolucaoMercadoriaAssistente : public vcl::TForm {
   vcl::TSpeedButton* SpeedButton43;
   vcl::TSpeedButton* SpeedButton42;
 
+  // The re-billing order record: numbering and defaults of a new header, and the checks of
+  // every post.
+  void Q_PedidoAfterInsert(data::TDataSet& DataSet);
+  void Q_PedidoBeforePost(data::TDataSet& DataSet);
+  // The company's order sequence (PARAMETROS.sq_pedido, "ZELTA_Ven.SQ_Pedido" when unset).
+  std::string SequenciaPedido();
+
   // The page shown.
   vcl::TPanel* PaginaAtiva() const { return ativa_; }
   void MostraPagina(vcl::TPanel* pagina);
@@ -164,6 +184,7 @@ class TF_DevolucaoMercadoriaAssistente : public vcl::TForm {
   bool LePedidoAgrupado(double& pedidoDistribuicao, double& notaDistribuicao);
   double Representante();
   int Tipo() const;
+  void MontaPedido();
   vcl::TPanel* ativa_ = nullptr;
 };
 
