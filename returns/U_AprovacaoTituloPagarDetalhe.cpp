@@ -148,11 +148,16 @@ TF_AprovacaoTituloPagarDetalhe::TF_AprovacaoTituloPagarDetalhe(TComponent* AOwne
   DBGrid3->AddColumn("COMPLEMENTO", "Complemento", 110);
   DBGrid3->AddColumn("OBSERVACAO", "Observação", 260);
 
-  auto* painelItens = new TPanel(this);
-  painelItens->SetParent(tsItens);
-  painelItens->SetAlign(alBottom);
-  painelItens->SetHeight(26);
-  painelItens->SetBevelOuter(bvNone);
+  // The totals strip under a page's grid.
+  auto rodape = [this](TTabSheet* aba) {
+    auto* p = new TPanel(this);
+    p->SetParent(aba);
+    p->SetAlign(alBottom);
+    p->SetHeight(26);
+    p->SetBevelOuter(bvNone);
+    return p;
+  };
+  TPanel* painelItens = rodape(tsItens);
   Rotulo(this, painelItens, "Total Desconto", 8, 5);
   lbTotalDesconto = Rotulo(this, painelItens, "lbTotalDesconto", "", 120, 5, 120);
   DBGrid1 = Grade(this, tsItens, "DBGrid1", DS_Comissao);
@@ -163,11 +168,7 @@ TF_AprovacaoTituloPagarDetalhe::TF_AprovacaoTituloPagarDetalhe(TComponent* AOwne
   DBGrid1->AddColumn("TIPO", "Tipo", 100);
   DBGrid1->AddColumn("DESC_COMISSAO", "Desc. Comissão", 100);
 
-  auto* painelConta = new TPanel(this);
-  painelConta->SetParent(tsContaCorrente);
-  painelConta->SetAlign(alBottom);
-  painelConta->SetHeight(26);
-  painelConta->SetBevelOuter(bvNone);
+  TPanel* painelConta = rodape(tsContaCorrente);
   Rotulo(this, painelConta, "Total Valor Base", 8, 5);
   lbValorPedido = Rotulo(this, painelConta, "lbValorPedido", "", 120, 5, 110);
   Rotulo(this, painelConta, "Comissão", 250, 5);
