@@ -102,5 +102,7 @@ int CreateSchema(data::TDatabase& db);
 
 // The payment modalities' objects (Schema_Modalidade.cpp), after all others.
 std::span<const SchemaObject> SchemaModalidadePagamento();
+// A customer return's reasons, header, payables and item marks (Schema_DevolucaoPedido.cpp).
+std::span<const SchemaObject> SchemaDevolucaoPedido();
 
 }  // namespace hostdb

@@ -220,6 +220,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterNFeTextoStandIns(db);
   RegisterMonitoringStandIns(db);
   RegisterDocumentModelStandIns(db);
+  RegisterReturnStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

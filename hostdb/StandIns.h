@@ -108,4 +108,7 @@ void RegisterNFeTextoStandIns(data::TDatabase& db);
 // Trip monitoring's routines (StandInsMonitoramento.cpp); part of RegisterStandIns.
 void RegisterMonitoringStandIns(data::TDatabase& db);
 
+// The returns package of the returns wizard (StandInsDevolucaoPedido.cpp); part of RegisterStandIns.
+void RegisterReturnStandIns(data::TDatabase& db);
+
 }  // namespace hostdb
