@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "frame/ClienteInadimplente.h"
+#include "frame/ConsultaSefazRomaneio.h"
 #include "hostdb/DemoMontagemRomaneio.h"
 #include "orders/MontagemRomaneioPedido.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/orders/PedidosFixture.h"
 #include "tests/support/Screenshot.h"
@@ -413,6 +415,37 @@ TEST_F(MontagemRomaneio, ALoadSentToTheRoutingSystemIsChosenOnlyByAUserAllowedTo
   Exec("UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_ALTERAR_ROM_INTEGRADO = 1");
   escolhe(false);
   EXPECT_EQ(Carga(500), (std::vector<std::pair<int, int>>{{11, 1}, {20, 0}}));
+}
+
+// "&Enviar Expedição" runs the load's registry check first: a refusal (blocked clients, or
+// unconsulted ones not released) leaves the load unsent; a pass sends it.
+TEST_F(MontagemRomaneio, TheSendRunsTheRegistryCheckAndARefusalKeepsTheLoadUnsent) {
+  double conferido = 0;
+  std::string bloqueio;
+  bool recusa = true;
+  TExigeConsultaSefaz anterior =
+      SetExigeConsultaSefazExpedicao([&](double romaneio, const std::string& b, const std::string&) {
+        conferido = romaneio;
+        bloqueio = b;
+        if (recusa) rtl::Abort();
+      });
+  AbreJanela();
+  vcl::UserClick(janela->b_Adiciona_Todos);
+  const std::int64_t r = UltimoRomaneio();
+  vcl::UserClick(janela->b_enviar);
+  EXPECT_EQ(conferido, static_cast<double>(r));
+  EXPECT_EQ(bloqueio, "OPERAÇÃO NÃO PERMITIDA! O Romaneio (" + std::to_string(r) +
+                          ") possui Cliente(s) Bloqueado(s). ");
+  EXPECT_EQ(Texto("SELECT NVL(EXPEDIDO, 0) FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", r}}),
+            "0");
+  EXPECT_TRUE(janela->b_enviar->Enabled());
+  recusa = false;
+  vcl::UserClick(janela->b_enviar);
+  EXPECT_EQ(Texto("SELECT EXPEDIDO FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", r}}),
+            "1");
+  SetExigeConsultaSefazExpedicao(anterior);
 }
 
 // The add reads the company's overdue titles once; each client gets what the one-client check
