@@ -84,6 +84,18 @@ class MontagemRomaneio : public PedidosTest {
 TEST_F(MontagemRomaneio, AddAllMakesANewLoadNumberedInListOrderWithItsWeight) {
   AbreJanela();
   ASSERT_EQ(janela->DBGrid1->RowCount(), 3);
+  // Both lists carry the descriptions of the order's keys.
+  auto descricoes = [](data::TDataSet& d) {
+    std::string r;
+    for (const char* c : {"DESCRICAO_SITUACAO_CLIENTE", "DESCRICAO_TABELA_PRECO",
+                          "DESCRICAO_CONDICAO_PAGAMENTO", "DESCRICAO_ESPECIE_COBRANCA",
+                          "DESCRICAO_CATEGORIA", "RAZAO_SOCIAL_REPRESENTANTE"})
+      r += d.FieldByName(c)->AsString() + "|";
+    return r;
+  };
+  const std::string esperadas = "NORMAL|TABELA SUL|28 DIAS|BOLETO|VENDA|JOÃO REPRESENTAÇÕES|";
+  janela->Q_Pedidos->First();
+  EXPECT_EQ(descricoes(*janela->Q_Pedidos), esperadas);
   vcl::UserClick(janela->b_Adiciona_Todos);
   const std::int64_t r = UltimoRomaneio();
   ASSERT_GT(r, 0);
@@ -96,6 +108,8 @@ TEST_F(MontagemRomaneio, AddAllMakesANewLoadNumberedInListOrderWithItsWeight) {
             "MSILVA");
   EXPECT_EQ(janela->Label4->Caption(), "3");
   EXPECT_EQ(janela->Label5->Caption(), "30,000 KG");
+  janela->Q_Pedido_Romaneio->First();
+  EXPECT_EQ(descricoes(*janela->Q_Pedido_Romaneio), esperadas);
   EXPECT_EQ(janela->DBGrid1->RowCount(), 0);
   EXPECT_FALSE(janela->B_Sair->Enabled());
   EXPECT_TRUE(janela->b_enviar->Enabled());
