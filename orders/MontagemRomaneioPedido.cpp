@@ -37,7 +37,8 @@ std::string ValorItens(bool semExpedidoZero) {
          "    AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)";
 }
 
-// The columns both lists show of an order, its client, representative and delivery place.
+// The columns both lists hold of an order, its client, representative, delivery place and the
+// descriptions of its keys.
 std::string ColunasPedido(bool semExpedidoZero) {
   return "SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.DATA_EMISSAO,\n"
          "       P.DATA_ENTREGA, P.CODIGO_CLIENTE, P.SITUACAO, P.FECHADO,\n"
@@ -45,7 +46,11 @@ std::string ColunasPedido(bool semExpedidoZero) {
          "       P.CODIGO_MODALIDADE_FRETE, P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_ROMANEIO,\n"
          "       P.USUARIO_DIGITACAO, C.CGC CGC_CLIENTE, C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,\n"
          "       NVL(C.NOME_FANTAZIA, C.RAZAO_SOCIAL) FANTASIA, C.CEP, C.CIDADE, C.UF, C.BAIRRO,\n"
-         "       R.NOME_FANTASIA NOME_REPRESENTANTE, R.COMPOSICAO,\n"
+         "       R.NOME_FANTASIA NOME_REPRESENTANTE, R.NOME RAZAO_SOCIAL_REPRESENTANTE,"
+         " R.COMPOSICAO,\n"
+         "       SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE, TP.DESCRICAO DESCRICAO_TABELA_PRECO,\n"
+         "       CPG.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO, EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,\n"
+         "       CAT.DESCRICAO DESCRICAO_CATEGORIA,\n"
          "       DECODE(R.COMPOSICAO, 'S', 'Padrão', 'O', 'Sobre Preço', 'R', 'Repasse',"
          " 'M', 'Margem') DESCRICAO_COMPOSICAO,\n"
          "       DECODE(P.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB') FRETE,\n"
@@ -64,7 +69,15 @@ std::string OrigemPedido() {
          "  JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
          "  LEFT JOIN ZELTA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
          "  LEFT JOIN ZELTA_FIN.LOCAL_ENTREGA LE"
-         " ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n";
+         " ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n"
+         "  LEFT JOIN ZELTA_FIN.SITUACAO_CLIENTE SC"
+         " ON SC.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
+         "  LEFT JOIN ZELTA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO\n"
+         "  LEFT JOIN ZELTA_VEN.CONDICAO_PAGAMENTO CPG"
+         " ON CPG.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+         "  LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
+         "  LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CAT"
+         " ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n";
 }
 
 // Zavarudi orders like this one (same company, region or team, emission date and, when asked,

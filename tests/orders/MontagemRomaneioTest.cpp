@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "frame/ClienteInadimplente.h"
+#include "frame/ConsultaSefazRomaneio.h"
 #include "hostdb/DemoMontagemRomaneio.h"
 #include "orders/MontagemRomaneioPedido.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/orders/PedidosFixture.h"
 #include "tests/support/Screenshot.h"
@@ -82,6 +84,18 @@ class MontagemRomaneio : public PedidosTest {
 TEST_F(MontagemRomaneio, AddAllMakesANewLoadNumberedInListOrderWithItsWeight) {
   AbreJanela();
   ASSERT_EQ(janela->DBGrid1->RowCount(), 3);
+  // Both lists carry the descriptions of the order's keys.
+  auto descricoes = [](data::TDataSet& d) {
+    std::string r;
+    for (const char* c : {"DESCRICAO_SITUACAO_CLIENTE", "DESCRICAO_TABELA_PRECO",
+                          "DESCRICAO_CONDICAO_PAGAMENTO", "DESCRICAO_ESPECIE_COBRANCA",
+                          "DESCRICAO_CATEGORIA", "RAZAO_SOCIAL_REPRESENTANTE"})
+      r += d.FieldByName(c)->AsString() + "|";
+    return r;
+  };
+  const std::string esperadas = "NORMAL|TABELA SUL|28 DIAS|BOLETO|VENDA|JOÃO REPRESENTAÇÕES|";
+  janela->Q_Pedidos->First();
+  EXPECT_EQ(descricoes(*janela->Q_Pedidos), esperadas);
   vcl::UserClick(janela->b_Adiciona_Todos);
   const std::int64_t r = UltimoRomaneio();
   ASSERT_GT(r, 0);
@@ -94,6 +108,8 @@ TEST_F(MontagemRomaneio, AddAllMakesANewLoadNumberedInListOrderWithItsWeight) {
             "MSILVA");
   EXPECT_EQ(janela->Label4->Caption(), "3");
   EXPECT_EQ(janela->Label5->Caption(), "30,000 KG");
+  janela->Q_Pedido_Romaneio->First();
+  EXPECT_EQ(descricoes(*janela->Q_Pedido_Romaneio), esperadas);
   EXPECT_EQ(janela->DBGrid1->RowCount(), 0);
   EXPECT_FALSE(janela->B_Sair->Enabled());
   EXPECT_TRUE(janela->b_enviar->Enabled());
@@ -413,6 +429,37 @@ TEST_F(MontagemRomaneio, ALoadSentToTheRoutingSystemIsChosenOnlyByAUserAllowedTo
   Exec("UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_ALTERAR_ROM_INTEGRADO = 1");
   escolhe(false);
   EXPECT_EQ(Carga(500), (std::vector<std::pair<int, int>>{{11, 1}, {20, 0}}));
+}
+
+// "&Enviar Expedição" runs the load's registry check first: a refusal (blocked clients, or
+// unconsulted ones not released) leaves the load unsent; a pass sends it.
+TEST_F(MontagemRomaneio, TheSendRunsTheRegistryCheckAndARefusalKeepsTheLoadUnsent) {
+  double conferido = 0;
+  std::string bloqueio;
+  bool recusa = true;
+  TExigeConsultaSefaz anterior =
+      SetExigeConsultaSefazExpedicao([&](double romaneio, const std::string& b, const std::string&) {
+        conferido = romaneio;
+        bloqueio = b;
+        if (recusa) rtl::Abort();
+      });
+  AbreJanela();
+  vcl::UserClick(janela->b_Adiciona_Todos);
+  const std::int64_t r = UltimoRomaneio();
+  vcl::UserClick(janela->b_enviar);
+  EXPECT_EQ(conferido, static_cast<double>(r));
+  EXPECT_EQ(bloqueio, "OPERAÇÃO NÃO PERMITIDA! O Romaneio (" + std::to_string(r) +
+                          ") possui Cliente(s) Bloqueado(s). ");
+  EXPECT_EQ(Texto("SELECT NVL(EXPEDIDO, 0) FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", r}}),
+            "0");
+  EXPECT_TRUE(janela->b_enviar->Enabled());
+  recusa = false;
+  vcl::UserClick(janela->b_enviar);
+  EXPECT_EQ(Texto("SELECT EXPEDIDO FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", r}}),
+            "1");
+  SetExigeConsultaSefazExpedicao(anterior);
 }
 
 // The add reads the company's overdue titles once; each client gets what the one-client check
