@@ -165,7 +165,7 @@ void Prepara(TContexto& ctx, const char* nulaIcms) {
   std::string cep = cab.Texto("CEP_CLIENTE");
   ctx.Valores["CEP_FORMATADO"] = Trecho(cep, 1, 5) + "-" + Trecho(cep, 6, 3);
   ctx.Valores["POSTO_FISCAL"] =
-      "CODIGO DO POSTO FISCAL: " + TextoInstalacao("LURVANE_POSTO_FISCAL");
+      "CODIGO DO POSTO FISCAL: " + TextoInstalacao("POSTO_FISCAL_LURVANE");
 }
 
 TTransporteDevolucao Transporte(std::span<const TCampo> itens) {
