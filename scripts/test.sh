@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every test: the plain build on a throw-away
 # PostgreSQL server (stopped even when tests fail), then the whole suite built
-# again with AddressSanitizer and UBSan (build-asan/, compiled behind the server
-# run) on the embedded database, then every fuzz target for a fixed time, all
-# at once within the machine's cores (fuzz/run.sh, build-fuzz/).
+# again with AddressSanitizer and UBSan (build-asan/) on the embedded database,
+# then every fuzz target for a fixed time, all at once within the machine's
+# cores (fuzz/run.sh, build-fuzz/).
 # Each stage's time is printed, and all of them at the end, with what failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,16 +23,6 @@ jobs=${ZELTA_JOBS:-$(nproc)}
 build_dir=${BUILD_DIR:-build}
 debug_info=OFF
 [ "${ZELTA_DEBUG:-0}" = 1 ] && debug_info=ON
-# The sanitized build runs behind the server suite, at a lower priority and
-# only while the machine has cores to spare, so the suites keep their pace.
-asan_dir=${ASAN_BUILD_DIR:-build-asan}
-asan_log=$(mktemp)
-(
-  cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTA_SANITIZE=ON \
-    -DZELTA_DEBUG_INFO="$debug_info" >/dev/null &&
-    nice -n 10 cmake --build "$asan_dir" -j "$jobs" -- -l "$jobs"
-) >"$asan_log" 2>&1 &
-asan_build=$!
 rc=0
 failed=()
 # What failed is repeated at the very end, where a cut log still shows it.
@@ -72,16 +62,11 @@ trap - EXIT
 stage_done "testes PostgreSQL"
 
 echo "== testes no banco embutido (SQLite) com AddressSanitizer e UBSan"
-asan_status=0
-wait "$asan_build" || asan_status=$?
-if [ "$asan_status" -ne 0 ]; then
-  cat "$asan_log"
-  echo "== a compilação com sanitizadores falhou"
-  exit 1
-fi
-tail -n 1 "$asan_log"
-rm -f "$asan_log"
-stage_done "compilação com sanitizadores (resto)"
+asan_dir=${ASAN_BUILD_DIR:-build-asan}
+cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTA_SANITIZE=ON \
+  -DZELTA_DEBUG_INFO="$debug_info" >/dev/null
+cmake --build "$asan_dir" -j "$jobs"
+stage_done "compilação com sanitizadores"
 # The embedded database's run: every test, under the sanitizers.
 unset ZELTA_TEST_DATABASE
 ASAN_OPTIONS=detect_leaks=1 \

@@ -698,7 +698,7 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
     }
     if (std::string(c.script) == "test.sh") {
       // The plain suite runs once, on the server, which stops at the end; the sanitized
-      // build is compiled meanwhile and its suite runs afterwards on the embedded engine.
+      // suite runs afterwards on the embedded engine.
       size_t start = calls.find("pgcluster start");
       size_t server = calls.find("ctest --test-dir build ");
       size_t stop = calls.find("pgcluster stop");
