@@ -1570,13 +1570,21 @@ void DropScratchDatabase(const std::string& serverUri, const std::string& scratc
     if (std::strcmp(o->keyword, "dbname") == 0 && o->val) db = o->val;
   PQconninfoFree(opts);
   if (db.rfind("zelta_tmp_", 0) != 0) return;  // only what CreateScratchDatabase made
-  try {
-    PgCore core;
-    core.conn = Connect(serverUri);
-    core.Exec("DROP DATABASE IF EXISTS \"" + db + "\" WITH (FORCE)");
-  } catch (const std::exception&) {
-    // A database left behind is dropped with the throw-away server.
+  // A busy server may refuse the connection for a moment: the drop is tried again before the
+  // database is left to go with the throw-away server, and the reason is told.
+  std::string motivo;
+  for (int tentativa = 0; tentativa < 10; ++tentativa) {
+    try {
+      PgCore core;
+      core.conn = Connect(serverUri);
+      core.Exec("DROP DATABASE IF EXISTS \"" + db + "\" WITH (FORCE)");
+      return;
+    } catch (const std::exception& e) {
+      motivo = e.what();
+    }
+    ::usleep(100000);
   }
+  std::fprintf(stderr, "scratch database %s left behind: %s\n", db.c_str(), motivo.c_str());
 }
 
 }  // namespace data
