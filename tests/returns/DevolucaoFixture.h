@@ -28,6 +28,11 @@ class TContextoTeste : public ContextoDevolucao {
     itens_.FieldDefs().Add("SEQUENCIAL_PRODUTO", data::ftFloat);
     itens_.FieldDefs().Add("QUANTIDADE", data::ftFloat);
     itens_.FieldDefs().Add("DESCONTO", data::ftFloat);
+    itens_.FieldDefs().Add("TIPO_UNIDADE_MEDIDA", data::ftString, 1);
+    for (const char* c : {"QUANTIDADE_CAIXAS", "VALOR_UNITARIO", "QUANTIDADE_FATURAMENTO",
+                          "VALOR_UNITARIO_FATURAMENTO", "VALOR_UNITARIO_TABELA"})
+      itens_.FieldDefs().Add(c, data::ftFloat);
+    itens_.FieldDefs().Add("UNIDADE_MEDIDA_FATURAMENTO", data::ftString, 3);
     itens_.CreateDataSet();
     for (const char* c :
          {"codigo_instrucao_parcial", "codigo_instrucao_integral", "codigo_bonificacao",
@@ -47,6 +52,23 @@ class TContextoTeste : public ContextoDevolucao {
     itens_.FieldByName("SEQUENCIAL_PRODUTO")->SetAsFloat(produto);
     itens_.FieldByName("QUANTIDADE")->SetAsFloat(quantidade);
     itens_.FieldByName("DESCONTO")->SetAsFloat(desconto);
+    itens_.Post();
+  }
+
+  // A returned product as the re-billing order copies it: its unit ('U' boxes, 'P' weight), the
+  // billing unit (empty: not priced) and the returned order's table value.
+  void ItemRefaturado(double produto, const char* unidade, double quantidade, double caixas,
+                      double valor, const char* unidadeFaturamento, double valorTabela) {
+    itens_.Append();
+    itens_.FieldByName("SEQUENCIAL_PRODUTO")->SetAsFloat(produto);
+    itens_.FieldByName("TIPO_UNIDADE_MEDIDA")->SetAsString(unidade);
+    itens_.FieldByName("QUANTIDADE")->SetAsFloat(quantidade);
+    itens_.FieldByName("QUANTIDADE_CAIXAS")->SetAsFloat(caixas);
+    itens_.FieldByName("VALOR_UNITARIO")->SetAsFloat(valor);
+    itens_.FieldByName("UNIDADE_MEDIDA_FATURAMENTO")->SetAsString(unidadeFaturamento);
+    itens_.FieldByName("QUANTIDADE_FATURAMENTO")->SetAsFloat(quantidade);
+    itens_.FieldByName("VALOR_UNITARIO_FATURAMENTO")->SetAsFloat(valor);
+    itens_.FieldByName("VALOR_UNITARIO_TABELA")->SetAsFloat(valorTabela);
     itens_.Post();
   }
 
@@ -92,7 +114,8 @@ class TContextoTeste : public ContextoDevolucao {
   void SetAssistenteAberto(int a) override { aberto = a; }
   std::string Placa() const override { return "IXR4B21"; }
   std::string Lacre() const override { return "L-0042"; }
-  double Transportadora() const override { return 0; }
+  double Transportadora() const override { return transportadora; }
+  double transportadora = 0;
   int Indicador() const override { return 0; }
   std::string Composicao() const override { return "N"; }
   double TotalDesconto() const override { return 0; }
@@ -129,6 +152,9 @@ class DevolucaoTeste : public ::testing::Test {
   }
   static data::TDatabase& db() { return host_->Db(); }
   static void Exec(const std::string& sql, hostdb::Binds b = {}) { hostdb::Exec(db(), sql, b); }
+  // The client, agent, region, category, table, term and charge kind that make a valid
+  // re-billing order header.
+  static void PreparaPedido();
   static rtl::Variant Scalar(const std::string& sql, hostdb::Binds b = {}) {
     return hostdb::Scalar(db(), sql, b);
   }
