@@ -261,26 +261,35 @@ void TF_DevolucaoDigitacaoPedido::b_adicionaClick(TObject*) {
       if (!existente.IsNull()) continue;
       const std::string unidade = TextoDe(Valor(itens, "TIPO_UNIDADE_MEDIDA"));
       const bool semUnidadeFaturamento = TextoDe(Valor(itens, "UNIDADE_MEDIDA_FATURAMENTO")).empty();
-      ExecutaComando(
+      data::TQuery insere(&Database1());
+      insere.SetSQLText(
           std::string("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO,"
                       " SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO,"
                       " TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE, PERMITE_CARREGAR_PRODUCAO_DIA, EXPEDIDO,"
                       " UNIDADE_MEDIDA_FATURAMENTO, VALOR_UNITARIO_FATURAMENTO,"
                       " QUANTIDADE_FATURAMENTO") +
-              (refaturamento ? ", VALOR_UNITARIO_TABELA" : "") +
-              ") VALUES (:I, :P, :PR, :Q, :V, :U, 'B', :D, 1, :UF, :VF, :QF" +
-              (refaturamento ? ", :VT" : "") + ")",
-          {{"I", rtl::Variant(static_cast<double>(ProximoSequencial("ZELTA_VEN.SQ_ITEM_PEDIDO")))},
-           {"P", pedido},
-           {"PR", produto},
-           {"Q", unidade == "U" ? Valor(itens, "QUANTIDADE_CAIXAS") : Valor(itens, "QUANTIDADE")},
-           {"V", semUnidadeFaturamento ? rtl::Variant(0.0) : Valor(itens, "VALOR_UNITARIO")},
-           {"U", rtl::Variant(unidade)},
-           {"D", rtl::Variant(Num(producaoDia))},
-           {"UF", Valor(itens, "UNIDADE_MEDIDA_FATURAMENTO")},
-           {"VF", Valor(itens, "VALOR_UNITARIO_FATURAMENTO")},
-           {"QF", Valor(itens, "QUANTIDADE_FATURAMENTO")},
-           {"VT", Valor(itens, "VALOR_UNITARIO_TABELA")}});
+          (refaturamento ? ", VALOR_UNITARIO_TABELA" : "") +
+          ") VALUES (:I, :P, :PR, :Q, :V, :U, 'B', :D, 1, :UF, :VF, :QF" +
+          (refaturamento ? ", :VT" : "") + ")");
+      const std::pair<const char*, rtl::Variant> valores[] = {
+          {"I", rtl::Variant(static_cast<double>(ProximoSequencial("ZELTA_VEN.SQ_ITEM_PEDIDO")))},
+          {"P", pedido},
+          {"PR", produto},
+          {"Q", unidade == "U" ? Valor(itens, "QUANTIDADE_CAIXAS") : Valor(itens, "QUANTIDADE")},
+          {"V", semUnidadeFaturamento ? rtl::Variant(0.0) : Valor(itens, "VALOR_UNITARIO")},
+          {"U", rtl::Variant(unidade)},
+          {"D", rtl::Variant(Num(producaoDia))},
+          {"UF", Valor(itens, "UNIDADE_MEDIDA_FATURAMENTO")},
+          {"VF", Valor(itens, "VALOR_UNITARIO_FATURAMENTO")},
+          {"QF", Valor(itens, "QUANTIDADE_FATURAMENTO")},
+          {"VT", Valor(itens, "VALOR_UNITARIO_TABELA")}};
+      for (const auto& [nome, v] : valores) {
+        if (!refaturamento && std::string(nome) == "VT") continue;
+        data::TParam* par = insere.ParamByName(nome);
+        if (v.IsNull()) par->SetDataType(std::string(nome) == "UF" ? data::ftString : data::ftFloat);
+        par->SetValue(v);
+      }
+      insere.ExecSQL();
     }
   }
   AbreItens();

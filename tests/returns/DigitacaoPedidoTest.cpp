@@ -384,6 +384,8 @@ TEST_F(DigitacaoPedido, FechamentoSemItensOuSemPrecoExcluiOPedido) {
 TEST_F(DigitacaoPedido, DetalhesAbremOPedidoSomenteLeitura) {
   Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_REGIAO_VENDA = 5, SEQUENCIAL_TABELA_PRECO = 40"
        " WHERE SEQUENCIAL_PEDIDO = 700");
+  // The agent grants only the financial discount.
+  Exec("UPDATE ZELTA_FIN.REPRESENTANTE SET DESCONTO_CONCEDIDO = 1");
   bool mostrada = false;
   dialogos.Modal("F_DevolucaoDigitacaoPedido", [&](vcl::TForm& janela) {
     auto& f = static_cast<TF_DevolucaoDigitacaoPedido&>(janela);
@@ -392,6 +394,10 @@ TEST_F(DigitacaoPedido, DetalhesAbremOPedidoSomenteLeitura) {
     EXPECT_FALSE(f.B_Grava->Enabled());
     EXPECT_FALSE(f.b_adiciona->Enabled());
     EXPECT_EQ(f.Q_Item_Pedido->RecordCount(), 3);
+    EXPECT_TRUE(f.TabDescontos->TabVisible());
+    EXPECT_TRUE(f.DBEditDescontoFinanceiro->Visible());
+    EXPECT_FALSE(f.DBEditDescontoPromocional->Visible());
+    EXPECT_FALSE(f.DBEditDescontoEspecial->Visible());
     vcl::UserClick(f.B_Sair);
   });
   vcl::Application->Dispatch(assistente.get(),
@@ -422,6 +428,114 @@ TEST_F(DigitacaoPedido, PassoTituloReceberAbreEmModoDevolucao) {
   EXPECT_TRUE(assistente->SpeedButton18->Enabled());
   EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER"), antes);
   EXPECT_TRUE(db().InTransaction());
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
+}
+
+TEST_F(DigitacaoPedido, ComposicaoUnidadePorTeclaELimiteDeItens) {
+  contexto.ItemRefaturado(501, "P", 10, 0, 30, "KG", 28);
+  Exec(
+      "INSERT INTO ZELTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE)"
+      " VALUES (501, 502, 4)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE)"
+      " VALUES (501, 503, 6)");
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET LIMITE_ITENS_PEDIDO = 1");
+  Digita([&](TF_DevolucaoDigitacaoPedido& f) {
+    Cabecalho(f);
+    const double pedido = f.Assistente->pedido;
+    vcl::UserClick(f.b_adiciona);
+    // Another kind of return leaves the table value to the price list.
+    EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"
+                       " AND VALOR_UNITARIO_TABELA IS NULL",
+                       {{"P", pedido}}),
+              1);
+    // The product's components replace it, at quantity and price 0.
+    vcl::UserClick(f.b_Composicao);
+    EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                       {{"P", pedido}}),
+              2);
+    EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"
+                       " AND SEQUENCIAL_PRODUTO IN (502, 503) AND QUANTIDADE = 0"
+                       " AND VALOR_UNITARIO = 0 AND TIPO_UNIDADE_MEDIDA = 'P'",
+                       {{"P", pedido}}),
+              2);
+    // A component without components of its own stays.
+    data::TQuery& itens = *f.Q_Item_Pedido;
+    ASSERT_TRUE(itens.Locate("SEQUENCIAL_PRODUTO", rtl::Variant(502.0)));
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Este produto não possui composição!");
+    vcl::UserClick(f.b_Composicao);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                       {{"P", pedido}}),
+              2);
+    // "U" in the unit column makes it "UN"; two items break a limit of one.
+    ASSERT_TRUE(itens.Locate("SEQUENCIAL_PRODUTO", rtl::Variant(502.0)));
+    if (!itens.Editing()) itens.Edit();
+    f.DBGrid1->SetSelectedIndex(4);
+    std::uint16_t tecla = 'u';
+    f.DBGrid1KeyDown(f.DBGrid1, tecla, 0);
+    EXPECT_EQ(itens.FieldByName("TIPO_UNIDADE_MEDIDA")->AsString(), "UN");
+    itens.FieldByName("QUANTIDADE")->SetAsFloat(3);
+    itens.FieldByName("VALOR_UNITARIO")->SetAsFloat(21);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Quantidade de itens maior que a quantidade permitida.");
+    vcl::Application->Dispatch(&f, [&] { itens.Post(); });
+    EXPECT_EQ(dialogos.Pending(), 0);
+    f.LimiteItensPedido = 2;
+    vcl::Application->Dispatch(&f, [&] { itens.Post(); });
+    EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"
+                       " AND SEQUENCIAL_PRODUTO = 502 AND TIPO_UNIDADE_MEDIDA = 'U'"
+                       " AND QUANTIDADE = 3 AND VALOR_UNITARIO = 21",
+                       {{"P", pedido}}),
+              1);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Há produto(s) com valor unitário zerado!");
+    vcl::UserClick(f.B_Sair);
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
+}
+
+// "&Novo" saves the order and starts another; the close puts both on one released load.
+TEST_F(DigitacaoPedido, NovoPedidoEUmSoRomaneioParaOsDois) {
+  contexto.tipo = 1;
+  contexto.ItemRefaturado(501, "P", 10, 0, 30, "KG", 28);
+  double primeiro = 0, segundo = 0;
+  Digita([&](TF_DevolucaoDigitacaoPedido& f) {
+    Cabecalho(f);
+    primeiro = f.Assistente->pedido;
+    vcl::UserClick(f.b_adiciona);
+    vcl::UserClick(f.B_Novo);
+    segundo = f.Assistente->pedido;
+    EXPECT_NE(segundo, primeiro);
+    EXPECT_TRUE(f.b_adiciona->Enabled());
+    EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                       {{"P", primeiro}}),
+              1);
+    // The first order was typed today for the same client.
+    const bool hoje = Contagem("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"
+                               " AND TRUNC(DATA_EMISSAO) = TRUNC(:H)",
+                               {{"P", primeiro}, {"H", rtl::Variant(DataServidor())}}) == 1;
+    const char* mesmaData = "Já existe pedido para este Cliente nesta mesma data!";
+    if (hoje) dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, mesmaData);
+    Cabecalho(f);
+    if (hoje) dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, mesmaData);
+    vcl::UserClick(f.b_adiciona);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    vcl::UserClick(f.B_Grava);
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+  const rtl::Variant romaneio =
+      Scalar("SELECT MAX(SEQUENCIAL_ROMANEIO) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN"
+             " (:A, :B)",
+             {{"A", primeiro}, {"B", segundo}});
+  ASSERT_FALSE(romaneio.IsNull());
+  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R",
+                     {{"R", romaneio}}),
+            2);
+  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO >= :R",
+                     {{"R", romaneio}}),
+            1);
+  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ZELTA_VEN.DEVOLUCAO_PEDIDO_REFATURADO"), 2);
   EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
 }
 
