@@ -8,6 +8,7 @@
 #include <string>
 
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "frame/U_PesquisaGlobal2.h"
 #include "frame/U_ZELTA.h"
 #include "returns/U_AprovacaoTituloPagarDetalhe.h"
 #include "returns/U_DevolucaoDigitacaoPedido.h"
@@ -378,6 +379,26 @@ TEST_F(DigitacaoPedido, FechamentoSemItensOuSemPrecoExcluiOPedido) {
               0)
         << tabela;
   EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ZELTA_VEN.DEVOLUCAO_PEDIDO_REFATURADO"), 0);
+  // "&Grava" refused by the header's check: the window stays, and its close makes no load.
+  const long long romaneios = Contagem("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO");
+  contexto.ItemRefaturado(501, "P", 10, 0, 30, "KG", 28);
+  Digita([&](TF_DevolucaoDigitacaoPedido& f) {
+    Cabecalho(f);
+    pedido = f.Assistente->pedido;
+    vcl::UserClick(f.b_adiciona);
+    vcl::UserClick(f.SpeedButton4);  // 503 goes: the order is priced
+    Exec("DELETE FROM ZELTA_FIN.CLIENTE_REPRESENTANTE");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Esse Cliente não é desse Representante!");
+    vcl::UserClick(f.B_Grava);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_FALSE(f.efetivado);
+    vcl::UserClick(f.B_Sair);
+  });
+  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO"), romaneios);
+  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"
+                     " AND SEQUENCIAL_ROMANEIO IS NULL",
+                     {{"P", pedido}}),
+            1);
   EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
 }
 
@@ -536,6 +557,48 @@ TEST_F(DigitacaoPedido, NovoPedidoEUmSoRomaneioParaOsDois) {
                      {{"R", romaneio}}),
             1);
   EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ZELTA_VEN.DEVOLUCAO_PEDIDO_REFATURADO"), 2);
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
+}
+
+// Each search lists the rows the clerk may pick, writes the pick and runs the field's exit;
+// a cancelled search changes nothing.
+TEST_F(DigitacaoPedido, PesquisasEscrevemAEscolhaERodamASaida) {
+  Digita([&](TF_DevolucaoDigitacaoPedido& f) {
+    struct TCaso {
+      vcl::TSpeedButton* botao;
+      const char* campo;
+      const char* esperado;
+    } casos[] = {
+        {f.SpeedButton1, "RAZAO_SOCIAL", "Frigorífico Vale do Taquari Ltda"},
+        {f.SpeedButton2, "REGIAO_VENDA", "SERRA"},
+        {f.b_representante, "CODIGO_REPRESENTANTE", "30"},
+        {f.b_Cliente, "CODIGO_CLIENTE", "10"},
+        {f.B_Categoria, "DESCRICAO_CATEGORIA", "VENDA"},
+        {f.B_TabelaPreco, "DESCRICAO_TABELA_PRECO", "TABELA SERRA"},
+        {f.B_CondicaoPagamento, "DESCRICAO_CONDICAO_PAGAMENTO", "30 DIAS"},
+        {f.B_EspeciePagamento, "DESCRICAO_ESPECIE_COBRANCA", "BOLETO"},
+    };
+    for (const TCaso& c : casos) {
+      SCOPED_TRACE(c.campo);
+      bool listou = false;
+      dialogos.Modal("", [&](vcl::TForm& janela) {
+        auto& p = dynamic_cast<TF_PesquisaGlobal2&>(janela);
+        listou = p.Query->RecordCount() == 1;
+        p.Query->First();
+        vcl::UserClick(p.B_OK);
+      });
+      vcl::UserClick(c.botao);
+      EXPECT_TRUE(listou);
+      EXPECT_EQ(Campo(f, c.campo), c.esperado);
+    }
+    dialogos.Modal("", [](vcl::TForm& janela) {
+      vcl::UserClick(dynamic_cast<TF_PesquisaGlobal2&>(janela).B_Cancela);
+    });
+    vcl::UserClick(f.b_Cliente);
+    EXPECT_EQ(Campo(f, "CODIGO_ENTIDADE_CLIENTE"), "1010");
+    SaiSemGravar(f);
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
   EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
 }
 
