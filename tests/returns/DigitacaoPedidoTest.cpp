@@ -419,6 +419,8 @@ TEST_F(DigitacaoPedido, DetalhesAbremOPedidoSomenteLeitura) {
     EXPECT_TRUE(f.DBEditDescontoFinanceiro->Visible());
     EXPECT_FALSE(f.DBEditDescontoPromocional->Visible());
     EXPECT_FALSE(f.DBEditDescontoEspecial->Visible());
+    f.PageControl1->SetActivePage(f.TabDescontos);
+    testsupport::Screenshot(f, "digitacao_pedido_consulta");
     vcl::UserClick(f.B_Sair);
   });
   vcl::Application->Dispatch(assistente.get(),
