@@ -130,6 +130,7 @@ constexpr SchemaObject kObjects[] = {
     COLUNA("ZELTA_VEN.TABELA_PRECO", "CANCELADO", "NUMBER(1) DEFAULT 0"),
     COLUNA("ZELTA_VEN.CATEGORIA_PEDIDO", "CATEGORIA_DEFAULT", "NUMBER(1) DEFAULT 0"),
     COLUNA("ZELTA_RH.FUNCIONARIO", "HISTORICO_PEDIDO", "NUMBER(1) DEFAULT 0"),
+    COLUNA("ZELTA_FIN.REPRESENTANTE", "PERCENTUAL_LIMITE_PEDIDO", "NUMBER(7,2)"),
     // What the price-list stand-in reads: a table derived from a base table, and an item's
     // released and promotional prices beside its minimum (PRECO).
     COLUNA("ZELTA_VEN.TABELA_PRECO", "SEQUENCIAL_TABELA_BASE", "NUMBER(10)"),

@@ -415,6 +415,12 @@ TEST_F(DigitacaoPedido, DetalhesAbremOPedidoSomenteLeitura) {
     EXPECT_FALSE(f.B_Grava->Enabled());
     EXPECT_FALSE(f.b_adiciona->Enabled());
     EXPECT_EQ(f.Q_Item_Pedido->RecordCount(), 3);
+    // What the header record reads of the order's items and invoices.
+    for (auto [campo, valor] : {std::pair{"QUANTIA_ITENS", "3"}, std::pair{"NOTA_SAIDA", "1"},
+                                std::pair{"VALOR_TOTAL_GERAL", "900"}, std::pair{"PESO", "60"},
+                                std::pair{"SITUACAO_PEDIDO", "C"},
+                                std::pair{"CONDICAO_PEDIDO", "FATURADO"}})
+      EXPECT_EQ(Campo(f, campo), valor) << campo;
     EXPECT_TRUE(f.TabDescontos->TabVisible());
     EXPECT_TRUE(f.DBEditDescontoFinanceiro->Visible());
     EXPECT_FALSE(f.DBEditDescontoPromocional->Visible());
