@@ -33,7 +33,6 @@ std::vector<TDevolucaoCriada> CriaDevolucoesRunegatTormaxDemo(data::TDatabase& d
   suframa.Referencias = {7831, 7832};
   suframa.Descontos = {{"PR", 2, 8.4}, {"SF", 7, 29.4}};
   suframa.Cliente = "Distribuidora Manaus Norte Ltda";
-  suframa.Uf = "AM";
   r.push_back(CriaDevolucaoDemo(db, suframa));
   SuframaDevolucaoDemo(db, r.back(), "200123456", rtl::TDateTime(46022.0));  // 2025-12-31
   TDevolucaoDemo longa;
