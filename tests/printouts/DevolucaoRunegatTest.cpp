@@ -356,19 +356,37 @@ TEST_F(DevolucaoRunegatTest, TormaxCarriesFifteenRowsASheet) {
     }
   }
 
-  auto d = Devolucao(8650, 2);
+  // Fourteen products and two discounts: the first sheet ends on the "SF" discount and
+  // carries the products' 2.800,00 alone; the list of referenced invoices on the last.
+  auto d = Devolucao(8650, 14);
   d.Referencias = {8651, 8652, 8653, 8654, 8655, 8656, 8657, 8658};
   d.Descontos = {{"SF", 7, 28}, {"PR", 2, 8}};
   std::int64_t id = Cria(d);
   auto p = Imprime({id}, Tormax);
-  ASSERT_EQ(p.size(), 1u);
-  const auto& s = p[0];
-  EXPECT_EQ(Em(s, 34, 10, 47), "DESCONTO DE 7.00% (Art. 84 do anexo I do RICMS)");
-  EXPECT_EQ(Em(s, 34, 144, 10), "     28,00");
-  EXPECT_EQ(Em(s, 35, 10, 33), "DESCONTO PROMOCIONAL.....:  2.00%");
-  EXPECT_EQ(Em(s, 32, 159, 2), "12");  // no Suframa: the ICMS rate printed
-  EXPECT_EQ(Em(s, 50, 1, 30), "ENTRADA DEVOLUCAO REFERENTE A:");
-  EXPECT_EQ(Conta(s, 51, 58, "NOTA FISCAL Nro. "), 6);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(Em(p[0], 46, 10, 47), "DESCONTO DE 7.00% (Art. 84 do anexo I do RICMS)");
+  EXPECT_EQ(Em(p[0], 46, 144, 10), "     28,00");
+  EXPECT_EQ(Em(p[0], 47, 65, 9), " 2.800,00");
+  EXPECT_EQ(Em(p[0], 32, 159, 2), "12");  // no Suframa: the ICMS rate printed
+  EXPECT_EQ(Conta(p[0], 50, 58, "NOTA FISCAL Nro. "), 0);
+  EXPECT_EQ(Em(p[1], 32, 64, 10), "  2.800,00");
+  EXPECT_EQ(Em(p[1], 33, 10, 33), "DESCONTO PROMOCIONAL.....:  2.00%");
+  EXPECT_EQ(Em(p[1], 50, 1, 30), "ENTRADA DEVOLUCAO REFERENTE A:");
+  EXPECT_EQ(Conta(p[1], 51, 58, "NOTA FISCAL Nro. "), 6);
+
+  // Its preview shows the sheets and writes nothing; printed from the preview, it is marked.
+  std::int64_t vista = Cria(Devolucao(8660, 1));
+  impressora.preview = true;
+  impressora.previstos.clear();
+  janela.Seleciona({vista});
+  ASSERT_TRUE(janela.Imprime(Tormax));
+  ASSERT_EQ(impressora.previstos.size(), 1u);
+  EXPECT_EQ(Em(impressora.previstos[0][0], 4, 154, 6), "008660");
+  EXPECT_EQ(Coluna(vista, "SITUACAO"), "<null>");
+  impressora.imprimeDoPreview = true;
+  ASSERT_TRUE(janela.Imprime(Tormax));
+  EXPECT_EQ(Coluna(vista, "SITUACAO"), "I");
+  EXPECT_EQ(Coluna(vista, "NUMERO_NOTA_ENTRADA"), "8660");
 }
 
 // The fixed blocks of these forms stay on their page and apart, but for what the forms have
