@@ -96,7 +96,43 @@ std::string NaturezaReversa(const TRegistro& item) {
   return SubstituiTexto(t, ",", ".");
 }
 
+constexpr TCampo kATransportar[] = {
+    Lit(0, 8, "A TRANSPORTAR..........................................."),
+    Item(66, "TRANSPORTE").M("##,###,##0.00").D(9),
+};
+
+constexpr TCampo kDeTransporte[] = {
+    Lit(0, 8, "DE TRANSPORTE..........................................."),
+    Item(65, "TRANSPORTE").M("###,###,##0.00").D(10),
+};
+
 }  // namespace
+
+TLayout LayoutDevolucaoSuframa(std::span<const TCampo> produto, std::span<const TCampo> texto) {
+  TLayout l;
+  l.DefineSpooler = false;
+  l.Portao = TPortao::Setup;
+  l.Job = TJob::PorExecucao;
+  l.Canal = TCanal::Host;
+  l.RegrasItens.ColunaProduto = "CODIGO_PRODUTO";
+  l.RegrasItens.ColunaObservacao = nullptr;
+  l.RegrasItens.Produto = produto;
+  l.RegrasItens.Texto = texto;
+  // Only the products are carried: a discount never enters the running total.
+  l.RegrasItens.ColunaValor = "VALOR_TOTAL_PRODUTO";
+  l.RegrasItens.SomaTexto = false;
+  l.Area.Modo = TModoArea::Transporte;
+  l.Area.CamposATransportar = kATransportar;
+  l.Area.CamposDeTransporte = kDeTransporte;
+  l.Prepara = PreparaDevolucaoSuframa;
+  return l;
+}
+
+void PreparaDevolucaoSuframa(TContexto& ctx) {
+  ctx.Itens = ItensDevolucaoSuframa(ctx);
+  ctx.Valores["CGC_TRANSPORTADORA"] = CnpjTransportadoraDevolucao(ctx.Cabecalho);
+  ctx.Valores["VOLUMES"] = rtl::FloatToStr(ctx.Cabecalho.Numero("QUANTIDADE_DEVOLVIDA"));
+}
 
 std::vector<TRegistro> ItensDevolucaoSuframa(TContexto& ctx) {
   std::vector<TRegistro> itens =

@@ -18,6 +18,16 @@ namespace impressao {
 // value in VALOR_TOTAL_PRODUTO, a Suframa line none.
 std::vector<TRegistro> ItensDevolucaoSuframa(TContexto& ctx);
 
+// What the two carrying forms share: the page's job, set-up dialog and item kinds, their
+// "A TRANSPORTAR" and "DE TRANSPORTE" lines, only the products carried; and, per return, these
+// rows, the carrier's registration and the volumes (the returned quantities).
+TLayout LayoutDevolucaoSuframa(std::span<const TCampo> produto, std::span<const TCampo> texto);
+void PreparaDevolucaoSuframa(TContexto& ctx);
+// The asterisks and the sheet line of a continued sheet of the firms' outbound forms, which
+// their return forms print alike.
+std::span<const TCampo> MarcasFolhaContinuadaRunegat();
+std::span<const TCampo> MarcasFolhaContinuadaTormax();
+
 // The carrier's registration: nothing when empty, "." as it is, else punctuated as a CNPJ (a
 // registration without any digit as it is).
 std::string CnpjTransportadoraDevolucao(const TRegistro& cab);

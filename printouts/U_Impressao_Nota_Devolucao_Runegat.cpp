@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "frame/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
@@ -64,52 +65,6 @@ constexpr TCampo kTexto[] = {
         .SeItem(TCondicao::NaoNulo, "VALOR_TOTAL_PRODUTO"),
 };
 
-constexpr TCampo kATransportar[] = {
-    Lit(0, 8, "A TRANSPORTAR..........................................."),
-    Item(66, "TRANSPORTE").M("##,###,##0.00").D(9),
-};
-
-constexpr TCampo kDeTransporte[] = {
-    Lit(0, 8, "DE TRANSPORTE..........................................."),
-    Item(65, "TRANSPORTE").M(kMoeda).D(10),
-};
-
-constexpr const char* k10 = "**********";
-constexpr const char* k20 = "********************";
-
-constexpr TCampo kContinua[] = {
-    Lit(37, 8, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"),
-    Lit(47, 2, k10),
-    Lit(47, 20, k10),
-    Lit(47, 36, k10),
-    Lit(47, 50, k10),
-    Lit(47, 67, k10),
-    Lit(49, 2, k10),
-    Lit(49, 20, k10),
-    Lit(49, 36, k10),
-    Lit(49, 50, k10),
-    Lit(49, 67, k10),
-    Lit(52, 2, k20),
-    Lit(52, 53, k10),
-    Lit(52, 63, "**"),
-    Lit(52, 67, k10),
-    Lit(54, 2, k20),
-    Lit(54, 44, k20),
-    Lit(54, 63, "**"),
-    Lit(54, 67, k10),
-    Lit(56, 2, "**"),
-    Lit(56, 15, k10),
-    Lit(56, 33, k10),
-    Lit(56, 44, k10),
-    Lit(56, 57, k10),
-    Lit(56, 71, k10),
-    Lit(65, 13, "Folha "),
-    Val(65, 19, "FOLHA"),
-    Lit(65, 21, " / "),
-    Val(65, 24, "FOLHAS"),
-    Lit(65, 26, " - Continua..."),
-};
-
 constexpr TCampo kRodape[] = {
     Cab(47, 3, "BASE_ICMS").M(kMoeda).D(10),
     Cab(47, 20, "IMPOSTO_ICMS").M(kMoeda).D(10),
@@ -159,7 +114,7 @@ const char* const kQuantasReferencias =
     "   AND NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA";
 
 void Prepara(TContexto& ctx) {
-  ctx.Itens = ItensDevolucaoSuframa(ctx);
+  PreparaDevolucaoSuframa(ctx);
   for (TRegistro& item : ctx.Itens) {
     if (item.Nulo("CODIGO_PRODUTO")) continue;
     bool kg = item.Texto("CODIGO_UNIDADE_MEDIDA") == "KG";
@@ -170,8 +125,6 @@ void Prepara(TContexto& ctx) {
                                 : Trecho(descricao, 1, 27)));
     item.Define("QUANTIDADE_RUNEGAT", item.Valor(kg ? "PESO" : "QUANTIDADE"));
   }
-  ctx.Valores["CGC_TRANSPORTADORA"] = CnpjTransportadoraDevolucao(ctx.Cabecalho);
-  ctx.Valores["VOLUMES"] = rtl::FloatToStr(ctx.Cabecalho.Numero("QUANTIDADE_DEVOLVIDA"));
 }
 
 // Up to three referenced invoices from line 59, then, when not all the products' value is
@@ -203,32 +156,24 @@ void Fecha(TContexto& ctx) {
 }
 
 TLayout Monta() {
-  TLayout l;
+  TLayout l = LayoutDevolucaoSuframa(kProduto, kTexto);
   l.Nome = "Runegat (devolução)";
   l.Linhas = 72;
   l.Colunas = 83;
   l.Lpp = print::Seis;
   l.Pitch = print::S10cpp;
-  l.DefineSpooler = false;
-  l.Portao = TPortao::Setup;
-  l.Job = TJob::PorExecucao;
-  l.Canal = TCanal::Host;
   l.Cabecalho = kCabecalho;
   l.Rodape = kRodape;
-  l.RegrasItens.ColunaProduto = "CODIGO_PRODUTO";
-  l.RegrasItens.ColunaObservacao = nullptr;
-  l.RegrasItens.Produto = kProduto;
-  l.RegrasItens.Texto = kTexto;
-  // Only the products are carried: a discount never enters the running total.
-  l.RegrasItens.ColunaValor = "VALOR_TOTAL_PRODUTO";
-  l.RegrasItens.SomaTexto = false;
-  l.Area.Modo = TModoArea::Transporte;
   l.Area.LinhaAntes = 24;
   l.Area.CapacidadePrimeira = 11;
   l.Area.CapacidadeSeguinte = 11;  // ten rows after the brought-forward line
-  l.Area.CamposATransportar = kATransportar;
-  l.Area.CamposDeTransporte = kDeTransporte;
-  l.Area.Continua = kContinua;
+  // A continued sheet: the legal note, the outbound form's asterisks and sheet line.
+  static const std::vector<TCampo> continua = [] {
+    std::vector<TCampo> c{Lit(37, 8, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32")};
+    for (const TCampo& m : MarcasFolhaContinuadaRunegat()) c.push_back(m);
+    return c;
+  }();
+  l.Area.Continua = continua;
   l.Prepara = Prepara;
   l.Fecha = Fecha;
   return l;

@@ -2,7 +2,6 @@
 // per inch, the preview on, the set-up dialog after the job opens, the inbound note's own
 // number. Fifteen rows a sheet (after the brought-forward line too), the sheet label and the
 // header on every sheet; totals, carrier and up to six referenced invoices on the last.
-#include "platform/rtl/SysUtils.h"
 #include "printouts/DevolucaoRunegatTormax.h"
 
 namespace impressao {
@@ -52,29 +51,6 @@ constexpr TCampo kTexto[] = {
         .SeItem(TCondicao::NaoNulo, "VALOR_TOTAL_PRODUTO"),
 };
 
-constexpr TCampo kATransportar[] = {
-    Lit(0, 8, "A TRANSPORTAR..........................................."),
-    Item(66, "TRANSPORTE").M("##,###,##0.00").D(9),
-};
-
-constexpr TCampo kDeTransporte[] = {
-    Lit(0, 8, "DE TRANSPORTE..........................................."),
-    Item(65, "TRANSPORTE").M(kMoeda).D(10),
-};
-
-constexpr const char* k10 = "**********";
-constexpr const char* k20 = "********************";
-
-constexpr TCampo kContinua[] = {
-    Lit(60, 3, k10),   Lit(60, 40, k10),      Lit(60, 77, k10),    Lit(60, 115, k10),
-    Lit(60, 145, k10), Lit(63, 3, k10),       Lit(63, 40, k10),    Lit(63, 77, k10),
-    Lit(63, 115, k10), Lit(63, 145, k10),     Lit(67, 3, k20),     Lit(67, 89, "**"),
-    Lit(67, 105, k10), Lit(67, 124, "**"),    Lit(67, 135, k10),   Lit(69, 3, k20),
-    Lit(69, 75, k20),  Lit(69, 124, "**"),    Lit(69, 135, k10),   Lit(72, 3, "**"),
-    Lit(72, 30, k10),  Lit(72, 45, k10),      Lit(72, 75, k10),    Lit(72, 105, k10),
-    Lit(72, 150, k10), Val(89, 153, "FOLHA"), Lit(89, 155, " / "), Val(89, 158, "FOLHAS"),
-};
-
 constexpr TCampo kRodape[] = {
     Cab(60, 3, "BASE_ICMS").M(kMoeda).D(10),
     Cab(60, 40, "IMPOSTO_ICMS").M(kMoeda).D(10),
@@ -100,41 +76,20 @@ constexpr TCampo kRodape[] = {
     Val(89, 158, "FOLHAS").SeValor(true, "VARIAS_FOLHAS"),
 };
 
-void Prepara(TContexto& ctx) {
-  ctx.Itens = ItensDevolucaoSuframa(ctx);
-  ctx.Valores["CGC_TRANSPORTADORA"] = CnpjTransportadoraDevolucao(ctx.Cabecalho);
-  ctx.Valores["VOLUMES"] = rtl::FloatToStr(ctx.Cabecalho.Numero("QUANTIDADE_DEVOLVIDA"));
-}
-
 TLayout Monta() {
-  TLayout l;
+  TLayout l = LayoutDevolucaoSuframa(kProduto, kTexto);
   l.Nome = "Tormax (devolução)";
   l.Linhas = 96;
   l.Colunas = 175;
   l.Lpp = print::Oito;
   l.Pitch = print::S20cpp;
-  l.DefineSpooler = false;
   l.ForcaPreview = true;
-  l.Portao = TPortao::Setup;
-  l.Job = TJob::PorExecucao;
-  l.Canal = TCanal::Host;
   l.Cabecalho = kCabecalho;
   l.Rodape = kRodape;
-  l.RegrasItens.ColunaProduto = "CODIGO_PRODUTO";
-  l.RegrasItens.ColunaObservacao = nullptr;
-  l.RegrasItens.Produto = kProduto;
-  l.RegrasItens.Texto = kTexto;
-  // Only the products are carried: a discount never enters the running total.
-  l.RegrasItens.ColunaValor = "VALOR_TOTAL_PRODUTO";
-  l.RegrasItens.SomaTexto = false;
-  l.Area.Modo = TModoArea::Transporte;
   l.Area.LinhaAntes = 31;
   l.Area.CapacidadePrimeira = 15;
   l.Area.CapacidadeSeguinte = 16;  // fifteen rows after the brought-forward line
-  l.Area.CamposATransportar = kATransportar;
-  l.Area.CamposDeTransporte = kDeTransporte;
-  l.Area.Continua = kContinua;
-  l.Prepara = Prepara;
+  l.Area.Continua = MarcasFolhaContinuadaTormax();
   l.Fecha = [](TContexto& ctx) { ReferenciasDevolucao(ctx, 50, 56, 2); };
   return l;
 }
