@@ -274,6 +274,22 @@ TEST_F(DevolucaoRunegatTest, RunegatClientCarrierAndObservations) {
       "UPDATE ZELTA_VEN.ITEM_GRUPO_ICMS SET OBSERVACAO = :O WHERE SEQUENCIAL_GRUPO_ICMS = 78",
       {{"O", std::string(70, 'A') + std::string(70, 'B') + std::string(70, 'C') +
                  std::string(40, 'D')}});
+  // The second return's order holds its product twice, billed by the unit under a
+  // description of its own; the product has its fiscal classification.
+  for (int k : {1, 2})
+    hostdb::Exec(banco.Db(),
+                 "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+                 " SEQUENCIAL_PRODUTO, DESCRICAO_FATURAMENTO, UNIDADE_MEDIDA_FATURAMENTO)"
+                 " SELECT :K, NS.SEQUENCIAL_PEDIDO, P.SEQUENCIAL_PRODUTO, 'PICANHA FATIADA', 'UN'"
+                 "   FROM ZELTA_MAT.NOTA_SAIDA NS, ZELTA_VEN.PRODUTO P"
+                 "  WHERE NS.NOTA_SAIDA = 108502 AND P.CODIGO_PRODUTO = '7801'",
+                 {{"K", 988500 + k}});
+  hostdb::Exec(banco.Db(),
+               "INSERT INTO ZELTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL,"
+               " CODIGO_CLASSIFICACAO, CODIGO_NCM) VALUES (988501, '0201', '02013000')");
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_VEN.PRODUTO SET ID_CLASSIFICACAO_FISCAL = 988501"
+               " WHERE CODIGO_PRODUTO = '7801'");
   hostdb::Exec(banco.Db(),
                "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC)"
                " VALUES (88501, 'TRANSPORTES PONTO', '.')");
@@ -307,6 +323,10 @@ TEST_F(DevolucaoRunegatTest, RunegatClientCarrierAndObservations) {
   EXPECT_EQ(Em(t, 56, 55, 10), "          ");
   EXPECT_EQ(Em(t, 52, 1, 17), "TRANSPORTES PONTO");
   EXPECT_EQ(Em(t, 52, 64, 1), ".");
+  // One line for the product, priced by the quantity of its billing unit.
+  EXPECT_EQ(Conta(t, 25, 35, "PICANHA FATIADA - 001"), 1);
+  EXPECT_EQ(Em(t, 25, 35, 4), "0201");
+  EXPECT_EQ(Em(t, 25, 64, 10), "     20,00");
   // Taxed in full: no observations.
   EXPECT_EQ(Conta(t, 61, 68, "AAAA"), 0);
   EXPECT_EQ(Coluna(n, "SITUACAO"), "I");
