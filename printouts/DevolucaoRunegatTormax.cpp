@@ -1,6 +1,7 @@
 #include "printouts/DevolucaoRunegatTormax.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA.h"
@@ -106,7 +107,28 @@ constexpr TCampo kDeTransporte[] = {
     Item(65, "TRANSPORTE").M("###,###,##0.00").D(10),
 };
 
+const char* const kItensDevolvidos =
+    "SELECT COUNT(*) FROM ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA "
+    "DCN\n"
+    " WHERE DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA\n"
+    "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE";
+
 }  // namespace
+
+void ConfereItensDevolucao(TContexto& ctx) {
+  long long produtos = 0;
+  for (const TRegistro& item : ctx.Itens)
+    if (!item.Nulo("CODIGO_PRODUTO")) ++produtos;
+  const long long devolvidos = std::atoll(Escalar(ctx, kItensDevolvidos, "ID_DEVOLUCAO_CLIENTE",
+                                                  ctx.Cabecalho.Valor("ID_DEVOLUCAO_CLIENTE"))
+                                              .c_str());
+  if (produtos == devolvidos) return;
+  throw ERecusa("A devolução " + ctx.Cabecalho.Texto("ID_DEVOLUCAO_CLIENTE") + " tem " +
+                std::to_string(devolvidos) + " item(ns) devolvido(s), e o formulário listaria " +
+                std::to_string(produtos) +
+                ". Nada foi impresso nem gravado para ela: confira o grupo de ICMS dos produtos"
+                " para o estado do cliente e a categoria da nota de saída, e os itens dessa nota.");
+}
 
 TLayout LayoutDevolucaoSuframa(std::span<const TCampo> produto, std::span<const TCampo> texto) {
   TLayout l;
@@ -130,6 +152,7 @@ TLayout LayoutDevolucaoSuframa(std::span<const TCampo> produto, std::span<const 
 
 void PreparaDevolucaoSuframa(TContexto& ctx) {
   ctx.Itens = ItensDevolucaoSuframa(ctx);
+  ConfereItensDevolucao(ctx);
   ctx.Valores["CGC_TRANSPORTADORA"] = CnpjTransportadoraDevolucao(ctx.Cabecalho);
   ctx.Valores["VOLUMES"] = rtl::FloatToStr(ctx.Cabecalho.Numero("QUANTIDADE_DEVOLVIDA"));
 }
@@ -175,6 +198,7 @@ TFormaDevolucao FormaVinteLinhas(const TGradeVinteLinhas& g) {
   l->Area.LinhaAntes = g.LinhaAntes;
   l->Area.Limite = 20;
   l->Prepara = [](TContexto& ctx) {
+    ConfereItensDevolucao(ctx);
     ctx.Valores["VOLUMES"] = rtl::FloatToStr(ctx.Cabecalho.Numero("QUANTIDADE_DEVOLVIDA"));
   };
   const int de = g.Referencias, ate = g.UltimaReferencia;

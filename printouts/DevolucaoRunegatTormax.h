@@ -28,6 +28,10 @@ void PreparaDevolucaoSuframa(TContexto& ctx);
 std::span<const TCampo> MarcasFolhaContinuadaRunegat();
 std::span<const TCampo> MarcasFolhaContinuadaTormax();
 
+// Refuses a return whose item rows lack one of its returned products: an item without the
+// ICMS group row of its client's state and order category would be left off the form.
+void ConfereItensDevolucao(TContexto& ctx);
+
 // The carrier's registration: nothing when empty, "." as it is, else punctuated as a CNPJ (a
 // registration without any digit as it is).
 std::string CnpjTransportadoraDevolucao(const TRegistro& cab);

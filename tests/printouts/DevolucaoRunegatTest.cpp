@@ -409,6 +409,29 @@ TEST_F(DevolucaoRunegatTest, TormaxCarriesFifteenRowsASheet) {
   EXPECT_EQ(Coluna(vista, "NUMERO_NOTA_ENTRADA"), "8660");
 }
 
+// A client in a state whose region has no row of the products' ICMS group: the form would
+// leave its item off, so the return is refused, unprinted and unmarked.
+TEST_F(DevolucaoRunegatTest, AReturnWhoseItemWouldBeLeftOffIsRefused) {
+  auto d = Devolucao(8801, 1);
+  d.Uf = "AM";
+  std::int64_t id = Cria(d);
+  for (auto ex : {Delvast, Olvik, Runegat, Tormax}) {
+    testsupport::ScriptedDialogs dialogs;
+    if (ex == Runegat) dialogs.AnswerPrint(1);
+    impressora.impressos.clear();
+    impressora.mensagens.clear();
+    janela.Seleciona({id});
+    ASSERT_TRUE(janela.Imprime(ex));
+    ASSERT_EQ(impressora.mensagens.size(), 1u);
+    EXPECT_NE(
+        impressora.mensagens[0].find("tem 1 item(ns) devolvido(s), e o formulário listaria 0"),
+        std::string::npos)
+        << impressora.mensagens[0];
+    EXPECT_TRUE(impressora.impressos.empty() || impressora.impressos[0].empty());
+    EXPECT_EQ(Coluna(id, "SITUACAO"), "<null>");
+  }
+}
+
 // The fixed blocks of these forms stay on their page and apart, but for what the forms have
 // by design.
 TEST(DevolucaoRunegatGradeTest, FixedBlocksStayOnThePageAndApart) {
