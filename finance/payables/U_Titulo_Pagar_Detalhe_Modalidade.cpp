@@ -855,6 +855,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
   }
   // 18.
   NovoCodBanco = Num("CODIGO_BANCO_FORNECEDOR");
+  MostraNomesConsultas();
 }
 
 // ------------------------------------------------------------------------------ layout

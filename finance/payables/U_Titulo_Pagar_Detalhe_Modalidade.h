@@ -248,6 +248,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void MontaTributosConsulta();
   // Keeps what the look-ups added in step with the page layout.
   void AjustaConsultas();
+  // The names the look-ups show for the row as it was opened.
+  void MostraNomesConsultas();
   void SpeedButton6Click();
   void DBEdit2Exit();
   void PesquisaBancoFornecedor(vcl::TDBEdit* campo, const std::function<void()>& saida);

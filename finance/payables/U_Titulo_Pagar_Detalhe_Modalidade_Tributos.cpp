@@ -104,6 +104,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaConsultas() {
       consultas[i].descricaoInss->SetVisible(bancos[i].paineisTributo["inss"]->Visible());
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraNomesConsultas() {
+  // A stored row shows its slip bank's name and its Citibank branch at once. Only the names:
+  // the barcode type is settled when the clerk leaves the bank.
+  TControlesBanco* b = BancoAtual();
+  if (!b) return;
+  if (b->lblNomeBancoBoleto) {
+    std::string nome;
+    try {
+      const rtl::Variant banco = Valor("CODIGO_BANCO_FORNECEDOR");
+      if (!banco.IsNull())
+        nome = TextoDe(BuscaValor("ZELTA_FIN.BANCO", "NOME", "CODIGO_BANCO", banco));
+    } catch (const data::EDatabaseError&) {
+    }
+    b->lblNomeBancoBoleto->SetCaption(nome);
+  }
+  if (b->aba->banco == 745 && dbeFilialCitiBank) dbeFilialCitiBankExit();
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaInssClick(TDBEdit* campo,
                                                            const std::function<void()>& saida) {
   if (!campo->Enabled() || campo->ReadOnly()) return;

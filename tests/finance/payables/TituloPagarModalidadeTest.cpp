@@ -1586,6 +1586,73 @@ TEST_F(JanelaModalidade, TributeCodesFromTheInssParametersAndTheGpsTable) {
   });
 }
 
+TEST_F(JanelaModalidade, FieldRulesAndClearButtonsAmongTheLookUps) {
+  const std::int64_t dda = Modalidade(titulo, 237, "30", 1);
+  const std::int64_t doc = Modalidade(titulo, 237, "05", 1);
+  const std::int64_t hsbc = Modalidade(titulo, 399, "01", 1);
+  const std::int64_t santander = Modalidade(titulo, 33, "11", 1);
+  const std::int64_t real = Modalidade(titulo, 356, "31", 1);
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_FORNECEDOR = 341,"
+       " CODIGO_BARRA_BOLETO = '82620000001507500442026123000000000012345678'"
+       " WHERE ID_TITULO_PAGAR_MODALIDADE IN (:S, :R)",
+       {{"S", santander}, {"R", real}});
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    // DDA: the tracked slip's panel only for another bank than Bradesco.
+    Modifica(j, dda, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      ASSERT_TRUE(m.DBEdit115->CanFocus());
+      vcl::TWinControl* outro = m.Banco(237, lqPagfor)->valor;
+      for (auto [banco, painel] : {std::pair{"237", false}, {"341", true}, {"", false}}) {
+        SCOPED_TRACE(banco);
+        m.DBEdit115->SetFocus();
+        m.DBEdit115->SetText(banco);
+        outro->SetFocus();
+        EXPECT_EQ(m.Panel14->Visible(), painel);
+      }
+      EXPECT_TRUE(q.FieldByName("BANCO_CREDITO")->IsNull());
+      // A favoured name makes the person "F", whatever it was.
+      TControlesBanco* b = m.Banco(237, lqPagfor);
+      q.FieldByName("TIPO_PESSOA_FAVORECIDO")->SetValue(std::string("J"));
+      Digita(m.Find<vcl::TDBEdit>("dbeFavorecidoTabBradesco"), "Ana Souza", b->valor);
+      EXPECT_EQ(Texto(q, "TIPO_PESSOA_FAVORECIDO"), "F");
+    });
+    // The balance-check time leaves a DOC/TED type: "D" kept, none becomes "C".
+    Modifica(j, doc, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(237, lqPagfor);
+      ASSERT_TRUE(m.edtHoraConsultaSaldo->CanFocus());
+      for (auto [antes, depois] : {std::pair{"D", "D"}, {"", "C"}, {"X", "C"}}) {
+        q.FieldByName("CAMPO_LIVRE")->SetValue(*antes ? rtl::Variant(std::string(antes))
+                                                      : rtl::Variant());
+        m.edtHoraConsultaSaldo->SetFocus();
+        b->valor->SetFocus();
+        EXPECT_EQ(Texto(q, "CAMPO_LIVRE"), depois) << antes;
+      }
+    });
+    // HSBC: a payee's document leaves purpose 20 where there was none.
+    Modifica(j, hsbc, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(399);
+      q.FieldByName("FINALIDADE_DOC")->SetValue(rtl::Variant());
+      Digita(m.Find<vcl::TDBEdit>("dbeCnpjCpfTabHSBC"), "11222333000181", b->valor);
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "20");
+    });
+    // Bills: the clear button empties the barcode and its field.
+    Modifica(j, santander, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(33);
+      vcl::UserClick(m.Consultas(*b).limpaCodBarContas);
+      EXPECT_EQ(b->codBarContas->Text(), "");
+      EXPECT_TRUE(q.FieldByName("CODIGO_BARRA_BOLETO")->IsNull());
+      EXPECT_EQ(m.ActiveControl(), b->codBarContas);
+    });
+    // A stored slip shows its bank's name at once; F3 does nothing while the search is off.
+    Modifica(j, real, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(356);
+      EXPECT_EQ(b->lblNomeBancoBoleto->Caption(), "Itaú");
+      b->pesquisaBanco->SetEnabled(false);
+      vcl::UserKey(b->bancoFornecedor, 114);  // no search dialog is scripted
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);
+    });
+  });
+}
+
 TEST(TabelasConsultaModalidade, GpsCodesAndCitibankBranchesInTheirOrder) {
   const auto gps = CodigosGps();
   ASSERT_EQ(gps.size(), 74u);
