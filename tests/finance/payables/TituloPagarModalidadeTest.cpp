@@ -1434,7 +1434,15 @@ TEST_F(JanelaModalidade, BankLookUpsFillNamesTabsAndBarcodeTypes) {
         EXPECT_TRUE(AbasVisiveis(m.PageControl1).empty());
         EXPECT_EQ(m.leiaute_pagfor, "");
       }
+      // No paying bank, or 0: no message and no tab.
+      for (const char* vazio : {"", "0"}) {
+        m.dbeBancoModalidade->SetFocus();
+        m.dbeBancoModalidade->SetText(vazio);
+        m.PageControl1->SetFocus();
+        EXPECT_TRUE(AbasVisiveis(m.PageControl1).empty()) << vazio;
+      }
       q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(1);  // typed since the row was opened
+      m.dbeBancoModalidade->SetFocus();
       m.dbeBancoModalidade->SetText("341");
       m.PageControl1->SetFocus();
       EXPECT_EQ(AbasVisiveis(m.PageControl1), std::vector<std::string>{"TabItau"});
@@ -1479,6 +1487,21 @@ TEST_F(JanelaModalidade, BankLookUpsFillNamesTabsAndBarcodeTypes) {
       });
       vcl::UserClick(m.SpeedButton7);
       EXPECT_TRUE(aberto);
+    });
+    // A new modality takes the supplier's bank only where it has none.
+    Adiciona(j, 341, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      auto sai = [&] {
+        m.dbeBancoModalidade->SetFocus();
+        m.dbeBancoModalidade->SetText("341");
+        m.Banco(341)->valor->SetFocus();
+      };
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(rtl::Variant());
+      sai();
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(1);
+      sai();
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 1);
+      EXPECT_EQ(Texto(q, "BANCO_CREDITO"), "Banco do Brasil");
     });
     // Sofisa refuses an unknown supplier bank.
     Modifica(j, sofisa, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
