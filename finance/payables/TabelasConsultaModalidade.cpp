@@ -5,9 +5,9 @@ namespace modalidade_pagar {
 namespace {
 
 constexpr TFilialCitiBank kFiliais[] = {
-    {"001", "SÃO PAULO"},     {"003", "RIO DE JANEIRO"}, {"004", "CAMPINAS"},
-    {"006", "RECIFE"},        {"007", "SALVADOR"},       {"008", "BRASILIA"},
-    {"009", "BELO HORIZONTE"}, {"010", "CURITUBA"},      {"011", "PORTO ALEGRE"},
+    {"001", "SÃO PAULO"},      {"003", "RIO DE JANEIRO"}, {"004", "CAMPINAS"},
+    {"006", "RECIFE"},         {"007", "SALVADOR"},       {"008", "BRASILIA"},
+    {"009", "BELO HORIZONTE"}, {"010", "CURITUBA"},       {"011", "PORTO ALEGRE"},
     {"016", "RIBEIRÃO PRETO"}, {"021", "CAMPO GRANDE"},
 };
 
@@ -55,7 +55,10 @@ constexpr TCodigoGps kCodigosGps[] = {
     {3204, "", "1"},
     {4006, "", "1"},
     {4103, "", "3"},
-    {4200, "Pagamento de Débito Administrativo Número do Título de Cobrança (Preenchimento exclusivo pelo INSS)", "9"},
+    {4200,
+     "Pagamento de Débito Administrativo Número do Título de Cobrança (Preenchimento exclusivo "
+     "pelo INSS)",
+     "9"},
     {4308, "", "9"},
     {4316, "", "3"},
     {5037, "", "3"},
@@ -68,7 +71,8 @@ constexpr TCodigoGps kCodigosGps[] = {
     {5118, "", "3"},
     {5126, "", "3"},
     {5134, "", "3"},
-    {6009, "Pagamento de Dívida Ativa Débito - Referência (Preenchimento exclusivo pelo INSS)", "2"},
+    {6009, "Pagamento de Dívida Ativa Débito - Referência (Preenchimento exclusivo pelo INSS)",
+     "2"},
     {6106, "", "2"},
     {6203, "", "2"},
     {6300, "", "2"},
@@ -101,8 +105,12 @@ std::string Literal(const char* texto) {
 
 }  // namespace
 
-std::span<const TFilialCitiBank> FiliaisCitiBank() { return kFiliais; }
-std::span<const TCodigoGps> CodigosGps() { return kCodigosGps; }
+std::span<const TFilialCitiBank> FiliaisCitiBank() {
+  return kFiliais;
+}
+std::span<const TCodigoGps> CodigosGps() {
+  return kCodigosGps;
+}
 
 std::string SqlFilialCitiBank() {
   std::string sql;

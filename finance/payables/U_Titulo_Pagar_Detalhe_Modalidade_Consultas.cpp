@@ -88,8 +88,8 @@ void AoF3(TWinControl* campo, TSpeedButton* botao) {
 
 }  // namespace
 
-rtl::Variant detalhe_pagar::PesquisaGlobal(TComponent* dono, const std::string& sql,
-                                           int resultado, bool palavra) {
+rtl::Variant detalhe_pagar::PesquisaGlobal(TComponent* dono, const std::string& sql, int resultado,
+                                           bool palavra) {
   auto* p = Create<TF_PesquisaGlobal>(dono);
   struct Libera {
     TF_PesquisaGlobal* p;
@@ -130,11 +130,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaConsultas() {
     const bool cnab = banco == 237 && b.aba->leiaute == lqCnab240;
     const bool pagfor = banco == 237 && b.aba->leiaute == lqPagfor;
     switch (banco) {
-      case 237: c.checaCredito = pagfor ? cbNome : cbNomeOuAviso; break;
-      case 399: c.checaCredito = cbNomeHSBC; break;
-      case 1: c.checaCredito = cbNomeOuLimpaBB; break;
-      case 41: case 422: case 637: case 756: c.checaCredito = cbNomeOuRecusa; break;
-      default: c.checaCredito = cbNomeOuLimpa; break;
+      case 237:
+        c.checaCredito = pagfor ? cbNome : cbNomeOuAviso;
+        break;
+      case 399:
+        c.checaCredito = cbNomeHSBC;
+        break;
+      case 1:
+        c.checaCredito = cbNomeOuLimpaBB;
+        break;
+      case 41:
+      case 422:
+      case 637:
+      case 756:
+        c.checaCredito = cbNomeOuRecusa;
+        break;
+      default:
+        c.checaCredito = cbNomeOuLimpa;
+        break;
     }
     c.avisoBoleto = cnab;
     // The credit page's supplier bank.
@@ -153,8 +166,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaConsultas() {
       c.pesquisaBancoBoleto->OnClick = [this, i](TObject*) {
         PesquisaBancoFornecedor(bancos[i].bancoBoleto, [this, i] { BancoBoletoExit(bancos[i]); });
       };
-      c.cadastraBanco =
-          Botao(this, pagina, "cadBanco" + n, "+", "Cadastrar Bancos", 208, 8, 24);
+      c.cadastraBanco = Botao(this, pagina, "cadBanco" + n, "+", "Cadastrar Bancos", 208, 8, 24);
       c.cadastraBanco->OnClick = [this](TObject*) { CadastrarBancosClick(); };
       if (b.lblNomeBancoBoleto)
         b.lblNomeBancoBoleto->SetBounds(236, 11, 300, 16);
@@ -166,8 +178,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaConsultas() {
       c.codBarBoleto = Find<TDBEdit>("dbeCodBarBoleto" + n);
       if (c.codBarBoleto) {
         c.codBarBoleto->SetWidth(394);
-        c.limpaCodBarBoleto =
-            Botao(this, pagina, "btnLimpaCodBar" + n, "X", "Limpar o código de barras", 516, 38, 24);
+        c.limpaCodBarBoleto = Botao(this, pagina, "btnLimpaCodBar" + n, "X",
+                                    "Limpar o código de barras", 516, 38, 24);
         c.limpaCodBarBoleto->OnClick = [this, i](TObject*) {
           LimpaCodBarClick(consultas[i].codBarBoleto, false);
         };
@@ -193,7 +205,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaConsultas() {
       if (auto* e = Find<TDBEdit>("dbeFavorecido" + n))
         e->OnExit = [this](TObject*) { FavorecidoExit(); };
     if (banco == 399)
-      if (auto* e = Find<TDBEdit>("dbeCnpjCpf" + n)) e->OnExit = [this](TObject*) { DBEdit5Exit(); };
+      if (auto* e = Find<TDBEdit>("dbeCnpjCpf" + n))
+        e->OnExit = [this](TObject*) { DBEdit5Exit(); };
     if (pagfor) {
       edtHoraConsultaSaldo->OnExit = [this](TObject*) { HoraConsultaSaldoExit(); };
       TTabSheet* dda = b.pagina[pgDda];
@@ -212,8 +225,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaConsultas() {
     if (banco == 745) {
       dbeFilialCitiBank = Find<TDBEdit>("dbeFilialCitiBank");
       psqFilialCitiBank = controles::Pesquisa(this, pnlFilialCCCtb, "psqFilialCitiBank", 144, 3);
-      lblFilialCitiBank = controles::Rotulo(this, pnlFilialCCCtb, "lblFilialCitiBank", "", 172, 5,
-                                            128);
+      lblFilialCitiBank =
+          controles::Rotulo(this, pnlFilialCCCtb, "lblFilialCitiBank", "", 172, 5, 128);
       psqFilialCitiBank->OnClick = [this](TObject*) { psqFilialCitiBankClick(); };
       dbeFilialCitiBank->OnExit = [this](TObject*) { dbeFilialCitiBankExit(); };
       AoF3(dbeFilialCitiBank, psqFilialCitiBank);
@@ -247,7 +260,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
         const rtl::Variant padrao = q->Fields()[0]->Value();
         const bool toma = !campo->ReadOnly() && (!Inserindo() || campo->IsNull());
         if (toma && TextoDe(campo->Value()) != TextoDe(padrao))
-          Define("CODIGO_BANCO_FORNECEDOR", padrao.IsNull() ? padrao : rtl::Variant(NumeroDe(padrao)));
+          Define("CODIGO_BANCO_FORNECEDOR",
+                 padrao.IsNull() ? padrao : rtl::Variant(NumeroDe(padrao)));
         const rtl::Variant nome = NomeBanco(Valor("CODIGO_BANCO_FORNECEDOR"));
         if (Txt("BANCO_CREDITO") != TextoDe(nome)) Define("BANCO_CREDITO", nome);
       }
@@ -274,9 +288,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedor(
   if (!campo->Enabled() || campo->ReadOnly()) return;
   Foca(campo);
   const bool boleto = campo != DBEdit115 &&
-                      std::any_of(bancos.begin(), bancos.end(),
-                                  [campo](const TControlesBanco& b) { return b.bancoBoleto == campo; });
-  const rtl::Variant codigo = PesquisaGlobal(this, boleto ? kSqlBancoBoleto : kSqlBancoCredito, 2, true);
+                      std::any_of(bancos.begin(), bancos.end(), [campo](const TControlesBanco& b) {
+                        return b.bancoBoleto == campo;
+                      });
+  const rtl::Variant codigo =
+      PesquisaGlobal(this, boleto ? kSqlBancoBoleto : kSqlBancoCredito, 2, true);
   if (codigo.IsNull()) return;
   Define("CODIGO_BANCO_FORNECEDOR", NumeroDe(codigo));
   saida();
@@ -298,8 +314,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorExit(TControlesBanco& b)
     if (!Valor("BANCO_CREDITO").IsNull()) Define("BANCO_CREDITO", rtl::Variant());
   };
   switch (Consultas(b).checaCredito) {
-    case cbNenhuma: break;
-    case cbNome: nome(true); break;
+    case cbNenhuma:
+      break;
+    case cbNome:
+      nome(true);
+      break;
     case cbNomeHSBC:
       if (NumeroDe(banco) != 0) nome(true);
       break;

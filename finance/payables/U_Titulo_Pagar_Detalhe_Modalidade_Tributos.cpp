@@ -50,9 +50,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTributosConsulta() {
     c.inss->SetWidth(80);
     c.pesquisaInss = controles::Pesquisa(this, painel, "psqCodigoPagamento" + n, 286, 2);
     // The description beside the code takes a line of its own under the tax panels.
-    c.descricaoInss = controles::Ligado<TDBText>(this, painel->Parent(), "txtDescricaoInss" + n,
-                                                 ds, "DESCRICAO_PARAMETRO_PAG_INSS", 8, 282, 740,
-                                                 16);
+    c.descricaoInss = controles::Ligado<TDBText>(this, painel->Parent(), "txtDescricaoInss" + n, ds,
+                                                 "DESCRICAO_PARAMETRO_PAG_INSS", 8, 282, 740, 16);
     c.pesquisaInss->OnClick = [this, i](TObject*) {
       PesquisaInssClick(consultas[i].inss, [this] { CodigoPagamentoInssExit(); });
     };
@@ -88,8 +87,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTributosConsulta() {
       };
     }
     controles::Rotulo(this, p, "lblTipoDocUnb", "Tipo Documento", 300, 71, 110);
-    dbeTipoDocUnb = controles::Ligado<TDBEdit>(this, p, "dbeTipoDocUnb", ds, "TIPO_DOCUMENTO", 412,
-                                               68, 40);
+    dbeTipoDocUnb =
+        controles::Ligado<TDBEdit>(this, p, "dbeTipoDocUnb", ds, "TIPO_DOCUMENTO", 412, 68, 40);
     psqTipoDocUnb = controles::Pesquisa(this, p, "psqTipoDocUnb", 454, 68);
     psqTipoDocUnb->OnClick = [this](TObject*) { psqTipoDocUnbClick(); };
     dbeTipoDocUnb->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
@@ -147,8 +146,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoInssExit() {
           {{"CODIGO_PARAMETRO_PAG_INSS", codigo}});
     if (q && !q->IsEmpty()) {
       Define("ID_PARAMETRO_PAGAMENTO_INSS", q->FieldByName("ID_PARAMETRO_PAGAMENTO_INSS")->Value());
-      Define("DESCRICAO_PARAMETRO_PAG_INSS",
-             q->FieldByName("DESCRICAO")->Value());
+      Define("DESCRICAO_PARAMETRO_PAG_INSS", q->FieldByName("DESCRICAO")->Value());
       return;
     }
     MessageDlg("Atenção! \rCódigo de Pagamento não localizado!", mtError, {mbOK});
@@ -165,16 +163,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit11Exit() {
     return;
   try {
     const rtl::Variant chave = rtl::Variant(codigo);
-    const rtl::Variant descricao =
-        codigo.empty() ? rtl::Variant()
-                       : BuscaValor("ZELTA_RH.PARAMETRO_PAGAMENTO_INSS", "DESCRICAO",
-                                    "CODIGO_PAGAMENTO", chave);
+    const rtl::Variant descricao = codigo.empty()
+                                       ? rtl::Variant()
+                                       : BuscaValor("ZELTA_RH.PARAMETRO_PAGAMENTO_INSS",
+                                                    "DESCRICAO", "CODIGO_PAGAMENTO", chave);
     Define("DESCRICAO_PARAMETRO_PAG_INSS", TextoDe(descricao));
     // An unknown code keeps no identifier of the code it replaced.
-    const rtl::Variant id = codigo.empty() ? rtl::Variant()
-                                           : BuscaValor("ZELTA_RH.PARAMETRO_PAGAMENTO_INSS",
-                                                        "ID_PARAMETRO_PAGAMENTO_INSS",
-                                                        "CODIGO_PAGAMENTO", chave);
+    const rtl::Variant id =
+        codigo.empty() ? rtl::Variant()
+                       : BuscaValor("ZELTA_RH.PARAMETRO_PAGAMENTO_INSS",
+                                    "ID_PARAMETRO_PAGAMENTO_INSS", "CODIGO_PAGAMENTO", chave);
     Define("ID_PARAMETRO_PAGAMENTO_INSS",
            id.IsNull() ? rtl::Variant() : rtl::Variant(NumeroDe(id)));
   } catch (const data::EDatabaseError&) {
