@@ -67,3 +67,7 @@ bool cteComTituloRecebido(double cte);
 // The date from which a technical note is in force for the company, model and environment.
 rtl::TDateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,
                                        const std::string& ambiente, double versao, double empresa);
+// The same read on the given connection (the point of sale's).
+rtl::TDateTime dataVigenciaNotaTecnica(data::TDatabase& db, const std::string& codigo,
+                                       const std::string& modelo, const std::string& ambiente,
+                                       double versao, double empresa);

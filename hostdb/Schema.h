@@ -104,5 +104,7 @@ int CreateSchema(data::TDatabase& db);
 std::span<const SchemaObject> SchemaModalidadePagamento();
 // A customer return's reasons, header, payables and item marks (Schema_DevolucaoPedido.cpp).
 std::span<const SchemaObject> SchemaDevolucaoPedido();
+// What a point-of-sale coupon's consumer invoice is built from (Schema_NFCe.cpp).
+std::span<const SchemaObject> SchemaNFCe();
 
 }  // namespace hostdb
