@@ -8,6 +8,7 @@
 
 #include "edoc/RespostasManager.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/VerificacoesEdoc.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA_Arquivos.h"
@@ -20,11 +21,6 @@ using namespace vcl;
 namespace {
 
 constexpr const char* kTraco = "----------------------------------------";
-
-data::TDatabase& PontoDeVenda(data::TDatabase* conexao) {
-  if (!conexao) throw rtl::Exception("Conexão do ponto de venda não informada.");
-  return *conexao;
-}
 
 std::string Texto(data::TDataSet& q, const char* nome) {
   data::TField* f = q.FindField(nome);
@@ -39,7 +35,8 @@ TRetornoManager LerProtocoloCodigo(const std::string& resposta, const std::strin
   if (a == std::string::npos) return r;
   const size_t inicio = a + delimitador.size();
   const size_t b = resposta.find(delimitador, inicio);
-  r.codigoRetorno = resposta.substr(inicio, b == std::string::npos ? std::string::npos : b - inicio);
+  r.codigoRetorno =
+      resposta.substr(inicio, b == std::string::npos ? std::string::npos : b - inicio);
   if (b != std::string::npos) r.descricaoRetorno = resposta.substr(b + delimitador.size());
   return r;
 }
@@ -53,14 +50,14 @@ void Cor(TRichEdit* fita, TColor cor, bool negrito) {
 }  // namespace
 
 rtl::TDateTime TF_eDoc::dataServidorPDV() {
-  data::TQuery q(&PontoDeVenda(ConexaoPDV));
+  data::TQuery q(&ConexaoPontoDeVenda(ConexaoPDV));
   q.SetSQLText("SELECT SYSDATE AGORA FROM DUAL");
   q.Open();
   return q.FieldByName("AGORA")->AsDateTime();
 }
 
 bool TF_eDoc::caixaFechadoAposCupom(double idCupom) {
-  data::TQuery q(&PontoDeVenda(ConexaoPDV));
+  data::TQuery q(&ConexaoPontoDeVenda(ConexaoPDV));
   q.SetSQLText(
       "SELECT COUNT(*) QTDE FROM ZELTA_PDV.CUPOM C\n"
       "  JOIN ZELTA_PDV.FECHAMENTO F ON F.SEQUENCIAL_PDV = C.SEQUENCIAL_PDV\n"
@@ -73,7 +70,7 @@ bool TF_eDoc::caixaFechadoAposCupom(double idCupom) {
 void TF_eDoc::atualizarCupomCancelado(const std::string& data, const std::string& motivo,
                                       const std::string& usuario, double idCupom) {
   try {
-    data::TQuery q(&PontoDeVenda(ConexaoPDV));
+    data::TQuery q(&ConexaoPontoDeVenda(ConexaoPDV));
     q.SetSQLText(
         "BEGIN\n"
         "  UPDATE ZELTA_PDV.CUPOM SET SITUACAO = 'C',\n"
@@ -101,7 +98,7 @@ void TF_eDoc::atualizarCupomCancelado(const std::string& data, const std::string
 void TF_eDoc::gravarProtocoloCancelamentoNFCe(const std::string&, const std::string& protocolo,
                                               double idCupom) {
   try {
-    data::TQuery q(&PontoDeVenda(ConexaoPDV));
+    data::TQuery q(&ConexaoPontoDeVenda(ConexaoPDV));
     q.SetSQLText(
         "BEGIN\n"
         "  UPDATE ZELTA_PDV.CUPOM SET CANCELAMENTO_PROTOCOLO = :PROTOCOLO"
@@ -127,7 +124,7 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const std::string& chave_Acesso,
   if (!mmFita) throw rtl::Exception("Fita do ponto de venda não informada.");
   const std::string palavra = TipoEnvio == TTipoEnvioNFCe::teNFCE ? "NFCe" : "NFe";
   auto log = [&](const std::string& linha) { RegistrarLogNFCe(linha, mmFita, id_Cupom); };
-  data::TDatabase& pdv = PontoDeVenda(ConexaoPDV);
+  data::TDatabase& pdv = ConexaoPontoDeVenda(ConexaoPDV);
   log(kTraco);
   log("Cancelando " + palavra + "...");
   data::TQuery q(&pdv);
@@ -155,10 +152,11 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const std::string& chave_Acesso,
       atualizarCupomCancelado(rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", dataServidorPDV()),
                               Justificativa, UserName, id_Cupom);
       // Each value encoded: a justification may hold "&" or "=".
-      data::TField* cnpj = Q_Parametros_NFCe_DBE ? Q_Parametros_NFCe_DBE->FindField("CGC") : nullptr;
+      data::TField* cnpj =
+          Q_Parametros_NFCe_DBE ? Q_Parametros_NFCe_DBE->FindField("CGC") : nullptr;
       const std::string resposta = Manager.Post(
           urlManager(TipoEnvio == TTipoEnvioNFCe::teNFCE ? "/ManagerAPIWeb/nfce/cancela"
-                                                          : "/ManagerAPIWeb/nfe/cancela"),
+                                                         : "/ManagerAPIWeb/nfe/cancela"),
           {{"ChaveNota", Texto(q, "CHAVE_ACESSO")},
            {"Justificativa", Justificativa},
            {"CNPJ", ApenasDigitos(cnpj && !cnpj->IsNull() ? cnpj->AsString() : "")},
@@ -204,27 +202,27 @@ TRetornoManager TF_eDoc::InutilizarNFCe(const std::string& Serie, const std::str
   const std::string ano = rtl::FormatDateTime("yy", dataServidorPDV());
   data::TField* cnpj = Q_Parametros_NFCe_DBE ? Q_Parametros_NFCe_DBE->FindField("CGC") : nullptr;
   // Values encoded: the reason is free text.
-  const std::string resposta = Manager.Post(
-      urlManager(TipoEnvio == TTipoEnvioNFCe::teNFCE ? "/ManagerAPIWeb/nfce/inutiliza"
-                                                      : "/ManagerAPIWeb/nfe/inutiliza"),
-      {{"Ano", ano},
-       {"Serie", Serie},
-       {"NFIni", NotaIni},
-       {"NFFin", NotaFin},
-       {"CNPJ", ApenasDigitos(cnpj && !cnpj->IsNull() ? cnpj->AsString() : "")},
-       {"Justificativa", motivo}},
-      TCodificacaoCorpo::V);
+  const std::string resposta =
+      Manager.Post(urlManager(TipoEnvio == TTipoEnvioNFCe::teNFCE ? "/ManagerAPIWeb/nfce/inutiliza"
+                                                                  : "/ManagerAPIWeb/nfe/inutiliza"),
+                   {{"Ano", ano},
+                    {"Serie", Serie},
+                    {"NFIni", NotaIni},
+                    {"NFFin", NotaFin},
+                    {"CNPJ", ApenasDigitos(cnpj && !cnpj->IsNull() ? cnpj->AsString() : "")},
+                    {"Justificativa", motivo}},
+                   TCodificacaoCorpo::V);
   TRetornoManager retorno = LerProtocoloCodigo(resposta, Manager.Delimitador());
   retorno.retorno_completo = resposta;
-  if (MostrarExcecao &&
-      (resposta.find("EXCEPTION") != std::string::npos ||
-       rtl::UpperCase(resposta).find("REJEICAO") != std::string::npos ||
-       rtl::UpperCase(resposta).find("|102|") != std::string::npos)) {
+  if (MostrarExcecao && (resposta.find("EXCEPTION") != std::string::npos ||
+                         rtl::UpperCase(resposta).find("REJEICAO") != std::string::npos ||
+                         rtl::UpperCase(resposta).find("|102|") != std::string::npos)) {
     // The answer without its first two fields.
     std::string resto = resposta;
     for (int i = 0; i < 2; ++i) {
       const size_t d = resto.find(Manager.Delimitador());
-      resto = d == std::string::npos ? std::string() : resto.substr(d + Manager.Delimitador().size());
+      resto =
+          d == std::string::npos ? std::string() : resto.substr(d + Manager.Delimitador().size());
     }
     throw rtl::Exception(resto);
   }
@@ -259,9 +257,9 @@ void TF_eDoc::RecuperarXMLNFCe(const std::string& chave_acesso, TRichEdit* mmFit
     log("   Arquivo xml gerado em: " + arquivo);
     char numero[32];
     std::snprintf(numero, sizeof numero, "%.0f", id_Cupom);
-    if (MessageDlg(std::string("Deseja visualizar o arquivo XML referente ao cupom nº ") + numero +
-                       "?",
-                   mtConfirmation, {mbYes, mbNo}) == mrYes)
+    if (MessageDlg(
+            std::string("Deseja visualizar o arquivo XML referente ao cupom nº ") + numero + "?",
+            mtConfirmation, {mbYes, mbNo}) == mrYes)
       AbreArquivo(arquivo);
   } else {
     log("  Não foi possível recuperar o xml.");
@@ -303,7 +301,8 @@ void TF_eDoc::PreviewNFCe(const std::string& chave_acesso, TRichEdit* mmFita) {
   RegistrarLogNFCe(kTraco, mmFita, 0);
 }
 
-std::string TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const std::string&, const std::string& chave_acesso,
+std::string TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const std::string&,
+                                                 const std::string& chave_acesso,
                                                  TTipoEnvioNFCe TipoEnvio,
                                                  const std::string& TipoImpressao) {
   if (rtl::Trim(chave_acesso).empty()) return "";
@@ -311,8 +310,8 @@ std::string TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const std::string&, const std::
     const std::string chave = CodificaURL(chave_acesso);
     const std::string nomePdf = NomeArquivoValido(rtl::Trim(chave_acesso)) + ".pdf";
     if (TipoEnvio != TTipoEnvioNFCe::teNFCE) {
-      const std::string resposta = Manager.Get(urlManager(
-          "/ManagerAPIWeb/nfe/imprime?chavenota=" + chave + "&url=1&ModoImpressao=PDF"));
+      const std::string resposta = Manager.Get(
+          urlManager("/ManagerAPIWeb/nfe/imprime?chavenota=" + chave + "&url=1&ModoImpressao=PDF"));
       baixarPDF(resposta, nomePdf);
       return "";
     }
@@ -326,22 +325,21 @@ std::string TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const std::string&, const std::
           "&quantidade=1&TextoLivre=SEGUNDA%20VIA"));
     }
     if (forma == "L") {
-      const std::string resposta = Manager.Get(
-          urlManager("/ManagerAPIWeb/nfce/imprime?chavenota=" + chave + "&url=1" +
-                     (TipoImpressao == "R" ? "&TextoLivre=SEGUNDA%20VIA" : "")));
+      const std::string resposta =
+          Manager.Get(urlManager("/ManagerAPIWeb/nfce/imprime?chavenota=" + chave + "&url=1" +
+                                 (TipoImpressao == "R" ? "&TextoLivre=SEGUNDA%20VIA" : "")));
       ImprimeArquivo(baixarPDF(resposta, nomePdf));
       return "";
     }
     if (forma == "P" && TipoImpressao == "R") {
       data::TField* cnpj = Q_Parametros_NFCe_DBE->FindField("CGC");
-      return Manager.Post(
-          urlManager("/ManagerAPIWeb/printmanager"),
-          {{"chave", chave_acesso},
-           {"Visao", "TspdNFCe"},
-           {"sincronizadopm", "0"},
-           {"cnpj", ApenasDigitos(cnpj && !cnpj->IsNull() ? cnpj->AsString() : "")},
-           {"grupo", Texto(*Q_Parametros_NFCe_DBE, "EDOC_GRUPO")}},
-          TCodificacaoCorpo::V);
+      return Manager.Post(urlManager("/ManagerAPIWeb/printmanager"),
+                          {{"chave", chave_acesso},
+                           {"Visao", "TspdNFCe"},
+                           {"sincronizadopm", "0"},
+                           {"cnpj", ApenasDigitos(cnpj && !cnpj->IsNull() ? cnpj->AsString() : "")},
+                           {"grupo", Texto(*Q_Parametros_NFCe_DBE, "EDOC_GRUPO")}},
+                          TCodificacaoCorpo::V);
     }
     return "";
   } catch (const rtl::EAbort&) {

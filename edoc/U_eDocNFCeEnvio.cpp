@@ -7,6 +7,7 @@
 
 #include "edoc/RespostasManager.h"
 #include "edoc/U_eDoc.h"
+#include "edoc/VerificacoesEdoc.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
 #include "platform/rtl/Exceptions.h"
@@ -21,11 +22,6 @@ constexpr const char* kTraco = "----------------------------------------";
 constexpr const char* kCamposConsulta =
     "Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
     "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario";
-
-data::TDatabase& PontoDeVenda(data::TDatabase* conexao) {
-  if (!conexao) throw rtl::Exception("Conexão do ponto de venda não informada.");
-  return *conexao;
-}
 
 bool ContemSemCaixa(const std::string& texto, const std::string& parte) {
   return rtl::UpperCase(texto).find(rtl::UpperCase(parte)) != std::string::npos;
@@ -44,7 +40,7 @@ std::string Caminho(TTipoEnvioNFCe tipo, const char* operacao) {
 
 void TF_eDoc::setarSituacaoNFCe(double idCupom, const char* situacao, const std::string& erro) {
   try {
-    data::TQuery q(&PontoDeVenda(ConexaoPDV));
+    data::TQuery q(&ConexaoPontoDeVenda(ConexaoPDV));
     q.SetSQLText(
         "BEGIN\n"
         "  UPDATE ZELTA_PDV.CUPOM SET SITUACAO = :SITUACAO WHERE ID_CUPOM = :ID_CUPOM;\n"
@@ -65,7 +61,7 @@ void TF_eDoc::setarNFCeAutorizada(const TRetornoManager& retorno) {
     rtl::TDateTime quando = rtl::Now();
     if (!rtl::Trim(retorno.dataAutorizacao).empty())
       quando = rtl::StrToDateTime(retorno.dataAutorizacao);
-    data::TQuery q(&PontoDeVenda(ConexaoPDV));
+    data::TQuery q(&ConexaoPontoDeVenda(ConexaoPDV));
     q.SetSQLText(
         "BEGIN\n"
         "  UPDATE ZELTA_PDV.CUPOM SET SITUACAO = 'A', NUMERO_PROTOCOLO = :PROTOCOLO,\n"
@@ -119,7 +115,7 @@ void TF_eDoc::atualizarSituacaoNFCe(const TRetornoManager& retorno, TRichEdit* m
 void TF_eDoc::GravarXMLRetornoSefaz(double idCupom, const std::string& xml,
                                     const std::string& retorno) {
   try {
-    data::TQuery q(&PontoDeVenda(ConexaoPDV));
+    data::TQuery q(&ConexaoPontoDeVenda(ConexaoPDV));
     q.SetSQLText(
         "UPDATE ZELTA_PDV.CUPOM SET XML_SEFAZ = :XML_SEFAZ, RETORNO_SEFAZ = :RETORNO_SEFAZ"
         " WHERE ID_CUPOM = :ID_CUPOM");
@@ -130,8 +126,8 @@ void TF_eDoc::GravarXMLRetornoSefaz(double idCupom, const std::string& xml,
   } catch (const rtl::EAbort&) {
     throw;
   } catch (const std::exception& e) {
-    throw rtl::Exception(
-        std::string("Ocorreu o seguinte erro ao gravar o XML de retorno: ") + e.what());
+    throw rtl::Exception(std::string("Ocorreu o seguinte erro ao gravar o XML de retorno: ") +
+                         e.what());
   }
 }
 
@@ -180,7 +176,7 @@ bool TF_eDoc::validarSituacaoEnvioNFCe(data::TDataSet& q, const std::string& ope
 
 bool TF_eDoc::EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& forma,
                          TTipoEnvioNFCe TipoEnvio) {
-  data::TDatabase& pdv = PontoDeVenda(ConexaoPDV);
+  data::TDatabase& pdv = ConexaoPontoDeVenda(ConexaoPDV);
   data::TQuery q(&pdv);
   q.SetSQLText(
       "SELECT SITUACAO, CHAVE_ACESSO, NUMERO_CUPOM, CRIACAO_USER, TIPO_EMISSAO_NFCE"
@@ -212,17 +208,19 @@ bool TF_eDoc::EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao&
   s.SetSQLText("SELECT SITUACAO FROM ZELTA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM");
   s.ParamByName("P_ID_CUPOM")->SetAsFloat(idCupom);
   s.Open();
-  const std::string situacao =
-      s.IsEmpty() || s.FieldByName("SITUACAO")->IsNull() ? "" : s.FieldByName("SITUACAO")->AsString();
+  const std::string situacao = s.IsEmpty() || s.FieldByName("SITUACAO")->IsNull()
+                                   ? ""
+                                   : s.FieldByName("SITUACAO")->AsString();
   if (situacao == "A" || situacao == "G") return true;
   return forma.codigo != 1;
 }
 
 void TF_eDoc::atualizarDataEmissaoCupom(double idCupom) {
-  data::TQuery q(&PontoDeVenda(ConexaoPDV));
+  data::TQuery q(&ConexaoPontoDeVenda(ConexaoPDV));
   q.SetSQLText(
       "UPDATE ZELTA_PDV.CUPOM SET DATA_EMISSAO = SYSDATE"
-      " WHERE ID_CUPOM = :ID_CUPOM AND TO_CHAR(DATA_EMISSAO, 'YYYYMM') = TO_CHAR(SYSDATE, 'YYYYMM')");
+      " WHERE ID_CUPOM = :ID_CUPOM AND TO_CHAR(DATA_EMISSAO, 'YYYYMM') = TO_CHAR(SYSDATE, "
+      "'YYYYMM')");
   q.ParamByName("ID_CUPOM")->SetAsFloat(idCupom);
   q.ExecSQL();
 }
@@ -261,12 +259,13 @@ void TF_eDoc::transmitirNFCe(TRichEdit* mmFita, const TFormaEmissao& forma,
     gerarNFCe(nfce, mmFita);
     for (const std::string& l : nfce.NFCe) pedido += l + "\r\n";
 
-    data::TQuery q(&PontoDeVenda(ConexaoPDV));
+    data::TQuery q(&ConexaoPontoDeVenda(ConexaoPDV));
     q.SetSQLText("SELECT CHAVE_ACESSO FROM ZELTA_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM");
     q.ParamByName("ID_CUPOM")->SetAsFloat(idCupom);
     q.Open();
-    const std::string chave =
-        q.IsEmpty() || q.FieldByName("CHAVE_ACESSO")->IsNull() ? "" : q.FieldByName("CHAVE_ACESSO")->AsString();
+    const std::string chave = q.IsEmpty() || q.FieldByName("CHAVE_ACESSO")->IsNull()
+                                  ? ""
+                                  : q.FieldByName("CHAVE_ACESSO")->AsString();
     // A key made for contingency (9) sent in another mode: the server must not refuse it.
     const char tpEmis = chave.size() >= 35 ? chave[34] : '0';
     if (!chave.empty() && tpEmis == '9' && std::string(1, tpEmis) != std::to_string(forma.codigo))
@@ -279,14 +278,13 @@ void TF_eDoc::transmitirNFCe(TRichEdit* mmFita, const TFormaEmissao& forma,
 
     log("   Enviando arquivo...");
     log("   Aguardando retorno da SEFAZ...");
-    const std::string envio =
-        Manager.Post(urlManager("/ManagerAPIWeb/nfce/envia"), {{"arquivo", pedido}},
-                     TCodificacaoCorpo::V);
+    const std::string envio = Manager.Post(urlManager("/ManagerAPIWeb/nfce/envia"),
+                                           {{"arquivo", pedido}}, TCodificacaoCorpo::V);
     respondido = true;
-    const std::string consulta = Manager.Get(urlManager(
-        std::string("/ManagerAPIWeb/nfce/consulta?&") + kCamposConsulta +
-        "&Visao=TspdNFCe&Filtro=chave=" + CodificaURL(chave) + "&Ordem=" +
-        CodificaURL("handle desc")));
+    const std::string consulta =
+        Manager.Get(urlManager(std::string("/ManagerAPIWeb/nfce/consulta?&") + kCamposConsulta +
+                               "&Visao=TspdNFCe&Filtro=chave=" + CodificaURL(chave) +
+                               "&Ordem=" + CodificaURL("handle desc")));
     log("   Processando retorno da SEFAZ...");
     tratarRetornoContingencia(consulta, retorno, forma.descricao, false, idCupom);
     GravarXMLRetornoSefaz(idCupom, retorno.xmlDestinatario, consulta);
@@ -358,8 +356,7 @@ std::string TF_eDoc::ResolverNFCe(double id_cupom, const std::string& chave_Aces
                        TCodificacaoCorpo::V);
       resultado = RemoveAcentos(resposta);
       validaException(resposta);
-      consultarDocumentoChave(chave_Acesso, TipoEnvio != TTipoEnvioNFCe::teNFCE, retorno,
-                              id_cupom);
+      consultarDocumentoChave(chave_Acesso, TipoEnvio != TTipoEnvioNFCe::teNFCE, retorno, id_cupom);
       atualizarSituacaoNFCe(retorno, mmFita, TipoEnvio);
       log(retorno.descricaoRetorno);
     }

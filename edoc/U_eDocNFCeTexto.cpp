@@ -450,11 +450,6 @@ rtl::Variant TextoOuNulo(const std::string& t) {
   return t.empty() ? rtl::Variant() : rtl::Variant(t);
 }
 
-data::TDatabase& PontoDeVenda(data::TDatabase* conexao) {
-  if (!conexao) throw rtl::Exception("Conexão do ponto de venda não informada.");
-  return *conexao;
-}
-
 struct Fecha {
   data::TQuery& q;
   ~Fecha() { q.Close(); }
@@ -463,7 +458,7 @@ struct Fecha {
 }  // namespace
 
 double TF_eDoc::GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio) {
-  data::TQuery q(&PontoDeVenda(ConexaoPDV));
+  data::TQuery q(&ConexaoPontoDeVenda(ConexaoPDV));
   q.SetSQLText(TipoEnvio == TTipoEnvioNFCe::teNFCE
                    ? "SELECT ZELTA_PDV.SQ_NUMERO_LOTE_NFCE.NEXTVAL LOTE FROM DUAL"
                    : "SELECT ZELTA_PDV.SQ_NUMERO_LOTE_NFE.NEXTVAL LOTE FROM DUAL");
@@ -478,7 +473,7 @@ std::string TF_eDoc::ambienteNFCe() {
 }
 
 std::string TF_eDoc::retornaModeloDocumentoCupom(double idCupom) {
-  data::TQuery q(&PontoDeVenda(ConexaoPDV));
+  data::TQuery q(&ConexaoPontoDeVenda(ConexaoPDV));
   q.SetSQLText(
       "SELECT M.CODIGO FROM ZELTA_PDV.CUPOM C\n"
       "  JOIN ZELTA_PDV.MODELO_DOCUMENTO_EFD M\n"
@@ -491,8 +486,7 @@ std::string TF_eDoc::retornaModeloDocumentoCupom(double idCupom) {
 
 double TF_eDoc::retornaCategoriaCupom(double idCupom) {
   data::TQuery q(&Database1());
-  q.SetSQLText(
-      "SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM ZELTA_PDV.CUPOM WHERE ID_CUPOM = :CUPOM");
+  q.SetSQLText("SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM ZELTA_PDV.CUPOM WHERE ID_CUPOM = :CUPOM");
   q.ParamByName("CUPOM")->SetAsFloat(idCupom);
   q.Open();
   data::TField* f = q.IsEmpty() ? nullptr : q.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO");
@@ -520,7 +514,7 @@ std::string TF_eDoc::retornaPerfilCupom(double categoria) {
 }
 
 void TF_eDoc::gerarNFCe(TNFCe& nfce, TRichEdit* mmFita) {
-  data::TDatabase& pdv = PontoDeVenda(ConexaoPDV);
+  data::TDatabase& pdv = ConexaoPontoDeVenda(ConexaoPDV);
   if (!Q_Parametros_NFCe_DBE || !Q_Parametros_NFCe_DBE->Active() ||
       Q_Parametros_NFCe_DBE->IsEmpty())
     throw rtl::Exception("Parâmetros do ponto de venda não configurados.");
@@ -586,7 +580,7 @@ void TF_eDoc::gerarNFCe(TNFCe& nfce, TRichEdit* mmFita) {
 }
 
 void TF_eDoc::gerarNFCeItens(rtl::TStringList& tx2, TRichEdit*, double idCupom) {
-  data::TQuery q(&PontoDeVenda(ConexaoPDV));
+  data::TQuery q(&ConexaoPontoDeVenda(ConexaoPDV));
   Fecha fecha{q};
   q.SetSQLText(kTagsNFCeItem);
   q.ParamByName("P_ID_CUPOM")->SetAsFloat(idCupom);
@@ -601,7 +595,7 @@ void TF_eDoc::gerarNFCeItens(rtl::TStringList& tx2, TRichEdit*, double idCupom) 
 }
 
 void TF_eDoc::gerarNFCePagamentos(rtl::TStringList& tx2, double idCupom) {
-  data::TDatabase& pdv = PontoDeVenda(ConexaoPDV);
+  data::TDatabase& pdv = ConexaoPontoDeVenda(ConexaoPDV);
   std::string indicador = "0";
   const int linhaIntermed = tx2.IndexOfName("indIntermed_B25c");
   if (linhaIntermed >= 0)
@@ -616,8 +610,8 @@ void TF_eDoc::gerarNFCePagamentos(rtl::TStringList& tx2, double idCupom) {
 
   const rtl::TDateTime vigencia =
       dataVigenciaNotaTecnica(pdv, "2020.006", modelo, letra, 1, empresa);
-  const bool vigente = vigencia.Value > rtl::EncodeDate(2021, 1, 1).Value &&
-                       DataServidor().Value >= vigencia.Value;
+  const bool vigente =
+      vigencia.Value > rtl::EncodeDate(2021, 1, 1).Value && DataServidor().Value >= vigencia.Value;
   if (!vigente && linhaIntermed > 0) {
     tx2.Delete(linhaIntermed);
     indicador = "0";
@@ -641,11 +635,12 @@ void TF_eDoc::gerarNFCePagamentos(rtl::TStringList& tx2, double idCupom) {
     const std::string tpag = Texto(q, "tPag_YA02");
     if ((tpag == "16" || tpag == "17" || tpag == "18" || tpag == "19") &&
         rtl::Now().Value < vigencia.Value) {
-      exibirLog("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a "
-                "partir do dia " +
-                    rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", vigencia) +
-                    " para o ambiente de " + ambiente + ".",
-                clRed);
+      exibirLog(
+          "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a "
+          "partir do dia " +
+              rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", vigencia) + " para o ambiente de " +
+              ambiente + ".",
+          clRed);
       rtl::Abort();
     }
   }
@@ -664,7 +659,7 @@ void TF_eDoc::gerarNFCePagamentos(rtl::TStringList& tx2, double idCupom) {
 }
 
 void TF_eDoc::gerarNFCeEmail(TNFCe& nfce) {
-  data::TQuery q(&PontoDeVenda(ConexaoPDV));
+  data::TQuery q(&ConexaoPontoDeVenda(ConexaoPDV));
   q.SetSQLText("SELECT EMAIL FROM ZELTA_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM");
   q.ParamByName("ID_CUPOM")->SetAsFloat(nfce.id_NFCe);
   q.Open();
@@ -680,7 +675,7 @@ void TF_eDoc::gerarNFCeEmail(TNFCe& nfce) {
 
 void TF_eDoc::gravarTX2NFCe(const TNFCe& nfce) {
   try {
-    data::TQuery q(&PontoDeVenda(ConexaoPDV));
+    data::TQuery q(&ConexaoPontoDeVenda(ConexaoPDV));
     q.SetSQLText("UPDATE ZELTA_PDV.CUPOM SET TXT2 = :PTXT2 WHERE ID_CUPOM = :PID_CUPOM");
     q.ParamByName("PTXT2")->SetAsMemo(nfce.NFCe.Text());
     q.ParamByName("PID_CUPOM")->SetAsFloat(nfce.id_NFCe);

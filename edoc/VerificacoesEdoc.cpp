@@ -164,6 +164,11 @@ std::string DescricaoSituacaoCupom(data::TDatabase& pdv, const std::string& situ
   return d.IsNull() ? std::string() : d.AsString();
 }
 
+data::TDatabase& ConexaoPontoDeVenda(data::TDatabase* conexao) {
+  if (!conexao) throw rtl::Exception("Conexão do ponto de venda não informada.");
+  return *conexao;
+}
+
 void setarSituacaoCupomNaoTransmitido(data::TDatabase& pdv, double cupom) {
   try {
     data::TQuery q(&pdv);

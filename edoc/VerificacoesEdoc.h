@@ -36,6 +36,8 @@ double OrdemCompraDaNotaEntrada(double sequencialNota);
 
 std::int64_t retornaEmpresaNotaFiscal(double nota);
 std::int64_t retornaEmpresaCupom(data::TDatabase& pdv, double cupom);
+// The point-of-sale connection a caller handed over; raises when it handed none.
+data::TDatabase& ConexaoPontoDeVenda(data::TDatabase* conexao);
 // The text of a coupon's situation letter.
 std::string DescricaoSituacaoCupom(data::TDatabase& pdv, const std::string& situacao);
 // Marks a coupon not transmitted (B) and commits on the point-of-sale connection.
