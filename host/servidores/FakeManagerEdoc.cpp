@@ -170,6 +170,7 @@ void FakeManagerEdoc::SimulaImpressao() {
   RespondeCom("nfe/imprime", imprime("ChaveNota"));
   RespondeCom("cte/imprime", imprime("ChaveNota"));
   RespondeCom("nfse/imprime", imprime("NumRPS"));
+  RespondeCom("nfce/imprime", imprime("chavenota"));
   RespondeCom("pdf", [](const TPedidoManager& p) {
     const std::string consulta = net::UrlDecode(p.Consulta);
     const size_t i = consulta.find("nome=");

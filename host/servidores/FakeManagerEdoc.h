@@ -74,7 +74,7 @@ class FakeManagerEdoc {
   // The authorised document as the server keeps it.
   static std::string XmlDocumentoNFe(const std::string& chave);
 
-  // Printing: "nfe/imprime", "cte/imprime" and "nfse/imprime" with url=1 answer the address
+  // Printing: "nfe/imprime", "cte/imprime", "nfce/imprime" and "nfse/imprime" with url=1 answer the address
   // of the document's PDF on this server ("pdf?nome=<kind> <key or RPS number>"), otherwise
   // "OK" (printed at the server); "pdf" answers a one-page PDF that reads "Documento <name>".
   void SimulaImpressao();

@@ -4,9 +4,11 @@
 // SQL on the point-of-sale connection.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "frame/U_ZELTA_Arquivos.h"
 #include "platform/net/UrlEncode.h"
 #include "platform/rtl/Scrambler.h"
 #include "tests/edoc/EdocFixture.h"
@@ -778,6 +780,8 @@ TEST_F(NFCeAutorizadoTest, VoidingXmlEmailAndPrinting) {
   std::stringstream xml;
   xml << f.rdbuf();
   EXPECT_EQ(xml.str(), "<nfeProc versao=\"4.00\"><NFe/></nfeProc>");
+  f.close();
+  std::filesystem::remove(arquivo);
   EXPECT_NE(net::UrlDecode(manager.Pedidos("nfce/consulta").back().Consulta)
                 .find(std::string("Filtro=chave=") + kChave + " and situacao=AUTORIZADA"),
             std::string::npos);
@@ -801,6 +805,32 @@ TEST_F(NFCeAutorizadoTest, VoidingXmlEmailAndPrinting) {
   EXPECT_EQ(impressoes[1].Consulta.find("&Impressora="), std::string::npos)
       << impressoes[1].Consulta;
   EXPECT_NE(impressoes[1].Consulta.find("TextoLivre=SEGUNDA%20VIA"), std::string::npos);
+}
+
+TEST_F(NFCeAutorizadoTest, APrintedHereFormDownloadsThePdfAndThePreviewTakesTheNFePath) {
+  std::vector<std::vector<std::string>> lancados;
+  const TLancaPrograma anterior = SetLancaPrograma([&](const std::vector<std::string>& argv) {
+    lancados.push_back(argv);
+    return true;
+  });
+  manager.SimulaImpressao();
+  Exec("UPDATE ZELTA_PDV.PDV SET FORMA_IMPRESSAO = 'L' WHERE SEQUENCIAL_PDV = 7");
+  TF_eDoc* j = Caixa();
+  j->ImprimirNFCe(kChave, j->RichProgresso);
+  j->PreviewNFCe(kChave, j->RichProgresso);
+  SetLancaPrograma(anterior);
+  const auto nfce = manager.Pedidos("nfce/imprime");
+  ASSERT_EQ(nfce.size(), 1u);
+  EXPECT_EQ(nfce[0].Consulta,
+            std::string("chavenota=") + kChave + "&url=1&TextoLivre=SEGUNDA%20VIA");
+  const auto nfe = manager.Pedidos("nfe/imprime");
+  ASSERT_EQ(nfe.size(), 1u);
+  EXPECT_EQ(nfe[0].Consulta, std::string("chavenota=") + kChave + "&url=1&ModoImpressao=PDF");
+  // Printed here, then opened: both the key's PDF of the window's folder.
+  ASSERT_EQ(lancados.size(), 2u);
+  const std::string pdf = j->arquivoTemporarioCupom(kChave, ".pdf");
+  for (const auto& argv : lancados) EXPECT_EQ(argv.back(), pdf);
+  std::filesystem::remove(pdf);
 }
 
 }  // namespace
