@@ -251,7 +251,15 @@ void TF_eDoc::transmitirNFCe(TRichEdit* mmFita, const TFormaEmissao& forma,
     log("Início do Envio da NFCe a SEFAZ");
     log(" ");
 
-    setarNFCeProcessamento(idCupom);
+    // Taken from typing in one statement: another terminal may have sent it meanwhile.
+    data::TQuery toma(&ConexaoPontoDeVenda(ConexaoPDV));
+    toma.SetSQLText(
+        "UPDATE ZELTA_PDV.CUPOM SET SITUACAO = 'P' WHERE ID_CUPOM = :ID_CUPOM AND SITUACAO = 'D'");
+    toma.ParamByName("ID_CUPOM")->SetAsFloat(idCupom);
+    toma.ExecSQL();
+    if (toma.RowsAffected() == 0)
+      throw rtl::Exception(
+          "Atenção! O cupom não está mais em Digitação: outra estação já o enviou ou alterou.");
     processando = true;
     TNFCe nfce;
     nfce.id_NFCe = idCupom;

@@ -833,4 +833,19 @@ TEST_F(NFCeAutorizadoTest, APrintedHereFormDownloadsThePdfAndThePreviewTakesTheN
   std::filesystem::remove(pdf);
 }
 
+TEST_F(NFCeEnvioTest, ACouponAnotherTerminalTookIsNotSentTwice) {
+  TF_eDoc* j = Caixa();
+  // Between this terminal's check and its send, another terminal's connection takes it.
+  std::unique_ptr<data::TDatabase> outro = db().OpenSecondConnection();
+  hostdb::Exec(*outro, "UPDATE ZELTA_PDV.CUPOM SET SITUACAO = 'P' WHERE ID_CUPOM = 12");
+  TRetornoManager r;
+  j->RichProgresso->Clear();
+  j->transmitirNFCe(j->RichProgresso, Forma(1), r, TTipoEnvioNFCe::teNFCE, 12);
+  EXPECT_EQ(r.descricaoRetorno,
+            "Atenção! O cupom não está mais em Digitação: outra estação já o enviou ou alterou.");
+  EXPECT_TRUE(manager.Pedidos("nfce/envia").empty());
+  EXPECT_EQ(Situacao(), "P");
+  EXPECT_NE(Fita(*j).find("outra estação já o enviou"), std::string::npos);
+}
+
 }  // namespace
