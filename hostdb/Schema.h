@@ -107,5 +107,7 @@ std::span<const SchemaObject> SchemaDevolucaoPedido();
 // The Runegat and Tormax return forms' order-item description and reverse nature
 // (Schema_DevolucaoRunegat.cpp).
 std::span<const SchemaObject> SchemaDevolucaoRunegat();
+// What a point-of-sale coupon's consumer invoice is built from (Schema_NFCe.cpp).
+std::span<const SchemaObject> SchemaNFCe();
 
 }  // namespace hostdb
