@@ -151,6 +151,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
   DS_FinalidadeTedPagto = fonte("DS_FinalidadeTedPagto", Q_FinalidadeTedPagto);
   bancos.reserve(AbasBancos().size());
   for (const TAbaBanco& a : AbasBancos()) MontaBanco(a);
+  MontaCodBarBoleto();
   FirstTabField = dbeBancoModalidade;
 }
 
@@ -756,8 +757,6 @@ TWinControl* TF_Titulo_Pagar_Detalhe_Modalidade::ComboBradesco() {
   return DBComboBox1 && DBComboBox1->CanFocus() ? DBComboBox1 : nullptr;
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool) {}
-
 // ------------------------------------------------------------------------------ show
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
@@ -785,6 +784,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
                                                             Valor("CODIGO_BANCO_MODALIDADE")));
   // 4 to 6.
   if (pnlPagadorItau) pnlPagadorItau->SetVisible(false);
+  IniciaCodBarBoleto();
   MostraTabBanco();
   TF_DetailGrid2::FormShow(Sender);
   // 10. The Pagfor and HSBC pages follow the stored code.
@@ -1889,8 +1889,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LeiauteBoletoClick(TControlesBanco& b) 
   if (item >= 0) b.lblCodBarBoleto->SetCaption(b.leiauteBoleto->Items()->Get(item));
   MontaGridCamposBoleto();
 }
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {}
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::CodBarPossuiVencimento(const std::string& codigo) const {
   return modalidade_pagar::CodBarPossuiVencimento(codigo, EmissaoTitulo());
