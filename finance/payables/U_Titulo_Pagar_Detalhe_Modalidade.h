@@ -263,6 +263,8 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   // Each show: the grid closed, the pages' entries emptied as the bank keeps them.
   void IniciaCodBarBoleto();
   bool montandoGrade_ = false;
+  // The focus sent to the payee bank leaves the type edit again: no second warning.
+  bool avisandoBancoForn_ = false;
   // A block's check sends the focus elsewhere; leaving the block again on the way is no new exit.
   bool saindoBloco_ = false;
 };

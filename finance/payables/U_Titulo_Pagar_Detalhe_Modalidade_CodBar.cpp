@@ -34,9 +34,18 @@ bool NumeroValido(const std::string& texto) {
   return fim && *fim == '\0';
 }
 
-void AvisoBancoForn(TWinControl* foco) {
-  Application->MessageBox(kAvisoBancoForn, ".:: Advertência ::.", MB_OK | MB_ICONWARNING);
-  Foca(foco);
+void AvisoBancoForn(TWinControl* foco, bool& avisando) {
+  if (!avisando) {
+    avisando = true;
+    Application->MessageBox(kAvisoBancoForn, ".:: Advertência ::.", MB_OK | MB_ICONWARNING);
+    try {
+      Foca(foco);
+    } catch (...) {
+      avisando = false;
+      throw;
+    }
+    avisando = false;
+  }
   rtl::Abort();
 }
 
@@ -174,7 +183,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarBoletoExit(TControlesBoleto& c) {
   const std::string texto = c.codBar->Text();
   if (c.pagina->exigeBancoForn && c.bancoForn && rtl::Trim(c.bancoForn->Text()).empty() &&
       !rtl::Trim(texto).empty())
-    AvisoBancoForn(c.bancoForn);
+    AvisoBancoForn(c.bancoForn, avisandoBancoForn_);
   const TTipoEntrada tipo = c.grupo->ItemIndex() == 1 ? teLinhaDigitavel : teCodigoBarra;
   if (ModalidadeChecada(*c.pagina, Txt("MODALIDADE_PAGAMENTO")) && !texto.empty() &&
       texto != "!") {
@@ -340,7 +349,7 @@ double TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarPadrao(double codigoBanco) 
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(TControlesBoleto& c) {
   if (&c != BoletoAtual()) return;
-  if (Valor("CODIGO_BANCO_FORNECEDOR").IsNull()) AvisoBancoForn(c.bancoForn);
+  if (Valor("CODIGO_BANCO_FORNECEDOR").IsNull()) AvisoBancoForn(c.bancoForn, avisandoBancoForn_);
   auto descricao = [&] {
     const rtl::Variant d = ValorConsulta(
         "SELECT DESCRICAO FROM ZELTA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = :TIPO"
