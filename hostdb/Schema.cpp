@@ -188,7 +188,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaHistoricoReceber(), SchemaPagarDetalhe(), SchemaFretesCTRC(), SchemaPedidos(),
         SchemaNotaAvulsa(), SchemaMDFe(), SchemaBancos(), SchemaSeguimentoViagem(),
         SchemaNFeTexto(), SchemaConsultaCadastro(), SchemaModalidadePagamento(),
-        SchemaModeloDocumento(), SchemaDevolucao(), SchemaDevolucaoPedido()})
+        SchemaModeloDocumento(), SchemaDevolucao(), SchemaDevolucaoPedido(),
+        SchemaLeitorCodBar()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

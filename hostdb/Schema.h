@@ -104,5 +104,7 @@ int CreateSchema(data::TDatabase& db);
 std::span<const SchemaObject> SchemaModalidadePagamento();
 // A customer return's reasons, header, payables and item marks (Schema_DevolucaoPedido.cpp).
 std::span<const SchemaObject> SchemaDevolucaoPedido();
+// The workstation's barcode reader settings (Schema_LeitorCodBar.cpp).
+std::span<const SchemaObject> SchemaLeitorCodBar();
 
 }  // namespace hostdb

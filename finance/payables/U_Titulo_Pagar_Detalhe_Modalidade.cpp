@@ -105,8 +105,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
   B_Leitor->SetParent(Panel_ToolBar);
   B_Leitor->SetCaption("&Leitor");
   B_Leitor->SetBounds(414, 4, 80, 30);
-  // The serial barcode reader comes with the slip entry.
-  MarcaIndisponivel(B_Leitor);
+  B_Leitor->SetHint("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)");
+  B_Leitor->SetShowHint(true);
+  B_Leitor->OnClick = [this](TObject*) { B_LeitorClick(); };
 
   pnlBanco = Painel(this, this, "pnlBanco", 0, 40, 780, 34);
   controles::Rotulo(this, pnlBanco, "lblBancoModalidade", "Banco", 8, 9, 60);
@@ -152,6 +153,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
   bancos.reserve(AbasBancos().size());
   for (const TAbaBanco& a : AbasBancos()) MontaBanco(a);
   MontaCodBarBoleto();
+  MontaLeitorCodBar();
   FirstTabField = dbeBancoModalidade;
 }
 
@@ -785,6 +787,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
   // 4 to 6.
   if (pnlPagadorItau) pnlPagadorItau->SetVisible(false);
   IniciaCodBarBoleto();
+  B_Leitor->SetEnabled(true);
+  ConfiguraLeitorCodBar();
   MostraTabBanco();
   TF_DetailGrid2::FormShow(Sender);
   // 10. The Pagfor and HSBC pages follow the stored code.

@@ -11,6 +11,7 @@
 #include "finance/payables/LeiauteModalidade.h"
 #include "frame/C_DetailGrid2.h"
 #include "platform/data/DBTables.h"
+#include "platform/vcl/CPort.h"
 #include "platform/vcl/DBCGrids.h"
 #include "platform/vcl/Vcl.h"
 
@@ -233,6 +234,18 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void TipoCodBarKeyDown(TControlesBoleto& c, vcl::Word& Key);
   void LimpaCodBarBoletoClick(TControlesBoleto& c);
   void rg_Linha_BarraClick();
+  // The serial barcode reader: its port, packets and the lamps of the barcode pages.
+  vcl::TComPort* ComPortLeitor = nullptr;
+  vcl::TComDataPacket* ComDataPacketLeitor = nullptr;
+  struct TLampadaLeitor {
+    vcl::TComLed* lampada;
+    vcl::TLabel* legenda;
+  };
+  std::vector<TLampadaLeitor> lampadas;
+  void ConfiguraLeitorCodBar();
+  void ComDataPacketLeitorPacket(const std::string& pacote);
+  void B_LeitorClick();
+  void LampadaLeitorChange(std::size_t lampada, bool acesa);
 
  private:
   void MontaBanco(const modalidade_pagar::TAbaBanco& aba);
@@ -260,6 +273,7 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
 
   TF_Titulo_Pagar_Detalhe& detalhe_;
   void MontaCodBarBoleto();
+  void MontaLeitorCodBar();
   // Each show: the grid closed, the pages' entries emptied as the bank keeps them.
   void IniciaCodBarBoleto();
   bool montandoGrade_ = false;
