@@ -59,9 +59,12 @@ struct TComPort::Shared {
 TComPort::TComPort(TComponent* AOwner) : TComponent(AOwner) {}
 
 TComPort::~TComPort() {
-  Close();
+  // Whoever owns the lamps and splitters may be half gone: they are let go unannounced.
   for (TComDataPacket* p : packets_) p->port_ = nullptr;
   for (TComLed* l : leds_) l->port_ = nullptr;
+  packets_.clear();
+  leds_.clear();
+  Close();
 }
 
 void TComPort::SetPort(const std::string& port) { port_ = port; }
@@ -249,7 +252,9 @@ void TComPort::ShowSetupDialog() {
 
 TComDataPacket::TComDataPacket(TComponent* AOwner) : TComponent(AOwner) {}
 
-TComDataPacket::~TComDataPacket() { SetComPort(nullptr); }
+TComDataPacket::~TComDataPacket() {
+  if (port_) std::erase(port_->packets_, this);
+}
 
 void TComDataPacket::SetComPort(TComPort* port) {
   if (port_) std::erase(port_->packets_, this);
@@ -299,7 +304,9 @@ TComLed::TComLed(TComponent* AOwner) : TPanel(AOwner) {
   SetHeight(14);
 }
 
-TComLed::~TComLed() { SetComPort(nullptr); }
+TComLed::~TComLed() {
+  if (port_) std::erase(port_->leds_, this);
+}
 
 void TComLed::SetComPort(TComPort* port) {
   if (port_) std::erase(port_->leds_, this);

@@ -10,10 +10,14 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "frame/U_ZELTA.h"
+#include "frame/U_ZELTA_Arquivos.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TerminalPar.h"
 
 namespace {
 
@@ -183,10 +187,12 @@ class SlipModalidade : public DetalheTituloPagarTest {
     return id;
   }
   // "&Modifica" on a stored row; what the step leaves unsaved is given up.
-  void Modifica(std::int64_t id, Passo passo) {
+  void Modifica(std::int64_t id, Passo passo, std::function<void()> aoAbrir = nullptr) {
     Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
       j.AbreModalidades();
       ASSERT_TRUE(j.Q_Titulo_Modalidade->Locate("ID_TITULO_PAGAR_MODALIDADE", rtl::Variant(id)));
+      // What the window's show itself asks comes before the window's step in the script.
+      if (aoAbrir) aoAbrir();
       dialogos.Modal("F_Titulo_Pagar_Detalhe_Modalidade", [&j, passo](vcl::TForm& f) {
         auto& m = dynamic_cast<TF_Titulo_Pagar_Detalhe_Modalidade&>(f);
         data::TQuery& q = *j.Q_Titulo_Modalidade;
@@ -373,6 +379,185 @@ TEST_F(SlipModalidade, TheBarcodeTypeByTheSearchAndTheBanksDefault) {
     EXPECT_THROW(c->codBar->SetFocus(), rtl::EAbort);
     EXPECT_EQ(m.ActiveControl(), c->bancoForn);
   });
+}
+
+// ------------------------------------------------------------------------------ reader
+
+TEST(ComPort, SettingsPacketsAndLampOverAPseudoTerminal) {
+  testsupport::TerminalPar terminal;
+  vcl::TComPort porta(nullptr);
+  vcl::TComDataPacket pacotes(nullptr);
+  vcl::TComLed lampada(nullptr);
+  pacotes.SetComPort(&porta);
+  pacotes.StopString = "\r\n";
+  pacotes.MaxBufferSize = 64;
+  std::vector<std::string> recebidos;
+  pacotes.OnPacket = [&](vcl::TObject*, const std::string& p) { recebidos.push_back(p); };
+  std::vector<bool> estados;
+  lampada.OnChange = [&](vcl::TObject*, bool aceso) { estados.push_back(aceso); };
+  lampada.SetComPort(&porta);
+  EXPECT_EQ(porta.Port(), "COM2");
+  EXPECT_EQ(porta.BaudRate(), vcl::br9600);
+  EXPECT_EQ(porta.FlowControl(), vcl::fcHardware);
+  porta.SetPort(terminal.Escravo() + "-nada");
+  EXPECT_THROW(porta.Open(), rtl::Exception);
+  EXPECT_FALSE(porta.Connected());
+  porta.SetPort(terminal.Escravo());
+  porta.SetBaudRate(vcl::br19200);
+  porta.SetDataBits(vcl::dbSeven);
+  porta.SetStopBits(vcl::sbTwoStopBits);
+  porta.SetParity(vcl::prEven);
+  porta.SetFlowControl(vcl::fcNone);
+  porta.Open();
+  ASSERT_TRUE(porta.Connected());
+  EXPECT_TRUE(lampada.Lit());
+  const termios t = terminal.Atributos();
+  EXPECT_EQ(cfgetispeed(&t), static_cast<speed_t>(B19200));
+  // A pseudo-terminal keeps the rate and the flow control; it has no data, stop or parity bits.
+  EXPECT_FALSE(t.c_cflag & CRTSCTS);
+  porta.SetParity(vcl::prSpace);
+  porta.SetFlowControl(vcl::fcHardware);
+  EXPECT_TRUE(terminal.Atributos().c_cflag & CRTSCTS);
+  // Packets end at CR LF, also split across reads and several in one.
+  terminal.Envia("123\r\n45");
+  ASSERT_TRUE(testsupport::ProcessaAte([&] { return recebidos.size() == 1; }));
+  terminal.Envia("6\r\n7\r\n");
+  ASSERT_TRUE(testsupport::ProcessaAte([&] { return recebidos.size() == 3; }));
+  EXPECT_EQ(recebidos, (std::vector<std::string>{"123", "456", "7"}));
+  // Bytes that never end are kept to the limit, the oldest given up.
+  terminal.Envia(std::string(500, 'x') + "fim");
+  ASSERT_TRUE(testsupport::ProcessaAte([&] { return pacotes.Buffer().size() >= 64; }));
+  EXPECT_EQ(pacotes.Buffer().size(), 64u);
+  terminal.Envia("\r\n");
+  ASSERT_TRUE(testsupport::ProcessaAte([&] { return recebidos.size() == 4; }));
+  EXPECT_EQ(recebidos[3], std::string(61, 'x') + "fim");
+  porta.Close();
+  EXPECT_FALSE(lampada.Lit());
+  EXPECT_EQ(estados, (std::vector<bool>{true, false}));
+}
+
+class LeitorModalidade : public SlipModalidade {
+ protected:
+  void Parametro(const std::string& porta, int baud, double parada, const char* paridade,
+                 const char* fluxo) {
+    Exec("INSERT INTO ZELTA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, TIPO_LEITOR,"
+         " PORTA_LEITOR, BITS_SEGUNDOS_LEITOR, BITS_DADOS_LEITOR, BITS_PARADA_LEITOR,"
+         " PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) VALUES (:C, :E, 'S', :P, :B, 8, :S, :PA, :F)",
+         {{"C", EmpresaAtual()}, {"E", rtl::AnsiUpperCase(NomeEstacao())}, {"P", porta},
+          {"B", baud}, {"S", parada}, {"PA", std::string(paridade)}, {"F", std::string(fluxo)}});
+  }
+  // Sends a scan and waits for the edit to show it.
+  static void Le(testsupport::TerminalPar& t, const std::string& bytes,
+                 std::function<bool()> pronto) {
+    t.Envia(bytes);
+    EXPECT_TRUE(testsupport::ProcessaAte(pronto)) << bytes;
+  }
+};
+
+TEST_F(LeitorModalidade, WithoutAParameterRowThePortStaysClosedSilently) {
+  const std::int64_t id = Modalidade(341, "31", boleto);
+  Modifica(id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+    EXPECT_FALSE(m.ComPortLeitor->Connected());
+    ASSERT_EQ(m.lampadas.size(), 16u);
+    for (const auto& l : m.lampadas) {
+      EXPECT_FALSE(l.lampada->Lit());
+      EXPECT_EQ(l.legenda->Caption(), l.legenda->Name() == "lblCodBarBrd"
+                                          ? "Leitor CodBar desativado"
+                                          : "Leitor CodBar")
+          << l.legenda->Name();
+    }
+    EXPECT_TRUE(m.B_Leitor->Enabled());
+  });
+}
+
+TEST_F(LeitorModalidade, ScansGoIntoTheEditOfThePayingBankAndItsForm) {
+  testsupport::TerminalPar terminal;
+  // A pseudo-terminal has no parity bit: the parity words are seen on the absent port below.
+  Parametro(terminal.Escravo(), 115200, 3, "Nenhum", "Hardware");
+  const std::int64_t id = Modalidade(341, "31", boleto);
+  Modifica(id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+    vcl::TComPort* p = m.ComPortLeitor;
+    ASSERT_TRUE(p->Connected());
+    EXPECT_EQ(p->Port(), terminal.Escravo());
+    EXPECT_EQ(p->BaudRate(), vcl::br9600);  // 115200 is no rate of the list
+    EXPECT_EQ(p->StopBits(), vcl::sbTwoStopBits);
+    EXPECT_EQ(p->Parity(), vcl::prNone);
+    EXPECT_EQ(p->FlowControl(), vcl::fcHardware);
+    EXPECT_EQ(m.ComDataPacketLeitor->StopString, "\r\n");
+    for (const auto& l : m.lampadas) EXPECT_EQ(l.legenda->Caption(), "Leitor CodBar ativado");
+    testsupport::Screenshot(m, "modalidade-leitor");
+    // Itaú: trimmed into the slip edit; nothing is checked or cut until the clerk confirms.
+    TControlesBoleto* itau = m.Boleto(341);
+    Le(terminal, "  " + kBarra + " \r\n", [&] { return itau->codBar->Text() == kBarra; });
+    EXPECT_TRUE(q.FieldByName("MOEDA")->IsNull());
+    // Santander: "11" fills the bills barcode, "30" the slip's.
+    q.FieldByName("CODIGO_BANCO_MODALIDADE")->SetValue(33);
+    q.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString("11");
+    vcl::TDBEdit* contas = m.Banco(33)->codBarContas;
+    Le(terminal, "836400000011\r\n", [&] { return contas->Text() == "836400000011"; });
+    q.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString("30");
+    Le(terminal, kBarraSantander + "\r\n",
+       [&] { return m.Boleto(33)->codBar->Text() == kBarraSantander; });
+    // Bradesco by its layout.
+    q.FieldByName("CODIGO_BANCO_MODALIDADE")->SetValue(237);
+    q.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString("31");
+    m.leiaute_pagfor = "CNAB 240";
+    Le(terminal, "111\r\n", [&] { return m.Boleto(237, lqCnab240)->codBar->Text() == "111"; });
+    m.leiaute_pagfor = "";
+    Le(terminal, "222\r\n", [&] { return m.Boleto(237, lqPagfor)->codBar->Text() == "222"; });
+    // No paying bank: the clerk is told, once per scan.
+    q.FieldByName("CODIGO_BANCO_MODALIDADE")->SetValue(rtl::Variant());
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Informe o Banco da Modalidade para Ler o Codbar!");
+    terminal.Envia("333\r\n");
+    EXPECT_TRUE(testsupport::ProcessaAte([&] { return dialogos.Pending() == 0; }));
+    // Garbage without an end is kept bounded, then refused by the slip's own check.
+    q.FieldByName("CODIGO_BANCO_MODALIDADE")->SetValue(341);
+    terminal.Envia(std::string(3000, '\x7f'));
+    EXPECT_TRUE(testsupport::ProcessaAte(
+        [&] { return m.ComDataPacketLeitor->Buffer().size() == m.ComDataPacketLeitor->MaxBufferSize; }));
+    Le(terminal, "\r\n", [&] { return m.ComDataPacketLeitor->Buffer().empty(); });
+    itau->codBar->SetFocus();
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kTamanhoBarra);
+    EXPECT_THROW(itau->tipo->SetFocus(), rtl::EAbort);
+    EXPECT_TRUE(q.FieldByName("MOEDA")->IsNull());
+    // The set-up button: another port now, the parameter row's again at the next show.
+    testsupport::TerminalPar outro;
+    dialogos.Modal("ConfiguraPortaSerial", [&](vcl::TForm& f) {
+      auto& d = dynamic_cast<vcl::TComPortSetupForm&>(f);
+      d.edPorta->SetText(outro.Escravo());
+      vcl::UserClick(d.btnOK);
+    });
+    vcl::UserClick(m.B_Leitor);
+    EXPECT_TRUE(p->Connected());
+    EXPECT_EQ(p->Port(), outro.Escravo());
+    m.FormShow(nullptr);
+    EXPECT_EQ(p->Port(), terminal.Escravo());
+    EXPECT_TRUE(p->Connected());
+  });
+}
+
+TEST_F(LeitorModalidade, APortThatCannotBeOpenedIsToldAndTheWindowWorksWithoutIt) {
+  Parametro("/dev/null-leitor-ausente", 19200, 1.5, "nenhum", "Xon");
+  const std::int64_t id = Modalidade(341, "31", boleto);
+  Modifica(
+      id,
+      [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+        vcl::TComPort* p = m.ComPortLeitor;
+        EXPECT_FALSE(p->Connected());
+        EXPECT_EQ(m.lampadas[0].legenda->Caption(), "Leitor CodBar desativado");
+        // The settings were taken before the port refused to open.
+        EXPECT_EQ(p->BaudRate(), vcl::br19200);
+        EXPECT_EQ(p->StopBits(), vcl::sbOne5StopBits);
+        EXPECT_EQ(p->Parity(), vcl::prSpace);  // the words are compared as written
+        EXPECT_EQ(p->FlowControl(), vcl::fcHardware);  // an unknown word keeps it
+      },
+      [&] {
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                        "Problemas ao abrir conexão com o leitor de CodBar!\nVerifique as suas"
+                        " configurações no cadastro de parâmetros ou no botão \"Leitor\" desta"
+                        " Tela!");
+      });
 }
 
 }  // namespace
