@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <variant>
 
@@ -10,6 +11,9 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "hostdb/DemoLeitorCodBar.h"
+#include "hostdb/Sql.h"
+#include "tests/support/HostDatabase.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Arquivos.h"
 #include "platform/rtl/Exceptions.h"
@@ -558,6 +562,38 @@ TEST_F(LeitorModalidade, APortThatCannotBeOpenedIsToldAndTheWindowWorksWithoutIt
                         " configurações no cadastro de parâmetros ou no botão \"Leitor\" desta"
                         " Tela!");
       });
+}
+
+// ------------------------------------------------------------------------------ demo
+
+class DemoCodBar : public testsupport::DemoDatabaseTest {};
+
+TEST_F(DemoCodBar, BradescosDefaultTypeCutsAKnownSlipAndTheFinanceDeskHasAReader) {
+  const rtl::Variant tipo = hostdb::Scalar(db(),
+      "SELECT ID_TIPO_CODBAR FROM ZELTA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = 237"
+      " AND CODIGO_BARRA_PADRAO = 1");
+  ASSERT_FALSE(tipo.IsNull());
+  data::TQuery q(&db());
+  q.SetSQLText("SELECT NOME_CAMPO, DESCRICAO, POSICAO, TAMANHO FROM ZELTA_FIN.V_CONFIG_BOLETO"
+               " WHERE ID_TIPO_CODBAR = :T AND TIPO = 0 ORDER BY ORDEM");
+  q.ParamByName("T")->SetValue(tipo);
+  q.Open();
+  std::vector<TCampoBoleto> campos;
+  for (; !q.Eof(); q.Next())
+    campos.push_back({q.FieldByName("NOME_CAMPO")->AsString(), q.FieldByName("DESCRICAO")->AsString(),
+                      static_cast<int>(q.FieldByName("POSICAO")->AsInteger()),
+                      static_cast<int>(q.FieldByName("TAMANHO")->AsInteger())});
+  const TCorte corte = std::get<TCorte>(CortaCodBar(campos, kBarra));
+  std::map<std::string, std::string> colunas(corte.colunas.begin(), corte.colunas.end());
+  EXPECT_EQ(colunas["CODIGO_BANCO"], "237");
+  EXPECT_EQ(colunas["DIGITO_CODIGO_BARRA"], "1");
+  EXPECT_EQ(colunas["FATOR_VENCIMENTO"], "1000");
+  EXPECT_DOUBLE_EQ(*ValorEmCentavos(colunas["VALOR_DOCUMENTO"]), 123.45);
+  EXPECT_EQ(colunas["CAMPO_LIVRE"], "1234567890123456789012345");
+  EXPECT_EQ(hostdb::Scalar(db(), "SELECT PORTA_LEITOR FROM ZELTA_PCP.PARAMETRO_BALANCA WHERE ESTACAO = :E",
+                   {{"E", std::string(hostdb::kEstacaoLeitorDemo)}})
+                .AsString(),
+            "/dev/ttyUSB0");
 }
 
 }  // namespace
