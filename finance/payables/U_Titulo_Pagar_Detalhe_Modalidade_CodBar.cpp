@@ -119,17 +119,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaCodBarBoleto() {
     c.rotuloTipo = b.lblTipoCodBar;
     if (c.rotuloTipo) c.rotuloTipo->SetBounds(358, 71, 185, c.rotuloTipo->Height());
     else c.rotuloTipo = controles::Rotulo(this, c.folha, p.rotuloTipo, "", 358, 71, 185);
-    // The field grid: each row the field's name over its value.
+    // The field grid below the page's groups: each row the field's name and its value.
     c.grade = new TDBCtrlGrid(this);
     c.grade->SetName("grdCamposBoleto" + n);
     c.grade->SetParent(c.folha);
-    c.grade->SetRowCount(6);
-    c.grade->SetPanelHeight(44);
-    c.grade->SetBounds(548, 80, 214, 268);
+    c.grade->SetRowCount(4);
+    c.grade->SetPanelHeight(25);
+    c.grade->SetBounds(8, 228, 540, 100);
     controles::Ligado<TDBText>(this, c.grade->Panel(), "txtDescricaoCampo" + n, DS_Grid,
-                               "DESCRICAO_CAMPO", 4, 3, 200, 16);
+                               "DESCRICAO_CAMPO", 4, 5, 180, 16);
     c.valorGrade = controles::Ligado<TDBEdit>(this, c.grade->Panel(), "dbeCampoBoleto" + n,
-                                              DS_Grid, "VALOR_CAMPO", 4, 19, 200);
+                                              DS_Grid, "VALOR_CAMPO", 190, 1, 320);
     c.grade->SetDataSource(DS_Grid);
     const std::size_t indice = boletos.size();
     c.codBar->OnExit = [this, indice](TObject*) { CodBarBoletoExit(boletos[indice]); };

@@ -267,6 +267,8 @@ TEST_F(SlipModalidade, ItauSlipCheckedOnLeavingAndCutOnEnterOrByItsLine) {
     EXPECT_EQ(Texto(q, "FATOR_VENCIMENTO"), "1000");
     EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_DOCUMENTO")->AsFloat(), 123.45);
     EXPECT_EQ(Texto(q, "CAMPO_LIVRE"), "1234567890123456789012345");
+    m.pnlPagadorItau->SetVisible(true);
+    vcl::Application->ProcessMessages();  // the grid draws its other rows
     testsupport::Screenshot(m, "modalidade-itau-boleto");
     const auto grade = Grade(m);
     ASSERT_EQ(grade.size(), 6u);
