@@ -358,6 +358,35 @@ TEST_F(SlipModalidade, SantanderStoresTheBarcodeOfItsLine) {
   });
 }
 
+TEST_F(SlipModalidade, SofisaAsksForThePayeeBankBeforeTheEntry) {
+  Exec("INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO)"
+       " VALUES (637, 'Sofisa', 1)");
+  const std::int64_t id = Modalidade(637, "30", boleto);
+  Modifica(id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+    TControlesBoleto* c = m.BoletoAtual();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->codBar->Name(), "edtSofisaCodBarraTT");
+    EXPECT_EQ(c->limpa->Name(), "btnSofisaCodBarraLimpa");
+    q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(rtl::Variant());
+    c->codBar->SetFocus();
+    c->codBar->SetText(kBarra);
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
+                    "Informe o banco do fornecedor/pagamento para continuar!");
+    EXPECT_THROW(c->tipo->SetFocus(), rtl::EAbort);
+    EXPECT_EQ(m.ActiveControl(), c->bancoForn);
+    // With the bank the entry is checked ("30" is a part of the page's "30, 31").
+    q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(237);
+    c->codBar->SetFocus();
+    c->codBar->SetText(Troca(kBarra, 4));
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Código de Barra Incorreto!");
+    EXPECT_THROW(c->tipo->SetFocus(), rtl::EAbort);
+    c->codBar->SetText(kBarra);
+    Sai(*c);
+    Enter(*c);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_DOCUMENTO")->AsFloat(), 123.45);
+  });
+}
+
 TEST_F(SlipModalidade, TheBarcodeTypeByTheSearchAndTheBanksDefault) {
   const std::int64_t id = Modalidade(341, "31", rtl::Variant());
   Modifica(id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
