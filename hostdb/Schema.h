@@ -106,5 +106,10 @@ std::span<const SchemaObject> SchemaModalidadePagamento();
 std::span<const SchemaObject> SchemaDevolucaoPedido();
 // The workstation's barcode reader settings (Schema_LeitorCodBar.cpp).
 std::span<const SchemaObject> SchemaLeitorCodBar();
+// The Runegat and Tormax return forms' order-item description and reverse nature
+// (Schema_DevolucaoRunegat.cpp).
+std::span<const SchemaObject> SchemaDevolucaoRunegat();
+// What a point-of-sale coupon's consumer invoice is built from (Schema_NFCe.cpp).
+std::span<const SchemaObject> SchemaNFCe();
 
 }  // namespace hostdb

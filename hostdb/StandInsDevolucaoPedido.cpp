@@ -11,6 +11,17 @@
 //       raises ORA-20001
 //   ZELTA_VEN.NOTAS_PEDIDO(sequencial_pedido)
 //       the numbers of the order's invoices, in order, separated by ", "; null without one
+//   ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO(P_TABELA, P_PRODUTO, P_EMPRESA, P_CLIENTE,
+//       P_CONDICAO, P_DATA, P_LINHA, P_REGIAO, P_REPRESENTANTE, P_ESPECIE, P_SECAO, P_PESO,
+//       out PRECO_MINIMO, TABELA_PRECO_BASE, SEQUENCIAL_PRODUTO_BASE, NUMERO_TABELA_BASE,
+//       PRECO_BASE, PRECO_LIBERADO, PRECO_PROMOCAO, PESO_MINIMO_NEGOCIADO)
+//       the product's row of the table (ITEM_PRECO: PRECO is the minimum) and, for a table
+//       derived from a base table (TABELA_PRECO.SEQUENCIAL_TABELA_BASE), the base's price
+//   ZELTA_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA(tabela, produto, linha, condicao,
+//       cliente, regiao)
+//       the product's PRECO in the table; 0 without a row
+//   ZELTA_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO(cheque, data)
+//       the cheque's value while it is not settled on that date; 0 after
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
@@ -75,6 +86,54 @@ void RegisterReturnStandIns(data::TDatabase& db) {
     for (; !q.Eof(); q.Next())
       notas += (notas.empty() ? "" : ", ") + q.Fields().Fields(0)->AsString();
     return notas.empty() ? rtl::Variant() : rtl::Variant(notas);
+  });
+  reg.Register("ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO", [](data::StoredCall& c) {
+    data::TDatabase& db = c.Database();
+    const Binds item{{"T", c.Arg("P_TABELA")}, {"P", c.Arg("P_PRODUTO")}};
+    const char* preco =
+        "SELECT %s FROM ZELTA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :T"
+        " AND SEQUENCIAL_PRODUTO = :P ORDER BY ID_ITEM_PRECO";
+    auto coluna = [&](const std::string& col, const Binds& b) {
+      std::string sql = preco;
+      sql.replace(sql.find("%s"), 2, col);
+      return Scalar(db, sql, b);
+    };
+    const rtl::Variant base = Scalar(db,
+                                     "SELECT SEQUENCIAL_TABELA_BASE FROM ZELTA_VEN.TABELA_PRECO"
+                                     " WHERE SEQUENCIAL_TABELA_PRECO = :T",
+                                     {{"T", c.Arg("P_TABELA")}});
+    const bool derivada = !base.IsNull() && base.AsFloat() != 0;
+    c.SetOut("PRECO_MINIMO", coluna("NVL(PRECO, 0)", item));
+    c.SetOut("PRECO_LIBERADO", coluna("NVL(PRECO_LIBERADO, 0)", item));
+    c.SetOut("PRECO_PROMOCAO", coluna("NVL(PRECO_PROMOCAO, 0)", item));
+    c.SetOut("PESO_MINIMO_NEGOCIADO", coluna("PESO_MINIMO_NEGOCIADO", item));
+    c.SetOut("TABELA_PRECO_BASE", derivada ? base : rtl::Variant(0LL));
+    if (derivada) {
+      const Binds doBase{{"T", base}, {"P", c.Arg("P_PRODUTO")}};
+      c.SetOut("SEQUENCIAL_PRODUTO_BASE", coluna("SEQUENCIAL_PRODUTO", doBase));
+      c.SetOut("PRECO_BASE", coluna("NVL(PRECO, 0)", doBase));
+      c.SetOut("NUMERO_TABELA_BASE",
+               Scalar(db,
+                      "SELECT NUMERO_TABELA FROM ZELTA_VEN.TABELA_PRECO"
+                      " WHERE SEQUENCIAL_TABELA_PRECO = :T",
+                      {{"T", base}}));
+    }
+    return rtl::Variant();
+  });
+  reg.Register("ZELTA_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA", [](data::StoredCall& c) {
+    const rtl::Variant v = Scalar(c.Database(),
+                                  "SELECT MIN(PRECO) FROM ZELTA_VEN.ITEM_PRECO"
+                                  " WHERE SEQUENCIAL_TABELA_PRECO = :T AND SEQUENCIAL_PRODUTO = :P",
+                                  {{"T", c.Arg(0)}, {"P", c.Arg(1)}});
+    return v.IsNull() ? rtl::Variant(0.0) : v;
+  });
+  reg.Register("ZELTA_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO", [](data::StoredCall& c) {
+    const rtl::Variant v = Scalar(c.Database(),
+                                  "SELECT CASE WHEN DATA_BAIXA IS NULL OR DATA_BAIXA > :D"
+                                  " THEN NVL(VALOR, 0) ELSE 0 END FROM ZELTA_FIN.CHEQUE_PRE"
+                                  " WHERE SEQUENCIAL_CHEQUE_PRE = :C",
+                                  {{"C", c.Arg(0)}, {"D", c.Arg(1)}});
+    return v.IsNull() ? rtl::Variant(0.0) : v;
   });
 }
 

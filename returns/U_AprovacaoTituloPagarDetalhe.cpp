@@ -7,6 +7,7 @@
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "platform/rtl/SysUtils.h"
+#include "returns/U_DevolucaoDigitacaoPedido.h"
 
 using namespace vcl;
 
@@ -49,6 +50,9 @@ TF_AprovacaoTituloPagarDetalhe::TF_AprovacaoTituloPagarDetalhe(TComponent* AOwne
                                   "Título a receber da devolução");
   b_imprime = NovoBotaoFerramenta(this, ToolBar1, "b_imprime", "&Pedido", "Pedido da devolução");
   b_detalhe->OnClick = [this](TObject* s) { b_detalheClick(s); };
+  b_imprime->OnClick = [this](TObject*) {
+    ConsultaPedidoDevolucao(this, Q_Detalhes->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  };
   NewItem(this, PopupMenu3->Items(), "TituloReceber1", "Título Receber", TextToShortCut("Ctrl+T"),
           [this](TObject* s) {
             if (b_detalhe->Enabled()) b_detalheClick(s);

@@ -8,6 +8,7 @@
 #include "frame/U_PesquisaGlobal2.h"
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
+#include "returns/U_DevolucaoDigitacaoPedido.h"
 #include "returns/U_DevolucaoExportacaoProdutosManual.h"
 #include "returns/U_MotivoDevolucao.h"
 
@@ -21,7 +22,7 @@ constexpr const char* kConcluir = "&Concluir";
 constexpr const char* kAvancar = "&Avançar >";
 
 TDigitaPedidoDevolucao& DigitaPedido() {
-  static TDigitaPedidoDevolucao digita;
+  static TDigitaPedidoDevolucao digita = &DigitaPedidoDevolucao;
   return digita;
 }
 

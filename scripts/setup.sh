@@ -11,7 +11,7 @@ packages=(build-essential cmake ninja-build pkg-config git
   qt6-translations-l10n
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libxml2-dev libxmlsec1-dev
   libxlsxwriter-dev libqpdf-dev cups-client xdg-utils poppler-utils zbar-tools unzip
-  clang libclang-rt-14-dev xvfb xauth)
+  clang libclang-rt-14-dev lld xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -51,7 +51,14 @@ run_suite() {
 }
 
 echo "== testes no servidor (PostgreSQL)"
-cluster=$(mktemp -d "${TMPDIR:-/tmp}/zelta-pg.XXXXXX")
+# Every test copies the template database: on a memory file system with room for it
+# the server spends about a sixth less. A TMPDIR that is set is used as it is.
+pg_base=${TMPDIR:-/tmp}
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] &&
+  [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -gt $((4 * 1024 * 1024)) ]; then
+  pg_base=/dev/shm
+fi
+cluster=$(mktemp -d "$pg_base/zelta-pg.XXXXXX")
 trap 'bash scripts/pgcluster.sh stop "$cluster"' EXIT
 (
   exports=$(bash scripts/pgcluster.sh start "$cluster") && eval "$exports" &&

@@ -154,6 +154,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
   for (const TAbaBanco& a : AbasBancos()) MontaBanco(a);
   MontaCodBarBoleto();
   MontaLeitorCodBar();
+  MontaConsultas();
   FirstTabField = dbeBancoModalidade;
 }
 
@@ -858,6 +859,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
   }
   // 18.
   NovoCodBanco = Num("CODIGO_BANCO_FORNECEDOR");
+  MostraNomesConsultas();
 }
 
 // ------------------------------------------------------------------------------ layout
@@ -963,6 +965,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
     }
   }
   PadroesFavorecido();
+  AjustaConsultas();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AposModalidade(TControlesBanco& b,

@@ -451,7 +451,11 @@ TEST_F(AssistenteDevolucao, RefaturamentoIntegralSemExportarNaoMoveCaixas) {
   Atualiza();
   vcl::UserClick(a.SpeedButton2);
   Exec("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 123)");
+  // The order window has tests of its own.
+  const TDigitaPedidoDevolucao anterior =
+      SetDigitaPedidoDevolucao([](TF_DevolucaoMercadoriaAssistente&) {});
   vcl::UserClick(a.b_Pedido);
+  SetDigitaPedidoDevolucao(anterior);
   EXPECT_EQ(Contagem("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0"), 0);
   EXPECT_TRUE(a.SpeedButton15->Enabled());
   a.pedido = 720;

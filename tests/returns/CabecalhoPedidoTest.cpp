@@ -20,54 +20,7 @@ class CabecalhoPedido : public DevolucaoTeste {
     assistente.reset(vcl::Create<TF_DevolucaoMercadoriaAssistente>(nullptr));
     assistente->Contexto = &contexto;
   }
-  // The client, agent, region, category, table, term and charge kind that make a valid header.
-  void Prepara() {
-    for (auto [id, codigo, nome] :
-         {std::tuple{110, 1010, "Supermercados Serrano"}, std::tuple{130, 1030, "Carlos Mendes"}})
-      Exec(
-          "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME) VALUES (:I, :C, :N)",
-          {{"I", id}, {"C", codigo}, {"N", std::string(nome)}});
-    Exec(
-        "INSERT INTO ZELTA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO) VALUES (5, "
-        "'SERRA')");
-    Exec(
-        "UPDATE ZELTA_FIN.CLIENTE SET ID_ENTIDADE = 110, SEQUENCIAL_REGIAO_VENDA = 5,"
-        " SEQUENCIAL_SITUACAO_CLIENTE = 1 WHERE CODIGO_CLIENTE = 10");
-    Exec(
-        "INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE,"
-        " VENDA_PADRAO) VALUES (30, 'Carlos Mendes Representações Ltda', 130, 'V')");
-    Exec(
-        "INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES "
-        "(10, 30)");
-    Exec(
-        "INSERT INTO ZELTA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, "
-        "CODIGO_REPRESENTANTE) VALUES (5, 30)");
-    Exec(
-        "INSERT INTO ZELTA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) VALUES (5, "
-        "'MSILVA')");
-    Exec(
-        "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO,"
-        " CODIGO_REPRESENTANTE) VALUES (1, 30)");
-    Exec(
-        "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA,"
-        " CODIGO_EMPRESA) VALUES (40, 'TABELA SERRA', 4, 1)");
-    Exec(
-        "INSERT INTO ZELTA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO,"
-        " CODIGO_REPRESENTANTE) VALUES (40, 30)");
-    Exec(
-        "INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,"
-        " CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (60, '30D', '30 DIAS')");
-    Exec(
-        "INSERT INTO ZELTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_SITUACAO_CLIENTE,"
-        " SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (1, 60)");
-    Exec(
-        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (7, "
-        "'BOLETO')");
-    Exec(
-        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA)"
-        " VALUES (30, 7)");
-    Exec("INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1)");
-  }
+  void Prepara() { PreparaPedido(); }
   // A new header typed as the re-billing window fills it.
   data::TQuery& Novo() {
     data::TQuery& q = *assistente->Q_Pedido;

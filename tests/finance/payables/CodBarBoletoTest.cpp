@@ -140,8 +140,9 @@ class SlipModalidade : public DetalheTituloPagarTest {
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDAR_CNPJ_CPF = 0");
     for (auto [codigo, nome] : {std::pair{33, "Santander"}, {41, "Banrisul"}, {237, "Bradesco"},
                                 {341, "Itaú"}})
-      Exec("INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO)"
-           " VALUES (:C, :N, 1)",
+      // A paying bank has its payment layout, or the window refuses it.
+      Exec("INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO,"
+           " LEIAUTE_PAGFOR) VALUES (:C, :N, 1, 'CNAB 240')",
            {{"C", codigo}, {"N", std::string(nome)}});
     titulo = Titulo({.numero = "CB-1", .valor = 1000});
     // Bradesco's slip cut from the barcode and from the line; a second type joins pieces.
@@ -359,16 +360,17 @@ TEST_F(SlipModalidade, SantanderStoresTheBarcodeOfItsLine) {
 }
 
 TEST_F(SlipModalidade, SofisaAsksForThePayeeBankBeforeTheEntry) {
-  Exec("INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO)"
-       " VALUES (637, 'Sofisa', 1)");
+  Exec("INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO,"
+       " LEIAUTE_PAGFOR) VALUES (637, 'Sofisa', 1, 'CNAB 240')");
   const std::int64_t id = Modalidade(637, "30", boleto);
   Modifica(id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
     TControlesBoleto* c = m.BoletoAtual();
     ASSERT_TRUE(c);
     EXPECT_EQ(c->codBar->Name(), "edtSofisaCodBarraTT");
     EXPECT_EQ(c->limpa->Name(), "btnSofisaCodBarraLimpa");
-    q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(rtl::Variant());
+    // Leaving the paying bank fills the supplier's bank again: emptied once in the entry.
     c->codBar->SetFocus();
+    q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(rtl::Variant());
     c->codBar->SetText(kBarra);
     dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
                     "Informe o banco do fornecedor/pagamento para continuar!");
