@@ -189,7 +189,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaNotaAvulsa(), SchemaMDFe(), SchemaBancos(), SchemaSeguimentoViagem(),
         SchemaNFeTexto(), SchemaConsultaCadastro(), SchemaModalidadePagamento(),
         SchemaModeloDocumento(), SchemaDevolucao(), SchemaDevolucaoPedido(),
-        SchemaDevolucaoRunegat(), SchemaNFCe()})
+        SchemaDevolucaoRunegat(), SchemaNFCe(), SchemaLeitorCodBar()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -104,6 +104,8 @@ int CreateSchema(data::TDatabase& db);
 std::span<const SchemaObject> SchemaModalidadePagamento();
 // A customer return's reasons, header, payables and item marks (Schema_DevolucaoPedido.cpp).
 std::span<const SchemaObject> SchemaDevolucaoPedido();
+// The workstation's barcode reader settings (Schema_LeitorCodBar.cpp).
+std::span<const SchemaObject> SchemaLeitorCodBar();
 // The Runegat and Tormax return forms' order-item description and reverse nature
 // (Schema_DevolucaoRunegat.cpp).
 std::span<const SchemaObject> SchemaDevolucaoRunegat();

@@ -105,8 +105,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
   B_Leitor->SetParent(Panel_ToolBar);
   B_Leitor->SetCaption("&Leitor");
   B_Leitor->SetBounds(414, 4, 80, 30);
-  // The serial barcode reader comes with the slip entry.
-  MarcaIndisponivel(B_Leitor);
+  B_Leitor->SetHint("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)");
+  B_Leitor->SetShowHint(true);
+  B_Leitor->OnClick = [this](TObject*) { B_LeitorClick(); };
 
   pnlBanco = Painel(this, this, "pnlBanco", 0, 40, 780, 34);
   controles::Rotulo(this, pnlBanco, "lblBancoModalidade", "Banco", 8, 9, 60);
@@ -151,6 +152,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
   DS_FinalidadeTedPagto = fonte("DS_FinalidadeTedPagto", Q_FinalidadeTedPagto);
   bancos.reserve(AbasBancos().size());
   for (const TAbaBanco& a : AbasBancos()) MontaBanco(a);
+  MontaCodBarBoleto();
+  MontaLeitorCodBar();
   MontaConsultas();
   FirstTabField = dbeBancoModalidade;
 }
@@ -757,8 +760,6 @@ TWinControl* TF_Titulo_Pagar_Detalhe_Modalidade::ComboBradesco() {
   return DBComboBox1 && DBComboBox1->CanFocus() ? DBComboBox1 : nullptr;
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool) {}
-
 // ------------------------------------------------------------------------------ show
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
@@ -786,6 +787,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
                                                             Valor("CODIGO_BANCO_MODALIDADE")));
   // 4 to 6.
   if (pnlPagadorItau) pnlPagadorItau->SetVisible(false);
+  IniciaCodBarBoleto();
+  B_Leitor->SetEnabled(true);
+  ConfiguraLeitorCodBar();
   MostraTabBanco();
   TF_DetailGrid2::FormShow(Sender);
   // 10. The Pagfor and HSBC pages follow the stored code.
@@ -1892,8 +1896,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LeiauteBoletoClick(TControlesBanco& b) 
   if (item >= 0) b.lblCodBarBoleto->SetCaption(b.leiauteBoleto->Items()->Get(item));
   MontaGridCamposBoleto();
 }
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {}
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::CodBarPossuiVencimento(const std::string& codigo) const {
   return modalidade_pagar::CodBarPossuiVencimento(codigo, EmissaoTitulo());

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "finance/payables/CodBarBoleto.h"
 #include "finance/payables/LeiauteModalidade.h"
 #include "frame/C_DetailGrid2.h"
 #include "platform/data/DBTables.h"
+#include "platform/vcl/CPort.h"
+#include "platform/vcl/DBCGrids.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Titulo_Pagar_Detalhe;
@@ -64,6 +67,23 @@ struct TControlesBanco {
   vcl::TDBMemo* qrcode = nullptr;
   vcl::TDBRadioGroup* tipoConta = nullptr;
   vcl::TDBRadioGroup* servico = nullptr;
+};
+
+// The barcode controls of one slip page (names as in modalidade_pagar::PaginasBoleto).
+struct TControlesBoleto {
+  const modalidade_pagar::TPaginaBoleto* pagina = nullptr;
+  std::size_t banco = 0;  // index in bancos
+  vcl::TTabSheet* folha = nullptr;
+  vcl::TEdit* codBar = nullptr;
+  vcl::TRadioGroup* grupo = nullptr;
+  vcl::TLabel* rotuloGrupo = nullptr;  // shows the layout chosen
+  vcl::TDBEdit* tipo = nullptr;
+  vcl::TLabel* rotuloTipo = nullptr;
+  vcl::TSpeedButton* pesquisaTipo = nullptr;
+  vcl::TDBEdit* bancoForn = nullptr;
+  vcl::TSpeedButton* limpa = nullptr;
+  vcl::TDBCtrlGrid* grade = nullptr;
+  vcl::TDBEdit* valorGrade = nullptr;
 };
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
@@ -191,13 +211,42 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void cxDBRadioGroup10Exit();
   // Santander: the supplier's bank from the row, the supplier or its first active account.
   void BancoFornecedorSantander();
-  // The barcode-field grid comes with the slip entry; until then there is nothing to build or
-  // write.
+  // The barcode-field grid: rebuilt from the type's fields, its values written back.
   void SetaValorCampoBoleto(bool todosCampos);
   void MontaGridCamposBoleto();
   bool CodBarPossuiVencimento(const std::string& codigoBarra) const;
   rtl::TDateTime EmissaoTitulo() const;
 
+  // Slip barcodes: the pages' barcode controls, the field grid and the barcode type.
+  std::vector<TControlesBoleto> boletos;
+  data::TMemoryTable* Q_Grid = nullptr;
+  data::TDataSource* DS_Grid = nullptr;
+  vcl::TRadioGroup* rg_Linha_Barra = nullptr;
+  vcl::TLabel* lb_Linha_Barra = nullptr;
+  // The slip page of the row's paying bank (nullptr when it has none).
+  TControlesBoleto* BoletoAtual();
+  TControlesBoleto* Boleto(int banco, int leiaute = modalidade_pagar::lqQualquer);
+  void SetarCodBarraBoleto();
+  double TipoCodBarPadrao(double codigoBanco);
+  void CodBarBoletoExit(TControlesBoleto& c);
+  void CodBarBoletoKeyDown(TControlesBoleto& c, vcl::Word& Key);
+  void TipoCodBarExit(TControlesBoleto& c);
+  void TipoCodBarPesquisaClick(TControlesBoleto& c);
+  void TipoCodBarKeyDown(TControlesBoleto& c, vcl::Word& Key);
+  void LimpaCodBarBoletoClick(TControlesBoleto& c);
+  void rg_Linha_BarraClick();
+  // The serial barcode reader: its port, packets and the lamps of the barcode pages.
+  vcl::TComPort* ComPortLeitor = nullptr;
+  vcl::TComDataPacket* ComDataPacketLeitor = nullptr;
+  struct TLampadaLeitor {
+    vcl::TComLed* lampada;
+    vcl::TLabel* legenda;
+  };
+  std::vector<TLampadaLeitor> lampadas;
+  void ConfiguraLeitorCodBar();
+  void ComDataPacketLeitorPacket(const std::string& pacote);
+  void B_LeitorClick();
+  void LampadaLeitorChange(std::size_t lampada, bool acesa);
   // ---------------------------------------------------------------- look-ups
   // Banks (paying and supplier's), the Citibank branch, the bank register, the field rules and
   // clear buttons among them, and the tribute payment codes.
@@ -295,6 +344,13 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void Define(const char* campo, const rtl::Variant& valor);
 
   TF_Titulo_Pagar_Detalhe& detalhe_;
+  void MontaCodBarBoleto();
+  void MontaLeitorCodBar();
+  // Each show: the grid closed, the pages' entries emptied as the bank keeps them.
+  void IniciaCodBarBoleto();
+  bool montandoGrade_ = false;
+  // The focus sent to the payee bank leaves the type edit again: no second warning.
+  bool avisandoBancoForn_ = false;
   // A block's check sends the focus elsewhere; leaving the block again on the way is no new exit.
   bool saindoBloco_ = false;
 };

@@ -52,16 +52,6 @@ const char* const kSqlBancoFornecedorPadrao =
     "         WHERE C2.ID_ENTIDADE = F.ID_ENTIDADE AND C2.ATIVA = 1)"
     " WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo";
 
-// The bank's default barcode type; 0 when it has none.
-double TipoCodBarPadraoBanco(const rtl::Variant& banco) {
-  if (banco.IsNull()) return 0;
-  auto q = ConsultaPagar(
-      "SELECT MIN(ID_TIPO_CODBAR) FROM ZELTA_FIN.TIPO_CODBAR"
-      " WHERE CODIGO_BANCO = :banco AND CODIGO_BARRA_PADRAO = 1",
-      {{"banco", banco}});
-  return q->IsEmpty() ? 0 : NumeroDe(q->Fields()[0]->Value());
-}
-
 rtl::Variant NomeBanco(const rtl::Variant& banco) {
   if (banco.IsNull()) return {};
   return BuscaValor("ZELTA_FIN.BANCO", "NOME", "CODIGO_BANCO", banco);
@@ -385,7 +375,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoBoletoExit(TControlesBanco& b) {
   const bool outroBanco =
       !rtl::Trim(b.bancoBoleto->Text()).empty() && NumeroDe(banco) != NovoCodBanco;
   if (outroBanco || Valor("ID_TIPO_CODBAR").IsNull()) {
-    const double padrao = TipoCodBarPadraoBanco(banco);
+    const double padrao = banco.IsNull() ? 0 : TipoCodBarPadrao(NumeroDe(banco));
     NovoCodBanco = NumeroDe(banco);
     if (padrao > 0 && NumeroDe(Valor("ID_TIPO_CODBAR")) != padrao) Define("ID_TIPO_CODBAR", padrao);
   }
