@@ -19,6 +19,7 @@
 #include "hostdb/DemoCertificado.h"
 #include "hostdb/DemoData.h"
 #include "hostdb/DemoDevolucoes.h"
+#include "hostdb/DemoDevolucoesMarvex.h"
 #include "hostdb/DemoNotasAvulsas.h"
 #include "hostdb/Passwords.h"
 #include "hostdb/Schema.h"
@@ -179,6 +180,7 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     hostdb::LoadDemoData(db, demoPassword, EnvOr("ZELTA_EDOC_SENHA"));
     hostdb::CriaNotasAvulsasEmpresa2Demo(db);
     hostdb::CriaDevolucoesDemo(db);
+    hostdb::CriaDevolucoesMarvexDemo(db);
     preparaMestre();
     // The demo company's e-document certificate lives beside a file database (for a server
     // one, in the working folder); its password stays in the company's parameters only.
