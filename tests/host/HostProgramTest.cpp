@@ -1127,6 +1127,15 @@ TEST_F(HostProgramTest, PrintsTheChosenReturnsToTheFilePort) {
         "DESCONTO PROMOCIONAL.....:  2.00%", "MERCADORIA DEVOLVIDA POR AVARIA",
         "NOTA FISCAL Nro. 7801", "004101", "\f"},
        "I", "8000"},
+      // The Marvex form hands company 6 over to its chemical unit's form: the discounts and
+      // the invoices' body observation after the products.
+      {"Marvex chemical unit", "ex_impressao_nota_devolucao_marvex", 6101, 6, "Print OK",
+       "Print;",
+       {"006101", "PRODUTO DEVOLVIDO 01", "PRODUTO DEVOLVIDO 03",
+        "DESCONTO CONCEDIDO.......:  1.50%", "DESCONTO PROMOCIONAL.....:  2.00%",
+        "PRODUTO QUIMICO - MANTER AO ABRIGO DO SOL E DA UMIDADE", "MARVEX",
+        "NOTA FISCAL Nro. 6831", "NOTA FISCAL Nro. 6832", "006101", "\f"},
+       "I", "6101"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
