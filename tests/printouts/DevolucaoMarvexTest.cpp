@@ -233,6 +233,21 @@ TEST_F(DevolucaoMarvexTest, MarvexCPNumbersUnderTheLock) {
   std::int64_t a = Cria(Devolucao(8, 6101, 1));
   std::int64_t b = Cria(Devolucao(8, 6102, 1));
   std::int64_t c = Cria(Devolucao(8, 6103, 1));
+  const std::string ultima = UltimaNota(8);
+  // The preview shows the numbers a printing run would take, takes none and holds no lock.
+  janela.RDprint1().OpcoesPreview.Preview = true;
+  ASSERT_TRUE(Imprime({a, b}, MarvexCP));
+  janela.RDprint1().OpcoesPreview.Preview = false;
+  ASSERT_EQ(impressora.previstos.size(), 1u);
+  ASSERT_EQ(impressora.previstos[0].size(), 2u);
+  EXPECT_EQ(Em(impressora.previstos[0][1], 4, 144, 6), "006122");
+  EXPECT_EQ(Coluna(a, "NUMERO_NOTA_ENTRADA"), "<null>");
+  EXPECT_EQ(UltimaNota(8), ultima);
+  auto vizinha = banco.Conecta();
+  vizinha->StartTransaction();
+  hostdb::Exec(*vizinha, "LOCK TABLE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA IN EXCLUSIVE MODE NOWAIT");
+  vizinha->Rollback();
+
   ASSERT_TRUE(Imprime({a, b, c}, MarvexCP));
   ASSERT_EQ(Paginas().size(), 3u);
   EXPECT_EQ(Em(Paginas()[0], 4, 144, 6), "006121");
