@@ -606,18 +606,8 @@ void CorpoTransporteDevolucao(TContexto& ctx, const TTransporteDevolucao& t) {
 
 TLayout LayoutFolhasDevolucao(const char* nome, int colunas, std::span<const TCampo> cabecalho,
                               std::span<const TCampo> rodape) {
-  TLayout l;
-  l.Nome = nome;
-  l.Linhas = 66;
-  l.Colunas = colunas;
-  l.Lpp = print::Seis;
-  l.Pitch = print::S20cpp;
-  l.DefineSpooler = false;
-  l.Portao = TPortao::DialogoImpressao;
-  l.Job = TJob::PorExecucao;
-  l.Canal = TCanal::Host;
-  l.Cabecalho = cabecalho;
-  l.Rodape = rodape;
+  // The item area is the caller's (AreaTransporteDevolucao).
+  TLayout l = LayoutUmaFolha(nome, 66, colunas, cabecalho, {}, rodape, 0, 0);
   l.Prepara = VolumesDevolvidos;
   return l;
 }
