@@ -167,18 +167,25 @@ const std::string& SelectDescontos() {
 // its own with the columns of the items.
 std::string SelectPecaCorpo(int n) {
   const std::string de = std::to_string(1 + 130 * (n - 1));
-  return "SELECT 0 ID_DEVOLUCAO_CLIENTE_ITEM, DCN.ID_DEVOLUCAO_CLIENTE_NOTA, 0 SEQUENCIAL_PRODUTO,\n"
-         "       0 QUANTIDADE, 0 VALOR_UNITARIO, 0 PESO, 0 VALOR_TOTAL_PRODUTO,\n"
+  const std::string depois = std::to_string(130 * (n - 1));
+  return "SELECT 0 ID_DEVOLUCAO_CLIENTE_ITEM, DCN.ID_DEVOLUCAO_CLIENTE_NOTA,\n"
+         "       0 SEQUENCIAL_PRODUTO, 0 QUANTIDADE, 0 VALOR_UNITARIO, 0 PESO,\n"
+         "       0 VALOR_TOTAL_PRODUTO,\n"
          "       NULL CODIGO_PRODUTO, NULL DESCRICAO_PRODUTO, NULL CODIGO_UNIDADE_MEDIDA,\n"
          "       NULL CLASSIFICACAO_FISCAL, NULL CODIGO_SITUACAO_TRIBUTARIA,\n"
-         "       SUBSTR(N.OBSERVACOES_CORPO, " + de + ", 130) OBSERVACAO, NULL EMBALAGEM,\n"
+         "       SUBSTR(N.OBSERVACOES_CORPO, " +
+         de +
+         ", 130) OBSERVACAO, NULL EMBALAGEM,\n"
          "       0 DESCONTO, 0 ALIQUOTA_ICMS, 0 NOTA_SAIDA, 0 VALOR_DESCONTO, 0 ALIQUOTA_IPI,\n"
-         "       0 VALOR_IPI, " + std::to_string(n) + " PECA\n"
+         "       0 VALOR_IPI, " +
+         std::to_string(n) +
+         " PECA\n"
          "  FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
          " WHERE N.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
          "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
          "   AND N.OBSERVACOES_CORPO IS NOT NULL\n"
-         "   AND LENGTH(N.OBSERVACOES_CORPO) > " + std::to_string(130 * (n - 1)) + "\n";
+         "   AND LENGTH(N.OBSERVACOES_CORPO) > " +
+         depois + "\n";
 }
 
 std::string ConsultaItens(TItensDevolucao tipo) {
@@ -628,9 +635,9 @@ void VolumesDevolvidos(TContexto& ctx) {
   ctx.Valores["VOLUMES"] = rtl::FloatToStr(ctx.Cabecalho.Numero("QUANTIDADE_DEVOLVIDA"));
 }
 
-void AreaTransporteDevolucao(TLayout& l, int antes, int antesSeguinte, int primeira,
-                             int seguinte, std::span<const TCampo> produto,
-                             std::span<const TCampo> desconto, std::span<const TCampo> continua) {
+void AreaTransporteDevolucao(TLayout& l, int antes, int antesSeguinte, int primeira, int seguinte,
+                             std::span<const TCampo> produto, std::span<const TCampo> desconto,
+                             std::span<const TCampo> continua) {
   l.RegrasItens.ColunaProduto = "CODIGO_PRODUTO";
   l.RegrasItens.ColunaObservacao = "OBSERVACAO";
   l.RegrasItens.Produto = produto;

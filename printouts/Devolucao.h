@@ -100,9 +100,9 @@ void CorpoTransporteDevolucao(TContexto& ctx, const TTransporteDevolucao& t);
 // not zero (that line counts as one of its rows); the products carry the total, the discounts
 // (Desconto) and the invoices' body observation pieces (from column 2, a line for each piece
 // between carriage returns) are rows of their own.
-void AreaTransporteDevolucao(TLayout& l, int antes, int antesSeguinte, int primeira,
-                             int seguinte, std::span<const TCampo> produto,
-                             std::span<const TCampo> desconto, std::span<const TCampo> continua);
+void AreaTransporteDevolucao(TLayout& l, int antes, int antesSeguinte, int primeira, int seguinte,
+                             std::span<const TCampo> produto, std::span<const TCampo> desconto,
+                             std::span<const TCampo> continua);
 
 // A form of 66 lines at 20 characters per inch and six lines per inch after the host window's
 // print dialog, one job a run; and its form, written back while the inbound note is neither
@@ -116,26 +116,25 @@ TFormaDevolucao FormaFolhasDevolucao(const TLayout& layout, TNumeracaoDevolucao 
 // Blocks the sheet-carrying forms place alike: the ten amount boxes on lines l1 and l2 (the
 // totals, or their asterisks on a continued sheet), and the sheet counter at a line and column
 // ("Folha 01 / 03 - Continua..." on a continued sheet, "Folha 03 / 03" on the last of several).
-#define DEVOLUCAO_VALORES(l1, l2)                                                       \
-  Cab(l1, 12, "BASE_ICMS").M("###,###,##0.00"),                                          \
-      Cab(l1, 44, "IMPOSTO_ICMS").M("###,###,##0.00"), Lit(l1, 80, "0,00"),              \
-      Lit(l1, 110, "0,00"), Cab(l1, 138, "TOTAL_PRODUTOS").M("###,###,##0.00"),          \
-      Cab(l2, 12, "FRETE").M("###,###,##0.00"), Lit(l2, 44, "0,00"),                     \
-      Cab(l2, 80, "DESPESAS_ACESSORIAS").M("###,###,##0.00"),                            \
-      Cab(l2, 110, "VALOR_TOTAL_IPI").M("###,###,##0.00"),                               \
+#define DEVOLUCAO_VALORES(l1, l2)                                                                \
+  Cab(l1, 12, "BASE_ICMS").M("###,###,##0.00"), Cab(l1, 44, "IMPOSTO_ICMS").M("###,###,##0.00"), \
+      Lit(l1, 80, "0,00"), Lit(l1, 110, "0,00"),                                                 \
+      Cab(l1, 138, "TOTAL_PRODUTOS").M("###,###,##0.00"),                                        \
+      Cab(l2, 12, "FRETE").M("###,###,##0.00"), Lit(l2, 44, "0,00"),                             \
+      Cab(l2, 80, "DESPESAS_ACESSORIAS").M("###,###,##0.00"),                                    \
+      Cab(l2, 110, "VALOR_TOTAL_IPI").M("###,###,##0.00"),                                       \
       Cab(l2, 138, "VALOR_TOTAL").M("###,###,##0.00")
-#define DEVOLUCAO_ESTRELAS(l1, l2)                                                        \
-  Lit(l1, 12, "******"), Lit(l1, 44, "******"), Lit(l1, 80, "******"),                   \
-      Lit(l1, 110, "******"), Lit(l1, 138, "******"), Lit(l2, 12, "******"),             \
-      Lit(l2, 44, "******"), Lit(l2, 80, "******"), Lit(l2, 110, "******"),              \
-      Lit(l2, 138, "******")
-#define DEVOLUCAO_FOLHA_CONTINUA(l, c)                                                    \
+#define DEVOLUCAO_ESTRELAS(l1, l2)                                                                 \
+  Lit(l1, 12, "******"), Lit(l1, 44, "******"), Lit(l1, 80, "******"), Lit(l1, 110, "******"),     \
+      Lit(l1, 138, "******"), Lit(l2, 12, "******"), Lit(l2, 44, "******"), Lit(l2, 80, "******"), \
+      Lit(l2, 110, "******"), Lit(l2, 138, "******")
+#define DEVOLUCAO_FOLHA_CONTINUA(l, c)                                                         \
   Lit(l, c, "Folha "), Val(l, c + 6, "FOLHA"), Lit(l, c + 8, " / "), Val(l, c + 11, "FOLHAS"), \
       Lit(l, c + 13, " - Continua...")
-#define DEVOLUCAO_FOLHA_FINAL(l, c)                                                       \
-  Lit(l, c, "Folha ").SeValor(true, "VARIAS_FOLHAS"),                                    \
-      Val(l, c + 6, "FOLHAS").SeValor(true, "VARIAS_FOLHAS"),                            \
-      Lit(l, c + 8, " / ").SeValor(true, "VARIAS_FOLHAS"),                               \
+#define DEVOLUCAO_FOLHA_FINAL(l, c)                           \
+  Lit(l, c, "Folha ").SeValor(true, "VARIAS_FOLHAS"),         \
+      Val(l, c + 6, "FOLHAS").SeValor(true, "VARIAS_FOLHAS"), \
+      Lit(l, c + 8, " / ").SeValor(true, "VARIAS_FOLHAS"),    \
       Val(l, c + 11, "FOLHAS").SeValor(true, "VARIAS_FOLHAS")
 
 // "VOLUMES": the return's quantities added up, in their shortest decimal form.
