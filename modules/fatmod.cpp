@@ -357,3 +357,15 @@ ZELTA_EXPORT void ex_impressao_nota_devolucao_tormax(TF_Devolucao_Nota_Saida* j,
                                                      print::TRDprint* rd) {
   ImprimeNotaDevolucaoTormax(j, rd);
 }
+ZELTA_EXPORT void ex_impressao_nota_devolucao_marvex(TF_Devolucao_Nota_Saida* j,
+                                                     print::TRDprint* rd) {
+  ImprimeNotaDevolucaoMarvex(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_devolucao_marvexcp(TF_Devolucao_Nota_Saida* j,
+                                                       print::TRDprint* rd) {
+  ImprimeNotaDevolucaoMarvexCP(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_devolucao_viridel(TF_Devolucao_Nota_Saida* j,
+                                                      print::TRDprint* rd) {
+  ImprimeNotaDevolucaoViridel(j, rd);
+}

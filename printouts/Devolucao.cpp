@@ -163,6 +163,31 @@ const std::string& SelectDescontos() {
   return s;
 }
 
+// Piece n (1 to 3) of 130 characters of a referenced invoice's body observation, a row of
+// its own with the columns of the items.
+std::string SelectPecaCorpo(int n) {
+  const std::string de = std::to_string(1 + 130 * (n - 1));
+  const std::string depois = std::to_string(130 * (n - 1));
+  return "SELECT 0 ID_DEVOLUCAO_CLIENTE_ITEM, DCN.ID_DEVOLUCAO_CLIENTE_NOTA,\n"
+         "       0 SEQUENCIAL_PRODUTO, 0 QUANTIDADE, 0 VALOR_UNITARIO, 0 PESO,\n"
+         "       0 VALOR_TOTAL_PRODUTO,\n"
+         "       NULL CODIGO_PRODUTO, NULL DESCRICAO_PRODUTO, NULL CODIGO_UNIDADE_MEDIDA,\n"
+         "       NULL CLASSIFICACAO_FISCAL, NULL CODIGO_SITUACAO_TRIBUTARIA,\n"
+         "       SUBSTR(N.OBSERVACOES_CORPO, " +
+         de +
+         ", 130) OBSERVACAO, NULL EMBALAGEM,\n"
+         "       0 DESCONTO, 0 ALIQUOTA_ICMS, 0 NOTA_SAIDA, 0 VALOR_DESCONTO, 0 ALIQUOTA_IPI,\n"
+         "       0 VALOR_IPI, " +
+         std::to_string(n) +
+         " PECA\n"
+         "  FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
+         " WHERE N.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+         "   AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
+         "   AND N.OBSERVACOES_CORPO IS NOT NULL\n"
+         "   AND LENGTH(N.OBSERVACOES_CORPO) > " +
+         depois + "\n";
+}
+
 std::string ConsultaItens(TItensDevolucao tipo) {
   switch (tipo) {
     case TItensDevolucao::Simples:
@@ -177,6 +202,14 @@ std::string ConsultaItens(TItensDevolucao tipo) {
     case TItensDevolucao::DescontosPorDescricao:
       return "SELECT * FROM (" + SelectItens() + " UNION ALL\n" + SelectDescontos() +
              ") I ORDER BY DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE_ITEM";
+    case TItensDevolucao::ComObservacoesCorpo:
+      return "SELECT * FROM (SELECT T.*, 0 PECA FROM (" + SelectItens() + " UNION ALL\n" +
+             SelectDescontos() + ") T UNION ALL\n" + SelectPecaCorpo(1) + " UNION ALL\n" +
+             SelectPecaCorpo(2) + " UNION ALL\n" + SelectPecaCorpo(3) +
+             ") I ORDER BY (CASE WHEN CODIGO_PRODUTO IS NOT NULL THEN 0"
+             " WHEN OBSERVACAO IS NULL THEN 1 ELSE 2 END), CODIGO_PRODUTO,"
+             " ID_DEVOLUCAO_CLIENTE_ITEM, DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA, PECA,"
+             " VALOR_DESCONTO";
   }
   return SelectItens();
 }
@@ -212,6 +245,29 @@ const char* const kMarcaDevolucao =
 const char* const kSoMarca =
     "UPDATE ZELTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I'\n"
     " WHERE ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE AND NVL(SITUACAO, ' ') NOT IN ('I', 'C')";
+
+// The next of the company's series-6 notes, inbound and outbound, and of the numbers its
+// returns were printed with (which the notes never learn of), read under the number lock.
+const char* const kProximaSerieSeis =
+    "SELECT NVL(MAX(NUMERO), 0) + 1 NUMERO_NOTA FROM (\n"
+    "  SELECT MAX(NOTA_ENTRADA) NUMERO FROM ZELTA_MAT.NOTA_ENTRADA\n"
+    "   WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND SERIE = '6' AND ESPECIE = 'NF'\n"
+    "  UNION ALL\n"
+    "  SELECT MAX(NOTA_SAIDA) NUMERO FROM ZELTA_MAT.NOTA_SAIDA\n"
+    "   WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND SERIE = '6' AND ESPECIE = 'NF'\n"
+    "  UNION ALL\n"
+    "  SELECT MAX(D.NUMERO_NOTA_ENTRADA) NUMERO\n"
+    "    FROM ZELTA_VEN.DEVOLUCAO_CLIENTE D, ZELTA_MAT.NOTA_ENTRADA E\n"
+    "   WHERE E.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA\n"
+    "     AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA AND D.SITUACAO = 'I') X";
+
+double ProximaSerieSeis(data::TDatabase& db, long long empresa) {
+  data::TQuery q(&db);
+  q.SetSQLText(kProximaSerieSeis);
+  q.ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(empresa));
+  q.Open();
+  return q.Eof() ? 1 : q.FieldByName("NUMERO_NOTA")->AsFloat();
+}
 
 // The company's number only grows: a form number below it leaves it as it is.
 const char* const kSequencia =
@@ -352,8 +408,13 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
         ctx.Layout = &lay;
         ctx.Cabecalho = cab;
         ctx.Impressao = !preview;
-        ctx.Numero = novoNumero ? ProximaNotaSequencia(db, empresa) + (preview ? previstos : 0)
-                                : cab.Numero("NOTA_ENTRADA");
+        if (novoNumero)
+          ctx.Numero = (forma.Numeracao == TNumeracaoDevolucao::SerieSeis
+                            ? ProximaSerieSeis(db, empresa)
+                            : ProximaNotaSequencia(db, empresa)) +
+                       (preview ? previstos : 0);
+        else
+          ctx.Numero = cab.Numero("NOTA_ENTRADA");
         // A reprint shows the number its form was printed with.
         if (!gravaria && cab.Texto("SITUACAO_DEVOLUCAO") == "I" && !cab.Nulo("NUMERO_IMPRESSO"))
           ctx.Numero = cab.Numero("NUMERO_IMPRESSO");
@@ -548,6 +609,57 @@ void CorpoTransporteDevolucao(TContexto& ctx, const TTransporteDevolucao& t) {
     }
   }
   ctx.Linha = linha;
+}
+
+TLayout LayoutFolhasDevolucao(const char* nome, int colunas, std::span<const TCampo> cabecalho,
+                              std::span<const TCampo> rodape) {
+  // The item area is the caller's (AreaTransporteDevolucao).
+  TLayout l = LayoutUmaFolha(nome, 66, colunas, cabecalho, {}, rodape, 0, 0);
+  l.Prepara = VolumesDevolvidos;
+  return l;
+}
+
+TFormaDevolucao FormaFolhasDevolucao(const TLayout& layout, TNumeracaoDevolucao numeracao,
+                                     TItensDevolucao itens,
+                                     const TFormaDevolucao* (*plantas)(long long)) {
+  TFormaDevolucao f;
+  f.Layout = &layout;
+  f.Numeracao = numeracao;
+  f.Guarda = TGuardaDevolucao::EntradaNemImpressaNemCancelada;
+  f.Itens = itens;
+  f.Plantas = plantas;
+  return f;
+}
+
+void VolumesDevolvidos(TContexto& ctx) {
+  ctx.Valores["VOLUMES"] = rtl::FloatToStr(ctx.Cabecalho.Numero("QUANTIDADE_DEVOLVIDA"));
+}
+
+void AreaTransporteDevolucao(TLayout& l, int antes, int antesSeguinte, int primeira, int seguinte,
+                             std::span<const TCampo> produto, std::span<const TCampo> desconto,
+                             std::span<const TCampo> continua) {
+  l.RegrasItens.ColunaProduto = "CODIGO_PRODUTO";
+  l.RegrasItens.ColunaObservacao = "OBSERVACAO";
+  l.RegrasItens.Produto = produto;
+  l.RegrasItens.Texto = desconto;
+  l.RegrasItens.ColunaObs = 2;
+  l.RegrasItens.ObsSemAcentos = true;
+  l.RegrasItens.ColunaValor = "VALOR_TOTAL_PRODUTO";
+  l.RegrasItens.SomaTexto = false;
+  l.RegrasItens.SomaObservacao = false;
+  l.Area.Modo = TModoArea::Transporte;
+  l.Area.LinhaAntes = antes;
+  l.Area.LinhaAntesSeguinte = antesSeguinte;
+  l.Area.CapacidadePrimeira = primeira;
+  l.Area.CapacidadeSeguinte = seguinte;
+  l.Area.ATransportar = "A TRANSPORTAR....    ";
+  l.Area.MascaraATransportar = "##,###,##0.00";
+  l.Area.ColunaATransportar = 28;
+  l.Area.DeTransporte = "DE TRANSPORTE .....  ";
+  l.Area.MascaraDeTransporte = "###,##0.00";
+  l.Area.ColunaDeTransporte = 10;
+  l.Area.DeTransporteSoComValor = true;
+  l.Area.Continua = continua;
 }
 
 }  // namespace impressao

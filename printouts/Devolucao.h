@@ -20,6 +20,10 @@ enum class TNumeracaoDevolucao {
   TravaSemZeros,
   // As TravaSemZeros for every kind of return.
   TravaSeisDigitos,
+  // controla_formulario 0, for a return not yet printed itself: under the lock, the next of
+  // the company's series-6 notes and of the numbers its returns were printed with; else
+  // NOTA_ENTRADA.
+  SerieSeis,
 };
 
 enum class TGuardaDevolucao {
@@ -33,6 +37,9 @@ enum class TItensDevolucao {
   Simples,                // the returned items, by item and description
   ComDescontos,           // the items and the invoices' discounts, by product code
   DescontosPorDescricao,  // the same, by description
+  // The items, the invoices' discounts and their body observations in pieces of 130: the
+  // products by code, then the discounts by text, then the pieces by invoice and place.
+  ComObservacoesCorpo,
 };
 
 struct TFormaDevolucao {
@@ -87,6 +94,52 @@ struct TTransporteDevolucao {
 };
 void CorpoTransporteDevolucao(TContexto& ctx, const TTransporteDevolucao& t);
 
+// The item area of the forms that carry a return over sheets of counted rows: a sheet closes
+// before the row that no longer fits with "A TRANSPORTAR" at column 28 and the marks of a
+// continued sheet, the next opens with "DE TRANSPORTE" at column 10 once the running total is
+// not zero (that line counts as one of its rows); the products carry the total, the discounts
+// (Desconto) and the invoices' body observation pieces (from column 2, a line for each piece
+// between carriage returns) are rows of their own.
+void AreaTransporteDevolucao(TLayout& l, int antes, int antesSeguinte, int primeira, int seguinte,
+                             std::span<const TCampo> produto, std::span<const TCampo> desconto,
+                             std::span<const TCampo> continua);
+
+// A form of 66 lines at 20 characters per inch and six lines per inch after the host window's
+// print dialog, one job a run; and its form, written back while the inbound note is neither
+// printed nor cancelled.
+TLayout LayoutFolhasDevolucao(const char* nome, int colunas, std::span<const TCampo> cabecalho,
+                              std::span<const TCampo> rodape);
+TFormaDevolucao FormaFolhasDevolucao(const TLayout& layout, TNumeracaoDevolucao numeracao,
+                                     TItensDevolucao itens,
+                                     const TFormaDevolucao* (*plantas)(long long) = nullptr);
+
+// Blocks the sheet-carrying forms place alike: the ten amount boxes on lines l1 and l2 (the
+// totals, or their asterisks on a continued sheet), and the sheet counter at a line and column
+// ("Folha 01 / 03 - Continua..." on a continued sheet, "Folha 03 / 03" on the last of several).
+#define DEVOLUCAO_VALORES(l1, l2)                                                                \
+  Cab(l1, 12, "BASE_ICMS").M("###,###,##0.00"), Cab(l1, 44, "IMPOSTO_ICMS").M("###,###,##0.00"), \
+      Lit(l1, 80, "0,00"), Lit(l1, 110, "0,00"),                                                 \
+      Cab(l1, 138, "TOTAL_PRODUTOS").M("###,###,##0.00"),                                        \
+      Cab(l2, 12, "FRETE").M("###,###,##0.00"), Lit(l2, 44, "0,00"),                             \
+      Cab(l2, 80, "DESPESAS_ACESSORIAS").M("###,###,##0.00"),                                    \
+      Cab(l2, 110, "VALOR_TOTAL_IPI").M("###,###,##0.00"),                                       \
+      Cab(l2, 138, "VALOR_TOTAL").M("###,###,##0.00")
+#define DEVOLUCAO_ESTRELAS(l1, l2)                                                                 \
+  Lit(l1, 12, "******"), Lit(l1, 44, "******"), Lit(l1, 80, "******"), Lit(l1, 110, "******"),     \
+      Lit(l1, 138, "******"), Lit(l2, 12, "******"), Lit(l2, 44, "******"), Lit(l2, 80, "******"), \
+      Lit(l2, 110, "******"), Lit(l2, 138, "******")
+#define DEVOLUCAO_FOLHA_CONTINUA(l, c)                                                         \
+  Lit(l, c, "Folha "), Val(l, c + 6, "FOLHA"), Lit(l, c + 8, " / "), Val(l, c + 11, "FOLHAS"), \
+      Lit(l, c + 13, " - Continua...")
+#define DEVOLUCAO_FOLHA_FINAL(l, c)                           \
+  Lit(l, c, "Folha ").SeValor(true, "VARIAS_FOLHAS"),         \
+      Val(l, c + 6, "FOLHAS").SeValor(true, "VARIAS_FOLHAS"), \
+      Lit(l, c + 8, " / ").SeValor(true, "VARIAS_FOLHAS"),    \
+      Val(l, c + 11, "FOLHAS").SeValor(true, "VARIAS_FOLHAS")
+
+// "VOLUMES": the return's quantities added up, in their shortest decimal form.
+void VolumesDevolvidos(TContexto& ctx);
+
 // The return forms, for the checks of their grids.
 const TFormaDevolucao& FormaDevolucaoVarnel();
 const TFormaDevolucao& FormaDevolucaoCorvane();
@@ -101,6 +154,10 @@ const TFormaDevolucao& FormaDevolucaoKestrunNorte();
 const TFormaDevolucao& FormaDevolucaoLurvane();
 const TFormaDevolucao& FormaDevolucaoLurvaneNovo();
 const TFormaDevolucao& FormaDevolucaoBrendile();
+const TFormaDevolucao& FormaDevolucaoMarvex();
+const TFormaDevolucao& FormaDevolucaoMarvexQuimica();
+const TFormaDevolucao& FormaDevolucaoMarvexCP();
+const TFormaDevolucao& FormaDevolucaoViridel();
 
 }  // namespace impressao
 
@@ -117,3 +174,7 @@ void ImprimeNotaDevolucaoKestrunNorte(TF_Devolucao_Nota_Saida* janela, print::TR
 void ImprimeNotaDevolucaoLurvane(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
 void ImprimeNotaDevolucaoLurvaneNovo(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
 void ImprimeNotaDevolucaoBrendile(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoMarvex(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoMarvexQuimica(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoMarvexCP(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);
+void ImprimeNotaDevolucaoViridel(TF_Devolucao_Nota_Saida* janela, print::TRDprint* rd);

@@ -820,10 +820,11 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_impressao_nota_devolucao_corvane_tessul",
           "ex_impressao_nota_devolucao_delvast",
           "ex_impressao_nota_devolucao_kestrunnorte", "ex_impressao_nota_devolucao_lurvane",
+          "ex_impressao_nota_devolucao_marvex", "ex_impressao_nota_devolucao_marvexcp",
           "ex_impressao_nota_devolucao_quistal",
           "ex_impressao_nota_devolucao_runegat",
           "ex_impressao_nota_devolucao_tormax",
-          "ex_impressao_nota_devolucao_varnel",
+          "ex_impressao_nota_devolucao_varnel", "ex_impressao_nota_devolucao_viridel",
           "ex_impressao_nota_saida_avulsa_servico_Dolmars",
           "ex_impressao_nota_saida_brendil",
           "ex_impressao_nota_saida_corvane", "ex_impressao_nota_saida_corvane_caldrum",
@@ -1138,6 +1139,15 @@ TEST_F(HostProgramTest, PrintsTheChosenReturnsToTheFilePort) {
         "DE TRANSPORTE", "PRODUTO DEVOLVIDO 21", "DESCONTO DE 7.00% (Art. 84 do anexo I do RICMS)",
         "DESCONTO PROMOCIONAL.....:  2.00%", "Cod. Suframa: 200123456", "\f"},
        "I", "7201"},
+      // The Marvex form hands company 6 over to its chemical unit's form: the discounts and
+      // the invoices' body observation after the products.
+      {"Marvex chemical unit", "ex_impressao_nota_devolucao_marvex", 6101, 6, "Print OK",
+       "Print;",
+       {"006101", "PRODUTO DEVOLVIDO 01", "PRODUTO DEVOLVIDO 03",
+        "DESCONTO CONCEDIDO.......:  1.50%", "DESCONTO PROMOCIONAL.....:  2.00%",
+        "PRODUTO QUIMICO - MANTER AO ABRIGO DO SOL E DA UMIDADE", "MARVEX",
+        "NOTA FISCAL Nro. 6831", "NOTA FISCAL Nro. 6832", "006101", "\f"},
+       "I", "6101"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
