@@ -104,5 +104,7 @@ int CreateSchema(data::TDatabase& db);
 std::span<const SchemaObject> SchemaModalidadePagamento();
 // A customer return's reasons, header, payables and item marks (Schema_DevolucaoPedido.cpp).
 std::span<const SchemaObject> SchemaDevolucaoPedido();
+// The receipt window of receivable titles (Schema_RecebimentoTitulo.cpp).
+std::span<const SchemaObject> SchemaRecebimentoTitulo();
 
 }  // namespace hostdb
