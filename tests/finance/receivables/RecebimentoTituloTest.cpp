@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "finance/receivables/U_Recebimento_Titulo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/DataModuleLibrary.h"
 #include "hostdb/Sql.h"
 #include "platform/rtl/SysUtils.h"
@@ -114,6 +115,10 @@ class RecebimentoTitulo : public ::testing::Test {
           "INSERT INTO ZELTA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER)"
           " VALUES (:C, :D, :T, 1)",
           {{"C", codigo}, {"D", std::string(descricao)}, {"T", std::string(tipo)}});
+    Exec(
+        "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME,"
+        " VISUALIZAR_TITULO_RECEBER, CANCELAR_LIQUIDACAO) VALUES (1, 'Marta Silva', 'MSILVA', 1, 1)");
+    Exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (70, 'VENDAS')");
     Exec("INSERT INTO ZELTA_FIN.TIPO_BAIXA_USUARIO (CODIGO_TIPO_BAIXA, USERNAME) VALUES (8, 'GERENTE')");
     // Payroll deduction is not for the bank's collection.
     Exec("INSERT INTO ZELTA_FIN.TIPO_BAIXA_ESPECIE_COBRANCA VALUES (2, 7)");
@@ -149,7 +154,7 @@ class RecebimentoTitulo : public ::testing::Test {
           "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
           " CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR,"
           " ID_ESPECIE_COBRANCA, SEQUENCIAL_ESPECIE_TITULO, DATA_VENCIMENTO, MULTA, MORA_DIARIA,"
-          " ABATIMENTO) VALUES (:K, :E, :E, :C, :N, :B, :V, :S, 50, :D, 2, 0.1, :A)",
+          " ABATIMENTO, CODIGO_EMPENHO) VALUES (:K, :E, :E, :C, :N, :B, :V, :S, 50, :D, 2, 0.1, :A, 70)",
           {{"K", t.chave},
            {"E", t.empresa},
            {"C", t.cliente},
@@ -224,6 +229,7 @@ TEST_F(RecebimentoTitulo, AbreNaChaveComAEmpresaAtualEBotoesDesligados) {
   EXPECT_FALSE(janela->b_baixar->Enabled());
   EXPECT_EQ(janela->DBLookupComboBox2->Text(), "(0) <Todas> ");
   EXPECT_EQ(janela->DBLookupComboBox1->Text(), "(01) Frigorífico Vale do Taquari Ltda");
+  EXPECT_EQ(janela->permite_cancelar, 1);
 }
 
 TEST_F(RecebimentoTitulo, ChavesUmaAUmRecusasEMudancaDeCriterio) {
@@ -496,6 +502,88 @@ TEST_F(RecebimentoTitulo, VariosTitulosEJanelasComLinhasProprias) {
   EXPECT_EQ(outra->Q_Recebimento_Titulo->RecordCount(), 2);
   EXPECT_NE(outra->id_recebimento, janela->id_recebimento);
   testsupport::Screenshot(*janela, "recebimento-pendentes");
+}
+
+// Criterion "Chave" with kind "B": the current title is always taken, with the marked ones, and
+// the species check covers every title taken.
+TEST_F(RecebimentoTitulo, ChaveComBancoTomaACorrenteEOsMarcados) {
+  std::vector<std::string> entregues;
+  janela->JanelaRecebimento = [&](TF_Recebimento_Titulo& j, const std::string&) {
+    std::string s;
+    for (j.Q_Recebimento_Titulo->First(); !j.Q_Recebimento_Titulo->Eof();
+         j.Q_Recebimento_Titulo->Next())
+      s += j.Q_Recebimento_Titulo->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsString() + ";";
+    entregues.push_back(s);
+  };
+  ComChaves({1, 3, 4});
+  Tipo(4);
+  janela->Q_Titulo->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(3LL));
+  vcl::UserClick(janela->b_baixar);
+  for (long long chave : {1LL, 4LL}) {
+    janela->Q_Titulo->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(chave));
+    janela->DBGrid3->SelectedRows().Toggle(janela->Q_Titulo->GetBookmark(), true);
+  }
+  janela->Q_Titulo->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(3LL));
+  vcl::UserClick(janela->b_baixar);
+  ASSERT_EQ(entregues.size(), 2u);
+  EXPECT_EQ(entregues[0], "3;");
+  EXPECT_EQ(entregues[1], "1;3;4;");
+
+  // A marked title of the bank's collection refuses payroll deduction's letter too.
+  Exec("INSERT INTO ZELTA_FIN.TIPO_BAIXA_ESPECIE_COBRANCA VALUES (4, 7)");
+  Digita(janela->Edit1, "2", janela->Edit3);
+  janela->Q_Titulo->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(2LL));
+  janela->DBGrid3->SelectedRows().Toggle(janela->Q_Titulo->GetBookmark(), true);
+  janela->Q_Titulo->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(1LL));
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "título(s): DUP-002!");
+  vcl::UserClick(janela->b_baixar);
+  Exec("DELETE FROM ZELTA_FIN.TIPO_BAIXA_ESPECIE_COBRANCA WHERE CODIGO_TIPO_BAIXA = 4");
+  EXPECT_EQ(entregues.size(), 2u);
+  EXPECT_EQ(Conta("ZELTA_FIN.WORK_RECEBIMENTO"), 0);
+}
+
+// Opening the window commits nothing of its caller's transaction.
+TEST_F(RecebimentoTitulo, AbrirNaoConfirmaATransacaoDoChamador) {
+  janela.reset();
+  db().StartTransaction();
+  Exec("UPDATE ZELTA_FIN.TITULO_RECEBER SET VALOR = 999 WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+  janela.reset(vcl::Create<TF_Recebimento_Titulo>(nullptr));
+  janela->Show();
+  EXPECT_TRUE(db().InTransaction());
+  db().Rollback();
+  EXPECT_DOUBLE_EQ(
+      Scalar("SELECT VALOR FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 1")
+          .AsFloat(),
+      300);
+}
+
+// A new base date reprices the list; the settled tab turns "&Detalhes" off and back.
+TEST_F(RecebimentoTitulo, DataBaseEAbas) {
+  ComChaves({1});
+  EXPECT_EQ(janela->Q_Titulo->FieldByName("VALOR_ATUALIZADO")->AsFloat(), 307.5);
+  janela->SetActiveControl(janela->DataBase);
+  janela->DataBase->UserSetDateTime(rtl::EncodeDate(2026, 3, 30));
+  janela->SetActiveControl(janela->Edit1);
+  EXPECT_DOUBLE_EQ(janela->Q_Titulo->FieldByName("VALOR_ATUALIZADO")->AsFloat(), 309);
+  EXPECT_TRUE(janela->b_detalhes->Enabled());
+  janela->PageControl1->UserSelectTab(janela->TabLiquidados);
+  EXPECT_FALSE(janela->b_detalhes->Enabled());
+  janela->PageControl1->UserSelectTab(janela->TabPendentes);
+  EXPECT_TRUE(janela->b_detalhes->Enabled());
+}
+
+TEST_F(RecebimentoTitulo, DetalhesSomenteLeitura) {
+  ComChaves({3});
+  dialogos.Modal("F_Titulo_Receber_Novo_Detalhe", [&](vcl::TForm& f) {
+    auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+    EXPECT_EQ(d.DBEdit_Numero->Text(), "DUP-003");
+    EXPECT_FALSE(d.DBEdit_Numero->Enabled() && !d.DBEdit_Numero->ReadOnly());
+    EXPECT_TRUE(d.B_Sair->Enabled());
+    vcl::UserClick(d.B_Sair);
+  });
+  vcl::UserClick(janela->b_detalhes);
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+  EXPECT_EQ(Chaves(), "3;");
 }
 
 }  // namespace
