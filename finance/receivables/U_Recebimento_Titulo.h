@@ -23,6 +23,19 @@ class TDevolucaoRecebimento {
   virtual bool Integral() const = 0;
 };
 
+// The same read from the returns wizard's own context (its Cliente() and Abrangencia(), 1 being
+// "Integral"), which the context must outlive.
+template <class Contexto>
+class TDevolucaoRecebimentoDe : public TDevolucaoRecebimento {
+ public:
+  explicit TDevolucaoRecebimentoDe(const Contexto& c) : c_(c) {}
+  double Cliente() const override { return c_.Cliente(); }
+  bool Integral() const override { return c_.Abrangencia() == 1; }
+
+ private:
+  const Contexto& c_;
+};
+
 // The financial parameters that price a receipt (ZELTA_FIN.PARAMETROS of the local company).
 struct TParametrosRecebimento {
   rtl::Variant contaAcrescimo1, contaAcrescimo2, contaDesconto1, contaDesconto2;

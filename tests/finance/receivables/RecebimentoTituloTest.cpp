@@ -81,11 +81,12 @@ TEST(ValoresRecebimento, AcrescimosEDescontosDaLinhaDeTrabalho) {
   }
 }
 
-struct TDevolucaoTeste : TDevolucaoRecebimento {
+// What the returns wizard's context gives the window: the client and the return's scope.
+struct TContextoTeste {
   double cliente = 10;
-  bool integral = false;
-  double Cliente() const override { return cliente; }
-  bool Integral() const override { return integral; }
+  int abrangencia = 0;  // 0 "Parcial", 1 "Integral"
+  double Cliente() const { return cliente; }
+  int Abrangencia() const { return abrangencia; }
 };
 
 class RecebimentoTitulo : public ::testing::Test {
@@ -422,9 +423,9 @@ TEST_F(RecebimentoTitulo, RelidoSobBloqueioNaoRecebeDuasVezesNemAlemDoAberto) {
 // Return mode as the returns wizard prepares it: the client's titles of every local company
 // listed at once; a full return receives at zero without accounts.
 TEST_F(RecebimentoTitulo, ModoDevolucaoIntegral) {
-  TDevolucaoTeste d;
-  d.integral = true;
-  janela->PreparaDevolucao(d);
+  TContextoTeste contexto;
+  contexto.abrangencia = 1;
+  janela->PreparaDevolucao(TDevolucaoRecebimentoDe<TContextoTeste>(contexto));
   dialogos.Modal("F_Recebimento_Titulo_Banco_Detalhe", [&](vcl::TForm& f) {
     auto& dlg = static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
     EXPECT_EQ(dlg.DBEditAcrescimo1->Text(), "0,00");
