@@ -37,6 +37,17 @@ enum class TTipoConexao { tcBDE = 0, tcDBE = 1 };
 enum class TTipoEnvioNFCe { teNFCE = 0, TeNFE = 1, TeCFE = 2 };
 enum class TOrigemEnvio_Log { oePDV = 0, oeGerenciadoreDOC = 1, oeThreadEnvio = 2 };
 
+// One coupon on its way to the server: its document in the kit's text layout and what the
+// server said of it.
+struct TNFCe {
+  double id_NFCe = 0;
+  rtl::TStringList NFCe;
+  std::string chave_acesso;
+  std::string situacao;
+  std::string descricao_situacao;
+  TTipoEnvioNFCe TipoEnvio = TTipoEnvioNFCe::teNFCE;
+};
+
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   VCL_CLASS(TF_eDoc, TF_Single_Form5)
  public:
@@ -323,6 +334,83 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   // A progress line on the tape (three blanks first) and, for a coupon above 0 driven by the
   // terminal or a background send, in the coupon's log columns; "Gravar" only stores the tape.
   void RegistrarLogNFCe(const std::string& Ocorrencia, vcl::TRichEdit* mmFita, double idCupom);
+
+  // --- a coupon's NFC-e (or NF-e) in the kit's text layout (U_eDocNFCeTexto.cpp)
+  double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+  // Fills nfce.NFCe from "INCLUIR" to "SALVAR" (and the change line of layout 3.10).
+  void gerarNFCe(TNFCe& nfce, vcl::TRichEdit* mmFita);
+  void gerarNFCeItens(rtl::TStringList& tx2, vcl::TRichEdit* mmFita, double idCupom);
+  // Payments (YA) and intermediary (YB); may drop the header's intermediary line. Payment codes
+  // 16 to 19 before their technical note is in force end the build (EAbort) after a red line.
+  void gerarNFCePagamentos(rtl::TStringList& tx2, double idCupom);
+  void gerarNFCeEmail(TNFCe& nfce);
+  // The whole text on the coupon; a failure only loses the stored copy.
+  void gravarTX2NFCe(const TNFCe& nfce);
+  // The environment shown, else the server's; "" when neither says.
+  std::string ambienteNFCe();
+  std::string retornaModeloDocumentoCupom(double idCupom);
+  double retornaCategoriaCupom(double idCupom);
+  std::string retornaCNPJIntermediadorCupom(double categoria);
+  std::string retornaPerfilCupom(double categoria);
+
+  // --- a coupon's NFC-e at the server: send, situation, resolve, discard (U_eDocNFCeEnvio.cpp)
+  // True when the coupon ended authorised or denied, or went in a contingency mode.
+  bool EnviarNFCe(double idCupom, vcl::TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                  TTipoEnvioNFCe TipoEnvio);
+  std::string ResolverNFCe(double id_cupom, const std::string& chave_Acesso, vcl::TRichEdit* mmFita,
+                           TTipoEnvioNFCe TipoEnvio);
+  void DescartarNFCe(double id_cupom, const std::string& chave_Acesso, vcl::TRichEdit* mmFita,
+                     TTipoEnvioNFCe TipoEnvio);
+  TRetornoManager ConsultarNFCe(double id_Cupom, const std::string& chave_Acesso,
+                                vcl::TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+  bool validarSituacaoEnvioNFCe(data::TDataSet& q, const std::string& operacao,
+                                const TFormaEmissao& forma);
+  // A send error is caught: logged in red and given back as the record's descricaoRetorno.
+  void transmitirNFCe(vcl::TRichEdit* mmFita, const TFormaEmissao& forma, TRetornoManager& retorno,
+                      TTipoEnvioNFCe TipoEnvio, double idCupom);
+  void atualizarSituacaoNFCe(const TRetornoManager& retorno, vcl::TRichEdit* mmFita,
+                             TTipoEnvioNFCe TipoEnvio);
+  void setarNFCeAutorizada(const TRetornoManager& retorno);
+  void setarNFCeDenegada(double idCupom);
+  void setarNFCeDigitacao(double idCupom);
+  void setarNFCeProcessamento(double idCupom);
+  void atualizarDataEmissaoCupom(double idCupom);
+  void GravarXMLRetornoSefaz(double idCupom, const std::string& xml, const std::string& retorno);
+  static std::string removerCDATA(const std::string& xml);
+
+  // --- after the server: cancel, void, XML, e-mail, print (U_eDocNFCeCancelamento.cpp)
+  // Cancels an authorised coupon in one transaction of the point-of-sale connection, committed
+  // only when the server confirms; a failure is shown, logged in red and ends in EAbort.
+  void CancelarNFCe(double id_Cupom, const std::string& chave_Acesso,
+                    const std::string& Justificativa, vcl::TRichEdit* mmFita,
+                    const std::string& UserName, TTipoEnvioNFCe TipoEnvio);
+  TRetornoManager InutilizarNFCe(const std::string& Serie, const std::string& NotaIni,
+                                 const std::string& NotaFin, const std::string& motivo,
+                                 bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
+  void RecuperarXMLNFCe(const std::string& chave_acesso, vcl::TRichEdit* mmFita, double id_Cupom,
+                        TTipoEnvioNFCe TipoEnvio);
+  void EnviarEmailNFCe(double idCupom, const std::string& Emails, const std::string& Chave_Acesso,
+                       vcl::TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+  void ImprimirNFCe(const std::string& chave_acesso, vcl::TRichEdit* mmFita);
+  void PreviewNFCe(const std::string& chave_acesso, vcl::TRichEdit* mmFita);
+  // By the terminal's print form: "E" the server's printer, "L" a PDF printed here, "P" the
+  // print manager; "I" first print, "R" reprint. The server's answer where there is one.
+  std::string ImprimirNFe_NFCeManagerEdoc(const std::string& ID_CUPOM,
+                                          const std::string& chave_acesso,
+                                          TTipoEnvioNFCe TipoEnvio,
+                                          const std::string& TipoImpressao);
+  bool caixaFechadoAposCupom(double idCupom);
+  void atualizarCupomCancelado(const std::string& data, const std::string& motivo,
+                               const std::string& usuario, double idCupom);
+  void gravarProtocoloCancelamentoNFCe(const std::string& chave, const std::string& protocolo,
+                                       double idCupom);
+  rtl::TDateTime dataServidorPDV();
+  std::string arquivoTemporarioCupom(const std::string& chave, const char* extensao);
+
+ private:
+  void setarSituacaoNFCe(double idCupom, const char* situacao, const std::string& erro);
+
+ public:
 
   // --- NF-e send, answers, resolve and discard (U_eDocNFe.cpp)
   void btnEnviaClick(vcl::TObject* Sender);

@@ -164,6 +164,11 @@ std::string DescricaoSituacaoCupom(data::TDatabase& pdv, const std::string& situ
   return d.IsNull() ? std::string() : d.AsString();
 }
 
+data::TDatabase& ConexaoPontoDeVenda(data::TDatabase* conexao) {
+  if (!conexao) throw rtl::Exception("Conexão do ponto de venda não informada.");
+  return *conexao;
+}
+
 void setarSituacaoCupomNaoTransmitido(data::TDatabase& pdv, double cupom) {
   try {
     data::TQuery q(&pdv);
@@ -282,7 +287,13 @@ bool cteComTituloRecebido(double cte) {
 
 rtl::TDateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,
                                        const std::string& ambiente, double versao, double empresa) {
-  data::TQuery q(&Database1());
+  return dataVigenciaNotaTecnica(Database1(), codigo, modelo, ambiente, versao, empresa);
+}
+
+rtl::TDateTime dataVigenciaNotaTecnica(data::TDatabase& db, const std::string& codigo,
+                                       const std::string& modelo, const std::string& ambiente,
+                                       double versao, double empresa) {
+  data::TQuery q(&db);
   q.SetSQLText(
       "SELECT ZELTA_PDV.datavigencianotatecnica(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO,"
       " :VERSAO, :AMBIENTE) AS DATA_VIGENCIA FROM DUAL");

@@ -36,6 +36,8 @@ double OrdemCompraDaNotaEntrada(double sequencialNota);
 
 std::int64_t retornaEmpresaNotaFiscal(double nota);
 std::int64_t retornaEmpresaCupom(data::TDatabase& pdv, double cupom);
+// The point-of-sale connection a caller handed over; raises when it handed none.
+data::TDatabase& ConexaoPontoDeVenda(data::TDatabase* conexao);
 // The text of a coupon's situation letter.
 std::string DescricaoSituacaoCupom(data::TDatabase& pdv, const std::string& situacao);
 // Marks a coupon not transmitted (B) and commits on the point-of-sale connection.
@@ -67,3 +69,7 @@ bool cteComTituloRecebido(double cte);
 // The date from which a technical note is in force for the company, model and environment.
 rtl::TDateTime dataVigenciaNotaTecnica(const std::string& codigo, const std::string& modelo,
                                        const std::string& ambiente, double versao, double empresa);
+// The same read on the given connection (the point of sale's).
+rtl::TDateTime dataVigenciaNotaTecnica(data::TDatabase& db, const std::string& codigo,
+                                       const std::string& modelo, const std::string& ambiente,
+                                       double versao, double empresa);

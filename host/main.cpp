@@ -20,6 +20,7 @@
 #include "hostdb/DemoData.h"
 #include "hostdb/DemoDevolucaoPedido.h"
 #include "hostdb/DemoDevolucoes.h"
+#include "hostdb/DemoDevolucoesRunegat.h"
 #include "hostdb/DemoNotasAvulsas.h"
 #include "hostdb/Passwords.h"
 #include "hostdb/Schema.h"
@@ -181,6 +182,7 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     hostdb::CriaNotasAvulsasEmpresa2Demo(db);
     hostdb::CriaDevolucoesDemo(db);
     hostdb::CriaDevolucaoPedidoDemo(db);
+    hostdb::CriaDevolucoesRunegatTormaxDemo(db);
     preparaMestre();
     // The demo company's e-document certificate lives beside a file database (for a server
     // one, in the working folder); its password stays in the company's parameters only.

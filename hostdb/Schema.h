@@ -104,6 +104,11 @@ int CreateSchema(data::TDatabase& db);
 std::span<const SchemaObject> SchemaModalidadePagamento();
 // A customer return's reasons, header, payables and item marks (Schema_DevolucaoPedido.cpp).
 std::span<const SchemaObject> SchemaDevolucaoPedido();
+// The Runegat and Tormax return forms' order-item description and reverse nature
+// (Schema_DevolucaoRunegat.cpp).
+std::span<const SchemaObject> SchemaDevolucaoRunegat();
+// What a point-of-sale coupon's consumer invoice is built from (Schema_NFCe.cpp).
+std::span<const SchemaObject> SchemaNFCe();
 // The receipt window of receivable titles (Schema_RecebimentoTitulo.cpp).
 std::span<const SchemaObject> SchemaRecebimentoTitulo();
 

@@ -16,6 +16,12 @@
 //                                            model's own first); never in force when none
 //   ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS(titulo)
 //                                            what was received of a title (0 when nothing)
+//   ZELTA_PDV.FORMAT_VALOR_NFCE(valor, casas) an amount with a point and that many decimals
+//   ZELTA_PDV.FORMAT_DATE_NFCE(data)         date and time with the -03:00 offset
+//   ZELTA_PDV.SO_NUMERO(texto)               the digits of a text
+//   ZELTA_PDV.RETORNA_FORMA_PGTO_NFCE(cupom) 1 (on credit) when a receipt of the coupon is
+//                                            store credit (05) or a slip (15), else 0
+#include <cstdio>
 #include <string>
 
 #include "hostdb/Sql.h"
@@ -23,6 +29,7 @@
 #include "platform/rtl/Extenso.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace hostdb {
 
@@ -156,6 +163,36 @@ void RegisterEdocStandIns(data::TDatabase& db) {
                   "SELECT NVL(MAX(VALOR_RECEBIDO), 0) FROM ZELTA_FIN.TITULO_RECEBER"
                   " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
                   {{"T", c.Arg(0)}});
+  });
+  reg.Register("ZELTA_PDV.FORMAT_VALOR_NFCE", [](data::StoredCall& c) {
+    if (c.Arg(0).IsNull()) return rtl::Variant();
+    const int casas = c.Arg(1).IsNull() ? 2 : static_cast<int>(c.Arg(1).AsInteger());
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%.*f", casas, c.Arg(0).AsFloat());
+    std::string v = texto;
+    if (v.starts_with("-") && v.find_first_not_of("-0.") == std::string::npos) v.erase(0, 1);
+    return rtl::Variant(v);
+  });
+  reg.Register("ZELTA_PDV.FORMAT_DATE_NFCE", [](data::StoredCall& c) {
+    if (c.Arg(0).IsNull()) return rtl::Variant();
+    return rtl::Variant(rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", c.Arg(0).AsDateTime()) +
+                        "-03:00");
+  });
+  reg.Register("ZELTA_PDV.SO_NUMERO", [](data::StoredCall& c) {
+    if (c.Arg(0).IsNull()) return rtl::Variant();
+    std::string digitos;
+    for (char ch : c.Arg(0).AsString())
+      if (ch >= '0' && ch <= '9') digitos += ch;
+    return digitos.empty() ? rtl::Variant() : rtl::Variant(digitos);
+  });
+  reg.Register("ZELTA_PDV.RETORNA_FORMA_PGTO_NFCE", [](data::StoredCall& c) {
+    const rtl::Variant prazo =
+        Scalar(c.Database(),
+               "SELECT COUNT(*) FROM ZELTA_PDV.CUPOM_RECEBIMENTO CR"
+               "  JOIN ZELTA_PDV.FORMA_PAGAMENTO FP ON FP.ID_FORMA_PAGAMENTO = CR.ID_FORMA_PAGAMENTO"
+               " WHERE CR.ID_CUPOM = :CUPOM AND FP.CODIGO_FORMA_PGTO_SEFAZ IN ('05', '15')",
+               {{"CUPOM", c.Arg(0)}});
+    return rtl::Variant(std::string(prazo.AsInteger() > 0 ? "1" : "0"));
   });
 }
 

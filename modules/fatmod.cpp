@@ -18,6 +18,7 @@
 #include "printouts/Quistal.h"
 #include "printouts/certificados/Certificados.h"
 #include "printouts/Devolucao.h"
+#include "printouts/DevolucaoRunegatTormax.h"
 
 namespace {
 
@@ -340,4 +341,19 @@ ZELTA_EXPORT void ex_ImpressaoNotaDevolucaoLurvaneNovo(TF_Devolucao_Nota_Saida* 
 ZELTA_EXPORT void ex_impressao_nota_devolucao_brendile(TF_Devolucao_Nota_Saida* j,
                                                        print::TRDprint* rd) {
   ImprimeNotaDevolucaoBrendile(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_devolucao_delvast(TF_Devolucao_Nota_Saida* j,
+                                                      print::TRDprint* rd) {
+  ImprimeNotaDevolucaoDelvast(j, rd);
+}
+ZELTA_EXPORT void ex_ImpressaoNotaDevolucaoOlvik(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
+  ImprimeNotaDevolucaoOlvik(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_devolucao_runegat(TF_Devolucao_Nota_Saida* j,
+                                                      print::TRDprint* rd) {
+  ImprimeNotaDevolucaoRunegat(j, rd);
+}
+ZELTA_EXPORT void ex_impressao_nota_devolucao_tormax(TF_Devolucao_Nota_Saida* j,
+                                                     print::TRDprint* rd) {
+  ImprimeNotaDevolucaoTormax(j, rd);
 }

@@ -7,6 +7,7 @@
 #include "frame/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaFaturada.h"
+#include "printouts/DevolucaoRunegatTormax.h"
 #include "printouts/Layouts.h"
 #include "printouts/NotaFaturada.h"
 #include "platform/data/DBTables.h"
@@ -252,6 +253,10 @@ TLayout Monta() {
 const TLayout& LayoutRunegat() {
   static const TLayout l = Monta();
   return l;
+}
+
+std::span<const TCampo> MarcasFolhaContinuadaRunegat() {
+  return std::span<const TCampo>(kContinua).subspan(1);  // all but the legal note
 }
 
 }  // namespace impressao

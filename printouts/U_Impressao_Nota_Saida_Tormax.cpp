@@ -5,6 +5,7 @@
 
 #include "frame/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
+#include "printouts/DevolucaoRunegatTormax.h"
 #include "printouts/Layouts.h"
 
 namespace impressao {
@@ -162,6 +163,10 @@ TLayout Monta() {
 const TLayout& LayoutTormax() {
   static const TLayout l = Monta();
   return l;
+}
+
+std::span<const TCampo> MarcasFolhaContinuadaTormax() {
+  return kContinua;
 }
 
 }  // namespace impressao

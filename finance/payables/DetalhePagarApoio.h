@@ -21,6 +21,10 @@ void Foca(vcl::TWinControl* c);
 // Shows the message, focuses the control and aborts silently.
 [[noreturn]] void Recusa(vcl::TWinControl* foco, const std::string& mensagem,
                          vcl::TMsgDlgType tipo);
+// The first-generation search over a whole SELECT (palavra: the word search is offered); the
+// resultado-th column of the chosen row, Null when cancelled.
+rtl::Variant PesquisaGlobal(vcl::TComponent* dono, const std::string& sql, int resultado,
+                            bool palavra);
 // The fifth-generation word search over sql; the resultado-th column of the chosen row, Null
 // when cancelled. campo and operador preset the search (1-based).
 rtl::Variant Pesquisa5(vcl::TComponent* dono, const std::string& sql, int resultado, int campo = 1,

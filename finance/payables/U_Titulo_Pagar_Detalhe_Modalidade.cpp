@@ -151,6 +151,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(
   DS_FinalidadeTedPagto = fonte("DS_FinalidadeTedPagto", Q_FinalidadeTedPagto);
   bancos.reserve(AbasBancos().size());
   for (const TAbaBanco& a : AbasBancos()) MontaBanco(a);
+  MontaConsultas();
   FirstTabField = dbeBancoModalidade;
 }
 
@@ -854,6 +855,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
   }
   // 18.
   NovoCodBanco = Num("CODIGO_BANCO_FORNECEDOR");
+  MostraNomesConsultas();
 }
 
 // ------------------------------------------------------------------------------ layout
@@ -959,6 +961,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
     }
   }
   PadroesFavorecido();
+  AjustaConsultas();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AposModalidade(TControlesBanco& b,

@@ -3,6 +3,7 @@
 // Q_Titulo_Modalidade. One tab per paying bank, each with the pages of the bank's entry forms;
 // which tab, page, panels and captions show is read from the layout tables
 // (LeiauteModalidade.h).
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -196,6 +197,78 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void MontaGridCamposBoleto();
   bool CodBarPossuiVencimento(const std::string& codigoBarra) const;
   rtl::TDateTime EmissaoTitulo() const;
+
+  // ---------------------------------------------------------------- look-ups
+  // Banks (paying and supplier's), the Citibank branch, the bank register, the field rules and
+  // clear buttons among them, and the tribute payment codes.
+  enum TChecaBanco {
+    cbNenhuma,
+    cbNome,          // the name, errors ignored
+    cbNomeHSBC,      // the name, only for a code neither empty nor 0
+    cbNomeOuLimpa,   // the name, or cleared with the field
+    cbNomeOuLimpaBB, // as above, an empty field left alone; bank 1 empties the clearing code
+    cbNomeOuRecusa,  // an unknown bank refused
+    cbNomeOuAviso,   // an unknown bank warned, the focus back in the field
+  };
+  // What a bank tab adds to its controls for the look-ups.
+  struct TConsultasBanco {
+    TChecaBanco checaCredito = cbNenhuma;
+    bool avisoBoleto = false;  // the slip page warns of an unknown bank
+    vcl::TSpeedButton* pesquisaBancoBoleto = nullptr;
+    vcl::TSpeedButton* cadastraBanco = nullptr;
+    vcl::TSpeedButton* limpaCodBarBoleto = nullptr;
+    vcl::TSpeedButton* limpaCodBarContas = nullptr;
+    vcl::TDBEdit* codBarBoleto = nullptr;
+    // The tax page's INSS code, its search and its description.
+    vcl::TDBEdit* inss = nullptr;
+    vcl::TSpeedButton* pesquisaInss = nullptr;
+    vcl::TDBText* descricaoInss = nullptr;
+  };
+  std::vector<TConsultasBanco> consultas;  // by the index of bancos
+  TConsultasBanco& Consultas(const TControlesBanco& b);
+  vcl::TSpeedButton* SpeedButton6 = nullptr;  // paying-bank search
+  vcl::TSpeedButton* SpeedButton7 = nullptr;  // "Cadastrar Bancos" beside the paying bank
+  // Pagfor's DDA page: the supplier's bank.
+  vcl::TDBEdit* DBEdit115 = nullptr;
+  vcl::TSpeedButton* SpeedButton4 = nullptr;
+  vcl::TDBEdit* dbeFilialCitiBank = nullptr;
+  vcl::TSpeedButton* psqFilialCitiBank = nullptr;
+  vcl::TLabel* lblFilialCitiBank = nullptr;
+  vcl::TDBEdit* dbeInssHSBC = nullptr;
+  vcl::TSpeedButton* SpeedButton9 = nullptr;
+  // Unibanco's tax page: revenue code and document type picked from the GPS table.
+  vcl::TDBEdit* dbeCodReceitaUnb = nullptr;
+  vcl::TSpeedButton* psqCodPagGPSUnb = nullptr;
+  vcl::TDBEdit* dbeTipoDocUnb = nullptr;
+  vcl::TSpeedButton* psqTipoDocUnb = nullptr;
+  std::string SQL_FilialCitiBank;
+  std::string SQL_TipoDocUnb;
+
+  void MontaConsultas();
+  void MontaTributosConsulta();
+  // Keeps what the look-ups added in step with the page layout.
+  void AjustaConsultas();
+  // The names the look-ups show for the row as it was opened.
+  void MostraNomesConsultas();
+  void SpeedButton6Click();
+  void DBEdit2Exit();
+  void PesquisaBancoFornecedor(vcl::TDBEdit* campo, const std::function<void()>& saida);
+  void BancoFornecedorExit(TControlesBanco& b);
+  void DBEdit115Exit();
+  // The slip page's supplier bank: its name, the barcode type settled again for a new bank.
+  void BancoBoletoExit(TControlesBanco& b);
+  void psqFilialCitiBankClick();
+  void dbeFilialCitiBankExit();
+  void CadastrarBancosClick();
+  void FavorecidoExit();
+  void DBEdit5Exit();
+  void HoraConsultaSaldoExit();
+  void LimpaCodBarClick(vcl::TDBEdit* campo, bool registro);
+  void PesquisaInssClick(vcl::TDBEdit* campo, const std::function<void()>& saida);
+  void CodigoPagamentoInssExit();
+  void DBEdit11Exit();
+  void psqCodPagGPSUnbClick();
+  void psqTipoDocUnbClick();
 
  private:
   void MontaBanco(const modalidade_pagar::TAbaBanco& aba);

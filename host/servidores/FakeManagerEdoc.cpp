@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 
 #include "platform/net/Http.h"
 #include "platform/rtl/SysUtils.h"
@@ -169,6 +170,7 @@ void FakeManagerEdoc::SimulaImpressao() {
   RespondeCom("nfe/imprime", imprime("ChaveNota"));
   RespondeCom("cte/imprime", imprime("ChaveNota"));
   RespondeCom("nfse/imprime", imprime("NumRPS"));
+  RespondeCom("nfce/imprime", imprime("chavenota"));
   RespondeCom("pdf", [](const TPedidoManager& p) {
     const std::string consulta = net::UrlDecode(p.Consulta);
     const size_t i = consulta.find("nome=");
@@ -544,6 +546,48 @@ std::string FakeManagerEdoc::Configuracao(
 
 std::string FakeManagerEdoc::VencimentoCertificado(rtl::TDateTime quando) {
   return rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", quando);
+}
+
+void FakeManagerEdoc::SimulaNFCe(TLinhaNFe linha) {
+  if (!linha)
+    linha = [this](const std::string& chave, bool) {
+      return LinhaNFe(chave, "100", "Autorizado o uso da NFC-e", "AUTORIZADA",
+                      XmlAutorizado(chave));
+    };
+  RespondeCom("nfce/envia", [this](const TPedidoManager& p) {
+    TLoteNFe lote;
+    lote.Texto = p.Campo("arquivo");
+    std::istringstream linhas(lote.Texto);
+    for (std::string l; std::getline(linhas, l);) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      if (l.rfind("NumLote=", 0) == 0) lote.Numero = l.substr(8);
+      if (l.rfind("ID_A03=NFCE", 0) == 0) lote.Chaves.push_back(l.substr(11));
+      if (l == "ignorarmodo=true") lote.IgnorarModo = true;
+    }
+    std::lock_guard lock(mutex_);
+    lotesNFCe_.push_back(lote);
+    return Linha({"OK", "Lote " + lote.Numero + " recebido"});
+  });
+  RespondeCom("nfce/consulta", [this, linha](const TPedidoManager& p) {
+    const std::string consulta = net::UrlDecode(p.Consulta);
+    const size_t i = consulta.find("Filtro=chave=");
+    if (i == std::string::npos) return std::string();
+    const std::string chave = consulta.substr(i + 13, consulta.find('&', i) - (i + 13));
+    bool ignorarModo = false;
+    for (const TLoteNFe& l : LotesNFCe())
+      for (const std::string& c : l.Chaves)
+        if (c == chave) ignorarModo = l.IgnorarModo;
+    return linha(chave, ignorarModo);
+  });
+  Responde("nfce/resolve", Linha({"OK", "Resolvido"}));
+  Responde("nfce/descarta", Linha({"OK", "Descartado"}));
+  Responde("nfce/modo", Configuracao({{"ModoOperacao", "Normal"}, {"NumeroAutomatico", "0"}}));
+  Responde("nfce/status", Status("Homologação", "Normal"));
+}
+
+std::vector<FakeManagerEdoc::TLoteNFe> FakeManagerEdoc::LotesNFCe() const {
+  std::lock_guard lock(mutex_);
+  return lotesNFCe_;
 }
 
 }  // namespace testsupport

@@ -74,7 +74,7 @@ class FakeManagerEdoc {
   // The authorised document as the server keeps it.
   static std::string XmlDocumentoNFe(const std::string& chave);
 
-  // Printing: "nfe/imprime", "cte/imprime" and "nfse/imprime" with url=1 answer the address
+  // Printing: "nfe/imprime", "cte/imprime", "nfce/imprime" and "nfse/imprime" with url=1 answer the address
   // of the document's PDF on this server ("pdf?nome=<kind> <key or RPS number>"), otherwise
   // "OK" (printed at the server); "pdf" answers a one-page PDF that reads "Documento <name>".
   void SimulaImpressao();
@@ -123,6 +123,14 @@ class FakeManagerEdoc {
   static std::string XmlMDFeAutorizado(const std::string& chave);
   static std::string XmlMDFeCancelamento(const std::string& chave);
 
+  // An NFC-e service: "nfce/envia" keeps each lot (its number, the keys of its ID_A03=NFCE
+  // lines, whether it carries "ignorarmodo=true", its text); "nfce/consulta" answers a key
+  // (Filtro=chave=K) with the line `linha` gives for it and the last lot's ignorarModo (by
+  // default an authorisation); "nfce/resolve", "nfce/descarta" answer "OK", "nfce/modo" its
+  // settings (numbering not automatic) and "nfce/status" homologation.
+  void SimulaNFCe(TLinhaNFe linha = nullptr);
+  std::vector<TLoteNFe> LotesNFCe() const;
+
   std::vector<TPedidoManager> Pedidos() const;
   std::vector<TPedidoManager> Pedidos(const std::string& caminho) const;
 
@@ -154,6 +162,7 @@ class FakeManagerEdoc {
   std::vector<TLoteNFe> lotesCTe_;
   std::vector<std::string> lotesNFSe_;
   std::vector<TLoteNFe> lotesMDFe_;
+  std::vector<TLoteNFe> lotesNFCe_;
   FakeHttpServer http_;  // last: stopped before what its handler reads goes away
 };
 

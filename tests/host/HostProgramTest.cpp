@@ -762,6 +762,7 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_ImpressaoNotaAvulsaDolmarsQuennel",
           "ex_ImpressaoNotaAvulsaLurvaneNovo", "ex_ImpressaoNotaAvulsaOlvik",
           "ex_ImpressaoNotaAvulsaSablor", "ex_ImpressaoNotaDevolucaoLurvaneNovo",
+          "ex_ImpressaoNotaDevolucaoOlvik",
           "ex_ImpressaoNotaDevolucaoSablor",
           "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaOlvik",
           "ex_ImpressaoNotaSaidaSablor", "ex_Impressao_Frete_CTRC_Dolmar",
@@ -817,8 +818,11 @@ TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
           "ex_impressao_nota_devolucao_corvane_feston",
           "ex_impressao_nota_devolucao_corvane_ombrije",
           "ex_impressao_nota_devolucao_corvane_tessul",
+          "ex_impressao_nota_devolucao_delvast",
           "ex_impressao_nota_devolucao_kestrunnorte", "ex_impressao_nota_devolucao_lurvane",
           "ex_impressao_nota_devolucao_quistal",
+          "ex_impressao_nota_devolucao_runegat",
+          "ex_impressao_nota_devolucao_tormax",
           "ex_impressao_nota_devolucao_varnel",
           "ex_impressao_nota_saida_avulsa_servico_Dolmars",
           "ex_impressao_nota_saida_brendil",
@@ -1126,6 +1130,14 @@ TEST_F(HostProgramTest, PrintsTheChosenReturnsToTheFilePort) {
         "DESCONTO PROMOCIONAL.....:  2.00%", "MERCADORIA DEVOLVIDA POR AVARIA",
         "NOTA FISCAL Nro. 7801", "004101", "\f"},
        "I", "8000"},
+      // The Runegat form asks the print dialog, then the printer's set-up, and carries the
+      // Suframa client's return over three sheets; the discounts and the Suframa line last.
+      {"Runegat sheets", "ex_impressao_nota_devolucao_runegat", 7201, 7, "Print OK",
+       "Print;ShowModal;",
+       {"007201", "PRODUTO DEVOLVIDO 01", "A TRANSPORTAR", "EMISSAO AUTORIZADA", "\f",
+        "DE TRANSPORTE", "PRODUTO DEVOLVIDO 21", "DESCONTO DE 7.00% (Art. 84 do anexo I do RICMS)",
+        "DESCONTO PROMOCIONAL.....:  2.00%", "Cod. Suframa: 200123456", "\f"},
+       "I", "7201"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -34,8 +34,8 @@ TEST(Vinculo, EveryPrintoutExportBindsByItsExactName) {
   auto nomes = ExportacoesImpressao();
   // the twenty-three outbound forms, the service invoice, the five trade bills,
   // the five bank slips, the standalone-invoice forms, the two freight-bill forms and the
-  // thirty certificates and transit permits, and the thirteen return-invoice forms
-  EXPECT_EQ(nomes.size(), 106u);
+  // thirty certificates and transit permits, and the seventeen return-invoice forms
+  EXPECT_EQ(nomes.size(), 110u);
   for (const std::string& nome : nomes) {
     EXPECT_EQ(endereco(nome.c_str()), dlsym(modulo, nome.c_str())) << nome;
     EXPECT_NE(endereco(nome.c_str()), nullptr) << nome;

@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <variant>
 #include <string>
 #include <vector>
 
 #include "finance/payables/CodBarFebraban.h"
+#include "finance/payables/TabelasConsultaModalidade.h"
 #include "finance/payables/LeiauteModalidade.h"
 #include "finance/payables/RegrasModalidade.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "frame/Rotinas.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_ZELTA.h"
 #include "hostdb/DemoModalidadesPagar.h"
 #include "platform/rtl/Exceptions.h"
@@ -137,9 +140,11 @@ class ModalidadeTituloPagar : public DetalheTituloPagarTest {
          {std::pair{1, "Banco do Brasil"}, {33, "Santander"}, {41, "Banrisul"}, {237, "Bradesco"},
           {341, "Itaú"}, {356, "Real"}, {399, "HSBC"}, {409, "Unibanco"}, {422, "Safra"},
           {637, "Sofisa"}, {745, "Citibank"}, {756, "Sicoob"}})
-      Exec("INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO)"
-           " VALUES (:C, :N, 1)",
-           {{"C", codigo}, {"N", std::string(nome)}});
+      // Every paying bank has its payment layout; Bradesco's starts as Pagfor.
+      Exec("INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME, REMESSA_PAGAMENTO_ELETRONICO,"
+           " LEIAUTE_PAGFOR) VALUES (:C, :N, 1, :L)",
+           {{"C", codigo}, {"N", std::string(nome)},
+            {"L", std::string(codigo == 237 ? "PAGFOR" : "CNAB 240")}});
     Exec("UPDATE ZELTA_MAT.FORNECEDOR SET CGC = '11222333000181', TIPO_PESSOA = 'J',"
          " CODIGO_BANCO = 341, CODIGO_AGENCIA = '1500', DIGITO_AGENCIA = '1',"
          " CONTA_CORRENTE_FORNECEDOR = 45678, DIGITO_CONTA_CORRENTE = '9'"
@@ -522,7 +527,7 @@ TEST_F(JanelaModalidade, EachBankShowsItsOwnTabPageAndPayeePanels) {
     for (const Caso& c : casos) {
       SCOPED_TRACE(std::to_string(c.banco) + " " + c.codigo);
       Exec("UPDATE ZELTA_FIN.BANCO SET LEIAUTE_PAGFOR = :L WHERE CODIGO_BANCO = 237",
-           {{"L", c.leiaute ? rtl::Variant(std::string(c.leiaute)) : rtl::Variant()}});
+           {{"L", std::string(c.leiaute ? c.leiaute : "PAGFOR")}});
       const std::int64_t id = Modalidade(titulo, c.banco, c.codigo, 10);
       Modifica(j, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
         EXPECT_EQ(AbasVisiveis(m.PageControl1), std::vector<std::string>{c.aba});
@@ -1026,7 +1031,7 @@ TEST_F(JanelaModalidade, ServiceTypesBillsLayoutAndTaxPeriodFollowTheEntryForm) 
     for (const Grupo& g : grupos) {
       SCOPED_TRACE(std::to_string(g.banco) + " " + g.codigo);
       Exec("UPDATE ZELTA_FIN.BANCO SET LEIAUTE_PAGFOR = :L WHERE CODIGO_BANCO = 237",
-           {{"L", g.leiaute ? rtl::Variant(std::string(g.leiaute)) : rtl::Variant()}});
+           {{"L", std::string(g.leiaute ? g.leiaute : "PAGFOR")}});
       const std::int64_t id = Modalidade(titulo, g.banco, g.codigo, 1);
       Modifica(j, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) { g.confere(m); });
       Exec("DELETE FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
@@ -1378,6 +1383,312 @@ TEST_F(JanelaModalidade, BillsByBarcodeOrByTheirFourBlocks) {
     });
   });
   EXPECT_EQ(Gravadas(titulo), 2);
+}
+
+// ------------------------------------------------------------------------------ look-ups
+
+// A search dialog answered with the row whose column holds the value, or cancelled.
+void Escolhe(testsupport::ScriptedDialogs& dialogos, const char* coluna, rtl::Variant valor,
+             std::function<void(TF_PesquisaGlobal&)> confere = nullptr) {
+  dialogos.Modal("F_PesquisaGlobal", [=](vcl::TForm& f) {
+    auto& p = dynamic_cast<TF_PesquisaGlobal&>(f);
+    if (confere) confere(p);
+    if (valor.IsNull()) {
+      vcl::UserClick(p.B_Cancela);
+      return;
+    }
+    ASSERT_TRUE(p.Query->Locate(coluna, valor)) << valor.AsString();
+    vcl::UserClick(p.B_OK);
+  });
+}
+
+TEST_F(JanelaModalidade, BankLookUpsFillNamesTabsAndBarcodeTypes) {
+  Exec("UPDATE ZELTA_FIN.BANCO SET LEIAUTE_PAGFOR = NULL WHERE CODIGO_BANCO = 756");
+  Exec("INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR) VALUES (999, 'Sem Remessa',"
+       " 'CNAB 240')");
+  auto tipo = [&](std::int64_t id, int banco, int padrao) {
+    Exec("INSERT INTO ZELTA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO,"
+         " CODIGO_BARRA_PADRAO) VALUES (:I, :B, 'BOLETO', :P)",
+         {{"I", id}, {"B", banco}, {"P", padrao}});
+  };
+  tipo(71, 1, 1);
+  tipo(72, 1, 0);
+  tipo(73, 33, 0);
+  const std::int64_t itau = Modalidade(titulo, 341, "31", 1);
+  const std::int64_t sofisa = Modalidade(titulo, 637, "01", 1);
+  const std::int64_t brasil = Modalidade(titulo, 1, "01", 1);
+  const std::int64_t citi = Modalidade(titulo, 745, "073", 1);
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_COMPENSACAO = '018'"
+       " WHERE ID_TITULO_PAGAR_MODALIDADE = :I", {{"I", brasil}});
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    Modifica(j, itau, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(341);
+      // The paying bank: one without a layout or without electronic remittance is refused and
+      // leaves no tab; a valid one shows its tab and fills the supplier's bank from the supplier.
+      for (int refusado : {756, 999}) {
+        SCOPED_TRACE(refusado);
+        m.dbeBancoModalidade->SetFocus();
+        m.dbeBancoModalidade->SetText(std::to_string(refusado));
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Banco não Localizado! Por favor, verifique!");
+        EXPECT_THROW(m.PageControl1->SetFocus(), rtl::EAbort);
+        EXPECT_TRUE(AbasVisiveis(m.PageControl1).empty());
+        EXPECT_EQ(m.leiaute_pagfor, "");
+      }
+      // No paying bank, or 0: no message and no tab.
+      for (const char* vazio : {"", "0"}) {
+        m.dbeBancoModalidade->SetFocus();
+        m.dbeBancoModalidade->SetText(vazio);
+        m.PageControl1->SetFocus();
+        EXPECT_TRUE(AbasVisiveis(m.PageControl1).empty()) << vazio;
+      }
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(1);  // typed since the row was opened
+      m.dbeBancoModalidade->SetFocus();
+      m.dbeBancoModalidade->SetText("341");
+      m.PageControl1->SetFocus();
+      EXPECT_EQ(AbasVisiveis(m.PageControl1), std::vector<std::string>{"TabItau"});
+      EXPECT_EQ(Texto(q, "BANCO_MODALIDADE"), "Itaú");
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);  // the supplier's
+      EXPECT_EQ(Texto(q, "BANCO_CREDITO"), "Itaú");
+
+      // The slip page: a new bank takes its default barcode type, the same bank again keeps
+      // the one the clerk chose, a bank without a default keeps the one there.
+      m.NovoCodBanco = 0;
+      Digita(b->bancoBoleto, "1", b->valor);
+      EXPECT_EQ(q.FieldByName("ID_TIPO_CODBAR")->AsInteger(), 71);
+      EXPECT_EQ(b->lblNomeBancoBoleto->Caption(), "Banco do Brasil");
+      q.FieldByName("ID_TIPO_CODBAR")->SetValue(72);
+      Digita(b->bancoBoleto, "1", b->valor);
+      EXPECT_EQ(q.FieldByName("ID_TIPO_CODBAR")->AsInteger(), 72);
+      Digita(b->bancoBoleto, "33", b->valor);
+      EXPECT_EQ(q.FieldByName("ID_TIPO_CODBAR")->AsInteger(), 72);
+      EXPECT_EQ(m.NovoCodBanco, 33);
+      EXPECT_EQ(b->lblNomeBancoBoleto->Caption(), "Santander");
+
+      // F3 offers the banks; a pick fills the code and the name at once, a cancel nothing.
+      b->bancoBoleto->SetFocus();
+      Escolhe(dialogos, "Código", rtl::Variant(), nullptr);
+      vcl::UserKey(b->bancoBoleto, 114);
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 33);
+      Escolhe(dialogos, "Código", rtl::Variant(1LL), [](TF_PesquisaGlobal& p) {
+        EXPECT_TRUE(p.WordSearch);
+        EXPECT_EQ(p.ResultField, 2);
+      });
+      vcl::UserClick(m.Consultas(*b).pesquisaBancoBoleto);
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 1);
+      EXPECT_EQ(b->lblNomeBancoBoleto->Caption(), "Banco do Brasil");
+      EXPECT_EQ(q.FieldByName("ID_TIPO_CODBAR")->AsInteger(), 71);
+      testsupport::Screenshot(m, "modalidade-itau-boleto");
+
+      // "Cadastrar Bancos" opens the bank register.
+      bool aberto = false;
+      dialogos.Modal("F_Banco", [&](vcl::TForm& f) {
+        aberto = true;
+        f.SetModalResult(vcl::mrCancel);
+      });
+      vcl::UserClick(m.SpeedButton7);
+      EXPECT_TRUE(aberto);
+    });
+    // A new modality takes the supplier's bank only where it has none.
+    Adiciona(j, 341, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      auto sai = [&] {
+        m.dbeBancoModalidade->SetFocus();
+        m.dbeBancoModalidade->SetText("341");
+        m.Banco(341)->valor->SetFocus();
+      };
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(rtl::Variant());
+      sai();
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(1);
+      sai();
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 1);
+      EXPECT_EQ(Texto(q, "BANCO_CREDITO"), "Banco do Brasil");
+    });
+    // Sofisa refuses an unknown supplier bank.
+    Modifica(j, sofisa, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(637);
+      b->bancoFornecedor->SetFocus();
+      b->bancoFornecedor->SetText("998");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "Banco do Fornecedor não Localizado! Por favor, verifique!");
+      EXPECT_THROW(b->agencia->SetFocus(), rtl::EAbort);
+      EXPECT_TRUE(q.FieldByName("BANCO_CREDITO")->IsNull());
+      Digita(b->bancoFornecedor, "341", b->agencia);
+      EXPECT_EQ(Texto(q, "BANCO_CREDITO"), "Itaú");
+    });
+    // Banco do Brasil's own bank empties the clearing code; another keeps it.
+    Modifica(j, brasil, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(1);
+      Digita(b->bancoFornecedor, "341", b->agencia);
+      EXPECT_EQ(Texto(q, "CODIGO_COMPENSACAO"), "018");
+      Digita(b->bancoFornecedor, "1", b->agencia);
+      EXPECT_TRUE(q.FieldByName("CODIGO_COMPENSACAO")->IsNull());
+      EXPECT_EQ(Texto(q, "BANCO_CREDITO"), "Banco do Brasil");
+    });
+    // The Citibank branch: a known code shows its name, another is kept with no name.
+    Modifica(j, citi, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(745);
+      ASSERT_TRUE(m.pnlFilialCCCtb->Visible());
+      Digita(m.dbeFilialCitiBank, "010", b->agencia);
+      EXPECT_EQ(m.lblFilialCitiBank->Caption(), "CURITUBA");
+      Digita(m.dbeFilialCitiBank, "002", b->agencia);
+      EXPECT_EQ(m.lblFilialCitiBank->Caption(), "");
+      EXPECT_EQ(Texto(q, "CODIGO_FILIAL"), "002");
+      Escolhe(dialogos, "Código", rtl::Variant(std::string("016")), [](TF_PesquisaGlobal& p) {
+        EXPECT_FALSE(p.WordSearch);
+        EXPECT_EQ(p.Query->RecordCount(), 11);
+      });
+      vcl::UserClick(m.psqFilialCitiBank);
+      EXPECT_EQ(Texto(q, "CODIGO_FILIAL"), "016");
+      b->agencia->SetFocus();
+      EXPECT_EQ(m.lblFilialCitiBank->Caption(), "RIBEIRÃO PRETO");
+      testsupport::Screenshot(m, "modalidade-citibank-filial");
+    });
+  });
+}
+
+TEST_F(JanelaModalidade, TributeCodesFromTheInssParametersAndTheGpsTable) {
+  Exec("INSERT INTO ZELTA_RH.PARAMETRO_PAGAMENTO_INSS (ID_PARAMETRO_PAGAMENTO_INSS,"
+       " CODIGO_PAGAMENTO, DESCRICAO) VALUES (41, '2100', 'Empresas em Geral CNPJ')");
+  const std::int64_t itau = Modalidade(titulo, 341, "16", 1);
+  const std::int64_t hsbc = Modalidade(titulo, 399, "34", 1);
+  const std::int64_t unibanco = Modalidade(titulo, 409, "07", 1);
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    Modifica(j, itau, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(341);
+      auto& c = m.Consultas(*b);
+      ASSERT_TRUE(c.inss && c.inss->Visible());
+      vcl::TWinControl* outro = b->edtExercicio;
+      ASSERT_TRUE(c.inss->CanFocus());
+      ASSERT_TRUE(outro->CanFocus());
+      Digita(c.inss, "2100", outro);
+      EXPECT_EQ(q.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS")->AsInteger(), 41);
+      EXPECT_EQ(Texto(q, "DESCRICAO_PARAMETRO_PAG_INSS"), "Empresas em Geral CNPJ");
+      EXPECT_TRUE(c.descricaoInss->Visible());
+      testsupport::Screenshot(m, "modalidade-itau-inss");
+      // 0 is left alone.
+      Digita(c.inss, "0", outro);
+      EXPECT_EQ(q.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS")->AsInteger(), 41);
+      // An unknown code: told, the identifier and description cleared, the code kept.
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Código de Pagamento não localizado!");
+      Digita(c.inss, "9999", outro);
+      EXPECT_TRUE(q.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS")->IsNull());
+      EXPECT_TRUE(q.FieldByName("DESCRICAO_PARAMETRO_PAG_INSS")->IsNull());
+      EXPECT_EQ(Texto(q, "CODIGO_PARAMETRO_PAG_INSS"), "9999");
+      // Picked by its description.
+      Escolhe(dialogos, "Código", rtl::Variant(std::string("2100")));
+      vcl::UserClick(c.pesquisaInss);
+      EXPECT_EQ(q.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS")->AsInteger(), 41);
+    });
+    // HSBC: an unknown code empties the description and the identifier, without a message.
+    Modifica(j, hsbc, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      ASSERT_TRUE(m.dbeInssHSBC);
+      TControlesBanco* b = m.Banco(399);
+      Digita(m.dbeInssHSBC, "2100", b->agencia);
+      EXPECT_EQ(q.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS")->AsInteger(), 41);
+      EXPECT_EQ(Texto(q, "DESCRICAO_PARAMETRO_PAG_INSS"), "Empresas em Geral CNPJ");
+      Digita(m.dbeInssHSBC, "7777", b->agencia);
+      EXPECT_TRUE(q.FieldByName("ID_PARAMETRO_PAGAMENTO_INSS")->IsNull());
+      EXPECT_EQ(Texto(q, "DESCRICAO_PARAMETRO_PAG_INSS"), "");
+    });
+    // Unibanco: the code and the document type picked from the GPS table, each on its own.
+    Modifica(j, unibanco, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      Escolhe(dialogos, "Código", rtl::Variant(2100LL), [](TF_PesquisaGlobal& p) {
+        EXPECT_FALSE(p.WordSearch);
+        EXPECT_EQ(p.Query->RecordCount(), 74);
+        p.Query->First();
+        EXPECT_EQ(p.Query->FieldByName("Tipo documento")->AsString(), "1");
+      });
+      vcl::UserClick(m.psqCodPagGPSUnb);
+      EXPECT_EQ(Texto(q, "CODIGO_RECEITA_TRIBUTO"), "2100");
+      EXPECT_EQ(Texto(q, "TIPO_DOCUMENTO"), "");
+      Escolhe(dialogos, "Código", rtl::Variant(2100LL));
+      vcl::UserClick(m.psqTipoDocUnb);
+      EXPECT_EQ(Texto(q, "TIPO_DOCUMENTO"), "3");
+      testsupport::Screenshot(m, "modalidade-unibanco-gps");
+    });
+  });
+}
+
+TEST_F(JanelaModalidade, FieldRulesAndClearButtonsAmongTheLookUps) {
+  const std::int64_t dda = Modalidade(titulo, 237, "30", 1);
+  const std::int64_t doc = Modalidade(titulo, 237, "05", 1);
+  const std::int64_t hsbc = Modalidade(titulo, 399, "01", 1);
+  const std::int64_t santander = Modalidade(titulo, 33, "11", 1);
+  const std::int64_t real = Modalidade(titulo, 356, "31", 1);
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_FORNECEDOR = 341,"
+       " CODIGO_BARRA_BOLETO = '82620000001507500442026123000000000012345678'"
+       " WHERE ID_TITULO_PAGAR_MODALIDADE IN (:S, :R)",
+       {{"S", santander}, {"R", real}});
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    // DDA: the tracked slip's panel only for another bank than Bradesco.
+    Modifica(j, dda, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      ASSERT_TRUE(m.DBEdit115->CanFocus());
+      vcl::TWinControl* outro = m.Banco(237, lqPagfor)->valor;
+      for (auto [banco, painel] : {std::pair{"237", false}, {"341", true}, {"", false}}) {
+        SCOPED_TRACE(banco);
+        m.DBEdit115->SetFocus();
+        m.DBEdit115->SetText(banco);
+        outro->SetFocus();
+        EXPECT_EQ(m.Panel14->Visible(), painel);
+      }
+      EXPECT_TRUE(q.FieldByName("BANCO_CREDITO")->IsNull());
+      // A favoured name makes the person "F", whatever it was.
+      TControlesBanco* b = m.Banco(237, lqPagfor);
+      q.FieldByName("TIPO_PESSOA_FAVORECIDO")->SetValue(std::string("J"));
+      Digita(m.Find<vcl::TDBEdit>("dbeFavorecidoTabBradesco"), "Ana Souza", b->valor);
+      EXPECT_EQ(Texto(q, "TIPO_PESSOA_FAVORECIDO"), "F");
+    });
+    // The balance-check time leaves a DOC/TED type: "D" kept, none becomes "C".
+    Modifica(j, doc, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(237, lqPagfor);
+      ASSERT_TRUE(m.edtHoraConsultaSaldo->CanFocus());
+      for (auto [antes, depois] : {std::pair{"D", "D"}, {"", "C"}, {"X", "C"}}) {
+        q.FieldByName("CAMPO_LIVRE")->SetValue(*antes ? rtl::Variant(std::string(antes))
+                                                      : rtl::Variant());
+        m.edtHoraConsultaSaldo->SetFocus();
+        b->valor->SetFocus();
+        EXPECT_EQ(Texto(q, "CAMPO_LIVRE"), depois) << antes;
+      }
+    });
+    // HSBC: a payee's document leaves purpose 20 where there was none.
+    Modifica(j, hsbc, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(399);
+      q.FieldByName("FINALIDADE_DOC")->SetValue(rtl::Variant());
+      Digita(m.Find<vcl::TDBEdit>("dbeCnpjCpfTabHSBC"), "11222333000181", b->valor);
+      EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "20");
+    });
+    // Bills: the clear button empties the barcode and its field.
+    Modifica(j, santander, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(33);
+      vcl::UserClick(m.Consultas(*b).limpaCodBarContas);
+      EXPECT_EQ(b->codBarContas->Text(), "");
+      EXPECT_TRUE(q.FieldByName("CODIGO_BARRA_BOLETO")->IsNull());
+      EXPECT_EQ(m.ActiveControl(), b->codBarContas);
+    });
+    // A stored slip shows its bank's name at once; F3 does nothing while the search is off.
+    Modifica(j, real, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(356);
+      EXPECT_EQ(b->lblNomeBancoBoleto->Caption(), "Itaú");
+      b->pesquisaBanco->SetEnabled(false);
+      vcl::UserKey(b->bancoFornecedor, 114);  // no search dialog is scripted
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);
+    });
+  });
+}
+
+TEST(TabelasConsultaModalidade, GpsCodesAndCitibankBranchesInTheirOrder) {
+  const auto gps = CodigosGps();
+  ASSERT_EQ(gps.size(), 74u);
+  for (std::size_t i = 1; i < gps.size(); ++i) EXPECT_LT(gps[i - 1].codigo, gps[i].codigo);
+  std::map<std::string, int> porTipo;
+  for (const TCodigoGps& c : gps) ++porTipo[c.tipoDocumento];
+  EXPECT_EQ(porTipo, (std::map<std::string, int>{
+                         {"1", 4}, {"2", 13}, {"3", 29}, {"6", 11}, {"7", 12}, {"8", 3}, {"9", 2}}));
+  const auto filiais = FiliaisCitiBank();
+  ASSERT_EQ(filiais.size(), 11u);
+  EXPECT_STREQ(filiais[0].codigo, "001");
+  EXPECT_STREQ(filiais[7].filial, "CURITUBA");
+  EXPECT_STREQ(filiais[10].codigo, "021");
 }
 
 }  // namespace
