@@ -5,6 +5,7 @@
 
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "frame/C_EntryGrid2.h"
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -227,6 +228,11 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* AOwner) : TF_Single_For
   Edit_Mes->OnExit = [this](TObject*) { b_executa->Click(); };
   b_executa->OnClick = [this](TObject* s) { b_executaClick(s); };
   b_detalhes->OnClick = [this](TObject* s) { b_detalhesClick(s); };
+  // The order chosen stays through every refresh of the same list.
+  DBGrid3->OnTitleClick = [this](TColumn* c) {
+    OrdenaGrid(c);
+    sql_atual_ = Q_Titulo->SQL().Text();
+  };
   DBGrid3->OnDblClick = [this](TObject*) {
     if (b_detalhes->Enabled()) b_detalhes->Click();
   };

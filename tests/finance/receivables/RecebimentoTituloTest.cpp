@@ -573,6 +573,17 @@ TEST_F(RecebimentoTitulo, DataBaseEAbas) {
   EXPECT_TRUE(janela->b_detalhes->Enabled());
 }
 
+TEST_F(RecebimentoTitulo, OrdemDaColunaFicaNaAtualizacao) {
+  ComChaves({1, 3, 4});
+  janela->DBGrid3->UserClickTitle(6);  // "Valor"
+  EXPECT_EQ(Chaves(), "4;1;3;");
+  janela->SetActiveControl(janela->DataBase);
+  janela->DataBase->UserSetDateTime(rtl::EncodeDate(2026, 3, 30));
+  janela->SetActiveControl(janela->Edit1);
+  EXPECT_EQ(Chaves(), "4;1;3;");
+  EXPECT_DOUBLE_EQ(janela->Q_Titulo->FieldByName("VALOR_ATUALIZADO")->AsFloat(), 153.75);
+}
+
 TEST_F(RecebimentoTitulo, DetalhesSomenteLeitura) {
   ComChaves({3});
   dialogos.Modal("F_Titulo_Receber_Novo_Detalhe", [&](vcl::TForm& f) {
