@@ -189,7 +189,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaNotaAvulsa(), SchemaMDFe(), SchemaBancos(), SchemaSeguimentoViagem(),
         SchemaNFeTexto(), SchemaConsultaCadastro(), SchemaModalidadePagamento(),
         SchemaModeloDocumento(), SchemaDevolucao(), SchemaDevolucaoPedido(),
-        SchemaDevolucaoRunegat(), SchemaNFCe(), SchemaLeitorCodBar()})
+        SchemaDevolucaoRunegat(), SchemaNFCe(), SchemaLeitorCodBar(),
+        SchemaRecebimentoTitulo()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

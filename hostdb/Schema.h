@@ -111,5 +111,7 @@ std::span<const SchemaObject> SchemaLeitorCodBar();
 std::span<const SchemaObject> SchemaDevolucaoRunegat();
 // What a point-of-sale coupon's consumer invoice is built from (Schema_NFCe.cpp).
 std::span<const SchemaObject> SchemaNFCe();
+// The receipt window of receivable titles (Schema_RecebimentoTitulo.cpp).
+std::span<const SchemaObject> SchemaRecebimentoTitulo();
 
 }  // namespace hostdb

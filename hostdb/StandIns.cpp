@@ -221,6 +221,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterMonitoringStandIns(db);
   RegisterDocumentModelStandIns(db);
   RegisterReturnStandIns(db);
+  RegisterReceiptStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -67,6 +67,9 @@ void RegisterPrescriptionStandIns(data::TDatabase& db);
 
 // The payable-title functions of the payables list (StandInsPagar.cpp); part of RegisterStandIns.
 void RegisterPayableStandIns(data::TDatabase& db);
+// The receipt window's routines and the settling of received titles
+// (StandInsRecebimentoTitulo.cpp); part of RegisterStandIns.
+void RegisterReceiptStandIns(data::TDatabase& db);
 // The e-document cancellation's routines (StandInsCancelamento.cpp); part of RegisterStandIns.
 void RegisterCancellationStandIns(data::TDatabase& db);
 // The printed invoices' amount-in-words functions (StandInsNotaImpressa.cpp); part of
