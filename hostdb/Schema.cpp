@@ -188,7 +188,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaHistoricoReceber(), SchemaPagarDetalhe(), SchemaFretesCTRC(), SchemaPedidos(),
         SchemaNotaAvulsa(), SchemaMDFe(), SchemaBancos(), SchemaSeguimentoViagem(),
         SchemaNFeTexto(), SchemaConsultaCadastro(), SchemaModalidadePagamento(),
-        SchemaModeloDocumento(), SchemaDevolucao(), SchemaDevolucaoPedido()})
+        SchemaModeloDocumento(), SchemaDevolucao(), SchemaDevolucaoPedido(),
+        SchemaPedidoCabecalhoCredito()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

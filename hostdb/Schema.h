@@ -33,6 +33,8 @@ std::span<const SchemaObject> SchemaZELTA_FRO();
 std::span<const SchemaObject> SchemaZELTA_PDV();
 // The load billing detail's objects, after every schema's own.
 std::span<const SchemaObject> SchemaDetalheRomaneio();
+// The order header's payment fields and credit panel (Schema_PedidoCabecalhoCredito.cpp).
+std::span<const SchemaObject> SchemaPedidoCabecalhoCredito();
 std::span<const SchemaObject> SchemaDistribuicao();
 // The trip-monitoring window's columns (Schema_Monitoramento.cpp).
 std::span<const SchemaObject> SchemaMonitoramento();

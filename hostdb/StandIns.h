@@ -47,6 +47,8 @@ void RegisterEdocStandIns(data::TDatabase& db);
 void RegisterCartaFreteStandIns(data::TDatabase& db);
 // The load billing detail's routines (StandInsDetalheRomaneio.cpp); part of RegisterStandIns.
 void RegisterLoadDetailStandIns(data::TDatabase& db);
+// The order header's credit panel (StandInsPedidoCredito.cpp); part of RegisterStandIns.
+void RegisterOrderCreditStandIns(data::TDatabase& db);
 // The freight packages of the load billing detail (StandInsFrete.cpp).
 void RegisterLoadFreightStandIns(data::TDatabase& db);
 // The warehouse return-file routines (StandInsRemessa.cpp).

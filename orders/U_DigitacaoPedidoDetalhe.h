@@ -2,6 +2,7 @@
 // The order detail window: one sales order, the current row of the order list's dataset, edited
 // and saved through the list's header rules; its creation, show-time set-up, new, save, leave
 // and closing query, and whether the open order may still be altered.
+#include <functional>
 #include <string>
 
 #include "frame/C_DetailGrid5.h"
@@ -116,4 +117,95 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TF_DigitacaoPedido* lista_;
   void PerguntaFechar();
   void ConfiguraPaineisCategoria();
+
+ public:
+  // The client's credit panel "Situação do Cliente " and the limits an order's value is tested
+  // against (U_DigitacaoPedidoDetalhe_Credito.cpp).
+  vcl::TGroupBox* gbSituacaoCliente;
+  vcl::TPanel* pnlSituacaoCliente;
+  vcl::TPanel* pnlVencimentos;
+  vcl::TPanel* pnlSituacaoPagamento;  // card orders: the payment link's situation
+  vcl::TLabel* lblLimitePedido;       // "Limite p/ Pedido" or "Limite p/ Dia"
+  vcl::TDBText* dbLimiteCreditoC;
+  vcl::TDBText* dbDebitoC;
+  vcl::TDBText* dbSaldoC;
+  vcl::TDBText* dbLimitePedidoC;
+  vcl::TDBText* dbPedPendenteC;
+  vcl::TDBText* dbTolLimiteCreditoC;
+  vcl::TDBText* dbLimiteCreditoR;
+  vcl::TDBText* dbDebitoR;
+  vcl::TDBText* dbSaldoR;
+  vcl::TDBText* dbLimitePedidoR;
+  vcl::TDBText* dbPedPendenteR;
+  vcl::TDBText* dbTolLimiteCreditoR;
+  vcl::TDBText* dbSituacaoCliente;
+  vcl::TDBText* dbVencimentos;
+  vcl::TDBText* dbObservacaoAtualizacao;
+  vcl::TDBText* dbCartaoSituacao;
+  vcl::TSpeedButton* btnAtualizaLimiteCredito;  // "Atualizar Situação do Cliente"
+  data::TQuery* Q_Cliente;
+  data::TQuery* Q_Credito_Cliente;
+  data::TQuery* Q_Categoria;
+  data::TDataSource* DS_Credito_Cliente;
+  int vUtilizaLimiteCreditoRpl = 0;
+  bool vExecutouAtualizacaoLimiteCredCliente = false;
+  // Waits between two failed refreshes of the replicated history; tests replace it.
+  static std::function<void()> EsperaHistoricoCredito;
+
+  // Reopens the client row and the credit row (refreshing the replicated history once per
+  // showing and client).
+  void CarregaCreditoCliente();
+  void ExibeLimitesRede();
+  void AjustaPainelSituacaoCliente();
+  // The credit limit: true when the category and the client block by it and the pending value
+  // is above the available credit. Card orders never exceed.
+  bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente);
+  // The per-order limit (the client's, else its head office's). An error reading it reaches
+  // the caller, which stops.
+  bool UltrapassouLimitePedido(double valorPendente);
+  // The day limit of clients whose order limit is per day.
+  bool UltrapassouLimiteDia(double valorPendente);
+  // The species minimum while saving or closing; false when it stopped nothing.
+  bool ValidaPedidoMinimoEspecie();
+  void btnAtualizaLimiteCreditoClick(vcl::TObject* Sender);
+
+  // Payment condition and collection species (U_DigitacaoPedidoDetalhe_Condicao.cpp).
+  bool CondicaoPagamento_OK = false;
+  bool EspeciePagamento_OK = false;
+  int especie_pagamento_cliente_padrao = 0;
+  // The discount ceilings of the order's company, agent, client, species and condition, read
+  // again when the condition changes; no-op until the discounts are wired in.
+  std::function<void()> AoMudarCondicaoDescontos;
+  // Number of items of the order.
+  double QuantidadeItensPedido(double pedido);
+  // The condition may change only while the order has no items: they are priced by it.
+  void HabilitaCondicaoPagamento();
+  void DBEdit6Exit();   // condition field (DBEditCondicao)
+  void DBEdit11Exit();  // collection species field
+  // The condition and species proposed once a client is chosen.
+  void PropoeCondicaoCliente();
+  void PropoeEspecieCliente();
+  // The client's default species for the condition, else the species of its latest billed
+  // order of that category and company, else the company's default.
+  rtl::Variant buscaEspecieCobrancaPadrao(const rtl::Variant& condicao,
+                                          const rtl::Variant& categoria,
+                                          const rtl::Variant& cliente,
+                                          const rtl::Variant& empresa);
+
+  // Category and price table (U_DigitacaoPedidoDetalhe_Categoria.cpp).
+  bool TabelaPreco_OK = false;
+  bool NotaDevolucao_Ok = true;
+  // Company parameter FILTRO_CATEGORIA_PEDIDO: 0 the agent's categories, 1 the client's, 2 and
+  // 3 both (2 the agent's first, 3 the client's).
+  int vFiltroCategoriaVenda = 0;
+  void DBEdit3Exit();  // category field
+  void DBEdit5Exit();  // price-table field
+  // The category proposed once a client is chosen.
+  void PropoeCategoriaCliente();
+  // Configuration UTILIZA_TABELA_PRECO is 1.
+  static bool ValidaTabelaPreco();
+
+ private:
+  void MontaSituacaoCliente(vcl::TWinControl* cabecalho);
+  void MostraSituacaoCliente();
 };

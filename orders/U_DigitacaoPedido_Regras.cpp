@@ -533,27 +533,33 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                  "seja necessário gere um novo pedido com a categoria desejada, e transfira as "
                  "caixas expedidas pelo programa de \"Exportação Produtos Expedidos\".");
   }
-  // 27. and 28. The client's credit and per-order limits are not checked in this version: an
-  // order with a value cannot be saved unchecked.
-  if (!cartao && (novoPedido ? Num(d, "VALOR_TOTAL") != 0
-                             : (Mudou(d, "VALOR_TOTAL") || Mudou(d, "CODIGO_CLIENTE") ||
-                                mudouCategoria)) &&
-      Num(d, "VALOR_TOTAL") > 0)
-    Recusa(tmAviso,
-           "O pedido tem valor e o limite de crédito do cliente ainda não é verificado nesta "
-           "versão. O pedido não foi gravado.",
-           ".:: Advertência ::.");
-  if (!cartao && Num(d, "VALOR_TOTAL") > 0)
-    Recusa(tmAviso,
-           "O pedido tem valor e o limite por pedido do cliente ainda não é verificado nesta "
-           "versão. O pedido não foi gravado.",
-           ".:: Advertência ::.");
-  // 29. Discount ceilings are not known in this version: a discount cannot be saved unchecked.
-  for (const char* c : {"DESCONTO_PROMOCIONAL", "DESCONTO_ESPECIAL", "DESCONTO_DUPLICATA"})
-    if (Num(d, c) > 0)
-      Recusa(tmErro,
-             "O desconto informado ainda não pode ser conferido com o desconto máximo permitido "
-             "nesta versão. Grave o pedido sem desconto.");
+  // 27. and 28. The client's credit and per-order limits, tested by the detail window with
+  // nothing pending: the order's own total is what counts.
+  if (det) {
+    if ((novoPedido ? Num(d, "VALOR_TOTAL") != 0
+                    : (Mudou(d, "VALOR_TOTAL") || Mudou(d, "CODIGO_CLIENTE") || mudouCategoria)) &&
+        det->UltrapassouLimiteCredito(false, 0))
+      Recusa(tmAviso, "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !",
+             ".:: Advertência ::.");
+    if (det->UltrapassouLimitePedido(0))
+      Recusa(tmAviso, "Valor do Pedido Ultrapassou o limite por pedido do Cliente !",
+             ".:: Advertência ::.");
+    // 29. The discount ceilings the window read for the order's company, agent, client,
+    // species and condition.
+    const struct {
+      double maximo;
+      const char* campo;
+      const char* mensagem;
+    } descontos[] = {
+        {det->promocional_ate, "DESCONTO_PROMOCIONAL",
+         "O desconto promocional informado é maior que o desconto promocional máximo permitido."},
+        {det->especial_ate, "DESCONTO_ESPECIAL",
+         "O desconto especial informado é maior que o desconto especial máximo permitido."},
+        {det->financeiro_ate, "DESCONTO_DUPLICATA",
+         "O desconto financeiro informado é maior que o desconto financeiro máximo permitido."}};
+    for (const auto& x : descontos)
+      if (x.maximo != 0 && Num(d, x.campo) > x.maximo) Recusa(tmErro, x.mensagem);
+  }
   // 30. Delivery place: one of the client's places listed in the window.
   if (det) {
     const rtl::Variant local = det->DBLookupComboBox2->KeyValue();

@@ -341,18 +341,32 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRegra{"CondicaoNaoAutorizada",
                   [](Gravacao& g) { Sql(g, "DELETE FROM ZELTA_FIN.CONDICAO_SITUACAO"); }, nullptr,
                   "Esta Condição de Pagamento não é autorizada para este Cliente!", ""},
-        CasoRegra{"LimiteDeCreditoAindaNaoVerificado",
-                  [](Gravacao& g) { g.Item(1, 1201, 10, 25.5); },
+        CasoRegra{"LimiteDeCredito",
+                  [](Gravacao& g) {
+                    g.Item(1, 1201, 10, 25.5);
+                    Sql(g, "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET BLOQUEIO_POR_LIMITE = 1");
+                    Sql(g, "UPDATE ZELTA_FIN.CLIENTE SET BLOQUEIO_LIMITE = 1,"
+                           " LIMITE_CREDITO = 100");
+                  },
                   // An item added: the order's total changes.
                   [](TF_DigitacaoPedidoDetalhe& d) {
                     d.MainTable->FieldByName("VALOR_TOTAL")->SetAsFloat(300);
                   },
-                  "limite de crédito do cliente ainda não é verificado", ""},
-        CasoRegra{"DescontoAindaNaoConferido", nullptr,
+                  "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !", ""},
+        CasoRegra{"LimitePorPedido",
+                  [](Gravacao& g) {
+                    g.Item(1, 1201, 10, 25.5);
+                    Sql(g, "UPDATE ZELTA_FIN.CLIENTE SET LIMITE_PEDIDO = 200");
+                  },
+                  nullptr, "Valor do Pedido Ultrapassou o limite por pedido do Cliente !", ""},
+        CasoRegra{"DescontoAcimaDoMaximo", nullptr,
                   [](TF_DigitacaoPedidoDetalhe& d) {
+                    d.promocional_ate = 1.5;
                     d.MainTable->FieldByName("DESCONTO_PROMOCIONAL")->SetAsFloat(2);
                   },
-                  "desconto máximo permitido", ""},
+                  "O desconto promocional informado é maior que o desconto promocional máximo "
+                  "permitido.",
+                  ""},
         CasoRegra{"NotaDevolucao",
                   [](Gravacao& g) {
                     Sql(g, "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET EXIGE_NOTA_DEVOLUCAO = 1");
