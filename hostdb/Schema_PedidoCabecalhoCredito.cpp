@@ -15,6 +15,8 @@ constexpr SchemaObject kObjects[] = {
     COLUNA("ZELTA_FIN.ESPECIE_COBRANCA", "VALOR_MINIMO_PARCELA", "NUMBER(15,2)"),
     // The category proposed first, the grantee's own default, and the categories that bill
     // missing goods against a returned invoice.
+    // The condition proposed first among those of a client situation.
+    COLUNA("ZELTA_FIN.CONDICAO_SITUACAO", "PRINCIPAL", "NUMBER(1) DEFAULT 0"),
     COLUNA("ZELTA_VEN.CATEGORIA_PEDIDO", "CATEGORIA_DEFAULT", "NUMBER(1) DEFAULT 0"),
     COLUNA("ZELTA_VEN.CATEGORIA_PEDIDO", "FATURAMENTO_PRODUTO_FALTA", "NUMBER(1) DEFAULT 0"),
     COLUNA("ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "PADRAO", "NUMBER(1) DEFAULT 0"),

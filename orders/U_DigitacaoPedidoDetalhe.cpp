@@ -86,6 +86,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   DBEdit11 = campo(corpo, "DBEdit11", "Espécie Cobrança", "ID_ESPECIE_COBRANCA", 12, 196, 80);
   DBEditCondicao->OnExit = [this](TObject*) { DBEdit6Exit(); };
   DBEdit3->OnExit = [this](TObject*) { DBEdit3Exit(); };
+  DBEdit4->OnExit = [this](TObject*) { DBEdit4Exit(); };
+  DBEdit4->OnKeyDown = [this](TObject*, Word& k, TShiftState) { DBEdit4KeyDown(k); };
   DBEdit5->OnExit = [this](TObject*) { DBEdit5Exit(); };
   DBEdit11->OnExit = [this](TObject*) { DBEdit11Exit(); };
   // The delivery places of the order's client.
@@ -483,6 +485,10 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
                                            "CODIGO_EMPRESA", Valor(d, "CODIGO_EMPRESA"));
     vFiltroCategoriaVenda = filtro.IsNull() ? 0 : static_cast<int>(filtro.AsInteger());
   }
+  vcodClienteAntigo = vcodClienteNovo = Num(d, "CODIGO_CLIENTE");
+  Cliente_OK = Categoria_OK = TabelaPreco_OK = CondicaoPagamento_OK = EspeciePagamento_OK = false;
+  Secao_OK = false;
+  NotaDevolucao_Ok = QuantidadePrevista_OK = true;
   {
     data::TQuery c(&Database1());
     c.SetSQLText(

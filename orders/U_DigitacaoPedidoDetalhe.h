@@ -2,6 +2,7 @@
 // The order detail window: one sales order, the current row of the order list's dataset, edited
 // and saved through the list's header rules; its creation, show-time set-up, new, save, leave
 // and closing query, and whether the open order may still be altered.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -124,7 +125,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   vcl::TGroupBox* gbSituacaoCliente;
   vcl::TPanel* pnlSituacaoCliente;
   vcl::TPanel* pnlVencimentos;
-  vcl::TPanel* pnlSituacaoPagamento;  // card orders: the payment link's situation
+  vcl::TPanel* pnlCartao;  // card orders: the payment link's situation
   vcl::TLabel* lblLimitePedido;       // "Limite p/ Pedido" or "Limite p/ Dia"
   vcl::TDBText* dbLimiteCreditoC;
   vcl::TDBText* dbDebitoC;
@@ -204,6 +205,26 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void PropoeCategoriaCliente();
   // Configuration UTILIZA_TABELA_PRECO is 1.
   static bool ValidaTabelaPreco();
+
+  // The client field (U_DigitacaoPedidoDetalhe_Cliente.cpp). The field holds the client code.
+  bool Agente_OK = false;
+  bool Cliente_OK = false;
+  bool Secao_OK = false;
+  bool DataEntrega_OK = true;
+  bool QuantidadePrevista_OK = true;
+  std::string vUf_Cliente;
+  double vcodClienteAntigo = 0, vcodClienteNovo = 0;
+  // What the client rule set calls of the agent side: the client applied to an order without
+  // agent, and the price table proposed for a client; no-ops until wired in.
+  std::function<void()> AplicaClienteEscolhido;
+  std::function<void()> PropoeTabelaCliente;
+  void DBEdit4Exit();
+  void DBEdit4KeyDown(std::uint16_t& Key);
+  // A new order whose header is complete opens the item entry; otherwise the field before the
+  // first missing one takes the focus.
+  void ContinuaCabecalho();
+  // Opens the item entry of a new order; no-op until the item window is wired in.
+  std::function<void()> AbreInclusaoItens;
 
  private:
   void MontaSituacaoCliente(vcl::TWinControl* cabecalho);

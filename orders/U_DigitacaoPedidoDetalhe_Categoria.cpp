@@ -8,30 +8,16 @@
 #include "frame/Mensagens.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
+#include "orders/CamposPedido.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
+using namespace campos_pedido;
 
 namespace {
 
-rtl::Variant Valor(data::TDataSet* d, const char* campo) {
-  if (!d || !d->Active()) return {};
-  data::TField* f = d->FindField(campo);
-  return f ? f->Value() : rtl::Variant();
-}
-double Num(data::TDataSet* d, const char* campo) {
-  rtl::Variant v = Valor(d, campo);
-  return v.IsNull() ? 0.0 : v.AsFloat();
-}
-void Escreve(data::TDataSet* d, const char* campo, const rtl::Variant& v) {
-  if (!d) return;
-  if (data::TField* f = d->FindField(campo)) f->SetValue(v);
-}
-bool Editando(data::TDataSet* d) {
-  return d && (d->State() == data::dsEdit || d->State() == data::dsInsert);
-}
 void Foca(TWinControl* c) {
   if (c && c->CanFocus()) c->SetFocus();
 }

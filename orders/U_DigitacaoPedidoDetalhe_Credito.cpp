@@ -9,11 +9,13 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "orders/CreditoCliente.h"
+#include "orders/CamposPedido.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
+using namespace campos_pedido;
 using controles::Ligado;
 using controles::Rotulo;
 
@@ -22,20 +24,6 @@ std::function<void()> TF_DigitacaoPedidoDetalhe::EsperaHistoricoCredito = [] {
 };
 
 namespace {
-
-rtl::Variant Valor(data::TDataSet* d, const char* campo) {
-  if (!d || !d->Active()) return {};
-  data::TField* f = d->FindField(campo);
-  return f ? f->Value() : rtl::Variant();
-}
-double Num(data::TDataSet* d, const char* campo) {
-  rtl::Variant v = Valor(d, campo);
-  return v.IsNull() ? 0.0 : v.AsFloat();
-}
-std::string Txt(data::TDataSet* d, const char* campo) {
-  rtl::Variant v = Valor(d, campo);
-  return v.IsNull() ? std::string() : v.AsString();
-}
 
 constexpr const char* kSqlClienteColunas =
     "SELECT E.ID_ENTIDADE, C.CGC_MATRIZ, C.TIPO_LIMITE_PEDIDO, C.CODIGO_CLIENTE, C.UF,\n"
@@ -141,16 +129,16 @@ void TF_DigitacaoPedidoDetalhe::MontaSituacaoCliente(TWinControl* cabecalho) {
   Rotulo(this, pnlVencimentos, "lblVencimentos", "Vencimentos", 8, 0, 130);
   dbVencimentos = Ligado<TDBText>(this, pnlVencimentos, "dbVencimentos", DS_Credito_Cliente,
                                   "VENCIMENTOS", 8, 16, 274, 16);
-  pnlSituacaoPagamento = new TPanel(this);
-  pnlSituacaoPagamento->SetName("pnlSituacaoPagamento");
-  pnlSituacaoPagamento->SetParent(gbSituacaoCliente);
-  pnlSituacaoPagamento->SetCaption("");
-  pnlSituacaoPagamento->SetBevelOuter(bvNone);
-  pnlSituacaoPagamento->SetAlign(alTop);
-  pnlSituacaoPagamento->SetHeight(20);
-  pnlSituacaoPagamento->SetVisible(false);
-  Rotulo(this, pnlSituacaoPagamento, "lblSituacaoPagamento", "Situação Pagamento", 8, 2, 130);
-  dbCartaoSituacao = Ligado<TDBText>(this, pnlSituacaoPagamento, "dbCartaoSituacao", DS_Pedido,
+  pnlCartao = new TPanel(this);
+  pnlCartao->SetName("pnlCartao");
+  pnlCartao->SetParent(gbSituacaoCliente);
+  pnlCartao->SetCaption("");
+  pnlCartao->SetBevelOuter(bvNone);
+  pnlCartao->SetAlign(alTop);
+  pnlCartao->SetHeight(20);
+  pnlCartao->SetVisible(false);
+  Rotulo(this, pnlCartao, "lblSituacaoPagamento", "Situação Pagamento", 8, 2, 130);
+  dbCartaoSituacao = Ligado<TDBText>(this, pnlCartao, "dbCartaoSituacao", DS_Pedido,
                                      "DESCRICAO_CARTAO_SITUACAO", 140, 2, 140, 16);
 }
 
@@ -158,7 +146,7 @@ void TF_DigitacaoPedidoDetalhe::MostraSituacaoCliente() {
   rtl::Variant rpl = Valor(lista_->Q_Parametros, "UTILIZA_LIMITE_CREDITO_RPL");
   vUtilizaLimiteCreditoRpl = rpl.IsNull() ? 0 : static_cast<int>(rpl.AsInteger());
   vExecutouAtualizacaoLimiteCredCliente = false;
-  pnlSituacaoPagamento->SetVisible(Txt(MainTable, "TIPO_ESPECIE_COBRANCA") == "CT");
+  pnlCartao->SetVisible(Txt(MainTable, "TIPO_ESPECIE_COBRANCA") == "CT");
   CarregaCreditoCliente();
   ExibeLimitesRede();
 }
@@ -166,9 +154,8 @@ void TF_DigitacaoPedidoDetalhe::MostraSituacaoCliente() {
 void TF_DigitacaoPedidoDetalhe::AjustaPainelSituacaoCliente() {
   pnlSituacaoCliente->SetHeight(116);
   pnlVencimentos->SetHeight(35);
-  gbSituacaoCliente->SetHeight(
-      168 + (pnlSituacaoPagamento->Visible() ? pnlSituacaoPagamento->Height() : 0) +
-      (pnlVencimentos->Visible() ? pnlVencimentos->Height() : 0));
+  gbSituacaoCliente->SetHeight(168 + (pnlCartao->Visible() ? pnlCartao->Height() : 0) +
+                               (pnlVencimentos->Visible() ? pnlVencimentos->Height() : 0));
 }
 
 void TF_DigitacaoPedidoDetalhe::CarregaCreditoCliente() {

@@ -4,6 +4,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/Mensagens.h"
 #include "frame/U_ZELTA.h"
+#include "orders/EnderecoCliente.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/rtl/SysUtils.h"
@@ -73,22 +74,6 @@ void Foca(TWinControl* c) {
   }
 }
 
-// The three address checks of a postal code (client entity, client).
-void ConfereEndereco(const rtl::Variant& cep, const std::string& semCep,
-                     const std::string& semCidade) {
-  if (cep.IsNull() || rtl::Trim(cep.AsString()).empty()) Recusa(tmAviso, semCep);
-  TConsulta c(
-      "SELECT CI.ID_CIDADE, CI.DESCRICAO, CI.CODIGO FROM ZELTA_FIN.CEP CE"
-      " LEFT JOIN ZELTA_FIN.CIDADE CI ON CI.ID_CIDADE = CE.CODIGO_CIDADE WHERE CE.CEP = :CEP");
-  data::TQuery& q = c.Com("CEP", cep).Abre();
-  if (q.IsEmpty() || q.Fields()[0]->IsNull())
-    Recusa(tmAviso, semCidade + CR + "CEP: " + cep.AsString());
-  if (q.Fields()[2]->IsNull())
-    Recusa(tmAviso, "Verifique o cadastro de cidade!" + CR +
-                        "Código do município no IBGE não informado!" + CR + "Cidade: " +
-                        q.Fields()[0]->AsString() + " - " + q.Fields()[1]->AsString());
-}
-
 }  // namespace
 
 void TF_DigitacaoPedido::MainTableBeforePost() {
@@ -147,28 +132,7 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
              Caption());
   }
   // 4. and 5. Addresses of the client's entity and of the client.
-  if (!cliente.IsNull()) {
-    TConsulta e(
-        "SELECT E.CEP FROM ZELTA_VEN.ENTIDADE E JOIN ZELTA_FIN.CLIENTE C"
-        "  ON C.ID_ENTIDADE = E.ID_ENTIDADE WHERE E.CODIGO_ENTIDADE = :C");
-    data::TQuery& q = e.Com("C", cliente).Abre();
-    if (!q.IsEmpty()) {
-      q.Last();
-      ConfereEndereco(q.Fields()[0]->Value(),
-                      "Verifique o cadastro de entidade!" + CR +
-                          "CEP da entidade do cliente não informado!",
-                      "Verifique o cadastro de CEP!" + CR +
-                          "Cidade não informada para o CEP da entidade do cliente!");
-    }
-    TConsulta c("SELECT CEP FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C");
-    data::TQuery& qc = c.Com("C", cliente).Abre();
-    if (!qc.IsEmpty())
-      ConfereEndereco(qc.Fields()[0]->Value(),
-                      "Verifique o detalhe do cliente no cadastro de entidade!" + CR +
-                          "CEP do cliente não informado!",
-                      "Verifique o cadastro de CEP!" + CR +
-                          "Cidade não informada para o CEP do cliente!");
-  }
+  ConfereEnderecosCliente(cliente);
   // 6. Sales region from the client.
   if (Num(d, "SEQUENCIAL_REGIAO_VENDA") == 0) {
     rtl::Variant r =

@@ -91,11 +91,11 @@ TEST_F(Condicao, ACardSpeciesWaitsForItsPaymentLink) {
       "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA)"
       " VALUES (1, 2)");
   NoDetalhe(1201, [&](Janela& d) {
-    EXPECT_FALSE(d.pnlSituacaoPagamento->Visible());
+    EXPECT_FALSE(d.pnlCartao->Visible());
     Digita(d.DBEdit11, "2");
     EXPECT_TRUE(d.EspeciePagamento_OK);
     EXPECT_EQ(Campo(d, "TIPO_ESPECIE_COBRANCA"), "CT");
-    EXPECT_TRUE(d.pnlSituacaoPagamento->Visible());
+    EXPECT_TRUE(d.pnlCartao->Visible());
     EXPECT_EQ(d.dbCartaoSituacao->Caption(), "Aguardando geração do link.");
   });
 }
