@@ -87,6 +87,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   DBEditCondicao->OnExit = [this](TObject*) { DBEdit6Exit(); };
   DBEdit3->OnExit = [this](TObject*) { DBEdit3Exit(); };
   DBEdit4->OnExit = [this](TObject*) { DBEdit4Exit(); };
+  B_Cliente->OnClick = [this](TObject*) { B_ClienteClick(); };
   DBEdit4->OnKeyDown = [this](TObject*, Word& k, TShiftState) { DBEdit4KeyDown(k); };
   DBEdit5->OnExit = [this](TObject*) { DBEdit5Exit(); };
   DBEdit11->OnExit = [this](TObject*) { DBEdit11Exit(); };

@@ -220,6 +220,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   std::function<void()> PropoeTabelaCliente;
   void DBEdit4Exit();
   void DBEdit4KeyDown(std::uint16_t& Key);
+  // The client look-up: the agent's clients (by region, those of the order's or the agent's
+  // regions), or every client with an agent.
+  void B_ClienteClick();
   // A new order whose header is complete opens the item entry; otherwise the field before the
   // first missing one takes the focus.
   void ContinuaCabecalho();

@@ -4,6 +4,7 @@
 // Esc back to the agent, and what a new order does once its header is complete.
 #include "frame/DataModuleLibrary.h"
 #include "frame/Mensagens.h"
+#include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "orders/CamposPedido.h"
@@ -38,6 +39,52 @@ constexpr const char* kVinculo =
     " WHERE CR.CODIGO_CLIENTE = :CLIENTE AND CR.CODIGO_REPRESENTANTE = :REPRESENTANTE";
 
 }  // namespace
+
+void TF_DigitacaoPedidoDetalhe::B_ClienteClick() {
+  data::TDataSet* d = MainTable;
+  Foca(DBEdit4);
+  const bool temAgente = !Valor(d, "CODIGO_REPRESENTANTE").IsNull();
+  const bool porRegiao = vFiltro_digitacao_pedido == "R" && temAgente;
+  data::TParams parametros;
+  std::string sql =
+      "SELECT DISTINCT C.CODIGO_CLIENTE \"Código\", C.NOME_FANTAZIA \"Fantasia\","
+      " C.RAZAO_SOCIAL \"Razão Social\", C.CGC \"CNPJ\""
+      " FROM ZELTA_FIN.CLIENTE C JOIN ZELTA_FIN.CLIENTE_REPRESENTANTE CR"
+      "   ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE WHERE 1 = 1";
+  if (temAgente) {
+    sql += " AND CR.CODIGO_REPRESENTANTE = :REPRESENTANTE";
+    parametros.CreateParam(data::ftFloat, "REPRESENTANTE")
+        ->SetValue(Valor(d, "CODIGO_REPRESENTANTE"));
+  }
+  if (porRegiao) {
+    if (Num(d, "SEQUENCIAL_REGIAO_VENDA") != 0) {
+      sql += " AND C.SEQUENCIAL_REGIAO_VENDA = :REGIAO";
+      parametros.CreateParam(data::ftFloat, "REGIAO")
+          ->SetValue(Valor(d, "SEQUENCIAL_REGIAO_VENDA"));
+    } else {
+      sql +=
+          " AND C.SEQUENCIAL_REGIAO_VENDA IN (SELECT RR.SEQUENCIAL_REGIAO_VENDA"
+          " FROM ZELTA_FIN.REGIAO_REPRESENTANTE RR WHERE RR.CODIGO_REPRESENTANTE = :REPRESENTANTE)";
+    }
+  }
+  Application->CreateForm(F_PesquisaGlobal5);
+  TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
+  struct Libera {
+    TF_PesquisaGlobal5* p;
+    ~Libera() {
+      if (F_PesquisaGlobal5 == p) F_PesquisaGlobal5 = nullptr;
+      p->Free();
+    }
+  } libera{pesquisa};
+  const rtl::Variant escolhido = pesquisa->Open(sql, parametros, 1, 2, 3, pgWordSearch, "");
+  if (escolhido.IsNull()) return;
+  if (!Editando(d)) d->Edit();
+  d->FieldByName("CODIGO_CLIENTE")->SetValue(escolhido);
+  if (porRegiao)
+    DBEdit4Exit();
+  else if (AplicaClienteEscolhido)
+    AplicaClienteEscolhido();
+}
 
 void TF_DigitacaoPedidoDetalhe::DBEdit4KeyDown(std::uint16_t& Key) {
   if (Key == VK_F3) {

@@ -4,6 +4,7 @@
 // refused; the same client again only reloading the credit; Esc back to the agent.
 #include <gtest/gtest.h>
 
+#include "frame/U_PesquisaGlobal5.h"
 #include "tests/orders/PedidosFixture.h"
 
 namespace {
@@ -107,6 +108,34 @@ TEST_F(Cliente, ByRegionTheAgentsRegionLetsTheClientThrough) {
       " CODIGO_REPRESENTANTE) VALUES (1, 1)");
   Novo("R", [&](Janela& d) {
     Digita(d.DBEdit4, "100");
+    EXPECT_TRUE(d.Cliente_OK);
+  });
+}
+
+TEST_F(Cliente, ByRegionTheLookUpOffersTheClientsOfTheAgentsRegions) {
+  Exec(
+      "INSERT INTO ZELTA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO,"
+      " SEQUENCIAL_SETOR_VENDA) VALUES (2, 'SERRA', 3)");
+  Exec(
+      "INSERT INTO ZELTA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA,"
+      " CODIGO_REPRESENTANTE) VALUES (1, 1)");
+  PedidosTest::Cliente(101, 11, "EMPÓRIO DA SERRA");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET SEQUENCIAL_REGIAO_VENDA = 2 WHERE CODIGO_CLIENTE = 101");
+  Exec(
+      "INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+      " VALUES (101, 1)");
+  Novo("R", [&](Janela& d) {
+    std::vector<std::string> oferecidos;
+    dialogos.Modal("", [&](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
+      for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
+        oferecidos.push_back(f.Query->FieldByName("Fantasia")->AsString());
+      f.Query->First();
+      vcl::UserClick(f.B_OK);
+    });
+    vcl::UserClick(d.B_Cliente);
+    EXPECT_EQ(oferecidos, (std::vector<std::string>{"MERCADO BOA VISTA"}));
+    EXPECT_EQ(Campo(d, "CODIGO_CLIENTE"), "100");
     EXPECT_TRUE(d.Cliente_OK);
   });
 }
