@@ -39,6 +39,14 @@ inline void Define(data::TDataSet* d, const char* campo, const rtl::Variant& v) 
     f->SetValue(v);
 }
 
+// A value chosen in a search goes into the row's field; false when nothing was chosen.
+inline bool Escolhe(data::TDataSet* d, const char* campo, const rtl::Variant& escolhido) {
+  if (escolhido.IsNull()) return false;
+  EmEdicao(d);
+  Define(d, campo, escolhido);
+  return true;
+}
+
 // The shared search by word: the chosen value of column `retorno`, or null.
 inline rtl::Variant Pesquisa(const std::string& sql, const data::TParams& parametros, int retorno,
                              int campoPadrao, int operadorPadrao) {

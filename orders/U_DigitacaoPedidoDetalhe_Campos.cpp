@@ -20,16 +20,15 @@ using cabecalho::Valor;
 void TF_DigitacaoPedidoDetalhe::b_secaoClick(TObject*) {
   data::TParams p;
   p.CreateParam(data::ftFloat, "CLIENTE")->SetValue(Valor(MainTable, "CODIGO_CLIENTE"));
-  rtl::Variant v = cabecalho::Pesquisa(
-      "SELECT S.DESCRICAO \"Descrição\", S.ID_SECAO_COMERCIAL \"Código\""
-      " FROM ZELTA_VEN.SECAO_COMERCIAL S WHERE EXISTS (SELECT 1 FROM"
-      " ZELTA_VEN.SECAO_COMERCIAL_CLIENTE SC WHERE SC.ID_SECAO_COMERCIAL = S.ID_SECAO_COMERCIAL"
-      " AND SC.CODIGO_CLIENTE = :CLIENTE)",
-      p, 2, 1, cabecalho::kContendo);
-  if (v.IsNull()) return;
-  EmEdicao(MainTable);
-  Define(MainTable, "ID_SECAO_COMERCIAL", v);
-  DBEdit9Exit(DBEdit9);
+  if (cabecalho::Escolhe(
+          MainTable, "ID_SECAO_COMERCIAL",
+          cabecalho::Pesquisa("SELECT S.DESCRICAO \"Descrição\", S.ID_SECAO_COMERCIAL \"Código\""
+                              " FROM ZELTA_VEN.SECAO_COMERCIAL S WHERE EXISTS (SELECT 1 FROM"
+                              " ZELTA_VEN.SECAO_COMERCIAL_CLIENTE SC WHERE SC.ID_SECAO_COMERCIAL = "
+                              "S.ID_SECAO_COMERCIAL"
+                              " AND SC.CODIGO_CLIENTE = :CLIENTE)",
+                              p, 2, 1, cabecalho::kContendo)))
+    DBEdit9Exit(DBEdit9);
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit9Exit(TObject*) {
@@ -56,20 +55,20 @@ void TF_DigitacaoPedidoDetalhe::DBEdit9Exit(TObject*) {
 }
 
 void TF_DigitacaoPedidoDetalhe::b_portoClick(TObject*) {
-  rtl::Variant v = cabecalho::Pesquisa(
-      "SELECT P.SEQUENCIAL_PORTO \"Código\", P.DESCRICAO \"Descrição\", P.UF \"UF\""
-      " FROM ZELTA_VEN.PORTO P ORDER BY P.DESCRICAO",
-      data::TParams(), 1, 2, cabecalho::kIniciado);
-  if (v.IsNull()) return;
-  EmEdicao(MainTable);
-  Define(MainTable, "SEQUENCIAL_PORTO", v);
-  DBEdit14Exit(DBEdit14);
+  if (cabecalho::Escolhe(
+          MainTable, "SEQUENCIAL_PORTO",
+          cabecalho::Pesquisa(
+              "SELECT P.SEQUENCIAL_PORTO \"Código\", P.DESCRICAO \"Descrição\", P.UF \"UF\""
+              " FROM ZELTA_VEN.PORTO P ORDER BY P.DESCRICAO",
+              data::TParams(), 1, 2, cabecalho::kIniciado)))
+    DBEdit14Exit(DBEdit14);
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit14Exit(TObject*) {
   if (rtl::Trim(DBEdit14->Text()).empty()) return;
-  rtl::Variant d = ValorConsulta("SELECT DESCRICAO FROM ZELTA_VEN.PORTO WHERE SEQUENCIAL_PORTO = :P",
-                                 {{"P", Valor(MainTable, "SEQUENCIAL_PORTO")}});
+  rtl::Variant d =
+      ValorConsulta("SELECT DESCRICAO FROM ZELTA_VEN.PORTO WHERE SEQUENCIAL_PORTO = :P",
+                    {{"P", Valor(MainTable, "SEQUENCIAL_PORTO")}});
   lblDescricaoPorto->SetCaption(d.IsNull() ? std::string() : d.AsString());
 }
 
@@ -112,7 +111,8 @@ void TF_DigitacaoPedidoDetalhe::SpeedButton4Click(TObject*) {
       " ZELTA_FIN.CLIENTE_REPRESENTANTE CR WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE";
   if (Num(MainTable, "CODIGO_REPRESENTANTE") != 0) {
     sql += " AND CR.CODIGO_REPRESENTANTE = :REPRESENTANTE";
-    p.CreateParam(data::ftFloat, "REPRESENTANTE")->SetValue(Valor(MainTable, "CODIGO_REPRESENTANTE"));
+    p.CreateParam(data::ftFloat, "REPRESENTANTE")
+        ->SetValue(Valor(MainTable, "CODIGO_REPRESENTANTE"));
   }
   sql += ") ORDER BY C.NOME_FANTAZIA";
   rtl::Variant v = cabecalho::Pesquisa(sql, p, 1, 2, cabecalho::kContendo);
@@ -170,12 +170,11 @@ const char* const kNotasDevolucao =
 void TF_DigitacaoPedidoDetalhe::b_nota_devClick(TObject*) {
   data::TParams p;
   p.CreateParam(data::ftFloat, "EMPRESA")->SetValue(Valor(MainTable, "CODIGO_EMPRESA"));
-  rtl::Variant v = cabecalho::Pesquisa(std::string(kNotasDevolucao) + " ORDER BY N.DATA_ENTRADA DESC",
-                                       p, 1, 4, cabecalho::kContendo);
-  if (v.IsNull()) return;
-  EmEdicao(MainTable);
-  Define(MainTable, "NOTA_DEVOLUCAO", v);
-  DBNotaDevolucaoExit(DBNotaDevolucao);
+  if (cabecalho::Escolhe(
+          MainTable, "NOTA_DEVOLUCAO",
+          cabecalho::Pesquisa(std::string(kNotasDevolucao) + " ORDER BY N.DATA_ENTRADA DESC", p, 1,
+                              4, cabecalho::kContendo)))
+    DBNotaDevolucaoExit(DBNotaDevolucao);
 }
 
 void TF_DigitacaoPedidoDetalhe::DBNotaDevolucaoExit(TObject*) {
@@ -224,9 +223,9 @@ void TF_DigitacaoPedidoDetalhe::alimentaSqlTabelaPreco(const std::string& pTipo,
       " T.TIPO_QTDE_NEGOCIADA FROM ZELTA_VEN.TABELA_PRECO T JOIN ZELTA_FIN.CLIENTE_TABELA_PRECO CT"
       " ON CT.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
       " WHERE CT.CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY T.NUMERO_TABELA";
-  rtl::Variant n = ValorConsulta(
-      "SELECT COUNT(*) FROM ZELTA_FIN.CLIENTE_TABELA_PRECO WHERE CODIGO_CLIENTE = :C",
-      {{"C", Valor(d, "CODIGO_CLIENTE")}});
+  rtl::Variant n =
+      ValorConsulta("SELECT COUNT(*) FROM ZELTA_FIN.CLIENTE_TABELA_PRECO WHERE CODIGO_CLIENTE = :C",
+                    {{"C", Valor(d, "CODIGO_CLIENTE")}});
   if (!n.IsNull() && n.AsInteger() > 0) {
     result = proprias;
     parametros.CreateParam(data::ftFloat, "CODIGO_CLIENTE")->SetValue(Valor(d, "CODIGO_CLIENTE"));

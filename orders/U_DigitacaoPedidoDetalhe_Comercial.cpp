@@ -65,7 +65,8 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalhoComercial() {
   Panel_Secao = Painel(this, corpo, "Panel_Secao", 8, 226, 470, 28);
   Panel_Secao->SetVisible(false);
   Rotulo(this, Panel_Secao, "lblSecao", "Seção", 4, 6, 110);
-  DBEdit9 = Ligado<TDBEdit>(this, Panel_Secao, "DBEdit9", DS_Pedido, "ID_SECAO_COMERCIAL", 116, 2, 80);
+  DBEdit9 =
+      Ligado<TDBEdit>(this, Panel_Secao, "DBEdit9", DS_Pedido, "ID_SECAO_COMERCIAL", 116, 2, 80);
   DBEdit9->OnExit = [this](TObject* s) { DBEdit9Exit(s); };
   b_secao = controles::Pesquisa(this, Panel_Secao, "b_secao", 198, 2);
   b_secao->OnClick = [this](TObject* s) { b_secaoClick(s); };
@@ -85,7 +86,8 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalhoComercial() {
   DBEdit15->OnKeyDown = [this](TObject*, std::uint16_t& tecla, TShiftState) {
     if (tecla == kF3) SpeedButton4->Click();
   };
-  lblRazaoClienteRemessa = Rotulo(this, tabRemessaContaOrdem, "lblRazaoClienteRemessa", "", 144, 44, 400);
+  lblRazaoClienteRemessa =
+      Rotulo(this, tabRemessaContaOrdem, "lblRazaoClienteRemessa", "", 144, 44, 400);
   tabRemessaContaOrdemPanelSituacaoSEFAZ->SetLeft(560);
 
   b_nota_dev = controles::Pesquisa(this, pnlNotaDevolucao, "b_nota_dev", 208, 4);
@@ -113,9 +115,9 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalhoComercial() {
       " ORDER BY 3 DESC, 1");
   DS_ModalidadePadrao = Own<data::TDataSource>(this, "DS_ModalidadePadrao", "TDataSource");
   DS_ModalidadePadrao->SetDataSet(Q_ModalidadePadrao);
-  dblkModalidadeFrete = Ligado<TDBLookupComboBox>(this, corpo, "dblkModalidadeFrete", DS_Pedido,
-                                                  "CODIGO_MODALIDADE_FRETE", DBEditModalidade->Left(),
-                                                  DBEditModalidade->Top(), 250);
+  dblkModalidadeFrete = Ligado<TDBLookupComboBox>(
+      this, corpo, "dblkModalidadeFrete", DS_Pedido, "CODIGO_MODALIDADE_FRETE",
+      DBEditModalidade->Left(), DBEditModalidade->Top(), 250);
   dblkModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
   dblkModalidadeFrete->ListField = "DESC_MODALIDADE";
   dblkModalidadeFrete->SetListSource(DS_ModalidadePadrao);
@@ -126,10 +128,12 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalhoComercial() {
       "SELECT NVL2(C.ENDERECO, 'Endereço: ' || C.ENDERECO || NVL2(C.NUMERO, ', ' || C.NUMERO, ''),"
       "   NULL) ENDERECO_CLIENTE, NVL2(C.BAIRRO, 'Bairro: ' || C.BAIRRO, NULL) BAIRRO_CLIENTE,"
       " NVL2(C.CIDADE, 'Cidade: ' || C.CIDADE, NULL) CIDADE_CLIENTE,"
-      " NVL2(C.CEP, 'Cep: ' || C.CEP, NULL) CEP_CLIENTE, NVL2(C.UF, 'UF: ' || C.UF, NULL) UF_CLIENTE,"
+      " NVL2(C.CEP, 'Cep: ' || C.CEP, NULL) CEP_CLIENTE, NVL2(C.UF, 'UF: ' || C.UF, NULL) "
+      "UF_CLIENTE,"
       " L.SEQUENCIAL_LOCAL_ENTREGA,"
       " NVL2(L.ENDERECO, L.ENDERECO || NVL2(L.NUMERO, ', ' || L.NUMERO, ''), NULL)"
-      "   ENDERECO_LOCAL_ENTREGA, NVL2(L.BAIRRO, 'Bairro: ' || L.BAIRRO, NULL) BAIRRO_LOCAL_ENTREGA,"
+      "   ENDERECO_LOCAL_ENTREGA, NVL2(L.BAIRRO, 'Bairro: ' || L.BAIRRO, NULL) "
+      "BAIRRO_LOCAL_ENTREGA,"
       " NVL2(L.CIDADE, 'Cidade: ' || L.CIDADE, NULL) CIDADE_LOCAL_ENTREGA,"
       " NVL2(L.CEP, 'Cep: ' || L.CEP, NULL) CEP_LOCAL_ENTREGA,"
       " NVL2(L.UF, 'UF: ' || L.UF, NULL) UF_LOCAL_ENTREGA,"
@@ -137,7 +141,8 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalhoComercial() {
       "   DESCRICAO_LOCAL_ENTREGA"
       " FROM ZELTA_FIN.CLIENTE C LEFT JOIN ZELTA_FIN.LOCAL_ENTREGA L"
       "   ON L.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND :LOCAL_ENTREGA = 1"
-      "  AND (:SEQUENCIAL_LOCAL_ENTREGA = 0 OR L.SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA)"
+      "  AND (:SEQUENCIAL_LOCAL_ENTREGA = 0 OR L.SEQUENCIAL_LOCAL_ENTREGA = "
+      ":SEQUENCIAL_LOCAL_ENTREGA)"
       " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY L.SEQUENCIAL_LOCAL_ENTREGA");
   DBLookupComboBox2->ListField = "ENDERECO_LOCAL_ENTREGA";
   tabEntrega = Aba(this, PageControl1, "tabEntrega", "&Entrega");
@@ -190,7 +195,8 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalhoComercial() {
   chkCobrarFrete->SetDataField("COBRAR_FRETE_VENDA");
   chkCobrarFrete->OnClick = [this](TObject*) { cxDBCheckBox1PropertiesChange(); };
   Rotulo(this, tabLocal, "lblValorFrete", "Valor Frete", 500, 68, 80);
-  DBEditValorFrete = Ligado<TDBEdit>(this, tabLocal, "DBEditValorFrete", DS_Pedido, "VALOR_FRETE", 584, 64, 100);
+  DBEditValorFrete =
+      Ligado<TDBEdit>(this, tabLocal, "DBEditValorFrete", DS_Pedido, "VALOR_FRETE", 584, 64, 100);
   Q_HistoricoReentrega = Own<data::TQuery>(this, "Q_HistoricoReentrega", "TQuery", &Database1());
   Q_HistoricoReentrega->SetSQLText(
       "SELECT CE.SEQUENCIAL_ROMANEIO_REENTREGA \"Romaneio\", B.ID_BOLETIM_OCORRENCIA_DEV,"
@@ -230,7 +236,8 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalhoComercial() {
   auto desconto = [this](const char* nome, const char* titulo, const char* coluna, int y,
                          TLabel*& rotulo, TDBEdit*& campo, TLabel*& pct) {
     rotulo = Rotulo(this, tabDescontos, std::string("lbl") + nome, titulo, 12, y + 4, 150);
-    campo = Ligado<TDBEdit>(this, tabDescontos, std::string("DBEdit") + nome, DS_Pedido, coluna, 164, y, 70);
+    campo = Ligado<TDBEdit>(this, tabDescontos, std::string("DBEdit") + nome, DS_Pedido, coluna,
+                            164, y, 70);
     pct = Rotulo(this, tabDescontos, std::string("lblPct") + nome, "%", 238, y + 4, 20);
   };
   desconto("DescontoPromocional", "Desconto Promocional", "DESCONTO_PROMOCIONAL", 12,
@@ -239,7 +246,8 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalhoComercial() {
            DBEditDescontoEspecial, lblPctEspecial);
   desconto("DescontoFinanceiro", "Desconto Financeiro", "DESCONTO_DUPLICATA", 72,
            lblDescontoFinanceiro, DBEditDescontoFinanceiro, lblPctFinanceiro);
-  lblSuframa = Rotulo(this, tabDescontos, "lblSuframa", "* Desconto referênte ao Suframa", 12, 106, 260);
+  lblSuframa =
+      Rotulo(this, tabDescontos, "lblSuframa", "* Desconto referênte ao Suframa", 12, 106, 260);
   lblSuframa->SetVisible(false);
 
   // Commissions of the order in the agent's current account.
@@ -279,12 +287,14 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalhoComercial() {
   PageControl1->OnChange = [this](TObject*) {
     if (PageControl1->ActivePage() != tabComissao) return;
     Q_ItemComissao->Close();
-    Q_ItemComissao->ParamByName("sequencial_pedido")->SetValue(Valor(MainTable, "SEQUENCIAL_PEDIDO"));
+    Q_ItemComissao->ParamByName("sequencial_pedido")
+        ->SetValue(Valor(MainTable, "SEQUENCIAL_PEDIDO"));
     Q_ItemComissao->Open();
   };
 
   // Item alteration and the payment history wait for their windows.
-  B_AlteraItem = controles::Botao(this, tabProdutos, "B_AlteraItem", "Altera Itens Pedido", 8, 4, 150);
+  B_AlteraItem =
+      controles::Botao(this, tabProdutos, "B_AlteraItem", "Altera Itens Pedido", 8, 4, 150);
   B_AlteraItem->SetAlign(alTop);
   B_AlteraItem->SetEnabled(false);
   B_AlteraItem->SetHint("A alteração de itens ainda não está disponível nesta versão.");
@@ -292,7 +302,8 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalhoComercial() {
   B_AlteraItem->OnClick = [this](TObject* s) { B_AlteraClick(s); };
   pnlSituacaoPagamento = Painel(this, corpo, "pnlSituacaoPagamento", 820, 40, 160, 56);
   Rotulo(this, pnlSituacaoPagamento, "lblSituacaoPagamento", "Situação Pagamento", 6, 4, 150);
-  btnSituacaoPagamento = controles::Botao(this, pnlSituacaoPagamento, "btnSituacaoPagamento", "Histórico", 6, 24, 146);
+  btnSituacaoPagamento =
+      controles::Botao(this, pnlSituacaoPagamento, "btnSituacaoPagamento", "Histórico", 6, 24, 146);
   btnSituacaoPagamento->SetEnabled(false);
   btnSituacaoPagamento->SetHint(
       "Consultar Histórico das Transações de Pagamento (ainda não disponível nesta versão)");
@@ -302,18 +313,20 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalhoComercial() {
 void TF_DigitacaoPedidoDetalhe::MostraCabecalhoComercial() {
   data::TDataSet* d = MainTable;
   vRepresentanteDigitando =
-      !ValorConsulta("SELECT 1 FROM ZELTA_FIN.REPRESENTANTE R JOIN ZELTA_RH.FUNCIONARIO F"
-                     " ON F.ID_ENTIDADE = R.ID_ENTIDADE WHERE F.USERNAME = TRIM(USER)")
+      !ValorConsulta(
+           "SELECT 1 FROM ZELTA_FIN.REPRESENTANTE R JOIN ZELTA_RH.FUNCIONARIO F"
+           " ON F.ID_ENTIDADE = R.ID_ENTIDADE WHERE F.USERNAME = TRIM(USER)")
            .IsNull();
-  const rtl::Variant uf = ValorConsulta("SELECT UF FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
-                                        {{"C", Valor(d, "CODIGO_CLIENTE")}});
+  const rtl::Variant uf =
+      ValorConsulta("SELECT UF FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
+                    {{"C", Valor(d, "CODIGO_CLIENTE")}});
   v_UF_Cliente = uf.IsNull() ? std::string() : uf.AsString();
   b_EquipeVenda->SetEnabled(DBEdit1->Enabled());
   configuraAbasCategoria();
   Visualiza_Descontos();
   if (d && d->State() != data::dsInsert) exibeNumeroReservado();
-  if (vFiltro_digitacao_pedido == "E" && rtl::Trim(cabecalho::Txt(d, "CODIGO_EQUIPE_VENDA")).empty() &&
-      d && d->Editing()) {
+  if (vFiltro_digitacao_pedido == "E" &&
+      rtl::Trim(cabecalho::Txt(d, "CODIGO_EQUIPE_VENDA")).empty() && d && d->Editing()) {
     std::string equipe;
     buscaEquipeVendaUsuario(equipe, Num(d, "CODIGO_REPRESENTANTE"));
     if (!equipe.empty()) {

@@ -27,15 +27,13 @@ void TF_DigitacaoPedidoDetalhe::B_AlteraClick(TObject*) {
 
 void TF_DigitacaoPedidoDetalhe::Q_CategoriaAfterOpen(data::TDataSet& categoria) {
   const bool tem = categoria.Active() && !categoria.IsEmpty();
-  vExigeInfQtdeAuxiliar =
-      tem && lista_->vCalculoFaturamento == "METODO_M"
-          ? static_cast<int>(Num(&categoria, "INFORMAR_QTDE_AUX_MOV_ESTOQUE"))
-          : 0;
+  vExigeInfQtdeAuxiliar = tem && lista_->vCalculoFaturamento == "METODO_M"
+                              ? static_cast<int>(Num(&categoria, "INFORMAR_QTDE_AUX_MOV_ESTOQUE"))
+                              : 0;
   vValidarCotaEstoqueComercial = tem && Num(&categoria, "UTILIZA_COTA_ESTOQUE") == 1;
 }
 
-void TF_DigitacaoPedidoDetalhe::buscaEquipeVendaUsuario(std::string& equipe,
-                                                        double representante) {
+void TF_DigitacaoPedidoDetalhe::buscaEquipeVendaUsuario(std::string& equipe, double representante) {
   equipe.clear();
   data::TQuery q(&Database1());
   q.SetSQLText(

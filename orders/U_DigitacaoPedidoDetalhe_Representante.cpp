@@ -37,13 +37,12 @@ rtl::Variant EquipeDigitada(data::TDataSet* d) {
   }
 }
 
-#define REPRESENTANTES                                                                      \
-  "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", NVL(E.FANTASIA, R.NOME_FANTASIA)"               \
-  " \"Nome Fantasia\", E.NOME \"Razão Social\""                                                 \
+#define REPRESENTANTES                                                              \
+  "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", NVL(E.FANTASIA, R.NOME_FANTASIA)" \
+  " \"Nome Fantasia\", E.NOME \"Razão Social\""                                    \
   " FROM ZELTA_FIN.REPRESENTANTE R JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE"
 const char* const kRepresentantes = REPRESENTANTES;
-const char* const kRepresentantesEquipe =
-    REPRESENTANTES
+const char* const kRepresentantesEquipe = REPRESENTANTES
     " JOIN ZELTA_VEN.EQUIPE_VENDA_MEMBRO M ON M.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE"
     " JOIN ZELTA_VEN.EQUIPE_VENDA EV ON EV.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA"
     " JOIN ZELTA_VEN.EQUIPE_VENDA_USUARIO U ON U.ID_EQUIPE_VENDA = EV.ID_EQUIPE_VENDA"
@@ -98,7 +97,8 @@ void TF_DigitacaoPedidoDetalhe::b_representanteClick(TObject*) {
   if (temCliente) {
     sql +=
         " AND EXISTS (SELECT 1 FROM ZELTA_FIN.CLIENTE_REPRESENTANTE CR"
-        "   WHERE CR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE AND CR.CODIGO_CLIENTE = :CLIENTE)";
+        "   WHERE CR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE AND CR.CODIGO_CLIENTE = "
+        ":CLIENTE)";
     p.CreateParam(data::ftFloat, "CLIENTE")->SetValue(Valor(d, "CODIGO_CLIENTE"));
   }
   escolhido = cabecalho::Pesquisa(sql, p, 1, 2, cabecalho::kContendo);
@@ -121,14 +121,15 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TObject* Sender) {
       std::string sql =
           "SELECT COUNT(*) FROM ZELTA_FIN.REPRESENTANTE R"
           " JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE"
-          " JOIN ZELTA_FIN.REGIAO_REPRESENTANTE RR ON RR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE"
-          " JOIN ZELTA_FIN.REGIAO_USUARIO RU ON RU.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA"
+          " JOIN ZELTA_FIN.REGIAO_REPRESENTANTE RR ON RR.CODIGO_REPRESENTANTE = "
+          "R.CODIGO_REPRESENTANTE"
+          " JOIN ZELTA_FIN.REGIAO_USUARIO RU ON RU.SEQUENCIAL_REGIAO_VENDA = "
+          "RR.SEQUENCIAL_REGIAO_VENDA"
           " WHERE E.CODIGO_ENTIDADE = :C";
       if (!todas) sql += " AND RU.USUARIO = TRIM(USER)";
       sql += temRegiao ? " AND RR.SEQUENCIAL_REGIAO_VENDA = :R" : " AND 0 = :R";
-      rtl::Variant n =
-          ValorConsulta(sql, {{"C", rtl::Variant(codigo)},
-                              {"R", rtl::Variant(Num(d, "SEQUENCIAL_REGIAO_VENDA"))}});
+      rtl::Variant n = ValorConsulta(sql, {{"C", rtl::Variant(codigo)},
+                                           {"R", rtl::Variant(Num(d, "SEQUENCIAL_REGIAO_VENDA"))}});
       if (n.IsNull() || n.AsInteger() == 0) {
         std::string texto;
         if (!temRegiao)
@@ -152,8 +153,8 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TObject* Sender) {
       const rtl::Variant equipe = EquipeDigitada(d);
       sql += equipe.IsNull() ? " AND 0 = :EQUIPE" : " AND EV.CODIGO_EQUIPE_VENDA = :EQUIPE";
       sql += ") X WHERE X.\"Código\" = :C";
-      rtl::Variant n = ValorConsulta(
-          sql, {{"EQUIPE", equipe.IsNull() ? rtl::Variant(0.0) : equipe}, {"C", rtl::Variant(codigo)}});
+      rtl::Variant n = ValorConsulta(sql, {{"EQUIPE", equipe.IsNull() ? rtl::Variant(0.0) : equipe},
+                                           {"C", rtl::Variant(codigo)}});
       if (n.IsNull() || n.AsInteger() == 0) {
         MessageDlg(
             "Este representante não existe ou não está relacionado\r"
@@ -166,14 +167,16 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TObject* Sender) {
   }
   rtl::Variant idEntidade;
   if (codigo != 0)
-    idEntidade = ValorConsulta("SELECT ID_ENTIDADE FROM ZELTA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :C",
-                               {{"C", rtl::Variant(codigo)}});
+    idEntidade =
+        ValorConsulta("SELECT ID_ENTIDADE FROM ZELTA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :C",
+                      {{"C", rtl::Variant(codigo)}});
   if (codigo != 0) {
     EmEdicao(d);
     const rtl::Variant id = idEntidade.IsNull() ? rtl::Variant(-1.0) : idEntidade;
     Define(d, "CODIGO_REPRESENTANTE",
-           ValorConsulta("SELECT CODIGO_REPRESENTANTE FROM ZELTA_FIN.REPRESENTANTE WHERE ID_ENTIDADE = :I",
-                         {{"I", id}}));
+           ValorConsulta(
+               "SELECT CODIGO_REPRESENTANTE FROM ZELTA_FIN.REPRESENTANTE WHERE ID_ENTIDADE = :I",
+               {{"I", id}}));
     Define(d, "NOME_FANTASIA_REPRESENTANTE",
            ValorConsulta("SELECT NVL(E.FANTASIA, R.NOME_FANTASIA) FROM ZELTA_VEN.ENTIDADE E"
                          " LEFT JOIN ZELTA_FIN.REPRESENTANTE R ON R.ID_ENTIDADE = E.ID_ENTIDADE"
@@ -210,16 +213,16 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TObject* Sender) {
 
 void TF_DigitacaoPedidoDetalhe::b_EquipeVendaClick(TObject*) {
   Foca(dbEquipeVenda);
-  rtl::Variant escolhido = cabecalho::Pesquisa(
-      "SELECT EV.CODIGO_EQUIPE_VENDA \"Código\", EV.DESCRICAO \"Descrição\""
-      " FROM ZELTA_VEN.EQUIPE_VENDA EV WHERE EXISTS (SELECT 1 FROM ZELTA_VEN.EQUIPE_VENDA_USUARIO U"
-      "   WHERE U.ID_EQUIPE_VENDA = EV.ID_EQUIPE_VENDA AND U.USERNAME = TRIM(USER))"
-      " ORDER BY EV.DESCRICAO",
-      data::TParams(), 1, 2, cabecalho::kIniciado);
-  if (escolhido.IsNull()) return;
-  EmEdicao(MainTable);
-  Define(MainTable, "CODIGO_EQUIPE_VENDA", escolhido);
-  dbEquipeVendaExit(dbEquipeVenda);
+  if (cabecalho::Escolhe(
+          MainTable, "CODIGO_EQUIPE_VENDA",
+          cabecalho::Pesquisa(
+              "SELECT EV.CODIGO_EQUIPE_VENDA \"Código\", EV.DESCRICAO \"Descrição\""
+              " FROM ZELTA_VEN.EQUIPE_VENDA EV WHERE EXISTS (SELECT 1 FROM "
+              "ZELTA_VEN.EQUIPE_VENDA_USUARIO U"
+              "   WHERE U.ID_EQUIPE_VENDA = EV.ID_EQUIPE_VENDA AND U.USERNAME = TRIM(USER))"
+              " ORDER BY EV.DESCRICAO",
+              data::TParams(), 1, 2, cabecalho::kIniciado)))
+    dbEquipeVendaExit(dbEquipeVenda);
 }
 
 void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit(TObject*) {
@@ -229,7 +232,8 @@ void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit(TObject*) {
   data::TQuery q(&Database1());
   q.SetSQLText(
       "SELECT EV.DESCRICAO, EV.ID_EQUIPE_VENDA FROM ZELTA_VEN.EQUIPE_VENDA EV"
-      " WHERE EV.CODIGO_EQUIPE_VENDA = :C AND EXISTS (SELECT 1 FROM ZELTA_VEN.EQUIPE_VENDA_USUARIO U"
+      " WHERE EV.CODIGO_EQUIPE_VENDA = :C AND EXISTS (SELECT 1 FROM ZELTA_VEN.EQUIPE_VENDA_USUARIO "
+      "U"
       "   WHERE U.ID_EQUIPE_VENDA = EV.ID_EQUIPE_VENDA AND U.USERNAME = TRIM(USER))");
   q.ParamByName("C")->SetValue(equipe.IsNull() ? rtl::Variant(-1.0) : equipe);
   q.Open();
@@ -264,9 +268,9 @@ void TF_DigitacaoPedidoDetalhe::buscaRegiaoRepresentanteCliente() {
       v_UF_Cliente = c.FieldByName("UF")->AsString();
     }
   }
-  const rtl::Variant regiao =
-      ValorConsulta("SELECT SEQUENCIAL_REGIAO_VENDA FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
-                    {{"C", Valor(d, "CODIGO_CLIENTE")}});
+  const rtl::Variant regiao = ValorConsulta(
+      "SELECT SEQUENCIAL_REGIAO_VENDA FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
+      {{"C", Valor(d, "CODIGO_CLIENTE")}});
   if (regiao.IsNull()) {
     MessageDlg(
         " Este cliente não tem uma região de venda cadastrada.\r"
@@ -284,7 +288,8 @@ void TF_DigitacaoPedidoDetalhe::buscaRegiaoRepresentanteCliente() {
   lblRegiaoVenda->SetCaption(nome.IsNull() ? std::string() : "Região: " + nome.AsString());
   data::TQuery r(&Database1());
   r.SetSQLText(
-      "SELECT DISTINCT E.CODIGO_ENTIDADE ENTIDADE_REPRESENTANTE FROM ZELTA_FIN.CLIENTE_REPRESENTANTE CR"
+      "SELECT DISTINCT E.CODIGO_ENTIDADE ENTIDADE_REPRESENTANTE FROM "
+      "ZELTA_FIN.CLIENTE_REPRESENTANTE CR"
       " JOIN ZELTA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = CR.CODIGO_REPRESENTANTE"
       " JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE"
       " JOIN ZELTA_FIN.REGIAO_REPRESENTANTE RR ON RR.CODIGO_REPRESENTANTE = CR.CODIGO_REPRESENTANTE"

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "frame/U_PesquisaGlobal5.h"
 #include "orders/CabecalhoPedido.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/orders/PedidosFixture.h"
@@ -62,8 +63,8 @@ TEST(ArredondamentoItem, HalvesGoToTheEvenNeighbourAndTruncationCutsTowardsZero)
     int casas;
     double valor, arredondado, truncado;
   } casos[] = {
-      {2, 0.125, 0.12, 0.12},       {2, 0.375, 0.38, 0.37},      {4, -1.23456, -1.2346, -1.2345},
-      {4, 1.23455, 1.2346, 1.2345}, {4, 98.00005, 98.0, 98.0},    {2, 10.999, 11.0, 10.99},
+      {2, 0.125, 0.12, 0.12},       {2, 0.375, 0.38, 0.37},    {4, -1.23456, -1.2346, -1.2345},
+      {4, 1.23455, 1.2346, 1.2345}, {4, 98.00005, 98.0, 98.0}, {2, 10.999, 11.0, 10.99},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.valor);
@@ -75,9 +76,12 @@ TEST(ArredondamentoItem, HalvesGoToTheEvenNeighbourAndTruncationCutsTowardsZero)
 // ---- Representative, sales team and region
 
 TEST_F(CabecalhoComercial, InRegionModeTheRepresentativeMustBeOfARegionTheClerkMaySee) {
-  Exec("INSERT INTO ZELTA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE)"
-       " VALUES (1, 1)");
-  Exec("INSERT INTO ZELTA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) VALUES (1, 'OUTRO')");
+  Exec(
+      "INSERT INTO ZELTA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE)"
+      " VALUES (1, 1)");
+  Exec(
+      "INSERT INTO ZELTA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) VALUES (1, "
+      "'OUTRO')");
   struct Caso {
     int visualizar;
     int regiao;
@@ -132,11 +136,15 @@ TEST_F(CabecalhoComercial, ClearingTheRepresentativeClearsItsDataAndAnInactiveOn
 }
 
 TEST_F(CabecalhoComercial, InTeamModeTheOnlyTeamOfTheClerkAndRepresentativeIsFilled) {
-  Exec("INSERT INTO ZELTA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO)"
-       " VALUES (1, 7, 'EQUIPE SUL')");
-  Exec("INSERT INTO ZELTA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) VALUES (1, 'MSILVA')");
-  Exec("INSERT INTO ZELTA_VEN.EQUIPE_VENDA_MEMBRO (ID_EQUIPE_VENDA, CODIGO_REPRESENTANTE)"
-       " VALUES (1, 1)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO)"
+      " VALUES (1, 7, 'EQUIPE SUL')");
+  Exec(
+      "INSERT INTO ZELTA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) VALUES (1, "
+      "'MSILVA')");
+  Exec(
+      "INSERT INTO ZELTA_VEN.EQUIPE_VENDA_MEMBRO (ID_EQUIPE_VENDA, CODIGO_REPRESENTANTE)"
+      " VALUES (1, 1)");
   Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
     d.vFiltro_digitacao_pedido = "E";
     d.DBEdit1->SetEnabled(true);  // as on a new order
@@ -147,9 +155,12 @@ TEST_F(CabecalhoComercial, InTeamModeTheOnlyTeamOfTheClerkAndRepresentativeIsFil
                   Txt(d, "ID_EQUIPE_VENDA"),
               "7|EQUIPE SUL|1");
     // A team typed that the representative is not in.
-    Exec("INSERT INTO ZELTA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO)"
-         " VALUES (2, 8, 'EQUIPE NORTE')");
-    Exec("INSERT INTO ZELTA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) VALUES (2, 'MSILVA')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO)"
+        " VALUES (2, 8, 'EQUIPE NORTE')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) VALUES (2, "
+        "'MSILVA')");
     Campo(d, "CODIGO_EQUIPE_VENDA", 8);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "com a Equipe de Venda informada !");
     EXPECT_TRUE(Parou([&] { d.DBEdit1Exit(d.DBEdit1); }));
@@ -158,8 +169,9 @@ TEST_F(CabecalhoComercial, InTeamModeTheOnlyTeamOfTheClerkAndRepresentativeIsFil
     d.dbEquipeVendaExit(d.dbEquipeVenda);
     EXPECT_EQ(Txt(d, "DESCRICAO_EQUIPE_VENDA") + Txt(d, "ID_EQUIPE_VENDA"), "<null><null>");
     // In both teams: none is proposed.
-    Exec("INSERT INTO ZELTA_VEN.EQUIPE_VENDA_MEMBRO (ID_EQUIPE_VENDA, CODIGO_REPRESENTANTE)"
-         " VALUES (2, 1)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.EQUIPE_VENDA_MEMBRO (ID_EQUIPE_VENDA, CODIGO_REPRESENTANTE)"
+        " VALUES (2, 1)");
     std::string equipe = "x";
     d.buscaEquipeVendaUsuario(equipe, 1);
     EXPECT_EQ(equipe, "");
@@ -178,10 +190,12 @@ TEST_F(CabecalhoComercial, TheClientStepNeedsARegionAndARepresentativeThere) {
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "Não existe Representante relacionado com este cliente!");
     EXPECT_TRUE(Parou([&] { d.buscaRegiaoRepresentanteCliente(); }));
-    Exec("INSERT INTO ZELTA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA,"
-         " CODIGO_REPRESENTANTE) VALUES (1, 1)");
-    Exec("INSERT INTO ZELTA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) VALUES (1,"
-         " 'MSILVA')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA,"
+        " CODIGO_REPRESENTANTE) VALUES (1, 1)");
+    Exec(
+        "INSERT INTO ZELTA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) VALUES (1,"
+        " 'MSILVA')");
     d.buscaRegiaoRepresentanteCliente();
     EXPECT_EQ(Txt(d, "SEQUENCIAL_REGIAO_VENDA") + "|" + Txt(d, "REGIAO_VENDA"), "1|LITORAL");
   });
@@ -190,11 +204,14 @@ TEST_F(CabecalhoComercial, TheClientStepNeedsARegionAndARepresentativeThere) {
 // ---- Other header fields
 
 TEST_F(CabecalhoComercial, CategoryTabsFollowTheCategoryAndTheClientsState) {
-  Exec("INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA,"
-       " CONSULTA_SIT_CLIENTE_SEFAZ, SUB_OPERACAO, GERAR_NOTA_REMESSA) VALUES (3, 'EXPORTAÇÃO', 1, 0,"
-       " 'EXP', 1)");
-  Exec("UPDATE ZELTA_VEN.PEDIDO SET CODIGO_CLIENTE_REMESSA = 100, SEQUENCIAL_PORTO = 4"
-       " WHERE SEQUENCIAL_PEDIDO = 1301");
+  Exec(
+      "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA,"
+      " CONSULTA_SIT_CLIENTE_SEFAZ, SUB_OPERACAO, GERAR_NOTA_REMESSA) VALUES (3, 'EXPORTAÇÃO', 1, "
+      "0,"
+      " 'EXP', 1)");
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET CODIGO_CLIENTE_REMESSA = 100, SEQUENCIAL_PORTO = 4"
+      " WHERE SEQUENCIAL_PEDIDO = 1301");
   Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
     // Category 1 exports nothing and makes no remittance note: both fields go.
     EXPECT_FALSE(d.Tab_Exp->TabVisible());
@@ -220,15 +237,18 @@ TEST_F(CabecalhoComercial, CategoryTabsFollowTheCategoryAndTheClientsState) {
 }
 
 TEST_F(CabecalhoComercial, ThePriceTablesOfferedComeFromTheClientOrTheRepresentative) {
-  Exec("INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, CODIGO_INDICE,"
-       " NUMERO_TABELA, CODIGO_EMPRESA) VALUES (2, 'TABELA NORTE', 1, 20, 2)");
-  Exec("INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, CODIGO_INDICE,"
-       " NUMERO_TABELA, CODIGO_EMPRESA, CANCELADO) VALUES (3, 'TABELA VELHA', 1, 30, 1, 1)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, CODIGO_INDICE,"
+      " NUMERO_TABELA, CODIGO_EMPRESA) VALUES (2, 'TABELA NORTE', 1, 20, 2)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, CODIGO_INDICE,"
+      " NUMERO_TABELA, CODIGO_EMPRESA, CANCELADO) VALUES (3, 'TABELA VELHA', 1, 30, 1, 1)");
   Exec("UPDATE ZELTA_VEN.TABELA_PRECO SET CODIGO_EMPRESA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 1");
   for (int t : {2, 3})
-    Exec("INSERT INTO ZELTA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO,"
-         " CODIGO_REPRESENTANTE) VALUES (:T, 1)",
-         {{"T", t}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO,"
+        " CODIGO_REPRESENTANTE) VALUES (:T, 1)",
+        {{"T", t}});
   Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
     auto numeros = [&](const char* tipo) {
       std::string sql;
@@ -239,30 +259,37 @@ TEST_F(CabecalhoComercial, ThePriceTablesOfferedComeFromTheClientOrTheRepresenta
       for (int i = 0; i < p.Count(); ++i) q.ParamByName(p[i].Name())->SetValue(p[i].Value());
       q.Open();
       std::string r;
-      for (; !q.Eof(); q.Next()) r += q.FieldByName(tipo[0] == 'L' ? "Número" : "NUMERO_TABELA")->AsString() + " ";
+      for (; !q.Eof(); q.Next())
+        r += q.FieldByName(tipo[0] == 'L' ? "Número" : "NUMERO_TABELA")->AsString() + " ";
       return r;
     };
     EXPECT_EQ(numeros("L"), "10 20 ");
     EXPECT_EQ(numeros("P"), "10 20 ");
     Exec("UPDATE ZELTA_VEN.PARAMETROS SET TABELA_PRECO_DESCENTRALIZADA = 1");
     EXPECT_EQ(numeros("L"), "10 ");
-    Exec("INSERT INTO ZELTA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO)"
-         " VALUES (100, 3)");
+    Exec(
+        "INSERT INTO ZELTA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO)"
+        " VALUES (100, 3)");
     EXPECT_EQ(numeros("L"), "30 ");
   });
 }
 
 TEST_F(CabecalhoComercial, SectionReturnNoteAndReservedNumber) {
-  Exec("INSERT INTO ZELTA_VEN.SECAO_COMERCIAL (ID_SECAO_COMERCIAL, DESCRICAO) VALUES (5, 'AÇOUGUE')");
-  Exec("INSERT INTO ZELTA_VEN.SECAO_COMERCIAL_CLIENTE (ID_SECAO_COMERCIAL, CODIGO_CLIENTE,"
-       " SEQUENCIAL_TABELA_PRECO) VALUES (5, 100, 1)");
-  Exec("INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
-       " SOLICITAR_BOLETIM_OCORRENCIA) VALUES (1, 'DEVOLUÇÃO', 1)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.SECAO_COMERCIAL (ID_SECAO_COMERCIAL, DESCRICAO) VALUES (5, "
+      "'AÇOUGUE')");
+  Exec(
+      "INSERT INTO ZELTA_VEN.SECAO_COMERCIAL_CLIENTE (ID_SECAO_COMERCIAL, CODIGO_CLIENTE,"
+      " SEQUENCIAL_TABELA_PRECO) VALUES (5, 100, 1)");
+  Exec(
+      "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
+      " SOLICITAR_BOLETIM_OCORRENCIA) VALUES (1, 'DEVOLUÇÃO', 1)");
   for (auto [nota, cliente, situacao] : {std::tuple{71, 100, "A"}, {72, 101, "A"}, {73, 100, "F"}})
-    Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
-         " NOTA_ENTRADA, SERIE, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_CATEGORIA_ENTRADA)"
-         " VALUES (:N, 1, :D, '1', :C, :S, 1)",
-         {{"N", nota}, {"D", nota + 1000}, {"C", cliente}, {"S", situacao}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+        " NOTA_ENTRADA, SERIE, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_CATEGORIA_ENTRADA)"
+        " VALUES (:N, 1, :D, '1', :C, :S, 1)",
+        {{"N", nota}, {"D", nota + 1000}, {"C", cliente}, {"S", situacao}});
   Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET NUMERACAO_RESERVADA = 1");
   Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
     EXPECT_TRUE(d.Panel_Secao->Visible());
@@ -295,9 +322,12 @@ TEST_F(CabecalhoComercial, SectionReturnNoteAndReservedNumber) {
 // ---- Discounts
 
 TEST_F(CabecalhoComercial, DiscountsTabFollowsRightsAgreementsAndSuframa) {
-  Exec("INSERT INTO ZELTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('SC', 'SANTA CATARINA', 4)");
-  Exec("INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS,"
-       " SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, DESCONTO_SUFRAMA) VALUES (1, 1, 1, 4, 7)");
+  Exec(
+      "INSERT INTO ZELTA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('SC', 'SANTA CATARINA', "
+      "4)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS, SEQUENCIAL_GRUPO_ICMS,"
+      " SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, DESCONTO_SUFRAMA) VALUES (1, 1, 1, 4, 7)");
   Exec("UPDATE ZELTA_VEN.PEDIDO SET DESCONTO_PROMOCIONAL = 3 WHERE SEQUENCIAL_PEDIDO = 1301");
   struct Caso {
     const char* nome;
@@ -319,10 +349,11 @@ TEST_F(CabecalhoComercial, DiscountsTabFollowsRightsAgreementsAndSuframa) {
           {"V", c.validade > -100 ? rtl::Variant(kHoje + c.validade) : rtl::Variant()}});
     Exec("DELETE FROM ZELTA_VEN.CONDICAO_DESCONTO");
     if (c.pacote > 0)
-      Exec("INSERT INTO ZELTA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA,"
-           " CODIGO_CLIENTE, DESCONTO_PROMOCIONAL, DESCONTO_PROMOCIONAL_ATE) VALUES (1, 1, 100, :P,"
-           " 9)",
-           {{"P", c.pacote}});
+      Exec(
+          "INSERT INTO ZELTA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA,"
+          " CODIGO_CLIENTE, DESCONTO_PROMOCIONAL, DESCONTO_PROMOCIONAL_ATE) VALUES (1, 1, 100, :P,"
+          " 9)",
+          {{"P", c.pacote}});
     Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
       EXPECT_EQ(d.tabDescontos->TabVisible(), c.aba);
       EXPECT_EQ(d.MainTable->FieldByName("DESCONTO_PROMOCIONAL")->AsFloat(), c.promocional);
@@ -331,7 +362,10 @@ TEST_F(CabecalhoComercial, DiscountsTabFollowsRightsAgreementsAndSuframa) {
         EXPECT_TRUE(d.DBEditDescontoPromocional->ReadOnly());
       }
       EXPECT_EQ(d.promocional_ate, c.pacote > 0 ? 9 : 0);
-      if (c.pacote > 0) testsupport::Screenshot(d, "F_DigitacaoPedidoDetalhe_Descontos");
+      if (c.pacote > 0) {
+        d.PageControl1->SetActivePage(d.tabDescontos);
+        testsupport::Screenshot(d, "F_DigitacaoPedidoDetalhe_Descontos");
+      }
     });
   }
 }
@@ -368,11 +402,13 @@ TEST_F(CabecalhoComercial, TheMaximumPriceRefusesAboveItUnlessReleasedOrFifo) {
 // ---- Delivery place
 
 TEST_F(CabecalhoComercial, MainAddressOrAnotherPlaceOfTheClient) {
-  Exec("INSERT INTO ZELTA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, ENDERECO,"
-       " NUMERO, BAIRRO, CIDADE, UF, CEP) VALUES (8, 100, 'RUA DAS FLORES', '50', 'CENTRO',"
-       " 'PALHOÇA', 'SC', '88130000')");
-  Exec("UPDATE ZELTA_FIN.CLIENTE SET ENDERECO = 'AV. BEIRA MAR', BAIRRO = 'CENTRO',"
-       " CIDADE = 'FLORIANÓPOLIS' WHERE CODIGO_CLIENTE = 100");
+  Exec(
+      "INSERT INTO ZELTA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, ENDERECO,"
+      " NUMERO, BAIRRO, CIDADE, UF, CEP) VALUES (8, 100, 'RUA DAS FLORES', '50', 'CENTRO',"
+      " 'PALHOÇA', 'SC', '88130000')");
+  Exec(
+      "UPDATE ZELTA_FIN.CLIENTE SET ENDERECO = 'AV. BEIRA MAR', BAIRRO = 'CENTRO',"
+      " CIDADE = 'FLORIANÓPOLIS' WHERE CODIGO_CLIENTE = 100");
   Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
     EXPECT_TRUE(d.check_enderecoprincipal->Checked());
     EXPECT_FALSE(d.check_outro->Enabled());
@@ -386,6 +422,7 @@ TEST_F(CabecalhoComercial, MainAddressOrAnotherPlaceOfTheClient) {
     d.DBLookupComboBox2Exit(d.DBLookupComboBox2);
     EXPECT_EQ(d.lblCidadeLocal->Caption(), "Cidade: PALHOÇA");
     EXPECT_EQ(d.lblCepLocal->Caption(), "Cep: 88130000");
+    d.PageControl1->SetActivePage(d.tabEntrega);
     testsupport::Screenshot(d, "F_DigitacaoPedidoDetalhe_Entrega");
     d.check_outro->SetChecked(false);
     EXPECT_TRUE(d.check_enderecoprincipal->Checked());
@@ -410,15 +447,19 @@ TEST_F(CabecalhoComercial, MainAddressOrAnotherPlaceOfTheClient) {
 // ---- Freight, purchase-order number and the small operations
 
 TEST_F(CabecalhoComercial, FreightModalityDecidesTheChargingAndTheLayoutTheModalities) {
-  for (auto [codigo, descricao] :
-       {std::pair{0, "POR CONTA DO EMITENTE"}, {1, "POR CONTA DO DESTINATÁRIO"},
-        {2, "POR CONTA DE TERCEIROS"}, {3, "PRÓPRIO POR CONTA DO REMETENTE"},
-        {4, "PRÓPRIO POR CONTA DO DESTINATÁRIO"}, {9, "SEM OCORRÊNCIA DE TRANSPORTE"}})
-    Exec("INSERT INTO ZELTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO) VALUES"
-         " (:C, :D)",
-         {{"C", codigo}, {"D", descricao}});
-  Exec("UPDATE ZELTA_VEN.PEDIDO SET COBRAR_FRETE_VENDA = 1, VALOR_FRETE = 150"
-       " WHERE SEQUENCIAL_PEDIDO = 1301");
+  for (auto [codigo, descricao] : {std::pair{0, "POR CONTA DO EMITENTE"},
+                                   {1, "POR CONTA DO DESTINATÁRIO"},
+                                   {2, "POR CONTA DE TERCEIROS"},
+                                   {3, "PRÓPRIO POR CONTA DO REMETENTE"},
+                                   {4, "PRÓPRIO POR CONTA DO DESTINATÁRIO"},
+                                   {9, "SEM OCORRÊNCIA DE TRANSPORTE"}})
+    Exec(
+        "INSERT INTO ZELTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO) VALUES"
+        " (:C, :D)",
+        {{"C", codigo}, {"D", descricao}});
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET COBRAR_FRETE_VENDA = 1, VALOR_FRETE = 150"
+      " WHERE SEQUENCIAL_PEDIDO = 1301");
   auto modalidades = [](TF_DigitacaoPedidoDetalhe& d) {
     std::string r;
     for (d.Q_ModalidadePadrao->First(); !d.Q_ModalidadePadrao->Eof(); d.Q_ModalidadePadrao->Next())
@@ -449,12 +490,14 @@ TEST_F(CabecalhoComercial, PurchaseOrderNumberSNIsRefusedAndLowerCaseAccepted) {
   // Stored with a number, so that the clerk may leave once the changes are dropped.
   Exec("UPDATE ZELTA_VEN.PEDIDO SET PEDIDO_CLIENTE = '4521'");
   Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
-    for (auto [numero, aceito] : {std::pair{"S/N", false}, {"", false}, {"s/n", true}, {"4521", true}}) {
+    for (auto [numero, aceito] :
+         {std::pair{"S/N", false}, {"", false}, {"s/n", true}, {"4521", true}}) {
       SCOPED_TRACE(numero);
       Campo(d, "PEDIDO_CLIENTE", *numero ? rtl::Variant(numero) : rtl::Variant());
       d.sair = false;
       if (!aceito)
-        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "É obrigatório informar o Pedido Cliente");
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                        "É obrigatório informar o Pedido Cliente");
       EXPECT_EQ(Parou([&] { d.ValidaPedidoCliente(); }), !aceito);
       EXPECT_EQ(d.sair, aceito);
     }
@@ -463,6 +506,55 @@ TEST_F(CabecalhoComercial, PurchaseOrderNumberSNIsRefusedAndLowerCaseAccepted) {
     EXPECT_FALSE(d.B_AlteraItem->Enabled());
     EXPECT_FALSE(d.btnSituacaoPagamento->Enabled());
     EXPECT_FALSE(d.btnSituacaoPagamento->Hint().empty());
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// The searches offer what the filter mode lets the clerk choose, and the choice runs the check.
+TEST_F(CabecalhoComercial, TheRepresentativeSearchOffersTheClerksTeamsOnly) {
+  Exec(
+      "INSERT INTO ZELTA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO)"
+      " VALUES (1, 7, 'EQUIPE SUL')");
+  Exec(
+      "INSERT INTO ZELTA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) VALUES (1, "
+      "'MSILVA')");
+  Exec(
+      "INSERT INTO ZELTA_VEN.EQUIPE_VENDA_MEMBRO (ID_EQUIPE_VENDA, CODIGO_REPRESENTANTE)"
+      " VALUES (1, 1)");
+  // A representative of a team the clerk is not in.
+  Exec(
+      "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (21,"
+      " 210, 'PEDRO VENDAS', 1)");
+  Exec(
+      "INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, NOME_FANTASIA,"
+      " ID_ENTIDADE) VALUES (2, 'PEDRO VENDAS', 'PEDRO', 21)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO)"
+      " VALUES (2, 8, 'EQUIPE NORTE')");
+  Exec(
+      "INSERT INTO ZELTA_VEN.EQUIPE_VENDA_MEMBRO (ID_EQUIPE_VENDA, CODIGO_REPRESENTANTE)"
+      " VALUES (2, 2)");
+  Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
+    d.vFiltro_digitacao_pedido = "E";
+    d.DBEdit1->SetEnabled(true);  // as on a new order
+    d.B_Representante->SetEnabled(true);
+    Campo(d, "CODIGO_EQUIPE_VENDA", {});
+    Campo(d, "CODIGO_ENTIDADE_REPRESENTANTE", {});
+    Campo(d, "CODIGO_REPRESENTANTE", {});
+    std::vector<std::string> oferecidos;
+    dialogos.Modal("F_PesquisaGlobal5", [&](vcl::TForm& f) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal5&>(f);
+      for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+        oferecidos.push_back(p.Query->Fields()[1]->AsString());
+      p.Query->First();
+      f.SetModalResult(vcl::mrOk);
+    });
+    vcl::UserClick(d.B_Representante);
+    EXPECT_EQ(oferecidos, (std::vector<std::string>{"JOÃO"}));
+    EXPECT_EQ(Txt(d, "CODIGO_REPRESENTANTE") + "|" + Txt(d, "CODIGO_EQUIPE_VENDA"), "1|7");
   });
 }
 
