@@ -35,9 +35,9 @@ rtl::Variant Acordo(data::StoredCall& c, const char* coluna) {
 
 void RegisterOrderHeaderStandIns(data::TDatabase& db) {
   data::StoredCodeRegistry& reg = db.StoredCode();
-  for (const char* coluna : {"DESCONTO_PROMOCIONAL", "DESCONTO_PROMOCIONAL_ATE", "DESCONTO_ESPECIAL",
-                             "DESCONTO_ESPECIAL_ATE", "DESCONTO_FINANCEIRO",
-                             "DESCONTO_FINANCEIRO_ATE"})
+  for (const char* coluna :
+       {"DESCONTO_PROMOCIONAL", "DESCONTO_PROMOCIONAL_ATE", "DESCONTO_ESPECIAL",
+        "DESCONTO_ESPECIAL_ATE", "DESCONTO_FINANCEIRO", "DESCONTO_FINANCEIRO_ATE"})
     reg.Register(std::string("ZELTA_VEN.PKG_CONDICAO_DESCONTO.") + coluna,
                  [coluna](data::StoredCall& c) { return Acordo(c, coluna); });
 }
