@@ -106,5 +106,8 @@ int CreateSchema(data::TDatabase& db);
 std::span<const SchemaObject> SchemaModalidadePagamento();
 // A customer return's reasons, header, payables and item marks (Schema_DevolucaoPedido.cpp).
 std::span<const SchemaObject> SchemaDevolucaoPedido();
+// The order header's sections, ports, discounts, freight and return notes
+// (Schema_PedidoCabecalhoComercial.cpp), after the tables it extends.
+std::span<const SchemaObject> SchemaPedidoCabecalhoComercial();
 
 }  // namespace hostdb

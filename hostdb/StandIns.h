@@ -86,6 +86,9 @@ void RegisterDocumentModelStandIns(data::TDatabase& db);
 void RegisterBoxTransferStandIns(data::TDatabase& db);
 // The order list's routines (StandInsPedidos.cpp); part of RegisterStandIns.
 void RegisterOrderStandIns(data::TDatabase& db);
+// The discount-agreement package of the order header (StandInsPedidoCabecalho.cpp); part of
+// RegisterOrderStandIns.
+void RegisterOrderHeaderStandIns(data::TDatabase& db);
 // Whether the session's replication mode is on in the connected database or in the master.
 bool ReplicationModeOn(data::TDatabase& db, bool master);
 

@@ -222,6 +222,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   // The item windows come with the order items.
   for (TMenuItem* m : {Adiciona1, Modifica1, Exclui1}) m->SetEnabled(false);
   OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
+  CriaCabecalhoComercial();
+  AoMudarCondicaoDescontos = [this] { Visualiza_Descontos(); };
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() = default;
@@ -412,10 +414,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaPedidoCliente() {
 }
 
 void TF_DigitacaoPedidoDetalhe::AbreLocaisEntrega() {
-  Q_LocalEntrega->Close();
-  Q_LocalEntrega->ParamByName("C")->SetValue(Valor(MainTable, "CODIGO_CLIENTE"));
-  Q_LocalEntrega->Open();
-  DBLookupComboBox2->RefreshList();
+  AbreLocalEntrega({}, Valor(MainTable, "SEQUENCIAL_LOCAL_ENTREGA").IsNull() ? 0 : 1);
 }
 
 void TF_DigitacaoPedidoDetalhe::ConfiguraPaineisCategoria() {
@@ -505,6 +504,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
     B_Novo->SetEnabled(false);
     B_Grava->SetEnabled(false);
   }
+  MostraCabecalhoComercial();
   if (!novoPedido) {
     verificaOrdemTransferencia(Num(d, "SEQUENCIAL_PEDIDO"));
     bloqueiaPedidoOrdemTransferencia();

@@ -232,4 +232,112 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
  private:
   void MontaSituacaoCliente(vcl::TWinControl* cabecalho);
   void MostraSituacaoCliente();
+  // ---- The header's commercial fields: agent, sales team and region; section, port,
+  // remittance client, return note and reserved number; discounts; delivery place; freight,
+  // commissions and the small operations.
+ public:
+  vcl::TSpeedButton* b_EquipeVenda = nullptr;
+  vcl::TLabel* lblRegiaoVenda = nullptr;
+  vcl::TPanel* Panel_Secao = nullptr;
+  vcl::TDBEdit* DBEdit9 = nullptr;  // commercial section
+  vcl::TSpeedButton* b_secao = nullptr;
+  vcl::TLabel* lblDescricaoSecao = nullptr;
+  vcl::TLabel* lblDescricaoTabela = nullptr;
+  vcl::TSpeedButton* b_porto = nullptr;
+  vcl::TLabel* lblDescricaoPorto = nullptr;
+  vcl::TSpeedButton* SpeedButton4 = nullptr;  // remittance client search
+  vcl::TLabel* lblRazaoClienteRemessa = nullptr;
+  vcl::TSpeedButton* b_nota_dev = nullptr;
+  vcl::TLabel* lblDescEntradaDev = nullptr;
+  vcl::TTabSheet* tabDescontos = nullptr;
+  vcl::TLabel *lblDescontoPromocional = nullptr, *lblPctPromocional = nullptr;
+  vcl::TDBEdit* DBEditDescontoPromocional = nullptr;
+  vcl::TLabel *lblDescontoEspecial = nullptr, *lblPctEspecial = nullptr;
+  vcl::TDBEdit* DBEditDescontoEspecial = nullptr;
+  vcl::TLabel *lblDescontoFinanceiro = nullptr, *lblPctFinanceiro = nullptr;
+  vcl::TDBEdit* DBEditDescontoFinanceiro = nullptr;
+  vcl::TLabel* lblSuframa = nullptr;  // "* Desconto referênte ao Suframa"
+  vcl::TTabSheet* tabEntrega = nullptr;
+  vcl::TPageControl* pgEntrega = nullptr;
+  vcl::TTabSheet* tabLocal = nullptr;
+  vcl::TTabSheet* tabHistoricoReentrega = nullptr;
+  vcl::TCheckBox* check_enderecoprincipal = nullptr;
+  vcl::TCheckBox* check_outro = nullptr;
+  vcl::TSpeedButton* B_Local_Entrega = nullptr;
+  vcl::TLabel *lblEnderecoCliente = nullptr, *lblBairroCliente = nullptr,
+              *lblCidadeCliente = nullptr, *lblCepCliente = nullptr, *lblUfCliente = nullptr;
+  vcl::TLabel *lblBairroLocal = nullptr, *lblCidadeLocal = nullptr, *lblCepLocal = nullptr,
+              *lblUfLocal = nullptr;
+  data::TQuery* Q_HistoricoReentrega = nullptr;
+  data::TDataSource* DS_HistoricoReentrega = nullptr;
+  vcl::TTabSheet* tabComissao = nullptr;
+  data::TQuery* Q_ItemComissao = nullptr;
+  data::TDataSource* DS_ItemComissao = nullptr;
+  data::TQuery* Q_ModalidadePadrao = nullptr;
+  data::TDataSource* DS_ModalidadePadrao = nullptr;
+  vcl::TDBLookupComboBox* dblkModalidadeFrete = nullptr;
+  vcl::TDBCheckBox* chkCobrarFrete = nullptr;  // "Cobrar Frete do Cliente"
+  vcl::TDBEdit* DBEditValorFrete = nullptr;
+  vcl::TButton* B_AlteraItem = nullptr;  // "Altera Itens Pedido"
+  vcl::TPanel* pnlSituacaoPagamento = nullptr;
+  vcl::TButton* btnSituacaoPagamento = nullptr;
+
+  bool necessitaAprovacao = false;
+  bool vRepresentanteDigitando = false;
+  int vExigeInfQtdeAuxiliar = 0;
+  bool vValidarCotaEstoqueComercial = false;
+
+  // Representative, sales team and the client's region.
+  void b_representanteClick(vcl::TObject* Sender);
+  void DBEdit1Exit(vcl::TObject* Sender);
+  void b_EquipeVendaClick(vcl::TObject* Sender);
+  void dbEquipeVendaExit(vcl::TObject* Sender);
+  void DBEdit4Enter(vcl::TObject* Sender);
+  void buscaRegiaoRepresentanteCliente();
+  void Q_ClienteAfterOpen(data::TDataSet& cliente);
+  // Other header fields.
+  void b_secaoClick(vcl::TObject* Sender);
+  void DBEdit9Exit(vcl::TObject* Sender);
+  void b_portoClick(vcl::TObject* Sender);
+  void DBEdit14Exit(vcl::TObject* Sender);
+  void SpeedButton4Click(vcl::TObject* Sender);
+  void DBEdit15Exit(vcl::TObject* Sender);
+  void b_nota_devClick(vcl::TObject* Sender);
+  void DBNotaDevolucaoExit(vcl::TObject* Sender);
+  void configuraAbasCategoria();
+  void exibeNumeroReservado();
+  // The price tables the search offers ("L") or the item window reads ("P"); the statement's
+  // parameters, bound by the caller, come in `parametros`.
+  void alimentaSqlTabelaPreco(const std::string& pTipo, std::string& result,
+                              data::TParams& parametros);
+  // Discounts and the maximum price of an item (U, released L, maximum M; an item of a FIFO
+  // campaign is never refused).
+  void Visualiza_Descontos();
+  void validaPrecoMaximoItem(double U, double L, double M, double campanhaFifo = 0);
+  // Delivery place.
+  void check_enderecoprincipalClick(vcl::TObject* Sender);
+  void check_outroClick(vcl::TObject* Sender);
+  void B_Local_EntregaClick(vcl::TObject* Sender);
+  void DBLookupComboBox2Exit(vcl::TObject* Sender);
+  void AdrockDBDateTimeEdit1Enter(vcl::TObject* Sender);
+  void AdrockDBDateTimeEdit1Exit(vcl::TObject* Sender);
+  void AbreLocalEntrega(const rtl::Variant& local, int comLocal);
+  void AbreHistoricoReentrega();
+  // Small operations.
+  void B_AlteraClick(vcl::TObject* Sender);
+  void Q_CategoriaAfterOpen(data::TDataSet& categoria);
+  void buscaEquipeVendaUsuario(std::string& equipe, double representante);
+  static double arredondaValor(int casas, double valor);
+  static double truncaValor(int casas, double valor);
+  void Q_ItemComissaoAfterOpen();
+  void ajustaAlturaPaineis();
+  void buscaModalidadeFretePadrao();
+  void dblkModalidadeFreteCloseUp();
+  void cxDBCheckBox1PropertiesChange();
+
+ private:
+  void CriaCabecalhoComercial();
+  void MostraCabecalhoComercial();
+  void MostraLocalEntrega();
+  bool PermiteTodasRegioes();
 };

@@ -111,6 +111,8 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit() {
     Q_Categoria->ParamByName("CATEGORIA")->SetValue(categoria);
     Q_Categoria->Open();
     gbSefaz->SetVisible(ativaConsultaSEFAZ(Num(d, "SEQUENCIAL_CATEGORIA_PEDIDO")));
+    configuraAbasCategoria();
+    exibeNumeroReservado();
   }
   if (Num(lista_->Q_Parametros, "BUSCA_ESPECIE_COBRANCA_VENDA") == 1 && RegistroAlterado(d)) {
     const rtl::Variant especie =

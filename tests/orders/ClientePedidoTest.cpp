@@ -20,7 +20,10 @@ class Cliente : public PedidosTest {
     dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
       auto& d = dynamic_cast<Janela&>(f);
       d.vFiltro_digitacao_pedido = modo;
+      // The agent comes without its field's exit, whose own checks are tested apart.
+      d.DBEdit4->SetFocus();
       d.MainTable->FieldByName("CODIGO_REPRESENTANTE")->SetAsInteger(1);
+      d.MainTable->FieldByName("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsInteger(200);
       d.MainTable->FieldByName("SEQUENCIAL_REGIAO_VENDA")->Clear();
       // The agent's table, which prices the conditions proposed.
       d.MainTable->FieldByName("NUMERO_TABELA")->SetAsInteger(10);
