@@ -1,13 +1,15 @@
 #pragma once
 // The order items of a load as the load billing detail lists them, their
-// closing value, the client's credit and the checks an item must pass before
-// its new quantity or weight is written, and the checks of closing the load.
+// closing value, the client's credit (shared with the order windows, orders/CreditoCliente.h)
+// and the checks an item must pass before its new quantity or weight is written, and the
+// checks of closing the load.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "frame/Mensagens.h"
+#include "orders/CreditoCliente.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
 
@@ -35,28 +37,6 @@ double ValorFechamentoItem(const TValorItem& item);
 double ValorNovoItem(const TValorItem& item);
 // Cents, ties to the even cent.
 double Centavos(double valor);
-
-// The client's credit situation: Q_CreditoCliente, or Q_CreditoClienteRPL when the company
-// replicates credit limits (parameters CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO and, for
-// the replicated one, SEQUENCIAL_PEDIDO).
-std::string SqlCreditoCliente();
-std::string SqlCreditoClienteRPL();
-void FormataCreditoCliente(data::TDataSet& q);
-
-// The order limit: exceeded when the limit is positive and the order's total goes above it.
-bool UltrapassouLimitePedido(double limite, double totalPedido);
-// The day limit: exceeded when the limit is positive and the client's other orders of the day,
-// the load's listed value and the pending value together go above it.
-bool UltrapassouLimiteDia(double limite, double outrosPedidosDia, double valorRomaneio,
-                          double pendente);
-// The client's other orders (not cancelled) of the order's emission day, each item at its
-// closing value when shipped and its ordered value otherwise, in cents.
-double ValorPedidosDia(const rtl::Variant& cliente, const rtl::Variant& pedido,
-                       rtl::TDateTime emissao);
-// Asks the database to bring the client's credit history up to date: up to three attempts,
-// `espera` between a failed one and the next; true once the procedure reports it did.
-bool AtualizaHistoricoCredito(const rtl::Variant& cliente, const rtl::Variant& empresa,
-                              const std::function<void()>& espera);
 
 // One item as closing the load checks it.
 struct TItemFechamento {

@@ -192,6 +192,19 @@ void CriaPedidosDemo(data::TDatabase& db) {
       }
     }
   }
+  // The order header: the representative serves the region, may grant a promotional discount,
+  // and the last client holds a SUFRAMA registration valid for a year.
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE)"
+       " VALUES (:K, :K)",
+       {{"K", kBase}});
+  Exec(db,
+       "UPDATE ZELTA_FIN.REPRESENTANTE SET DESCONTO_PROMOCIONAL = 1 WHERE CODIGO_REPRESENTANTE = :K",
+       {{"K", kBase}});
+  Exec(db,
+       "UPDATE ZELTA_FIN.CLIENTE SET SUFRAMA = '200123456', DATA_VALIDADE_SUFRAMA = :V"
+       " WHERE CODIGO_CLIENTE = :C",
+       {{"V", hoje + 365}, {"C", kBase + 4}});
 }
 
 }  // namespace hostdb

@@ -33,6 +33,8 @@ std::span<const SchemaObject> SchemaZELTA_FRO();
 std::span<const SchemaObject> SchemaZELTA_PDV();
 // The load billing detail's objects, after every schema's own.
 std::span<const SchemaObject> SchemaDetalheRomaneio();
+// The order header's payment fields and credit panel (Schema_PedidoCabecalhoCredito.cpp).
+std::span<const SchemaObject> SchemaPedidoCabecalhoCredito();
 std::span<const SchemaObject> SchemaDistribuicao();
 // The trip-monitoring window's columns (Schema_Monitoramento.cpp).
 std::span<const SchemaObject> SchemaMonitoramento();
@@ -113,5 +115,8 @@ std::span<const SchemaObject> SchemaDevolucaoRunegat();
 std::span<const SchemaObject> SchemaNFCe();
 // The receipt window of receivable titles (Schema_RecebimentoTitulo.cpp).
 std::span<const SchemaObject> SchemaRecebimentoTitulo();
+// The order header's sections, ports, discounts, freight and return notes
+// (Schema_PedidoCabecalhoComercial.cpp), after the tables it extends.
+std::span<const SchemaObject> SchemaPedidoCabecalhoComercial();
 
 }  // namespace hostdb

@@ -200,6 +200,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterCartaFreteStandIns(db);
   RegisterNFeStandIns(db);
   RegisterLoadDetailStandIns(db);
+  RegisterOrderCreditStandIns(db);
   RegisterLoadFreightStandIns(db);
   RegisterWarehouseReturnStandIns(db);
   RegisterSlipStandIns(db);

@@ -47,6 +47,8 @@ void RegisterEdocStandIns(data::TDatabase& db);
 void RegisterCartaFreteStandIns(data::TDatabase& db);
 // The load billing detail's routines (StandInsDetalheRomaneio.cpp); part of RegisterStandIns.
 void RegisterLoadDetailStandIns(data::TDatabase& db);
+// The order header's credit panel (StandInsPedidoCredito.cpp); part of RegisterStandIns.
+void RegisterOrderCreditStandIns(data::TDatabase& db);
 // The freight packages of the load billing detail (StandInsFrete.cpp).
 void RegisterLoadFreightStandIns(data::TDatabase& db);
 // The warehouse return-file routines (StandInsRemessa.cpp).
@@ -87,6 +89,9 @@ void RegisterDocumentModelStandIns(data::TDatabase& db);
 void RegisterBoxTransferStandIns(data::TDatabase& db);
 // The order list's routines (StandInsPedidos.cpp); part of RegisterStandIns.
 void RegisterOrderStandIns(data::TDatabase& db);
+// The discount-agreement package of the order header (StandInsPedidoCabecalho.cpp); part of
+// RegisterOrderStandIns.
+void RegisterOrderHeaderStandIns(data::TDatabase& db);
 // Whether the session's replication mode is on in the connected database or in the master.
 bool ReplicationModeOn(data::TDatabase& db, bool master);
 

@@ -46,6 +46,7 @@ void RegisterOrderStandIns(data::TDatabase& db) {
   });
   reg.Register("ZELTA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA",
                [](data::StoredCall&) { return rtl::Variant(static_cast<long long>(1)); });
+  RegisterOrderHeaderStandIns(db);
 }
 
 }  // namespace hostdb

@@ -13,6 +13,7 @@
 #include "frame/LinhasAlteradas.h"
 #include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA.h"
+#include "orders/CabecalhoPedido.h"
 #include "orders/MontagemRomaneioPedido.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "platform/rtl/Exceptions.h"
@@ -75,16 +76,7 @@ TSpeedButton* Seta(TForm* dono, TWinControl* pai, const char* nome, const char* 
 // The frame's search over loads, by word; the chosen key or null.
 rtl::Variant PesquisaRomaneio(const std::string& sql, const data::TParams& parametros,
                               int campoPadrao) {
-  Application->CreateForm(F_PesquisaGlobal5);
-  TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
-  struct Libera {
-    TF_PesquisaGlobal5* p;
-    ~Libera() {
-      if (F_PesquisaGlobal5 == p) F_PesquisaGlobal5 = nullptr;
-      p->Free();
-    }
-  } libera{pesquisa};
-  return pesquisa->Open(sql, parametros, 1, campoPadrao, 3, pgWordSearch, "");
+  return cabecalho::Pesquisa(sql, parametros, 1, campoPadrao, cabecalho::kContendo);
 }
 
 TDBGrid* Grade(TForm* dono, TWinControl* pai, const char* nome, data::TDataSource* ds) {

@@ -47,6 +47,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   corpo->SetAlign(alTop);
   corpo->SetHeight(250);
   corpo->SetCaption("");
+  MontaSituacaoCliente(corpo);
   auto campo = [this](TWinControl* pai, const char* nome, const char* rotulo, const char* coluna,
                       int x, int y, int largura) {
     Rotulo(this, pai, std::string("lbl") + nome, rotulo, x, y + 4, 110);
@@ -83,6 +84,13 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   DBEditCondicao =
       campo(corpo, "DBEditCondicao", "Cond. Pagamento", "CODIGO_CONDICAO_PAGAMENTO", 12, 166, 80);
   DBEdit11 = campo(corpo, "DBEdit11", "Espécie Cobrança", "ID_ESPECIE_COBRANCA", 12, 196, 80);
+  DBEditCondicao->OnExit = [this](TObject*) { DBEdit6Exit(); };
+  DBEdit3->OnExit = [this](TObject*) { DBEdit3Exit(); };
+  DBEdit4->OnExit = [this](TObject*) { DBEdit4Exit(); };
+  B_Cliente->OnClick = [this](TObject*) { B_ClienteClick(); };
+  DBEdit4->OnKeyDown = [this](TObject*, Word& k, TShiftState) { DBEdit4KeyDown(k); };
+  DBEdit5->OnExit = [this](TObject*) { DBEdit5Exit(); };
+  DBEdit11->OnExit = [this](TObject*) { DBEdit11Exit(); };
   // The delivery places of the order's client.
   Q_LocalEntrega = Own<data::TQuery>(this, "Q_LocalEntrega", "TQuery", &Database1());
   Q_LocalEntrega->SetSQLText(
@@ -214,6 +222,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   // The item windows come with the order items.
   for (TMenuItem* m : {Adiciona1, Modifica1, Exclui1}) m->SetEnabled(false);
   OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
+  CriaCabecalhoComercial();
+  AoMudarCondicaoDescontos = [this] { Visualiza_Descontos(); };
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() = default;
@@ -365,11 +375,10 @@ void TF_DigitacaoPedidoDetalhe::validaValorMinimoPedido() {
     permiteFechar = false;
     rtl::Abort();
   }
-  // Left below the minimum, the order keeps no items: they go with their chain split at once.
+  // Left below the minimum, the order keeps no items: they go with their chain split at once,
+  // and only they (inside an open save, as a step of it).
   data::TDatabase& db = Database1();
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
+  data::EmPasso(db, [&] {
     for (const char* sql :
          {"DELETE FROM ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO IN"
           " (SELECT SEQUENCIAL_ITEM_PEDIDO FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P)",
@@ -379,11 +388,7 @@ void TF_DigitacaoPedidoDetalhe::validaValorMinimoPedido() {
       x.ParamByName("P")->SetValue(pedido);
       x.ExecSQL();
     }
-    if (propria) db.Commit();
-  } catch (...) {
-    if (propria) db.Rollback();
-    throw;
-  }
+  });
   Q_Item_Pedido->Close();
   Q_Item_Pedido->Open();
   permiteFechar = true;
@@ -409,10 +414,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaPedidoCliente() {
 }
 
 void TF_DigitacaoPedidoDetalhe::AbreLocaisEntrega() {
-  Q_LocalEntrega->Close();
-  Q_LocalEntrega->ParamByName("C")->SetValue(Valor(MainTable, "CODIGO_CLIENTE"));
-  Q_LocalEntrega->Open();
-  DBLookupComboBox2->RefreshList();
+  AbreLocalEntrega({}, Valor(MainTable, "SEQUENCIAL_LOCAL_ENTREGA").IsNull() ? 0 : 1);
 }
 
 void TF_DigitacaoPedidoDetalhe::ConfiguraPaineisCategoria() {
@@ -476,6 +478,17 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   Q_Item_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(Valor(d, "SEQUENCIAL_PEDIDO"));
   Q_Item_Pedido->Open();
   AbreLocaisEntrega();
+  MostraSituacaoCliente();
+  HabilitaCondicaoPagamento();
+  {
+    const rtl::Variant filtro = BuscaValor("ZELTA_VEN.PARAMETROS", "FILTRO_CATEGORIA_PEDIDO",
+                                           "CODIGO_EMPRESA", Valor(d, "CODIGO_EMPRESA"));
+    vFiltroCategoriaVenda = filtro.IsNull() ? 0 : static_cast<int>(filtro.AsInteger());
+  }
+  vcodClienteAntigo = vcodClienteNovo = Num(d, "CODIGO_CLIENTE");
+  Cliente_OK = Categoria_OK = TabelaPreco_OK = CondicaoPagamento_OK = EspeciePagamento_OK = false;
+  Secao_OK = false;
+  NotaDevolucao_Ok = QuantidadePrevista_OK = true;
   {
     data::TQuery c(&Database1());
     c.SetSQLText(
@@ -491,6 +504,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
     B_Novo->SetEnabled(false);
     B_Grava->SetEnabled(false);
   }
+  MostraCabecalhoComercial();
   if (!novoPedido) {
     verificaOrdemTransferencia(Num(d, "SEQUENCIAL_PEDIDO"));
     bloqueiaPedidoOrdemTransferencia();

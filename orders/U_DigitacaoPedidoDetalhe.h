@@ -2,6 +2,8 @@
 // The order detail window: one sales order, the current row of the order list's dataset, edited
 // and saved through the list's header rules; its creation, show-time set-up, new, save, leave
 // and closing query, and whether the open order may still be altered.
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "frame/C_DetailGrid5.h"
@@ -116,4 +118,226 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   TF_DigitacaoPedido* lista_;
   void PerguntaFechar();
   void ConfiguraPaineisCategoria();
+
+ public:
+  // The client's credit panel "Situação do Cliente " and the limits an order's value is tested
+  // against (U_DigitacaoPedidoDetalhe_Credito.cpp).
+  vcl::TGroupBox* gbSituacaoCliente;
+  vcl::TPanel* pnlSituacaoCliente;
+  vcl::TPanel* pnlVencimentos;
+  vcl::TPanel* pnlCartao;  // card orders: the payment link's situation
+  vcl::TLabel* lblLimitePedido;       // "Limite p/ Pedido" or "Limite p/ Dia"
+  vcl::TDBText* dbLimiteCreditoC;
+  vcl::TDBText* dbDebitoC;
+  vcl::TDBText* dbSaldoC;
+  vcl::TDBText* dbLimitePedidoC;
+  vcl::TDBText* dbPedPendenteC;
+  vcl::TDBText* dbTolLimiteCreditoC;
+  vcl::TDBText* dbLimiteCreditoR;
+  vcl::TDBText* dbDebitoR;
+  vcl::TDBText* dbSaldoR;
+  vcl::TDBText* dbLimitePedidoR;
+  vcl::TDBText* dbPedPendenteR;
+  vcl::TDBText* dbTolLimiteCreditoR;
+  vcl::TDBText* dbSituacaoCliente;
+  vcl::TDBText* dbVencimentos;
+  vcl::TDBText* dbObservacaoAtualizacao;
+  vcl::TDBText* dbCartaoSituacao;
+  vcl::TSpeedButton* btnAtualizaLimiteCredito;  // "Atualizar Situação do Cliente"
+  data::TQuery* Q_Cliente;
+  data::TQuery* Q_Credito_Cliente;
+  data::TQuery* Q_Categoria;
+  data::TDataSource* DS_Credito_Cliente;
+  int vUtilizaLimiteCreditoRpl = 0;
+  bool vExecutouAtualizacaoLimiteCredCliente = false;
+  // Waits between two failed refreshes of the replicated history; tests replace it.
+  static std::function<void()> EsperaHistoricoCredito;
+
+  // Reopens the client row and the credit row (refreshing the replicated history once per
+  // showing and client).
+  void CarregaCreditoCliente();
+  void ExibeLimitesRede();
+  void AjustaPainelSituacaoCliente();
+  // The credit limit: true when the category and the client block by it and the pending value
+  // is above the available credit. Card orders never exceed.
+  bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente);
+  // The per-order limit (the client's, else its head office's). An error reading it reaches
+  // the caller, which stops.
+  bool UltrapassouLimitePedido(double valorPendente);
+  // The day limit of clients whose order limit is per day.
+  bool UltrapassouLimiteDia(double valorPendente);
+  // The species minimum while saving or closing; false when it stopped nothing.
+  bool ValidaPedidoMinimoEspecie();
+  void btnAtualizaLimiteCreditoClick(vcl::TObject* Sender);
+
+  // Payment condition and collection species (U_DigitacaoPedidoDetalhe_Condicao.cpp).
+  bool CondicaoPagamento_OK = false;
+  bool EspeciePagamento_OK = false;
+  int especie_pagamento_cliente_padrao = 0;
+  // The discount ceilings of the order's company, agent, client, species and condition, read
+  // again when the condition changes; no-op until the discounts are wired in.
+  std::function<void()> AoMudarCondicaoDescontos;
+  // Number of items of the order.
+  double QuantidadeItensPedido(double pedido);
+  // The condition may change only while the order has no items: they are priced by it.
+  void HabilitaCondicaoPagamento();
+  void DBEdit6Exit();   // condition field (DBEditCondicao)
+  void DBEdit11Exit();  // collection species field
+  // The condition and species proposed once a client is chosen.
+  void PropoeCondicaoCliente();
+  void PropoeEspecieCliente();
+  // The client's default species for the condition, else the species of its latest billed
+  // order of that category and company, else the company's default.
+  rtl::Variant buscaEspecieCobrancaPadrao(const rtl::Variant& condicao,
+                                          const rtl::Variant& categoria,
+                                          const rtl::Variant& cliente,
+                                          const rtl::Variant& empresa);
+
+  // Category and price table (U_DigitacaoPedidoDetalhe_Categoria.cpp).
+  bool TabelaPreco_OK = false;
+  bool NotaDevolucao_Ok = true;
+  // Company parameter FILTRO_CATEGORIA_PEDIDO: 0 the agent's categories, 1 the client's, 2 and
+  // 3 both (2 the agent's first, 3 the client's).
+  int vFiltroCategoriaVenda = 0;
+  void DBEdit3Exit();  // category field
+  void DBEdit5Exit();  // price-table field
+  // The category proposed once a client is chosen.
+  void PropoeCategoriaCliente();
+  // Configuration UTILIZA_TABELA_PRECO is 1.
+  static bool ValidaTabelaPreco();
+
+  // The client field (U_DigitacaoPedidoDetalhe_Cliente.cpp). The field holds the client code.
+  bool Agente_OK = false;
+  bool Cliente_OK = false;
+  bool Secao_OK = false;
+  bool DataEntrega_OK = true;
+  bool QuantidadePrevista_OK = true;
+  std::string vUf_Cliente;
+  double vcodClienteAntigo = 0, vcodClienteNovo = 0;
+  // What the client rule set calls of the agent side: the client applied to an order without
+  // agent, and the price table proposed for a client; no-ops until wired in.
+  std::function<void()> AplicaClienteEscolhido;
+  std::function<void()> PropoeTabelaCliente;
+  void DBEdit4Exit();
+  void DBEdit4KeyDown(std::uint16_t& Key);
+  // The client look-up: the agent's clients (by region, those of the order's or the agent's
+  // regions), or every client with an agent.
+  void B_ClienteClick();
+  // A new order whose header is complete opens the item entry; otherwise the field before the
+  // first missing one takes the focus.
+  void ContinuaCabecalho();
+  // Opens the item entry of a new order; no-op until the item window is wired in.
+  std::function<void()> AbreInclusaoItens;
+
+ private:
+  void MontaSituacaoCliente(vcl::TWinControl* cabecalho);
+  void MostraSituacaoCliente();
+  // ---- The header's commercial fields: agent, sales team and region; section, port,
+  // remittance client, return note and reserved number; discounts; delivery place; freight,
+  // commissions and the small operations.
+ public:
+  vcl::TSpeedButton* b_EquipeVenda = nullptr;
+  vcl::TLabel* lblRegiaoVenda = nullptr;
+  vcl::TPanel* Panel_Secao = nullptr;
+  vcl::TDBEdit* DBEdit9 = nullptr;  // commercial section
+  vcl::TSpeedButton* b_secao = nullptr;
+  vcl::TLabel* lblDescricaoSecao = nullptr;
+  vcl::TLabel* lblDescricaoTabela = nullptr;
+  vcl::TSpeedButton* b_porto = nullptr;
+  vcl::TLabel* lblDescricaoPorto = nullptr;
+  vcl::TSpeedButton* SpeedButton4 = nullptr;  // remittance client search
+  vcl::TLabel* lblRazaoClienteRemessa = nullptr;
+  vcl::TSpeedButton* b_nota_dev = nullptr;
+  vcl::TLabel* lblDescEntradaDev = nullptr;
+  vcl::TTabSheet* tabDescontos = nullptr;
+  vcl::TLabel *lblDescontoPromocional = nullptr, *lblPctPromocional = nullptr;
+  vcl::TDBEdit* DBEditDescontoPromocional = nullptr;
+  vcl::TLabel *lblDescontoEspecial = nullptr, *lblPctEspecial = nullptr;
+  vcl::TDBEdit* DBEditDescontoEspecial = nullptr;
+  vcl::TLabel *lblDescontoFinanceiro = nullptr, *lblPctFinanceiro = nullptr;
+  vcl::TDBEdit* DBEditDescontoFinanceiro = nullptr;
+  vcl::TLabel* lblSuframa = nullptr;  // "* Desconto referênte ao Suframa"
+  vcl::TTabSheet* tabEntrega = nullptr;
+  vcl::TPageControl* pgEntrega = nullptr;
+  vcl::TTabSheet* tabLocal = nullptr;
+  vcl::TTabSheet* tabHistoricoReentrega = nullptr;
+  vcl::TCheckBox* check_enderecoprincipal = nullptr;
+  vcl::TCheckBox* check_outro = nullptr;
+  vcl::TSpeedButton* B_Local_Entrega = nullptr;
+  vcl::TLabel *lblEnderecoCliente = nullptr, *lblBairroCliente = nullptr,
+              *lblCidadeCliente = nullptr, *lblCepCliente = nullptr, *lblUfCliente = nullptr;
+  vcl::TLabel *lblBairroLocal = nullptr, *lblCidadeLocal = nullptr, *lblCepLocal = nullptr,
+              *lblUfLocal = nullptr;
+  data::TQuery* Q_HistoricoReentrega = nullptr;
+  data::TDataSource* DS_HistoricoReentrega = nullptr;
+  vcl::TTabSheet* tabComissao = nullptr;
+  data::TQuery* Q_ItemComissao = nullptr;
+  data::TDataSource* DS_ItemComissao = nullptr;
+  data::TQuery* Q_ModalidadePadrao = nullptr;
+  data::TDataSource* DS_ModalidadePadrao = nullptr;
+  vcl::TDBLookupComboBox* dblkModalidadeFrete = nullptr;
+  vcl::TDBCheckBox* chkCobrarFrete = nullptr;  // "Cobrar Frete do Cliente"
+  vcl::TDBEdit* DBEditValorFrete = nullptr;
+  vcl::TButton* B_AlteraItem = nullptr;  // "Altera Itens Pedido"
+  vcl::TPanel* pnlSituacaoPagamento = nullptr;
+  vcl::TButton* btnSituacaoPagamento = nullptr;
+
+  bool necessitaAprovacao = false;
+  bool vRepresentanteDigitando = false;
+  int vExigeInfQtdeAuxiliar = 0;
+  bool vValidarCotaEstoqueComercial = false;
+
+  // Representative, sales team and the client's region.
+  void b_representanteClick(vcl::TObject* Sender);
+  void DBEdit1Exit(vcl::TObject* Sender);
+  void b_EquipeVendaClick(vcl::TObject* Sender);
+  void dbEquipeVendaExit(vcl::TObject* Sender);
+  void DBEdit4Enter(vcl::TObject* Sender);
+  void buscaRegiaoRepresentanteCliente();
+  void Q_ClienteAfterOpen(data::TDataSet& cliente);
+  // Other header fields.
+  void b_secaoClick(vcl::TObject* Sender);
+  void DBEdit9Exit(vcl::TObject* Sender);
+  void b_portoClick(vcl::TObject* Sender);
+  void DBEdit14Exit(vcl::TObject* Sender);
+  void SpeedButton4Click(vcl::TObject* Sender);
+  void DBEdit15Exit(vcl::TObject* Sender);
+  void b_nota_devClick(vcl::TObject* Sender);
+  void DBNotaDevolucaoExit(vcl::TObject* Sender);
+  void configuraAbasCategoria();
+  void exibeNumeroReservado();
+  // The price tables the search offers ("L") or the item window reads ("P"); the statement's
+  // parameters, bound by the caller, come in `parametros`.
+  void alimentaSqlTabelaPreco(const std::string& pTipo, std::string& result,
+                              data::TParams& parametros);
+  // Discounts and the maximum price of an item (U, released L, maximum M; an item of a FIFO
+  // campaign is never refused).
+  void Visualiza_Descontos();
+  void validaPrecoMaximoItem(double U, double L, double M, double campanhaFifo = 0);
+  // Delivery place.
+  void check_enderecoprincipalClick(vcl::TObject* Sender);
+  void check_outroClick(vcl::TObject* Sender);
+  void B_Local_EntregaClick(vcl::TObject* Sender);
+  void DBLookupComboBox2Exit(vcl::TObject* Sender);
+  void AdrockDBDateTimeEdit1Enter(vcl::TObject* Sender);
+  void AdrockDBDateTimeEdit1Exit(vcl::TObject* Sender);
+  void AbreLocalEntrega(const rtl::Variant& local, int comLocal);
+  void AbreHistoricoReentrega();
+  // Small operations.
+  void B_AlteraClick(vcl::TObject* Sender);
+  void Q_CategoriaAfterOpen(data::TDataSet& categoria);
+  void buscaEquipeVendaUsuario(std::string& equipe, double representante);
+  static double arredondaValor(int casas, double valor);
+  static double truncaValor(int casas, double valor);
+  void Q_ItemComissaoAfterOpen();
+  void ajustaAlturaPaineis();
+  void buscaModalidadeFretePadrao();
+  void dblkModalidadeFreteCloseUp();
+  void cxDBCheckBox1PropertiesChange();
+
+ private:
+  void CriaCabecalhoComercial();
+  void MostraCabecalhoComercial();
+  void MostraLocalEntrega();
+  bool PermiteTodasRegioes();
 };

@@ -4,6 +4,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/Mensagens.h"
 #include "frame/U_ZELTA.h"
+#include "orders/EnderecoCliente.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/rtl/SysUtils.h"
@@ -73,22 +74,6 @@ void Foca(TWinControl* c) {
   }
 }
 
-// The three address checks of a postal code (client entity, client).
-void ConfereEndereco(const rtl::Variant& cep, const std::string& semCep,
-                     const std::string& semCidade) {
-  if (cep.IsNull() || rtl::Trim(cep.AsString()).empty()) Recusa(tmAviso, semCep);
-  TConsulta c(
-      "SELECT CI.ID_CIDADE, CI.DESCRICAO, CI.CODIGO FROM ZELTA_FIN.CEP CE"
-      " LEFT JOIN ZELTA_FIN.CIDADE CI ON CI.ID_CIDADE = CE.CODIGO_CIDADE WHERE CE.CEP = :CEP");
-  data::TQuery& q = c.Com("CEP", cep).Abre();
-  if (q.IsEmpty() || q.Fields()[0]->IsNull())
-    Recusa(tmAviso, semCidade + CR + "CEP: " + cep.AsString());
-  if (q.Fields()[2]->IsNull())
-    Recusa(tmAviso, "Verifique o cadastro de cidade!" + CR +
-                        "Código do município no IBGE não informado!" + CR + "Cidade: " +
-                        q.Fields()[0]->AsString() + " - " + q.Fields()[1]->AsString());
-}
-
 }  // namespace
 
 void TF_DigitacaoPedido::MainTableBeforePost() {
@@ -147,28 +132,7 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
              Caption());
   }
   // 4. and 5. Addresses of the client's entity and of the client.
-  if (!cliente.IsNull()) {
-    TConsulta e(
-        "SELECT E.CEP FROM ZELTA_VEN.ENTIDADE E JOIN ZELTA_FIN.CLIENTE C"
-        "  ON C.ID_ENTIDADE = E.ID_ENTIDADE WHERE E.CODIGO_ENTIDADE = :C");
-    data::TQuery& q = e.Com("C", cliente).Abre();
-    if (!q.IsEmpty()) {
-      q.Last();
-      ConfereEndereco(q.Fields()[0]->Value(),
-                      "Verifique o cadastro de entidade!" + CR +
-                          "CEP da entidade do cliente não informado!",
-                      "Verifique o cadastro de CEP!" + CR +
-                          "Cidade não informada para o CEP da entidade do cliente!");
-    }
-    TConsulta c("SELECT CEP FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C");
-    data::TQuery& qc = c.Com("C", cliente).Abre();
-    if (!qc.IsEmpty())
-      ConfereEndereco(qc.Fields()[0]->Value(),
-                      "Verifique o detalhe do cliente no cadastro de entidade!" + CR +
-                          "CEP do cliente não informado!",
-                      "Verifique o cadastro de CEP!" + CR +
-                          "Cidade não informada para o CEP do cliente!");
-  }
+  ConfereEnderecosCliente(cliente);
   // 6. Sales region from the client.
   if (Num(d, "SEQUENCIAL_REGIAO_VENDA") == 0) {
     rtl::Variant r =
@@ -533,27 +497,33 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                  "seja necessário gere um novo pedido com a categoria desejada, e transfira as "
                  "caixas expedidas pelo programa de \"Exportação Produtos Expedidos\".");
   }
-  // 27. and 28. The client's credit and per-order limits are not checked in this version: an
-  // order with a value cannot be saved unchecked.
-  if (!cartao && (novoPedido ? Num(d, "VALOR_TOTAL") != 0
-                             : (Mudou(d, "VALOR_TOTAL") || Mudou(d, "CODIGO_CLIENTE") ||
-                                mudouCategoria)) &&
-      Num(d, "VALOR_TOTAL") > 0)
-    Recusa(tmAviso,
-           "O pedido tem valor e o limite de crédito do cliente ainda não é verificado nesta "
-           "versão. O pedido não foi gravado.",
-           ".:: Advertência ::.");
-  if (!cartao && Num(d, "VALOR_TOTAL") > 0)
-    Recusa(tmAviso,
-           "O pedido tem valor e o limite por pedido do cliente ainda não é verificado nesta "
-           "versão. O pedido não foi gravado.",
-           ".:: Advertência ::.");
-  // 29. Discount ceilings are not known in this version: a discount cannot be saved unchecked.
-  for (const char* c : {"DESCONTO_PROMOCIONAL", "DESCONTO_ESPECIAL", "DESCONTO_DUPLICATA"})
-    if (Num(d, c) > 0)
-      Recusa(tmErro,
-             "O desconto informado ainda não pode ser conferido com o desconto máximo permitido "
-             "nesta versão. Grave o pedido sem desconto.");
+  // 27. and 28. The client's credit and per-order limits, tested by the detail window with
+  // nothing pending: the order's own total is what counts.
+  if (det) {
+    if ((novoPedido ? Num(d, "VALOR_TOTAL") != 0
+                    : (Mudou(d, "VALOR_TOTAL") || Mudou(d, "CODIGO_CLIENTE") || mudouCategoria)) &&
+        det->UltrapassouLimiteCredito(false, 0))
+      Recusa(tmAviso, "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !",
+             ".:: Advertência ::.");
+    if (det->UltrapassouLimitePedido(0))
+      Recusa(tmAviso, "Valor do Pedido Ultrapassou o limite por pedido do Cliente !",
+             ".:: Advertência ::.");
+    // 29. The discount ceilings the window read for the order's company, agent, client,
+    // species and condition.
+    const struct {
+      double maximo;
+      const char* campo;
+      const char* mensagem;
+    } descontos[] = {
+        {det->promocional_ate, "DESCONTO_PROMOCIONAL",
+         "O desconto promocional informado é maior que o desconto promocional máximo permitido."},
+        {det->especial_ate, "DESCONTO_ESPECIAL",
+         "O desconto especial informado é maior que o desconto especial máximo permitido."},
+        {det->financeiro_ate, "DESCONTO_DUPLICATA",
+         "O desconto financeiro informado é maior que o desconto financeiro máximo permitido."}};
+    for (const auto& x : descontos)
+      if (x.maximo != 0 && Num(d, x.campo) > x.maximo) Recusa(tmErro, x.mensagem);
+  }
   // 30. Delivery place: one of the client's places listed in the window.
   if (det) {
     const rtl::Variant local = det->DBLookupComboBox2->KeyValue();

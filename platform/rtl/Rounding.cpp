@@ -61,4 +61,24 @@ double RoundDecimal(double value, int decimals, TieBreak tie) {
   return value < 0 ? -out : out;
 }
 
+double TruncDecimal(double value, int decimals) {
+  if (!std::isfinite(value) || value == 0.0 || decimals < 0 || decimals > 15) return value;
+  char buf[40];
+  auto res =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+  std::string sci(buf, res.ptr);
+  size_t e = sci.find('e');
+  int exponent = std::atoi(sci.c_str() + e + 1);
+  std::string digits;
+  for (size_t i = 0; i < e; ++i)
+    if (sci[i] != '.') digits += sci[i];
+  int keep = exponent + decimals + 1;
+  if (keep >= static_cast<int>(digits.size())) return value;
+  if (keep <= 0) return value < 0 ? -0.0 : 0.0;
+  std::string text = digits.substr(0, static_cast<size_t>(keep)) + "e" + std::to_string(-decimals);
+  double out = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), out);
+  return value < 0 ? -out : out;
+}
+
 }  // namespace rtl

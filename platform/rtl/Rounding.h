@@ -8,4 +8,8 @@ enum class TieBreak { HalfEven, HalfAwayFromZero };
 
 double RoundDecimal(double value, int decimals, TieBreak tie = TieBreak::HalfAwayFromZero);
 
+// Cuts the decimal form towards zero after `decimals` places (-1.23456 to 4 gives -1.2345;
+// 1.2345 stays 1.2345, though its binary value lies just below).
+double TruncDecimal(double value, int decimals);
+
 }  // namespace rtl

@@ -329,7 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRegra{"PortoDeOrigemInexistente",
                   [](Gravacao& g) {
                     Sql(g, "UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO = 'CT'");
-                    Sql(g, "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET VENDA_EXPORTACAO_INDIRETA = 1");
+                    Sql(g, "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET VENDA_EXPORTACAO_INDIRETA = 1,"
+                           " SUB_OPERACAO = 'EXP'");
                     Sql(g, "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_PORTO = 5");
                     g.Item(1, 1201, 10, 25.5);
                   },
@@ -341,18 +342,32 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRegra{"CondicaoNaoAutorizada",
                   [](Gravacao& g) { Sql(g, "DELETE FROM ZELTA_FIN.CONDICAO_SITUACAO"); }, nullptr,
                   "Esta Condição de Pagamento não é autorizada para este Cliente!", ""},
-        CasoRegra{"LimiteDeCreditoAindaNaoVerificado",
-                  [](Gravacao& g) { g.Item(1, 1201, 10, 25.5); },
+        CasoRegra{"LimiteDeCredito",
+                  [](Gravacao& g) {
+                    g.Item(1, 1201, 10, 25.5);
+                    Sql(g, "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET BLOQUEIO_POR_LIMITE = 1");
+                    Sql(g, "UPDATE ZELTA_FIN.CLIENTE SET BLOQUEIO_LIMITE = 1,"
+                           " LIMITE_CREDITO = 100");
+                  },
                   // An item added: the order's total changes.
                   [](TF_DigitacaoPedidoDetalhe& d) {
                     d.MainTable->FieldByName("VALOR_TOTAL")->SetAsFloat(300);
                   },
-                  "limite de crédito do cliente ainda não é verificado", ""},
-        CasoRegra{"DescontoAindaNaoConferido", nullptr,
+                  "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !", ""},
+        CasoRegra{"LimitePorPedido",
+                  [](Gravacao& g) {
+                    g.Item(1, 1201, 10, 25.5);
+                    Sql(g, "UPDATE ZELTA_FIN.CLIENTE SET LIMITE_PEDIDO = 200");
+                  },
+                  nullptr, "Valor do Pedido Ultrapassou o limite por pedido do Cliente !", ""},
+        CasoRegra{"DescontoAcimaDoMaximo", nullptr,
                   [](TF_DigitacaoPedidoDetalhe& d) {
+                    d.promocional_ate = 1.5;
                     d.MainTable->FieldByName("DESCONTO_PROMOCIONAL")->SetAsFloat(2);
                   },
-                  "desconto máximo permitido", ""},
+                  "O desconto promocional informado é maior que o desconto promocional máximo "
+                  "permitido.",
+                  ""},
         CasoRegra{"NotaDevolucao",
                   [](Gravacao& g) {
                     Sql(g, "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET EXIGE_NOTA_DEVOLUCAO = 1");
@@ -579,7 +594,10 @@ INSTANTIATE_TEST_SUITE_P(
                           "INSERT INTO ZELTA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA,"
                           " CODIGO_CLIENTE, ENDERECO) VALUES (7, 100, 'RUA A')");
                     },
-                    [](TF_DigitacaoPedidoDetalhe& d) { d.DBLookupComboBox2->UserPick(0); },
+                    [](TF_DigitacaoPedidoDetalhe& d) {
+                      d.check_enderecoprincipal->SetChecked(false);
+                      d.DBLookupComboBox2->UserPick(0);
+                    },
                     "SELECT NVL(TO_CHAR(SEQUENCIAL_LOCAL_ENTREGA), '-')", "7"},
         CasoGravado{"LocalDeEntregaDeOutroClienteSai",
                     [](Gravacao& g) {
@@ -883,6 +901,9 @@ TEST_F(Gravacao, TheRemittanceTabShowsWhenTheRemittanceClientIsInactiveAtTheRegi
        " DATA, TIPO, TIPO_MOTIVO) VALUES (2, 102, SYSDATE - 1, 'D', 7)");
   Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 2, CODIGO_CLIENTE_REMESSA = 101"
        " WHERE SEQUENCIAL_PEDIDO = 1201");
+  // The remittance client is one the representative serves.
+  Exec("INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+       " VALUES (102, 1)");
   Localiza(1201);
   dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
     auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);

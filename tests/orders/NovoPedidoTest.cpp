@@ -26,6 +26,7 @@ class NovoPedido : public PedidosTest {
     data::TDataSet& m = *d.MainTable;
     m.FieldByName("CODIGO_CLIENTE")->SetAsInteger(100);
     m.FieldByName("CODIGO_REPRESENTANTE")->SetAsInteger(1);
+    m.FieldByName("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsInteger(200);
     m.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsInteger(1);
     m.FieldByName("CODIGO_CONDICAO_PAGAMENTO")->SetAsInteger(28);
     m.FieldByName("ID_ESPECIE_COBRANCA")->SetAsInteger(1);
@@ -157,6 +158,12 @@ TEST_F(NumeroReservado, AnotherSeriesOrAVoidedNumberIsReservedAndClearingRemoves
 TEST_F(NumeroReservado, ARefusalAtTheReturnNoteUndoesTheReservationAndTheNumbering) {
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET CONTROLA_NUMERACAO_PEDIDO = 1");
   Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET EXIGE_NOTA_DEVOLUCAO = 1");
+  // The client's open return note.
+  Exec("INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
+       " SOLICITAR_BOLETIM_OCORRENCIA) VALUES (1, 'DEVOLUÇÃO', 1)");
+  Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA,"
+       " SERIE, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (4411, 1, 8120, '1',"
+       " 100, 'A', 1)");
   Abre();
   std::int64_t chave = 0;
   Novo([&](TF_DigitacaoPedidoDetalhe& d) {

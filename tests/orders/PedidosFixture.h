@@ -4,6 +4,7 @@
 // an instalment and an active category; orders added by the test. Today is Monday 16/03/2026.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,21 @@ class PedidosTest : public testsupport::HostDatabaseTest {
       r.push_back(static_cast<int>(lista->MainTable->FieldByName("NUMERO_PEDIDO")->AsInteger()));
     lista->MainTable->First();
     return r;
+  }
+
+  // Opens the order from the list in the detail window, runs `f` on it, leaves without saving.
+  void NoDetalhe(int pedido, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& f) {
+    if (!lista) Abre();
+    lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
+    lista->Word_Search->SetText(std::to_string(pedido));
+    vcl::UserClick(lista->B_Localiza);
+    dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& form) {
+      auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form);
+      f(d);
+      d.Cancela();
+      d.SetModalResult(vcl::mrCancel);
+    });
+    vcl::UserClick(lista->B_Altera);
   }
 
   testsupport::ScriptedDialogs dialogos;

@@ -21,3 +21,18 @@ TEST(Rounding, RoundsTheDecimalFormNotItsBinaryNeighbour) {
     EXPECT_EQ(RoundDecimal(c.value, c.decimals, TieBreak::HalfAwayFromZero), c.awayFromZero);
   }
 }
+
+TEST(Rounding, TruncatesTheDecimalFormTowardsZero) {
+  struct Case {
+    double value;
+    int decimals;
+    double expected;
+  } cases[] = {
+      {-1.23456, 4, -1.2345}, {1.23456, 4, 1.2345}, {1.2345, 4, 1.2345}, {0.29, 2, 0.29},
+      {2.999999, 2, 2.99},    {0.00009, 4, 0},      {12.5, 0, 12},       {1e17, 4, 1e17},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(TruncDecimal(c.value, c.decimals), c.expected);
+  }
+}
