@@ -348,9 +348,9 @@ double TF_IntegracaoMonitoramentoViagens::ObterVeiculoPlaca(const std::string& p
   data::TQuery q(&Database1());
   Abre(q,
        "SELECT E.CODIGO_EQUIPAMENTO FROM ZELTA_FRO.EQUIPAMENTO E"
-       " WHERE REPLACE(REPLACE(E.NUMERO_PLACA, '-', ''), ' ', '') = :PLACA"
+       " WHERE UPPER(REPLACE(REPLACE(E.NUMERO_PLACA, '-', ''), ' ', '')) = :PLACA"
        " AND E.ATIVO_INATIVO = 'A' ORDER BY E.CODIGO_EQUIPAMENTO",
-       {{"PLACA", rtl::Variant(limpa(placa))}});
+       {{"PLACA", rtl::Variant(rtl::UpperCase(limpa(placa)))}});
   if (!q.IsEmpty()) return q.FieldByName("CODIGO_EQUIPAMENTO")->AsFloat();
   // Written apart from the shared session, so the row stays whatever that session does.
   data::TDatabase& auditoria = ConexaoAutonoma();

@@ -6,6 +6,7 @@
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/Devolucao.h"
+#include "printouts/DevolucaoRunegatTormax.h"
 
 namespace impressao {
 
@@ -108,6 +109,7 @@ const char* const kVolumes =
     "   AND NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA";
 
 void Prepara(TContexto& ctx) {
+  ConfereItensDevolucao(ctx);
   TRegistro& cab = ctx.Cabecalho;
   cab.Define("RAZAO_SOCIAL_CLIENTE", cab.Valor("NOME_CLIENTE"));
   ctx.Valores["DOCUMENTO"] = CortaDocumento(cab.Texto("CGC_CADASTRO"), cab.Texto("TIPO_PESSOA"));

@@ -5,6 +5,7 @@
 // (the Corvane forms) the invoices the return refers to.
 #include "platform/rtl/SysUtils.h"
 #include "printouts/Devolucao.h"
+#include "printouts/DevolucaoRunegatTormax.h"
 
 namespace impressao {
 
@@ -189,6 +190,7 @@ constexpr TCampo kRodapeOmbrel[] = {Cab(39, 21, "BASE_ICMS").M(kMoeda),
 
 // The returned quantities as the volumes, in their shortest form.
 void Prepara(TContexto& ctx) {
+  ConfereItensDevolucao(ctx);
   ctx.Valores["VOLUMES"] = rtl::FloatToStr(ctx.Cabecalho.Numero("QUANTIDADE_DEVOLVIDA"));
 }
 

@@ -6,6 +6,7 @@
 // invoices print on the last sheet.
 #include "platform/rtl/SysUtils.h"
 #include "printouts/Devolucao.h"
+#include "printouts/DevolucaoRunegatTormax.h"
 
 namespace impressao {
 
@@ -159,6 +160,7 @@ constexpr TCampo kAsteriscosTessul[] = {
 };
 
 void Prepara(TContexto& ctx) {
+  ConfereItensDevolucao(ctx);
   ctx.Valores["VOLUMES"] = rtl::FloatToStr(ctx.Cabecalho.Numero("QUANTIDADE_DEVOLVIDA"));
 }
 

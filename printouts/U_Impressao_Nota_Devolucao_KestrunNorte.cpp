@@ -5,6 +5,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "frame/Rotinas.h"
 #include "printouts/Devolucao.h"
+#include "printouts/DevolucaoRunegatTormax.h"
 
 namespace impressao {
 
@@ -68,6 +69,7 @@ constexpr TCampo kRodape[] = {
 };
 
 void Prepara(TContexto& ctx) {
+  ConfereItensDevolucao(ctx);
   std::string obs = TextoEmUmaLinha(ctx.Cabecalho.Texto("OBSERVACAO"));
   ctx.Valores["OBSERVACAO_1"] = Trecho(obs, 1, 150);
   ctx.Valores["OBSERVACAO_2"] = Trecho(obs, 151, 300);

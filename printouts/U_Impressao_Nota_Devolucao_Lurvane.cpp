@@ -9,6 +9,7 @@
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/Devolucao.h"
+#include "printouts/DevolucaoRunegatTormax.h"
 
 namespace impressao {
 
@@ -148,6 +149,7 @@ std::string Aliquota(const TRegistro& item, const char* coluna, const char* nula
 }
 
 void Prepara(TContexto& ctx, const char* nulaIcms) {
+  ConfereItensDevolucao(ctx);
   const TRegistro& cab = ctx.Cabecalho;
   for (TRegistro& item : ctx.Itens) {
     item.Define("VALOR_TOTAL_PRODUTO",

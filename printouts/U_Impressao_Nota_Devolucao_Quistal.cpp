@@ -10,6 +10,7 @@
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/Devolucao.h"
+#include "printouts/DevolucaoRunegatTormax.h"
 
 namespace impressao {
 
@@ -148,6 +149,9 @@ void Prepara(TContexto& ctx) {
     }
     linhas.push_back(item);
   }
+  // The products alone are checked against the returned items, before any text row joins them.
+  ctx.Itens = linhas;
+  ConfereItensDevolucao(ctx);
   linhas.insert(linhas.end(), observacoes.begin(), observacoes.end());
   auto notas =
       LinhasDe(*ctx.Db, kReferencias, "ID_DEVOLUCAO_CLIENTE", cab.Valor("ID_DEVOLUCAO_CLIENTE"));

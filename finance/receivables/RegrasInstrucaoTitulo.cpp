@@ -184,18 +184,14 @@ std::vector<std::int64_t> ConfirmaInstrucoes(const std::vector<TLinhaInstrucao>&
     });
     return chaves;
   }
-  const bool propria = !db.InTransaction();
-  if (propria) db.StartTransaction();
-  try {
+  // Opened on its own, one transaction committed here; inside a caller's, one step of it: the
+  // caller's commit or rollback decides for these rows too.
+  data::EmPasso(db, [&] {
     for (const TLinhaInstrucao& l : linhas) {
       chaves.push_back(InsereInstrucao(l));
       RecalculaMultaMora(l);
     }
-    if (db.InTransaction()) db.Commit();
-  } catch (...) {
-    if (db.InTransaction()) db.Rollback();
-    throw;
-  }
+  });
   return chaves;
 }
 

@@ -10,13 +10,14 @@
 
 #include "finance/receivables/DetalheTituloReceber.h"
 #include "frame/C_EntryGrid2.h"
+#include "frame/PesquisaSQL.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/DataSetPipeline.h"
 #include "platform/print/Report.h"
 #include "platform/vcl/Vcl.h"
 
-// The options of the search that the query preparation reads.
-enum class TCaixaPesquisa { Maiusculas, Minusculas, Identico };
+// The options of the search that the query preparation reads; the case option is the search
+// dialogs' own.
 struct TPesquisaTituloReceber {
   int Campo = 0;                      // ComboBox1's item index
   std::string Operador = "Contendo";  // ComboBox2's text; set to "=" for a key

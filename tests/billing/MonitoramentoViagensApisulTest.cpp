@@ -332,7 +332,13 @@ TEST_F(ImportacaoRotas, AnUnknownPlateIsRecordedApartFromTheSession) {
       "UPDATE ZELTA_FRO.EQUIPAMENTO SET NUMERO_PLACA = 'ABC1D23', ATIVO_INATIVO = 'A'"
       " WHERE CODIGO_EQUIPAMENTO = :C",
       {{"C", codigo}});
-  EXPECT_EQ(m->ObterVeiculoPlaca("ABC-1D 23", 1, static_cast<double>(romaneio)), codigo);
+  // A plate is a plate in either case, typed or registered.
+  for (const char* digitada : {"ABC-1D 23", "abc-1d23", "Abc1D23"})
+    EXPECT_EQ(m->ObterVeiculoPlaca(digitada, 1, static_cast<double>(romaneio)), codigo)
+        << digitada;
+  Exec("UPDATE ZELTA_FRO.EQUIPAMENTO SET NUMERO_PLACA = 'abc-1d23' WHERE CODIGO_EQUIPAMENTO = :C",
+       {{"C", codigo}});
+  EXPECT_EQ(m->ObterVeiculoPlaca("ABC1D23", 1, static_cast<double>(romaneio)), codigo);
   db().StartTransaction();
   EXPECT_THROW(m->ObterVeiculoPlaca("ZZZ9Z99", 1, static_cast<double>(romaneio)), rtl::EAbort);
   db().Rollback();

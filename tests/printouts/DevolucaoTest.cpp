@@ -189,6 +189,11 @@ TEST_F(DevolucaoTest, VarnelFormControlPropertyForeignClientsAndTheItemLimit) {
   ex.Uf = "EX";
   ex.TipoPessoa = "E";
   std::int64_t b = Cria(ex);
+  // The exterior taxed as the demo's region, so the foreign client's item has its ICMS row.
+  hostdb::Exec(banco.Db(),
+               "INSERT INTO ZELTA_MAT.ESTADO (UF, NOME) SELECT 'EX', 'EXTERIOR' FROM DUAL"
+               " WHERE NOT EXISTS (SELECT 1 FROM ZELTA_MAT.ESTADO WHERE UF = 'EX')");
+  hostdb::Exec(banco.Db(), "UPDATE ZELTA_MAT.ESTADO SET CODIGO_REGIAO_UF = 1 WHERE UF = 'EX'");
   std::int64_t propriedade = hostdb::CriaPropriedadeRuralDemo(banco.Db(), "Sítio D'Ávila", "55");
   hostdb::Exec(banco.Db(),
                "UPDATE ZELTA_COOP.PROPRIEDADE_RURAL SET ENDERECO = 'Estrada do Moinho d''Água'"
@@ -465,6 +470,39 @@ TEST_F(DevolucaoTest, AReturnOfNoInvoicePrintsNoItemLine) {
   ASSERT_EQ(impressora.impressos.size(), 1u);
   const auto& p = impressora.impressos[0][0];
   for (int l = 22; l <= 35; ++l) EXPECT_EQ(Linha(p, l).find_first_not_of(' '), std::string::npos);
+}
+
+// A client in a state whose region has no row of the products' ICMS group: every form would
+// leave the item off, so the return is refused, nothing printed, numbered or marked.
+TEST_F(DevolucaoTest, AReturnWhoseItemWouldBeLeftOffIsRefusedByEveryForm) {
+  Controla(0);
+  auto d = Devolucao(7, 7901, 1);
+  d.Uf = "AM";
+  std::int64_t id = Cria(d);
+  const std::string ultima = UltimaNota(7);
+  struct Caso {
+    host::TExportacaoDevolucao ex;
+    bool dialogo;  // the form opens after the print dialog
+  } casos[] = {{Varnel, true},      {Corvane, false},      {Caldrum, false}, {Ombrel, false},
+               {Continuo, false},   {Sablor, false},       {Feston, false},  {Tessul, false},
+               {Quistal, false},    {KestrunNorte, true},  {Lurvane, false}, {LurvaneNovo, false},
+               {Brendile, false}};
+  for (const Caso& c : casos) {
+    testsupport::ScriptedDialogs dialogs;
+    if (c.dialogo) dialogs.AnswerPrint(1);
+    impressora.impressos.clear();
+    impressora.mensagens.clear();
+    ASSERT_TRUE(Imprime({id}, c.ex));
+    ASSERT_EQ(impressora.mensagens.size(), 1u);
+    EXPECT_NE(
+        impressora.mensagens[0].find("tem 1 item(ns) devolvido(s), e o formulário listaria 0"),
+        std::string::npos)
+        << impressora.mensagens[0];
+    EXPECT_TRUE(impressora.impressos.empty() || impressora.impressos[0].empty());
+    EXPECT_EQ(Coluna(id, "SITUACAO"), "<null>");
+    EXPECT_EQ(Coluna(id, "NUMERO_NOTA_ENTRADA"), "<null>");
+    EXPECT_EQ(UltimaNota(7), ultima);
+  }
 }
 
 // A company without a number row is refused before its return prints; the returns before it

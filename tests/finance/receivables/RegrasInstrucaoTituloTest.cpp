@@ -244,6 +244,26 @@ TEST_F(ConfirmacaoInstrucoes, FalhaNoMeioNaoDeixaNada) {
   EXPECT_EQ(MultaMora(1), "9,00/9,00");
 }
 
+// Confirmed while a caller holds its transaction open: nothing is committed here, and the
+// caller's rollback takes the instructions, their fine and interest and its own row with it.
+TEST_F(ConfirmacaoInstrucoes, AvulsaDentroDaTransacaoDeQuemChamaNaoConfirmaNada) {
+  db().StartTransaction();
+  Exec("UPDATE ZELTA_FIN.TITULO_RECEBER SET ABATIMENTO = 7 WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+  const std::vector<std::int64_t> chaves = ConfirmaInstrucoes(
+      {Linha(1, 40, "7", rtl::Variant(7LL)), Linha(2, 2, "15,00")}, nullptr);
+  ASSERT_EQ(chaves.size(), 2u);
+  ASSERT_TRUE(db().InTransaction());
+  EXPECT_EQ(Instrucoes(), 2);
+  EXPECT_EQ(MultaMora(1), "40,00/0,33");
+  db().Rollback();
+  EXPECT_EQ(Instrucoes(), 0);
+  EXPECT_EQ(MultaMora(1), "9,00/9,00");
+  EXPECT_NE(Scalar("SELECT NVL(ABATIMENTO, 0) FROM ZELTA_FIN.TITULO_RECEBER"
+                   " WHERE SEQUENCIAL_TITULO_RECEBER = 3")
+                .AsInteger(),
+            7);
+}
+
 TEST_F(ConfirmacaoInstrucoes, DevolucaoLigaAoRetornoDentroDoAssistente) {
   TDevolucaoTeste d;
   d.idDevolucao = 88;
