@@ -201,7 +201,7 @@ bool TF_eDoc::EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao&
   if (TipoEnvio == TTipoEnvioNFCe::teNFCE)
     transmitirNFCe(mmFita, forma, retorno, TipoEnvio, idCupom);
   else if (TipoEnvio == TTipoEnvioNFCe::TeNFE)
-    throw rtl::Exception("Atenção! O envio da NF-e de um cupom não está disponível.");
+    enviarNFeCupom(mmFita, forma, retorno, TipoEnvio, idCupom);
   if (retorno.descricaoRetorno.find("Exception") != std::string::npos) return false;
 
   data::TQuery s(&pdv);
@@ -220,7 +220,7 @@ void TF_eDoc::atualizarDataEmissaoCupom(double idCupom) {
   q.SetSQLText(
       "UPDATE ZELTA_PDV.CUPOM SET DATA_EMISSAO = SYSDATE"
       " WHERE ID_CUPOM = :ID_CUPOM AND TO_CHAR(DATA_EMISSAO, 'YYYYMM') = TO_CHAR(SYSDATE, "
-      "'YYYYMM')");
+      "'YYYYMM') AND DATA_AUTORIZACAO IS NULL");
   q.ParamByName("ID_CUPOM")->SetAsFloat(idCupom);
   q.ExecSQL();
 }
@@ -251,15 +251,7 @@ void TF_eDoc::transmitirNFCe(TRichEdit* mmFita, const TFormaEmissao& forma,
     log("Início do Envio da NFCe a SEFAZ");
     log(" ");
 
-    // Taken from typing in one statement: another terminal may have sent it meanwhile.
-    data::TQuery toma(&ConexaoPontoDeVenda(ConexaoPDV));
-    toma.SetSQLText(
-        "UPDATE ZELTA_PDV.CUPOM SET SITUACAO = 'P' WHERE ID_CUPOM = :ID_CUPOM AND SITUACAO = 'D'");
-    toma.ParamByName("ID_CUPOM")->SetAsFloat(idCupom);
-    toma.ExecSQL();
-    if (toma.RowsAffected() == 0)
-      throw rtl::Exception(
-          "Atenção! O cupom não está mais em Digitação: outra estação já o enviou ou alterou.");
+    tomarCupomParaEnvio(idCupom);
     processando = true;
     TNFCe nfce;
     nfce.id_NFCe = idCupom;

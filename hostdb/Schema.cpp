@@ -189,7 +189,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaNotaAvulsa(), SchemaMDFe(), SchemaBancos(), SchemaSeguimentoViagem(),
         SchemaNFeTexto(), SchemaConsultaCadastro(), SchemaModalidadePagamento(),
         SchemaModeloDocumento(), SchemaDevolucao(), SchemaDevolucaoPedido(),
-        SchemaDevolucaoRunegat(), SchemaNFCe()})
+        SchemaDevolucaoRunegat(), SchemaNFCe(), SchemaPDVModos()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -109,5 +109,7 @@ std::span<const SchemaObject> SchemaDevolucaoPedido();
 std::span<const SchemaObject> SchemaDevolucaoRunegat();
 // What a point-of-sale coupon's consumer invoice is built from (Schema_NFCe.cpp).
 std::span<const SchemaObject> SchemaNFCe();
+// The coupons' repair flags, the terminals' emission type and its log (Schema_PDVModos.cpp).
+std::span<const SchemaObject> SchemaPDVModos();
 
 }  // namespace hostdb
