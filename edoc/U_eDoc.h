@@ -443,6 +443,10 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void setarSituacaoNFCe(double idCupom, const char* situacao, const std::string& erro);
   // Typing to processing in one statement; raises when the coupon left typing meanwhile.
   void tomarCupomParaEnvio(double idCupom);
+  // "Formato" and "NumLote" lines of a new lot; raises while the server numbers the kind itself.
+  std::string inicioLoteCupom(TTipoEnvioNFCe tipo);
+  // Sends a mode change; a refusal is shown and gives false.
+  bool pedirModo(const std::string& caminho);
 
  public:
 

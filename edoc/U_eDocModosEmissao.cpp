@@ -50,8 +50,12 @@ bool TF_eDoc::SetarModoManagerNFCe(const std::string& modo) {
     valor = "FSDA";
   else if (modo == "9")
     valor = "10";
+  return pedirModo("/ManagerAPIWeb/nfce/modo?modo=" + CodificaURL(valor));
+}
+
+bool TF_eDoc::pedirModo(const std::string& caminho) {
   try {
-    validaException(Manager.Get(urlManager("/ManagerAPIWeb/nfce/modo?modo=" + CodificaURL(valor))));
+    validaException(Manager.Get(urlManager(caminho)));
     return true;
   } catch (const rtl::EAbort&) {
     throw;
@@ -122,18 +126,11 @@ void TF_eDoc::InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, do
 bool TF_eDoc::AlterarModoNFeParametros(const std::string& modo) {
   if (modo.empty()) return false;
   const std::string valor = modo == "FS-DA" ? "FSDA" : modo;
-  try {
-    validaException(Manager.Get(urlManager("/ManagerAPIWeb/nfe/modo?Modo=" + CodificaURL(valor))));
-    if (rtl::UpperCase(modo) != "NORMAL")
-      MessageDlg("Modo de Emissão alterado com sucesso para Contingência " + modo + "\r",
-                 mtInformation, {mbOK});
-    else
-      MessageDlg("Modo de Emissão alterado com sucesso para " + modo, mtInformation, {mbOK});
-    return true;
-  } catch (const rtl::EAbort&) {
-    throw;
-  } catch (const std::exception& e) {
-    MessageDlg(std::string("Problemas ao alterar Modo!\r") + e.what(), mtError, {mbOK});
-    return false;
-  }
+  if (!pedirModo("/ManagerAPIWeb/nfe/modo?Modo=" + CodificaURL(valor))) return false;
+  if (rtl::UpperCase(modo) != "NORMAL")
+    MessageDlg("Modo de Emissão alterado com sucesso para Contingência " + modo + "\r",
+               mtInformation, {mbOK});
+  else
+    MessageDlg("Modo de Emissão alterado com sucesso para " + modo, mtInformation, {mbOK});
+  return true;
 }

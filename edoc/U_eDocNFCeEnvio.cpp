@@ -225,6 +225,20 @@ void TF_eDoc::atualizarDataEmissaoCupom(double idCupom) {
   q.ExecSQL();
 }
 
+std::string TF_eDoc::inicioLoteCupom(TTipoEnvioNFCe tipo) {
+  const bool nfce = tipo == TTipoEnvioNFCe::teNFCE;
+  // Asked of the connection's own server: a terminal may send before any other request.
+  if (ValorConfiguracao(Manager.Get(urlManager(nfce ? "/ManagerAPIWeb/nfce/modo?GetConfig=1"
+                                                    : "/ManagerAPIWeb/nfe/modo?GetConfig=1")),
+                        "NumeroAutomatico") == "1")
+    throw rtl::Exception(std::string("Atenção! Operação não permitida!\r    O ducumento ") +
+                         (nfce ? "NFC-e" : "NF-e") +
+                         " está com numeração\r      automática ativa no ManagerEdoc.");
+  char lote[32];
+  std::snprintf(lote, sizeof lote, "%.0f", GerarNFCeNumeroLote(tipo));
+  return std::string("Formato=tx2\r\nNumLote=") + lote + "\r\n";
+}
+
 void TF_eDoc::transmitirNFCe(TRichEdit* mmFita, const TFormaEmissao& forma,
                              TRetornoManager& retorno, TTipoEnvioNFCe TipoEnvio, double idCupom) {
   auto log = [&](const std::string& linha) { RegistrarLogNFCe(linha, mmFita, idCupom); };
@@ -236,16 +250,7 @@ void TF_eDoc::transmitirNFCe(TRichEdit* mmFita, const TFormaEmissao& forma,
   // Set to P once the coupon is on its way; nothing reached the server until it answers.
   bool processando = false, respondido = false;
   try {
-    // Asked of the connection's own server: a terminal may send before any other request.
-    if (ValorConfiguracao(Manager.Get(urlManager("/ManagerAPIWeb/nfce/modo?GetConfig=1")),
-                          "NumeroAutomatico") == "1")
-      throw rtl::Exception(
-          "Atenção! Operação não permitida!\r    O ducumento NFC-e está com numeração\r      "
-          "automática ativa no ManagerEdoc.");
-    std::string pedido = "Formato=tx2\r\n";
-    char lote[32];
-    std::snprintf(lote, sizeof lote, "%.0f", GerarNFCeNumeroLote(TTipoEnvioNFCe::teNFCE));
-    pedido += std::string("NumLote=") + lote + "\r\n";
+    std::string pedido = inicioLoteCupom(TTipoEnvioNFCe::teNFCE);
     log("");
     log(kTraco);
     log("Início do Envio da NFCe a SEFAZ");

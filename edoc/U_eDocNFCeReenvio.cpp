@@ -1,7 +1,6 @@
 // TF_eDoc: a point-of-sale coupon put right with the server, and a coupon sent as an NF-e. The
 // resend asks the server first and only sends what the server does not know; the NF-e of a
 // coupon refuses to run while the server numbers NF-e itself.
-#include <cstdio>
 #include <string>
 
 #include "edoc/RespostasManager.h"
@@ -99,16 +98,7 @@ void TF_eDoc::enviarNFeCupom(TRichEdit* mmFita, const TFormaEmissao& forma,
   if (RichProgresso) RichProgresso->Clear();
   bool processando = false, respondido = false;
   try {
-    // Asked of the connection's own server: a terminal may send before any other request.
-    if (ValorConfiguracao(Manager.Get(urlManager("/ManagerAPIWeb/nfe/modo?GetConfig=1")),
-                          "NumeroAutomatico") == "1")
-      throw rtl::Exception(
-          "Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      "
-          "automática ativa no ManagerEdoc.");
-    std::string pedido = "Formato=tx2\r\n";
-    char lote[32];
-    std::snprintf(lote, sizeof lote, "%.0f", GerarNFCeNumeroLote(TTipoEnvioNFCe::TeNFE));
-    pedido += std::string("NumLote=") + lote + "\r\n";
+    std::string pedido = inicioLoteCupom(TTipoEnvioNFCe::TeNFE);
     log(kTraco);
     log("Início do Envio da NFe a SEFAZ");
     log(" ");
