@@ -406,9 +406,47 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
                                        double idCupom);
   rtl::TDateTime dataServidorPDV();
   std::string arquivoTemporarioCupom(const std::string& chave, const char* extensao);
+  // Protocol, code and the rest of a cancellation or voiding answer.
+  TRetornoManager lerRetornoCancelamentoNFCe(const std::string& retorno);
+  void lerRetornoInutilizacaoNFCe(const std::string& retorno, TRetornoManager& saida);
+  // Raises a voiding answer that carries an exception, a rejection or code 102.
+  void validarRetornoInutilizacaoNFCe(const std::string& retorno);
+
+  // --- a coupon's repair or resend, and its NF-e at the server (U_eDocNFCeReenvio.cpp)
+  // True when the coupon ends authorised or otherwise in order at both ends.
+  bool ReenviarNFCe(double idCupom, vcl::TRichEdit* mmFita,
+                    const TFormaEmissao& FormaEmissaoSelecionada, const std::string& UserName,
+                    TTipoEnvioNFCe TipoEnvio, int docPendente);
+  // Failures end on the tape in red and in retorno.descricaoRetorno, never raised.
+  void enviarNFeCupom(vcl::TRichEdit* mmFita, const TFormaEmissao& forma, TRetornoManager& retorno,
+                      TTipoEnvioNFCe TipoEnvio, double idCupom);
+  void TratarRejeicaoManagerNFCe(const std::string& retorno, double idCupom);
+  rtl::TDateTime fDataServidor();
+
+  // --- emission mode at the server and on the company's terminals (U_eDocModosEmissao.cpp)
+  bool verificarManagerAtivoNFCe();
+  std::string ConsultaFormaEmissaoNFCE();
+  std::string ConsultaFormaEmissaoNFE();
+  // True when the server accepted the change; a refusal is shown as the failure it is.
+  bool SetarModoManagerNFCe(const std::string& modo);
+  void AtualizarTipoEmissaoPDVs(const std::string& TipoEmissao, TTipoConexao TipoConexao,
+                                double Codigo_Empresa, const std::string& Motivo_Contingencia,
+                                rtl::TDateTime Data_Contingencia);
+  void InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario,
+                             double CodigoEmpresa, const std::string& Motivo,
+                             const std::string& Usuario, const std::string& ContingenciaForma,
+                             TTipoConexao TipoConexao);
+  bool AlterarModoNFeParametros(const std::string& modo);
+  data::TDatabase& conexaoTerminais(TTipoConexao TipoConexao);
 
  private:
   void setarSituacaoNFCe(double idCupom, const char* situacao, const std::string& erro);
+  // Typing to processing in one statement; raises when the coupon left typing meanwhile.
+  void tomarCupomParaEnvio(double idCupom);
+  // "Formato" and "NumLote" lines of a new lot; raises while the server numbers the kind itself.
+  std::string inicioLoteCupom(TTipoEnvioNFCe tipo);
+  // Sends a mode change; a refusal is shown and gives false.
+  bool pedirModo(const std::string& caminho);
 
  public:
 

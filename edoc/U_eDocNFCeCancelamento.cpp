@@ -78,10 +78,11 @@ void TF_eDoc::atualizarCupomCancelado(const std::string& data, const std::string
         "         CANCELAMENTO_MOTIVO = :MOTIVO, CANCELAMENTO_USER = :USERNAME,\n"
         "         SITUACAO_WS_OFFLINE = 'P'\n"
         "   WHERE ID_CUPOM = :P_ID_CUPOM;\n"
-        "  UPDATE ZELTA_PDV.CUPOM_RECEBIMENTO SET RECEBIMENTO_ENVIADO = 0\n"
-        "   WHERE ID_CUPOM = :P_ID_CUPOM\n"
+        "  UPDATE ZELTA_PDV.CUPOM_RECEBIMENTO R SET RECEBIMENTO_ENVIADO = 0\n"
+        "   WHERE R.ID_CUPOM = :P_ID_CUPOM\n"
         "     AND EXISTS (SELECT 1 FROM ZELTA_PDV.FORMA_PAGAMENTO F\n"
-        "                  WHERE F.ATIVO = 1 AND F.CODIGO_FORMA_PGTO_SEFAZ = '05');\n"
+        "                  WHERE F.ID_FORMA_PAGAMENTO = R.ID_FORMA_PAGAMENTO\n"
+        "                    AND F.ATIVO = 1 AND F.CODIGO_FORMA_PGTO_SEFAZ = '05');\n"
         "END;");
     q.ParamByName("CANCELAMENTO_DATA")->SetAsString(data);
     q.ParamByName("MOTIVO")->SetAsString(motivo);
@@ -163,8 +164,7 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const std::string& chave_Acesso,
            {"Grupo", Q_Parametros_NFCe_DBE ? Texto(*Q_Parametros_NFCe_DBE, "EDOC_GRUPO") : ""}},
           TCodificacaoCorpo::V);
       validaException(resposta);
-      TRetornoManager retorno = LerProtocoloCodigo(resposta, Manager.Delimitador());
-      retorno.protocoloCancelamento = retorno.protocolo;
+      TRetornoManager retorno = lerRetornoCancelamentoNFCe(resposta);
       const std::string descricao = retorno.descricaoRetorno;
       if (TipoEnvio != TTipoEnvioNFCe::TeCFE)
         consultarDocumentoChave(Texto(q, "CHAVE_ACESSO"), TipoEnvio != TTipoEnvioNFCe::teNFCE,
@@ -212,21 +212,38 @@ TRetornoManager TF_eDoc::InutilizarNFCe(const std::string& Serie, const std::str
                     {"CNPJ", ApenasDigitos(cnpj && !cnpj->IsNull() ? cnpj->AsString() : "")},
                     {"Justificativa", motivo}},
                    TCodificacaoCorpo::V);
-  TRetornoManager retorno = LerProtocoloCodigo(resposta, Manager.Delimitador());
+  TRetornoManager retorno;
+  lerRetornoInutilizacaoNFCe(resposta, retorno);
   retorno.retorno_completo = resposta;
-  if (MostrarExcecao && (resposta.find("EXCEPTION") != std::string::npos ||
-                         rtl::UpperCase(resposta).find("REJEICAO") != std::string::npos ||
-                         rtl::UpperCase(resposta).find("|102|") != std::string::npos)) {
-    // The answer without its first two fields.
-    std::string resto = resposta;
-    for (int i = 0; i < 2; ++i) {
-      const size_t d = resto.find(Manager.Delimitador());
-      resto =
-          d == std::string::npos ? std::string() : resto.substr(d + Manager.Delimitador().size());
-    }
-    throw rtl::Exception(resto);
-  }
+  if (MostrarExcecao) validarRetornoInutilizacaoNFCe(resposta);
   return retorno;
+}
+
+TRetornoManager TF_eDoc::lerRetornoCancelamentoNFCe(const std::string& retorno) {
+  TRetornoManager r = LerProtocoloCodigo(retorno, Manager.Delimitador());
+  r.protocoloCancelamento = r.protocolo;
+  return r;
+}
+
+void TF_eDoc::lerRetornoInutilizacaoNFCe(const std::string& retorno, TRetornoManager& saida) {
+  const TRetornoManager r = LerProtocoloCodigo(retorno, Manager.Delimitador());
+  saida.protocolo = r.protocolo;
+  saida.codigoRetorno = r.codigoRetorno;
+  saida.descricaoRetorno = r.descricaoRetorno;
+}
+
+void TF_eDoc::validarRetornoInutilizacaoNFCe(const std::string& retorno) {
+  if (retorno.find("EXCEPTION") == std::string::npos &&
+      rtl::UpperCase(retorno).find("REJEICAO") == std::string::npos &&
+      rtl::UpperCase(retorno).find("|102|") == std::string::npos)
+    return;
+  // The answer without its first two fields.
+  std::string resto = retorno;
+  for (int i = 0; i < 2; ++i) {
+    const size_t d = resto.find(Manager.Delimitador());
+    resto = d == std::string::npos ? std::string() : resto.substr(d + Manager.Delimitador().size());
+  }
+  throw rtl::Exception(resto);
 }
 
 std::string TF_eDoc::arquivoTemporarioCupom(const std::string& chave, const char* extensao) {

@@ -201,7 +201,7 @@ bool TF_eDoc::EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao&
   if (TipoEnvio == TTipoEnvioNFCe::teNFCE)
     transmitirNFCe(mmFita, forma, retorno, TipoEnvio, idCupom);
   else if (TipoEnvio == TTipoEnvioNFCe::TeNFE)
-    throw rtl::Exception("Atenção! O envio da NF-e de um cupom não está disponível.");
+    enviarNFeCupom(mmFita, forma, retorno, TipoEnvio, idCupom);
   if (retorno.descricaoRetorno.find("Exception") != std::string::npos) return false;
 
   data::TQuery s(&pdv);
@@ -220,9 +220,23 @@ void TF_eDoc::atualizarDataEmissaoCupom(double idCupom) {
   q.SetSQLText(
       "UPDATE ZELTA_PDV.CUPOM SET DATA_EMISSAO = SYSDATE"
       " WHERE ID_CUPOM = :ID_CUPOM AND TO_CHAR(DATA_EMISSAO, 'YYYYMM') = TO_CHAR(SYSDATE, "
-      "'YYYYMM')");
+      "'YYYYMM') AND DATA_AUTORIZACAO IS NULL");
   q.ParamByName("ID_CUPOM")->SetAsFloat(idCupom);
   q.ExecSQL();
+}
+
+std::string TF_eDoc::inicioLoteCupom(TTipoEnvioNFCe tipo) {
+  const bool nfce = tipo == TTipoEnvioNFCe::teNFCE;
+  // Asked of the connection's own server: a terminal may send before any other request.
+  if (ValorConfiguracao(Manager.Get(urlManager(nfce ? "/ManagerAPIWeb/nfce/modo?GetConfig=1"
+                                                    : "/ManagerAPIWeb/nfe/modo?GetConfig=1")),
+                        "NumeroAutomatico") == "1")
+    throw rtl::Exception(std::string("Atenção! Operação não permitida!\r    O ducumento ") +
+                         (nfce ? "NFC-e" : "NF-e") +
+                         " está com numeração\r      automática ativa no ManagerEdoc.");
+  char lote[32];
+  std::snprintf(lote, sizeof lote, "%.0f", GerarNFCeNumeroLote(tipo));
+  return std::string("Formato=tx2\r\nNumLote=") + lote + "\r\n";
 }
 
 void TF_eDoc::transmitirNFCe(TRichEdit* mmFita, const TFormaEmissao& forma,
@@ -236,30 +250,13 @@ void TF_eDoc::transmitirNFCe(TRichEdit* mmFita, const TFormaEmissao& forma,
   // Set to P once the coupon is on its way; nothing reached the server until it answers.
   bool processando = false, respondido = false;
   try {
-    // Asked of the connection's own server: a terminal may send before any other request.
-    if (ValorConfiguracao(Manager.Get(urlManager("/ManagerAPIWeb/nfce/modo?GetConfig=1")),
-                          "NumeroAutomatico") == "1")
-      throw rtl::Exception(
-          "Atenção! Operação não permitida!\r    O ducumento NFC-e está com numeração\r      "
-          "automática ativa no ManagerEdoc.");
-    std::string pedido = "Formato=tx2\r\n";
-    char lote[32];
-    std::snprintf(lote, sizeof lote, "%.0f", GerarNFCeNumeroLote(TTipoEnvioNFCe::teNFCE));
-    pedido += std::string("NumLote=") + lote + "\r\n";
+    std::string pedido = inicioLoteCupom(TTipoEnvioNFCe::teNFCE);
     log("");
     log(kTraco);
     log("Início do Envio da NFCe a SEFAZ");
     log(" ");
 
-    // Taken from typing in one statement: another terminal may have sent it meanwhile.
-    data::TQuery toma(&ConexaoPontoDeVenda(ConexaoPDV));
-    toma.SetSQLText(
-        "UPDATE ZELTA_PDV.CUPOM SET SITUACAO = 'P' WHERE ID_CUPOM = :ID_CUPOM AND SITUACAO = 'D'");
-    toma.ParamByName("ID_CUPOM")->SetAsFloat(idCupom);
-    toma.ExecSQL();
-    if (toma.RowsAffected() == 0)
-      throw rtl::Exception(
-          "Atenção! O cupom não está mais em Digitação: outra estação já o enviou ou alterou.");
+    tomarCupomParaEnvio(idCupom);
     processando = true;
     TNFCe nfce;
     nfce.id_NFCe = idCupom;

@@ -194,7 +194,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaModeloDocumento(), SchemaDevolucao(), SchemaDevolucaoPedido(),
         SchemaDevolucaoRunegat(), SchemaNFCe(), SchemaLeitorCodBar(),
         SchemaRecebimentoTitulo(), SchemaPedidoCabecalhoCredito(),
-        SchemaPedidoCabecalhoComercial()})
+        SchemaPedidoCabecalhoComercial(), SchemaPDVModos()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

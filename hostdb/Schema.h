@@ -118,5 +118,7 @@ std::span<const SchemaObject> SchemaRecebimentoTitulo();
 // The order header's sections, ports, discounts, freight and return notes
 // (Schema_PedidoCabecalhoComercial.cpp), after the tables it extends.
 std::span<const SchemaObject> SchemaPedidoCabecalhoComercial();
+// The coupons' repair flags, the terminals' emission type and its log (Schema_PDVModos.cpp).
+std::span<const SchemaObject> SchemaPDVModos();
 
 }  // namespace hostdb

@@ -134,7 +134,9 @@ void FakeManagerEdoc::SimulaNFe(TLinhaNFe linha) {
       return resposta;
     }
     const size_t chave = consulta.find("Filtro=chave=");
-    if (chave != std::string::npos) return linha(consulta.substr(chave + 13), false);
+    // The key ends where the next field of the query begins.
+    if (chave != std::string::npos)
+      return linha(consulta.substr(chave + 13, consulta.find('&', chave) - (chave + 13)), false);
     return resposta;
   });
   Responde("nfce/status", Status("Homologação", "Normal"));

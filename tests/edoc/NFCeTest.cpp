@@ -849,3 +849,25 @@ TEST_F(NFCeEnvioTest, ACouponAnotherTerminalTookIsNotSentTwice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NFCeEnvioTest, TheNFeOfACouponGoesToTheNFeServiceAndLandsOnTheCoupon) {
+  manager.SimulaNFe();
+  manager.SimulaImpressao();
+  TF_eDoc* j = Caixa();
+  EXPECT_TRUE(j->EnviarNFCe(12, j->RichProgresso, Forma(1), TTipoEnvioNFCe::TeNFE)) << Fita(*j);
+  EXPECT_EQ(Situacao(), "A");
+  ASSERT_EQ(manager.Lotes().size(), 1u);
+  const auto lote = manager.Lotes()[0];
+  EXPECT_TRUE(lote.Texto.starts_with("Formato=tx2\r\nNumLote=" + lote.Numero + "\r\nINCLUIR\r\n"));
+  EXPECT_EQ(LogCupom("TXT2"), lote.Texto + "\n");
+  EXPECT_TRUE(manager.Pedidos("nfce/envia").empty());
+  const std::string t = Fita(*j);
+  for (const char* linha : {"Início do Envio da NFe a SEFAZ", "Autorizado o uso da NFe",
+                            "Término do Envio da NFe a SEFAZ"})
+    EXPECT_NE(t.find(linha), std::string::npos) << linha << "\n" << t;
+  EXPECT_FALSE(manager.Pedidos("nfe/imprime").empty());
+}
+
+}  // namespace
