@@ -136,11 +136,8 @@ struct PendingObject {
 std::vector<PendingObject> PendingObjects(const std::set<std::string>& existing) {
   std::vector<PendingObject> pending;
   std::map<std::string, size_t> createdHere;
-  std::set<std::string> listed;
   for (const auto& o : AllSchemaObjects()) {
     std::string name(o.name);
-    // Two windows may need the same column: the first declaration makes it.
-    if (!listed.insert(name).second) continue;
     std::string table, column;
     bool addition = ColumnAddition(o.ddl, table, column);
     bool session = o.ddl.starts_with(kCreateSessionTable);
