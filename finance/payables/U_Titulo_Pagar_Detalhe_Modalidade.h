@@ -265,9 +265,7 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
     bool avisoBoleto = false;  // the slip page warns of an unknown bank
     vcl::TSpeedButton* pesquisaBancoBoleto = nullptr;
     vcl::TSpeedButton* cadastraBanco = nullptr;
-    vcl::TSpeedButton* limpaCodBarBoleto = nullptr;
     vcl::TSpeedButton* limpaCodBarContas = nullptr;
-    vcl::TDBEdit* codBarBoleto = nullptr;
     // The tax page's INSS code, its search and its description.
     vcl::TDBEdit* inss = nullptr;
     vcl::TSpeedButton* pesquisaInss = nullptr;

@@ -165,15 +165,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaConsultas() {
             controles::Rotulo(this, pagina, "lblNomeBancoBoleto" + n, "", 236, 11, 300);
       b.bancoBoleto->OnExit = [this, i](TObject*) { BancoBoletoExit(bancos[i]); };
       AoF3(b.bancoBoleto, c.pesquisaBancoBoleto);
-      c.codBarBoleto = Find<TDBEdit>("dbeCodBarBoleto" + n);
-      if (c.codBarBoleto) {
-        c.codBarBoleto->SetWidth(394);
-        c.limpaCodBarBoleto = Botao(this, pagina, "btnLimpaCodBar" + n, "X",
-                                    "Limpar o código de barras", 516, 38, 24);
-        c.limpaCodBarBoleto->OnClick = [this, i](TObject*) {
-          LimpaCodBarClick(consultas[i].codBarBoleto, false);
-        };
-      }
     }
     // Bills and taxes: the barcode's clear button, and the blocks' where the page has none.
     if (b.codBarContas) {
