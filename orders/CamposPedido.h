@@ -3,23 +3,15 @@
 // dataset or a missing field counts as null, a null number as 0 and a null text as empty.
 #include <string>
 
+#include "orders/CabecalhoPedido.h"
 #include "platform/data/DBTables.h"
 
 namespace campos_pedido {
 
-inline rtl::Variant Valor(data::TDataSet* d, const char* campo) {
-  if (!d || !d->Active()) return {};
-  data::TField* f = d->FindField(campo);
-  return f ? f->Value() : rtl::Variant();
-}
-inline double Num(data::TDataSet* d, const char* campo) {
-  rtl::Variant v = Valor(d, campo);
-  return v.IsNull() ? 0.0 : v.AsFloat();
-}
-inline std::string Txt(data::TDataSet* d, const char* campo) {
-  rtl::Variant v = Valor(d, campo);
-  return v.IsNull() ? std::string() : v.AsString();
-}
+using cabecalho::Num;
+using cabecalho::Txt;
+using cabecalho::Valor;
+
 inline bool Editando(data::TDataSet* d) {
   return d && (d->State() == data::dsEdit || d->State() == data::dsInsert);
 }
