@@ -190,6 +190,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaConsultas() {
         e->OnExit = [this](TObject*) { DBEdit5Exit(); };
     if (pagfor) {
       edtHoraConsultaSaldo->OnExit = [this](TObject*) { HoraConsultaSaldoExit(); };
+      // The DOC page's own supplier bank; a pick runs the credit page's check.
+      TTabSheet* doc = b.pagina[pgDoc];
+      controles::Rotulo(this, doc, "lblBancoFornDoc", "Banco Fornecedor", 320, 11, 110);
+      DBEdit26 = controles::Ligado<TDBEdit>(this, doc, "DBEdit26", ds, "CODIGO_BANCO_FORNECEDOR",
+                                            432, 8, 60);
+      SpeedButton3 = controles::Pesquisa(this, doc, "SpeedButton3", 494, 8);
+      controles::Ligado<TDBText>(this, doc, "txtBancoFornDoc", ds, "BANCO_CREDITO", 522, 11, 240,
+                                 16);
+      SpeedButton3->OnClick = [this, i](TObject*) {
+        PesquisaBancoFornecedor(DBEdit26, [this, i] {
+          if (!rtl::Trim(bancos[i].bancoFornecedor->Text()).empty())
+            BancoFornecedorExit(bancos[i]);
+        });
+      };
+      // The name beside the code follows what is typed, as the credit page's does.
+      DBEdit26->OnExit = [this, i](TObject*) { BancoFornecedorExit(bancos[i]); };
+      AoF3(DBEdit26, SpeedButton3);
       TTabSheet* dda = b.pagina[pgDda];
       controles::Rotulo(this, dda, "lblBancoFornDda", "Banco Fornecedor", 8, 263, 110);
       DBEdit115 = controles::Ligado<TDBEdit>(this, dda, "DBEdit115", ds, "CODIGO_BANCO_FORNECEDOR",
@@ -370,7 +387,32 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoBoletoExit(TControlesBanco& b) {
     NovoCodBanco = NumeroDe(banco);
     if (padrao > 0 && NumeroDe(Valor("ID_TIPO_CODBAR")) != padrao) Define("ID_TIPO_CODBAR", padrao);
   }
+  // The type's own check ends it: it refuses an empty bank, names the type and rebuilds the
+  // grid.
+  for (TControlesBoleto& c : boletos)
+    if (&bancos[c.banco] == &b) return TipoCodBarExit(c);
   MontaGridCamposBoleto();
+}
+
+// A refusal has shown its message and stops the check, not the layout that ran it: the tab is
+// laid out whole for the entry form chosen.
+void TF_Titulo_Pagar_Detalhe_Modalidade::ChecaBancoCreditoLeiaute(TControlesBanco& b) {
+  if (adiaChecasBanco_ || !Editando() || Num("CODIGO_BANCO_FORNECEDOR") <= 0) return;
+  try {
+    BancoFornecedorExit(b);
+  } catch (const rtl::EAbort&) {
+  }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ChecaBancoBoletoLeiaute(TControlesBanco& b) {
+  MontaGridCamposBoleto();
+  if (adiaChecasBanco_ || !Editando() || !b.bancoBoleto ||
+      rtl::Trim(b.bancoBoleto->Text()).empty())
+    return;
+  try {
+    BancoBoletoExit(b);
+  } catch (const rtl::EAbort&) {
+  }
 }
 
 // ------------------------------------------------------------------------------ Citibank branch
