@@ -298,6 +298,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   std::string SQL_TipoDocUnb;
 
   void MontaConsultas();
+  void BancoDaPagina(vcl::TTabSheet* pagina, const std::string& sufixo, const std::string& edit,
+                     const std::string& botao, int x, int y, int largura, vcl::TDBEdit*& campo,
+                     vcl::TSpeedButton*& pesquisa);
   void MontaTributosConsulta();
   // Keeps what the look-ups added in step with the page layout.
   void AjustaConsultas();

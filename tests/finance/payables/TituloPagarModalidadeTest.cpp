@@ -1705,14 +1705,7 @@ TEST_F(JanelaModalidade, SlipBankChecksEndInTheTypeCheckAndTheFormsRunThemAgain)
   const std::int64_t hsbc = Modalidade(titulo, 399, "01", 1);
   const std::int64_t sicoob = boleto(Modalidade(titulo, 756, "30", 1), 237, rtl::Variant());
   const std::int64_t sicoobConta = boleto(Modalidade(titulo, 756, "01", 1), 998, rtl::Variant());
-  auto grade = [](TF_Titulo_Pagar_Detalhe_Modalidade& m) {
-    std::vector<std::string> linhas;
-    if (!m.Q_Grid->Active()) return linhas;
-    for (m.Q_Grid->First(); !m.Q_Grid->Eof(); m.Q_Grid->Next())
-      linhas.push_back(m.Q_Grid->FieldByName("NOME_CAMPO")->AsString() + "=" +
-                       m.Q_Grid->FieldByName("VALOR_CAMPO")->AsString());
-    return linhas;
-  };
+  auto grade = [](TF_Titulo_Pagar_Detalhe_Modalidade& m) { return LinhasGradeBoleto(m); };
   auto tipoDe = [](data::TQuery& q) { return q.FieldByName("ID_TIPO_CODBAR")->AsInteger(); };
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
     Modifica(j, itau, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
