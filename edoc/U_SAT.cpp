@@ -464,6 +464,7 @@ void TSAT::enviarCFESat(bool vExisteCST900, TNFCe& rCFe, TRetornoManager& retorn
     GerarTX2Sat(vExisteCST900, rCFe, q_Parametros, mmFita);
     std::string texto;
     for (const std::string& l : rCFe.NFCe) texto += l + "\r\n";
+    FEnvioRespondido = false;
     std::string resposta;
     try {
       resposta = F_SAT->Manager.PostTexto(url("/ManagerAPIWeb/nfce/envia"), texto);
@@ -471,6 +472,7 @@ void TSAT::enviarCFESat(bool vExisteCST900, TNFCe& rCFe, TRetornoManager& retorn
       gravarTX2Cupom(texto);
       throw;
     }
+    FEnvioRespondido = true;
     gravarTX2Cupom(texto);
     verificarExcecaoRetorno(resposta);
     if (rtl::Trim(resposta).empty())

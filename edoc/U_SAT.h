@@ -77,6 +77,9 @@ class TSAT {
   const std::string& NomeImpressora() const { return FNomeImpressora; }
   const std::string& Serie() const { return FSerie; }
 
+  // Whether the manager answered the last send's post: before that the device has nothing.
+  bool EnvioRespondido() const { return FEnvioRespondido; }
+
   TF_SAT& Janela() { return *F_SAT; }
 
  private:
@@ -95,6 +98,7 @@ class TSAT {
   std::string FIpSat, FPortaSat, FSerie;
   double FSequencialPDV = 0;
   double idCupom_ = 0;
+  bool FEnvioRespondido = false;
   std::string FIdCupom, FDelimitador, FNumeroCupom, FNumeroCupomConsulta, FChave, FProtocolo;
   std::string FStat, FDescricao, FNomeImpressora, FFormaImpressao, FDataEmissao, FHoraEmissao;
 };

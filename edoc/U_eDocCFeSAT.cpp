@@ -55,7 +55,6 @@ TRetornoManager TF_eDoc::EnviarCFeSAT(double id_Cupom, TRichEdit* mmFita,
     log(kTraco);
     log("Início do Envio da CFe ao SAT");
     log(" ");
-    setarNFCeProcessamento(id_Cupom);
     data::TQuery cst900(&ConexaoPontoDeVenda(ConexaoPDV));
     cst900.SetSQLText(
         "SELECT MAX(T.ID_CUPOM) EXISTE FROM ZELTA_PDV.CUPOM_ITEM T"
@@ -63,7 +62,12 @@ TRetornoManager TF_eDoc::EnviarCFeSAT(double id_Cupom, TRichEdit* mmFita,
     cst900.ParamByName("P_ID_CUPOM")->SetAsFloat(id_Cupom);
     cst900.Open();
     const bool existeCST900 = !cst900.IsEmpty() && !cst900.FieldByName("EXISTE")->IsNull();
+    bool processando = false;
     try {
+      // Taken from typing in one statement: a second send of the same sale would issue a
+      // second CF-e.
+      tomarCupomParaEnvio(id_Cupom);
+      processando = true;
       log("   Enviando arquivo...");
       sat->enviarCFESat(existeCST900, cfe, retorno, mmFita, Q_Parametros_NFCe_DBE);
       log("   Aguardando retorno do SAT...");
@@ -86,6 +90,8 @@ TRetornoManager TF_eDoc::EnviarCFeSAT(double id_Cupom, TRichEdit* mmFita,
       Cor(mmFita, clRed, true);
       retorno.descricaoRetorno = e.what();
       log("   " + retorno.descricaoRetorno);
+      // The device never took it: back to typing, so a new send may go.
+      if (processando && !sat->EnvioRespondido()) setarNFCeDigitacao(id_Cupom);
     }
   } catch (...) {
     termino();

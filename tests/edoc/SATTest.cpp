@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "edoc/U_SAT.h"
+#include "edoc/U_eDoc_Nativo.h"
 #include "frame/U_ZELTA_Arquivos.h"
 #include "platform/rtl/Scrambler.h"
 #include "tests/edoc/EdocFixture.h"
@@ -319,6 +320,7 @@ TEST_F(SATTest, WhatTheDeviceRefusesEndsOnTheTapeAndTheTextStaysStored) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.resposta);
     sat.Responde("envia", c.resposta);
+    Exec("UPDATE ZELTA_PDV.CUPOM SET SITUACAO = 'D' WHERE ID_CUPOM = 12");
     r = j->EnviarCFeSAT(12, j->RichProgresso, TFormaEmissao{}, TTipoEnvioNFCe::TeCFE);
     EXPECT_EQ(r.descricaoRetorno,
               std::string("Ocorreu um erro ao enviar o CF-e ao SAT. Segue abaixo o erro "
@@ -326,13 +328,50 @@ TEST_F(SATTest, WhatTheDeviceRefusesEndsOnTheTapeAndTheTextStaysStored) {
                   c.mensagem);
   }
 
+  // A device out of reach never took it: back to typing, ready for a new send.
+  {
+    testsupport::RefusingPort fechada;
+    Exec("UPDATE ZELTA_PDV.PDV SET SAT_PORTA = :P", {{"P", std::to_string(fechada.Port())}});
+    Exec("UPDATE ZELTA_PDV.CUPOM SET SITUACAO = 'D' WHERE ID_CUPOM = 12");
+    r = j->EnviarCFeSAT(12, j->RichProgresso, TFormaEmissao{}, TTipoEnvioNFCe::TeCFE);
+    EXPECT_NE(r.descricaoRetorno.find("não responde"), std::string::npos) << r.descricaoRetorno;
+    EXPECT_EQ(Coluna("SITUACAO"), "D");
+    Exec("UPDATE ZELTA_PDV.PDV SET SAT_PORTA = :P", {{"P", std::to_string(sat.Porta())}});
+  }
+
   // Without a tape: the coupon's send log only, the tape untouched.
+  Exec("UPDATE ZELTA_PDV.CUPOM SET SITUACAO = 'D' WHERE ID_CUPOM = 12");
   j->RichProgresso->Clear();
   const std::string venda = Coluna("LOG_OPERACAO_VENDA");
   j->EnviarCFeSAT(12, nullptr, TFormaEmissao{}, TTipoEnvioNFCe::TeCFE);
   EXPECT_EQ(Fita(*j), "");
   EXPECT_EQ(Coluna("LOG_OPERACAO_ENVIO"), "----------------------------------------");
   EXPECT_EQ(Coluna("LOG_OPERACAO_VENDA"), venda);
+}
+
+TEST_F(SATTest, TheInProcessWindowSendsTheSameWay) {
+  auto* j = vcl::Create<TF_eDoc_Nativo>(nullptr);
+  janelas.push_back(j);
+  j->ConexaoPDV = pdv_.get();
+  j->setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 7, TOrigemEnvio_Log::oePDV);
+  EXPECT_EQ(j->EnviarCFeSAT(12, j->RichProgresso, TFormaEmissao{}, TTipoEnvioNFCe::TeCFE).situacao,
+            "A");
+  EXPECT_EQ(sat.Pedidos("nfce/envia").size(), 1u);
+  EXPECT_EQ(Coluna("SITUACAO"), "A");
+}
+
+TEST_F(SATTest, ACouponAnotherConnectionTookIsNotIssuedTwice) {
+  TF_eDoc* j = Caixa();
+  std::unique_ptr<data::TDatabase> outro = db().OpenSecondConnection();
+  hostdb::Exec(*outro, "UPDATE ZELTA_PDV.CUPOM SET SITUACAO = 'P' WHERE ID_CUPOM = 12");
+  j->RichProgresso->Clear();
+  const TRetornoManager r =
+      j->EnviarCFeSAT(12, j->RichProgresso, TFormaEmissao{}, TTipoEnvioNFCe::TeCFE);
+  EXPECT_EQ(r.descricaoRetorno,
+            "Atenção! O cupom não está mais em Digitação: outra estação já o enviou ou alterou.");
+  EXPECT_TRUE(sat.Pedidos("nfce/envia").empty());
+  EXPECT_EQ(Coluna("SITUACAO"), "P");
+  EXPECT_EQ(CorDa(*j, "outra estação já o enviou"), clRed);
 }
 
 TEST_F(SATTest, TheResendAsksTheDeviceFirst) {
