@@ -7,6 +7,7 @@
 
 #include "edoc/U_SAT.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "hostdb/DemoPDV.h"
 #include "frame/U_ZELTA_Arquivos.h"
 #include "platform/rtl/Scrambler.h"
 #include "tests/edoc/EdocFixture.h"
@@ -135,7 +136,8 @@ TEST_F(SATTest, EachCheckOfTheCouponsParametersInOrder) {
        " SAT_SIGN_AC = ' ', SAT_ID_MODELO_DOCUMENTO = NULL");
   Exec("UPDATE ZELTA_PDV.PARAMETROS SET SAT_DELIMITADOR = NULL");
   Exec("UPDATE ZELTA_PDV.PARAMETRO_EMPRESA SET CNPJ_SOFTWARE_HOUSE = NULL");
-  Exec("UPDATE ZELTA_PDV.CLIENTE SET ENDERECO = NULL, BAIRRO = ' ', CIDADE = NULL, CEP = NULL");
+  Exec("UPDATE ZELTA_PDV.CLIENTE SET ENDERECO = NULL, BAIRRO = ' ', CIDADE = NULL, CEP = NULL"
+       " WHERE ID_CLIENTE = 4");
   const struct {
     const char* mensagem;
     const char* conserto;
@@ -179,8 +181,8 @@ TEST_F(SATTest, EachCheckOfTheCouponsParametersInOrder) {
   }
   EXPECT_NO_THROW(TSAT(12, TTipoConexao::tcDBE, pdv_.get()));
   // An anonymous buyer's address is not asked for.
-  Exec("UPDATE ZELTA_PDV.CLIENTE SET ENDERECO = NULL, CEP = NULL");
-  Exec("UPDATE ZELTA_PDV.CUPOM SET CPF = '00000000000'");
+  Exec("UPDATE ZELTA_PDV.CLIENTE SET ENDERECO = NULL, CEP = NULL WHERE ID_CLIENTE = 4");
+  Exec("UPDATE ZELTA_PDV.CUPOM SET CPF = '00000000000' WHERE ID_CUPOM = 12");
   EXPECT_NO_THROW(TSAT(12, TTipoConexao::tcDBE, pdv_.get()));
   // Through the shared session too.
   EXPECT_NO_THROW(TSAT(12, TTipoConexao::tcBDE, nullptr));
@@ -209,7 +211,7 @@ TEST_F(SATTest, ACouponBecomesItsSATText) {
     EXPECT_TRUE(Tem(teste, linha)) << linha << "\n" << teste;
 
   // An anonymous buyer: no identification and no address.
-  Exec("UPDATE ZELTA_PDV.CUPOM SET CPF = '00000000000'");
+  Exec("UPDATE ZELTA_PDV.CUPOM SET CPF = '00000000000' WHERE ID_CUPOM = 12");
   const std::string anonimo = Texto();
   EXPECT_TRUE(Tem(anonimo, "CNPJ_E02=")) << anonimo;
   for (const char* campo : {"CPF_E03", "XLGR_G02", "NRO_G03", "XBAIRRO_G05", "XMUN_G06", "UF_G07"})
@@ -219,7 +221,8 @@ TEST_F(SATTest, ACouponBecomesItsSATText) {
   Exec("INSERT INTO ZELTA_PDV.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, CPF_CNPJ, ENDERECO,"
        " BAIRRO, CEP) VALUES (6, 'FAZENDA BOA VISTA', '87.412.356/0002-00', 'ESTRADA GERAL',"
        " 'INTERIOR', '90010-000')");
-  Exec("UPDATE ZELTA_PDV.CUPOM SET CPF = '12345678909', ID_PROPRIEDADE_RURAL = 6");
+  Exec("UPDATE ZELTA_PDV.CUPOM SET CPF = '12345678909', ID_PROPRIEDADE_RURAL = 6"
+       " WHERE ID_CUPOM = 12");
   const std::string rural = Texto();
   EXPECT_TRUE(Tem(rural, "CNPJ_E02=87412356000200")) << rural;
   EXPECT_FALSE(TemCampo(rural, "CPF_E03"));
@@ -463,6 +466,54 @@ TEST_F(SATTest, ACancellationIsKeptOnlyWhenTheDeviceConfirmsIt) {
   EXPECT_EQ(Coluna("SITUACAO"), "A");
   EXPECT_EQ(sat.Pedidos("nfce/cancela").size(), 2u);
   EXPECT_FALSE(pdv_->InTransaction());
+}
+
+TEST_F(SATTest, TheDemoShopsCouponsTakeTheirSATPaths) {
+  Exec("UPDATE ZELTA_PDV.PDV SET SAT_PORTA = :P WHERE SEQUENCIAL_PDV = 72",
+       {{"P", std::to_string(sat.Porta())}});
+  Exec("UPDATE ZELTA_PDV.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 71",
+       {{"P", std::to_string(manager.Porta())}});
+  TF_eDoc* j = Janela();
+  j->ConexaoPDV = pdv_.get();
+  j->setarParametrosEDocNFCe(hostdb::kEmpresaLojaDemo, TTipoConexao::tcDBE, 72,
+                             TOrigemEnvio_Log::oePDV);
+  auto situacao = [&](int id) {
+    return Scalar("SELECT SITUACAO FROM ZELTA_PDV.CUPOM WHERE ID_CUPOM = :I", {{"I", id}})
+        .AsString();
+  };
+  // The coupon to send: anonymous address checks aside, a named buyer of Lajeado.
+  EXPECT_EQ(j->EnviarCFeSAT(7104, j->RichProgresso, TFormaEmissao{}, TTipoEnvioNFCe::TeCFE)
+                .situacao,
+            "A")
+      << Fita(*j);
+  EXPECT_EQ(situacao(7104), "A");
+  EXPECT_NE(sat.Pedidos("nfce/envia")[0].Corpo.find("XNOME_E04=MARIA DA CONCEICAO"),
+            std::string::npos);
+  // The authorised one, paid on the shop's credit: cancelled, its receipt to be sent again.
+  const std::string chave =
+      Scalar("SELECT CHAVE_ACESSO FROM ZELTA_PDV.CUPOM WHERE ID_CUPOM = 7105").AsString();
+  testsupport::TCupomSat emitido;
+  emitido.chave = chave;
+  emitido.numero = "000005";
+  sat.Conhece("7105", emitido);
+  j->CancelarCFe(7105, chave, "Cliente desistiu", j->RichProgresso, "MSILVA",
+                 TTipoEnvioNFCe::TeCFE);
+  EXPECT_EQ(situacao(7105), "C");
+  EXPECT_EQ(Scalar("SELECT RECEBIMENTO_ENVIADO FROM ZELTA_PDV.CUPOM_RECEBIMENTO"
+                   " WHERE ID_CUPOM = 7105")
+                .AsInteger(),
+            0);
+
+  // The shop's NFC-e and the coupon sent as an NF-e build their texts.
+  j->lblAmbiente->SetCaption("Homologação");
+  for (const auto& [id, tipo] : {std::pair{7101, TTipoEnvioNFCe::teNFCE}, {7103, TTipoEnvioNFCe::TeNFE}}) {
+    TNFCe n;
+    n.id_NFCe = id;
+    n.TipoEnvio = tipo;
+    j->gerarNFCe(n, j->RichProgresso);
+    EXPECT_TRUE(Tem(n.NFCe.Text(), "INCLUIR")) << id;
+    EXPECT_TRUE(Tem(n.NFCe.Text(), "SALVAR")) << id;
+  }
 }
 
 }  // namespace
