@@ -120,5 +120,7 @@ std::span<const SchemaObject> SchemaRecebimentoTitulo();
 std::span<const SchemaObject> SchemaPedidoCabecalhoComercial();
 // The coupons' repair flags, the terminals' emission type and its log (Schema_PDVModos.cpp).
 std::span<const SchemaObject> SchemaPDVModos();
+// The terminals' SAT device and its software house (Schema_SAT.cpp).
+std::span<const SchemaObject> SchemaSAT();
 
 }  // namespace hostdb
