@@ -120,5 +120,7 @@ std::span<const SchemaObject> SchemaRecebimentoTitulo();
 std::span<const SchemaObject> SchemaPedidoCabecalhoComercial();
 // The coupons' repair flags, the terminals' emission type and its log (Schema_PDVModos.cpp).
 std::span<const SchemaObject> SchemaPDVModos();
+// The conversion of receivable titles and the settled receipts (Schema_ConversaoRecebimento.cpp).
+std::span<const SchemaObject> SchemaConversaoRecebimento();
 
 }  // namespace hostdb
