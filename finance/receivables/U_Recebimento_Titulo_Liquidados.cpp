@@ -17,10 +17,11 @@ using namespace vcl;
 
 namespace {
 
-// Conditions every source shares: the title's company and local company, and kinds the user
-// may use.
+// Conditions every source shares: the title's company and local company (0, in return mode:
+// every one), and kinds the user may use.
 #define COMUNS                                                                              \
-  " AND (:EMPRESA = 0 OR T.CODIGO_EMPRESA = :EMPRESA) AND T.CODIGO_EMPRESA_LOCAL = :LOCAL" \
+  " AND (:EMPRESA = 0 OR T.CODIGO_EMPRESA = :EMPRESA)"                                    \
+  " AND T.CODIGO_EMPRESA_LOCAL = DECODE(:LOCAL, 0, T.CODIGO_EMPRESA_LOCAL, :LOCAL)"         \
   " AND TB.RECEBER = 1"                                                                     \
   " AND ZELTA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO(TB.CODIGO_TIPO_BAIXA) = 1"
 

@@ -14,6 +14,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_Preview.h"
 #include "hostdb/Sql.h"
+#include "platform/print/Report.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
@@ -158,6 +159,76 @@ class ConversaoLiquidados : public ::testing::Test {
     return s;
   }
 
+  // The receipts of the settled tab as the receipt windows leave them, all on 25/03/2026: a
+  // bank movement of three titles (100, 200, 300), a direct receipt of 80, a cheque of 150 and
+  // a conversion of 40 and 60 into two new titles.
+  void Liquidados() {
+    const rtl::TDateTime dia = rtl::EncodeDate(2026, 3, 25);
+    Exec("INSERT INTO ZELTA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, DOCUMENTO,"
+         " VALOR, CODIGO_HISTORICO, CODIGO_ESPECIE_MOVIMENTO) VALUES (501, :D, 'DIVERSOS', 600, 12, 3)",
+         {{"D", dia}});
+    for (auto [titulo, valor] : {std::pair{1007, 100.0}, std::pair{1008, 200.0}, std::pair{1009, 300.0}})
+      Exec("INSERT INTO ZELTA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO,"
+           " SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA)"
+           " VALUES (501, :T, 4, :V, :V, :D)",
+           {{"T", titulo}, {"V", valor}, {"D", dia}});
+    Exec("INSERT INTO ZELTA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA,"
+         " SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA)"
+         " VALUES (601, 1010, 1, 80, 80, :D)",
+         {{"D", dia}});
+    Exec("INSERT INTO ZELTA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+         " NUMERO_CHEQUE, VALOR) VALUES (701, 1, 11, '000123', 150)");
+    Exec("INSERT INTO ZELTA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE,"
+         " SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA)"
+         " VALUES (801, 1011, 5, 150, 150, :D)",
+         {{"D", dia}});
+    Exec("INSERT INTO ZELTA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_LINK_RECEBIMENTO_CHEQUE,"
+         " ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (901, 801, 701)");
+    Exec("INSERT INTO ZELTA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA,"
+         " CODIGO_CLIENTE) VALUES (1, :D, 10)",
+         {{"D", dia}});
+    for (auto [titulo, valor, vencimento] :
+         {std::tuple{1020, 60.0, 15}, std::tuple{1021, 40.0, 30}})
+      Exec("INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+           " CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, SEQUENCIAL_ESPECIE_TITULO,"
+           " DATA_VENCIMENTO, DATA_EMISSAO, ORIGEM) VALUES (:K, 1, 1, 10, :N, :V, 51, :DV, :D, 'D')",
+           {{"K", titulo},
+            {"N", "NP-" + std::to_string(titulo)},
+            {"V", valor},
+            {"DV", rtl::EncodeDate(2026, 4, vencimento)},
+            {"D", dia}});
+    int item = 1;
+    for (auto [origem, destino] : {std::pair<rtl::Variant, rtl::Variant>{1012LL, {}},
+                                   {1013LL, {}}, {{}, 1020LL}, {{}, 1021LL}})
+      Exec("INSERT INTO ZELTA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO,"
+           " SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM, SEQUENCIAL_TITULO_DESTINO)"
+           " VALUES (:I, 1, :O, :DE)",
+           {{"I", item++}, {"O", origem}, {"DE", destino}});
+    for (auto [chave, titulo, valor] : {std::tuple{602, 1012, 40.0}, std::tuple{603, 1013, 60.0}})
+      Exec("INSERT INTO ZELTA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA,"
+           " SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA)"
+           " VALUES (:K, :T, 6, :V, :V, :D)",
+           {{"K", chave}, {"T", titulo}, {"V", valor}, {"D", dia}});
+    for (int t : {1007, 1008, 1009, 1010, 1011, 1012, 1013})
+      Exec("BEGIN ZELTA_FIN.PKG_TITULO_RECEBER.LIQUIDA(:T); END;", {{"T", t}});
+  }
+  // The settled tab of March run.
+  TAbaRecebimentosLiquidados& Aba() {
+    if (!janela->Visible()) janela->Show();
+    janela->PageControl1->SetActivePage(janela->TabLiquidados);
+    TAbaRecebimentosLiquidados& a = *janela->Liquidados;
+    a.DataInicial->SetDate(rtl::EncodeDate(2026, 3, 1));
+    a.DataFinal->SetDate(rtl::EncodeDate(2026, 3, 31));
+    vcl::UserClick(a.SpeedButton1);
+    return a;
+  }
+  static bool Aberto(int titulo) {
+    return Scalar("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER ="
+                  " :T AND DATA_BAIXA IS NULL AND NVL(VALOR_RECEBIDO, 0) = 0",
+                  {{"T", titulo}})
+               .AsInteger() == 1;
+  }
+
   static testsupport::HostDatabase* host_;
   testsupport::ScriptedDialogs dialogos;
   std::unique_ptr<TF_Recebimento_Titulo> janela;
@@ -293,6 +364,198 @@ TEST_F(ConversaoLiquidados, TituloLiquidadoNoMeioTempoRecusaAConversao) {
   janela->b_baixar->Click();
   EXPECT_EQ(Conta("ZELTA_FIN.TITULO_RECEBER", "ORIGEM = 'D'"), 0);
   EXPECT_EQ(Conta("ZELTA_FIN.RECEBIMENTO_FATURA", "CODIGO_TIPO_BAIXA = 6"), 0);
+}
+
+TEST_F(ConversaoLiquidados, ListaAsQuatroOrigensComTotaisEDetalhes) {
+  Liquidados();
+  TAbaRecebimentosLiquidados& a = Aba();
+  data::TQuery& b = *a.Q_Baixa;
+  // The converted titles' receipts show once, as their conversion worth its new titles.
+  EXPECT_EQ(Coluna(b, "ESPECIE"), "T I T;3;P R E;CONV.;");
+  EXPECT_EQ(Coluna(b, "VALOR"), "80;600;150;100;");
+  EXPECT_EQ(Coluna(b, "DESCRICAO_HISTORICO"),
+            "DINHEIRO;RECEBIMENTO DE TÍTULOS;CHEQUE PRÉ;CONVERSÃO DE TÍTULOS;");
+  EXPECT_EQ(a.Quantidade(), 4);
+  EXPECT_EQ(a.lbValorTotal->Caption(), "930,00");
+  struct Caso {
+    const char* chave;
+    int valor;
+    TTipoLiquidado tipo;
+    const char* titulos;
+    bool modifica, cancelaTitulo, imprime;
+  };
+  for (const Caso& c : {Caso{"TITULO", 1010, TTipoLiquidado::Direto, "DUP-10;", true, false, false},
+                        Caso{"MOVIMENTO_BANCARIO", 501, TTipoLiquidado::Banco,
+                             "DUP-7;DUP-8;DUP-9;", true, true, false},
+                        Caso{"CHEQUE_PRE", 701, TTipoLiquidado::Cheque, "DUP-11;", true, false,
+                             false},
+                        Caso{"SEQUENCIAL_RECEBIMENTO_FATURA", 1, TTipoLiquidado::Conversao,
+                             "DUP-12;DUP-13;", false, false, true}}) {
+    ASSERT_TRUE(b.Locate(c.chave, rtl::Variant(c.valor))) << c.chave;
+    EXPECT_EQ(a.TipoLinha(), c.tipo) << c.chave;
+    ASSERT_NE(a.Detalhe(), nullptr) << c.chave;
+    EXPECT_EQ(Coluna(*a.Detalhe(), "NUMERO_TITULO"), c.titulos) << c.chave;
+    EXPECT_EQ(a.b_modifica->Enabled(), c.modifica) << c.chave;
+    EXPECT_EQ(a.SpeedButton2->Enabled(), c.cancelaTitulo) << c.chave;
+    EXPECT_EQ(a.B_Imprime->Visible(), c.imprime) << c.chave;
+    EXPECT_TRUE(a.b_cancelar->Enabled()) << c.chave;
+  }
+  testsupport::Screenshot(*janela, "recebimento-liquidados");
+  // The kind filter: bank only.
+  a.cbTipoBaixa->SetItemIndex(2);
+  vcl::UserClick(a.SpeedButton1);
+  EXPECT_EQ(Coluna(b, "MOVIMENTO_BANCARIO"), "501;");
+
+  // The conversion's promissory notes: one per new title, each with its settled list.
+  std::vector<std::string> numeros, datas, referente;
+  dialogos.Modal("F_Preview", [&](vcl::TForm& f) {
+    const print::TReportDocument& doc = static_cast<TF_Preview&>(f).ppViewer1->Document();
+    for (const print::TReportPage& p : doc.Pages)
+      for (const print::TReportItem& i : p.Items) {
+        if (i.Name == "NUMERO_TITULO") numeros.push_back(i.Text);
+        if (i.Name == "Linha1ValorExtenso") datas.push_back(i.Text);
+        if (i.Name == "lbReferente") referente.push_back(i.Text);
+      }
+    f.SetModalResult(vcl::mrCancel);
+  });
+  a.cbTipoBaixa->SetItemIndex(0);
+  vcl::UserClick(a.SpeedButton1);
+  ASSERT_TRUE(b.Locate("SEQUENCIAL_RECEBIMENTO_FATURA", rtl::Variant(1)));
+  vcl::UserClick(a.B_Imprime);
+  EXPECT_EQ(numeros, (std::vector<std::string>{"NP-1020", "NP-1021"}));
+  ASSERT_EQ(datas.size(), 2u);
+  EXPECT_EQ(datas[0].rfind("sessenta reais * *", 0), 0u) << datas[0];
+  EXPECT_EQ(datas[1].substr(datas[1].size() - 3), "* *");
+  EXPECT_EQ(referente.size(), 2u);
+}
+
+TEST_F(ConversaoLiquidados, CancelarUmTituloDoBancoMantemASomaDosOutrosEOUltimoApagaOMovimento) {
+  Liquidados();
+  TAbaRecebimentosLiquidados& a = Aba();
+  data::TQuery& b = *a.Q_Baixa;
+  ASSERT_TRUE(b.Locate("MOVIMENTO_BANCARIO", rtl::Variant(501)));
+  ASSERT_TRUE(a.Q_Recebimento->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(1008)));
+  vcl::UserClick(a.SpeedButton2);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_DOUBLE_EQ(Scalar("SELECT VALOR FROM ZELTA_FIN.MOVIMENTO_BANCARIO"
+                          " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 501")
+                       .AsFloat(),
+                   400);
+  EXPECT_TRUE(Aberto(1008));
+  // The list shows the movement's new value at once.
+  EXPECT_EQ(b.FieldByName("MOVIMENTO_BANCARIO")->AsInteger(), 501);
+  EXPECT_DOUBLE_EQ(b.FieldByName("VALOR")->AsFloat(), 400);
+  EXPECT_EQ(Coluna(*a.Q_Recebimento, "NUMERO_TITULO"), "DUP-7;DUP-9;");
+  for (int titulo : {1007, 1009}) {
+    ASSERT_TRUE(b.Locate("MOVIMENTO_BANCARIO", rtl::Variant(501)));
+    ASSERT_TRUE(a.Q_Recebimento->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(titulo)));
+    vcl::UserClick(a.SpeedButton2);
+  }
+  EXPECT_EQ(Conta("ZELTA_FIN.MOVIMENTO_BANCARIO"), 0);
+  EXPECT_EQ(Conta("ZELTA_FIN.RECEBIMENTO_TITULO"), 0);
+  EXPECT_FALSE(b.Locate("MOVIMENTO_BANCARIO", rtl::Variant(501)));
+  EXPECT_TRUE(Aberto(1007) && Aberto(1009));
+  EXPECT_FALSE(db().InTransaction());
+}
+
+TEST_F(ConversaoLiquidados, CancelarARecebimentoInteiroDeCadaOrigem) {
+  Liquidados();
+  TAbaRecebimentosLiquidados& a = Aba();
+  data::TQuery& b = *a.Q_Baixa;
+  // "No" leaves it as it was.
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja Realmente Cancelar a Baixa ?");
+  ASSERT_TRUE(b.Locate("TITULO", rtl::Variant(1010)));
+  vcl::UserClick(a.b_cancelar);
+  EXPECT_EQ(a.Quantidade(), 4);
+  for (const char* chave : {"TITULO", "CHEQUE_PRE", "SEQUENCIAL_RECEBIMENTO_FATURA",
+                            "MOVIMENTO_BANCARIO"}) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja Realmente Cancelar a Baixa ?");
+    b.First();
+    while (!b.Eof() && b.FieldByName(chave)->AsFloat() == 0) b.Next();
+    ASSERT_FALSE(b.Eof()) << chave;
+    vcl::UserClick(a.b_cancelar);
+    EXPECT_TRUE(erros.empty()) << chave << ": " << erros.front();
+  }
+  EXPECT_EQ(a.Quantidade(), 0);
+  EXPECT_FALSE(a.b_cancelar->Enabled());
+  EXPECT_FALSE(a.b_modifica->Enabled());
+  for (int t : {1007, 1008, 1009, 1010, 1011, 1012, 1013}) EXPECT_TRUE(Aberto(t)) << t;
+  for (const char* t : {"ZELTA_FIN.RECEBIMENTO_FATURA", "ZELTA_FIN.RECEBIMENTO_TITULO",
+                        "ZELTA_FIN.MOVIMENTO_BANCARIO", "ZELTA_FIN.CHEQUE_PRE",
+                        "ZELTA_FIN.LINK_RECEBIMENTO_CHEQUE", "ZELTA_FIN.RECEBIMENTO_TITULO_CHEQUE",
+                        "ZELTA_FIN.CONVERSAO_TITULO_RECEBER", "ZELTA_FIN.ITEM_CONVERSAO_RECEBER"})
+    EXPECT_EQ(Conta(t), 0) << t;
+  // The conversion's new titles went with it.
+  EXPECT_EQ(Conta("ZELTA_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER IN (1020, 1021)"), 0);
+}
+
+// A receipt cancelled meanwhile by another clerk is reported, and nothing else changes.
+TEST_F(ConversaoLiquidados, RecebimentoJaCanceladoPorOutroUsuario) {
+  Liquidados();
+  TAbaRecebimentosLiquidados& a = Aba();
+  ASSERT_TRUE(a.Q_Baixa->Locate("TITULO", rtl::Variant(1010)));
+  auto outra = db().OpenSecondConnection();
+  hostdb::Exec(*outra, "DELETE FROM ZELTA_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_RECEBIMENTO_FATURA = 601");
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja Realmente Cancelar a Baixa ?");
+  vcl::UserClick(a.b_cancelar);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].find("cancelado ou alterado por outro usuário"), std::string::npos) << erros[0];
+  EXPECT_EQ(Conta("ZELTA_FIN.RECEBIMENTO_FATURA"), 2);
+}
+
+TEST_F(ConversaoLiquidados, SemDireitoDeCancelarOsDoisBotoesFicamDesligados) {
+  Liquidados();
+  Exec("UPDATE ZELTA_RH.FUNCIONARIO SET CANCELAR_LIQUIDACAO = 0 WHERE USERNAME = 'MSILVA'");
+  TAbaRecebimentosLiquidados& a = Aba();
+  Exec("UPDATE ZELTA_RH.FUNCIONARIO SET CANCELAR_LIQUIDACAO = 1 WHERE USERNAME = 'MSILVA'");
+  ASSERT_TRUE(a.Q_Baixa->Locate("MOVIMENTO_BANCARIO", rtl::Variant(501)));
+  EXPECT_FALSE(a.b_cancelar->Enabled());
+  EXPECT_FALSE(a.SpeedButton2->Enabled());
+  EXPECT_TRUE(a.b_modifica->Enabled());
+}
+
+TEST_F(ConversaoLiquidados, ModificaAsContasDeUmRecebimento) {
+  Liquidados();
+  TAbaRecebimentosLiquidados& a = Aba();
+  ASSERT_TRUE(a.Q_Baixa->Locate("MOVIMENTO_BANCARIO", rtl::Variant(501)));
+  ASSERT_TRUE(a.Q_Recebimento->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(1009)));
+  dialogos.Modal("F_Recebimento_Titulo_Contas", [&](vcl::TForm& f) {
+    auto& d = static_cast<TF_Recebimento_Titulo_Contas&>(f);
+    d.EditContaAcrescimo1->SetText("3101");
+    d.EditContaDesconto1->SetText("9999");  // unknown: no account
+    testsupport::Screenshot(f, "recebimento-contas");
+    vcl::UserClick(d.B_OK);
+  });
+  vcl::UserClick(a.b_modifica);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(Scalar("SELECT CONTA_ACRESCIMO1 FROM ZELTA_FIN.RECEBIMENTO_TITULO"
+                   " WHERE SEQUENCIAL_TITULO_RECEBER = 1009")
+                .AsInteger(),
+            5001);
+  EXPECT_TRUE(Scalar("SELECT CONTA_DESCONTO1 FROM ZELTA_FIN.RECEBIMENTO_TITULO"
+                     " WHERE SEQUENCIAL_TITULO_RECEBER = 1009")
+                  .IsNull());
+  EXPECT_EQ(Conta("ZELTA_FIN.RECEBIMENTO_TITULO", "CONTA_ACRESCIMO1 IS NOT NULL"), 1);
+}
+
+// In return mode a reversal is a step of the wizard's transaction: it commits nothing.
+TEST_F(ConversaoLiquidados, NoModoDevolucaoOCancelamentoNaoGrava) {
+  Liquidados();
+  struct Devolucao : TDevolucaoRecebimento {
+    double Cliente() const override { return 10; }
+    bool Integral() const override { return false; }
+  } devolucao;
+  janela->PreparaDevolucao(devolucao);
+  db().StartTransaction();
+  janela->Show();
+  TAbaRecebimentosLiquidados& a = Aba();
+  ASSERT_TRUE(a.Q_Baixa->Locate("TITULO", rtl::Variant(1010)));
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja Realmente Cancelar a Baixa ?");
+  vcl::UserClick(a.b_cancelar);
+  EXPECT_TRUE(db().InTransaction());
+  EXPECT_EQ(Conta("ZELTA_FIN.RECEBIMENTO_FATURA", "SEQUENCIAL_RECEBIMENTO_FATURA = 601"), 0);
+  db().Rollback();
+  EXPECT_EQ(Conta("ZELTA_FIN.RECEBIMENTO_FATURA", "SEQUENCIAL_RECEBIMENTO_FATURA = 601"), 1);
 }
 
 }  // namespace
