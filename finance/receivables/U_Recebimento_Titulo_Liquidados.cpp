@@ -226,9 +226,10 @@ TAbaRecebimentosLiquidados::TAbaRecebimentosLiquidados(TF_Recebimento_Titulo& ja
   DBGridDetalhe->AddColumn("VALOR_LIQUIDO", "Líquido", 100);
 
   b_cancelar = controles::Botao(&janela, p, "b_cancelar", "C&ancelar", 8, 500, 110);
-  SpeedButton2 = controles::Botao(&janela, p, "SpeedButton2", "Ca&ncelar", 126, 500, 110);
-  b_modifica = controles::Botao(&janela, p, "b_modifica", "&Modifica", 244, 500, 110);
-  B_Imprime = controles::Botao(&janela, p, "B_Imprime", "Im&prime", 362, 500, 110);
+  b_modifica = controles::Botao(&janela, p, "b_modifica", "&Modifica", 126, 500, 110);
+  B_Imprime = controles::Botao(&janela, p, "B_Imprime", "Im&prime", 244, 500, 110);
+  // Beside the detail list: it cancels the title chosen there.
+  SpeedButton2 = controles::Botao(&janela, p, "SpeedButton2", "Ca&ncelar", 854, 282, 110);
   for (TControl* c : std::initializer_list<TControl*>{b_cancelar, SpeedButton2, b_modifica})
     c->SetEnabled(false);
   B_Imprime->SetVisible(false);
@@ -558,6 +559,8 @@ void TAbaRecebimentosLiquidados::b_modificaClick(TObject*) {
   for (const auto& [nome, valor] : chaves) q->ParamByName(nome)->SetValue(valor);
   q->SetCachedUpdates(true);
   q->Open();
+  for (const char* c : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMOS", "DESCONTOS"})
+    q->FieldByName(c)->SetDisplayFormat(",0.00");
   if (q->IsEmpty()) {
     FechaDetalhes();
     Mudou();

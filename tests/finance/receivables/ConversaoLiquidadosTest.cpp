@@ -256,6 +256,8 @@ TEST_F(ConversaoLiquidados, PropoeORestanteEGravaUmaConversaoComSeusItens) {
     vcl::UserClick(c.b_adiciona);
     EXPECT_EQ(c.lbTotalDestino->Caption(), "500,00");
     testsupport::Screenshot(f, "conversao");
+    // The current new title as a promissory note, before the conversion is recorded.
+    vcl::UserClick(c.b_imprime);
     // Saved in the window's transaction: another session does not see them yet.
     antesDoOk = Conta("ZELTA_FIN.TITULO_RECEBER", "ORIGEM = 'D'");
     auto outra = db().OpenSecondConnection();
@@ -266,11 +268,19 @@ TEST_F(ConversaoLiquidados, PropoeORestanteEGravaUmaConversaoComSeusItens) {
   });
   NovoDestino(200, 15, &primeiro);
   NovoDestino(300, 30, &segundo);
+  std::vector<std::string> nota;
+  dialogos.Modal("F_Preview", [&](vcl::TForm& f) {
+    for (const print::TReportPage& p : static_cast<TF_Preview&>(f).ppViewer1->Document().Pages)
+      for (const print::TReportItem& i : p.Items)
+        if (i.Name == "VALOR" || i.Name == "MES_VENCIMENTO") nota.push_back(i.Text);
+    f.SetModalResult(vcl::mrCancel);
+  });
   Converte({1001, 1002});
   janela->b_baixar->Click();
   EXPECT_TRUE(erros.empty()) << erros.front();
   EXPECT_DOUBLE_EQ(primeiro, 500);
   EXPECT_DOUBLE_EQ(segundo, 300);
+  EXPECT_EQ(nota, (std::vector<std::string>{"Abril", "R$300,00"}));
   EXPECT_EQ(antesDoOk, 2);
   EXPECT_EQ(outraVe, 0);
   EXPECT_EQ(Conta("ZELTA_FIN.CONVERSAO_TITULO_RECEBER", "CODIGO_CLIENTE = 10"), 1);
