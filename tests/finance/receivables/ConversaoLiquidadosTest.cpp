@@ -376,6 +376,46 @@ TEST_F(ConversaoLiquidados, TituloLiquidadoNoMeioTempoRecusaAConversao) {
   EXPECT_EQ(Conta("ZELTA_FIN.RECEBIMENTO_FATURA", "CODIGO_TIPO_BAIXA = 6"), 0);
 }
 
+// Inside the returns wizard's transaction the conversion is a save point of it: Cancela takes
+// back the new titles and leaves the wizard's work; OK records without committing.
+TEST_F(ConversaoLiquidados, NoModoDevolucaoAConversaoEhUmPassoDaTransacaoDoAssistente) {
+  struct Devolucao : TDevolucaoRecebimento {
+    double Cliente() const override { return 11; }
+    bool Integral() const override { return false; }
+  } devolucao;
+  janela->PreparaDevolucao(devolucao);
+  db().StartTransaction();
+  // The wizard's own work so far.
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET CIDADE = 'Estrela' WHERE CODIGO_CLIENTE = 11");
+  dialogos.Modal("F_Recebimento_Titulo_Conversao", [&](vcl::TForm& f) {
+    auto& c = Conversao(f);
+    vcl::UserClick(c.b_adiciona);
+    EXPECT_EQ(Conta("ZELTA_FIN.TITULO_RECEBER", "ORIGEM = 'D'"), 1);
+    vcl::UserClick(c.B_Cancela);
+  });
+  NovoDestino(150, 15);
+  dialogos.Modal("F_Recebimento_Titulo_Conversao", [&](vcl::TForm& f) {
+    auto& c = Conversao(f);
+    vcl::UserClick(c.b_adiciona);
+    vcl::UserClick(c.B_OK);
+  });
+  NovoDestino(150, 20);
+  janela->Show();
+  ASSERT_TRUE(janela->Q_Titulo->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(1003)));
+  Digita(janela->Edit3, "6", janela->Edit1);
+  janela->b_baixar->Click();
+  EXPECT_TRUE(db().InTransaction());
+  EXPECT_EQ(Conta("ZELTA_FIN.TITULO_RECEBER", "ORIGEM = 'D'"), 0);
+  EXPECT_EQ(Conta("ZELTA_FIN.CLIENTE", "CIDADE = 'Estrela'"), 1);
+  janela->b_baixar->Click();
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_TRUE(db().InTransaction());
+  EXPECT_EQ(Conta("ZELTA_FIN.CONVERSAO_TITULO_RECEBER", "CODIGO_CLIENTE = 11"), 1);
+  db().Rollback();
+  EXPECT_EQ(Conta("ZELTA_FIN.CONVERSAO_TITULO_RECEBER"), 0);
+  EXPECT_EQ(Conta("ZELTA_FIN.CLIENTE", "CIDADE = 'Estrela'"), 0);
+}
+
 TEST_F(ConversaoLiquidados, ListaAsQuatroOrigensComTotaisEDetalhes) {
   Liquidados();
   TAbaRecebimentosLiquidados& a = Aba();
