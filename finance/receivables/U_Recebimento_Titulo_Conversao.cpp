@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "finance/receivables/MenuBotoes.h"
 #include "finance/receivables/U_RRelatorioNotaPromissoria.h"
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_Conversao_Detalhe.h"
@@ -216,16 +217,12 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TComponent* AOw
   DBGridDestino->OnDblClick = [this](TObject*) {
     if (b_modifica->Enabled()) b_modifica->Click();
   };
-  OnKeyDown = [this](TObject*, Word& Key, TShiftState Shift) {
-    if (Key == VK_DELETE && (Shift & ssCtrl)) {
-      if (ActiveControl() == DBGridOrigem && b_exclui_origem->Enabled()) b_exclui_origem->Click();
-      if (ActiveControl() == DBGridDestino && b_exclui->Enabled()) b_exclui->Click();
-    } else if (Key == VK_INSERT && ActiveControl() == DBGridDestino && b_adiciona->Enabled()) {
-      b_adiciona->Click();
-    } else if (Key == VK_RETURN && ActiveControl() == DBGridDestino && b_modifica->Enabled()) {
-      b_modifica->Click();
-    }
-  };
+  MenuDosBotoes(this, DBGridOrigem, "PopupMenu_Origem",
+                {{"Exclui_Origem", "Exclui", "Ctrl+Del", b_exclui_origem}});
+  MenuDosBotoes(this, DBGridDestino, "PopupMenu_Destino",
+                {{"Adiciona_Destino", "Adiciona", "Ins", b_adiciona},
+                 {"Modifica_Destino", "Modifica", "Enter", b_modifica},
+                 {"Exclui_Destino", "Exclui", "Ctrl+Del", b_exclui}});
   Q_Titulo_Destino->Open();
 }
 

@@ -253,7 +253,9 @@ TEST_F(ConversaoLiquidados, PropoeORestanteEGravaUmaConversaoComSeusItens) {
               d.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsString());
     EXPECT_EQ(d.FieldByName("ORIGEM")->AsString(), "D");
     EXPECT_EQ(d.FieldByName("NUMERO_TITULO_BANCO")->AsString(), ".");
-    vcl::UserClick(c.b_adiciona);
+    // Insert on the destination grid adds, as the button does.
+    c.SetActiveControl(c.DBGridDestino);
+    vcl::UserKey(c.DBGridDestino, vcl::VK_INSERT);
     EXPECT_EQ(c.lbTotalDestino->Caption(), "500,00");
     testsupport::Screenshot(f, "conversao");
     // The current new title as a promissory note, before the conversion is recorded.
