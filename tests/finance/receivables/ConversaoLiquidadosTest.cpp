@@ -569,25 +569,31 @@ TEST_F(ConversaoLiquidados, SemDireitoDeCancelarOsDoisBotoesFicamDesligados) {
 TEST_F(ConversaoLiquidados, ModificaAsContasDeUmRecebimento) {
   Liquidados();
   TAbaRecebimentosLiquidados& a = Aba();
-  ASSERT_TRUE(a.Q_Baixa->Locate("MOVIMENTO_BANCARIO", rtl::Variant(501)));
-  ASSERT_TRUE(a.Q_Recebimento->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(1009)));
-  dialogos.Modal("F_Recebimento_Titulo_Contas", [&](vcl::TForm& f) {
-    auto& d = static_cast<TF_Recebimento_Titulo_Contas&>(f);
-    d.EditContaAcrescimo1->SetText("3101");
-    d.EditContaDesconto1->SetText("9999");  // unknown: no account
-    testsupport::Screenshot(f, "recebimento-contas");
-    vcl::UserClick(d.B_OK);
-  });
-  vcl::UserClick(a.b_modifica);
-  EXPECT_TRUE(erros.empty()) << erros.front();
-  EXPECT_EQ(Scalar("SELECT CONTA_ACRESCIMO1 FROM ZELTA_FIN.RECEBIMENTO_TITULO"
-                   " WHERE SEQUENCIAL_TITULO_RECEBER = 1009")
-                .AsInteger(),
-            5001);
-  EXPECT_TRUE(Scalar("SELECT CONTA_DESCONTO1 FROM ZELTA_FIN.RECEBIMENTO_TITULO"
-                     " WHERE SEQUENCIAL_TITULO_RECEBER = 1009")
-                  .IsNull());
-  EXPECT_EQ(Conta("ZELTA_FIN.RECEBIMENTO_TITULO", "CONTA_ACRESCIMO1 IS NOT NULL"), 1);
+  struct Caso {
+    const char* chave;
+    int valor, titulo;
+    const char* tabela;
+  };
+  for (const Caso& c : {Caso{"MOVIMENTO_BANCARIO", 501, 1009, "ZELTA_FIN.RECEBIMENTO_TITULO"},
+                        Caso{"TITULO", 1010, 1010, "ZELTA_FIN.RECEBIMENTO_FATURA"},
+                        Caso{"CHEQUE_PRE", 701, 1011, "ZELTA_FIN.RECEBIMENTO_TITULO_CHEQUE"}}) {
+    ASSERT_TRUE(a.Q_Baixa->Locate(c.chave, rtl::Variant(c.valor))) << c.chave;
+    ASSERT_TRUE(a.Detalhe()->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(c.titulo)));
+    dialogos.Modal("F_Recebimento_Titulo_Contas", [&](vcl::TForm& f) {
+      auto& d = static_cast<TF_Recebimento_Titulo_Contas&>(f);
+      d.EditContaAcrescimo1->SetText("3101");
+      d.EditContaDesconto1->SetText("9999");  // unknown: no account
+      if (c.titulo == 1009) testsupport::Screenshot(f, "recebimento-contas");
+      vcl::UserClick(d.B_OK);
+    });
+    vcl::UserClick(a.b_modifica);
+    EXPECT_TRUE(erros.empty()) << c.chave << ": " << erros.front();
+    const std::string onde = "SEQUENCIAL_TITULO_RECEBER = " + std::to_string(c.titulo);
+    EXPECT_EQ(Conta(c.tabela, onde + " AND CONTA_ACRESCIMO1 = 5001 AND CONTA_DESCONTO1 IS NULL"),
+              1)
+        << c.tabela;
+    EXPECT_EQ(Conta(c.tabela, "CONTA_ACRESCIMO1 IS NOT NULL"), 1) << c.tabela;
+  }
 }
 
 // In return mode a reversal is a step of the wizard's transaction: it commits nothing.
