@@ -12,6 +12,7 @@
 #include "finance/receivables/U_Recebimento_Titulo_Conversao_Detalhe.h"
 #include "finance/receivables/U_Recebimento_Titulo_Liquidados.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_Preview.h"
 #include "hostdb/Sql.h"
 #include "platform/print/Report.h"
@@ -320,6 +321,14 @@ TEST_F(ConversaoLiquidados, RecusasNaoGravamNadaECancelaDesfazOsNovosTitulos) {
     auto& d = static_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f);
     data::TDataSet& t = *d.DBEditValor->Field()->DataSet();
     EXPECT_DOUBLE_EQ(t.FieldByName("VALOR")->AsFloat(), 0);  // nothing left to convert
+    // The searches: commitments of the revenue groups only; species by F3 in its field.
+    vcl::UserClick(d.b_empenho);
+    EXPECT_EQ(t.FieldByName("CODIGO_EMPENHO")->AsInteger(), 70);
+    EXPECT_EQ(t.FieldByName("DESCRICAO_EMPENHO")->AsString(), "VENDAS");
+    d.SetActiveControl(d.DBEditEspecie);
+    vcl::UserKey(d.DBEditEspecie, vcl::VK_F3);
+    EXPECT_EQ(t.FieldByName("CODIGO_ESPECIE")->AsString(), "DUP");
+    EXPECT_EQ(t.FieldByName("DESCRICAO_ESPECIE_TITULO")->AsString(), "DUPLICATA");
     // A commitment outside the revenue groups is refused.
     t.FieldByName("CODIGO_EMPENHO")->SetAsFloat(80);
     vcl::UserClick(d.B_Grava);
@@ -334,6 +343,15 @@ TEST_F(ConversaoLiquidados, RecusasNaoGravamNadaECancelaDesfazOsNovosTitulos) {
     testsupport::Screenshot(f, "conversao-detalhe");
     vcl::UserClick(d.B_Grava);
   });
+  for (const char* escolha : {"70", "DUP"})
+    dialogos.Modal("F_PesquisaGlobal", [escolha](vcl::TForm& pf) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal&>(pf);
+      EXPECT_EQ(p.Query->RecordCount(), std::string(escolha) == "70" ? 1 : 2);
+      ASSERT_TRUE(p.Query->Locate("Código", rtl::Variant(std::string(escolha) == "70"
+                                                             ? rtl::Variant(70LL)
+                                                             : rtl::Variant(std::string(escolha)))));
+      vcl::UserClick(p.B_OK);
+    });
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                   "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não "
                   "Operacionais' !");
