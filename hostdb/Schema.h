@@ -122,5 +122,7 @@ std::span<const SchemaObject> SchemaPedidoCabecalhoComercial();
 std::span<const SchemaObject> SchemaPDVModos();
 // The terminals' SAT device and its software house (Schema_SAT.cpp).
 std::span<const SchemaObject> SchemaSAT();
+// The conversion of receivable titles and the settled receipts (Schema_ConversaoRecebimento.cpp).
+std::span<const SchemaObject> SchemaConversaoRecebimento();
 
 }  // namespace hostdb
