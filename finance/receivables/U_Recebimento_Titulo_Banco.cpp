@@ -41,6 +41,17 @@ bool Inteiro(const std::string& texto, long long& valor) {
   return true;
 }
 
+// The search dialog over `sql`: the value of column `resultado` of the row chosen, or null.
+rtl::Variant Pesquisa(TComponent* dono, const std::string& sql, int resultado, bool palavra) {
+  auto* p = Create<TF_PesquisaGlobal>(dono);
+  p->Query->SetSQLText(sql);
+  p->ResultField = resultado;
+  p->WordSearch = palavra;
+  const rtl::Variant v = p->Open();
+  p->Free();
+  return v;
+}
+
 }  // namespace
 
 TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TF_Recebimento_Titulo* recebimento)
@@ -120,46 +131,37 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TF_Recebimento_Titulo* 
   Edit_Historico->OnKeyDown = f3(b_historico);
   Edit_Especie->OnKeyDown = f3(b_especie);
   b_conta->OnClick = [this](TObject*) {
-    auto* p = Create<TF_PesquisaGlobal>(this);
-    p->Query->SetSQLText(
+    const rtl::Variant v = Pesquisa(
+        this,
         "SELECT C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", A.NOME \"Agência\""
         " FROM ZELTA_FIN.CONTA_CORRENTE C"
         " LEFT JOIN ZELTA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"
         " WHERE C.ATIVA = 'S' AND UPPER(C.NOME) LIKE :WordSearch" + FiltroEmpresa() +
-        " AND ZELTA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(" +
-        rtl::FormatFloat("0", tipo_baixa_) + ", C.SEQUENCIAL_CONTA_CORRENTE) = 1"
-        " ORDER BY C.NOME");
-    p->ResultField = 1;
-    p->WordSearch = true;
-    const rtl::Variant v = p->Open();
-    p->Free();
+            " AND ZELTA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(" +
+            rtl::FormatFloat("0", tipo_baixa_) + ", C.SEQUENCIAL_CONTA_CORRENTE) = 1"
+            " ORDER BY C.NOME",
+        1, true);
     if (v.IsNull()) return;
     Edit_Conta->SetText(v.AsString());
     ContaExit(true);
   };
   b_historico->OnClick = [this](TObject*) {
-    auto* p = Create<TF_PesquisaGlobal>(this);
-    p->Query->SetSQLText(
+    const rtl::Variant v = Pesquisa(
+        this,
         "SELECT DESCRICAO \"Descrição\", CODIGO_HISTORICO_BANCARIO \"Código\""
         " FROM ZELTA_FIN.HISTORICO_BANCARIO WHERE UPPER(DESCRICAO) LIKE :WordSearch"
-        " ORDER BY DESCRICAO");
-    p->ResultField = 2;
-    p->WordSearch = true;
-    const rtl::Variant v = p->Open();
-    p->Free();
+        " ORDER BY DESCRICAO",
+        2, true);
     if (v.IsNull()) return;
     Edit_Historico->SetText(v.AsString());
     HistoricoExit(true);
   };
   b_especie->OnClick = [this](TObject*) {
-    auto* p = Create<TF_PesquisaGlobal>(this);
-    p->Query->SetSQLText(
+    const rtl::Variant v = Pesquisa(
+        this,
         "SELECT CODIGO_ESPECIE_MOVIMENTO \"Espécie\", TIPO \"Tipo\""
-        " FROM ZELTA_FIN.ESPECIE_MOVIMENTO WHERE TIPO = 'C' ORDER BY CODIGO_ESPECIE_MOVIMENTO");
-    p->ResultField = 1;
-    p->WordSearch = false;
-    const rtl::Variant v = p->Open();
-    p->Free();
+        " FROM ZELTA_FIN.ESPECIE_MOVIMENTO WHERE TIPO = 'C' ORDER BY CODIGO_ESPECIE_MOVIMENTO",
+        1, false);
     if (!v.IsNull()) Edit_Especie->SetText(v.AsString());
   };
   OnShow = [this](TObject* s) { FormShow(s); };
