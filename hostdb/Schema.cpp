@@ -192,7 +192,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaDevolucaoRunegat(), SchemaNFCe(), SchemaLeitorCodBar(),
         SchemaRecebimentoTitulo(), SchemaPedidoCabecalhoCredito(),
         SchemaPedidoCabecalhoComercial(), SchemaPDVModos(), SchemaSAT(),
-        SchemaConversaoRecebimento()})
+        SchemaConversaoRecebimento(), SchemaRecebimentoBanco()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -124,5 +124,7 @@ std::span<const SchemaObject> SchemaPDVModos();
 std::span<const SchemaObject> SchemaSAT();
 // The conversion of receivable titles and the settled receipts (Schema_ConversaoRecebimento.cpp).
 std::span<const SchemaObject> SchemaConversaoRecebimento();
+// A receipt by bank: movement, write-off kind and dialog switches (Schema_RecebimentoBanco.cpp).
+std::span<const SchemaObject> SchemaRecebimentoBanco();
 
 }  // namespace hostdb

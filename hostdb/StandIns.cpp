@@ -224,6 +224,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterReturnStandIns(db);
   RegisterReceiptStandIns(db);
   RegisterReceiptReversalStandIns(db);
+  RegisterReceiptBankStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }
