@@ -120,5 +120,8 @@ std::span<const SchemaObject> SchemaRecebimentoTitulo();
 std::span<const SchemaObject> SchemaPedidoCabecalhoComercial();
 // The coupons' repair flags, the terminals' emission type and its log (Schema_PDVModos.cpp).
 std::span<const SchemaObject> SchemaPDVModos();
+// The order header's credit stamp on its items and its remittance observation
+// (Schema_PedidoCabecalhoPainel.cpp).
+std::span<const SchemaObject> SchemaPedidoCabecalhoPainel();
 
 }  // namespace hostdb
