@@ -540,6 +540,7 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender) {
   lista_->altera = false;
   PerguntaFechar();
   TF_DetailGrid5::B_NovoClick(Sender);
+  AbreObservacoes();
   GravandoPedido = false;
   lista_->novo = true;
   lista_->altera = false;

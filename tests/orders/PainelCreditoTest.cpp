@@ -176,6 +176,30 @@ TEST_F(PainelCredito, TheMaturitiesFollowTheDeliveryDate) {
   });
 }
 
+TEST_F(PainelCredito, LeavingTheDateOfACompleteNewHeaderStartsTheFirstItem) {
+  Abre();
+  int itens = 0;
+  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
+    auto& d = dynamic_cast<Janela&>(f);
+    d.AbreInclusaoItens = [&] { ++itens; };
+    d.CheckBox1->SetChecked(true);
+    d.AdrockDBDateTimeEdit1->SetFocus();
+    Campo(d, "DATA_ENTREGA", rtl::Variant(kHoje + 2));
+    // The price table still missing: the clerk goes on with the header.
+    d.Agente_OK = d.Cliente_OK = d.Categoria_OK = d.CondicaoPagamento_OK = true;
+    d.EspeciePagamento_OK = true;
+    d.DBEdit12->SetFocus();
+    EXPECT_EQ(itens, 0);
+    d.TabelaPreco_OK = true;
+    d.AdrockDBDateTimeEdit1->SetFocus();
+    d.DBEdit12->SetFocus();
+    EXPECT_EQ(itens, 1);
+    d.Cancela();
+    d.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserClick(lista->B_Novo);
+}
+
 TEST_F(PainelCredito, TheHeaderTextsReachTheOrderRowAndComeBackWithIt) {
   Exec("INSERT INTO ZELTA_VEN.SECAO_COMERCIAL (ID_SECAO_COMERCIAL, DESCRICAO) VALUES (5, 'AÇOUGUE')");
   Exec(
@@ -268,6 +292,14 @@ TEST_F(PainelCredito, TheRemittanceObservationIsSavedAndGoesWithTheRemittance) {
     testsupport::Screenshot(d, "pedido-remessa-observacao");
   });
   EXPECT_EQ(Texto(observacao), "ENTREGA POR CONTA DE MERCADO BOA VISTA|100");
+  // "Novo" saves the order and starts one with an observation of its own.
+  NoDetalhe(1401, [&](Janela& d) {
+    cabecalho::EmEdicao(d.MainTable);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Fechar o pedido?");
+    vcl::UserClick(d.B_Novo);
+    EXPECT_EQ(d.MainTable->State(), data::dsInsert);
+    EXPECT_EQ(d.DBMemoObservacaoRemessa->Text(), "");
+  });
   // Another category makes no remittance note: the client and the observation go.
   Grava(*this, 1401, [&](Janela& d) {
     EXPECT_EQ(d.DBMemoObservacaoRemessa->Text(), "ENTREGA POR CONTA DE MERCADO BOA VISTA");
