@@ -205,6 +205,50 @@ void CriaPedidosDemo(data::TDatabase& db) {
        "UPDATE ZELTA_FIN.CLIENTE SET SUFRAMA = '200123456', DATA_VALIDADE_SUFRAMA = :V"
        " WHERE CODIGO_CLIENTE = :C",
        {{"V", hoje + 365}, {"C", kBase + 4}});
+  // A supermarket chain: the head office holds the network's order limit, its branch orders
+  // under it; and a card species the representative may take.
+  const std::string matriz = Cnpj("761234560001");
+  const std::string filial = Cnpj("761234560002");
+  struct TRede {
+    int chave;
+    const char* nome;
+    const std::string& cgc;
+    double limitePedido;
+  } rede[] = {{kBase + 20, "REDE SUPERMERCADOS TIBAGI", matriz, 5000},
+              {kBase + 21, "SUPERMERCADO TIBAGI NOVA RÚSSIA", filial, 0}};
+  for (const TRede& r : rede) {
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CEP) VALUES"
+         " (:K, :K, :N, 1, '84010000')",
+         {{"K", r.chave}, {"N", r.nome}});
+    Exec(db,
+         "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTAZIA,"
+         " CGC, CGC_MATRIZ, UF, CIDADE, CEP, SEQUENCIAL_SITUACAO_CLIENTE, SEQUENCIAL_REGIAO_VENDA,"
+         " LIMITE_CREDITO, BLOQUEIO_LIMITE, LIMITE_PEDIDO, TIPO_LIMITE_PEDIDO) VALUES (:K, :K, :N,"
+         " :N, :CGC, :M, 'PR', 'PONTA GROSSA', '84010000', :K, :R, 20000, 1, :L, 'P')",
+         {{"K", r.chave},
+          {"N", r.nome},
+          {"CGC", r.cgc},
+          {"M", matriz},
+          {"R", kBase},
+          {"L", r.limitePedido}});
+    Exec(db,
+         "INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+         " VALUES (:K, :R)",
+         {{"K", r.chave}, {"R", kBase}});
+    Exec(db,
+         "INSERT INTO ZELTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_SITUACAO_CLIENTE,"
+         " SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (:K, :C)",
+         {{"K", r.chave}, {"C", kBase}});
+  }
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES"
+       " (:K, 'CARTÃO DE CRÉDITO', 'CT')",
+       {{"K", kBase + 20}});
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA)"
+       " VALUES (:R, :K)",
+       {{"R", kBase}, {"K", kBase + 20}});
 }
 
 }  // namespace hostdb

@@ -192,7 +192,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaDevolucaoRunegat(), SchemaNFCe(), SchemaLeitorCodBar(),
         SchemaRecebimentoTitulo(), SchemaPedidoCabecalhoCredito(),
         SchemaPedidoCabecalhoComercial(), SchemaPDVModos(), SchemaSAT(),
-        SchemaConversaoRecebimento(), SchemaRecebimentoBanco()})
+        SchemaConversaoRecebimento(), SchemaRecebimentoBanco(), SchemaPedidoCabecalhoPainel()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

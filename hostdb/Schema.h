@@ -126,5 +126,8 @@ std::span<const SchemaObject> SchemaSAT();
 std::span<const SchemaObject> SchemaConversaoRecebimento();
 // A receipt by bank: movement, write-off kind and dialog switches (Schema_RecebimentoBanco.cpp).
 std::span<const SchemaObject> SchemaRecebimentoBanco();
+// The order header's credit stamp on its items and its remittance observation
+// (Schema_PedidoCabecalhoPainel.cpp).
+std::span<const SchemaObject> SchemaPedidoCabecalhoPainel();
 
 }  // namespace hostdb

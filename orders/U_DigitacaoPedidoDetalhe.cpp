@@ -186,6 +186,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   Q_Item_Pedido = Own<data::TQuery>(this, "Q_Item_Pedido", "TQuery", &Database1());
   Q_Item_Pedido->SetSQLText(
       "SELECT IT.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO, IT.QUANTIDADE,\n"
+      " IT.LIMITE_CREDITO_CLIENTE,\n"
       " IT.VALOR_UNITARIO, TO_NUMBER(ZELTA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO,\n"
       " IT.TIPO_UNIDADE_MEDIDA, IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO, IT.QUANTIDADE_EXPEDIDO,\n"
       " IT.QUANTIDADE, IT.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO, PR.UNIDADE, PR.PESO_LIQUIDO,\n"
@@ -223,6 +224,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   for (TMenuItem* m : {Adiciona1, Modifica1, Exclui1}) m->SetEnabled(false);
   OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
   CriaCabecalhoComercial();
+  CriaPainelSituacaoCliente();
   AoMudarCondicaoDescontos = [this] { Visualiza_Descontos(); };
 }
 
@@ -454,7 +456,10 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   // The numbering occurrence of a new order goes with the order's own save.
   OnCommit = [this](bool excluindo) {
     if (!excluindo) lista_->GravaOcorrenciaNumeracao();
+    if (!excluindo) ConfirmaObservacoesPedido();
+    if (!excluindo) GravaItensPendentes();
   };
+  AbreObservacoes();
   vFiltro_digitacao_pedido = lista_->vFiltro_digitacao_pedido;
   pnlEquipeVenda->SetVisible(vFiltro_digitacao_pedido == "E");
   const bool novoPedido = d && d->State() == data::dsInsert;
@@ -478,6 +483,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   Q_Item_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(Valor(d, "SEQUENCIAL_PEDIDO"));
   Q_Item_Pedido->Open();
   AbreLocaisEntrega();
+  ckbDistribuicaoRede->SetChecked(Num(d, "DISTRIBUICAO_REDE") == 1);
+  ValidaBotaoSolicitaCredito();
   MostraSituacaoCliente();
   HabilitaCondicaoPagamento();
   {
@@ -505,6 +512,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
     B_Grava->SetEnabled(false);
   }
   MostraCabecalhoComercial();
+  MostraTextosCampos();
   if (!novoPedido) {
     verificaOrdemTransferencia(Num(d, "SEQUENCIAL_PEDIDO"));
     bloqueiaPedidoOrdemTransferencia();
@@ -532,6 +540,7 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender) {
   lista_->altera = false;
   PerguntaFechar();
   TF_DetailGrid5::B_NovoClick(Sender);
+  AbreObservacoes();
   GravandoPedido = false;
   lista_->novo = true;
   lista_->altera = false;

@@ -4,6 +4,7 @@
 // and closing query, and whether the open order may still be altered.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "frame/C_DetailGrid5.h"
@@ -340,4 +341,35 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void MostraCabecalhoComercial();
   void MostraLocalEntrega();
   bool PermiteTodasRegioes();
+
+  // ---- The credit panel's layout, the credit request and the chain distribution box; the
+  // remittance observation and the texts the header fields write to the order row
+  // (U_DigitacaoPedidoDetalhe_Painel.cpp).
+ public:
+  vcl::TButton* B_SolicitaCredito = nullptr;       // "Solicitar &Crédito"
+  vcl::TCheckBox* ckbDistribuicaoRede = nullptr;   // "Distribuição Rede"
+  data::TQuery* Q_Observacoes = nullptr;           // the order's remittance observation
+  data::TDataSource* DS_Observacoes = nullptr;
+  vcl::TDBMemo* DBMemoObservacaoRemessa = nullptr;
+  // The client query and the credit panel read again (the panel depends on the delivery date).
+  void atualizaSituacaoCliente();
+  // The credit request's button: shown where the company controls credit analysis, enabled
+  // for the users who may ask.
+  void ValidaBotaoSolicitaCredito();
+  void B_SolicitaCreditoClick(vcl::TObject* Sender);
+  void ckbDistribuicaoRedeClick(vcl::TObject* Sender);
+  // The order's observation row, read when the window is shown and written with the order.
+  void AbreObservacoes();
+  void ConfirmaObservacoesPedido();
+  // The items' pending changes (the credit an item was accepted against) written with the order.
+  void GravaItensPendentes();
+  // Clears the remittance observation when it holds more than blanks.
+  void LimpaObservacaoNotaRemessa();
+
+ private:
+  void CriaPainelSituacaoCliente();
+  // The texts the section, port, remittance and return-note fields keep on the order row.
+  void MostraTextosCampos();
+  std::unique_ptr<data::TUpdateSQL> updateObservacoes_;
+  std::unique_ptr<data::TUpdateSQL> updateItens_;
 };

@@ -46,6 +46,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit9Exit(TObject*) {
   q.Open();
   if (q.IsEmpty()) return;
   lblDescricaoSecao->SetCaption(q.Fields()[0]->AsString());
+  Define(d, "DESCRICAO_SECAO_COMERCIAL", q.Fields()[0]->Value());
   Define(d, "NUMERO_TABELA", q.Fields()[1]->Value());
   Define(d, "DESCRICAO_TABELA_PRECO", q.Fields()[2]->Value());
   Define(d, "SEQUENCIAL_TABELA_PRECO", q.Fields()[3]->Value());
@@ -70,6 +71,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit14Exit(TObject*) {
       ValorConsulta("SELECT DESCRICAO FROM ZELTA_VEN.PORTO WHERE SEQUENCIAL_PORTO = :P",
                     {{"P", Valor(MainTable, "SEQUENCIAL_PORTO")}});
   lblDescricaoPorto->SetCaption(d.IsNull() ? std::string() : d.AsString());
+  if (MainTable && MainTable->Editing()) Define(MainTable, "DESCRICAO_PORTO", d);
 }
 
 void TF_DigitacaoPedidoDetalhe::configuraAbasCategoria() {
@@ -98,8 +100,10 @@ void TF_DigitacaoPedidoDetalhe::configuraAbasCategoria() {
   if (!Valor(d, "CODIGO_CLIENTE_REMESSA").IsNull() && d->CanModify()) {
     EmEdicao(d);
     Define(d, "CODIGO_CLIENTE_REMESSA", {});
+    Define(d, "RAZAO_CLIENTE_REMESSA", {});
     lblRazaoClienteRemessa->SetCaption("");
   }
+  LimpaObservacaoNotaRemessa();
 }
 
 void TF_DigitacaoPedidoDetalhe::SpeedButton4Click(TObject*) {
@@ -143,11 +147,13 @@ void TF_DigitacaoPedidoDetalhe::DBEdit15Exit(TObject*) {
     MessageDlg("Cliente não Encontrado", mtError, {mbOK});
     EmEdicao(d);
     Define(d, "CODIGO_CLIENTE_REMESSA", {});
+    Define(d, "RAZAO_CLIENTE_REMESSA", {});
     lblRazaoClienteRemessa->SetCaption("");
     tabRemessaContaOrdemPanelSituacaoSEFAZ->SetVisible(false);
     return;
   }
   lblRazaoClienteRemessa->SetCaption(nome.AsString());
+  if (d->Editing()) Define(d, "RAZAO_CLIENTE_REMESSA", nome);
   lista_->ConsultaClienteNotaRemessaSituacaoSEFAZ();
   MostraSituacaoSefazRemessa();
 }
@@ -199,6 +205,8 @@ void TF_DigitacaoPedidoDetalhe::DBNotaDevolucaoExit(TObject*) {
   }
   lblDescEntradaDev->SetCaption("Nota: " + q.Fields()[0]->AsString() +
                                 " Série: " + q.Fields()[1]->AsString());
+  Define(d, "DESC_ENTRADA_DEV", rtl::Variant(lblDescEntradaDev->Caption()));
+  Define(d, "NRO_NOTA_DEV", q.Fields()[0]->Value());
   NotaDevolucao_Ok = true;
 }
 

@@ -50,6 +50,7 @@ void TF_DigitacaoPedidoDetalhe::MontaSituacaoCliente(TWinControl* cabecalho) {
     // Asking the head office again makes sense only where the history is replicated.
     btnAtualizaLimiteCredito->SetVisible(vUtilizaLimiteCreditoRpl == 1 &&
                                          Num(&q, "FORMA_ANALISE_CREDITO") != 2);
+    if (B_SolicitaCredito) ValidaBotaoSolicitaCredito();
   };
   Q_Categoria = Own<data::TQuery>(this, "Q_Categoria", "TQuery", &Database1());
   Q_Categoria->SetSQLText(
@@ -153,9 +154,13 @@ void TF_DigitacaoPedidoDetalhe::MostraSituacaoCliente() {
 
 void TF_DigitacaoPedidoDetalhe::AjustaPainelSituacaoCliente() {
   pnlSituacaoCliente->SetHeight(116);
-  pnlVencimentos->SetHeight(35);
+  // The credit request sits under the maturities; without it their panel keeps one line.
+  const bool solicita = B_SolicitaCredito && B_SolicitaCredito->Visible();
+  pnlVencimentos->SetHeight(solicita ? 35 : 35 - (B_SolicitaCredito ? B_SolicitaCredito->Height() : 0));
   gbSituacaoCliente->SetHeight(168 + (pnlCartao->Visible() ? pnlCartao->Height() : 0) +
                                (pnlVencimentos->Visible() ? pnlVencimentos->Height() : 0));
+  gbSefaz->SetLeft(gbSituacaoCliente->Left());
+  gbSefaz->SetTop(gbSituacaoCliente->Top() + gbSituacaoCliente->Height());
 }
 
 void TF_DigitacaoPedidoDetalhe::CarregaCreditoCliente() {
@@ -216,6 +221,14 @@ void TF_DigitacaoPedidoDetalhe::ExibeLimitesRede() {
   for (TDBText* t : {dbLimiteCreditoC, dbDebitoC, dbSaldoC, dbLimitePedidoC, dbPedPendenteC,
                      dbTolLimiteCreditoC})
     t->SetVisible(!rede);
+  // Only a branch of a chain distributes over the chain's stores, and an order copied from
+  // another never does. A disabled box writes nothing to the order.
+  if (rede) {
+    ckbDistribuicaoRede->SetEnabled(Valor(MainTable, "SEQUENCIAL_PEDIDO_ORIGEM").IsNull());
+  } else {
+    ckbDistribuicaoRede->SetEnabled(false);
+    ckbDistribuicaoRede->SetChecked(false);
+  }
 }
 
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(bool atualizaItem, double valorPendente) {

@@ -123,7 +123,13 @@ void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1Enter(TObject*) {
 }
 
 void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1Exit(TObject*) {
+  // The maturities run from the delivery date.
+  atualizaSituacaoCliente();
   DataEntrega_OK = !Valor(MainTable, "DATA_ENTREGA").IsNull();
+  if (MainTable && MainTable->State() == data::dsInsert && Agente_OK && Cliente_OK &&
+      Categoria_OK && DataEntrega_OK && TabelaPreco_OK && CondicaoPagamento_OK &&
+      EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK && AbreInclusaoItens)
+    AbreInclusaoItens();
 }
 
 void TF_DigitacaoPedidoDetalhe::AbreHistoricoReentrega() {
