@@ -120,5 +120,7 @@ std::span<const SchemaObject> SchemaRecebimentoTitulo();
 std::span<const SchemaObject> SchemaPedidoCabecalhoComercial();
 // The coupons' repair flags, the terminals' emission type and its log (Schema_PDVModos.cpp).
 std::span<const SchemaObject> SchemaPDVModos();
+// Which of a client's price tables is its default (Schema_PedidoCabecalhoTabela.cpp).
+std::span<const SchemaObject> SchemaPedidoCabecalhoTabela();
 
 }  // namespace hostdb

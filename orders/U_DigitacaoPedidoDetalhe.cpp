@@ -224,6 +224,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
   CriaCabecalhoComercial();
   AoMudarCondicaoDescontos = [this] { Visualiza_Descontos(); };
+  CriaPesquisasCabecalho();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() = default;
@@ -505,6 +506,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
     B_Grava->SetEnabled(false);
   }
   MostraCabecalhoComercial();
+  MostraPesquisasCabecalho();
   if (!novoPedido) {
     verificaOrdemTransferencia(Num(d, "SEQUENCIAL_PEDIDO"));
     bloqueiaPedidoOrdemTransferencia();
