@@ -365,7 +365,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void AtualizaQuantidadeNegociada();
   // Every flag the field exits test (the section's aside): a new order goes on to its items.
   bool CabecalhoCompleto() const;
-  // Show time: the category look-up follows its field, the mix group the order's table.
+  // A new order whose header flags are all set opens its item entry.
+  void AbreItensCabecalhoCompleto();
+  // Show time: the look-ups follow their fields, the mix group the order's table.
   void MostraPesquisasCabecalho();
   // The categories of the filter mode for the look-up and the exit.
   static std::string SqlCategoriasPedido(int modo, bool usaveis);

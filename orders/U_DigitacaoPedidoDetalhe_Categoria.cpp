@@ -117,6 +117,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit() {
     gbSefaz->SetVisible(ativaConsultaSEFAZ(Num(d, "SEQUENCIAL_CATEGORIA_PEDIDO")));
     configuraAbasCategoria();
     exibeNumeroReservado();
+    AbreItensCabecalhoCompleto();
   }
   if (Num(lista_->Q_Parametros, "BUSCA_ESPECIE_COBRANCA_VENDA") == 1 && RegistroAlterado(d)) {
     const rtl::Variant especie =
@@ -222,6 +223,5 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit() {
   lblDescricaoTabela->SetCaption(Txt(d, "DESCRICAO_TABELA_PRECO"));
   TabelaPreco_OK = true;
   AtualizaQuantidadeNegociada();
-  if (d->State() == data::dsInsert && CabecalhoCompleto() && AbreInclusaoItens)
-    AbreInclusaoItens();
+  AbreItensCabecalhoCompleto();
 }

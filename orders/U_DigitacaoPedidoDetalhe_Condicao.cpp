@@ -101,6 +101,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit() {
         {tmAviso, "",
          "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"});
   CondicaoPagamento_OK = true;
+  AbreItensCabecalhoCompleto();
   // The discounts and the maturities follow the condition.
   if (AoMudarCondicaoDescontos) AoMudarCondicaoDescontos();
   CarregaCreditoCliente();
@@ -161,6 +162,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit() {
   if (cartao && Editando(d) && Txt(d, "DESCRICAO_CARTAO_SITUACAO").empty())
     Escreve(d, "DESCRICAO_CARTAO_SITUACAO", rtl::Variant("Aguardando geração do link."));
   AjustaPainelSituacaoCliente();
+  AbreItensCabecalhoCompleto();
   if (CheckBox1->CanFocus()) CheckBox1->SetFocus();
 }
 

@@ -68,9 +68,9 @@ void TF_DigitacaoPedidoDetalhe::CriaPesquisasCabecalho() {
   gbQtdeNegociada->SetVisible(false);
   controles::Rotulo(this, gbQtdeNegociada, "lblQuantidadePrevista", "Quantidade Prevista", 12, 24,
                     120);
-  edtQuantidadePrevista = controles::Ligado<TDBEdit>(
-      this, gbQtdeNegociada, "edtQuantidadePrevista", DS_Pedido, "QUANTIDADE_PREVISTA", 134, 20,
-      100);
+  edtQuantidadePrevista =
+      controles::Ligado<TDBEdit>(this, gbQtdeNegociada, "edtQuantidadePrevista", DS_Pedido,
+                                 "QUANTIDADE_PREVISTA", 134, 20, 100);
   btnCalcular = controles::Botao(this, gbQtdeNegociada, "btnCalcular", "&Calcular", 246, 18, 100);
   // The minimum prices come with the item window's price table.
   btnCalcular->SetEnabled(false);
@@ -96,8 +96,7 @@ void TF_DigitacaoPedidoDetalhe::B_CategoriaClick() {
   data::TDataSet* d = MainTable;
   Foca(DBEdit3);
   const bool ambos = vFiltroCategoriaVenda == 2 || vFiltroCategoriaVenda == 3;
-  std::string sql =
-      "SELECT X.CODIGO \"Código\", X.DESCRICAO \"Descrição\", X.PADRAO \"Padrão\"";
+  std::string sql = "SELECT X.CODIGO \"Código\", X.DESCRICAO \"Descrição\", X.PADRAO \"Padrão\"";
   if (ambos)
     sql +=
         ", X.PRINCIPAL \"Principal\","
@@ -128,8 +127,9 @@ void TF_DigitacaoPedidoDetalhe::B_CondicaoPagamentoClick() {
   data::TDataSet* d = MainTable;
   Foca(DBEditCondicao);
   const std::string sql =
-      std::string("SELECT DISTINCT CP.DESCRICAO \"Descrição\", CP.CODIGO_CONDICAO_PAGAMENTO"
-                  " \"Código\"") +
+      std::string(
+          "SELECT DISTINCT CP.DESCRICAO \"Descrição\", CP.CODIGO_CONDICAO_PAGAMENTO"
+          " \"Código\"") +
       condicao_pedido::kDaSituacao +
       " AND (CS.CODIGO_EMPRESA IS NULL OR CS.CODIGO_EMPRESA = :EMPRESA)"
       " AND EXISTS (SELECT 1 FROM ZELTA_VEN.PARCELA_CONDICAO PC"
@@ -153,8 +153,7 @@ void TF_DigitacaoPedidoDetalhe::B_EspeciePagamentoClick() {
   const std::string origem =
       doCliente ? " FROM ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE E WHERE E.CODIGO_CLIENTE = :DONO"
                 : " FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES E WHERE E.CODIGO_REPRESENTANTE = :DONO";
-  const std::string permitidas =
-      origem + " AND " + condicao_pedido::kPermitida;
+  const std::string permitidas = origem + " AND " + condicao_pedido::kPermitida;
   data::TParams p;
   p.CreateParam(data::ftFloat, "DONO")
       ->SetValue(Valor(d, doCliente ? "CODIGO_CLIENTE" : "CODIGO_REPRESENTANTE"));

@@ -30,7 +30,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTabelaPreco(bool sim) {
 }
 
 void TF_DigitacaoPedidoDetalhe::AplicaQuantidadeNegociadaTabela(const std::string& tipoQtde,
-                                                                 double variacao) {
+                                                                double variacao) {
   lista_->vExibirQtdeNegociadaMixProduto = tipoQtde == "P" && variacao == 1;
   lista_->vQtdeNegociadaPorItem = tipoQtde == "I" && variacao == 1;
   Define(MainTable, "TIPO_QTDE_NEGOCIADA", rtl::Variant(tipoQtde));
@@ -44,9 +44,8 @@ void TF_DigitacaoPedidoDetalhe::PropoeTabelaPrecoCliente() {
   const std::string colunas =
       "SELECT T.NUMERO_TABELA, T.DESCRICAO, NVL(T.TIPO_QTDE_NEGOCIADA, 'I'),"
       " NVL(T.VARIACAO_UNIDADE_VENDIDA, 0), T.SEQUENCIAL_TABELA_PRECO, T.TIPO_PRECO";
-  const std::string condicoes =
-      std::string(" AND NVL(T.CANCELADO, 0) <> 1") +
-      (porEmpresa ? " AND T.CODIGO_EMPRESA = :EMPRESA" : "");
+  const std::string condicoes = std::string(" AND NVL(T.CANCELADO, 0) <> 1") +
+                                (porEmpresa ? " AND T.CODIGO_EMPRESA = :EMPRESA" : "");
   auto abre = [&](data::TQuery& q, const std::string& sql, const char* dono, const char* campo) {
     q.SetSQLText(sql);
     q.ParamByName(dono)->SetValue(Valor(d, campo));
@@ -141,8 +140,19 @@ bool TF_DigitacaoPedidoDetalhe::CabecalhoCompleto() const {
          EspeciePagamento_OK && NotaDevolucao_Ok && DataEntrega_OK && QuantidadePrevista_OK;
 }
 
+void TF_DigitacaoPedidoDetalhe::AbreItensCabecalhoCompleto() {
+  if (MainTable && MainTable->State() == data::dsInsert && CabecalhoCompleto() && AbreInclusaoItens)
+    AbreInclusaoItens();
+}
+
 void TF_DigitacaoPedidoDetalhe::MostraPesquisasCabecalho() {
   B_Categoria->SetEnabled(DBEdit3->Enabled());
+  // The company's search gives the species: it is never typed.
+  if (Num(lista_->Q_Parametros, "BUSCA_ESPECIE_COBRANCA_VENDA") != 0) {
+    DBEdit11->SetReadOnly(true);
+    DBEdit11->SetColor(clMenu);
+    B_EspeciePagamento->SetEnabled(false);
+  }
   // The list's mix flag follows the order's table.
   data::TQuery q(&Database1());
   q.SetSQLText(

@@ -25,9 +25,8 @@ class PesquisasCabecalho : public PedidosTest {
     Exec(
         "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA,"
         " CONSULTA_SIT_CLIENTE_SEFAZ) VALUES (2, 'BONIFICAÇÃO', 1, 0)");
-    for (auto [chave, numero, descricao] : {std::tuple{2, 20, "TABELA CLIENTE"},
-                                            {3, 30, "TABELA ESPECIAL"},
-                                            {4, 40, "TABELA NORTE"}})
+    for (auto [chave, numero, descricao] :
+         {std::tuple{2, 20, "TABELA CLIENTE"}, {3, 30, "TABELA ESPECIAL"}, {4, 40, "TABELA NORTE"}})
       Exec(
           "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, CODIGO_INDICE,"
           " NUMERO_TABELA, TIPO_PRECO) VALUES (:S, :D, 1, :N, 'UN')",
@@ -276,8 +275,8 @@ TEST_F(PesquisasCabecalho, TheTableBringsItsNegotiatedQuantityAndInCountry5860It
 }
 
 TEST_F(PesquisasCabecalho, AClientWithoutAgentGetsItsRegionAndFreightAndNeedsAnAgentThere) {
-  for (auto [codigo, descricao] : {std::pair{0, "POR CONTA DO EMITENTE"},
-                                   {1, "POR CONTA DO DESTINATÁRIO"}})
+  for (auto [codigo, descricao] :
+       {std::pair{0, "POR CONTA DO EMITENTE"}, {1, "POR CONTA DO DESTINATÁRIO"}})
     Exec(
         "INSERT INTO ZELTA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO) VALUES"
         " (:C, :D)",
@@ -336,6 +335,39 @@ TEST_F(PesquisasCabecalho, AClientChosenForTheAgentRunsTheAgentAndClientChecks) 
     EXPECT_TRUE(d.Cliente_OK);
     EXPECT_EQ(Campo(d, "NOME_FANTASIA_REPRESENTANTE"), "JOÃO");
     EXPECT_EQ(Campo(d, "REGIAO_VENDA"), "LITORAL");
+  });
+}
+
+TEST_F(PesquisasCabecalho, ANewOrderGoesOnToItsItemsOnceEveryHeaderFlagIsSet) {
+  Abre();
+  Novo("", [&](Janela& d) {
+    int abertas = 0;
+    d.AbreInclusaoItens = [&] { ++abertas; };
+    Define(d, "CODIGO_CLIENTE", 100);
+    Define(d, "NUMERO_TABELA", 10);
+    // Leaving the empty agent field would clear its flag.
+    d.DBEditCondicao->SetFocus();
+    d.Agente_OK = d.Cliente_OK = d.Categoria_OK = d.TabelaPreco_OK = d.EspeciePagamento_OK = true;
+    // The planned quantity of a mix order is still missing: the header is not complete.
+    d.QuantidadePrevista_OK = false;
+    Digita(d.DBEditCondicao, "28");
+    EXPECT_TRUE(d.CondicaoPagamento_OK);
+    EXPECT_EQ(abertas, 0);
+    d.QuantidadePrevista_OK = true;
+    Define(d, "CODIGO_CONDICAO_PAGAMENTO", {});
+    Digita(d.DBEditCondicao, "28");
+    EXPECT_EQ(abertas, 1);
+    d.AbreInclusaoItens = nullptr;
+    Define(d, "CODIGO_CLIENTE", {});
+  });
+}
+
+TEST_F(PesquisasCabecalho, TheSpeciesOfTheCompanysSearchIsNeitherTypedNorLookedUp) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET BUSCA_ESPECIE_COBRANCA_VENDA = 1");
+  Abrir([&](Janela& d) {
+    EXPECT_TRUE(d.DBEdit11->ReadOnly());
+    EXPECT_FALSE(d.B_EspeciePagamento->Enabled());
+    EXPECT_FALSE(F3(d.DBEdit11));
   });
 }
 
