@@ -371,4 +371,29 @@ TEST_F(PesquisasCabecalho, TheSpeciesOfTheCompanysSearchIsNeitherTypedNorLookedU
   });
 }
 
+TEST_F(PesquisasCabecalho, ASpeciesRefusedOnSaveCanBeTypedAndLookedUpAgain) {
+  // The client has species of its own, but not the order's.
+  Exec(
+      "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (2,"
+      " 'CARTEIRA', 'CA')");
+  Exec(
+      "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA)"
+      " VALUES (100, 2)");
+  Abrir([&](Janela& d) {
+    // As the proposal leaves a single species: read-only, its look-up disabled.
+    d.especie_pagamento_cliente = true;
+    d.DBEdit11->SetReadOnly(true);
+    d.B_EspeciePagamento->SetEnabled(false);
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Fechar o pedido?");
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Essa Espécie Cobrança não é autorizada para este Cliente ou não permitida");
+    vcl::UserClick(d.B_Grava);
+    EXPECT_EQ(d.ModalResult(), vcl::mrNone);
+    EXPECT_FALSE(d.DBEdit11->ReadOnly());
+    EXPECT_TRUE(d.B_EspeciePagamento->Enabled());
+    ASSERT_TRUE(d.ActiveControl());
+    EXPECT_EQ(d.ActiveControl()->Name(), "DBEdit11");
+  });
+}
+
 }  // namespace
