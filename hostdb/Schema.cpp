@@ -192,7 +192,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaDevolucaoRunegat(), SchemaNFCe(), SchemaLeitorCodBar(),
         SchemaRecebimentoTitulo(), SchemaPedidoCabecalhoCredito(),
         SchemaPedidoCabecalhoComercial(), SchemaPDVModos(), SchemaSAT(),
-        SchemaConversaoRecebimento(), SchemaRecebimentoBanco(), SchemaPedidoCabecalhoPainel()})
+        SchemaConversaoRecebimento(), SchemaRecebimentoBanco(), SchemaPedidoCabecalhoPainel(),
+        SchemaPedidoCabecalhoTabela()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -129,5 +129,7 @@ std::span<const SchemaObject> SchemaRecebimentoBanco();
 // The order header's credit stamp on its items and its remittance observation
 // (Schema_PedidoCabecalhoPainel.cpp).
 std::span<const SchemaObject> SchemaPedidoCabecalhoPainel();
+// Which of a client's price tables is its default (Schema_PedidoCabecalhoTabela.cpp).
+std::span<const SchemaObject> SchemaPedidoCabecalhoTabela();
 
 }  // namespace hostdb

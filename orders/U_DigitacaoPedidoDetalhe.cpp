@@ -226,6 +226,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   CriaCabecalhoComercial();
   CriaPainelSituacaoCliente();
   AoMudarCondicaoDescontos = [this] { Visualiza_Descontos(); };
+  CriaPesquisasCabecalho();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() = default;
@@ -513,6 +514,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   }
   MostraCabecalhoComercial();
   MostraTextosCampos();
+  MostraPesquisasCabecalho();
   if (!novoPedido) {
     verificaOrdemTransferencia(Num(d, "SEQUENCIAL_PEDIDO"));
     bloqueiaPedidoOrdemTransferencia();

@@ -372,4 +372,39 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void MostraTextosCampos();
   std::unique_ptr<data::TUpdateSQL> updateObservacoes_;
   std::unique_ptr<data::TUpdateSQL> updateItens_;
+  // ---- The look-ups of category, price table, condition and species (F3 in each field), the
+  // price table proposed for a client, the table's negotiated quantity and its index, and the
+  // client applied to an order typed without agent.
+ public:
+  vcl::TSpeedButton* B_Categoria = nullptr;
+  vcl::TSpeedButton* B_CondicaoPagamento = nullptr;
+  vcl::TSpeedButton* B_EspeciePagamento = nullptr;
+  // "Quantidade Negociada Por Pedido (Mix de Produtos)": the planned quantity of the order.
+  vcl::TGroupBox* gbQtdeNegociada = nullptr;
+  vcl::TDBEdit* edtQuantidadePrevista = nullptr;
+  vcl::TButton* btnCalcular = nullptr;
+  void B_CategoriaClick();
+  void B_TabelaPrecoClick();
+  void B_CondicaoPagamentoClick();
+  void B_EspeciePagamentoClick();
+  // The client's tables (the default first), else the agent's only one; the field is locked
+  // when there is nothing to choose.
+  void PropoeTabelaPrecoCliente();
+  // The list's mix and per-item flags and the order's negotiated columns, from the table.
+  void AplicaQuantidadeNegociadaTabela(const std::string& tipoQtde, double variacao);
+  // Country 5860: the description gets the table's index, which the item list binds.
+  void DescreveIndiceTabela();
+  void AtualizaQuantidadeNegociada();
+  // Every flag the field exits test (the section's aside): a new order goes on to its items.
+  bool CabecalhoCompleto() const;
+  // A new order whose header flags are all set opens its item entry.
+  void AbreItensCabecalhoCompleto();
+  // Show time: the look-ups follow their fields, the mix group the order's table.
+  void MostraPesquisasCabecalho();
+  // The categories of the filter mode for the look-up and the exit.
+  static std::string SqlCategoriasPedido(int modo, bool usaveis);
+
+ private:
+  void CriaPesquisasCabecalho();
+  void HabilitaTabelaPreco(bool sim);
 };

@@ -56,6 +56,10 @@ std::string SqlCategorias(int modo, bool usaveis) {
 
 }  // namespace
 
+std::string TF_DigitacaoPedidoDetalhe::SqlCategoriasPedido(int modo, bool usaveis) {
+  return SqlCategorias(modo, usaveis);
+}
+
 bool TF_DigitacaoPedidoDetalhe::ValidaTabelaPreco() {
   try {
     rtl::Variant v = LeConfiguracao("UTILIZA_TABELA_PRECO");
@@ -113,6 +117,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit() {
     gbSefaz->SetVisible(ativaConsultaSEFAZ(Num(d, "SEQUENCIAL_CATEGORIA_PEDIDO")));
     configuraAbasCategoria();
     exibeNumeroReservado();
+    AbreItensCabecalhoCompleto();
   }
   if (Num(lista_->Q_Parametros, "BUSCA_ESPECIE_COBRANCA_VENDA") == 1 && RegistroAlterado(d)) {
     const rtl::Variant especie =
@@ -123,6 +128,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit() {
             BuscaValor("ZELTA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", especie));
     DBEdit11->SetReadOnly(true);
     DBEdit11->SetColor(clMenu);
+    if (B_EspeciePagamento) B_EspeciePagamento->SetEnabled(false);
   }
 }
 
@@ -184,7 +190,9 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit() {
   }
   // The client's own tables; the agent's only for a client without any.
   const std::string sql =
-      "SELECT T.SEQUENCIAL_TABELA_PRECO, T.DESCRICAO, T.TIPO_PRECO FROM ZELTA_VEN.TABELA_PRECO T"
+      "SELECT T.SEQUENCIAL_TABELA_PRECO, T.DESCRICAO, T.TIPO_PRECO,"
+      " NVL(T.TIPO_QTDE_NEGOCIADA, 'I'), NVL(T.VARIACAO_UNIDADE_VENDIDA, 0)"
+      " FROM ZELTA_VEN.TABELA_PRECO T"
       " WHERE T.NUMERO_TABELA = :NUMERO AND (EXISTS (SELECT 1 FROM ZELTA_FIN.CLIENTE_TABELA_PRECO "
       "CT"
       "   WHERE CT.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
@@ -210,5 +218,10 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit() {
   Escreve(d, "SEQUENCIAL_TABELA_PRECO", q.Fields()[0]->Value());
   Escreve(d, "DESCRICAO_TABELA_PRECO", q.Fields()[1]->Value());
   Escreve(d, "TIPO_PRECO", q.Fields()[2]->Value());
+  AplicaQuantidadeNegociadaTabela(q.Fields()[3]->AsString(), q.Fields()[4]->AsFloat());
+  DescreveIndiceTabela();
+  lblDescricaoTabela->SetCaption(Txt(d, "DESCRICAO_TABELA_PRECO"));
   TabelaPreco_OK = true;
+  AtualizaQuantidadeNegociada();
+  AbreItensCabecalhoCompleto();
 }

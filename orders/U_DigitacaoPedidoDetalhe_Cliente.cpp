@@ -186,9 +186,14 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit() {
     AjustaPainelSituacaoCliente();
     // 7. A new order whose agent is accepted goes on with the header.
     if (d->State() == data::dsInsert && Agente_OK) ContinuaCabecalho();
+    AtualizaQuantidadeNegociada();
   }
-  // A change of client asks the head office for its credit again.
-  if (vcodClienteAntigo != vcodClienteNovo) vExecutouAtualizacaoLimiteCredCliente = false;
+  Visualiza_Descontos();
+  // A change of client asks the head office for its credit again and brings its freight.
+  if (vcodClienteAntigo != vcodClienteNovo) {
+    vExecutouAtualizacaoLimiteCredCliente = false;
+    buscaModalidadeFretePadrao();
+  }
   CarregaCreditoCliente();
   if (Cliente_OK) {
     const rtl::Variant entidade =
@@ -208,7 +213,7 @@ void TF_DigitacaoPedidoDetalhe::ContinuaCabecalho() {
     bool ok;
     TWinControl* campo;
   } passos[] = {{Cliente_OK, DBEdit1},           {Secao_OK, DBEdit4},
-                {Categoria_OK, DBEdit4},         {TabelaPreco_OK, DBEdit3},
+                {Categoria_OK, DBEdit9},         {TabelaPreco_OK, DBEdit3},
                 {CondicaoPagamento_OK, DBEdit5}, {EspeciePagamento_OK, DBEditCondicao},
                 {NotaDevolucao_Ok, DBEdit11},    {DataEntrega_OK, DBNotaDevolucao},
                 {QuantidadePrevista_OK, nullptr}};

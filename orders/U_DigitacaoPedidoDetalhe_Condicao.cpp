@@ -6,16 +6,19 @@
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "orders/CamposPedido.h"
+#include "orders/CondicaoPedidoSql.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
 using namespace campos_pedido;
+using namespace condicao_pedido;
 
 namespace {
 
-void Habilita(TDBEdit* e, bool sim) {
+void Habilita(TDBEdit* e, TSpeedButton* pesquisa, bool sim) {
+  if (pesquisa) pesquisa->SetEnabled(sim);
   e->SetEnabled(sim);
   e->SetReadOnly(!sim);
   e->SetColor(sim ? clWindow : clMenu);
@@ -36,29 +39,6 @@ struct TLeitura {
   data::TQuery q;
 };
 
-// The conditions of the client's situation priced by a table of that number: for "CA" tables
-// linked to the condition, for "CO" tables carrying it on an item price, any for "UN".
-constexpr const char* kPrecificada =
-    " AND EXISTS (SELECT 1 FROM ZELTA_VEN.TABELA_PRECO T WHERE T.NUMERO_TABELA = :TABELA"
-    "   AND ((T.TIPO_PRECO = 'CA' AND EXISTS (SELECT 1 FROM ZELTA_VEN.TABELA_PRECO_CONDICAO TC"
-    "          WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
-    "            AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO))"
-    "     OR (T.TIPO_PRECO = 'CO' AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PRECO IP"
-    "          WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
-    "            AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO))"
-    "     OR T.TIPO_PRECO = 'UN'))";
-
-constexpr const char* kDaSituacao =
-    " FROM ZELTA_VEN.CONDICAO_PAGAMENTO CP"
-    " JOIN ZELTA_FIN.CONDICAO_SITUACAO CS"
-    "   ON CS.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO"
-    " JOIN ZELTA_FIN.CLIENTE C ON C.SEQUENCIAL_SITUACAO_CLIENTE = CS.SEQUENCIAL_SITUACAO_CLIENTE"
-    " WHERE C.CODIGO_CLIENTE = :CLIENTE";
-
-constexpr const char* kPermitida =
-    "TO_NUMBER(ZELTA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA("
-    "E.ID_ESPECIE_COBRANCA, :CONDICAO)) = 1";
-
 }  // namespace
 
 double TF_DigitacaoPedidoDetalhe::QuantidadeItensPedido(double pedido) {
@@ -70,7 +50,8 @@ double TF_DigitacaoPedidoDetalhe::QuantidadeItensPedido(double pedido) {
 }
 
 void TF_DigitacaoPedidoDetalhe::HabilitaCondicaoPagamento() {
-  Habilita(DBEditCondicao, QuantidadeItensPedido(Num(MainTable, "SEQUENCIAL_PEDIDO")) == 0);
+  Habilita(DBEditCondicao, B_CondicaoPagamento,
+           QuantidadeItensPedido(Num(MainTable, "SEQUENCIAL_PEDIDO")) == 0);
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit6Exit() {
@@ -120,6 +101,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit() {
         {tmAviso, "",
          "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"});
   CondicaoPagamento_OK = true;
+  AbreItensCabecalhoCompleto();
   // The discounts and the maturities follow the condition.
   if (AoMudarCondicaoDescontos) AoMudarCondicaoDescontos();
   CarregaCreditoCliente();
@@ -180,6 +162,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit() {
   if (cartao && Editando(d) && Txt(d, "DESCRICAO_CARTAO_SITUACAO").empty())
     Escreve(d, "DESCRICAO_CARTAO_SITUACAO", rtl::Variant("Aguardando geração do link."));
   AjustaPainelSituacaoCliente();
+  AbreItensCabecalhoCompleto();
   if (CheckBox1->CanFocus()) CheckBox1->SetFocus();
 }
 
@@ -203,14 +186,14 @@ void TF_DigitacaoPedidoDetalhe::PropoeCondicaoCliente() {
   auto todas = condicoes(false);
   if (todas->q.RecordCount() == 1) {
     escreve(todas->q);
-    Habilita(DBEditCondicao, false);
+    Habilita(DBEditCondicao, B_CondicaoPagamento, false);
     CondicaoPagamento_OK = true;
     return;
   }
   // The principal condition is proposed; the exit must still accept it.
   auto principais = condicoes(true);
   if (!principais->q.IsEmpty()) escreve(principais->q);
-  Habilita(DBEditCondicao, true);
+  Habilita(DBEditCondicao, B_CondicaoPagamento, true);
 }
 
 void TF_DigitacaoPedidoDetalhe::PropoeEspecieCliente() {
@@ -240,11 +223,11 @@ void TF_DigitacaoPedidoDetalhe::PropoeEspecieCliente() {
     data::TQuery& doCliente = l_doCliente.Com("C", cliente).Abre();
     if (doCliente.RecordCount() == 1) {
       escreve(doCliente.Fields()[0]->Value());
-      Habilita(DBEdit11, false);
+      Habilita(DBEdit11, B_EspeciePagamento, false);
     } else if (doCliente.IsEmpty() && busca) {
       escreve(buscaEspecieCobrancaPadrao(condicao, Valor(d, "SEQUENCIAL_CATEGORIA_PEDIDO"), cliente,
                                          Valor(d, "CODIGO_EMPRESA")));
-      Habilita(DBEdit11, false);
+      Habilita(DBEdit11, B_EspeciePagamento, false);
     } else if (doCliente.IsEmpty()) {
       TLeitura l_doAgente(
           "SELECT ID_ESPECIE_COBRANCA FROM"
@@ -253,7 +236,7 @@ void TF_DigitacaoPedidoDetalhe::PropoeEspecieCliente() {
       data::TQuery& doAgente = l_doAgente.Com("R", Valor(d, "CODIGO_REPRESENTANTE")).Abre();
       if (doAgente.RecordCount() == 1) {
         escreve(doAgente.Fields()[0]->Value());
-        Habilita(DBEdit11, false);
+        Habilita(DBEdit11, B_EspeciePagamento, false);
       }
     }
   }
@@ -271,12 +254,12 @@ void TF_DigitacaoPedidoDetalhe::PropoeEspecieCliente() {
   permitidas.First();
   if (quantas == 1) {
     escreve(permitidas.Fields()[0]->Value());
-    Habilita(DBEdit11, false);
+    Habilita(DBEdit11, B_EspeciePagamento, false);
     EspeciePagamento_OK = true;
     return;
   }
   if (especie_pagamento_cliente_padrao == 1) escreve(permitidas.Fields()[0]->Value());
-  Habilita(DBEdit11, !busca);
+  Habilita(DBEdit11, B_EspeciePagamento, !busca);
   // Several species and none default: the agent's single species, when it has one.
   if (quantas > 1 && especie_pagamento_cliente_padrao == 0) {
     TLeitura l_doAgente(

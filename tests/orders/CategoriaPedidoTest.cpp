@@ -25,11 +25,6 @@ class Categoria : public PedidosTest {
         "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, CODIGO_INDICE,"
         " NUMERO_TABELA, TIPO_PRECO) VALUES (2, 'TABELA CLIENTE', 1, 20, 'UN')");
   }
-  static void Digita(vcl::TDBEdit* campo, const std::string& texto) {
-    campo->SetFocus();
-    campo->UserType(texto);
-    vcl::UserKey(campo, vcl::VK_TAB);
-  }
   static std::string Campo(Janela& d, const char* nome) {
     data::TField* f = d.MainTable->FindField(nome);
     return !f || f->IsNull() ? "<null>" : f->AsString();

@@ -17,8 +17,7 @@ class Cliente : public PedidosTest {
   Cliente() { Abre(); }
   // A new order of agent 1 (and `modo` of client filter); `passo` types the client.
   void Novo(const std::string& modo, const std::function<void(Janela&)>& passo) {
-    dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
-      auto& d = dynamic_cast<Janela&>(f);
+    NoNovo([&](Janela& d) {
       d.vFiltro_digitacao_pedido = modo;
       // The agent comes without its field's exit, whose own checks are tested apart.
       d.DBEdit4->SetFocus();
@@ -28,18 +27,7 @@ class Cliente : public PedidosTest {
       // The agent's table, which prices the conditions proposed.
       d.MainTable->FieldByName("NUMERO_TABELA")->SetAsInteger(10);
       passo(d);
-      // The clerk empties the client before leaving, or its exit would refuse it again.
-      d.MainTable->FieldByName("CODIGO_CLIENTE")->Clear();
-      d.DBEdit1->SetFocus();
-      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo);
-      d.SetModalResult(vcl::mrCancel);
     });
-    vcl::UserClick(lista->B_Novo);
-  }
-  static void Digita(vcl::TDBEdit* campo, const std::string& texto) {
-    campo->SetFocus();
-    campo->UserType(texto);
-    vcl::UserKey(campo, vcl::VK_TAB);
   }
   static std::string Campo(Janela& d, const char* nome) {
     data::TField* f = d.MainTable->FindField(nome);

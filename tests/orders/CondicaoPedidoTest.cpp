@@ -32,12 +32,6 @@ class Condicao : public PedidosTest {
         "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES"
         " (3, 'CARTEIRA', 'CA')");
   }
-  // The clerk types `texto` into the field and leaves it with Tab.
-  static void Digita(vcl::TDBEdit* campo, const std::string& texto) {
-    campo->SetFocus();
-    campo->UserType(texto);
-    vcl::UserKey(campo, vcl::VK_TAB);
-  }
   static std::string Campo(Janela& d, const char* nome) {
     data::TField* f = d.MainTable->FieldByName(nome);
     return f->IsNull() ? "<null>" : f->AsString();

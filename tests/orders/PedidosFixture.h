@@ -205,6 +205,26 @@ class PedidosTest : public testsupport::HostDatabaseTest {
     vcl::UserClick(lista->B_Altera);
   }
 
+  // A new order from the list in the detail window: `f` types it; the clerk then empties the
+  // client, or its exit would refuse it again, and leaves without saving.
+  void NoNovo(const std::function<void(TF_DigitacaoPedidoDetalhe&)>& f) {
+    dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& form) {
+      auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form);
+      f(d);
+      d.MainTable->FieldByName("CODIGO_CLIENTE")->Clear();
+      d.DBEdit1->SetFocus();
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo);
+      d.SetModalResult(vcl::mrCancel);
+    });
+    vcl::UserClick(lista->B_Novo);
+  }
+  // The clerk types `texto` into the field and leaves it with Tab.
+  static void Digita(vcl::TDBEdit* campo, const std::string& texto) {
+    campo->SetFocus();
+    campo->UserType(texto);
+    vcl::UserKey(campo, vcl::VK_TAB);
+  }
+
   testsupport::ScriptedDialogs dialogos;
   TF_DigitacaoPedido* lista = nullptr;
   std::vector<std::string> erros;
