@@ -136,11 +136,12 @@ void TF_DigitacaoPedidoDetalhe::MontaSituacaoCliente(TWinControl* cabecalho) {
   pnlCartao->SetCaption("");
   pnlCartao->SetBevelOuter(bvNone);
   pnlCartao->SetAlign(alTop);
-  pnlCartao->SetHeight(20);
+  // The link's situation is a sentence: it gets the panel's width under its caption.
+  pnlCartao->SetHeight(35);
   pnlCartao->SetVisible(false);
-  Rotulo(this, pnlCartao, "lblSituacaoPagamento", "Situação Pagamento", 8, 2, 130);
+  Rotulo(this, pnlCartao, "lblSituacaoPagamento", "Situação Pagamento", 8, 0, 130);
   dbCartaoSituacao = Ligado<TDBText>(this, pnlCartao, "dbCartaoSituacao", DS_Pedido,
-                                     "DESCRICAO_CARTAO_SITUACAO", 140, 2, 140, 16);
+                                     "DESCRICAO_CARTAO_SITUACAO", 8, 16, 274, 16);
 }
 
 void TF_DigitacaoPedidoDetalhe::MostraSituacaoCliente() {

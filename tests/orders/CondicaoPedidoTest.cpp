@@ -6,6 +6,7 @@
 
 #include "platform/data/StoredCode.h"
 #include "tests/orders/PedidosFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ TEST_F(Condicao, ACardSpeciesWaitsForItsPaymentLink) {
     EXPECT_EQ(Campo(d, "TIPO_ESPECIE_COBRANCA"), "CT");
     EXPECT_TRUE(d.pnlCartao->Visible());
     EXPECT_EQ(d.dbCartaoSituacao->Caption(), "Aguardando geração do link.");
+    testsupport::Screenshot(d, "pedido-cartao-link");
   });
 }
 

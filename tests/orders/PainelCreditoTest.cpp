@@ -89,7 +89,7 @@ TEST_F(PainelCredito, TheCreditRequestSizesThePanelAndTheRegistryGroupSitsBelowI
   Solicitacao(1, 1);
   Abrir(1401, [&](Janela& d) {
     EXPECT_TRUE(d.pnlCartao->Visible());
-    EXPECT_EQ(d.gbSituacaoCliente->Height(), 168 + 20 + 35);
+    EXPECT_EQ(d.gbSituacaoCliente->Height(), 168 + d.pnlCartao->Height() + 35);
     EXPECT_EQ(d.gbSefaz->Top(), d.gbSituacaoCliente->Top() + d.gbSituacaoCliente->Height());
   });
 }
