@@ -191,7 +191,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaModeloDocumento(), SchemaDevolucao(), SchemaDevolucaoPedido(),
         SchemaDevolucaoRunegat(), SchemaNFCe(), SchemaLeitorCodBar(),
         SchemaRecebimentoTitulo(), SchemaPedidoCabecalhoCredito(),
-        SchemaPedidoCabecalhoComercial(), SchemaPDVModos()})
+        SchemaPedidoCabecalhoComercial(), SchemaPDVModos(), SchemaRecebimentoCheque()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -72,6 +72,8 @@ void RegisterPayableStandIns(data::TDatabase& db);
 // The receipt window's routines and the settling of received titles
 // (StandInsRecebimentoTitulo.cpp); part of RegisterStandIns.
 void RegisterReceiptStandIns(data::TDatabase& db);
+// The cheque receipt's routines (StandInsRecebimentoCheque.cpp); part of RegisterStandIns.
+void RegisterChequeReceiptStandIns(data::TDatabase& db);
 // The e-document cancellation's routines (StandInsCancelamento.cpp); part of RegisterStandIns.
 void RegisterCancellationStandIns(data::TDatabase& db);
 // The printed invoices' amount-in-words functions (StandInsNotaImpressa.cpp); part of

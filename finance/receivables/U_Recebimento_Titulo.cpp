@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "finance/receivables/ConfereRecebimento.h"
+#include "finance/receivables/U_Recebimento_Titulo_Cheque.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/C_EntryGrid2.h"
@@ -248,6 +250,9 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* AOwner) : TF_Single_For
 
   // The receipt's own key: its work rows are found by it alone. Taking it commits nothing.
   id_recebimento = ProximoSequencial("ZELTA_FIN.SQ_WORK_RECEBIMENTO");
+  JanelaRecebimento = [](TF_Recebimento_Titulo& j, const std::string& tipo) {
+    if (tipo == "C") RecebimentoPorCheque(j);
+  };
   DialogoRecebimento = [](TF_Recebimento_Titulo& j) {
     auto* d = new TF_Recebimento_Titulo_Banco_Detalhe(&j, j.DS_Recebimento_Titulo);
     j.Q_Recebimento_Titulo->Edit();
@@ -688,22 +693,7 @@ void TF_Recebimento_Titulo::GravaRecebimentoFatura() {
   data::TDataSet& w = *Q_Recebimento_Titulo;
   const rtl::Variant titulo = w.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
   data::EmPasso(Database1(), [&] {
-    // Read again under its row lock: a title settled meanwhile, or a gross value above what
-    // is open, refuses the receipt.
-    data::TQuery t(&Database1());
-    t.SetSQLText(
-        "SELECT NUMERO_TITULO, DATA_BAIXA, NVL(VALOR, 0) - NVL(VALOR_RECEBIDO, 0) ABERTO"
-        " FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T FOR UPDATE");
-    t.ParamByName("T")->SetValue(titulo);
-    t.Open();
-    const std::string numero = t.Eof() ? titulo.AsString() : t.FieldByName("NUMERO_TITULO")->AsString();
-    if (t.Eof() || !t.FieldByName("DATA_BAIXA")->IsNull())
-      throw rtl::Exception("O título " + numero + " já foi liquidado por outro recebimento." +
-                           " Nada foi gravado.");
-    if (Num(w, "VALOR_BRUTO") > Num(t, "ABERTO") + 0.005)
-      throw rtl::Exception("O valor bruto do título " + numero + " é maior que o valor em aberto (" +
-                           rtl::FormatFloat("#,##0.00", Num(t, "ABERTO")) +
-                           "). Nada foi gravado.");
+    ConfereTituloAberto(Database1(), titulo, Num(w, "VALOR_BRUTO"));
     data::TQuery q(&Database1());
     q.SetSQLText(
         "INSERT INTO ZELTA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA,"
