@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "finance/receivables/ConfereRecebimento.h"
-#include "finance/receivables/LeituraCheque.h"
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"
 #include "frame/Consulta.h"
@@ -59,7 +58,7 @@ rtl::TStringList InsereCheque() {
   }
   for (const char* c : kDatasCheque) {
     colunas += std::string(", ") + c;
-    valores += std::string(", TRUNC(:") + c + ")";
+    valores += std::string(", :") + c;
   }
   return {"INSERT INTO ZELTA_FIN.CHEQUE_PRE (" + colunas +
           ", CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, SEQUENCIAL_CONTA_CORRENTE)",
@@ -70,7 +69,7 @@ rtl::TStringList AlteraCheque() {
   std::string sets;
   for (const char* c : kColunasCheque)
     sets += std::string(sets.empty() ? "" : ", ") + c + " = :" + c;
-  for (const char* c : kDatasCheque) sets += std::string(", ") + c + " = TRUNC(:" + c + ")";
+  for (const char* c : kDatasCheque) sets += std::string(", ") + c + " = :" + c;
   return {"UPDATE ZELTA_FIN.CHEQUE_PRE SET " + sets,
           "WHERE SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE"};
 }
@@ -120,13 +119,13 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TF_Recebimento_Titulo
   DBGrid1->AddColumn("VALOR_LIQUIDO", "Líquido", 110);
   b_modifica = controles::Botao(this, this, "b_modifica", "Modifica", 666, 66, 86);
   b_exclui = controles::Botao(this, this, "b_exclui", "Exclui", 666, 98, 86);
-  lbTotal = Rotulo(this, this, "lbTotal", "", 420, 242, 238);
+  lbTotal = Rotulo(this, this, "lbTotal", "", 420, 240, 238);
   lbTotal->SetAlignment(taRightJustify);
 
-  Rotulo(this, this, "Conta", 8, 245);
-  EditConta = controles::Campo(this, this, "EditConta", 60, 242, 110);
-  b_conta = controles::Pesquisa(this, this, "b_conta", 174, 242);
-  Label_Conta = Rotulo(this, this, "Label_Conta", "", 204, 245, 210);
+  Rotulo(this, this, "Conta", 8, 269);
+  EditConta = controles::Campo(this, this, "EditConta", 60, 266, 110);
+  b_conta = controles::Pesquisa(this, this, "b_conta", 174, 266);
+  Label_Conta = Rotulo(this, this, "Label_Conta", "", 204, 269, 454);
 
   Q_Cheque_Pre = Own<data::TQuery>(this, "Q_Cheque_Pre", "TQuery");
   Q_Cheque_Pre->SetDatabase(&Database1());
@@ -149,11 +148,11 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TF_Recebimento_Titulo
   Q_Cheque_Pre->BeforePost = [this](data::TDataSet& q) { AntesGravarCheque(q); };
   DS_Cheque_Pre = Own<data::TDataSource>(this, "DS_Cheque_Pre", "TDataSource");
   DS_Cheque_Pre->SetDataSet(Q_Cheque_Pre);
-  Rotulo(this, this, "Cheques", 8, 276);
+  Rotulo(this, this, "Cheques", 8, 298);
   DBGrid2 = new TDBGrid(this);
   DBGrid2->SetName("DBGrid2");
   DBGrid2->SetParent(this);
-  DBGrid2->SetBounds(8, 294, 650, 230);
+  DBGrid2->SetBounds(8, 316, 650, 208);
   DBGrid2->SetDataSource(DS_Cheque_Pre);
   DBGrid2->SetReadOnly(true);
   DBGrid2->AddColumn("CODIGO_BANCO", "Banco", 50);
@@ -162,9 +161,9 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TF_Recebimento_Titulo
   DBGrid2->AddColumn("NUMERO_CHEQUE", "Cheque", 80);
   DBGrid2->AddColumn("CLIENTE", "Sacado", 240);
   DBGrid2->AddColumn("VALOR", "Valor", 100);
-  SpeedButton1 = controles::Botao(this, this, "SpeedButton1", "Adiciona", 666, 294, 86);
-  SpeedButton2 = controles::Botao(this, this, "SpeedButton2", "Modifica", 666, 326, 86);
-  SpeedButton3 = controles::Botao(this, this, "SpeedButton3", "Exclui", 666, 358, 86);
+  SpeedButton1 = controles::Botao(this, this, "SpeedButton1", "Adiciona", 666, 316, 86);
+  SpeedButton2 = controles::Botao(this, this, "SpeedButton2", "Modifica", 666, 348, 86);
+  SpeedButton3 = controles::Botao(this, this, "SpeedButton3", "Exclui", 666, 380, 86);
   lbTotalCheques = Rotulo(this, this, "lbTotalCheques", "", 420, 530, 238);
   lbTotalCheques->SetAlignment(taRightJustify);
 
@@ -394,11 +393,14 @@ void TF_Recebimento_Titulo_Cheque::NovoCheque(data::TDataSet& d) {
 }
 
 void TF_Recebimento_Titulo_Cheque::AntesGravarCheque(data::TDataSet& d) {
-  // A line typed into the barcode field is checked even when the field was never left.
-  const std::string codigo = d.FieldByName("CODIGO_BARRA")->AsString();
-  if (d.State() == data::dsInsert && !codigo.empty() && !LeLinhaCheque(codigo)) {
-    MessageDlg(kCodigoBarraChequeInvalido, mtError, {mbOK});
-    rtl::Abort();
+  Detalhe->ConfereCodigoBarra();
+  d.FieldByName("CLIENTE")->SetValue(BuscaValor("ZELTA_FIN.Cliente", "razao_social",
+                                                "codigo_cliente",
+                                                d.FieldByName("CODIGO_CLIENTE")->Value()));
+  // Dates of a cheque are days.
+  for (const char* c : kDatasCheque) {
+    data::TField* f = d.FieldByName(c);
+    if (!f->IsNull()) f->SetAsDateTime(rtl::TDateTime(std::floor(f->AsFloat())));
   }
   d.FieldByName("SEQUENCIAL_AGENCIA")
       ->SetValue(ValorConsulta(

@@ -274,10 +274,12 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::LeLinha(const std::string& linha) {
 
 bool TF_Recebimento_Titulo_Cheque_Detalhe::DBEditCodBarraExit() {
   data::TDataSet& c = Cheque();
+  codigoRecusado_ = false;
   const std::string texto = rtl::Trim(DBEditCodBarra->Text());
   if (utiliza_leitor_cheque == 1 && !DBEditCodBarra->ReadOnly() && !texto.empty()) {
     if (!LeLinhaCheque(texto)) {
       MessageDlg(kCodigoBarraChequeInvalido, mtError, {mbOK});
+      codigoRecusado_ = true;
       if (DBEditCodBarra->CanFocus()) DBEditCodBarra->SetFocus();
       return false;
     }
@@ -286,11 +288,21 @@ bool TF_Recebimento_Titulo_Cheque_Detalhe::DBEditCodBarraExit() {
   const std::string codigo = c.FieldByName("CODIGO_BARRA")->AsString();
   if (Inserindo() && !codigo.empty() && codigo.size() != 30) {
     MessageDlg(kCodigoBarraChequeInvalido, mtError, {mbOK});
+    codigoRecusado_ = true;
     if (DBEditCodBarra->CanFocus()) DBEditCodBarra->SetFocus();
     return false;
   }
   if (b_codbarra->Enabled()) DBEditCodBarra->SetReadOnly(true);
   return true;
+}
+
+void TF_Recebimento_Titulo_Cheque_Detalhe::ConfereCodigoBarra() {
+  data::TDataSet& c = Cheque();
+  const std::string codigo = c.FieldByName("CODIGO_BARRA")->AsString();
+  if (c.State() != data::dsInsert || codigo.empty() || LeLinhaCheque(codigo)) return;
+  if (!codigoRecusado_) MessageDlg(kCodigoBarraChequeInvalido, mtError, {mbOK});
+  codigoRecusado_ = false;
+  rtl::Abort();
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::DBEditBancoExit() {

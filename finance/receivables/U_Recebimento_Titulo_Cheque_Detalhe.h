@@ -52,6 +52,9 @@ class TF_Recebimento_Titulo_Cheque_Detalhe : public TF_DetailGrid2 {
   void ComDataPacket1Packet(const std::string& linha);
   // False when the field keeps the focus.
   bool DBEditCodBarraExit();
+  // Before a new cheque is saved: a barcode that does not fit stops it (told once, also when
+  // the field's exit just told it).
+  void ConfereCodigoBarra();
   void DBEditBancoExit();
   void DBEditEspecieExit();
   void DBEditVencimentoOriginalExit();
@@ -66,4 +69,5 @@ class TF_Recebimento_Titulo_Cheque_Detalhe : public TF_DetailGrid2 {
   void MostraCliente();
   void LeLinha(const std::string& linha);
   TF_Recebimento_Titulo_Cheque& janela_;
+  bool codigoRecusado_ = false;
 };
