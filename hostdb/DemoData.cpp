@@ -35,6 +35,7 @@
 #include "hostdb/DemoModalidadesPagar.h"
 #include "hostdb/DemoLeitorCodBar.h"
 #include "hostdb/DemoConsultasModalidade.h"
+#include "hostdb/DemoRecebimentos.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -405,6 +406,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaModalidadesPagarDemo(db);
     CriaLeitorCodBarDemo(db);
     CriaConsultasModalidadeDemo(db);
+    CriaRecebimentosDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,

@@ -122,5 +122,7 @@ std::span<const SchemaObject> SchemaRecebimentoCheque();
 std::span<const SchemaObject> SchemaPedidoCabecalhoComercial();
 // The coupons' repair flags, the terminals' emission type and its log (Schema_PDVModos.cpp).
 std::span<const SchemaObject> SchemaPDVModos();
+// A receipt by bank: movement, write-off kind and dialog switches (Schema_RecebimentoBanco.cpp).
+std::span<const SchemaObject> SchemaRecebimentoBanco();
 
 }  // namespace hostdb

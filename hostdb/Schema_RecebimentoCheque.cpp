@@ -1,7 +1,6 @@
 // What the cheque receipt of receivable titles reads and writes: the post-dated cheque's
-// drawer, dates, holder and reader line, the list of cheques with their names, the current
-// account a write-off kind pays into and the switch of the cheque reader. After the
-// receipt window's objects.
+// drawer, dates, holder and reader line, the list of cheques with their names and the switch
+// of the cheque reader. After the receipt windows' objects.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -61,15 +60,6 @@ constexpr SchemaObject kObjects[] = {
      "  LEFT JOIN ZELTA_FIN.BANCO B ON B.CODIGO_BANCO = C.CODIGO_BANCO\n"
      "  LEFT JOIN ZELTA_FIN.ESPECIE_TITULO ET\n"
      "    ON ET.SEQUENCIAL_ESPECIE_TITULO = C.SEQUENCIAL_ESPECIE_TITULO"},
-    // The current account a write-off kind pays into, and whether the clerk may change it.
-    COLUNA("ZELTA_FIN.TIPO_BAIXA", "SEQUENCIAL_CONTA_CORRENTE", "NUMBER(10)"),
-    COLUNA("ZELTA_FIN.TIPO_BAIXA", "PERMITE_ALTERAR_CONTA", "NUMBER(1) DEFAULT 1"),
-    // The current accounts a write-off kind may receive into; a kind without rows takes any.
-    {"ZELTA_FIN.TIPO_BAIXA_CONTA_CORRENTE",
-     "CREATE TABLE ZELTA_FIN.TIPO_BAIXA_CONTA_CORRENTE (\n"
-     "  CODIGO_TIPO_BAIXA NUMBER(5) NOT NULL,\n"
-     "  SEQUENCIAL_CONTA_CORRENTE NUMBER(10) NOT NULL,\n"
-     "  PRIMARY KEY (CODIGO_TIPO_BAIXA, SEQUENCIAL_CONTA_CORRENTE))"},
     // 1: cheques are read by a reader on the workstation.
     COLUNA("ZELTA.CONFIG_ZELTA", "UTILIZA_LEITOR_CHEQUE", "NUMBER(1) DEFAULT 0"),
 };

@@ -223,6 +223,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterDocumentModelStandIns(db);
   RegisterReturnStandIns(db);
   RegisterReceiptStandIns(db);
+  RegisterReceiptBankStandIns(db);
   RegisterChequeReceiptStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));

@@ -72,6 +72,9 @@ void RegisterPayableStandIns(data::TDatabase& db);
 // The receipt window's routines and the settling of received titles
 // (StandInsRecebimentoTitulo.cpp); part of RegisterStandIns.
 void RegisterReceiptStandIns(data::TDatabase& db);
+// The bank receipt window's account permission (StandInsRecebimentoBanco.cpp); part of
+// RegisterStandIns.
+void RegisterReceiptBankStandIns(data::TDatabase& db);
 // The cheque receipt's routines (StandInsRecebimentoCheque.cpp); part of RegisterStandIns.
 void RegisterChequeReceiptStandIns(data::TDatabase& db);
 // The e-document cancellation's routines (StandInsCancelamento.cpp); part of RegisterStandIns.

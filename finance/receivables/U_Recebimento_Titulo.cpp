@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "finance/receivables/ConfereRecebimento.h"
+#include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Recebimento_Titulo_Cheque.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -49,9 +50,19 @@ constexpr const char* kSqlTrabalho =
     " W.VALOR_LIQUIDO, W.ACRESCIMO1, W.ACRESCIMO2, W.DESCONTO1, W.DESCONTO2, W.DATA,"
     " W.CONTA_ACRESCIMO2, W.CONTA_DESCONTO1, W.CONTA_DESCONTO2, W.OBSERVACAO,"
     " T.CODIGO_CLIENTE, T.CODIGO_EMPRESA, T.NUMERO_TITULO, T.DATA_VENCIMENTO,"
-    " T.CODIGO_REPRESENTANTE, T.ID_ESPECIE_COBRANCA"
+    " T.CODIGO_REPRESENTANTE, T.ID_ESPECIE_COBRANCA, E.CODIGO_ESPECIE, T.VALOR, T.CODIGO_EMPENHO,"
+    " NVL(T.VALOR, 0) - NVL(T.VALOR_RECEBIDO, 0) VALOR_ABERTO,"
+    " CA1.CONTA CONTA_CA1, CA2.CONTA CONTA_CA2, CD1.CONTA CONTA_CD1, CD2.CONTA CONTA_CD2,"
+    " NVL(W.ACRESCIMO1, 0) + NVL(W.ACRESCIMO2, 0) ACRESCIMOS,"
+    " NVL(W.DESCONTO1, 0) + NVL(W.DESCONTO2, 0) DESCONTOS"
     " FROM ZELTA_FIN.WORK_RECEBIMENTO W"
     " JOIN ZELTA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = W.SEQUENCIAL_TITULO_RECEBER"
+    " LEFT JOIN ZELTA_FIN.ESPECIE_TITULO E"
+    "   ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"
+    " LEFT JOIN ZELTA_FIS.CONTA_CONTABIL CA1 ON CA1.CODIGO_CONTA_CONTABIL = W.CONTA_ACRESCIMO1"
+    " LEFT JOIN ZELTA_FIS.CONTA_CONTABIL CA2 ON CA2.CODIGO_CONTA_CONTABIL = W.CONTA_ACRESCIMO2"
+    " LEFT JOIN ZELTA_FIS.CONTA_CONTABIL CD1 ON CD1.CODIGO_CONTA_CONTABIL = W.CONTA_DESCONTO1"
+    " LEFT JOIN ZELTA_FIS.CONTA_CONTABIL CD2 ON CD2.CODIGO_CONTA_CONTABIL = W.CONTA_DESCONTO2"
     " WHERE W.ID_RECEBIMENTO_ANDAMENTO = :ID ORDER BY W.SEQUENCIAL_TITULO_RECEBER";
 
 constexpr const char* kTipoInvalido = "Tipo de baixa inválida !";
@@ -207,9 +218,24 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* AOwner) : TF_Single_For
   Q_Recebimento_Titulo->SetSQLText(kSqlTrabalho);
   // Edited in the receipt dialog; its own statement writes the row back.
   Q_Recebimento_Titulo->SetCachedUpdates(true);
+  Upd_Recebimento_Titulo.ModifySQL().SetText(
+      "UPDATE ZELTA_FIN.WORK_RECEBIMENTO SET SEQUENCIAL_MOVIMENTO_BANCARIO ="
+      " :SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE = :SEQUENCIAL_CHEQUE_PRE,"
+      " CONTA_ACRESCIMO1 = :CONTA_ACRESCIMO1, VALOR_BRUTO = :VALOR_BRUTO,"
+      " VALOR_LIQUIDO = :VALOR_LIQUIDO, ACRESCIMO1 = :ACRESCIMO1, ACRESCIMO2 = :ACRESCIMO2,"
+      " DESCONTO1 = :DESCONTO1, DESCONTO2 = :DESCONTO2, DATA = TRUNC(:DATA),"
+      " CONTA_ACRESCIMO2 = :CONTA_ACRESCIMO2, CONTA_DESCONTO1 = :CONTA_DESCONTO1,"
+      " CONTA_DESCONTO2 = :CONTA_DESCONTO2, OBSERVACAO = :OBSERVACAO"
+      " WHERE ID_RECEBIMENTO_ANDAMENTO = :OLD_ID_RECEBIMENTO_ANDAMENTO"
+      " AND SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER");
+  Upd_Recebimento_Titulo.DeleteSQL().SetText(
+      "DELETE FROM ZELTA_FIN.WORK_RECEBIMENTO"
+      " WHERE ID_RECEBIMENTO_ANDAMENTO = :OLD_ID_RECEBIMENTO_ANDAMENTO"
+      " AND SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER");
+  Q_Recebimento_Titulo->SetUpdateObject(&Upd_Recebimento_Titulo);
   Q_Recebimento_Titulo->AfterOpen = [](data::TDataSet& q) {
     for (const char* c : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1",
-                          "DESCONTO2"})
+                          "DESCONTO2", "VALOR", "VALOR_ABERTO", "ACRESCIMOS", "DESCONTOS"})
       if (data::TField* f = q.FindField(c)) f->SetDisplayFormat("##,###,##0.00");
   };
   DS_Recebimento_Titulo =
@@ -250,16 +276,19 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* AOwner) : TF_Single_For
 
   // The receipt's own key: its work rows are found by it alone. Taking it commits nothing.
   id_recebimento = ProximoSequencial("ZELTA_FIN.SQ_WORK_RECEBIMENTO");
-  JanelaRecebimento = [](TF_Recebimento_Titulo& j, const std::string& tipo) {
-    if (tipo == "C") RecebimentoPorCheque(j);
-  };
   DialogoRecebimento = [](TF_Recebimento_Titulo& j) {
     auto* d = new TF_Recebimento_Titulo_Banco_Detalhe(&j, j.DS_Recebimento_Titulo);
-    j.Q_Recebimento_Titulo->Edit();
-    d->ShowModal();
+    d->devolucao = j.devolucao;
+    d->empresa_local = j.LocalRecebimento();
+    d->HabilitaData();
+    d->AlteraRegistro(*j.Q_Recebimento_Titulo);
     const bool gravado = d->Tag() == 1;
     d->Free();
     return gravado;
+  };
+  JanelaRecebimento = [](TF_Recebimento_Titulo& j, const std::string& tipo) {
+    if (tipo == "B") RecebimentoPorBanco(j);
+    if (tipo == "C") RecebimentoPorCheque(j);
   };
   CarregaEmpresas();
 }
@@ -295,6 +324,13 @@ double TF_Recebimento_Titulo::Local() const {
   }
   const int i = DBLookupComboBox1->ItemIndex();
   return i >= 0 && i < static_cast<int>(locais_.size()) ? locais_[static_cast<size_t>(i)] : 0;
+}
+
+double TF_Recebimento_Titulo::LocalRecebimento() const {
+  // In return mode the local company is the title's own.
+  return devolucao && Q_Titulo->Active() && !Q_Titulo->IsEmpty()
+             ? Num(*Q_Titulo, "CODIGO_EMPRESA_LOCAL")
+             : Local();
 }
 
 double TF_Recebimento_Titulo::Empresa() const {
@@ -615,11 +651,7 @@ bool TF_Recebimento_Titulo::LeParametros(TParametrosRecebimento& p) {
       " NVL(REC_DESCONTO1_DESCONTO_ATE, 0) D1D, NVL(REC_DESCONTO1_ABATIMENTO, 0) D1A,"
       " NVL(REC_DESCONTO2_DESCONTO_ATE, 0) D2D, NVL(REC_DESCONTO2_ABATIMENTO, 0) D2A"
       " FROM ZELTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA");
-  // In return mode the local company is the title's own.
-  const double local = devolucao && Q_Titulo->Active() && !Q_Titulo->IsEmpty()
-                           ? Num(*Q_Titulo, "CODIGO_EMPRESA_LOCAL")
-                           : Local();
-  q.ParamByName("EMPRESA")->SetAsFloat(local);
+  q.ParamByName("EMPRESA")->SetAsFloat(LocalRecebimento());
   q.Open();
   if (q.Eof()) {
     MessageDlg("Atenção! É preciso configurar a tabela de parâmetros financeiros!", mtWarning,
@@ -804,61 +836,4 @@ void TF_Recebimento_Titulo::b_baixarClick(TObject* Sender) {
     if (JanelaRecebimento) JanelaRecebimento(*this, v_tipo_baixa);
   }
   Reativa_Sql(Sender);
-}
-
-TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TComponent* AOwner,
-                                                                       data::TDataSource* trabalho)
-    : TFilter(AOwner), trabalho_(trabalho) {
-  SetName("F_Recebimento_Titulo_Banco_Detalhe");
-  SetCaption("Recebimento do Título");
-  SetClientWidth(460);
-  SetClientHeight(300);
-  SetPosition(poScreenCenter);
-  using controles::Rotulo;
-  auto campo = [this, trabalho](const char* nome, const char* rotulo, const char* coluna, int y,
-                                int largura) {
-    Rotulo(this, this, rotulo, 12, y + 3);
-    return controles::Ligado<TDBEdit>(this, this, nome, trabalho, coluna, 140, y, largura);
-  };
-  DBEditBruto = campo("DBEditBruto", "Valor Bruto", "VALOR_BRUTO", 50, 110);
-  DBEditAcrescimo1 = campo("DBEditAcrescimo1", "Acréscimo 1", "ACRESCIMO1", 78, 110);
-  DBEditAcrescimo2 = campo("DBEditAcrescimo2", "Acréscimo 2", "ACRESCIMO2", 106, 110);
-  DBEditDesconto1 = campo("DBEditDesconto1", "Desconto 1", "DESCONTO1", 134, 110);
-  DBEditDesconto2 = campo("DBEditDesconto2", "Desconto 2", "DESCONTO2", 162, 110);
-  DBEditLiquido = campo("DBEditLiquido", "Valor Líquido", "VALOR_LIQUIDO", 190, 110);
-  DBEditData = campo("DBEditData", "Data", "DATA", 218, 110);
-  DBEditObservacao = campo("DBEditObservacao", "Observação", "OBSERVACAO", 246, 300);
-}
-
-void TF_Recebimento_Titulo_Banco_Detalhe::B_OKClick(TObject*) {
-  data::TDataSet& w = *trabalho_->DataSet();
-  if (w.State() == data::dsEdit || w.State() == data::dsInsert) {
-    w.UpdateRecord();
-    // The edited values go back to this receipt's work row.
-    data::TQuery q(&Database1());
-    q.SetSQLText(
-        "UPDATE ZELTA_FIN.WORK_RECEBIMENTO SET VALOR_BRUTO = :B, VALOR_LIQUIDO = :L,"
-        " ACRESCIMO1 = :A1, ACRESCIMO2 = :A2, DESCONTO1 = :D1, DESCONTO2 = :D2,"
-        " DATA = :DATA, OBSERVACAO = :OBS"
-        " WHERE ID_RECEBIMENTO_ANDAMENTO = :ID AND SEQUENCIAL_TITULO_RECEBER = :T");
-    for (const auto& [param, coluna] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"B", "VALOR_BRUTO"}, {"L", "VALOR_LIQUIDO"}, {"A1", "ACRESCIMO1"},
-             {"A2", "ACRESCIMO2"}, {"D1", "DESCONTO1"}, {"D2", "DESCONTO2"}})
-      q.ParamByName(param)->SetAsFloat(Num(w, coluna));
-    q.ParamByName("DATA")->SetAsDateTime(w.FieldByName("DATA")->AsDateTime());
-    q.ParamByName("OBS")->SetAsString(w.FieldByName("OBSERVACAO")->AsString());
-    q.ParamByName("ID")->SetValue(w.FieldByName("ID_RECEBIMENTO_ANDAMENTO")->Value());
-    q.ParamByName("T")->SetValue(w.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value());
-    q.ExecSQL();
-    w.Cancel();
-  }
-  SetTag(1);
-  SetModalResult(mrOk);
-}
-
-void TF_Recebimento_Titulo_Banco_Detalhe::B_CancelaClick(TObject*) {
-  data::TDataSet& w = *trabalho_->DataSet();
-  if (w.State() == data::dsEdit || w.State() == data::dsInsert) w.Cancel();
-  SetTag(0);
-  SetModalResult(mrCancel);
 }

@@ -97,6 +97,8 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   // The work rows of this receipt.
   data::TQuery* Q_Recebimento_Titulo;
   data::TDataSource* DS_Recebimento_Titulo;
+  // Writes back and deletes this receipt's work rows by receipt key and title.
+  data::TUpdateSQL Upd_Recebimento_Titulo;
 
   std::string sql_anterior_titulo;
   std::string clausula_in_titulo;
@@ -134,6 +136,9 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   std::string Criterio() const { return ComboBox1->Text(); }
   double Local() const;
   double Empresa() const;
+  // The local company that prices and accounts the receipt: in return mode the current
+  // title's own.
+  double LocalRecebimento() const;
   // The work rows of this receipt, in the work query (reopened).
   void AbreTrabalho();
 
@@ -152,22 +157,4 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   std::string sql_atual_;  // the pending list's text with its appended conditions
 };
 
-// The receipt dialog of a direct receipt: the work row's values, accounts, date and note.
-class TF_Recebimento_Titulo_Banco_Detalhe : public TFilter {
-  VCL_CLASS(TF_Recebimento_Titulo_Banco_Detalhe, TFilter)
- public:
-  TF_Recebimento_Titulo_Banco_Detalhe(vcl::TComponent* AOwner, data::TDataSource* trabalho);
-  vcl::TDBEdit* DBEditBruto;
-  vcl::TDBEdit* DBEditLiquido;
-  vcl::TDBEdit* DBEditAcrescimo1;
-  vcl::TDBEdit* DBEditAcrescimo2;
-  vcl::TDBEdit* DBEditDesconto1;
-  vcl::TDBEdit* DBEditDesconto2;
-  vcl::TDBEdit* DBEditData;
-  vcl::TDBEdit* DBEditObservacao;
-  void B_OKClick(vcl::TObject* Sender) override;
-  void B_CancelaClick(vcl::TObject* Sender) override;
-
- private:
-  data::TDataSource* trabalho_;
-};
+#include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"

@@ -4,6 +4,7 @@
 
 #include "finance/receivables/ConfereRecebimento.h"
 #include "finance/receivables/U_Recebimento_Titulo.h"
+#include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"
 #include "frame/Consulta.h"
 #include "frame/ControlesJanela.h"
@@ -17,18 +18,6 @@
 using namespace vcl;
 
 namespace {
-
-// This receipt's work rows with what the grid and a new cheque need of their titles.
-constexpr const char* kSqlTrabalho =
-    "SELECT W.SEQUENCIAL_TITULO_RECEBER, W.VALOR_BRUTO, W.VALOR_LIQUIDO,"
-    " NVL(W.ACRESCIMO1, 0) + NVL(W.ACRESCIMO2, 0) ACRESCIMOS,"
-    " NVL(W.DESCONTO1, 0) + NVL(W.DESCONTO2, 0) DESCONTOS, E.CODIGO_ESPECIE, T.NUMERO_TITULO,"
-    " T.CODIGO_CLIENTE, T.CODIGO_EMPENHO, T.CODIGO_REPRESENTANTE"
-    " FROM ZELTA_FIN.WORK_RECEBIMENTO W"
-    " JOIN ZELTA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = W.SEQUENCIAL_TITULO_RECEBER"
-    " LEFT JOIN ZELTA_FIN.ESPECIE_TITULO E"
-    "   ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO"
-    " WHERE W.ID_RECEBIMENTO_ANDAMENTO = :ID ORDER BY W.SEQUENCIAL_TITULO_RECEBER";
 
 // The cheques entered since this receipt began: of its base date, above the sequence value
 // drawn then, and in no receipt yet (another clerk's committed cheques are always linked).
@@ -95,21 +84,12 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TF_Recebimento_Titulo
   SetKeyPreview(true);
   using controles::Rotulo;
 
-  Q_Trabalho = Own<data::TQuery>(this, "Q_Trabalho", "TQuery");
-  Q_Trabalho->SetDatabase(&Database1());
-  Q_Trabalho->SetSQLText(kSqlTrabalho);
-  Q_Trabalho->AfterOpen = [](data::TDataSet& q) {
-    for (const char* c : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMOS", "DESCONTOS"})
-      if (data::TField* f = q.FindField(c)) f->SetDisplayFormat("##,###,##0.00");
-  };
-  DS_Trabalho = Own<data::TDataSource>(this, "DS_Trabalho", "TDataSource");
-  DS_Trabalho->SetDataSet(Q_Trabalho);
   Rotulo(this, this, "Títulos", 8, 48);
   DBGrid1 = new TDBGrid(this);
   DBGrid1->SetName("DBGrid1");
   DBGrid1->SetParent(this);
   DBGrid1->SetBounds(8, 66, 650, 170);
-  DBGrid1->SetDataSource(DS_Trabalho);
+  DBGrid1->SetDataSource(recebimento.DS_Recebimento_Titulo);
   DBGrid1->SetReadOnly(true);
   DBGrid1->AddColumn("CODIGO_ESPECIE", "Espécie", 60);
   DBGrid1->AddColumn("NUMERO_TITULO", "Título", 130);
@@ -189,6 +169,7 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TF_Recebimento_Titulo
   OnClose = [this](TObject*, TCloseAction&) { Finaliza(false); };
 
   Detalhe = new TF_Recebimento_Titulo_Cheque_Detalhe(*this);
+  DialogoTrabalho = new TF_Recebimento_Titulo_Banco_Detalhe(this, recebimento.DS_Recebimento_Titulo);
 }
 
 TF_Recebimento_Titulo_Cheque::~TF_Recebimento_Titulo_Cheque() {
@@ -216,25 +197,21 @@ void TF_Recebimento_Titulo_Cheque::Finaliza(bool grava) {
     Q_Cheque_Pre->CancelUpdates();
     Q_Cheque_Pre->Close();
   }
-}
-
-void TF_Recebimento_Titulo_Cheque::AbreTrabalho() {
-  Q_Trabalho->Close();
-  Q_Trabalho->ParamByName("ID")->SetAsFloat(static_cast<double>(recebimento.id_recebimento));
-  Q_Trabalho->Open();
+  // What the work rows are again, without this receipt's changes.
+  if (!grava && recebimento.Q_Recebimento_Titulo->Active()) recebimento.AbreTrabalho();
 }
 
 int TF_Recebimento_Titulo_Cheque::QuantidadeTrabalho() const {
-  return Q_Trabalho->Active() ? Q_Trabalho->RecordCount() : 0;
+  return recebimento.Q_Recebimento_Titulo->Active() ? recebimento.Q_Recebimento_Titulo->RecordCount() : 0;
 }
 
 double TF_Recebimento_Titulo_Cheque::TotalLiquido() const {
   double total = 0;
-  if (!Q_Trabalho->Active()) return total;
-  const data::TBookmark b = Q_Trabalho->GetBookmark();
-  for (Q_Trabalho->First(); !Q_Trabalho->Eof(); Q_Trabalho->Next())
-    total += Num(*Q_Trabalho, "VALOR_LIQUIDO");
-  Q_Trabalho->GotoBookmark(b);
+  if (!recebimento.Q_Recebimento_Titulo->Active()) return total;
+  const data::TBookmark b = recebimento.Q_Recebimento_Titulo->GetBookmark();
+  for (recebimento.Q_Recebimento_Titulo->First(); !recebimento.Q_Recebimento_Titulo->Eof(); recebimento.Q_Recebimento_Titulo->Next())
+    total += Num(*recebimento.Q_Recebimento_Titulo, "VALOR_LIQUIDO");
+  recebimento.Q_Recebimento_Titulo->GotoBookmark(b);
   return total;
 }
 
@@ -274,7 +251,7 @@ void TF_Recebimento_Titulo_Cheque::FormShow(TObject*) {
     db.HoldTransaction(true);
     aberta_ = true;
   }
-  AbreTrabalho();
+  recebimento.AbreTrabalho();
   // Only the cheques entered from now on.
   ultima_sequence = static_cast<double>(ProximoSequencial("zelta_fin.sq_cheque_pre"));
   Q_Cheque_Pre->Close();
@@ -371,8 +348,8 @@ void TF_Recebimento_Titulo_Cheque::NovoCheque(data::TDataSet& d) {
       rtl::TDateTime(std::floor(recebimento.DataBase->Date().Value)));
   d.FieldByName("SEQUENCIAL_CHEQUE_PRE")
       ->SetAsFloat(static_cast<double>(ProximoSequencial("zelta_fin.sq_cheque_pre")));
-  if (Q_Trabalho->Active() && !Q_Trabalho->IsEmpty())
-    d.FieldByName("CODIGO_REPRESENTANTE")->SetValue(Q_Trabalho->FieldByName("CODIGO_REPRESENTANTE")->Value());
+  if (recebimento.Q_Recebimento_Titulo->Active() && !recebimento.Q_Recebimento_Titulo->IsEmpty())
+    d.FieldByName("CODIGO_REPRESENTANTE")->SetValue(recebimento.Q_Recebimento_Titulo->FieldByName("CODIGO_REPRESENTANTE")->Value());
   if (!EditContaExit(false)) {
     MessageDlg("Número de Conta Corrente Inválido !", mtError, {mbOK});
     if (EditConta->CanFocus()) EditConta->SetFocus();
@@ -444,36 +421,18 @@ void TF_Recebimento_Titulo_Cheque::SpeedButton3Click(TObject*) {
 }
 
 void TF_Recebimento_Titulo_Cheque::b_modificaClick(TObject*) {
-  if (Q_Trabalho->IsEmpty()) return;
   data::TQuery& w = *recebimento.Q_Recebimento_Titulo;
-  recebimento.AbreTrabalho();
-  if (!w.Locate("SEQUENCIAL_TITULO_RECEBER",
-                Q_Trabalho->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value()))
-    return;
-  const rtl::Variant titulo = Q_Trabalho->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
-  auto* d = new TF_Recebimento_Titulo_Banco_Detalhe(this, recebimento.DS_Recebimento_Titulo);
-  w.Edit();
-  d->ShowModal();
-  d->Free();
-  AbreTrabalho();
-  Q_Trabalho->Locate("SEQUENCIAL_TITULO_RECEBER", titulo);
+  if (!w.Active() || w.IsEmpty()) return;
+  DialogoTrabalho->devolucao = recebimento.devolucao;
+  DialogoTrabalho->empresa_local = recebimento.LocalRecebimento();
+  DialogoTrabalho->AlteraRegistro(w);
   AtualizaTotais();
 }
 
 void TF_Recebimento_Titulo_Cheque::b_excluiClick(TObject*) {
-  if (Q_Trabalho->IsEmpty() || !b_exclui->Enabled()) return;
-  if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
-  const rtl::Variant titulo = Q_Trabalho->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
-  data::EmPasso(Database1(), [&] {
-    data::TQuery q(&Database1());
-    q.SetSQLText(
-        "DELETE FROM ZELTA_FIN.WORK_RECEBIMENTO"
-        " WHERE ID_RECEBIMENTO_ANDAMENTO = :ID AND SEQUENCIAL_TITULO_RECEBER = :T");
-    q.ParamByName("ID")->SetAsFloat(static_cast<double>(recebimento.id_recebimento));
-    q.ParamByName("T")->SetValue(titulo);
-    q.ExecSQL();
-  });
-  AbreTrabalho();
+  data::TQuery& w = *recebimento.Q_Recebimento_Titulo;
+  if (!w.Active() || w.IsEmpty() || !b_exclui->Enabled()) return;
+  DialogoTrabalho->ExcluiRegistro(w);
   RegraUmCheque();
   AtualizaTotais();
 }
@@ -481,9 +440,9 @@ void TF_Recebimento_Titulo_Cheque::b_excluiClick(TObject*) {
 void TF_Recebimento_Titulo_Cheque::GravaRecebimentos() {
   data::TDatabase& db = Database1();
   data::EmPasso(db, [&] {
-    for (Q_Trabalho->First(); !Q_Trabalho->Eof(); Q_Trabalho->Next()) {
-      const rtl::Variant titulo = Q_Trabalho->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
-      ConfereTituloAberto(db, titulo, Num(*Q_Trabalho, "VALOR_BRUTO"));
+    for (recebimento.Q_Recebimento_Titulo->First(); !recebimento.Q_Recebimento_Titulo->Eof(); recebimento.Q_Recebimento_Titulo->Next()) {
+      const rtl::Variant titulo = recebimento.Q_Recebimento_Titulo->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
+      ConfereTituloAberto(db, titulo, Num(*recebimento.Q_Recebimento_Titulo, "VALOR_BRUTO"));
       const double id = static_cast<double>(ProximoSequencial("zelta_fin.sq_recebimento_titulo_cheque"));
       data::TQuery r(&db);
       r.SetSQLText(

@@ -13,6 +13,7 @@
 
 class TF_Recebimento_Titulo;
 class TF_Recebimento_Titulo_Cheque_Detalhe;
+class TF_Recebimento_Titulo_Banco_Detalhe;
 
 class TF_Recebimento_Titulo_Cheque : public TFilter {
   VCL_CLASS(TF_Recebimento_Titulo_Cheque, TFilter)
@@ -22,9 +23,7 @@ class TF_Recebimento_Titulo_Cheque : public TFilter {
   ~TF_Recebimento_Titulo_Cheque() override;
 
   TF_Recebimento_Titulo& recebimento;
-  // The work rows, read-only.
-  data::TQuery* Q_Trabalho;
-  data::TDataSource* DS_Trabalho;
+  // The receipt window's work rows, read-only here.
   vcl::TDBGrid* DBGrid1;
   vcl::TButton* b_modifica;
   vcl::TButton* b_exclui;
@@ -42,6 +41,8 @@ class TF_Recebimento_Titulo_Cheque : public TFilter {
   vcl::TButton* SpeedButton3;  // Exclui
   vcl::TLabel* lbTotalCheques;
   TF_Recebimento_Titulo_Cheque_Detalhe* Detalhe;
+  // Modifica and Exclui of a work row.
+  TF_Recebimento_Titulo_Banco_Detalhe* DialogoTrabalho;
 
   std::string operacao;  // "N" adding a cheque, "A" modifying one
   std::string operacao_cheque = "N";
@@ -70,7 +71,6 @@ class TF_Recebimento_Titulo_Cheque : public TFilter {
   std::function<void()> DepoisDeGravar;
 
  private:
-  void AbreTrabalho();
   void AtualizaTotais();
   void NovoCheque(data::TDataSet& d);
   void AntesGravarCheque(data::TDataSet& d);

@@ -147,7 +147,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow(TObject* Sender) {
           ? "Empenho"
           : "Conta Contábil");
   data::TDataSet& c = Cheque();
-  data::TQuery& w = *janela_.Q_Trabalho;
+  data::TQuery& w = *janela_.recebimento.Q_Recebimento_Titulo;
   if (Inserindo() && (c.State() == data::dsInsert || c.State() == data::dsEdit)) {
     if (!w.IsEmpty()) {
       c.FieldByName("CODIGO_CLIENTE")->SetValue(w.FieldByName("CODIGO_CLIENTE")->Value());

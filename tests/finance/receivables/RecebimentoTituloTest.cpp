@@ -127,6 +127,12 @@ class RecebimentoTitulo : public ::testing::Test {
         "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, REC_ACRESCIMO1, REC_DESCONTO1,"
         " REC_ACRESCIMO1_MULTA, REC_ACRESCIMO1_MORA, REC_DESCONTO1_ABATIMENTO)"
         " VALUES (1, 301, 401, 1, 1, 1)");
+    for (auto [codigo, conta, descricao] : {std::tuple{301, 31101, "JUROS RECEBIDOS"},
+                                            std::tuple{401, 41101, "DESCONTOS CONCEDIDOS"}})
+      Exec(
+          "INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
+          " DESCRICAO) VALUES (:C, 1, :N, :D)",
+          {{"C", codigo}, {"N", conta}, {"D", std::string(descricao)}});
   }
   static void TearDownTestSuite() {
     delete host_;
@@ -349,9 +355,9 @@ TEST_F(RecebimentoTitulo, AVistaPeloDialogoLiquidaOTitulo) {
     EXPECT_EQ(d.DBEditLiquido->Text(), "1.039,00");
     // 19 days late: fine 2 % (20.00) and interest 0.1 % a day (19.00) in addition 1.
     EXPECT_EQ(d.DBEditAcrescimo1->Text(), "39,00");
-    d.DBEditObservacao->UserType("pago no caixa");
+    d.DBMemoObservacao->UserType("pago no caixa");
     testsupport::Screenshot(f, "recebimento-dialogo");
-    vcl::UserClick(d.B_OK);
+    vcl::UserClick(d.B_Grava);
   });
   vcl::UserClick(janela->b_baixar);
   EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
@@ -380,8 +386,10 @@ TEST_F(RecebimentoTitulo, DialogoFechadoSemGravarNaoGravaRecebimento) {
   ComChaves({1});
   Tipo(3);
   dialogos.Modal("F_Recebimento_Titulo_Banco_Detalhe", [&](vcl::TForm& f) {
-    vcl::UserClick(static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f).B_Cancela);
+    vcl::UserClick(static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f).B_Sair);
   });
+  // Leaving recomputes the net value (the abatement comes off), a change the clerk declines.
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Dados alterados. Deseja gravar o registro?");
   vcl::UserClick(janela->b_baixar);
   EXPECT_EQ(Conta("ZELTA_FIN.RECEBIMENTO_FATURA"), 0);
   EXPECT_EQ(Conta("ZELTA_FIN.WORK_RECEBIMENTO"), 1);
@@ -396,7 +404,7 @@ TEST_F(RecebimentoTitulo, RelidoSobBloqueioNaoRecebeDuasVezesNemAlemDoAberto) {
   dialogos.Modal("F_Recebimento_Titulo_Banco_Detalhe", [&](vcl::TForm& f) {
     auto& d = static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
     d.DBEditBruto->UserType("300,01");
-    vcl::UserClick(d.B_OK);
+    vcl::UserClick(d.B_Grava);
   });
   vcl::UserClick(janela->b_baixar);
   ASSERT_EQ(erros.size(), 1u);
@@ -412,7 +420,7 @@ TEST_F(RecebimentoTitulo, RelidoSobBloqueioNaoRecebeDuasVezesNemAlemDoAberto) {
                  " SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, DATA)"
                  " VALUES (900, 1, 1, 300, SYSDATE)");
     hostdb::Exec(*outra, "BEGIN ZELTA_FIN.PKG_TITULO_RECEBER.LIQUIDA(1); END;");
-    vcl::UserClick(static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f).B_OK);
+    vcl::UserClick(static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f).B_Grava);
   });
   vcl::UserClick(janela->b_baixar);
   ASSERT_EQ(erros.size(), 2u);
@@ -430,7 +438,7 @@ TEST_F(RecebimentoTitulo, ModoDevolucaoIntegral) {
     auto& dlg = static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
     EXPECT_EQ(dlg.DBEditAcrescimo1->Text(), "0,00");
     EXPECT_EQ(dlg.DBEditLiquido->Text(), "0,00");
-    vcl::UserClick(dlg.B_OK);
+    vcl::UserClick(dlg.B_Grava);
   });
   janela->Show();
   EXPECT_EQ(Chaves(), "1;2;3;5;");
