@@ -7,9 +7,9 @@
 #include "finance/receivables/U_Recebimento_Titulo_Cheque.h"
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/ParametroLeitor.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Arquivos.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -196,50 +196,17 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow(TObject* Sender) {
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::ConfiguraLeitor() {
-  data::TQuery q(&Database1());
-  q.SetSQLText(
-      "SELECT TIPO_LEITOR, PORTA_LEITOR, BITS_SEGUNDOS_LEITOR, BITS_DADOS_LEITOR,"
-      " BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR"
-      " FROM ZELTA_PCP.PARAMETRO_BALANCA WHERE CODIGO_EMPRESA = :codigo_empresa"
-      " AND ESTACAO = :estacao");
-  q.ParamByName("codigo_empresa")->SetValue(EmpresaAtual());
-  q.ParamByName("estacao")->SetAsString(rtl::AnsiUpperCase(NomeEstacao()));
-  q.Open();
-  Tipo_Leitor = q.Eof() ? "" : q.FieldByName("TIPO_LEITOR")->AsString();
-  if (q.Eof() || Tipo_Leitor != "S") return;
+  const std::unique_ptr<data::TQuery> q = ParametroLeitor();
+  Tipo_Leitor = q->Eof() ? "" : q->FieldByName("TIPO_LEITOR")->AsString();
+  if (q->Eof() || Tipo_Leitor != "S") return;
   try {
     if (ComPort1->Connected()) ComPort1->Close();
-    ComPort1->SetPort(q.FieldByName("PORTA_LEITOR")->AsString());
-    switch (q.FieldByName("BITS_SEGUNDOS_LEITOR")->AsInteger()) {
-      case 2400: ComPort1->SetBaudRate(br2400); break;
-      case 4800: ComPort1->SetBaudRate(br4800); break;
-      case 9600: ComPort1->SetBaudRate(br9600); break;
-      case 14400: ComPort1->SetBaudRate(br14400); break;
-      case 19200: ComPort1->SetBaudRate(br19200); break;
-      case 38400: ComPort1->SetBaudRate(br38400); break;
-      default: break;
-    }
-    const std::int64_t dados = q.FieldByName("BITS_DADOS_LEITOR")->AsInteger();
-    if (dados >= 5 && dados <= 8) ComPort1->SetDataBits(static_cast<TDataBits>(dados - 5));
-    const double parada = q.FieldByName("BITS_PARADA_LEITOR")->AsFloat();
-    ComPort1->SetStopBits(parada == 1 ? sbOneStopBit : parada == 1.5 ? sbOne5StopBits : sbTwoStopBits);
-    const std::string paridade = q.FieldByName("PARIDADE_LEITOR")->AsString();
-    ComPort1->SetParity(paridade == "Nenhum"  ? prNone
-                        : paridade == "Par"   ? prEven
-                        : paridade == "Ímpar" ? prOdd
-                        : paridade == "Marca" ? prMark
-                                              : prSpace);
-    const std::string fluxo = q.FieldByName("CONTROLE_FLUXO_LEITOR")->AsString();
-    if (fluxo == "Nenhum") ComPort1->SetFlowControl(fcNone);
-    else if (fluxo == "Hardware") ComPort1->SetFlowControl(fcHardware);
-    else if (fluxo == "Software") ComPort1->SetFlowControl(fcSoftware);
+    AplicaParametroLeitor(*ComPort1, *q);
     ComDataPacket1->StartString = kInicioPacote;
     ComDataPacket1->StopString = kFimPacote;
     ComPort1->Open();
   } catch (const rtl::Exception&) {
-    MessageDlg("Problemas ao abrir conexão com o leitor de CodBar!\nVerifique as suas"
-               " configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela!",
-               mtError, {mbOK});
+    MessageDlg(kErroAberturaLeitor, mtError, {mbOK});
   }
 }
 
