@@ -303,6 +303,34 @@ TEST_F(RecebimentoCheque, DoisTitulosUmChequeEArredondamentoDosTotais) {
   EXPECT_TRUE(Liquidado(3));
 }
 
+// Taking a cheque out offers Adiciona again; taking a title out leaves its work row out of the
+// receipt, and one title then takes two cheques.
+TEST_F(RecebimentoCheque, ExcluiChequeETituloAntesDoOk) {
+  Baixa({1, 2}, [&](TF_Recebimento_Titulo_Cheque& c) {
+    EXPECT_EQ(c.lbTotal->Caption(), "Total: 210,00");
+    Cheque(c, "");
+    EXPECT_FALSE(c.SpeedButton1->Enabled());
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
+    vcl::UserClick(c.SpeedButton3);
+    EXPECT_TRUE(c.Q_Cheque_Pre->IsEmpty());
+    EXPECT_EQ(Conta("ZELTA_FIN.CHEQUE_PRE"), 0);
+    EXPECT_TRUE(c.SpeedButton1->Enabled());
+    ASSERT_TRUE(janela->Q_Recebimento_Titulo->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(2LL)));
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
+    vcl::UserClick(c.b_exclui);
+    EXPECT_EQ(c.QuantidadeTrabalho(), 1);
+    EXPECT_EQ(c.lbTotal->Caption(), "Total: 150,00");
+    Cheque(c, "100,00");
+    EXPECT_TRUE(c.SpeedButton1->Enabled());
+    Cheque(c, "50,00");
+    vcl::UserClick(c.B_OK);
+  });
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
+  EXPECT_EQ(Links(), (std::vector<double>{1, 1}));
+  EXPECT_TRUE(Liquidado(1));
+  EXPECT_FALSE(Liquidado(2));
+}
+
 // Cancela after two saved cheques leaves none; so does OK failing after its receipt rows,
 // which undoes only itself and keeps the window open.
 TEST_F(RecebimentoCheque, CancelaOuFalhaNoOkNaoDeixaCheque) {
