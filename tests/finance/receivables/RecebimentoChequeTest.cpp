@@ -331,6 +331,36 @@ TEST_F(RecebimentoCheque, ExcluiChequeETituloAntesDoOk) {
   EXPECT_FALSE(Liquidado(2));
 }
 
+// An original due date before today is told and the focus goes back to it; a later one gives
+// the due date; the bank's and species' names follow their codes.
+TEST_F(RecebimentoCheque, VencimentosENomesDoCheque) {
+  Baixa({1}, [&](TF_Recebimento_Titulo_Cheque& c) {
+    dialogos.Modal("F_Recebimento_Titulo_Cheque_Detalhe", [&](vcl::TForm& f) {
+      auto& d = static_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(f);
+      data::TDataSet& q = *c.Q_Cheque_Pre;
+      EXPECT_EQ(d.DBEditEspecie->Text(), "CH");
+      EXPECT_EQ(q.FieldByName("DESCRICAO_ESPECIE")->AsString(), "CHEQUE PRÉ-DATADO");
+      Digita(d, d.DBEditBanco, "1");
+      EXPECT_EQ(q.FieldByName("BANCO")->AsString(), "BANCO DO BRASIL S.A.");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "Data de vencimento não pode ser menor que a data atual!");
+      Digita(d, d.DBEditVencimentoOriginal, "15/03/2026");
+      EXPECT_EQ(d.ActiveControl(), d.DBEditVencimentoOriginal);
+      EXPECT_TRUE(q.FieldByName("VENCIMENTO")->IsNull());
+      d.SetActiveControl(d.DBEditVencimentoOriginal);
+      Digita(d, d.DBEditVencimentoOriginal, "16/04/2026");
+      EXPECT_EQ(q.FieldByName("VENCIMENTO")->AsDateTime().Value, rtl::EncodeDate(2026, 4, 16).Value);
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo,
+                      "Dados alterados. Deseja gravar o registro?");
+      vcl::UserClick(d.B_Sair);
+    });
+    vcl::UserClick(c.SpeedButton1);
+    EXPECT_TRUE(c.Q_Cheque_Pre->IsEmpty());
+    vcl::UserClick(c.B_Cancela);
+  });
+  EXPECT_EQ(Conta("ZELTA_FIN.CHEQUE_PRE"), 0);
+}
+
 // Cancela after two saved cheques leaves none; so does OK failing after its receipt rows,
 // which undoes only itself and keeps the window open.
 TEST_F(RecebimentoCheque, CancelaOuFalhaNoOkNaoDeixaCheque) {
