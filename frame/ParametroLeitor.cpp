@@ -27,13 +27,26 @@ std::unique_ptr<data::TQuery> ParametroLeitor() {
 void AplicaParametroLeitor(TComPort& porta, data::TDataSet& q) {
   porta.SetPort(q.FieldByName("PORTA_LEITOR")->AsString());
   switch (q.FieldByName("BITS_SEGUNDOS_LEITOR")->AsInteger()) {
-    case 2400: porta.SetBaudRate(br2400); break;
-    case 4800: porta.SetBaudRate(br4800); break;
-    case 9600: porta.SetBaudRate(br9600); break;
-    case 14400: porta.SetBaudRate(br14400); break;
-    case 19200: porta.SetBaudRate(br19200); break;
-    case 38400: porta.SetBaudRate(br38400); break;
-    default: break;
+    case 2400:
+      porta.SetBaudRate(br2400);
+      break;
+    case 4800:
+      porta.SetBaudRate(br4800);
+      break;
+    case 9600:
+      porta.SetBaudRate(br9600);
+      break;
+    case 14400:
+      porta.SetBaudRate(br14400);
+      break;
+    case 19200:
+      porta.SetBaudRate(br19200);
+      break;
+    case 38400:
+      porta.SetBaudRate(br38400);
+      break;
+    default:
+      break;
   }
   const std::int64_t dados = q.FieldByName("BITS_DADOS_LEITOR")->AsInteger();
   if (dados >= 5 && dados <= 8) porta.SetDataBits(static_cast<TDataBits>(dados - 5));
@@ -46,7 +59,10 @@ void AplicaParametroLeitor(TComPort& porta, data::TDataSet& q) {
                   : paridade == "Marca" ? prMark
                                         : prSpace);
   const std::string fluxo = q.FieldByName("CONTROLE_FLUXO_LEITOR")->AsString();
-  if (fluxo == "Nenhum") porta.SetFlowControl(fcNone);
-  else if (fluxo == "Hardware") porta.SetFlowControl(fcHardware);
-  else if (fluxo == "Software") porta.SetFlowControl(fcSoftware);
+  if (fluxo == "Nenhum")
+    porta.SetFlowControl(fcNone);
+  else if (fluxo == "Hardware")
+    porta.SetFlowControl(fcHardware);
+  else if (fluxo == "Software")
+    porta.SetFlowControl(fcSoftware);
 }

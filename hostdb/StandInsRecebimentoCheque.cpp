@@ -30,7 +30,8 @@ rtl::Variant ExcluiCheque(data::StoredCall& c) {
   data::TDatabase& db = c.Database();
   // The receipt the cheque belongs to: its receipt rows and every cheque they link.
   std::set<double> cheques{c.Arg(0).AsFloat()}, recebimentos, titulos;
-  for (double r : Chaves(db, "ID_RECEBIMENTO_TITULO_CHEQUE", "SEQUENCIAL_CHEQUE_PRE", c.Arg(0).AsFloat()))
+  for (double r :
+       Chaves(db, "ID_RECEBIMENTO_TITULO_CHEQUE", "SEQUENCIAL_CHEQUE_PRE", c.Arg(0).AsFloat()))
     for (double k : Chaves(db, "SEQUENCIAL_CHEQUE_PRE", "ID_RECEBIMENTO_TITULO_CHEQUE", r))
       cheques.insert(k);
   for (double k : cheques)
@@ -43,7 +44,8 @@ rtl::Variant ExcluiCheque(data::StoredCall& c) {
                                   " WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R",
                                   {{"R", r}});
     if (!t.IsNull()) titulos.insert(t.AsFloat());
-    Exec(db, "DELETE FROM ZELTA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R",
+    Exec(db,
+         "DELETE FROM ZELTA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R",
          {{"R", r}});
     Exec(db,
          "DELETE FROM ZELTA_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :R",

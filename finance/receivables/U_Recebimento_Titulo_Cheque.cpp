@@ -28,13 +28,26 @@ constexpr const char* kSqlCheques =
     "   WHERE L.SEQUENCIAL_CHEQUE_PRE = V.SEQUENCIAL_CHEQUE_PRE)"
     " ORDER BY V.SEQUENCIAL_CHEQUE_PRE";
 
-constexpr const char* kColunasCheque[] = {
-    "SEQUENCIAL_CHEQUE_PRE", "SEQUENCIAL_COBRANCA", "CODIGO_CLIENTE", "CODIGO_EMPENHO",
-    "CODIGO_TIPO_BAIXA",     "CODIGO_BANCO",        "CODIGO_AGENCIA", "NUMERO_CONTA",
-    "NUMERO_CHEQUE",         "TIPO_PESSOA",         "CPF",            "VALOR",
-    "NUMERO_COBRANCA",       "ACRESCIMO",           "DESCONTO",       "SEQUENCIAL_AGENCIA",
-    "PORTADOR",              "CODIGO_REPRESENTANTE", "SEQUENCIAL_ESPECIE_TITULO",
-    "CODIGO_BARRA"};
+constexpr const char* kColunasCheque[] = {"SEQUENCIAL_CHEQUE_PRE",
+                                          "SEQUENCIAL_COBRANCA",
+                                          "CODIGO_CLIENTE",
+                                          "CODIGO_EMPENHO",
+                                          "CODIGO_TIPO_BAIXA",
+                                          "CODIGO_BANCO",
+                                          "CODIGO_AGENCIA",
+                                          "NUMERO_CONTA",
+                                          "NUMERO_CHEQUE",
+                                          "TIPO_PESSOA",
+                                          "CPF",
+                                          "VALOR",
+                                          "NUMERO_COBRANCA",
+                                          "ACRESCIMO",
+                                          "DESCONTO",
+                                          "SEQUENCIAL_AGENCIA",
+                                          "PORTADOR",
+                                          "CODIGO_REPRESENTANTE",
+                                          "SEQUENCIAL_ESPECIE_TITULO",
+                                          "CODIGO_BARRA"};
 constexpr const char* kDatasCheque[] = {"DATA", "VENCIMENTO_ORIGINAL", "VENCIMENTO",
                                         "DATA_DEVOLUCAO"};
 
@@ -42,16 +55,18 @@ rtl::TStringList InsereCheque() {
   std::string colunas, valores;
   for (const char* c : kColunasCheque) {
     colunas += std::string(colunas.empty() ? "" : ", ") + c;
-    valores += std::string(valores.empty() ? "" : ", ") +
-               (std::string(c) == "NUMERO_COBRANCA" ? "NVL(:NUMERO_COBRANCA, 0)" : ":" + std::string(c));
+    valores +=
+        std::string(valores.empty() ? "" : ", ") +
+        (std::string(c) == "NUMERO_COBRANCA" ? "NVL(:NUMERO_COBRANCA, 0)" : ":" + std::string(c));
   }
   for (const char* c : kDatasCheque) {
     colunas += std::string(", ") + c;
     valores += std::string(", :") + c;
   }
   return {"INSERT INTO ZELTA_FIN.CHEQUE_PRE (" + colunas +
-          ", CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, SEQUENCIAL_CONTA_CORRENTE)",
-          "VALUES (" + valores + ", :CODIGO_EMPRESA, :CODIGO_EMPRESA_LOCAL, :SEQUENCIAL_CONTA_CORRENTE)"};
+              ", CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, SEQUENCIAL_CONTA_CORRENTE)",
+          "VALUES (" + valores +
+              ", :CODIGO_EMPRESA, :CODIGO_EMPRESA_LOCAL, :SEQUENCIAL_CONTA_CORRENTE)"};
 }
 
 rtl::TStringList AlteraCheque() {
@@ -114,7 +129,8 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TF_Recebimento_Titulo
   UpdateSQL3->SetInsertSQL(InsereCheque());
   UpdateSQL3->SetModifySQL(AlteraCheque());
   UpdateSQL3->SetDeleteSQL(
-      {"DELETE FROM ZELTA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE"});
+      {"DELETE FROM ZELTA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = "
+       ":OLD_SEQUENCIAL_CHEQUE_PRE"});
   Q_Cheque_Pre->SetCachedUpdates(true);
   Q_Cheque_Pre->SetUpdateObject(UpdateSQL3);
   Q_Cheque_Pre->AfterOpen = [](data::TDataSet& q) {
@@ -169,7 +185,8 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TF_Recebimento_Titulo
   OnClose = [this](TObject*, TCloseAction&) { Finaliza(false); };
 
   Detalhe = new TF_Recebimento_Titulo_Cheque_Detalhe(*this);
-  DialogoTrabalho = new TF_Recebimento_Titulo_Banco_Detalhe(this, recebimento.DS_Recebimento_Titulo);
+  DialogoTrabalho =
+      new TF_Recebimento_Titulo_Banco_Detalhe(this, recebimento.DS_Recebimento_Titulo);
 }
 
 TF_Recebimento_Titulo_Cheque::~TF_Recebimento_Titulo_Cheque() {
@@ -202,14 +219,17 @@ void TF_Recebimento_Titulo_Cheque::Finaliza(bool grava) {
 }
 
 int TF_Recebimento_Titulo_Cheque::QuantidadeTrabalho() const {
-  return recebimento.Q_Recebimento_Titulo->Active() ? recebimento.Q_Recebimento_Titulo->RecordCount() : 0;
+  return recebimento.Q_Recebimento_Titulo->Active()
+             ? recebimento.Q_Recebimento_Titulo->RecordCount()
+             : 0;
 }
 
 double TF_Recebimento_Titulo_Cheque::TotalLiquido() const {
   double total = 0;
   if (!recebimento.Q_Recebimento_Titulo->Active()) return total;
   const data::TBookmark b = recebimento.Q_Recebimento_Titulo->GetBookmark();
-  for (recebimento.Q_Recebimento_Titulo->First(); !recebimento.Q_Recebimento_Titulo->Eof(); recebimento.Q_Recebimento_Titulo->Next())
+  for (recebimento.Q_Recebimento_Titulo->First(); !recebimento.Q_Recebimento_Titulo->Eof();
+       recebimento.Q_Recebimento_Titulo->Next())
     total += Num(*recebimento.Q_Recebimento_Titulo, "VALOR_LIQUIDO");
   recebimento.Q_Recebimento_Titulo->GotoBookmark(b);
   return total;
@@ -255,7 +275,8 @@ void TF_Recebimento_Titulo_Cheque::FormShow(TObject*) {
   // Only the cheques entered from now on.
   ultima_sequence = static_cast<double>(ProximoSequencial("zelta_fin.sq_cheque_pre"));
   Q_Cheque_Pre->Close();
-  Q_Cheque_Pre->ParamByName("DATA")->SetAsDateTime(rtl::TDateTime(std::floor(recebimento.DataBase->Date().Value)));
+  Q_Cheque_Pre->ParamByName("DATA")->SetAsDateTime(
+      rtl::TDateTime(std::floor(recebimento.DataBase->Date().Value)));
   Q_Cheque_Pre->ParamByName("ultima_sequence")->SetAsFloat(ultima_sequence);
   Q_Cheque_Pre->Open();
   AtualizaTotais();
@@ -349,7 +370,8 @@ void TF_Recebimento_Titulo_Cheque::NovoCheque(data::TDataSet& d) {
   d.FieldByName("SEQUENCIAL_CHEQUE_PRE")
       ->SetAsFloat(static_cast<double>(ProximoSequencial("zelta_fin.sq_cheque_pre")));
   if (recebimento.Q_Recebimento_Titulo->Active() && !recebimento.Q_Recebimento_Titulo->IsEmpty())
-    d.FieldByName("CODIGO_REPRESENTANTE")->SetValue(recebimento.Q_Recebimento_Titulo->FieldByName("CODIGO_REPRESENTANTE")->Value());
+    d.FieldByName("CODIGO_REPRESENTANTE")
+        ->SetValue(recebimento.Q_Recebimento_Titulo->FieldByName("CODIGO_REPRESENTANTE")->Value());
   if (!EditContaExit(false)) {
     MessageDlg("Número de Conta Corrente Inválido !", mtError, {mbOK});
     if (EditConta->CanFocus()) EditConta->SetFocus();
@@ -380,16 +402,14 @@ void TF_Recebimento_Titulo_Cheque::AntesGravarCheque(data::TDataSet& d) {
     if (!f->IsNull()) f->SetAsDateTime(rtl::TDateTime(std::floor(f->AsFloat())));
   }
   d.FieldByName("SEQUENCIAL_AGENCIA")
-      ->SetValue(ValorConsulta(
-          "SELECT MIN(SEQUENCIAL_AGENCIA) FROM ZELTA_FIN.AGENCIA"
-          " WHERE CODIGO_AGENCIA = :A AND CODIGO_BANCO = :B",
-          {{"A", d.FieldByName("CODIGO_AGENCIA")->Value()},
-           {"B", d.FieldByName("CODIGO_BANCO")->Value()}}));
+      ->SetValue(ValorConsulta("SELECT MIN(SEQUENCIAL_AGENCIA) FROM ZELTA_FIN.AGENCIA"
+                               " WHERE CODIGO_AGENCIA = :A AND CODIGO_BANCO = :B",
+                               {{"A", d.FieldByName("CODIGO_AGENCIA")->Value()},
+                                {"B", d.FieldByName("CODIGO_BANCO")->Value()}}));
   d.FieldByName("SEQUENCIAL_ESPECIE_TITULO")
-      ->SetValue(ValorConsulta(
-          "SELECT MIN(SEQUENCIAL_ESPECIE_TITULO) FROM ZELTA_FIN.ESPECIE_TITULO"
-          " WHERE CODIGO_ESPECIE = :E",
-          {{"E", d.FieldByName("CODIGO_ESPECIE")->Value()}}));
+      ->SetValue(ValorConsulta("SELECT MIN(SEQUENCIAL_ESPECIE_TITULO) FROM ZELTA_FIN.ESPECIE_TITULO"
+                               " WHERE CODIGO_ESPECIE = :E",
+                               {{"E", d.FieldByName("CODIGO_ESPECIE")->Value()}}));
 }
 
 void TF_Recebimento_Titulo_Cheque::SpeedButton1Click(TObject*) {
@@ -440,17 +460,21 @@ void TF_Recebimento_Titulo_Cheque::b_excluiClick(TObject*) {
 void TF_Recebimento_Titulo_Cheque::GravaRecebimentos() {
   data::TDatabase& db = Database1();
   data::EmPasso(db, [&] {
-    for (recebimento.Q_Recebimento_Titulo->First(); !recebimento.Q_Recebimento_Titulo->Eof(); recebimento.Q_Recebimento_Titulo->Next()) {
-      const rtl::Variant titulo = recebimento.Q_Recebimento_Titulo->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
+    for (recebimento.Q_Recebimento_Titulo->First(); !recebimento.Q_Recebimento_Titulo->Eof();
+         recebimento.Q_Recebimento_Titulo->Next()) {
+      const rtl::Variant titulo =
+          recebimento.Q_Recebimento_Titulo->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
       ConfereTituloAberto(db, titulo, Num(*recebimento.Q_Recebimento_Titulo, "VALOR_BRUTO"));
-      const double id = static_cast<double>(ProximoSequencial("zelta_fin.sq_recebimento_titulo_cheque"));
+      const double id =
+          static_cast<double>(ProximoSequencial("zelta_fin.sq_recebimento_titulo_cheque"));
       data::TQuery r(&db);
       r.SetSQLText(
           "INSERT INTO ZELTA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE,"
           " SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
           " VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2,"
           " CONTA_DESCONTO1, CONTA_DESCONTO2, USUARIO, DATA_CRIACAO)"
-          " SELECT :ID, W.SEQUENCIAL_TITULO_RECEBER, NVL(W.CONTA_ACRESCIMO1, 0), W.CODIGO_TIPO_BAIXA,"
+          " SELECT :ID, W.SEQUENCIAL_TITULO_RECEBER, NVL(W.CONTA_ACRESCIMO1, 0), "
+          "W.CODIGO_TIPO_BAIXA,"
           " W.VALOR_BRUTO, W.VALOR_LIQUIDO, W.ACRESCIMO1, W.ACRESCIMO2, W.DESCONTO1, W.DESCONTO2,"
           " W.DATA, NVL(W.CONTA_ACRESCIMO2, 0), NVL(W.CONTA_DESCONTO1, 0),"
           " NVL(W.CONTA_DESCONTO2, 0), USER, SYSDATE FROM ZELTA_FIN.WORK_RECEBIMENTO W"
@@ -466,7 +490,8 @@ void TF_Recebimento_Titulo_Cheque::GravaRecebimentos() {
             " ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE)"
             " VALUES (ZELTA_FIN.SQ_LINK_RECEBIMENTO_CHEQUE.NEXTVAL, :ID, :CHEQUE)");
         l.ParamByName("ID")->SetAsFloat(id);
-        l.ParamByName("CHEQUE")->SetValue(Q_Cheque_Pre->FieldByName("SEQUENCIAL_CHEQUE_PRE")->Value());
+        l.ParamByName("CHEQUE")->SetValue(
+            Q_Cheque_Pre->FieldByName("SEQUENCIAL_CHEQUE_PRE")->Value());
         l.ExecSQL();
       }
       data::TQuery s(&db);

@@ -139,13 +139,12 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::MostraCliente() {
 void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow(TObject* Sender) {
   FirstTabField = DBEditBanco;
   TF_DetailGrid2::FormShow(Sender);
-  Label_Empenho->SetCaption(
-      [] {
-        const rtl::Variant p = LeConfiguracao("PLANO_CONTAS_UNIFICADO");
-        return p.IsNull() || p.AsFloat() == 0;
-      }()
-          ? "Empenho"
-          : "Conta Contábil");
+  Label_Empenho->SetCaption([] {
+    const rtl::Variant p = LeConfiguracao("PLANO_CONTAS_UNIFICADO");
+    return p.IsNull() || p.AsFloat() == 0;
+  }()
+                                ? "Empenho"
+                                : "Conta Contábil");
   data::TDataSet& c = Cheque();
   data::TQuery& w = *janela_.recebimento.Q_Recebimento_Titulo;
   if (Inserindo() && (c.State() == data::dsInsert || c.State() == data::dsEdit)) {
@@ -156,8 +155,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow(TObject* Sender) {
     c.FieldByName("NUMERO_COBRANCA")->SetAsFloat(0);
     if (mostra_valor) c.FieldByName("VALOR")->SetAsFloat(janela_.TotalLiquido());
   }
-  c.FieldByName("EMPENHO")->SetValue(BuscaValor("ZELTA_GER.Empenho", "descricao",
-                                                "codigo_empenho",
+  c.FieldByName("EMPENHO")->SetValue(BuscaValor("ZELTA_GER.Empenho", "descricao", "codigo_empenho",
                                                 c.FieldByName("CODIGO_EMPENHO")->Value()));
   MostraCliente();
   // One cheque pays several titles; several cheques pay only one.
@@ -274,8 +272,8 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::ConfereCodigoBarra() {
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::DBEditBancoExit() {
   data::TDataSet& c = Cheque();
-  c.FieldByName("BANCO")->SetValue(
-      BuscaValor("ZELTA_FIN.BANCO", "nome", "codigo_banco", c.FieldByName("CODIGO_BANCO")->Value()));
+  c.FieldByName("BANCO")->SetValue(BuscaValor("ZELTA_FIN.BANCO", "nome", "codigo_banco",
+                                              c.FieldByName("CODIGO_BANCO")->Value()));
 }
 
 void TF_Recebimento_Titulo_Cheque_Detalhe::DBEditEspecieExit() {

@@ -52,7 +52,9 @@ TEST(LeituraCheque, LinhaDeTrintaCaracteresComDigitosOndeSeLe) {
       {"letra na agência", "237152X80180048812000000488124"},
       {"letra no cheque", "237152080180X48812000000488124"},
       {"letra na conta", "2371520801800488120000004A8124"},
-      {"controle no meio", "23715208\x01" "180048812000000488124"},
+      {"controle no meio",
+       "23715208\x01"
+       "180048812000000488124"},
       {"vazia", ""},
   };
   for (const Caso& c : recusadas) EXPECT_FALSE(LeLinhaCheque(c.linha)) << c.nome;
@@ -65,37 +67,47 @@ class RecebimentoCheque : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     host_ = new testsupport::HostDatabase();
-    Exec("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL)"
-         " VALUES (1, 'Frigorífico Vale do Taquari Ltda')");
-    for (auto [codigo, nome] : {std::pair{10, "Supermercados Serrano Ltda"},
-                                std::pair{11, "Açougue Boa Carne Ltda"}})
+    Exec(
+        "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL)"
+        " VALUES (1, 'Frigorífico Vale do Taquari Ltda')");
+    for (auto [codigo, nome] :
+         {std::pair{10, "Supermercados Serrano Ltda"}, std::pair{11, "Açougue Boa Carne Ltda"}})
       Exec("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (:C, :N)",
            {{"C", codigo}, {"N", std::string(nome)}});
-    Exec("INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE,"
-         " DESCRICAO) VALUES (50, 'DUP', 'DUPLICATA')");
-    Exec("INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE,"
-         " DESCRICAO) VALUES (60, 'CH', 'CHEQUE PRÉ-DATADO')");
-    Exec("INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO)"
-         " VALUES (9, 'CARTEIRA')");
-    for (auto [codigo, nome] : {std::pair{237, "BANCO BRADESCO S.A."},
-                                std::pair{1, "BANCO DO BRASIL S.A."}})
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE,"
+        " DESCRICAO) VALUES (50, 'DUP', 'DUPLICATA')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE,"
+        " DESCRICAO) VALUES (60, 'CH', 'CHEQUE PRÉ-DATADO')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO)"
+        " VALUES (9, 'CARTEIRA')");
+    for (auto [codigo, nome] :
+         {std::pair{237, "BANCO BRADESCO S.A."}, std::pair{1, "BANCO DO BRASIL S.A."}})
       Exec("INSERT INTO ZELTA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (:C, :N)",
            {{"C", codigo}, {"N", std::string(nome)}});
-    Exec("INSERT INTO ZELTA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA, NOME)"
-         " VALUES (31, 237, '1520', 'LAJEADO')");
-    Exec("INSERT INTO ZELTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO,"
-         " NUMERO_CONTA, NOME, SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, ATIVA)"
-         " VALUES (20, 237, '4455-1', 'CHEQUES A DEPOSITAR', 31, 1, 'S')");
-    Exec("INSERT INTO ZELTA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER,"
-         " SEQUENCIAL_CONTA_CORRENTE, PERMITE_ALTERAR_CONTA)"
-         " VALUES (5, 'CHEQUE PRÉ', 'C', 1, 20, 0)");
-    Exec("INSERT INTO ZELTA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER,"
-         " PERMITE_ALTERAR_CONTA) VALUES (6, 'CHEQUE SEM CONTA', 'C', 1, 1)");
-    Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME,"
-         " VISUALIZAR_TITULO_RECEBER) VALUES (1, 'Marta Silva', 'MSILVA', 1)");
+    Exec(
+        "INSERT INTO ZELTA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA, NOME)"
+        " VALUES (31, 237, '1520', 'LAJEADO')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO,"
+        " NUMERO_CONTA, NOME, SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, ATIVA)"
+        " VALUES (20, 237, '4455-1', 'CHEQUES A DEPOSITAR', 31, 1, 'S')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER,"
+        " SEQUENCIAL_CONTA_CORRENTE, PERMITE_ALTERAR_CONTA)"
+        " VALUES (5, 'CHEQUE PRÉ', 'C', 1, 20, 0)");
+    Exec(
+        "INSERT INTO ZELTA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER,"
+        " PERMITE_ALTERAR_CONTA) VALUES (6, 'CHEQUE SEM CONTA', 'C', 1, 1)");
+    Exec(
+        "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME,"
+        " VISUALIZAR_TITULO_RECEBER) VALUES (1, 'Marta Silva', 'MSILVA', 1)");
     Exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (70, 'VENDAS')");
-    Exec("INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_CHEQUE)"
-         " VALUES (1, 60)");
+    Exec(
+        "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_CHEQUE)"
+        " VALUES (1, 60)");
     if (Scalar("SELECT COUNT(*) FROM ZELTA.CONFIG_ZELTA").AsInteger() == 0)
       Exec("INSERT INTO ZELTA.CONFIG_ZELTA (UTILIZA_LEITOR_CHEQUE) VALUES (0)");
   }
@@ -117,15 +129,16 @@ class RecebimentoCheque : public ::testing::Test {
     };
     for (const Titulo& t : {Titulo{1, 10, "DUP-101", 150}, Titulo{2, 10, "DUP-102", 60},
                             Titulo{3, 10, "DUP-103", 40}, Titulo{4, 11, "DUP-104", 100}})
-      Exec("INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
-           " CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, ID_ESPECIE_COBRANCA,"
-           " SEQUENCIAL_ESPECIE_TITULO, DATA_VENCIMENTO, CODIGO_EMPENHO, CODIGO_REPRESENTANTE)"
-           " VALUES (:K, 1, 1, :C, :N, :V, 9, 50, :D, 70, 8)",
-           {{"K", t.chave},
-            {"C", t.cliente},
-            {"N", std::string(t.numero)},
-            {"V", t.valor},
-            {"D", rtl::EncodeDate(2026, 3, 30)}});
+      Exec(
+          "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+          " CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, ID_ESPECIE_COBRANCA,"
+          " SEQUENCIAL_ESPECIE_TITULO, DATA_VENCIMENTO, CODIGO_EMPENHO, CODIGO_REPRESENTANTE)"
+          " VALUES (:K, 1, 1, :C, :N, :V, 9, 50, :D, 70, 8)",
+          {{"K", t.chave},
+           {"C", t.cliente},
+           {"N", std::string(t.numero)},
+           {"V", t.valor},
+           {"D", rtl::EncodeDate(2026, 3, 30)}});
     vcl::Application->OnException = [this](vcl::TObject*, const std::exception& e) {
       erros.push_back(e.what());
     };
@@ -151,8 +164,8 @@ class RecebimentoCheque : public ::testing::Test {
   }
   // The titles gathered by key, the cheque kind chosen and "&Baixar" pressed: the cheque window
   // opens on their work rows and `passo` drives it.
-  void Baixa(std::initializer_list<int> chaves, std::function<void(TF_Recebimento_Titulo_Cheque&)> passo,
-             int tipo = 5) {
+  void Baixa(std::initializer_list<int> chaves,
+             std::function<void(TF_Recebimento_Titulo_Cheque&)> passo, int tipo = 5) {
     janela->Show();
     janela->DataBase->SetDate(rtl::EncodeDate(2026, 3, 25));
     for (int k : chaves) {
@@ -169,9 +182,8 @@ class RecebimentoCheque : public ::testing::Test {
         janela->DBGrid3->SelectedRows().SetCurrentRowSelected(true);
       janela->Q_Titulo->First();
     }
-    dialogos.Modal("F_Recebimento_Titulo_Cheque", [&](vcl::TForm& f) {
-      passo(static_cast<TF_Recebimento_Titulo_Cheque&>(f));
-    });
+    dialogos.Modal("F_Recebimento_Titulo_Cheque",
+                   [&](vcl::TForm& f) { passo(static_cast<TF_Recebimento_Titulo_Cheque&>(f)); });
     vcl::UserClick(janela->b_baixar);
   }
   // A cheque typed in the detail: `valor` empty keeps what the detail proposed.
@@ -203,9 +215,10 @@ class RecebimentoCheque : public ::testing::Test {
     return v;
   }
   static bool Liquidado(int titulo) {
-    return !Scalar("SELECT DATA_BAIXA FROM ZELTA_FIN.TITULO_RECEBER"
-                   " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
-                   {{"T", titulo}})
+    return !Scalar(
+                "SELECT DATA_BAIXA FROM ZELTA_FIN.TITULO_RECEBER"
+                " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                {{"T", titulo}})
                 .IsNull();
   }
 
@@ -315,7 +328,8 @@ TEST_F(RecebimentoCheque, ExcluiChequeETituloAntesDoOk) {
     EXPECT_TRUE(c.Q_Cheque_Pre->IsEmpty());
     EXPECT_EQ(Conta("ZELTA_FIN.CHEQUE_PRE"), 0);
     EXPECT_TRUE(c.SpeedButton1->Enabled());
-    ASSERT_TRUE(janela->Q_Recebimento_Titulo->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(2LL)));
+    ASSERT_TRUE(
+        janela->Q_Recebimento_Titulo->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(2LL)));
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
     vcl::UserClick(c.b_exclui);
     EXPECT_EQ(c.QuantidadeTrabalho(), 1);
@@ -349,7 +363,8 @@ TEST_F(RecebimentoCheque, VencimentosENomesDoCheque) {
       EXPECT_TRUE(q.FieldByName("VENCIMENTO")->IsNull());
       d.SetActiveControl(d.DBEditVencimentoOriginal);
       Digita(d, d.DBEditVencimentoOriginal, "16/04/2026");
-      EXPECT_EQ(q.FieldByName("VENCIMENTO")->AsDateTime().Value, rtl::EncodeDate(2026, 4, 16).Value);
+      EXPECT_EQ(q.FieldByName("VENCIMENTO")->AsDateTime().Value,
+                rtl::EncodeDate(2026, 4, 16).Value);
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo,
                       "Dados alterados. Deseja gravar o registro?");
       vcl::UserClick(d.B_Sair);
@@ -410,16 +425,19 @@ TEST_F(RecebimentoCheque, TituloLiquidadoNoMeioEContaInvalida) {
   janela->JanelaRecebimento = [](TF_Recebimento_Titulo& j, const std::string&) {
     RecebimentoPorCheque(j);
   };
-  Baixa({4}, [&](TF_Recebimento_Titulo_Cheque& c) {
-    EXPECT_EQ(c.EditConta->Text(), "");
-    EXPECT_FALSE(c.EditConta->ReadOnly());
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Número de Conta Corrente Inválido !");
-    vcl::UserClick(c.SpeedButton1);
-    EXPECT_TRUE(c.Q_Cheque_Pre->IsEmpty());
-    c.EditConta->SetText("4455-1");
-    Cheque(c, "");
-    vcl::UserClick(c.B_OK);
-  }, 6);
+  Baixa(
+      {4},
+      [&](TF_Recebimento_Titulo_Cheque& c) {
+        EXPECT_EQ(c.EditConta->Text(), "");
+        EXPECT_FALSE(c.EditConta->ReadOnly());
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Número de Conta Corrente Inválido !");
+        vcl::UserClick(c.SpeedButton1);
+        EXPECT_TRUE(c.Q_Cheque_Pre->IsEmpty());
+        c.EditConta->SetText("4455-1");
+        Cheque(c, "");
+        vcl::UserClick(c.B_OK);
+      },
+      6);
   EXPECT_TRUE(Liquidado(4));
 }
 
@@ -428,14 +446,15 @@ class LeitorCheque : public RecebimentoCheque {
   void Leitor(const std::string& tipo, const std::string& porta) {
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_LEITOR_CHEQUE = 1");
     // A pseudo-terminal has no parity bit: "Nenhum" there.
-    Exec("INSERT INTO ZELTA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, TIPO_LEITOR,"
-         " PORTA_LEITOR, BITS_SEGUNDOS_LEITOR, BITS_DADOS_LEITOR, BITS_PARADA_LEITOR,"
-         " PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) VALUES (:C, :E, :T, :P, 9600, 8, 1, 'Nenhum',"
-         " 'Nenhum')",
-         {{"C", EmpresaAtual()},
-          {"E", rtl::AnsiUpperCase(NomeEstacao())},
-          {"T", tipo},
-          {"P", porta}});
+    Exec(
+        "INSERT INTO ZELTA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, TIPO_LEITOR,"
+        " PORTA_LEITOR, BITS_SEGUNDOS_LEITOR, BITS_DADOS_LEITOR, BITS_PARADA_LEITOR,"
+        " PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) VALUES (:C, :E, :T, :P, 9600, 8, 1, 'Nenhum',"
+        " 'Nenhum')",
+        {{"C", EmpresaAtual()},
+         {"E", rtl::AnsiUpperCase(NomeEstacao())},
+         {"T", tipo},
+         {"P", porta}});
   }
   static std::string Pacote(const std::string& linha) { return "\x02<" + linha + ":\x03"; }
   testsupport::TerminalPar terminal;
@@ -472,7 +491,8 @@ TEST_F(LeitorCheque, PacotesDoLeitorSerial) {
       EXPECT_TRUE(q.FieldByName("CODIGO_BANCO")->IsNull());
       d.WindowActivated(true);
       terminal.Envia("ruído" + Pacote(kLinha));
-      EXPECT_TRUE(testsupport::ProcessaAte([&] { return !q.FieldByName("CODIGO_BARRA")->IsNull(); }));
+      EXPECT_TRUE(
+          testsupport::ProcessaAte([&] { return !q.FieldByName("CODIGO_BARRA")->IsNull(); }));
       EXPECT_EQ(q.FieldByName("CODIGO_BANCO")->AsInteger(), 237);
       EXPECT_EQ(q.FieldByName("BANCO")->AsString(), "BANCO BRADESCO S.A.");
       EXPECT_EQ(q.FieldByName("CODIGO_AGENCIA")->AsString(), "1520");
@@ -530,9 +550,10 @@ TEST_F(LeitorCheque, LinhaDigitadaCurtaRecusada) {
 TEST_F(RecebimentoCheque, VencimentoRenomeadoELidoPeloClienteInadimplente) {
   Exec("DELETE FROM ZELTA.HOSTDB_OBJETO WHERE NOME = 'ZELTA_FIN.CHEQUE_PRE.VENCIMENTO#RENOMEADA'");
   db().Execute("ALTER TABLE ZELTA_FIN.CHEQUE_PRE RENAME COLUMN VENCIMENTO TO DATA_VENCIMENTO");
-  Exec("INSERT INTO ZELTA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE,"
-       " VALOR, DATA_VENCIMENTO) VALUES (500, 1, 11, 90, :V)",
-       {{"V", rtl::EncodeDate(2026, 3, 2)}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+      " VALOR, DATA_VENCIMENTO) VALUES (500, 1, 11, 90, :V)",
+      {{"V", rtl::EncodeDate(2026, 3, 2)}});
   EXPECT_EQ(hostdb::CreateSchema(db()), 1);
   EXPECT_EQ(Scalar("SELECT VENCIMENTO FROM ZELTA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = 500")
                 .AsDateTime()
@@ -540,12 +561,15 @@ TEST_F(RecebimentoCheque, VencimentoRenomeadoELidoPeloClienteInadimplente) {
             rtl::EncodeDate(2026, 3, 2).Value);
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 1 WHERE CODIGO_EMPRESA = 1");
   if (Scalar("SELECT COUNT(*) FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1").AsInteger() == 0)
-    Exec("INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, VALIDA_CLIENTE_DEV_ROMANEIO)"
-         " VALUES (1, 1)");
-  Exec("INSERT INTO ZELTA_FIN.MOTIVO_DEVOLUCAO (ID_MOTIVO_DEVOLUCAO, DESCRICAO)"
-       " VALUES (11, 'SEM FUNDOS')");
-  Exec("INSERT INTO ZELTA_FIN.MOVIMENTO_CHEQUE_PRE (ID_MOVIMENTO_CHEQUE_PRE,"
-       " SEQUENCIAL_CHEQUE_PRE, TIPO_MOVIMENTO, ID_MOTIVO_DEVOLUCAO) VALUES (500, 500, 2, 11)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, VALIDA_CLIENTE_DEV_ROMANEIO)"
+        " VALUES (1, 1)");
+  Exec(
+      "INSERT INTO ZELTA_FIN.MOTIVO_DEVOLUCAO (ID_MOTIVO_DEVOLUCAO, DESCRICAO)"
+      " VALUES (11, 'SEM FUNDOS')");
+  Exec(
+      "INSERT INTO ZELTA_FIN.MOVIMENTO_CHEQUE_PRE (ID_MOVIMENTO_CHEQUE_PRE,"
+      " SEQUENCIAL_CHEQUE_PRE, TIPO_MOVIMENTO, ID_MOTIVO_DEVOLUCAO) VALUES (500, 500, 2, 11)");
   const auto vencido = VencimentoMaisAntigoCliente(rtl::Variant(1), rtl::Variant(11));
   ASSERT_TRUE(vencido);
   EXPECT_EQ(vencido->Value, rtl::EncodeDate(2026, 3, 2).Value);
