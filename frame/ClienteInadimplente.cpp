@@ -26,7 +26,7 @@ std::optional<rtl::TDateTime> VencimentoMaisAntigoCliente(const rtl::Variant& em
       "   AND T.CODIGO_EMPRESA_LOCAL = :EMPRESA\n"
       "   AND T.CODIGO_CLIENTE = :CLIENTE\n"
       "UNION ALL\n"
-      "SELECT C.DATA_VENCIMENTO\n"
+      "SELECT C.VENCIMENTO\n"
       "  FROM ZELTA_FIN.CHEQUE_PRE C\n"
       " WHERE C.CODIGO_EMPRESA = :EMPRESA\n"
       "   AND C.CODIGO_CLIENTE = :CLIENTE\n"

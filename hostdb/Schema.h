@@ -115,6 +115,8 @@ std::span<const SchemaObject> SchemaDevolucaoRunegat();
 std::span<const SchemaObject> SchemaNFCe();
 // The receipt window of receivable titles (Schema_RecebimentoTitulo.cpp).
 std::span<const SchemaObject> SchemaRecebimentoTitulo();
+// The cheque receipt's objects (Schema_RecebimentoCheque.cpp), after the receipt window's.
+std::span<const SchemaObject> SchemaRecebimentoCheque();
 // The order header's sections, ports, discounts, freight and return notes
 // (Schema_PedidoCabecalhoComercial.cpp), after the tables it extends.
 std::span<const SchemaObject> SchemaPedidoCabecalhoComercial();

@@ -121,7 +121,7 @@ constexpr SchemaObject kObjects[] = {
      "  CODIGO_CLIENTE NUMBER(10),\n"
      "  NUMERO_CHEQUE VARCHAR2(20),\n"
      "  VALOR NUMBER(15,2),\n"
-     "  DATA_VENCIMENTO DATE,\n"
+     "  VENCIMENTO DATE,\n"
      "  DATA_BAIXA DATE)"},
     {"ZELTA_FIN.MOVIMENTO_CHEQUE_PRE",
      "CREATE TABLE ZELTA_FIN.MOVIMENTO_CHEQUE_PRE (\n"

@@ -223,8 +223,8 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterDocumentModelStandIns(db);
   RegisterReturnStandIns(db);
   RegisterReceiptStandIns(db);
-  RegisterReceiptReversalStandIns(db);
   RegisterReceiptBankStandIns(db);
+  RegisterChequeReceiptStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -72,11 +72,11 @@ void RegisterPayableStandIns(data::TDatabase& db);
 // The receipt window's routines and the settling of received titles
 // (StandInsRecebimentoTitulo.cpp); part of RegisterStandIns.
 void RegisterReceiptStandIns(data::TDatabase& db);
-// The reversals of settled receipts (StandInsConversaoRecebimento.cpp); part of RegisterStandIns.
-void RegisterReceiptReversalStandIns(data::TDatabase& db);
 // The bank receipt window's account permission (StandInsRecebimentoBanco.cpp); part of
 // RegisterStandIns.
 void RegisterReceiptBankStandIns(data::TDatabase& db);
+// The cheque receipt's routines (StandInsRecebimentoCheque.cpp); part of RegisterStandIns.
+void RegisterChequeReceiptStandIns(data::TDatabase& db);
 // The e-document cancellation's routines (StandInsCancelamento.cpp); part of RegisterStandIns.
 void RegisterCancellationStandIns(data::TDatabase& db);
 // The printed invoices' amount-in-words functions (StandInsNotaImpressa.cpp); part of

@@ -5,6 +5,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/ParametroLeitor.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Arquivos.h"
 #include "platform/rtl/Exceptions.h"
@@ -86,48 +87,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LampadaLeitorChange(std::size_t lampada
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitorCodBar() {
   try {
     if (ComPortLeitor->Connected()) ComPortLeitor->Close();
-    data::TQuery q(&Database1());
-    q.SetSQLText(
-        "SELECT PORTA_LEITOR, BITS_SEGUNDOS_LEITOR, BITS_DADOS_LEITOR, BITS_PARADA_LEITOR,"
-        " PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR FROM ZELTA_PCP.PARAMETRO_BALANCA"
-        " WHERE CODIGO_EMPRESA = :codigo_empresa AND ESTACAO = :estacao");
-    q.ParamByName("codigo_empresa")->SetValue(EmpresaAtual());
-    q.ParamByName("estacao")->SetAsString(rtl::AnsiUpperCase(NomeEstacao()));
-    q.Open();
-    if (q.IsEmpty()) return;
-    ComPortLeitor->SetPort(q.FieldByName("PORTA_LEITOR")->AsString());
-    switch (q.FieldByName("BITS_SEGUNDOS_LEITOR")->AsInteger()) {
-      case 2400: ComPortLeitor->SetBaudRate(br2400); break;
-      case 4800: ComPortLeitor->SetBaudRate(br4800); break;
-      case 9600: ComPortLeitor->SetBaudRate(br9600); break;
-      case 14400: ComPortLeitor->SetBaudRate(br14400); break;
-      case 19200: ComPortLeitor->SetBaudRate(br19200); break;
-      case 38400: ComPortLeitor->SetBaudRate(br38400); break;
-      default: break;
-    }
-    const std::int64_t dados = q.FieldByName("BITS_DADOS_LEITOR")->AsInteger();
-    if (dados >= 5 && dados <= 8) ComPortLeitor->SetDataBits(static_cast<TDataBits>(dados - 5));
-    const double parada = q.FieldByName("BITS_PARADA_LEITOR")->AsFloat();
-    ComPortLeitor->SetStopBits(parada == 1     ? sbOneStopBit
-                               : parada == 1.5 ? sbOne5StopBits
-                                               : sbTwoStopBits);
-    const std::string paridade = q.FieldByName("PARIDADE_LEITOR")->AsString();
-    ComPortLeitor->SetParity(paridade == "Nenhum"  ? prNone
-                             : paridade == "Par"   ? prEven
-                             : paridade == "Ímpar" ? prOdd
-                             : paridade == "Marca" ? prMark
-                                                   : prSpace);
-    const std::string fluxo = q.FieldByName("CONTROLE_FLUXO_LEITOR")->AsString();
-    if (fluxo == "Nenhum") ComPortLeitor->SetFlowControl(fcNone);
-    else if (fluxo == "Hardware") ComPortLeitor->SetFlowControl(fcHardware);
-    else if (fluxo == "Software") ComPortLeitor->SetFlowControl(fcSoftware);
+    const std::unique_ptr<data::TQuery> q = ParametroLeitor();
+    if (q->IsEmpty()) return;
+    AplicaParametroLeitor(*ComPortLeitor, *q);
     ComDataPacketLeitor->StartString = "";
     ComDataPacketLeitor->StopString = "\r\n";
     ComPortLeitor->Open();
   } catch (const rtl::Exception&) {
-    MessageDlg("Problemas ao abrir conexão com o leitor de CodBar!\nVerifique as suas"
-               " configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela!",
-               mtError, {mbOK});
+    MessageDlg(kErroAberturaLeitor, mtError, {mbOK});
   }
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "finance/receivables/ConfereRecebimento.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
+#include "finance/receivables/U_Recebimento_Titulo_Cheque.h"
 #include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
 #include "finance/receivables/U_Recebimento_Titulo_Liquidados.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
@@ -50,7 +52,7 @@ constexpr const char* kSqlTrabalho =
     " W.VALOR_LIQUIDO, W.ACRESCIMO1, W.ACRESCIMO2, W.DESCONTO1, W.DESCONTO2, W.DATA,"
     " W.CONTA_ACRESCIMO2, W.CONTA_DESCONTO1, W.CONTA_DESCONTO2, W.OBSERVACAO,"
     " T.CODIGO_CLIENTE, T.CODIGO_EMPRESA, T.NUMERO_TITULO, T.DATA_VENCIMENTO,"
-    " T.CODIGO_REPRESENTANTE, T.ID_ESPECIE_COBRANCA, E.CODIGO_ESPECIE, T.VALOR,"
+    " T.CODIGO_REPRESENTANTE, T.ID_ESPECIE_COBRANCA, E.CODIGO_ESPECIE, T.VALOR, T.CODIGO_EMPENHO,"
     " NVL(T.VALOR, 0) - NVL(T.VALOR_RECEBIDO, 0) VALOR_ABERTO,"
     " CA1.CONTA CONTA_CA1, CA2.CONTA CONTA_CA2, CD1.CONTA CONTA_CD1, CD2.CONTA CONTA_CD2,"
     " NVL(W.ACRESCIMO1, 0) + NVL(W.ACRESCIMO2, 0) ACRESCIMOS,"
@@ -288,6 +290,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* AOwner) : TF_Single_For
   };
   JanelaRecebimento = [](TF_Recebimento_Titulo& j, const std::string& tipo) {
     if (tipo == "B") RecebimentoPorBanco(j);
+    if (tipo == "C") RecebimentoPorCheque(j);
     if (tipo == "V") {
       auto* c = new TF_Recebimento_Titulo_Conversao(&j, j);
       c->ShowModal();
@@ -726,23 +729,6 @@ void TF_Recebimento_Titulo::AbreTrabalho() {
   Q_Recebimento_Titulo->Open();
 }
 
-void ReleTituloParaRecebimento(const rtl::Variant& titulo, double bruto) {
-  data::TQuery t(&Database1());
-  t.SetSQLText(
-      "SELECT NUMERO_TITULO, DATA_BAIXA, NVL(VALOR, 0) - NVL(VALOR_RECEBIDO, 0) ABERTO"
-      " FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T FOR UPDATE");
-  t.ParamByName("T")->SetValue(titulo);
-  t.Open();
-  const std::string numero = t.Eof() ? titulo.AsString() : t.FieldByName("NUMERO_TITULO")->AsString();
-  if (t.Eof() || !t.FieldByName("DATA_BAIXA")->IsNull())
-    throw rtl::Exception("O título " + numero + " já foi liquidado por outro recebimento." +
-                         " Nada foi gravado.");
-  if (bruto > Num(t, "ABERTO") + 0.005)
-    throw rtl::Exception("O valor bruto do título " + numero + " é maior que o valor em aberto (" +
-                         rtl::FormatFloat("#,##0.00", Num(t, "ABERTO")) +
-                         "). Nada foi gravado.");
-}
-
 void InsereRecebimentoFatura(data::TDataSet& w) {
   const rtl::Variant titulo = w.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
   data::TQuery q(&Database1());
@@ -774,8 +760,8 @@ void TF_Recebimento_Titulo::GravaRecebimentoFatura() {
   data::EmPasso(Database1(), [&] {
     // Read again under its row lock: a title settled meanwhile, or a gross value above what
     // is open, refuses the receipt.
-    ReleTituloParaRecebimento(w.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value(),
-                              Num(w, "VALOR_BRUTO"));
+    ConfereTituloAberto(Database1(), w.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value(),
+                        Num(w, "VALOR_BRUTO"));
     InsereRecebimentoFatura(w);
   });
 }

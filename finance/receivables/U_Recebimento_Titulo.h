@@ -64,9 +64,6 @@ struct TValoresRecebimento {
 TValoresRecebimento ValoresRecebimento(const TTituloPendente& t, const TParametrosRecebimento& p,
                                        double dataBase);
 
-// Inside the caller's transaction: the title read again under its row lock; raises, naming the
-// title, when it was settled meanwhile or `bruto` is above what is open.
-void ReleTituloParaRecebimento(const rtl::Variant& titulo, double bruto);
 // The direct receipt row of a work row (its values, kind, date and accounts), and the title
 // settled from its receipts.
 void InsereRecebimentoFatura(data::TDataSet& trabalho);

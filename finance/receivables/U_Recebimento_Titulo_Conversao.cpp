@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "finance/receivables/ConfereRecebimento.h"
 #include "finance/receivables/MenuBotoes.h"
 #include "finance/receivables/U_RRelatorioNotaPromissoria.h"
 #include "finance/receivables/U_Recebimento_Titulo.h"
@@ -398,8 +399,8 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick(TObject*) {
     // Every origin title read again under its row lock: one settled meanwhile, or worth less
     // than its gross value now, refuses the whole conversion.
     for (o.First(); !o.Eof(); o.Next())
-      ReleTituloParaRecebimento(o.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value(),
-                                Num(o, "VALOR_BRUTO"));
+      ConfereTituloAberto(db, o.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value(),
+                          Num(o, "VALOR_BRUTO"));
     o.First();
     const auto conversao = ProximoSequencial("zelta_fin.sq_conversao_titulo_receber");
     {

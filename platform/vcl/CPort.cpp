@@ -215,7 +215,7 @@ void TComPort::Close() {
   }
   ::close(fd_);
   fd_ = -1;
-  for (TComDataPacket* p : packets_) p->buffer_.clear();
+  for (TComDataPacket* p : packets_) p->divisor_.Limpa();
   Avisa();
 }
 
@@ -259,39 +259,16 @@ TComDataPacket::~TComDataPacket() {
 void TComDataPacket::SetComPort(TComPort* port) {
   if (port_) std::erase(port_->packets_, this);
   port_ = port;
-  buffer_.clear();
+  divisor_.Limpa();
   if (port_) port_->packets_.push_back(this);
 }
 
 void TComDataPacket::Alimenta(const std::string& bytes) {
-  buffer_ += bytes;
-  for (;;) {
-    std::size_t inicio = 0;
-    if (!StartString.empty()) {
-      const std::size_t s = buffer_.find(StartString);
-      if (s == std::string::npos) {
-        // Only what could still begin a start string is worth keeping.
-        if (buffer_.size() >= StartString.size())
-          buffer_.erase(0, buffer_.size() - (StartString.size() - 1));
-        break;
-      }
-      inicio = s + StartString.size();
-    }
-    if (StopString.empty()) {
-      if (inicio >= buffer_.size()) break;
-      const std::string pacote = buffer_.substr(inicio);
-      buffer_.clear();
-      if (OnPacket) OnPacket(this, pacote);
-      break;
-    }
-    const std::size_t fim = buffer_.find(StopString, inicio);
-    if (fim == std::string::npos) break;
-    const std::string pacote = buffer_.substr(inicio, fim - inicio);
-    buffer_.erase(0, fim + StopString.size());
+  divisor_.StartString = StartString;
+  divisor_.StopString = StopString;
+  divisor_.MaxBufferSize = MaxBufferSize;
+  for (const std::string& pacote : divisor_.Alimenta(bytes))
     if (OnPacket) OnPacket(this, pacote);
-  }
-  if (MaxBufferSize > 0 && buffer_.size() > MaxBufferSize)
-    buffer_.erase(0, buffer_.size() - MaxBufferSize);
 }
 
 // ------------------------------------------------------------------------------ lamp

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/vcl/DivisorPacotes.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
@@ -103,14 +104,14 @@ class TComDataPacket : public TComponent {
   std::string StopString;
   std::size_t MaxBufferSize = 1024;
   // The bytes waiting for their end string.
-  const std::string& Buffer() const { return buffer_; }
+  const std::string& Buffer() const { return divisor_.Buffer(); }
   std::function<void(TObject* Sender, const std::string& packet)> OnPacket;
 
  private:
   friend class TComPort;
   void Alimenta(const std::string& bytes);
   TComPort* port_ = nullptr;
-  std::string buffer_;
+  TDivisorPacotes divisor_;
 };
 
 // A lamp lit while its port is open.

@@ -157,7 +157,8 @@ TEST(SchemaTest, AnOlderDatabaseGetsTheInstructionColumnsUnderTheirNewNames) {
   for (const TRenomeada& r : kRenomeadas)
     db.Execute(std::string("ALTER TABLE ") + r.tabela + " RENAME COLUMN " + r.novo + " TO " +
                r.antigo);
-  hostdb::Exec(db, "DELETE FROM ZELTA.HOSTDB_OBJETO WHERE NOME LIKE '%#RENOMEADA'");
+  hostdb::Exec(db,
+               "DELETE FROM ZELTA.HOSTDB_OBJETO WHERE NOME LIKE 'ZELTA_FIN.INSTRUCAO%#RENOMEADA'");
   hostdb::Exec(db,
                "INSERT INTO ZELTA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO, DESCRICAO,"
                " CAMPO_MODIFICACAO, TIPO_COMPLEMENTO, TIPO_MODIFICACAO)"

@@ -497,7 +497,7 @@ TEST_F(MontagemRomaneio, TheAddsOverdueReadingAgreesWithTheOneClientCheck) {
   // Client 207: a returned cheque; 208: a cheque only deposited.
   for (int cliente : {207, 208}) {
     Exec("INSERT INTO ZELTA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE,"
-         " NUMERO_CHEQUE, VALOR, DATA_VENCIMENTO) VALUES (:C, 1, :C, '850012', 90, :V)",
+         " NUMERO_CHEQUE, VALOR, VENCIMENTO) VALUES (:C, 1, :C, '850012', 90, :V)",
          {{"C", cliente}, {"V", pedidoteste::kHoje + 4}});
     Exec("INSERT INTO ZELTA_FIN.MOVIMENTO_CHEQUE_PRE (ID_MOVIMENTO_CHEQUE_PRE,"
          " SEQUENCIAL_CHEQUE_PRE, TIPO_MOVIMENTO, ID_MOTIVO_DEVOLUCAO) VALUES (:C, :C, :T, :M)",
