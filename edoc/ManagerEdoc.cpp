@@ -1,5 +1,8 @@
 #include "edoc/ManagerEdoc.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "frame/Rotinas.h"
 #include "platform/net/Http.h"
 #include "platform/net/NetLog.h"
@@ -68,10 +71,38 @@ std::string TConexaoManager::Get(const std::string& url) {
   return Troca(url, serverURL_, [&] { return cliente_.Get(url); });
 }
 
+std::string TConexaoManager::PostTexto(const std::string& url, const std::string& texto) {
+  return Troca(url, serverURL_, [&] {
+    return cliente_.Post(url, CodificaURL(texto), "application/x-www-form-urlencoded");
+  });
+}
+
 std::string TConexaoManager::Post(const std::string& url, const TCamposFormulario& campos,
                                   TCodificacaoCorpo codificacao) {
   return Troca(url, serverURL_, [&] {
     return cliente_.Post(url, CorpoFormulario(campos, codificacao),
                          "application/x-www-form-urlencoded");
   });
+}
+
+std::string BaixaPDFManager(TConexaoManager& manager, const std::string& resposta,
+                            const std::string& destino) {
+  const std::string endereco = rtl::Trim(resposta);
+  if (validaExceptionSemRetornarExcecao(endereco)) throw rtl::Exception(endereco);
+  validaException(endereco, manager.Delimitador());
+  // Only from the connection's own server: an address elsewhere is never fetched.
+  const std::string completo = manager.Cliente().Resolve(endereco);
+  const std::string origem = manager.ServerURL();
+  if (origem.empty() || completo.compare(0, origem.size() + 1, origem + "/") != 0)
+    throw rtl::Exception("O endereço do PDF não pertence ao Manager eDoc da empresa: " +
+                         TextoServidorParaLog(endereco, 200));
+  const std::string pdf = manager.Cliente().Get(completo);
+  const std::string nome = std::filesystem::path(destino).filename().string();
+  if (pdf.compare(0, 5, "%PDF-") != 0)
+    throw rtl::Exception("O Manager eDoc não devolveu um PDF para " + nome + ".");
+  std::ofstream f(destino, std::ios::binary | std::ios::trunc);
+  f.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
+  f.close();
+  if (!f) throw rtl::Exception("Não foi possível gravar o arquivo " + destino + ".");
+  return destino;
 }

@@ -45,6 +45,8 @@ class TConexaoManager {
   std::string Get(const std::string& url);
   std::string Post(const std::string& url, const TCamposFormulario& campos,
                    TCodificacaoCorpo codificacao);
+  // A whole text as the body, URL-encoded as one.
+  std::string PostTexto(const std::string& url, const std::string& texto);
 
   net::THttpClient& Cliente() { return cliente_; }
 
@@ -53,3 +55,8 @@ class TConexaoManager {
   std::string serverURL_;
   std::string delimitador_;
 };
+
+// The PDF at the address a print request answered, fetched only from this connection's own
+// server and written to destino (returned). An answer with "EXCEPTION" is raised.
+std::string BaixaPDFManager(TConexaoManager& manager, const std::string& resposta,
+                            const std::string& destino);

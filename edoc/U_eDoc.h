@@ -438,6 +438,24 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
                              TTipoConexao TipoConexao);
   bool AlterarModoNFeParametros(const std::string& modo);
   data::TDatabase& conexaoTerminais(TTipoConexao TipoConexao);
+  // The server's NF-e status answer; empty when it reports an expired certificate.
+  std::string ConsultarStatusNFeParametros();
+  // The database server's date-time on the point-of-sale connection; a failure as it came.
+  rtl::TDateTime ServerDate() { return dataServidorPDV(); }
+
+  // --- a coupon as a CF-e through the terminal's SAT device (U_eDocCFeSAT.cpp)
+  // Failures end on the tape in red and in the answer's descricaoRetorno, never raised.
+  TRetornoManager EnviarCFeSAT(double id_Cupom, vcl::TRichEdit* mmFita,
+                               const TFormaEmissao& FormaEmissaoSelecionada,
+                               TTipoEnvioNFCe TipoEnvio);
+  // True when the device has the coupon authorised or cancelled, or a new send authorised it.
+  bool ReenviarCFe(double idCupom, vcl::TRichEdit* mmFita,
+                   const TFormaEmissao& FormaEmissaoSelecionada, const std::string& UserName,
+                   TTipoEnvioNFCe TipoEnvio);
+  // The coupon's cancellation is kept only when the device confirms it.
+  void CancelarCFe(double id_Cupom, const std::string& chave_Acesso,
+                   const std::string& Justificativa, vcl::TRichEdit* mmFita,
+                   const std::string& UserName, TTipoEnvioNFCe TipoEnvio);
 
  private:
   void setarSituacaoNFCe(double idCupom, const char* situacao, const std::string& erro);

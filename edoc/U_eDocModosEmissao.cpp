@@ -134,3 +134,17 @@ bool TF_eDoc::AlterarModoNFeParametros(const std::string& modo) {
     MessageDlg("Modo de Emissão alterado com sucesso para " + modo, mtInformation, {mbOK});
   return true;
 }
+
+std::string TF_eDoc::ConsultarStatusNFeParametros() {
+  std::string resposta;
+  try {
+    resposta = Manager.Get(urlManager("/ManagerAPIWeb/nfe/status"));
+    if (verificarCertificadoVencido(resposta)) return "";
+    validaException(resposta);
+    return resposta;
+  } catch (const rtl::EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw rtl::Exception(e.what());
+  }
+}

@@ -557,24 +557,7 @@ void TF_eDoc::emitirConferencia(print::TReport& relatorio, bool imprime) {
 // ------------------------------------------------------------------ server PDFs
 
 std::string TF_eDoc::baixarPDF(const std::string& resposta, const std::string& nomeArquivo) {
-  const std::string endereco = rtl::Trim(resposta);
-  if (validaExceptionSemRetornarExcecao(endereco)) throw rtl::Exception(endereco);
-  validaException(endereco);
-  // Only from the company's own server: an address elsewhere is never fetched.
-  const std::string completo = Manager.Cliente().Resolve(endereco);
-  const std::string origem = Manager.ServerURL();
-  if (origem.empty() || completo.compare(0, origem.size() + 1, origem + "/") != 0)
-    throw rtl::Exception("O endereço do PDF não pertence ao Manager eDoc da empresa: " +
-                         TextoServidorParaLog(endereco, 200));
-  const std::string pdf = Manager.Cliente().Get(completo);
-  if (pdf.compare(0, 5, "%PDF-") != 0)
-    throw rtl::Exception("O Manager eDoc não devolveu um PDF para " + nomeArquivo + ".");
-  const std::string destino = GetNomeDiretorioTemp() + NomeArquivoValido(nomeArquivo);
-  std::ofstream f(destino, std::ios::binary | std::ios::trunc);
-  f.write(pdf.data(), static_cast<std::streamsize>(pdf.size()));
-  f.close();
-  if (!f) throw rtl::Exception("Não foi possível gravar o arquivo " + destino + ".");
-  return destino;
+  return BaixaPDFManager(Manager, resposta, GetNomeDiretorioTemp() + NomeArquivoValido(nomeArquivo));
 }
 
 std::string TF_eDoc::pdfDocumento(const std::string& caminho, const std::string& nomeArquivo) {

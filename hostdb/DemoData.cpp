@@ -33,6 +33,7 @@
 #include "hostdb/DemoModelosDocumento.h"
 #include "hostdb/DemoNFeTexto.h"
 #include "hostdb/DemoModalidadesPagar.h"
+#include "hostdb/DemoPDV.h"
 #include "hostdb/DemoLeitorCodBar.h"
 #include "hostdb/DemoConsultasModalidade.h"
 #include "hostdb/DemoRecebimentos.h"
@@ -406,6 +407,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaModalidadesPagarDemo(db);
     CriaLeitorCodBarDemo(db);
     CriaConsultasModalidadeDemo(db);
+    CriaPDVDemo(db);
     CriaRecebimentosDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.

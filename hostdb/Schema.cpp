@@ -191,7 +191,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaModeloDocumento(), SchemaDevolucao(), SchemaDevolucaoPedido(),
         SchemaDevolucaoRunegat(), SchemaNFCe(), SchemaLeitorCodBar(),
         SchemaRecebimentoTitulo(), SchemaPedidoCabecalhoCredito(),
-        SchemaPedidoCabecalhoComercial(), SchemaPDVModos(), SchemaRecebimentoBanco()})
+        SchemaPedidoCabecalhoComercial(), SchemaPDVModos(), SchemaSAT(),
+        SchemaConversaoRecebimento(), SchemaRecebimentoBanco()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -120,6 +120,10 @@ std::span<const SchemaObject> SchemaRecebimentoTitulo();
 std::span<const SchemaObject> SchemaPedidoCabecalhoComercial();
 // The coupons' repair flags, the terminals' emission type and its log (Schema_PDVModos.cpp).
 std::span<const SchemaObject> SchemaPDVModos();
+// The terminals' SAT device and its software house (Schema_SAT.cpp).
+std::span<const SchemaObject> SchemaSAT();
+// The conversion of receivable titles and the settled receipts (Schema_ConversaoRecebimento.cpp).
+std::span<const SchemaObject> SchemaConversaoRecebimento();
 // A receipt by bank: movement, write-off kind and dialog switches (Schema_RecebimentoBanco.cpp).
 std::span<const SchemaObject> SchemaRecebimentoBanco();
 

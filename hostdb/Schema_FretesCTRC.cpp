@@ -75,6 +75,11 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_PEC.IX_FRETE_CTRC_EMISSAO",
      "CREATE INDEX ZELTA_PEC.IX_FRETE_CTRC_EMISSAO ON ZELTA_PEC.FRETE_CTRC"
      " (CODIGO_EMPRESA, DATA_EMISSAO)"},
+    // The save checks the number under a lock; this keeps a company from holding it twice
+    // even when a writer skips that check.
+    {"ZELTA_PEC.UX_FRETE_CTRC_NUMERO",
+     "CREATE UNIQUE INDEX ZELTA_PEC.UX_FRETE_CTRC_NUMERO ON ZELTA_PEC.FRETE_CTRC"
+     " (CODIGO_EMPRESA, NUMERO_CTRC, NVL(SERIE, ' '))"},
     // The invoices a bill carries; all of one bill share one model (55 or 1A).
     {"ZELTA_PEC.FRETE_CTRC_NOTA",
      "CREATE TABLE ZELTA_PEC.FRETE_CTRC_NOTA (\n"

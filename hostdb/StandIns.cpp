@@ -223,6 +223,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterDocumentModelStandIns(db);
   RegisterReturnStandIns(db);
   RegisterReceiptStandIns(db);
+  RegisterReceiptReversalStandIns(db);
   RegisterReceiptBankStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));

@@ -72,6 +72,8 @@ void RegisterPayableStandIns(data::TDatabase& db);
 // The receipt window's routines and the settling of received titles
 // (StandInsRecebimentoTitulo.cpp); part of RegisterStandIns.
 void RegisterReceiptStandIns(data::TDatabase& db);
+// The reversals of settled receipts (StandInsConversaoRecebimento.cpp); part of RegisterStandIns.
+void RegisterReceiptReversalStandIns(data::TDatabase& db);
 // The bank receipt window's account permission (StandInsRecebimentoBanco.cpp); part of
 // RegisterStandIns.
 void RegisterReceiptBankStandIns(data::TDatabase& db);

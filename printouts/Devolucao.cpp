@@ -10,6 +10,7 @@
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "printouts/DevolucaoRunegatTormax.h"
 
 namespace impressao {
 
@@ -615,7 +616,7 @@ TLayout LayoutFolhasDevolucao(const char* nome, int colunas, std::span<const TCa
                               std::span<const TCampo> rodape) {
   // The item area is the caller's (AreaTransporteDevolucao).
   TLayout l = LayoutUmaFolha(nome, 66, colunas, cabecalho, {}, rodape, 0, 0);
-  l.Prepara = VolumesDevolvidos;
+  l.Prepara = PreparaFolhasDevolucao;
   return l;
 }
 
@@ -631,7 +632,8 @@ TFormaDevolucao FormaFolhasDevolucao(const TLayout& layout, TNumeracaoDevolucao 
   return f;
 }
 
-void VolumesDevolvidos(TContexto& ctx) {
+void PreparaFolhasDevolucao(TContexto& ctx) {
+  ConfereItensDevolucao(ctx);
   ctx.Valores["VOLUMES"] = rtl::FloatToStr(ctx.Cabecalho.Numero("QUANTIDADE_DEVOLVIDA"));
 }
 

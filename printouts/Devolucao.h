@@ -137,8 +137,9 @@ TFormaDevolucao FormaFolhasDevolucao(const TLayout& layout, TNumeracaoDevolucao 
       Lit(l, c + 8, " / ").SeValor(true, "VARIAS_FOLHAS"),    \
       Val(l, c + 11, "FOLHAS").SeValor(true, "VARIAS_FOLHAS")
 
-// "VOLUMES": the return's quantities added up, in their shortest decimal form.
-void VolumesDevolvidos(TContexto& ctx);
+// Refuses a return whose items the form would leave off, then sets "VOLUMES": the return's
+// quantities added up, in their shortest decimal form.
+void PreparaFolhasDevolucao(TContexto& ctx);
 
 // The return forms, for the checks of their grids.
 const TFormaDevolucao& FormaDevolucaoVarnel();

@@ -101,7 +101,7 @@ const char* const kTipoTransportadora =
     " WHERE T.SEQUENCIAL_TRANSPORTADORA = :TRANSPORTADORA AND E.ID_ENTIDADE = T.ID_ENTIDADE";
 
 void Prepara(TContexto& ctx) {
-  VolumesDevolvidos(ctx);
+  PreparaFolhasDevolucao(ctx);
   TRegistro& cab = ctx.Cabecalho;
   cab.Define("TIPO_PESSOA_TRANSP",
              cab.Nulo("SEQUENCIAL_TRANSPORTADORA")

@@ -785,12 +785,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender) {
   else if (Inserindo()) leiaute_pagfor = TextoDe(BuscaValor("ZELTA_FIN.BANCO", "LEIAUTE_PAGFOR",
                                                             "CODIGO_BANCO",
                                                             Valor("CODIGO_BANCO_MODALIDADE")));
+  // The layout below checks the slip bank: the row's own bank keeps the row's barcode type.
+  NovoCodBanco = Num("CODIGO_BANCO_FORNECEDOR");
   // 4 to 6.
   if (pnlPagadorItau) pnlPagadorItau->SetVisible(false);
   IniciaCodBarBoleto();
   B_Leitor->SetEnabled(true);
   ConfiguraLeitorCodBar();
-  MostraTabBanco();
+  // The layout runs again below (11): its bank checks, and their messages, once.
+  adiaChecasBanco_ = true;
+  try {
+    MostraTabBanco();
+  } catch (...) {
+    adiaChecasBanco_ = false;
+    throw;
+  }
+  adiaChecasBanco_ = false;
   TF_DetailGrid2::FormShow(Sender);
   // 10. The Pagfor and HSBC pages follow the stored code.
   const std::string codigo = Txt("MODALIDADE_PAGAMENTO");
@@ -954,7 +964,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
         b->bancoFornecedor->SetEnabled(codigo != "01" && semFavorecido);
         b->pesquisaBanco->SetEnabled(codigo != "01" && semFavorecido);
       }
-      if (banco == 745) pnlFilialCCCtb->SetVisible(codigo == "073");
+      if (banco == 745) {
+        pnlFilialCCCtb->SetVisible(codigo == "073");
+        if (lblFilialCitiBank && b->pagina[pgCredito]->TabVisible()) dbeFilialCitiBankExit();
+      }
       if (banco == 409) {
         rgCamaraCompensacaoUnb->SetItemEnabled(2, codigo == "01");
         for (int i = 0; i < 4; ++i)
@@ -1320,6 +1333,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change(TObject*) {
   if (codigo == "01") Define("INSTRUCAO", rtl::Variant());
   if (codigo == "03" || codigo == "07" || codigo == "08") AdrockRadioGroup2->SetEnabled(true);
   PaginaPagfor(b, codigo);
+  if (codigo == "31" && Num("CODIGO_BANCO_FORNECEDOR") > 0) BancoBoletoExit(b);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change(TObject*) {
@@ -1364,6 +1378,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change(TObject*) {
     Define("ID_PARAMETRO_PAGAMENTO_INSS", rtl::Variant());
   }
   PaginaHSBC(b, item);
+  // The page's supplier bank, 399 or as it was, is checked again.
+  if (item == 6) BancoBoletoExit(b);
+  else if (item != 2 && item != 7) BancoFornecedorExit(b);
 }
 
 // ------------------------------------------------------------------------------ listed banks
@@ -1412,12 +1429,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaBanrisul() {
     if (!Valor("CODIGO_COMPENSACAO").IsNull()) Define("CODIGO_COMPENSACAO", rtl::Variant());
     if (!Valor("TIPO_CHAVE").IsNull() && codigo != "45") Define("TIPO_CHAVE", rtl::Variant());
   }
-  if (!Contem("01, 03, 05, 10, 41, 43, 45", codigo)) return;
+  if (!Contem("01, 03, 05, 10, 41, 43, 45", codigo)) {
+    if (Contem("20, 30, 31", codigo)) ChecaBancoBoletoLeiaute(b);
+    return;
+  }
   const bool pix = codigo == "45";
   for (TControl* c : {static_cast<TControl*>(pnlBanrisulPix), static_cast<TControl*>(b.tipoChave),
                       static_cast<TControl*>(b.tipoConta)})
     c->SetEnabled(pix);
   HabilitaCampo(b.chave, pix ? 1 : 0);
+  ChecaBancoCreditoLeiaute(b);
   rgpBanrisulCamaraCompensacao->SetEnabled(!Contem("03, 05, 41, 43, 45", codigo));
   if (Editando() && Contem("01, 03, 05, 41, 43", codigo) && codigo != "01")
     Define("CODIGO_COMPENSACAO", std::string(codigo == "03" || codigo == "05" ? "700" : "018"));
@@ -1428,8 +1449,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaBanrisul() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaSafra() {
   const std::string codigo = Txt("MODALIDADE_PAGAMENTO");
   PadroesSafra();
-  if (!Contem("CC, DOC, TED, CHQ", codigo)) return;
+  TControlesBanco& b = *Banco(422);
+  if (!Contem("CC, DOC, TED, CHQ", codigo)) {
+    if (Contem("CAB, COB", codigo)) ChecaBancoBoletoLeiaute(b);
+    return;
+  }
   pnlSafraCamaraCompensacao->SetVisible(codigo != "CHQ");
+  ChecaBancoCreditoLeiaute(b);
   if (codigo == "CHQ") return;
   const char* canal = codigo == "DOC" ? "01" : codigo == "TED" ? "02" : "03";
   if (Editando() && Txt("CODIGO_COMPENSACAO") != canal) Define("CODIGO_COMPENSACAO", std::string(canal));
@@ -1456,6 +1482,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaSofisa() {
                      "03, 41, 43, 44");
   TControlesBanco& b = *Banco(637);
   const std::string codigo = Txt("MODALIDADE_PAGAMENTO");
+  if (Contem("01, 03, 04, 05, 41, 43, 44, 50, 70", codigo)) ChecaBancoCreditoLeiaute(b);
+  else if (Contem("30, 31", codigo)) ChecaBancoBoletoLeiaute(b);
   if (codigo == "45" || codigo == "47") {
     b.tipoChave->SetEnabled(codigo == "45");
     b.chave->SetEnabled(codigo == "45");
@@ -1465,6 +1493,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaSofisa() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaSicoob() {
   CompensacaoListada(cxDBRadioGroup28, "01, 03, 05, 41, 43", "03, 41, 43");
+  TControlesBanco& b = *Banco(756);
+  const std::string codigo = Txt("MODALIDADE_PAGAMENTO");
+  if (Contem("01, 03, 05, 41, 43", codigo)) ChecaBancoCreditoLeiaute(b);
+  else if (Contem("30, 31", codigo)) ChecaBancoBoletoLeiaute(b);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposBanrisul() {

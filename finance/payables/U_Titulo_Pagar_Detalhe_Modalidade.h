@@ -235,6 +235,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void TipoCodBarKeyDown(TControlesBoleto& c, vcl::Word& Key);
   void LimpaCodBarBoletoClick(TControlesBoleto& c);
   void rg_Linha_BarraClick();
+  // The value column of SICOOB's field grid.
+  vcl::TDBEdit* DBEdit184 = nullptr;
+  void DBEdit184Exit();
   // The serial barcode reader: its port, packets and the lamps of the barcode pages.
   vcl::TComPort* ComPortLeitor = nullptr;
   vcl::TComDataPacket* ComDataPacketLeitor = nullptr;
@@ -275,6 +278,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   TConsultasBanco& Consultas(const TControlesBanco& b);
   vcl::TSpeedButton* SpeedButton6 = nullptr;  // paying-bank search
   vcl::TSpeedButton* SpeedButton7 = nullptr;  // "Cadastrar Bancos" beside the paying bank
+  // Pagfor's DOC page: the supplier's bank.
+  vcl::TDBEdit* DBEdit26 = nullptr;
+  vcl::TSpeedButton* SpeedButton3 = nullptr;
   // Pagfor's DDA page: the supplier's bank.
   vcl::TDBEdit* DBEdit115 = nullptr;
   vcl::TSpeedButton* SpeedButton4 = nullptr;
@@ -292,6 +298,9 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   std::string SQL_TipoDocUnb;
 
   void MontaConsultas();
+  void BancoDaPagina(vcl::TTabSheet* pagina, const std::string& sufixo, const std::string& edit,
+                     const std::string& botao, int x, int y, int largura, vcl::TDBEdit*& campo,
+                     vcl::TSpeedButton*& pesquisa);
   void MontaTributosConsulta();
   // Keeps what the look-ups added in step with the page layout.
   void AjustaConsultas();
@@ -304,6 +313,10 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void DBEdit115Exit();
   // The slip page's supplier bank: its name, the barcode type settled again for a new bank.
   void BancoBoletoExit(TControlesBanco& b);
+  // The layout routines' runs of a tab's supplier-bank checks: credit for a bank above 0,
+  // slip (after the grid) for a typed bank.
+  void ChecaBancoCreditoLeiaute(TControlesBanco& b);
+  void ChecaBancoBoletoLeiaute(TControlesBanco& b);
   void psqFilialCitiBankClick();
   void dbeFilialCitiBankExit();
   void CadastrarBancosClick();
@@ -346,9 +359,12 @@ class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
   void MontaLeitorCodBar();
   // Each show: the grid closed, the pages' entries emptied as the bank keeps them.
   void IniciaCodBarBoleto();
+  void MostraGradesBoleto();
   bool montandoGrade_ = false;
   // The focus sent to the payee bank leaves the type edit again: no second warning.
   bool avisandoBancoForn_ = false;
   // A block's check sends the focus elsewhere; leaving the block again on the way is no new exit.
   bool saindoBloco_ = false;
+  // The show lays the tab out twice: the layout's supplier-bank checks wait for the second.
+  bool adiaChecasBanco_ = false;
 };

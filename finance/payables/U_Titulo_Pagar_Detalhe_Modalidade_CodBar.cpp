@@ -128,8 +128,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaCodBarBoleto() {
     c.grade->SetBounds(8, 228, 540, 100);
     controles::Ligado<TDBText>(this, c.grade->Panel(), "txtDescricaoCampo" + n, DS_Grid,
                                "DESCRICAO_CAMPO", 4, 5, 180, 16);
-    c.valorGrade = controles::Ligado<TDBEdit>(this, c.grade->Panel(), "dbeCampoBoleto" + n,
-                                              DS_Grid, "VALOR_CAMPO", 190, 1, 320);
+    c.valorGrade = controles::Ligado<TDBEdit>(
+        this, c.grade->Panel(), p.banco == 756 ? std::string("DBEdit184") : "dbeCampoBoleto" + n,
+        DS_Grid, "VALOR_CAMPO", 190, 1, 320);
+    if (p.banco == 756) DBEdit184 = c.valorGrade;
     c.grade->SetDataSource(DS_Grid);
     const std::size_t indice = boletos.size();
     c.codBar->OnExit = [this, indice](TObject*) { CodBarBoletoExit(boletos[indice]); };
@@ -145,13 +147,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaCodBarBoleto() {
       TipoCodBarPesquisaClick(boletos[indice]);
     };
     c.limpa->OnClick = [this, indice](TObject*) { LimpaCodBarBoletoClick(boletos[indice]); };
-    c.valorGrade->OnExit = [this](TObject*) { SetaValorCampoBoleto(false); };
+    if (p.banco == 756) c.valorGrade->OnExit = [this](TObject*) { DBEdit184Exit(); };
+    else c.valorGrade->OnExit = [this](TObject*) { SetaValorCampoBoleto(false); };
     boletos.push_back(c);
   }
 }
 
+// A grid without rows would show only its scroll bar: it shows while the type has fields.
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraGradesBoleto() {
+  const bool linhas = Q_Grid->Active() && !Q_Grid->IsEmpty();
+  for (TControlesBoleto& c : boletos) c.grade->SetVisible(linhas);
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::IniciaCodBarBoleto() {
   Q_Grid->Close();
+  MostraGradesBoleto();
   for (TControlesBoleto& c : boletos) {
     // Banrisul, Safra, Sofisa and SICOOB keep the entry; SICOOB alone goes back to the barcode.
     if (!c.pagina->exigeBancoForn) c.codBar->SetText("");
@@ -310,9 +320,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto() {
     Q_Grid->First();
   } catch (...) {
     montandoGrade_ = false;
+    MostraGradesBoleto();
     throw;
   }
   montandoGrade_ = false;
+  MostraGradesBoleto();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) {
@@ -335,6 +347,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) 
     throw;
   }
   montandoGrade_ = false;
+}
+
+// SICOOB's value column: the current row's value into its field.
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit184Exit() {
+  SetaValorCampoBoleto(false);
 }
 
 // ------------------------------------------------------------------------------ barcode type
@@ -414,6 +431,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::rg_Linha_BarraClick() {
     MontaGridCamposBoleto();
     return;
   }
-  // The payee bank stands: its barcode type is shown again and the grid rebuilt.
-  TipoCodBarExit(*c);
+  // The payee bank stands: its exit keeps or settles the type and ends in the type's check.
+  BancoBoletoExit(bancos[c->banco]);
 }

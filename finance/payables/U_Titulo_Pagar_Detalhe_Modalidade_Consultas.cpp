@@ -91,6 +91,21 @@ rtl::Variant detalhe_pagar::PesquisaGlobal(TComponent* dono, const std::string& 
   return p->Open();
 }
 
+// A page's own edit of the supplier bank: label, code, search and the bank's name in a row.
+void TF_Titulo_Pagar_Detalhe_Modalidade::BancoDaPagina(TTabSheet* pagina, const std::string& sufixo,
+                                                       const std::string& edit,
+                                                       const std::string& botao, int x, int y,
+                                                       int largura, TDBEdit*& campo,
+                                                       TSpeedButton*& pesquisa) {
+  data::TDataSource* ds = detalhe_.DS_Titulo_Modalidade;
+  controles::Rotulo(this, pagina, "lblBancoForn" + sufixo, "Banco Fornecedor", x, y + 3, 110);
+  campo = controles::Ligado<TDBEdit>(this, pagina, edit, ds, "CODIGO_BANCO_FORNECEDOR", x + 112, y,
+                                     60);
+  pesquisa = controles::Pesquisa(this, pagina, botao, x + 174, y);
+  controles::Ligado<TDBText>(this, pagina, "txtBancoForn" + sufixo, ds, "BANCO_CREDITO", x + 202,
+                             y + 3, largura, 16);
+}
+
 TF_Titulo_Pagar_Detalhe_Modalidade::TConsultasBanco& TF_Titulo_Pagar_Detalhe_Modalidade::Consultas(
     const TControlesBanco& b) {
   return consultas.at(static_cast<std::size_t>(&b - bancos.data()));
@@ -99,7 +114,6 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TConsultasBanco& TF_Titulo_Pagar_Detalhe_Mod
 // ------------------------------------------------------------------------------ controls
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaConsultas() {
-  data::TDataSource* ds = detalhe_.DS_Titulo_Modalidade;
   SQL_FilialCitiBank = SqlFilialCitiBank();
   SQL_TipoDocUnb = SqlTipoDocGps();
   // The paying bank.
@@ -190,13 +204,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaConsultas() {
         e->OnExit = [this](TObject*) { DBEdit5Exit(); };
     if (pagfor) {
       edtHoraConsultaSaldo->OnExit = [this](TObject*) { HoraConsultaSaldoExit(); };
-      TTabSheet* dda = b.pagina[pgDda];
-      controles::Rotulo(this, dda, "lblBancoFornDda", "Banco Fornecedor", 8, 263, 110);
-      DBEdit115 = controles::Ligado<TDBEdit>(this, dda, "DBEdit115", ds, "CODIGO_BANCO_FORNECEDOR",
-                                             120, 260, 60);
-      SpeedButton4 = controles::Pesquisa(this, dda, "SpeedButton4", 182, 260);
-      controles::Ligado<TDBText>(this, dda, "txtBancoFornDda", ds, "BANCO_CREDITO", 210, 263, 300,
-                                 16);
+      // The DOC page's own supplier bank; a pick runs the credit page's check.
+      BancoDaPagina(b.pagina[pgDoc], "Doc", "DBEdit26", "SpeedButton3", 320, 8, 240, DBEdit26,
+                    SpeedButton3);
+      SpeedButton3->OnClick = [this, i](TObject*) {
+        PesquisaBancoFornecedor(DBEdit26, [this, i] {
+          if (!rtl::Trim(bancos[i].bancoFornecedor->Text()).empty())
+            BancoFornecedorExit(bancos[i]);
+        });
+      };
+      // The name beside the code follows what is typed, as the credit page's does.
+      DBEdit26->OnExit = [this, i](TObject*) { BancoFornecedorExit(bancos[i]); };
+      AoF3(DBEdit26, SpeedButton3);
+      BancoDaPagina(b.pagina[pgDda], "Dda", "DBEdit115", "SpeedButton4", 8, 260, 300, DBEdit115,
+                    SpeedButton4);
       SpeedButton4->OnClick = [this](TObject*) {
         PesquisaBancoFornecedor(DBEdit115, [this] { DBEdit115Exit(); });
       };
@@ -370,7 +391,32 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoBoletoExit(TControlesBanco& b) {
     NovoCodBanco = NumeroDe(banco);
     if (padrao > 0 && NumeroDe(Valor("ID_TIPO_CODBAR")) != padrao) Define("ID_TIPO_CODBAR", padrao);
   }
+  // The type's own check ends it: it refuses an empty bank, names the type and rebuilds the
+  // grid.
+  for (TControlesBoleto& c : boletos)
+    if (&bancos[c.banco] == &b) return TipoCodBarExit(c);
   MontaGridCamposBoleto();
+}
+
+// A refusal has shown its message and stops the check, not the layout that ran it: the tab is
+// laid out whole for the entry form chosen.
+void TF_Titulo_Pagar_Detalhe_Modalidade::ChecaBancoCreditoLeiaute(TControlesBanco& b) {
+  if (adiaChecasBanco_ || !Editando() || Num("CODIGO_BANCO_FORNECEDOR") <= 0) return;
+  try {
+    BancoFornecedorExit(b);
+  } catch (const rtl::EAbort&) {
+  }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ChecaBancoBoletoLeiaute(TControlesBanco& b) {
+  MontaGridCamposBoleto();
+  if (adiaChecasBanco_ || !Editando() || !b.bancoBoleto ||
+      rtl::Trim(b.bancoBoleto->Text()).empty())
+    return;
+  try {
+    BancoBoletoExit(b);
+  } catch (const rtl::EAbort&) {
+  }
 }
 
 // ------------------------------------------------------------------------------ Citibank branch

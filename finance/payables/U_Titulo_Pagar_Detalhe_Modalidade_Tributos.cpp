@@ -104,10 +104,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaConsultas() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraNomesConsultas() {
-  // A stored row shows its slip bank's name and its Citibank branch at once. Only the names:
-  // the barcode type is settled when the clerk leaves the bank.
   TControlesBanco* b = BancoAtual();
   if (!b) return;
+  // Pagfor's credit field holds the one supplier bank of every tab: its name is checked, but
+  // for the PIX rows, which carry no account.
+  const std::string codigo = Txt("MODALIDADE_PAGAMENTO");
+  TControlesBanco* pagfor = Banco(237, lqPagfor);
+  if (Editando() && pagfor && codigo != "45" && codigo != "47" &&
+      !rtl::Trim(pagfor->bancoFornecedor->Text()).empty())
+    BancoFornecedorExit(*pagfor);
+  // Pagfor's and HSBC's slip pages check their bank as it stands; the row's own bank keeps
+  // the row's barcode type. The other pages show the name only.
+  const bool pagforBoleto = b == pagfor && codigo == "31";
+  const bool hsbcBoleto = b->aba->banco == 399 && (codigo == "30" || codigo == "31");
+  if ((pagforBoleto || hsbcBoleto) && Num("CODIGO_BANCO_FORNECEDOR") > 0) {
+    ChecaBancoBoletoLeiaute(*b);
+    return;
+  }
   if (b->lblNomeBancoBoleto) {
     std::string nome;
     try {
@@ -118,7 +131,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraNomesConsultas() {
     }
     b->lblNomeBancoBoleto->SetCaption(nome);
   }
-  if (b->aba->banco == 745 && dbeFilialCitiBank) dbeFilialCitiBankExit();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaInssClick(TDBEdit* campo,

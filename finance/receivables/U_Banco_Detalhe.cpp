@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "finance/receivables/MenuBotoes.h"
 #include "finance/receivables/RegrasBanco.h"
 #include "finance/receivables/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "finance/receivables/U_Copia_Config_Boleto.h"
@@ -21,22 +22,6 @@ namespace {
 TButton* BotaoAba(TForm* dono, TWinControl* aba, const std::string& nome, const std::string& texto,
                   int x) {
   return controles::Botao(dono, aba, nome, texto, x, 300, 90);
-}
-
-// A grid's pop-up menu whose items click their buttons, when enabled and shown.
-TPopupMenu* MenuDosBotoes(
-    TForm* dono, TDBGrid* grade, const std::string& nome,
-    std::initializer_list<std::tuple<const char*, const char*, const char*, TButton*>> itens) {
-  auto* menu = new TPopupMenu(dono);
-  menu->SetName(nome);
-  for (auto [item, texto, atalho, botao] : itens) {
-    TButton* b = botao;
-    NewItem(dono, menu->Items(), item, texto, *atalho ? TextToShortCut(atalho) : 0, [b](TObject*) {
-      if (b->Enabled() && b->Visible()) b->Click();
-    });
-  }
-  grade->SetPopupMenu(menu);
-  return menu;
 }
 
 TDBGrid* GradeAba(TForm* dono, TWinControl* aba, const std::string& nome, data::TDataSource* ds) {

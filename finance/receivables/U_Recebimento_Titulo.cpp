@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
+#include "finance/receivables/U_Recebimento_Titulo_Liquidados.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -285,9 +287,15 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* AOwner) : TF_Single_For
     return gravado;
   };
   JanelaRecebimento = [](TF_Recebimento_Titulo& j, const std::string& tipo) {
+    if (tipo == "V") {
+      auto* c = new TF_Recebimento_Titulo_Conversao(&j, j);
+      c->ShowModal();
+      c->Free();
+    }
     if (tipo == "B") RecebimentoPorBanco(j);
   };
   CarregaEmpresas();
+  Liquidados = new TAbaRecebimentosLiquidados(*this);
 }
 
 TF_Recebimento_Titulo::~TF_Recebimento_Titulo() = default;
@@ -718,48 +726,57 @@ void TF_Recebimento_Titulo::AbreTrabalho() {
   Q_Recebimento_Titulo->Open();
 }
 
+void ReleTituloParaRecebimento(const rtl::Variant& titulo, double bruto) {
+  data::TQuery t(&Database1());
+  t.SetSQLText(
+      "SELECT NUMERO_TITULO, DATA_BAIXA, NVL(VALOR, 0) - NVL(VALOR_RECEBIDO, 0) ABERTO"
+      " FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T FOR UPDATE");
+  t.ParamByName("T")->SetValue(titulo);
+  t.Open();
+  const std::string numero = t.Eof() ? titulo.AsString() : t.FieldByName("NUMERO_TITULO")->AsString();
+  if (t.Eof() || !t.FieldByName("DATA_BAIXA")->IsNull())
+    throw rtl::Exception("O título " + numero + " já foi liquidado por outro recebimento." +
+                         " Nada foi gravado.");
+  if (bruto > Num(t, "ABERTO") + 0.005)
+    throw rtl::Exception("O valor bruto do título " + numero + " é maior que o valor em aberto (" +
+                         rtl::FormatFloat("#,##0.00", Num(t, "ABERTO")) +
+                         "). Nada foi gravado.");
+}
+
+void InsereRecebimentoFatura(data::TDataSet& w) {
+  const rtl::Variant titulo = w.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "INSERT INTO ZELTA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA,"
+      " SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+      " VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2,"
+      " CONTA_DESCONTO1, CONTA_DESCONTO2, OBSERVACAO, USUARIO, DATA_CRIACAO)"
+      " VALUES (ZELTA_FIN.SQ_RECEBIMENTO_FATURA.NEXTVAL, :T, :CA1, :K, :B, :L, :A1, :A2, :D1,"
+      " :D2, :DATA, :CA2, :CD1, :CD2, :OBS, USER, SYSDATE)");
+  q.ParamByName("T")->SetValue(titulo);
+  const std::pair<const char*, const char*> numeros[] = {
+      {"CA1", "CONTA_ACRESCIMO1"}, {"K", "CODIGO_TIPO_BAIXA"}, {"B", "VALOR_BRUTO"},
+      {"L", "VALOR_LIQUIDO"},      {"A1", "ACRESCIMO1"},       {"A2", "ACRESCIMO2"},
+      {"D1", "DESCONTO1"},         {"D2", "DESCONTO2"},        {"CA2", "CONTA_ACRESCIMO2"},
+      {"CD1", "CONTA_DESCONTO1"},  {"CD2", "CONTA_DESCONTO2"}};
+  for (const auto& [param, campo] : numeros) q.ParamByName(param)->SetAsFloat(Num(w, campo));
+  q.ParamByName("DATA")->SetAsDateTime(w.FieldByName("DATA")->AsDateTime());
+  q.ParamByName("OBS")->SetAsString(w.FieldByName("OBSERVACAO")->AsString());
+  q.ExecSQL();
+  data::TQuery l(&Database1());
+  l.SetSQLText("BEGIN ZELTA_FIN.PKG_TITULO_RECEBER.LIQUIDA(:T); END;");
+  l.ParamByName("T")->SetValue(titulo);
+  l.ExecSQL();
+}
+
 void TF_Recebimento_Titulo::GravaRecebimentoFatura() {
   data::TDataSet& w = *Q_Recebimento_Titulo;
-  const rtl::Variant titulo = w.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
   data::EmPasso(Database1(), [&] {
     // Read again under its row lock: a title settled meanwhile, or a gross value above what
     // is open, refuses the receipt.
-    data::TQuery t(&Database1());
-    t.SetSQLText(
-        "SELECT NUMERO_TITULO, DATA_BAIXA, NVL(VALOR, 0) - NVL(VALOR_RECEBIDO, 0) ABERTO"
-        " FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T FOR UPDATE");
-    t.ParamByName("T")->SetValue(titulo);
-    t.Open();
-    const std::string numero = t.Eof() ? titulo.AsString() : t.FieldByName("NUMERO_TITULO")->AsString();
-    if (t.Eof() || !t.FieldByName("DATA_BAIXA")->IsNull())
-      throw rtl::Exception("O título " + numero + " já foi liquidado por outro recebimento." +
-                           " Nada foi gravado.");
-    if (Num(w, "VALOR_BRUTO") > Num(t, "ABERTO") + 0.005)
-      throw rtl::Exception("O valor bruto do título " + numero + " é maior que o valor em aberto (" +
-                           rtl::FormatFloat("#,##0.00", Num(t, "ABERTO")) +
-                           "). Nada foi gravado.");
-    data::TQuery q(&Database1());
-    q.SetSQLText(
-        "INSERT INTO ZELTA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA,"
-        " SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
-        " VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2,"
-        " CONTA_DESCONTO1, CONTA_DESCONTO2, OBSERVACAO, USUARIO, DATA_CRIACAO)"
-        " VALUES (ZELTA_FIN.SQ_RECEBIMENTO_FATURA.NEXTVAL, :T, :CA1, :K, :B, :L, :A1, :A2, :D1,"
-        " :D2, :DATA, :CA2, :CD1, :CD2, :OBS, USER, SYSDATE)");
-    q.ParamByName("T")->SetValue(titulo);
-    const std::pair<const char*, const char*> numeros[] = {
-        {"CA1", "CONTA_ACRESCIMO1"}, {"K", "CODIGO_TIPO_BAIXA"}, {"B", "VALOR_BRUTO"},
-        {"L", "VALOR_LIQUIDO"},      {"A1", "ACRESCIMO1"},       {"A2", "ACRESCIMO2"},
-        {"D1", "DESCONTO1"},         {"D2", "DESCONTO2"},        {"CA2", "CONTA_ACRESCIMO2"},
-        {"CD1", "CONTA_DESCONTO1"},  {"CD2", "CONTA_DESCONTO2"}};
-    for (const auto& [param, campo] : numeros) q.ParamByName(param)->SetAsFloat(Num(w, campo));
-    q.ParamByName("DATA")->SetAsDateTime(w.FieldByName("DATA")->AsDateTime());
-    q.ParamByName("OBS")->SetAsString(w.FieldByName("OBSERVACAO")->AsString());
-    q.ExecSQL();
-    data::TQuery l(&Database1());
-    l.SetSQLText("BEGIN ZELTA_FIN.PKG_TITULO_RECEBER.LIQUIDA(:T); END;");
-    l.ParamByName("T")->SetValue(titulo);
-    l.ExecSQL();
+    ReleTituloParaRecebimento(w.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value(),
+                              Num(w, "VALOR_BRUTO"));
+    InsereRecebimentoFatura(w);
   });
 }
 

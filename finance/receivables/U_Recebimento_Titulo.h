@@ -14,6 +14,8 @@
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Vcl.h"
 
+class TAbaRecebimentosLiquidados;
+
 // What return mode reads of the return being written off.
 class TDevolucaoRecebimento {
  public:
@@ -62,6 +64,13 @@ struct TValoresRecebimento {
 TValoresRecebimento ValoresRecebimento(const TTituloPendente& t, const TParametrosRecebimento& p,
                                        double dataBase);
 
+// Inside the caller's transaction: the title read again under its row lock; raises, naming the
+// title, when it was settled meanwhile or `bruto` is above what is open.
+void ReleTituloParaRecebimento(const rtl::Variant& titulo, double bruto);
+// The direct receipt row of a work row (its values, kind, date and accounts), and the title
+// settled from its receipts.
+void InsereRecebimentoFatura(data::TDataSet& trabalho);
+
 class TF_Recebimento_Titulo : public TF_Single_Form {
   VCL_CLASS(TF_Recebimento_Titulo, TF_Single_Form)
  public:
@@ -109,6 +118,8 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   bool devolucao_integral = false;
   // The key every work row of this window carries.
   std::int64_t id_recebimento = 0;
+  // The settled receipts of the "Liquidados" tab.
+  TAbaRecebimentosLiquidados* Liquidados = nullptr;
 
   // The receipt dialog of a direct receipt: true when the clerk saved the work row.
   std::function<bool(TF_Recebimento_Titulo&)> DialogoRecebimento;

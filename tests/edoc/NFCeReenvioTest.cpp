@@ -256,6 +256,35 @@ TEST_F(NFCeReenvioTest, TheModeGoesToTheServerAndIsReportedByItsAnswer) {
     EXPECT_EQ(j->ValidarStatusNFeParametros(manager.Status("Produção", modo)).Modo, codigo) << modo;
 }
 
+TEST_F(NFCeReenvioTest, TheNFeStatusAnswerAndTheServersDate) {
+  TF_eDoc* j = Caixa();
+  const std::string status = manager.Status("Produção", "Normal");
+  manager.Responde("nfe/status", status);
+  EXPECT_EQ(j->ConsultarStatusNFeParametros(), status);
+  // An expired certificate is shown on the window and gives nothing.
+  manager.Responde("nfe/status",
+                   "EXCEPTION|EspdManCertificadoException|Erro: certificado vencido em "
+                   "10/03/2026 23:59:59 - renove");
+  EXPECT_EQ(j->ConsultarStatusNFeParametros(), "");
+  EXPECT_TRUE(j->pnlStatusComunicacaoManager->Visible());
+  manager.Responde("nfe/status", manager.Excecao("EspdManException", "Servico parado"));
+  try {
+    j->ConsultarStatusNFeParametros();
+    ADD_FAILURE() << "no error";
+  } catch (const rtl::Exception& e) {
+    EXPECT_EQ(std::string(e.what()), "EspdManException Servico parado");
+  }
+  EXPECT_EQ(j->ServerDate(), host_.Clock());
+  // The date's own failure passes as it came; the other reading names itself.
+  TF_eDoc* sem = Janela();
+  EXPECT_THROW(sem->ServerDate(), rtl::Exception);
+  try {
+    sem->fDataServidor();
+  } catch (const rtl::Exception& e) {
+    EXPECT_EQ(std::string(e.what()), "Erro ao buscar a Data Servidor");
+  }
+}
+
 TEST_F(NFCeReenvioTest, TheTerminalsTakeTheTypeAndEachGetsItsLogLine) {
   Exec("INSERT INTO ZELTA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, MODO_INTEGRACAO)"
        " VALUES (8, 1, 'ONLINE')");

@@ -419,6 +419,27 @@ TEST_F(FretesValidacao, TwoClerksNeverSaveTheSameNumberOfASeries) {
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC WHERE NUMERO_CTRC = 21"), 1);
 }
 
+// A writer that skips the save's check still cannot give a company one number twice in a series.
+TEST_F(FretesValidacao, TheServerKeepsACompanysNumberOncePerSeries) {
+  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+  const auto grava = [&](int empresa, const rtl::Variant& numero, const rtl::Variant& serie) {
+    NaOutraEstacao(db(),
+                   "INSERT INTO ZELTA_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC,"
+                   " SERIE, SITUACAO) VALUES (ZELTA_PEC.SQ_FRETE_CTRC.NEXTVAL, :E, :N, :S, 'P')",
+                   {{"E", rtl::Variant(empresa)}, {"N", numero}, {"S", serie}});
+  };
+  const rtl::Variant nulo;
+  grava(1, rtl::Variant(30), rtl::Variant("U"));
+  grava(1, rtl::Variant(30), rtl::Variant("V"));
+  grava(2, rtl::Variant(30), rtl::Variant("U"));
+  grava(1, rtl::Variant(31), nulo);
+  grava(1, nulo, nulo);
+  grava(1, nulo, nulo);
+  EXPECT_ANY_THROW(grava(1, rtl::Variant(30), rtl::Variant("U")));
+  EXPECT_ANY_THROW(grava(1, rtl::Variant(31), nulo)) << "a bill without series is a series too";
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 6);
+}
+
 TEST_F(FretesTest, ABillPrintedMeanwhileIsNotDeleted) {
   Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
   const long long a = Frete({.numero = 1});

@@ -547,3 +547,35 @@ TEST(DevolucaoMarvexGradeTest, FixedBlocksAndTheTextPastTheWidth) {
 }
 
 }  // namespace
+
+// A client in a state whose region has no row of the products' ICMS group: each of these forms
+// would leave the item off, so the return is refused, nothing printed, numbered or marked.
+TEST_F(DevolucaoMarvexTest, AReturnWhoseItemWouldBeLeftOffIsRefusedByEveryForm) {
+  Controla(0);
+  struct Caso {
+    const char* forma;
+    int empresa;
+    host::TExportacaoDevolucao ex;
+  } casos[] = {{"Marvex Química", 6, Marvex},
+               {"Marvex", 8, Marvex},
+               {"MarvexCP", 8, MarvexCP},
+               {"Viridel", 1, Viridel}};
+  std::int64_t entrada = 6900;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.forma);
+    auto d = Devolucao(c.empresa, ++entrada, 1);
+    d.Uf = "AM";
+    std::int64_t id = Cria(d);
+    const std::string ultima = UltimaNota(c.empresa);
+    ASSERT_TRUE(Imprime({id}, c.ex));
+    ASSERT_EQ(impressora.mensagens.size(), 1u);
+    EXPECT_NE(
+        impressora.mensagens[0].find("tem 1 item(ns) devolvido(s), e o formulário listaria 0"),
+        std::string::npos)
+        << impressora.mensagens[0];
+    EXPECT_TRUE(impressora.impressos.empty() || impressora.impressos[0].empty());
+    EXPECT_EQ(Coluna(id, "SITUACAO"), "<null>");
+    EXPECT_EQ(Coluna(id, "NUMERO_NOTA_ENTRADA"), "<null>");
+    EXPECT_EQ(UltimaNota(c.empresa), ultima);
+  }
+}

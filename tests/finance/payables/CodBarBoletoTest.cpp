@@ -223,13 +223,8 @@ class SlipModalidade : public DetalheTituloPagarTest {
     c.codBar->SetFocus();
     vcl::UserKey(c.codBar, vcl::VK_RETURN);
   }
-  std::vector<std::string> Grade(TF_Titulo_Pagar_Detalhe_Modalidade& m) {
-    std::vector<std::string> linhas;
-    if (!m.Q_Grid->Active()) return linhas;
-    for (m.Q_Grid->First(); !m.Q_Grid->Eof(); m.Q_Grid->Next())
-      linhas.push_back(m.Q_Grid->FieldByName("NOME_CAMPO")->AsString() + "=" +
-                       m.Q_Grid->FieldByName("VALOR_CAMPO")->AsString());
-    return linhas;
+  static std::vector<std::string> Grade(TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+    return LinhasGradeBoleto(m);
   }
   std::int64_t titulo = 0, boleto = 0, pedacos = 0, invalido = 0;
 };

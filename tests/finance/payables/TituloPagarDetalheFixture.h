@@ -4,11 +4,23 @@
 // work is a step run while it is shown.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/finance/payables/TituloPagarFixture.h"
+
+// The modality window's barcode-field grid as "COLUMN=value" lines, in its order.
+inline std::vector<std::string> LinhasGradeBoleto(TF_Titulo_Pagar_Detalhe_Modalidade& m) {
+  std::vector<std::string> linhas;
+  if (!m.Q_Grid->Active()) return linhas;
+  for (m.Q_Grid->First(); !m.Q_Grid->Eof(); m.Q_Grid->Next())
+    linhas.push_back(m.Q_Grid->FieldByName("NOME_CAMPO")->AsString() + "=" +
+                     m.Q_Grid->FieldByName("VALOR_CAMPO")->AsString());
+  return linhas;
+}
 
 // The inbound-invoice detail window with one note as its current row.
 class NotaAberta : public TJanelaNotaEntradaDetalhe {

@@ -7,6 +7,7 @@
 #include <map>
 #include <variant>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "finance/payables/CodBarFebraban.h"
@@ -1672,6 +1673,140 @@ TEST_F(JanelaModalidade, FieldRulesAndClearButtonsAmongTheLookUps) {
       b->pesquisaBanco->SetEnabled(false);
       vcl::UserKey(b->bancoFornecedor, 114);  // no search dialog is scripted
       EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);
+    });
+  });
+}
+
+TEST_F(JanelaModalidade, SlipBankChecksEndInTheTypeCheckAndTheFormsRunThemAgain) {
+  auto tipo = [&](std::int64_t id, int banco, int padrao, const char* descricao) {
+    Exec("INSERT INTO ZELTA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO,"
+         " CODIGO_BARRA_PADRAO) VALUES (:I, :B, :D, :P)",
+         {{"I", id}, {"B", banco}, {"D", std::string(descricao)}, {"P", padrao}});
+  };
+  tipo(81, 237, 1, "BOLETO BRADESCO");
+  tipo(82, 237, 0, "OUTRO BRADESCO");
+  tipo(83, 341, 1, "BOLETO ITAÚ");
+  // Bradesco's default cuts the currency from the barcode and keeps the whole line.
+  for (auto [leiaute, campo, descricao, tamanho] :
+       {std::tuple{0, "MOEDA", "Moeda", 1}, {1, "LINHA_DIGITAVEL_BOLETO", "Linha", 47}})
+    Exec("INSERT INTO ZELTA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR,"
+         " CODIGO_BANCO, ORDEM, NOME_CAMPO, DESCRICAO, POSICAO, TAMANHO, TIPO) VALUES"
+         " (ZELTA_FIN.SQ_CONFIG_BOLETO.NEXTVAL, 81, 237, 1, :N, :D, :P, :T, :K)",
+         {{"N", std::string(campo)}, {"D", std::string(descricao)}, {"P", leiaute ? 1 : 4},
+          {"T", tamanho}, {"K", leiaute}});
+  auto boleto = [&](std::int64_t id, rtl::Variant banco, rtl::Variant tipoCodBar) {
+    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_FORNECEDOR = :B,"
+         " ID_TIPO_CODBAR = :T WHERE ID_TITULO_PAGAR_MODALIDADE = :I",
+         {{"B", banco}, {"T", tipoCodBar}, {"I", id}});
+    return id;
+  };
+  const std::int64_t itau = boleto(Modalidade(titulo, 341, "31", 1), 237, 82);
+  const std::int64_t pagfor = boleto(Modalidade(titulo, 237, "31", 1), 237, rtl::Variant());
+  const std::int64_t hsbc = Modalidade(titulo, 399, "01", 1);
+  const std::int64_t sicoob = boleto(Modalidade(titulo, 756, "30", 1), 237, rtl::Variant());
+  const std::int64_t sicoobConta = boleto(Modalidade(titulo, 756, "01", 1), 998, rtl::Variant());
+  auto grade = [](TF_Titulo_Pagar_Detalhe_Modalidade& m) { return LinhasGradeBoleto(m); };
+  auto tipoDe = [](data::TQuery& q) { return q.FieldByName("ID_TIPO_CODBAR")->AsInteger(); };
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    Modifica(j, itau, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(341);
+      TControlesBoleto* c = m.BoletoAtual();
+      ASSERT_TRUE(c);
+      // Opening keeps the type the clerk chose for the row's bank; leaving the bank ends in
+      // the type's own check, which names the type and builds its grid.
+      EXPECT_EQ(tipoDe(q), 82);
+      Digita(b->bancoBoleto, "237", b->valor);
+      EXPECT_EQ(tipoDe(q), 82);
+      EXPECT_EQ(c->rotuloTipo->Caption(), "OUTRO BRADESCO");
+      // A type without fields shows no grid, rather than its bare scroll bar.
+      EXPECT_TRUE(grade(m).empty());
+      EXPECT_FALSE(c->grade->Visible());
+      vcl::Application->ProcessMessages();
+      testsupport::Screenshot(m, "modalidade-itau-boleto-sem-campos");
+      Digita(b->bancoBoleto, "341", b->valor);
+      EXPECT_EQ(tipoDe(q), 83);
+      EXPECT_EQ(c->rotuloTipo->Caption(), "BOLETO ITAÚ");
+      // An empty bank is refused there, the clerk sent back to it.
+      b->bancoBoleto->SetFocus();
+      b->bancoBoleto->SetText("");
+      dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
+                      "Informe o banco do fornecedor/pagamento para continuar!");
+      EXPECT_THROW(b->valor->SetFocus(), rtl::EAbort);
+      EXPECT_EQ(m.ActiveControl(), b->bancoBoleto);
+      Digita(b->bancoBoleto, "237", b->valor);
+    });
+    Modifica(j, pagfor, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(237, lqPagfor);
+      TControlesBoleto* c = m.BoletoAtual();
+      ASSERT_TRUE(c);
+      // Opening checks the slip's bank: a row without a type takes the bank's default.
+      EXPECT_EQ(tipoDe(q), 81);
+      EXPECT_EQ(b->lblNomeBancoBoleto->Caption(), "Bradesco");
+      EXPECT_EQ(c->rotuloTipo->Caption(), "BOLETO BRADESCO");
+      EXPECT_EQ(grade(m), std::vector<std::string>{"MOEDA= "});
+      EXPECT_TRUE(c->grade->Visible());
+      // The layout choice runs the bank's exit, which settles a type emptied meanwhile.
+      q.FieldByName("ID_TIPO_CODBAR")->SetValue(rtl::Variant());
+      m.rg_Linha_Barra->UserSelect(1);
+      EXPECT_EQ(m.lb_Linha_Barra->Caption(), "Linha Digitável");
+      EXPECT_EQ(tipoDe(q), 81);
+      EXPECT_EQ(grade(m), std::vector<std::string>{"LINHA_DIGITAVEL_BOLETO= "});
+      // The slip form chosen again checks the bank now on the row.
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(341);
+      m.DBComboBox1->UserSelect(0);
+      m.DBComboBox1->UserSelect(6);
+      EXPECT_EQ(b->lblNomeBancoBoleto->Caption(), "Itaú");
+      EXPECT_EQ(tipoDe(q), 83);
+      // The DOC page has its own supplier bank: F3 searches, a pick names the bank.
+      m.DBComboBox1->UserSelect(2);
+      ASSERT_TRUE(m.DBEdit26->CanFocus());
+      m.DBEdit26->SetFocus();
+      Escolhe(dialogos, "Código", rtl::Variant(1LL), [](TF_PesquisaGlobal& p) {
+        EXPECT_TRUE(p.WordSearch);
+        EXPECT_EQ(p.ResultField, 2);
+      });
+      vcl::UserKey(m.DBEdit26, 114);
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 1);
+      EXPECT_EQ(Texto(q, "BANCO_CREDITO"), "Banco do Brasil");
+      Escolhe(dialogos, "Código", rtl::Variant(), nullptr);
+      vcl::UserClick(m.SpeedButton3);
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 1);
+      Digita(m.DBEdit26, "341", b->valor);
+      EXPECT_EQ(Texto(q, "BANCO_CREDITO"), "Itaú");
+      testsupport::Screenshot(m, "modalidade-pagfor-doc");
+    });
+    Modifica(j, hsbc, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(399);
+      // HSBC's own slips: an empty bank becomes HSBC and is checked at once.
+      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(rtl::Variant());
+      m.DBComboBox2->UserSelect(6);
+      EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 399);
+      EXPECT_EQ(b->lblNomeBancoBoleto->Caption(), "HSBC");
+      // The credit form names the bank again.
+      q.FieldByName("BANCO_CREDITO")->SetValue(std::string("X"));
+      m.DBComboBox2->UserSelect(0);
+      EXPECT_EQ(Texto(q, "BANCO_CREDITO"), "HSBC");
+    });
+    Modifica(j, sicoob, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(756);
+      // The layout checks the slip's bank on opening; the grid's value column writes back.
+      EXPECT_EQ(b->lblNomeBancoBoleto->Caption(), "Bradesco");
+      EXPECT_EQ(tipoDe(q), 81);
+      EXPECT_EQ(grade(m), std::vector<std::string>{"MOEDA= "});
+      vcl::Application->ProcessMessages();
+      ASSERT_TRUE(m.DBEdit184->CanFocus());
+      Digita(m.DBEdit184, "9", b->valor);
+      EXPECT_EQ(Texto(q, "MOEDA"), "9");
+    });
+    // An unknown bank on a credit form is refused once as the window opens, and the tab is
+    // laid out whole.
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Banco do Fornecedor não Localizado! Por favor, verifique!");
+    Modifica(j, sicoobConta, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+      TControlesBanco* b = m.Banco(756);
+      EXPECT_EQ(AbasVisiveis(m.PageControl1), std::vector<std::string>{"TbSSicoob"});
+      EXPECT_TRUE(b->pagina[pgCredito]->TabVisible());
+      EXPECT_TRUE(q.FieldByName("BANCO_CREDITO")->IsNull());
     });
   });
 }
