@@ -1,9 +1,9 @@
-// What a receipt by bank reads and writes beyond the receipt window's own objects: the
-// movement's company, history, kind and origin; each write-off kind's default account and
-// history with whether the clerk may change them; whether a history's movement kind may
+// What a receipt by bank reads and writes beyond the receipt window's and the settled
+// receipts' objects: the movement's company and origin; each write-off kind's default account
+// and history with whether the clerk may change them; whether a history's movement kind may
 // change; the switches that let the receipt dialog edit each addition and deduction; the
-// configuration that numbers documents by the movement key; and the accounts a write-off
-// kind may take. Created after every schema's own objects.
+// configuration that numbers documents by the movement key; and the accounts a write-off kind
+// may take. Created after every schema's own objects.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -15,8 +15,6 @@ namespace {
 
 constexpr SchemaObject kObjects[] = {
     COLUNA("ZELTA_FIN.MOVIMENTO_BANCARIO", "CODIGO_EMPRESA", "NUMBER(5)"),
-    COLUNA("ZELTA_FIN.MOVIMENTO_BANCARIO", "CODIGO_HISTORICO", "NUMBER(10)"),
-    COLUNA("ZELTA_FIN.MOVIMENTO_BANCARIO", "CODIGO_ESPECIE_MOVIMENTO", "NUMBER(5)"),
     COLUNA("ZELTA_FIN.MOVIMENTO_BANCARIO", "ORIGEM", "VARCHAR2(1)"),
     // A document number is looked up by account, number and kind.
     {"ZELTA_FIN.IX_MOVIMENTO_BANCARIO_DOC",

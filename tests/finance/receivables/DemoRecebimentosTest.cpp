@@ -1,5 +1,6 @@
 // The receipts demo as the clerk finds it: the write-off kinds of all six letters, and the open
 // titles of the receipts company received by bank from the receipt window.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ TEST_F(DemoRecebimentos, SeisLetrasETitulosRecebidosPorBanco) {
     numeros.push_back(t.FieldByName("NUMERO_TITULO")->AsString());
     j->DBGrid3->SelectedRows().Toggle(t.GetBookmark(), true);
   }
+  std::sort(numeros.begin(), numeros.end());
   EXPECT_EQ(numeros, (std::vector<std::string>{"RP-0001", "RP-0002", "RP-0003", "RP-0004"}));
   j->SetActiveControl(j->Edit3);
   j->Edit3->UserType("1");

@@ -12,6 +12,7 @@
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "hostdb/Sql.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
@@ -47,15 +48,16 @@ class RecebimentoBanco : public ::testing::Test {
     Exec(
         "INSERT INTO ZELTA_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA, NOME)"
         " VALUES (80, 1, '1234', 'LAJEADO CENTRO')");
-    for (auto [chave, numero, nome, ativa] :
-         {std::tuple{70, "12345", "MOVIMENTO LAJEADO", "S"},
-          std::tuple{71, "99999", "CONTA ENCERRADA", "N"}})
+    for (auto [chave, numero, nome, ativa, empresa] :
+         {std::tuple{70, "12345", "MOVIMENTO LAJEADO", "S", 1},
+          std::tuple{71, "99999", "CONTA ENCERRADA", "N", 1},
+          std::tuple{72, "77777", "MOVIMENTO OUTRA EMPRESA", "S", 2}})
       Exec(
           "INSERT INTO ZELTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO,"
           " NUMERO_CONTA, NOME, SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, ATIVA)"
-          " VALUES (:K, 1, :N, :D, 80, 1, :A)",
+          " VALUES (:K, 1, :N, :D, 80, :E, :A)",
           {{"K", chave}, {"N", std::string(numero)}, {"D", std::string(nome)},
-           {"A", std::string(ativa)}});
+           {"A", std::string(ativa)}, {"E", empresa}});
     Exec("INSERT INTO ZELTA_FIN.ESPECIE_MOVIMENTO VALUES (1, 'DEPÓSITO', 'C')");
     Exec("INSERT INTO ZELTA_FIN.ESPECIE_MOVIMENTO VALUES (2, 'DÉBITO', 'D')");
     Exec(
@@ -255,7 +257,27 @@ TEST_F(RecebimentoBanco, ChecagensDaJanelaNadaGravam) {
     vcl::UserClick(b.B_OK);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Número de Conta Corrente Inválido !");
     Digita(b, b.Edit_Conta, "99999", b.Edit_Documento);  // closed account
-    Digita(b, b.Edit_Conta, "12345", b.Edit_Documento);
+    // Another company's account: taken only while accounts are not limited to the local
+    // company, and never by a kind kept to other accounts.
+    Digita(b, b.Edit_Conta, "77777", b.Edit_Documento);
+    EXPECT_EQ(b.Label_NomeConta->Caption(), "MOVIMENTO OUTRA EMPRESA");
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_EMPRESA_LOCAL = 1");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Número de Conta Corrente Inválido !");
+    Digita(b, b.Edit_Conta, "77777", b.Edit_Documento);
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_EMPRESA_LOCAL = 0");
+    Exec("INSERT INTO ZELTA_FIN.TIPO_BAIXA_CONTA_CORRENTE VALUES (5, 70)");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Número de Conta Corrente Inválido !");
+    Digita(b, b.Edit_Conta, "77777", b.Edit_Documento);
+    Exec("DELETE FROM ZELTA_FIN.TIPO_BAIXA_CONTA_CORRENTE");
+    // The search offers the active accounts; the one chosen is checked as if typed.
+    dialogos.Modal("F_PesquisaGlobal", [](vcl::TForm& f) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal&>(f);
+      EXPECT_EQ(p.Query->RecordCount(), 2);
+      ASSERT_TRUE(p.Query->Locate("Conta", rtl::Variant(std::string("12345"))));
+      vcl::UserClick(p.B_OK);
+    });
+    vcl::UserClick(b.b_conta);
+    EXPECT_EQ(b.Edit_Conta->Text(), "12345");
     EXPECT_EQ(b.Label_NomeConta->Caption(), "MOVIMENTO LAJEADO");
     EXPECT_EQ(b.Label_CodigoBanco->Caption(), "1");
     EXPECT_EQ(b.Label_CodigoAgencia->Caption(), "1234");
