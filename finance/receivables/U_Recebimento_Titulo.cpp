@@ -18,6 +18,7 @@
 #include "frame/U_ZELTA_Controles.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/FocusTarget.h"
 
 using namespace vcl;
 
@@ -268,8 +269,30 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* AOwner) : TF_Single_For
   };
   DataBase->OnEnter = [this](TObject*) { v_data_base = DataBase->Date(); };
   DataBase->OnExit = [this](TObject* s) { DataBaseExit(s); };
-  DBLookupComboBox1->OnCloseUp = [this](TObject*) {
-    DBLookupComboBox2->SetItemIndex(DBLookupComboBox1->ItemIndex() + 1);
+  DBLookupComboBox1->OnCloseUp = [this](TObject*) { EmpresaDoLocal(); };
+  DBLookupComboBox1->OnExit = [this](TObject*) { EmpresaDoLocal(); };
+  // Insert adds the typed title as leaving the edit does.
+  for (auto [edit, nome] : {std::pair{Edit1, "PopupMenu_Chave"}, std::pair{Edit4, "PopupMenu_Numero"}}) {
+    auto* menu = new TPopupMenu(this);
+    menu->SetName(nome);
+    TEdit* e = edit;
+    NewItem(this, menu->Items(), std::string("InsereTitulos") + (e == Edit1 ? "1" : "4"),
+            "Insere Títulos", TextToShortCut("Ins"), [this, e](TObject* s) {
+              if (e == Edit1) Edit1Exit(s); else Edit4Exit(s);
+            });
+    e->SetPopupMenu(menu);
+  }
+  auto* menuPendentes = new TPopupMenu(this);
+  menuPendentes->SetName("PopupMenu_Pendentes");
+  NewItem(this, menuPendentes->Items(), "ExecutaConsulta1", "Executa Consulta",
+          TextToShortCut("F9"), [this](TObject*) {
+            if (b_executa->Visible()) b_executa->Click();
+          });
+  TabPendentes->SetPopupMenu(menuPendentes);
+  // Selected rows keep a readable font on the highlight.
+  // The current row and the marked ones.
+  DBGrid3->OnDrawColumnCell = [](TDBGrid*, TColumn*, bool selecionada, TCellStyle& st) {
+    if (selecionada) st.FontColor = clWhite;
   };
   PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
   Edit3->OnExit = [this](TObject* s) { Edit3Exit(s); };
@@ -332,6 +355,17 @@ double TF_Recebimento_Titulo::Local() const {
   }
   const int i = DBLookupComboBox1->ItemIndex();
   return i >= 0 && i < static_cast<int>(locais_.size()) ? locais_[static_cast<size_t>(i)] : 0;
+}
+
+void TF_Recebimento_Titulo::EmpresaDoLocal() {
+  // Going to a date keeps the company the clerk chose.
+  TWinControl* destino = ExitFocusTarget(this);
+  for (TWinControl* d : std::initializer_list<TWinControl*>{DataBase, DataInicial, DataFinal})
+    if (destino == d) return;
+  if (Liquidados && (destino == Liquidados->DataInicial || destino == Liquidados->DataFinal))
+    return;
+  const auto it = std::find(empresas_.begin(), empresas_.end(), Local());
+  if (it != empresas_.end()) DBLookupComboBox2->SetItemIndex(static_cast<int>(it - empresas_.begin()));
 }
 
 double TF_Recebimento_Titulo::LocalRecebimento() const {

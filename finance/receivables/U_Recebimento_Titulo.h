@@ -159,6 +159,8 @@ class TF_Recebimento_Titulo : public TF_Single_Form {
   void InsereTrabalho(const TParametrosRecebimento& p, double codigoTipo, bool zerado);
   void GravaRecebimentoFatura();
   void CarregaEmpresas();
+  // "Empresa" takes the local company.
+  void EmpresaDoLocal();
   std::vector<std::int64_t> chaves_;
   std::vector<double> locais_, empresas_;
   std::vector<std::pair<std::string, rtl::Variant>> extra_;

@@ -160,6 +160,15 @@ TAbaRecebimentosLiquidados::TAbaRecebimentosLiquidados(TF_Recebimento_Titulo& ja
   SpeedButton1->SetParent(p);
   SpeedButton1->SetCaption("Executa");
   SpeedButton1->SetBounds(652, 5, 90, 26);
+  auto* menu = new TPopupMenu(&janela);
+  menu->SetName("PopupMenu_Liquidados");
+  NewItem(&janela, menu->Items(), "ExecutaConsulta2", "Executa Consulta", TextToShortCut("F9"),
+          [this](TObject*) {
+            if (SpeedButton1->Visible()) SpeedButton1->Click();
+          });
+  NewItem(&janela, menu->Items(), "Sair2", "&Sair", TextToShortCut("Esc"),
+          [&janela](TObject*) { janela.B_Sair->Click(); });
+  p->SetPopupMenu(menu);
 
   Rotulo(&janela, p, "Movimento", 8, 40);
   Q_Baixa = Own<data::TQuery>(&janela, "Q_Baixa", "TQuery");

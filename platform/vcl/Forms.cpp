@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/FocusTarget.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/PrintPreview.h"
 #include "platform/vcl/QtPeer.h"
@@ -280,6 +281,29 @@ void TForm::WindowActivated(bool active) {
   if (!active && OnDeactivate) OnDeactivate(this);
 }
 
+namespace {
+// The form whose exit handler runs and the control its focus is moving to.
+const TForm* g_exitForm = nullptr;
+TWinControl* g_exitTarget = nullptr;
+
+struct ExitFocus {
+  const TForm* oldForm = g_exitForm;
+  TWinControl* oldTarget = g_exitTarget;
+  ExitFocus(const TForm* f, TWinControl* t) {
+    g_exitForm = f;
+    g_exitTarget = t;
+  }
+  ~ExitFocus() {
+    g_exitForm = oldForm;
+    g_exitTarget = oldTarget;
+  }
+};
+}  // namespace
+
+TWinControl* ExitFocusTarget(const TForm* form) {
+  return form && form == g_exitForm ? g_exitTarget : nullptr;
+}
+
 void TForm::SetActiveControl(TWinControl* control) {
   if (control && GetParentForm(control) != this) return;
   if (leaving_) focusChosenOnExit_ = true;
@@ -289,6 +313,7 @@ void TForm::SetActiveControl(TWinControl* control) {
   // is not exited twice.
   if (old && old != leaving_) {
     leaving_ = old;
+    ExitFocus saida{this, control};
     focusChosenOnExit_ = false;
     try {
       old->DoExit();  // an error here keeps the focus where it was

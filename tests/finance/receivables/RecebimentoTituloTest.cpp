@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "finance/receivables/U_Recebimento_Titulo.h"
+#include "finance/receivables/U_Recebimento_Titulo_Liquidados.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/DataModuleLibrary.h"
 #include "hostdb/Sql.h"
@@ -607,3 +608,85 @@ TEST_F(RecebimentoTitulo, DetalhesSomenteLeitura) {
 }
 
 }  // namespace
+
+// Insert adds the typed title as leaving the edit does, by key and by number.
+TEST_F(RecebimentoTitulo, InsereTitulosPeloMenu) {
+  ComChaves({});
+  janela->SetActiveControl(janela->Edit1);
+  janela->Edit1->UserType("3");
+  vcl::UserKey(janela->Edit1, vcl::VK_INSERT);
+  EXPECT_EQ(Chaves(), "3;");
+  EXPECT_EQ(janela->ActiveControl(), janela->Edit1);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Título receber inexistente nesta empresa ou já liquidado !");
+  janela->Edit1->SetText("99");
+  vcl::UserKey(janela->Edit1, vcl::VK_INSERT);
+  EXPECT_EQ(Chaves(), "3;");
+  janela->Edit1->SetText("");
+  Criterio(1);
+  janela->SetActiveControl(janela->Edit4);
+  janela->Edit4->UserType("DUP-004");
+  vcl::UserKey(janela->Edit4, vcl::VK_INSERT);
+  EXPECT_EQ(Chaves(), "4;");
+}
+
+// F9 runs the list only where its button is shown; Esc on the settled tab closes the window.
+TEST_F(RecebimentoTitulo, ExecutaConsultaEFechaPeloMenu) {
+  janela->Show();
+  janela->DataBase->SetDate(rtl::EncodeDate(2026, 3, 25));
+  vcl::UserKey(janela->Edit1, vcl::VK_F9);
+  EXPECT_EQ(Chaves(), "fechada");
+  Criterio(3);
+  janela->DataInicial->SetDate(rtl::EncodeDate(2026, 3, 1));
+  janela->DataFinal->SetDate(rtl::EncodeDate(2026, 3, 31));
+  vcl::UserKey(janela->DataFinal, vcl::VK_F9);
+  EXPECT_EQ(Chaves(), "1;3;4;");
+
+  janela->PageControl1->UserSelectTab(janela->TabLiquidados);
+  TAbaRecebimentosLiquidados& l = *janela->Liquidados;
+  l.SpeedButton1->SetVisible(false);
+  vcl::UserKey(l.DataFinal, vcl::VK_F9);
+  EXPECT_FALSE(l.Q_Baixa->Active());
+  l.SpeedButton1->SetVisible(true);
+  vcl::UserKey(l.DataFinal, vcl::VK_F9);
+  EXPECT_TRUE(l.Q_Baixa->Active());
+  EXPECT_TRUE(erros.empty());
+  vcl::UserKey(l.DataFinal, vcl::VK_ESCAPE);
+  EXPECT_FALSE(janela->Visible());
+}
+
+// The current row and the marked ones are written in white on the highlight.
+TEST_F(RecebimentoTitulo, LinhasSelecionadasEmBranco) {
+  ComChaves({1, 3, 4});
+  janela->DBGrid3->SetOptions(janela->DBGrid3->Options() | vcl::dgMultiSelect);
+  janela->Q_Titulo->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(4LL));
+  janela->DBGrid3->SelectedRows().Toggle(janela->Q_Titulo->GetBookmark(), true);
+  janela->Q_Titulo->First();
+  for (int coluna : {1, 4}) {
+    EXPECT_EQ(janela->DBGrid3->CellStyle(0, coluna).FontColor, vcl::clWhite);
+    EXPECT_NE(janela->DBGrid3->CellStyle(1, coluna).FontColor, vcl::clWhite);
+    EXPECT_EQ(janela->DBGrid3->CellStyle(2, coluna).FontColor, vcl::clWhite);
+  }
+  testsupport::Screenshot(*janela, "recebimento-pendentes-marcada");
+}
+
+// "Empresa" follows "Local" on close-up and on leaving it, except towards a date.
+TEST_F(RecebimentoTitulo, EmpresaSegueOLocal) {
+  janela->Show();
+  janela->SetActiveControl(janela->DBLookupComboBox1);
+  janela->DBLookupComboBox1->UserSelect(1);
+  EXPECT_EQ(janela->Empresa(), 3);
+  struct Caso {
+    vcl::TWinControl* destino;
+    double empresa;
+  };
+  for (const Caso& c : {Caso{janela->DataBase, 0}, Caso{janela->Liquidados->DataInicial, 0},
+                        Caso{janela->Edit1, 1}}) {
+    SCOPED_TRACE(c.destino->Name());
+    janela->DBLookupComboBox1->SetItemIndex(0);
+    janela->DBLookupComboBox2->SetItemIndex(0);
+    janela->SetActiveControl(janela->DBLookupComboBox1);
+    janela->SetActiveControl(c.destino);
+    EXPECT_EQ(janela->Empresa(), c.empresa);
+  }
+}

@@ -6,6 +6,7 @@
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/FocusTarget.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/support/Screenshot.h"
@@ -529,3 +530,14 @@ INSTANTIATE_TEST_SUITE_P(Forms, ClientSizeSetTwice,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// An exit handler can tell where the focus is going; outside one there is no target.
+TEST_F(FormsTest, AnExitHandlerSeesWhereTheFocusIsGoing) {
+  form->Show();
+  TWinControl* visto = form;
+  form->E_Nome->OnExit = [&](TObject*) { visto = ExitFocusTarget(form); };
+  form->E_Nome->SetFocus();
+  form->E_Codigo->SetFocus();
+  EXPECT_EQ(visto, form->E_Codigo);
+  EXPECT_EQ(ExitFocusTarget(form), nullptr);
+}
