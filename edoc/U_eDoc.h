@@ -458,6 +458,9 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
                    const std::string& UserName, TTipoEnvioNFCe TipoEnvio);
 
  private:
+  // A coupon cancellation that failed (already undone): the message, the tape in red, the log.
+  void FalhaCancelamentoCupom(const std::string& mensagem, vcl::TRichEdit* mmFita,
+                              double idCupom);
   void setarSituacaoNFCe(double idCupom, const char* situacao, const std::string& erro);
   // Typing to processing in one statement; raises when the coupon left typing meanwhile.
   void tomarCupomParaEnvio(double idCupom);

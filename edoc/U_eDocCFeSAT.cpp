@@ -167,11 +167,8 @@ void TF_eDoc::CancelarCFe(double id_Cupom, const std::string& chave_Acesso,
       desfaz();
       throw;
     } catch (const std::exception& e) {
-      const std::string mensagem = e.what();
-      MessageDlg("Ocorreu um erro durante o cancelamento do Cupom! " + mensagem, mtError, {mbOK});
       desfaz();
-      Cor(mmFita, clRed, true);
-      log("   " + mensagem);
+      FalhaCancelamentoCupom(e.what(), mmFita, id_Cupom);
       abortar = true;
     }
   }

@@ -183,17 +183,21 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const std::string& chave_Acesso,
       desfaz();
       throw;
     } catch (const std::exception& e) {
-      const std::string mensagem = e.what();
-      MessageDlg("Ocorreu um erro durante o cancelamento do Cupom! " + mensagem, mtError, {mbOK});
       desfaz();
-      Cor(mmFita, clRed, true);
-      log("   " + mensagem);
+      FalhaCancelamentoCupom(e.what(), mmFita, id_Cupom);
       abortar = true;
     }
   }
   Cor(mmFita, clBlack, false);
   log(kTraco);
   if (abortar) rtl::Abort();
+}
+
+void TF_eDoc::FalhaCancelamentoCupom(const std::string& mensagem, TRichEdit* mmFita,
+                                     double idCupom) {
+  MessageDlg("Ocorreu um erro durante o cancelamento do Cupom! " + mensagem, mtError, {mbOK});
+  Cor(mmFita, clRed, true);
+  RegistrarLogNFCe("   " + mensagem, mmFita, idCupom);
 }
 
 TRetornoManager TF_eDoc::InutilizarNFCe(const std::string& Serie, const std::string& NotaIni,
