@@ -86,6 +86,15 @@ std::vector<std::string> StoredCodeRegistry::Names() const {
   return names;
 }
 
+void StoredCodeRegistry::RegisterPipelined(const std::string& name, PipelinedRoutine routine) {
+  pipelined_[UpperName(name)] = std::move(routine);
+}
+
+const PipelinedRoutine* StoredCodeRegistry::FindPipelined(const std::string& name) const {
+  auto it = pipelined_.find(UpperName(name));
+  return it == pipelined_.end() ? nullptr : &it->second;
+}
+
 rtl::Variant StoredCodeRegistry::Call(StoredCall& call) const {
   // SCHEMA.PKG.FN@MASTER comes as MASTER_SCHEMA.PKG.FN: the same routine run
   // in the master database, every name it reads read through the link.

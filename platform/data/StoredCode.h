@@ -51,6 +51,14 @@ class StoredCall {
 // A procedure returns a null Variant; a function returns its result.
 using StoredRoutine = std::function<rtl::Variant(StoredCall&)>;
 
+// A pipelined function, read as TABLE(pkg.fn(args)) in FROM: the columns of
+// its row type and its rows for one call (arguments not given are NULL).
+struct PipelinedRoutine {
+  std::vector<std::string> columns;  // upper-case, in the row type's order
+  int argCount = 0;
+  std::function<std::vector<std::vector<rtl::Variant>>(StoredCall&)> rows;
+};
+
 class StoredCodeRegistry {
  public:
   // Names are stored upper-case; registering a name again replaces it.
@@ -62,6 +70,11 @@ class StoredCodeRegistry {
   const StoredRoutine* Find(const std::string& name) const;
   std::vector<std::string> Names() const;
 
+  // Pipelined functions, by upper-case dotted name; registering again replaces.
+  void RegisterPipelined(const std::string& name, PipelinedRoutine routine);
+  const PipelinedRoutine* FindPipelined(const std::string& name) const;
+  const std::map<std::string, PipelinedRoutine>& Pipelined() const { return pipelined_; }
+
   // Runs the routine; an unknown name raises ORA-06550 / PLS-00201.
   rtl::Variant Call(StoredCall& call) const;
 
@@ -70,6 +83,7 @@ class StoredCodeRegistry {
 
  private:
   std::map<std::string, StoredRoutine> routines_;
+  std::map<std::string, PipelinedRoutine> pipelined_;
 };
 
 // Raises the Oracle application error a stand-in gives (RAISE_APPLICATION_ERROR):
