@@ -2,6 +2,7 @@
 // For looking at a window (or a report page) a test built: with ZELTA_SCREENSHOTS set to a folder, the form is
 // rendered there as <name>.png. Never part of an assertion.
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <QImage>
@@ -20,8 +21,10 @@ inline void Screenshot(vcl::TForm& form, const std::string& name) {
 // A laid-out report page, at 100 dpi.
 inline void Screenshot(const print::TReportPage& page, const std::string& name) {
   const char* dir = std::getenv("ZELTA_SCREENSHOTS");
-  if (dir && *dir)
-    print::PageImage(page, 100).save(QString::fromStdString(std::string(dir) + "/" + name + ".png"),
+  if (!dir || !*dir) return;
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  print::PageImage(page, 100).save(QString::fromStdString(std::string(dir) + "/" + name + ".png"),
                                     "PNG");
 }
 

@@ -1,7 +1,6 @@
 // The promissory notes of key list 0: two notes, each with what it settled; the due date and
 // the amount in words on two lines filled with " *"; a note that settled nothing still shows
 // its list line. One host database for the program.
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "platform/print/ReportRender.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -126,9 +126,7 @@ TEST_F(NotaPromissoria, DuasNotasComOQueCadaUmaLiquidou) {
   EXPECT_EQ(Textos(doc, "Lista_VALOR_LIQUIDO"), (std::vector<std::string>{"300,00", "200,00", ""}));
   EXPECT_EQ(Textos(doc, "lbReferente").size(), 2u);
   EXPECT_EQ(Textos(doc, "lbValorTitulo").size(), 2u);
-  if (const char* pasta = std::getenv("ZELTA_SCREENSHOTS"))
-    print::SalvaPng(print::PageBitmap(doc.Pages[0], 100),
-                    std::string(pasta) + "/nota_promissoria.png");
+  testsupport::Screenshot(doc.Pages[0], "nota_promissoria");
 }
 
 }  // namespace
