@@ -196,9 +196,11 @@ TEST_F(KitNFeTest, ALotOfTwoIsConvertedSignedSentAndAuthorised) {
     EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << "\n" << texto;
   CommandOutput("pdftoppm -r 300 -png -f 1 -l 1 '" + pdf + "' '" + pasta + "/danfe'");
   const std::string lido = CommandOutput("zbarimg --quiet --raw '" + pasta + "/danfe-1.png'");
-  if (const char* telas = std::getenv("ZELTA_SCREENSHOTS"))
+  if (const char* telas = std::getenv("ZELTA_SCREENSHOTS"); telas && *telas) {
+    fs::create_directories(telas);
     fs::copy_file(pasta + "/danfe-1.png", std::string(telas) + "/danfe.png",
                   fs::copy_options::overwrite_existing);
+  }
   EXPECT_EQ(rtl::Trim(lido), Chave("01506"));
   EXPECT_EQ(texto.find("400.00"), std::string::npos) << texto;
   // A stored XML that lost its items gives no DANFE at all.

@@ -19,6 +19,7 @@
 #include "platform/vcl/Simulate.h"
 #include "tests/finance/TituloBoleto.h"
 #include "tests/platform/print/CommandOutput.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedResponder.h"
 
 namespace fs = std::filesystem;
@@ -112,7 +113,7 @@ TEST_F(BoletoSaida, CodigoDeBarrasDoPdfLidoPeloScannerEALinhaDigitavelNoTexto) {
     EXPECT_EQ(codigo.Codigo + "\n", lido);
     const std::string texto = CommandOutput("pdftotext '" + pdf + "' -");
     EXPECT_NE(std::string::npos, texto.find(codigo.LinhaDigitavel())) << texto;
-    if (const char* olhar = std::getenv("ZELTA_SCREENSHOTS"))
+    if (const std::string olhar = testsupport::ScreenshotFolder(); !olhar.empty())
       CommandOutput("pdftoppm -r 100 -singlefile -png '" + pdf + "' '" + olhar + "/BoletoPdf" +
                     c.banco + "'");
     fs::remove(png + ".png");
@@ -301,11 +302,10 @@ TEST_F(BoletoSaida, ImagensDaPaginaEDaFichaDeCompensacao) {
   EXPECT_EQ(1123, pagina.Altura);
   EXPECT_EQ(pagina.Largura, ficha.Largura);
   EXPECT_EQ(pagina.Altura - 719, ficha.Altura);
-  if (const char* pasta = std::getenv("ZELTA_SCREENSHOTS")) {
-    print::SalvaPng({pagina.Largura, pagina.Altura, pagina.Pixels},
-                    std::string(pasta) + "/ImagemBoleto.png");
+  if (const std::string pasta = testsupport::ScreenshotFolder(); !pasta.empty()) {
+    print::SalvaPng({pagina.Largura, pagina.Altura, pagina.Pixels}, pasta + "/ImagemBoleto.png");
     print::SalvaPng({ficha.Largura, ficha.Altura, ficha.Pixels},
-                    std::string(pasta) + "/ImagemFichaCompensacao.png");
+                    pasta + "/ImagemFichaCompensacao.png");
   }
   // The compensation slip starts just below row 720 and nothing of the payer's receipt
   // reaches down to it.

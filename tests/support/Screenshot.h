@@ -13,6 +13,15 @@
 
 namespace testsupport {
 
+// The folder ZELTA_SCREENSHOTS names, made when missing; "" when the variable is not set.
+inline std::string ScreenshotFolder() {
+  const char* dir = std::getenv("ZELTA_SCREENSHOTS");
+  if (!dir || !*dir) return "";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return dir;
+}
+
 inline void Screenshot(vcl::TForm& form, const std::string& name) {
   const char* dir = std::getenv("ZELTA_SCREENSHOTS");
   if (dir && *dir) form.SaveScreenshot(std::string(dir) + "/" + name + ".png");
@@ -20,12 +29,9 @@ inline void Screenshot(vcl::TForm& form, const std::string& name) {
 
 // A laid-out report page, at 100 dpi.
 inline void Screenshot(const print::TReportPage& page, const std::string& name) {
-  const char* dir = std::getenv("ZELTA_SCREENSHOTS");
-  if (!dir || !*dir) return;
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  print::PageImage(page, 100).save(QString::fromStdString(std::string(dir) + "/" + name + ".png"),
-                                    "PNG");
+  const std::string dir = ScreenshotFolder();
+  if (!dir.empty())
+    print::PageImage(page, 100).save(QString::fromStdString(dir + "/" + name + ".png"), "PNG");
 }
 
 }  // namespace testsupport

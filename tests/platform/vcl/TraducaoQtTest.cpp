@@ -18,6 +18,7 @@
 #include <cstdlib>
 
 #include "platform/vcl/QtPeer.h"
+#include "tests/support/Screenshot.h"
 
 TEST(TraducaoQt, StandardButtonsSpeakPortugueseWhenQtsTranslationIsInstalled) {
   vcl::detail::EnsureQtApplication();
@@ -73,6 +74,6 @@ TEST(TraducaoQt, TheFileDialogListsInPortugueseWithBrazilianDates) {
   EXPECT_EQ(modelo->headerData(1, Qt::Horizontal).toString().toStdString(), "Tamanho");
   const std::string data = modelo->index(0, 3, raiz).data().toString().toStdString();
   EXPECT_EQ(data.substr(0, 10), "05/03/2026") << data;
-  if (const char* dir = std::getenv("ZELTA_SCREENSHOTS"); dir && *dir)
-    dialogo.grab().save(QString(dir) + "/dialogo_arquivo.png");
+  if (const std::string dir = testsupport::ScreenshotFolder(); !dir.empty())
+    dialogo.grab().save(QString::fromStdString(dir + "/dialogo_arquivo.png"));
 }
