@@ -20,6 +20,7 @@
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"
+#include "tests/support/HostSuite.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 using vcl::DialogKind;
 
-class BancoRegistro : public ::testing::Test {
+class BancoRegistro : public testsupport::HostSuite {
  protected:
   static void SetUpTestSuite() {
     host_ = new testsupport::HostDatabase();
@@ -98,11 +99,6 @@ class BancoRegistro : public ::testing::Test {
     Exec("DELETE FROM ZELTA_FIN.BANCO WHERE CODIGO_BANCO NOT IN (1, 237, 341, 707)");
     SetDatabase1(nullptr);
   }
-  static data::TDatabase& db() { return host_->Db(); }
-  static void Exec(const std::string& sql, hostdb::Binds b = {}) { hostdb::Exec(db(), sql, b); }
-  static rtl::Variant Scalar(const std::string& sql, hostdb::Binds b = {}) {
-    return hostdb::Scalar(db(), sql, b);
-  }
   static std::int64_t Contagem(const std::string& sql, hostdb::Binds b = {}) {
     return Scalar(sql, b).AsInteger();
   }
@@ -165,13 +161,11 @@ class BancoRegistro : public ::testing::Test {
     return s;
   }
 
-  static testsupport::HostDatabase* host_;
   testsupport::ScriptedDialogs dialogos;
   std::unique_ptr<TF_Banco> janela;
   std::vector<std::string> erros;
 };
 
-testsupport::HostDatabase* BancoRegistro::host_ = nullptr;
 
 TEST_F(BancoRegistro, BancoComBoletoHomologadoTemIdentidadeTravada) {
   struct TCaso {

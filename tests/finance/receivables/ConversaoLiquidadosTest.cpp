@@ -20,6 +20,7 @@
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"
+#include "tests/support/HostSuite.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 using vcl::DialogKind;
 
-class ConversaoLiquidados : public ::testing::Test {
+class ConversaoLiquidados : public testsupport::HostSuite {
  protected:
   static void SetUpTestSuite() {
     host_ = new testsupport::HostDatabase();
@@ -110,11 +111,6 @@ class ConversaoLiquidados : public ::testing::Test {
     if (db().InTransaction()) db().Rollback();
     vcl::Application->OnException = nullptr;
     SetDatabase1(nullptr);
-  }
-  static data::TDatabase& db() { return host_->Db(); }
-  static void Exec(const std::string& sql, hostdb::Binds b = {}) { hostdb::Exec(db(), sql, b); }
-  static rtl::Variant Scalar(const std::string& sql, hostdb::Binds b = {}) {
-    return hostdb::Scalar(db(), sql, b);
   }
   static int Conta(const std::string& tabela, const std::string& onde = "1 = 1") {
     return static_cast<int>(Scalar("SELECT COUNT(*) FROM " + tabela + " WHERE " + onde).AsInteger());
@@ -230,13 +226,11 @@ class ConversaoLiquidados : public ::testing::Test {
                .AsInteger() == 1;
   }
 
-  static testsupport::HostDatabase* host_;
   testsupport::ScriptedDialogs dialogos;
   std::unique_ptr<TF_Recebimento_Titulo> janela;
   std::vector<std::string> erros;
 };
 
-testsupport::HostDatabase* ConversaoLiquidados::host_ = nullptr;
 
 TEST_F(ConversaoLiquidados, PropoeORestanteEGravaUmaConversaoComSeusItens) {
   double primeiro = 0, segundo = 0;

@@ -17,6 +17,7 @@
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"
+#include "tests/support/HostSuite.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -47,7 +48,7 @@ struct TDevolucaoTeste : TDevolucaoInstrucao {
   rtl::Variant IdDevolucaoPedido() const override { return rtl::Variant(91LL); }
 };
 
-class InstrucaoTitulo : public ::testing::Test {
+class InstrucaoTitulo : public testsupport::HostSuite {
  protected:
   static void SetUpTestSuite() {
     host_ = new testsupport::HostDatabase();
@@ -150,11 +151,6 @@ class InstrucaoTitulo : public ::testing::Test {
     vcl::Application->OnException = nullptr;
     SetDatabase1(nullptr);
   }
-  static data::TDatabase& db() { return host_->Db(); }
-  static void Exec(const std::string& sql, hostdb::Binds b = {}) { hostdb::Exec(db(), sql, b); }
-  static rtl::Variant Scalar(const std::string& sql, hostdb::Binds b = {}) {
-    return hostdb::Scalar(db(), sql, b);
-  }
   // Types into an edit and leaves it as the event loop does.
   void Digita(vcl::TEdit* e, const std::string& texto, vcl::TWinControl* proximo) {
     janela->SetActiveControl(e);
@@ -192,13 +188,11 @@ class InstrucaoTitulo : public ::testing::Test {
     return s;
   }
 
-  static testsupport::HostDatabase* host_;
   testsupport::ScriptedDialogs dialogos;
   std::unique_ptr<TF_Instrucao_Titulo> janela;
   std::vector<std::string> erros;
 };
 
-testsupport::HostDatabase* InstrucaoTitulo::host_ = nullptr;
 
 TEST_F(InstrucaoTitulo, TrocaDeEspecieComEmpresaLocalEContaEmUmaTransacao) {
   TF_Instrucao_Titulo& j = *janela;

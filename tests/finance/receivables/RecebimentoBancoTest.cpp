@@ -18,6 +18,7 @@
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"
+#include "tests/support/HostSuite.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -27,7 +28,7 @@ using vcl::DialogKind;
 using Banco = TF_Recebimento_Titulo_Banco;
 using Detalhe = TF_Recebimento_Titulo_Banco_Detalhe;
 
-class RecebimentoBanco : public ::testing::Test {
+class RecebimentoBanco : public testsupport::HostSuite {
  protected:
   static void SetUpTestSuite() {
     host_ = new testsupport::HostDatabase();
@@ -127,11 +128,6 @@ class RecebimentoBanco : public ::testing::Test {
     vcl::Application->OnException = nullptr;
     SetDatabase1(nullptr);
   }
-  static data::TDatabase& db() { return host_->Db(); }
-  static void Exec(const std::string& sql, hostdb::Binds b = {}) { hostdb::Exec(db(), sql, b); }
-  static rtl::Variant Scalar(const std::string& sql, hostdb::Binds b = {}) {
-    return hostdb::Scalar(db(), sql, b);
-  }
   static int Conta(const std::string& tabela) {
     return static_cast<int>(Scalar("SELECT COUNT(*) FROM " + tabela).AsInteger());
   }
@@ -164,13 +160,11 @@ class RecebimentoBanco : public ::testing::Test {
                    [passo](vcl::TForm& f) { passo(static_cast<Detalhe&>(f)); });
   }
 
-  static testsupport::HostDatabase* host_;
   testsupport::ScriptedDialogs dialogos;
   std::unique_ptr<TF_Recebimento_Titulo> janela;
   std::vector<std::string> erros;
 };
 
-testsupport::HostDatabase* RecebimentoBanco::host_ = nullptr;
 
 // One title proposes its number, several "DIVERSOS"; OK writes one movement for the net total
 // and one receipt row per title, settles them and empties the pending list.

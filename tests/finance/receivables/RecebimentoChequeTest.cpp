@@ -20,6 +20,7 @@
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"
+#include "tests/support/HostSuite.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/TerminalPar.h"
@@ -63,7 +64,7 @@ TEST(LeituraCheque, LinhaDeTrintaCaracteresComDigitosOndeSeLe) {
   EXPECT_TRUE(LeLinhaCheque("?!237Ç1520801800ç48812000000488124"));
 }
 
-class RecebimentoCheque : public ::testing::Test {
+class RecebimentoCheque : public testsupport::HostSuite {
  protected:
   static void SetUpTestSuite() {
     host_ = new testsupport::HostDatabase();
@@ -149,11 +150,6 @@ class RecebimentoCheque : public ::testing::Test {
     vcl::Application->OnException = nullptr;
     SetDatabase1(nullptr);
   }
-  static data::TDatabase& db() { return host_->Db(); }
-  static void Exec(const std::string& sql, hostdb::Binds b = {}) { hostdb::Exec(db(), sql, b); }
-  static rtl::Variant Scalar(const std::string& sql, hostdb::Binds b = {}) {
-    return hostdb::Scalar(db(), sql, b);
-  }
   static int Conta(const std::string& tabela, data::TDatabase& banco = db()) {
     return static_cast<int>(hostdb::Scalar(banco, "SELECT COUNT(*) FROM " + tabela).AsInteger());
   }
@@ -222,13 +218,11 @@ class RecebimentoCheque : public ::testing::Test {
                 .IsNull();
   }
 
-  static testsupport::HostDatabase* host_;
   testsupport::ScriptedDialogs dialogos;
   std::unique_ptr<TF_Recebimento_Titulo> janela;
   std::vector<std::string> erros;
 };
 
-testsupport::HostDatabase* RecebimentoCheque::host_ = nullptr;
 
 // 150.00 paid by 100.00 and 50.00: the first cheque proposes the total, the second nothing;
 // OK writes one receipt linked to both cheques and settles the title.

@@ -16,6 +16,7 @@
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"
+#include "tests/support/HostSuite.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -90,7 +91,7 @@ struct TContextoTeste {
   int Abrangencia() const { return abrangencia; }
 };
 
-class RecebimentoTitulo : public ::testing::Test {
+class RecebimentoTitulo : public testsupport::HostSuite {
  protected:
   static void SetUpTestSuite() {
     host_ = new testsupport::HostDatabase();
@@ -185,11 +186,6 @@ class RecebimentoTitulo : public ::testing::Test {
     vcl::Application->OnException = nullptr;
     SetDatabase1(nullptr);
   }
-  static data::TDatabase& db() { return host_->Db(); }
-  static void Exec(const std::string& sql, hostdb::Binds b = {}) { hostdb::Exec(db(), sql, b); }
-  static rtl::Variant Scalar(const std::string& sql, hostdb::Binds b = {}) {
-    return hostdb::Scalar(db(), sql, b);
-  }
   void Digita(vcl::TEdit* e, const std::string& texto, vcl::TWinControl* proximo) {
     janela->SetActiveControl(e);
     e->UserType(texto);
@@ -216,13 +212,11 @@ class RecebimentoTitulo : public ::testing::Test {
   }
   void Tipo(int codigo) { Digita(janela->Edit3, std::to_string(codigo), janela->Edit1); }
 
-  static testsupport::HostDatabase* host_;
   testsupport::ScriptedDialogs dialogos;
   std::unique_ptr<TF_Recebimento_Titulo> janela;
   std::vector<std::string> erros;
 };
 
-testsupport::HostDatabase* RecebimentoTitulo::host_ = nullptr;
 
 TEST_F(RecebimentoTitulo, AbreNaChaveComAEmpresaAtualEBotoesDesligados) {
   janela->Show();

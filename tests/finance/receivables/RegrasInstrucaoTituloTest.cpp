@@ -11,6 +11,7 @@
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/support/HostDatabase.h"
+#include "tests/support/HostSuite.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST(InstrucaoDevolucao, ArredondamentoACentavosEMultaMora) {
   EXPECT_DOUBLE_EQ(o.Multa, 2);
 }
 
-class ConfirmacaoInstrucoes : public ::testing::Test {
+class ConfirmacaoInstrucoes : public testsupport::HostSuite {
  protected:
   static void SetUpTestSuite() {
     host_ = new testsupport::HostDatabase();
@@ -164,11 +165,6 @@ class ConfirmacaoInstrucoes : public ::testing::Test {
     Exec("UPDATE ZELTA_FIN.TITULO_RECEBER SET MULTA = 9, MORA_DIARIA = 9");
   }
   ~ConfirmacaoInstrucoes() override { SetDatabase1(nullptr); }
-  static data::TDatabase& db() { return host_->Db(); }
-  static void Exec(const std::string& sql, hostdb::Binds b = {}) { hostdb::Exec(db(), sql, b); }
-  static rtl::Variant Scalar(const std::string& sql, hostdb::Binds b = {}) {
-    return hostdb::Scalar(db(), sql, b);
-  }
   static TLinhaInstrucao Linha(int titulo, int instrucao, const std::string& complemento,
                                rtl::Variant especie = rtl::Variant(),
                                rtl::Variant conta = rtl::Variant()) {
@@ -195,10 +191,8 @@ class ConfirmacaoInstrucoes : public ::testing::Test {
   static long long Instrucoes() {
     return Scalar("SELECT COUNT(*) FROM ZELTA_FIN.INSTRUCAO_TITULO").AsInteger();
   }
-  static testsupport::HostDatabase* host_;
 };
 
-testsupport::HostDatabase* ConfirmacaoInstrucoes::host_ = nullptr;
 
 TEST_F(ConfirmacaoInstrucoes, AvulsaRecalculaMultaMoraSoDeOutroBanco) {
   const TInstrucaoCobranca i = LeInstrucaoCobranca(rtl::Variant(40LL));

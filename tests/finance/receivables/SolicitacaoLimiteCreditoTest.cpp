@@ -14,6 +14,7 @@
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"
+#include "tests/support/HostSuite.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -24,7 +25,7 @@ using TJanela = TF_Solicita_Alteracao_Limite_Credito;
 using TDetalhe = TF_Solicita_Alteracao_Limite_Credito_Detalhe;
 constexpr const char* kDetalhe = "F_Solicita_Alteracao_Limite_Credito_Detalhe";
 
-class SolicitacaoLimiteCredito : public ::testing::Test {
+class SolicitacaoLimiteCredito : public testsupport::HostSuite {
  protected:
   static void SetUpTestSuite() {
     host_ = new testsupport::HostDatabase();
@@ -71,11 +72,6 @@ class SolicitacaoLimiteCredito : public ::testing::Test {
     vcl::Application->OnException = nullptr;
     SetDatabase1(nullptr);
   }
-  static data::TDatabase& db() { return host_->Db(); }
-  static void Exec(const std::string& sql, hostdb::Binds b = {}) { hostdb::Exec(db(), sql, b); }
-  static rtl::Variant Scalar(const std::string& sql, hostdb::Binds b = {}) {
-    return hostdb::Scalar(db(), sql, b);
-  }
   // The company's parameter and the user's row (solicitar < 0: no row).
   static void Permissao(int ativo, int solicitar) {
     Exec("UPDATE ZELTA_VEN.PARAMETROS SET ATIVAR_CONTROLE_ANALI_CREDITO = :A", {{"A", ativo}});
@@ -100,13 +96,11 @@ class SolicitacaoLimiteCredito : public ::testing::Test {
   }
   rtl::TDateTime Hoje() const { return rtl::DateOf(host_->Clock()); }
 
-  static testsupport::HostDatabase* host_;
   testsupport::ScriptedDialogs dialogos;
   std::unique_ptr<TJanela> janela;
   std::vector<std::string> erros;
 };
 
-testsupport::HostDatabase* SolicitacaoLimiteCredito::host_ = nullptr;
 
 TEST_F(SolicitacaoLimiteCredito, SemPermissaoListaFechaEPedidoRecusa) {
   const std::string desligado = MensagemPermissaoCredito(TPermissaoCredito::ControleDesligado);
