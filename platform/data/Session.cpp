@@ -284,6 +284,17 @@ void Session::EnsureConnected() {
   Connect();
 }
 
+namespace {
+
+std::vector<StoredArg> PositionalArgs(const std::vector<rtl::Variant>& args) {
+  std::vector<StoredArg> a;
+  a.reserve(args.size());
+  for (const auto& v : args) a.push_back(StoredArg{"", v, false});
+  return a;
+}
+
+}  // namespace
+
 StatementLease Session::Prepare(const Translation& t) {
   EnsureConnected();
   if (!t.tableFunctions.empty() && t.calls.empty()) EnsureTableFunctions(t);
@@ -345,10 +356,7 @@ std::vector<std::vector<rtl::Variant>> Session::CallPipelined(
     const std::string& routine, const std::vector<rtl::Variant>& args) {
   TDatabase db;
   db.SetHandle(this);
-  std::vector<StoredArg> a;
-  a.reserve(args.size());
-  for (const auto& v : args) a.push_back(StoredArg{"", v, false});
-  StoredCall call(db, routine, std::move(a));
+  StoredCall call(db, routine, PositionalArgs(args));
   return registry_->CallPipelined(call);
 }
 
@@ -357,10 +365,7 @@ rtl::Variant Session::CallStored(const std::string& routine,
                                  const std::vector<rtl::Variant>& args) {
   TDatabase db;
   db.SetHandle(this);
-  std::vector<StoredArg> a;
-  a.reserve(args.size());
-  for (const auto& v : args) a.push_back(StoredArg{"", v, false});
-  StoredCall call(db, routine, std::move(a));
+  StoredCall call(db, routine, PositionalArgs(args));
   return registry_->Call(call);
 }
 

@@ -9,7 +9,28 @@
 #include "platform/data/Session.h"
 
 namespace data {
-namespace {}  // namespace
+namespace {
+
+// Exact name first; a name without its schema resolves when exactly one
+// registered name ends with it (the host's public synonyms).
+template <typename T>
+const T* FindByName(const std::map<std::string, T>& all, const std::string& name) {
+  std::string n = UpperName(name);
+  auto it = all.find(n);
+  if (it != all.end()) return &it->second;
+  const T* found = nullptr;
+  std::string suffix = "." + n;
+  for (const auto& [key, routine] : all) {
+    if (key.size() > suffix.size() &&
+        key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      if (found) return nullptr;  // ambiguous
+      found = &routine;
+    }
+  }
+  return found;
+}
+
+}  // namespace
 
 int StoredCall::IndexOf(const std::string& name) const {
   std::string n = UpperName(name);
@@ -65,19 +86,7 @@ bool StoredCodeRegistry::Contains(const std::string& name) const {
 }
 
 const StoredRoutine* StoredCodeRegistry::Find(const std::string& name) const {
-  std::string n = UpperName(name);
-  auto it = routines_.find(n);
-  if (it != routines_.end()) return &it->second;
-  const StoredRoutine* found = nullptr;
-  std::string suffix = "." + n;
-  for (const auto& [key, routine] : routines_) {
-    if (key.size() > suffix.size() &&
-        key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0) {
-      if (found) return nullptr;  // ambiguous
-      found = &routine;
-    }
-  }
-  return found;
+  return FindByName(routines_, name);
 }
 
 std::vector<std::string> StoredCodeRegistry::Names() const {
@@ -91,19 +100,7 @@ void StoredCodeRegistry::RegisterPipelined(const std::string& name, PipelinedRou
 }
 
 const PipelinedRoutine* StoredCodeRegistry::FindPipelined(const std::string& name) const {
-  std::string n = UpperName(name);
-  auto it = pipelined_.find(n);
-  if (it != pipelined_.end()) return &it->second;
-  const PipelinedRoutine* found = nullptr;
-  std::string suffix = "." + n;
-  for (const auto& [key, routine] : pipelined_) {
-    if (key.size() > suffix.size() &&
-        key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0) {
-      if (found) return nullptr;  // ambiguous
-      found = &routine;
-    }
-  }
-  return found;
+  return FindByName(pipelined_, name);
 }
 
 std::vector<std::vector<rtl::Variant>> StoredCodeRegistry::CallPipelined(StoredCall& call) const {
