@@ -102,7 +102,14 @@ TEST_F(PipelinedTest, ReadsRowsWithBindsWhereAndOrderThroughAQuery) {
   q.ParamByName("TABELA")->SetAsString("A");
   q.ParamByName("PRODUTO")->Clear();
   q.ParamByName("MINIMO")->SetAsFloat(1);
+  // The rows are worked out once per opening, whatever the engine asks first.
+  int chamadas = 0;
+  db_->StoredCode().OnCall = [&](const StoredCall& c) {
+    if (c.Routine() == "ZELTA_VEN.PKG_TESTE_TF.PPL_PRECO") ++chamadas;
+  };
   q.Open();
+  db_->StoredCode().OnCall = nullptr;
+  EXPECT_EQ(chamadas, 1);
   ASSERT_EQ(q.FieldCount(), 3);
   std::string got;
   for (; !q.Eof(); q.Next())
@@ -225,6 +232,34 @@ TEST_F(PipelinedTest, RoutineRegisteredLaterOrAgainIsRead) {
   EXPECT_EQ(Rows(sql), "2|12,5|L2");
   db_->StoredCode().RegisterPipelined("ZELTA.PKG_LOTE_TF.PPL_LOTES", lotes(4));
   EXPECT_EQ(Rows(sql), "3|22,5|L2");
+}
+
+TEST_F(PipelinedTest, RoutineFirstReadWhileAnotherRuns) {
+  // The inner function is made readable while the outer one's statement is running.
+  db_->StoredCode().RegisterPipelined("ZELTA.PKG_ANINHADO_TF.PPL_DENTRO",
+                                      PipelinedRoutine{{"N NUMBER"}, 1, [](StoredCall& c) {
+                                                         Linhas rows;
+                                                         for (long long i = 1;
+                                                              i <= c.Arg(0).AsInteger(); ++i)
+                                                           rows.push_back({rtl::Variant(i)});
+                                                         return rows;
+                                                       }});
+  db_->StoredCode().RegisterPipelined(
+      "ZELTA.PKG_ANINHADO_TF.PPL_FORA",
+      PipelinedRoutine{{"TOTAL NUMBER"}, 1, [](StoredCall& c) {
+                         Linhas rows;
+                         rows.push_back({rtl::Variant(c.Arg(0))});
+                         TQuery q(&c.Database());
+                         q.SetSQLText(
+                             "SELECT SUM(N) FROM "
+                             "TABLE(ZELTA.PKG_ANINHADO_TF.PPL_DENTRO(:N))");
+                         q.ParamByName("N")->SetValue(c.Arg(0));
+                         q.Open();
+                         rows.push_back({q.Fields()[0]->Value()});
+                         return rows;
+                       }});
+  EXPECT_EQ(Rows("SELECT TOTAL FROM TABLE(ZELTA.PKG_ANINHADO_TF.PPL_FORA(4)) ORDER BY TOTAL"),
+            "4;10");
 }
 
 TEST_F(PipelinedTest, ErrorsOfTheRoutineAndOfTheCallReachTheCaller) {
