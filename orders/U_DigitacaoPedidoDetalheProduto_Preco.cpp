@@ -54,6 +54,15 @@ double Valido(const std::string& texto) {
   }
 }
 
+// The clerk's commission rights, from her employee row.
+void DireitosComissao(data::TQuery& q) {
+  q.SetSQLText(
+      "SELECT F.PERMITE_VISUALIZAR_COMISSAO, F.MODO_ALTERACAO_COMISSAO"
+      "  FROM ZELTA_RH.FUNCIONARIO F WHERE UPPER(F.USERNAME) = UPPER(:USUARIO)");
+  q.ParamByName("USUARIO")->SetValue(UsuarioAtual());
+  q.Open();
+}
+
 }  // namespace
 
 void TF_DigitacaoPedidoDetalheProduto::CriaControlesPreco() {
@@ -274,14 +283,11 @@ bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarPreco(double tabela) {
 }
 
 bool TF_DigitacaoPedidoDetalheProduto::ValidaPermissaoUsuario(double comissao) {
-  data::TQuery* f = Q_Parametro_Funcionario;
-  if (!f->Active()) {
-    f->ParamByName("USUARIO")->SetValue(UsuarioAtual());
-    f->Open();
-  }
+  data::TQuery f(&Database1());
+  DireitosComissao(f);
   const std::string recusa =
-      itempreco::RecusaComissao(static_cast<int>(Num(f, "PERMITE_VISUALIZAR_COMISSAO")),
-                                Valor(f, "MODO_ALTERACAO_COMISSAO"), comissao, OldComissao);
+      itempreco::RecusaComissao(static_cast<int>(Num(&f, "PERMITE_VISUALIZAR_COMISSAO")),
+                                Valor(&f, "MODO_ALTERACAO_COMISSAO"), comissao, OldComissao);
   if (recusa.empty()) return true;
   Informa(recusa);
   return false;
@@ -365,13 +371,10 @@ bool TF_DigitacaoPedidoDetalheProduto::ComissaoVisivel() {
   Q_Comissao->Close();
   Q_Comissao->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(Valor(Pedido(), "SEQUENCIAL_PEDIDO"));
   Q_Comissao->Open();
-  data::TQuery* f = Q_Parametro_Funcionario;
-  if (!f->Active()) {
-    f->ParamByName("USUARIO")->SetValue(UsuarioAtual());
-    f->Open();
-  }
+  data::TQuery f(&Database1());
+  DireitosComissao(f);
   return Num(Q_Comissao, "ALTERA_COMISSAO_ITEM_PEDIDO") == 1 &&
-         Num(f, "PERMITE_VISUALIZAR_COMISSAO") == 1;
+         Num(&f, "PERMITE_VISUALIZAR_COMISSAO") == 1;
 }
 
 rtl::Variant TF_DigitacaoPedidoDetalheProduto::ComissaoProposta() {

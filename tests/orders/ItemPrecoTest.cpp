@@ -2,12 +2,16 @@
 // right and the checks of a table chosen for one item.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "orders/ItemPreco.h"
+#include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "platform/data/StoredCode.h"
+#include "platform/rtl/Exceptions.h"
 #include "tests/orders/PedidosFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -219,6 +223,164 @@ TEST_F(ItemPrecoBancoTest, FuncoesDoBancoDePrecos) {
   EXPECT_DOUBLE_EQ(
       Scalar("SELECT ZELTA_VEN.PKG_ITEM_PEDIDO.PESO_MEDIO(1, 1, SYSDATE, 1) FROM DUAL").AsFloat(),
       2.5);
+}
+
+// The item window over order 600's items, its item query carrying the columns the price side
+// reads; `f` works on item `item` (0: a new item).
+class JanelaPrecoTest : public ItemPrecoBancoTest {
+ public:
+  JanelaPrecoTest() {
+    Pedido({.chave = 600});
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET PESO_LIQUIDO = 2.5, CODIGO_MATERIAL = 7 WHERE"
+         " SEQUENCIAL_PRODUTO = 1");
+    Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+         " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA,"
+         " CODIGO_UNIDADE_MEDIDA, COMISSAO, SEQUENCIAL_TABELA_PRECO) VALUES (601, 600, 1, 3, 10,"
+         " 'U', 'KG', 3, 1)");
+  }
+  void NaJanela(const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& f) {
+    NoDetalhe(600, [&](TF_DigitacaoPedidoDetalhe& d) {
+      data::TQuery* q = d.Q_Item_Pedido;
+      q->Close();
+      q->BeforeOpen = nullptr;
+      q->SetSQLText(
+          "SELECT IT.*, PR.CODIGO_PRODUTO, PR.DESCRICAO NOME,"
+          " CAST(NULL AS VARCHAR2(20)) CODIGO_PRODUTO_FATURAMENTO,"
+          " CAST(NULL AS VARCHAR2(120)) NOME_PRODUTO_FATURAMENTO,"
+          " CAST(NULL AS VARCHAR2(60)) DESC_UNIDADE_MEDIDA_FAT"
+          " FROM ZELTA_VEN.ITEM_PEDIDO IT JOIN ZELTA_VEN.PRODUTO PR"
+          " ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO"
+          " WHERE IT.SEQUENCIAL_PEDIDO = 600 ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO");
+      q->Open();
+      auto* w = new TF_DigitacaoPedidoDetalheProduto(&d);
+      q->Edit();
+      f(*w);
+      q->Cancel();
+      delete w;
+    });
+  }
+  static double Campo(TF_DigitacaoPedidoDetalheProduto& w, const char* c) {
+    return w.Item()->FieldByName(c)->AsFloat();
+  }
+};
+
+TEST_F(JanelaPrecoTest, TotalEPesoMedio) {
+  NaJanela([&](TF_DigitacaoPedidoDetalheProduto& w) {
+    // 3 units priced per kilo at 10.00, 2.5 kg each.
+    w.Valor_Total();
+    EXPECT_DOUBLE_EQ(Campo(w, "VALOR_TOTAL"), 75.0);
+    EXPECT_EQ(w.lbDescMedia->Caption(), "Peso Médio :");
+    EXPECT_EQ(w.lbMedia->Caption(), "2,500");
+    w.Item()->FieldByName("DESCONTO")->SetAsFloat(10);
+    w.Valor_Total();
+    EXPECT_DOUBLE_EQ(Campo(w, "VALOR_TOTAL"), 67.5);
+    // Weighed: 10 kg of 4 kg units is 3 units (2.5 goes up).
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET PESO_LIQUIDO = 4 WHERE SEQUENCIAL_PRODUTO = 1");
+    w.Item()->FieldByName("TIPO_UNIDADE_MEDIDA")->SetAsString("P");
+    w.Item()->FieldByName("QUANTIDADE")->SetAsFloat(10);
+    w.CalculaPesoMedio();
+    EXPECT_EQ(w.lbDescMedia->Caption(), "Unidade Média :");
+    EXPECT_EQ(w.lbMedia->Caption(), "3");
+    EXPECT_EQ(w.MediaQuantidade, 3);
+    // An expedited item shows its own average.
+    Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 12, QUANTIDADE_EXPEDIDO = 5"
+         " WHERE SEQUENCIAL_ITEM_PEDIDO = 601");
+    w.Item()->FieldByName("EXPEDIDO_ITEM")->SetAsInteger(1);
+    w.Item()->FieldByName("TIPO_UNIDADE_MEDIDA")->SetAsString("U");
+    w.CalculaPesoMedio();
+    EXPECT_EQ(w.lbMedia->Caption(), "2,400");
+    EXPECT_DOUBLE_EQ(w.xPeso, 2.4);
+  });
+}
+
+TEST_F(JanelaPrecoTest, ComissaoDoItemEmEdicaoEDireitos) {
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET ALTERA_COMISSAO_ITEM_PEDIDO = 1");
+  Exec("UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_VISUALIZAR_COMISSAO = 1,"
+       " MODO_ALTERACAO_COMISSAO = 0 WHERE USERNAME = 'MSILVA'");
+  NaJanela([&](TF_DigitacaoPedidoDetalheProduto& w) {
+    // Shown for alteration: the edit appears and the proposed commission is the baseline.
+    w.MostraComissao();
+    EXPECT_TRUE(w.DBEdit1->Visible());
+    EXPECT_DOUBLE_EQ(w.OldComissao, 2.5);
+    w.OldComissao = 0;
+    // The product entry keeps the item's commission and moves only the baseline.
+    EXPECT_TRUE(w.ComissaoEntradaProduto());
+    EXPECT_DOUBLE_EQ(Campo(w, "COMISSAO"), 3);
+    EXPECT_DOUBLE_EQ(w.OldComissao, 2.5);
+    // Mode 0 may not reduce below the baseline.
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Usuário não possui permissão para reduzir o percentual de comissão!");
+    EXPECT_FALSE(w.ValidaPermissaoUsuario(2));
+    EXPECT_TRUE(w.ValidaPermissaoUsuario(2.5));
+    EXPECT_TRUE(w.ValidaPermissaoUsuario(4));
+    // An item without commission takes the proposed one.
+    w.Item()->FieldByName("COMISSAO")->Clear();
+    EXPECT_TRUE(w.ComissaoEntradaProduto());
+    EXPECT_DOUBLE_EQ(Campo(w, "COMISSAO"), 2.5);
+  });
+}
+
+TEST_F(JanelaPrecoTest, TabelaDoItemTrocadaLimpaOProdutoERecusa) {
+  Exec("INSERT INTO ZELTA_VEN.OCORRENCIA_TABELA_PRECO (ID_OCORRENCIA_TABELA_PRECO,"
+       " SEQUENCIAL_TABELA_PRECO, DATA, SITUACAO) VALUES (9, 2, :D, 'B')",
+       {{"D", pedidoteste::kHoje}});
+  NaJanela([&](TF_DigitacaoPedidoDetalheProduto& w) {
+    w.vMultiTabelaAppPedido = true;
+    w.PreparaListaTabelaPreco();
+    EXPECT_TRUE(w.pnlTabelaPreco->Visible());
+    EXPECT_FALSE(w.cmbTabelaPreco->Enabled());  // an item being altered keeps its table
+    w.vSequencialTabelaPreco = 1;
+    w.Q_TabelaPreco->Close();
+    w.Q_TabelaPreco->SetSQLText("SELECT * FROM ZELTA_VEN.TABELA_PRECO ORDER BY 1");
+    w.Q_TabelaPreco->Open();
+    w.cmbTabelaPreco->RefreshList();
+    // The same table does nothing.
+    w.cmbTabelaPrecoExit(w.cmbTabelaPreco);
+    EXPECT_EQ(w.Item()->FieldByName("CODIGO_PRODUTO")->AsString(), "1001");
+    // Another table clears the product and is refused while blocked.
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Não é possível realizar esta operação com uma Tabela Bloqueada!");
+    EXPECT_THROW(w.cmbTabelaPreco->UserPick(1), rtl::EAbort);
+    EXPECT_TRUE(w.Item()->FieldByName("CODIGO_PRODUTO")->IsNull());
+    EXPECT_DOUBLE_EQ(w.vSequencialTabelaPreco, 2);
+  });
+}
+
+TEST_F(JanelaPrecoTest, CriterioDeFaturamento) {
+  Exec("INSERT INTO ZELTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('CX',"
+       " 'CAIXA')");
+  Exec("INSERT INTO ZELTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('PC',"
+       " 'PEÇA')");
+  Exec("INSERT INTO ZELTA_MAT.CONVERSAO_UNIDADE (ID_CONVERSAO_UNIDADE, CODIGO_MATERIAL,"
+       " CODIGO_UNIDADE_MEDIDA, FATOR) VALUES (1, 7, 'CX', 12)");
+  NaJanela([&](TF_DigitacaoPedidoDetalheProduto& w) {
+    data::TDataSet* i = w.Item();
+    i->FieldByName("CODIGO_PRODUTO_FATURAMENTO")->SetAsString("1001");
+    w.DBEdit4Exit(w.DBEdit4);
+    EXPECT_EQ(i->FieldByName("NOME_PRODUTO_FATURAMENTO")->AsString(), "PICANHA RESFRIADA");
+    i->FieldByName("UNIDADE_MEDIDA_FATURAMENTO")->SetAsString("CX");
+    w.DBEdit6Exit(w.DBEdit6);
+    EXPECT_EQ(i->FieldByName("DESC_UNIDADE_MEDIDA_FAT")->AsString(), "CAIXA");
+    i->FieldByName("UNIDADE_MEDIDA_FATURAMENTO")->SetAsString("PC");
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Unidade de Medida não permitida! É preciso cadastrar esta unidade de "
+                    "medida nas conversões de unidade do cadastro de produto.");
+    EXPECT_THROW(w.DBEdit6Exit(w.DBEdit6), rtl::EAbort);
+    EXPECT_TRUE(i->FieldByName("DESC_UNIDADE_MEDIDA_FAT")->IsNull());
+    // The billing total is kept whole.
+    i->FieldByName("QUANTIDADE_FATURAMENTO")->SetAsFloat(3);
+    i->FieldByName("VALOR_UNITARIO_FATURAMENTO")->SetAsFloat(1.2345);
+    w.DBEdit8Exit(w.DBEdit8);
+    EXPECT_NEAR(Campo(w, "VALOR_TOTAL_FATURAMENTO"), 3.7035, 1e-9);
+    i->FieldByName("UNIDADE_MEDIDA_FATURAMENTO")->SetAsString("CX");
+    w.DBEdit6Exit(w.DBEdit6);
+    w.PageControl1->SetActivePage(w.tabCriterioFaturamento);
+    testsupport::Screenshot(w, "F_DigitacaoPedidoDetalheProduto_CriterioFaturamento");
+    w.Valor_Total();
+    w.MostraComissao();
+    w.PageControl1->SetActivePage(w.tabGeral);
+    testsupport::Screenshot(w, "F_DigitacaoPedidoDetalheProduto_Preco");
+  });
 }
 
 }  // namespace
