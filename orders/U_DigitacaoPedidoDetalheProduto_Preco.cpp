@@ -14,6 +14,7 @@
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
+using cabecalho::Define;
 using cabecalho::EmEdicao;
 using cabecalho::Num;
 using cabecalho::Txt;
@@ -25,15 +26,6 @@ namespace {
 
 constexpr std::uint16_t kF3 = 114;
 
-void Poe(data::TDataSet* d, const char* campo, const rtl::Variant& v) {
-  if (!d || !d->Active()) return;
-  data::TField* f = d->FindField(campo);
-  if (!f) return;
-  if (v.IsNull())
-    f->Clear();
-  else
-    f->SetValue(v);
-}
 bool Vazio(data::TDataSet* d, const char* campo) {
   return Valor(d, campo).IsNull();
 }
@@ -207,7 +199,7 @@ void TF_DigitacaoPedidoDetalheProduto::Valor_Total() {
       Num(item, "VALOR_UNITARIO"), Num(item, "QUANTIDADE"), Num(item, "DESCONTO"),
       Txt(item, "TIPO_UNIDADE_MEDIDA"), Txt(item, "CODIGO_UNIDADE_MEDIDA"), xPeso, semArredondar);
   EmEdicao(item);
-  Poe(item, "VALOR_TOTAL", total);
+  Define(item, "VALOR_TOTAL", total);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::CalculaPesoMedio() {
@@ -312,7 +304,7 @@ bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem() {
 void TF_DigitacaoPedidoDetalheProduto::CalculaValorFaturamento() {
   data::TDataSet* item = Item();
   EmEdicao(item);
-  Poe(item, "VALOR_TOTAL_FATURAMENTO",
+  Define(item, "VALOR_TOTAL_FATURAMENTO",
       Num(item, "QUANTIDADE_FATURAMENTO") * Num(item, "VALOR_UNITARIO_FATURAMENTO"));
 }
 
@@ -345,7 +337,7 @@ void TF_DigitacaoPedidoDetalheProduto::PreparaListaTabelaPreco() {
     const rtl::Variant daOrdem = Valor(pedido, "SEQUENCIAL_TABELA_PRECO");
     Q_TabelaPreco->Locate("SEQUENCIAL_TABELA_PRECO", daOrdem);
     cmbTabelaPreco->SetKeyValue(daOrdem);
-    Poe(item, "SEQUENCIAL_TABELA_PRECO", Valor(Q_TabelaPreco, "SEQUENCIAL_TABELA_PRECO"));
+    Define(item, "SEQUENCIAL_TABELA_PRECO", Valor(Q_TabelaPreco, "SEQUENCIAL_TABELA_PRECO"));
   } else {
     cmbTabelaPreco->SetEnabled(false);
     Q_TabelaPreco->Locate("SEQUENCIAL_TABELA_PRECO", Valor(item, "SEQUENCIAL_TABELA_PRECO"));
@@ -409,16 +401,16 @@ void TF_DigitacaoPedidoDetalheProduto::PrecoEntradaProduto() {
   const std::string produto = Txt(item, "CODIGO_PRODUTO");
   const bool acrescer = Num(pedido, "CONDICAO_DESCONTO_ACRESCER") == 1;
   if (lista && lista->vQtdeNegociadaPorItem) {
-    Poe(item, "VALOR_UNITARIO", PrecoItemTabela(produto));
+    Define(item, "VALOR_UNITARIO", PrecoItemTabela(produto));
   } else if (Inserindo()) {
     const char* unidade =
         Detalhe()->vExigeInfQtdeAuxiliar == 1 ? "CODIGO_UNIDADE_PESO" : "UNIDADE";
-    Poe(item, "CODIGO_UNIDADE_MEDIDA",
+    Define(item, "CODIGO_UNIDADE_MEDIDA",
         BuscaValor("ZELTA_VEN.PRODUTO", unidade, "CODIGO_PRODUTO", produto));
-    if (!(AlteraPreco && !acrescer)) Poe(item, "VALOR_UNITARIO", PrecoItemTabela(produto));
+    if (!(AlteraPreco && !acrescer)) Define(item, "VALOR_UNITARIO", PrecoItemTabela(produto));
   } else if (produto != Old_produto ||
              (Vazio(item, "VALOR_UNITARIO") && (!AlteraPreco || acrescer))) {
-    Poe(item, "VALOR_UNITARIO", PrecoItemTabela(produto));
+    Define(item, "VALOR_UNITARIO", PrecoItemTabela(produto));
   }
 }
 
@@ -434,7 +426,7 @@ bool TF_DigitacaoPedidoDetalheProduto::ComissaoEntradaProduto() {
   const bool inserindo = Inserindo();
   EmEdicao(item);
   if (inserindo || Vazio(item, "COMISSAO")) {
-    Poe(item, "COMISSAO", comissao);
+    Define(item, "COMISSAO", comissao);
     OldComissao = comissao.IsNull() ? 0 : comissao.AsFloat();
   } else {
     OldComissao = comissao.IsNull() ? 0 : comissao.AsFloat();
@@ -449,12 +441,12 @@ void TF_DigitacaoPedidoDetalheProduto::PrecoMudancaQuantidade() {
   const std::string produto = Txt(item, "CODIGO_PRODUTO");
   const bool acrescer = Num(Pedido(), "CONDICAO_DESCONTO_ACRESCER") == 1;
   if (lista && lista->vQtdeNegociadaPorItem) {
-    Poe(item, "VALOR_UNITARIO", PrecoItemTabela(produto));
+    Define(item, "VALOR_UNITARIO", PrecoItemTabela(produto));
   } else if ((Inserindo() && Detalhe()->vExigeInfQtdeAuxiliar == 1) ||
              (!Inserindo() && Vazio(item, "VALOR_UNITARIO"))) {
-    if (!(AlteraPreco && !acrescer)) Poe(item, "VALOR_UNITARIO", PrecoItemTabela(produto));
+    if (!(AlteraPreco && !acrescer)) Define(item, "VALOR_UNITARIO", PrecoItemTabela(produto));
   }
-  if (Num(item, "ID_CAMPANHA_FIFO") != 0) Poe(item, "VALOR_UNITARIO", PrecoItemTabela(produto));
+  if (Num(item, "ID_CAMPANHA_FIFO") != 0) Define(item, "VALOR_UNITARIO", PrecoItemTabela(produto));
 }
 
 void TF_DigitacaoPedidoDetalheProduto::TrocaTabelaItem(bool entradaProduto) {
@@ -463,8 +455,8 @@ void TF_DigitacaoPedidoDetalheProduto::TrocaTabelaItem(bool entradaProduto) {
   vSequencialTabelaPreco = escolhida;
   data::TDataSet* item = Item();
   EmEdicao(item);
-  Poe(item, "CODIGO_PRODUTO", {});
-  Poe(item, "NOME", {});
+  Define(item, "CODIGO_PRODUTO", {});
+  Define(item, "NOME", {});
   if (entradaProduto) Codigo_ProdutoExit(Codigo_Produto);
   validaTabelaPrecoItem();
 }
@@ -502,7 +494,7 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit4Exit(TObject*) {
                                                         "CODIGO_PRODUTO", codigo);
   if (Txt(item, "NOME_PRODUTO_FATURAMENTO") == (nome.IsNull() ? "" : nome.AsString())) return;
   EmEdicao(item);
-  Poe(item, "NOME_PRODUTO_FATURAMENTO", nome);
+  Define(item, "NOME_PRODUTO_FATURAMENTO", nome);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit4KeyDown(TObject*, std::uint16_t& Key) {
@@ -535,7 +527,7 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit6Exit(TObject*) {
   if (unidade.empty()) {
     if (!Vazio(item, "DESC_UNIDADE_MEDIDA_FAT")) {
       EmEdicao(item);
-      Poe(item, "DESC_UNIDADE_MEDIDA_FAT", {});
+      Define(item, "DESC_UNIDADE_MEDIDA_FAT", {});
     }
     return;
   }
@@ -548,12 +540,12 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit6Exit(TObject*) {
   q.Open();
   EmEdicao(item);
   if (q.Eof()) {
-    Poe(item, "DESC_UNIDADE_MEDIDA_FAT", {});
+    Define(item, "DESC_UNIDADE_MEDIDA_FAT", {});
     Aviso("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas "
           "conversões de unidade do cadastro de produto.");
     rtl::Abort();
   }
-  Poe(item, "DESC_UNIDADE_MEDIDA_FAT", q.Fields().Fields(0)->Value());
+  Define(item, "DESC_UNIDADE_MEDIDA_FAT", q.Fields().Fields(0)->Value());
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit6KeyDown(TObject*, std::uint16_t& Key) {
