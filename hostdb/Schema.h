@@ -133,5 +133,7 @@ std::span<const SchemaObject> SchemaRecebimentoBanco();
 std::span<const SchemaObject> SchemaPedidoCabecalhoPainel();
 // Which of a client's price tables is its default (Schema_PedidoCabecalhoTabela.cpp).
 std::span<const SchemaObject> SchemaPedidoCabecalhoTabela();
+// An order item's stock, campaign and shipping criteria (Schema_ItemEstoque.cpp).
+std::span<const SchemaObject> SchemaItemEstoque();
 
 }  // namespace hostdb

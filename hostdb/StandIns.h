@@ -124,4 +124,7 @@ void RegisterMonitoringStandIns(data::TDatabase& db);
 // The returns package of the returns wizard (StandInsDevolucaoPedido.cpp); part of RegisterStandIns.
 void RegisterReturnStandIns(data::TDatabase& db);
 
+// The stock functions of an order item (StandInsItemEstoque.cpp); part of RegisterStandIns.
+void RegisterItemStockStandIns(data::TDatabase& db);
+
 }  // namespace hostdb
