@@ -1,12 +1,24 @@
 #include "orders/EstoqueItemPedido.h"
 
-#include "hostdb/Sql.h"
+#include <initializer_list>
+#include <utility>
+
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace estoqueitem {
 
 namespace {
+
+// First column of the first row, the values bound by name; null without a row.
+rtl::Variant Scalar(data::TDatabase& db, const std::string& sql,
+                    std::initializer_list<std::pair<const char*, rtl::Variant>> binds = {}) {
+  data::TQuery q(&db);
+  q.SetSQLText(sql);
+  for (const auto& [nome, valor] : binds) q.ParamByName(nome)->SetValue(valor);
+  q.Open();
+  return q.IsEmpty() ? rtl::Variant() : q.Fields()[0]->Value();
+}
 
 double Numero(const rtl::Variant& v) {
   return v.IsNull() ? 0.0 : v.AsFloat();
@@ -17,7 +29,7 @@ double Numero(const rtl::Variant& v) {
 double QuantidadeExpedida(data::TDatabase& db, const rtl::Variant& item,
                           const std::string& tipoUnidade) {
   if (item.IsNull()) return 0.0;
-  return Numero(hostdb::Scalar(
+  return Numero(Scalar(
       db,
       tipoUnidade == "U"
           ? "SELECT SUM(NVL(QUANTIDADE_EXPEDIDO, 0)) FROM ZELTA_VEN.ITEM_PEDIDO"
@@ -37,7 +49,7 @@ void VerificaExpedicao(data::TDatabase& db, const rtl::Variant& item,
 }
 
 int LeBloqueiaFormaExpedicao(data::TDatabase& db, const rtl::Variant& empresa) {
-  return static_cast<int>(Numero(hostdb::Scalar(
+  return static_cast<int>(Numero(Scalar(
       db,
       "SELECT NVL(BLOQUEIA_FORMA_EXPEDICAO, 0) FROM ZELTA_VEN.PARAMETROS"
       " WHERE CODIGO_EMPRESA = :E",
@@ -47,7 +59,7 @@ int LeBloqueiaFormaExpedicao(data::TDatabase& db, const rtl::Variant& empresa) {
 bool PermiteAlterarFormaExpedicao(data::TDatabase& db, const rtl::Variant& empresa,
                                   const rtl::Variant& bloqueiaPedido) {
   if (LeBloqueiaFormaExpedicao(db, empresa) == 1)
-    return Numero(hostdb::Scalar(db,
+    return Numero(Scalar(db,
                                  "SELECT COUNT(*) FROM ZELTA_VEN.USUARIO_FORMA_EXPEDICAO"
                                  " WHERE CODIGO_EMPRESA = :E AND UPPER(USUARIO) = UPPER(USER)",
                                  {{"E", empresa}})) > 0;
@@ -55,7 +67,7 @@ bool PermiteAlterarFormaExpedicao(data::TDatabase& db, const rtl::Variant& empre
 }
 
 bool ExpedicaoManualSimplificada(data::TDatabase& db, const rtl::Variant& empresa) {
-  return Numero(hostdb::Scalar(db,
+  return Numero(Scalar(db,
                                "SELECT NVL(EXPEDICAO_MANUAL_SIMPLIFICADA, 0)"
                                " FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
                                {{"E", empresa}})) == 1;
@@ -63,7 +75,7 @@ bool ExpedicaoManualSimplificada(data::TDatabase& db, const rtl::Variant& empres
 
 int VersaoEstoqueComercial(data::TDatabase& db) {
   const rtl::Variant v =
-      hostdb::Scalar(db, "SELECT VERSAO_ESTOQUE_COMERCIAL FROM ZELTA.CONFIG_ZELTA");
+      Scalar(db, "SELECT VERSAO_ESTOQUE_COMERCIAL FROM ZELTA.CONFIG_ZELTA");
   return v.IsNull() ? 1 : static_cast<int>(v.AsFloat());
 }
 
@@ -96,7 +108,7 @@ std::string SqlDisponibilidade() {
 }
 
 rtl::Variant MaterialProduto(data::TDatabase& db, const std::string& codigoProduto) {
-  return hostdb::Scalar(db,
+  return Scalar(db,
                         "SELECT CODIGO_MATERIAL FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :C",
                         {{"C", codigoProduto}});
 }
@@ -104,7 +116,7 @@ rtl::Variant MaterialProduto(data::TDatabase& db, const std::string& codigoProdu
 bool HaCampanhaParaProduto(data::TDatabase& db, const TPedidoCampanha& pedido,
                            const rtl::Variant& sequencialProduto) {
   if (sequencialProduto.IsNull() || pedido.emissao.IsNull()) return false;
-  return Numero(hostdb::Scalar(
+  return Numero(Scalar(
              db,
              "SELECT COUNT(*) FROM ZELTA_VEN.CAMPANHA_FIFO C"
              " WHERE C.CODIGO_EMPRESA = :E"
@@ -152,7 +164,7 @@ bool CampanhaVigente(data::TDatabase& db, const rtl::Variant& campanha,
                      const std::string& codigoProduto, const rtl::Variant& empresa,
                      const rtl::Variant& emissao) {
   if (campanha.IsNull() || emissao.IsNull()) return false;
-  return Numero(hostdb::Scalar(
+  return Numero(Scalar(
              db,
              "SELECT COUNT(*) FROM ZELTA_VEN.CAMPANHA_FIFO C, ZELTA_VEN.CAMPANHA_FIFO_ITEM CI,"
              " ZELTA_VEN.PRODUTO P"
@@ -188,7 +200,7 @@ double TotalCriterios(data::TDatabase& db, const rtl::Variant& item, double peso
                       bool alterando, double quantidade) {
   double total = item.IsNull()
                      ? 0.0
-                     : Numero(hostdb::Scalar(
+                     : Numero(Scalar(
                            db,
                            "SELECT SUM(NVL(C.QUANTIDADE, 0)) FROM ZELTA_VEN.CRITERIO_EXPEDICAO C,"
                            " ZELTA_VEN.ITEM_PEDIDO I"
