@@ -136,5 +136,7 @@ std::span<const SchemaObject> SchemaPedidoCabecalhoTabela();
 // The price columns, table types, commission rights and unit conversions an order item's
 // pricing reads (Schema_ItemPreco.cpp).
 std::span<const SchemaObject> SchemaItemPreco();
+// An order item's stock, campaign and shipping criteria (Schema_ItemEstoque.cpp).
+std::span<const SchemaObject> SchemaItemEstoque();
 
 }  // namespace hostdb
