@@ -133,5 +133,8 @@ std::span<const SchemaObject> SchemaRecebimentoBanco();
 std::span<const SchemaObject> SchemaPedidoCabecalhoPainel();
 // Which of a client's price tables is its default (Schema_PedidoCabecalhoTabela.cpp).
 std::span<const SchemaObject> SchemaPedidoCabecalhoTabela();
+// An order item's pallet and box reservations, the warehouse places and the export references
+// (Schema_ItemReserva.cpp).
+std::span<const SchemaObject> SchemaItemReserva();
 
 }  // namespace hostdb
