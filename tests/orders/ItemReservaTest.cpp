@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "orders/ReservasItem.h"
+#include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "orders/U_DigitacaoPedidoDetalheReservaCaixa.h"
 #include "orders/U_DigitacaoPedidoDetalheReservaPallet.h"
@@ -323,6 +324,118 @@ TEST_F(ExportacaoIndiretaTest, DialogoDaNotaReferenciada) {
     dlg->SetModalResult(vcl::mrCancel);
   });
   dlg->NovoRegistro(*q);
+}
+
+// The item window of an order's item: created on the order detail as its add and alter
+// buttons create it, on the item the detail's item list stands on.
+class JanelaItemReservaTest : public ItemReservaTest {
+ protected:
+  JanelaItemReservaTest() {
+    Exec("INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA,"
+         " CONSULTA_SIT_CLIENTE_SEFAZ, SUB_OPERACAO, VENDA_EXPORTACAO_INDIRETA) VALUES (2,"
+         " 'EXPORTAÇÃO INDIRETA', 1, 0, 'EXP', 1)");
+    Pedido({.chave = 2, .categoria = 2});
+    Item(2, 2, 1000, 21.4);
+  }
+  void NaJanela(int pedido, const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& f) {
+    NoDetalhe(pedido, [&](TF_DigitacaoPedidoDetalhe& d) {
+      auto* janela = new TF_DigitacaoPedidoDetalheProduto(&d);
+      std::unique_ptr<vcl::TForm> libera(janela);
+      d.Q_Item_Pedido->First();
+      janela->Show();
+      f(*janela);
+    });
+  }
+};
+
+TEST_F(JanelaItemReservaTest, ReservasNaJanelaDoItem) {
+  Exec("INSERT INTO ZELTA_VEN.ITEM_RESERVA_CAIXA (ID_ITEM_RESERVA_CAIXA, SEQUENCIAL_ITEM_PEDIDO,"
+       " ID_LOTE_ENTRADA, DATA_RESERVA, USUARIO_RESERVA) VALUES (1, 1, 1020, SYSDATE, 'MSILVA')");
+  NaJanela(1, [&](TF_DigitacaoPedidoDetalheProduto& w) {
+    w.AtualizaDadosReserva();
+    EXPECT_EQ(w.lblTotalItem->Caption(), "10");
+    EXPECT_EQ(w.lblFaltam->Caption(), "09");
+    // A pallet of 8 boxes, through the pallet dialog.
+    for (int c = 0; c < 2; ++c) Caixa(1100 + c, 501, pedidoteste::kHoje - 5.0);
+    dialogos.Modal("F_DigitacaoPedidoDetalheReservaPallet", [&](vcl::TForm& form) {
+      auto& d = dynamic_cast<TF_DigitacaoPedidoDetalheReservaPallet&>(form);
+      ASSERT_EQ(d.grdSelecaoDBTableView1->CellText(0, 6), "8");
+      d.grdSelecaoDBTableView1->UserToggleCheck(0, 0);
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes);
+      vcl::UserClick(d.B_Grava);
+    });
+    vcl::UserClick(w.btnReservaPallet);
+    EXPECT_EQ(w.TOTAL_RESERVA, 9);
+    EXPECT_EQ(w.lblTotalItem->Caption(), "10");
+    EXPECT_EQ(w.lblFaltam->Caption(), "01");
+    EXPECT_EQ(w.viewReservaPallet->CellText(0, 0), "501");
+    EXPECT_EQ(w.viewReservaPallet->CellText(0, 4), "8");
+    EXPECT_EQ(w.viewReservaCaixa->CellText(0, 0), "1020");
+    w.PageControl1->SetActivePage(w.tabCriterioExpedicao);
+    testsupport::Screenshot(w, "item-reservas");
+    // The clerk removes the box: "No" keeps it, "Yes" removes it at once.
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Deseja excluir a Caixa da reserva?");
+    vcl::UserClick(w.btnExcluiReservaCaixa);
+    EXPECT_EQ(w.TOTAL_RESERVA, 9);
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir a Caixa da reserva?");
+    vcl::UserClick(w.btnExcluiReservaCaixa);
+    EXPECT_EQ(w.lblFaltam->Caption(), "02");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_RESERVA_CAIXA").AsInteger(), 0);
+  });
+}
+
+TEST_F(JanelaItemReservaTest, AbaExportacaoEConferenciaDasNotas) {
+  Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA) VALUES (1,"
+       " 4501)");
+  Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA) VALUES (2,"
+       " 4502)");
+  auto nota = [&](int id, int n, double q, const char* re) {
+    Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO,"
+         " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+         " QUANTIDADE_EXPORTADA, NUMERO_RE) VALUES (:I, 2, :N, 7, :Q, :R)",
+         {{"I", id}, {"N", n}, {"Q", q}, {"R", re}});
+  };
+  nota(1, 1, 600, "RE-2026-001");
+  NaJanela(2, [&](TF_DigitacaoPedidoDetalheProduto& w) {
+    w.ConfiguraAbaExportacao();
+    ASSERT_TRUE(w.tabExportacao->TabVisible());
+    EXPECT_TRUE(w.gbNotaReferenciada->Visible());
+    EXPECT_FALSE(w.AdrockDBRadioGroup2->Enabled());
+    EXPECT_EQ(w.lblUnidadeExportacao->Caption(), "Quilos");
+    EXPECT_EQ(w.lblQuantidadeExportacao->Caption(), "1000");
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "está menor que a quantidade do item do Pedido! Quantidade exportada:600,"
+                    " Quantidade do pedido:1000.");
+    EXPECT_FALSE(w.validaQuantidadeExpIndireta());
+    nota(2, 2, 400, "RE-2026-001");
+    EXPECT_TRUE(w.validaQuantidadeExpIndireta());
+    w.ConfiguraAbaExportacao();
+    EXPECT_EQ(w.viewNotaReferenciada->ViewRowCount(), 2);
+    EXPECT_EQ(w.viewNotaReferenciada->FooterSummaryText(0), " 1.000,000");
+    w.PageControl1->SetActivePage(w.tabExportacao);
+    testsupport::Screenshot(w, "item-exportacao");
+    nota(3, 2, 1, "RE-2026-002");
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "está maior");
+    EXPECT_FALSE(w.validaQuantidadeExpIndireta());
+    // Once the order is closed the check no longer runs.
+    w.Pedido()->Edit();
+    w.Pedido()->FieldByName("FECHADO")->SetAsInteger(1);
+    EXPECT_TRUE(w.validaQuantidadeExpIndireta());
+    w.Pedido()->Cancel();
+  });
+  // An installation that exports otherwise shows no export tab, whatever the category.
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_EXPORTACAO = 1");
+  NaJanela(2, [&](TF_DigitacaoPedidoDetalheProduto& w) {
+    w.ConfiguraAbaExportacao();
+    EXPECT_FALSE(w.tabExportacao->TabVisible());
+    EXPECT_TRUE(w.validaQuantidadeExpIndireta());
+  });
+  // An order of an ordinary category neither.
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_EXPORTACAO = 0");
+  NaJanela(1, [&](TF_DigitacaoPedidoDetalheProduto& w) {
+    w.ConfiguraAbaExportacao();
+    EXPECT_FALSE(w.tabExportacao->TabVisible());
+  });
 }
 
 }  // namespace
