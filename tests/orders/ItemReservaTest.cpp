@@ -439,3 +439,30 @@ TEST_F(JanelaItemReservaTest, AbaExportacaoEConferenciaDasNotas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo company's cold store offers its three pallets of the demo product, the oldest first.
+class DemoReservasTest : public testsupport::DemoDatabaseTest {};
+
+TEST_F(DemoReservasTest, PalletsECaixasEmEstoque) {
+  data::TQuery q(&db());
+  q.SetSQLText(SqlSelecaoPallets());
+  q.ParamByName("SEQUENCIAL_PRODUTO")->SetAsInteger(9610000);
+  q.Open();
+  std::vector<std::string> pallets;
+  for (; !q.Eof(); q.Next())
+    pallets.push_back(q.FieldByName("ID_PALLET")->AsString() + ":" +
+                      q.FieldByName("QUANTIDADE")->AsString());
+  EXPECT_EQ(pallets, (std::vector<std::string>{"9660000:8", "9660001:8", "9660002:8"}));
+  // The company's representative may sell through the indirect-export category.
+  EXPECT_EQ(hostdb::Scalar(db(), "SELECT COUNT(*) FROM ZELTA_VEN.CATEGORIA_PEDIDO C"
+                                 " JOIN ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE R"
+                                 " ON R.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO"
+                                 " WHERE R.CODIGO_REPRESENTANTE = 9610000 AND C.SUB_OPERACAO ="
+                                 " 'EXP' AND C.VENDA_EXPORTACAO_INDIRETA = 1")
+                .AsInteger(),
+            1);
+}
+
+}  // namespace
