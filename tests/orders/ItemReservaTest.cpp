@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/DataModuleLibrary.h"
+#include "frame/U_PesquisaGlobal5.h"
 #include "hostdb/StandIns.h"
 #include "orders/ReservasItem.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
@@ -369,6 +370,22 @@ TEST_F(ExportacaoIndiretaTest, SemNumeroREOuQuantidadeNaoGrava) {
 TEST_F(ExportacaoIndiretaTest, DialogoDaNotaReferenciada) {
   dialogos.Modal("F_DigitacaoPedidoDetalheProdutoExportacao", [&](vcl::TForm&) {
     Digita(dlg->DBEditRE, "RE-2026-001");
+    // F3 in the note key: the notes of the material with their balance; the clerk takes the
+    // second.
+    std::vector<std::string> oferecidas;
+    dialogos.Modal("F_PesquisaGlobal5", [&](vcl::TForm& f) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal5&>(f);
+      for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+        oferecidas.push_back(p.Query->Fields()[0]->AsString() + ":" +
+                             p.Query->Fields()[8]->AsString());
+      p.Query->First();
+      p.Query->Next();
+      f.SetModalResult(vcl::mrOk);
+    });
+    dlg->DBEditnota->SetFocus();
+    vcl::UserKey(dlg->DBEditnota, vcl::VK_F3);
+    EXPECT_EQ(oferecidas, (std::vector<std::string>{"1:800", "2:800"}));
+    EXPECT_EQ(dlg->DBEditNotaEntrada->Text(), "4502");
     Digita(dlg->DBEditnota, "1");
     Digita(dlg->DBEditQuantidade, "600");
     EXPECT_EQ(dlg->DBEditFornecedor->Text(), "40-COOPERATIVA VALE VERDE");
