@@ -133,5 +133,7 @@ std::span<const SchemaObject> SchemaRecebimentoBanco();
 std::span<const SchemaObject> SchemaPedidoCabecalhoPainel();
 // Which of a client's price tables is its default (Schema_PedidoCabecalhoTabela.cpp).
 std::span<const SchemaObject> SchemaPedidoCabecalhoTabela();
+// The checks before an order item is written (Schema_GravacaoItem.cpp).
+std::span<const SchemaObject> SchemaGravacaoItem();
 
 }  // namespace hostdb

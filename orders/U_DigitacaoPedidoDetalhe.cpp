@@ -227,6 +227,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   CriaPainelSituacaoCliente();
   AoMudarCondicaoDescontos = [this] { Visualiza_Descontos(); };
   CriaPesquisasCabecalho();
+  CriaGravacaoItem();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() = default;
@@ -454,6 +455,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   permiteFechar = true;
   exibeMensagem = true;
   ValidaIndiceDolar();
+  LeConfiguracaoGravacaoItem();
   // The numbering occurrence of a new order goes with the order's own save.
   OnCommit = [this](bool excluindo) {
     if (!excluindo) lista_->GravaOcorrenciaNumeracao();
