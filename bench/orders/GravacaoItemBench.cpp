@@ -69,10 +69,10 @@ class Base {
       r.RegisterPipelined(
           "ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO",
           data::PipelinedRoutine{
-              {"VENDA_LIBERADA", "PRECO_FIFO", "PRECO_TABELA", "PRECO_LIBERADO", "PRECO_ACORDO",
-               "PRECO_MAXIMO", "PRECO_MINIMO", "PRECO_MINIMO_TABELA", "PRECO_BASE",
-               "PRECO_PROMOCAO", "TABELA_PRECO_BASE", "SEQUENCIAL_PRODUTO_BASE",
-               "NUMERO_TABELA_BASE", "PESO_MINIMO_NEGOCIADO"},
+              {"VENDA_LIBERADA NUMBER", "PRECO_FIFO NUMBER", "PRECO_TABELA NUMBER", "PRECO_LIBERADO NUMBER", "PRECO_ACORDO NUMBER",
+               "PRECO_MAXIMO NUMBER", "PRECO_MINIMO NUMBER", "PRECO_MINIMO_TABELA NUMBER", "PRECO_BASE NUMBER",
+               "PRECO_PROMOCAO NUMBER", "TABELA_PRECO_BASE NUMBER", "SEQUENCIAL_PRODUTO_BASE NUMBER",
+               "NUMERO_TABELA_BASE VARCHAR2(20)", "PESO_MINIMO_NEGOCIADO NUMBER"},
               15,
               [this](data::StoredCall& c) {
                 const rtl::Variant preco = hostdb::Scalar(
@@ -82,7 +82,7 @@ class Base {
                     {{"T", c.Arg(0)}, {"P", c.Arg(1)}});
                 const double p = preco.IsNull() ? 0 : preco.AsFloat();
                 return std::vector<std::vector<rtl::Variant>>{
-                    {1.0, 0.0, p, 0.0, 0.0, 0.0, p, p, 0.0, 0.0, 0.0, rtl::Variant(),
+                    {1.0, 0.0, p, 0.0, 0.0, 10 * p, p, p, 0.0, 0.0, 0.0, rtl::Variant(),
                      rtl::Variant(), 0.0}};
               }});
     if (!r.Contains("ZELTA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR"))

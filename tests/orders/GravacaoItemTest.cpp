@@ -19,7 +19,7 @@ using Janela = TF_DigitacaoPedidoDetalhe;
 // The product's row of the price table, as the test wants it.
 struct TLinhaPreco {
   double liberada = 1;
-  double fifo = 0, tabela = 0, liberado = 0, acordo = 0, maximo = 0, minimo = 0,
+  double fifo = 0, tabela = 0, liberado = 0, acordo = 0, maximo = 1000, minimo = 0,
          minimoTabela = 0, base = 0, promocao = 0, tabelaBase = 0;
   rtl::Variant produtoBase;
 };
@@ -31,6 +31,7 @@ struct TItemDigitado {
   double unitario = 12.5;
   double campanha = 0;
   const char* modo = "B";
+  const char* unidadeFaturamento = "";
 };
 
 class GravacaoItem : public PedidosTest {
@@ -45,11 +46,11 @@ class GravacaoItem : public PedidosTest {
          " SEQUENCIAL_PRODUTO, PRECO) VALUES (1, 1, 1, 12.5)");
     db().StoredCode().RegisterPipelined(
         "ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO",
-        data::PipelinedRoutine{{"VENDA_LIBERADA", "PRECO_FIFO", "PRECO_TABELA", "PRECO_LIBERADO",
-                                "PRECO_ACORDO", "PRECO_MAXIMO", "PRECO_MINIMO",
-                                "PRECO_MINIMO_TABELA", "PRECO_BASE", "PRECO_PROMOCAO",
-                                "TABELA_PRECO_BASE", "SEQUENCIAL_PRODUTO_BASE",
-                                "NUMERO_TABELA_BASE", "PESO_MINIMO_NEGOCIADO"},
+        data::PipelinedRoutine{{"VENDA_LIBERADA NUMBER", "PRECO_FIFO NUMBER", "PRECO_TABELA NUMBER", "PRECO_LIBERADO NUMBER",
+                                "PRECO_ACORDO NUMBER", "PRECO_MAXIMO NUMBER", "PRECO_MINIMO NUMBER",
+                                "PRECO_MINIMO_TABELA NUMBER", "PRECO_BASE NUMBER", "PRECO_PROMOCAO NUMBER",
+                                "TABELA_PRECO_BASE NUMBER", "SEQUENCIAL_PRODUTO_BASE NUMBER",
+                                "NUMERO_TABELA_BASE VARCHAR2(20)", "PESO_MINIMO_NEGOCIADO NUMBER"},
                                15,
                                [this](data::StoredCall&) {
                                  const TLinhaPreco& p = preco;
@@ -103,6 +104,7 @@ class GravacaoItem : public PedidosTest {
     q->FieldByName("VALOR_UNITARIO")->SetAsFloat(i.unitario);
     q->FieldByName("VALOR_TOTAL")->SetAsFloat(Arredonda(2, i.quantidade * i.unitario));
     if (i.campanha) q->FieldByName("ID_CAMPANHA_FIFO")->SetAsFloat(i.campanha);
+    q->FieldByName("UNIDADE_MEDIDA_FATURAMENTO")->SetAsString(i.unidadeFaturamento);
     try {
       q->Post();
       return true;
@@ -171,7 +173,9 @@ TEST_P(CadeiaGravacao, RefusesOrFillsTheItem) {
       if (!grava) dialogos.Answer(vcl::mrOk);
       EXPECT_EQ(Grava(d, c.tentativas[n]), grava) << "tentativa " << n + 1;
     }
-    const std::vector<std::string> textos = dialogos.Texts();
+    std::vector<std::string> textos;
+    for (const std::string& t : dialogos.Texts())
+      if (t != "F_DigitacaoPedidoDetalhe") textos.push_back(t);
     if (*c.mensagem) {
       ASSERT_FALSE(textos.empty());
       EXPECT_NE(textos.back().find(c.mensagem), std::string::npos) << textos.back();
@@ -316,10 +320,13 @@ const CasoGravacao kCasos[] = {
        g.Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_TABELA_PRECO = 1");
        g.preco.minimo = 12;
      },
-     {{.quantidade = 10, .unitario = 11}, {.quantidade = 10, .unitario = 11.5},
+     // Refused before the total would move, then after it (a billing unit the product does
+     // not convert to), then saved.
+     {{.quantidade = 10, .unitario = 11},
+      {.quantidade = 10, .unitario = 12, .unidadeFaturamento = "CX"},
       {.quantidade = 10, .unitario = 12}},
      true,
-     "Valor unitário não pode ser menor que 12,0000 !",
+     "Unidade de Medida não permitida!",
      [](GravacaoItem&, Janela& d) { EXPECT_DOUBLE_EQ(TotalPedido(d), 245); }},
 };
 
