@@ -225,6 +225,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterReceiptStandIns(db);
   RegisterReceiptBankStandIns(db);
   RegisterChequeReceiptStandIns(db);
+  RegisterOrderItemListStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }
