@@ -234,3 +234,54 @@ TEST_F(ItensPedido, ACompleteNewHeaderOpensItsFirstItemOnce) {
   vcl::UserClick(lista->B_Novo);
   EXPECT_EQ(JanelasItem(), 1);
 }
+
+TEST_F(ItensPedido, ANewItemTakesItsDefaultsAndASavedOneWarnsOfTheCut) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CALCULO_FATURAMENTO = 'METODO_J'");
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET CORTE_AUTOMATICO_PEDIDO = 1");
+  Pedido({.chave = 1});
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET DISTRIBUICAO_REDE = 1 WHERE SEQUENCIAL_PEDIDO = 1");
+  Item(11, 1, 10, 25.5, 0, "L");
+  data::TQuery estoque(&db());
+  estoque.SetSQLText("SELECT 12 DISPONIVEL_PESO, 3 DISPONIVEL_CAIXA FROM DUAL");
+  estoque.Open();
+  const std::string aviso = "Estoque disponível insuficiente";
+  NoDetalhe(1, [&](Janela& d) {
+    data::TQuery& q = *d.Q_Item_Pedido;
+    dialogos.Modal(kJanelaItem, [&](vcl::TForm& f) {
+      EXPECT_EQ(q.State(), data::dsInsert);
+      EXPECT_GT(q.FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsInteger(), 0);
+      EXPECT_EQ(q.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), 1);
+      EXPECT_EQ(q.FieldByName("TIPO_UNIDADE_MEDIDA")->AsString(), "U");
+      EXPECT_EQ(q.FieldByName("MODO_EMBARQUE")->AsString(), "L");
+      EXPECT_EQ(q.FieldByName("PERMITE_CARREGAR_PRODUCAO_DIA")->AsInteger(), 1);
+      EXPECT_EQ(q.FieldByName("DESCONTO")->AsFloat(), 0);
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar");
+      f.SetModalResult(vcl::mrCancel);
+    });
+    vcl::UserClick(d.B_Adiciona);
+    // Altered from 10 to 15 kg with 12 available: the 10 it held count as its own.
+    dialogos.Modal(kJanelaItem, [&](vcl::TForm& f) {
+      auto& item = dynamic_cast<TF_DigitacaoPedidoDetalheProduto&>(f);
+      item.Q_Estoque_venda = &estoque;
+      EXPECT_TRUE(d.modifica_item);
+      q.FieldByName("QUANTIDADE")->SetAsFloat(15);
+      q.Post();
+      EXPECT_EQ(std::count(dialogos.Texts().begin(), dialogos.Texts().end(), aviso), 0);
+      // Above what it held and what is there: the rest goes to the cuts, the save goes on.
+      q.Edit();
+      q.FieldByName("QUANTIDADE")->SetAsFloat(40);
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, aviso);
+      q.Post();
+      item.Q_Estoque_venda = nullptr;
+      f.SetModalResult(vcl::mrCancel);
+    });
+    vcl::UserClick(d.B_AlteraItem);
+  });
+  EXPECT_EQ(Texto("SELECT QUANTIDADE FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 11"),
+            "40");
+  // The chain order's item got its distribution row, once.
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE"
+                   " WHERE SEQUENCIAL_ITEM_PEDIDO = 11")
+                .AsInteger(),
+            1);
+}
