@@ -495,6 +495,10 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterDelete(data::TDataSet& itens) 
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(data::TDataSet& itens) {
   auto& q = static_cast<data::TQuery&>(itens);
+  // What the item held before this save, read before the cache forgets it.
+  double quantidadeAnterior = 0;
+  if (data::TField* f = itens.FindField("QUANTIDADE"); f && !f->OldValue().IsNull())
+    quantidadeAnterior = f->OldValue().AsFloat();
   // Applied once: the save or delete that follows finds nothing left to write.
   if (q.UpdatesPending()) {
     q.ApplyUpdates();
@@ -513,10 +517,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(data::TDataSet& itens) {
     double disponivel = 0;
     if (estoque && estoque->Active() && !estoque->IsEmpty())
       disponivel = Num(estoque, peso ? "DISPONIVEL_PESO" : "DISPONIVEL_CAIXA");
-    if (modifica_item) {
-      data::TField* f = itens.FindField("QUANTIDADE");
-      if (f && !f->OldValue().IsNull()) disponivel += f->OldValue().AsFloat();
-    }
+    if (modifica_item) disponivel += quantidadeAnterior;
     if (Num(&itens, "QUANTIDADE") > disponivel)
       MessageDlg(
           "Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de "

@@ -266,7 +266,10 @@ TEST_F(ItensPedido, ANewItemTakesItsDefaultsAndASavedOneWarnsOfTheCut) {
       EXPECT_TRUE(d.modifica_item);
       q.FieldByName("QUANTIDADE")->SetAsFloat(15);
       q.Post();
-      EXPECT_EQ(std::count(dialogos.Texts().begin(), dialogos.Texts().end(), aviso), 0);
+      const std::vector<std::string> vistos = dialogos.Texts();
+      EXPECT_EQ(std::count_if(vistos.begin(), vistos.end(),
+                              [&](const std::string& t) { return t.find(aviso) != std::string::npos; }),
+                0);
       // Above what it held and what is there: the rest goes to the cuts, the save goes on.
       q.Edit();
       q.FieldByName("QUANTIDADE")->SetAsFloat(40);
