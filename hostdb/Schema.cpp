@@ -193,7 +193,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaRecebimentoTitulo(), SchemaPedidoCabecalhoCredito(),
         SchemaPedidoCabecalhoComercial(), SchemaPDVModos(), SchemaSAT(),
         SchemaConversaoRecebimento(), SchemaRecebimentoBanco(), SchemaPedidoCabecalhoPainel(),
-        SchemaPedidoCabecalhoTabela(), SchemaRecebimentoCheque()})
+        SchemaPedidoCabecalhoTabela(), SchemaRecebimentoCheque(), SchemaItemJanela()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -133,5 +133,7 @@ std::span<const SchemaObject> SchemaRecebimentoBanco();
 std::span<const SchemaObject> SchemaPedidoCabecalhoPainel();
 // Which of a client's price tables is its default (Schema_PedidoCabecalhoTabela.cpp).
 std::span<const SchemaObject> SchemaPedidoCabecalhoTabela();
+// What the order item window reads of lines, materials, units and rights (Schema_ItemJanela.cpp).
+std::span<const SchemaObject> SchemaItemJanela();
 
 }  // namespace hostdb
