@@ -27,6 +27,7 @@
 #include "hostdb/Users.h"
 #include "hostdb/DemoBrendilQuistal.h"
 #include "hostdb/DemoMontagemRomaneio.h"
+#include "hostdb/DemoItemPreco.h"
 #include "hostdb/DemoPedidos.h"
 #include "hostdb/DemoNotasAvulsas.h"
 #include "hostdb/DemoMonitoramento.h"
@@ -409,6 +410,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaConsultasModalidadeDemo(db);
     CriaPDVDemo(db);
     CriaRecebimentosDemo(db);
+    CriaTabelasPrecoItemDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,

@@ -193,7 +193,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaRecebimentoTitulo(), SchemaPedidoCabecalhoCredito(),
         SchemaPedidoCabecalhoComercial(), SchemaPDVModos(), SchemaSAT(),
         SchemaConversaoRecebimento(), SchemaRecebimentoBanco(), SchemaPedidoCabecalhoPainel(),
-        SchemaPedidoCabecalhoTabela(), SchemaRecebimentoCheque(), SchemaItemJanela()})
+        SchemaPedidoCabecalhoTabela(), SchemaRecebimentoCheque(), SchemaItemPreco(),
+        SchemaItemJanela()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -133,6 +133,9 @@ std::span<const SchemaObject> SchemaRecebimentoBanco();
 std::span<const SchemaObject> SchemaPedidoCabecalhoPainel();
 // Which of a client's price tables is its default (Schema_PedidoCabecalhoTabela.cpp).
 std::span<const SchemaObject> SchemaPedidoCabecalhoTabela();
+// The price columns, table types, commission rights and unit conversions an order item's
+// pricing reads (Schema_ItemPreco.cpp).
+std::span<const SchemaObject> SchemaItemPreco();
 // What the order item window reads of lines, materials, units and rights (Schema_ItemJanela.cpp).
 std::span<const SchemaObject> SchemaItemJanela();
 

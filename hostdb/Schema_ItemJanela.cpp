@@ -1,7 +1,7 @@
 // What the order item window reads beyond the order and item rows: the product lines released
 // to each agent with their discount, a material's blocking history, the units, the default
 // warehouse of a company, a product's default unit type and shipping form, and the clerk's
-// rights over commission, criteria and the sales-order check.
+// rights over criteria and the sales-order check.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -27,18 +27,12 @@ constexpr SchemaObject kObjects[] = {
      "  TIPO VARCHAR2(1) NOT NULL,\n"
      "  USUARIO VARCHAR2(30),\n"
      "  MOTIVO VARCHAR2(200))"},
-    {"ZELTA_MAT.UNIDADE_MEDIDA",
-     "CREATE TABLE ZELTA_MAT.UNIDADE_MEDIDA (\n"
-     "  CODIGO_UNIDADE_MEDIDA VARCHAR2(3) PRIMARY KEY,\n"
-     "  DESCRICAO VARCHAR2(60))"},
     COLUNA("ZELTA.CONFIG_ZELTA", "MULTI_TABELA_APP_PEDIDO", "NUMBER(1) DEFAULT 0"),
     COLUNA("ZELTA_VEN.PARAMETROS", "ALMOXARIFADO_PADRAO", "NUMBER(5)"),
     COLUNA("ZELTA_MAT.V_ALMOXARIFADO", "CODIGO_EMPRESA", "NUMBER(5)"),
     // "U" units or "P" kilos; "L" reader or "B" manual.
     COLUNA("ZELTA_VEN.PRODUTO", "TIPO_UNIDADE_EXPEDICAO", "VARCHAR2(1)"),
     COLUNA("ZELTA_VEN.PRODUTO", "FORMA_EXPEDICAO_PADRAO", "VARCHAR2(1)"),
-    COLUNA("ZELTA_RH.FUNCIONARIO", "PERMITE_VISUALIZAR_COMISSAO", "NUMBER(1) DEFAULT 0"),
-    COLUNA("ZELTA_RH.FUNCIONARIO", "MODO_ALTERACAO_COMISSAO", "NUMBER(1)"),
     COLUNA("ZELTA_RH.FUNCIONARIO", "PERMITE_DESATIVAR_VALIDACAO", "NUMBER(1) DEFAULT 0"),
     COLUNA("ZELTA_RH.FUNCIONARIO", "VISUALIZA_CRITERIO_EXPEDICAO", "NUMBER(1) DEFAULT 0"),
     // A re-billed item whose quantity may no longer change.

@@ -225,6 +225,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterReceiptStandIns(db);
   RegisterReceiptBankStandIns(db);
   RegisterChequeReceiptStandIns(db);
+  RegisterItemPriceStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

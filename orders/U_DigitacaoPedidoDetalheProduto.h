@@ -259,6 +259,25 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void btnexcluiItemExpClick(vcl::TObject* Sender);
   void PageControl1Change(vcl::TObject* Sender);
 
+  // ---- Price side's own members (U_DigitacaoPedidoDetalheProduto_Preco.cpp)
+  // Billing-criterion tab.
+  vcl::TDBEdit* DBEdit4 = nullptr;  // CODIGO_PRODUTO_FATURAMENTO
+  vcl::TSpeedButton* b_DescFaturamento = nullptr;
+  vcl::TDBEdit* DBEditNomeFaturamento = nullptr;  // NOME_PRODUTO_FATURAMENTO
+  vcl::TDBEdit* DBEdit6 = nullptr;                // UNIDADE_MEDIDA_FATURAMENTO
+  vcl::TSpeedButton* btnUnidade = nullptr;
+  vcl::TDBEdit* DBEditDescUnidadeFat = nullptr;    // DESC_UNIDADE_MEDIDA_FAT
+  vcl::TDBEdit* DBEdit7 = nullptr;                 // QUANTIDADE_FATURAMENTO
+  vcl::TDBEdit* DBEdit8 = nullptr;                 // VALOR_UNITARIO_FATURAMENTO
+  vcl::TDBEdit* DBEditTotalFaturamento = nullptr;  // VALOR_TOTAL_FATURAMENTO
+  // The order's commission set-up read again; true when the clerk sees the commission edit.
+  bool ComissaoVisivel();
+  // The commission the database proposes for the item's product and table (null: none).
+  rtl::Variant ComissaoProposta();
+  // The list's table became the item's: the product is cleared and the table checked.
+  void TrocaTabelaItem(bool entradaProduto);
+  std::string SqlUnidadesFaturamento() const;
+
  private:
   TF_DigitacaoPedidoDetalhe* detalhe_;
   void CriaControles();
