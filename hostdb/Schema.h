@@ -138,5 +138,7 @@ std::span<const SchemaObject> SchemaPedidoCabecalhoTabela();
 std::span<const SchemaObject> SchemaItemPreco();
 // What the order item window reads of lines, materials, units and rights (Schema_ItemJanela.cpp).
 std::span<const SchemaObject> SchemaItemJanela();
+// An order item's stock, campaign and shipping criteria (Schema_ItemEstoque.cpp).
+std::span<const SchemaObject> SchemaItemEstoque();
 
 }  // namespace hostdb

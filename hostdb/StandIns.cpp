@@ -226,6 +226,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterReceiptBankStandIns(db);
   RegisterChequeReceiptStandIns(db);
   RegisterItemPriceStandIns(db);
+  RegisterItemStockStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -6,6 +6,8 @@
 // indirect export in _Reservas.cpp. Each of those builds its own controls in its Cria* hook,
 // which the constructor calls after the tabs and panels exist.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "frame/C_DetailGrid5.h"
@@ -291,6 +293,37 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void HabilitaDesconto(const std::string& produto);
   void DefaultsNovoProduto(const std::string& produto);
   void CodigoProdutoClienteAnterior();
+
+  // ---- Stock, campaign and criteria side: its own controls and events
+ public:
+  data::TDataSource* DS_Estoque_venda = nullptr;
+  data::TDataSource* DS_Disponibilidade = nullptr;
+  data::TDataSource* DS_CriterioExpedicao = nullptr;
+  vcl::TDBEdit* edtEstoqueVolumes = nullptr;     // DISPONIVEL_CAIXA
+  vcl::TDBEdit* edtEstoqueQuantidade = nullptr;  // DISPONIVEL_PESO
+  vcl::TDBEdit* edtEstoqueUnidade = nullptr;     // UNIDADE_MEDIDA
+  vcl::TSpeedButton* btnAtualizaEstoque = nullptr;
+  vcl::TDBEdit* edtCotaVolumes = nullptr;     // DISPONIVEL
+  vcl::TDBEdit* edtCotaQuantidade = nullptr;  // DISPONIVEL_PESO
+  vcl::TDBEdit* edtCotaUnidade = nullptr;     // UNIDADE_MEDIDA
+  vcl::TSpeedButton* SpeedButton1 = nullptr;
+  vcl::TDBGrid* DBGrid1 = nullptr;
+  void Q_Estoque_vendaAfterOpen(data::TDataSet& DataSet);
+  void Q_DisponibilidadeAfterOpen(data::TDataSet& DataSet);
+  void Q_CriterioExpedicaoAfterInsert(data::TDataSet& DataSet);
+  void Q_CriterioExpedicaoBeforePost(data::TDataSet& DataSet);
+  void Q_CriterioExpedicaoAfterPost(data::TDataSet& DataSet);
+  void Q_CriterioExpedicaoAfterDelete(data::TDataSet& DataSet);
+
+ private:
+  // The criterion dialog of the action under way (null between actions).
+  class TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao* criterio_ = nullptr;
+  std::unique_ptr<data::TUpdateSQL> updateCriterios_;
+  // Creates the criterion dialog, runs the action on it and releases it, also on failure.
+  void AcaoCriterio(const std::function<void(class TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao&)>& acao,
+                    bool gravaItem);
+  // The product of the item, by key when the row has it, else by code.
+  rtl::Variant SequencialProdutoItem();
 };
 
 // The window of the item being typed, while it exists.
