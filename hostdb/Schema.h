@@ -140,5 +140,8 @@ std::span<const SchemaObject> SchemaItemPreco();
 std::span<const SchemaObject> SchemaItemJanela();
 // An order item's stock, campaign and shipping criteria (Schema_ItemEstoque.cpp).
 std::span<const SchemaObject> SchemaItemEstoque();
+// An order item's pallet and box reservations, the warehouse places and the export references
+// (Schema_ItemReserva.cpp).
+std::span<const SchemaObject> SchemaItemReserva();
 
 }  // namespace hostdb

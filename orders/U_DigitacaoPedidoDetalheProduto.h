@@ -11,6 +11,7 @@
 #include <string>
 
 #include "frame/C_DetailGrid5.h"
+#include "orders/ReservasItem.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Variant.h"
 #include "platform/vcl/Vcl.h"
@@ -324,6 +325,39 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
                     bool gravaItem);
   // The product of the item, by key when the row has it, else by code.
   rtl::Variant SequencialProdutoItem();
+
+ public:
+  // ---- Reservations and indirect export: their controls and state
+  // (U_DigitacaoPedidoDetalheProduto_Reservas.cpp)
+  double TOTAL_RESERVA = 0;  // reserved pallet quantities plus reserved boxes
+  data::TDataSource* DS_ReservaPallet = nullptr;
+  data::TDataSource* DS_ReservaCaixa = nullptr;
+  data::TDataSource* DS_ItemPedidoExportacao = nullptr;
+  std::unique_ptr<data::TUpdateSQL> UpdItemPedidoExportacao;
+  vcl::TButton* btnReservaPallet = nullptr;
+  vcl::TButton* btnExcluiReservaPallet = nullptr;
+  vcl::TButton* btnReservaCaixa = nullptr;
+  vcl::TButton* btnExcluiReservaCaixa = nullptr;
+  vcl::TcxGrid* grdReservaPallet = nullptr;
+  vcl::TcxGridDBTableView* viewReservaPallet = nullptr;
+  vcl::TcxGrid* grdReservaCaixa = nullptr;
+  vcl::TcxGridDBTableView* viewReservaCaixa = nullptr;
+  vcl::TLabel* lblTotalItem = nullptr;  // beside "Total do Ítem:"
+  vcl::TLabel* lblFaltam = nullptr;     // beside "Faltam:"
+  vcl::TLabel* lblProdutoExportacao = nullptr;
+  vcl::TLabel* lblQuantidadeExportacao = nullptr;  // the item's weight for export
+  vcl::TLabel* lblUnidadeExportacao = nullptr;     // "Quilos" or "Unidade"
+  vcl::TDBEdit* DBEditDrawnback = nullptr;
+  vcl::TcxGrid* grdNotaReferenciada = nullptr;
+  vcl::TcxGridDBTableView* viewNotaReferenciada = nullptr;
+  // What the selection dialogs know of the item.
+  TItemReserva ItemReserva();
+  // "Unidade" chosen for the item.
+  bool UnidadeEscolhida() const;
+  // The average weight the export tab and its check use: the item's, else the stored one's.
+  double PesoMedioExportacao();
+  // The item's weight as the export check compares it.
+  double PesoItemExportacao();
 };
 
 // The window of the item being typed, while it exists.
