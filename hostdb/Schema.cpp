@@ -194,7 +194,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaPedidoCabecalhoComercial(), SchemaPDVModos(), SchemaSAT(),
         SchemaConversaoRecebimento(), SchemaRecebimentoBanco(), SchemaPedidoCabecalhoPainel(),
         SchemaPedidoCabecalhoTabela(), SchemaRecebimentoCheque(), SchemaItemPreco(),
-        SchemaItemJanela(), SchemaItemEstoque(), SchemaItemReserva()})
+        SchemaItemJanela(), SchemaItemEstoque(), SchemaItemReserva(), SchemaItemPedidoLista()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -143,5 +143,6 @@ std::span<const SchemaObject> SchemaItemEstoque();
 // An order item's pallet and box reservations, the warehouse places and the export references
 // (Schema_ItemReserva.cpp).
 std::span<const SchemaObject> SchemaItemReserva();
+std::span<const SchemaObject> SchemaItemPedidoLista();
 
 }  // namespace hostdb
