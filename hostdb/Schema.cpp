@@ -194,7 +194,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaPedidoCabecalhoComercial(), SchemaPDVModos(), SchemaSAT(),
         SchemaConversaoRecebimento(), SchemaRecebimentoBanco(), SchemaPedidoCabecalhoPainel(),
         SchemaPedidoCabecalhoTabela(), SchemaRecebimentoCheque(), SchemaItemPreco(),
-        SchemaItemJanela(), SchemaItemEstoque(), SchemaItemReserva(), SchemaItemPedidoLista()})
+        SchemaItemJanela(), SchemaItemEstoque(), SchemaItemReserva(), SchemaItemPedidoLista(), SchemaGravacaoItem()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -144,5 +144,7 @@ std::span<const SchemaObject> SchemaItemEstoque();
 // (Schema_ItemReserva.cpp).
 std::span<const SchemaObject> SchemaItemReserva();
 std::span<const SchemaObject> SchemaItemPedidoLista();
+// The checks before an order item is written (Schema_GravacaoItem.cpp).
+std::span<const SchemaObject> SchemaGravacaoItem();
 
 }  // namespace hostdb

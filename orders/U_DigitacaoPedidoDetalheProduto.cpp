@@ -390,7 +390,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
   FechaCota();
   if (!Inserindo()) AbreCota();
   sequencial_produto = Num(it, "SEQUENCIAL_PRODUTO");
-  old_sequencial_produto = sequencial_produto;
+  detalhe_->old_sequencial_produto = sequencial_produto;
   PageControl1->SetActivePage(tabGeral);
   // 5
   AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
@@ -718,7 +718,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
     Q_Linha->Close();
     Q_Linha->ParamByName("CODIGO_PRODUTO")->SetAsString(produto);
     Q_Linha->Open();
-    sequencial_linha = Q_Linha->IsEmpty() ? 0 : NumDe(Q_Linha->Fields()[0]->Value());
+    detalhe_->sequencial_linha = Q_Linha->IsEmpty() ? 0 : NumDe(Q_Linha->Fields()[0]->Value());
     // 10
     if (!Valor(it, "CODIGO_PRODUTO").IsNull()) {
       data::TQuery p(&Database1());
@@ -937,7 +937,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& 
   TF_DetailGrid5::FormClose(Sender, Action);
   data::TQuery* it = Item();
   Formato(it, "QUANTIDADE", kFormatoQuantidade);
-  inseriu = true;
+  detalhe_->inseriu = true;
   for (TWinControl* c : {static_cast<TWinControl*>(detalhe_->DBEdit1),
                          static_cast<TWinControl*>(detalhe_->dbEquipeVenda),
                          static_cast<TWinControl*>(detalhe_->Panel_AgenteCliente),

@@ -52,11 +52,6 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   double quantidade_pedido = 0;
   int situacao_alteracao = 0;
   int peso_anterior = 0;
-  // What the order detail keeps of the item entry: the product line of the last product
-  // entered, the product the item had on show, and that the window was closed once.
-  double sequencial_linha = 0;
-  double old_sequencial_produto = 0;
-  bool inseriu = false;
 
   // ---- Frame controls (built by the constructor)
   vcl::TPageControl* PageControl1 = nullptr;

@@ -60,6 +60,26 @@ class PipelinedTest : public ::testing::Test {
                                   Precos});
     db_->StoredCode().Register("ZELTA_VEN.PKG_TESTE_TF.TABELA_PADRAO",
                                [](StoredCall&) { return rtl::Variant("A"); });
+    db_->StoredCode().Register("ZELTA_VEN.PKG_TESTE_TF.DOBRO", [](StoredCall& c) {
+      return c.Arg(0).IsNull() ? rtl::Variant() : rtl::Variant(c.Arg(0).AsFloat() * 2);
+    });
+    // A stand-in that reads the database, another pipelined function included, as the
+    // host's do.
+    db_->StoredCode().RegisterPipelined(
+        "ZELTA_VEN.PKG_TESTE_TF.PPL_PRODUTO_PRECO",
+        PipelinedRoutine{{"NOME VARCHAR2(40)", "PRECO NUMBER"}, 1, [](StoredCall& c) {
+                           TQuery q(&c.Database());
+                           q.SetSQLText(
+                               "SELECT P.NOME, T.PRECO FROM PRODUTO_TF P, "
+                               "TABLE(ZELTA_VEN.PKG_TESTE_TF.PPL_PRECO(:TABELA, NULL)) T "
+                               "WHERE T.CD_PRODUTO = P.CODIGO ORDER BY P.CODIGO");
+                           q.ParamByName("TABELA")->SetValue(c.Arg(0));
+                           q.Open();
+                           Linhas rows;
+                           for (; !q.Eof(); q.Next())
+                             rows.push_back({q.Fields()[0]->Value(), q.Fields()[1]->Value()});
+                           return rows;
+                         }});
   }
   static void TearDownTestSuite() {
     delete db_;
@@ -129,8 +149,30 @@ TEST_F(PipelinedTest, JoinsAggregatesAndSubqueries) {
       {"SELECT OBS FROM TABLE(ZELTA_VEN.PKG_TESTE_TF.PPL_PRECO(UPPER('a'), NULL)) WHERE OBS LIKE "
        "'F%'",
        "Fraldinha"},
+      // A stored function on the rows' columns.
+      {"SELECT T.CD_PRODUTO, ZELTA_VEN.PKG_TESTE_TF.DOBRO(T.PRECO) FROM "
+       "TABLE(ZELTA_VEN.PKG_TESTE_TF.PPL_PRECO('A', NULL)) T ORDER BY 1",
+       "1|21;2|2,46912;3|"},
+      {"SELECT NOME, PRECO FROM TABLE(ZELTA_VEN.PKG_TESTE_TF.PPL_PRODUTO_PRECO('A')) WHERE "
+       "PRECO > 5",
+       "Picanha|10,5"},
   };
   for (const Case& c : cases) EXPECT_EQ(Rows(c.sql), c.rows) << c.sql;
+  // A second connection of the session reads them too.
+  auto other = db_->OpenSecondConnection();
+  EXPECT_EQ(Valores(*other, "SELECT COUNT(*) FROM TABLE(ZELTA_VEN.PKG_TESTE_TF.PPL_PRECO('A', 2))"),
+            "1");
+}
+
+TEST_F(PipelinedTest, RowsFillATableInATransaction) {
+  db_->StartTransaction();
+  db_->Execute(
+      "INSERT INTO PRODUTO_TF (CODIGO, NOME) SELECT CD_PRODUTO + 10, OBS FROM "
+      "TABLE(ZELTA_VEN.PKG_TESTE_TF.PPL_PRECO('A', NULL)) WHERE OBS IS NOT NULL");
+  EXPECT_EQ(Rows("SELECT CODIGO, NOME FROM PRODUTO_TF WHERE CODIGO > 10 ORDER BY CODIGO"),
+            "11|Picanha;13|Fraldinha");
+  db_->Rollback();
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM PRODUTO_TF"), "4");
 }
 
 TEST_F(PipelinedTest, EmptyResultKeepsItsColumnsAndTypes) {
