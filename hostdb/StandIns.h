@@ -126,4 +126,10 @@ void RegisterMonitoringStandIns(data::TDatabase& db);
 // The returns package of the returns wizard (StandInsDevolucaoPedido.cpp); part of RegisterStandIns.
 void RegisterReturnStandIns(data::TDatabase& db);
 
+// The price-table, average-weight, commission and quantity-factor functions of an order item
+// (StandInsItemPreco.cpp); part of RegisterStandIns.
+void RegisterItemPriceStandIns(data::TDatabase& db);
+// The stock functions of an order item (StandInsItemEstoque.cpp); part of RegisterStandIns.
+void RegisterItemStockStandIns(data::TDatabase& db);
+
 }  // namespace hostdb

@@ -211,6 +211,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   AoMudarCondicaoDescontos = [this] { Visualiza_Descontos(); };
   CriaPesquisasCabecalho();
   CriaListaItens();
+  CriaGravacaoItem();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() = default;
@@ -438,6 +439,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   permiteFechar = true;
   exibeMensagem = true;
   ValidaIndiceDolar();
+  LeConfiguracaoGravacaoItem();
   // The numbering occurrence of a new order goes with the order's own save.
   OnCommit = [this](bool excluindo) {
     if (!excluindo) lista_->GravaOcorrenciaNumeracao();

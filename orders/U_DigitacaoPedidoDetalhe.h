@@ -457,4 +457,40 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void ReabreItensPesoSituacao();
   // The first item of a new order opens by itself once, whichever header exit gets there first.
   bool inclusaoItensAberta_ = false;
+
+  // ---- The checks and corrections an item passes before it is written, and the price-table
+  // row of an item (U_DigitacaoPedidoDetalhe_GravacaoItem.cpp).
+ public:
+  // The price-table row of one product for the order (every column of the pipelined price).
+  data::TQuery* Q_PPL_TABELA_PRECO = nullptr;
+  int limite_itens_pedido = 0;
+  // Product line of the last product typed in the item window.
+  double sequencial_linha = 0;
+  double v_codigo_pais_empresa = 0;
+  double v_total_itens_nota = 0;
+  void AbreTabelaPrecoItem(const rtl::Variant& tabela, const rtl::Variant& produto,
+                           const rtl::Variant& empresa, const rtl::Variant& cliente,
+                           const rtl::Variant& condicao, const rtl::Variant& data,
+                           const rtl::Variant& linha, const rtl::Variant& regiao,
+                           const rtl::Variant& representante, const rtl::Variant& especie,
+                           const rtl::Variant& secao, const rtl::Variant& peso,
+                           const rtl::Variant& quantidadePrevista, const rtl::Variant& item,
+                           const rtl::Variant& campanhaFifo);
+  // Before-post of the item query: the whole chain, first refusal wins.
+  void Q_Item_PedidoBeforePost(data::TDataSet& item);
+  // Show time: the configuration the chain reads.
+  void LeConfiguracaoGravacaoItem();
+
+ private:
+  void CriaGravacaoItem();
+  // The order total as it was before the item's first attempt, so a refused save retried
+  // does not add its value twice.
+  struct TotalItemPendente {
+    bool valido = false;
+    rtl::Variant item;
+    data::TDataSetState estado = data::dsInactive;
+    double totalItemAntigo = 0;
+    double totalPedidoBase = 0;
+    double totalPedidoAplicado = 0;
+  } totalPendente_;
 };

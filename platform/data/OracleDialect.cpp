@@ -262,6 +262,7 @@ struct Context {
   bool allowCalls;  // DDL reaches calls only in its SELECT part
   DialectTarget target = DialectTarget::Sqlite;
   const std::set<std::string>* sessionTables = nullptr;  // SessionTables.h
+  std::vector<std::string>* tableFunctions = nullptr;    // Translation::tableFunctions
   bool server() const { return target == DialectTarget::Postgres; }
 };
 
@@ -536,18 +537,32 @@ void Names(Level& lv, Context& cx) {
       Level c = Call(fn, std::move(a));
       out.insert(out.end(), c.begin(), c.end());
       ++i;
-    } else if (w == "TABLE" && hasGroup && cx.kind != StatementKind::Ddl && cx.server()) {
-      throw Exception("TABLE() of a pipelined function is not available on the server database");
     } else if (w == "TABLE" && hasGroup && cx.kind != StatementKind::Ddl) {
       // TABLE(pkg.fn(args)): its kids were already turned into ORA_CALL('PKG.FN', args).
       Level& k = lv[i + 1].kids;
       if (k.size() != 2 || !IsIdent(k[0], "ORA_CALL") || !k[1].group || k[1].kids.empty())
         throw Exception("TABLE() needs a pipelined function call");
-      Level args(k[1].kids.begin() + 1, k[1].kids.end());
-      if (!args.empty()) args.erase(args.begin());  // the comma after the name
       std::string text = k[1].kids[0].tok.text;
-      Level c = Call(TableFunctionName(text.substr(1, text.size() - 2)), std::move(args));
-      out.insert(out.end(), c.begin(), c.end());
+      std::string routine = text.substr(1, text.size() - 2);
+      if (cx.tableFunctions &&
+          std::find(cx.tableFunctions->begin(), cx.tableFunctions->end(), routine) ==
+              cx.tableFunctions->end())
+        cx.tableFunctions->push_back(routine);
+      if (cx.server()) {
+        // The server runs no code of ours: ORA_TABLE('PKG.FN', args) becomes
+        // the rows worked out here (ServerCalls.h), a derived table that
+        // needs an alias there.
+        Level c = Call("ORA_TABLE", std::move(k[1].kids));
+        out.insert(out.end(), c.begin(), c.end());
+        bool aliased = i + 2 < lv.size() && IsIdent(lv[i + 2]) &&
+                       !IsKeyword(lv[i + 2].tok.upper) && lv[i + 2].tok.upper != "ON";
+        if (!aliased) out.push_back(MakeIdent(routine.substr(routine.rfind('.') + 1)));
+      } else {
+        Level args(k[1].kids.begin() + 1, k[1].kids.end());
+        if (!args.empty()) args.erase(args.begin());  // the comma after the name
+        Level c = Call(TableFunctionName(routine), std::move(args));
+        out.insert(out.end(), c.begin(), c.end());
+      }
       ++i;
     } else if (hasGroup && callable && !IsKeyword(w) && !BuiltIns().count(w) &&
                !TypeNames().count(w) && !StartsWith(w, "ORA_")) {
@@ -1697,6 +1712,7 @@ Translation TranslateStatement(const std::string& oracleSql, DialectTarget targe
     }
   }
   Context cx{t.kind, t.kind != StatementKind::Ddl, target, sessionTables};
+  cx.tableFunctions = &t.tableFunctions;
   Names(lv, cx);
   if (!server) {
     std::vector<DateScope> scopes;

@@ -68,8 +68,14 @@ struct Translation {
     // the query holding the call, then of that query joined with the one
     // around it, and so on; empty when the arguments read no column.
     std::vector<std::string> sources;
+    // TABLE(routine(args)) in FROM: the placeholder stands for the rows of
+    // the pipelined function (its arguments read no column).
+    bool table = false;
   };
   std::vector<Call> calls;
+  // The pipelined functions read with TABLE() (upper-case dotted, each once):
+  // the embedded engine makes them readable on the connection first.
+  std::vector<std::string> tableFunctions;
 };
 
 inline TableDdl TableDdlOf(const Translation& t) {

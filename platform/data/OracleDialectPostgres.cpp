@@ -15,6 +15,7 @@
 //   - ROWNUM outside a limit is row_number() OVER () in the select list and
 //     a counter (zelta_ora.rownum) elsewhere.
 #include <cctype>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -675,26 +676,48 @@ bool InFromList(const Level& lv, size_t i) {
   return at < end;
 }
 
+// Whether the arguments of a pipelined call read columns; calls inside them
+// that read none are values worked out before the statement runs.
+bool ReadsColumnsBesideValues(const Level& lv, Translation& t) {
+  Level plain = lv;
+  std::function<void(Level&)> strip = [&](Level& l) {
+    for (Node& n : l) {
+      if (IsCallPlaceholder(n) && CallOf(n, t).sources.empty())
+        n = MakeIdent("NULL");
+      else if (n.group)
+        strip(n.kids);
+    }
+  };
+  strip(plain);
+  return ReadsColumns(plain);
+}
+
 // Replaces ORA_CALL('ROUTINE', args) by placeholders, innermost first (the
 // arguments of a call may hold the placeholders of calls inside them).
 void Calls(Level& lv, Translation& t, std::vector<std::set<size_t>>& inside) {
   for (Node& n : lv)
     if (n.group) Calls(n.kids, t, inside);
   for (size_t i = 0; i + 1 < lv.size(); ++i) {
-    if (!IsIdent(lv[i], "ORA_CALL") || !lv[i + 1].group) continue;
+    bool table = IsIdent(lv[i], "ORA_TABLE");
+    if (!(IsIdent(lv[i], "ORA_CALL") || table) || !lv[i + 1].group) continue;
     std::vector<Level> args = Arguments(lv[i + 1].kids);
     if (args.empty() || args[0].size() != 1 || args[0][0].tok.kind != TokenKind::String)
       throw Exception("Stored function call without a name");
     Translation::Call c;
     std::string quoted = args[0][0].tok.text;
     c.routine = quoted.substr(1, quoted.size() - 2);
+    c.table = table;
     bool columns = false;
     std::set<size_t> held;
     for (size_t k = 1; k < args.size(); ++k) {
       c.args.push_back(Text(args[k]));
-      columns = columns || ReadsColumns(args[k]);
+      columns = columns || (table ? ReadsColumnsBesideValues(args[k], t) : ReadsColumns(args[k]));
       PlaceholdersIn(args[k], t, held);
     }
+    if (table && columns)
+      throw Exception("TABLE(" + c.routine +
+                      ") on the server database takes values, binds and calls on them as "
+                      "arguments, not columns of the query");
     inside.push_back(std::move(held));
     std::string name = "ORA$C" + std::to_string(t.calls.size()) + "$";
     lv.erase(lv.begin() + static_cast<long>(i), lv.begin() + static_cast<long>(i) + 2);

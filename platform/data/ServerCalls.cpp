@@ -1,6 +1,8 @@
 #include "platform/data/ServerCalls.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -100,6 +102,98 @@ std::string ResultType(const std::vector<rtl::Variant>& results) {
   return type;
 }
 
+// The server type of a pipelined function's column: its declared Oracle
+// type, else what its values hold; a column with no value at all is taken
+// for a number (what these functions mostly return).
+std::string ColumnServerType(const std::string& routine, const std::string& column,
+                             const std::string& declared, const std::vector<rtl::Variant>& values) {
+  if (!declared.empty()) {
+    std::string t = UpperName(declared.substr(0, declared.find('(')));
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    if (t == "NUMBER" || t == "INTEGER" || t == "INT" || t == "FLOAT" || t == "DECIMAL" ||
+        t == "NUMERIC" || t == "SMALLINT" || t == "BINARY_DOUBLE" || t == "BINARY_FLOAT" ||
+        t == "PLS_INTEGER" || t == "BINARY_INTEGER")
+      return "numeric";
+    if (t == "DATE" || t.rfind("TIMESTAMP", 0) == 0) return "timestamp";
+    if (t == "VARCHAR2" || t == "VARCHAR" || t == "CHAR" || t == "NCHAR" || t == "NVARCHAR2" ||
+        t == "CLOB" || t == "NCLOB" || t == "LONG")
+      return "text";
+    if (t == "BLOB" || t == "RAW" || t == "LONG RAW") return "bytea";
+    throw EDatabaseError("Pipelined function " + routine + ": unknown type " + declared +
+                         " of column " + column);
+  }
+  std::string type = ResultType(values);
+  return type.empty() ? "numeric" : type;
+}
+
+// A value of a pipelined function's row in the JSON its derived table reads.
+std::string JsonValue(const rtl::Variant& v) {
+  switch (v.Type()) {
+    case rtl::VarType::Integer:
+      return std::to_string(v.AsInteger());
+    case rtl::VarType::Float: {
+      double d = v.AsFloat();
+      if (std::isnan(d)) return "\"NaN\"";
+      if (std::isinf(d)) return d > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+      // The shortest text that reads back as the same double: 1.23456, not 1.2345600000000001.
+      char buf[64];
+      auto r = std::to_chars(buf, buf + sizeof buf, d);
+      return std::string(buf, r.ptr);
+    }
+    case rtl::VarType::DateTime:
+      return JsonText(ServerDateText(v.AsDateTime()));
+    case rtl::VarType::Text:
+      return v.AsString().empty() ? "null" : JsonText(v.AsString());
+    case rtl::VarType::Bytes: {
+      static const char* hex = "0123456789abcdef";
+      std::string out = "\\x";
+      for (unsigned char c : v.AsBytes()) {
+        out += hex[c >> 4];
+        out += hex[c & 15];
+      }
+      return JsonText(out);
+    }
+    default:
+      return "null";
+  }
+}
+
+// The rows as a derived table: one JSON array (source: a bind or a literal)
+// read back with the columns' server types.
+std::string DerivedTable(const std::string& routine, const TableRows& r,
+                         const std::string& source) {
+  std::string defs;
+  for (size_t i = 0; i < r.columns.size(); ++i) {
+    std::vector<rtl::Variant> values;
+    for (const auto& row : r.rows)
+      if (i < row.size()) values.push_back(row[i]);
+    std::string declared = i < r.types.size() ? r.types[i] : "";
+    std::string name = r.columns[i];
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    defs += (i ? ", \"" : "\"") + name + "\" " +
+            ColumnServerType(routine, r.columns[i], declared, values);
+  }
+  return "(SELECT * FROM jsonb_to_recordset(CAST(" + source + " AS jsonb)) AS ORA$TF(" + defs +
+         "))";
+}
+
+std::string RowsJson(const TableRows& r) {
+  std::vector<std::string> keys;
+  for (std::string name : r.columns) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    keys.push_back(JsonText(name) + ":");
+  }
+  std::string out = "[";
+  for (size_t k = 0; k < r.rows.size(); ++k) {
+    out += k ? ",{" : "{";
+    for (size_t i = 0; i < keys.size(); ++i)
+      out += (i ? "," : "") + keys[i] +
+             (i < r.rows[k].size() ? JsonValue(r.rows[k][i]) : std::string("null"));
+    out += "}";
+  }
+  return out + "]";
+}
+
 // The value of an argument written as a literal, a bind or NULL; false when
 // it is an expression the server must work out.
 bool PlainValue(const std::string& arg, const std::map<std::string, rtl::Variant>& binds,
@@ -154,11 +248,16 @@ bool PlainValue(const std::string& arg, const std::map<std::string, rtl::Variant
 
 class CallingStatement : public IStatement {
  public:
-  CallingStatement(IConnection& conn, const Translation& t, CallFunction call)
-      : conn_(conn), sql_(t.sql), calls_(t.calls), call_(std::move(call)) {
+  CallingStatement(IConnection& conn, const Translation& t, CallFunction call, TableFunction table)
+      : conn_(conn),
+        sql_(t.sql),
+        calls_(t.calls),
+        call_(std::move(call)),
+        table_(std::move(table)) {
     // The binds of the statement, and those only the calls' arguments read.
     std::string all = t.sql;
     for (const Translation::Call& c : t.calls) {
+      tables_ = tables_ || c.table;
       for (const std::string& a : c.args) all += " " + a;
       for (const std::string& s : c.sources) all += " " + s;
     }
@@ -171,16 +270,22 @@ class CallingStatement : public IStatement {
   int ParamIndex(const std::string& name) const override { return IndexOfBind(names_, name); }
   void Bind(int index, const rtl::Variant& value) override {
     values_.at(static_cast<size_t>(index)) = value;
+    if (!stepped_) inner_.Release();  // resolved for its columns with other values
   }
   void ClearBindings() override {
     for (auto& v : values_) v = rtl::Variant();
+    if (!stepped_) inner_.Release();
   }
 
   bool Step() override {
     if (!inner_) Resolve();
+    stepped_ = true;
     return inner_->Step();
   }
-  void Reset() override { inner_.Release(); }
+  void Reset() override {
+    inner_.Release();
+    stepped_ = false;
+  }
 
   int ColumnCount() const override { return Shape().ColumnCount(); }
   const std::string& ColumnName(int i) const override { return Shape().ColumnName(i); }
@@ -201,13 +306,19 @@ class CallingStatement : public IStatement {
   }
 
  private:
-  // Columns before the calls ran: the statement with NULL in their place.
+  // Columns before the calls ran: the statement with NULL in their place. The
+  // rows of TABLE() decide their columns' types, so such a statement runs its
+  // calls first.
   IStatement& Shape() const {
     if (inner_) return *inner_;
+    auto* self = const_cast<CallingStatement*>(this);
+    if (tables_) {
+      self->Resolve();
+      return *inner_;
+    }
     if (!shape_) {
       std::string sql = sql_;
       for (size_t k = 0; k < calls_.size(); ++k) ReplaceBind(sql, Placeholder(k), "NULL");
-      auto* self = const_cast<CallingStatement*>(this);
       self->shape_ = conn_.Prepare(sql);
       self->BindAll(*self->shape_, {});
     }
@@ -259,7 +370,9 @@ class CallingStatement : public IStatement {
         for (const std::string& a : c.args) ready = ready && !HasPlaceholder(a);
         for (const std::string& s : c.sources) ready = ready && !HasPlaceholder(s);
         if (!ready) continue;
-        std::string text = c.sources.empty() ? Once(k, c, hidden) : PerRow(k, c, hidden, cache);
+        std::string text = c.table             ? Table(k, c, hidden)
+                           : c.sources.empty() ? Once(k, c, hidden)
+                                               : PerRow(k, c, hidden, cache);
         std::string ph = Placeholder(k);
         ReplaceBind(sql, ph, text);
         for (Translation::Call& o : calls) {
@@ -276,9 +389,9 @@ class CallingStatement : public IStatement {
     BindAll(*inner_, hidden);
   }
 
-  // A call whose arguments read no column: run now, its result bound in place.
-  std::string Once(size_t k, const Translation::Call& c,
-                   std::map<std::string, rtl::Variant>& hidden) {
+  // The values of the arguments of a call that reads no column.
+  std::vector<rtl::Variant> ArgValues(const Translation::Call& c,
+                                      const std::map<std::string, rtl::Variant>& hidden) {
     std::map<std::string, rtl::Variant> binds = Binds(hidden);
     std::vector<rtl::Variant> args(c.args.size());
     std::string exprs;
@@ -291,12 +404,35 @@ class CallingStatement : public IStatement {
       auto rows = Rows("SELECT " + all, hidden);
       if (!rows.empty()) args = rows[0];
     }
+    return args;
+  }
+
+  // A call whose arguments read no column: run now, its result bound in place.
+  std::string Once(size_t k, const Translation::Call& c,
+                   std::map<std::string, rtl::Variant>& hidden) {
+    std::vector<rtl::Variant> args = ArgValues(c, hidden);
     rtl::Variant result = call_(c.routine, args);
     std::string type = ResultType({result});
     if (type.empty()) return "NULL";
     std::string name = "ORA$V" + std::to_string(k) + "$";
     hidden[name] = result;
     return "CAST(:" + name + " AS " + type + ")";
+  }
+
+  const TableFunction& Tables() {
+    if (!table_)
+      throw EDatabaseError("TABLE() of a pipelined function is not available on this connection");
+    return table_;
+  }
+
+  // TABLE(routine(args)): its rows, run now, as a derived table of one bound JSON array.
+  std::string Table(size_t k, const Translation::Call& c,
+                    std::map<std::string, rtl::Variant>& hidden) {
+    std::vector<rtl::Variant> args = ArgValues(c, hidden);
+    TableRows rows = Tables()(c.routine, &args);
+    std::string name = "ORA$V" + std::to_string(k) + "$";
+    hidden[name] = rtl::Variant(RowsJson(rows));
+    return DerivedTable(c.routine, rows, ":" + name);
   }
 
   // A call on columns: run for each distinct set of arguments the rows hold.
@@ -341,6 +477,9 @@ class CallingStatement : public IStatement {
   std::string sql_;
   std::vector<Translation::Call> calls_;
   CallFunction call_;
+  TableFunction table_;
+  bool tables_ = false;   // TABLE() among the calls
+  bool stepped_ = false;  // inner_ is being read
   std::vector<std::string> names_;
   std::vector<rtl::Variant> values_;
   StatementLease inner_;
@@ -350,7 +489,13 @@ class CallingStatement : public IStatement {
 }  // namespace
 
 StatementLease PrepareWithCalls(IConnection& conn, const Translation& t, CallFunction call) {
-  return StatementLease(std::make_shared<CallingStatement>(conn, t, std::move(call)));
+  return PrepareWithCalls(conn, t, std::move(call), nullptr);
+}
+
+StatementLease PrepareWithCalls(IConnection& conn, const Translation& t, CallFunction call,
+                                TableFunction table) {
+  return StatementLease(
+      std::make_shared<CallingStatement>(conn, t, std::move(call), std::move(table)));
 }
 
 }  // namespace data

@@ -20,7 +20,22 @@ namespace data {
 using CallFunction =
     std::function<rtl::Variant(const std::string& routine, const std::vector<rtl::Variant>& args)>;
 
+// The rows of a pipelined function for one call (args given), or only its
+// columns (args null). Types are Oracle types, "" where not declared.
+struct TableRows {
+  std::vector<std::string> columns;  // upper-case
+  std::vector<std::string> types;
+  std::vector<std::vector<rtl::Variant>> rows;
+};
+using TableFunction =
+    std::function<TableRows(const std::string& routine, const std::vector<rtl::Variant>* args)>;
+
 // A statement of t (which has calls) on conn; calls run through call.
 StatementLease PrepareWithCalls(IConnection& conn, const Translation& t, CallFunction call);
+// The same with TABLE(routine(args)) in FROM: the rows come from table, run
+// once with the arguments' values, and the statement reads them as a derived
+// table whose columns keep their types, empty or not.
+StatementLease PrepareWithCalls(IConnection& conn, const Translation& t, CallFunction call,
+                                TableFunction table);
 
 }  // namespace data

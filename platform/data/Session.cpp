@@ -153,6 +153,7 @@ void Session::Connect() {
   }
   bool first = !conn_;
   conn_.reset();
+  tableModules_.clear();
   if (server) {
     ServerHooks hooks;
     hooks.user = [this] { return UserName(); };
@@ -285,11 +286,70 @@ void Session::EnsureConnected() {
 
 StatementLease Session::Prepare(const Translation& t) {
   EnsureConnected();
+  if (!t.tableFunctions.empty() && t.calls.empty()) EnsureTableFunctions(t);
   if (t.calls.empty()) return conn_->Prepare(t.sql);
   return PrepareWithCalls(
-      *conn_, t, [this](const std::string& routine, const std::vector<rtl::Variant>& args) {
+      *conn_, t,
+      [this](const std::string& routine, const std::vector<rtl::Variant>& args) {
         return CallStored(routine, args);
+      },
+      [this](const std::string& routine, const std::vector<rtl::Variant>* args) {
+        const PipelinedRoutine* r = registry_->FindPipelined(routine);
+        if (!r) throw EDatabaseError("ORA-00904: \"" + routine + "\": invalid identifier");
+        TableRows out;
+        for (PipelinedColumn& c : PipelinedColumns(routine, *r)) {
+          out.columns.push_back(std::move(c.name));
+          out.types.push_back(std::move(c.type));
+        }
+        if (args) out.rows = CallPipelined(routine, *args);
+        return out;
       });
+}
+
+void Session::EnsureTableFunctions(const Translation& t) {
+  for (const std::string& routine : t.tableFunctions) {
+    const PipelinedRoutine* r = registry_->FindPipelined(routine);
+    if (!r) throw EDatabaseError("ORA-00904: \"" + routine + "\": invalid identifier");
+    std::vector<PipelinedColumn> cols = PipelinedColumns(routine, *r);
+    std::string shape = std::to_string(r->argCount);
+    for (const PipelinedColumn& c : cols) shape += "|" + c.name + " " + c.type;
+    auto it = tableModules_.find(routine);
+    if (it != tableModules_.end()) {
+      if (it->second == shape) continue;
+      // Statements prepared on the connection read the columns it was made with.
+      throw EDatabaseError("Pipelined function " + routine +
+                           " was registered again with other columns after this connection "
+                           "read it");
+    }
+    OracleTableFunction fn;
+    for (PipelinedColumn& c : cols) {
+      fn.columns.push_back(std::move(c.name));
+      fn.types.push_back(std::move(c.type));
+    }
+    fn.argCount = r->argCount;
+    // The registry is read on every call: registering the name again replaces its rows.
+    fn.rows = [this, routine](const std::vector<rtl::Variant>& args) {
+      return CallPipelined(routine, args);
+    };
+    try {
+      RegisterOracleTableFunction(static_cast<sqlite3*>(conn_->NativeHandle()), routine,
+                                  std::move(fn));
+    } catch (const rtl::Exception& e) {
+      throw EDatabaseError(e.Message());
+    }
+    tableModules_[routine] = shape;
+  }
+}
+
+std::vector<std::vector<rtl::Variant>> Session::CallPipelined(
+    const std::string& routine, const std::vector<rtl::Variant>& args) {
+  TDatabase db;
+  db.SetHandle(this);
+  std::vector<StoredArg> a;
+  a.reserve(args.size());
+  for (const auto& v : args) a.push_back(StoredArg{"", v, false});
+  StoredCall call(db, routine, std::move(a));
+  return registry_->CallPipelined(call);
 }
 
 // A stored function called inside SQL, run by its stand-in on this session.

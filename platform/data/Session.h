@@ -5,6 +5,7 @@
 // dlopen) can use a session created by the host through the pointer alone.
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -127,6 +128,13 @@ class Session {
   Session() = default;
   void Connect();
   rtl::Variant CallStored(const std::string& routine, const std::vector<rtl::Variant>& args);
+  // The rows of a registered pipelined function for one call on this session.
+  std::vector<std::vector<rtl::Variant>> CallPipelined(const std::string& routine,
+                                                       const std::vector<rtl::Variant>& args);
+  // Embedded engine: the pipelined functions t reads, made readable on the
+  // connection the first time a statement names them (stand-ins are often
+  // registered after the connection opened).
+  void EnsureTableFunctions(const Translation& t);
   std::int64_t RunPlain(const std::string& oracleSql, const NamedBinds& binds);
   void ReplayBorrowed(bool all, size_t fromDepth);
   void KeepSequences();
@@ -157,6 +165,9 @@ class Session {
   std::uint64_t generation_ = 0;
   std::set<std::string> sessionTables_;
   std::uint64_t serial_ = 0;
+  // Pipelined functions made readable on conn_: name -> the columns and
+  // argument count it was made with.
+  std::map<std::string, std::string> tableModules_;
 };
 
 }  // namespace data

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -1383,8 +1384,10 @@ struct TableCursor {
 int TableConnect(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab** out, char** err) {
   auto* owner = static_cast<TableModule*>(aux);
   std::string ddl = "CREATE TABLE x(";
-  for (size_t i = 0; i < owner->fn.columns.size(); ++i)
+  for (size_t i = 0; i < owner->fn.columns.size(); ++i) {
     ddl += (i ? ", " : "") + QuotedName(owner->fn.columns[i]);
+    if (i < owner->fn.types.size() && !owner->fn.types[i].empty()) ddl += " " + owner->fn.types[i];
+  }
   for (int i = 0; i < owner->fn.argCount; ++i)
     ddl += (owner->fn.columns.empty() && i == 0 ? "" : ", ") + std::string("ARG") +
            std::to_string(i) + " HIDDEN";
@@ -1527,6 +1530,11 @@ std::string TableFunctionName(const std::string& routine) {
 void RegisterOracleTableFunction(sqlite3* db, const std::string& routine, OracleTableFunction fn) {
   if (!IsValidIdentifier(routine)) throw Exception("Invalid table function name " + routine);
   if (fn.argCount > 30) throw Exception("Too many arguments for table function " + routine);
+  for (const std::string& type : fn.types)
+    for (char c : type)
+      if (!(std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '(' || c == ')' ||
+            c == ',' || c == '_'))
+        throw Exception("Invalid column type for table function " + routine + ": " + type);
   auto* m = new TableModule;
   m->fn = std::move(fn);
   m->module.iVersion = 0;

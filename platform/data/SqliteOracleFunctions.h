@@ -18,6 +18,9 @@ struct OracleTableFunction {
   std::vector<std::string> columns;  // the row type's columns, upper-case
   int argCount = 0;                  // arguments not given are NULL
   std::function<std::vector<std::vector<rtl::Variant>>(const std::vector<rtl::Variant>& args)> rows;
+  // Declared types of the columns ("DATE", "NUMBER"), read by the caller as
+  // a table column's; empty or "" where not given.
+  std::vector<std::string> types;
 };
 
 struct OracleHooks {

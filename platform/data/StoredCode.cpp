@@ -91,8 +91,59 @@ void StoredCodeRegistry::RegisterPipelined(const std::string& name, PipelinedRou
 }
 
 const PipelinedRoutine* StoredCodeRegistry::FindPipelined(const std::string& name) const {
-  auto it = pipelined_.find(UpperName(name));
-  return it == pipelined_.end() ? nullptr : &it->second;
+  std::string n = UpperName(name);
+  auto it = pipelined_.find(n);
+  if (it != pipelined_.end()) return &it->second;
+  const PipelinedRoutine* found = nullptr;
+  std::string suffix = "." + n;
+  for (const auto& [key, routine] : pipelined_) {
+    if (key.size() > suffix.size() &&
+        key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      if (found) return nullptr;  // ambiguous
+      found = &routine;
+    }
+  }
+  return found;
+}
+
+std::vector<std::vector<rtl::Variant>> StoredCodeRegistry::CallPipelined(StoredCall& call) const {
+  const PipelinedRoutine* r = FindPipelined(call.Routine());
+  if (!r)
+    throw EDatabaseError("ORA-00904: \"" + UpperName(call.Routine()) + "\": invalid identifier");
+  if (call.Count() > r->argCount)
+    throw EDatabaseError("ORA-06553: PLS-00306: wrong number or types of arguments in call to '" +
+                         UpperName(call.Routine()) + "'");
+  while (call.Count() < r->argCount) call.Args().push_back(StoredArg{});
+  if (OnCall) OnCall(call);
+  if (!r->rows) return {};
+  return r->rows(call);
+}
+
+std::vector<PipelinedColumn> PipelinedColumns(const std::string& routine,
+                                              const PipelinedRoutine& r) {
+  std::vector<PipelinedColumn> out;
+  for (const std::string& c : r.columns) {
+    std::string text = UpperName(c);
+    size_t b = text.find_first_not_of(' ');
+    size_t e = b == std::string::npos ? b : text.find(' ', b);
+    PipelinedColumn col;
+    col.name = b == std::string::npos ? "" : text.substr(b, e == std::string::npos ? e : e - b);
+    if (e != std::string::npos) {
+      size_t t = text.find_first_not_of(' ', e);
+      size_t te = text.find_last_not_of(' ');
+      if (t != std::string::npos) col.type = text.substr(t, te - t + 1);
+    }
+    bool plain = !col.name.empty() && !std::isdigit(static_cast<unsigned char>(col.name[0]));
+    for (char ch : col.name)
+      plain = plain && (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '$');
+    if (!plain)
+      throw EDatabaseError("Pipelined function " + UpperName(routine) + ": invalid column '" + c +
+                           "'");
+    out.push_back(std::move(col));
+  }
+  if (out.empty())
+    throw EDatabaseError("Pipelined function " + UpperName(routine) + " has no columns");
+  return out;
 }
 
 rtl::Variant StoredCodeRegistry::Call(StoredCall& call) const {

@@ -53,11 +53,24 @@ using StoredRoutine = std::function<rtl::Variant(StoredCall&)>;
 
 // A pipelined function, read as TABLE(pkg.fn(args)) in FROM: the columns of
 // its row type and its rows for one call (arguments not given are NULL).
+// A column is "NAME" or "NAME TYPE" with an Oracle type ("PRECO NUMBER",
+// "VALIDADE DATE", "NOME VARCHAR2(60)"): with the type, an empty result or a
+// column of NULLs still compares and sums as its type does on the server, and
+// a date column reads as a date. Without it the values tell the type.
 struct PipelinedRoutine {
   std::vector<std::string> columns;  // upper-case, in the row type's order
   int argCount = 0;
   std::function<std::vector<std::vector<rtl::Variant>>(StoredCall&)> rows;
 };
+
+struct PipelinedColumn {
+  std::string name;  // upper-case
+  std::string type;  // upper-case Oracle type as written, "" when not given
+};
+// The columns of a routine with their types; throws EDatabaseError on a
+// column that is not a plain name.
+std::vector<PipelinedColumn> PipelinedColumns(const std::string& routine,
+                                              const PipelinedRoutine& r);
 
 class StoredCodeRegistry {
  public:
@@ -72,7 +85,11 @@ class StoredCodeRegistry {
 
   // Pipelined functions, by upper-case dotted name; registering again replaces.
   void RegisterPipelined(const std::string& name, PipelinedRoutine routine);
+  // Exact name first, then a name without its schema, as Find.
   const PipelinedRoutine* FindPipelined(const std::string& name) const;
+  // The rows of one call (arguments not given are NULL); an unknown name
+  // raises ORA-00904, too many arguments PLS-00306.
+  std::vector<std::vector<rtl::Variant>> CallPipelined(StoredCall& call) const;
   const std::map<std::string, PipelinedRoutine>& Pipelined() const { return pipelined_; }
 
   // Runs the routine; an unknown name raises ORA-06550 / PLS-00201.

@@ -266,7 +266,17 @@ TEST(DialectServer, LocksSequencesAndNamesInTheServersForm) {
   // An outer join with no select list before FROM.
   for (DialectTarget target : {DialectTarget::Sqlite, DialectTarget::Postgres})
     EXPECT_THROW(TranslateStatement("FROM A, B WHERE A.X(+) = B.Y", target), rtl::Exception);
-  EXPECT_THROW(TranslateStatement("SELECT * FROM TABLE(ZELTA.PKG.F(1))", DialectTarget::Postgres),
+  // TABLE() stands as a call worked out before the statement runs, aliased as the server
+  // wants a derived table; arguments on the query's columns cannot be worked out before.
+  Translation tf = TranslateStatement("SELECT * FROM TABLE(ZELTA.PKG.F(1, :B)) WHERE X = 1",
+                                      DialectTarget::Postgres);
+  EXPECT_EQ(tf.sql, "SELECT * FROM :ORA$C0$ F WHERE X = 1");
+  ASSERT_EQ(tf.calls.size(), 1u);
+  EXPECT_TRUE(tf.calls[0].table);
+  EXPECT_EQ(tf.calls[0].routine, "ZELTA.PKG.F");
+  EXPECT_EQ(tf.tableFunctions, std::vector<std::string>{"ZELTA.PKG.F"});
+  EXPECT_THROW(TranslateStatement("SELECT * FROM ZELTA.T A, TABLE(ZELTA.PKG.F(A.X)) B",
+                                  DialectTarget::Postgres),
                rtl::Exception);
 }
 
