@@ -211,6 +211,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(data::TDataSet& item) {
   const double peso = unidades ? (janela ? janela->MediaPeso : 0) : quantidade;
 
   // 10. The product and its net weight.
+  rtl::Variant produto;
   {
     data::TQuery q(&Database1());
     q.SetSQLText(
@@ -220,11 +221,11 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(data::TDataSet& item) {
     q.ParamByName("C")->SetValue(codigoProduto);
     q.Open();
     if (q.IsEmpty()) recusa("Produto sem Peso Líquido Cadastrado!");
-    Define(it, "SEQUENCIAL_PRODUTO", Valor(&q, "SEQUENCIAL"));
+    produto = Valor(&q, "SEQUENCIAL");
+    Define(it, "SEQUENCIAL_PRODUTO", produto);
     if (Num(&q, "PESO_LIQUIDO") <= 0 && Txt(&q, "TIPO_MATERIAL") != "S")
       recusa("Produto sem Peso Líquido Cadastrado!");
   }
-  const rtl::Variant produto = Valor(it, "SEQUENCIAL_PRODUTO");
 
   // 11. The quantity the table prices by.
   double quantidadePreco;
