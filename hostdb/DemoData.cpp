@@ -27,6 +27,7 @@
 #include "hostdb/Users.h"
 #include "hostdb/DemoBrendilQuistal.h"
 #include "hostdb/DemoMontagemRomaneio.h"
+#include "hostdb/DemoItemPreco.h"
 #include "hostdb/DemoPedidos.h"
 #include "hostdb/DemoNotasAvulsas.h"
 #include "hostdb/DemoMonitoramento.h"
@@ -37,6 +38,8 @@
 #include "hostdb/DemoLeitorCodBar.h"
 #include "hostdb/DemoConsultasModalidade.h"
 #include "hostdb/DemoRecebimentos.h"
+#include "hostdb/DemoItemEstoque.h"
+#include "hostdb/DemoItemReserva.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -409,6 +412,9 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaConsultasModalidadeDemo(db);
     CriaPDVDemo(db);
     CriaRecebimentosDemo(db);
+    CriaTabelasPrecoItemDemo(db);
+    CriaItemEstoqueDemo(db);
+    CriaReservasItemDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,

@@ -193,7 +193,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaRecebimentoTitulo(), SchemaPedidoCabecalhoCredito(),
         SchemaPedidoCabecalhoComercial(), SchemaPDVModos(), SchemaSAT(),
         SchemaConversaoRecebimento(), SchemaRecebimentoBanco(), SchemaPedidoCabecalhoPainel(),
-        SchemaPedidoCabecalhoTabela(), SchemaRecebimentoCheque(), SchemaGravacaoItem()})
+        SchemaPedidoCabecalhoTabela(), SchemaRecebimentoCheque(), SchemaItemPreco(),
+        SchemaItemJanela(), SchemaItemEstoque(), SchemaItemReserva(), SchemaItemPedidoLista(), SchemaGravacaoItem()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

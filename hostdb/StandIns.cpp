@@ -225,6 +225,9 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterReceiptStandIns(db);
   RegisterReceiptBankStandIns(db);
   RegisterChequeReceiptStandIns(db);
+  RegisterItemPriceStandIns(db);
+  RegisterItemStockStandIns(db);
+  RegisterOrderItemListStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

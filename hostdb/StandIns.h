@@ -97,6 +97,8 @@ void RegisterOrderStandIns(data::TDatabase& db);
 // The discount-agreement package of the order header (StandInsPedidoCabecalho.cpp); part of
 // RegisterOrderStandIns.
 void RegisterOrderHeaderStandIns(data::TDatabase& db);
+// The order item list's fallbacks (StandInsItemPedidoLista.cpp); last of RegisterStandIns.
+void RegisterOrderItemListStandIns(data::TDatabase& db);
 // Whether the session's replication mode is on in the connected database or in the master.
 bool ReplicationModeOn(data::TDatabase& db, bool master);
 
@@ -123,5 +125,11 @@ void RegisterMonitoringStandIns(data::TDatabase& db);
 
 // The returns package of the returns wizard (StandInsDevolucaoPedido.cpp); part of RegisterStandIns.
 void RegisterReturnStandIns(data::TDatabase& db);
+
+// The price-table, average-weight, commission and quantity-factor functions of an order item
+// (StandInsItemPreco.cpp); part of RegisterStandIns.
+void RegisterItemPriceStandIns(data::TDatabase& db);
+// The stock functions of an order item (StandInsItemEstoque.cpp); part of RegisterStandIns.
+void RegisterItemStockStandIns(data::TDatabase& db);
 
 }  // namespace hostdb

@@ -15,13 +15,15 @@
 //       P_CONDICAO, P_DATA, P_LINHA, P_REGIAO, P_REPRESENTANTE, P_ESPECIE, P_SECAO, P_PESO,
 //       out PRECO_MINIMO, TABELA_PRECO_BASE, SEQUENCIAL_PRODUTO_BASE, NUMERO_TABELA_BASE,
 //       PRECO_BASE, PRECO_LIBERADO, PRECO_PROMOCAO, PESO_MINIMO_NEGOCIADO)
-//       the product's row of the table (ITEM_PRECO: PRECO is the minimum) and, for a table
-//       derived from a base table (TABELA_PRECO.SEQUENCIAL_TABELA_BASE), the base's price
+//       the product's row of the table (LePrecoTabela: the row's minimum, else its PRECO) and,
+//       for a table derived from a base table (TABELA_PRECO.SEQUENCIAL_TABELA_BASE), the
+//       base's price
 //   ZELTA_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA(tabela, produto, linha, condicao,
 //       cliente, regiao)
-//       the product's PRECO in the table; 0 without a row
+//       the product's PRECO in the table (the condition's row first); 0 without a row
 //   ZELTA_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO(cheque, data)
 //       the cheque's value while it is not settled on that date; 0 after
+#include "hostdb/PrecoTabela.h"
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
@@ -88,44 +90,25 @@ void RegisterReturnStandIns(data::TDatabase& db) {
     return notas.empty() ? rtl::Variant() : rtl::Variant(notas);
   });
   reg.Register("ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO", [](data::StoredCall& c) {
-    data::TDatabase& db = c.Database();
-    const Binds item{{"T", c.Arg("P_TABELA")}, {"P", c.Arg("P_PRODUTO")}};
-    const char* preco =
-        "SELECT %s FROM ZELTA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :T"
-        " AND SEQUENCIAL_PRODUTO = :P ORDER BY ID_ITEM_PRECO";
-    auto coluna = [&](const std::string& col, const Binds& b) {
-      std::string sql = preco;
-      sql.replace(sql.find("%s"), 2, col);
-      return Scalar(db, sql, b);
-    };
-    const rtl::Variant base = Scalar(db,
-                                     "SELECT SEQUENCIAL_TABELA_BASE FROM ZELTA_VEN.TABELA_PRECO"
-                                     " WHERE SEQUENCIAL_TABELA_PRECO = :T",
-                                     {{"T", c.Arg("P_TABELA")}});
-    const bool derivada = !base.IsNull() && base.AsFloat() != 0;
-    c.SetOut("PRECO_MINIMO", coluna("NVL(PRECO, 0)", item));
-    c.SetOut("PRECO_LIBERADO", coluna("NVL(PRECO_LIBERADO, 0)", item));
-    c.SetOut("PRECO_PROMOCAO", coluna("NVL(PRECO_PROMOCAO, 0)", item));
-    c.SetOut("PESO_MINIMO_NEGOCIADO", coluna("PESO_MINIMO_NEGOCIADO", item));
-    c.SetOut("TABELA_PRECO_BASE", derivada ? base : rtl::Variant(0LL));
-    if (derivada) {
-      const Binds doBase{{"T", base}, {"P", c.Arg("P_PRODUTO")}};
-      c.SetOut("SEQUENCIAL_PRODUTO_BASE", coluna("SEQUENCIAL_PRODUTO", doBase));
-      c.SetOut("PRECO_BASE", coluna("NVL(PRECO, 0)", doBase));
-      c.SetOut("NUMERO_TABELA_BASE",
-               Scalar(db,
-                      "SELECT NUMERO_TABELA FROM ZELTA_VEN.TABELA_PRECO"
-                      " WHERE SEQUENCIAL_TABELA_PRECO = :T",
-                      {{"T", base}}));
+    const TPrecoTabela p =
+        LePrecoTabela(c.Database(), c.Arg("P_TABELA"), c.Arg("P_PRODUTO"),
+                      c.HasArg("P_CONDICAO") ? c.Arg("P_CONDICAO") : rtl::Variant());
+    c.SetOut("PRECO_MINIMO", p.precoMinimo);
+    c.SetOut("PRECO_LIBERADO", p.precoLiberado);
+    c.SetOut("PRECO_PROMOCAO", p.precoPromocao);
+    c.SetOut("PESO_MINIMO_NEGOCIADO", p.pesoMinimoNegociado);
+    c.SetOut("TABELA_PRECO_BASE", p.tabelaBase);
+    if (p.tabelaBase != 0) {
+      c.SetOut("SEQUENCIAL_PRODUTO_BASE", p.produtoBase);
+      c.SetOut("PRECO_BASE", p.precoBase);
+      c.SetOut("NUMERO_TABELA_BASE", p.numeroTabelaBase);
     }
     return rtl::Variant();
   });
   reg.Register("ZELTA_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA", [](data::StoredCall& c) {
-    const rtl::Variant v = Scalar(c.Database(),
-                                  "SELECT MIN(PRECO) FROM ZELTA_VEN.ITEM_PRECO"
-                                  " WHERE SEQUENCIAL_TABELA_PRECO = :T AND SEQUENCIAL_PRODUTO = :P",
-                                  {{"T", c.Arg(0)}, {"P", c.Arg(1)}});
-    return v.IsNull() ? rtl::Variant(0.0) : v;
+    return rtl::Variant(LePrecoTabela(c.Database(), c.Arg(0), c.Arg(1),
+                                      c.Count() > 3 ? c.Arg(3) : rtl::Variant())
+                            .precoTabela);
   });
   reg.Register("ZELTA_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO", [](data::StoredCall& c) {
     const rtl::Variant v = Scalar(c.Database(),

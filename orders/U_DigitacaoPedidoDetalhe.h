@@ -408,13 +408,62 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void CriaPesquisasCabecalho();
   void HabilitaTabelaPreco(bool sim);
 
+  // ---- The order's items: the list, its buttons and events, the order's weight, the lock of
+  // agent and client once the order has items (U_DigitacaoPedidoDetalhe_Itens.cpp).
+ public:
+  vcl::TPanel* pnlBotoesItens = nullptr;
+  vcl::TButton* B_Adiciona = nullptr;              // "Inclui Itens Pedido"
+  vcl::TButton* B_Exclui = nullptr;                // "Exclui Itens Pedido"
+  vcl::TButton* btnListaCortesProdutos = nullptr;  // "Lista de Cortes de Produtos"
+  vcl::TButton* btnCortarProdutoPedido = nullptr;  // "Cortar Produto do Pedido"
+  vcl::TMenuItem* ListaCortes1 = nullptr;
+  vcl::TMenuItem* CortarProduto1 = nullptr;
+  vcl::TPanel* pnlTotaisItens = nullptr;
+  vcl::TDBText* dbPesoPedido = nullptr;   // the order's gross weight
+  vcl::TDBText* dbTotalPedido = nullptr;  // the order's total
+  data::TQuery* Q_Peso = nullptr;
+  data::TDataSource* DS_Peso = nullptr;
+  double old_sequencial_produto = 0;
+  bool inseriu = false;
+
+  void B_AdicionaClick(vcl::TObject* Sender);
+  void B_ExcluiClick(vcl::TObject* Sender);
+  void cxGridItensDBTVDblClick(vcl::TObject* Sender);
+  void btnListaCortesProdutosClick(vcl::TObject* Sender);
+  void btnCortarProdutoPedidoClick(vcl::TObject* Sender);
+  // Whether the item may be cut: not while it is in expedition.
+  bool permiteCortarProduto(double item);
+  void Q_Item_PedidoAfterOpen(data::TDataSet& itens);
+  void Q_Item_PedidoBeforeInsert(data::TDataSet& itens);
+  void Q_Item_PedidoAfterInsert(data::TDataSet& itens);
+  void Q_Item_PedidoBeforeDelete(data::TDataSet& itens);
+  void Q_Item_PedidoAfterDelete(data::TDataSet& itens);
+  void Q_Item_PedidoAfterPost(data::TDataSet& itens);
+  void Q_Item_PedidoAfterScroll(data::TDataSet& itens);
+  void Q_PesoAfterOpen(data::TDataSet& peso);
+  // The credit panel's colours: the available credit red once spent, the update note red
+  // while the client's situation was not brought up to date.
+  void Q_Credito_ClienteAfterOpen(data::TDataSet& credito);
+  // Agent and client locked while the order has items.
+  void TravaAgenteCliente();
+  // Show time: the item list of the order, its buttons and the weight.
+  void MostraItens();
+  void AbrePeso();
+  void AbreItens();
+
+ private:
+  void CriaListaItens();
+  void CriaBotoesItens();
+  void ReabreItensPesoSituacao();
+  // The first item of a new order opens by itself once, whichever header exit gets there first.
+  bool inclusaoItensAberta_ = false;
+
   // ---- The checks and corrections an item passes before it is written, and the price-table
   // row of an item (U_DigitacaoPedidoDetalhe_GravacaoItem.cpp).
  public:
   // The price-table row of one product for the order (every column of the pipelined price).
   data::TQuery* Q_PPL_TABELA_PRECO = nullptr;
   int limite_itens_pedido = 0;
-  double old_sequencial_produto = 0;
   // Product line of the last product typed in the item window.
   double sequencial_linha = 0;
   double v_codigo_pais_empresa = 0;

@@ -6,9 +6,12 @@
 // indirect export in _Reservas.cpp. Each of those builds its own controls in its Cria* hook,
 // which the constructor calls after the tabs and panels exist.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "frame/C_DetailGrid5.h"
+#include "orders/ReservasItem.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Variant.h"
 #include "platform/vcl/Vcl.h"
@@ -254,17 +257,102 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void btnexcluiItemExpClick(vcl::TObject* Sender);
   void PageControl1Change(vcl::TObject* Sender);
 
+  // ---- Price side's own members (U_DigitacaoPedidoDetalheProduto_Preco.cpp)
+  // Billing-criterion tab.
+  vcl::TDBEdit* DBEdit4 = nullptr;  // CODIGO_PRODUTO_FATURAMENTO
+  vcl::TSpeedButton* b_DescFaturamento = nullptr;
+  vcl::TDBEdit* DBEditNomeFaturamento = nullptr;  // NOME_PRODUTO_FATURAMENTO
+  vcl::TDBEdit* DBEdit6 = nullptr;                // UNIDADE_MEDIDA_FATURAMENTO
+  vcl::TSpeedButton* btnUnidade = nullptr;
+  vcl::TDBEdit* DBEditDescUnidadeFat = nullptr;    // DESC_UNIDADE_MEDIDA_FAT
+  vcl::TDBEdit* DBEdit7 = nullptr;                 // QUANTIDADE_FATURAMENTO
+  vcl::TDBEdit* DBEdit8 = nullptr;                 // VALOR_UNITARIO_FATURAMENTO
+  vcl::TDBEdit* DBEditTotalFaturamento = nullptr;  // VALOR_TOTAL_FATURAMENTO
+  // The order's commission set-up read again; true when the clerk sees the commission edit.
+  bool ComissaoVisivel();
+  // The commission the database proposes for the item's product and table (null: none).
+  rtl::Variant ComissaoProposta();
+  // The list's table became the item's: the product is cleared and the table checked.
+  void TrocaTabelaItem(bool entradaProduto);
+  std::string SqlUnidadesFaturamento() const;
+
  private:
   TF_DigitacaoPedidoDetalhe* detalhe_;
   void CriaControles();
   void AplicaTravas();
   void LeDireitosFuncionario();
+  bool PedidoRefaturado() const;
+  int TravaQuantidadeRefaturada() const;
   bool TabelaContemProduto(const std::string& produto);
   bool LinhaLiberada(const std::string& produto);
   bool MaterialBloqueado(const std::string& produto);
   void HabilitaDesconto(const std::string& produto);
   void DefaultsNovoProduto(const std::string& produto);
   void CodigoProdutoClienteAnterior();
+
+  // ---- Stock, campaign and criteria side: its own controls and events
+ public:
+  data::TDataSource* DS_Estoque_venda = nullptr;
+  data::TDataSource* DS_Disponibilidade = nullptr;
+  data::TDataSource* DS_CriterioExpedicao = nullptr;
+  vcl::TDBEdit* edtEstoqueVolumes = nullptr;     // DISPONIVEL_CAIXA
+  vcl::TDBEdit* edtEstoqueQuantidade = nullptr;  // DISPONIVEL_PESO
+  vcl::TDBEdit* edtEstoqueUnidade = nullptr;     // UNIDADE_MEDIDA
+  vcl::TSpeedButton* btnAtualizaEstoque = nullptr;
+  vcl::TDBEdit* edtCotaVolumes = nullptr;     // DISPONIVEL
+  vcl::TDBEdit* edtCotaQuantidade = nullptr;  // DISPONIVEL_PESO
+  vcl::TDBEdit* edtCotaUnidade = nullptr;     // UNIDADE_MEDIDA
+  vcl::TSpeedButton* SpeedButton1 = nullptr;
+  vcl::TDBGrid* DBGrid1 = nullptr;
+  void Q_Estoque_vendaAfterOpen(data::TDataSet& DataSet);
+  void Q_DisponibilidadeAfterOpen(data::TDataSet& DataSet);
+  void Q_CriterioExpedicaoAfterInsert(data::TDataSet& DataSet);
+  void Q_CriterioExpedicaoBeforePost(data::TDataSet& DataSet);
+  void Q_CriterioExpedicaoAfterPost(data::TDataSet& DataSet);
+  void Q_CriterioExpedicaoAfterDelete(data::TDataSet& DataSet);
+
+ private:
+  // The criterion dialog of the action under way (null between actions).
+  class TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao* criterio_ = nullptr;
+  std::unique_ptr<data::TUpdateSQL> updateCriterios_;
+  // Creates the criterion dialog, runs the action on it and releases it, also on failure.
+  void AcaoCriterio(const std::function<void(class TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao&)>& acao,
+                    bool gravaItem);
+  // The product of the item, by key when the row has it, else by code.
+  rtl::Variant SequencialProdutoItem();
+
+ public:
+  // ---- Reservations and indirect export: their controls and state
+  // (U_DigitacaoPedidoDetalheProduto_Reservas.cpp)
+  double TOTAL_RESERVA = 0;  // reserved pallet quantities plus reserved boxes
+  data::TDataSource* DS_ReservaPallet = nullptr;
+  data::TDataSource* DS_ReservaCaixa = nullptr;
+  data::TDataSource* DS_ItemPedidoExportacao = nullptr;
+  std::unique_ptr<data::TUpdateSQL> UpdItemPedidoExportacao;
+  vcl::TButton* btnReservaPallet = nullptr;
+  vcl::TButton* btnExcluiReservaPallet = nullptr;
+  vcl::TButton* btnReservaCaixa = nullptr;
+  vcl::TButton* btnExcluiReservaCaixa = nullptr;
+  vcl::TcxGrid* grdReservaPallet = nullptr;
+  vcl::TcxGridDBTableView* viewReservaPallet = nullptr;
+  vcl::TcxGrid* grdReservaCaixa = nullptr;
+  vcl::TcxGridDBTableView* viewReservaCaixa = nullptr;
+  vcl::TLabel* lblTotalItem = nullptr;  // beside "Total do Ítem:"
+  vcl::TLabel* lblFaltam = nullptr;     // beside "Faltam:"
+  vcl::TLabel* lblProdutoExportacao = nullptr;
+  vcl::TLabel* lblQuantidadeExportacao = nullptr;  // the item's weight for export
+  vcl::TLabel* lblUnidadeExportacao = nullptr;     // "Quilos" or "Unidade"
+  vcl::TDBEdit* DBEditDrawnback = nullptr;
+  vcl::TcxGrid* grdNotaReferenciada = nullptr;
+  vcl::TcxGridDBTableView* viewNotaReferenciada = nullptr;
+  // What the selection dialogs know of the item.
+  TItemReserva ItemReserva();
+  // "Unidade" chosen for the item.
+  bool UnidadeEscolhida() const;
+  // The average weight the export tab and its check use: the item's, else the stored one's.
+  double PesoMedioExportacao();
+  // The item's weight as the export check compares it.
+  double PesoItemExportacao();
 };
 
 // The window of the item being typed, while it exists.

@@ -1,0 +1,152 @@
+// Stand-ins of the pricing an order item reads:
+//   ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO(SEQ_TABELA_PRECO, SEQ_PRODUTO, CODIGO_EMPRESA,
+//       CODIGO_CLIENTE, SEQ_CONDICAO_PAGAMENTO, DATA, SEQUENCIAL_LINHA, SEQUENCIAL_REGIAO_VENDA,
+//       CODIGO_REPRESENTANTE, SEQ_ESPECIE_COBRANCA, ID_SECAO_COMERCIAL, PESO,
+//       QUANTIDADE_PREVISTA, SEQUENCIAL_ITEM_PEDIDO, ID_CAMPANHA_FIFO)   pipelined
+//       one row when the table prices the product (ITEM_PRECO), none otherwise
+//   ZELTA_VEN.PKG_ITEM_PEDIDO.PESO_MEDIO(sequencial_produto, codigo_empresa, data, almoxarifado)
+//       the average weight of one unit in the company's reserved stock; null without stock
+//   ZELTA_VEN.PKG_PEDIDO.COMISSAO(sequencial_pedido, sequencial_produto, sequencial_tabela_preco)
+//       the commission the table proposes for the product (the order's table when none is
+//       given); null when the table proposes none
+//   ZELTA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(sequencial_tabela_preco, sequencial_produto,
+//       quantidade)
+//       the quantity in the table's negotiated unit: times the row's FATOR_QUANTIDADE
+#include <string>
+#include <vector>
+
+#include "hostdb/PrecoTabela.h"
+#include "hostdb/Sql.h"
+#include "hostdb/StandIns.h"
+#include "platform/data/StoredCode.h"
+
+namespace hostdb {
+
+namespace {
+
+double Numero(const rtl::Variant& v) {
+  return v.IsNull() ? 0.0 : v.AsFloat();
+}
+
+const std::vector<std::string>& ColunasPrecoTabela() {
+  static const std::vector<std::string> colunas{
+      "SEQUENCIAL_TABELA_PRECO", "SEQUENCIAL_PRODUTO",      "VENDA_LIBERADA",
+      "PRECO_TABELA",            "PRECO_MINIMO",            "PRECO_MINIMO_TABELA",
+      "PRECO_LIBERADO",          "PRECO_PROMOCAO",          "PRECO_ACORDO",
+      "PRECO_MAXIMO",            "PRECO_FIFO",              "PRECO_BASE",
+      "TABELA_PRECO_BASE",       "SEQUENCIAL_PRODUTO_BASE", "NUMERO_TABELA_BASE",
+      "PESO_MINIMO_NEGOCIADO"};
+  return colunas;
+}
+
+}  // namespace
+
+TPrecoTabela LePrecoTabela(data::TDatabase& db, const rtl::Variant& tabela,
+                           const rtl::Variant& produto, const rtl::Variant& condicao) {
+  TPrecoTabela p;
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT NVL(VENDA_LIBERADA, 1) VENDA_LIBERADA, NVL(PRECO, 0) PRECO,"
+      "       NVL(PRECO_MINIMO, NVL(PRECO, 0)) PRECO_MINIMO, NVL(PRECO_LIBERADO, 0) PRECO_LIBERADO,"
+      "       NVL(PRECO_PROMOCAO, 0) PRECO_PROMOCAO, NVL(PRECO_ACORDO, 0) PRECO_ACORDO,"
+      "       NVL(PRECO_MAXIMO, 0) PRECO_MAXIMO, PESO_MINIMO_NEGOCIADO"
+      "  FROM ZELTA_VEN.ITEM_PRECO"
+      " WHERE SEQUENCIAL_TABELA_PRECO = :T AND SEQUENCIAL_PRODUTO = :P"
+      "   AND (SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL OR SEQUENCIAL_CONDICAO_PAGAMENTO = :C)"
+      " ORDER BY CASE WHEN SEQUENCIAL_CONDICAO_PAGAMENTO = :C THEN 0 ELSE 1 END, ID_ITEM_PRECO");
+  q.ParamByName("T")->SetValue(tabela);
+  q.ParamByName("P")->SetValue(produto);
+  q.ParamByName("C")->SetValue(condicao);
+  q.Open();
+  if (q.Eof()) return p;
+  p.encontrado = true;
+  p.vendaLiberada = static_cast<int>(Numero(q.FieldByName("VENDA_LIBERADA")->Value()));
+  p.precoTabela = Numero(q.FieldByName("PRECO")->Value());
+  p.precoMinimo = Numero(q.FieldByName("PRECO_MINIMO")->Value());
+  p.precoLiberado = Numero(q.FieldByName("PRECO_LIBERADO")->Value());
+  p.precoPromocao = Numero(q.FieldByName("PRECO_PROMOCAO")->Value());
+  p.precoAcordo = Numero(q.FieldByName("PRECO_ACORDO")->Value());
+  p.precoMaximo = Numero(q.FieldByName("PRECO_MAXIMO")->Value());
+  p.pesoMinimoNegociado = q.FieldByName("PESO_MINIMO_NEGOCIADO")->Value();
+  q.Close();
+  const rtl::Variant base = Scalar(db,
+                                   "SELECT SEQUENCIAL_TABELA_BASE FROM ZELTA_VEN.TABELA_PRECO"
+                                   " WHERE SEQUENCIAL_TABELA_PRECO = :T",
+                                   {{"T", tabela}});
+  if (Numero(base) != 0) {
+    p.tabelaBase = Numero(base);
+    const Binds doBase{{"T", base}, {"P", produto}};
+    p.produtoBase = Scalar(db,
+                           "SELECT SEQUENCIAL_PRODUTO FROM ZELTA_VEN.ITEM_PRECO"
+                           " WHERE SEQUENCIAL_TABELA_PRECO = :T AND SEQUENCIAL_PRODUTO = :P"
+                           " ORDER BY ID_ITEM_PRECO",
+                           doBase);
+    p.precoBase = Numero(Scalar(db,
+                                "SELECT NVL(PRECO, 0) FROM ZELTA_VEN.ITEM_PRECO"
+                                " WHERE SEQUENCIAL_TABELA_PRECO = :T AND SEQUENCIAL_PRODUTO = :P"
+                                " ORDER BY ID_ITEM_PRECO",
+                                doBase));
+    p.numeroTabelaBase = Scalar(db,
+                                "SELECT NUMERO_TABELA FROM ZELTA_VEN.TABELA_PRECO"
+                                " WHERE SEQUENCIAL_TABELA_PRECO = :T",
+                                {{"T", base}});
+  }
+  return p;
+}
+
+void RegisterItemPriceStandIns(data::TDatabase& db) {
+  data::StoredCodeRegistry& reg = db.StoredCode();
+  data::PipelinedRoutine tabela;
+  tabela.columns = ColunasPrecoTabela();
+  tabela.argCount = 15;
+  tabela.rows = [](data::StoredCall& c) {
+    std::vector<std::vector<rtl::Variant>> linhas;
+    const TPrecoTabela p = LePrecoTabela(c.Database(), c.Arg(0), c.Arg(1), c.Arg(4));
+    if (!p.encontrado) return linhas;
+    linhas.push_back({c.Arg(0), c.Arg(1), rtl::Variant(static_cast<std::int64_t>(p.vendaLiberada)),
+                      p.precoTabela, p.precoMinimo, p.precoMinimo, p.precoLiberado,
+                      p.precoPromocao, p.precoAcordo, p.precoMaximo, p.precoFifo, p.precoBase,
+                      p.tabelaBase, p.produtoBase, p.numeroTabelaBase, p.pesoMinimoNegociado});
+    return linhas;
+  };
+  reg.RegisterPipelined("ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO", std::move(tabela));
+
+  reg.Register("ZELTA_VEN.PKG_ITEM_PEDIDO.PESO_MEDIO", [](data::StoredCall& c) {
+    return Scalar(c.Database(),
+                  "SELECT CASE WHEN SUM(ER.QUANTIDADE) > 0"
+                  " THEN SUM(ER.PESO) / SUM(ER.QUANTIDADE) END"
+                  "  FROM ZELTA_VEN.ESTOQUE_RESERVADO ER"
+                  "  JOIN ZELTA_VEN.ITEM_PEDIDO IP"
+                  "    ON IP.SEQUENCIAL_ITEM_PEDIDO = ER.SEQUENCIAL_ITEM_PEDIDO"
+                  "  JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO"
+                  " WHERE IP.SEQUENCIAL_PRODUTO = :P AND P.CODIGO_EMPRESA = :E",
+                  {{"P", c.Arg(0)}, {"E", c.Count() > 1 ? c.Arg(1) : rtl::Variant()}});
+  });
+
+  reg.Register("ZELTA_VEN.PKG_PEDIDO.COMISSAO", [](data::StoredCall& c) {
+    data::TDatabase& db = c.Database();
+    rtl::Variant tabela = c.Count() > 2 ? c.Arg(2) : rtl::Variant();
+    if (tabela.IsNull() || Numero(tabela) == 0)
+      tabela = Scalar(db,
+                      "SELECT SEQUENCIAL_TABELA_PRECO FROM ZELTA_VEN.PEDIDO"
+                      " WHERE SEQUENCIAL_PEDIDO = :P",
+                      {{"P", c.Arg(0)}});
+    return Scalar(db,
+                  "SELECT COMISSAO FROM ZELTA_VEN.ITEM_PRECO"
+                  " WHERE SEQUENCIAL_TABELA_PRECO = :T AND SEQUENCIAL_PRODUTO = :P"
+                  "   AND COMISSAO IS NOT NULL ORDER BY ID_ITEM_PRECO",
+                  {{"T", tabela}, {"P", c.Arg(1)}});
+  });
+
+  reg.Register("ZELTA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR", [](data::StoredCall& c) {
+    const double quantidade = Numero(c.Arg(2));
+    const rtl::Variant fator = Scalar(c.Database(),
+                                      "SELECT FATOR_QUANTIDADE FROM ZELTA_VEN.ITEM_PRECO"
+                                      " WHERE SEQUENCIAL_TABELA_PRECO = :T"
+                                      "   AND SEQUENCIAL_PRODUTO = :P ORDER BY ID_ITEM_PRECO",
+                                      {{"T", c.Arg(0)}, {"P", c.Arg(1)}});
+    return rtl::Variant(quantidade * (Numero(fator) > 0 ? Numero(fator) : 1.0));
+  });
+}
+
+}  // namespace hostdb
