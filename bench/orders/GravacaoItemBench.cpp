@@ -2,7 +2,8 @@
 // does it once the clerk has changed the item's unit price: the item posted through every
 // check before it is written (product line, price-table row of the pipelined price, prices,
 // credit limits, grouping, billed order) and what follows its post in the order window, its
-// cached change applied and committed.
+// cached change applied and committed. The second run leaves the item list's grid out: the
+// grid fits its columns to the 300 rows on every change of the item, which the first pays.
 // Goal: under 50 ms.
 #include <benchmark/benchmark.h>
 
@@ -162,6 +163,8 @@ void BM_GravaItem(benchmark::State& state) {
   respostas.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& form) {
     auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form);
     data::TQuery* q = d.Q_Item_Pedido;
+    // range(1) 0: the item list's grid left out, to tell the checks' cost from its redraw.
+    if (state.range(1) == 0) d.viewItens->SetDataSource(nullptr);
     // The item window open on the item, as the order window's change button leaves it.
     auto* janela = new TF_DigitacaoPedidoDetalheProduto(&d);
     F_DigitacaoPedidoDetalheProduto = janela;
@@ -213,7 +216,7 @@ void BM_GravaItem(benchmark::State& state) {
   lista->Free();
   FinalizaModulo();
 }
-BENCHMARK(BM_GravaItem)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GravaItem)->Args({300, 1})->Args({300, 0})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
