@@ -116,6 +116,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(data::TDataSet& item) {
   data::TDataSet* it = &item;
   data::TDataSet* pedido = MainTable;
   TF_DigitacaoPedidoDetalheProduto* janela = F_DigitacaoPedidoDetalheProduto;
+  // Items are typed in the item window; without it the post only writes back the credit an
+  // item was accepted against (the header's save).
+  if (!janela) return;
   const bool inserindo = item.State() == data::dsInsert;
   const bool editando = item.State() == data::dsEdit;
 

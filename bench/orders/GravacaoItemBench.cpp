@@ -17,6 +17,7 @@
 #include "orders/PesquisaPedido.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "platform/data/StoredCode.h"
 #include "platform/vcl/ScriptedResponder.h"
 #include "platform/vcl/Simulate.h"
@@ -160,6 +161,9 @@ void BM_GravaItem(benchmark::State& state) {
   respostas.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& form) {
     auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form);
     data::TQuery* q = d.Q_Item_Pedido;
+    // The item window open on the item, as the order window's change button leaves it.
+    auto* janela = new TF_DigitacaoPedidoDetalheProduto(&d);
+    F_DigitacaoPedidoDetalheProduto = janela;
     double preco = 12.5;
     respostas.OnFailure = [&](const std::string& m) { erro = m; };
     for (auto _ : state) {
@@ -190,6 +194,8 @@ void BM_GravaItem(benchmark::State& state) {
       b.db.Commit();
       ++gravados;
     }
+    delete janela;
+    F_DigitacaoPedidoDetalheProduto = nullptr;
     d.Cancela();
     d.SetModalResult(vcl::mrCancel);
   });
