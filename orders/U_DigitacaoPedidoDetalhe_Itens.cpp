@@ -513,6 +513,12 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(data::TDataSet& itens) {
     q.ApplyUpdates();
     q.CommitUpdates();
   }
+  // The order's total the item's checks moved goes with the item, in its save's transaction:
+  // the header's own save leaves the total alone.
+  if (MainTable && MainTable->Active() && MainTable->FindField("VALOR_TOTAL"))
+    ExecutaComando("UPDATE ZELTA_VEN.PEDIDO SET VALOR_TOTAL = :V WHERE SEQUENCIAL_PEDIDO = :P",
+                   {{"V", rtl::Variant(rtl::RoundDecimal(Num(MainTable, "VALOR_TOTAL"), 2))},
+                    {"P", Valor(MainTable, "SEQUENCIAL_PEDIDO")}});
   AbrePeso();
   vExecutouAtualizacaoLimiteCredCliente = false;
   HabilitaCondicaoPagamento();
