@@ -12,12 +12,6 @@ namespace {
   { tabela "." coluna, "ALTER TABLE " tabela " ADD " coluna " " tipo }
 
 constexpr SchemaObject kObjects[] = {
-    {"ZELTA_VEN.LINHA_REPRESENTANTE",
-     "CREATE TABLE ZELTA_VEN.LINHA_REPRESENTANTE (\n"
-     "  SEQUENCIAL_LINHA NUMBER(10) NOT NULL,\n"
-     "  CODIGO_REPRESENTANTE NUMBER(10) NOT NULL,\n"
-     "  DESCONTO NUMBER(7,4) DEFAULT 0,\n"
-     "  PRIMARY KEY (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE))"},
     // TIPO "B" blocks the material from its DATA on; a later event of another type frees it.
     {"ZELTA_MAT.HISTORICO_BLOQUEIO_MATERIAL",
      "CREATE TABLE ZELTA_MAT.HISTORICO_BLOQUEIO_MATERIAL (\n"

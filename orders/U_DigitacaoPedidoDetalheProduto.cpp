@@ -366,6 +366,12 @@ double NumDe(const rtl::Variant& v) {
 }  // namespace
 
 void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
+  // The focus moves of the set-up are not the clerk's: no exit handler runs for them.
+  mostrando_ = true;
+  struct Fim {
+    bool& mostrando;
+    ~Fim() { mostrando = false; }
+  } fim{mostrando_};
   TF_DetailGrid5::FormShow(Sender);
   data::TQuery* it = Item();
   data::TQuery* ped = Pedido();
@@ -461,9 +467,10 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
     if (Num(ped, "FECHADO") == 1) Habilita(DBEdit2, false);
     pnlCampanha->SetVisible(true);
   }
-  // 21
+  // 21: the right narrows the choice; it never frees what the locks above keep.
+  const bool formaLiberada = AdrockDBRadioGroup2->Enabled();
   HabilitaFormaExpedicao();
-  if (simplificada) AdrockDBRadioGroup2->SetEnabled(false);
+  if (simplificada || !formaLiberada) AdrockDBRadioGroup2->SetEnabled(false);
   // 22
   if (it->State() == data::dsEdit && DBEdit2->Enabled()) Foca(DBEdit2);
 }
@@ -658,6 +665,7 @@ void TF_DigitacaoPedidoDetalheProduto::CodigoProdutoClienteAnterior() {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
+  if (mostrando_) return;
   data::TQuery* it = Item();
   FechaCota();
   const bool temCodigo = !Codigo_Produto->Text().empty();
@@ -801,6 +809,7 @@ void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaClick(TObject*) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaExit(TObject*) {
+  if (mostrando_) return;
   data::TQuery* it = Item();
   if (it->Editing()) {
     Formato(it, "QUANTIDADE", kFormatoQuantidade);
@@ -837,6 +846,7 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit2Enter(TObject*) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit(TObject*) {
+  if (mostrando_) return;
   data::TQuery* it = Item();
   if (ActiveControl()) VerificaExpedicao();
   New_quantidade = Num(it, "QUANTIDADE");
@@ -850,12 +860,15 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit2Exit(TObject*) {
 
 void TF_DigitacaoPedidoDetalheProduto::GravaENovoItem() {
   data::TQuery* it = Item();
+  // The save-and-new under way runs the focused edit's exit itself, which lands here again.
+  if (novoEmCurso_) return;
   if (!Valor(it, "VALOR_UNITARIO").IsNull() && !Txt(it, "CODIGO_PRODUTO").empty() &&
       Codigo_Produto->Enabled() && Inserindo())
     B_Novo->Click();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit(TObject*) {
+  if (mostrando_) return;
   data::TQuery* it = Item();
   Valor_Total();
   if (DBEditDesconto->Visible() || DBEdit1->Visible()) return;
@@ -869,6 +882,7 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit(TObject*) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEditDescontoExit(TObject*) {
+  if (mostrando_) return;
   if (DBEdit1->Visible() || Num(Item(), "VALOR_UNITARIO") <= 0) return;
   Codigo_Produto->SetEnabled(true);
   GravaENovoItem();
@@ -903,6 +917,12 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TObject* Sender) {
     Foca(Codigo_Produto);
     return;
   }
+  if (novoEmCurso_) return;
+  novoEmCurso_ = true;
+  struct Libera {
+    bool& emCurso;
+    ~Libera() { emCurso = false; }
+  } libera{novoEmCurso_};
   try {
     if (!validaQuantidadeExpIndireta()) return;
     Codigo_Produto->SetEnabled(true);

@@ -289,6 +289,8 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void HabilitaDesconto(const std::string& produto);
   void DefaultsNovoProduto(const std::string& produto);
   void CodigoProdutoClienteAnterior();
+  bool novoEmCurso_ = false;
+  bool mostrando_ = false;
 
   // ---- Stock, campaign and criteria side: its own controls and events
  public:
