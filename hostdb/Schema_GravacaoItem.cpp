@@ -1,6 +1,6 @@
-// What the checks before an order item is written read: the product lines released to each
-// agent, the items an invoice may take, whether items may go below the table price, and the
-// units a material converts to.
+// What the checks before an order item is written read beyond the item window's and the
+// item pricing's: the items an invoice may take, whether items may go below the table price,
+// and the unit a material's conversion gives.
 #include "hostdb/Schema.h"
 
 namespace hostdb {
@@ -11,14 +11,10 @@ namespace {
   { tabela "." coluna, "ALTER TABLE " tabela " ADD " coluna " " tipo }
 
 constexpr SchemaObject kObjects[] = {
-    {"ZELTA_VEN.LINHA_REPRESENTANTE",
-     "CREATE TABLE ZELTA_VEN.LINHA_REPRESENTANTE (\n"
-     "  SEQUENCIAL_LINHA NUMBER(10) NOT NULL,\n"
-     "  CODIGO_REPRESENTANTE NUMBER(10) NOT NULL,\n"
-     "  DESCONTO NUMBER(7,4) DEFAULT 0,\n"
-     "  PRIMARY KEY (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE))"},
+    // The agents' lines are the item window's (Schema_ItemJanela.cpp).
     COLUNA("ZELTA.CONFIG_ZELTA", "TOTAL_ITENS_NOTA", "NUMBER(5)"),
     COLUNA("ZELTA_VEN.PARAMETROS", "ITEM_PEDIDO_ABAIXO_TABELA", "NUMBER(1) DEFAULT 0"),
+    // The conversions' table is the item pricing's (Schema_ItemPreco.cpp).
     COLUNA("ZELTA_MAT.CONVERSAO_UNIDADE", "UNIDADE_MEDIDA_CONVERSAO", "VARCHAR2(3)"),
 };
 

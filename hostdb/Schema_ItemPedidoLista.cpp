@@ -10,6 +10,13 @@ namespace {
   { tabela "." coluna, "ALTER TABLE " tabela " ADD " coluna " " tipo }
 
 constexpr SchemaObject kObjects[] = {
+    // The product lines released to each agent, read by the item window and the item checks.
+    {"ZELTA_VEN.LINHA_REPRESENTANTE",
+     "CREATE TABLE ZELTA_VEN.LINHA_REPRESENTANTE (\n"
+     "  SEQUENCIAL_LINHA NUMBER(10) NOT NULL,\n"
+     "  CODIGO_REPRESENTANTE NUMBER(10) NOT NULL,\n"
+     "  DESCONTO NUMBER(7,4) DEFAULT 0,\n"
+     "  PRIMARY KEY (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE))"},
     COLUNA("ZELTA_VEN.ITEM_PEDIDO", "PESO_MINIMO_EXPEDICAO", "NUMBER(15,3)"),
     COLUNA("ZELTA_VEN.ITEM_PEDIDO", "PESO_BRUTO", "NUMBER(15,3)"),
     COLUNA("ZELTA_VEN.ITEM_PEDIDO", "OBSERVACAO", "VARCHAR2(4000)"),

@@ -63,8 +63,8 @@ void RegisterItemStockStandIns(data::TDatabase& db) {
 
   reg.RegisterPipelined(
       "ZELTA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL",
-      data::PipelinedRoutine{{"SEQUENCIAL_PRODUTO", "CODIGO_MATERIAL", "QTDE_DISPONIVEL_PRODUCAO",
-                              "PESO_DISPONIVEL_PRODUCAO"},
+      data::PipelinedRoutine{{"SEQUENCIAL_PRODUTO NUMBER", "CODIGO_MATERIAL NUMBER",
+                              "QTDE_DISPONIVEL_PRODUCAO NUMBER", "PESO_DISPONIVEL_PRODUCAO NUMBER"},
                              5,
                              [](data::StoredCall& c) {
                                const rtl::Variant empresa = Argumento(c, 0, "P_CODIGO_EMPRESA");
@@ -75,8 +75,8 @@ void RegisterItemStockStandIns(data::TDatabase& db) {
 
   reg.RegisterPipelined(
       "ZELTA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_COMERCIAL_DISPONIVEL",
-      data::PipelinedRoutine{{"SEQUENCIAL_PRODUTO", "CODIGO_MATERIAL", "QUANTIDADE_DISPONIVEL",
-                              "PESO_DISPONIVEL"},
+      data::PipelinedRoutine{{"SEQUENCIAL_PRODUTO NUMBER", "CODIGO_MATERIAL NUMBER",
+                              "QUANTIDADE_DISPONIVEL NUMBER", "PESO_DISPONIVEL NUMBER"},
                              4,
                              [](data::StoredCall& c) {
                                return Saldos(c.Database(), nullptr,

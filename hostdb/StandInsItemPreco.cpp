@@ -30,12 +30,14 @@ double Numero(const rtl::Variant& v) {
 
 const std::vector<std::string>& ColunasPrecoTabela() {
   static const std::vector<std::string> colunas{
-      "SEQUENCIAL_TABELA_PRECO", "SEQUENCIAL_PRODUTO",      "VENDA_LIBERADA",
-      "PRECO_TABELA",            "PRECO_MINIMO",            "PRECO_MINIMO_TABELA",
-      "PRECO_LIBERADO",          "PRECO_PROMOCAO",          "PRECO_ACORDO",
-      "PRECO_MAXIMO",            "PRECO_FIFO",              "PRECO_BASE",
-      "TABELA_PRECO_BASE",       "SEQUENCIAL_PRODUTO_BASE", "NUMERO_TABELA_BASE",
-      "PESO_MINIMO_NEGOCIADO"};
+      "SEQUENCIAL_TABELA_PRECO NUMBER", "SEQUENCIAL_PRODUTO NUMBER",
+      "VENDA_LIBERADA NUMBER",          "PRECO_TABELA NUMBER",
+      "PRECO_MINIMO NUMBER",            "PRECO_MINIMO_TABELA NUMBER",
+      "PRECO_LIBERADO NUMBER",          "PRECO_PROMOCAO NUMBER",
+      "PRECO_ACORDO NUMBER",            "PRECO_MAXIMO NUMBER",
+      "PRECO_FIFO NUMBER",              "PRECO_BASE NUMBER",
+      "TABELA_PRECO_BASE NUMBER",       "SEQUENCIAL_PRODUTO_BASE NUMBER",
+      "NUMERO_TABELA_BASE NUMBER",      "PESO_MINIMO_NEGOCIADO NUMBER"};
   return colunas;
 }
 

@@ -116,6 +116,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(data::TDataSet& item) {
   data::TDataSet* it = &item;
   data::TDataSet* pedido = MainTable;
   TF_DigitacaoPedidoDetalheProduto* janela = F_DigitacaoPedidoDetalheProduto;
+  // Items are typed in the item window; without it the post only writes back the credit an
+  // item was accepted against (the header's save).
+  if (!janela) return;
   const bool inserindo = item.State() == data::dsInsert;
   const bool editando = item.State() == data::dsEdit;
 
@@ -211,6 +214,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(data::TDataSet& item) {
   const double peso = unidades ? (janela ? janela->MediaPeso : 0) : quantidade;
 
   // 10. The product and its net weight.
+  rtl::Variant produto;
   {
     data::TQuery q(&Database1());
     q.SetSQLText(
@@ -220,11 +224,11 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(data::TDataSet& item) {
     q.ParamByName("C")->SetValue(codigoProduto);
     q.Open();
     if (q.IsEmpty()) recusa("Produto sem Peso Líquido Cadastrado!");
-    Define(it, "SEQUENCIAL_PRODUTO", Valor(&q, "SEQUENCIAL"));
+    produto = Valor(&q, "SEQUENCIAL");
+    Define(it, "SEQUENCIAL_PRODUTO", produto);
     if (Num(&q, "PESO_LIQUIDO") <= 0 && Txt(&q, "TIPO_MATERIAL") != "S")
       recusa("Produto sem Peso Líquido Cadastrado!");
   }
-  const rtl::Variant produto = Valor(it, "SEQUENCIAL_PRODUTO");
 
   // 11. The quantity the table prices by.
   double quantidadePreco;

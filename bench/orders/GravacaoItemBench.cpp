@@ -17,6 +17,7 @@
 #include "orders/PesquisaPedido.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "platform/data/StoredCode.h"
 #include "platform/vcl/ScriptedResponder.h"
 #include "platform/vcl/Simulate.h"
@@ -57,6 +58,7 @@ class Base {
                  {{"K", kPedido}});
     db.Commit();
     benchdb::Estatisticas(db);
+    hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;", {{"EMPRESA", 1}});
   }
   data::TDatabase db;
 
@@ -147,13 +149,28 @@ void BM_GravaItem(benchmark::State& state) {
   lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
   lista->Word_Search->SetText(std::to_string(kPedido));
   vcl::UserClick(lista->B_Localiza);
+  if (lista->MainTable->IsEmpty()) {
+    state.SkipWithError("the order is not listed");
+    lista->Free();
+    FinalizaModulo();
+    return;
+  }
   int gravados = 0;
+  std::string erro;
   vcl::ScriptedResponder respostas;
   respostas.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& form) {
     auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form);
     data::TQuery* q = d.Q_Item_Pedido;
+    // The item window open on the item, as the order window's change button leaves it.
+    auto* janela = new TF_DigitacaoPedidoDetalheProduto(&d);
+    F_DigitacaoPedidoDetalheProduto = janela;
     double preco = 12.5;
+    respostas.OnFailure = [&](const std::string& m) { erro = m; };
     for (auto _ : state) {
+      if (!erro.empty()) {
+        state.SkipWithError(erro.c_str());
+        break;
+      }
       if (!q->Locate("SEQUENCIAL_ITEM_PEDIDO", itens / 2)) {
         state.SkipWithError("item not found");
         break;
@@ -163,7 +180,13 @@ void BM_GravaItem(benchmark::State& state) {
       q->Edit();
       q->FieldByName("VALOR_UNITARIO")->SetAsFloat(preco);
       q->FieldByName("VALOR_TOTAL")->SetAsFloat(Arredonda(2, 10 * preco));
-      q->Post();
+      try {
+        q->Post();
+      } catch (const std::exception& e) {
+        erro = std::string("item not saved: ") + e.what();
+        b.db.Rollback();
+        continue;
+      }
       if (q->UpdatesPending()) {
         q->ApplyUpdates();
         q->CommitUpdates();
@@ -171,10 +194,17 @@ void BM_GravaItem(benchmark::State& state) {
       b.db.Commit();
       ++gravados;
     }
+    delete janela;
+    F_DigitacaoPedidoDetalheProduto = nullptr;
     d.Cancela();
     d.SetModalResult(vcl::mrCancel);
   });
   vcl::UserClick(lista->B_Altera);
+  if (gravados == 0 && !state.error_occurred()) {
+    std::string visto;
+    for (const std::string& t : respostas.Texts()) visto += " [" + t + "]";
+    state.SkipWithError(("the order window did not save:" + visto + " " + erro).c_str());
+  }
   state.counters["gravados"] = gravados;
   lista->Free();
   FinalizaModulo();

@@ -112,32 +112,6 @@ class GravacaoItem : public PedidosTest {
       return false;
     }
   }
-  // The item list read with every column the checks use.
-  static void AbreItens(Janela& d) {
-    data::TQuery* q = d.Q_Item_Pedido;
-    q->Close();
-    q->SetSQLText(
-        "SELECT IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PEDIDO, IT.SEQUENCIAL_PRODUTO,"
-        " PR.CODIGO_PRODUTO, IT.QUANTIDADE, IT.VALOR_UNITARIO, IT.VALOR_TOTAL,"
-        " IT.TIPO_UNIDADE_MEDIDA, IT.MODO_EMBARQUE, IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE_PESO,"
-        " IT.EXPEDIDO EXPEDIDO_ITEM, IT.SEQUENCIAL_TABELA_PRECO, IT.ID_CAMPANHA_FIFO,"
-        " IT.VALOR_UNITARIO_TABELA, IT.VALOR_UNITARIO_MINIMO, IT.PESO_MINIMO_NEGOCIADO,"
-        " IT.LIMITE_CREDITO_CLIENTE, IT.COMISSAO, IT.PESO_MEDIO_ESTOQUE,"
-        " IT.SEQUENCIAL_PRODUTO_FATURAMENTO, IT.UNIDADE_MEDIDA_FATURAMENTO,"
-        " IT.QUANTIDADE_FATURAMENTO, IT.VALOR_UNITARIO_FATURAMENTO,"
-        " IT.CODIGO_ITEM_PEDIDO_CLIENTE, IT.CODIGO_PRODUTO_CLIENTE, IT.QUANTIDADE_AUXILIAR,"
-        " PF.CODIGO_PRODUTO CODIGO_PRODUTO_FATURAMENTO,"
-        " CAST(IT.QUANTIDADE AS NUMBER(15,3)) QUANTIDADE_ITEM_FATOR,"
-        " CAST(IT.QUANTIDADE AS NUMBER(15,3)) QUANTIDADE_ITEM,"
-        " CAST(IT.QUANTIDADE AS NUMBER(15,3)) PESO_ITEM, :V_INDICE_DOLAR INDICE"
-        " FROM ZELTA_VEN.ITEM_PEDIDO IT"
-        " JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO"
-        " LEFT JOIN ZELTA_VEN.PRODUTO PF ON PF.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO_FATURAMENTO"
-        " WHERE IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO");
-    q->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(1201);
-    q->Open();
-  }
-
   ~GravacaoItem() override {
     if (F_DigitacaoPedidoDetalheProduto == janela) F_DigitacaoPedidoDetalheProduto = nullptr;
   }
@@ -166,7 +140,6 @@ TEST_P(CadeiaGravacao, RefusesOrFillsTheItem) {
   const CasoGravacao& c = GetParam();
   if (c.prepara) c.prepara(*this);
   NoDetalhe(1201, [&](Janela& d) {
-    AbreItens(d);
     for (size_t n = 0; n < c.tentativas.size(); ++n) {
       const bool ultima = n + 1 == c.tentativas.size();
       const bool grava = ultima && c.grava;
@@ -276,7 +249,13 @@ const CasoGravacao kCasos[] = {
      {{.unitario = 1.23456}},
      true,
      "",
-     [](GravacaoItem&, Janela& d) { EXPECT_DOUBLE_EQ(Campo(d, "VALOR_UNITARIO"), 1.2345); }},
+     [](GravacaoItem& g, Janela& d) {
+       EXPECT_DOUBLE_EQ(Campo(d, "VALOR_UNITARIO"), 1.2345);
+       EXPECT_DOUBLE_EQ(g.Scalar("SELECT VALOR_UNITARIO FROM ZELTA_VEN.ITEM_PEDIDO"
+                                 " WHERE SEQUENCIAL_ITEM_PEDIDO = 101")
+                            .AsFloat(),
+                        1.2345);
+     }},
     {"RaisedQuantityClearsTheShippedFlag",
      [](GravacaoItem& g) {
        g.ItemGravado(1, 10, 12.5, "L");

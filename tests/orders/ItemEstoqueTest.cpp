@@ -326,6 +326,35 @@ TEST_F(ItemEstoqueJanelaTest, CaixasDeEstoquePorFormaDeExpedicao) {
   });
 }
 
+TEST_F(ItemEstoqueJanelaTest, EstoqueComercialPelaVersao) {
+  Exec("UPDATE ZELTA_VEN.PRODUTO SET CODIGO_MATERIAL = 7001, CODIGO_UNIDADE_PESO = 'KG'");
+  Saldo(1, 5, 10, 250.5);
+  Saldo(2, 5, 4, 100);
+  Item(1, 500, 40, 10, 0, "L");
+  for (int versao : {1, 2}) {
+    SCOPED_TRACE(versao);
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET VERSAO_ESTOQUE_COMERCIAL = :V", {{"V", versao}});
+    NaJanela(1, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+      j.Codigo_Almoxarifado = 5;
+      j.MostraEstoque();
+      ASSERT_TRUE(j.gbEstoqueComercial->Visible());
+      EXPECT_FALSE(j.gbEstoqueCota->Visible());
+      // The second version counts the warehouse whatever company booked the stock.
+      EXPECT_EQ(j.edtEstoqueVolumes->Text(), versao == 1 ? "10,000" : "14,000");
+      EXPECT_EQ(j.edtEstoqueQuantidade->Text(), versao == 1 ? "250,500" : "350,500");
+      EXPECT_EQ(j.edtEstoqueUnidade->Text(), "KG");
+      Saldo(1, 5, 1, 1);
+      vcl::UserClick(j.btnAtualizaEstoque);
+      EXPECT_EQ(j.edtEstoqueVolumes->Text(), versao == 1 ? "11,000" : "15,000");
+      Exec("DELETE FROM ZELTA_MAT.SALDO_COMERCIAL WHERE QUANTIDADE_DISPONIVEL = 1");
+      if (versao == 2) {
+        j.PageControl1->SetActivePage(j.tabGeral);
+        testsupport::Screenshot(j, "F_DigitacaoPedidoDetalheProduto_Estoque");
+      }
+    });
+  }
+}
+
 TEST_F(ItemEstoqueJanelaTest, OpcoesPeloPrimeiroCriterio) {
   Item(1, 500, 30, 10);
   Item(2, 500, 30, 10);
@@ -351,6 +380,10 @@ TEST_F(ItemEstoqueJanelaTest, OpcoesPeloPrimeiroCriterio) {
       EXPECT_EQ(j.RBDataProducao->Enabled(), c.habilitados);
       EXPECT_EQ(j.RbDataValidade->Enabled(), c.habilitados);
       EXPECT_EQ(Colunas(j.DBGrid1), c.colunas);
+      if (c.item == 2) {
+        j.PageControl1->SetActivePage(j.tabCriterioExpedicao);
+        testsupport::Screenshot(j, "F_DigitacaoPedidoDetalheProduto_Criterios");
+      }
       if (c.habilitados) {
         vcl::UserClick(j.RBDataProducao);
         EXPECT_EQ(Colunas(j.DBGrid1), (std::vector<std::string>{"Data Inicial", "Data Final"}));

@@ -184,7 +184,7 @@ TEST_F(ItemPrecoBancoTest, FuncoesDoBancoDePrecos) {
   };
   auto coluna = [&](const std::vector<rtl::Variant>& linha, const std::string& nome) {
     for (size_t i = 0; i < ppl->columns.size(); ++i)
-      if (ppl->columns[i] == nome) return linha[i];
+      if (ppl->columns[i].substr(0, ppl->columns[i].find(' ')) == nome) return linha[i];
     ADD_FAILURE() << nome;
     return rtl::Variant();
   };
@@ -380,6 +380,39 @@ TEST_F(JanelaPrecoTest, CriterioDeFaturamento) {
     w.MostraComissao();
     w.PageControl1->SetActivePage(w.tabGeral);
     testsupport::Screenshot(w, "F_DigitacaoPedidoDetalheProduto_Preco");
+  });
+}
+
+TEST_F(JanelaPrecoTest, PrecoDaTabelaNaJanela) {
+  auto preco = [&](TF_DigitacaoPedidoDetalheProduto& w) {
+    w.vSequencialTabelaPreco = 1;
+    w.sequencial_produto = 1;
+    return w.PrecoItemTabela("1001");
+  };
+  NaJanela([&](TF_DigitacaoPedidoDetalheProduto& w) {
+    EXPECT_DOUBLE_EQ(preco(w), 12);
+    EXPECT_EQ(w.lb_descricao_preco->Caption(), "(*Preço Liberado*) - Valor Tabela: 13,0000");
+    EXPECT_DOUBLE_EQ(w.v_preco_tabela, 13);
+    Exec("UPDATE ZELTA_VEN.ITEM_PRECO SET PRECO_LIBERADO = NULL, PRECO_PROMOCAO = NULL,"
+         " PRECO_ACORDO = NULL, PRECO = 1.23456");
+    EXPECT_DOUBLE_EQ(preco(w), 1.2346);
+    EXPECT_EQ(w.lb_descricao_preco->Caption(), "");
+    // No row for the product: nothing.
+    w.vSequencialTabelaPreco = 2;
+    w.sequencial_produto = 1;
+    EXPECT_DOUBLE_EQ(w.PrecoItemTabela("1001"), 0);
+    // The product entry of a new item prices it; with a price left to the clerk it does not.
+    w.Item()->Cancel();
+    w.Item()->Append();
+    w.Item()->FieldByName("SEQUENCIAL_PEDIDO")->SetAsInteger(600);
+    w.Item()->FieldByName("CODIGO_PRODUTO")->SetAsString("1001");
+    w.vSequencialTabelaPreco = 1;
+    w.AlteraPreco = true;
+    w.PrecoEntradaProduto();
+    EXPECT_TRUE(w.Item()->FieldByName("VALOR_UNITARIO")->IsNull());
+    w.AlteraPreco = false;
+    w.PrecoEntradaProduto();
+    EXPECT_DOUBLE_EQ(Campo(w, "VALOR_UNITARIO"), 1.2346);
   });
 }
 

@@ -20,6 +20,14 @@ constexpr const char* kJanelaItem = "F_DigitacaoPedidoDetalheProduto";
 
 class ItensPedido : public PedidosTest {
  protected:
+  // The product sells in the order's table, in a line released to the agent.
+  ItensPedido() {
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_LINHA = 7 WHERE SEQUENCIAL_PRODUTO = 1");
+    Exec("INSERT INTO ZELTA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE)"
+         " VALUES (7, 1)");
+    Exec("INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
+         " SEQUENCIAL_PRODUTO, PRECO) VALUES (1, 1, 1, 25.5)");
+  }
   void Lote(int id, int item) {
     Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
          " SEQUENCIAL_PRODUTO, PESO, QUANTIDADE) VALUES (:L, :I, 1, 12.5, 1)",
@@ -134,6 +142,7 @@ TEST_F(ItensPedido, OneClickOpensOneItemWindow) {
       EXPECT_EQ(F_DigitacaoPedidoDetalheProduto, &f);
       d.viewItens->UserDblClickCell(0, 0);
       vcl::UserClick(d.B_AlteraItem);
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar");
       f.SetModalResult(vcl::mrCancel);
     });
     d.viewItens->UserDblClickCell(0, 0);
@@ -266,7 +275,10 @@ TEST_F(ItensPedido, ANewItemTakesItsDefaultsAndASavedOneWarnsOfTheCut) {
       EXPECT_TRUE(d.modifica_item);
       q.FieldByName("QUANTIDADE")->SetAsFloat(15);
       q.Post();
-      EXPECT_EQ(std::count(dialogos.Texts().begin(), dialogos.Texts().end(), aviso), 0);
+      const std::vector<std::string> vistos = dialogos.Texts();
+      EXPECT_EQ(std::count_if(vistos.begin(), vistos.end(),
+                              [&](const std::string& t) { return t.find(aviso) != std::string::npos; }),
+                0);
       // Above what it held and what is there: the rest goes to the cuts, the save goes on.
       q.Edit();
       q.FieldByName("QUANTIDADE")->SetAsFloat(40);
