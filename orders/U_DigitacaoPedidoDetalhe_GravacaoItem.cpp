@@ -121,6 +121,17 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(data::TDataSet& item) {
   if (!janela) return;
   const bool inserindo = item.State() == data::dsInsert;
   const bool editando = item.State() == data::dsEdit;
+  // The grid and the item window show the item once the chain is done, not after every
+  // column it fills.
+  struct Controles {
+    data::TDataSet* d;
+    explicit Controles(data::TDataSet* ds) : d(ds) {
+      if (d) d->DisableControls();
+    }
+    ~Controles() {
+      if (d) d->EnableControls();
+    }
+  } controlesItem(&item), controlesPedido(MainTable);
 
   auto foca = [janela] {
     if (janela && janela->Visible()) janela->FocaEditAposMensagem();
@@ -282,6 +293,8 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(data::TDataSet& item) {
   };
   const double unitario = Num(it, "VALOR_UNITARIO");
   auto maximo = [&] {
+    // A row without a maximum price caps nothing (else every price would be above 0).
+    if (r4(col("PRECO_MAXIMO")) <= 0) return;
     validaPrecoMaximoItem(r4(unitario), r4(col("PRECO_LIBERADO")), r4(col("PRECO_MAXIMO")),
                           campanha);
   };

@@ -223,6 +223,26 @@ const CasoGravacao kCasos[] = {
        EXPECT_DOUBLE_EQ(Campo(d, "VALOR_UNITARIO_MINIMO"), 12.3457);
        EXPECT_DOUBLE_EQ(Campo(d, "VALOR_UNITARIO_TABELA"), 12.40);
      }},
+    {"ARowWithoutMaximumPriceCapsNothing",
+     [](GravacaoItem& g) {
+       g.Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_TABELA_PRECO = 1");
+       g.preco.minimo = 12;
+       g.preco.maximo = 0;
+     },
+     {{.unitario = 14}},
+     true,
+     "",
+     nullptr},
+    {"AboveTheMaximumPriceRefused",
+     [](GravacaoItem& g) {
+       g.Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_TABELA_PRECO = 1");
+       g.preco.minimo = 12;
+       g.preco.maximo = 13;
+     },
+     {{.unitario = 14}},
+     false,
+     "O valor máximo permitido é de R$ 13,0000",
+     nullptr},
     {"UnderTableAThePriceIsTruncated",
      [](GravacaoItem& g) {
        g.Exec("UPDATE ZELTA_VEN.PEDIDO SET CONDICAO_DESCONTO_ACRESCER = 1");
