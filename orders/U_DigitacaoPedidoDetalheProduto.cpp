@@ -667,8 +667,10 @@ void TF_DigitacaoPedidoDetalheProduto::CodigoProdutoClienteAnterior() {
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
   if (mostrando_) return;
   data::TQuery* it = Item();
+  // Only an item being typed has a product entry.
+  if (!it->Editing()) return;
   FechaCota();
-  const bool temCodigo = !Codigo_Produto->Text().empty();
+  const bool temCodigo = !Txt(it, "CODIGO_PRODUTO").empty();
   if (temCodigo) {
     New_produto = Txt(it, "CODIGO_PRODUTO");
     const std::string produto = New_produto;
@@ -805,7 +807,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_ProdutoClick(TObject*) {
 // ---------------------------------------------------------------- unit type, shipping form
 
 void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaClick(TObject*) {
-  Poe(Item(), "QUANTIDADE", rtl::Variant());
+  if (Item()->Editing()) Poe(Item(), "QUANTIDADE", rtl::Variant());
 }
 
 void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaExit(TObject*) {
@@ -954,8 +956,12 @@ void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& 
     Action = caNone;
     return;
   }
-  TF_DetailGrid5::FormClose(Sender, Action);
   data::TQuery* it = Item();
+  // The show's own rewrite of the stored unit type is no change of the clerk's to ask about.
+  if (it->State() == data::dsEdit && !(it->CachedUpdates() && it->UpdatesPending()) &&
+      SoUnidadeReescrita())
+    it->Cancel();
+  TF_DetailGrid5::FormClose(Sender, Action);
   Formato(it, "QUANTIDADE", kFormatoQuantidade);
   detalhe_->inseriu = true;
   for (TWinControl* c : {static_cast<TWinControl*>(detalhe_->DBEdit1),
@@ -976,6 +982,17 @@ void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& 
     it->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(Valor(Pedido(), "SEQUENCIAL_PEDIDO"));
     it->Open();
   }
+}
+
+bool TF_DigitacaoPedidoDetalheProduto::SoUnidadeReescrita() const {
+  for (data::TField* f : Item()->Fields()) {
+    const std::string agora = f->Value().AsString(), antes = f->OldValue().AsString();
+    if (agora == antes) continue;
+    const bool unidade = SameText(f->FieldName(), "TIPO_UNIDADE_MEDIDA") &&
+                         ((antes == "UN" && agora == "U") || (antes == "KG" && agora == "P"));
+    if (!unidade) return false;
+  }
+  return true;
 }
 
 void TF_DigitacaoPedidoDetalheProduto::FormKeyPress(TObject* Sender, char16_t& Key) {
