@@ -553,4 +553,68 @@ TEST_F(ItemEstoqueJanelaTest, ExpedidoEFormaExpedicaoNaJanela) {
   });
 }
 
+TEST_F(ItemEstoqueJanelaTest, CampanhaOferecidaNaEntradaDoProduto) {
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET DATA_EMISSAO = :D", {{"D", kHoje}});
+  Campanha(31, -5, 5);
+  Exec("INSERT INTO ZELTA_VEN.CAMPANHA_FIFO_REPRESENTANTE VALUES (31, 1)");
+  Exec("INSERT INTO ZELTA_VEN.CAMPANHA_FIFO_TABELA_PRECO VALUES (31, 10)");
+  Exec("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES"
+       " (2, '1002', 'FRALDINHA')");
+  Item(1, 500, 10, 10);
+  Item(2, 500, 10, 10);
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 2, ID_CAMPANHA_FIFO = 31"
+       " WHERE SEQUENCIAL_ITEM_PEDIDO = 2");
+  NaJanela(1, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+    j.OfereceCampanha();
+    EXPECT_TRUE(j.pnlCampanha->Visible());
+  });
+  // A product outside every campaign hides the panel and loses the campaign typed.
+  NaJanela(2, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+    j.pnlCampanha->SetVisible(true);
+    j.Item()->Edit();
+    j.OfereceCampanha();
+    EXPECT_FALSE(j.pnlCampanha->Visible());
+    EXPECT_TRUE(j.Item()->FieldByName("ID_CAMPANHA_FIFO")->IsNull());
+  });
+}
+
+TEST_F(ItemEstoqueJanelaTest, OrdemDeVendaEDestinoAbate) {
+  Exec("INSERT INTO ZELTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, DESCRICAO) VALUES (5, 'OV 5/2026 -"
+       " HONG KONG')");
+  Exec("INSERT INTO ZELTA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, DESCRICAO, SIGLA, ATIVO) VALUES"
+       " (1, 'CHINA', 'CN', 1)");
+  Exec("INSERT INTO ZELTA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, DESCRICAO, SIGLA, ATIVO) VALUES"
+       " (2, 'RÚSSIA', 'RU', 0)");
+  Item(1, 500, 10, 10);
+  NaJanela(1, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+    data::TQuery* item = j.Item();
+    item->Edit();
+    item->FieldByName("ID_ORDEM_VENDA")->SetValue(rtl::Variant(5));
+    j.DBEdit9Exit(j.DBEdit9);
+    EXPECT_EQ(item->FieldByName("DESC_ORDEM_VENDA")->AsString(), "OV 5/2026 - HONG KONG");
+    // Switching the sales-order check off the contract empties the sales order.
+    item->FieldByName("DESATIVAR_CONTRATO")->SetValue(rtl::Variant(1));
+    j.DBCheckBox2Click(j.DBCheckBox2);
+    EXPECT_FALSE(j.DBEdit9->Enabled());
+    EXPECT_FALSE(j.b_OrdemVenda->Enabled());
+    EXPECT_TRUE(item->FieldByName("ID_ORDEM_VENDA")->IsNull());
+    EXPECT_TRUE(item->FieldByName("DESC_ORDEM_VENDA")->IsNull());
+    item->FieldByName("DESATIVAR_CONTRATO")->SetValue(rtl::Variant(0));
+    j.DBCheckBox2Click(j.DBCheckBox2);
+    EXPECT_TRUE(j.DBEdit9->Enabled());
+
+    item->FieldByName("ID_DESTINO_ABATE")->SetValue(rtl::Variant(1));
+    j.dbedtDestinoAbateExit(j.dbedtDestinoAbate);
+    EXPECT_EQ(item->FieldByName("DESCRICAO_DESTINO_ABATE")->AsString(), "CHINA");
+    for (int destino : {2, 3}) {  // inactive, unknown
+      item->FieldByName("ID_DESTINO_ABATE")->SetValue(rtl::Variant(destino));
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                      "Destino Abate não cadastrado ou inativo!");
+      EXPECT_THROW(j.dbedtDestinoAbateExit(j.dbedtDestinoAbate), rtl::EAbort);
+      EXPECT_TRUE(item->FieldByName("ID_DESTINO_ABATE")->IsNull());
+      EXPECT_TRUE(item->FieldByName("DESCRICAO_DESTINO_ABATE")->IsNull());
+    }
+  });
+}
+
 }  // namespace
