@@ -47,9 +47,9 @@ inline bool Escolhe(data::TDataSet* d, const char* campo, const rtl::Variant& es
   return true;
 }
 
-// The shared search by word: the chosen value of column `retorno`, or null.
+// The shared search by word (or another style): the chosen value of column `retorno`, or null.
 inline rtl::Variant Pesquisa(const std::string& sql, const data::TParams& parametros, int retorno,
-                             int campoPadrao, int operadorPadrao) {
+                             int campoPadrao, int operadorPadrao, pgStyle estilo = pgWordSearch) {
   vcl::Application->CreateForm(F_PesquisaGlobal5);
   TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
   struct Libera {
@@ -59,7 +59,7 @@ inline rtl::Variant Pesquisa(const std::string& sql, const data::TParams& parame
       p->Free();
     }
   } libera{pesquisa};
-  return pesquisa->Open(sql, parametros, retorno, campoPadrao, operadorPadrao, pgWordSearch, "");
+  return pesquisa->Open(sql, parametros, retorno, campoPadrao, operadorPadrao, estilo, "");
 }
 
 // Operators of the search dialog.

@@ -5,6 +5,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
 
 namespace {
 
@@ -221,7 +222,13 @@ void ReservaPallet(const rtl::Variant& item, const TReservaPallet& reserva) {
         {{"ITEM", item}, {"PALLET", reserva.IdPallet}, {"QUANTIDADE", reserva.Quantidade}},
         &linhas);
   });
-  if (linhas != 1) RecusaLinhaAlterada("O pallet " + reserva.IdPallet.AsString() + " foi reservado");
+  if (linhas != 1) {
+    vcl::MessageDlg("Atenção! O pallet " + reserva.IdPallet.AsString() +
+                        " foi reservado por outro usuário depois que a lista foi lida. Ele e os"
+                        " pallets seguintes não foram reservados.",
+                    vcl::mtWarning, {vcl::mbOK});
+    rtl::Abort();
+  }
 }
 
 void ExcluiReservaPallet(const rtl::Variant& idReserva) {
@@ -276,7 +283,8 @@ void LigaAtualizacaoExportacao(data::TQuery& q, data::TUpdateSQL& u) {
 }
 
 std::string SqlNotasEntradaExportacao() {
-  return "SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.DATA_ENTRADA, N.ESPECIE, N.SERIE,"
+  return "SELECT X.* FROM (\n"
+         "SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.DATA_ENTRADA, N.ESPECIE, N.SERIE,"
          " N.NOTA_ENTRADA DOCUMENTO,\n"
          "       N.CODIGO_FORNECEDOR || ' - ' || F.RAZAO_SOCIAL FORNECEDOR,\n"
          "       IE.QUANTIDADE QUANTIDADE_COMPRA, IE.UNIDADE_ENTRADA UNIDADE_MEDIDA,\n"
@@ -289,13 +297,13 @@ std::string SqlNotasEntradaExportacao() {
          " NS.SEQUENCIAL_NOTA_SAIDA\n"
          "               WHERE NE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
          "                 AND S.SITUACAO = 'I'), 0)\n"
-         "       - NVL((SELECT SUM(X.QUANTIDADE_EXPORTADA)\n"
-         "                FROM ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO X\n"
+         "       - NVL((SELECT SUM(R.QUANTIDADE_EXPORTADA)\n"
+         "                FROM ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO R\n"
          "                JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_ITEM_PEDIDO ="
-         " X.SEQUENCIAL_ITEM_PEDIDO\n"
+         " R.SEQUENCIAL_ITEM_PEDIDO\n"
          "                JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
-         "               WHERE X.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
-         "                 AND X.CODIGO_MATERIAL = IE.CODIGO_MATERIAL\n"
+         "               WHERE R.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+         "                 AND R.CODIGO_MATERIAL = IE.CODIGO_MATERIAL\n"
          "                 AND NVL(P.SITUACAO, 'A') <> 'C'), 0) SALDO\n"
          "  FROM ZELTA_MAT.NOTA_ENTRADA N\n"
          "  LEFT JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
@@ -304,27 +312,12 @@ std::string SqlNotasEntradaExportacao() {
          "  LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
          " WHERE TRUNC(IE.CODIGO_NATUREZA_OPERACAO) IN (1501, 2501)\n"
          "   AND IE.CODIGO_MATERIAL = :MATERIAL\n"
-         "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO R\n"
-         "                    WHERE R.SEQUENCIAL_ITEM_PEDIDO = :ITEM\n"
-         "                      AND R.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n"
-         "   AND IE.QUANTIDADE\n"
-         "       - NVL((SELECT SUM(NE.QUANTIDADE_EXPORTADA)\n"
-         "                FROM ZELTA_MAT.ITEM_NOTA_EXPORTACAO NE\n"
-         "                JOIN ZELTA_MAT.ITEM_NOTA_SERVICO NS\n"
-         "                  ON NS.SEQUENCIAL_ITEM_NOTA_SERVICO = NE.SEQUENCIAL_ITEM_NOTA_SERVICO\n"
-         "                JOIN ZELTA_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_NOTA_SAIDA ="
-         " NS.SEQUENCIAL_NOTA_SAIDA\n"
-         "               WHERE NE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
-         "                 AND S.SITUACAO = 'I'), 0)\n"
-         "       - NVL((SELECT SUM(X.QUANTIDADE_EXPORTADA)\n"
-         "                FROM ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO X\n"
-         "                JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_ITEM_PEDIDO ="
-         " X.SEQUENCIAL_ITEM_PEDIDO\n"
-         "                JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
-         "               WHERE X.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
-         "                 AND X.CODIGO_MATERIAL = IE.CODIGO_MATERIAL\n"
-         "                 AND NVL(P.SITUACAO, 'A') <> 'C'), 0) > 0\n"
-         " ORDER BY N.DATA_ENTRADA, N.SEQUENCIAL_NOTA_ENTRADA";
+         "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO J\n"
+         "                    WHERE J.SEQUENCIAL_ITEM_PEDIDO = :ITEM\n"
+         "                      AND J.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n"
+         ") X\n"
+         " WHERE X.SALDO > 0\n"
+         " ORDER BY X.DATA_ENTRADA, X.SEQUENCIAL_NOTA_ENTRADA";
 }
 
 bool NotaEntradaExportacao(const rtl::Variant& nota) {

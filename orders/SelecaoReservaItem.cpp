@@ -151,3 +151,13 @@ void TSelecaoReservaItem::Conclui() {
   if (Item.AtualizaDados) Item.AtualizaDados();
   Close();
 }
+
+void TSelecaoReservaItem::Colunas(std::initializer_list<TColuna> colunas) {
+  for (const TColuna& c : colunas) {
+    TcxGridDBColumn* col = grdSelecaoDBTableView1->CreateColumn();
+    col->FieldName = c.campo;
+    col->Caption = c.titulo;
+    col->Width = c.largura;
+    col->Editing = false;
+  }
+}

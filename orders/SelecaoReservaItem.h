@@ -3,6 +3,7 @@
 // item's product may reserve, with a tick per row kept in memory only, the search by box or
 // pallet number, "Selecionar Todos" and "Desmarcar Todos" over the rows the grid shows, and the
 // save button that reserves the ticked rows.
+#include <initializer_list>
 #include <string>
 
 #include "frame/C_DetailGrid5.h"
@@ -46,6 +47,14 @@ class TSelecaoReservaItem : public TF_DetailGrid5 {
   // Reloads the item window's lists and closes the dialog.
   void Conclui();
   bool Marcado() const;
+
+  struct TColuna {
+    const char* campo;
+    const char* titulo;
+    int largura;
+  };
+  // The list's read-only columns after the tick.
+  void Colunas(std::initializer_list<TColuna> colunas);
 
   std::string chave_;
   std::string colunaPesquisa_;

@@ -2,8 +2,8 @@
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/Mensagens.h"
-#include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA.h"
+#include "orders/CabecalhoPedido.h"
 #include "orders/ReservasItem.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -31,10 +31,6 @@ TDBEdit* Campo(TForm* f, const std::string& nome, data::TDataSource* fonte,
     e->SetColor(clBtnFace);
   }
   return e;
-}
-
-bool Editando(data::TDataSet* d) {
-  return d && (d->State() == data::dsEdit || d->State() == data::dsInsert);
 }
 
 }  // namespace
@@ -88,19 +84,9 @@ void TF_DigitacaoPedidoDetalheProdutoExportacao::btnNEClick(TObject*) {
       " FORNECEDOR \"Fornecedor\", QUANTIDADE_COMPRA \"Quantidade Compra\","
       " UNIDADE_MEDIDA \"Unidade Medida\", SALDO \"Saldo\" FROM (\n" +
       SqlNotasEntradaExportacao() + ") X";
-  Application->CreateForm(F_PesquisaGlobal5);
-  TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
-  struct Libera {
-    TF_PesquisaGlobal5* p;
-    ~Libera() {
-      if (F_PesquisaGlobal5 == p) F_PesquisaGlobal5 = nullptr;
-      p->Free();
-    }
-  } libera{pesquisa};
-  const rtl::Variant escolhido = pesquisa->Open(sql, parametros, 1, 1, 1, pgSingle, "");
-  if (escolhido.IsNull()) return;
-  if (!Editando(d)) d->Edit();
-  d->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(escolhido);
+  if (!cabecalho::Escolhe(d, "SEQUENCIAL_NOTA_ENTRADA",
+                         cabecalho::Pesquisa(sql, parametros, 1, 1, 1, pgSingle)))
+    return;
   DBEditnotaExit(DBEditnota);
 }
 
@@ -111,7 +97,7 @@ void TF_DigitacaoPedidoDetalheProdutoExportacao::DBEditnotaKeyDown(TObject*, std
 
 void TF_DigitacaoPedidoDetalheProdutoExportacao::DBEditnotaExit(TObject*) {
   data::TDataSet* d = DS_ItemPedidoExportacao->DataSet();
-  if (!d || !Editando(d)) return;
+  if (!d || !d->Editing()) return;
   const rtl::Variant nota = d->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
   if (nota.IsNull()) return;
   if (!NotaEntradaExportacao(nota)) {

@@ -5,6 +5,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/Mensagens.h"
 #include "frame/U_ZELTA.h"
+#include "orders/CabecalhoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/U_DigitacaoPedidoDetalheProdutoExportacao.h"
@@ -17,31 +18,16 @@ using namespace vcl;
 using controles::Botao;
 using controles::Coluna;
 using controles::Rotulo;
+using cabecalho::Num;
+using cabecalho::Txt;
+using cabecalho::Valor;
 
 namespace {
 
 constexpr const char* kFormatoQuantidade = "###,###0.000";
 
-rtl::Variant Valor(data::TDataSet* d, const char* campo) {
-  if (!d || !d->Active()) return {};
-  data::TField* f = d->FindField(campo);
-  return f ? f->Value() : rtl::Variant();
-}
-double Num(data::TDataSet* d, const char* campo) {
-  rtl::Variant v = Valor(d, campo);
-  if (v.IsNull()) return 0.0;
-  try {
-    return v.AsFloat();
-  } catch (const std::exception&) {
-    return 0.0;
-  }
-}
-std::string Txt(data::TDataSet* d, const char* campo) {
-  rtl::Variant v = Valor(d, campo);
-  return v.IsNull() ? std::string() : v.AsString();
-}
 bool EmEdicao(data::TDataSet* d) {
-  return d && (d->State() == data::dsEdit || d->State() == data::dsInsert);
+  return d && d->Editing();
 }
 
 TcxGrid* Grade(TForm* dono, TWinControl* pai, const char* nome, TcxGridDBTableView* visao, int x,

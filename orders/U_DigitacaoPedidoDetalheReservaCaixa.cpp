@@ -6,33 +6,16 @@
 
 using namespace vcl;
 
-namespace {
-
-struct TColuna {
-  const char* campo;
-  const char* titulo;
-  int largura;
-};
-
-constexpr TColuna kColunas[] = {
-    {"NUMERO_CAIXA", "Caixa", 110},         {"ID_PALLET", "Pallet", 80},
-    {"DESCRICAO_CAMARA", "Câmara", 160},    {"DESCRICAO_ENDERECO", "Endereço", 160},
-    {"DATA_PRODUCAO", "Data Produção", 110}, {"DATA_VALIDADE", " Data Validade", 110},
-};
-
-}  // namespace
-
 TF_DigitacaoPedidoDetalheReservaCaixa::TF_DigitacaoPedidoDetalheReservaCaixa(TComponent* AOwner)
     : TSelecaoReservaItem(AOwner, "F_DigitacaoPedidoDetalheReservaCaixa", SqlSelecaoCaixas(),
                           "ID_LOTE_ENTRADA", "T.NUMERO_CAIXA", "&Pesquisar Caixa") {
   SetCaption("Detalhe - Seleção de Caixas");
-  for (const TColuna& c : kColunas) {
-    TcxGridDBColumn* col = grdSelecaoDBTableView1->CreateColumn();
-    col->FieldName = c.campo;
-    col->Caption = c.titulo;
-    col->Width = c.largura;
-    col->Editing = false;
-  }
+  Colunas({{"NUMERO_CAIXA", "Caixa", 110},
+           {"ID_PALLET", "Pallet", 80},
+           {"DESCRICAO_CAMARA", "Câmara", 160},
+           {"DESCRICAO_ENDERECO", "Endereço", 160},
+           {"DATA_PRODUCAO", "Data Produção", 110},
+           {"DATA_VALIDADE", " Data Validade", 110}});
 }
 
 void TF_DigitacaoPedidoDetalheReservaCaixa::B_GravaClick(TObject*) {

@@ -6,37 +6,17 @@
 
 using namespace vcl;
 
-namespace {
-
-struct TColuna {
-  const char* campo;
-  const char* titulo;
-  int largura;
-};
-
-constexpr TColuna kColunas[] = {
-    {"ID_PALLET", "Pallet", 80},
-    {"DESCRICAO_CAMARA", "Câmara", 160},
-    {"DESCRICAO_ENDERECO", "Endereço", 160},
-    {"DATA_PRODUCAO", "Menor Data Produção", 140},
-    {"DATA_VALIDADE", "Menor Data Validade", 140},
-    {"QUANTIDADE", "Disponível", 80},
-};
-
-}  // namespace
-
 TF_DigitacaoPedidoDetalheReservaPallet::TF_DigitacaoPedidoDetalheReservaPallet(
     TComponent* AOwner)
     : TSelecaoReservaItem(AOwner, "F_DigitacaoPedidoDetalheReservaPallet", SqlSelecaoPallets(),
                           "ID_PALLET", "TMP.ID_PALLET", "&Pesquisar Pallet") {
   SetCaption("Detalhe - Seleção de Pallet");
-  for (const TColuna& c : kColunas) {
-    TcxGridDBColumn* col = grdSelecaoDBTableView1->CreateColumn();
-    col->FieldName = c.campo;
-    col->Caption = c.titulo;
-    col->Width = c.largura;
-    col->Editing = false;
-  }
+  Colunas({{"ID_PALLET", "Pallet", 80},
+           {"DESCRICAO_CAMARA", "Câmara", 160},
+           {"DESCRICAO_ENDERECO", "Endereço", 160},
+           {"DATA_PRODUCAO", "Menor Data Produção", 140},
+           {"DATA_VALIDADE", "Menor Data Validade", 140},
+           {"QUANTIDADE", "Disponível", 80}});
   grdSelecaoDBTableView1->Columns(grdSelecaoDBTableView1->ColumnCount() - 1)->Alignment =
       taRightJustify;
 }

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "frame/DataModuleLibrary.h"
+#include "hostdb/StandIns.h"
 #include "orders/ReservasItem.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "orders/U_DigitacaoPedidoDetalheReservaCaixa.h"
 #include "orders/U_DigitacaoPedidoDetalheReservaPallet.h"
+#include "platform/data/Session.h"
 #include "tests/orders/PedidosFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -107,6 +110,57 @@ TEST_F(ItemReservaTest, PalletsDeSeisParaDezReservamSeisEQuatro) {
                   " 501"),
             "MSILVA");
   EXPECT_EQ(recargas, 1);
+}
+
+// Two clerks tick the same pallet for two items on two connections: the first reserves it; the
+// second is told it was taken meanwhile, keeps what came before it and reserves nothing after.
+TEST_F(ItemReservaTest, DoisBalconistasNoMesmoPallet) {
+  Item(2, 1, 20, 12.5);
+  auto* a = vcl::Create<TF_DigitacaoPedidoDetalheReservaPallet>(nullptr);
+  std::unique_ptr<vcl::TForm> liberaA(a);
+  a->Item = ItemUm();
+  a->B_PesquisaClick(nullptr);
+
+  auto segunda = std::make_unique<data::TDatabase>();
+  segunda->Params().SetValue("DATABASE NAME", db().GetSession().Location());
+  segunda->Params().SetValue("USER NAME", "RSOUZA");
+  segunda->Open();
+  hostdb::RegisterStandIns(*segunda);
+  SetDatabase1(segunda.get());
+  auto* b = vcl::Create<TF_DigitacaoPedidoDetalheReservaPallet>(nullptr);
+  std::unique_ptr<vcl::TForm> liberaB(b);
+  b->Item = ItemUm();
+  b->Item.SequencialItemPedido = rtl::Variant(std::int64_t{2});
+  b->Item.Quantidade = 20;
+  b->Item.TotalReserva = [] { return 0.0; };
+  b->B_PesquisaClick(nullptr);
+  SetDatabase1(&db());
+
+  for (int linha : {1, 0}) a->grdSelecaoDBTableView1->UserToggleCheck(linha, 0);
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes);
+  vcl::UserClick(a->B_Grava);
+
+  SetDatabase1(segunda.get());
+  for (int linha : {0, 1, 2}) b->grdSelecaoDBTableView1->UserToggleCheck(linha, 0);
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes);
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                  "O pallet 501 foi reservado por outro usuário depois que a lista foi lida. Ele e");
+  vcl::UserClick(b->B_Grava);
+  SetDatabase1(&db());
+  segunda->Close();
+
+  data::TQuery r(&db());
+  r.SetSQLText("SELECT ID_PALLET, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_RESERVADA"
+               " FROM ZELTA_VEN.ITEM_RESERVA_PALLET ORDER BY ID_PALLET");
+  r.Open();
+  std::vector<std::string> reservas;
+  for (; !r.Eof(); r.Next())
+    reservas.push_back(r.Fields()[0]->AsString() + ":" + r.Fields()[1]->AsString() + "=" +
+                       r.Fields()[2]->AsString());
+  EXPECT_EQ(reservas, (std::vector<std::string>{"501:1=6", "502:1=4"}));
+  EXPECT_EQ(Texto("SELECT USUARIO_RESERVA FROM ZELTA_VEN.ITEM_RESERVA_PALLET WHERE ID_PALLET ="
+                  " 502"),
+            "MSILVA");
 }
 
 TEST_F(ItemReservaTest, DistribuicaoDosPalletsMarcados) {
