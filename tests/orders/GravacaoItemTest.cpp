@@ -333,3 +333,46 @@ INSTANTIATE_TEST_SUITE_P(Casos, CadeiaGravacao, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
+
+namespace {
+
+// The clerk in the item window: a price under the minimum refused at the save, then the price
+// mended, which saves the item as the window goes on to the next; the order counts it once.
+TEST_F(GravacaoItem, TheItemWindowsSaveRefusedThenRetriedCountsTheItemOnce) {
+  // 125,00, keyed as the items' sequence would key it.
+  ItemGravado(static_cast<int>(hostdb::NextVal(db(), "ZELTA_VEN.SQ_ITEM_PEDIDO")), 10, 12.5);
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_TABELA_PRECO = 1");
+  preco.minimo = 12;
+  double total = 0;
+  NoDetalhe(1201, [&](Janela& d) {
+    dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm& janela) {
+      auto& w = dynamic_cast<TF_DigitacaoPedidoDetalheProduto&>(janela);
+      auto digita = [](vcl::TDBEdit* e, const std::string& texto, vcl::TWinControl* proximo) {
+        e->SetFocus();
+        e->SelectAll();
+        e->UserType(texto);
+        proximo->SetFocus();
+      };
+      digita(w.Codigo_Produto, "1001", w.DBEdit3);
+      digita(w.DBEdit3, "11", w.DBEdit2);
+      digita(w.DBEdit2, "10", w.Codigo_Produto);
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                      "Valor unitário não pode ser menor que 12,0000 !");
+      vcl::UserClick(w.B_Grava);
+      EXPECT_EQ(w.ModalResult(), vcl::mrNone);
+      // Leaving the mended price saves the complete item and starts the next one.
+      digita(w.DBEdit3, "12", w.DBEdit2);
+      EXPECT_TRUE(d.Q_Item_Pedido->FieldByName("CODIGO_PRODUTO")->IsNull());
+      vcl::UserClick(w.B_Sair);
+      if (w.ModalResult() == vcl::mrNone) w.SetModalResult(vcl::mrCancel);
+    });
+    vcl::UserClick(d.B_Adiciona);
+    total = d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat();
+  });
+  EXPECT_DOUBLE_EQ(total, 245);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1201")
+                .AsInteger(),
+            2);
+}
+
+}  // namespace
