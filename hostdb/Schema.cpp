@@ -194,7 +194,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaPedidoCabecalhoComercial(), SchemaPDVModos(), SchemaSAT(),
         SchemaConversaoRecebimento(), SchemaRecebimentoBanco(), SchemaPedidoCabecalhoPainel(),
         SchemaPedidoCabecalhoTabela(), SchemaRecebimentoCheque(), SchemaItemPreco(),
-        SchemaItemEstoque(), SchemaItemReserva()})
+        SchemaItemEstoque(), SchemaItemReserva(), SchemaItemJanela(), SchemaItemPedidoLista(),
+        SchemaGravacaoItem()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

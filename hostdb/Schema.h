@@ -136,10 +136,17 @@ std::span<const SchemaObject> SchemaPedidoCabecalhoTabela();
 // The price columns, table types, commission rights and unit conversions an order item's
 // pricing reads (Schema_ItemPreco.cpp).
 std::span<const SchemaObject> SchemaItemPreco();
+// What the order item window reads of lines, materials, units and rights (Schema_ItemJanela.cpp).
+std::span<const SchemaObject> SchemaItemJanela();
 // An order item's stock, campaign and shipping criteria (Schema_ItemEstoque.cpp).
 std::span<const SchemaObject> SchemaItemEstoque();
 // An order item's pallet and box reservations, the warehouse places and the export references
 // (Schema_ItemReserva.cpp).
 std::span<const SchemaObject> SchemaItemReserva();
+// What the order's item list writes of an item and the rest of a whole-order negotiated
+// quantity (Schema_ItemPedidoLista.cpp).
+std::span<const SchemaObject> SchemaItemPedidoLista();
+// The checks before an order item is written (Schema_GravacaoItem.cpp).
+std::span<const SchemaObject> SchemaGravacaoItem();
 
 }  // namespace hostdb

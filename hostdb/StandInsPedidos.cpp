@@ -3,7 +3,8 @@
 //       quantidade expedida, quantidade, peso médio, unidade de peso, unidade, peso líquido,
 //       país, índice, moeda, casas)
 //       the item's value: the price times what the item sells by (the weighed weight once
-//       shipped with a weight, else the shipped quantity once shipped, else the quantity),
+//       shipped with a weight, else the shipped quantity once shipped, else the quantity; a
+//       shipped item with neither weight nor count yet sells by its quantity),
 //       rounded to the places given; the country, index and currency do not change it here
 //   ZELTA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO(pedido)
 //       how many items of the order wait for a price release (AGUARDANDO_LIBERACAO 1)
@@ -34,7 +35,10 @@ void RegisterOrderStandIns(data::TDatabase& db) {
     const double pesado = Ou0(c.Arg(2)), preco = Ou0(c.Arg(3)), qtdExpedida = Ou0(c.Arg(4)),
                  quantidade = Ou0(c.Arg(5));
     double base = quantidade;
-    if (expedido) base = pesado != 0 ? pesado : qtdExpedida;
+    // A manual item is flagged as shipped before anything was weighed or counted: until then it
+    // sells by its quantity.
+    if (expedido && pesado != 0) base = pesado;
+    else if (expedido && qtdExpedida != 0) base = qtdExpedida;
     const int casas = c.Count() > 13 && !c.Arg(13).IsNull() ? static_cast<int>(c.Arg(13).AsInteger()) : 2;
     return rtl::Variant(rtl::RoundDecimal(preco * base, casas));
   });

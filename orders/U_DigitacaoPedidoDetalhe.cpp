@@ -184,16 +184,6 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
     inativo->SetFont(fonte);
   }
   Q_Item_Pedido = Own<data::TQuery>(this, "Q_Item_Pedido", "TQuery", &Database1());
-  Q_Item_Pedido->SetSQLText(
-      "SELECT IT.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO, IT.QUANTIDADE,\n"
-      " IT.LIMITE_CREDITO_CLIENTE,\n"
-      " IT.VALOR_UNITARIO, TO_NUMBER(ZELTA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO,\n"
-      " IT.TIPO_UNIDADE_MEDIDA, IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO, IT.QUANTIDADE_EXPEDIDO,\n"
-      " IT.QUANTIDADE, IT.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO, PR.UNIDADE, PR.PESO_LIQUIDO,\n"
-      " CFG.CODIGO_PAIS_EMPRESA, :V_INDICE_DOLAR, CFG.MOEDA_ESTRANGEIRA1, 2)) VALOR_TOTAL\n"
-      " FROM ZELTA_VEN.ITEM_PEDIDO IT JOIN ZELTA_VEN.PRODUTO PR\n"
-      "   ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO LEFT JOIN ZELTA.CONFIG_ZELTA CFG ON 1 = 1\n"
-      " WHERE IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO");
   Q_Item_Pedido->BeforeOpen = [this](data::TDataSet&) {
     rtl::Variant pais = LeConfiguracao("codigo_pais_empresa");
     if (!pais.IsNull() && pais.AsFloat() == 5860) {
@@ -213,20 +203,15 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   viewItens->SetName("viewItens");
   viewItens->SetDataSource(DS_Item_Pedido);
   viewItens->Editing = false;
-  controles::Coluna(viewItens, "CODIGO_PRODUTO", "Produto", 80);
-  controles::Coluna(viewItens, "DESCRICAO", "Descrição", 320);
-  controles::Coluna(viewItens, "QUANTIDADE", "Quantidade", 100);
-  controles::Coluna(viewItens, "VALOR_UNITARIO", "Unitário", 100);
-  controles::Coluna(viewItens, "VALOR_TOTAL", "Total", 110);
   grdItens->SetActiveView(viewItens);
   grdItens->SetPopupMenu(PopupMenu2);
-  // The item windows come with the order items.
-  for (TMenuItem* m : {Adiciona1, Modifica1, Exclui1}) m->SetEnabled(false);
   OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
   CriaCabecalhoComercial();
   CriaPainelSituacaoCliente();
   AoMudarCondicaoDescontos = [this] { Visualiza_Descontos(); };
   CriaPesquisasCabecalho();
+  CriaListaItens();
+  CriaGravacaoItem();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() = default;
@@ -454,6 +439,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   permiteFechar = true;
   exibeMensagem = true;
   ValidaIndiceDolar();
+  LeConfiguracaoGravacaoItem();
   // The numbering occurrence of a new order goes with the order's own save.
   OnCommit = [this](bool excluindo) {
     if (!excluindo) lista_->GravaOcorrenciaNumeracao();
@@ -480,9 +466,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
     c->SetEnabled(novoPedido);
     if (auto* e = dynamic_cast<TDBEdit*>(c)) e->SetColor(novoPedido ? clWindow : clMenu);
   }
-  Q_Item_Pedido->Close();
-  Q_Item_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(Valor(d, "SEQUENCIAL_PEDIDO"));
-  Q_Item_Pedido->Open();
+  AbreItens();
   AbreLocaisEntrega();
   ckbDistribuicaoRede->SetChecked(Num(d, "DISTRIBUICAO_REDE") == 1);
   ValidaBotaoSolicitaCredito();
@@ -515,6 +499,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   MostraCabecalhoComercial();
   MostraTextosCampos();
   MostraPesquisasCabecalho();
+  MostraItens();
   if (!novoPedido) {
     verificaOrdemTransferencia(Num(d, "SEQUENCIAL_PEDIDO"));
     bloqueiaPedidoOrdemTransferencia();
@@ -542,6 +527,8 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender) {
   lista_->altera = false;
   PerguntaFechar();
   TF_DetailGrid5::B_NovoClick(Sender);
+  AbreItens();
+  MostraItens();
   AbreObservacoes();
   GravandoPedido = false;
   lista_->novo = true;

@@ -407,4 +407,90 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
  private:
   void CriaPesquisasCabecalho();
   void HabilitaTabelaPreco(bool sim);
+
+  // ---- The order's items: the list, its buttons and events, the order's weight, the lock of
+  // agent and client once the order has items (U_DigitacaoPedidoDetalhe_Itens.cpp).
+ public:
+  vcl::TPanel* pnlBotoesItens = nullptr;
+  vcl::TButton* B_Adiciona = nullptr;              // "Inclui Itens Pedido"
+  vcl::TButton* B_Exclui = nullptr;                // "Exclui Itens Pedido"
+  vcl::TButton* btnListaCortesProdutos = nullptr;  // "Lista de Cortes de Produtos"
+  vcl::TButton* btnCortarProdutoPedido = nullptr;  // "Cortar Produto do Pedido"
+  vcl::TMenuItem* ListaCortes1 = nullptr;
+  vcl::TMenuItem* CortarProduto1 = nullptr;
+  vcl::TPanel* pnlTotaisItens = nullptr;
+  vcl::TDBText* dbPesoPedido = nullptr;   // the order's gross weight
+  vcl::TDBText* dbTotalPedido = nullptr;  // the order's total
+  data::TQuery* Q_Peso = nullptr;
+  data::TDataSource* DS_Peso = nullptr;
+  double old_sequencial_produto = 0;
+  bool inseriu = false;
+
+  void B_AdicionaClick(vcl::TObject* Sender);
+  void B_ExcluiClick(vcl::TObject* Sender);
+  void cxGridItensDBTVDblClick(vcl::TObject* Sender);
+  void btnListaCortesProdutosClick(vcl::TObject* Sender);
+  void btnCortarProdutoPedidoClick(vcl::TObject* Sender);
+  // Whether the item may be cut: not while it is in expedition.
+  bool permiteCortarProduto(double item);
+  void Q_Item_PedidoAfterOpen(data::TDataSet& itens);
+  void Q_Item_PedidoBeforeInsert(data::TDataSet& itens);
+  void Q_Item_PedidoAfterInsert(data::TDataSet& itens);
+  void Q_Item_PedidoBeforeDelete(data::TDataSet& itens);
+  void Q_Item_PedidoAfterDelete(data::TDataSet& itens);
+  void Q_Item_PedidoAfterPost(data::TDataSet& itens);
+  void Q_Item_PedidoAfterScroll(data::TDataSet& itens);
+  void Q_PesoAfterOpen(data::TDataSet& peso);
+  // The credit panel's colours: the available credit red once spent, the update note red
+  // while the client's situation was not brought up to date.
+  void Q_Credito_ClienteAfterOpen(data::TDataSet& credito);
+  // Agent and client locked while the order has items.
+  void TravaAgenteCliente();
+  // Show time: the item list of the order, its buttons and the weight.
+  void MostraItens();
+  void AbrePeso();
+  void AbreItens();
+
+ private:
+  void CriaListaItens();
+  void CriaBotoesItens();
+  void ReabreItensPesoSituacao();
+  // The first item of a new order opens by itself once, whichever header exit gets there first.
+  bool inclusaoItensAberta_ = false;
+
+  // ---- The checks and corrections an item passes before it is written, and the price-table
+  // row of an item (U_DigitacaoPedidoDetalhe_GravacaoItem.cpp).
+ public:
+  // The price-table row of one product for the order (every column of the pipelined price).
+  data::TQuery* Q_PPL_TABELA_PRECO = nullptr;
+  int limite_itens_pedido = 0;
+  // Product line of the last product typed in the item window.
+  double sequencial_linha = 0;
+  double v_codigo_pais_empresa = 0;
+  double v_total_itens_nota = 0;
+  void AbreTabelaPrecoItem(const rtl::Variant& tabela, const rtl::Variant& produto,
+                           const rtl::Variant& empresa, const rtl::Variant& cliente,
+                           const rtl::Variant& condicao, const rtl::Variant& data,
+                           const rtl::Variant& linha, const rtl::Variant& regiao,
+                           const rtl::Variant& representante, const rtl::Variant& especie,
+                           const rtl::Variant& secao, const rtl::Variant& peso,
+                           const rtl::Variant& quantidadePrevista, const rtl::Variant& item,
+                           const rtl::Variant& campanhaFifo);
+  // Before-post of the item query: the whole chain, first refusal wins.
+  void Q_Item_PedidoBeforePost(data::TDataSet& item);
+  // Show time: the configuration the chain reads.
+  void LeConfiguracaoGravacaoItem();
+
+ private:
+  void CriaGravacaoItem();
+  // The order total as it was before the item's first attempt, so a refused save retried
+  // does not add its value twice.
+  struct TotalItemPendente {
+    bool valido = false;
+    rtl::Variant item;
+    data::TDataSetState estado = data::dsInactive;
+    double totalItemAntigo = 0;
+    double totalPedidoBase = 0;
+    double totalPedidoAplicado = 0;
+  } totalPendente_;
 };

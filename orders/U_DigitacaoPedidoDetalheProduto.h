@@ -281,12 +281,18 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void CriaControles();
   void AplicaTravas();
   void LeDireitosFuncionario();
+  bool PedidoRefaturado() const;
+  int TravaQuantidadeRefaturada() const;
   bool TabelaContemProduto(const std::string& produto);
   bool LinhaLiberada(const std::string& produto);
   bool MaterialBloqueado(const std::string& produto);
   void HabilitaDesconto(const std::string& produto);
   void DefaultsNovoProduto(const std::string& produto);
   void CodigoProdutoClienteAnterior();
+  // Whether the edited item differs from the stored one only by the show's unit-type rewrite.
+  bool SoUnidadeReescrita() const;
+  bool novoEmCurso_ = false;
+  bool mostrando_ = false;
 
   // ---- Stock, campaign and criteria side: its own controls and events
  public:

@@ -16,15 +16,6 @@ using cabecalho::Num;
 using cabecalho::Txt;
 using cabecalho::Valor;
 
-void TF_DigitacaoPedidoDetalhe::B_AlteraClick(TObject*) {
-  if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) {
-    realiza_consulta = true;
-    return;
-  }
-  realiza_consulta = false;
-  // The item window comes with the order items; until then the button stays disabled.
-}
-
 void TF_DigitacaoPedidoDetalhe::Q_CategoriaAfterOpen(data::TDataSet& categoria) {
   const bool tem = categoria.Active() && !categoria.IsEmpty();
   vExigeInfQtdeAuxiliar = tem && lista_->vCalculoFaturamento == "METODO_M"

@@ -502,8 +502,8 @@ TEST_F(CabecalhoComercial, PurchaseOrderNumberSNIsRefusedAndLowerCaseAccepted) {
       EXPECT_EQ(d.sair, aceito);
     }
     d.sair = false;
-    // Item alteration and the payment history wait for their windows.
-    EXPECT_FALSE(d.B_AlteraItem->Enabled());
+    // Item alteration opens the item window; the payment history waits for its window.
+    EXPECT_TRUE(d.B_AlteraItem->Enabled());
     EXPECT_FALSE(d.btnSituacaoPagamento->Enabled());
     EXPECT_FALSE(d.btnSituacaoPagamento->Hint().empty());
   });
