@@ -957,10 +957,6 @@ void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& 
     return;
   }
   data::TQuery* it = Item();
-  // The show's own rewrite of the stored unit type is no change of the clerk's to ask about.
-  if (it->State() == data::dsEdit && !(it->CachedUpdates() && it->UpdatesPending()) &&
-      SoUnidadeReescrita())
-    it->Cancel();
   TF_DetailGrid5::FormClose(Sender, Action);
   Formato(it, "QUANTIDADE", kFormatoQuantidade);
   detalhe_->inseriu = true;
@@ -982,17 +978,6 @@ void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& 
     it->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(Valor(Pedido(), "SEQUENCIAL_PEDIDO"));
     it->Open();
   }
-}
-
-bool TF_DigitacaoPedidoDetalheProduto::SoUnidadeReescrita() const {
-  for (data::TField* f : Item()->Fields()) {
-    const std::string agora = f->Value().AsString(), antes = f->OldValue().AsString();
-    if (agora == antes) continue;
-    const bool unidade = SameText(f->FieldName(), "TIPO_UNIDADE_MEDIDA") &&
-                         ((antes == "UN" && agora == "U") || (antes == "KG" && agora == "P"));
-    if (!unidade) return false;
-  }
-  return true;
 }
 
 void TF_DigitacaoPedidoDetalheProduto::FormKeyPress(TObject* Sender, char16_t& Key) {
