@@ -141,7 +141,7 @@ void TF_DigitacaoPedidoDetalheProduto::CriaControles() {
   DBEditNome->SetReadOnly(true);
   DBEditNome->SetTabStop(false);
   dbRgTipoUnidadeMedida = Ligado<TDBRadioGroup>(this, g, "dbRgTipoUnidadeMedida", ds,
-                                                "TIPO_UNIDADE_MEDIDA", 8, 70, 200, 44);
+                                                "TIPO_UNIDADE_MEDIDA", 8, 68, 200, 52);
   dbRgTipoUnidadeMedida->SetCaption("Tipo Unidade");
   dbRgTipoUnidadeMedida->SetColumns(2);
   dbRgTipoUnidadeMedida->Items()->Add("Unidade");
@@ -150,7 +150,7 @@ void TF_DigitacaoPedidoDetalheProduto::CriaControles() {
   dbRgTipoUnidadeMedida->Values.Add("P");
   dbRgTipoUnidadeMedida->ItemsChanged();
   AdrockDBRadioGroup2 = Ligado<TDBRadioGroup>(this, g, "AdrockDBRadioGroup2", ds,
-                                              "MODO_EMBARQUE", 216, 70, 200, 44);
+                                              "MODO_EMBARQUE", 216, 68, 200, 52);
   AdrockDBRadioGroup2->SetCaption("Forma Expedição");
   AdrockDBRadioGroup2->SetColumns(2);
   AdrockDBRadioGroup2->Items()->Add("Leitor");
@@ -158,7 +158,7 @@ void TF_DigitacaoPedidoDetalheProduto::CriaControles() {
   AdrockDBRadioGroup2->Values.Add("L");
   AdrockDBRadioGroup2->Values.Add("B");
   AdrockDBRadioGroup2->ItemsChanged();
-  pnlCampanha = Painel(this, g, "pnlCampanha", 424, 76, 370, 30);
+  pnlCampanha = Painel(this, g, "pnlCampanha", 424, 82, 370, 30);
   Rotulo(this, pnlCampanha, "lblCampanha", "Campanha", 4, 6, 70);
   edtI_CamanhaFIFO =
       Ligado<TDBEdit>(this, pnlCampanha, "edtI_CamanhaFIFO", ds, "ID_CAMPANHA_FIFO", 76, 2, 60);
@@ -169,41 +169,41 @@ void TF_DigitacaoPedidoDetalheProduto::CriaControles() {
   DBEditDescricaoCampanha->SetTabStop(false);
   pnlCampanha->SetVisible(false);
 
-  Rotulo(this, g, "lblQuantidade", "Quantidade", 8, 126, 100);
-  DBEdit2 = Ligado<TDBEdit>(this, g, "DBEdit2", ds, "QUANTIDADE", 110, 122, 100);
-  pnlRefaturamento = Painel(this, g, "pnlRefaturamento", 216, 118, 200, 30);
+  Rotulo(this, g, "lblQuantidade", "Quantidade", 8, 134, 100);
+  DBEdit2 = Ligado<TDBEdit>(this, g, "DBEdit2", ds, "QUANTIDADE", 110, 130, 100);
+  pnlRefaturamento = Painel(this, g, "pnlRefaturamento", 216, 126, 200, 30);
   Rotulo(this, pnlRefaturamento, "lblQtdeExpedido", "Qtde. Expedida", 4, 8, 90);
   edtQtdeExpedido = Ligado<TDBEdit>(this, pnlRefaturamento, "edtQtdeExpedido", ds,
                                     "QUANTIDADE_EXPEDIDO", 96, 4, 96);
   pnlRefaturamento->SetVisible(false);
-  pnlQtdeAuxiliar = Painel(this, g, "pnlQtdeAuxiliar", 424, 118, 220, 30);
+  pnlQtdeAuxiliar = Painel(this, g, "pnlQtdeAuxiliar", 424, 126, 220, 30);
   Rotulo(this, pnlQtdeAuxiliar, "lblQtdeAuxiliar", "Qtde. Auxiliar", 4, 8, 90);
   DBEdit10 =
       Ligado<TDBEdit>(this, pnlQtdeAuxiliar, "DBEdit10", ds, "QUANTIDADE_AUXILIAR", 96, 4, 96);
   pnlQtdeAuxiliar->SetVisible(false);
 
-  Rotulo(this, g, "lblValorUnitario", "Valor Unitário", 8, 158, 100);
-  DBEdit3 = Ligado<TDBEdit>(this, g, "DBEdit3", ds, "VALOR_UNITARIO", 110, 154, 100);
-  lbDescMedia = Rotulo(this, g, "lbDescMedia", "Peso Médio", 220, 158, 100);
-  lbMedia = Rotulo(this, g, "lbMedia", "", 322, 158, 90);
-  Rotulo(this, g, "lblValorTotal", "Valor Total", 428, 158, 80);
-  DBEditTotal = Ligado<TDBEdit>(this, g, "DBEditTotal", ds, "VALOR_TOTAL", 512, 154, 120);
+  Rotulo(this, g, "lblValorUnitario", "Valor Unitário", 8, 166, 100);
+  DBEdit3 = Ligado<TDBEdit>(this, g, "DBEdit3", ds, "VALOR_UNITARIO", 110, 162, 100);
+  lbDescMedia = Rotulo(this, g, "lbDescMedia", "Peso Médio", 220, 166, 100);
+  lbMedia = Rotulo(this, g, "lbMedia", "", 322, 166, 90);
+  Rotulo(this, g, "lblValorTotal", "Valor Total", 428, 166, 80);
+  DBEditTotal = Ligado<TDBEdit>(this, g, "DBEditTotal", ds, "VALOR_TOTAL", 512, 162, 120);
   DBEditTotal->SetReadOnly(true);
   DBEditTotal->SetTabStop(false);
-  lblDesconto = Rotulo(this, g, "lblDesconto", "Desconto", 8, 190, 100);
-  DBEditDesconto = Ligado<TDBEdit>(this, g, "DBEditDesconto", ds, "DESCONTO", 110, 186, 60);
-  lblPctDesconto = Rotulo(this, g, "lblPctDesconto", "%", 174, 190, 14);
+  lblDesconto = Rotulo(this, g, "lblDesconto", "Desconto", 8, 198, 100);
+  DBEditDesconto = Ligado<TDBEdit>(this, g, "DBEditDesconto", ds, "DESCONTO", 110, 194, 60);
+  lblPctDesconto = Rotulo(this, g, "lblPctDesconto", "%", 174, 198, 14);
   for (TControl* c : {static_cast<TControl*>(lblDesconto), static_cast<TControl*>(DBEditDesconto),
                       static_cast<TControl*>(lblPctDesconto)})
     c->SetVisible(false);
-  lblComissao = Rotulo(this, g, "lblComissao", "Comissão", 8, 190, 100);
-  DBEdit1 = Ligado<TDBEdit>(this, g, "DBEdit1", ds, "COMISSAO", 110, 186, 60);
-  lblPctComissao = Rotulo(this, g, "lblPctComissao", "%", 174, 190, 14);
+  lblComissao = Rotulo(this, g, "lblComissao", "Comissão", 8, 198, 100);
+  DBEdit1 = Ligado<TDBEdit>(this, g, "DBEdit1", ds, "COMISSAO", 110, 194, 60);
+  lblPctComissao = Rotulo(this, g, "lblPctComissao", "%", 174, 198, 14);
   for (TControl* c : {static_cast<TControl*>(lblComissao), static_cast<TControl*>(DBEdit1),
                       static_cast<TControl*>(lblPctComissao)})
     c->SetVisible(false);
-  lb_descricao_preco = Rotulo(this, g, "lb_descricao_preco", "", 220, 190, 570);
-  pnlCodigoCliente = Painel(this, g, "pnlCodigoCliente", 4, 246, 790, 30);
+  lb_descricao_preco = Rotulo(this, g, "lb_descricao_preco", "", 220, 198, 570);
+  pnlCodigoCliente = Painel(this, g, "pnlCodigoCliente", 4, 250, 790, 30);
   Rotulo(this, pnlCodigoCliente, "lblItemCliente", "Item Pedido Cliente", 4, 8, 120);
   DBEditItemCliente = Ligado<TDBEdit>(this, pnlCodigoCliente, "DBEditItemCliente", ds,
                                       "CODIGO_ITEM_PEDIDO_CLIENTE", 126, 4, 100);
