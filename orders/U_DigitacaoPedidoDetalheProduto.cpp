@@ -5,6 +5,7 @@
 #include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
+#include "orders/CamposPedido.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/rtl/Exceptions.h"
@@ -16,33 +17,15 @@ using controles::Rotulo;
 
 TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto = nullptr;
 
+using campos_pedido::Escreve;
+using campos_pedido::Num;
+using campos_pedido::Txt;
+using campos_pedido::Valor;
+
 namespace {
 
 constexpr const char* kFormatoQuantidade = "###,###,##0.000";
 
-rtl::Variant Valor(data::TDataSet* d, const char* campo) {
-  if (!d || !d->Active()) return {};
-  data::TField* f = d->FindField(campo);
-  return f ? f->Value() : rtl::Variant();
-}
-double Num(data::TDataSet* d, const char* campo) {
-  rtl::Variant v = Valor(d, campo);
-  if (v.IsNull()) return 0.0;
-  try {
-    return v.AsFloat();
-  } catch (const std::exception&) {
-    return 0.0;
-  }
-}
-std::string Txt(data::TDataSet* d, const char* campo) {
-  rtl::Variant v = Valor(d, campo);
-  return v.IsNull() ? std::string() : v.AsString();
-}
-// Writes a column of the item when the item query has it.
-void Poe(data::TDataSet* d, const char* campo, const rtl::Variant& v) {
-  if (!d || !d->Active()) return;
-  if (data::TField* f = d->FindField(campo)) f->SetValue(v);
-}
 void Formato(data::TDataSet* d, const char* campo, const char* formato) {
   if (!d || !d->Active()) return;
   if (data::TField* f = d->FindField(campo)) f->SetDisplayFormat(formato);
@@ -404,8 +387,8 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
   // 6: the item query shows stored items as "UN" and "KG".
   if (it->State() == data::dsEdit) {
     const std::string tipo = Txt(it, "TIPO_UNIDADE_MEDIDA");
-    if (tipo == "UN") Poe(it, "TIPO_UNIDADE_MEDIDA", "U");
-    if (tipo == "KG") Poe(it, "TIPO_UNIDADE_MEDIDA", "P");
+    if (tipo == "UN") Escreve(it, "TIPO_UNIDADE_MEDIDA", "U");
+    if (tipo == "KG") Escreve(it, "TIPO_UNIDADE_MEDIDA", "P");
   }
   // 7, 8, 9
   CalculaPesoMedio();
@@ -603,9 +586,9 @@ void TF_DigitacaoPedidoDetalheProduto::DefaultsNovoProduto(const std::string& pr
   q.ParamByName("PRODUTO")->SetAsString(produto);
   q.Open();
   if (q.IsEmpty()) return;
-  Poe(it, "DESC_UNIDADE_PRODUTO", q.Fields()[0]->Value());
-  if (!q.Fields()[1]->IsNull()) Poe(it, "TIPO_UNIDADE_MEDIDA", q.Fields()[1]->Value());
-  Poe(it, "CODIGO_UNIDADE_MEDIDA", q.Fields()[2]->Value());
+  Escreve(it, "DESC_UNIDADE_PRODUTO", q.Fields()[0]->Value());
+  if (!q.Fields()[1]->IsNull()) Escreve(it, "TIPO_UNIDADE_MEDIDA", q.Fields()[1]->Value());
+  Escreve(it, "CODIGO_UNIDADE_MEDIDA", q.Fields()[2]->Value());
   const bool servico = q.Fields()[3]->AsString() == "S";
   const bool simplificada = lista && lista->ProcessoSimplificadoExpedicaoManual;
   std::string modo;
@@ -617,7 +600,7 @@ void TF_DigitacaoPedidoDetalheProduto::DefaultsNovoProduto(const std::string& pr
   } else {
     modo = q.Fields()[4]->AsString() == "L" ? "L" : "B";
   }
-  Poe(it, "MODO_EMBARQUE", modo);
+  Escreve(it, "MODO_EMBARQUE", modo);
 }
 
 bool TF_DigitacaoPedidoDetalheProduto::LinhaLiberada(const std::string& produto) {
@@ -661,7 +644,7 @@ void TF_DigitacaoPedidoDetalheProduto::CodigoProdutoClienteAnterior() {
       ->SetValue(Valor(ped, "SEQUENCIAL_PEDIDO"));
   Q_CodigoProdutoClienteAnterior->Open();
   if (!Q_CodigoProdutoClienteAnterior->IsEmpty())
-    Poe(it, "CODIGO_PRODUTO_CLIENTE", Q_CodigoProdutoClienteAnterior->Fields()[0]->Value());
+    Escreve(it, "CODIGO_PRODUTO_CLIENTE", Q_CodigoProdutoClienteAnterior->Fields()[0]->Value());
 }
 
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
@@ -676,8 +659,8 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
     const std::string produto = New_produto;
     // 2
     if (!TabelaContemProduto(produto)) {
-      Poe(it, "CODIGO_PRODUTO", rtl::Variant());
-      Poe(it, "NOME", rtl::Variant());
+      Escreve(it, "CODIGO_PRODUTO", rtl::Variant());
+      Escreve(it, "NOME", rtl::Variant());
       Foca(Codigo_Produto);
       MessageDlg("Este produto não pertence à tabela de preço selecionada ! ", mtWarning, {mbOK});
       return;
@@ -692,7 +675,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
           "Verifique as preferências do cadastro do agente.",
           mtWarning, {mbOK});
       Codigo_Produto->SetText("");
-      Poe(it, "CODIGO_PRODUTO", rtl::Variant());
+      Escreve(it, "CODIGO_PRODUTO", rtl::Variant());
       Foca(Codigo_Produto);
       return;
     }
@@ -705,17 +688,17 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
       p.ParamByName("PRODUTO")->SetAsString(produto);
       p.Open();
       if (!p.IsEmpty()) {
-        Poe(it, "PERMITE_CARREGAR_PRODUCAO_DIA", p.Fields()[0]->Value());
+        Escreve(it, "PERMITE_CARREGAR_PRODUCAO_DIA", p.Fields()[0]->Value());
         const bool cco = p.Fields()[1]->AsString() == "CCO";
         pnlMercadoDestino->SetVisible(cco);
         if (!cco) {
-          Poe(it, "ID_DESTINO_ABATE", rtl::Variant());
-          Poe(it, "DESCRICAO_DESTINO_ABATE", rtl::Variant());
+          Escreve(it, "ID_DESTINO_ABATE", rtl::Variant());
+          Escreve(it, "DESCRICAO_DESTINO_ABATE", rtl::Variant());
         }
       }
     }
     // 6
-    Poe(it, "NOME", BuscaValor("ZELTA_VEN.PRODUTO", "DESCRICAO", "CODIGO_PRODUTO", produto));
+    Escreve(it, "NOME", BuscaValor("ZELTA_VEN.PRODUTO", "DESCRICAO", "CODIGO_PRODUTO", produto));
     // 7
     if (MaterialBloqueado(produto)) {
       Application->MessageBox("Não é possível realizar esta operação com um material bloqueado",
@@ -740,9 +723,9 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
       if (!p.IsEmpty()) {
         sequencial_produto = p.Fields()[0]->AsFloat();
         if (NumDe(Valor(it, "SEQUENCIAL_PRODUTO")) != sequencial_produto)
-          Poe(it, "SEQUENCIAL_PRODUTO", sequencial_produto);
+          Escreve(it, "SEQUENCIAL_PRODUTO", sequencial_produto);
         if (Valor(it, "CODIGO_UNIDADE_MEDIDA").IsNull())
-          Poe(it, "CODIGO_UNIDADE_MEDIDA", p.Fields()[1]->Value());
+          Escreve(it, "CODIGO_UNIDADE_MEDIDA", p.Fields()[1]->Value());
       }
       AbreCota();
     }
@@ -800,14 +783,14 @@ void TF_DigitacaoPedidoDetalheProduto::B_ProdutoClick(TObject*) {
   if (escolhido.IsNull() || escolhido.AsString().empty()) return;
   data::TQuery* it = Item();
   if (!it->Editing()) it->Edit();
-  Poe(it, "CODIGO_PRODUTO", escolhido.AsString());
+  Escreve(it, "CODIGO_PRODUTO", escolhido.AsString());
   Codigo_ProdutoExit(Codigo_Produto);
 }
 
 // ---------------------------------------------------------------- unit type, shipping form
 
 void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaClick(TObject*) {
-  if (Item()->Editing()) Poe(Item(), "QUANTIDADE", rtl::Variant());
+  if (Item()->Editing()) Escreve(Item(), "QUANTIDADE", rtl::Variant());
 }
 
 void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaExit(TObject*) {
@@ -815,12 +798,12 @@ void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaExit(TObject*) {
   data::TQuery* it = Item();
   if (it->Editing()) {
     Formato(it, "QUANTIDADE", kFormatoQuantidade);
-    Poe(it, "DESC_UNIDADE", Txt(it, "TIPO_UNIDADE_MEDIDA") != "U" ? "QUILOS" : "UNIDADE");
+    Escreve(it, "DESC_UNIDADE", Txt(it, "TIPO_UNIDADE_MEDIDA") != "U" ? "QUILOS" : "UNIDADE");
     CalculaPesoMedio();
   }
   const rtl::Variant descricao = BuscaValor("ZELTA_VEN.PRODUTO", "DESCRICAO", "CODIGO_PRODUTO",
                                             Txt(it, "CODIGO_PRODUTO"));
-  if (!descricao.IsNull() && Txt(it, "NOME") != descricao.AsString()) Poe(it, "NOME", descricao);
+  if (!descricao.IsNull() && Txt(it, "NOME") != descricao.AsString()) Escreve(it, "NOME", descricao);
   lb_descricao_preco->SetCaption(descricao.IsNull() ? "" : descricao.AsString());
 }
 
