@@ -5,6 +5,7 @@
 #include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
+#include "orders/CamposPedido.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/rtl/Exceptions.h"
@@ -16,33 +17,15 @@ using controles::Rotulo;
 
 TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto = nullptr;
 
+using campos_pedido::Escreve;
+using campos_pedido::Num;
+using campos_pedido::Txt;
+using campos_pedido::Valor;
+
 namespace {
 
 constexpr const char* kFormatoQuantidade = "###,###,##0.000";
 
-rtl::Variant Valor(data::TDataSet* d, const char* campo) {
-  if (!d || !d->Active()) return {};
-  data::TField* f = d->FindField(campo);
-  return f ? f->Value() : rtl::Variant();
-}
-double Num(data::TDataSet* d, const char* campo) {
-  rtl::Variant v = Valor(d, campo);
-  if (v.IsNull()) return 0.0;
-  try {
-    return v.AsFloat();
-  } catch (const std::exception&) {
-    return 0.0;
-  }
-}
-std::string Txt(data::TDataSet* d, const char* campo) {
-  rtl::Variant v = Valor(d, campo);
-  return v.IsNull() ? std::string() : v.AsString();
-}
-// Writes a column of the item when the item query has it.
-void Poe(data::TDataSet* d, const char* campo, const rtl::Variant& v) {
-  if (!d || !d->Active()) return;
-  if (data::TField* f = d->FindField(campo)) f->SetValue(v);
-}
 void Formato(data::TDataSet* d, const char* campo, const char* formato) {
   if (!d || !d->Active()) return;
   if (data::TField* f = d->FindField(campo)) f->SetDisplayFormat(formato);
@@ -141,7 +124,7 @@ void TF_DigitacaoPedidoDetalheProduto::CriaControles() {
   DBEditNome->SetReadOnly(true);
   DBEditNome->SetTabStop(false);
   dbRgTipoUnidadeMedida = Ligado<TDBRadioGroup>(this, g, "dbRgTipoUnidadeMedida", ds,
-                                                "TIPO_UNIDADE_MEDIDA", 8, 70, 200, 44);
+                                                "TIPO_UNIDADE_MEDIDA", 8, 68, 200, 52);
   dbRgTipoUnidadeMedida->SetCaption("Tipo Unidade");
   dbRgTipoUnidadeMedida->SetColumns(2);
   dbRgTipoUnidadeMedida->Items()->Add("Unidade");
@@ -150,7 +133,7 @@ void TF_DigitacaoPedidoDetalheProduto::CriaControles() {
   dbRgTipoUnidadeMedida->Values.Add("P");
   dbRgTipoUnidadeMedida->ItemsChanged();
   AdrockDBRadioGroup2 = Ligado<TDBRadioGroup>(this, g, "AdrockDBRadioGroup2", ds,
-                                              "MODO_EMBARQUE", 216, 70, 200, 44);
+                                              "MODO_EMBARQUE", 216, 68, 200, 52);
   AdrockDBRadioGroup2->SetCaption("Forma Expedição");
   AdrockDBRadioGroup2->SetColumns(2);
   AdrockDBRadioGroup2->Items()->Add("Leitor");
@@ -158,7 +141,7 @@ void TF_DigitacaoPedidoDetalheProduto::CriaControles() {
   AdrockDBRadioGroup2->Values.Add("L");
   AdrockDBRadioGroup2->Values.Add("B");
   AdrockDBRadioGroup2->ItemsChanged();
-  pnlCampanha = Painel(this, g, "pnlCampanha", 424, 76, 370, 30);
+  pnlCampanha = Painel(this, g, "pnlCampanha", 424, 82, 370, 30);
   Rotulo(this, pnlCampanha, "lblCampanha", "Campanha", 4, 6, 70);
   edtI_CamanhaFIFO =
       Ligado<TDBEdit>(this, pnlCampanha, "edtI_CamanhaFIFO", ds, "ID_CAMPANHA_FIFO", 76, 2, 60);
@@ -169,41 +152,41 @@ void TF_DigitacaoPedidoDetalheProduto::CriaControles() {
   DBEditDescricaoCampanha->SetTabStop(false);
   pnlCampanha->SetVisible(false);
 
-  Rotulo(this, g, "lblQuantidade", "Quantidade", 8, 126, 100);
-  DBEdit2 = Ligado<TDBEdit>(this, g, "DBEdit2", ds, "QUANTIDADE", 110, 122, 100);
-  pnlRefaturamento = Painel(this, g, "pnlRefaturamento", 216, 118, 200, 30);
+  Rotulo(this, g, "lblQuantidade", "Quantidade", 8, 134, 100);
+  DBEdit2 = Ligado<TDBEdit>(this, g, "DBEdit2", ds, "QUANTIDADE", 110, 130, 100);
+  pnlRefaturamento = Painel(this, g, "pnlRefaturamento", 216, 126, 200, 30);
   Rotulo(this, pnlRefaturamento, "lblQtdeExpedido", "Qtde. Expedida", 4, 8, 90);
   edtQtdeExpedido = Ligado<TDBEdit>(this, pnlRefaturamento, "edtQtdeExpedido", ds,
                                     "QUANTIDADE_EXPEDIDO", 96, 4, 96);
   pnlRefaturamento->SetVisible(false);
-  pnlQtdeAuxiliar = Painel(this, g, "pnlQtdeAuxiliar", 424, 118, 220, 30);
+  pnlQtdeAuxiliar = Painel(this, g, "pnlQtdeAuxiliar", 424, 126, 220, 30);
   Rotulo(this, pnlQtdeAuxiliar, "lblQtdeAuxiliar", "Qtde. Auxiliar", 4, 8, 90);
   DBEdit10 =
       Ligado<TDBEdit>(this, pnlQtdeAuxiliar, "DBEdit10", ds, "QUANTIDADE_AUXILIAR", 96, 4, 96);
   pnlQtdeAuxiliar->SetVisible(false);
 
-  Rotulo(this, g, "lblValorUnitario", "Valor Unitário", 8, 158, 100);
-  DBEdit3 = Ligado<TDBEdit>(this, g, "DBEdit3", ds, "VALOR_UNITARIO", 110, 154, 100);
-  lbDescMedia = Rotulo(this, g, "lbDescMedia", "Peso Médio", 220, 158, 100);
-  lbMedia = Rotulo(this, g, "lbMedia", "", 322, 158, 90);
-  Rotulo(this, g, "lblValorTotal", "Valor Total", 428, 158, 80);
-  DBEditTotal = Ligado<TDBEdit>(this, g, "DBEditTotal", ds, "VALOR_TOTAL", 512, 154, 120);
+  Rotulo(this, g, "lblValorUnitario", "Valor Unitário", 8, 166, 100);
+  DBEdit3 = Ligado<TDBEdit>(this, g, "DBEdit3", ds, "VALOR_UNITARIO", 110, 162, 100);
+  lbDescMedia = Rotulo(this, g, "lbDescMedia", "Peso Médio", 220, 166, 100);
+  lbMedia = Rotulo(this, g, "lbMedia", "", 322, 166, 90);
+  Rotulo(this, g, "lblValorTotal", "Valor Total", 428, 166, 80);
+  DBEditTotal = Ligado<TDBEdit>(this, g, "DBEditTotal", ds, "VALOR_TOTAL", 512, 162, 120);
   DBEditTotal->SetReadOnly(true);
   DBEditTotal->SetTabStop(false);
-  lblDesconto = Rotulo(this, g, "lblDesconto", "Desconto", 8, 190, 100);
-  DBEditDesconto = Ligado<TDBEdit>(this, g, "DBEditDesconto", ds, "DESCONTO", 110, 186, 60);
-  lblPctDesconto = Rotulo(this, g, "lblPctDesconto", "%", 174, 190, 14);
+  lblDesconto = Rotulo(this, g, "lblDesconto", "Desconto", 8, 198, 100);
+  DBEditDesconto = Ligado<TDBEdit>(this, g, "DBEditDesconto", ds, "DESCONTO", 110, 194, 60);
+  lblPctDesconto = Rotulo(this, g, "lblPctDesconto", "%", 174, 198, 14);
   for (TControl* c : {static_cast<TControl*>(lblDesconto), static_cast<TControl*>(DBEditDesconto),
                       static_cast<TControl*>(lblPctDesconto)})
     c->SetVisible(false);
-  lblComissao = Rotulo(this, g, "lblComissao", "Comissão", 8, 190, 100);
-  DBEdit1 = Ligado<TDBEdit>(this, g, "DBEdit1", ds, "COMISSAO", 110, 186, 60);
-  lblPctComissao = Rotulo(this, g, "lblPctComissao", "%", 174, 190, 14);
+  lblComissao = Rotulo(this, g, "lblComissao", "Comissão", 8, 198, 100);
+  DBEdit1 = Ligado<TDBEdit>(this, g, "DBEdit1", ds, "COMISSAO", 110, 194, 60);
+  lblPctComissao = Rotulo(this, g, "lblPctComissao", "%", 174, 198, 14);
   for (TControl* c : {static_cast<TControl*>(lblComissao), static_cast<TControl*>(DBEdit1),
                       static_cast<TControl*>(lblPctComissao)})
     c->SetVisible(false);
-  lb_descricao_preco = Rotulo(this, g, "lb_descricao_preco", "", 220, 190, 570);
-  pnlCodigoCliente = Painel(this, g, "pnlCodigoCliente", 4, 246, 790, 30);
+  lb_descricao_preco = Rotulo(this, g, "lb_descricao_preco", "", 220, 198, 570);
+  pnlCodigoCliente = Painel(this, g, "pnlCodigoCliente", 4, 250, 790, 30);
   Rotulo(this, pnlCodigoCliente, "lblItemCliente", "Item Pedido Cliente", 4, 8, 120);
   DBEditItemCliente = Ligado<TDBEdit>(this, pnlCodigoCliente, "DBEditItemCliente", ds,
                                       "CODIGO_ITEM_PEDIDO_CLIENTE", 126, 4, 100);
@@ -404,8 +387,8 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender) {
   // 6: the item query shows stored items as "UN" and "KG".
   if (it->State() == data::dsEdit) {
     const std::string tipo = Txt(it, "TIPO_UNIDADE_MEDIDA");
-    if (tipo == "UN") Poe(it, "TIPO_UNIDADE_MEDIDA", "U");
-    if (tipo == "KG") Poe(it, "TIPO_UNIDADE_MEDIDA", "P");
+    if (tipo == "UN") Escreve(it, "TIPO_UNIDADE_MEDIDA", "U");
+    if (tipo == "KG") Escreve(it, "TIPO_UNIDADE_MEDIDA", "P");
   }
   // 7, 8, 9
   CalculaPesoMedio();
@@ -603,9 +586,9 @@ void TF_DigitacaoPedidoDetalheProduto::DefaultsNovoProduto(const std::string& pr
   q.ParamByName("PRODUTO")->SetAsString(produto);
   q.Open();
   if (q.IsEmpty()) return;
-  Poe(it, "DESC_UNIDADE_PRODUTO", q.Fields()[0]->Value());
-  if (!q.Fields()[1]->IsNull()) Poe(it, "TIPO_UNIDADE_MEDIDA", q.Fields()[1]->Value());
-  Poe(it, "CODIGO_UNIDADE_MEDIDA", q.Fields()[2]->Value());
+  Escreve(it, "DESC_UNIDADE_PRODUTO", q.Fields()[0]->Value());
+  if (!q.Fields()[1]->IsNull()) Escreve(it, "TIPO_UNIDADE_MEDIDA", q.Fields()[1]->Value());
+  Escreve(it, "CODIGO_UNIDADE_MEDIDA", q.Fields()[2]->Value());
   const bool servico = q.Fields()[3]->AsString() == "S";
   const bool simplificada = lista && lista->ProcessoSimplificadoExpedicaoManual;
   std::string modo;
@@ -617,7 +600,7 @@ void TF_DigitacaoPedidoDetalheProduto::DefaultsNovoProduto(const std::string& pr
   } else {
     modo = q.Fields()[4]->AsString() == "L" ? "L" : "B";
   }
-  Poe(it, "MODO_EMBARQUE", modo);
+  Escreve(it, "MODO_EMBARQUE", modo);
 }
 
 bool TF_DigitacaoPedidoDetalheProduto::LinhaLiberada(const std::string& produto) {
@@ -661,7 +644,7 @@ void TF_DigitacaoPedidoDetalheProduto::CodigoProdutoClienteAnterior() {
       ->SetValue(Valor(ped, "SEQUENCIAL_PEDIDO"));
   Q_CodigoProdutoClienteAnterior->Open();
   if (!Q_CodigoProdutoClienteAnterior->IsEmpty())
-    Poe(it, "CODIGO_PRODUTO_CLIENTE", Q_CodigoProdutoClienteAnterior->Fields()[0]->Value());
+    Escreve(it, "CODIGO_PRODUTO_CLIENTE", Q_CodigoProdutoClienteAnterior->Fields()[0]->Value());
 }
 
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
@@ -676,8 +659,8 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
     const std::string produto = New_produto;
     // 2
     if (!TabelaContemProduto(produto)) {
-      Poe(it, "CODIGO_PRODUTO", rtl::Variant());
-      Poe(it, "NOME", rtl::Variant());
+      Escreve(it, "CODIGO_PRODUTO", rtl::Variant());
+      Escreve(it, "NOME", rtl::Variant());
       Foca(Codigo_Produto);
       MessageDlg("Este produto não pertence à tabela de preço selecionada ! ", mtWarning, {mbOK});
       return;
@@ -692,7 +675,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
           "Verifique as preferências do cadastro do agente.",
           mtWarning, {mbOK});
       Codigo_Produto->SetText("");
-      Poe(it, "CODIGO_PRODUTO", rtl::Variant());
+      Escreve(it, "CODIGO_PRODUTO", rtl::Variant());
       Foca(Codigo_Produto);
       return;
     }
@@ -705,17 +688,17 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
       p.ParamByName("PRODUTO")->SetAsString(produto);
       p.Open();
       if (!p.IsEmpty()) {
-        Poe(it, "PERMITE_CARREGAR_PRODUCAO_DIA", p.Fields()[0]->Value());
+        Escreve(it, "PERMITE_CARREGAR_PRODUCAO_DIA", p.Fields()[0]->Value());
         const bool cco = p.Fields()[1]->AsString() == "CCO";
         pnlMercadoDestino->SetVisible(cco);
         if (!cco) {
-          Poe(it, "ID_DESTINO_ABATE", rtl::Variant());
-          Poe(it, "DESCRICAO_DESTINO_ABATE", rtl::Variant());
+          Escreve(it, "ID_DESTINO_ABATE", rtl::Variant());
+          Escreve(it, "DESCRICAO_DESTINO_ABATE", rtl::Variant());
         }
       }
     }
     // 6
-    Poe(it, "NOME", BuscaValor("ZELTA_VEN.PRODUTO", "DESCRICAO", "CODIGO_PRODUTO", produto));
+    Escreve(it, "NOME", BuscaValor("ZELTA_VEN.PRODUTO", "DESCRICAO", "CODIGO_PRODUTO", produto));
     // 7
     if (MaterialBloqueado(produto)) {
       Application->MessageBox("Não é possível realizar esta operação com um material bloqueado",
@@ -740,9 +723,9 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
       if (!p.IsEmpty()) {
         sequencial_produto = p.Fields()[0]->AsFloat();
         if (NumDe(Valor(it, "SEQUENCIAL_PRODUTO")) != sequencial_produto)
-          Poe(it, "SEQUENCIAL_PRODUTO", sequencial_produto);
+          Escreve(it, "SEQUENCIAL_PRODUTO", sequencial_produto);
         if (Valor(it, "CODIGO_UNIDADE_MEDIDA").IsNull())
-          Poe(it, "CODIGO_UNIDADE_MEDIDA", p.Fields()[1]->Value());
+          Escreve(it, "CODIGO_UNIDADE_MEDIDA", p.Fields()[1]->Value());
       }
       AbreCota();
     }
@@ -800,14 +783,14 @@ void TF_DigitacaoPedidoDetalheProduto::B_ProdutoClick(TObject*) {
   if (escolhido.IsNull() || escolhido.AsString().empty()) return;
   data::TQuery* it = Item();
   if (!it->Editing()) it->Edit();
-  Poe(it, "CODIGO_PRODUTO", escolhido.AsString());
+  Escreve(it, "CODIGO_PRODUTO", escolhido.AsString());
   Codigo_ProdutoExit(Codigo_Produto);
 }
 
 // ---------------------------------------------------------------- unit type, shipping form
 
 void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaClick(TObject*) {
-  if (Item()->Editing()) Poe(Item(), "QUANTIDADE", rtl::Variant());
+  if (Item()->Editing()) Escreve(Item(), "QUANTIDADE", rtl::Variant());
 }
 
 void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaExit(TObject*) {
@@ -815,12 +798,12 @@ void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaExit(TObject*) {
   data::TQuery* it = Item();
   if (it->Editing()) {
     Formato(it, "QUANTIDADE", kFormatoQuantidade);
-    Poe(it, "DESC_UNIDADE", Txt(it, "TIPO_UNIDADE_MEDIDA") != "U" ? "QUILOS" : "UNIDADE");
+    Escreve(it, "DESC_UNIDADE", Txt(it, "TIPO_UNIDADE_MEDIDA") != "U" ? "QUILOS" : "UNIDADE");
     CalculaPesoMedio();
   }
   const rtl::Variant descricao = BuscaValor("ZELTA_VEN.PRODUTO", "DESCRICAO", "CODIGO_PRODUTO",
                                             Txt(it, "CODIGO_PRODUTO"));
-  if (!descricao.IsNull() && Txt(it, "NOME") != descricao.AsString()) Poe(it, "NOME", descricao);
+  if (!descricao.IsNull() && Txt(it, "NOME") != descricao.AsString()) Escreve(it, "NOME", descricao);
   lb_descricao_preco->SetCaption(descricao.IsNull() ? "" : descricao.AsString());
 }
 
@@ -957,10 +940,6 @@ void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& 
     return;
   }
   data::TQuery* it = Item();
-  // The show's own rewrite of the stored unit type is no change of the clerk's to ask about.
-  if (it->State() == data::dsEdit && !(it->CachedUpdates() && it->UpdatesPending()) &&
-      SoUnidadeReescrita())
-    it->Cancel();
   TF_DetailGrid5::FormClose(Sender, Action);
   Formato(it, "QUANTIDADE", kFormatoQuantidade);
   detalhe_->inseriu = true;
@@ -982,17 +961,6 @@ void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& 
     it->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(Valor(Pedido(), "SEQUENCIAL_PEDIDO"));
     it->Open();
   }
-}
-
-bool TF_DigitacaoPedidoDetalheProduto::SoUnidadeReescrita() const {
-  for (data::TField* f : Item()->Fields()) {
-    const std::string agora = f->Value().AsString(), antes = f->OldValue().AsString();
-    if (agora == antes) continue;
-    const bool unidade = SameText(f->FieldName(), "TIPO_UNIDADE_MEDIDA") &&
-                         ((antes == "UN" && agora == "U") || (antes == "KG" && agora == "P"));
-    if (!unidade) return false;
-  }
-  return true;
 }
 
 void TF_DigitacaoPedidoDetalheProduto::FormKeyPress(TObject* Sender, char16_t& Key) {

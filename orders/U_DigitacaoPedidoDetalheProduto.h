@@ -289,8 +289,6 @@ class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
   void HabilitaDesconto(const std::string& produto);
   void DefaultsNovoProduto(const std::string& produto);
   void CodigoProdutoClienteAnterior();
-  // Whether the edited item differs from the stored one only by the show's unit-type rewrite.
-  bool SoUnidadeReescrita() const;
   bool novoEmCurso_ = false;
   bool mostrando_ = false;
 

@@ -328,3 +328,28 @@ TEST_F(ItemJanelaTest, F3SearchesTheProductsOfTheTableAndTheAgentsLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemJanelaTest, UnitTypeAndShippingFormChoices) {
+  NaJanela(1, true, [&](TF_DigitacaoPedidoDetalheProduto& w) {
+    w.Detalhe()->vExigeInfQtdeAuxiliar = 1;
+    Digita(w.Codigo_Produto, "1001", w.DBEdit2);
+    Digita(w.DBEdit2, "8", w.dbRgTipoUnidadeMedida);
+    // Another unit type empties the quantity typed for the first.
+    w.dbRgTipoUnidadeMedida->UserSelect(0);
+    EXPECT_EQ(Campo(w, "TIPO_UNIDADE_MEDIDA"), "U");
+    EXPECT_EQ(Campo(w, "QUANTIDADE"), "<null>");
+    w.AdrockDBRadioGroup2->SetFocus();
+    EXPECT_EQ(Campo(w, "DESC_UNIDADE"), "UNIDADE");
+    // A manual shipping asks for the auxiliary quantity the category wants; the reader not.
+    w.AdrockDBRadioGroup2->UserSelect(1);
+    EXPECT_EQ(Campo(w, "MODO_EMBARQUE"), "B");
+    EXPECT_TRUE(w.pnlQtdeAuxiliar->Visible());
+    w.AdrockDBRadioGroup2->UserSelect(0);
+    EXPECT_FALSE(w.pnlQtdeAuxiliar->Visible());
+    w.Detalhe()->vExigeInfQtdeAuxiliar = 0;
+  });
+}
+
+}  // namespace
