@@ -33,9 +33,10 @@ void CriaItemEstoqueDemo(data::TDatabase& db) {
        " SELECT DISTINCT :K, NUMERO_TABELA FROM ZELTA_VEN.TABELA_PRECO"
        " WHERE NUMERO_TABELA IS NOT NULL",
        {{"K", kCampanhaFifoDemo}});
+  // The campaign sells at no less than the product's lowest table price.
   Exec(db,
-       "INSERT INTO ZELTA_VEN.CAMPANHA_FIFO_ITEM (ID_CAMPANHA_FIFO, SEQUENCIAL_PRODUTO) VALUES"
-       " (:K, :P)",
+       "INSERT INTO ZELTA_VEN.CAMPANHA_FIFO_ITEM (ID_CAMPANHA_FIFO, SEQUENCIAL_PRODUTO, PRECO)"
+       " SELECT :K, :P, MIN(PRECO) FROM ZELTA_VEN.ITEM_PRECO WHERE SEQUENCIAL_PRODUTO = :P",
        {{"K", kCampanhaFifoDemo}, {"P", produto}});
   Exec(db,
        "UPDATE ZELTA_VEN.PRODUTO SET CODIGO_MATERIAL = 96101"

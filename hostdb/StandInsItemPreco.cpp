@@ -3,7 +3,8 @@
 //       CODIGO_CLIENTE, SEQ_CONDICAO_PAGAMENTO, DATA, SEQUENCIAL_LINHA, SEQUENCIAL_REGIAO_VENDA,
 //       CODIGO_REPRESENTANTE, SEQ_ESPECIE_COBRANCA, ID_SECAO_COMERCIAL, PESO,
 //       QUANTIDADE_PREVISTA, SEQUENCIAL_ITEM_PEDIDO, ID_CAMPANHA_FIFO)   pipelined
-//       one row when the table prices the product (ITEM_PRECO), none otherwise
+//       one row when the table prices the product (ITEM_PRECO), none otherwise; PRECO_FIFO is
+//       the campaign's price of the product (CAMPANHA_FIFO_ITEM), 0 without a campaign
 //   ZELTA_VEN.PKG_ITEM_PEDIDO.PESO_MEDIO(sequencial_produto, codigo_empresa, data, almoxarifado)
 //       the average weight of one unit in the company's reserved stock; null without stock
 //   ZELTA_VEN.PKG_PEDIDO.COMISSAO(sequencial_pedido, sequencial_produto, sequencial_tabela_preco)
@@ -103,8 +104,13 @@ void RegisterItemPriceStandIns(data::TDatabase& db) {
   tabela.argCount = 15;
   tabela.rows = [](data::StoredCall& c) {
     std::vector<std::vector<rtl::Variant>> linhas;
-    const TPrecoTabela p = LePrecoTabela(c.Database(), c.Arg(0), c.Arg(1), c.Arg(4));
+    TPrecoTabela p = LePrecoTabela(c.Database(), c.Arg(0), c.Arg(1), c.Arg(4));
     if (!p.encontrado) return linhas;
+    if (Numero(c.Arg(14)) > 0)
+      p.precoFifo = Numero(Scalar(c.Database(),
+                                  "SELECT MAX(PRECO) FROM ZELTA_VEN.CAMPANHA_FIFO_ITEM"
+                                  " WHERE ID_CAMPANHA_FIFO = :K AND SEQUENCIAL_PRODUTO = :P",
+                                  {{"K", c.Arg(14)}, {"P", c.Arg(1)}}));
     linhas.push_back({c.Arg(0), c.Arg(1), rtl::Variant(static_cast<std::int64_t>(p.vendaLiberada)),
                       p.precoTabela, p.precoMinimo, p.precoMinimo, p.precoLiberado,
                       p.precoPromocao, p.precoAcordo, p.precoMaximo, p.precoFifo, p.precoBase,

@@ -174,11 +174,12 @@ TEST_F(ItemPrecoBancoTest, FuncoesDoBancoDePrecos) {
       reg.FindPipelined("ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO");
   ASSERT_NE(ppl, nullptr);
   EXPECT_EQ(ppl->argCount, 15);
-  auto linhas = [&](int tabela, int produto) {
+  auto linhas = [&](int tabela, int produto, int campanha = 0) {
     std::vector<data::StoredArg> args(15);
     args[0].Value = rtl::Variant(static_cast<std::int64_t>(tabela));
     args[1].Value = rtl::Variant(static_cast<std::int64_t>(produto));
     args[4].Value = rtl::Variant(1LL);
+    args[14].Value = rtl::Variant(static_cast<std::int64_t>(campanha));
     data::StoredCall c(db(), "ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO", args);
     return ppl->rows(c);
   };
@@ -197,7 +198,14 @@ TEST_F(ItemPrecoBancoTest, FuncoesDoBancoDePrecos) {
   EXPECT_DOUBLE_EQ(coluna(r[0], "PRECO_ACORDO").AsFloat(), 11);
   EXPECT_DOUBLE_EQ(coluna(r[0], "PRECO_MAXIMO").AsFloat(), 20);
   EXPECT_DOUBLE_EQ(coluna(r[0], "TABELA_PRECO_BASE").AsFloat(), 0);
+  EXPECT_DOUBLE_EQ(coluna(r[0], "PRECO_FIFO").AsFloat(), 0);
   EXPECT_TRUE(linhas(2, 1).empty());
+  // An item of a FIFO campaign: the campaign's price of the product; another campaign has none.
+  Exec("INSERT INTO ZELTA_VEN.CAMPANHA_FIFO_ITEM (ID_CAMPANHA_FIFO, SEQUENCIAL_PRODUTO, PRECO)"
+       " VALUES (7, 1, 11.5)");
+  EXPECT_DOUBLE_EQ(coluna(linhas(1, 1, 7)[0], "PRECO_FIFO").AsFloat(), 11.5);
+  EXPECT_DOUBLE_EQ(coluna(linhas(1, 1, 8)[0], "PRECO_FIFO").AsFloat(), 0);
+  Exec("DELETE FROM ZELTA_VEN.CAMPANHA_FIFO_ITEM WHERE ID_CAMPANHA_FIFO = 7");
   // The returns' value of the table reads the same row.
   EXPECT_DOUBLE_EQ(
       Scalar("SELECT ZELTA_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA(1, 1, 0, 1, 100, 1)"
