@@ -227,7 +227,6 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterChequeReceiptStandIns(db);
   RegisterItemPriceStandIns(db);
   RegisterItemStockStandIns(db);
-  RegisterOrderItemListStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -97,8 +97,6 @@ void RegisterOrderStandIns(data::TDatabase& db);
 // The discount-agreement package of the order header (StandInsPedidoCabecalho.cpp); part of
 // RegisterOrderStandIns.
 void RegisterOrderHeaderStandIns(data::TDatabase& db);
-// The order item list's fallbacks (StandInsItemPedidoLista.cpp); last of RegisterStandIns.
-void RegisterOrderItemListStandIns(data::TDatabase& db);
 // Whether the session's replication mode is on in the connected database or in the master.
 bool ReplicationModeOn(data::TDatabase& db, bool master);
 
