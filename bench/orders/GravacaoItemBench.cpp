@@ -20,7 +20,6 @@
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
-#include "platform/data/StoredCode.h"
 #include "platform/vcl/ScriptedResponder.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
@@ -39,7 +38,6 @@ class Base {
     db.SetClock([] { return kHoje + 0.4; });
     hostdb::CreateSchema(db);
     hostdb::RegisterStandIns(db);
-    PrecoSeFaltar();
     db.StartTransaction();
     Cadastros();
     benchdb::Numeros(db, itens);
@@ -66,33 +64,6 @@ class Base {
 
  private:
   void Sql(const char* sql) { db.Execute(sql); }
-  // The price-table row of the host's package, when the stand-ins have none of their own.
-  void PrecoSeFaltar() {
-    data::StoredCodeRegistry& r = db.StoredCode();
-    if (!r.FindPipelined("ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO"))
-      r.RegisterPipelined(
-          "ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO",
-          data::PipelinedRoutine{
-              {"VENDA_LIBERADA NUMBER", "PRECO_FIFO NUMBER", "PRECO_TABELA NUMBER", "PRECO_LIBERADO NUMBER", "PRECO_ACORDO NUMBER",
-               "PRECO_MAXIMO NUMBER", "PRECO_MINIMO NUMBER", "PRECO_MINIMO_TABELA NUMBER", "PRECO_BASE NUMBER",
-               "PRECO_PROMOCAO NUMBER", "TABELA_PRECO_BASE NUMBER", "SEQUENCIAL_PRODUTO_BASE NUMBER",
-               "NUMERO_TABELA_BASE VARCHAR2(20)", "PESO_MINIMO_NEGOCIADO NUMBER"},
-              15,
-              [this](data::StoredCall& c) {
-                const rtl::Variant preco = hostdb::Scalar(
-                    db,
-                    "SELECT PRECO FROM ZELTA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :T"
-                    " AND SEQUENCIAL_PRODUTO = :P",
-                    {{"T", c.Arg(0)}, {"P", c.Arg(1)}});
-                const double p = preco.IsNull() ? 0 : preco.AsFloat();
-                return std::vector<std::vector<rtl::Variant>>{
-                    {1.0, 0.0, p, 0.0, 0.0, 10 * p, p, p, 0.0, 0.0, 0.0, rtl::Variant(),
-                     rtl::Variant(), 0.0}};
-              }});
-    if (!r.Contains("ZELTA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR"))
-      r.Register("ZELTA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR",
-                 [](data::StoredCall& c) { return c.Arg(2); });
-  }
   void Cadastros() {
     Sql("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1,"
         " 'FRIGORÍFICO SERRA AZUL LTDA')");
