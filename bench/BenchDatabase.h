@@ -7,7 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
+#include "platform/rtl/DateTime.h"
 
 namespace benchdb {
 
@@ -29,6 +32,17 @@ inline void UsaBanco(data::TDatabase& db) {
   }
   db.Params().SetValue("DATABASE NAME", servidor);
   db.Params().SetValue("SCRATCH", "1");
+}
+
+// A fresh host database of the benchmark's engine, opened as MSILVA with its clock fixed at
+// `agora`, the schema made and the stand-ins registered.
+inline void AbreHost(data::TDatabase& db, rtl::TDateTime agora) {
+  UsaBanco(db);
+  db.Params().SetValue("USER NAME", "MSILVA");
+  db.Open();
+  db.SetClock([agora] { return agora; });
+  hostdb::CreateSchema(db);
+  hostdb::RegisterStandIns(db);
 }
 
 // BENCH_NUMERO holds 1 to n: the fixtures write their many rows from it in a few statements,

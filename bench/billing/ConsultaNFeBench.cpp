@@ -25,12 +25,7 @@ const rtl::TDateTime kInicio = rtl::EncodeDateTime(2026, 3, 1, 0, 0, 0);
 
 struct Banco {
   Banco() {
-    benchdb::UsaBanco(db);
-    db.Params().SetValue("USER NAME", "MSILVA");
-    db.Open();
-    db.SetClock([] { return kHoje; });
-    hostdb::CreateSchema(db);
-    hostdb::RegisterStandIns(db);
+    benchdb::AbreHost(db, kHoje);
     db.StartTransaction();
     hostdb::Exec(db,
                  "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE)"

@@ -30,12 +30,7 @@ const rtl::TDateTime kHoje = rtl::EncodeDateTime(2026, 3, 16, 9, 30, 0);
 // past months, billed and printed.
 struct Banco {
   explicit Banco(int total) {
-    benchdb::UsaBanco(db);
-    db.Params().SetValue("USER NAME", "MSILVA");
-    db.Open();
-    db.SetClock([] { return kHoje; });
-    hostdb::CreateSchema(db);
-    hostdb::RegisterStandIns(db);
+    benchdb::AbreHost(db, kHoje);
     db.StartTransaction();
     hostdb::Exec(db,
                  "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE)"

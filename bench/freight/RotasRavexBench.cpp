@@ -29,12 +29,7 @@ const rtl::TDateTime kHoje = rtl::EncodeDateTime(2026, 3, 16, 6, 30, 0);
 class Roteirizacao {
  public:
   explicit Roteirizacao(int) {
-    benchdb::UsaBanco(db);
-    db.Params().SetValue("USER NAME", "MSILVA");
-    db.Open();
-    db.SetClock([] { return kHoje; });
-    hostdb::CreateSchema(db);
-    hostdb::RegisterStandIns(db);
+    benchdb::AbreHost(db, kHoje);
     db.StartTransaction();
     auto sql = [this](const std::string& s, hostdb::Binds b = {}) { hostdb::Exec(db, s, b); };
     sql("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIGORIFICO')");

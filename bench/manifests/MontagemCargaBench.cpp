@@ -26,12 +26,7 @@ const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 12, 20);
 class Base {
  public:
   explicit Base(int vezes) : pedidos(kPedidosBase * vezes) {
-    benchdb::UsaBanco(db);
-    db.Params().SetValue("USER NAME", "MSILVA");
-    db.Open();
-    db.SetClock([] { return kHoje + 0.4; });
-    hostdb::CreateSchema(db);
-    hostdb::RegisterStandIns(db);
+    benchdb::AbreHost(db, kHoje + 0.4);
     db.StartTransaction();
     Cadastros();
     Pedidos();

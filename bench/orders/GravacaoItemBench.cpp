@@ -32,12 +32,7 @@ constexpr int kPedido = 1201;
 class Base {
  public:
   explicit Base(int itens) {
-    benchdb::UsaBanco(db);
-    db.Params().SetValue("USER NAME", "MSILVA");
-    db.Open();
-    db.SetClock([] { return kHoje + 0.4; });
-    hostdb::CreateSchema(db);
-    hostdb::RegisterStandIns(db);
+    benchdb::AbreHost(db, kHoje + 0.4);
     db.StartTransaction();
     Cadastros();
     benchdb::Numeros(db, itens);

@@ -24,12 +24,7 @@ const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 12, 31);
 class Base {
  public:
   explicit Base(int historico) {
-    benchdb::UsaBanco(db);
-    db.Params().SetValue("USER NAME", "MSILVA");
-    db.Open();
-    db.SetClock([] { return kHoje + 0.4; });
-    hostdb::CreateSchema(db);
-    hostdb::RegisterStandIns(db);
+    benchdb::AbreHost(db, kHoje + 0.4);
     db.StartTransaction();
     const int total = kPedidos * (1 + historico);
     benchdb::Numeros(db, total * 2);
