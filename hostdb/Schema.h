@@ -149,4 +149,7 @@ std::span<const SchemaObject> SchemaItemPedidoLista();
 // The checks before an order item is written (Schema_GravacaoItem.cpp).
 std::span<const SchemaObject> SchemaGravacaoItem();
 
+// The cut of an order item, its recovery and its discard (Schema_CorteItem.cpp).
+std::span<const SchemaObject> SchemaCorteItem();
+
 }  // namespace hostdb

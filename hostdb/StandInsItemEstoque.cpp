@@ -3,7 +3,7 @@
 //                                                    embarque)
 //       pipelined: a row per product of the material with its saleable balance in the company's
 //       warehouse (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, QTDE_DISPONIVEL_PRODUCAO,
-//       PESO_DISPONIVEL_PRODUCAO)
+//       PESO_DISPONIVEL_PRODUCAO); warehouse 0 reads every warehouse of the company
 //   ZELTA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_COMERCIAL_DISPONIVEL(almoxarifado, material, hoje,
 //                                                              embarque)
 //       pipelined: the same balance of the warehouse whatever its company (SEQUENCIAL_PRODUTO,
@@ -40,13 +40,16 @@ Linhas Saldos(data::TDatabase& db, const rtl::Variant* empresa, const rtl::Varia
   Linhas linhas;
   if (almoxarifado.IsNull() || material.IsNull()) return linhas;
   data::TQuery q(&db);
+  // Warehouse 0 with a company: every warehouse of the company (the list of pending cuts).
+  const bool todos = empresa && rtl::StrToFloatDef(almoxarifado.AsString(), -1) == 0;
   q.SetSQLText(std::string("SELECT SEQUENCIAL_PRODUTO, CODIGO_MATERIAL,"
                            " SUM(NVL(QUANTIDADE_DISPONIVEL, 0)), SUM(NVL(PESO_DISPONIVEL, 0))"
                            " FROM ZELTA_MAT.SALDO_COMERCIAL"
-                           " WHERE CODIGO_ALMOXARIFADO = :A AND CODIGO_MATERIAL = :M") +
+                           " WHERE CODIGO_MATERIAL = :M") +
+               (todos ? "" : " AND CODIGO_ALMOXARIFADO = :A") +
                (empresa ? " AND CODIGO_EMPRESA = :E" : "") +
                " GROUP BY SEQUENCIAL_PRODUTO, CODIGO_MATERIAL ORDER BY SEQUENCIAL_PRODUTO");
-  q.ParamByName("A")->SetAsFloat(rtl::StrToFloatDef(almoxarifado.AsString(), -1));
+  if (!todos) q.ParamByName("A")->SetAsFloat(rtl::StrToFloatDef(almoxarifado.AsString(), -1));
   q.ParamByName("M")->SetAsFloat(rtl::StrToFloatDef(material.AsString(), -1));
   if (empresa) q.ParamByName("E")->SetAsFloat(rtl::StrToFloatDef(empresa->AsString(), -1));
   q.Open();

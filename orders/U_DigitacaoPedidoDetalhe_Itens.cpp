@@ -11,8 +11,10 @@
 #include "frame/U_ZELTA_Controles.h"
 #include "orders/CamposPedido.h"
 #include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoCorteProduto.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -338,12 +340,8 @@ void TF_DigitacaoPedidoDetalhe::CriaBotoesItens() {
   CortarProduto1->OnClick = [this](TObject* s) { btnCortarProdutoPedidoClick(s); };
   PopupMenu2->Items()->Add(ListaCortes1);
   PopupMenu2->Items()->Add(CortarProduto1);
-  // The cut dialogs come later; until then both actions say so.
-  for (TButton* b : {btnListaCortesProdutos, btnCortarProdutoPedido}) {
-    b->SetEnabled(false);
-    b->SetHint("Os cortes de produtos do pedido ainda não estão disponíveis nesta versão.");
-  }
-  for (TMenuItem* m : {ListaCortes1, CortarProduto1}) m->SetEnabled(false);
+  btnListaCortesProdutos->SetHint("Lista de Cortes de Produtos");
+  btnCortarProdutoPedido->SetHint("Cortar Produto do Pedido");
   AbreInclusaoItens = [this] {
     if (inclusaoItensAberta_) return;
     inclusaoItensAberta_ = true;
@@ -563,23 +561,22 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(data::TDataSet& itens) 
     HabilitaControles(pnlBotoesItens, v);
     if (v) pnlBotoesItens->SetEnabled(true);
   };
-  // The cut dialogs are not there yet: whatever the rules say, both cut actions stay off.
-  struct CortesDesligados {
+  // The pop-up menu follows the buttons, whichever rule set them.
+  struct MenuSegueBotoes {
     TF_DigitacaoPedidoDetalhe* w;
-    ~CortesDesligados() {
-      w->btnListaCortesProdutos->SetEnabled(false);
-      w->btnCortarProdutoPedido->SetEnabled(false);
-      w->ListaCortes1->SetEnabled(false);
-      w->CortarProduto1->SetEnabled(false);
+    ~MenuSegueBotoes() {
+      w->ListaCortes1->SetEnabled(w->btnListaCortesProdutos->Enabled());
+      w->CortarProduto1->SetEnabled(w->btnCortarProdutoPedido->Enabled());
       w->Adiciona1->SetEnabled(w->B_Adiciona->Enabled());
       w->Modifica1->SetEnabled(w->B_AlteraItem->Enabled());
       w->Exclui1->SetEnabled(w->B_Exclui->Enabled());
     }
-  } desligados{this};
+  } menu{this};
   // Consulted from a load: the items are only looked at.
   if (lista_->origem == "CO") {
     for (TControl* c : std::initializer_list<TControl*>{B_Adiciona, B_AlteraItem, B_Exclui})
       c->SetEnabled(false);
+    cortes(false);
     return;
   }
   if (Num(d, "FECHADO") == 1 || !Valor(d, "SEQUENCIAL_PEDIDO_ORIGEM").IsNull()) {
@@ -782,12 +779,17 @@ bool TF_DigitacaoPedidoDetalhe::permiteCortarProduto(double item) {
 
 void TF_DigitacaoPedidoDetalhe::btnListaCortesProdutosClick(TObject*) {
   if (!btnListaCortesProdutos->Enabled()) return;
-  // The list of cuts opens with its dialog; the button stays off until then.
+  AoFim fim{[&] { ReabreItensPesoSituacao(); }};
+  auto* lista = new TF_DigitacaoPedidoListaCortesProdutos(this);
+  AoFim libera{[&] { delete lista; }};
+  lista->ShowModal();
 }
 
 void TF_DigitacaoPedidoDetalhe::btnCortarProdutoPedidoClick(TObject*) {
   if (!btnCortarProdutoPedido->Enabled()) return;
   if (!permiteCortarProduto(Num(Q_Item_Pedido, "SEQUENCIAL_ITEM_PEDIDO"))) rtl::Abort();
   AoFim fim{[&] { ReabreItensPesoSituacao(); }};
-  // The cut dialog comes later; the button stays off until then.
+  auto* corte = new TF_DigitacaoPedidoCorteProduto(this);
+  AoFim libera{[&] { delete corte; }};
+  corte->ShowModal();
 }

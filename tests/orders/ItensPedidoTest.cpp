@@ -67,11 +67,15 @@ TEST_F(ItensPedido, TheButtonsFollowTheOrderAndTheCurrentItem) {
     d.Q_Item_Pedido->Next();
     EXPECT_EQ(Botoes(d), (TBotoes{true, true, true, true}));
     EXPECT_TRUE(d.Exclui1->Enabled());
-    // The cuts are shown where the company cuts, off until their dialogs exist.
+    // The cuts are shown where the company cuts, and follow the item like the deletion.
     EXPECT_TRUE(d.btnCortarProdutoPedido->Visible());
+    EXPECT_TRUE(d.btnCortarProdutoPedido->Enabled());
+    EXPECT_TRUE(d.btnListaCortesProdutos->Enabled());
+    EXPECT_TRUE(d.CortarProduto1->Enabled());
+    d.Q_Item_Pedido->First();
     EXPECT_FALSE(d.btnCortarProdutoPedido->Enabled());
-    EXPECT_FALSE(d.btnListaCortesProdutos->Enabled());
-    EXPECT_NE(d.btnListaCortesProdutos->Hint().find("ainda não"), std::string::npos);
+    EXPECT_FALSE(d.CortarProduto1->Enabled());
+    d.Q_Item_Pedido->Next();
     // The agent and client stay as the items were typed for.
     EXPECT_FALSE(d.DBEdit4->Enabled());
     EXPECT_FALSE(d.B_Cliente->Enabled());
