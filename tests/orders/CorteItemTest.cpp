@@ -82,6 +82,21 @@ class Cortes : public PedidosTest {
     l.Q_Pendentes->FieldByName("FLAG")->SetAsInteger(1);
     l.Q_Pendentes->Post();
   }
+  // Item 11 of order 1 as a clerk's list read it.
+  static TCortePendente Lido(double qtde, double quilos, double caixas, double disponivel,
+                             double corte, bool peso) {
+    TCortePendente c;
+    c.Item = rtl::Variant(11);
+    c.QtdeCorte = qtde;
+    c.PesoCorte = quilos;
+    c.DisponivelCaixa = caixas;
+    c.DisponivelPeso = disponivel;
+    c.QuantidadeCorte = corte;
+    c.Peso = peso;
+    c.Produto = "1001";
+    c.NumeroPedido = rtl::Variant(1);
+    return c;
+  }
   static std::vector<int> Itens(data::TDataSet& d) {
     std::vector<int> r;
     for (d.First(); !d.Eof(); d.Next())
@@ -414,16 +429,7 @@ TEST_F(Cortes, TwoClerksRecoveringTheSameCutOnlyTheFirstSucceeds) {
   Pedido({.chave = 3});
   NaLista(2, [&](TF_DigitacaoPedidoListaCortesProdutos& l) {
     Marca(l, 11);
-    TCortePendente lido;
-    lido.Item = rtl::Variant(11);
-    lido.QtdeCorte = 3;
-    lido.PesoCorte = 25;
-    lido.DisponivelCaixa = 10;
-    lido.DisponivelPeso = 100;
-    lido.QuantidadeCorte = 25;
-    lido.Peso = true;
-    lido.Produto = "1001";
-    lido.NumeroPedido = rtl::Variant(1);
+    const TCortePendente lido = Lido(3, 25, 10, 100, 25, true);
     {
       // The other clerk recovers it into order 3 on a connection of its own.
       std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
@@ -467,6 +473,86 @@ TEST_F(Cortes, ADiscardByAnotherClerkMeanwhileIsReportedAndNothingDiscarded) {
   EXPECT_EQ(Texto("SELECT USUARIO_DESCARTE FROM ZELTA_VEN.ITEM_PEDIDO WHERE"
                   " SEQUENCIAL_ITEM_PEDIDO = 11"),
             "<null>");
+}
+
+// The cut, the recovery and the discard commit their own work alone; inside an open save they
+// are a step of it, undone with it.
+TEST_F(Cortes, EachBlockIsAStepOfItsOwnOrOfTheOpenSave) {
+  Pedido({.chave = 1});
+  Item(10, 1, 10, 20);
+  ItemCortado(11, 1, 1, "U", 4, 2.5);
+  ItemCortado(12, 1, 1, "U", 1, 2.5);
+  Estoque(1, 9, 100);
+  Pedido({.chave = 2});
+  const TCortePendente lido = Lido(4, 10, 9, 100, 4, false);
+  struct Acao {
+    const char* nome;
+    std::function<void()> faz;
+    std::function<bool()> feito;
+  };
+  const Acao acoes[] = {
+      {"cut",
+       [&] {
+         EXPECT_EQ(CortaItemPedido(db(), rtl::Variant(10), 2, Coluna(10, "NVL(QUANTIDADE_CORTE, 0)"),
+                                   "AVARIA"),
+                   TResultadoCorte::Cortado);
+       },
+       [&] { return Coluna(10, "QUANTIDADE") < 10; }},
+      {"recovery", [&] { EXPECT_EQ(RecuperaCortes(db(), rtl::Variant(2), {lido}), ""); },
+       [&] { return Coluna(11, "NVL(QUANTIDADE_RESGATADA, 0)") > 0; }},
+      {"discard",
+       [&] {
+         LimpaClausulaIn(kChaveCortesMarcados);
+         InsereClausulaIn(kChaveCortesMarcados, rtl::Variant(12));
+         EXPECT_EQ(DescartaCortes(db()), "");
+       },
+       [&] { return Texto("SELECT USUARIO_DESCARTE FROM ZELTA_VEN.ITEM_PEDIDO"
+                          " WHERE SEQUENCIAL_ITEM_PEDIDO = 12") != "<null>"; }},
+  };
+  for (const Acao& a : acoes) {
+    SCOPED_TRACE(a.nome);
+    // Inside the order's open save: undone with the rest of it.
+    db().StartTransaction();
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET VALOR_TOTAL = 999 WHERE SEQUENCIAL_PEDIDO = 2");
+    a.faz();
+    EXPECT_TRUE(db().InTransaction());
+    EXPECT_TRUE(a.feito());
+    db().Rollback();
+    EXPECT_FALSE(a.feito());
+    EXPECT_NE(Numero("SELECT NVL(VALOR_TOTAL, 0) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2"),
+              999);
+    // On its own: committed, a later rollback of the session undoes nothing of it.
+    a.faz();
+    EXPECT_FALSE(db().InTransaction());
+    db().StartTransaction();
+    db().Rollback();
+    EXPECT_TRUE(a.feito());
+  }
+}
+
+class DemoCortes : public testsupport::DemoDatabaseTest {};
+
+TEST_F(DemoCortes, AnOpenOrderHasAPendingCutAndADiscardedOne) {
+  EXPECT_EQ(hostdb::Scalar(db(),
+                           "SELECT COUNT(*) || '/' || TO_CHAR(SUM(QUANTIDADE_CORTE))"
+                           " FROM ZELTA_VEN.ITEM_PEDIDO WHERE QUANTIDADE_CORTE > 0"
+                           " AND DATA_DESCARTE IS NULL")
+                .AsString(),
+            "1/25");
+  EXPECT_EQ(hostdb::Scalar(db(),
+                           "SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO WHERE QUANTIDADE_CORTE = 5"
+                           " AND USUARIO_DESCARTE = 'MSILVA'")
+                .AsInteger(),
+            1);
+  // Today's stock can bring it back.
+  EXPECT_GT(hostdb::Scalar(db(),
+                           "SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO I"
+                           " JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO"
+                           " JOIN ZELTA_MAT.SALDO_COMERCIAL S ON S.SEQUENCIAL_PRODUTO ="
+                           " I.SEQUENCIAL_PRODUTO AND S.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+                           " WHERE I.QUANTIDADE_CORTE = 25 AND S.QUANTIDADE_DISPONIVEL > 0")
+                .AsInteger(),
+            0);
 }
 
 }  // namespace
