@@ -176,6 +176,27 @@ TEST_F(Cortes, TheCutDialogTakesWhatIsLeftOfTheOriginalAndNoMore) {
   }
 }
 
+// Where the billing method leaves the buttons as they were, an item in expedition is still
+// refused before the dialog opens.
+TEST_F(Cortes, AnItemInExpeditionIsNeverCut) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CALCULO_FATURAMENTO = 'METODO_C'");
+  Pedido({.chave = 1});
+  Item(11, 1, 10, 20);
+  Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+       " SEQUENCIAL_PRODUTO, PESO, QUANTIDADE) VALUES (1, 11, 1, 12.5, 1)");
+  NoDetalhe(1, [&](Janela& d) {
+    ASSERT_TRUE(d.btnCortarProdutoPedido->Enabled());
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "ATENÇÃO: O produto 1001 - PICANHA RESFRIADA encontra-se em expedição! Não"
+                    " será possível realizar o corte de produtos.");
+    vcl::UserClick(d.btnCortarProdutoPedido);
+  });
+  EXPECT_DOUBLE_EQ(Coluna(11, "QUANTIDADE"), 10);
+  // Nor by a cut that reaches the database after the lot: the statement re-checks it.
+  EXPECT_EQ(CortaItemPedido(db(), rtl::Variant(11), 1, 0, "AVARIA"), TResultadoCorte::ItemAlterado);
+  EXPECT_DOUBLE_EQ(Coluna(11, "QUANTIDADE"), 10);
+}
+
 TEST_F(Cortes, EnterWithAQuantityAndAReasonCuts) {
   Pedido({.chave = 1});
   Item(11, 1, 10, 20);
