@@ -196,7 +196,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaPedidoCabecalhoTabela(), SchemaRecebimentoCheque(), SchemaItemPreco(),
         SchemaItemEstoque(), SchemaItemReserva(), SchemaItemJanela(), SchemaItemPedidoLista(),
         SchemaGravacaoItem(),
-        SchemaLiberacaoPreco()})
+        SchemaLiberacaoPreco(),
+        SchemaLiberacaoPlanilha()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

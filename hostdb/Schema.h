@@ -151,5 +151,8 @@ std::span<const SchemaObject> SchemaGravacaoItem();
 // The price releases, the users' discount ranges and the table-price view
 // (Schema_LiberacaoPreco.cpp).
 std::span<const SchemaObject> SchemaLiberacaoPreco();
+// The release spreadsheet's default products and what else it reads
+// (Schema_LiberacaoPlanilha.cpp).
+std::span<const SchemaObject> SchemaLiberacaoPlanilha();
 
 }  // namespace hostdb

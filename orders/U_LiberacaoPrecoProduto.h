@@ -120,5 +120,18 @@ class TF_LiberacaoPrecoProduto : public TF_Single_Form5 {
   void DTVProdutoKeyDown(vcl::TObject* Sender, std::uint16_t& Key, vcl::TShiftState Shift);
   void DTVProdutoFocusedItemChanged(vcl::TcxGridDBColumn* Column);
   void FormKeyUp(vcl::TObject* Sender, std::uint16_t& Key, vcl::TShiftState Shift);
-  void CarregaProduto();
+  // The typed or picked product with its table price; false (row cancelled) when unknown.
+  bool CarregaProduto();
+
+ private:
+  // The company of the company box (0 for "<Todas>").
+  double EmpresaEscolhida() const;
+  // Representative, client and table all chosen.
+  bool PartesEscolhidas() const;
+  bool PermiteQuantidadeNegociada() const;
+  void AbreParametros();
+  // The parties and period, for the list (the box's company) or for a write (the company the
+  // rows belong to).
+  void BindPartes(data::TParams& p, bool lista) const;
+  vcl::TcxGridDBColumn* colunaFocada_ = nullptr;
 };

@@ -22,4 +22,7 @@ class TF_LiberacaoPrecoProdutoPadrao : public TF_Single_Form5 {
   void FormShow(vcl::TObject* Sender) override;
   void B_AdicionaClick(vcl::TObject* Sender);
   void B_ExcluiClick(vcl::TObject* Sender);
+
+ private:
+  void Reabre();
 };
