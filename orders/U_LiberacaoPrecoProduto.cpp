@@ -37,53 +37,61 @@ const char* const kSqlEmpresas =
     " ORDER BY 2";
 
 // A release of the spreadsheet's parties whose period covers the spreadsheet's (alias L).
-#define CASA_LIBERACAO                                                                   \
-  "L.CODIGO_EMPRESA = :EMPRESA AND L.CODIGO_REPRESENTANTE = :REPRESENTANTE"              \
-  " AND L.CODIGO_CLIENTE = :CLIENTE AND L.SEQUENCIAL_TABELA_PRECO = :TABELA_PRECO"       \
-  " AND NVL(L.SEQUENCIAL_CONDICAO_PAGAMENTO, 0) = :CONDICAO_PAGAMENTO"                   \
-  " AND :DATA_VENCIMENTO BETWEEN L.DATA_VENCIMENTO"                                      \
-  " AND NVL(L.DATA_VENCIMENTO_FINAL, L.DATA_VENCIMENTO)"                                 \
-  " AND :DATA_VENCIMENTO_FINAL BETWEEN L.DATA_VENCIMENTO"                                \
+#define CASA_LIBERACAO                                                             \
+  "L.CODIGO_EMPRESA = :EMPRESA AND L.CODIGO_REPRESENTANTE = :REPRESENTANTE"        \
+  " AND L.CODIGO_CLIENTE = :CLIENTE AND L.SEQUENCIAL_TABELA_PRECO = :TABELA_PRECO" \
+  " AND NVL(L.SEQUENCIAL_CONDICAO_PAGAMENTO, 0) = :CONDICAO_PAGAMENTO"             \
+  " AND :DATA_VENCIMENTO BETWEEN L.DATA_VENCIMENTO"                                \
+  " AND NVL(L.DATA_VENCIMENTO_FINAL, L.DATA_VENCIMENTO)"                           \
+  " AND :DATA_VENCIMENTO_FINAL BETWEEN L.DATA_VENCIMENTO"                          \
   " AND NVL(L.DATA_VENCIMENTO_FINAL, L.DATA_VENCIMENTO)"
 
 #define ORDEM_PRODUTO "TO_NUMBER(SUBSTR(ZELTA.SO_NUMERO(P.CODIGO_PRODUTO), 1, 50))"
 
-#define LIBERACOES_AGRUPADAS(padrao, existe)                                                   \
-  "SELECT P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,\n"                              \
-  "       NVL(L.SEQUENCIAL_CONDICAO_PAGAMENTO, 0) SEQUENCIAL_CONDICAO_PAGAMENTO,\n"            \
-  "       NVL(L.VENDA_LIBERADA, 0) VENDA_LIBERADA,\n"                                          \
-  "       MIN(L.PRECO_ANTERIOR) PRECO_ANTERIOR, MIN(L.PRECO_LIBERADO) PRECO_LIBERADO,\n"       \
-  "       MAX(L.ALTERA_COMISSAO) ALTERA_COMISSAO, MAX(L.COMISSAO) COMISSAO,\n"                 \
-  "       MAX(L.PESO_MINIMO_LIBERACAO) PESO_MINIMO_LIBERACAO, " padrao " PADRAO,\n"           \
-  "       " ORDEM_PRODUTO " ORDEM\n"                                                          \
-  "  FROM ZELTA_VEN.LIBERACAO_PRECO L\n"                                                       \
-  "  JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"                \
-  " WHERE " CASA_LIBERACAO "\n"                                                                \
-  "   AND " existe " (SELECT 1 FROM ZELTA_VEN.LIBERACAO_PRECO_PRODUTO D"                       \
-  " WHERE D.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO)\n"                                      \
-  " GROUP BY P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,"                             \
+#define LIBERACOES_AGRUPADAS(padrao, existe)                                             \
+  "SELECT P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,\n"                        \
+  "       NVL(L.SEQUENCIAL_CONDICAO_PAGAMENTO, 0) SEQUENCIAL_CONDICAO_PAGAMENTO,\n"      \
+  "       NVL(L.VENDA_LIBERADA, 0) VENDA_LIBERADA,\n"                                    \
+  "       MIN(L.PRECO_ANTERIOR) PRECO_ANTERIOR, MIN(L.PRECO_LIBERADO) PRECO_LIBERADO,\n" \
+  "       MAX(L.ALTERA_COMISSAO) ALTERA_COMISSAO, MAX(L.COMISSAO) COMISSAO,\n"           \
+  "       MAX(L.PESO_MINIMO_LIBERACAO) PESO_MINIMO_LIBERACAO, " padrao                   \
+  " PADRAO,\n"                                                                           \
+  "       " ORDEM_PRODUTO                                                                \
+  " ORDEM\n"                                                                             \
+  "  FROM ZELTA_VEN.LIBERACAO_PRECO L\n"                                                 \
+  "  JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"          \
+  " WHERE " CASA_LIBERACAO                                                               \
+  "\n"                                                                                   \
+  "   AND " existe                                                                       \
+  " (SELECT 1 FROM ZELTA_VEN.LIBERACAO_PRECO_PRODUTO D"                                  \
+  " WHERE D.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO)\n"                                \
+  " GROUP BY P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,"                       \
   " NVL(L.SEQUENCIAL_CONDICAO_PAGAMENTO, 0), NVL(L.VENDA_LIBERADA, 0)\n"
 
 // The releases of default products, the default products still without one priced from the
-// table, and the releases of other products.
-const char* const kSqlProdutos =
-    "SELECT /*PRG #6575*/ X.* FROM (\n" LIBERACOES_AGRUPADAS("1", "EXISTS")
-    "UNION ALL\n"
-    "SELECT P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,\n"
-    "       0 SEQUENCIAL_CONDICAO_PAGAMENTO, 0 VENDA_LIBERADA,\n"
-    "       ZELTA_VEN.PKG_TABELA_PRECO.PRECO_MINIMO(:TABELA_PRECO, P.SEQUENCIAL_PRODUTO, :EMPRESA,"
-    " :CLIENTE, :CONDICAO_PAGAMENTO, :DATA_VENCIMENTO, P.SEQUENCIAL_LINHA,"
-    " C.SEQUENCIAL_REGIAO_VENDA, :REPRESENTANTE) PRECO_ANTERIOR,\n"
-    "       0 PRECO_LIBERADO, 0 ALTERA_COMISSAO, 0 COMISSAO, 0 PESO_MINIMO_LIBERACAO,"
-    " 1 PADRAO,\n"
-    "       " ORDEM_PRODUTO " ORDEM\n"
-    "  FROM ZELTA_VEN.LIBERACAO_PRECO_PRODUTO D\n"
-    "  JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = D.SEQUENCIAL_PRODUTO\n"
-    "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = :CLIENTE\n"
-    " WHERE NOT EXISTS (SELECT 1 FROM ZELTA_VEN.LIBERACAO_PRECO L"
-    " WHERE L.SEQUENCIAL_PRODUTO = D.SEQUENCIAL_PRODUTO AND " CASA_LIBERACAO ")\n"
-    "UNION ALL\n" LIBERACOES_AGRUPADAS("0", "NOT EXISTS") ") X\n"
-    " ORDER BY X.ORDEM, X.CODIGO_PRODUTO";
+// table, and the releases of other products. Without a table there is no price to ask for.
+std::string SqlProdutos(bool comTabela) {
+  const std::string preco =
+      comTabela ? "ZELTA_VEN.PKG_TABELA_PRECO.PRECO_MINIMO(:TABELA_PRECO, P.SEQUENCIAL_PRODUTO,"
+                  " :EMPRESA, :CLIENTE, :CONDICAO_PAGAMENTO, :DATA_VENCIMENTO, P.SEQUENCIAL_LINHA,"
+                  " C.SEQUENCIAL_REGIAO_VENDA, :REPRESENTANTE)"
+                : "0";
+  return "SELECT /*PRG #6575*/ X.* FROM (\n" LIBERACOES_AGRUPADAS("1", "EXISTS")
+         "UNION ALL\n"
+         "SELECT P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,\n"
+         "       0 SEQUENCIAL_CONDICAO_PAGAMENTO, 0 VENDA_LIBERADA,\n"
+         "       " + preco + " PRECO_ANTERIOR,\n"
+         "       0 PRECO_LIBERADO, 0 ALTERA_COMISSAO, 0 COMISSAO, 0 PESO_MINIMO_LIBERACAO,"
+         " 1 PADRAO,\n"
+         "       " ORDEM_PRODUTO " ORDEM\n"
+         "  FROM ZELTA_VEN.LIBERACAO_PRECO_PRODUTO D\n"
+         "  JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = D.SEQUENCIAL_PRODUTO\n"
+         "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = :CLIENTE\n"
+         " WHERE NOT EXISTS (SELECT 1 FROM ZELTA_VEN.LIBERACAO_PRECO L"
+         " WHERE L.SEQUENCIAL_PRODUTO = D.SEQUENCIAL_PRODUTO AND " CASA_LIBERACAO ")\n"
+         "UNION ALL\n" LIBERACOES_AGRUPADAS("0", "NOT EXISTS") ") X\n"
+         " ORDER BY X.ORDEM, X.CODIGO_PRODUTO";
+}
 
 // The row's release of the spreadsheet's parties and period brought to what the row shows, or a
 // new one when there is none. No commit: the caller makes it a step of its own.
@@ -91,12 +99,14 @@ const char* const kSqlAtualiza =
     "BEGIN\n"
     "  UPDATE ZELTA_VEN.LIBERACAO_PRECO L\n"
     "     SET PRECO_ANTERIOR = :PRECO_ANTERIOR, PRECO_LIBERADO = :PRECO_LIBERADO,\n"
-    "         PESO_MINIMO_LIBERACAO = DECODE(:REDE, 1, NULL, CAST(:PESO_MINIMO_LIBERACAO AS NUMBER)),\n"
+    "         PESO_MINIMO_LIBERACAO = DECODE(:REDE, 1, NULL, CAST(:PESO_MINIMO_LIBERACAO AS "
+    "NUMBER)),\n"
     "         DATA_VENCIMENTO = :DATA_VENCIMENTO, DATA_VENCIMENTO_FINAL = :DATA_VENCIMENTO_FINAL,\n"
     "         COMISSAO = :COMISSAO, ALTERA_COMISSAO = :ALTERA_COMISSAO, REDE = :REDE,\n"
     "         VENDA_LIBERADA = :VENDA_LIBERADA,\n"
     "         LIBERADO_PRECO_FORA_ALCADA = :LIBERADO_PRECO_FORA_ALCADA\n"
-    "   WHERE L.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO AND " CASA_LIBERACAO ";\n"
+    "   WHERE L.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO AND " CASA_LIBERACAO
+    ";\n"
     "  INSERT INTO ZELTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_CLIENTE, CODIGO_EMPRESA,\n"
     "         CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO,\n"
     "         SEQUENCIAL_PRODUTO, PRECO_ANTERIOR, PRECO_LIBERADO, PESO_MINIMO_LIBERACAO,\n"
@@ -104,12 +114,14 @@ const char* const kSqlAtualiza =
     "         VENDA_LIBERADA, LIBERADO_PRECO_FORA_ALCADA)\n"
     "  SELECT :ID_LIBERACAO_PRECO, :CLIENTE, :EMPRESA, :REPRESENTANTE, :TABELA_PRECO,\n"
     "         DECODE(:CONDICAO_PAGAMENTO, 0, NULL, :CONDICAO_PAGAMENTO), :SEQUENCIAL_PRODUTO,\n"
-    "         :PRECO_ANTERIOR, :PRECO_LIBERADO, DECODE(:REDE, 1, NULL, CAST(:PESO_MINIMO_LIBERACAO AS NUMBER)),\n"
+    "         :PRECO_ANTERIOR, :PRECO_LIBERADO, DECODE(:REDE, 1, NULL, CAST(:PESO_MINIMO_LIBERACAO "
+    "AS NUMBER)),\n"
     "         :DATA_VENCIMENTO, :DATA_VENCIMENTO_FINAL, :COMISSAO, :ALTERA_COMISSAO, :REDE,\n"
     "         :VENDA_LIBERADA, :LIBERADO_PRECO_FORA_ALCADA\n"
     "    FROM DUAL\n"
     "   WHERE NOT EXISTS (SELECT 1 FROM ZELTA_VEN.LIBERACAO_PRECO L"
-    " WHERE L.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO AND " CASA_LIBERACAO ");\n"
+    " WHERE L.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO AND " CASA_LIBERACAO
+    ");\n"
     "END;";
 
 const char* const kSqlExclui =
@@ -186,7 +198,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* AOwner) : TF_Sing
   DS_Empresa = Own<data::TDataSource>(this, "DS_Empresa", "TDataSource");
   DS_Empresa->SetDataSet(QEmpresa);
   Q_Produtos = Own<data::TQuery>(this, "Q_Produtos", "TQuery", db);
-  Q_Produtos->SetSQLText(kSqlProdutos);
+  Q_Produtos->SetSQLText(SqlProdutos(false));
   // Each posted row is saved by its own block; the cache is never applied.
   Q_Produtos->SetCachedUpdates(true);
   DS_Produtos = Own<data::TDataSource>(this, "DS_Produtos", "TDataSource");
@@ -333,8 +345,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* AOwner) : TF_Sing
       {&DTVProdutoCODIGO_PRODUTO, "DTVProdutoCODIGO_PRODUTO", "CODIGO_PRODUTO", "Código", 80},
       {&DTVProdutoDESCRICAO, "DTVProdutoDESCRICAO", "DESCRICAO", "Descrição", 220},
       {&DTVProdutoPESO_MINIMO, "DTVProdutoPESO_MINIMO", "PESO_MINIMO_LIBERACAO", "Peso Mínimo", 90},
-      {&DTVProdutoPRECO_ANTERIOR, "DTVProdutoPRECO_ANTERIOR", "PRECO_ANTERIOR", "Preço Tabela",
-       90},
+      {&DTVProdutoPRECO_ANTERIOR, "DTVProdutoPRECO_ANTERIOR", "PRECO_ANTERIOR", "Preço Tabela", 90},
       {&DTVProdutoPRECO_LIBERADO, "DTVProdutoPRECO_LIBERADO", "PRECO_LIBERADO", "Preço Liberado",
        100},
       {&DTVProdutoVENDA_LIBERADA, "DTVProdutoVENDA_LIBERADA", "VENDA_LIBERADA",
@@ -365,8 +376,8 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* AOwner) : TF_Sing
                                                 std::string& texto, bool& erro) {
     DTVProdutoCODIGO_PRODUTOPropertiesValidate(v, texto, erro);
   };
-  DTVProdutoPESO_MINIMO->OnValidate = [this](TcxGridDBColumn*, rtl::Variant& v,
-                                             std::string& texto, bool& erro) {
+  DTVProdutoPESO_MINIMO->OnValidate = [this](TcxGridDBColumn*, rtl::Variant& v, std::string& texto,
+                                             bool& erro) {
     DTVProdutoPESO_MINIMOPropertiesValidate(v, texto, erro);
   };
   DTVProduto->OnCellClick = [this](TcxGridDBTableView*, TcxGridDBColumn* k) {
@@ -401,7 +412,6 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* AOwner) : TF_Sing
   Q_Produtos->AfterScroll = [this](data::TDataSet& d) { Q_ProdutosAfterScroll(&d); };
   Q_Produtos->AfterInsert = [this](data::TDataSet& d) { Q_ProdutosAfterInsert(&d); };
   Q_Produtos->BeforePost = [this](data::TDataSet& d) { Q_ProdutosBeforePost(&d); };
-
 }
 
 TF_LiberacaoPrecoProduto::~TF_LiberacaoPrecoProduto() = default;
@@ -420,8 +430,7 @@ void TF_LiberacaoPrecoProduto::FormShow(TObject* Sender) {
   QEmpresa->Open();
   dblEmpresa->RefreshList();
   dblEmpresa->SetKeyValue(Inteiro(v_codigo_empresa));
-  Q_Produtos->Close();
-  Q_Produtos->Open();
+  AbreProdutos();
   Foca(dblEmpresa);
   AbreParametros();
   lblDica->SetCaption("");
@@ -452,6 +461,12 @@ void TF_LiberacaoPrecoProduto::AbreParametros() {
   Q_Parametros->Open();
 }
 
+void TF_LiberacaoPrecoProduto::AbreProdutos() {
+  Q_Produtos->Close();
+  Q_Produtos->SetSQLText(SqlProdutos(v_sequencial_tabela_preco != 0));
+  Q_Produtos->Open();
+}
+
 void TF_LiberacaoPrecoProduto::BindPartes(data::TParams& p, bool todas) const {
   auto poe = [&p](const char* nome, const rtl::Variant& v) {
     if (data::TParam* x = p.FindParam(nome)) x->SetValue(v);
@@ -470,7 +485,8 @@ void TF_LiberacaoPrecoProduto::BindPartes(data::TParams& p, bool todas) const {
 void TF_LiberacaoPrecoProduto::NumEdit2Exit(TObject*) {
   v_codigo_cliente = 0;
   Q_Entidade->Close();
-  Q_Entidade->ParamByName("CODIGO_ENTIDADE")->SetValue(Inteiro(static_cast<double>(NumEdit2->Value())));
+  Q_Entidade->ParamByName("CODIGO_ENTIDADE")
+      ->SetValue(Inteiro(static_cast<double>(NumEdit2->Value())));
   Q_Entidade->Open();
   rtl::Variant idEntidade;
   std::string fantasia;
@@ -521,7 +537,8 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit(TObject*) {
 void TF_LiberacaoPrecoProduto::NumEdit1Exit(TObject*) {
   v_codigo_representante = 0;
   Q_Entidade->Close();
-  Q_Entidade->ParamByName("CODIGO_ENTIDADE")->SetValue(Inteiro(static_cast<double>(NumEdit1->Value())));
+  Q_Entidade->ParamByName("CODIGO_ENTIDADE")
+      ->SetValue(Inteiro(static_cast<double>(NumEdit1->Value())));
   Q_Entidade->Open();
   std::string fantasia;
   if (!Q_Entidade->IsEmpty()) {
@@ -609,8 +626,9 @@ void TF_LiberacaoPrecoProduto::NumEdit4Exit(TObject*) {
     lblDescricaoCondicao->SetCaption("");
     return;
   }
-  rtl::Variant condicao = BuscaValor("ZELTA_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
-                                     "CODIGO_CONDICAO_PAGAMENTO", rtl::Variant(codigo));
+  rtl::Variant condicao =
+      BuscaValor("ZELTA_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
+                 "CODIGO_CONDICAO_PAGAMENTO", rtl::Variant(codigo));
   if (condicao.IsNull()) {
     lblDescricaoCondicao->SetCaption("");
     Application->MessageBox("Condição não informada ou não cadastrada!", "Atenção",
@@ -621,10 +639,9 @@ void TF_LiberacaoPrecoProduto::NumEdit4Exit(TObject*) {
   v_sequencial_condicao_pagamento = condicao.AsFloat();
   if (liberacao::CondicaoValida(Database1(), Inteiro(v_codigo_cliente),
                                 Inteiro(v_sequencial_tabela_preco), condicao)) {
-    lblDescricaoCondicao->SetCaption(
-        BuscaValor("ZELTA_VEN.CONDICAO_PAGAMENTO", "DESCRICAO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
-                   condicao)
-            .AsString());
+    lblDescricaoCondicao->SetCaption(BuscaValor("ZELTA_VEN.CONDICAO_PAGAMENTO", "DESCRICAO",
+                                                "SEQUENCIAL_CONDICAO_PAGAMENTO", condicao)
+                                         .AsString());
     b_execute->Click();
     return;
   }
@@ -711,8 +728,7 @@ void TF_LiberacaoPrecoProduto::NumEditKeyDown(TObject* Sender, Word& Key, TShift
 
 void TF_LiberacaoPrecoProduto::b_executeClick(TObject*) {
   if (Q_Produtos->Active() && Editando(Q_Produtos)) Q_Produtos->Post();
-  Q_Produtos->Close();
-  Q_Produtos->Open();
+  AbreProdutos();
 }
 
 void TF_LiberacaoPrecoProduto::AdrockDateTimeEdit2Exit(TObject*) {
@@ -741,8 +757,7 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosAfterOpen(data::TDataSet*) {
   B_Adiciona->SetEnabled(escolhidas);
   grdProdutos->SetEnabled(escolhidas);
   DTVProduto->Editing = escolhidas;
-  B_Exclui->SetEnabled(escolhidas && !Q_Produtos->IsEmpty() &&
-                       Numero(Q_Produtos, "PADRAO") == 0);
+  B_Exclui->SetEnabled(escolhidas && !Q_Produtos->IsEmpty() && Numero(Q_Produtos, "PADRAO") == 0);
   for (const char* campo : {"PRECO_ANTERIOR", "PRECO_LIBERADO", "COMISSAO"})
     Q_Produtos->FieldByName(campo)->SetDisplayFormat(",0.00");
   data::TField* peso = Q_Produtos->FieldByName("PESO_MINIMO_LIBERACAO");
@@ -796,8 +811,8 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(data::TDataSet*) {
   const double liberado = Numero(q, "PRECO_LIBERADO");
   if (anterior > liberado) {
     // Any of the user's ranges lets the discount pass, tried lowest minimum first.
-    liberacao::TVerificacaoFaixa v = liberacao::VerificaFaixa(
-        anterior, liberado, liberacao::FaixasUsuario(Database1()), [this] {
+    liberacao::TVerificacaoFaixa v =
+        liberacao::VerificaFaixa(anterior, liberado, liberacao::FaixasUsuario(Database1()), [this] {
           Q_PermissaoUsuario->Close();
           Q_PermissaoUsuario->Open();
           return !Q_PermissaoUsuario->IsEmpty() &&
@@ -855,8 +870,7 @@ void TF_LiberacaoPrecoProduto::B_ExcluiClick(TObject*) {
     d.ParamByName("SEQUENCIAL_PRODUTO")->SetValue(produto);
     d.ExecSQL();
   });
-  Q_Produtos->Close();
-  Q_Produtos->Open();
+  AbreProdutos();
 }
 
 void TF_LiberacaoPrecoProduto::b_produtosClick(TObject*) {
@@ -868,8 +882,7 @@ void TF_LiberacaoPrecoProduto::b_produtosClick(TObject*) {
     throw;
   }
   padrao->Release();
-  Q_Produtos->Close();
-  Q_Produtos->Open();
+  AbreProdutos();
 }
 
 void TF_LiberacaoPrecoProduto::DTVProdutoCODIGO_PRODUTOPropertiesButtonClick(TObject*) {
@@ -898,12 +911,10 @@ void TF_LiberacaoPrecoProduto::DTVProdutoPESO_MINIMOPropertiesValidate(rtl::Vari
                                                                        std::string&, bool&) {
   if (v_variacao_unidade_vendida != 1) return;
   if (!Editando(Q_Produtos)) Q_Produtos->Edit();
-  const double quantidade =
-      TextoParaValor(Value.IsNull() ? std::string() : Value.AsString(), 0);
-  auto preco = liberacao::PrecoTabelaProduto(
-      Database1(), Inteiro(v_sequencial_tabela_preco),
-      Q_Produtos->FieldByName("SEQUENCIAL_PRODUTO")->Value(),
-      Inteiro(v_sequencial_condicao_pagamento), quantidade);
+  const double quantidade = TextoParaValor(Value.IsNull() ? std::string() : Value.AsString(), 0);
+  auto preco = liberacao::PrecoTabelaProduto(Database1(), Inteiro(v_sequencial_tabela_preco),
+                                             Q_Produtos->FieldByName("SEQUENCIAL_PRODUTO")->Value(),
+                                             Inteiro(v_sequencial_condicao_pagamento), quantidade);
   if (!preco) return;
   Q_Produtos->FieldByName("PRECO_ANTERIOR")->SetAsFloat(preco->PRECO);
   Q_Produtos->FieldByName("PESO_MINIMO_LIBERACAO")->SetAsFloat(quantidade);

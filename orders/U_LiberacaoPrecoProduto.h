@@ -130,6 +130,8 @@ class TF_LiberacaoPrecoProduto : public TF_Single_Form5 {
   bool PartesEscolhidas() const;
   bool PermiteQuantidadeNegociada() const;
   void AbreParametros();
+  // Closes and opens the grid's query for the parties chosen now.
+  void AbreProdutos();
   // The parties and period, for the list (the box's company) or for a write (the company the
   // rows belong to).
   void BindPartes(data::TParams& p, bool lista) const;

@@ -30,15 +30,17 @@ class PlanilhaLiberacaoTest : public PedidosTest {
     // The table's minimum price, as the host's package gives it, until this database has it.
     if (!db().StoredCode().Contains(kMinimo))
       db().StoredCode().Register(kMinimo, [](data::StoredCall& c) {
-        const hostdb::TPrecoTabela p = hostdb::LePrecoTabela(c.Database(), c.Arg(0), c.Arg(1),
-                                                             c.Arg(4));
+        const hostdb::TPrecoTabela p =
+            hostdb::LePrecoTabela(c.Database(), c.Arg(0), c.Arg(1), c.Arg(4));
         return rtl::Variant(p.encontrado ? p.precoMinimo : 0.0);
       });
     Exec("UPDATE ZELTA_VEN.TABELA_PRECO SET CODIGO_EMPRESA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 1");
-    Exec("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
-         " PESO_LIQUIDO) VALUES (2, '1002', 'ALCATRA RESFRIADA', 1)");
-    Exec("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
-         " PESO_LIQUIDO) VALUES (3, '2001', 'FRALDINHA CONGELADA', 1)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
+        " PESO_LIQUIDO) VALUES (2, '1002', 'ALCATRA RESFRIADA', 1)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
+        " PESO_LIQUIDO) VALUES (3, '2001', 'FRALDINHA CONGELADA', 1)");
     Preco(1, 1, 1, 100);
     Preco(2, 1, 2, 50);
     Preco(3, 1, 3, 80);
@@ -53,29 +55,32 @@ class PlanilhaLiberacaoTest : public PedidosTest {
   }
 
   void Preco(int id, int tabela, int produto, double preco) {
-    Exec("INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
-         " SEQUENCIAL_PRODUTO, PRECO) VALUES (:I, :T, :P, :V)",
-         {{"I", id}, {"T", tabela}, {"P", produto}, {"V", preco}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
+        " SEQUENCIAL_PRODUTO, PRECO) VALUES (:I, :T, :P, :V)",
+        {{"I", id}, {"T", tabela}, {"P", produto}, {"V", preco}});
   }
   void Padrao(int produto) {
-    Exec("INSERT INTO ZELTA_VEN.LIBERACAO_PRECO_PRODUTO (ID_LIBERACAO_PRECO_PRODUTO,"
-         " SEQUENCIAL_PRODUTO) VALUES (ZELTA_VEN.SQ_LIBERACAO_PRECO_PRODUTO.NEXTVAL, :P)",
-         {{"P", produto}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.LIBERACAO_PRECO_PRODUTO (ID_LIBERACAO_PRECO_PRODUTO,"
+        " SEQUENCIAL_PRODUTO) VALUES (ZELTA_VEN.SQ_LIBERACAO_PRECO_PRODUTO.NEXTVAL, :P)",
+        {{"P", produto}});
   }
   void Faixa(int id, double minimo, double maximo, const char* tipo) {
-    Exec("INSERT INTO ZELTA_VEN.FAIXA_LIBERACAO_PRECO (ID_FAIXA_LIBERACAO_PRECO,"
-         " PERCENTUAL_MINIMO, PERCENTUAL_MAXIMO, TIPO_FAIXA) VALUES (:I, :MI, :MA, :T)",
-         {{"I", id}, {"MI", minimo}, {"MA", maximo}, {"T", tipo}});
-    Exec("INSERT INTO ZELTA_VEN.FAIXA_LIBERACAO_PRECO_USER (ID_FAIXA_LIBERACAO_PRECO, USUARIO)"
-         " VALUES (:I, 'MSILVA')",
-         {{"I", id}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.FAIXA_LIBERACAO_PRECO (ID_FAIXA_LIBERACAO_PRECO,"
+        " PERCENTUAL_MINIMO, PERCENTUAL_MAXIMO, TIPO_FAIXA) VALUES (:I, :MI, :MA, :T)",
+        {{"I", id}, {"MI", minimo}, {"MA", maximo}, {"T", tipo}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.FAIXA_LIBERACAO_PRECO_USER (ID_FAIXA_LIBERACAO_PRECO, USUARIO)"
+        " VALUES (:I, 'MSILVA')",
+        {{"I", id}});
   }
-  void SemFaixas() {
-    Exec("DELETE FROM ZELTA_VEN.FAIXA_LIBERACAO_PRECO_USER");
-  }
+  void SemFaixas() { Exec("DELETE FROM ZELTA_VEN.FAIXA_LIBERACAO_PRECO_USER"); }
   void PermiteFora() {
-    Exec("UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_PREC_FORA_FX_LIBERACAO = 1"
-         " WHERE USERNAME = 'MSILVA'");
+    Exec(
+        "UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_PREC_FORA_FX_LIBERACAO = 1"
+        " WHERE USERNAME = 'MSILVA'");
   }
 
   // The spreadsheet shown as the register's button shows it.
@@ -261,13 +266,16 @@ TEST_F(PlanilhaLiberacaoTest, RedeGravaPesoMinimoNulo) {
 
 // The company shown in the box is the one the rows belong to; "<Todas>" only looks.
 TEST_F(PlanilhaLiberacaoTest, EmpresaDaCaixaETodasSoConsulta) {
-  Exec("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2,"
-       " 'FRIGORÍFICO SERRA AZUL FILIAL')");
+  Exec(
+      "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2,"
+      " 'FRIGORÍFICO SERRA AZUL FILIAL')");
   Exec("INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, FRETE_PADRAO) VALUES (2, 0)");
-  Exec("INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA,"
-       " TIPO_PRECO, CODIGO_EMPRESA) VALUES (5, 'TABELA FILIAL', 50, 'UN', 2)");
-  Exec("INSERT INTO ZELTA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO,"
-       " CODIGO_REPRESENTANTE) VALUES (5, 1)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA,"
+      " TIPO_PRECO, CODIGO_EMPRESA) VALUES (5, 'TABELA FILIAL', 50, 'UN', 2)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO,"
+      " CODIGO_REPRESENTANTE) VALUES (5, 1)");
   Preco(4, 5, 1, 120);
   TF_LiberacaoPrecoProduto& p = Planilha();
   ASSERT_EQ(p.dblEmpresa->ItemCount(), 3);
@@ -293,12 +301,15 @@ TEST_F(PlanilhaLiberacaoTest, EmpresaDaCaixaETodasSoConsulta) {
 // A table priced by condition proposes the client's condition; one that does not exist, or
 // that the table does not take, is refused and the table stays chosen.
 TEST_F(PlanilhaLiberacaoTest, CondicaoDaTabelaPorCondicao) {
-  Exec("INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA,"
-       " TIPO_PRECO, CODIGO_EMPRESA) VALUES (2, 'TABELA PRAZO', 20, 'CA', 1)");
-  Exec("INSERT INTO ZELTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO,"
-       " SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (2, 1)");
-  Exec("INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,"
-       " CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (2, 56, '56 DIAS')");
+  Exec(
+      "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA,"
+      " TIPO_PRECO, CODIGO_EMPRESA) VALUES (2, 'TABELA PRAZO', 20, 'CA', 1)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO,"
+      " SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (2, 1)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,"
+      " CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (2, 56, '56 DIAS')");
   Preco(5, 2, 1, 104);
   TF_LiberacaoPrecoProduto& p = Planilha();
   Cliente();
@@ -334,8 +345,9 @@ TEST_F(PlanilhaLiberacaoTest, ClienteInativoOuSemRepresentante) {
   Cliente("100", false);
   EXPECT_EQ(Planilha().v_codigo_cliente, 0);
   Exec("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 1 WHERE ID_ENTIDADE = 10");
-  Exec("UPDATE ZELTA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = SYSDATE,"
-       " USUARIO_EXCLUSAO = 'MSILVA'");
+  Exec(
+      "UPDATE ZELTA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = SYSDATE,"
+      " USUARIO_EXCLUSAO = 'MSILVA'");
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                   "Atenção! O cliente informado não está parametrizado em nenhum Representante.");
   EXPECT_THROW(Planilha().NumEdit2Exit(Planilha().NumEdit2), rtl::EAbort);
@@ -378,8 +390,9 @@ TEST_F(PlanilhaLiberacaoTest, ProdutoDigitadoEExcluido) {
 // A table priced by quantity band: the planned quantity typed gives the band's price.
 TEST_F(PlanilhaLiberacaoTest, QuantidadePrevistaDaTabelaPorFaixa) {
   Exec("UPDATE ZELTA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 1");
-  Exec("UPDATE ZELTA_VEN.ITEM_PRECO SET FAIXA1 = 10, FAIXA2 = 100, VLR_DESCONTO_FAIXA = 0,"
-       " VLR_DESCONTO_FAIXA2 = -4 WHERE ID_ITEM_PRECO = 1");
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PRECO SET FAIXA1 = 10, FAIXA2 = 100, VLR_DESCONTO_FAIXA = 0,"
+      " VLR_DESCONTO_FAIXA2 = -4 WHERE ID_ITEM_PRECO = 1");
   Cliente();
   TF_LiberacaoPrecoProduto& p = Planilha();
   vcl::UserClick(p.b_execute);
@@ -429,9 +442,8 @@ TEST_F(PlanilhaLiberacaoTest, ProdutosPadraoIncluiEExclui) {
   vcl::UserClick(p.b_produtos);
   EXPECT_EQ(oferecidos, (std::vector<std::string>{"2001"}));
   auto s = Segunda();
-  EXPECT_EQ(hostdb::Scalar(*s, "SELECT COUNT(*) FROM ZELTA_VEN.LIBERACAO_PRECO_PRODUTO")
-                .AsInteger(),
-            3);
+  EXPECT_EQ(
+      hostdb::Scalar(*s, "SELECT COUNT(*) FROM ZELTA_VEN.LIBERACAO_PRECO_PRODUTO").AsInteger(), 3);
   EXPECT_EQ(Codigos(), (std::vector<std::string>{"1001=100,00", "1002=50,00", "2001=80,00"}));
 
   dialogos.Modal("F_LiberacaoPrecoProdutoPadrao", [&](vcl::TForm& f) {
