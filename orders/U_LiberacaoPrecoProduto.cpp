@@ -921,11 +921,13 @@ void TF_LiberacaoPrecoProduto::DTVProdutoPESO_MINIMOPropertiesValidate(rtl::Vari
   Value = rtl::Variant(quantidade);
 }
 
-void TF_LiberacaoPrecoProduto::DTVProdutoKeyDown(TObject*, Word& Key, TShiftState) {
+void TF_LiberacaoPrecoProduto::DTVProdutoKeyDown(TObject* Sender, Word& Key, TShiftState Shift) {
   if (Key == VK_F3 && colunaFocada_ == DTVProdutoCODIGO_PRODUTO) {
     Key = 0;
     DTVProdutoCODIGO_PRODUTOPropertiesButtonClick(DTVProdutoCODIGO_PRODUTO);
   }
+  // The grid keeps Tab and Enter: leaving the last cell of a new row is seen here.
+  if (Key == VK_TAB || Key == VK_RETURN) FormKeyUp(Sender, Key, Shift);
 }
 
 void TF_LiberacaoPrecoProduto::DTVProdutoFocusedItemChanged(TcxGridDBColumn* Column) {

@@ -372,6 +372,11 @@ TEST_F(PlanilhaLiberacaoTest, ProdutoDigitadoEExcluido) {
   EXPECT_EQ(p.Q_Produtos->FieldByName("DESCRICAO")->AsString(), "FRALDINHA CONGELADA");
   EXPECT_EQ(p.Q_Produtos->FieldByName("PRECO_ANTERIOR")->AsFloat(), 80);
   ASSERT_TRUE(p.DTVProduto->UserEditCell(p.DTVProduto->FocusedRow(), cLiberado, "79"));
+  // Enter on the commission of the new row saves it and opens the next one.
+  p.DTVProduto->UserClickCell(p.DTVProduto->FocusedRow(), cComissao);
+  vcl::UserKey(p.grdProdutos, vcl::VK_RETURN);
+  EXPECT_EQ(Liberacoes(), (std::vector<std::string>{"3=79/0/-/-/e1"}));
+  EXPECT_EQ(p.Q_Produtos->State(), data::dsInsert);
   vcl::UserClick(p.b_execute);
   EXPECT_EQ(Liberacoes(), (std::vector<std::string>{"3=79/0/-/-/e1"}));
   ASSERT_EQ(Codigos(), (std::vector<std::string>{"1001=100,00", "1002=50,00", "2001=80,00"}));
