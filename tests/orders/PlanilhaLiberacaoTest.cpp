@@ -462,4 +462,51 @@ TEST_F(PlanilhaLiberacaoTest, ProdutosPadraoIncluiEExclui) {
   EXPECT_EQ(Codigos(), (std::vector<std::string>{"1002=50,00", "2001=80,00"}));
 }
 
+// The header's searches offer what the parties allow and take the value the exit needs.
+TEST_F(PlanilhaLiberacaoTest, PesquisasDoCabecalho) {
+  Exec(
+      "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA,"
+      " TIPO_PRECO, CODIGO_EMPRESA) VALUES (2, 'TABELA PRAZO', 20, 'CA', 1)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA,"
+      " TIPO_PRECO, CODIGO_EMPRESA, CANCELADO) VALUES (3, 'TABELA ANTIGA', 30, 'UN', 1, 1)");
+  for (int t : {2, 3})
+    Exec(
+        "INSERT INTO ZELTA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO,"
+        " CODIGO_REPRESENTANTE) VALUES (:T, 1)",
+        {{"T", t}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO,"
+      " SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (2, 1)");
+  TF_LiberacaoPrecoProduto& p = Planilha();
+  // Picks the row whose first column is `valor`, after noting what was offered.
+  auto escolhe = [this](std::vector<std::string>& oferecidos, const std::string& valor) {
+    dialogos.Modal("F_PesquisaGlobal5", [&oferecidos, valor](vcl::TForm& f) {
+      auto& s = dynamic_cast<TF_PesquisaGlobal5&>(f);
+      for (s.Query->First(); !s.Query->Eof(); s.Query->Next())
+        oferecidos.push_back(s.Query->Fields()[0]->AsString());
+      s.Query->Locate(s.Query->Fields()[0]->FieldName(), rtl::Variant(valor));
+      vcl::UserClick(s.B_OK);
+    });
+  };
+  std::vector<std::string> clientes, representantes, tabelas, condicoes;
+  escolhe(clientes, "100");
+  vcl::UserClick(p.SpeedButton8);
+  EXPECT_EQ(clientes, (std::vector<std::string>{"100"}));
+  EXPECT_EQ(p.v_codigo_cliente, 100);
+  EXPECT_EQ(p.v_codigo_representante, 1);
+  escolhe(representantes, "200");
+  vcl::UserClick(p.SpeedButton2);
+  EXPECT_EQ(representantes, (std::vector<std::string>{"200"}));
+  // The cancelled table is not offered.
+  escolhe(tabelas, "20");
+  vcl::UserClick(p.SpeedButton3);
+  EXPECT_EQ(tabelas, (std::vector<std::string>{"10", "20"}));
+  EXPECT_EQ(p.v_sequencial_tabela_preco, 2);
+  escolhe(condicoes, "28 DIAS");
+  vcl::UserClick(p.SpeedButton4);
+  EXPECT_EQ(condicoes, (std::vector<std::string>{"28 DIAS"}));
+  EXPECT_EQ(p.v_sequencial_condicao_pagamento, 1);
+}
+
 }  // namespace
