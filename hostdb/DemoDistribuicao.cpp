@@ -216,7 +216,9 @@ void CriaDistribuicaoDemo(data::TDatabase& db) {
   std::vector<std::int64_t> clientes;
   for (const Cliente& c : kClientesAgente) {
     clientes.push_back(NovoCliente(db, c));
-    Exec(db, "INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE VALUES (:C, :R)",
+    Exec(db,
+         "INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+         " VALUES (:C, :R)",
          {{"C", clientes.back()}, {"R", kAgente}});
   }
   // The steakhouse was blocked on its latest day and may not receive.

@@ -196,7 +196,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaPedidoCabecalhoTabela(), SchemaRecebimentoCheque(), SchemaItemPreco(),
         SchemaItemEstoque(), SchemaItemReserva(), SchemaItemJanela(), SchemaItemPedidoLista(),
         SchemaGravacaoItem(),
-        SchemaCorteItem()})
+        SchemaCorteItem(),
+        SchemaLiberacaoPreco(),
+        SchemaLiberacaoPlanilha()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -148,6 +148,12 @@ std::span<const SchemaObject> SchemaItemReserva();
 std::span<const SchemaObject> SchemaItemPedidoLista();
 // The checks before an order item is written (Schema_GravacaoItem.cpp).
 std::span<const SchemaObject> SchemaGravacaoItem();
+// The price releases, the users' discount ranges and the table-price view
+// (Schema_LiberacaoPreco.cpp).
+std::span<const SchemaObject> SchemaLiberacaoPreco();
+// The release spreadsheet's default products and what else it reads
+// (Schema_LiberacaoPlanilha.cpp).
+std::span<const SchemaObject> SchemaLiberacaoPlanilha();
 
 // The cut of an order item, its recovery and its discard (Schema_CorteItem.cpp).
 std::span<const SchemaObject> SchemaCorteItem();

@@ -493,4 +493,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
     double totalPedidoBase = 0;
     double totalPedidoAplicado = 0;
   } totalPendente_;
+
+  // ---- Price-release list, hidden for the window's life (U_DigitacaoPedidoDetalhe.cpp).
+ public:
+  // Also the global F_LiberacaoPreco, which the release detail reads.
+  class TF_LiberacaoPreco* ListaLiberacaoPreco = nullptr;
 };

@@ -42,7 +42,9 @@ class DistribuicaoZavarudi : public FaturamentoTest {
           " NOME_FANTAZIA, SEQUENCIAL_SITUACAO_CLIENTE)"
           " VALUES (:C, :C, 'MERCADO ' || :C || ' LTDA', 'MERCADO ' || :C, 1)",
           {{"C", c}});
-      Exec("INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE VALUES (:C, :R)", {{"C", c}, {"R", rep}});
+      Exec("INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+           " VALUES (:C, :R)",
+           {{"C", c}, {"R", rep}});
     }
     Bloqueio(1, 802, 5, "L");
     Bloqueio(3, 802, 2, "B");  // an older block under a later release of the same day
@@ -345,8 +347,11 @@ class DistribuicaoZavarudiPeso : public DistribuicaoZavarudi {
  protected:
   DistribuicaoZavarudiPeso() {
     // The order's client buys through agent 901 only: its clients may receive, 900's may not.
-    Exec("INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE VALUES (:C, 901)", {{"C", Cliente()}});
-    Exec("INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE VALUES (801, 901)");
+    Exec("INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+         " VALUES (:C, 901)",
+         {{"C", Cliente()}});
+    Exec("INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+         " VALUES (801, 901)");
     Exec("UPDATE ZELTA_VEN.PRODUTO SET PESO_BRUTO = 18 WHERE SEQUENCIAL_PRODUTO = 9001");
     // D1's 11 boxes weighed 220 kg in four batches.
     for (double peso : {50.0, 60.0, 55.0, 55.0})
