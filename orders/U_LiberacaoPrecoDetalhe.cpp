@@ -55,6 +55,16 @@ rtl::Variant Nulo() {
   return rtl::Variant();
 }
 
+// A code handed over as text goes into its field as the field's type reads it.
+void EscreveTexto(data::TDataSet* q, const char* campo, const std::string& texto) {
+  data::TField* f = q ? q->FindField(campo) : nullptr;
+  if (!f) return;
+  if (texto.empty())
+    f->Clear();
+  else
+    f->SetAsString(texto);
+}
+
 // An integer parameter of the agreement query: a null counts as 0.
 std::int64_t Inteiro(data::TDataSet* q, const char* campo) {
   return static_cast<std::int64_t>(Num(q, campo));
@@ -445,8 +455,9 @@ void TF_LiberacaoPrecoDetalhe::SugereCondicaoPagamento() {
   // A locked condition stays empty: the table takes none.
   if (!CondicaoAtiva || Valor(q, "SEQUENCIAL_TABELA_PRECO").IsNull()) return;
   data::TQuery c(&Database1());
-  c.SetSQLText(std::string(liberacao::kSqlCondicoesValidas) +
-               " ORDER BY NVL(CS.PRINCIPAL, 0) DESC, CP.CODIGO_CONDICAO_PAGAMENTO");
+  c.SetSQLText("SELECT X.SEQUENCIAL_CONDICAO_PAGAMENTO, X.PRINCIPAL FROM (" +
+               std::string(liberacao::kSqlCondicoesValidas) +
+               ") X ORDER BY NVL(X.PRINCIPAL, 0) DESC, X.CODIGO_CONDICAO_PAGAMENTO");
   c.ParamByName("CODIGO_CLIENTE")->SetValue(Valor(q, "CODIGO_CLIENTE"));
   c.ParamByName("SEQUENCIAL_TABELA_PRECO")->SetValue(Valor(q, "SEQUENCIAL_TABELA_PRECO"));
   c.Open();
@@ -821,9 +832,9 @@ void TF_LiberacaoPrecoDetalhe::AplicaDadosPedido() {
     edtCodigoRepresentanteExit(edtCodigoRepresentante);
     Escreve(q, "CODIGO_ENTIDADE_CLIENTE", r.CODIGO_CLIENTE);
     edtCodigoClienteExit(edtCodigoCliente);
-    Escreve(q, "Número Tabela", r.NUMERO_TABELA.empty() ? Nulo() : rtl::Variant(r.NUMERO_TABELA));
+    EscreveTexto(q, "Número Tabela", r.NUMERO_TABELA);
     edtNumeroTabelaExit(edtNumeroTabela);
-    Escreve(q, "CODIGO_PRODUTO", TextoCodigo(r.CODIGO_PRODUTO));
+    EscreveTexto(q, "CODIGO_PRODUTO", TextoCodigo(r.CODIGO_PRODUTO));
     edtCodigoProdutoExit(edtCodigoProduto);
     Escreve(q, "Preço Anterior", r.PRECO_ANTERIOR);
     Escreve(q, "Preço Liberado", r.PRECO_LIBERADO);
@@ -838,9 +849,7 @@ void TF_LiberacaoPrecoDetalhe::AplicaDadosPedido() {
     Escreve(q, "SEQUENCIAL_ITEM_PEDIDO", r.SEQUENCIAL_ITEM_PEDIDO);
     if (!edtCodigoCondicao->ReadOnly()) {
       Escreve(q, "SEQUENCIAL_CONDICAO_PAGAMENTO", r.SEQUENCIAL_CONDICAO_PAGAMENTO);
-      Escreve(q, "CODIGO_CONDICAO_PAGAMENTO", r.CODIGO_CONDICAO_PAGAMENTO.empty()
-                                                  ? Nulo()
-                                                  : rtl::Variant(r.CODIGO_CONDICAO_PAGAMENTO));
+      EscreveTexto(q, "CODIGO_CONDICAO_PAGAMENTO", r.CODIGO_CONDICAO_PAGAMENTO);
       edtCodigoCondicaoExit(edtCodigoCondicao);
     }
     edtDataExit(edtData);
