@@ -293,6 +293,8 @@ void TF_LiberacaoPrecoDetalhe::TravaPartes(bool trava) {
 
 void TF_LiberacaoPrecoDetalhe::FormShow(TObject* Sender) {
   TCF_LiberacaoPrecoDetalhe::FormShow(Sender);
+  // "&Novo" shows the next row after its save: its exits are the clerk's again.
+  vGravando_ = false;
   data::TQuery* q = Linha();
   // What the order's hand-over locked last time is given back before anything else: the
   // window may now serve the register itself.
@@ -315,6 +317,8 @@ void TF_LiberacaoPrecoDetalhe::FormShow(TObject* Sender) {
     TravaPartes(false);
   }
   Ativo = true;
+  vEntidadeVerificada_[0].clear();
+  vEntidadeVerificada_[1].clear();
   HabilitaEdicaoMarcada(ckbAlteraComissao, edtComissao, "COMISSAO", false);
   HabilitaEdicaoMarcada(ckbAlteraPrecoCusto, edtPrecoCustoLiberado, "PRECO_CUSTO_LIBERADO", false);
   ExibeQuantidadePrevista(Num(q, "VARIACAO_UNIDADE_VENDIDA") == 1);
@@ -332,13 +336,35 @@ void TF_LiberacaoPrecoDetalhe::FormClose(TObject* Sender, TCloseAction& Action) 
   if (Action != caNone) Ativo = false;
 }
 
+void TF_LiberacaoPrecoDetalhe::B_GravaClick(TObject* Sender) {
+  vGravando_ = true;
+  try {
+    TCF_LiberacaoPrecoDetalhe::B_GravaClick(Sender);
+  } catch (...) {
+    vGravando_ = false;
+    throw;
+  }
+  vGravando_ = false;
+}
+
+void TF_LiberacaoPrecoDetalhe::B_NovoClick(TObject* Sender) {
+  vGravando_ = true;
+  try {
+    TCF_LiberacaoPrecoDetalhe::B_NovoClick(Sender);
+  } catch (...) {
+    vGravando_ = false;
+    throw;
+  }
+  vGravando_ = false;
+}
+
 // ---------------------------------------------------------------- representative and client
 
 namespace {
 
 // The party of an entity code: its code in the party's table, its trade name, and whether
 // the entity is active. False after the message.
-bool AplicaEntidade(data::TQuery* q, int parte, TDBEdit* edit) {
+bool AplicaEntidade(data::TQuery* q, int parte, TDBEdit* edit, bool verificaAtiva) {
   const bool representante = parte == 0;
   const char* campoEntidade =
       representante ? "CODIGO_ENTIDADE_REPRESENTANTE" : "CODIGO_ENTIDADE_CLIENTE";
@@ -352,13 +378,17 @@ bool AplicaEntidade(data::TQuery* q, int parte, TDBEdit* edit) {
                   : BuscaValor(representante ? "ZELTA_FIN.REPRESENTANTE" : "ZELTA_FIN.CLIENTE",
                                campoCodigo, "ID_ENTIDADE", id);
   if (codigo.IsNull()) {
+    // The party typed before must not stay under an entity code that is no party.
+    Escreve(q, campoCodigo, Nulo());
+    Escreve(q, campoNome, Nulo());
     Aviso(kNaoCadastrado[parte]);
     Foca(edit);
     return false;
   }
   Escreve(q, campoCodigo, codigo);
   Escreve(q, campoNome, BuscaValor("ZELTA_VEN.ENTIDADE", "FANTASIA", "ID_ENTIDADE", id));
-  if (Num(q, campoEntidade) != 0 && EntidadeAtiva(static_cast<std::int64_t>(id.AsFloat())) == 0) {
+  if (verificaAtiva && Num(q, campoEntidade) != 0 &&
+      EntidadeAtiva(static_cast<std::int64_t>(id.AsFloat())) == 0) {
     MessageDlg(kInativo[parte], mtError, {mbOK});
     return false;
   }
@@ -366,6 +396,17 @@ bool AplicaEntidade(data::TQuery* q, int parte, TDBEdit* edit) {
 }
 
 }  // namespace
+
+bool TF_LiberacaoPrecoDetalhe::VerificaEntidade(int parte) {
+  data::TQuery* q = Linha();
+  const std::string entidade =
+      Txt(q, parte == 0 ? "CODIGO_ENTIDADE_REPRESENTANTE" : "CODIGO_ENTIDADE_CLIENTE");
+  // Already looked up and told: the save checks the party's entity again anyway.
+  if (entidade == vEntidadeVerificada_[parte]) return true;
+  vEntidadeVerificada_[parte] = entidade;
+  return AplicaEntidade(q, parte, parte == 0 ? edtCodigoRepresentante : edtCodigoCliente,
+                        !vGravando_);
+}
 
 void TF_LiberacaoPrecoDetalhe::edtCodigoRepresentanteExit(TObject*) {
   data::TQuery* q = Linha();
@@ -375,7 +416,7 @@ void TF_LiberacaoPrecoDetalhe::edtCodigoRepresentanteExit(TObject*) {
     Escreve(q, "CODIGO_REPRESENTANTE", Nulo());
     Escreve(q, "Representante", Nulo());
   } else if (entidade.AsFloat() != 0 && RegistroAlterado(q)) {
-    if (!AplicaEntidade(q, 0, edtCodigoRepresentante)) rtl::Abort();
+    if (!VerificaEntidade(0)) rtl::Abort();
   }
   SugereTabelaCondicao();
   CarregaAcordoComercial();
@@ -389,7 +430,7 @@ void TF_LiberacaoPrecoDetalhe::edtCodigoClienteExit(TObject*) {
     Escreve(q, "CODIGO_CLIENTE", Nulo());
     Escreve(q, "Cliente", Nulo());
   } else if (RegistroAlterado(q)) {
-    if (!AplicaEntidade(q, 1, edtCodigoCliente)) rtl::Abort();
+    if (!VerificaEntidade(1)) rtl::Abort();
   }
   SugereTabelaCondicao();
   CarregaAcordoComercial();
@@ -397,13 +438,15 @@ void TF_LiberacaoPrecoDetalhe::edtCodigoClienteExit(TObject*) {
 
 // ---------------------------------------------------------------- defaults of table and condition
 
+// Defaults only: a table or condition already on the row is the clerk's and stays (the save
+// runs the focused party's exit again, which would otherwise replace them unseen).
 void TF_LiberacaoPrecoDetalhe::SugereTabelaCondicao() {
   data::TQuery* q = Linha();
   if (!Editando() || Txt(q, "CODIGO_ENTIDADE_REPRESENTANTE").empty() ||
       Txt(q, "CODIGO_ENTIDADE_CLIENTE").empty())
     return;
-  SugereTabelaPreco();
-  SugereCondicaoPagamento();
+  if (Txt(q, "Número Tabela").empty()) SugereTabelaPreco();
+  if (Valor(q, "SEQUENCIAL_CONDICAO_PAGAMENTO").IsNull()) SugereCondicaoPagamento();
 }
 
 void TF_LiberacaoPrecoDetalhe::SugereTabelaPreco() {

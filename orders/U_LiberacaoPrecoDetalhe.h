@@ -97,6 +97,10 @@ class TF_LiberacaoPrecoDetalhe : public TCF_LiberacaoPrecoDetalhe {
   // ---- Show, close
   void FormShow(vcl::TObject* Sender) override;
   void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action) override;
+  // The save's own checks tell of inactive parties, in their order: the focused party's
+  // exit, which the save runs first, leaves that to them.
+  void B_GravaClick(vcl::TObject* Sender) override;
+  void B_NovoClick(vcl::TObject* Sender) override;
 
   // ---- Field exits; each stops silently after its message
   void edtCodigoRepresentanteExit(vcl::TObject* Sender);
@@ -141,6 +145,12 @@ class TF_LiberacaoPrecoDetalhe : public TCF_LiberacaoPrecoDetalhe {
  private:
   data::TDataSource* ds_ = nullptr;
   bool vNovoTravado_ = false;  // "&Novo" disabled by the order's hand-over
+  // The entity codes of representative and client last looked up: the clerk is told once
+  // about a value, not again each time the focus leaves it (saving or closing does that).
+  std::string vEntidadeVerificada_[2];
+  bool vGravando_ = false;
+  // The lookup of a party's entity code (0 representative, 1 client); false after its message.
+  bool VerificaEntidade(int parte);
   data::TQuery* Linha() const;
   bool Inserindo() const;
   bool Editando() const;
