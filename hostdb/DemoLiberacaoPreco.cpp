@@ -59,7 +59,8 @@ void CriaLiberacoesPrecoDemo(data::TDatabase& db) {
          " CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO,"
          " DATA_VENCIMENTO, PRECO_ANTERIOR, PRECO_LIBERADO, PRECO_CUSTO_ANTERIOR, COMISSAO,"
          " ALTERA_COMISSAO, ALTERA_PRECO_CUSTO, VENDA_LIBERADA, LIBERADO_PRECO_FORA_ALCADA,"
-         " REDE, USUARIO) VALUES (ZELTA_VEN.SQ_LIBERACAO_PRECO.NEXTVAL, :E, :C, :R, :T, :P, :D, 32.90, :L, 24.10, 0, 0, 0, 0,"
+         " REDE, USUARIO) VALUES (ZELTA_VEN.SQ_LIBERACAO_PRECO.NEXTVAL, :E, :C, :R, :T, :P, :D, "
+         "32.90, :L, 24.10, 0, 0, 0, 0,"
          " :F, 0, :U)",
          {{"E", kEmpresaPedidosRegiao},
           {"C", l.cliente},

@@ -41,7 +41,8 @@ constexpr const char* kOrigem =
     "  LEFT JOIN ZELTA_VEN.ENTIDADE EC ON EC.ID_ENTIDADE = C.ID_ENTIDADE\n"
     "  LEFT JOIN ZELTA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = L.CODIGO_REPRESENTANTE\n"
     "  LEFT JOIN ZELTA_VEN.ENTIDADE ER ON ER.ID_ENTIDADE = R.ID_ENTIDADE\n"
-    "  LEFT JOIN ZELTA_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = L.SEQUENCIAL_TABELA_PRECO\n"
+    "  LEFT JOIN ZELTA_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = "
+    "L.SEQUENCIAL_TABELA_PRECO\n"
     "  LEFT JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"
     "  LEFT JOIN ZELTA_VEN.CONDICAO_PAGAMENTO CP\n"
     "    ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = L.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
@@ -73,7 +74,8 @@ double Num(data::TDataSet& ds, const char* campo) {
 bool EntidadeInativa(data::TDataSet& ds, const char* campo) {
   const rtl::Variant codigo = ds.FieldByName(campo)->Value();
   if (codigo.IsNull() || codigo.AsFloat() == 0) return false;
-  const rtl::Variant id = BuscaValor("ZELTA_VEN.ENTIDADE", "ID_ENTIDADE", "CODIGO_ENTIDADE", codigo);
+  const rtl::Variant id =
+      BuscaValor("ZELTA_VEN.ENTIDADE", "ID_ENTIDADE", "CODIGO_ENTIDADE", codigo);
   if (id.IsNull()) return false;
   return EntidadeAtiva(static_cast<std::int64_t>(id.AsFloat())) == 0;
 }
@@ -127,7 +129,8 @@ TF_LiberacaoPreco::TF_LiberacaoPreco(TComponent* AOwner) : TCF_LiberacaoPreco(AO
       {"UPDATE ZELTA_VEN.LIBERACAO_PRECO SET PRECO_LIBERADO = :PRECO_LIBERADO,",
        " PRECO_CUSTO_LIBERADO = :PRECO_CUSTO_LIBERADO, ALTERA_PRECO_CUSTO = :ALTERA_PRECO_CUSTO,",
        " ALTERA_COMISSAO = :ALTERA_COMISSAO, COMISSAO = :COMISSAO,",
-       " VENDA_LIBERADA = :VENDA_LIBERADA, LIBERADO_PRECO_FORA_ALCADA = :LIBERADO_PRECO_FORA_ALCADA,",
+       " VENDA_LIBERADA = :VENDA_LIBERADA, LIBERADO_PRECO_FORA_ALCADA = "
+       ":LIBERADO_PRECO_FORA_ALCADA,",
        " PESO_MINIMO_LIBERACAO = :PESO_MINIMO_LIBERACAO, REDE = :REDE, USUARIO = :USUARIO",
        " WHERE ID_LIBERACAO_PRECO = :OLD_ID_LIBERACAO_PRECO"});
   UPD_MainTable->SetDeleteSQL(
@@ -166,8 +169,8 @@ TF_LiberacaoPreco::TF_LiberacaoPreco(TComponent* AOwner) : TCF_LiberacaoPreco(AO
   pnlRodape->SetAlign(alBottom);
   pnlRodape->SetHeight(40);
   pnlRodape->SetCaption("");
-  SpeedButton1 = controles::Botao(this, pnlRodape, "SpeedButton1", "Planilha de Liberação", 8, 7,
-                                  180);
+  SpeedButton1 =
+      controles::Botao(this, pnlRodape, "SpeedButton1", "Planilha de Liberação", 8, 7, 180);
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
 
   DBGrid1 = new TDBGrid(this);
@@ -205,7 +208,8 @@ void TF_LiberacaoPreco::FormCreate(TObject* Sender) {
   detalhe_ = Create<TF_LiberacaoPrecoDetalhe>(this, DS_MainTable);
   Q_Empresa->Open();
   DBLookupComboBox1->RefreshList();
-  if (!Q_Empresa->IsEmpty()) DBLookupComboBox1->SetKeyValue(Q_Empresa->FieldByName("CODIGO_EMPRESA")->Value());
+  if (!Q_Empresa->IsEmpty())
+    DBLookupComboBox1->SetKeyValue(Q_Empresa->FieldByName("CODIGO_EMPRESA")->Value());
   AbreParametros();
 }
 
@@ -277,11 +281,10 @@ void TF_LiberacaoPreco::CopiaUltimaLiberacao(data::TDataSet& ds) {
   q.ParamByName("CODIGO_EMPRESA")->SetAsFloat(CodigoEmpresa());
   q.Open();
   if (q.Eof()) return;
-  for (const char* campo :
-       {"CODIGO_REPRESENTANTE", "CODIGO_CLIENTE", "SEQUENCIAL_TABELA_PRECO",
-        "SEQUENCIAL_CONDICAO_PAGAMENTO", "CODIGO_ENTIDADE_REPRESENTANTE", "Representante",
-        "CODIGO_ENTIDADE_CLIENTE", "Cliente", "Número Tabela", "Tabela Preço",
-        "Condição Pagamento", "CODIGO_CONDICAO_PAGAMENTO"})
+  for (const char* campo : {"CODIGO_REPRESENTANTE", "CODIGO_CLIENTE", "SEQUENCIAL_TABELA_PRECO",
+                            "SEQUENCIAL_CONDICAO_PAGAMENTO", "CODIGO_ENTIDADE_REPRESENTANTE",
+                            "Representante", "CODIGO_ENTIDADE_CLIENTE", "Cliente", "Número Tabela",
+                            "Tabela Preço", "Condição Pagamento", "CODIGO_CONDICAO_PAGAMENTO"})
     ds.FieldByName(campo)->SetValue(q.FieldByName(campo)->Value());
 }
 
@@ -294,13 +297,15 @@ liberacao::TVerificacaoFaixa TF_LiberacaoPreco::VerificaFaixaLiberacao(double an
 void TF_LiberacaoPreco::MainTableBeforePost(data::TDataSet& ds) {
   TF_LiberacaoPrecoDetalhe* detalhe = detalhe_;
   if (EntidadeInativa(ds, "CODIGO_ENTIDADE_CLIENTE"))
-    Recusa("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de "
-           "Entidades! ",
-           mtError);
+    Recusa(
+        "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de "
+        "Entidades! ",
+        mtError);
   if (EntidadeInativa(ds, "CODIGO_ENTIDADE_REPRESENTANTE"))
-    Recusa("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de "
-           "Entidades! ",
-           mtError);
+    Recusa(
+        "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de "
+        "Entidades! ",
+        mtError);
   if (Nulo(ds, "SEQUENCIAL_PRODUTO"))
     Recusa("Não foi informado o produto. Por favor, verifique!", mtError,
            detalhe ? detalhe->edtCodigoProduto : nullptr);
@@ -359,9 +364,10 @@ void TF_LiberacaoPreco::MainTableBeforePost(data::TDataSet& ds) {
            mtWarning);
   }
   if (Num(ds, "VARIACAO_UNIDADE_VENDIDA") == 1 && Num(ds, "PESO_MINIMO_LIBERACAO") <= 0)
-    Recusa("A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por "
-           "favor verifique.",
-           mtError);
+    Recusa(
+        "A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por "
+        "favor verifique.",
+        mtError);
   // What the update statements write.
   ds.FieldByName("DATA_VENCIMENTO")->SetValue(ds.FieldByName("Data")->Value());
   ds.FieldByName("PRECO_ANTERIOR")->SetValue(ds.FieldByName("Preço Anterior")->Value());

@@ -54,44 +54,58 @@ class LiberacaoPrecoTest : public testsupport::HostDatabaseTest {
     vcl::Application->OnException = [this](vcl::TObject*, const std::exception& e) {
       erros.push_back(e.what());
     };
-    Exec("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1,"
-         " 'FRIGORÍFICO SERRA AZUL LTDA')");
-    Exec("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2,"
-         " 'FRIGORÍFICO OESTE LTDA')");
+    Exec(
+        "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1,"
+        " 'FRIGORÍFICO SERRA AZUL LTDA')");
+    Exec(
+        "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2,"
+        " 'FRIGORÍFICO OESTE LTDA')");
     for (int e : {1, 2})
       Exec("INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (:E)", {{"E", e}});
     if (Scalar("SELECT COUNT(*) FROM ZELTA.CONFIG_ZELTA").AsInteger() == 0)
       Exec("INSERT INTO ZELTA.CONFIG_ZELTA (ATIVA_LOG_AUDITORIA) VALUES (0)");
-    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (90,"
-         " 900, 'MARIA SILVA', 1)");
-    Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, NOME, USERNAME,"
-         " PERMITE_PREC_FORA_FX_LIBERACAO) VALUES (1, 90, 'MARIA SILVA', 'MSILVA', 0)");
-    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA)"
-         " VALUES (10, 1000, 'MERCADO BOA VISTA LTDA', 'MERCADO BOA VISTA', 1)");
-    Exec("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL,"
-         " NOME_FANTAZIA, CGC, SEQUENCIAL_SITUACAO_CLIENTE) VALUES (100, 10,"
-         " 'MERCADO BOA VISTA LTDA', 'MERCADO BOA VISTA', '12345678000190', 1)");
-    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA)"
-         " VALUES (20, 200, 'JOÃO REPRESENTAÇÕES LTDA', 'JOÃO REPRESENTAÇÕES', 1)");
-    Exec("INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, NOME_FANTASIA,"
-         " ID_ENTIDADE) VALUES (1, 'JOÃO REPRESENTAÇÕES LTDA', 'JOÃO', 20)");
-    Exec("INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,"
-         " CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (1, '28', '28 DIAS')");
-    Exec("INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,"
-         " CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (2, '56', '56 DIAS')");
-    Exec("INSERT INTO ZELTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_SITUACAO_CLIENTE,"
-         " SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (1, 1)");
-    Exec("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES"
-         " (1, '1001', 'PICANHA RESFRIADA')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (90,"
+        " 900, 'MARIA SILVA', 1)");
+    Exec(
+        "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, NOME, USERNAME,"
+        " PERMITE_PREC_FORA_FX_LIBERACAO) VALUES (1, 90, 'MARIA SILVA', 'MSILVA', 0)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA)"
+        " VALUES (10, 1000, 'MERCADO BOA VISTA LTDA', 'MERCADO BOA VISTA', 1)");
+    Exec(
+        "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL,"
+        " NOME_FANTAZIA, CGC, SEQUENCIAL_SITUACAO_CLIENTE) VALUES (100, 10,"
+        " 'MERCADO BOA VISTA LTDA', 'MERCADO BOA VISTA', '12345678000190', 1)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA)"
+        " VALUES (20, 200, 'JOÃO REPRESENTAÇÕES LTDA', 'JOÃO REPRESENTAÇÕES', 1)");
+    Exec(
+        "INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, NOME_FANTASIA,"
+        " ID_ENTIDADE) VALUES (1, 'JOÃO REPRESENTAÇÕES LTDA', 'JOÃO', 20)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,"
+        " CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (1, '28', '28 DIAS')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,"
+        " CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (2, '56', '56 DIAS')");
+    Exec(
+        "INSERT INTO ZELTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_SITUACAO_CLIENTE,"
+        " SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (1, 1)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES"
+        " (1, '1001', 'PICANHA RESFRIADA')");
     Tabela(1, "UN", 0, "TABELA SUL");
     Tabela(2, "CA", 0, "TABELA PRAZO");
     Tabela(3, "UN", 1, "TABELA VOLUME");
-    Exec("INSERT INTO ZELTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO,"
-         " SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (2, 1)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO,"
+        " SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (2, 1)");
     for (int t : {1, 2, 3})
-      Exec("INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
-           " SEQUENCIAL_PRODUTO, PRECO, PRECO_CUSTO) VALUES (:T, :T, 1, 100, 60)",
-           {{"T", t}});
+      Exec(
+          "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
+          " SEQUENCIAL_PRODUTO, PRECO, PRECO_CUSTO) VALUES (:T, :T, 1, 100, 60)",
+          {{"T", t}});
   }
   ~LiberacaoPrecoTest() override {
     lista.reset();
@@ -106,28 +120,32 @@ class LiberacaoPrecoTest : public testsupport::HostDatabaseTest {
     return hostdb::Scalar(db(), sql, b);
   }
   void Tabela(int chave, const char* tipo, int variacao, const char* descricao) {
-    Exec("INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA,"
-         " TIPO_PRECO, VARIACAO_UNIDADE_VENDIDA, CODIGO_EMPRESA) VALUES (:K, :D, :N, :T, :V, 1)",
-         {{"K", chave}, {"D", descricao}, {"N", chave * 10}, {"T", tipo}, {"V", variacao}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA,"
+        " TIPO_PRECO, VARIACAO_UNIDADE_VENDIDA, CODIGO_EMPRESA) VALUES (:K, :D, :N, :T, :V, 1)",
+        {{"K", chave}, {"D", descricao}, {"N", chave * 10}, {"T", tipo}, {"V", variacao}});
   }
   // A range of the session user; tipo "V" for money, "P" for percent.
   void Faixa(int id, double minimo, double maximo, const char* tipo) {
-    Exec("INSERT INTO ZELTA_VEN.FAIXA_LIBERACAO_PRECO (ID_FAIXA_LIBERACAO_PRECO,"
-         " PERCENTUAL_MINIMO, PERCENTUAL_MAXIMO, TIPO_FAIXA) VALUES (:I, :MI, :MA, :T)",
-         {{"I", id}, {"MI", minimo}, {"MA", maximo}, {"T", tipo}});
-    Exec("INSERT INTO ZELTA_VEN.FAIXA_LIBERACAO_PRECO_USER (ID_FAIXA_LIBERACAO_PRECO, USUARIO)"
-         " VALUES (:I, ' MSILVA ')",
-         {{"I", id}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.FAIXA_LIBERACAO_PRECO (ID_FAIXA_LIBERACAO_PRECO,"
+        " PERCENTUAL_MINIMO, PERCENTUAL_MAXIMO, TIPO_FAIXA) VALUES (:I, :MI, :MA, :T)",
+        {{"I", id}, {"MI", minimo}, {"MA", maximo}, {"T", tipo}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.FAIXA_LIBERACAO_PRECO_USER (ID_FAIXA_LIBERACAO_PRECO, USUARIO)"
+        " VALUES (:I, ' MSILVA ')",
+        {{"I", id}});
   }
   void PermiteFora(int v) {
     Exec("UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_PREC_FORA_FX_LIBERACAO = :V", {{"V", v}});
   }
   void Liberacao(int id, int empresa, double data, int tabela = 1) {
-    Exec("INSERT INTO ZELTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA,"
-         " CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO,"
-         " SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_PRODUTO, DATA_VENCIMENTO, PRECO_ANTERIOR,"
-         " PRECO_LIBERADO, USUARIO) VALUES (:I, :E, 100, 1, :T, 1, 1, :D, 100, 98, 'RSOUZA')",
-         {{"I", id}, {"E", empresa}, {"T", tabela}, {"D", rtl::TDateTime(data)}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA,"
+        " CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO,"
+        " SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_PRODUTO, DATA_VENCIMENTO, PRECO_ANTERIOR,"
+        " PRECO_LIBERADO, USUARIO) VALUES (:I, :E, 100, 1, :T, 1, 1, :D, 100, 98, 'RSOUZA')",
+        {{"I", id}, {"E", empresa}, {"T", tabela}, {"D", rtl::TDateTime(data)}});
   }
 
   TF_LiberacaoPreco* Lista() {
@@ -172,8 +190,8 @@ class LiberacaoPrecoTest : public testsupport::HostDatabaseTest {
     d.SetModalResult(vcl::mrCancel);
   }
   void Nova(const TLiberacao& l, const std::string& mensagem = "") {
-    NoDetalhe(lista->B_Novo, [&](TF_LiberacaoPrecoDetalhe& d) { Preenche(*d.MainTable, l); },
-              mensagem);
+    NoDetalhe(
+        lista->B_Novo, [&](TF_LiberacaoPrecoDetalhe& d) { Preenche(*d.MainTable, l); }, mensagem);
   }
   int Liberacoes() {
     return static_cast<int>(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.LIBERACAO_PRECO").AsInteger());
@@ -199,26 +217,28 @@ class LiberacaoPrecoTest : public testsupport::HostDatabaseTest {
 TEST_F(LiberacaoPrecoTest, PrecoTabelaPorFaixaDescontoEAcrescimoDaCondicao) {
   // Table 30 prices by band: up to 10 at -2, up to 50 at -5, beyond at the sixth band (-9);
   // the discount of 10 % counts only for the bands.
-  Exec("UPDATE ZELTA_VEN.ITEM_PRECO SET FAIXA1 = 10, FAIXA2 = 50, FAIXA3 = 80, FAIXA4 = 90,"
-       " FAIXA5 = 100, FAIXA6 = 120, VLR_DESCONTO_FAIXA = -2, VLR_DESCONTO_FAIXA2 = -5,"
-       " VLR_DESCONTO_FAIXA3 = -6, VLR_DESCONTO_FAIXA4 = -7, VLR_DESCONTO_FAIXA5 = -8,"
-       " VLR_DESCONTO_FAIXA6 = -9, PERMITE_DESCONTO = 1, DESCONTO = 10"
-       " WHERE ID_ITEM_PRECO IN (1, 3)");
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PRECO SET FAIXA1 = 10, FAIXA2 = 50, FAIXA3 = 80, FAIXA4 = 90,"
+      " FAIXA5 = 100, FAIXA6 = 120, VLR_DESCONTO_FAIXA = -2, VLR_DESCONTO_FAIXA2 = -5,"
+      " VLR_DESCONTO_FAIXA3 = -6, VLR_DESCONTO_FAIXA4 = -7, VLR_DESCONTO_FAIXA5 = -8,"
+      " VLR_DESCONTO_FAIXA6 = -9, PERMITE_DESCONTO = 1, DESCONTO = 10"
+      " WHERE ID_ITEM_PRECO IN (1, 3)");
   // Table 20 adds 3 % for condition 1 and takes off a limit of 1.5 %, to one decimal.
-  Exec("UPDATE ZELTA_VEN.TABELA_PRECO_CONDICAO SET ACRESCIMO = 3, LIMITE_DESCONTO = 1.5,"
-       " PRECISAO = 1");
+  Exec(
+      "UPDATE ZELTA_VEN.TABELA_PRECO_CONDICAO SET ACRESCIMO = 3, LIMITE_DESCONTO = 1.5,"
+      " PRECISAO = 1");
   struct TCaso {
     int tabela;
     double condicao, quantidade, preco;
   } casos[] = {
-      {3, 1, 5, 88},      // band 1: 90 - 2
-      {3, 1, 10, 88},     // the bound belongs to its band
-      {3, 1, 10.5, 85},   // band 2
-      {3, 1, 95, 82},     // band 5
-      {3, 1, 500, 81},    // past the fifth: the sixth
-      {1, 1, 500, 100},   // no bands: the undiscounted price
-      {2, 1, 0, 101.5},   // 100 + 3.0 - 1.5
-      {2, 2, 0, 100},     // no condition row: nothing added or taken
+      {3, 1, 5, 88},     // band 1: 90 - 2
+      {3, 1, 10, 88},    // the bound belongs to its band
+      {3, 1, 10.5, 85},  // band 2
+      {3, 1, 95, 82},    // band 5
+      {3, 1, 500, 81},   // past the fifth: the sixth
+      {1, 1, 500, 100},  // no bands: the undiscounted price
+      {2, 1, 0, 101.5},  // 100 + 3.0 - 1.5
+      {2, 2, 0, 100},    // no condition row: nothing added or taken
   };
   for (const TCaso& c : casos) {
     SCOPED_TRACE(std::to_string(c.tabela) + "/" + std::to_string(c.quantidade));
@@ -237,16 +257,19 @@ TEST_F(LiberacaoPrecoTest, PrecoTabelaPorFaixaDescontoEAcrescimoDaCondicao) {
 
 TEST_F(LiberacaoPrecoTest, TabelaPorCondicaoUsaALinhaDaCondicao) {
   Tabela(4, "CO", 0, "TABELA CONDIÇÃO");
-  Exec("INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
-       " SEQUENCIAL_PRODUTO, SEQUENCIAL_CONDICAO_PAGAMENTO, PRECO) VALUES (4, 4, 1, 1, 90)");
-  Exec("INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
-       " SEQUENCIAL_PRODUTO, SEQUENCIAL_CONDICAO_PAGAMENTO, PRECO) VALUES (5, 4, 1, 2, 95)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
+      " SEQUENCIAL_PRODUTO, SEQUENCIAL_CONDICAO_PAGAMENTO, PRECO) VALUES (4, 4, 1, 1, 90)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
+      " SEQUENCIAL_PRODUTO, SEQUENCIAL_CONDICAO_PAGAMENTO, PRECO) VALUES (5, 4, 1, 2, 95)");
   EXPECT_DOUBLE_EQ(liberacao::PrecoTabelaProduto(db(), 4, 1.0, 2.0, 0)->PRECO, 95);
   EXPECT_DOUBLE_EQ(liberacao::PrecoTabelaProduto(db(), 4, 1.0, 1.0, 0)->PRECO, 90);
   // The condition-validity rule: "CO" by an item priced under the condition, "CA" by its
   // list, "UN" for any condition of the client's situation.
-  Exec("INSERT INTO ZELTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_SITUACAO_CLIENTE,"
-       " SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (1, 2)");
+  Exec(
+      "INSERT INTO ZELTA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_SITUACAO_CLIENTE,"
+      " SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (1, 2)");
   EXPECT_TRUE(liberacao::CondicaoValida(db(), 100.0, 4.0, 2.0));
   EXPECT_TRUE(liberacao::CondicaoValida(db(), 100.0, 2.0, 1.0));
   EXPECT_FALSE(liberacao::CondicaoValida(db(), 100.0, 2.0, 2.0));
@@ -268,7 +291,11 @@ TEST_F(LiberacaoPrecoTest, FaixasTentadasPorOrdemDoMinimo) {
   } casos[] = {
       {{}, false, 100, 100, TResultadoFaixa::SemDesconto, ""},
       {{}, false, 100, 101, TResultadoFaixa::SemDesconto, ""},
-      {{}, false, 100, 97, TResultadoFaixa::Recusada,
+      {{},
+       false,
+       100,
+       97,
+       TResultadoFaixa::Recusada,
        "Usuário não tem permissão para liberação de preço."},
       {{}, true, 100, 97, TResultadoFaixa::ForaFaixa, ""},
       {pv, false, 100, 98.5, TResultadoFaixa::DentroFaixa, ""},  // 1,5 % in the first
@@ -290,20 +317,22 @@ TEST_F(LiberacaoPrecoTest, FaixasTentadasPorOrdemDoMinimo) {
     EXPECT_EQ(v.Resultado, c.resultado);
     EXPECT_EQ(v.Mensagem, c.mensagem);
     // The permission is asked only when no range matched.
-    EXPECT_EQ(perguntas, c.resultado == TResultadoFaixa::Recusada ||
-                                 c.resultado == TResultadoFaixa::ForaFaixa
-                             ? 1
-                             : 0);
+    EXPECT_EQ(perguntas,
+              c.resultado == TResultadoFaixa::Recusada || c.resultado == TResultadoFaixa::ForaFaixa
+                  ? 1
+                  : 0);
   }
 }
 
 TEST_F(LiberacaoPrecoTest, FaixasDoUsuarioDaSessao) {
   Faixa(1, 1, 5, "V");
   Faixa(2, 0, 2, "P");
-  Exec("INSERT INTO ZELTA_VEN.FAIXA_LIBERACAO_PRECO (ID_FAIXA_LIBERACAO_PRECO,"
-       " PERCENTUAL_MINIMO, PERCENTUAL_MAXIMO, TIPO_FAIXA) VALUES (3, 0, 50, 'P')");
-  Exec("INSERT INTO ZELTA_VEN.FAIXA_LIBERACAO_PRECO_USER (ID_FAIXA_LIBERACAO_PRECO, USUARIO)"
-       " VALUES (3, 'RSOUZA')");
+  Exec(
+      "INSERT INTO ZELTA_VEN.FAIXA_LIBERACAO_PRECO (ID_FAIXA_LIBERACAO_PRECO,"
+      " PERCENTUAL_MINIMO, PERCENTUAL_MAXIMO, TIPO_FAIXA) VALUES (3, 0, 50, 'P')");
+  Exec(
+      "INSERT INTO ZELTA_VEN.FAIXA_LIBERACAO_PRECO_USER (ID_FAIXA_LIBERACAO_PRECO, USUARIO)"
+      " VALUES (3, 'RSOUZA')");
   const auto faixas = liberacao::FaixasUsuario(db());
   ASSERT_EQ(faixas.size(), 2u);
   EXPECT_EQ(faixas[0].tipo, "P");
@@ -374,22 +403,56 @@ TEST_F(LiberacaoPrecoTest, ChecagensDepoisDaFaixaValemTambemDentroDela) {
     TLiberacao l;
     std::string mensagem;
   } casos[] = {
-      {"tabela inexistente", [] { TLiberacao l; l.tabela = 7; l.liberado = 95.0; return l; }(),
+      {"tabela inexistente",
+       [] {
+         TLiberacao l;
+         l.tabela = 7;
+         l.liberado = 95.0;
+         return l;
+       }(),
        "Tabela de Preço não existente ou não permitida para a empresa selecionada! "},
       {"condição fora da tabela CA",
-       [] { TLiberacao l; l.tabela = 2; l.condicao = 2.0; l.liberado = 95.0; return l; }(),
+       [] {
+         TLiberacao l;
+         l.tabela = 2;
+         l.condicao = 2.0;
+         l.liberado = 95.0;
+         return l;
+       }(),
        "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"},
       {"tabela por faixa sem quantidade",
-       [] { TLiberacao l; l.tabela = 3; l.variacao = 1; l.liberado = 95.0; return l; }(),
+       [] {
+         TLiberacao l;
+         l.tabela = 3;
+         l.variacao = 1;
+         l.liberado = 95.0;
+         return l;
+       }(),
        "A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor "
        "verifique."},
       {"tabela por faixa sem quantidade, sem desconto",
-       [] { TLiberacao l; l.tabela = 3; l.variacao = 1; l.liberado = 100.0; return l; }(),
+       [] {
+         TLiberacao l;
+         l.tabela = 3;
+         l.variacao = 1;
+         l.liberado = 100.0;
+         return l;
+       }(),
        "A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor "
        "verifique."},
-      {"sem produto", [] { TLiberacao l; l.produto = rtl::Variant(); return l; }(),
+      {"sem produto",
+       [] {
+         TLiberacao l;
+         l.produto = rtl::Variant();
+         return l;
+       }(),
        "Não foi informado o produto. Por favor, verifique!"},
-      {"sem preço liberado", [] { TLiberacao l; l.liberado = rtl::Variant(); return l; }(),
+      {"sem preço liberado",
+       [] {
+         TLiberacao l;
+         l.liberado = rtl::Variant();
+         return l;
+       }(),
        "Não foi informado o Preço Liberado. Por favor, verifique!"},
   };
   Lista();
@@ -422,8 +485,9 @@ TEST_F(LiberacaoPrecoTest, TabelaUNGravaSemCondicaoEFaixaComQuantidade) {
   // A new release takes its previous price and cost from the table, whatever was shown.
   EXPECT_DOUBLE_EQ(Numero("PRECO_CUSTO_ANTERIOR"), 60);
 
-  Exec("UPDATE ZELTA_VEN.ITEM_PRECO SET FAIXA1 = 10, VLR_DESCONTO_FAIXA = -4"
-       " WHERE ID_ITEM_PRECO = 3");
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PRECO SET FAIXA1 = 10, VLR_DESCONTO_FAIXA = -4"
+      " WHERE ID_ITEM_PRECO = 3");
   TLiberacao faixa;
   faixa.tabela = 3;
   faixa.variacao = 1;
@@ -559,11 +623,12 @@ TEST_F(LiberacaoPrecoTest, AlteraEExcluiPelaLista) {
   EXPECT_DOUBLE_EQ(Numero("LIBERADO_PRECO_FORA_ALCADA"), 0);
   EXPECT_EQ(Coluna("USUARIO"), "MSILVA");
   // Beyond the range and without the permission the change is refused.
-  NoDetalhe(l->B_Altera,
-            [](TF_LiberacaoPrecoDetalhe& d) {
-              d.MainTable->FieldByName("Preço Liberado")->SetAsFloat(80);
-            },
-            "Usuário não tem permissão de liberação de preço de 20%");
+  NoDetalhe(
+      l->B_Altera,
+      [](TF_LiberacaoPrecoDetalhe& d) {
+        d.MainTable->FieldByName("Preço Liberado")->SetAsFloat(80);
+      },
+      "Usuário não tem permissão de liberação de preço de 20%");
   EXPECT_DOUBLE_EQ(Numero("PRECO_LIBERADO"), 96);
 
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes);
@@ -571,6 +636,46 @@ TEST_F(LiberacaoPrecoTest, AlteraEExcluiPelaLista) {
   EXPECT_EQ(Liberacoes(), 0);
   EXPECT_TRUE(l->MainTable->IsEmpty());
   EXPECT_FALSE(l->B_Exclui->Enabled());
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// The clerk types a release of 97 against the table's 100 through the detail window: 3 %
+// misses the percentage range and 3,00 lies within the value range, so it is saved inside the
+// ranges; then 90 is refused in the value range's words.
+TEST_F(LiberacaoPrecoTest, BalconistaDigitaALiberacaoNoDetalhe) {
+  Faixa(1, 0, 2, "P");
+  Faixa(2, 1, 5, "V");
+  TF_LiberacaoPreco* l = Lista();
+  auto digita = [](vcl::TDBEdit* campo, const std::string& texto) {
+    campo->SetFocus();
+    campo->UserType(texto);
+    vcl::UserKey(campo, vcl::VK_TAB);
+  };
+  auto tipo = [&](const std::string& preco, const std::string& recusa) {
+    dialogos.Modal(kDetalhe, [&](vcl::TForm& form) {
+      auto& d = dynamic_cast<TF_LiberacaoPrecoDetalhe&>(form);
+      digita(d.edtCodigoRepresentante, "200");
+      digita(d.edtCodigoCliente, "1000");
+      digita(d.edtNumeroTabela, "10");
+      digita(d.edtCodigoProduto, "1001");
+      EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("Preço Anterior")->AsFloat(), 100);
+      if (!recusa.empty()) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, recusa);
+      digita(d.edtPrecoLiberado, preco);
+      if (!recusa.empty()) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, recusa);
+      testsupport::Screenshot(d, "F_LiberacaoPrecoDetalhe_" + preco);
+      vcl::UserClick(d.B_Grava);
+      if (d.ModalResult() == vcl::mrNone) Desiste(d);
+    });
+    vcl::UserClick(l->B_Novo);
+  };
+  tipo("97", "");
+  ASSERT_EQ(Liberacoes(), 1);
+  EXPECT_DOUBLE_EQ(Numero("PRECO_LIBERADO"), 97);
+  EXPECT_DOUBLE_EQ(Numero("LIBERADO_PRECO_FORA_ALCADA"), 0);
+  EXPECT_EQ(Coluna("SEQUENCIAL_CONDICAO_PAGAMENTO"), "<null>");
+  tipo("90", "Usuário não tem permissão de liberação de preço de R$ 90,0000");
+  EXPECT_EQ(Liberacoes(), 1);
+  EXPECT_EQ(dialogos.Pending(), 0);
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
@@ -649,8 +754,7 @@ class LiberacaoPrecoDemoTest : public testsupport::DemoDatabaseTest {
 TEST_F(LiberacaoPrecoDemoTest, FaixasDaBalconistaEListaDaEmpresa) {
   EXPECT_EQ(liberacao::VerificaFaixaUsuario(db(), 32.90, 32.40).Resultado,
             TResultadoFaixa::DentroFaixa);
-  EXPECT_EQ(liberacao::VerificaFaixaUsuario(db(), 100, 97).Resultado,
-            TResultadoFaixa::DentroFaixa);
+  EXPECT_EQ(liberacao::VerificaFaixaUsuario(db(), 100, 97).Resultado, TResultadoFaixa::DentroFaixa);
   const liberacao::TVerificacaoFaixa fora = liberacao::VerificaFaixaUsuario(db(), 32.90, 27);
   EXPECT_EQ(fora.Resultado, TResultadoFaixa::Recusada);
   EXPECT_EQ(fora.Mensagem, "Usuário não tem permissão de liberação de preço de R$ 27,0000");
@@ -658,7 +762,8 @@ TEST_F(LiberacaoPrecoDemoTest, FaixasDaBalconistaEListaDaEmpresa) {
   testsupport::ScriptedDialogs dialogos;
   std::unique_ptr<TF_LiberacaoPreco> l(vcl::Create<TF_LiberacaoPreco>(nullptr));
   l->Show();
-  l->DBLookupComboBox1->SetKeyValue(rtl::Variant(static_cast<double>(hostdb::kEmpresaPedidosRegiao)));
+  l->DBLookupComboBox1->SetKeyValue(
+      rtl::Variant(static_cast<double>(hostdb::kEmpresaPedidosRegiao)));
   vcl::UserClick(l->B_Localiza);
   ASSERT_EQ(l->MainTable->RecordCount(), 2);
   EXPECT_EQ(l->MainTable->FieldByName("Usuário Liberação")->AsString(), "RSOUZA");
