@@ -496,3 +496,35 @@ TEST_F(LiberacaoDetalheTest, FromTheOrderAnInactiveClientStopsBeforeTheWindowOpe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LiberacaoDetalheTest, TheShownRegisterLeavesAReleaseOfAnOrderAlone) {
+  LiberacaoExistente();
+  Exec("INSERT INTO ZELTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA,"
+       " CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO,"
+       " DATA_VENCIMENTO, PRECO_ANTERIOR, PRECO_LIBERADO) VALUES (501, 1, 100, 1, 1, 2, :D, 80,"
+       " 80)",
+       {{"D", pedidoteste::kHoje}});
+  TF_LiberacaoPreco& l = Lista();
+  l.Show();
+  l.DBLookupComboBox1->SetKeyValue(1);
+  l.B_LocalizaClick(l.B_Localiza);
+  for (int id : {500, 501}) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(l.MainTable->Locate("ID_LIBERACAO_PRECO",
+                                    {rtl::Variant(static_cast<std::int64_t>(id))}, 0));
+    NaJanela(false, [&](TF_LiberacaoPrecoDetalhe& d) {
+      const bool doPedido = id == 500;
+      for (TPanel* p : {d.pnlPartes, d.pnlQuantidadePrevista, d.pnlPrecos})
+        EXPECT_EQ(p->Enabled(), !doPedido) << p->Name();
+      // An alteration keeps the parties: read-only, without their searches.
+      EXPECT_TRUE(d.edtCodigoCliente->ReadOnly());
+      EXPECT_TRUE(d.edtData->ReadOnly());
+      EXPECT_FALSE(d.btnPesquisaCliente->Enabled());
+    });
+  }
+  l.Hide();
+}
+
+}  // namespace
