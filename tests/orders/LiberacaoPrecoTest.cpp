@@ -574,6 +574,46 @@ TEST_F(LiberacaoPrecoTest, AlteraEExcluiPelaLista) {
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
+// The clerk types a release of 97 against the table's 100 through the detail window: 3 %
+// misses the percentage range and 3,00 lies within the value range, so it is saved inside the
+// ranges; then 90 is refused in the value range's words.
+TEST_F(LiberacaoPrecoTest, BalconistaDigitaALiberacaoNoDetalhe) {
+  Faixa(1, 0, 2, "P");
+  Faixa(2, 1, 5, "V");
+  TF_LiberacaoPreco* l = Lista();
+  auto digita = [](vcl::TDBEdit* campo, const std::string& texto) {
+    campo->SetFocus();
+    campo->UserType(texto);
+    vcl::UserKey(campo, vcl::VK_TAB);
+  };
+  auto tipo = [&](const std::string& preco, const std::string& recusa) {
+    dialogos.Modal(kDetalhe, [&](vcl::TForm& form) {
+      auto& d = dynamic_cast<TF_LiberacaoPrecoDetalhe&>(form);
+      digita(d.edtCodigoRepresentante, "200");
+      digita(d.edtCodigoCliente, "1000");
+      digita(d.edtNumeroTabela, "10");
+      digita(d.edtCodigoProduto, "1001");
+      EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("Preço Anterior")->AsFloat(), 100);
+      if (!recusa.empty()) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, recusa);
+      digita(d.edtPrecoLiberado, preco);
+      if (!recusa.empty()) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, recusa);
+      testsupport::Screenshot(d, "F_LiberacaoPrecoDetalhe_" + preco);
+      vcl::UserClick(d.B_Grava);
+      if (d.ModalResult() == vcl::mrNone) Desiste(d);
+    });
+    vcl::UserClick(l->B_Novo);
+  };
+  tipo("97", "");
+  ASSERT_EQ(Liberacoes(), 1);
+  EXPECT_DOUBLE_EQ(Numero("PRECO_LIBERADO"), 97);
+  EXPECT_DOUBLE_EQ(Numero("LIBERADO_PRECO_FORA_ALCADA"), 0);
+  EXPECT_EQ(Coluna("SEQUENCIAL_CONDICAO_PAGAMENTO"), "<null>");
+  tipo("90", "Usuário não tem permissão de liberação de preço de R$ 90,0000");
+  EXPECT_EQ(Liberacoes(), 1);
+  EXPECT_EQ(dialogos.Pending(), 0);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 // Two clerks on two connections: each new release takes its own number; a release the other
 // clerk deleted meanwhile is reported, not silently lost or written again.
 TEST_F(LiberacaoPrecoTest, DoisBalconistas) {
