@@ -28,7 +28,8 @@ TF_LiberacaoPrecoDetalhe* F_LiberacaoPrecoDetalhe = nullptr;
 
 namespace {
 
-constexpr const char* kNaoCadastrado[] = {"Representante não cadastrado!", "Cliente não cadastrado!"};
+constexpr const char* kNaoCadastrado[] = {"Representante não cadastrado!",
+                                          "Cliente não cadastrado!"};
 constexpr const char* kInativo[] = {
     "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
     "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "};
@@ -116,9 +117,8 @@ TF_LiberacaoPrecoDetalhe::TF_LiberacaoPrecoDetalhe(TComponent* AOwner,
   pnlPartes = Painel(this, pnlCorpo, "pnlPartes", 4, 4, 648, 176);
   TWinControl* p = pnlPartes;
   Rotulo(this, p, "lblRepresentante", "Representante", 8, 10, 110);
-  edtCodigoRepresentante =
-      Ligado<TDBEdit>(this, p, "edtCodigoRepresentante", ds, "CODIGO_ENTIDADE_REPRESENTANTE",
-                      120, 6, 80);
+  edtCodigoRepresentante = Ligado<TDBEdit>(this, p, "edtCodigoRepresentante", ds,
+                                           "CODIGO_ENTIDADE_REPRESENTANTE", 120, 6, 80);
   btnPesquisaRepresentante = controles::Pesquisa(this, p, "btnPesquisaRepresentante", 204, 6);
   btnPesquisaRepresentante->SetHint("Pesquisa Representantes");
   edtRepresentante = Descricao(this, p, "edtRepresentante", ds, "Representante", 232, 6, 408);
@@ -145,7 +145,8 @@ TF_LiberacaoPrecoDetalhe::TF_LiberacaoPrecoDetalhe(TComponent* AOwner,
   edtCondicao = Descricao(this, p, "edtCondicao", ds, "Condição Pagamento", 232, 90, 408);
 
   Rotulo(this, p, "lblProduto", "Produto", 8, 122, 110);
-  edtCodigoProduto = Ligado<TDBEdit>(this, p, "edtCodigoProduto", ds, "CODIGO_PRODUTO", 120, 118, 80);
+  edtCodigoProduto =
+      Ligado<TDBEdit>(this, p, "edtCodigoProduto", ds, "CODIGO_PRODUTO", 120, 118, 80);
   btnPesquisaProduto = controles::Pesquisa(this, p, "btnPesquisaProduto", 204, 118);
   btnPesquisaProduto->SetHint("Pesquisa Produtos");
   edtProduto = Descricao(this, p, "edtProduto", ds, "Produto", 232, 118, 408);
@@ -193,21 +194,21 @@ TF_LiberacaoPrecoDetalhe::TF_LiberacaoPrecoDetalhe(TComponent* AOwner,
   pnlQuantidadePrevista = Painel(this, pnlCorpo, "pnlQuantidadePrevista", 4, 238, 648, 30);
   lblQuantidadePrevista = Rotulo(this, pnlQuantidadePrevista, "lblQuantidadePrevista",
                                  "Quantidade Prevista", 8, 8, 130);
-  edtQuantidadePrevista = Ligado<TDBEdit>(this, pnlQuantidadePrevista, "edtQuantidadePrevista",
-                                          ds, "PESO_MINIMO_LIBERACAO", 140, 4, 110);
+  edtQuantidadePrevista = Ligado<TDBEdit>(this, pnlQuantidadePrevista, "edtQuantidadePrevista", ds,
+                                          "PESO_MINIMO_LIBERACAO", 140, 4, 110);
   pnlQuantidadePrevista->SetVisible(false);
 
   // ---- Prices, cost, commission
   pnlPrecos = Painel(this, pnlCorpo, "pnlPrecos", 4, 272, 648, 170);
   TWinControl* r = pnlPrecos;
   Rotulo(this, r, "lblPrecoAnterior", "Preço Anterior", 8, 10, 130);
-  txtPrecoAnterior = Ligado<TDBText>(this, r, "txtPrecoAnterior", ds, "Preço Anterior", 140, 10,
-                                     110, 16);
+  txtPrecoAnterior =
+      Ligado<TDBText>(this, r, "txtPrecoAnterior", ds, "Preço Anterior", 140, 10, 110, 16);
   lblPrecoLiberado = Rotulo(this, r, "lblPrecoLiberado", "Preço Liberado", 300, 10, 120);
   edtPrecoLiberado =
       Ligado<TDBEdit>(this, r, "edtPrecoLiberado", ds, "Preço Liberado", 424, 6, 110);
-  ckbVendaLiberada = Caixa(this, r, "ckbVendaLiberada", ds, "VENDA_LIBERADA",
-                           "Forçar Venda Liberada", 8, 36, 220);
+  ckbVendaLiberada =
+      Caixa(this, r, "ckbVendaLiberada", ds, "VENDA_LIBERADA", "Forçar Venda Liberada", 8, 36, 220);
   ckbVendaLiberada->SetHint(
       "A venda para o produto ficará liberada, independentemente de estar bloqueada na tabela "
       "de preços");
@@ -216,17 +217,17 @@ TF_LiberacaoPrecoDetalhe::TF_LiberacaoPrecoDetalhe(TComponent* AOwner,
   txtPrecoCustoAnterior = Ligado<TDBText>(this, r, "txtPrecoCustoAnterior", ds,
                                           "PRECO_CUSTO_ANTERIOR", 140, 66, 110, 16);
   Rotulo(this, r, "lblPrecoCustoLiberado", "Preço Custo Liberado", 300, 66, 120);
-  edtPrecoCustoLiberado = Ligado<TDBEdit>(this, r, "edtPrecoCustoLiberado", ds,
-                                          "PRECO_CUSTO_LIBERADO", 424, 62, 110);
+  edtPrecoCustoLiberado =
+      Ligado<TDBEdit>(this, r, "edtPrecoCustoLiberado", ds, "PRECO_CUSTO_LIBERADO", 424, 62, 110);
   ckbAlteraPrecoCusto = Caixa(this, r, "ckbAlteraPrecoCusto", ds, "ALTERA_PRECO_CUSTO",
                               "Altera Preço Custo", 300, 90, 200);
   Rotulo(this, r, "lblComissao", "Comissão", 8, 122, 130);
   edtComissao = Ligado<TDBEdit>(this, r, "edtComissao", ds, "COMISSAO", 140, 118, 80);
-  ckbAlteraComissao = Caixa(this, r, "ckbAlteraComissao", ds, "ALTERA_COMISSAO",
-                            "Altera Comissão", 230, 119, 160);
+  ckbAlteraComissao =
+      Caixa(this, r, "ckbAlteraComissao", ds, "ALTERA_COMISSAO", "Altera Comissão", 230, 119, 160);
   Rotulo(this, r, "lblUsuarioLiberacao", "Usuário Liberação", 8, 148, 130);
-  txtUsuarioLiberacao = Ligado<TDBText>(this, r, "txtUsuarioLiberacao", ds, "Usuário Liberação",
-                                        140, 148, 200, 16);
+  txtUsuarioLiberacao =
+      Ligado<TDBText>(this, r, "txtUsuarioLiberacao", ds, "Usuário Liberação", 140, 148, 200, 16);
 
   // ---- Handlers
   edtCodigoRepresentante->OnExit = [this](TObject* s) { edtCodigoRepresentanteExit(s); };
@@ -283,8 +284,8 @@ void TF_LiberacaoPrecoDetalhe::TravaPartes(bool trava) {
                      edtQuantidadePrevista})
     e->SetReadOnly(trava);
   edtData->SetReadOnly(trava);
-  for (TSpeedButton* b : {btnPesquisaRepresentante, btnPesquisaCliente, btnPesquisaTabela,
-                          btnPesquisaProduto})
+  for (TSpeedButton* b :
+       {btnPesquisaRepresentante, btnPesquisaCliente, btnPesquisaTabela, btnPesquisaProduto})
     b->SetEnabled(!trava);
   // A table of one price for every condition keeps the condition locked.
   edtCodigoCondicao->SetReadOnly(trava || !CondicaoAtiva);
@@ -613,8 +614,8 @@ void TF_LiberacaoPrecoDetalhe::edtCodigoCondicaoExit(TObject*) {
                 BuscaValor("ZELTA_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
                            "CODIGO_CONDICAO_PAGAMENTO", codigoValor));
         Escreve(q, "Condição Pagamento",
-                BuscaValor("ZELTA_VEN.CONDICAO_PAGAMENTO", "DESCRICAO",
-                           "CODIGO_CONDICAO_PAGAMENTO", codigoValor));
+                BuscaValor("ZELTA_VEN.CONDICAO_PAGAMENTO", "DESCRICAO", "CODIGO_CONDICAO_PAGAMENTO",
+                           codigoValor));
       }
       if (!liberacao::CondicaoValida(Database1(), Valor(q, "CODIGO_CLIENTE"),
                                      Valor(q, "SEQUENCIAL_TABELA_PRECO"),
@@ -682,8 +683,8 @@ void TF_LiberacaoPrecoDetalhe::CarregaAcordoComercial() {
   data::TQuery* q = Linha();
   if (!q || !q->Active()) return;
   Q_AcordoComercial->Close();
-  Q_AcordoComercial->ParamByName("p_codigo_cliente")->SetAsFloat(
-      static_cast<double>(Inteiro(q, "CODIGO_CLIENTE")));
+  Q_AcordoComercial->ParamByName("p_codigo_cliente")
+      ->SetAsFloat(static_cast<double>(Inteiro(q, "CODIGO_CLIENTE")));
   Q_AcordoComercial->ParamByName("p_codigo_representante")
       ->SetAsFloat(static_cast<double>(Inteiro(q, "CODIGO_REPRESENTANTE")));
   Q_AcordoComercial->ParamByName("p_condicao_pagamento")
@@ -751,11 +752,16 @@ void TF_LiberacaoPrecoDetalhe::ckbAlteraPrecoCustoClick(TObject*) {
 void TF_LiberacaoPrecoDetalhe::CodigoKeyDown(TObject* Sender, std::uint16_t& Key) {
   if (Key != VK_F3) return;
   TSpeedButton* botao = nullptr;
-  if (Sender == edtCodigoRepresentante) botao = btnPesquisaRepresentante;
-  else if (Sender == edtCodigoCliente) botao = btnPesquisaCliente;
-  else if (Sender == edtNumeroTabela) botao = btnPesquisaTabela;
-  else if (Sender == edtCodigoCondicao) botao = btnPesquisaCondicao;
-  else if (Sender == edtCodigoProduto) botao = btnPesquisaProduto;
+  if (Sender == edtCodigoRepresentante)
+    botao = btnPesquisaRepresentante;
+  else if (Sender == edtCodigoCliente)
+    botao = btnPesquisaCliente;
+  else if (Sender == edtNumeroTabela)
+    botao = btnPesquisaTabela;
+  else if (Sender == edtCodigoCondicao)
+    botao = btnPesquisaCondicao;
+  else if (Sender == edtCodigoProduto)
+    botao = btnPesquisaProduto;
   if (!botao || !botao->Enabled()) return;
   Key = 0;
   botao->Click();

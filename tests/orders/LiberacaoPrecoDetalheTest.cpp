@@ -25,52 +25,65 @@ class LiberacaoDetalheTest : public PedidosTest {
     Exec("UPDATE ZELTA_VEN.ENTIDADE SET FANTASIA = 'JOÃO' WHERE ID_ENTIDADE = 20");
     Exec("UPDATE ZELTA_VEN.ENTIDADE SET FANTASIA = 'BOA VISTA' WHERE ID_ENTIDADE = 10");
     // A second representative and client, both with inactive entities.
-    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA)"
-         " VALUES (21, 210, 'PEDRO VENDAS', 'PEDRO', 0)");
-    Exec("INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, NOME_FANTASIA,"
-         " ID_ENTIDADE) VALUES (2, 'PEDRO VENDAS', 'PEDRO', 21)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA)"
+        " VALUES (21, 210, 'PEDRO VENDAS', 'PEDRO', 0)");
+    Exec(
+        "INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, NOME_FANTASIA,"
+        " ID_ENTIDADE) VALUES (2, 'PEDRO VENDAS', 'PEDRO', 21)");
     Cliente(110, 11, "ARMAZÉM FECHADO");
     Exec("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 11");
     // Table 20 lists its conditions, table 30 prices by quantity band; the client's default
     // table is 20.
-    Exec("INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, CODIGO_INDICE,"
-         " NUMERO_TABELA, TIPO_PRECO) VALUES (2, 'TABELA ATACADO', 1, 20, 'CA')");
-    Exec("INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, CODIGO_INDICE,"
-         " NUMERO_TABELA, TIPO_PRECO, VARIACAO_UNIDADE_VENDIDA) VALUES (3, 'TABELA VOLUME', 1,"
-         " 30, 'UN', 1)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, CODIGO_INDICE,"
+        " NUMERO_TABELA, TIPO_PRECO) VALUES (2, 'TABELA ATACADO', 1, 20, 'CA')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, CODIGO_INDICE,"
+        " NUMERO_TABELA, TIPO_PRECO, VARIACAO_UNIDADE_VENDIDA) VALUES (3, 'TABELA VOLUME', 1,"
+        " 30, 'UN', 1)");
     for (int tabela : {2, 3})
-      Exec("INSERT INTO ZELTA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO,"
-           " CODIGO_REPRESENTANTE) VALUES (:T, 1)",
-           {{"T", tabela}});
-    Exec("INSERT INTO ZELTA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO,"
-         " PADRAO) VALUES (100, 2, 1)");
-    Exec("INSERT INTO ZELTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO,"
-         " SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (2, 1)");
-    Exec("INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,"
-         " CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (2, 35, '35 DIAS')");
-    Exec("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
-         " PESO_LIQUIDO) VALUES (2, '1002', 'ALCATRA RESFRIADA', 1)");
+      Exec(
+          "INSERT INTO ZELTA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO,"
+          " CODIGO_REPRESENTANTE) VALUES (:T, 1)",
+          {{"T", tabela}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO,"
+        " PADRAO) VALUES (100, 2, 1)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO,"
+        " SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (2, 1)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,"
+        " CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (2, 35, '35 DIAS')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
+        " PESO_LIQUIDO) VALUES (2, '1002', 'ALCATRA RESFRIADA', 1)");
     // Picanha: 100 in table 10, 110 in table 20; in table 30 by band: up to 50 kg at 120,
     // beyond at 115. Alcatra only in table 10.
     Preco(1, 1, 1, 100);
     Preco(2, 2, 1, 110);
     Preco(3, 1, 2, 80);
-    Exec("INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
-         " SEQUENCIAL_PRODUTO, PRECO, PRECO_CUSTO, FAIXA1, FAIXA2, VLR_DESCONTO_FAIXA,"
-         " VLR_DESCONTO_FAIXA2) VALUES (4, 3, 1, 120, 60, 50, 999, 0, -5)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
+        " SEQUENCIAL_PRODUTO, PRECO, PRECO_CUSTO, FAIXA1, FAIXA2, VLR_DESCONTO_FAIXA,"
+        " VLR_DESCONTO_FAIXA2) VALUES (4, 3, 1, 120, 60, 50, 999, 0, -5)");
     // The session user releases up to 2 % and may not go beyond.
-    Exec("INSERT INTO ZELTA_VEN.FAIXA_LIBERACAO_PRECO (ID_FAIXA_LIBERACAO_PRECO,"
-         " PERCENTUAL_MINIMO, PERCENTUAL_MAXIMO, TIPO_FAIXA) VALUES (1, 0, 2, 'P')");
-    Exec("INSERT INTO ZELTA_VEN.FAIXA_LIBERACAO_PRECO_USER (ID_FAIXA_LIBERACAO_PRECO, USUARIO)"
-         " VALUES (1, :U)",
-         {{"U", UsuarioAtual()}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.FAIXA_LIBERACAO_PRECO (ID_FAIXA_LIBERACAO_PRECO,"
+        " PERCENTUAL_MINIMO, PERCENTUAL_MAXIMO, TIPO_FAIXA) VALUES (1, 0, 2, 'P')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.FAIXA_LIBERACAO_PRECO_USER (ID_FAIXA_LIBERACAO_PRECO, USUARIO)"
+        " VALUES (1, :U)",
+        {{"U", UsuarioAtual()}});
   }
   ~LiberacaoDetalheTest() override { delete lista_; }
 
   void Preco(int id, int tabela, int produto, double preco) {
-    Exec("INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
-         " SEQUENCIAL_PRODUTO, PRECO, PRECO_CUSTO) VALUES (:I, :T, :P, :V, :C)",
-         {{"I", id}, {"T", tabela}, {"P", produto}, {"V", preco}, {"C", preco / 2}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
+        " SEQUENCIAL_PRODUTO, PRECO, PRECO_CUSTO) VALUES (:I, :T, :P, :V, :C)",
+        {{"I", id}, {"T", tabela}, {"P", produto}, {"V", preco}, {"C", preco / 2}});
   }
 
   // The register's list of company 1, hidden, as the order window keeps it.
@@ -122,13 +135,14 @@ class LiberacaoDetalheTest : public PedidosTest {
   }
   // A release the register already holds: 100 released at 99 for the item 77.
   void LiberacaoExistente() {
-    Exec("INSERT INTO ZELTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA,"
-         " CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO,"
-         " DATA_VENCIMENTO, PRECO_ANTERIOR, PRECO_LIBERADO, COMISSAO, ALTERA_COMISSAO,"
-         " PRECO_CUSTO_ANTERIOR, PRECO_CUSTO_LIBERADO, ALTERA_PRECO_CUSTO, VENDA_LIBERADA,"
-         " LIBERADO_PRECO_FORA_ALCADA, REDE, SEQUENCIAL_ITEM_PEDIDO) VALUES (500, 1, 100, 1, 1, 1,"
-         " :D, 100, 99, 2, 1, 50, 50, 0, 0, 0, 0, 77)",
-         {{"D", pedidoteste::kHoje}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA,"
+        " CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO,"
+        " DATA_VENCIMENTO, PRECO_ANTERIOR, PRECO_LIBERADO, COMISSAO, ALTERA_COMISSAO,"
+        " PRECO_CUSTO_ANTERIOR, PRECO_CUSTO_LIBERADO, ALTERA_PRECO_CUSTO, VENDA_LIBERADA,"
+        " LIBERADO_PRECO_FORA_ALCADA, REDE, SEQUENCIAL_ITEM_PEDIDO) VALUES (500, 1, 100, 1, 1, 1,"
+        " :D, 100, 99, 2, 1, 50, 50, 0, 0, 0, 0, 77)",
+        {{"D", pedidoteste::kHoje}});
   }
   // What the order window hands over for an item of order 9 at `preco`.
   static TLiberacaoTelaPedido ItemDoPedido(double preco) {
@@ -243,8 +257,7 @@ TEST_F(LiberacaoDetalheTest, UnknownAndInactiveEntriesAreRefusedAtTheirExit) {
        "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de "
        "Entidades! ",
        nullptr},
-      {"cliente inativo", [](auto& d) { return d.edtCodigoCliente; }, "110",
-       DialogKind::MessageDlg,
+      {"cliente inativo", [](auto& d) { return d.edtCodigoCliente; }, "110", DialogKind::MessageDlg,
        "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de "
        "Entidades! ",
        nullptr},
@@ -317,15 +330,35 @@ TEST_F(LiberacaoDetalheTest, SearchesOfferTheirRowsAndAPickRunsTheExit) {
     const char* esperado;
   };
   const std::vector<Caso> casos = {
-      {"representantes", [](auto& d) { return d.edtCodigoRepresentante; }, "Código",
-       {"200", "210"}, "Representante", "JOÃO"},
-      {"clientes", [](auto& d) { return d.edtCodigoCliente; }, "Código", {"100"}, "Cliente",
+      {"representantes",
+       [](auto& d) { return d.edtCodigoRepresentante; },
+       "Código",
+       {"200", "210"},
+       "Representante",
+       "JOÃO"},
+      {"clientes",
+       [](auto& d) { return d.edtCodigoCliente; },
+       "Código",
+       {"100"},
+       "Cliente",
        "BOA VISTA"},
-      {"tabelas", [](auto& d) { return d.edtNumeroTabela; }, "Número Tabela", {"10", "20", "30"},
-       "Tabela Preço", "TABELA SUL"},
-      {"condições", [](auto& d) { return d.edtCodigoCondicao; }, "Código", {"28"},
-       "Condição Pagamento", "28 DIAS"},
-      {"produtos", [](auto& d) { return d.edtCodigoProduto; }, "Código", {"1001"}, "Produto",
+      {"tabelas",
+       [](auto& d) { return d.edtNumeroTabela; },
+       "Número Tabela",
+       {"10", "20", "30"},
+       "Tabela Preço",
+       "TABELA SUL"},
+      {"condições",
+       [](auto& d) { return d.edtCodigoCondicao; },
+       "Código",
+       {"28"},
+       "Condição Pagamento",
+       "28 DIAS"},
+      {"produtos",
+       [](auto& d) { return d.edtCodigoProduto; },
+       "Código",
+       {"1001"},
+       "Produto",
        "PICANHA RESFRIADA"},
   };
   for (const Caso& c : casos) {
@@ -355,16 +388,19 @@ TEST_F(LiberacaoDetalheTest, SearchesOfferTheirRowsAndAPickRunsTheExit) {
 }
 
 TEST_F(LiberacaoDetalheTest, TheAgreementGroupShowsTheFixedDiscountAndTheTableValue) {
-  Exec("INSERT INTO ZELTA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA,"
-       " CODIGO_CLIENTE, DESCONTO_INSTRUCAO, DESCONTO_INSTRUCAO_ACRESCIDO) VALUES (1, NULL, 100,"
-       " 3, 0)");
-  Exec("INSERT INTO ZELTA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA,"
-       " CODIGO_CLIENTE, DESCONTO_INSTRUCAO, DESCONTO_INSTRUCAO_ACRESCIDO) VALUES (2, 1, 100,"
-       " 4.5, 1)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA,"
+      " CODIGO_CLIENTE, DESCONTO_INSTRUCAO, DESCONTO_INSTRUCAO_ACRESCIDO) VALUES (1, NULL, 100,"
+      " 3, 0)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA,"
+      " CODIGO_CLIENTE, DESCONTO_INSTRUCAO, DESCONTO_INSTRUCAO_ACRESCIDO) VALUES (2, 1, 100,"
+      " 4.5, 1)");
   // Another client's agreement never applies.
-  Exec("INSERT INTO ZELTA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA,"
-       " CODIGO_CLIENTE, DESCONTO_INSTRUCAO, DESCONTO_INSTRUCAO_ACRESCIDO) VALUES (3, 1, 110,"
-       " 9, 1)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA,"
+      " CODIGO_CLIENTE, DESCONTO_INSTRUCAO, DESCONTO_INSTRUCAO_ACRESCIDO) VALUES (3, 1, 110,"
+      " 9, 1)");
   NaJanela(true, [&](TF_LiberacaoPrecoDetalhe& d) {
     EXPECT_FALSE(d.gbAcordoComercial->Visible());
     Digita(d.edtCodigoRepresentante, "200");
@@ -407,7 +443,8 @@ TEST_F(LiberacaoDetalheTest, CommissionAndCostEditsFollowTheirCheckBoxes) {
 TEST_F(LiberacaoDetalheTest, FromTheOrderAnExistingReleaseOnlyTakesTheItemsPrice) {
   LiberacaoExistente();
   TF_LiberacaoPreco& l = Lista();
-  ASSERT_TRUE(l.MainTable->Locate("ID_LIBERACAO_PRECO", {rtl::Variant(static_cast<std::int64_t>(500))}, 0));
+  ASSERT_TRUE(
+      l.MainTable->Locate("ID_LIBERACAO_PRECO", {rtl::Variant(static_cast<std::int64_t>(500))}, 0));
   TF_LiberacaoPrecoDetalhe& det = *F_LiberacaoPrecoDetalhe;
   TLiberacaoTelaPedido r = ItemDoPedido(98.5);
   r.COMISSAO = 9;
@@ -420,8 +457,8 @@ TEST_F(LiberacaoDetalheTest, FromTheOrderAnExistingReleaseOnlyTakesTheItemsPrice
     EXPECT_EQ(Campo(d, "COMISSAO"), "2");
     EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("Preço Anterior")->AsFloat(), 100);
     for (TWinControl* c : std::initializer_list<TWinControl*>{
-             d.edtCodigoRepresentante, d.edtCodigoCliente, d.edtNumeroTabela,
-             d.edtCodigoCondicao, d.edtCodigoProduto, d.edtData})
+             d.edtCodigoRepresentante, d.edtCodigoCliente, d.edtNumeroTabela, d.edtCodigoCondicao,
+             d.edtCodigoProduto, d.edtData})
       EXPECT_FALSE(c->Enabled()) << c->Name();
     EXPECT_FALSE(d.btnPesquisaProduto->Enabled());
     EXPECT_TRUE(d.edtPrecoLiberado->Enabled());
@@ -455,8 +492,8 @@ TEST_F(LiberacaoDetalheTest, FromTheOrderANewReleaseIsFilledFromTheItemAndLocked
     EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("Preço Liberado")->AsFloat(), 108.5);
     EXPECT_FALSE(d.B_Novo->Enabled());
     EXPECT_FALSE(d.edtCodigoRepresentante->Enabled());
-    for (TSpeedButton* b : {d.btnPesquisaRepresentante, d.btnPesquisaCliente,
-                            d.btnPesquisaTabela, d.btnPesquisaCondicao, d.btnPesquisaProduto})
+    for (TSpeedButton* b : {d.btnPesquisaRepresentante, d.btnPesquisaCliente, d.btnPesquisaTabela,
+                            d.btnPesquisaCondicao, d.btnPesquisaProduto})
       EXPECT_FALSE(b->Enabled()) << b->Name();
     EXPECT_TRUE(d.edtPrecoLiberado->Enabled());
     testsupport::Screenshot(d, "F_LiberacaoPrecoDetalhe_Pedido");
@@ -493,6 +530,39 @@ TEST_F(LiberacaoDetalheTest, FromTheOrderAnInactiveClientStopsBeforeTheWindowOpe
   EXPECT_FALSE(F_LiberacaoPrecoDetalhe->Visible());
   EXPECT_EQ(l.MainTable->State(), data::dsBrowse);
   EXPECT_EQ(Liberacoes(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LiberacaoDetalheTest, TheShownRegisterLeavesAReleaseOfAnOrderAlone) {
+  LiberacaoExistente();
+  Exec(
+      "INSERT INTO ZELTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA,"
+      " CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO,"
+      " DATA_VENCIMENTO, PRECO_ANTERIOR, PRECO_LIBERADO) VALUES (501, 1, 100, 1, 1, 2, :D, 80,"
+      " 80)",
+      {{"D", pedidoteste::kHoje}});
+  TF_LiberacaoPreco& l = Lista();
+  l.Show();
+  l.DBLookupComboBox1->SetKeyValue(1);
+  l.B_LocalizaClick(l.B_Localiza);
+  for (int id : {500, 501}) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(l.MainTable->Locate("ID_LIBERACAO_PRECO",
+                                    {rtl::Variant(static_cast<std::int64_t>(id))}, 0));
+    NaJanela(false, [&](TF_LiberacaoPrecoDetalhe& d) {
+      const bool doPedido = id == 500;
+      for (TPanel* p : {d.pnlPartes, d.pnlQuantidadePrevista, d.pnlPrecos})
+        EXPECT_EQ(p->Enabled(), !doPedido) << p->Name();
+      // An alteration keeps the parties: read-only, without their searches.
+      EXPECT_TRUE(d.edtCodigoCliente->ReadOnly());
+      EXPECT_TRUE(d.edtData->ReadOnly());
+      EXPECT_FALSE(d.btnPesquisaCliente->Enabled());
+    });
+  }
+  l.Hide();
 }
 
 }  // namespace
