@@ -148,5 +148,7 @@ std::span<const SchemaObject> SchemaItemReserva();
 std::span<const SchemaObject> SchemaItemPedidoLista();
 // The checks before an order item is written (Schema_GravacaoItem.cpp).
 std::span<const SchemaObject> SchemaGravacaoItem();
+// The 50 store slots of a chain order's split (Schema_DistribuicaoRede.cpp), after the table.
+std::span<const SchemaObject> SchemaDistribuicaoRede();
 
 }  // namespace hostdb
