@@ -404,3 +404,47 @@ TEST_F(DistribuicaoRede, ACopiedOrderKnowsItsOriginsDistribution) {
        " SEQUENCIAL_NOTA) VALUES (1, 'A', 1, 900)");
   confere({2, false, true, false});
 }
+
+namespace {
+
+// The demo's supermarket chain: four stores, the last one blocked, and the branch's open
+// distribution order over three of them.
+class DemoDistribuicaoRede : public testsupport::DemoDatabaseTest {
+ protected:
+  DemoDistribuicaoRede() {
+    IniciaModulo();
+    SincronizaModulo(db().Handle());
+  }
+  ~DemoDistribuicaoRede() override { FinalizaModulo(); }
+};
+
+TEST_F(DemoDistribuicaoRede, TheBranchsOrderIsSplitOverThreeOfTheChainsFourStores) {
+  const rtl::Variant pedido = hostdb::Scalar(
+      db(), "SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE DISTRIBUICAO_REDE = 1"
+            " AND CODIGO_CLIENTE = 9610021");
+  ASSERT_FALSE(pedido.IsNull());
+  Lojas l(nullptr);
+  l.SequencialPedido = pedido;
+  l.FormShow(&l);
+  EXPECT_EQ(l.Q_RedesLojas->RecordCount(), 4);
+  EXPECT_EQ(l.qtdeAdicionada, 3);
+  std::vector<std::string> lista;
+  for (data::TQuery* q = l.Q_RedesLojas; !q->Eof(); q->Next())
+    lista.push_back(q->FieldByName("CODIGO_CLIENTE")->AsString() + ":" +
+                    q->FieldByName("SELECIONADO")->AsString() + ":" +
+                    q->FieldByName("SITUACAO_CLIENTE")->AsString());
+  EXPECT_EQ(lista, (std::vector<std::string>{"9610020:1:D", "9610021:1:D", "9670001:1:D",
+                                             "9670002:0:B"}));
+  // Every item's row stays within its quantity.
+  EXPECT_EQ(hostdb::Scalar(db(),
+                           "SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO IT"
+                           " JOIN ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE D"
+                           " ON D.SEQUENCIAL_ITEM_PEDIDO = IT.SEQUENCIAL_ITEM_PEDIDO"
+                           " WHERE IT.SEQUENCIAL_PEDIDO = :P AND NVL(D.QUANTIDADE_1, 0) +"
+                           " NVL(D.QUANTIDADE_2, 0) + NVL(D.QUANTIDADE_3, 0) <= IT.QUANTIDADE",
+                           {{"P", pedido}})
+                .AsInteger(),
+            2);
+}
+
+}  // namespace
