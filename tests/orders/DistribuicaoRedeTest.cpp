@@ -154,6 +154,18 @@ TEST_F(DistribuicaoRede, AQuantityIsRefusedOnceTheRowWouldPassTheItemsQuantity) 
   EXPECT_EQ(Celula(11, "QUANTIDADE_1"), "<null>");
 }
 
+TEST_F(DistribuicaoRede, AClosedOrdersSplitIsOnlyShown) {
+  Linha(11, {301}, {4});
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET FECHADO = 1 WHERE SEQUENCIAL_PEDIDO = 1");
+  NoDetalhe(1, [&](Janela& d) {
+    AbreAba(d);
+    vcl::TcxGridDBBandedTableView* v = d.cxGridDistribuicaoRedeDBBTV;
+    EXPECT_FALSE(v->UserEditCell(0, Visivel(v, "QUANTIDADE_1"), "2"));
+    EXPECT_FALSE(d.btnDestinos->Enabled());
+  });
+  EXPECT_EQ(Celula(11, "QUANTIDADE_1"), "4");
+}
+
 TEST_F(DistribuicaoRede, TheGridShowsOneColumnPerStoreCaptionedByCodeAndTradeName) {
   Item(12, 1, 8, 20);
   NoDetalhe(1, [&](Janela& d) {
