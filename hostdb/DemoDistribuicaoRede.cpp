@@ -23,9 +23,8 @@ constexpr int kFilial = kPedidos + 21;
 
 void CriaDistribuicaoRedeDemo(data::TDatabase& db) {
   const rtl::TDateTime hoje = rtl::DateOf(db.Now());
-  const rtl::Variant matriz =
-      Scalar(db, "SELECT CGC_MATRIZ FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
-             {{"C", kFilial}});
+  const rtl::Variant matriz = Scalar(
+      db, "SELECT CGC_MATRIZ FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C", {{"C", kFilial}});
   struct TLoja {
     int chave;
     const char* nome;

@@ -39,10 +39,6 @@ void ConfereColuna(int n) {
     throw rtl::Exception("Coluna de distribuição inválida: " + std::to_string(n));
 }
 
-void Executa(data::TQuery& q) {
-  q.ExecSQL();
-}
-
 }  // namespace
 
 const std::string& ColunaCliente(int n) {
@@ -92,7 +88,7 @@ bool CriaLinhaItem(const rtl::Variant& pedido, const rtl::Variant& item) {
   for (int n = 1; n <= kLojas; ++n)
     insere.ParamByName("C" + std::to_string(n))
         ->SetValue(lojas.IsEmpty() ? rtl::Variant() : lojas.FieldByName(ColunaCliente(n))->Value());
-  Executa(insere);
+  insere.ExecSQL();
   return insere.RowsAffected() > 0;
 }
 
@@ -105,7 +101,7 @@ std::int64_t CriaLinhasFaltantes(const rtl::Variant& pedido) {
                " AND NOT EXISTS (SELECT 1 FROM " +
                kTabela + " D WHERE D.SEQUENCIAL_ITEM_PEDIDO = IT.SEQUENCIAL_ITEM_PEDIDO)");
   q.ParamByName("SEQUENCIAL_PEDIDO")->SetValue(pedido);
-  Executa(q);
+  q.ExecSQL();
   return q.RowsAffected();
 }
 
@@ -114,10 +110,11 @@ std::string SqlLocalizaColuna() {
   for (int n = 1; n <= kLojas; ++n) {
     const std::string& c = ColunaCliente(n);
     if (n > 1) sql += " UNION ALL ";
-    sql += "SELECT D." + c + " CODIGO_CLIENTE, " + std::to_string(n) + " COLUNA FROM " + kTabela +
-           " D JOIN ZELTA_VEN.ITEM_PEDIDO IT ON IT.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO"
-           " WHERE IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND D." +
-           c + " IS NOT NULL GROUP BY D." + c;
+    sql +=
+        "SELECT D." + c + " CODIGO_CLIENTE, " + std::to_string(n) + " COLUNA FROM " + kTabela +
+        " D JOIN ZELTA_VEN.ITEM_PEDIDO IT ON IT.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO"
+        " WHERE IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND D." +
+        c + " IS NOT NULL GROUP BY D." + c;
   }
   return sql + ") X";
 }
@@ -142,7 +139,7 @@ void GravaColuna(const rtl::Variant& pedido, int coluna, const rtl::Variant& cli
                " = :CODIGO_CLIENTE" + kLinhasPedido);
   q.ParamByName("CODIGO_CLIENTE")->SetValue(cliente);
   q.ParamByName("SEQUENCIAL_PEDIDO")->SetValue(pedido);
-  Executa(q);
+  q.ExecSQL();
 }
 
 int AdicionaLoja(const rtl::Variant& pedido, const rtl::Variant& cliente) {
@@ -155,7 +152,7 @@ int AdicionaLoja(const rtl::Variant& pedido, const rtl::Variant& cliente) {
         "UPDATE ZELTA_VEN.PEDIDO SET DISTRIBUICAO_REDE = DISTRIBUICAO_REDE"
         " WHERE SEQUENCIAL_PEDIDO = :P");
     trava.ParamByName("P")->SetValue(pedido);
-    Executa(trava);
+    trava.ExecSQL();
   }
   if (std::vector<TLojaColuna> ja = LocalizaColunas(pedido, cliente); !ja.empty())
     return ja.front().coluna;
@@ -170,7 +167,7 @@ int AdicionaLoja(const rtl::Variant& pedido, const rtl::Variant& cliente) {
                  " = :CODIGO_CLIENTE, " + ColunaQuantidade(n) + " = NULL" + kLinhasPedido);
     q.ParamByName("CODIGO_CLIENTE")->SetValue(cliente);
     q.ParamByName("SEQUENCIAL_PEDIDO")->SetValue(pedido);
-    Executa(q);
+    q.ExecSQL();
     return n;
   }
   return 0;
@@ -183,7 +180,7 @@ bool RemoveLoja(const rtl::Variant& pedido, const rtl::Variant& cliente) {
     q.SetSQLText(std::string("UPDATE ") + kTabela + " SET " + ColunaCliente(l.coluna) + " = NULL" +
                  kLinhasPedido);
     q.ParamByName("SEQUENCIAL_PEDIDO")->SetValue(pedido);
-    Executa(q);
+    q.ExecSQL();
   }
   return !colunas.empty();
 }
@@ -192,7 +189,7 @@ void ExcluiLinhas(const rtl::Variant& pedido) {
   data::TQuery q(&Database1());
   q.SetSQLText(std::string("DELETE FROM ") + kTabela + kLinhasPedido);
   q.ParamByName("SEQUENCIAL_PEDIDO")->SetValue(pedido);
-  Executa(q);
+  q.ExecSQL();
 }
 
 double SomaQuantidades(const std::vector<rtl::Variant>& quantidades, const rtl::Variant& novoValor,

@@ -8,7 +8,6 @@
 #include "frame/DataModuleLibrary.h"
 #include "orders/CabecalhoPedido.h"
 #include "orders/DistribuicaoRede.h"
-#include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "platform/data/DBTables.h"
@@ -37,8 +36,9 @@ std::string SqlItemDistribuicaoRede() {
   for (int n = 1; n <= kLojas; ++n) {
     const std::string s = std::to_string(n);
     const std::string& c = ColunaCliente(n);
-    lojas += ",\n D." + c + ", (SELECT C.NOME_FANTAZIA FROM ZELTA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = D." +
-             c + ") NOME_FANTASIA_" + s;
+    lojas += ",\n D." + c +
+             ", (SELECT C.NOME_FANTAZIA FROM ZELTA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = D." + c +
+             ") NOME_FANTASIA_" + s;
     if (n <= 15)
       lojas += ", (SELECT C.RAZAO_SOCIAL FROM ZELTA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = D." + c +
                ") RAZAO_SOCIAL_" + s;
@@ -49,15 +49,23 @@ std::string SqlItemDistribuicaoRede() {
   const std::string medio = "NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO)";
   return "SELECT D.ID_PEDIDO_DISTRIBUICAO_REDE, IT.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO,"
          " PR.DESCRICAO,\n"
-         " CASE WHEN NVL(IT.EXPEDIDO, 0) = 1 THEN NVL(NULLIF(IT.QUANTIDADE_EXPEDIDO, 0), IT.QUANTIDADE)\n"
+         " CASE WHEN NVL(IT.EXPEDIDO, 0) = 1 THEN NVL(NULLIF(IT.QUANTIDADE_EXPEDIDO, 0), "
+         "IT.QUANTIDADE)\n"
          "  WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(IT.QUANTIDADE, 1)\n"
-         "  WHEN IT.QUANTIDADE / NULLIF(" + medio + ", 0) >= 1 THEN IT.QUANTIDADE / " + medio + "\n"
+         "  WHEN IT.QUANTIDADE / NULLIF(" +
+         medio + ", 0) >= 1 THEN IT.QUANTIDADE / " + medio +
+         "\n"
          "  ELSE 1 END QUANTIDADE_ITEM,\n"
-         " CASE WHEN NVL(IT.EXPEDIDO, 0) = 1 THEN NVL(NULLIF(IT.QUANTIDADE_PESO, 0), IT.QUANTIDADE)\n"
-         "  WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE * NVL(" + medio + ", 0)\n"
+         " CASE WHEN NVL(IT.EXPEDIDO, 0) = 1 THEN NVL(NULLIF(IT.QUANTIDADE_PESO, 0), "
+         "IT.QUANTIDADE)\n"
+         "  WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE * NVL(" +
+         medio +
+         ", 0)\n"
          "  ELSE IT.QUANTIDADE END PESO_ITEM,\n"
          " IT.QUANTIDADE, CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN 'UN' ELSE 'KG' END"
-         " TIPO_UNIDADE_MEDIDA" + lojas + ",\n " + total + " TOTAL_DISTRIBUIDO\n"
+         " TIPO_UNIDADE_MEDIDA" +
+         lojas + ",\n " + total +
+         " TOTAL_DISTRIBUIDO\n"
          " FROM ZELTA_VEN.ITEM_PEDIDO IT\n"
          " JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
          " LEFT JOIN ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE D"
@@ -107,11 +115,15 @@ void TF_DigitacaoPedidoDetalhe::CriaDistribuicaoRede() {
     UPD_ItemDistribuicaoRede->DeleteSQL().SetText("-- the rows follow the items");
   }
   Q_ItemDistribuicaoRede->SetUpdateObject(UPD_ItemDistribuicaoRede.get());
-  Q_ItemDistribuicaoRede->AfterOpen = [this](data::TDataSet& d) { Q_ItemDistribuicaoRedeAfterOpen(d); };
+  Q_ItemDistribuicaoRede->AfterOpen = [this](data::TDataSet& d) {
+    Q_ItemDistribuicaoRedeAfterOpen(d);
+  };
   Q_ItemDistribuicaoRede->BeforePost = [this](data::TDataSet& d) {
     Q_ItemDistribuicaoRedeBeforePost(d);
   };
-  Q_ItemDistribuicaoRede->AfterPost = [this](data::TDataSet& d) { Q_ItemDistribuicaoRedeAfterPost(d); };
+  Q_ItemDistribuicaoRede->AfterPost = [this](data::TDataSet& d) {
+    Q_ItemDistribuicaoRedeAfterPost(d);
+  };
   // Neither inserted nor deleted from the grid: the rows follow the items.
   Q_ItemDistribuicaoRede->BeforeInsert = [](data::TDataSet&) { rtl::Abort(); };
   Q_ItemDistribuicaoRede->BeforeDelete = [](data::TDataSet&) { rtl::Abort(); };
@@ -135,9 +147,10 @@ void TF_DigitacaoPedidoDetalhe::CriaDistribuicaoRede() {
     const char* campo;
     const char* titulo;
     int largura;
-  } fixas[] = {{"CODIGO_PRODUTO", "Produto", 70},      {"DESCRICAO", "Descrição", 200},
-               {"QUANTIDADE_ITEM", "Qtde", 60},        {"PESO_ITEM", "Peso", 70},
-               {"TIPO_UNIDADE_MEDIDA", "Und.", 40},    {"TOTAL_DISTRIBUIDO", "Total   Distribuido", 91}};
+  } fixas[] = {
+      {"CODIGO_PRODUTO", "Produto", 70},   {"DESCRICAO", "Descrição", 200},
+      {"QUANTIDADE_ITEM", "Qtde", 60},     {"PESO_ITEM", "Peso", 70},
+      {"TIPO_UNIDADE_MEDIDA", "Und.", 40}, {"TOTAL_DISTRIBUIDO", "Total   Distribuido", 91}};
   for (const TFixa& f : fixas) {
     TcxGridDBColumn* c = controles::Coluna(v, f.campo, f.titulo, f.largura);
     c->SetBandIndex(fixa);
@@ -151,7 +164,8 @@ void TF_DigitacaoPedidoDetalhe::CriaDistribuicaoRede() {
     c->Alignment = taCenter;
     c->SetBandIndex(lojas);
     c->SetVisible(false);
-    c->OnValidate = [this, n](TcxGridDBColumn*, rtl::Variant& valor, std::string& texto, bool& erro) {
+    c->OnValidate = [this, n](TcxGridDBColumn*, rtl::Variant& valor, std::string& texto,
+                              bool& erro) {
       cxGridDistribuicaoRedeDBBTVQUANTIDADEPropertiesValidate(n, valor, texto, erro);
     };
   }
@@ -267,7 +281,7 @@ void TF_DigitacaoPedidoDetalhe::Q_ItemDistribuicaoRedeAfterOpen(data::TDataSet& 
 }
 
 double TF_DigitacaoPedidoDetalhe::calculaTotalDistribuido(const rtl::Variant& novoValor,
-                                                           int coluna) {
+                                                          int coluna) {
   data::TDataSet* q = Q_ItemDistribuicaoRede;
   if (!q->Active() || q->IsEmpty()) return 0;
   return distribuicao::SomaQuantidades(QuantidadesLinha(q), novoValor, coluna);
@@ -277,7 +291,8 @@ void TF_DigitacaoPedidoDetalhe::cxGridDistribuicaoRedeDBBTVQUANTIDADEPropertiesV
     int n, rtl::Variant& DisplayValue, std::string& ErrorText, bool& Error) {
   const double total = calculaTotalDistribuido(DisplayValue, n);
   // Thousandths are what the quantities hold: a sum's binary remainder decides nothing.
-  if (rtl::RoundDecimal(total, 3) > rtl::RoundDecimal(Num(Q_ItemDistribuicaoRede, "QUANTIDADE"), 3)) {
+  if (rtl::RoundDecimal(total, 3) >
+      rtl::RoundDecimal(Num(Q_ItemDistribuicaoRede, "QUANTIDADE"), 3)) {
     ErrorText = kTotalUltrapassado;
     Error = true;
   }

@@ -28,14 +28,23 @@ std::string SqlRedesLojas() {
          " DESCRICAO_SIT_CLIENTE FROM (\n"
          "SELECT CASE WHEN L.COLUNA IS NULL THEN 0 ELSE 1 END SELECIONADO,\n"
          " CASE WHEN L.COLUNA IS NULL THEN 0 ELSE 1 END OLD_SELECAO,\n"
-         " (SELECT COUNT(*) FROM (" + colunas + ") Q) QTDE_ADICIONADA,\n"
+         " (SELECT COUNT(*) FROM (" +
+         colunas +
+         ") Q) QTDE_ADICIONADA,\n"
          " L.COLUNA, C.CODIGO_CLIENTE, C.CGC, C.NOME_FANTAZIA, C.RAZAO_SOCIAL,\n"
-         " NVL((SELECT H.TIPO FROM " + historico + " H WHERE H.ID_HISTORICO_BLOQUEIO ="
-         " (SELECT MAX(H2.ID_HISTORICO_BLOQUEIO) FROM " + historico + " H2"
+         " NVL((SELECT H.TIPO FROM " +
+         historico +
+         " H WHERE H.ID_HISTORICO_BLOQUEIO ="
+         " (SELECT MAX(H2.ID_HISTORICO_BLOQUEIO) FROM " +
+         historico +
+         " H2"
          " WHERE H2.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H2.DATA = (SELECT MAX(H3.DATA) FROM " +
-         historico + " H3 WHERE H3.CODIGO_CLIENTE = C.CODIGO_CLIENTE))), 'D') SITUACAO_CLIENTE\n"
+         historico +
+         " H3 WHERE H3.CODIGO_CLIENTE = C.CODIGO_CLIENTE))), 'D') SITUACAO_CLIENTE\n"
          " FROM ZELTA_FIN.CLIENTE C\n"
-         " LEFT JOIN (" + colunas + ") L ON L.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+         " LEFT JOIN (" +
+         colunas +
+         ") L ON L.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
          " WHERE C.CGC_MATRIZ = (SELECT NVL(M.CGC_MATRIZ, M.CGC) FROM ZELTA_FIN.CLIENTE M"
          " JOIN ZELTA_VEN.PEDIDO P ON P.CODIGO_CLIENTE = M.CODIGO_CLIENTE"
          " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)\n"
@@ -51,8 +60,8 @@ TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas(TCompon
   SetCaption("Redes Lojas");
   SetBounds(0, 0, 820, 460);
   ToolButton1 = NovoSeparadorFerramenta(this, ToolBar1, "ToolButton1");
-  B_Adicionar =
-      NovoBotaoFerramenta(this, ToolBar1, "B_Adicionar", "&Confirmar", "Adicionar Lojas Selecionadas");
+  B_Adicionar = NovoBotaoFerramenta(this, ToolBar1, "B_Adicionar", "&Confirmar",
+                                    "Adicionar Lojas Selecionadas");
   B_Adicionar->OnClick = [this](TObject* s) { B_AdicionarClick(s); };
 
   Q_RedesLojas = Own<data::TQuery>(this, "Q_RedesLojas", "TQuery", &Database1());
@@ -177,8 +186,8 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::GravaLojasDistribuicao() {
 }
 
 void TF_DigitacaoPedidoDetalhesRedeLojas::cxGridRedesLojasDBTVCustomDrawCell(TcxGridDBColumn*,
-                                                                              bool Selected,
-                                                                              TCellStyle& Style) {
+                                                                             bool Selected,
+                                                                             TCellStyle& Style) {
   Style.FontColor = Txt(Q_RedesLojas, "SITUACAO_CLIENTE") == "B" ? clRed : clBlack;
   if (Selected) {
     Style.Color = kAzulSelecao;

@@ -3,6 +3,8 @@
 // those the order distributes to. Ticks stay in the list until "&Confirmar", which gives each
 // newly ticked store a slot of its own and frees the slots of the unticked ones; with no store
 // left the order's distribution rows go.
+#include <memory>
+
 #include "frame/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Variant.h"
@@ -14,7 +16,7 @@ class TF_DigitacaoPedidoDetalhesRedeLojas : public TF_Single_Form5 {
   explicit TF_DigitacaoPedidoDetalhesRedeLojas(vcl::TComponent* AOwner);
   ~TF_DigitacaoPedidoDetalhesRedeLojas() override;
 
-  vcl::TBevel* ToolButton1 = nullptr;  // the separator before "&Confirmar"
+  vcl::TBevel* ToolButton1 = nullptr;        // the separator before "&Confirmar"
   vcl::TSpeedButton* B_Adicionar = nullptr;  // "&Confirmar"
   vcl::TcxGrid* cxGridRedesLojas = nullptr;
   vcl::TcxGridDBTableView* cxGridRedesLojasDBTV = nullptr;

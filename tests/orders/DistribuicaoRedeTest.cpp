@@ -52,18 +52,20 @@ class DistribuicaoRede : public PedidosTest {
          {{"M", kMatriz}, {"C", codigo}});
   }
   void Bloqueia(int codigo, const char* tipo, double dias) {
-    Exec("INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE,"
-         " DATA, TIPO) VALUES ((SELECT NVL(MAX(ID_HISTORICO_BLOQUEIO), 0) + 1 FROM"
-         " ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE), :C, :D, :T)",
-         {{"C", codigo}, {"D", pedidoteste::kHoje - dias}, {"T", tipo}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE,"
+        " DATA, TIPO) VALUES ((SELECT NVL(MAX(ID_HISTORICO_BLOQUEIO), 0) + 1 FROM"
+        " ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE), :C, :D, :T)",
+        {{"C", codigo}, {"D", pedidoteste::kHoje - dias}, {"T", tipo}});
   }
   // The row of an item with stores in the first ocupadas and their quantities.
   void Linha(int item, const std::vector<int>& lojas, const std::vector<double>& quantidades = {}) {
     Exec("DELETE FROM ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
          {{"I", item}});
-    Exec("INSERT INTO ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE,"
-         " SEQUENCIAL_ITEM_PEDIDO) VALUES (:I, :I)",
-         {{"I", item}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE,"
+        " SEQUENCIAL_ITEM_PEDIDO) VALUES (:I, :I)",
+        {{"I", item}});
     for (size_t n = 0; n < lojas.size(); ++n) {
       const int slot = static_cast<int>(n) + 1;
       Exec("UPDATE ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE SET " + distribuicao::ColunaCliente(slot) +
@@ -218,7 +220,8 @@ TEST_F(DistribuicaoRede, ThePickerRefusesABlockedStoreAndTheFiftyFirst) {
       EXPECT_EQ(l.cxGridRedesLojasDBTV->CellText(LinhaLoja(l, 302), situacao), "Bloqueado");
       EXPECT_EQ(l.cxGridRedesLojasDBTV->CellText(LinhaLoja(l, 303), situacao), "Desbloqueado");
       EXPECT_EQ(l.cxGridRedesLojasDBTV->CellPaint(LinhaLoja(l, 302), 1).Own.FontColor, vcl::clRed);
-      EXPECT_EQ(l.cxGridRedesLojasDBTV->CellPaint(LinhaLoja(l, 303), 1).Own.FontColor, vcl::clBlack);
+      EXPECT_EQ(l.cxGridRedesLojasDBTV->CellPaint(LinhaLoja(l, 303), 1).Own.FontColor,
+                vcl::clBlack);
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                       "ATENÇÃO! O Cliente está Bloqueado. Por favor verifique.");
       Marca(l, 302);
@@ -312,10 +315,12 @@ TEST_F(DistribuicaoRede, UntickingEveryStoreDeletesTheOrdersRows) {
 TEST_F(DistribuicaoRede, ASavedItemOfTheOrderGetsTheOrdersStores) {
   // The product sells in the order's table, in a line released to the agent.
   Exec("UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_LINHA = 7 WHERE SEQUENCIAL_PRODUTO = 1");
-  Exec("INSERT INTO ZELTA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE)"
-       " VALUES (7, 1)");
-  Exec("INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
-       " SEQUENCIAL_PRODUTO, PRECO) VALUES (1, 1, 1, 20)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE)"
+      " VALUES (7, 1)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
+      " SEQUENCIAL_PRODUTO, PRECO) VALUES (1, 1, 1, 20)");
   Item(12, 1, 8, 20);
   Linha(11, {302, 303}, {1, 2});
   NoDetalhe(1, [&](Janela& d) {
@@ -372,9 +377,10 @@ TEST_F(DistribuicaoRede, ThePickersStepsCommitOnlyTheirOwnWork) {
   Marca(outra, 302);
   outra.GravaLojasDistribuicao();
   std::unique_ptr<data::TDatabase> estacao = db().OpenSecondConnection();
-  EXPECT_EQ(hostdb::Scalar(*estacao, "SELECT CODIGO_CLIENTE_1 FROM ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE")
-                .AsInteger(),
-            302);
+  EXPECT_EQ(
+      hostdb::Scalar(*estacao, "SELECT CODIGO_CLIENTE_1 FROM ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE")
+          .AsInteger(),
+      302);
   // A store another clerk gave a slot meanwhile keeps its one slot.
   Lojas tarde(nullptr);
   tarde.SequencialPedido = rtl::Variant(1);
@@ -391,10 +397,12 @@ TEST_F(DistribuicaoRede, ThePickersStepsCommitOnlyTheirOwnWork) {
 
 TEST_F(DistribuicaoRede, ACopiedOrderKnowsItsOriginsDistribution) {
   Pedido({.chave = 2});
-  Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_PEDIDO_ORIGEM = 1, DISTRIBUICAO_REDE = 0"
-       " WHERE SEQUENCIAL_PEDIDO = 2");
-  Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, NOTA_SAIDA)"
-       " VALUES (900, 2, 4501)");
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_PEDIDO_ORIGEM = 1, DISTRIBUICAO_REDE = 0"
+      " WHERE SEQUENCIAL_PEDIDO = 2");
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, NOTA_SAIDA)"
+      " VALUES (900, 2, 4501)");
   Pedido({.chave = 3});
   struct Caso {
     int pedido;
@@ -408,12 +416,13 @@ TEST_F(DistribuicaoRede, ACopiedOrderKnowsItsOriginsDistribution) {
       EXPECT_EQ(d.permiteAlterarPedidoCliente(), c.alteraPedidoCliente);
     });
   };
-  for (const Caso& c : {Caso{1, true, false, false}, Caso{2, false, true, true},
-                        Caso{3, false, false, false}})
+  for (const Caso& c :
+       {Caso{1, true, false, false}, Caso{2, false, true, true}, Caso{3, false, false, false}})
     confere(c);
   // Once the copy's invoice is authorised, its client's number is no longer changed.
-  Exec("INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, TIPO_DOCUMENTO,"
-       " SEQUENCIAL_NOTA) VALUES (1, 'A', 1, 900)");
+  Exec(
+      "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, TIPO_DOCUMENTO,"
+      " SEQUENCIAL_NOTA) VALUES (1, 'A', 1, 900)");
   confere({2, false, true, false});
 }
 
@@ -431,9 +440,10 @@ class DemoDistribuicaoRede : public testsupport::DemoDatabaseTest {
 };
 
 TEST_F(DemoDistribuicaoRede, TheBranchsOrderIsSplitOverThreeOfTheChainsFourStores) {
-  const rtl::Variant pedido = hostdb::Scalar(
-      db(), "SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE DISTRIBUICAO_REDE = 1"
-            " AND CODIGO_CLIENTE = 9610021");
+  const rtl::Variant pedido =
+      hostdb::Scalar(db(),
+                     "SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE DISTRIBUICAO_REDE = 1"
+                     " AND CODIGO_CLIENTE = 9610021");
   ASSERT_FALSE(pedido.IsNull());
   Lojas l(nullptr);
   l.SequencialPedido = pedido;
@@ -445,8 +455,8 @@ TEST_F(DemoDistribuicaoRede, TheBranchsOrderIsSplitOverThreeOfTheChainsFourStore
     lista.push_back(q->FieldByName("CODIGO_CLIENTE")->AsString() + ":" +
                     q->FieldByName("SELECIONADO")->AsString() + ":" +
                     q->FieldByName("SITUACAO_CLIENTE")->AsString());
-  EXPECT_EQ(lista, (std::vector<std::string>{"9610020:1:D", "9610021:1:D", "9670001:1:D",
-                                             "9670002:0:B"}));
+  EXPECT_EQ(lista,
+            (std::vector<std::string>{"9610020:1:D", "9610021:1:D", "9670001:1:D", "9670002:0:B"}));
   // Every item's row stays within its quantity.
   EXPECT_EQ(hostdb::Scalar(db(),
                            "SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO IT"
