@@ -198,7 +198,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaGravacaoItem(),
         SchemaCorteItem(),
         SchemaLiberacaoPreco(),
-        SchemaLiberacaoPlanilha()})
+        SchemaLiberacaoPlanilha(),
+        SchemaDistribuicaoRede()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

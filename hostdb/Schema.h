@@ -157,5 +157,7 @@ std::span<const SchemaObject> SchemaLiberacaoPlanilha();
 
 // The cut of an order item, its recovery and its discard (Schema_CorteItem.cpp).
 std::span<const SchemaObject> SchemaCorteItem();
+// The 50 store slots of a chain order's split (Schema_DistribuicaoRede.cpp), after the table.
+std::span<const SchemaObject> SchemaDistribuicaoRede();
 
 }  // namespace hostdb

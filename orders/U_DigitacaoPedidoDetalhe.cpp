@@ -216,6 +216,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   // The price release of an item goes through the register's list, kept hidden.
   ListaLiberacaoPreco = Create<TF_LiberacaoPreco>(this);
   ListaLiberacaoPreco->SetVisible(false);
+  CriaDistribuicaoRede();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {
@@ -510,6 +511,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   MostraTextosCampos();
   MostraPesquisasCabecalho();
   MostraItens();
+  MostraDistribuicaoRede();
   if (!novoPedido) {
     verificaOrdemTransferencia(Num(d, "SEQUENCIAL_PEDIDO"));
     bloqueiaPedidoOrdemTransferencia();

@@ -498,4 +498,44 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
  public:
   // Also the global F_LiberacaoPreco, which the release detail reads.
   class TF_LiberacaoPreco* ListaLiberacaoPreco = nullptr;
+
+  // ---- The chain distribution: the tab "Distribuição Rede" with its store columns, the
+  // stores' picker, the rows that follow the items, and the rules of orders copied from a
+  // distribution (U_DigitacaoPedidoDetalhe_Rede.cpp).
+ public:
+  vcl::TTabSheet* tabDistribuicaoRede = nullptr;
+  vcl::TPanel* pnlDistribuicaoRede = nullptr;
+  vcl::TButton* btnDestinos = nullptr;  // "Destinos"
+  vcl::TcxGrid* cxGridDistribuicaoRede = nullptr;
+  vcl::TcxGridDBBandedTableView* cxGridDistribuicaoRedeDBBTV = nullptr;
+  data::TQuery* Q_ItemDistribuicaoRede = nullptr;
+  data::TDataSource* DS_ItemDistribuicaoRede = nullptr;
+  // The quantity column of store slot n (1 … 50).
+  vcl::TcxGridDBColumn* ColunaQuantidadeRede(int n) const;
+  void btnDestinosClick(vcl::TObject* Sender);
+  // Every item gets its row with the stores chosen, then the grid shows one column per store.
+  void montaGridDistribuicaoRede();
+  void Q_ItemDistribuicaoRedeAfterOpen(data::TDataSet& itens);
+  void Q_ItemDistribuicaoRedeBeforePost(data::TDataSet& itens);
+  void Q_ItemDistribuicaoRedeAfterPost(data::TDataSet& itens);
+  // The validator of quantity column n: a value that takes the row's total above the item's
+  // quantity is refused.
+  void cxGridDistribuicaoRedeDBBTVQUANTIDADEPropertiesValidate(int n, rtl::Variant& DisplayValue,
+                                                               std::string& ErrorText,
+                                                               bool& Error);
+  // The current row's distributed total with column `coluna` taken as `novoValor`.
+  double calculaTotalDistribuido(const rtl::Variant& novoValor, int coluna);
+  void cxGridDistribuicaoRedeExit(vcl::TObject* Sender);
+  bool possuiPedidosDistribuidos();
+  bool pedidoOrigemDistribuido();
+  bool permiteAlterarPedidoCliente();
+  void habilitaObservacoesDistribuicao();
+  // The tab follows the check box (at show time, the order's flag).
+  void MostraDistribuicaoRede();
+  // A saved item of a distribution order gets its row, carrying the order's stores.
+  void CriaDistribuicaoItem(const rtl::Variant& item);
+
+ private:
+  void CriaDistribuicaoRede();
+  std::unique_ptr<data::TUpdateSQL> UPD_ItemDistribuicaoRede;
 };

@@ -537,16 +537,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(data::TDataSet& itens) {
           "pedidos!",
           mtInformation, {mbOK});
   }
-  if (Num(MainTable, "DISTRIBUICAO_REDE") == 1) {
-    const rtl::Variant item = Valor(&itens, "SEQUENCIAL_ITEM_PEDIDO");
-    ExecutaComando(
-        "INSERT INTO ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE,"
-        " SEQUENCIAL_ITEM_PEDIDO, CODIGO_CLIENTE, QUANTIDADE)"
-        " SELECT ZELTA_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE.NEXTVAL, :I, :C, :Q FROM DUAL"
-        " WHERE NOT EXISTS (SELECT 1 FROM ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE"
-        " WHERE SEQUENCIAL_ITEM_PEDIDO = :I)",
-        {{"I", item}, {"C", Valor(MainTable, "CODIGO_CLIENTE")}, {"Q", Valor(&itens, "QUANTIDADE")}});
-  }
+  CriaDistribuicaoItem(Valor(&itens, "SEQUENCIAL_ITEM_PEDIDO"));
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(data::TDataSet& itens) {

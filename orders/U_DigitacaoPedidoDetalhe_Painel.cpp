@@ -135,6 +135,7 @@ void TF_DigitacaoPedidoDetalhe::ckbDistribuicaoRedeClick(TObject*) {
     const double marcado = ckbDistribuicaoRede->Checked() ? 1 : 0;
     if (Num(d, "DISTRIBUICAO_REDE") != marcado) Define(d, "DISTRIBUICAO_REDE", rtl::Variant(marcado));
   }
+  MostraDistribuicaoRede();
 }
 
 void TF_DigitacaoPedidoDetalhe::AbreObservacoes() {

@@ -876,7 +876,12 @@ class ViewModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation o, int role) const override {
     if (!view || o != Qt::Horizontal || role != Qt::DisplayRole) return {};
     TcxGridDBColumn* col = view->VisibleColumns(section - Offset());
-    return col ? Q(col->DisplayCaption()) : QVariant();
+    if (!col) return {};
+    // A caption's carriage return breaks the title into lines, as the grid pack draws it.
+    QString titulo = Q(col->DisplayCaption());
+    titulo.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    titulo.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return titulo;
   }
   Qt::ItemFlags flags(const QModelIndex& i) const override {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
