@@ -212,6 +212,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   CriaPesquisasCabecalho();
   CriaListaItens();
   CriaGravacaoItem();
+  CriaPrecoMinimo();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() = default;
@@ -500,6 +501,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   MostraTextosCampos();
   MostraPesquisasCabecalho();
   MostraItens();
+  MostraPrecoMinimo();
   if (!novoPedido) {
     verificaOrdemTransferencia(Num(d, "SEQUENCIAL_PEDIDO"));
     bloqueiaPedidoOrdemTransferencia();
