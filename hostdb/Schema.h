@@ -148,5 +148,8 @@ std::span<const SchemaObject> SchemaItemReserva();
 std::span<const SchemaObject> SchemaItemPedidoLista();
 // The checks before an order item is written (Schema_GravacaoItem.cpp).
 std::span<const SchemaObject> SchemaGravacaoItem();
+// The price releases, the users' discount ranges and the table-price view
+// (Schema_LiberacaoPreco.cpp).
+std::span<const SchemaObject> SchemaLiberacaoPreco();
 
 }  // namespace hostdb

@@ -9,6 +9,7 @@
 #include "frame/U_ZELTA_Controles.h"
 #include "orders/DireitosPedido.h"
 #include "orders/U_DigitacaoPedido.h"
+#include "orders/U_LiberacaoPreco.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
@@ -212,10 +213,19 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   CriaPesquisasCabecalho();
   CriaListaItens();
   CriaGravacaoItem();
+  // The price release of an item goes through the register's list, kept hidden.
+  ListaLiberacaoPreco = Create<TF_LiberacaoPreco>(this);
+  ListaLiberacaoPreco->SetVisible(false);
   CriaPrecoMinimo();
 }
 
-TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() = default;
+TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {
+  // The global first: nothing may reach the list while it goes.
+  if (F_LiberacaoPreco == ListaLiberacaoPreco) F_LiberacaoPreco = nullptr;
+  TF_LiberacaoPreco* lista = ListaLiberacaoPreco;
+  ListaLiberacaoPreco = nullptr;
+  lista->Free();
+}
 
 void TF_DigitacaoPedidoDetalhe::FormCreate(TObject* Sender) {
   FConsultaRomaneio = false;

@@ -495,6 +495,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
     double totalPedidoAplicado = 0;
   } totalPendente_;
 
+  // ---- Price-release list, hidden for the window's life (U_DigitacaoPedidoDetalhe.cpp).
+ public:
+  // Also the global F_LiberacaoPreco, which the release detail reads.
+  class TF_LiberacaoPreco* ListaLiberacaoPreco = nullptr;
+
   // ---- The negotiated mix and the minimum prices: the expected quantity and "&Calcular", the
   // minimum-price column of the item list with its marking, and the price-release request of
   // an item (U_DigitacaoPedidoDetalhe_PrecoMinimo.cpp).

@@ -13,6 +13,9 @@
 #include "orders/CabecalhoPedido.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_LiberacaoPreco.h"
+#include "orders/U_LiberacaoPrecoDetalhe.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -279,12 +282,78 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TObject*) {
 }
 
 void TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick(TObject*) {
-  if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) return;
-  if (Num(MainTable, "RESTANTE_MIX_PRODUTO") > 0) {
+  data::TDataSet* itens = Q_Item_Pedido;
+  if (!itens->Active() || itens->IsEmpty()) return;
+  data::TDataSet* d = MainTable;
+  if (Num(d, "RESTANTE_MIX_PRODUTO") > 0) {
     MessageDlg(
         "Não é permitido lançar Liberação de Preço enquanto a quantidade restante for maior que "
         "zero",
         mtError, {mbOK});
     return;
   }
+  TF_LiberacaoPreco* lista = ListaLiberacaoPreco;
+  TF_LiberacaoPrecoDetalhe* detalhe = F_LiberacaoPrecoDetalhe;
+  // The register's list makes its detail when it is made; without either there is nothing to
+  // hand the item to.
+  if (!lista || !detalhe) return;
+  const rtl::Variant emissao = Valor(d, "DATA_EMISSAO");
+  const rtl::Variant dataLiberacao =
+      emissao.IsNull() ? rtl::Variant() : rtl::Variant(rtl::DateOf(emissao.AsDateTime()));
+  data::TQuery* q = Q_LiberacaoPreco;
+  q->Close();
+  q->ParamByName("CODIGO_CLIENTE")->SetValue(Valor(d, "CODIGO_CLIENTE"));
+  q->ParamByName("CODIGO_REPRESENTANTE")->SetValue(Valor(d, "CODIGO_REPRESENTANTE"));
+  q->ParamByName("SEQUENCIAL_TABELA_PRECO")->SetValue(Valor(d, "SEQUENCIAL_TABELA_PRECO"));
+  q->ParamByName("CODIGO_EMPRESA")->SetValue(Valor(d, "CODIGO_EMPRESA"));
+  q->ParamByName("SEQUENCIAL_PRODUTO")->SetValue(Valor(itens, "SEQUENCIAL_PRODUTO"));
+  q->ParamByName("SEQUENCIAL_ITEM_PEDIDO")->SetValue(Valor(itens, "SEQUENCIAL_ITEM_PEDIDO"));
+  q->ParamByName("DATA_VENCIMENTO")->SetValue(dataLiberacao);
+  q->ParamByName("QUANTIDADE")->SetValue(Valor(d, "QUANTIDADE_PREVISTA"));
+  q->Open();
+  // However the request ends, the hand-over is emptied and the items are read again.
+  struct AoFim {
+    TF_DigitacaoPedidoDetalhe* w;
+    TF_LiberacaoPrecoDetalhe* detalhe;
+    ~AoFim() {
+      if (F_LiberacaoPrecoDetalhe == detalhe) detalhe->vLiberacaoTelaPedido.clear();
+      w->AbreItens();
+    }
+  } fim{this, detalhe};
+  if (lista->DBLookupComboBox1) lista->DBLookupComboBox1->SetKeyValue(Valor(d, "CODIGO_EMPRESA"));
+  detalhe->vLiberacaoTelaPedido.assign(1, TLiberacaoTelaPedido{});
+  lista->B_LocalizaClick(lista->B_Localiza);
+  TLiberacaoTelaPedido& r = detalhe->vLiberacaoTelaPedido.front();
+  const double unitario = Num(itens, "VALOR_UNITARIO");
+  if (!q->IsEmpty()) {
+    const rtl::Variant id = q->FieldByName("ID_LIBERACAO_PRECO")->Value();
+    // Altering whatever row the list stands on would change another release.
+    if (!lista->MainTable || !lista->MainTable->Active() ||
+        !lista->MainTable->Locate("ID_LIBERACAO_PRECO", id)) {
+      MessageDlg("A Liberação de Preço " + id.AsString() +
+                     " do item não foi encontrada na lista de liberações. Por favor verifique.",
+                 mtError, {mbOK});
+      return;
+    }
+    r.PRECO_LIBERADO = unitario;
+    lista->B_NovoClick(lista->B_Altera);
+    return;
+  }
+  r.CODIGO_CLIENTE = Num(d, "CODIGO_ENTIDADE_CLIENTE");
+  r.CODIGO_EMPRESA = Num(d, "CODIGO_EMPRESA");
+  r.CODIGO_REPRESENTANTE = Num(d, "CODIGO_ENTIDADE_REPRESENTANTE");
+  r.SEQUENCIAL_TABELA_PRECO = Num(d, "SEQUENCIAL_TABELA_PRECO");
+  r.NUMERO_TABELA = Txt(d, "NUMERO_TABELA");
+  r.CODIGO_PRODUTO = rtl::StrToFloatDef(Txt(itens, "CODIGO_PRODUTO"), 0);
+  r.PRECO_ANTERIOR = 0;
+  r.PRECO_LIBERADO = unitario;
+  if (!dataLiberacao.IsNull()) r.DATA = dataLiberacao.AsDateTime();
+  const std::string tipo = Txt(d, "TIPO_QTDE_NEGOCIADA");
+  r.PESO_MINIMO_LIBERACAO = tipo == "P"   ? Num(d, "QUANTIDADE_PREVISTA")
+                            : tipo == "I" ? Num(itens, "QUANTIDADE_ITEM_FATOR")
+                                          : 0;
+  r.SEQUENCIAL_CONDICAO_PAGAMENTO = Num(d, "SEQUENCIAL_CONDICAO_PAGAMENTO");
+  r.CODIGO_CONDICAO_PAGAMENTO = Txt(d, "CODIGO_CONDICAO_PAGAMENTO");
+  r.SEQUENCIAL_ITEM_PEDIDO = Num(itens, "SEQUENCIAL_ITEM_PEDIDO");
+  lista->B_NovoClick(lista->B_Novo);
 }
