@@ -63,8 +63,11 @@ class TF_LiberacaoPreco : public TCF_LiberacaoPreco {
   // The range check of the current row's "Preço Anterior" and "Preço Liberado", with the
   // user's ranges and this list's permission query.
   liberacao::TVerificacaoFaixa VerificaFaixaLiberacao(double anterior, double liberado);
+  // The release detail this list made.
+  TF_LiberacaoPrecoDetalhe* Detalhe() const { return detalhe_; }
 
  private:
+  TF_LiberacaoPrecoDetalhe* detalhe_ = nullptr;
   void AbreParametros();
   void CopiaUltimaLiberacao(data::TDataSet& ds);
 };

@@ -3,8 +3,11 @@
 // minimum-price column with its red marking, "Liberar Preço de Venda" and the package's minimum
 // price in both its forms.
 #include <map>
-#include <set>
+#include <utility>
+#include <vector>
 
+#include "orders/U_LiberacaoPreco.h"
+#include "orders/U_LiberacaoPrecoDetalhe.h"
 #include "platform/data/StoredCode.h"
 #include "tests/orders/PedidosFixture.h"
 #include "tests/support/Screenshot.h"
@@ -291,4 +294,79 @@ TEST_F(PrecoMinimo, ThePackagesMinimumPriceInBothForms) {
   }
   EXPECT_THROW(Scalar("SELECT ZELTA_VEN.PKG_TABELA_PRECO.PRECO_MINIMO(1, 1, 1, 100, 1) FROM DUAL"),
                std::exception);
+}
+
+// "Liberar Preço de Venda" with the register's list and detail: the item's own release before a
+// general one, a release of another quantity ignored, and a new release carrying the order's
+// parties; the hand-over is emptied afterwards.
+TEST_F(PrecoMinimo, TheReleaseRequestOpensTheItemsOwnReleaseTheGeneralOneOrANewOne) {
+  struct TCaso {
+    const char* nome;
+    std::vector<std::pair<int, rtl::Variant>> liberacoes;  // id, item
+    double quantidadeLiberacao;
+    const char* tipoQtde;
+    int aberta;  // the release opened for alteration; 0: a new one
+  };
+  const rtl::Variant geral;
+  const TCaso casos[] = {
+      {"geral", {{5, geral}}, 100, "P", 5},
+      {"do item", {{5, geral}, {6, rtl::Variant(11)}}, 100, "P", 6},
+      {"outra quantidade", {{5, geral}}, 50, "P", 0},
+      {"nenhuma", {}, 100, "P", 0},
+      {"por item", {}, 100, "I", 0},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("DELETE FROM ZELTA_VEN.LIBERACAO_PRECO");
+    Exec("DELETE FROM ZELTA_VEN.ITEM_PEDIDO");
+    Exec("DELETE FROM ZELTA_VEN.PEDIDO");
+    Exec("UPDATE ZELTA_VEN.TABELA_PRECO SET TIPO_QTDE_NEGOCIADA = :T", {{"T", c.tipoQtde}});
+    for (const auto& [id, item] : c.liberacoes)
+      Exec("INSERT INTO ZELTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA,"
+           " CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO,"
+           " SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_PRODUTO, DATA_VENCIMENTO, PRECO_ANTERIOR,"
+           " PRECO_LIBERADO, PESO_MINIMO_LIBERACAO, SEQUENCIAL_ITEM_PEDIDO, USUARIO)"
+           " VALUES (:I, 1, 100, 1, 1, 1, 1, :D, 40, 30, :Q, :IT, 'MSILVA')",
+           {{"I", id}, {"D", kHoje}, {"Q", c.quantidadeLiberacao}, {"IT", item}});
+    PedidoMix(1, 100, {60, 40});
+    minimos[1] = minimos[2] = {30, 30, 0};
+    NoDetalhe(1, [&](Janela& d) {
+      ASSERT_NE(d.ListaLiberacaoPreco, nullptr);
+      bool aberta = false;
+      dialogos.Modal("F_LiberacaoPrecoDetalhe", [&](vcl::TForm& f) {
+        aberta = true;
+        TF_LiberacaoPreco& lista = *d.ListaLiberacaoPreco;
+        ASSERT_EQ(F_LiberacaoPrecoDetalhe->vLiberacaoTelaPedido.size(), 1u);
+        const TLiberacaoTelaPedido& r = F_LiberacaoPrecoDetalhe->vLiberacaoTelaPedido.front();
+        EXPECT_DOUBLE_EQ(lista.DBLookupComboBox1->KeyValue().AsFloat(), 1);
+        EXPECT_DOUBLE_EQ(r.PRECO_LIBERADO, 35);
+        if (c.aberta) {
+          EXPECT_EQ(lista.MainTable->State(), data::dsEdit);
+          EXPECT_EQ(lista.MainTable->FieldByName("ID_LIBERACAO_PRECO")->AsInteger(), c.aberta);
+          EXPECT_DOUBLE_EQ(r.CODIGO_CLIENTE, 0);  // only the price is handed over
+        } else {
+          EXPECT_EQ(lista.MainTable->State(), data::dsInsert);
+          EXPECT_DOUBLE_EQ(r.CODIGO_CLIENTE, 100);  // entity codes
+          EXPECT_DOUBLE_EQ(r.CODIGO_EMPRESA, 1);
+          EXPECT_DOUBLE_EQ(r.CODIGO_REPRESENTANTE, 200);
+          EXPECT_DOUBLE_EQ(r.SEQUENCIAL_TABELA_PRECO, 1);
+          EXPECT_EQ(r.NUMERO_TABELA, "10");
+          EXPECT_DOUBLE_EQ(r.CODIGO_PRODUTO, 1001);
+          EXPECT_DOUBLE_EQ(r.PRECO_ANTERIOR, 0);
+          EXPECT_DOUBLE_EQ(r.DATA.Value, kHoje.Value);
+          EXPECT_DOUBLE_EQ(r.PESO_MINIMO_LIBERACAO, std::string(c.tipoQtde) == "P" ? 100 : 60);
+          EXPECT_DOUBLE_EQ(r.SEQUENCIAL_CONDICAO_PAGAMENTO, 1);
+          EXPECT_EQ(r.CODIGO_CONDICAO_PAGAMENTO, "28");
+          EXPECT_DOUBLE_EQ(r.SEQUENCIAL_ITEM_PEDIDO, 11);
+          // Left without saving.
+          dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar");
+        }
+        f.SetModalResult(vcl::mrCancel);
+      });
+      vcl::UserClick(d.btnLiberarPrecoVenda);
+      EXPECT_TRUE(aberta);
+      EXPECT_TRUE(F_LiberacaoPrecoDetalhe->vLiberacaoTelaPedido.empty());
+      EXPECT_TRUE(d.Q_Item_Pedido->Active());
+    });
+  }
 }
