@@ -237,6 +237,22 @@ TEST_F(PrecoMinimo, WithoutTheReleaseRightNothingIsMarked) {
   });
 }
 
+// The expected quantity is typed before the items, "&Calcular" waits for them; a closed order
+// changes neither.
+TEST_F(PrecoMinimo, TheGroupFollowsTheOrdersItemsAndItsClosing) {
+  PedidoMix(1, 0, {});
+  PedidoMix(2, 100, {100}, 1);
+  NoDetalhe(1, [&](Janela& d) {
+    EXPECT_TRUE(d.gbQtdeNegociada->Visible());
+    EXPECT_TRUE(d.edtQuantidadePrevista->Enabled());
+    EXPECT_FALSE(d.btnCalcular->Enabled());
+  });
+  NoDetalhe(2, [&](Janela& d) {
+    EXPECT_FALSE(d.edtQuantidadePrevista->Enabled());
+    EXPECT_FALSE(d.btnCalcular->Enabled());
+  });
+}
+
 TEST_F(PrecoMinimo, AClosedOrderGetsNoMinimumPrices) {
   PedidoMix(1, 100, {100}, 1);
   minimos[1] = {40, 40, 0};
