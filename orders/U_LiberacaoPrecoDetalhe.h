@@ -3,11 +3,14 @@
 // list's current row. From the order window it opens prefilled with the item handed over,
 // and then only the released price, the forced sale, the cost price and the commission may
 // be changed.
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "orders/C_LiberacaoPrecoDetalhe.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Variant.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/Vcl.h"
 
@@ -87,9 +90,79 @@ class TF_LiberacaoPrecoDetalhe : public TCF_LiberacaoPrecoDetalhe {
   vcl::TDBEdit* edtComissao = nullptr;  // COMISSAO
   vcl::TDBCheckBox* ckbAlteraComissao = nullptr;  // ALTERA_COMISSAO
   vcl::TDBText* txtUsuarioLiberacao = nullptr;  // "Usuário Liberação"
+  vcl::TPanel* pnlCorpo = nullptr;
+  vcl::TLabel* lblCondicao = nullptr;
+  vcl::TLabel* lblQuantidadePrevista = nullptr;
+
+  // ---- Show, close
+  void FormShow(vcl::TObject* Sender) override;
+  void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action) override;
+  // The save's own checks tell of inactive parties, in their order: the focused party's
+  // exit, which the save runs first, leaves that to them.
+  void B_GravaClick(vcl::TObject* Sender) override;
+  void B_NovoClick(vcl::TObject* Sender) override;
+
+  // ---- Field exits; each stops silently after its message
+  void edtCodigoRepresentanteExit(vcl::TObject* Sender);
+  void edtCodigoClienteExit(vcl::TObject* Sender);
+  void edtNumeroTabelaExit(vcl::TObject* Sender);
+  void edtCodigoCondicaoExit(vcl::TObject* Sender);
+  void edtCodigoProdutoExit(vcl::TObject* Sender);
+  void edtDataExit(vcl::TObject* Sender);
+  void edtQuantidadePrevistaExit(vcl::TObject* Sender);
+  void edtPrecoLiberadoExit(vcl::TObject* Sender);
+  // F3 in a code edit clicks its search button when that is enabled.
+  void CodigoKeyDown(vcl::TObject* Sender, std::uint16_t& Key);
+
+  // ---- Searches: a pick is written to the edit's field and its exit runs
+  void btnPesquisaRepresentanteClick(vcl::TObject* Sender);
+  void btnPesquisaClienteClick(vcl::TObject* Sender);
+  void btnPesquisaTabelaClick(vcl::TObject* Sender);
+  void btnPesquisaCondicaoClick(vcl::TObject* Sender);
+  void btnPesquisaProdutoClick(vcl::TObject* Sender);
+
+  // ---- Check boxes "Altera Comissão" and "Altera Preço Custo"
+  void ckbAlteraComissaoClick(vcl::TObject* Sender);
+  void ckbAlteraPrecoCustoClick(vcl::TObject* Sender);
+
+  // ---- Defaults, table facts, agreement, previous price
+  void SugereTabelaCondicao();
+  void SugereTabelaPreco();
+  void SugereCondicaoPagamento();
+  void AtivaCondicao(bool ativa);
+  void ExibeQuantidadePrevista(bool exibe);
+  void CarregaAcordoComercial();
+  void ExibeValorTabela(double acrescido, double descontoFixo, double precoAnterior);
+  // "Preço Anterior", its cost and the forced sale from the table, while inserting.
+  void AtualizaPrecoAnterior();
+  // The order's item handed over: an alteration takes only the released price.
+  void AplicaDadosPedido();
+
+  // The agreement last read ("Acordo Comercial").
+  double vDescontoFixo = 0;
+  double vDescontoAcrescido = 0;
 
  private:
   data::TDataSource* ds_ = nullptr;
+  bool vNovoTravado_ = false;  // "&Novo" disabled by the order's hand-over
+  // The entity codes of representative and client last looked up: the clerk is told once
+  // about a value, not again each time the focus leaves it (saving or closing does that).
+  std::string vEntidadeVerificada_[2];
+  bool vGravando_ = false;
+  // The lookup of a party's entity code (0 representative, 1 client); false after its message.
+  bool VerificaEntidade(int parte);
+  data::TQuery* Linha() const;
+  bool Inserindo() const;
+  bool Editando() const;
+  // Puts the row into edit when it is browsing; false when it cannot be changed.
+  bool PoeEmEdicao();
+  // The search dialog with `sql`; null when nothing was picked.
+  rtl::Variant Pesquisa(const std::string& sql, const data::TParams& parametros, int resultado,
+                        int campoPadrao);
+  // The edits the show sequence locks for an alteration and the order's hand-over.
+  void TravaPartes(bool trava);
+  void HabilitaEdicaoMarcada(vcl::TDBCheckBox* caixa, vcl::TDBEdit* edit, const char* campo,
+                             bool foca);
 };
 
 extern TF_LiberacaoPrecoDetalhe* F_LiberacaoPrecoDetalhe;
