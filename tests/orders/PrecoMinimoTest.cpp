@@ -361,6 +361,8 @@ TEST_F(PrecoMinimo, TheReleaseRequestOpensTheItemsOwnReleaseTheGeneralOneOrANewO
           EXPECT_EQ(lista.MainTable->FieldByName("ID_LIBERACAO_PRECO")->AsInteger(), c.aberta);
           EXPECT_DOUBLE_EQ(r.CODIGO_CLIENTE, 0);  // only the price is handed over
         } else {
+          EXPECT_DOUBLE_EQ(lista.MainTable->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsFloat(), 100);
+          EXPECT_DOUBLE_EQ(lista.MainTable->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat(), 11);
           EXPECT_EQ(lista.MainTable->State(), data::dsInsert);
           EXPECT_DOUBLE_EQ(r.CODIGO_CLIENTE, 100);  // entity codes
           EXPECT_DOUBLE_EQ(r.CODIGO_EMPRESA, 1);
@@ -374,9 +376,10 @@ TEST_F(PrecoMinimo, TheReleaseRequestOpensTheItemsOwnReleaseTheGeneralOneOrANewO
           EXPECT_DOUBLE_EQ(r.SEQUENCIAL_CONDICAO_PAGAMENTO, 1);
           EXPECT_EQ(r.CODIGO_CONDICAO_PAGAMENTO, "28");
           EXPECT_DOUBLE_EQ(r.SEQUENCIAL_ITEM_PEDIDO, 11);
-          // Left without saving.
-          dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar");
         }
+        // The detail took the item's price; it is left without saving.
+        EXPECT_DOUBLE_EQ(lista.MainTable->FieldByName("Preço Liberado")->AsFloat(), 35);
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar");
         f.SetModalResult(vcl::mrCancel);
       });
       vcl::UserClick(d.btnLiberarPrecoVenda);
@@ -385,4 +388,28 @@ TEST_F(PrecoMinimo, TheReleaseRequestOpensTheItemsOwnReleaseTheGeneralOneOrANewO
       EXPECT_TRUE(d.Q_Item_Pedido->Active());
     });
   }
+}
+
+// From the order to the register and back: the item's own release saved with the item's price.
+TEST_F(PrecoMinimo, TheItemsReleaseIsSavedWithTheItemsPrice) {
+  Exec("INSERT INTO ZELTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA,"
+       " CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO,"
+       " SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_PRODUTO, DATA_VENCIMENTO, PRECO_ANTERIOR,"
+       " PRECO_LIBERADO, PESO_MINIMO_LIBERACAO, SEQUENCIAL_ITEM_PEDIDO, USUARIO)"
+       " VALUES (6, 1, 100, 1, 1, 1, 1, :D, 30, 31, 100, 11, 'MSILVA')",
+       {{"D", kHoje}});
+  PedidoMix(1, 100, {60, 40});
+  minimos[1] = minimos[2] = {30, 30, 0};
+  NoDetalhe(1, [&](Janela& d) {
+    dialogos.Modal("F_LiberacaoPrecoDetalhe", [&](vcl::TForm& f) {
+      testsupport::Screenshot(f, "F_LiberacaoPrecoDetalhe_DoPedido");
+      vcl::UserClick(dynamic_cast<TF_LiberacaoPrecoDetalhe&>(f).B_Grava);
+    });
+    vcl::UserClick(d.btnLiberarPrecoVenda);
+  });
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.LIBERACAO_PRECO").AsInteger(), 1);
+  EXPECT_DOUBLE_EQ(
+      Scalar("SELECT PRECO_LIBERADO FROM ZELTA_VEN.LIBERACAO_PRECO WHERE ID_LIBERACAO_PRECO = 6")
+          .AsFloat(),
+      35);
 }
