@@ -520,6 +520,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
                                      vcl::TcxGridDBColumn* Column, bool Selected,
                                      vcl::TCellStyle& Style);
   void btnLiberarPrecoVendaClick(vcl::TObject* Sender);
+  // The hint of "Nº Itens", once per record the mouse comes over.
+  void cxGridItensDBTVMouseMove(int viewRow, vcl::TcxGridDBColumn* Column);
+  void cxGridItensDBTVMouseLeave();
   // Show time: the release right, the columns of a table that varies by units sold, the
   // release button and the minimum prices.
   void MostraPrecoMinimo();
@@ -527,4 +530,5 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
  private:
   void CriaPrecoMinimo();
   std::map<double, double> precosMinimos_;
+  int registroDica_ = -1;  // the record whose hint is shown
 };

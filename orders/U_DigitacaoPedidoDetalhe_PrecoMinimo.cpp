@@ -105,6 +105,27 @@ void TF_DigitacaoPedidoDetalhe::CriaPrecoMinimo() {
 
   viewItens->OnCustomDrawCell = [this](TcxGridDBTableView* v, TcxGridDBColumn* c, bool sel,
                                        TCellStyle& st) { cxGridItensDBTVCustomDrawCell(v, c, sel, st); };
+  viewItens->OnMouseMoveCell = [this](TcxGridDBTableView*, int linha, TcxGridDBColumn* c) {
+    cxGridItensDBTVMouseMove(linha, c);
+  };
+  viewItens->OnMouseLeave = [this](TcxGridDBTableView*) { cxGridItensDBTVMouseLeave(); };
+}
+
+void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVMouseMove(int viewRow, TcxGridDBColumn* Column) {
+  if (!Column || Column->FieldName != "QUANTIDADE_ITEM_FATOR") {
+    cxGridItensDBTVMouseLeave();
+    return;
+  }
+  const int registro = viewItens->RecordIndex(viewRow);
+  if (registro == registroDica_) return;
+  registroDica_ = registro;
+  grdItens->SetHint("Base de calculo para variação de preços por unidade vendida");
+  grdItens->SetShowHint(true);
+}
+
+void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVMouseLeave() {
+  registroDica_ = -1;
+  grdItens->SetHint("");
 }
 
 void TF_DigitacaoPedidoDetalhe::MostraPrecoMinimo() {

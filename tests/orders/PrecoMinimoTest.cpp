@@ -218,6 +218,20 @@ TEST_F(PrecoMinimo, TheColumnShowsEachMinimumAndMarksThePricesBelowIt) {
     EXPECT_TRUE(d.pnlMensagemGrid->Visible());
     EXPECT_TRUE(d.btnLiberarPrecoVenda->Visible());
     EXPECT_TRUE(d.btnLiberarPrecoVenda->Enabled());
+    // Over "Nº Itens" the hint tells what the count is for; elsewhere it goes.
+    const std::string dica = "Base de calculo para variação de preços por unidade vendida";
+    int colunaItens = -1, colunaProduto = 0;
+    for (int i = 0; i < d.viewItens->VisibleColumnCount(); ++i)
+      if (d.viewItens->VisibleColumns(i)->FieldName == "QUANTIDADE_ITEM_FATOR") colunaItens = i;
+    ASSERT_GE(colunaItens, 0);
+    d.viewItens->UserMouseMoveCell(1, colunaItens);
+    EXPECT_EQ(d.grdItens->Hint(), dica);
+    d.viewItens->UserMouseMoveCell(1, colunaProduto);
+    EXPECT_EQ(d.grdItens->Hint(), "");
+    d.viewItens->UserMouseMoveCell(2, colunaItens);
+    EXPECT_EQ(d.grdItens->Hint(), dica);
+    d.viewItens->UserMouseLeave();
+    EXPECT_EQ(d.grdItens->Hint(), "");
     d.Q_Item_Pedido->First();
     d.PageControl1->SetActivePage(d.tabProdutos);
     testsupport::Screenshot(d, "F_DigitacaoPedidoDetalhe_PrecoMinimo");
