@@ -11,6 +11,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "orders/CabecalhoPedido.h"
+#include "orders/CamposPedido.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_LiberacaoPreco.h"
@@ -20,6 +21,7 @@
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
+using campos_pedido::Editando;
 using cabecalho::Define;
 using cabecalho::EmEdicao;
 using cabecalho::Num;
@@ -29,10 +31,6 @@ using cabecalho::Valor;
 namespace {
 
 constexpr const char* kFormatoMinimo = "###,##0.0000";
-
-bool Editando(data::TDataSet* d) {
-  return d && (d->State() == data::dsEdit || d->State() == data::dsInsert);
-}
 
 // What one item row gives the price function.
 struct TItemPreco {
