@@ -427,3 +427,48 @@ TEST_F(PrecoMinimo, TheItemsReleaseIsSavedWithTheItemsPrice) {
           .AsFloat(),
       35);
 }
+
+// The demo's mix table: its open order still misses ten units of the hundred expected, and its
+// second cut is sold below the minimum the package gives.
+class DemoPrecoMinimo : public testsupport::DemoDatabaseTest {};
+
+TEST_F(DemoPrecoMinimo, TheMixOrderMissesQuantityAndSellsOneCutBelowItsMinimum) {
+  data::TQuery q(&db());
+  q.SetSQLText(
+      "SELECT P.QUANTIDADE_PREVISTA, P.RESTANTE_MIX_PRODUTO, T.TIPO_QTDE_NEGOCIADA,"
+      " T.VARIACAO_UNIDADE_VENDIDA, SUM(I.QUANTIDADE) QUANTIDADE, P.SEQUENCIAL_TABELA_PRECO,"
+      " P.CODIGO_EMPRESA, P.CODIGO_CLIENTE, P.SEQUENCIAL_CONDICAO_PAGAMENTO"
+      " FROM ZELTA_VEN.PEDIDO P JOIN ZELTA_VEN.TABELA_PRECO T"
+      " ON T.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO"
+      " JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+      " WHERE T.SEQUENCIAL_TABELA_PRECO = 9657000"
+      " GROUP BY P.QUANTIDADE_PREVISTA, P.RESTANTE_MIX_PRODUTO, T.TIPO_QTDE_NEGOCIADA,"
+      " T.VARIACAO_UNIDADE_VENDIDA, P.SEQUENCIAL_TABELA_PRECO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE,"
+      " P.SEQUENCIAL_CONDICAO_PAGAMENTO");
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), 1);
+  EXPECT_EQ(q.FieldByName("TIPO_QTDE_NEGOCIADA")->AsString(), "P");
+  EXPECT_EQ(q.FieldByName("VARIACAO_UNIDADE_VENDIDA")->AsInteger(), 1);
+  EXPECT_DOUBLE_EQ(q.FieldByName("QUANTIDADE_PREVISTA")->AsFloat(), 100);
+  EXPECT_DOUBLE_EQ(q.FieldByName("QUANTIDADE")->AsFloat(), 90);
+  EXPECT_DOUBLE_EQ(q.FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat(), 10);
+  const double minimo =
+      hostdb::Scalar(db(),
+                     "SELECT ZELTA_VEN.PKG_TABELA_PRECO.PRECO_MINIMO(:T, 9657002, :E, :C, :CP,"
+                     " SYSDATE, 0, 9610000) FROM DUAL",
+                     {{"T", q.FieldByName("SEQUENCIAL_TABELA_PRECO")->Value()},
+                      {"E", q.FieldByName("CODIGO_EMPRESA")->Value()},
+                      {"C", q.FieldByName("CODIGO_CLIENTE")->Value()},
+                      {"CP", q.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->Value()}})
+          .AsFloat();
+  EXPECT_DOUBLE_EQ(minimo, 25.80);
+  EXPECT_LT(hostdb::Scalar(db(), "SELECT VALOR_UNITARIO FROM ZELTA_VEN.ITEM_PEDIDO"
+                                 " WHERE SEQUENCIAL_ITEM_PEDIDO = 9657002")
+                .AsFloat(),
+            minimo);
+  // The demo's clerk may ask for the release.
+  EXPECT_EQ(hostdb::Scalar(db(), "SELECT PERMITE_LIBERAR_PRECO_VENDA FROM ZELTA_RH.FUNCIONARIO"
+                                 " WHERE USERNAME = 'MSILVA'")
+                .AsInteger(),
+            1);
+}
