@@ -43,6 +43,7 @@
 #include "hostdb/DemoCorteItem.h"
 #include "hostdb/DemoLiberacaoPreco.h"
 #include "hostdb/DemoDistribuicaoRede.h"
+#include "hostdb/DemoPrecoMinimo.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -421,6 +422,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaCortesItemDemo(db);
     CriaLiberacoesPrecoDemo(db);
     CriaDistribuicaoRedeDemo(db);
+    CriaPrecoMinimoDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,

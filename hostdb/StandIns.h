@@ -129,5 +129,8 @@ void RegisterReturnStandIns(data::TDatabase& db);
 void RegisterItemPriceStandIns(data::TDatabase& db);
 // The stock functions of an order item (StandInsItemEstoque.cpp); part of RegisterStandIns.
 void RegisterItemStockStandIns(data::TDatabase& db);
+// The minimum price of a product in a price table, both overloads (StandInsPrecoMinimo.cpp);
+// part of RegisterStandIns.
+void RegisterMinimumPriceStandIns(data::TDatabase& db);
 
 }  // namespace hostdb

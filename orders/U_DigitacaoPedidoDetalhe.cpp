@@ -217,6 +217,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   ListaLiberacaoPreco = Create<TF_LiberacaoPreco>(this);
   ListaLiberacaoPreco->SetVisible(false);
   CriaDistribuicaoRede();
+  CriaPrecoMinimo();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {
@@ -512,6 +513,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   MostraPesquisasCabecalho();
   MostraItens();
   MostraDistribuicaoRede();
+  MostraPrecoMinimo();
   if (!novoPedido) {
     verificaOrdemTransferencia(Num(d, "SEQUENCIAL_PEDIDO"));
     bloqueiaPedidoOrdemTransferencia();

@@ -4,6 +4,7 @@
 // and closing query, and whether the open order may still be altered.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -538,4 +539,36 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
  private:
   void CriaDistribuicaoRede();
   std::unique_ptr<data::TUpdateSQL> UPD_ItemDistribuicaoRede;
+
+  // ---- The negotiated mix and the minimum prices: the expected quantity and "&Calcular", the
+  // minimum-price column of the item list with its marking, and the price-release request of
+  // an item (U_DigitacaoPedidoDetalhe_PrecoMinimo.cpp).
+ public:
+  vcl::TButton* btnLiberarPrecoVenda = nullptr;  // "Liberar Preço de Venda"
+  vcl::TPanel* pnlMensagemGrid = nullptr;        // an item below its minimum price
+  // The release of the item's product for the order's parties, the item's own before a
+  // general one.
+  data::TQuery* Q_LiberacaoPreco = nullptr;
+  bool vPERMITE_LIBERAR_PRECO_VENDA = false;
+  void edtQuantidadePrevistaExit(vcl::TObject* Sender);
+  // Every item priced at the table's minimum for the order's quantity; all items or none.
+  void btnCalcularClick(vcl::TObject* Sender);
+  void atualizaPrecoMinimoGrid();
+  // The minimum the list shows for an item; null while it has none.
+  rtl::Variant PrecoMinimoItem(double item) const;
+  void cxGridItensDBTVCustomDrawCell(vcl::TcxGridDBTableView* Sender,
+                                     vcl::TcxGridDBColumn* Column, bool Selected,
+                                     vcl::TCellStyle& Style);
+  void btnLiberarPrecoVendaClick(vcl::TObject* Sender);
+  // The hint of "Nº Itens", once per record the mouse comes over.
+  void cxGridItensDBTVMouseMove(int viewRow, vcl::TcxGridDBColumn* Column);
+  void cxGridItensDBTVMouseLeave();
+  // Show time: the release right, the columns of a table that varies by units sold, the
+  // release button and the minimum prices.
+  void MostraPrecoMinimo();
+
+ private:
+  void CriaPrecoMinimo();
+  std::map<double, double> precosMinimos_;
+  int registroDica_ = -1;  // the record whose hint is shown
 };

@@ -418,7 +418,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen(data::TDataSet& itens) {
   Formato(itens, "VALOR_TOTAL_GERAL_PEDIDO", tresCasas ? "###,##0.000" : "###,##0.00");
   if (lista_->vExibirQtdeNegociadaMixProduto && MainTable && MainTable->FindField("RESTANTE_MIX_PRODUTO")) {
     const double total = itens.IsEmpty() ? 0 : Num(&itens, "TOTAL_QUANTIDADE_ITEM");
-    double restante = rtl::RoundDecimal(Num(MainTable, "QUANTIDADE_PREVISTA") - total, 0);
+    // The items' whole quantity counts, halves to the even neighbour (98.5 counts 98).
+    double restante = Num(MainTable, "QUANTIDADE_PREVISTA") -
+                      rtl::RoundDecimal(total, 0, rtl::TieBreak::HalfEven);
     if (restante < 0) restante = 0;
     if (Num(MainTable, "RESTANTE_MIX_PRODUTO") != restante ||
         Valor(MainTable, "RESTANTE_MIX_PRODUTO").IsNull()) {
@@ -426,6 +428,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen(data::TDataSet& itens) {
       MainTable->FieldByName("RESTANTE_MIX_PRODUTO")->SetAsFloat(restante);
     }
   }
+  atualizaPrecoMinimoGrid();
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeInsert(data::TDataSet&) {

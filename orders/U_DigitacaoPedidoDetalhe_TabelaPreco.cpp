@@ -131,8 +131,10 @@ void TF_DigitacaoPedidoDetalhe::AtualizaQuantidadeNegociada() {
   QuantidadePrevista_OK = !mostra || Num(d, "QUANTIDADE_PREVISTA") > 0;
   const bool aberto = Num(d, "FECHADO") != 1;
   const bool itens = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty();
-  edtQuantidadePrevista->SetEnabled(aberto && itens);
-  edtQuantidadePrevista->SetColor(aberto && itens ? clWindow : clMenu);
+  // The expected quantity comes before the items: they may not be added without it.
+  edtQuantidadePrevista->SetEnabled(aberto);
+  edtQuantidadePrevista->SetColor(aberto ? clWindow : clMenu);
+  btnCalcular->SetEnabled(mostra && aberto && itens);
 }
 
 bool TF_DigitacaoPedidoDetalhe::CabecalhoCompleto() const {

@@ -548,6 +548,15 @@ void TcxGridDBTableView::UserClickCell(int viewRow, int visibleColumn, TShiftSta
   if (OnCellClick) OnCellClick(this, VisibleColumns(visibleColumn));
 }
 
+void TcxGridDBTableView::UserMouseMoveCell(int viewRow, int visibleColumn) {
+  if (IsGroupRow(viewRow) || RecordIndex(viewRow) < 0) return;
+  if (OnMouseMoveCell) OnMouseMoveCell(this, viewRow, VisibleColumns(visibleColumn));
+}
+
+void TcxGridDBTableView::UserMouseLeave() {
+  if (OnMouseLeave) OnMouseLeave(this);
+}
+
 void TcxGridDBTableView::UserDblClickCell(int viewRow, int visibleColumn) {
   if (IsGroupRow(viewRow) || RecordIndex(viewRow) < 0) return;
   UserClickCell(viewRow, visibleColumn);
@@ -1166,6 +1175,19 @@ class GridTable : public QTableView {
 
 }  // namespace
 
+// Tells when the mouse leaves the grid's rows.
+class LeaveFilter : public QObject {
+ public:
+  LeaveFilter(QObject* parent, std::function<void()> left) : QObject(parent), left_(std::move(left)) {}
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Leave) left_();
+    return QObject::eventFilter(object, event);
+  }
+
+ private:
+  std::function<void()> left_;
+};
+
 struct TcxGrid::Impl {
   ViewModel model;
   GridTable* table = nullptr;
@@ -1202,6 +1224,14 @@ TcxGrid::TcxGrid(TComponent* AOwner) : TWinControl(AOwner), impl_(std::make_uniq
   });
   QObject::connect(t, &QTableView::doubleClicked, t,
                    [this](const QModelIndex& i) { UserDblClickShownCell(i.row(), i.column()); });
+  // Hovering reaches the view only when it listens.
+  t->setMouseTracking(true);
+  QObject::connect(t, &QTableView::entered, t, [this](const QModelIndex& i) {
+    if (view_ && view_->OnMouseMoveCell) UserMouseMoveShownCell(i.row(), i.column());
+  });
+  t->viewport()->installEventFilter(new LeaveFilter(t->viewport(), [this] {
+    if (view_ && view_->OnMouseLeave) Dispatch(this, [&] { view_->UserMouseLeave(); });
+  }));
 }
 
 TcxGrid::~TcxGrid() {
@@ -1327,6 +1357,14 @@ void TcxGrid::UserDblClickShownCell(int row, int column) {
   int c = column - impl_->model.Offset();
   if (line.kind != Line::Master || c < 0) return;
   Dispatch(this, [&] { view_->UserDblClickCell(line.viewRow, c); });
+}
+
+void TcxGrid::UserMouseMoveShownCell(int row, int column) {
+  if (!view_ || row < 0 || row >= ShownRowCount()) return;
+  Line line = impl_->model.LineAt(row);
+  int c = column - impl_->model.Offset();
+  if (line.kind != Line::Master || c < 0) return;
+  Dispatch(this, [&] { view_->UserMouseMoveCell(line.viewRow, c); });
 }
 
 std::vector<TcxGrid::TBandHeader> TcxGrid::BandHeaders() const {

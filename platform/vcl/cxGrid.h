@@ -178,6 +178,9 @@ class TcxGridDBTableView : public TComponent {
   // Title click: sorts by the column, ascending then descending (other sorts cleared).
   void UserClickTitle(int visibleColumn);
   void UserToggleCheck(int viewRow, int visibleColumn);
+  // The mouse over a data cell (OnMouseMoveCell), and out of the grid (OnMouseLeave).
+  void UserMouseMoveCell(int viewRow, int visibleColumn);
+  void UserMouseLeave();
   // Typing a value: validation may refuse it (false; ErrorText() says why).
   bool UserEditCell(int viewRow, int visibleColumn, const std::string& text);
   const std::string& ErrorText() const { return errorText_; }
@@ -190,6 +193,10 @@ class TcxGridDBTableView : public TComponent {
   // A data cell was clicked or double-clicked (the row is already focused).
   std::function<void(TcxGridDBTableView* Sender, TcxGridDBColumn* Column)> OnCellClick;
   std::function<void(TcxGridDBTableView* Sender, TcxGridDBColumn* Column)> OnCellDblClick;
+  // The mouse moved over a data cell: its row (a view row) and column; nothing moves.
+  std::function<void(TcxGridDBTableView* Sender, int ViewRow, TcxGridDBColumn* Column)>
+      OnMouseMoveCell;
+  std::function<void(TcxGridDBTableView* Sender)> OnMouseLeave;
   TNotifyEvent OnFocusedRecordChanged;
 
   // A detail level: each master row expands to the rows of `detail` whose detailKey field
@@ -288,6 +295,8 @@ class TcxGrid : public TWinControl {
   void UserClickShownCell(int row, int column, TShiftState shift = 0);
   // A double click on a shown cell: on a data row of the view, its OnCellDblClick.
   void UserDblClickShownCell(int row, int column);
+  // The mouse over a shown cell: on a data row of the view, its OnMouseMoveCell.
+  void UserMouseMoveShownCell(int row, int column);
 
   // Band headers as drawn over the column headers (banded views), in pixels from the left
   // of the header.

@@ -255,8 +255,10 @@ TEST_F(PesquisasCabecalho, TheTableBringsItsNegotiatedQuantityAndInCountry5860It
     Define(d, "QUANTIDADE_PREVISTA", 500);
     d.AtualizaQuantidadeNegociada();
     EXPECT_TRUE(d.QuantidadePrevista_OK);
-    // Without items the planned quantity is not typed yet.
-    EXPECT_FALSE(d.edtQuantidadePrevista->Enabled());
+    // The planned quantity is typed before the items, which are refused without it; nothing
+    // is recalculated yet.
+    EXPECT_TRUE(d.edtQuantidadePrevista->Enabled());
+    EXPECT_FALSE(d.btnCalcular->Enabled());
     testsupport::Screenshot(d, "F_DigitacaoPedidoDetalhe_QtdeNegociada");
 
     // Country 5860: the company's table with its index, which the item list binds.
