@@ -10,7 +10,6 @@
 #include "bench/BenchDatabase.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Modulo.h"
-#include "hostdb/PrecoTabela.h"
 #include "hostdb/Sql.h"
 #include "orders/U_LiberacaoPrecoProduto.h"
 #include "platform/data/StoredCode.h"
@@ -20,19 +19,11 @@
 namespace {
 
 const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 3, 16);
-const char* const kMinimo = "ZELTA_VEN.PKG_TABELA_PRECO.PRECO_MINIMO";
 
 class Base {
  public:
   explicit Base(int produtos) {
     benchdb::AbreHost(db, kHoje + 0.4);
-    // The table's minimum price, as the host's package gives it, until this database has it.
-    if (!db.StoredCode().Contains(kMinimo))
-      db.StoredCode().Register(kMinimo, [](data::StoredCall& c) {
-        const hostdb::TPrecoTabela p =
-            hostdb::LePrecoTabela(c.Database(), c.Arg(0), c.Arg(1), c.Arg(4));
-        return rtl::Variant(p.encontrado ? p.precoMinimo : 0.0);
-      });
     db.StartTransaction();
     Cadastros();
     benchdb::Numeros(db, produtos);

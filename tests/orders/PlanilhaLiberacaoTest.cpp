@@ -6,7 +6,6 @@
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal5.h"
-#include "hostdb/PrecoTabela.h"
 #include "hostdb/StandIns.h"
 #include "orders/U_LiberacaoPrecoProduto.h"
 #include "orders/U_LiberacaoPrecoProdutoPadrao.h"
@@ -22,18 +21,10 @@ using vcl::DialogKind;
 // Grid columns as shown.
 enum { cCodigo, cDescricao, cPeso, cAnterior, cLiberado, cVenda, cAltera, cComissao };
 
-const char* const kMinimo = "ZELTA_VEN.PKG_TABELA_PRECO.PRECO_MINIMO";
 
 class PlanilhaLiberacaoTest : public PedidosTest {
  protected:
   PlanilhaLiberacaoTest() {
-    // The table's minimum price, as the host's package gives it, until this database has it.
-    if (!db().StoredCode().Contains(kMinimo))
-      db().StoredCode().Register(kMinimo, [](data::StoredCall& c) {
-        const hostdb::TPrecoTabela p =
-            hostdb::LePrecoTabela(c.Database(), c.Arg(0), c.Arg(1), c.Arg(4));
-        return rtl::Variant(p.encontrado ? p.precoMinimo : 0.0);
-      });
     Exec("UPDATE ZELTA_VEN.TABELA_PRECO SET CODIGO_EMPRESA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 1");
     Exec(
         "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
