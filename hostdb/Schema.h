@@ -148,5 +148,7 @@ std::span<const SchemaObject> SchemaItemReserva();
 std::span<const SchemaObject> SchemaItemPedidoLista();
 // The checks before an order item is written (Schema_GravacaoItem.cpp).
 std::span<const SchemaObject> SchemaGravacaoItem();
+// The card checkout's order, charge-kind, token and history columns (Schema_CartaoCheckout.cpp).
+std::span<const SchemaObject> SchemaCartaoCheckout();
 
 }  // namespace hostdb

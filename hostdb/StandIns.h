@@ -129,5 +129,8 @@ void RegisterReturnStandIns(data::TDatabase& db);
 void RegisterItemPriceStandIns(data::TDatabase& db);
 // The stock functions of an order item (StandInsItemEstoque.cpp); part of RegisterStandIns.
 void RegisterItemStockStandIns(data::TDatabase& db);
+// The order package's card-checkout routines (StandInsCartaoCheckout.cpp); part of
+// RegisterStandIns.
+void RegisterCardCheckoutStandIns(data::TDatabase& db);
 
 }  // namespace hostdb
