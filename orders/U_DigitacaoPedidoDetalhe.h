@@ -493,4 +493,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
     double totalPedidoBase = 0;
     double totalPedidoAplicado = 0;
   } totalPendente_;
+
+ public:
+  // U_DigitacaoPedidoDetalhe_Cartao.cpp: the open order's card-transaction history.
+  void btnSituacaoPagamentoClick(vcl::TObject* Sender);
 };
