@@ -23,10 +23,9 @@ class TQuorvexCheckoutConn : public TConexao {
                           const std::string& Aid_integracao, const net::TJson& AJson,
                           const std::string& AParametro, int& AStatusCode,
                           std::string& AJsonRetorno, const std::string& AMetodoLog,
-                          TAutenticacao AAutenticacao, bool AVerificaVigencia,
-                          bool ADataVigente) {
-    return RequestJsonId(AIdAPI, AOperacao, AServico, ARecurso, Aid_integracao, AJson,
-                         AParametro, AStatusCode, AJsonRetorno, AMetodoLog, AAutenticacao,
-                         AVerificaVigencia, ADataVigente);
+                          TAutenticacao AAutenticacao, bool AVerificaVigencia, bool ADataVigente) {
+    return RequestJsonId(AIdAPI, AOperacao, AServico, ARecurso, Aid_integracao, AJson, AParametro,
+                         AStatusCode, AJsonRetorno, AMetodoLog, AAutenticacao, AVerificaVigencia,
+                         ADataVigente);
   }
 };

@@ -16,8 +16,8 @@ namespace hostdb {
 void RegisterCardCheckoutStandIns(data::TDatabase& db) {
   data::StoredCodeRegistry& reg = db.StoredCode();
   reg.Register("ZELTA_VEN.PKG_PEDIDO.ATUALIZA_PERC_PRE_AUTORIZACAO", [](data::StoredCall& c) {
-    const rtl::Variant pedido = c.HasArg("P_SEQUENCIAL_PEDIDO") ? c.Arg("P_SEQUENCIAL_PEDIDO")
-                                                                 : c.Arg(0);
+    const rtl::Variant pedido =
+        c.HasArg("P_SEQUENCIAL_PEDIDO") ? c.Arg("P_SEQUENCIAL_PEDIDO") : c.Arg(0);
     Exec(c.Database(),
          "UPDATE ZELTA_VEN.PEDIDO SET PERC_PRE_AUTORIZACAO = (SELECT"
          " NVL(EC.PREC_ACRESC_PRE_AUTORIZADO, 0) FROM ZELTA_FIN.ESPECIE_COBRANCA EC"
@@ -40,7 +40,8 @@ void RegisterCardCheckoutStandIns(data::TDatabase& db) {
          "INSERT INTO ZELTA.NOTIFICACAO (ID_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,"
          " DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA)"
          " SELECT ZELTA.SQ_NOTIFICACAO.NEXTVAL, SYSDATE, USER, 'E',"
-         " (SELECT MIN(E.EMAIL) FROM ZELTA_VEN.ENTIDADE_EMAIL E WHERE E.ID_ENTIDADE = C.ID_ENTIDADE),"
+         " (SELECT MIN(E.EMAIL) FROM ZELTA_VEN.ENTIDADE_EMAIL E WHERE E.ID_ENTIDADE = "
+         "C.ID_ENTIDADE),"
          " 'Link de pagamento do pedido ' || P.NUMERO_PEDIDO,"
          " 'Pague o seu pedido ' || P.NUMERO_PEDIDO || ' pelo link ' || P.URL_LINK, 0,"
          " 'PEDIDO', TO_CHAR(P.SEQUENCIAL_PEDIDO), P.CODIGO_EMPRESA"

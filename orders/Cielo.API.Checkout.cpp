@@ -293,8 +293,7 @@ std::string TCieloCheckout::CancelarTransacao(const std::string& AIdPedido,
   return Executa(o, AIdPedido, AJsonRetorno);
 }
 
-std::string TCieloCheckout::getCamposJsonString(const std::string& json,
-                                                const std::string& value) {
+std::string TCieloCheckout::getCamposJsonString(const std::string& json, const std::string& value) {
   // The service's replies are read as 7-bit text, every other character a "?".
   std::string ascii;
   for (size_t i = 0; i < json.size();) {
@@ -312,12 +311,11 @@ int TCieloCheckout::CodigoStatusPagamento(const std::string& AStatus) {
   static const struct {
     const char* palavra;
     int codigo;
-  } kPalavras[] = {{"PENDENTE", 1},       {"PENDING", 1},      {"PAGO", 2},
-                   {"PAID", 2},           {"NEGADO", 3},       {"DENIED", 3},
-                   {"EXPIRADO", 4},       {"EXPIRED", 4},      {"CANCELADO", 5},
-                   {"CANCELED", 5},       {"ANULADO", 5},      {"VOIDED", 5},
-                   {"NÃO FINALIZADO", 6}, {"NOT FINISHED", 6}, {"AUTORIZADO", 7},
-                   {"AUTHORIZED", 7},     {"CHARGEBACK", 8}};
+  } kPalavras[] = {{"PENDENTE", 1},       {"PENDING", 1},      {"PAGO", 2},       {"PAID", 2},
+                   {"NEGADO", 3},         {"DENIED", 3},       {"EXPIRADO", 4},   {"EXPIRED", 4},
+                   {"CANCELADO", 5},      {"CANCELED", 5},     {"ANULADO", 5},    {"VOIDED", 5},
+                   {"NÃO FINALIZADO", 6}, {"NOT FINISHED", 6}, {"AUTORIZADO", 7}, {"AUTHORIZED", 7},
+                   {"CHARGEBACK", 8}};
   const std::string palavra = rtl::AnsiUpperCase(rtl::Trim(AStatus));
   for (const auto& p : kPalavras)
     if (palavra == p.palavra) return p.codigo;
@@ -334,8 +332,7 @@ bool TCieloCheckout::PreAutorizacaoVigente(const std::string& AIdPedido) {
       " AND H.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
   q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(rtl::StrToFloatDef(AIdPedido, 0));
   q.Open();
-  if (q.FieldByName("QTDE")->AsInteger() == 0 || q.FieldByName("VIGENCIA")->IsNull())
-    return false;
+  if (q.FieldByName("QTDE")->AsInteger() == 0 || q.FieldByName("VIGENCIA")->IsNull()) return false;
   return q.FieldByName("VIGENCIA")->AsDateTime().Value >=
          q.FieldByName("AGORA")->AsDateTime().Value;
 }
@@ -349,7 +346,8 @@ std::string TCieloCheckout::Executa(const TOperacao& operacao, const std::string
   try {
     TQuorvexCheckoutConn conn;
     data::TDatabase& db = conn.Conexao();
-    if (operacao.letra == 'I' && operacao.corpoLink) AtualizaPercentualPreAutorizacao(db, AIdPedido);
+    if (operacao.letra == 'I' && operacao.corpoLink)
+      AtualizaPercentualPreAutorizacao(db, AIdPedido);
 
     const double sequencial = rtl::StrToFloatDef(AIdPedido, 0);
     data::TQuery q(&db);
@@ -425,10 +423,10 @@ std::string TCieloCheckout::Executa(const TOperacao& operacao, const std::string
     const std::string letra(1, operacao.letra);
     const bool vigente = operacao.verificaVigencia ? PreAutorizacaoVigente(AIdPedido) : true;
     int status = 0;
-    resultado = conn.RequestJson(p.idIntegracaoApi, letra, servico, operacao.recurso, AIdPedido,
-                                 corpo, operacao.parametro ? operacao.parametro(p) : "", status,
-                                 AJsonRetorno, letra, TAutenticacao::OAUTH2,
-                                 operacao.verificaVigencia, vigente);
+    resultado =
+        conn.RequestJson(p.idIntegracaoApi, letra, servico, operacao.recurso, AIdPedido, corpo,
+                         operacao.parametro ? operacao.parametro(p) : "", status, AJsonRetorno,
+                         letra, TAutenticacao::OAUTH2, operacao.verificaVigencia, vigente);
     if (resultado != "OK") return resultado;
 
     switch (operacao.tratamento) {
@@ -442,8 +440,8 @@ std::string TCieloCheckout::Executa(const TOperacao& operacao, const std::string
         RegistraConsultaOrderNumber(db, AIdPedido, AJsonRetorno);
         break;
       case TOperacao::Tratamento::CapturaCancelamento:
-        RegistraCapturaCancelamento(db, AIdPedido, AJsonRetorno,
-                                    operacao.naoCancelado ? 'D' : 'U', p.valorTotalNota);
+        RegistraCapturaCancelamento(db, AIdPedido, AJsonRetorno, operacao.naoCancelado ? 'D' : 'U',
+                                    p.valorTotalNota);
         break;
     }
     resultado = "OK";
@@ -607,8 +605,7 @@ void TCieloCheckout::RegistraConsultaPagamentos(data::TDatabase& db, const std::
       });
 }
 
-void TCieloCheckout::RegistraConsultaOrderNumber(data::TDatabase& db,
-                                                 const std::string& AIdPedido,
+void TCieloCheckout::RegistraConsultaOrderNumber(data::TDatabase& db, const std::string& AIdPedido,
                                                  const std::string& AJson) {
   if (rtl::Trim(AJson).empty()) throw rtl::Exception(kRetornoVazio);
   const net::TJson j = LeRetorno(AJson);
@@ -667,8 +664,7 @@ void TCieloCheckout::RegistraConsultaOrderNumber(data::TDatabase& db,
       });
 }
 
-void TCieloCheckout::RegistraCapturaCancelamento(data::TDatabase& db,
-                                                 const std::string& AIdPedido,
+void TCieloCheckout::RegistraCapturaCancelamento(data::TDatabase& db, const std::string& AIdPedido,
                                                  const std::string& AJson, char AOperacao,
                                                  const std::string& AValorTotalNota) {
   if (rtl::Trim(AJson).empty()) throw rtl::Exception(kRetornoVazio);
@@ -703,20 +699,19 @@ void TCieloCheckout::RegistraCapturaCancelamento(data::TDatabase& db,
     if (texto) throw rtl::Exception(std::string("Erro ao capturar a transação: ") + texto);
   }
   const bool captura = AOperacao == 'U';
-  ExecutaBloco(
-      db,
-      "BEGIN UPDATE ZELTA_VEN.PEDIDO SET CARTAO_SITUACAO = :CARTAO_SITUACAO"
-      " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;"
-      " INSERT INTO ZELTA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO,"
-      " SEQUENCIAL_PEDIDO, OPERACAO, DATA, DATA_EVENTO, VALOR, STATUS)"
-      " VALUES (ZELTA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO.NEXTVAL, :SEQUENCIAL_PEDIDO,"
-      " :OPERACAO, :DATA, :DATA, :VALOR, :STATUS); END;",
-      [&](data::TQuery& q) {
-        q.ParamByName("CARTAO_SITUACAO")->SetAsString(captura ? "A" : "C");
-        q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(rtl::StrToFloatDef(AIdPedido, 0));
-        q.ParamByName("OPERACAO")->SetAsString(captura ? "V" : "C");
-        q.ParamByName("DATA")->SetAsDateTime(rtl::Now());
-        q.ParamByName("VALOR")->SetAsFloat(NumeroDoTexto(AValorTotalNota) / 100.0);
-        q.ParamByName("STATUS")->SetAsInteger(status);
-      });
+  ExecutaBloco(db,
+               "BEGIN UPDATE ZELTA_VEN.PEDIDO SET CARTAO_SITUACAO = :CARTAO_SITUACAO"
+               " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;"
+               " INSERT INTO ZELTA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO,"
+               " SEQUENCIAL_PEDIDO, OPERACAO, DATA, DATA_EVENTO, VALOR, STATUS)"
+               " VALUES (ZELTA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO.NEXTVAL, :SEQUENCIAL_PEDIDO,"
+               " :OPERACAO, :DATA, :DATA, :VALOR, :STATUS); END;",
+               [&](data::TQuery& q) {
+                 q.ParamByName("CARTAO_SITUACAO")->SetAsString(captura ? "A" : "C");
+                 q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(rtl::StrToFloatDef(AIdPedido, 0));
+                 q.ParamByName("OPERACAO")->SetAsString(captura ? "V" : "C");
+                 q.ParamByName("DATA")->SetAsDateTime(rtl::Now());
+                 q.ParamByName("VALOR")->SetAsFloat(NumeroDoTexto(AValorTotalNota) / 100.0);
+                 q.ParamByName("STATUS")->SetAsInteger(status);
+               });
 }

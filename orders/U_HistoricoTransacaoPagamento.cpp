@@ -39,8 +39,7 @@ TF_HistoricoTransacaoPagamento::TF_HistoricoTransacaoPagamento(TComponent* AOwne
   Q_HistoricoTransacaoPagamento->SetSQLText(kSqlHistorico);
   Q_HistoricoTransacaoPagamento->ParamByName("SEQUENCIAL_PEDIDO")->SetDataType(data::ftFloat);
   Q_HistoricoTransacaoPagamento->BeforeOpen = [this](data::TDataSet&) {
-    Q_HistoricoTransacaoPagamento->ParamByName("SEQUENCIAL_PEDIDO")
-        ->SetAsFloat(VSequencialPedido);
+    Q_HistoricoTransacaoPagamento->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(VSequencialPedido);
   };
   Q_HistoricoTransacaoPagamento->AfterOpen = [](data::TDataSet& d) {
     d.FieldByName("VALOR")->SetDisplayFormat(",0.00");

@@ -100,8 +100,10 @@ class CieloCheckoutTest : public testsupport::HostDatabaseTest {
   }
   void ComLink(const char* orderNumber = nullptr, const char* cartao = "P") {
     Exec(
-        "UPDATE ZELTA_VEN.PEDIDO SET ID_LINK = 'lnk-9', URL_LINK = 'https://cielolink.com.br/lnk-9',"
-        " ORDER_NUMBER_LINK = :O, CARTAO_SITUACAO = :C, SITUACAO = 'E' WHERE SEQUENCIAL_PEDIDO = 50",
+        "UPDATE ZELTA_VEN.PEDIDO SET ID_LINK = 'lnk-9', URL_LINK = "
+        "'https://cielolink.com.br/lnk-9',"
+        " ORDER_NUMBER_LINK = :O, CARTAO_SITUACAO = :C, SITUACAO = 'E' WHERE SEQUENCIAL_PEDIDO = "
+        "50",
         {{"O", orderNumber ? rtl::Variant(std::string(orderNumber)) : rtl::Variant()},
          {"C", cartao}});
   }
@@ -154,11 +156,10 @@ TEST_F(CieloCheckoutTest, CreatingALinkSendsTheAmountInCentsAndRecordsThePreAuth
   EXPECT_DOUBLE_EQ(Scalar("SELECT VALOR FROM ZELTA_VEN.HISTORICO_TRANSACAO_CARTAO").AsFloat(),
                    100.0);
   // The expiration 2031-01-10 12:00 at -03:00 is kept in UTC.
-  EXPECT_DOUBLE_EQ(
-      Scalar("SELECT VIGENCIA_AUTORIZACAO FROM ZELTA_VEN.HISTORICO_TRANSACAO_CARTAO")
-          .AsDateTime()
-          .Value,
-      rtl::EncodeDateTime(2031, 1, 10, 15, 0, 0).Value);
+  EXPECT_DOUBLE_EQ(Scalar("SELECT VIGENCIA_AUTORIZACAO FROM ZELTA_VEN.HISTORICO_TRANSACAO_CARTAO")
+                       .AsDateTime()
+                       .Value,
+                   rtl::EncodeDateTime(2031, 1, 10, 15, 0, 0).Value);
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA.NOTIFICACAO WHERE CHAVE = '50'"), 1);
   EXPECT_EQ(UltimaSituacaoLog(), "Integração Concluida");
   EXPECT_EQ(Texto("SELECT IDENTIFICADOR FROM ZELTA_MAT.INTEGRACAO_LOG"), "INCLUSÃO");
@@ -288,10 +289,14 @@ TEST_F(CieloCheckoutTest, PaymentsOfALinkByStatus) {
     int codigo;  // 0: nothing written
   };
   const Caso casos[] = {
-      {"Paid", "A|A", "P", 2},          {"AUTHORIZED", "A|A", "P", 7},
-      {"Denied", "C|R", "C", 3},        {"Voided", "C|C", "C", 5},
-      {"CHARGEBACK", "C|C", "C", 8},    {"PENDING", "E|P", nullptr, 0},
-      {"NOT FINISHED", "E|P", nullptr, 0}, {"SOMETHING", "E|P", nullptr, 0},
+      {"Paid", "A|A", "P", 2},
+      {"AUTHORIZED", "A|A", "P", 7},
+      {"Denied", "C|R", "C", 3},
+      {"Voided", "C|C", "C", 5},
+      {"CHARGEBACK", "C|C", "C", 8},
+      {"PENDING", "E|P", nullptr, 0},
+      {"NOT FINISHED", "E|P", nullptr, 0},
+      {"SOMETHING", "E|P", nullptr, 0},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.status);
@@ -353,15 +358,15 @@ TEST_F(CieloCheckoutTest, ThePaymentOfACheckoutOrderAndItsEmptyCart) {
   EXPECT_EQ(Texto("SELECT OPERACAO || '|' || STATUS || '|' || BANDEIRA || '|' ||"
                   " CODIGO_AUTORIZACAO FROM ZELTA_VEN.HISTORICO_TRANSACAO_CARTAO"),
             "F|7|Visa|123456");
-  EXPECT_DOUBLE_EQ(
-      Scalar("SELECT VIGENCIA_AUTORIZACAO FROM ZELTA_VEN.HISTORICO_TRANSACAO_CARTAO")
-          .AsDateTime()
-          .Value,
-      rtl::EncodeDateTime(2026, 3, 31, 8, 0, 0).Value);
+  EXPECT_DOUBLE_EQ(Scalar("SELECT VIGENCIA_AUTORIZACAO FROM ZELTA_VEN.HISTORICO_TRANSACAO_CARTAO")
+                       .AsDateTime()
+                       .Value,
+                   rtl::EncodeDateTime(2026, 3, 31, 8, 0, 0).Value);
 
-  servico.Responde(TRota::Pedido, 200,
-                   R"({"cart":{"items":[]},"payment":{"status":"Paid",)"
-                   R"("createdDate":"2026-03-15T10:05:00Z","finishedDate":"2026-03-16T08:00:00Z"}})");
+  servico.Responde(
+      TRota::Pedido, 200,
+      R"({"cart":{"items":[]},"payment":{"status":"Paid",)"
+      R"("createdDate":"2026-03-15T10:05:00Z","finishedDate":"2026-03-16T08:00:00Z"}})");
   const std::string r = cielo.ConsultarPagamentoCheckoutOrderNumber(kPedido, retorno);
   EXPECT_NE(r, "OK");
   EXPECT_FALSE(r.empty());
@@ -376,9 +381,9 @@ TEST_F(CieloCheckoutTest, ThePaymentOfACheckoutOrderAndItsEmptyCart) {
 TEST_F(CieloCheckoutTest, AResourceNotConfiguredSendsNothingAndKeepsTheLink) {
   ComLink("o-1", "P");
   Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO <> 'Token'");
-  for (auto operacao : {&TCieloCheckout::CriarLinkPagamento, &TCieloCheckout::ConsultarLinkPagamento,
-                        &TCieloCheckout::ExcluirLinkPagamento,
-                        &TCieloCheckout::ConsultarPagamentoIDLink}) {
+  for (auto operacao :
+       {&TCieloCheckout::CriarLinkPagamento, &TCieloCheckout::ConsultarLinkPagamento,
+        &TCieloCheckout::ExcluirLinkPagamento, &TCieloCheckout::ConsultarPagamentoIDLink}) {
     EXPECT_EQ((cielo.*operacao)(kPedido, retorno), "Retorno da API vazio. Por favor verifique.");
   }
   EXPECT_TRUE(servico.Pedidos().empty());
@@ -457,8 +462,9 @@ TEST_F(CieloCheckoutTest, FailedExchangesAreLoggedByStatus) {
                   " 'ConsultarLinkPagamento'"),
             "Integração com pendências");
   servico.Responde(TRota::Link, 503, R"({"message":"indisponível"})");
-  EXPECT_EQ(cielo.ConsultarLinkPagamento(kPedido, retorno),
-            R"({"errorCode":"404","status":"Erro","message":"Erro ao executar {\"message\":\"indisponível\"}"})");
+  EXPECT_EQ(
+      cielo.ConsultarLinkPagamento(kPedido, retorno),
+      R"({"errorCode":"404","status":"Erro","message":"Erro ao executar {\"message\":\"indisponível\"}"})");
   EXPECT_EQ(UltimaSituacaoLog(), "Integração Pendente (Servidor)");
   EXPECT_EQ(LinhasHistorico(), 0);
 
@@ -482,8 +488,8 @@ TEST_F(CieloCheckoutTest, SecretsNeverReachTheLogTheResultOrTheReply) {
   ComLink("o-1", "P");
   const std::string basico = net::Base64Encode(std::string("loja-77:") + kSenha);
   servico.Responde(TRota::Link, 400,
-                   std::string(R"({"message":"token )") + kToken + " senha " + kSenha +
-                       " basic " + basico + R"("})");
+                   std::string(R"({"message":"token )") + kToken + " senha " + kSenha + " basic " +
+                       basico + R"("})");
   const std::string r = cielo.ConsultarLinkPagamento(kPedido, retorno);
   EXPECT_NE(r, "OK");
   std::string log;

@@ -12,8 +12,9 @@ class HistoricoPagamento : public PedidosTest {
   HistoricoPagamento() {
     Pedido({.chave = 1301});
     Pedido({.chave = 1302});
-    Exec("INSERT INTO ZELTA_VEN.MOTIVO_AUTORIZACAO_PAGAMENTO (CODIGO_RESPOSTA, SIGNIFICADO)"
-         " VALUES ('57', 'Cartão vencido')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.MOTIVO_AUTORIZACAO_PAGAMENTO (CODIGO_RESPOSTA, SIGNIFICADO)"
+        " VALUES ('57', 'Cartão vencido')");
     struct Linha {
       int id, pedido;
       const char* operacao;
@@ -22,10 +23,9 @@ class HistoricoPagamento : public PedidosTest {
       int status;
       const char* motivo;
     };
-    for (Linha l : {Linha{1, 1301, "A", 0.1, 1234.5, 1, nullptr},
-                    Linha{2, 1301, "P", 0.2, 1234.5, 3, "57"},
-                    Linha{3, 1301, "C", 0.3, 0, 8, nullptr},
-                    Linha{4, 1302, "V", 0.1, 99, 2, nullptr}})
+    for (Linha l :
+         {Linha{1, 1301, "A", 0.1, 1234.5, 1, nullptr}, Linha{2, 1301, "P", 0.2, 1234.5, 3, "57"},
+          Linha{3, 1301, "C", 0.3, 0, 8, nullptr}, Linha{4, 1302, "V", 0.1, 99, 2, nullptr}})
       Exec(
           "INSERT INTO ZELTA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO,"
           " SEQUENCIAL_PEDIDO, OPERACAO, DATA, DATA_EVENTO, VIGENCIA_AUTORIZACAO, VALOR, STATUS,"

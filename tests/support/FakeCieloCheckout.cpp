@@ -90,18 +90,16 @@ std::string FakeCieloCheckout::RespostaPagamentos(const std::string& orderNumber
                                                   const std::string& preco) {
   return R"({"$id":"1","productId":"p-1","createdDate":"2026-03-15T10:00:00Z","orders":[)"
          R"({"$id":"2","orderNumber":")" +
-         orderNumber +
-         R"(","createdDate":"2026-03-15T10:05:00Z","payment":{"$id":"3","price":")" + preco +
+         orderNumber + R"(","createdDate":"2026-03-15T10:05:00Z","payment":{"$id":"3","price":")" +
+         preco +
          R"(","numberOfPayments":"1","createdDate":"2026-03-15T10:05:00-03:00","status":")" +
          status + R"("}}]})";
 }
 
-std::string FakeCieloCheckout::RespostaPedido(const std::string& status,
-                                              const std::string& preco) {
+std::string FakeCieloCheckout::RespostaPedido(const std::string& status, const std::string& preco) {
   return R"({"merchantId":"m-1","orderNumber":"o-1","cart":{"items":[{"name":"Pedido",)"
          R"("unitPrice":)" +
-         preco +
-         R"(,"quantity":1}]},"payment":{"status":")" + status +
+         preco + R"(,"quantity":1}]},"payment":{"status":")" + status +
          R"(","createdDate":"2026-03-15T10:05:00-03:00","finishedDate":"2026-03-16T08:00:00Z",)"
          R"("authorizationCode":"123456","brand":"Visa"}})";
 }
