@@ -59,6 +59,19 @@ std::vector<TVendaCartao> VendasCartao() {
   return vendas;
 }
 
+// Walks the sales with one card client, owned by the window for the walk and freed at its end.
+template <class Passo>
+void ParaCadaVenda(vcl::TComponent* janela, Passo passo) {
+  const std::vector<TVendaCartao> vendas = VendasCartao();
+  if (vendas.empty()) return;
+  auto* cielo = vcl::Create<TCieloCheckout>(janela);
+  struct Libera {
+    TCieloCheckout* c;
+    ~Libera() { c->Free(); }
+  } libera{cielo};
+  for (const TVendaCartao& v : vendas) passo(*cielo, v);
+}
+
 }  // namespace
 
 void TF_eDoc::seguraNotaCartao(double idNota, const std::string& motivo) {
@@ -71,18 +84,11 @@ void TF_eDoc::seguraNotaCartao(double idNota, const std::string& motivo) {
 }
 
 void TF_eDoc::consultarPagamentosCartao() {
-  const std::vector<TVendaCartao> vendas = VendasCartao();
-  if (vendas.empty()) return;
-  auto* cielo = vcl::Create<TCieloCheckout>(this);
-  struct Libera {
-    TCieloCheckout* c;
-    ~Libera() { c->Free(); }
-  } libera{cielo};
-  for (const TVendaCartao& v : vendas) {
+  ParaCadaVenda(this, [this](TCieloCheckout& cielo, const TVendaCartao& v) {
     exibirLog("Integração Vendas Cartão - Consultando Pagamento ..." + v.documento, clBlack);
     try {
       std::string retorno;
-      const std::string r = cielo->ConsultarPagamentoCheckoutOrderNumber(v.pedido, retorno);
+      const std::string r = cielo.ConsultarPagamentoCheckoutOrderNumber(v.pedido, retorno);
       if (r != "OK") throw rtl::Exception(r);
       data::TQuery h(&Database1());
       h.SetSQLText(kSqlHistoricoTransacaoCartao);
@@ -106,27 +112,20 @@ void TF_eDoc::consultarPagamentosCartao() {
     } catch (const rtl::Exception& e) {
       seguraNotaCartao(v.idNota, e.what());
     }
-  }
+  });
 }
 
 void TF_eDoc::capturarTransacoesCartao() {
-  const std::vector<TVendaCartao> vendas = VendasCartao();
-  if (vendas.empty()) return;
-  auto* cielo = vcl::Create<TCieloCheckout>(this);
-  struct Libera {
-    TCieloCheckout* c;
-    ~Libera() { c->Free(); }
-  } libera{cielo};
-  for (const TVendaCartao& v : vendas) {
+  ParaCadaVenda(this, [this](TCieloCheckout& cielo, const TVendaCartao& v) {
     exibirLog("Integração Vendas Cartão - Atualizando valor da transação ..." + v.documento,
               clBlack);
     try {
       std::string retorno;
-      const std::string r = cielo->CapturarTransacao(v.pedido, retorno);
+      const std::string r = cielo.CapturarTransacao(v.pedido, retorno);
       if (r != "OK") throw rtl::Exception(r);
       exibirLog("Integração Vendas Cartão - Transação OK", clGreen);
     } catch (const rtl::Exception& e) {
       seguraNotaCartao(v.idNota, e.what());
     }
-  }
+  });
 }

@@ -8,6 +8,7 @@
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/QuorvexCheckout.API.Conn.h"
+#include "hostdb/DemoCartaoCheckout.h"
 #include "hostdb/Sql.h"
 #include "orders/Cielo.API.Checkout.h"
 #include "platform/net/Base64.h"
@@ -532,6 +533,50 @@ TEST(CieloCheckoutJson, PaymentStatusWords) {
                  Caso{"Anulado", 5}, Caso{"não finalizado", 6}, Caso{"Authorized", 7},
                  Caso{"chargeback", 8}, Caso{"outro", 0}})
     EXPECT_EQ(TCieloCheckout::CodigoStatusPagamento(c.palavra), c.codigo) << c.palavra;
+}
+
+}  // namespace
+
+namespace {
+
+// The demo's card charge kind against the fake service, moved to this test's port.
+class CieloCheckoutDemoTest : public testsupport::DemoDatabaseTest {
+ protected:
+  CieloCheckoutDemoTest() {
+    ::setenv("ZELTA_USER_ROLE_PASSWORD", "papel-demo", 1);
+    db().StoredCode().Register("DBMS_SESSION.SET_ROLE",
+                               [](data::StoredCall&) { return rtl::Variant(); });
+    SetDatabase1(&db());
+  }
+  ~CieloCheckoutDemoTest() override {
+    SetDatabase1(nullptr);
+    ::unsetenv("ZELTA_USER_ROLE_PASSWORD");
+  }
+  testsupport::FakeCieloCheckout servico;
+};
+
+TEST_F(CieloCheckoutDemoTest, AnOrderOfTheDemosCardChargeKindGetsItsLink) {
+  hostdb::Exec(db(), "UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U WHERE ID_INTEGRACAO_API = :A",
+               {{"U", servico.Url() + "/"}, {"A", hostdb::kApiCartaoCheckoutDemo}});
+  const std::int64_t pedido =
+      hostdb::Scalar(db(), "SELECT MIN(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO").AsInteger();
+  hostdb::Exec(db(),
+               "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = :E WHERE"
+               " SEQUENCIAL_PEDIDO = :P",
+               {{"E", hostdb::kEspecieCartaoCheckoutDemo}, {"P", pedido}});
+  TCieloCheckout cielo(nullptr);
+  std::string retorno;
+  ASSERT_EQ(cielo.CriarLinkPagamento(std::to_string(pedido), retorno), "OK") << retorno;
+  const auto pedidos = servico.Pedidos();
+  ASSERT_EQ(pedidos.size(), 2u);
+  EXPECT_EQ(FakeCieloCheckout::Basico(pedidos[0]), "loja-demo:cielo-demo-789");
+  EXPECT_EQ(pedidos[1].Path, "/api/public/v1/products");
+  EXPECT_EQ(hostdb::Scalar(db(),
+                           "SELECT CARTAO_SITUACAO FROM ZELTA_VEN.PEDIDO WHERE"
+                           " SEQUENCIAL_PEDIDO = :P",
+                           {{"P", pedido}})
+                .AsString(),
+            "P");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/servidores/FakeHttpServer.h"
+#include "hostdb/DemoCartaoCheckout.h"
 
 namespace testsupport {
 
@@ -18,9 +19,9 @@ class FakeCieloCheckout {
   enum class TRota { Token, CriaLink, Link, Pagamentos, Pedido, Captura, Cancelamento };
 
   // The service paths (STORED_PROCEDURE of each resource) the fake answers.
-  static constexpr const char* kToken = "api/public/v2/token";
-  static constexpr const char* kLinks = "api/public/v1/products";
-  static constexpr const char* kPedidos = "api/public/v2/orders";
+  static constexpr const char* kToken = hostdb::kCaminhoTokenCartao;
+  static constexpr const char* kLinks = hostdb::kCaminhoLinksCartao;
+  static constexpr const char* kPedidos = hostdb::kCaminhoPedidosCartao;
 
   explicit FakeCieloCheckout(int porta = 0);
 
