@@ -5,16 +5,28 @@
 //       the order's total with that surcharge, to two places
 //   ZELTA_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO(order)
 //       queues the e-mail that hands the client the order's payment link
+//   DBMS_SESSION.SET_ROLE(role)
+//       the role a connection of the module's own takes: ZELTA_USER, identified by a password
+#include <string>
+
 #include "hostdb/Sql.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/StoredCode.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Rounding.h"
 
 namespace hostdb {
 
 void RegisterCardCheckoutStandIns(data::TDatabase& db) {
   data::StoredCodeRegistry& reg = db.StoredCode();
+  reg.Register("DBMS_SESSION.SET_ROLE", [](data::StoredCall& c) {
+    const std::string papel = c.Arg(0).AsString();
+    const std::string prefixo = "ZELTA_USER IDENTIFIED BY \"";
+    if (papel.rfind(prefixo, 0) != 0 || papel.size() <= prefixo.size() + 1 || papel.back() != '"')
+      throw rtl::Exception("ORA-01979: missing or invalid password for role 'ZELTA_USER'");
+    return rtl::Variant();
+  });
   reg.Register("ZELTA_VEN.PKG_PEDIDO.ATUALIZA_PERC_PRE_AUTORIZACAO", [](data::StoredCall& c) {
     const rtl::Variant pedido =
         c.HasArg("P_SEQUENCIAL_PEDIDO") ? c.Arg("P_SEQUENCIAL_PEDIDO") : c.Arg(0);

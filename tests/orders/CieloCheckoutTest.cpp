@@ -543,9 +543,8 @@ namespace {
 class CieloCheckoutDemoTest : public testsupport::DemoDatabaseTest {
  protected:
   CieloCheckoutDemoTest() {
+    // The host's own role routine answers here.
     ::setenv("ZELTA_USER_ROLE_PASSWORD", "papel-demo", 1);
-    db().StoredCode().Register("DBMS_SESSION.SET_ROLE",
-                               [](data::StoredCall&) { return rtl::Variant(); });
     SetDatabase1(&db());
   }
   ~CieloCheckoutDemoTest() override {
@@ -577,6 +576,23 @@ TEST_F(CieloCheckoutDemoTest, AnOrderOfTheDemosCardChargeKindGetsItsLink) {
                            {{"P", pedido}})
                 .AsString(),
             "P");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CieloCheckoutDemoTest, WithoutTheRolePasswordSettingNothingIsAsked) {
+  ::unsetenv("ZELTA_USER_ROLE_PASSWORD");
+  hostdb::Exec(db(), "UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U WHERE ID_INTEGRACAO_API = :A",
+               {{"U", servico.Url()}, {"A", hostdb::kApiCartaoCheckoutDemo}});
+  TCieloCheckout cielo(nullptr);
+  std::string retorno;
+  const std::string r = cielo.CriarLinkPagamento("1", retorno);
+  EXPECT_NE(r.find("A senha do papel ZELTA_USER do banco de dados não está configurada"),
+            std::string::npos)
+      << r;
+  EXPECT_TRUE(servico.Pedidos().empty());
 }
 
 }  // namespace
