@@ -496,11 +496,6 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
   void gerarTX2NFe(TNFe& nfe);
   // The billing-day control of the send and resolve buttons (aborts after its message).
   void controleDataFaturamento();
-  // The load-tab step around a send that is not in this build (check and capture of card
-  // payments through the card-payment service): a load that needs it is refused before
-  // anything changes; a card species without the service's checkout needs none.
-  // True when the selection may go on.
-  bool verificaEtapasRomaneio(data::TQuery* selecao);
   // On the purchase-order tab an entry and a return invoice go in separate lots: true (after
   // the error dialog) when the selection holds both.
   bool entradaEDevolucaoMisturadas(data::TQuery* selecao);
@@ -1014,6 +1009,16 @@ class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
  protected:
   // A button whose command is built: enabled and without the "not available" hint.
   void Disponibiliza(vcl::TControl* botao);
+
+ public:
+  // U_eDocCartao.cpp: the card payments of a load's invoices paid through the card checkout,
+  // checked before the send and captured after it (and after a resolve).
+  void consultarPagamentosCartao();
+  void capturarTransacoesCartao();
+
+ private:
+  // Holds the invoice in processing and logs why in red.
+  void seguraNotaCartao(double idNota, const std::string& motivo);
 };
 
 extern TF_eDoc* F_eDoc;

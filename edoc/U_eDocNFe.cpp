@@ -229,41 +229,6 @@ bool TF_eDoc::verificaSelecaoEnvio(const std::string& operacao) {
   return segue;
 }
 
-bool TF_eDoc::verificaEtapasRomaneio(data::TQuery* selecao) {
-  if (PageControl1->ActivePage() != TabSheetRomaneio) return true;
-  // Per load, so that the refusal names the loads that hold the send back.
-  std::vector<std::string> comCartao;
-  {
-    data::TQuery q(&Database1());
-    q.SetSQLText(
-        "SELECT NS.SEQUENCIAL_ROMANEIO,"
-        "       SUM(CASE WHEN EC.TIPO = 'CT' AND NVL(EC.TIPO_INTEGRACAO_API, 0) = 1"
-        "                THEN 1 ELSE 0 END) CARTAO"
-        "  FROM ZELTA_NFE.NOTA_FISCAL NF"
-        "  JOIN ZELTA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA"
-        "  LEFT JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO"
-        "  LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = "
-        "P.ID_ESPECIE_COBRANCA"
-        " WHERE NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1)"
-        " GROUP BY NS.SEQUENCIAL_ROMANEIO"
-        " ORDER BY NS.SEQUENCIAL_ROMANEIO");
-    for (q.Open(); !q.Eof(); q.Next())
-      if (q.FieldByName("CARTAO")->AsInteger() > 0)
-        comCartao.push_back(Campo(q, "SEQUENCIAL_ROMANEIO"));
-  }
-  (void)selecao;
-  if (comCartao.empty()) return true;
-  std::string lista;
-  for (const std::string& r : comCartao) lista += (lista.empty() ? "" : ", ") + r;
-  const std::string quem = comCartao.size() == 1 ? "o romaneio " + lista + " depende"
-                                                 : "os romaneios " + lista + " dependem";
-  MessageDlg("Atenção! Envio não permitido: " + quem +
-                 " da verificação e captura do pagamento com cartão, etapa ainda não disponível "
-                 "nesta versão.",
-             mtWarning, {mbOK});
-  return false;
-}
-
 void TF_eDoc::validarCategoriaNotaEntrada(double idNota) {
   exibirLog("Validando Categoria da Nota de Entrada", clBlack);
   data::TQuery q(&Database1());
@@ -683,16 +648,19 @@ TRetornoManager TF_eDoc::enviarNFeIgnorandoModo(double idNota, const std::string
 void TF_eDoc::enviarNFeFacade(data::TQuery* selecao) {
   if (!verificaSelecaoEnvio("E")) return;
   RichProgresso->Clear();
-  if (!verificaEtapasRomaneio(selecao)) return;
   const std::vector<double> processadas = IdsSelecao(*selecao, "ID_NOTA_FISCAL");
   const bool romaneio = PageControl1->ActivePage() == TabSheetRomaneio;
   try {
     // A refused pre-authorisation stops the send before anything changes.
-    if (romaneio) validarSupplierPayPreAutorizacao();
+    if (romaneio) {
+      validarSupplierPayPreAutorizacao();
+      consultarPagamentosCartao();
+    }
     enviarLoteNFe(selecao);
     if (romaneio) {
       enviarSupplierPayFaturamento();
       solicitarSupplierPayBoletos();
+      capturarTransacoesCartao();
     }
     aposEnvioNFe(selecao, processadas);
   } catch (const rtl::EAbort&) {
@@ -768,6 +736,7 @@ void TF_eDoc::resolverNFeFacade(data::TQuery* selecao) {
     reselecionarDocumentos(processadas);
     enviarSupplierPayFaturamento();
     solicitarSupplierPayBoletos();
+    capturarTransacoesCartao();
     for (double id : processadas) cancelarSupplierPay(id);
   } catch (const rtl::EAbort&) {
     reselecionarDocumentos(processadas);

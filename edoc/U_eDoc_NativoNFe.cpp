@@ -88,16 +88,17 @@ void TF_eDoc_Nativo::enviarNFeFacade(data::TQuery* selecao) {
   if (!leiauteAceito(empresaDocumentos())) return;
   const std::vector<double> processadas = IdsSelecao(*selecao, "ID_NOTA_FISCAL");
   try {
-    // Card payments of a load are not in this build: such a load is refused before
-    // anything changes.
-    if (!verificaEtapasRomaneio(selecao)) return;
     const bool romaneio = PageControl1->ActivePage() == TabSheetRomaneio;
-    if (romaneio) validarSupplierPayPreAutorizacao();
+    if (romaneio) {
+      validarSupplierPayPreAutorizacao();
+      consultarPagamentosCartao();
+    }
     TRetornoManager retorno;
     enviarLoteNFe(selecao, retorno);
     if (romaneio) {
       enviarSupplierPayFaturamento();
       solicitarSupplierPayBoletos();
+      capturarTransacoesCartao();
     }
     aposEnvioNFe(selecao, processadas);
   } catch (const rtl::EAbort&) {
@@ -548,6 +549,7 @@ void TF_eDoc_Nativo::resolverNFeFacade(data::TQuery* selecao) {
     reselecionarDocumentos(processadas);
     enviarSupplierPayFaturamento();
     solicitarSupplierPayBoletos();
+    capturarTransacoesCartao();
     for (double id : processadas) cancelarSupplierPay(id);
   } catch (const rtl::EAbort&) {
     reselecionarDocumentos(processadas);

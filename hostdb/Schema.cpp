@@ -199,7 +199,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaCorteItem(),
         SchemaLiberacaoPreco(),
         SchemaLiberacaoPlanilha(),
-        SchemaDistribuicaoRede()})
+        SchemaDistribuicaoRede(),
+        SchemaCartaoCheckout()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -159,5 +159,7 @@ std::span<const SchemaObject> SchemaLiberacaoPlanilha();
 std::span<const SchemaObject> SchemaCorteItem();
 // The 50 store slots of a chain order's split (Schema_DistribuicaoRede.cpp), after the table.
 std::span<const SchemaObject> SchemaDistribuicaoRede();
+// The card checkout's order, charge-kind, token and history columns (Schema_CartaoCheckout.cpp).
+std::span<const SchemaObject> SchemaCartaoCheckout();
 
 }  // namespace hostdb

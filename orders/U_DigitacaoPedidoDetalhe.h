@@ -571,4 +571,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void CriaPrecoMinimo();
   std::map<double, double> precosMinimos_;
   int registroDica_ = -1;  // the record whose hint is shown
+
+  // ---- The open order's card-transaction history (U_DigitacaoPedidoDetalhe_Cartao.cpp).
+ public:
+  void btnSituacaoPagamentoClick(vcl::TObject* Sender);
 };

@@ -292,7 +292,7 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalhoComercial() {
     Q_ItemComissao->Open();
   };
 
-  // Item alteration and the payment history wait for their windows.
+  // Item alteration waits for its window.
   B_AlteraItem =
       controles::Botao(this, tabProdutos, "B_AlteraItem", "Altera Itens Pedido", 8, 4, 150);
   B_AlteraItem->SetAlign(alTop);
@@ -304,10 +304,9 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalhoComercial() {
   Rotulo(this, pnlSituacaoPagamento, "lblSituacaoPagamento", "Situação Pagamento", 6, 4, 150);
   btnSituacaoPagamento =
       controles::Botao(this, pnlSituacaoPagamento, "btnSituacaoPagamento", "Histórico", 6, 24, 146);
-  btnSituacaoPagamento->SetEnabled(false);
-  btnSituacaoPagamento->SetHint(
-      "Consultar Histórico das Transações de Pagamento (ainda não disponível nesta versão)");
+  btnSituacaoPagamento->SetHint("Consultar Histórico das Transações de Pagamento");
   btnSituacaoPagamento->SetShowHint(true);
+  btnSituacaoPagamento->OnClick = [this](TObject* s) { btnSituacaoPagamentoClick(s); };
 }
 
 void TF_DigitacaoPedidoDetalhe::MostraCabecalhoComercial() {

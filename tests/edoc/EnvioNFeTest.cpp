@@ -3,6 +3,7 @@
 // resend, failures in the middle of a lot, and resolving invoices left in processing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "edoc/U_eDoc.h"
 #include "hostdb/DemoNFe.h"
 #include "tests/edoc/EdocFixture.h"
+#include "tests/support/FakeCieloCheckout.h"
 
 using namespace vcl;
 
@@ -250,46 +252,148 @@ TEST_F(EnvioNFeTest, TheDemoCompanysLoadsAsTickedAtOpeningAreSentAndAuthorised) 
             marcadas);
 }
 
-TEST_F(EnvioNFeTest, ALoadPaidByCardThroughTheCardServiceWaitsForItsPaymentStepAndIsNamed) {
-  const auto notas = Notas(3);
-  Exec(
-      "UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO_INTEGRACAO_API = 1"
-      " WHERE ID_ESPECIE_COBRANCA = 9");
-  auto pagaComCartao = [&](std::int64_t nota) {
+// Invoices whose order is paid through the card checkout, against the fake card service.
+class EnvioCartaoTest : public EnvioNFeTest {
+ protected:
+  EnvioCartaoTest() {
+    ::setenv("ZELTA_USER_ROLE_PASSWORD", "papel-edoc", 1);
+    db().StoredCode().Register("DBMS_SESSION.SET_ROLE",
+                               [](data::StoredCall&) { return rtl::Variant(); });
     Exec(
-        "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 9 WHERE SEQUENCIAL_PEDIDO ="
-        " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N)",
-        {{"N", nota}});
-  };
-  auto romaneio = [&](std::int64_t nota) {
-    return Scalar(
-               "SELECT NS.SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA NS"
-               " JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA"
-               " WHERE NF.ID_NOTA_FISCAL = :N",
+        "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA,"
+        " TOKEN, VALIDADE_TOKEN) VALUES (77, 'Cielo Checkout', :U, 'loja', 'senha-loja',"
+        " 'tok-1', :V)",
+        {{"U", cartao.Url()}, {"V", rtl::Now() + 1}});
+    int id = 770;
+    for (const auto& [nome, caminho] : testsupport::FakeCieloCheckout::Recursos())
+      Exec(
+          "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
+          " NOME_RECURSO, STORED_PROCEDURE) VALUES (:I, 77, :N, :C)",
+          {{"I", id++}, {"N", nome}, {"C", caminho}});
+    Exec(
+        "UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO_INTEGRACAO_API = 1, ID_INTEGRACAO_API = 77"
+        " WHERE ID_ESPECIE_COBRANCA = 9");
+  }
+  ~EnvioCartaoTest() override { ::unsetenv("ZELTA_USER_ROLE_PASSWORD"); }
+
+  // The invoice's order is paid by card: link paid, pre-authorised for `autorizado`.
+  std::int64_t PagaComCartao(std::int64_t nota, double autorizado) {
+    const std::int64_t pedido =
+        Scalar("SELECT SEQUENCIAL_PEDIDO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
                {{"N", nota}})
-        .AsInteger();
+            .AsInteger();
+    Exec(
+        "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 9, ID_LINK = 'lnk-5',"
+        " ORDER_NUMBER_LINK = 'o-5', CARTAO_SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = :P",
+        {{"P", pedido}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO,"
+        " SEQUENCIAL_PEDIDO, OPERACAO, DATA, VIGENCIA_AUTORIZACAO, VALOR, STATUS) VALUES"
+        " (ZELTA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO.NEXTVAL, :P, 'P', :D, :V, :VALOR, 7)",
+        {{"P", pedido}, {"D", rtl::Now()}, {"V", host_.Clock() + 10}, {"VALOR", autorizado}});
+    return pedido;
+  }
+  double Total(std::int64_t nota) {
+    return Scalar("SELECT VALOR_TOTAL FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+                  {{"N", nota}})
+        .AsFloat();
+  }
+
+  testsupport::FakeCieloCheckout cartao;
+};
+
+TEST_F(EnvioCartaoTest, ALoadPaidByCardIsSentAndItsAuthorisedInvoicesCaptured) {
+  const auto notas = Notas(3);
+  const std::int64_t pedido = PagaComCartao(notas[1], Total(notas[1]));
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_TRUE(LogTem(j, "Integração Vendas Cartão - Atualizando valor da transação ..."));
+    EXPECT_EQ(CorDaLinha(j, "Integração Vendas Cartão - Transação OK"), clGreen) << Log(j);
+  });
+  for (std::int64_t n : notas) EXPECT_EQ(Situacao(n), "A");
+  const auto capturas = cartao.Pedidos(testsupport::FakeCieloCheckout::TRota::Captura);
+  ASSERT_EQ(capturas.size(), 1u);
+  EXPECT_EQ(capturas[0].Path, "/api/public/v2/orders/o-5/capture");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.HISTORICO_TRANSACAO_CARTAO"
+                   " WHERE SEQUENCIAL_PEDIDO = :P AND OPERACAO = 'V' AND STATUS = 2",
+                   {{"P", pedido}})
+                .AsInteger(),
+            1);
+}
+
+TEST_F(EnvioCartaoTest, ARefusedCaptureHoldsItsInvoiceInProcessingAndTheOthersGoOn) {
+  const auto notas = Notas(2);
+  PagaComCartao(notas[0], Total(notas[0]));
+  cartao.Responde(testsupport::FakeCieloCheckout::TRota::Captura, 200, R"({"status":3})");
+  NaAbaRomaneio([&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(CorDaLinha(j, "Erro ao capturar a transação: Transação não autorizada"), clRed)
+        << Log(j);
+    testsupport::Screenshot(j, "edoc_envio_cartao");
+  });
+  EXPECT_EQ(Situacao(notas[0]), "P");
+  EXPECT_EQ(Situacao(notas[1]), "A");
+}
+
+TEST_F(EnvioCartaoTest, ThePaymentCheckNamesWhatHoldsAnAuthorisedInvoice) {
+  const auto notas = Notas(1);
+  const double total = Total(notas[0]);
+  struct Caso {
+    const char* status;
+    const char* finalizado;  // the payment's end; the validity is fifteen days later
+    double autorizado;
+    int anterior;       // status of a billing query recorded before; 0 none
+    const char* linha;  // nullptr: nothing holds it
   };
-  pagaComCartao(notas[1]);
-  const std::string etapa =
-      " da verificação e captura do pagamento com cartão, etapa ainda não disponível nesta "
-      "versão.";
-  NaAbaRomaneio([&](TF_eDoc& j) {
-    dialogos.Expect(DialogKind::MessageDlg, mrOk,
-                    "Atenção! Envio não permitido: o romaneio " +
-                        std::to_string(romaneio(notas[1])) + " depende" + etapa);
-    UserClick(j.btnEnvia);
-  });
-  pagaComCartao(notas[2]);
-  PoeNaChave(14, {romaneio(notas[0]), romaneio(notas[1]), romaneio(notas[2])});
-  NaAbaRomaneio([&](TF_eDoc& j) {
-    dialogos.Expect(DialogKind::MessageDlg, mrOk,
-                    "Atenção! Envio não permitido: os romaneios " +
-                        std::to_string(romaneio(notas[1])) + ", " +
-                        std::to_string(romaneio(notas[2])) + " dependem" + etapa);
-    UserClick(j.btnEnvia);
-  });
-  EXPECT_EQ(manager.Pedidos().size(), manager.Pedidos("nfe/modo").size());
-  for (std::int64_t n : notas) EXPECT_EQ(Situacao(n), "D");
+  const Caso casos[] = {
+      {"Authorized", "2026-03-10T08:00:00Z", total, 0, nullptr},
+      {"Authorized", "2026-02-20T08:00:00Z", total, 0, " expirou!"},
+      // A denied payment records no billing query: nothing valid is found.
+      {"Denied", "2026-03-10T08:00:00Z", total, 0, " expirou!"},
+      // A pending one writes nothing: the earlier query decides.
+      {"Pending", "2026-03-10T08:00:00Z", total, 1, " está com status (Pendente)"},
+      {"Paid", "2026-03-10T08:00:00Z", total - 1, 0, "ultrapassa o valor Pré Autorizado"},
+  };
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :N",
+       {{"N", notas[0]}});
+  PagaComCartao(notas[0], total);
+  Exec("DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1");
+  Exec("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, :N)", {{"N", notas[0]}});
+  auto* j = Janela();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.status + std::string(" ") + c.finalizado);
+    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :N",
+         {{"N", notas[0]}});
+    cartao.Reinicia();
+    const std::string preco = std::to_string(static_cast<long long>(c.autorizado * 100 + 0.5));
+    cartao.Responde(testsupport::FakeCieloCheckout::TRota::Pedido, 200,
+                    R"({"cart":{"items":[{"unitPrice":)" + preco +
+                        R"(}]},"payment":{"status":")" + c.status +
+                        R"(","createdDate":"2026-03-01T10:00:00Z","finishedDate":")" +
+                        c.finalizado + R"("}})");
+    Exec("DELETE FROM ZELTA_VEN.HISTORICO_TRANSACAO_CARTAO WHERE OPERACAO = 'F'");
+    if (c.anterior)
+      Exec(
+          "INSERT INTO ZELTA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO,"
+          " SEQUENCIAL_PEDIDO, OPERACAO, DATA, VIGENCIA_AUTORIZACAO, VALOR, STATUS) SELECT"
+          " ZELTA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO.NEXTVAL, SEQUENCIAL_PEDIDO, 'F', :D, :V,"
+          " :VALOR, :S FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+          {{"D", rtl::Now()},
+           {"V", host_.Clock() + 10},
+           {"VALOR", total},
+           {"S", c.anterior},
+           {"N", notas[0]}});
+    j->RichProgresso->Clear();
+    j->consultarPagamentosCartao();
+    EXPECT_TRUE(LogTem(*j, "Integração Vendas Cartão - Consultando Pagamento ...")) << Log(*j);
+    if (!c.linha) {
+      EXPECT_EQ(Situacao(notas[0]), "A");
+      EXPECT_FALSE(LogTem(*j, "Pré Autorização")) << Log(*j);
+      continue;
+    }
+    EXPECT_EQ(Situacao(notas[0]), "P");
+    EXPECT_EQ(CorDaLinha(*j, c.linha), clRed) << Log(*j);
+  }
 }
 
 TEST_F(EnvioNFeTest, WorkPendingOnTheSharedSessionIsNeverCommittedByASend) {

@@ -502,10 +502,10 @@ TEST_F(CabecalhoComercial, PurchaseOrderNumberSNIsRefusedAndLowerCaseAccepted) {
       EXPECT_EQ(d.sair, aceito);
     }
     d.sair = false;
-    // Item alteration opens the item window; the payment history waits for its window.
+    // Item alteration opens the item window, the payment button the card history.
     EXPECT_TRUE(d.B_AlteraItem->Enabled());
-    EXPECT_FALSE(d.btnSituacaoPagamento->Enabled());
-    EXPECT_FALSE(d.btnSituacaoPagamento->Hint().empty());
+    EXPECT_TRUE(d.btnSituacaoPagamento->Enabled());
+    EXPECT_EQ(d.btnSituacaoPagamento->Hint(), "Consultar Histórico das Transações de Pagamento");
   });
 }
 
