@@ -148,5 +148,8 @@ std::span<const SchemaObject> SchemaItemReserva();
 std::span<const SchemaObject> SchemaItemPedidoLista();
 // The checks before an order item is written (Schema_GravacaoItem.cpp).
 std::span<const SchemaObject> SchemaGravacaoItem();
+// Cancellation reasons, moved and printed orders, the day's sales availability
+// (Schema_CancelamentoPedido.cpp).
+std::span<const SchemaObject> SchemaCancelamentoPedido();
 
 }  // namespace hostdb

@@ -227,6 +227,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterChequeReceiptStandIns(db);
   RegisterItemPriceStandIns(db);
   RegisterItemStockStandIns(db);
+  RegisterOrderMoveStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -129,5 +129,8 @@ void RegisterReturnStandIns(data::TDatabase& db);
 void RegisterItemPriceStandIns(data::TDatabase& db);
 // The stock functions of an order item (StandInsItemEstoque.cpp); part of RegisterStandIns.
 void RegisterItemStockStandIns(data::TDatabase& db);
+// The order package's cancellation and move between companies (StandInsPedidoMover.cpp); part
+// of RegisterStandIns.
+void RegisterOrderMoveStandIns(data::TDatabase& db);
 
 }  // namespace hostdb

@@ -1,0 +1,39 @@
+#pragma once
+// TF_DigitacaoPedidoCancelamento ("Motivo Cancelamento Pedido"): asks the reason and cancels
+// the list's order through the order package, first withdrawing its card-payment link when the
+// order is paid by card through the payment service.
+#include <functional>
+#include <string>
+
+#include "frame/C_Form5.h"
+#include "platform/data/DBTables.h"
+#include "platform/vcl/DBCtrls.h"
+
+class TF_DigitacaoPedidoCancelamento : public TF_Single_Form5 {
+  VCL_CLASS(TF_DigitacaoPedidoCancelamento, TF_Single_Form5)
+ public:
+  explicit TF_DigitacaoPedidoCancelamento(vcl::TComponent* AOwner);
+
+  vcl::TSpeedButton* btnConfirmar;
+  vcl::TDBLookupComboBox* cmbMotivo;
+  data::TQuery* Q_Motivo;
+  data::TDataSource* DS_Motivo;
+  data::TQuery* Q_Pedido;
+
+  double pedido = 0;  // the order's key, set by the caller
+
+  void FormShow(vcl::TObject* Sender) override;
+  void btnConfirmarClick(vcl::TObject* Sender);
+
+  // The card-payment link's withdrawal for an order paid by card through the payment service:
+  // "OK", or the text that stops the cancellation. Until the card-checkout client is in this
+  // version, such an order is refused.
+  static std::function<std::string(const std::string& pedido)> CancelaLinkCartao;
+
+ private:
+  // Whether the cancellation may run; false after telling the clerk why not.
+  bool CancelaLinkPagamento(const std::string& pedido);
+};
+
+// Opens the dialog for the order, modally, and frees it.
+void CancelaPedidoComMotivo(double pedido);
