@@ -90,7 +90,8 @@ void TDataModule_Library::CarregaTraducaoGrade(const std::string& arquivo) {
   cxLocalizer->SetActive(true);
 }
 
-void TDataModule_Library::Database1AfterConnect(data::TDatabase& db) {
+void DefinePapelSessao(data::TDatabase& db) {
+  const char* const kVariavelSenhaPapel = TDataModule_Library::kVariavelSenhaPapel;
   const char* senha = std::getenv(kVariavelSenhaPapel);
   if (!senha || !*senha)
     throw rtl::Exception(
@@ -108,6 +109,11 @@ void TDataModule_Library::Database1AfterConnect(data::TDatabase& db) {
   q.ExecSQL();
   q.SetSQLText("BEGIN ZELTA.SET_NLS_PARAMETERS; END;");
   q.ExecSQL();
+}
+
+void TDataModule_Library::Database1AfterConnect(data::TDatabase& db) {
+  DefinePapelSessao(db);
+  data::TQuery q(&db);
   q.SetSQLText("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;");
   q.ParamByName("empresa")->SetAsInteger(
       rtl::StrToIntDef(db.Params().Values("DEFAULT COMPANY"), 1));

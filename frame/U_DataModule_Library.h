@@ -47,6 +47,10 @@ class TDataModule_Library : public vcl::TComponent {
 
 extern TDataModule_Library* DataModule_Library;
 
+// The role ZELTA_USER, with the installation's role password, and the national-language
+// settings of a connection of the module's own. Raises when the password is not set or unsafe.
+void DefinePapelSessao(data::TDatabase& db);
+
 // The default parameter list of Database1.
 rtl::TStringList ParametrosPadraoDatabase1();
 // Folder of the running program (not of this library), with a trailing '/'.

@@ -1,5 +1,6 @@
 #include "frame/Webhooks.API.Conn.h"
 
+#include <cstdio>
 #include <optional>
 
 #include "frame/DataModuleLibrary.h"
@@ -66,6 +67,19 @@ class EFalhaIntegracao : public rtl::Exception {
 };
 
 }  // namespace
+
+std::int64_t TConexao::ProximoLog() {
+  // On the connection the row is written by: the shared session's work may yet be undone.
+  const std::string nome = "ZELTA_MAT.SQ_INTEGRACAO_LOG";
+  try {
+    data::TQuery q(&conexao_);
+    q.SetSQLText("SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL");
+    q.Open();
+    return q.Fields()[0]->AsInteger();
+  } catch (const std::exception&) {
+    throw rtl::Exception("Sequence " + nome + " não existe!");
+  }
+}
 
 TConexao::TConexao() : conexao_(ConexaoAutonoma()) {}
 
@@ -232,8 +246,6 @@ void TConexao::GravaLog(const std::string& api, const std::string& servico, char
                         bool recusada, const std::string& chave, const std::string& envio,
                         const std::string& retorno, const std::string& mensagem) {
   const std::string identificador = PalavraLog(Indice(std::string(1, metodo)));
-  const TSituacao s = SituacaoDe(status, recusada);
-  const std::string mensagemLog = SemSegredos(mensagem.empty() ? retorno : mensagem);
 
   data::TQuery nome(&conexao_);
   nome.SetSQLText(
@@ -255,20 +267,32 @@ void TConexao::GravaLog(const std::string& api, const std::string& servico, char
   linha.ParamByName("SERVICO")->SetAsString(servico);
   linha.Open();
   if (linha.IsEmpty()) return;
-  const std::int64_t idRecurso = linha.Fields()[0]->AsInteger();
 
-  const std::int64_t id = ProximoSequencial("zelta_mat.sq_integracao_log");
-  data::TQuery resolve(&conexao_);
-  resolve.SetSQLText(
-      "UPDATE ZELTA_MAT.INTEGRACAO_LOG SET ID_RESOLVE_INTEGRACAO = :NOVO, RESOLVE_INTEGRACAO = 0"
-      " WHERE ID_INTEGRACAO_RECURSO = :RECURSO AND IDENTIFICADOR = :IDENTIFICADOR"
-      " AND CHAVE = :CHAVE AND RESOLVE_INTEGRACAO = 1");
-  resolve.ParamByName("NOVO")->SetAsInteger(id);
-  resolve.ParamByName("RECURSO")->SetAsInteger(idRecurso);
-  resolve.ParamByName("IDENTIFICADOR")->SetAsString(identificador);
-  resolve.ParamByName("CHAVE")->SetAsString(chave);
-  resolve.ExecSQL();
-  const bool resolveuAnterior = resolve.RowsAffected() > 0;
+  GravaLinha(linha.Fields()[0]->AsInteger(), identificador, status, recusada, chave, envio, retorno,
+             mensagem, true);
+}
+
+void TConexao::GravaLinha(std::int64_t idRecurso, const std::string& identificador, int status,
+                          bool recusada, const std::string& chave, const std::string& envio,
+                          const std::string& retorno, const std::string& mensagem,
+                          bool resolveAnteriores) {
+  const TSituacao s = SituacaoDe(status, recusada);
+  const std::string mensagemLog = SemSegredos(mensagem.empty() ? retorno : mensagem);
+  const std::int64_t id = ProximoLog();
+  bool resolveuAnterior = false;
+  if (resolveAnteriores) {
+    data::TQuery resolve(&conexao_);
+    resolve.SetSQLText(
+        "UPDATE ZELTA_MAT.INTEGRACAO_LOG SET ID_RESOLVE_INTEGRACAO = :NOVO, RESOLVE_INTEGRACAO = 0"
+        " WHERE ID_INTEGRACAO_RECURSO = :RECURSO AND IDENTIFICADOR = :IDENTIFICADOR"
+        " AND CHAVE = :CHAVE AND RESOLVE_INTEGRACAO = 1");
+    resolve.ParamByName("NOVO")->SetAsInteger(id);
+    resolve.ParamByName("RECURSO")->SetAsInteger(idRecurso);
+    resolve.ParamByName("IDENTIFICADOR")->SetAsString(identificador);
+    resolve.ParamByName("CHAVE")->SetAsString(chave);
+    resolve.ExecSQL();
+    resolveuAnterior = resolve.RowsAffected() > 0;
+  }
 
   data::TQuery novo(&conexao_);
   novo.SetSQLText(
@@ -297,4 +321,186 @@ void TConexao::GravaLog(const std::string& api, const std::string& servico, char
   ponteiro.ParamByName("MENSAGEM")->SetAsString(s.ultimaMensagem);
   ponteiro.ParamByName("RECURSO")->SetAsInteger(idRecurso);
   ponteiro.ExecSQL();
+}
+
+// ----------------------------------------------------------------- by the API's id
+
+namespace {
+
+// A failure of a request by id: its text is what the caller gets inside RespostaErro.
+class EFalhaRequisicao : public rtl::Exception {
+ public:
+  using rtl::Exception::Exception;
+};
+
+bool IdNumerico(const std::string& id, std::int64_t& valor) {
+  const std::string t = rtl::Trim(id);
+  if (t.empty()) return false;
+  for (char c : t)
+    if (c < '0' || c > '9') return false;
+  valor = std::stoll(t);
+  return true;
+}
+
+std::string AgoraIso() {
+  int a, m, d, h, n, s, z;
+  const rtl::TDateTime agora = rtl::Now();
+  rtl::DecodeDate(agora, a, m, d);
+  rtl::DecodeTime(agora, h, n, s, z);
+  char texto[40];
+  std::snprintf(texto, sizeof texto, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", a, m, d, h, n, s, z);
+  return texto;
+}
+
+}  // namespace
+
+bool TConexao::RecursoHabilitadoId(const std::string& AIdAPI, const std::string& ANomeRecurso) {
+  std::int64_t id = 0;
+  if (!IdNumerico(AIdAPI, id)) return false;
+  data::TQuery q(&conexao_);
+  q.SetSQLText(
+      "SELECT 1 FROM ZELTA_MAT.INTEGRACAO_API IA, ZELTA_MAT.INTEGRACAO_RECURSO IR"
+      " WHERE IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API AND IA.ID_INTEGRACAO_API = :ID"
+      " AND UPPER(IR.NOME_RECURSO) = UPPER(:RECURSO) AND IA.URL IS NOT NULL");
+  q.ParamByName("ID")->SetAsInteger(id);
+  q.ParamByName("RECURSO")->SetAsString(ANomeRecurso);
+  q.Open();
+  return !q.IsEmpty();
+}
+
+std::string TConexao::RetornaNomeServicoId(const std::string& AIdAPI,
+                                           const std::string& ANomeRecurso) {
+  std::int64_t id = 0;
+  if (!IdNumerico(AIdAPI, id))
+    throw rtl::EConvertError("'" + AIdAPI + "' is not a valid integer value");
+  data::TQuery q(&conexao_);
+  q.SetSQLText(
+      "SELECT IR.STORED_PROCEDURE FROM ZELTA_MAT.INTEGRACAO_API IA,"
+      " ZELTA_MAT.INTEGRACAO_RECURSO IR WHERE IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API"
+      " AND IA.ID_INTEGRACAO_API = :ID AND UPPER(IR.NOME_RECURSO) = UPPER(:RECURSO)"
+      " AND IA.URL IS NOT NULL ORDER BY IR.ID_INTEGRACAO_RECURSO");
+  q.ParamByName("ID")->SetAsInteger(id);
+  q.ParamByName("RECURSO")->SetAsString(ANomeRecurso);
+  q.Open();
+  if (q.IsEmpty()) return ANomeRecurso;
+  return q.Fields()[0]->AsString();
+}
+
+std::string TConexao::JsonLinkExpirado() {
+  const std::string agora = AgoraIso();
+  net::TJson pagamento = net::TJson::object();
+  pagamento["$id"] = "3";
+  pagamento["price"] = "0";
+  pagamento["numberOfPayments"] = "1";
+  pagamento["createdDate"] = agora;
+  pagamento["status"] = "EXPIRED";
+  net::TJson pedido = net::TJson::object();
+  pedido["$id"] = "2";
+  pedido["orderNumber"] = "";
+  pedido["createdDate"] = agora;
+  pedido["payment"] = pagamento;
+  net::TJson raiz = net::TJson::object();
+  raiz["$id"] = "1";
+  raiz["productId"] = "";
+  raiz["createdDate"] = agora;
+  raiz["orders"] = net::TJson::array({pedido});
+  return net::JsonText(raiz);
+}
+
+TConexao::TApi TConexao::LeApiId(const std::string& id) {
+  TApi api;
+  std::int64_t valor = 0;
+  if (!IdNumerico(id, valor)) return api;
+  data::TQuery q(&conexao_);
+  q.SetSQLText(
+      "SELECT URL, USUARIO, SENHA, TOKEN FROM ZELTA_MAT.INTEGRACAO_API"
+      " WHERE ID_INTEGRACAO_API = :ID");
+  q.ParamByName("ID")->SetAsInteger(valor);
+  q.Open();
+  if (q.IsEmpty() || rtl::Trim(q.FieldByName("URL")->AsString()).empty()) return api;
+  api.achada = true;
+  api.url = rtl::Trim(q.FieldByName("URL")->AsString());
+  if (!api.url.empty() && api.url.back() == '/') api.url.pop_back();
+  api.usuario = rtl::Trim(q.FieldByName("USUARIO")->AsString());
+  api.senha = rtl::Trim(q.FieldByName("SENHA")->AsString());
+  api.token = rtl::Trim(q.FieldByName("TOKEN")->AsString());
+  return api;
+}
+
+std::string TConexao::RequestJsonId(const std::string& AIdAPI, const std::string& AOperacao,
+                                    const std::string& AServico, const std::string& ARecurso,
+                                    const std::string& Aid_integracao, const net::TJson& AJson,
+                                    const std::string& AParametro, int& AStatusCode,
+                                    std::string& AJsonRetorno, const std::string& AMetodoLog,
+                                    TAutenticacao AAutenticacao, bool AVerificaVigencia,
+                                    bool ADataVigente) {
+  AJsonRetorno.clear();
+  std::string resultado = "OK";
+  const int indice = Indice(AOperacao);
+  const std::string identificador = PalavraLog(Indice(AMetodoLog));
+  std::string envio;
+  api_ = TApi{};
+  // The exchange's log row; a failure to write it never fails the request.
+  auto grava = [&](const std::string& retorno) {
+    try {
+      std::int64_t id = 0;
+      if (!IdNumerico(AIdAPI, id)) return;
+      data::TQuery recurso(&conexao_);
+      recurso.SetSQLText(
+          "SELECT ID_INTEGRACAO_RECURSO FROM ZELTA_MAT.INTEGRACAO_RECURSO"
+          " WHERE UPPER(NOME_RECURSO) = UPPER(:NOME_RECURSO)"
+          " AND ID_INTEGRACAO_API = :ID_INTEGRACAO_API ORDER BY ID_INTEGRACAO_RECURSO");
+      recurso.ParamByName("NOME_RECURSO")->SetAsString(ARecurso);
+      recurso.ParamByName("ID_INTEGRACAO_API")->SetAsInteger(id);
+      recurso.Open();
+      if (recurso.IsEmpty()) return;
+      GravaLinha(recurso.Fields()[0]->AsInteger(), identificador, AStatusCode, false,
+                 Aid_integracao, envio, retorno, "", false);
+    } catch (const std::exception&) {
+    }
+  };
+  try {
+    envio = net::JsonText(AJson);
+    api_ = LeApiId(AIdAPI);
+    if (!api_.achada) {
+      AStatusCode = 500;
+      AJsonRetorno = RespostaErro("URL API não informado.");
+      throw EFalhaRequisicao("URL API não informado.");
+    }
+    static const char* const metodos[] = {"POST", "PUT", "GET", "DELETE", "PATCH"};
+    net::THttpRequest req;
+    req.Method = metodos[indice];
+    req.Url = api_.url + "/" + (AParametro.empty() ? AServico : AServico + "/" + AParametro);
+    req.Body = envio;
+    req.ContentType = "application/json";
+    if (AAutenticacao == TAutenticacao::OAUTH2) {
+      req.Auth = net::TAuthKind::Bearer;
+      req.Token = api_.token;
+    } else {
+      req.Auth = net::TAuthKind::Basic;
+      req.UserName = api_.usuario;
+      req.Password = api_.senha;
+    }
+    req.FollowRedirects = true;
+    net::THttpResponse r;
+    try {
+      r = net::Execute(req);
+    } catch (const net::ENetError& e) {
+      if (e.Kind() == net::TNetErrorKind::Refused) AStatusCode = 10061;
+      throw EFalhaRequisicao("Erro ao executar ");
+    }
+    AJsonRetorno = SemSegredos(r.Body);
+    AStatusCode = r.StatusCode;
+    if (r.StatusCode > 299) {
+      if (AVerificaVigencia && r.Body.empty() && r.StatusCode == 404 && !ADataVigente)
+        AJsonRetorno = JsonLinkExpirado();
+      else
+        throw EFalhaRequisicao("Erro ao executar " + AJsonRetorno);
+    }
+    grava(SemSegredos(r.Body));
+  } catch (const std::exception& e) {
+    resultado = RespostaErro(SemSegredos(e.what()));
+    grava(resultado);
+  }
+  return resultado;
 }

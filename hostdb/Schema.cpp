@@ -195,7 +195,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaConversaoRecebimento(), SchemaRecebimentoBanco(), SchemaPedidoCabecalhoPainel(),
         SchemaPedidoCabecalhoTabela(), SchemaRecebimentoCheque(), SchemaItemPreco(),
         SchemaItemEstoque(), SchemaItemReserva(), SchemaItemJanela(), SchemaItemPedidoLista(),
-        SchemaGravacaoItem(), SchemaCancelamentoPedido()})
+        SchemaGravacaoItem(), SchemaCancelamentoPedido(), SchemaCartaoCheckout()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

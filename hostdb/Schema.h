@@ -151,5 +151,7 @@ std::span<const SchemaObject> SchemaGravacaoItem();
 // Cancellation reasons, moved and printed orders, the day's sales availability
 // (Schema_CancelamentoPedido.cpp).
 std::span<const SchemaObject> SchemaCancelamentoPedido();
+// The card checkout's order, charge-kind, token and history columns (Schema_CartaoCheckout.cpp).
+std::span<const SchemaObject> SchemaCartaoCheckout();
 
 }  // namespace hostdb

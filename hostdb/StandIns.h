@@ -132,5 +132,8 @@ void RegisterItemStockStandIns(data::TDatabase& db);
 // The order package's cancellation and move between companies (StandInsPedidoMover.cpp); part
 // of RegisterStandIns.
 void RegisterOrderMoveStandIns(data::TDatabase& db);
+// The order package's card-checkout routines (StandInsCartaoCheckout.cpp); part of
+// RegisterStandIns.
+void RegisterCardCheckoutStandIns(data::TDatabase& db);
 
 }  // namespace hostdb
