@@ -1,7 +1,8 @@
 // Stand-ins of the order package's routines that end an order from the list:
 //   ZELTA_VEN.PKG_PEDIDO.CANCELAR(sequencial_pedido, data, sequencial_motivo)
 //       the order cancelled on that date for that reason by the session user; an order already
-//       cancelled or billed meanwhile is refused (-20001), nothing changed
+//       cancelled with a reason or billed meanwhile is refused (-20001), nothing changed (the
+//       card service's own cancellation of an order leaves no reason)
 //   ZELTA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA(sequencial_pedido_origem, codigo_empresa_destino)
 //       a copy of the closed order and its items under the destination company, with a key of
 //       its own, the same order number, the company it came from and the situation it had there;

@@ -5,13 +5,12 @@
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
+#include "orders/Cielo.API.Checkout.h"
 #include "platform/data/DB.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
-
-std::function<std::string(const std::string&)> TF_DigitacaoPedidoCancelamento::CancelaLinkCartao;
 
 namespace {
 
@@ -24,7 +23,8 @@ constexpr const char* kSqlMotivo =
     "ORDER BY 1";
 
 constexpr const char* kSqlPedido =
-    "SELECT ESP.TIPO, NVL(ESP.TIPO_INTEGRACAO_API, 0) TIPO_INTEGRACAO_API\n"
+    "SELECT P.ID_LINK, P.ORDER_NUMBER_LINK, ESP.TIPO,\n"
+    "  NVL(ESP.TIPO_INTEGRACAO_API, 0) TIPO_INTEGRACAO_API\n"
     "  FROM ZELTA_VEN.PEDIDO P\n"
     "  LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = "
     "P.ID_ESPECIE_COBRANCA\n"
@@ -100,15 +100,44 @@ bool TF_DigitacaoPedidoCancelamento::CancelaLinkPagamento(const std::string& cha
   if (tipo != "CT") return true;
   // A card species outside the payment service holds no link there to withdraw.
   if (Q_Pedido->FieldByName("TIPO_INTEGRACAO_API")->AsInteger() != 1) return true;
+  if (rtl::Trim(Q_Pedido->FieldByName("ID_LINK")->AsString()).empty()) return true;
   const std::string resultado =
-      CancelaLinkCartao ? CancelaLinkCartao(chave)
-                        : std::string(
-                              "O pedido foi pago com cartão pelo serviço de pagamento e o "
-                              "cancelamento do link de pagamento ainda não está "
-                              "disponível nesta versão. O pedido continua aberto.");
+      RetiraLinkCartao(chave, rtl::Trim(Q_Pedido->FieldByName("ORDER_NUMBER_LINK")->AsString()));
   if (resultado == "OK") return true;
   MessageDlg(resultado, mtWarning, {mbOK});
   return false;
+}
+
+std::string TF_DigitacaoPedidoCancelamento::RetiraLinkCartao(const std::string& chave,
+                                                             std::string orderNumber) {
+  TCieloCheckout cielo(nullptr);
+  std::string json;
+  std::string etapa = "Erro cancelamento Cielo (ConsultarPagamentoIDLink) ";
+  try {
+    // A link never answered with an order number may have been paid meanwhile: the client
+    // records the number of a payment it finds (a pending one it leaves unrecorded).
+    if (orderNumber.empty() && cielo.ConsultarPagamentoIDLink(chave, json) == "OK")
+      orderNumber = rtl::Trim(ValorConsulta("SELECT ORDER_NUMBER_LINK FROM ZELTA_VEN.PEDIDO"
+                                            " WHERE SEQUENCIAL_PEDIDO = :P",
+                                            {{"P", chave}})
+                                  .AsString());
+    // A payment the service already reports voided or denied needs no void.
+    const std::string cartao = rtl::Trim(
+        ValorConsulta("SELECT CARTAO_SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                      {{"P", chave}})
+            .AsString());
+    if (!orderNumber.empty() && cartao != "C" && cartao != "R") {
+      etapa = "Erro cancelamento Cielo (CancelarTransacao) ";
+      const std::string anulacao = cielo.CancelarTransacao(chave, json);
+      if (anulacao != "OK") return etapa + "\r" + anulacao;
+    }
+    etapa = "Erro cancelamento Cielo(ExcluirLinkPagamento) ";
+    const std::string exclusao = cielo.ExcluirLinkPagamento(chave, json);
+    if (exclusao != "OK") return etapa + "\r" + exclusao;
+  } catch (const std::exception& e) {
+    return etapa + "\r" + e.what();
+  }
+  return "OK";
 }
 
 void CancelaPedidoComMotivo(double pedido) {

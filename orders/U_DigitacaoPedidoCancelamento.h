@@ -2,7 +2,6 @@
 // TF_DigitacaoPedidoCancelamento ("Motivo Cancelamento Pedido"): asks the reason and cancels
 // the list's order through the order package, first withdrawing its card-payment link when the
 // order is paid by card through the payment service.
-#include <functional>
 #include <string>
 
 #include "frame/C_Form5.h"
@@ -25,14 +24,13 @@ class TF_DigitacaoPedidoCancelamento : public TF_Single_Form5 {
   void FormShow(vcl::TObject* Sender) override;
   void btnConfirmarClick(vcl::TObject* Sender);
 
-  // The card-payment link's withdrawal for an order paid by card through the payment service:
-  // "OK", or the text that stops the cancellation. Until the card-checkout client is in this
-  // version, such an order is refused.
-  static std::function<std::string(const std::string& pedido)> CancelaLinkCartao;
-
- private:
   // Whether the cancellation may run; false after telling the clerk why not.
   bool CancelaLinkPagamento(const std::string& pedido);
+
+ private:
+  // The card transaction voided and the payment link deleted at the card service: "OK", or the
+  // text that stops the cancellation (the order stays open).
+  std::string RetiraLinkCartao(const std::string& pedido, std::string orderNumber);
 };
 
 // Opens the dialog for the order, modally, and frees it.

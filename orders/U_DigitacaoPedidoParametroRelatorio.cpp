@@ -1,5 +1,7 @@
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 
+#include <map>
+
 #include "frame/Consulta.h"
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
@@ -185,8 +187,9 @@ TF_DigitacaoPedidoParametroRelatorio::TF_DigitacaoPedidoParametroRelatorio(TComp
   MontaRelatorio(Report1, 0);
   MontaRelatorio(Report2, 2);
   MontaRelatorio(RepModeloB, 3);
-  EventoVisualizaFilho = [this](TObject* s) { B_VisualizaClick(s); };
-  EventoImprimeFilho = [this](TObject* s) { B_ImprimeClick(s); };
+  // The frame guards both buttons against a second click while one prints.
+  B_Visualiza->OnClick = [this](TObject* s) { B_VisualizaClick(s); };
+  B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
 }
 
 void TF_DigitacaoPedidoParametroRelatorio::MontaRelatorio(print::TReport& r, int tipo) {
@@ -269,12 +272,12 @@ void TF_DigitacaoPedidoParametroRelatorio::MontaRelatorio(print::TReport& r, int
                {"Unid.", "TIPO_UNIDADE_MEDIDA_PRODUTO", 20, false}};
   else if (modeloB)
     colunas = {
-        {"Item", "SEQUENCIAL_ITEM_PEDIDO", 8, true}, {"Produto", "COD_NOME_PRODUTO", 50, false},
-        {"Quantidade", "QUANTIDADE", 15, true},      {"Valor Un.", "VALOR_UNITARIO", 15, true},
-        {"Total Produto", "VALOR_TOTAL", 17, true},  {"ICMS (%)", "ALIQ_ICMS", 11, true},
-        {"IPI (%)", "ALIQ_IPI", 10, true},           {"Valor IPI", "VALOR_IPI", 13, true},
-        {"Total Item", "TOTAL_ITEM", 16, true},      {"Peso Bruto", "PESO_BRUTO", 15, true},
-        {"Peso Líquido", "PESO_LIQUIDO", 16, true},  {"Div", "PROBLEMA_CADASTRAL", 6, false}};
+        {"Item", "SEQUENCIAL_ITEM_PEDIDO", 8, true}, {"Produto", "COD_NOME_PRODUTO", 38, false},
+        {"Quantidade", "QUANTIDADE", 17, true},      {"Valor Un.", "VALOR_UNITARIO", 16, true},
+        {"Total Produto", "VALOR_TOTAL", 19, true},  {"ICMS (%)", "ALIQ_ICMS", 13, true},
+        {"IPI (%)", "ALIQ_IPI", 11, true},           {"Valor IPI", "VALOR_IPI", 14, true},
+        {"Total Item", "TOTAL_ITEM", 16, true},      {"Peso Bruto", "PESO_BRUTO", 16, true},
+        {"Peso Líquido", "PESO_LIQUIDO", 18, true},  {"Div", "PROBLEMA_CADASTRAL", 6, false}};
   else
     colunas = {{"Produto", "CODIGO_PRODUTO", 20, false},
                {"Descrição", "NOME", 72, false},
@@ -285,13 +288,18 @@ void TF_DigitacaoPedidoParametroRelatorio::MontaRelatorio(print::TReport& r, int
                {"Peso", "PESO_LIQUIDO", 22, true},
                {"Div", "PROBLEMA_CADASTRAL", 8, false}};
   double x = 0;
+  std::map<std::string, double> fim;  // where each number column ends, for the totals
   for (const TColuna& c : colunas) {
-    auto& t = h.Add(Elemento(K::Label, c.titulo, x, y + 1, c.largura - 1, 4.2, 7));
-    t.Font.Bold = true;
+    // Numbers end a little before the next column begins.
+    const double largura = c.largura - (c.numero ? 2.5 : 1);
+    // Model B's twelve columns take their titles in a smaller plain type.
+    auto& t = h.Add(Elemento(K::Label, c.titulo, x, y + 1, largura, 4.2, modeloB ? 6 : 7));
+    t.Font.Bold = !modeloB;
     if (c.numero) Direita(t);
-    auto& d = sub->Detail.Add(Elemento(K::DBText, c.campo, x, 0, c.largura - 1, 4, 7));
+    auto& d = sub->Detail.Add(Elemento(K::DBText, c.campo, x, 0, largura, 4, 7));
     d.Name = c.campo;
     if (c.numero) Direita(d);
+    fim[c.campo] = x + largura;
     x += c.largura;
   }
   sub->Detail.Height = 4;
@@ -316,12 +324,13 @@ void TF_DigitacaoPedidoParametroRelatorio::MontaRelatorio(print::TReport& r, int
   f.Add(Elemento(K::Line, "", 0, 0.5, 197, 0));
   auto& tt = f.Add(Elemento(K::Label, "Totais:", 0, 1, 30));
   tt.Font.Bold = true;
-  if (distribuicao) {
-    Direita(f.Add(Elemento(K::DBText, "TOTAL_QUANTIDADE", 105, 1, 29)));
-  } else {
-    Direita(f.Add(Elemento(K::DBText, "TOTAL_QUANTIDADE", 72, 1, 39)));
-    Direita(f.Add(Elemento(K::DBText, "TOTAL_VALOR", 122, 1, 41)));
-    Direita(f.Add(Elemento(K::DBText, "TOTAL_PESO", 164, 1, 21)));
+  auto total = [&f, &fim](const char* campo, const char* coluna) {
+    Direita(f.Add(Elemento(K::DBText, campo, fim[coluna] - 30, 1, 30)));
+  };
+  total("TOTAL_QUANTIDADE", "QUANTIDADE");
+  if (!distribuicao) {
+    total("TOTAL_VALOR", "VALOR_TOTAL");
+    total("TOTAL_PESO", "PESO_LIQUIDO");
   }
   auto& o = f.Add(Elemento(K::Label, distribuicao ? "Observações:" : "Observações", 0, 6, 30));
   o.Font.Bold = true;

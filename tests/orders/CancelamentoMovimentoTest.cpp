@@ -2,13 +2,16 @@
 // list: what the database holds afterwards, what the clerk is told, and two clerks on one order.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "orders/U_DigitacaoPedidoCancelamento.h"
 #include "orders/U_DigitacaoPedidoMover.h"
 #include "tests/orders/PedidosFixture.h"
+#include "tests/support/FakeCieloCheckout.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -122,32 +125,94 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCancelamento{"ComMotivo", -1, 1, "", "C"},
                       // A card species outside the payment service has no link to withdraw.
                       CasoCancelamento{"CartaoSemIntegracao", 0, 1, "", "C"},
-                      // Until the card-checkout client is here, its link cannot be withdrawn: the
-                      // order stays open.
-                      CasoCancelamento{"CartaoDoServico", 1, 1, "cancelamento do link de pagamento",
-                                       "A"}),
+                      // Of the card service, but no link was ever created.
+                      CasoCancelamento{"CartaoSemLink", 1, 1, "", "C"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(FimPedido, ACardLinkWithdrawalRefusedStopsTheCancellationWithItsText) {
-  Pedido({.chave = 1201, .fechado = 1});
-  EspecieCartao(1);
-  std::string pedido;
-  TF_DigitacaoPedidoCancelamento::CancelaLinkCartao = [&](const std::string& p) {
-    pedido = p;
-    return std::string("Erro cancelamento Cielo (CancelarTransacao) \rTransação já capturada");
-  };
-  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja cancelar o pedido");
-  dialogos.Modal("F_DigitacaoPedidoCancelamento", [&](vcl::TForm& form) {
-    auto& d = dynamic_cast<TF_DigitacaoPedidoCancelamento&>(form);
-    d.cmbMotivo->UserPick(1);
-    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Transação já capturada");
-    vcl::UserClick(d.btnConfirmar);
-  });
-  NaLista(1201);
-  vcl::UserClick(lista->B_Cancela);
-  TF_DigitacaoPedidoCancelamento::CancelaLinkCartao = nullptr;
-  EXPECT_EQ(pedido, "1201");
-  EXPECT_EQ(Situacao(1201), "A");
+// An order paid by card through the card service (the fake on loopback), its link "lnk-9".
+class CancelamentoCartao : public FimPedido {
+ public:
+  CancelamentoCartao() {
+    ::setenv("ZELTA_USER_ROLE_PASSWORD", "papel-cartao", 1);
+    db().StoredCode().Register("DBMS_SESSION.SET_ROLE",
+                               [](data::StoredCall&) { return rtl::Variant(); });
+    Exec(
+        "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA,"
+        " TOKEN, VALIDADE_TOKEN) VALUES (7, 'Cielo Checkout', :U, 'loja-77', 'segredo-77',"
+        " 'tok-1', :V)",
+        {{"U", servico.Url() + "/"}, {"V", rtl::EncodeDate(2099, 12, 31)}});
+    int id = 1;
+    for (const auto& [nome, caminho] : testsupport::FakeCieloCheckout::Recursos())
+      Exec(
+          "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
+          " NOME_RECURSO, STORED_PROCEDURE) VALUES (:I, 7, :N, :C)",
+          {{"I", id++}, {"N", nome}, {"C", caminho}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO,"
+        " TIPO_INTEGRACAO_API, ID_INTEGRACAO_API, PREC_ACRESC_PRE_AUTORIZADO) VALUES (7,"
+        " 'CARTÃO CHECKOUT', 'CT', 1, 7, 0)");
+    Pedido({.chave = 1201, .situacao = "E", .fechado = 1});
+    Exec(
+        "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 7, ID_LINK = 'lnk-9',"
+        " URL_LINK = 'https://cielolink.com.br/lnk-9', CARTAO_SITUACAO = 'P'");
+  }
+  ~CancelamentoCartao() override { ::unsetenv("ZELTA_USER_ROLE_PASSWORD"); }
+  // Method and path of every request the service received.
+  std::vector<std::string> Pedidos() {
+    std::vector<std::string> r;
+    for (const auto& p : servico.Pedidos()) r.push_back(p.Method + " " + p.Path);
+    return r;
+  }
+  testsupport::FakeCieloCheckout servico;
+};
+
+TEST_F(CancelamentoCartao, AKnownTransactionIsVoidedAndTheLinkDeletedBeforeTheOrderIsCancelled) {
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET ORDER_NUMBER_LINK = 'o-1', CARTAO_SITUACAO = 'A'");
+  Cancela(1201, 1);
+  EXPECT_EQ(Pedidos(), (std::vector<std::string>{"PUT /api/public/v2/orders/o-1/void",
+                                                 "DELETE /api/public/v1/products/lnk-9"}));
+  EXPECT_EQ(Texto("SELECT SITUACAO || SEQUENCIAL_MOTIVO_CANCELAMENTO || NVL(ID_LINK, '-')"
+                  " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1201"),
+            "C2-");
+}
+
+TEST_F(CancelamentoCartao, ALinkNeverPaidIsDeletedWithoutAVoid) {
+  servico.Responde(testsupport::FakeCieloCheckout::TRota::Pagamentos, 200,
+                   testsupport::FakeCieloCheckout::RespostaPagamentos("o-5", "PENDING", "10000"));
+  Cancela(1201, 1);
+  EXPECT_EQ(Pedidos(), (std::vector<std::string>{"GET /api/public/v1/products/lnk-9/payments",
+                                                 "DELETE /api/public/v1/products/lnk-9"}));
+  EXPECT_EQ(Situacao(1201), "C");
+}
+
+TEST_F(CancelamentoCartao, ARefusedVoidKeepsTheOrderAndItsLink) {
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET ORDER_NUMBER_LINK = 'o-1', CARTAO_SITUACAO = 'A'");
+  servico.Responde(testsupport::FakeCieloCheckout::TRota::Cancelamento, 400,
+                   R"({"message":"Transação não pode ser cancelada"})");
+  Cancela(1201, 1, "Erro cancelamento Cielo (CancelarTransacao) ");
+  EXPECT_EQ(Pedidos(), (std::vector<std::string>{"PUT /api/public/v2/orders/o-1/void"}));
+  EXPECT_EQ(
+      Texto("SELECT SITUACAO || ID_LINK FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1201"),
+      "Elnk-9");
+}
+
+TEST_F(CancelamentoCartao, ARefusedLinkDeletionKeepsTheOrderOpen) {
+  servico.Responde(testsupport::FakeCieloCheckout::TRota::Pagamentos, 200,
+                   testsupport::FakeCieloCheckout::RespostaPagamentos("o-5", "PENDING", "10000"));
+  servico.Responde(testsupport::FakeCieloCheckout::TRota::Link, 500, R"({"message":"Falha"})");
+  Cancela(1201, 1, "Erro cancelamento Cielo(ExcluirLinkPagamento) ");
+  EXPECT_EQ(
+      Texto("SELECT SITUACAO || ID_LINK FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1201"),
+      "Elnk-9");
+}
+
+TEST_F(CancelamentoCartao, ACardSpeciesOutsideTheServiceCallsNothing) {
+  Exec(
+      "UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO_INTEGRACAO_API = 0 WHERE ID_ESPECIE_COBRANCA = "
+      "7");
+  Cancela(1201, 1);
+  EXPECT_TRUE(Pedidos().empty());
+  EXPECT_EQ(Situacao(1201), "C");
 }
 
 TEST_F(FimPedido, OfTwoClerksCancellingOneOrderTheSecondIsToldItChanged) {
