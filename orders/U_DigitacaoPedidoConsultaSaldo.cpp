@@ -97,22 +97,25 @@ void TF_DigitacaoPedidoConsultaSaldo::MontaRelatorio(print::TReport& r, data::TQ
   r.Title = "Saldo Estoque";
   r.Margin = 8;
   r.Pipeline = regiao ? static_cast<print::TReportPipeline*>(&pipeR_) : &pipeE_;
-  r.PageHeader.Height = 34;
+  r.PageHeader.Height = 16;
   auto& logo = r.PageHeader.Add(Elemento(K::Image, "", 0, 0, 30, 14));
   logo.Name = "ppImage1";
   auto& titulo = r.PageHeader.Add(Elemento(K::Label, "Saldo Estoque", 40, 2, 114, 8));
   titulo.Font.Size = 14;
   titulo.Font.Bold = true;
   titulo.Alinhamento = print::TAlinhamento::Centro;
-  r.PageHeader.Add(Elemento(K::Label, regiao ? "Região de Venda:" : "Equipe de Venda:", 0, 17, 30));
-  r.PageHeader.Add(Elemento(K::DBText, regiao ? "REGIAO_VENDA" : "EQUIPE_VENDA", 31, 17, 110));
-  r.PageHeader.Add(Elemento(K::Label, "Data:", 150, 17, 12));
-  r.PageHeader.Add(Elemento(K::DBText, "DATA", 162, 17, 30));
-  for (auto [texto, x, w] : {std::tuple{"Produto", 0.0, 110.0},
-                             {"Alocado", 112.0, 25.0},
-                             {"Vendido", 138.0, 25.0},
-                             {"Saldo para Venda", 164.0, 30.0}}) {
-    auto& l = r.PageHeader.Add(Elemento(K::Label, texto, x, 27, w));
+  // Under the page header on every page, with the first row's region or team and day.
+  r.ColumnHeader.Height = 17;
+  r.ColumnHeader.Add(
+      Elemento(K::Label, regiao ? "Região de Venda:" : "Equipe de Venda:", 0, 1, 30));
+  r.ColumnHeader.Add(Elemento(K::DBText, regiao ? "REGIAO_VENDA" : "EQUIPE_VENDA", 31, 1, 110));
+  r.ColumnHeader.Add(Elemento(K::Label, "Data:", 150, 1, 12));
+  r.ColumnHeader.Add(Elemento(K::DBText, "DATA", 162, 1, 30));
+  for (auto [texto, x, w] : {std::tuple{"Produto", 0.0, 100.0},
+                             {"Alocado", 102.0, 28.0},
+                             {"Vendido", 132.0, 26.0},
+                             {"Saldo para Venda", 160.0, 34.0}}) {
+    auto& l = r.ColumnHeader.Add(Elemento(K::Label, texto, x, 11, w));
     l.Font.Bold = true;
     if (x > 0) l.Alinhamento = print::TAlinhamento::Direita;
   }
@@ -121,10 +124,10 @@ void TF_DigitacaoPedidoConsultaSaldo::MontaRelatorio(print::TReport& r, data::TQ
   };
   r.Detail.Height = 5;
   r.Detail.Background = kCinzaClaro;
-  r.Detail.Add(Elemento(K::DBText, "DESCRICAO_PRODUTO", 0, 0, 110));
-  for (auto [campo, x] : {std::pair{"ESTOQUE", 112.0}, {"VENDIDOS", 138.0}, {"DISPONIVEL", 164.0}})
-    r.Detail.Add(Elemento(K::DBText, campo, x, 0, x == 164.0 ? 30 : 25)).Alinhamento =
-        print::TAlinhamento::Direita;
+  r.Detail.Add(Elemento(K::DBText, "DESCRICAO_PRODUTO", 0, 0, 100));
+  for (auto [campo, x, w] :
+       {std::tuple{"ESTOQUE", 102.0, 28.0}, {"VENDIDOS", 132.0, 26.0}, {"DISPONIVEL", 160.0, 34.0}})
+    r.Detail.Add(Elemento(K::DBText, campo, x, 0, w)).Alinhamento = print::TAlinhamento::Direita;
   // Rows alternate between light grey and white.
   auto cor = std::make_shared<unsigned>(kCinzaClaro);
   r.Detail.BeforePrint = [cor](print::TReportBand& b) {
@@ -133,11 +136,11 @@ void TF_DigitacaoPedidoConsultaSaldo::MontaRelatorio(print::TReport& r, data::TQ
   };
   r.PageFooter.Height = 8;
   r.PageFooter.Add(Elemento(K::Label, "ZELTA - Sistema de Gestão Empresarial", 0, 2, 70));
-  auto& emissao = r.PageFooter.Add(Elemento(K::SysVar, "Emissão: ", 72, 2, 45));
+  auto& emissao = r.PageFooter.Add(Elemento(K::SysVar, "Emissão: ", 72, 2, 55));
   emissao.Var = print::TSysVar::DataHora;
-  auto& pagina = r.PageFooter.Add(Elemento(K::SysVar, "Pag.: ", 118, 2, 25));
+  auto& pagina = r.PageFooter.Add(Elemento(K::SysVar, "Pag.: ", 130, 2, 25));
   pagina.Var = print::TSysVar::Pagina;
-  r.PageFooter.Add(Elemento(K::Label, "Usuário:", 144, 2, 50)).Name = "ppUsuario";
+  r.PageFooter.Add(Elemento(K::Label, "Usuário:", 158, 2, 36)).Name = "ppUsuario";
   r.PageFooter.BeforePrint = [&q](print::TReportBand& b) {
     if (auto* e = b.Find("ppUsuario"))
       e->Text = "Usuário: " +
