@@ -40,6 +40,7 @@
 #include "hostdb/DemoRecebimentos.h"
 #include "hostdb/DemoItemEstoque.h"
 #include "hostdb/DemoItemReserva.h"
+#include "hostdb/DemoCancelamentoPedido.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -415,6 +416,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaTabelasPrecoItemDemo(db);
     CriaItemEstoqueDemo(db);
     CriaReservasItemDemo(db);
+    CriaCancelamentoPedidoDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,
