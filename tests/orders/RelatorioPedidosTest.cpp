@@ -122,6 +122,35 @@ TEST_F(RelatorioPedidos, PrintedOrdersAreMarkedAndPreviewedOnesAreNot) {
   EXPECT_FALSE(db().InTransaction());
 }
 
+TEST_F(RelatorioPedidos, PrintingFromEitherPreviewMarksTheOrdersItPrinted) {
+  Pedidos(2);
+  // The graphic report's preview, printed from its own button.
+  Imprime([&](TF_DigitacaoPedidoParametroRelatorio& r) {
+    dialogos.Modal("F_Preview", [&](vcl::TForm& f) {
+      auto& p = dynamic_cast<TF_Preview&>(f);
+      vcl::UserClick(p.B_Imprime);
+      vcl::UserClick(p.B_Sair);
+    });
+    dialogos.AnswerPrint(1);
+    vcl::UserClick(r.B_Visualiza);
+  });
+  EXPECT_EQ(impressos.size(), 1u);
+  EXPECT_EQ(Impressos(), "1201,1202");
+  // The text printer's preview, whose print button asks for the pages again.
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET IMPRESSO = 0");
+  print::SetTextPreview([this](const std::vector<print::TTextPage>& p, bool) {
+    previstos.push_back(p);
+    return true;
+  });
+  Imprime([&](TF_DigitacaoPedidoParametroRelatorio& r) {
+    r.RadioGroup1->UserSelect(1);
+    vcl::UserClick(r.B_Visualiza);
+  });
+  ASSERT_EQ(trabalhos.size(), 1u);
+  EXPECT_EQ(PaginasTexto(trabalhos[0]), PaginasTexto(previstos.at(0)));
+  EXPECT_EQ(Impressos(), "1201,1202");
+}
+
 TEST_F(RelatorioPedidos, TheDistributionListOfUnprintedOrdersLeavesThePrintedOnesOut) {
   Pedidos(3);
   Exec("UPDATE ZELTA_VEN.PEDIDO SET IMPRESSO = 1 WHERE SEQUENCIAL_PEDIDO = 1202");
