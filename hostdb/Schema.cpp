@@ -200,6 +200,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaLiberacaoPreco(),
         SchemaLiberacaoPlanilha(),
         SchemaDistribuicaoRede(),
+        SchemaCancelamentoPedido(),
         SchemaCartaoCheckout()})
     all.insert(all.end(), part.begin(), part.end());
   return all;

@@ -154,11 +154,13 @@ std::span<const SchemaObject> SchemaLiberacaoPreco();
 // The release spreadsheet's default products and what else it reads
 // (Schema_LiberacaoPlanilha.cpp).
 std::span<const SchemaObject> SchemaLiberacaoPlanilha();
-
 // The cut of an order item, its recovery and its discard (Schema_CorteItem.cpp).
 std::span<const SchemaObject> SchemaCorteItem();
 // The 50 store slots of a chain order's split (Schema_DistribuicaoRede.cpp), after the table.
 std::span<const SchemaObject> SchemaDistribuicaoRede();
+// Cancellation reasons, moved and printed orders, the day's sales availability
+// (Schema_CancelamentoPedido.cpp).
+std::span<const SchemaObject> SchemaCancelamentoPedido();
 // The card checkout's order, charge-kind, token and history columns (Schema_CartaoCheckout.cpp).
 std::span<const SchemaObject> SchemaCartaoCheckout();
 

@@ -228,6 +228,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterItemPriceStandIns(db);
   RegisterItemStockStandIns(db);
   RegisterMinimumPriceStandIns(db);
+  RegisterOrderMoveStandIns(db);
   RegisterCardCheckoutStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));

@@ -132,6 +132,9 @@ void RegisterItemStockStandIns(data::TDatabase& db);
 // The minimum price of a product in a price table, both overloads (StandInsPrecoMinimo.cpp);
 // part of RegisterStandIns.
 void RegisterMinimumPriceStandIns(data::TDatabase& db);
+// The order package's cancellation and move between companies (StandInsPedidoMover.cpp); part
+// of RegisterStandIns.
+void RegisterOrderMoveStandIns(data::TDatabase& db);
 // The order package's card-checkout routines (StandInsCartaoCheckout.cpp); part of
 // RegisterStandIns.
 void RegisterCardCheckoutStandIns(data::TDatabase& db);

@@ -6,16 +6,22 @@
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Arquivos.h"
 #include "frame/U_ZELTA_Controles.h"
+#include "orders/U_DigitacaoPedidoCancelamento.h"
+#include "orders/U_DigitacaoPedidoConsultaSaldo.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoMover.h"
+#include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
 using controles::Botao;
 using controles::Rotulo;
 
-std::function<void(double)> TF_DigitacaoPedido::DialogoCancelamento;
-std::function<void(TF_DigitacaoPedido&, bool)> TF_DigitacaoPedido::DialogoMover;
-std::function<void(TF_DigitacaoPedido&)> TF_DigitacaoPedido::RelatorioPedidos;
+std::function<void(double)> TF_DigitacaoPedido::DialogoCancelamento = CancelaPedidoComMotivo;
+std::function<void(TF_DigitacaoPedido&, bool)> TF_DigitacaoPedido::DialogoMover =
+    MoveOuDesfazPedido;
+std::function<void(TF_DigitacaoPedido&)> TF_DigitacaoPedido::RelatorioPedidos =
+    ImprimePedidosSelecionados;
 
 TF_DigitacaoPedido* F_DigitacaoPedido = nullptr;
 
@@ -74,10 +80,9 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* AOwner) : TF_EntryGrid5(AOwne
   if (B_Pesquisa_Principal) {
     B_Pesquisa_Principal->SetCaption("Est&oque");
     B_Pesquisa_Principal->SetVisible(true);
-    B_Pesquisa_Principal->SetEnabled(false);
-    B_Pesquisa_Principal->SetHint(
-        "Disponível quando a consulta de saldo de estoque estiver nesta versão.");
+    B_Pesquisa_Principal->SetHint("Consulta Saldo Estoque");
     B_Pesquisa_Principal->SetShowHint(true);
+    B_Pesquisa_Principal->OnClick = [this](TObject*) { ConsultaSaldoEstoque(*this); };
   }
   Q_Empresa = Own<data::TQuery>(this, "Q_Empresa", "TQuery", &Database1());
   Q_Empresa->SetSQLText(
@@ -197,8 +202,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* AOwner) : TF_EntryGrid5(AOwne
   B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
   Localiza1 = NewItem(this, PopupMenu1->Items(), "Localiza1", "Localiza", 0,
                       [this](TObject* s) { B_LocalizaClick(s); });
-  Estoque1 = NewItem(this, PopupMenu1->Items(), "Estoque1", "Estoque", 0, nullptr);
-  Estoque1->SetEnabled(false);
+  Estoque1 = NewItem(this, PopupMenu1->Items(), "Estoque1", "Estoque", 0,
+                     [this](TObject*) { ConsultaSaldoEstoque(*this); });
   MontaFiltro();
   MontaRodape();
   MontaGrade();
@@ -218,6 +223,8 @@ void TF_DigitacaoPedido::MontaFiltro() {
   Rotulo(this, pnTop, "lblEmpresa", "Emp&resa", 8, 10, 60);
   ComboEmpresa = Combo(this, pnTop, "ComboEmpresa", {}, 70, 6, 330);
   ComboEmpresa->OnCloseUp = [this](TObject*) {
+    // The company query follows the box: its row is the list company's for every reader.
+    if (EmpresaLista() > 0) Q_Empresa->Locate("CODIGO_EMPRESA", rtl::Variant(EmpresaLista()));
     B_LocalizaClick(ComboEmpresa);
     Q_Parametros->Close();
     Q_Parametros->ParamByName("CODIGO_EMPRESA")->SetAsFloat(static_cast<double>(EmpresaLista()));
@@ -383,16 +390,10 @@ void TF_DigitacaoPedido::MontaRodape() {
   B_Carregamento = Botao(this, Panel1, "B_Carregamento", "&Gerar Romaneio", 4, 5, 140);
   B_Cancela = Botao(this, Panel1, "B_Cancela", "&Cancela", 150, 5, 130);
   B_MoverPedido = Botao(this, Panel1, "B_MoverPedido", "&Mover", 286, 5, 140);
-  // These dialogs come with order closing, cancellation and move.
   B_Carregamento->OnClick = [this](TObject* Sender) { B_CarregamentoClick(Sender); };
-  B_Cancela->SetHint(
-      "Cancelar Pedido (disponível quando o cancelamento de pedidos estiver nesta versão)");
-  B_MoverPedido->SetHint(
-      "Mover o pedido para outra Empresa (disponível quando a movimentação de pedidos estiver "
-      "nesta versão)");
+  B_Cancela->SetHint("Cancelar Pedido");
+  B_MoverPedido->SetHint("Mover o pedido para outra Empresa");
   for (TButton* b : {B_Cancela, B_MoverPedido}) b->SetShowHint(true);
-  if (DialogoCancelamento) B_Cancela->SetHint("Cancelar Pedido");
-  if (DialogoMover) B_MoverPedido->SetHint("Mover o pedido para outra Empresa");
   B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
   B_MoverPedido->OnClick = [this](TObject* s) { B_MoverPedidoClick(s); };
 }

@@ -189,7 +189,7 @@ TEST_F(AcoesLista, WithoutTheirWindowsTheButtonsStayDisabled) {
   NaLista(1201);
   EXPECT_FALSE(lista->B_Cancela->Enabled());
   EXPECT_FALSE(lista->B_MoverPedido->Enabled());
-  EXPECT_NE(lista->B_Cancela->Hint().find("disponível quando"), std::string::npos);
+  EXPECT_EQ(lista->B_Cancela->Hint(), "Cancelar Pedido");
 }
 
 }  // namespace
