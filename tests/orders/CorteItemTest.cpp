@@ -188,6 +188,7 @@ TEST_F(Cortes, TheCutDialogTakesWhatIsLeftOfTheOriginalAndNoMore) {
       EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("QUANTIDADE")->AsFloat(), c.quantidade);
       EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("VALOR_TOTAL")->AsFloat(), c.total);
       EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), c.total);
+      if (chave == 14) testsupport::Screenshot(d, "pedido-apos-corte");
       EXPECT_FALSE(d.MainTable->Modified());
       EXPECT_FALSE(d.MainTable->UpdatesPending());
       if (d.MainTable->Editing()) d.MainTable->Cancel();
