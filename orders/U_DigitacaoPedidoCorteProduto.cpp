@@ -3,7 +3,9 @@
 #include "frame/C_Global_Form.h"
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/U_ZELTA.h"
 #include "orders/CamposPedido.h"
+#include "orders/ItemPreco.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"
@@ -31,6 +33,50 @@ std::int64_t ExecutaCorte(data::TDatabase& db, const std::string& sql,
   for (const auto& [nome, valor] : valores) q.ParamByName(nome)->SetValue(valor);
   q.ExecSQL();
   return q.RowsAffected();
+}
+
+void AtualizaTotalItemPedido(data::TDatabase& db, const rtl::Variant& item) {
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT IT.SEQUENCIAL_PEDIDO, IT.VALOR_UNITARIO, IT.QUANTIDADE, IT.DESCONTO,"
+      " IT.TIPO_UNIDADE_MEDIDA, NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) UNIDADE,"
+      " PR.PESO_LIQUIDO, IT.VALOR_TOTAL, IT.ROTULO\n"
+      "  FROM ZELTA_VEN.ITEM_PEDIDO IT\n"
+      "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
+      " WHERE IT.SEQUENCIAL_ITEM_PEDIDO = :ITEM");
+  q.ParamByName("ITEM")->SetValue(item);
+  q.Open();
+  if (q.Eof()) return;
+  // Foreign-currency tables keep the total whole, as the item window does.
+  const rtl::Variant pais = LeConfiguracao("CODIGO_PAIS_EMPRESA");
+  const rtl::Variant moeda = LeConfiguracao("MOEDA_ESTRANGEIRA1");
+  const bool semArredondar = !pais.IsNull() && pais.AsFloat() == 5860 && !moeda.IsNull() &&
+                             moeda.AsFloat() == TF_DigitacaoPedidoDetalhe::IndiceDolar;
+  const double total = itempreco::TotalItem(
+      Num(&q, "VALOR_UNITARIO"), Num(&q, "QUANTIDADE"), Num(&q, "DESCONTO"),
+      Txt(&q, "TIPO_UNIDADE_MEDIDA"), Txt(&q, "UNIDADE"), Num(&q, "PESO_LIQUIDO"), semArredondar);
+  const double diferenca = rtl::RoundDecimal(total - Num(&q, "VALOR_TOTAL"), 2);
+  const rtl::Variant pedido = Valor(&q, "SEQUENCIAL_PEDIDO");
+  const bool cancelado = Txt(&q, "ROTULO") == "CANCELADO";
+  q.Close();
+  ExecutaCorte(db,
+               "UPDATE ZELTA_VEN.ITEM_PEDIDO SET VALOR_TOTAL = :TOTAL"
+               " WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM",
+               {{"TOTAL", rtl::Variant(total)}, {"ITEM", item}});
+  // A cancelled item is no part of the order's total; the order moves from what is stored.
+  if (!cancelado && diferenca != 0)
+    ExecutaCorte(db,
+                 "UPDATE ZELTA_VEN.PEDIDO SET VALOR_TOTAL = ROUND(NVL(VALOR_TOTAL, 0) + :V, 2)"
+                 " WHERE SEQUENCIAL_PEDIDO = :P",
+                 {{"V", rtl::Variant(diferenca)}, {"P", pedido}});
+}
+
+double TotalPedidoGravado(data::TDatabase& db, const rtl::Variant& pedido) {
+  data::TQuery q(&db);
+  q.SetSQLText("SELECT NVL(VALOR_TOTAL, 0) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P");
+  q.ParamByName("P")->SetValue(pedido);
+  q.Open();
+  return q.Eof() ? 0.0 : q.Fields()[0]->AsFloat();
 }
 
 TResultadoCorte CortaItemPedido(data::TDatabase& db, const rtl::Variant& item, double corte,
@@ -70,6 +116,7 @@ TResultadoCorte CortaItemPedido(data::TDatabase& db, const rtl::Variant& item, d
                       {"CORTE", rtl::Variant(corte)},
                       {"JUSTIFICATIVA", rtl::Variant(justificativa)}});
       });
+      AtualizaTotalItemPedido(db, item);
     });
   } catch (const rtl::EAbort&) {
     if (!alterado) throw;

@@ -38,6 +38,14 @@ std::int64_t ExecutaCorte(data::TDatabase& db, const std::string& sql,
 TResultadoCorte CortaItemPedido(data::TDatabase& db, const rtl::Variant& item, double corte,
                                 double corteLido, const std::string& justificativa);
 
+// Inside the caller's step: the item's VALOR_TOTAL computed again from its stored quantity as
+// the item save computes it, and its order's VALOR_TOTAL moved by the item's change, so the
+// order stays the sum of its items.
+void AtualizaTotalItemPedido(data::TDatabase& db, const rtl::Variant& item);
+
+// The order's stored total, for a window that holds the order's row.
+double TotalPedidoGravado(data::TDatabase& db, const rtl::Variant& pedido);
+
 class TF_DigitacaoPedidoCorteProduto : public TF_Single_Form5 {
   VCL_CLASS(TF_DigitacaoPedidoCorteProduto, TF_Single_Form5)
  public:

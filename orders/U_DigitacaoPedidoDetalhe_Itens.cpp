@@ -655,6 +655,12 @@ void TF_DigitacaoPedidoDetalhe::TravaAgenteCliente() {
 }
 
 void TF_DigitacaoPedidoDetalhe::ReabreItensPesoSituacao() {
+  // A cut or a recovery moved the order's stored total: the row held here takes it as read,
+  // so the next item save adds to it and nothing writes the old one back.
+  if (MainTable && MainTable->Active() && MainTable->FindField("VALOR_TOTAL"))
+    MainTable->TakeStoredValue(
+        MainTable->FieldByName("VALOR_TOTAL"),
+        rtl::Variant(TotalPedidoGravado(Database1(), Valor(MainTable, "SEQUENCIAL_PEDIDO"))));
   AbreItens();
   AbrePeso();
   atualizaSituacaoCliente();

@@ -174,6 +174,20 @@ std::string RecuperaCortes(data::TDatabase& db, const rtl::Variant& pedido,
                        {{"SEQUENCIAL_PEDIDO", pedido},
                         {"ITEM", c.Item},
                         {"QUANTIDADE", rtl::Variant(r.ResgateOrigem)}});
+        // The receiving item, grown or new, takes its total, and its order moves with it.
+        data::TQuery recebe(&db);
+        recebe.SetSQLText(
+            "SELECT MIN(D.SEQUENCIAL_ITEM_PEDIDO) FROM ZELTA_VEN.ITEM_PEDIDO D,"
+            " ZELTA_VEN.ITEM_PEDIDO O\n"
+            " WHERE D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+            "   AND D.SEQUENCIAL_PRODUTO = O.SEQUENCIAL_PRODUTO\n"
+            "   AND O.SEQUENCIAL_ITEM_PEDIDO = :ITEM");
+        recebe.ParamByName("SEQUENCIAL_PEDIDO")->SetValue(pedido);
+        recebe.ParamByName("ITEM")->SetValue(c.Item);
+        recebe.Open();
+        const rtl::Variant recebedor = recebe.Eof() ? rtl::Variant() : recebe.Fields()[0]->Value();
+        recebe.Close();
+        if (!recebedor.IsNull()) AtualizaTotalItemPedido(db, recebedor);
       }
     });
   } catch (const rtl::EAbort&) {

@@ -1234,6 +1234,18 @@ void TDataSet::FieldShownAnew(TField& f) {
   DataEvent(TDataSource::Event::Record, 0, &f);
 }
 
+void TDataSet::TakeStoredValue(TField* field, const rtl::Variant& v) {
+  TRecordBuffer* rec = ActiveBuffer();
+  if (!field || !rec || field->kind_ != fkData || peeking_) return;
+  const auto i = static_cast<size_t>(field->index_);
+  const rtl::Variant valor = CoerceValue(v, field->type_);
+  rec->Values[i] = valor;
+  if (i < rec->Old.size()) rec->Old[i] = valor;
+  if (Editing() && i < editBackup_.size()) editBackup_[i] = valor;
+  if (hasCalcFields_) CalculateFields(*rec);
+  DataEvent(TDataSource::Event::Record, 0, field);
+}
+
 void TDataSet::FieldChanged(TField& f, const rtl::Variant& v) {
   if (state_ == dsCalcFields || state_ == dsFilter) {
     if (state_ == dsCalcFields && f.kind_ == fkCalculated && calcRecord_)

@@ -480,6 +480,9 @@ class TDataSet {
   void UpdateRecord();
   bool Modified() const { return modified_; }
   bool CanModify() const;
+  // Takes a value the database now holds into the current row as if it had been read so: the
+  // row is not marked changed, and a cancelled edit keeps it.
+  void TakeStoredValue(TField* field, const rtl::Variant& v);
   bool ReadOnly = false;
   // Status of the current record in the update cache.
   TUpdateStatus UpdateStatus() const;

@@ -60,13 +60,35 @@ class Cortes : public PedidosTest {
     rtl::Variant v = Scalar(sql, binds);
     return v.IsNull() ? -1 : v.AsFloat();
   }
+  // Every item's total as the item save leaves it (price x quantity here), and each order's
+  // total the sum of its items.
+  void Totaliza() {
+    Exec(
+        "UPDATE ZELTA_VEN.ITEM_PEDIDO SET VALOR_TOTAL = ROUND(NVL(QUANTIDADE, 0) *"
+        " VALOR_UNITARIO, 2)");
+    Exec(
+        "UPDATE ZELTA_VEN.PEDIDO SET VALOR_TOTAL = (SELECT NVL(SUM(I.VALOR_TOTAL), 0)"
+        " FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO)");
+  }
+  double TotalPedido(int pedido) {
+    return Numero("SELECT VALOR_TOTAL FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                  {{"P", pedido}});
+  }
+  double SomaItens(int pedido) {
+    return Numero(
+        "SELECT NVL(SUM(VALOR_TOTAL), 0) FROM ZELTA_VEN.ITEM_PEDIDO"
+        " WHERE SEQUENCIAL_PEDIDO = :P",
+        {{"P", pedido}});
+  }
   double Coluna(int item, const std::string& coluna) {
     return Numero("SELECT " + coluna + " FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO"
                   " = :I",
                   {{"I", item}});
   }
-  // The list of cuts opened from order `pedido`; `f` works in it and leaves it open or closed.
-  void NaLista(int pedido, const std::function<void(TF_DigitacaoPedidoListaCortesProdutos&)>& f) {
+  // The list of cuts opened from order `pedido`; `f` works in it and leaves it open or closed;
+  // `depois` looks at the order window once the list is gone.
+  void NaLista(int pedido, const std::function<void(TF_DigitacaoPedidoListaCortesProdutos&)>& f,
+               const std::function<void(Janela&)>& depois = {}) {
     NoDetalhe(pedido, [&](Janela& d) {
       dialogos.Modal(kLista, [&](vcl::TForm& form) {
         auto& l = dynamic_cast<TF_DigitacaoPedidoListaCortesProdutos&>(form);
@@ -74,6 +96,7 @@ class Cortes : public PedidosTest {
         if (l.ModalResult() == vcl::mrNone) l.SetModalResult(vcl::mrCancel);
       });
       vcl::UserClick(d.btnListaCortesProdutos);
+      if (depois) depois(d);
     });
   }
   static void Marca(TF_DigitacaoPedidoListaCortesProdutos& l, int item) {
@@ -113,16 +136,19 @@ struct CasoCorte {
   const char* justificativa;
   const char* recusa;  // nullptr: cut
   double quantidade, cortado, expedido;
+  double total;  // the item's and its order's total afterwards (20,00 a unit or kilo)
 };
 
 TEST_F(Cortes, TheCutDialogTakesWhatIsLeftOfTheOriginalAndNoMore) {
   const CasoCorte casos[] = {
-      {"the rest of a weight item", "P", 6, "CLIENTE REDUZIU", nullptr, 0, 10, 1},
-      {"a thousandth more", "P", 6.001, "CLIENTE REDUZIU", "Operação não permitida!", 6, 4, 0},
-      {"a unit more", "U", 7, "CLIENTE REDUZIU", "Operação não permitida!", 6, 4, 0},
-      {"part of a unit item", "U", 2, "SEM ESTOQUE", nullptr, 4, 6, 0},
-      {"nothing", "P", 0, "SEM ESTOQUE", "A quantidade à cortar deve ser maior que zero!", 6, 4, 0},
-      {"no reason", "P", 2, "  ", "A Justificativa deve ser preenchida!", 6, 4, 0},
+      {"the rest of a weight item", "P", 6, "CLIENTE REDUZIU", nullptr, 0, 10, 1, 0},
+      {"a thousandth more", "P", 6.001, "CLIENTE REDUZIU", "Operação não permitida!", 6, 4, 0, 120},
+      {"a unit more", "U", 7, "CLIENTE REDUZIU", "Operação não permitida!", 6, 4, 0, 120},
+      {"part of a unit item", "U", 2, "SEM ESTOQUE", nullptr, 4, 6, 0, 80},
+      {"part of a weight item", "P", 1.255, "SEM ESTOQUE", nullptr, 4.745, 5.255, 0, 94.9},
+      {"nothing", "P", 0, "SEM ESTOQUE", "A quantidade à cortar deve ser maior que zero!", 6, 4, 0,
+       120},
+      {"no reason", "P", 2, "  ", "A Justificativa deve ser preenchida!", 6, 4, 0, 120},
   };
   int chave = 10;
   for (const CasoCorte& c : casos) {
@@ -134,6 +160,7 @@ TEST_F(Cortes, TheCutDialogTakesWhatIsLeftOfTheOriginalAndNoMore) {
     Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_ORIGINAL = 10, QUANTIDADE_CORTE = 4,"
          " TIPO_UNIDADE_MEDIDA = :U WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
          {{"U", c.unidade}, {"I", item}});
+    Totaliza();
     NoDetalhe(chave, [&](Janela& d) {
       ASSERT_TRUE(d.btnCortarProdutoPedido->Enabled());
       dialogos.Modal(kCorte, [&](vcl::TForm& f) {
@@ -156,9 +183,19 @@ TEST_F(Cortes, TheCutDialogTakesWhatIsLeftOfTheOriginalAndNoMore) {
         }
       });
       vcl::UserClick(d.btnCortarProdutoPedido);
-      // The order's list shows the item as it is now.
+      // The order's list shows the item as it is now, and the order's row its new total,
+      // taken as read: nothing of the header is left to save, and a cancel keeps it.
       EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("QUANTIDADE")->AsFloat(), c.quantidade);
+      EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("VALOR_TOTAL")->AsFloat(), c.total);
+      EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), c.total);
+      if (chave == 14) testsupport::Screenshot(d, "pedido-apos-corte");
+      EXPECT_FALSE(d.MainTable->Modified());
+      EXPECT_FALSE(d.MainTable->UpdatesPending());
+      if (d.MainTable->Editing()) d.MainTable->Cancel();
+      EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), c.total);
     });
+    EXPECT_DOUBLE_EQ(Coluna(item, "VALOR_TOTAL"), c.total);
+    EXPECT_DOUBLE_EQ(TotalPedido(chave), c.total);
     EXPECT_DOUBLE_EQ(Coluna(item, "QUANTIDADE"), c.quantidade);
     EXPECT_DOUBLE_EQ(Coluna(item, "QUANTIDADE_CORTE"), c.cortado);
     EXPECT_DOUBLE_EQ(Coluna(item, "NVL(EXPEDIDO, 0)"), c.expedido);
@@ -174,6 +211,33 @@ TEST_F(Cortes, TheCutDialogTakesWhatIsLeftOfTheOriginalAndNoMore) {
       EXPECT_DOUBLE_EQ(Coluna(item, "DATA_CORTE"), Coluna(item, "DATA_CORTE"));
     }
   }
+}
+
+// A unit item priced by the kilo with a discount: its total follows the item save's rule, and
+// the order moves by the item's change only, whatever it held for its other items.
+TEST_F(Cortes, ACutRecomputesAUnitItemPricedByTheKiloWithItsDiscount) {
+  Exec("UPDATE ZELTA_VEN.PRODUTO SET CODIGO_UNIDADE_MEDIDA = 'KG' WHERE SEQUENCIAL_PRODUTO = 2");
+  Pedido({.chave = 1});
+  Item(10, 1, 3, 15);
+  Item(11, 1, 6, 20);
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 2, TIPO_UNIDADE_MEDIDA = 'U',"
+      " DESCONTO = 10, VALOR_TOTAL = 270 WHERE SEQUENCIAL_ITEM_PEDIDO = 11");
+  Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET VALOR_TOTAL = 45 WHERE SEQUENCIAL_ITEM_PEDIDO = 10");
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET VALOR_TOTAL = 315 WHERE SEQUENCIAL_PEDIDO = 1");
+  // 4 boxes of 2,5 kg at 20,00 less 10 %.
+  ASSERT_EQ(CortaItemPedido(db(), rtl::Variant(11), 2, 0, "AVARIA"), TResultadoCorte::Cortado);
+  EXPECT_DOUBLE_EQ(Coluna(11, "VALOR_TOTAL"), 180);
+  EXPECT_DOUBLE_EQ(Coluna(10, "VALOR_TOTAL"), 45);
+  EXPECT_DOUBLE_EQ(TotalPedido(1), 225);
+  // The whole rest cut: nothing of the item is left in the order.
+  ASSERT_EQ(CortaItemPedido(db(), rtl::Variant(11), 4, 2, "AVARIA"), TResultadoCorte::Cortado);
+  EXPECT_DOUBLE_EQ(Coluna(11, "VALOR_TOTAL"), 0);
+  EXPECT_DOUBLE_EQ(TotalPedido(1), 45);
+  EXPECT_DOUBLE_EQ(TotalPedido(1), SomaItens(1));
+  // A cut refused as changed meanwhile moves no total.
+  EXPECT_EQ(CortaItemPedido(db(), rtl::Variant(10), 1, 5, "AVARIA"), TResultadoCorte::ItemAlterado);
+  EXPECT_DOUBLE_EQ(TotalPedido(1), 45);
 }
 
 // Where the billing method leaves the buttons as they were, an item in expedition is still
@@ -302,6 +366,7 @@ struct CasoResgate {
   bool itemNoPedido;       // the open order already has the product
   double quantidadeItem;   // the receiving item afterwards (existing or new)
   double resgatada;        // recorded on the cut
+  double totalItem;        // its total: 19,00 the existing item's price, 20,00 the cut's
 };
 
 class Resgates : public Cortes, public ::testing::WithParamInterface<CasoResgate> {};
@@ -318,11 +383,22 @@ TEST_P(Resgates, RecoveryAddsWhatTheStockAllowsAndRecordsTheSame) {
          " = 21",
          {{"U", c.unidade}});
   }
-  NaLista(2, [&](TF_DigitacaoPedidoListaCortesProdutos& l) {
-    Marca(l, 11);
-    vcl::UserClick(l.btnRecuperar);
-    EXPECT_NE(l.ModalResult(), vcl::mrNone);  // the window closes
-  });
+  Totaliza();
+  NaLista(
+      2,
+      [&](TF_DigitacaoPedidoListaCortesProdutos& l) {
+        Marca(l, 11);
+        vcl::UserClick(l.btnRecuperar);
+        EXPECT_NE(l.ModalResult(), vcl::mrNone);  // the window closes
+      },
+      [&](Janela& d) {
+        EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), c.totalItem);
+        EXPECT_FALSE(d.MainTable->UpdatesPending());
+      });
+  // The receiving order is the sum of its items, the cut's order keeps its own.
+  EXPECT_DOUBLE_EQ(SomaItens(2), c.totalItem);
+  EXPECT_DOUBLE_EQ(TotalPedido(2), c.totalItem);
+  EXPECT_DOUBLE_EQ(TotalPedido(1), SomaItens(1));
   const double itens = Numero("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2");
   if (c.itemNoPedido || c.resgatada == 0) {
     EXPECT_EQ(itens, c.itemNoPedido ? 1 : 0);
@@ -343,15 +419,15 @@ TEST_P(Resgates, RecoveryAddsWhatTheStockAllowsAndRecordsTheSame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cortes, Resgates,
-    ::testing::Values(
-        CasoResgate{"IntoTheExistingItem", "P", 25, 12, 10, 100, true, 30, 25},
-        CasoResgate{"IntoANewItem", "P", 25, 12, 10, 100, false, 25, 25},
-        CasoResgate{"NoBoxesInStock", "P", 25, 12, 0, 100, true, 5, 0},
-        CasoResgate{"NoKilosInStock", "P", 25, 12, 10, 0, false, 0, 0},
-        CasoResgate{"TwoOfThreeBoxes", "P", 25, 12, 2, 100, true, 5 + 16.667, 16.667},
-        CasoResgate{"TheKilosCapped", "P", 25, 12, 5, 20, true, 25, 20},
-        CasoResgate{"UnitsLimitedByBoxes", "U", 4, 2.5, 3, 100, true, 8, 3},
-        CasoResgate{"UnitsIntoANewItem", "U", 4, 2.5, 9, 100, false, 4, 4}),
+    ::testing::Values(CasoResgate{"IntoTheExistingItem", "P", 25, 12, 10, 100, true, 30, 25, 570},
+                      CasoResgate{"IntoANewItem", "P", 25, 12, 10, 100, false, 25, 25, 500},
+                      CasoResgate{"NoBoxesInStock", "P", 25, 12, 0, 100, true, 5, 0, 95},
+                      CasoResgate{"NoKilosInStock", "P", 25, 12, 10, 0, false, 0, 0, 0},
+                      CasoResgate{"TwoOfThreeBoxes", "P", 25, 12, 2, 100, true, 5 + 16.667, 16.667,
+                                  411.67},
+                      CasoResgate{"TheKilosCapped", "P", 25, 12, 5, 20, true, 25, 20, 475},
+                      CasoResgate{"UnitsLimitedByBoxes", "U", 4, 2.5, 3, 100, true, 8, 3, 152},
+                      CasoResgate{"UnitsIntoANewItem", "U", 4, 2.5, 9, 100, false, 4, 4, 80}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Cortes, RecoveringTwiceNeverAddsTheSameCutAgain) {
@@ -362,6 +438,7 @@ TEST_F(Cortes, RecoveringTwiceNeverAddsTheSameCutAgain) {
   Item(21, 2, 5, 19);
   Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U' WHERE SEQUENCIAL_ITEM_PEDIDO"
        " = 21");
+  Totaliza();
   for (int vez = 0; vez < 2; ++vez) {
     NaLista(2, [&](TF_DigitacaoPedidoListaCortesProdutos& l) {
       Marca(l, 11);
@@ -371,6 +448,8 @@ TEST_F(Cortes, RecoveringTwiceNeverAddsTheSameCutAgain) {
   // 3 of 4 the first time, the remaining 1 the second.
   EXPECT_DOUBLE_EQ(Coluna(21, "QUANTIDADE"), 9);
   EXPECT_DOUBLE_EQ(Coluna(11, "QUANTIDADE_RESGATADA"), 4);
+  EXPECT_DOUBLE_EQ(TotalPedido(2), 171);
+  EXPECT_DOUBLE_EQ(SomaItens(2), 171);
   NaLista(2, [&](TF_DigitacaoPedidoListaCortesProdutos& l) {
     EXPECT_TRUE(Itens(*l.Q_Pendentes).empty());
   });
@@ -471,6 +550,9 @@ TEST_F(Cortes, TwoClerksRecoveringTheSameCutOnlyTheFirstSucceeds) {
                           " SEQUENCIAL_PEDIDO = 3"),
                    25);
   EXPECT_DOUBLE_EQ(Coluna(11, "QUANTIDADE_RESGATADA"), 25);
+  // Only the first recovery moved a total.
+  EXPECT_DOUBLE_EQ(TotalPedido(3), 500);
+  EXPECT_DOUBLE_EQ(SomaItens(3), 500);
 }
 
 TEST_F(Cortes, ADiscardByAnotherClerkMeanwhileIsReportedAndNothingDiscarded) {

@@ -49,10 +49,11 @@ class CorteNaEstrada : public Estrada {
       Exec(std::string("INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA,"
                        " NUMERO_PEDIDO, DATA_EMISSAO, DATA_CRIACAO, CODIGO_CLIENTE, SITUACAO,"
                        " FECHADO, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_MODALIDADE_FRETE,"
-                       " ID_ESPECIE_COBRANCA, USUARIO_DIGITACAO) VALUES (:P, 1, :N, :D, :D,"
-                       " (SELECT ") +
-               e.cliente + "(CODIGO_CLIENTE) FROM ZELTA_FIN.CLIENTE), 'A', 0, 2, 1, 1, 'MSILVA')",
-           {{"P", p}, {"N", e.numero}, {"D", hoje + 7.0 / 24}});
+                       " ID_ESPECIE_COBRANCA, USUARIO_DIGITACAO, VALOR_TOTAL) VALUES (:P, 1, :N,"
+                       " :D, :D, (SELECT ") +
+               e.cliente +
+               "(CODIGO_CLIENTE) FROM ZELTA_FIN.CLIENTE), 'A', 0, 2, 1, 1, 'MSILVA', :T)",
+           {{"P", p}, {"N", e.numero}, {"D", hoje + 7.0 / 24}, {"T", e.quilos * e.preco}});
       Exec("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
            " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_ORIGINAL, QUANTIDADE_FATURAR,"
            " QUANTIDADE_PESO, QUANTIDADE_EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL, MODO_EMBARQUE,"
@@ -87,6 +88,13 @@ class CorteNaEstrada : public Estrada {
       if (d.FieldByName("NUMERO_PEDIDO")->AsInteger() == numero) return linha;
     return -1;
   }
+  double Pedido(int numero, const std::string& coluna) {
+    return Scalar("SELECT " + coluna +
+                      " FROM ZELTA_VEN.PEDIDO P WHERE P.NUMERO_PEDIDO = :N"
+                      " AND P.CODIGO_EMPRESA = 1",
+                  {{"N", numero}})
+        .AsFloat();
+  }
   double Item(int numero, const std::string& coluna) {
     return Scalar("SELECT " + coluna + " FROM ZELTA_VEN.ITEM_PEDIDO I JOIN ZELTA_VEN.PEDIDO P"
                   " ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO WHERE P.NUMERO_PEDIDO = :N"
@@ -117,6 +125,8 @@ TEST_F(CorteNaEstrada, ACutItemIsBilledAtWhatIsLeftAndTheCutStaysPending) {
     vcl::UserClick(d.btnCortarProdutoPedido);
     EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("QUANTIDADE")->AsFloat(),
                      kEncomendas[0].quilos - kEncomendas[0].cortado);
+    // The order's total drops with the item's, in the window and stored: 150 kg at 54,90.
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 8235);
     d.Cancela();
     d.SetModalResult(vcl::mrCancel);
   });
@@ -183,6 +193,15 @@ TEST_F(CorteNaEstrada, ACutItemIsBilledAtWhatIsLeftAndTheCutStaysPending) {
   EXPECT_DOUBLE_EQ(Item(kEncomendas[0].numero, "QUANTIDADE"), 150);
   EXPECT_DOUBLE_EQ(Item(kEncomendas[0].numero, "QUANTIDADE_CORTE"), 50);
   EXPECT_DOUBLE_EQ(Item(kEncomendas[0].numero, "NVL(QUANTIDADE_RESGATADA, 0)"), 0);
+  // Each order's total stayed the sum of its items through the cut and the load.
+  for (const Encomenda& e : kEncomendas) {
+    SCOPED_TRACE(e.numero);
+    EXPECT_DOUBLE_EQ(Pedido(e.numero, "VALOR_TOTAL"),
+                     Pedido(e.numero,
+                            "(SELECT SUM(I.VALOR_TOTAL) FROM ZELTA_VEN.ITEM_PEDIDO I"
+                            " WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)"));
+  }
+  EXPECT_DOUBLE_EQ(Pedido(kEncomendas[0].numero, "VALOR_TOTAL"), 8235);
   Invariantes({carga});
 }
 

@@ -161,3 +161,29 @@ TEST_F(CachedUpdatesTest, RevertRecordUndoesOnlyTheCurrentRow) {
   q.CommitUpdates();
   EXPECT_EQ(Names(), "um;Cliente 2;Cliente 3;Cliente 4;Cliente 5;");
 }
+
+// A value the database took behind the dataset's back: the row shows it as read, in browse, in
+// an edit that is then cancelled, and under a pending change that is then undone.
+TEST_F(CachedUpdatesTest, TakeStoredValueIsNoChangeOfTheRow) {
+  TField* limite = q.FieldByName("LIMITE");
+  q.TakeStoredValue(limite, rtl::Variant(10.0));
+  EXPECT_DOUBLE_EQ(limite->AsFloat(), 10);
+  EXPECT_FALSE(q.UpdatesPending());
+
+  q.Edit();
+  q.FieldByName("NOME")->SetAsString("Editando");
+  q.TakeStoredValue(limite, rtl::Variant(20.0));
+  EXPECT_FALSE(limite->Modified());
+  q.Cancel();
+  EXPECT_DOUBLE_EQ(limite->AsFloat(), 20);
+  EXPECT_EQ(q.FieldByName("NOME")->AsString(), "Cliente 1");
+
+  q.Edit();
+  q.FieldByName("NOME")->SetAsString("Pendente");
+  q.Post();
+  q.TakeStoredValue(limite, rtl::Variant(30.0));
+  EXPECT_DOUBLE_EQ(limite->OldValue().AsFloat(), 30);
+  q.CancelUpdates();
+  EXPECT_DOUBLE_EQ(limite->AsFloat(), 30);
+  EXPECT_EQ(q.FieldByName("NOME")->AsString(), "Cliente 1");
+}
