@@ -362,6 +362,8 @@ void TF_DigitacaoPedidoDetalhe::MostraItens() {
   btnCortarProdutoPedido->SetVisible(cortes);
   ListaCortes1->SetVisible(cortes);
   CortarProduto1->SetVisible(cortes);
+  // The order's total reads as money under the item list, as the list's column does.
+  if (MainTable) Formato(*MainTable, "VALOR_TOTAL", "###,##0.00");
   AbrePeso();
   TravaAgenteCliente();
   if (Q_Item_Pedido->Active()) Q_Item_PedidoAfterScroll(*Q_Item_Pedido);

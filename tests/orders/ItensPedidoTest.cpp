@@ -119,6 +119,7 @@ TEST_F(ItensPedido, TheListShowsItsColumnsWithTheirPlaces) {
     EXPECT_DOUBLE_EQ(d.Q_Item_Pedido->FieldByName("VALOR_TOTAL_GERAL_PEDIDO")->AsFloat(), 751.29);
     EXPECT_EQ(d.Q_Item_Pedido->FieldByName("NUM_LINHA")->AsInteger(), 0);
     EXPECT_EQ(d.dbPesoPedido->Caption(), "65,700");
+    EXPECT_EQ(d.dbTotalPedido->Caption(), "751,29");
     testsupport::Screenshot(d, "itens-pedido");
   });
 }
