@@ -23,8 +23,8 @@ inline std::string ScreenshotFolder() {
 }
 
 inline void Screenshot(vcl::TForm& form, const std::string& name) {
-  const char* dir = std::getenv("ZELTA_SCREENSHOTS");
-  if (dir && *dir) form.SaveScreenshot(std::string(dir) + "/" + name + ".png");
+  const std::string dir = ScreenshotFolder();
+  if (!dir.empty()) form.SaveScreenshot(dir + "/" + name + ".png");
 }
 
 // A laid-out report page, at 100 dpi.
