@@ -4,7 +4,10 @@
 //       CODIGO_REPRESENTANTE, SEQ_ESPECIE_COBRANCA, ID_SECAO_COMERCIAL, PESO,
 //       QUANTIDADE_PREVISTA, SEQUENCIAL_ITEM_PEDIDO, ID_CAMPANHA_FIFO)   pipelined
 //       one row when the table prices the product (ITEM_PRECO), none otherwise; PRECO_FIFO is
-//       the campaign's price of the product (CAMPANHA_FIFO_ITEM), 0 without a campaign
+//       the campaign's price of the product (CAMPANHA_FIFO_ITEM), 0 without a campaign; a
+//       release still valid on the date for the company, client, representative, table and
+//       product (LIBERACAO_PRECO; the item's own before a general one) gives PRECO_LIBERADO and
+//       lowers PRECO_MINIMO to it
 //   ZELTA_VEN.PKG_ITEM_PEDIDO.PESO_MEDIO(sequencial_produto, codigo_empresa, data, almoxarifado)
 //       the average weight of one unit in the company's reserved stock; null without stock
 //   ZELTA_VEN.PKG_PEDIDO.COMISSAO(sequencial_pedido, sequencial_produto, sequencial_tabela_preco)
@@ -13,7 +16,9 @@
 //   ZELTA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(sequencial_tabela_preco, sequencial_produto,
 //       quantidade)
 //       the quantity in the table's negotiated unit: times the row's FATOR_QUANTIDADE
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hostdb/PrecoTabela.h"
@@ -106,13 +111,41 @@ void RegisterItemPriceStandIns(data::TDatabase& db) {
     std::vector<std::vector<rtl::Variant>> linhas;
     TPrecoTabela p = LePrecoTabela(c.Database(), c.Arg(0), c.Arg(1), c.Arg(4));
     if (!p.encontrado) return linhas;
+    const double minimoTabela = p.precoMinimo;
+    // The date is the caller's (a date or a day number): the validity is compared here.
+    double liberado = 0;
+    {
+      data::TQuery q(&c.Database());
+      q.SetSQLText(
+          "SELECT PRECO_LIBERADO, DATA_VENCIMENTO FROM ZELTA_VEN.LIBERACAO_PRECO"
+          " WHERE SEQUENCIAL_TABELA_PRECO = :T AND SEQUENCIAL_PRODUTO = :P"
+          "   AND CODIGO_EMPRESA = :E AND CODIGO_CLIENTE = :C AND CODIGO_REPRESENTANTE = :R"
+          "   AND (SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL OR SEQUENCIAL_CONDICAO_PAGAMENTO = :CP)"
+          "   AND (SEQUENCIAL_ITEM_PEDIDO IS NULL OR SEQUENCIAL_ITEM_PEDIDO = :I)"
+          " ORDER BY CASE WHEN SEQUENCIAL_ITEM_PEDIDO IS NULL THEN 1 ELSE 0 END,"
+          " ID_LIBERACAO_PRECO DESC");
+      const std::pair<const char*, int> argumentos[] = {{"T", 0}, {"P", 1}, {"E", 2}, {"C", 3},
+                                                        {"R", 8}, {"CP", 4}, {"I", 13}};
+      for (const auto& [nome, a] : argumentos) q.ParamByName(nome)->SetValue(c.Arg(a));
+      q.Open();
+      const double dia = c.Arg(5).IsNull() ? 0 : std::floor(c.Arg(5).AsFloat());
+      for (; !q.Eof() && liberado <= 0; q.Next()) {
+        const rtl::Variant vencimento = q.FieldByName("DATA_VENCIMENTO")->Value();
+        if (!vencimento.IsNull() && std::floor(vencimento.AsFloat()) >= dia)
+          liberado = Numero(q.FieldByName("PRECO_LIBERADO")->Value());
+      }
+    }
+    if (liberado > 0) {
+      p.precoLiberado = liberado;
+      if (p.precoMinimo > liberado) p.precoMinimo = liberado;
+    }
     if (Numero(c.Arg(14)) > 0)
       p.precoFifo = Numero(Scalar(c.Database(),
                                   "SELECT MAX(PRECO) FROM ZELTA_VEN.CAMPANHA_FIFO_ITEM"
                                   " WHERE ID_CAMPANHA_FIFO = :K AND SEQUENCIAL_PRODUTO = :P",
                                   {{"K", c.Arg(14)}, {"P", c.Arg(1)}}));
     linhas.push_back({c.Arg(0), c.Arg(1), rtl::Variant(static_cast<std::int64_t>(p.vendaLiberada)),
-                      p.precoTabela, p.precoMinimo, p.precoMinimo, p.precoLiberado,
+                      p.precoTabela, p.precoMinimo, minimoTabela, p.precoLiberado,
                       p.precoPromocao, p.precoAcordo, p.precoMaximo, p.precoFifo, p.precoBase,
                       p.tabelaBase, p.produtoBase, p.numeroTabelaBase, p.pesoMinimoNegociado});
     return linhas;

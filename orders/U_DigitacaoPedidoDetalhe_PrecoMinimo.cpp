@@ -287,8 +287,23 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TObject*) {
             {{"MINIMO", n.minimo}, {"PESO", n.pesoMinimo}, {"TABELA", n.minimoTabela},
              {"ITEM", n.item}});
       if (novos.empty()) return;
-      // The order's total follows its items' new prices.
+      // The order's total follows its items' new prices; so does each repriced item's own
+      // stored total, which the item list computes but nothing else writes.
       AbreItens();
+      for (int i = 0; i < Q_Item_Pedido->RecordCount(); ++i) {
+        rtl::Variant item, total;
+        {
+          data::TRowPeek linha(*Q_Item_Pedido, i);
+          item = Valor(Q_Item_Pedido, "SEQUENCIAL_ITEM_PEDIDO");
+          total = Valor(Q_Item_Pedido, "VALOR_TOTAL");
+        }
+        if (std::any_of(novos.begin(), novos.end(), [&](const TNovoPreco& n) {
+              return !n.item.IsNull() && !item.IsNull() && n.item.AsFloat() == item.AsFloat();
+            }))
+          ExecutaComando("UPDATE ZELTA_VEN.ITEM_PEDIDO SET VALOR_TOTAL = :V"
+                         " WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
+                         {{"V", total}, {"I", item}});
+      }
       const double total =
           Q_Item_Pedido->IsEmpty() ? 0 : Num(Q_Item_Pedido, "VALOR_TOTAL_GERAL_PEDIDO");
       ExecutaComando("UPDATE ZELTA_VEN.PEDIDO SET VALOR_TOTAL = :V WHERE SEQUENCIAL_PEDIDO = :P",

@@ -148,6 +148,7 @@ TEST_F(PrecoMinimo, CalcularPricesEveryItemAtTheMinimumForTheOrdersQuantity) {
   EXPECT_DOUBLE_EQ(coluna("VALOR_UNITARIO_MINIMO", 11).AsFloat(), 30.5);
   EXPECT_DOUBLE_EQ(coluna("VALOR_UNITARIO_TABELA", 11).AsFloat(), 31.25);
   EXPECT_DOUBLE_EQ(coluna("PESO_MINIMO_NEGOCIADO", 11).AsFloat(), 12);
+  EXPECT_DOUBLE_EQ(coluna("VALOR_TOTAL", 11).AsFloat(), 60 * 30.5);
   EXPECT_DOUBLE_EQ(Unitario(12), 35);
   EXPECT_TRUE(coluna("VALOR_UNITARIO_MINIMO", 12).IsNull());
   // The order's total follows its items.

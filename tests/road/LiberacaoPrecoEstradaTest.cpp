@@ -1,0 +1,454 @@
+// Price exceptions on the way to the invoice: an item typed below its table's price is refused,
+// the clerk asks for the price's release from the order window and saves it in the release
+// detail, the item then takes the released price, and the order is loaded, weighed and billed
+// at that price. A mix-negotiated order recalculated to its table's minimum is billed at it.
+// Each scenario ends with the money invariants. The demo's releases, mix order and chain
+// order are checked against their tables and orders.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "frame/Modulo.h"
+#include "orders/PesquisaPedido.h"
+#include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/U_LiberacaoPrecoDetalhe.h"
+#include "tests/road/EstradaFixture.h"
+#include "tests/support/HostDatabase.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using vcl::DialogKind;
+
+constexpr int kNumero = 97301;
+constexpr double kPrecoTabela = 54.90;
+constexpr double kLiberado = 50.00;
+constexpr double kQuilos = 190;
+
+class LiberacaoNaEstrada : public Estrada {
+ protected:
+  LiberacaoNaEstrada() {
+    // The company sells by its price tables: an item below the table is refused.
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_TABELA_PRECO = 1");
+    IniciaModulo();
+    SincronizaModulo(db().Handle());
+    vcl::Application->OnException = [this](vcl::TObject*, const std::exception& e) {
+      erros.push_back(e.what());
+    };
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'R' WHERE CODIGO_EMPRESA = 1");
+    Exec(
+        "UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_LIBERAR_PRECO_VENDA = 1 WHERE USERNAME = "
+        "'MSILVA'");
+    // A client of a representative, with its address, on a table of the representative's.
+    cliente = Scalar(
+        "SELECT MIN(CR.CODIGO_CLIENTE) FROM ZELTA_FIN.CLIENTE_REPRESENTANTE CR"
+        " JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = CR.CODIGO_CLIENTE"
+        " JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE WHERE E.CEP IS NOT NULL");
+    representante = Scalar(
+        "SELECT MIN(CODIGO_REPRESENTANTE) FROM ZELTA_FIN.CLIENTE_REPRESENTANTE"
+        " WHERE CODIGO_CLIENTE = :C",
+        {{"C", cliente}});
+    if (Scalar("SELECT COUNT(*) FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES WHERE CODIGO_REPRESENTANTE"
+               " = :R AND ID_ESPECIE_COBRANCA = 1",
+               {{"R", representante}})
+            .AsInteger() == 0)
+      Exec(
+          "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE,"
+          " ID_ESPECIE_COBRANCA) VALUES (:R, 1)",
+          {{"R", representante}});
+    if (Scalar("SELECT COUNT(*) FROM ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE"
+               " WHERE CODIGO_REPRESENTANTE = :R AND SEQUENCIAL_CATEGORIA_PEDIDO = 2",
+               {{"R", representante}})
+            .AsInteger() == 0)
+      Exec(
+          "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO,"
+          " CODIGO_REPRESENTANTE) VALUES (2, :R)",
+          {{"R", representante}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA,"
+        " TIPO_PRECO) VALUES (:T, 'TABELA BALCÃO', 973, 'UN')",
+        {{"T", kTabela}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO,"
+        " CODIGO_REPRESENTANTE) VALUES (:T, :R)",
+        {{"T", kTabela}, {"R", representante}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE)"
+        " VALUES (97, :R)",
+        {{"R", representante}});
+    Exec("UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_LINHA = 97 WHERE CODIGO_PRODUTO = '1001'");
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
+        " SEQUENCIAL_PRODUTO, PRECO) SELECT 97301, :T, MIN(SEQUENCIAL_PRODUTO), :V FROM"
+        " ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = '1001'",
+        {{"T", kTabela}, {"V", kPrecoTabela}});
+    // The order's header, typed this morning, still without items.
+    pedido = hostdb::NextVal(db(), "ZELTA_VEN.SQ_PEDIDO");
+    Exec(
+        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
+        " DATA_EMISSAO, DATA_CRIACAO, CODIGO_CLIENTE, SITUACAO, FECHADO,"
+        " SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_MODALIDADE_FRETE, ID_ESPECIE_COBRANCA,"
+        " USUARIO_DIGITACAO, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO,"
+        " SEQUENCIAL_CONDICAO_PAGAMENTO, VALOR_TOTAL) VALUES (:P, 1, :N, :D, :D,"
+        " :C, 'A', 0, 2, 1, 1, 'MSILVA', :R, :T,"
+        " (SELECT MIN(CS.SEQUENCIAL_CONDICAO_PAGAMENTO) FROM ZELTA_FIN.CONDICAO_SITUACAO CS"
+        "  JOIN ZELTA_FIN.CLIENTE C ON C.SEQUENCIAL_SITUACAO_CLIENTE = "
+        "CS.SEQUENCIAL_SITUACAO_CLIENTE"
+        "  WHERE C.CODIGO_CLIENTE = :C), 0)",
+        {{"P", pedido},
+         {"N", kNumero},
+         {"D", hoje + 7.0 / 24},
+         {"R", representante},
+         {"T", kTabela},
+         {"C", cliente}});
+  }
+  ~LiberacaoNaEstrada() override {
+    if (lista) lista->Free();
+    FinalizaModulo();
+  }
+
+  void ListaPedidos() {
+    lista = vcl::Create<TF_DigitacaoPedido>(nullptr);
+    lista->Show();
+    lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
+    lista->ComboCampo->OnCloseUp(lista->ComboCampo);
+    lista->Word_Search->SetFocus();
+    lista->Word_Search->UserType(std::to_string(kNumero));
+    vcl::UserClick(lista->B_Localiza);
+  }
+  void FechaLista() {
+    lista->Free();
+    lista = nullptr;
+  }
+  // The item window: product, price and quantity typed, "&Grava" clicked; a refused item is left.
+  static void DigitaItem(TF_DigitacaoPedidoDetalheProduto& w, const std::string& preco) {
+    auto digita = [](vcl::TDBEdit* e, const std::string& texto, vcl::TWinControl* proximo) {
+      e->SetFocus();
+      e->SelectAll();
+      e->UserType(texto);
+      proximo->SetFocus();
+    };
+    digita(w.Codigo_Produto, "1001", w.DBEdit3);
+    digita(w.DBEdit3, preco, w.DBEdit2);
+    digita(w.DBEdit2, "190", w.Codigo_Produto);
+    vcl::UserClick(w.B_Grava);
+    if (w.ModalResult() == vcl::mrNone) vcl::UserClick(w.B_Sair);
+  }
+  double Unitario() {
+    return Scalar("SELECT VALOR_UNITARIO FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                  {{"P", pedido}})
+        .AsFloat();
+  }
+  // The closed order into a new load from the list, weighed and billed; the load's key.
+  std::int64_t CarregaPesaFatura(double pesado) {
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET FECHADO = 1 WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}});
+    ListaPedidos();
+    dialogos.Modal("F_AdicionaPedidoRomaneio", [this](vcl::TForm& f) {
+      auto& j = static_cast<TF_AdicionaPedidoRomaneio&>(f);
+      data::TDataSet& d = *j.DBGrid1->DataSource()->DataSet();
+      int linha = 0, achada = -1;
+      for (d.First(); !d.Eof(); d.Next(), ++linha)
+        if (d.FieldByName("NUMERO_PEDIDO")->AsInteger() == kNumero) achada = linha;
+      d.First();
+      ASSERT_GE(achada, 0);
+      j.DBGrid1->UserClickCell(achada, 0, vcl::ssCtrl);
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja gerar um novo romaneio?");
+      vcl::UserClick(j.b_Adiciona);
+      vcl::UserClick(j.b_enviar);
+      vcl::UserClick(j.B_Sair);
+    });
+    vcl::UserClick(lista->B_Carregamento);
+    FechaLista();
+    const rtl::Variant r =
+        Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+               {{"P", pedido}});
+    if (r.IsNull()) return 0;
+    const std::int64_t carga = r.AsInteger();
+    // The expedition weighs the item and leaves what it weighed to be billed.
+    if (pesados.empty())
+      Exec(
+          "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 8, QUANTIDADE_PESO = :Q,"
+          " QUANTIDADE_FATURAR = :Q, QUANTIDADE_PESO_BRUTO = :Q, EXPEDIDO = 1"
+          " WHERE SEQUENCIAL_PEDIDO = :P",
+          {{"Q", pesado}, {"P", pedido}});
+    // Several items: each weighed on its own, in the order they were typed.
+    for (double q : pesados)
+      Exec(
+          "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 4, QUANTIDADE_PESO = :Q,"
+          " QUANTIDADE_FATURAR = :Q, QUANTIDADE_PESO_BRUTO = :Q, EXPEDIDO = 1"
+          " WHERE SEQUENCIAL_ITEM_PEDIDO = (SELECT MIN(SEQUENCIAL_ITEM_PEDIDO)"
+          " FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P AND EXPEDIDO = 0)",
+          {{"Q", q}, {"P", pedido}});
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET EXPEDIDO = 1 WHERE SEQUENCIAL_ROMANEIO = :R", {{"R", carga}});
+    FechaNaPesagem(carga, "LC-0097301", [](TF_Faturamento_Detalhe_Romaneio& d) {
+      d.DBEdit2->SetFocus();
+      vcl::UserTypeChars(d.DBEdit2, "2");
+      d.DBEdit7->SetFocus();
+      vcl::UserTypeChars(d.DBEdit7, "12");
+      d.DBEdit6->SetFocus();
+    });
+    Fatura(carga);
+    return carga;
+  }
+  // The invoice's unit price and quantity of the order's product.
+  rtl::Variant Nota(std::int64_t carga, const std::string& coluna) {
+    return Scalar(
+        "SELECT " + coluna +
+            " FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I"
+            " JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
+            " WHERE N.SEQUENCIAL_PEDIDO = :P AND N.SEQUENCIAL_ROMANEIO = :R",
+        {{"P", pedido}, {"R", carga}});
+  }
+
+  static constexpr std::int64_t kTabela = 97300;
+  std::int64_t pedido = 0;
+  std::vector<double> pesados;  // per item, when the order has several
+  rtl::Variant cliente, representante;
+  TF_DigitacaoPedido* lista = nullptr;
+};
+
+TEST_F(LiberacaoNaEstrada, AnItemBelowTheTableIsBilledAtThePriceReleasedFromTheOrder) {
+  ListaPedidos();
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  ASSERT_EQ(lista->MainTable->FieldByName("NUMERO_PEDIDO")->AsInteger(), kNumero);
+  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
+    auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
+    // Below the table the item is refused; at the table it is taken.
+    dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm& janela) {
+      auto& w = dynamic_cast<TF_DigitacaoPedidoDetalheProduto&>(janela);
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "Valor unitário não pode ser menor que 54,9000 !");
+      DigitaItem(w, "50");
+    });
+    vcl::UserClick(d.B_Adiciona);
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    EXPECT_EQ(d.Q_Item_Pedido->RecordCount(), 0);
+    dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm& janela) {
+      DigitaItem(dynamic_cast<TF_DigitacaoPedidoDetalheProduto&>(janela), "54,9");
+    });
+    vcl::UserClick(d.B_Adiciona);
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    ASSERT_EQ(d.Q_Item_Pedido->RecordCount(), 1);
+    // "Liberar Preço de Venda": a new release of the item, the clerk types the price agreed.
+    ASSERT_TRUE(d.btnLiberarPrecoVenda->Visible());
+    ASSERT_TRUE(d.btnLiberarPrecoVenda->Enabled());
+    dialogos.Modal("F_LiberacaoPrecoDetalhe", [&](vcl::TForm& janela) {
+      auto& l = dynamic_cast<TF_LiberacaoPrecoDetalhe&>(janela);
+      EXPECT_FALSE(l.edtCodigoProduto->Enabled());
+      ASSERT_TRUE(l.edtPrecoLiberado->Enabled());
+      l.edtPrecoLiberado->SetFocus();
+      l.edtPrecoLiberado->SelectAll();
+      l.edtPrecoLiberado->UserType("50");
+      testsupport::Screenshot(l, "F_LiberacaoPrecoDetalhe_Estrada");
+      vcl::UserClick(l.B_Grava);
+    });
+    vcl::UserClick(d.btnLiberarPrecoVenda);
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    // The item typed again at the released price is taken now.
+    dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm& janela) {
+      auto& w = dynamic_cast<TF_DigitacaoPedidoDetalheProduto&>(janela);
+      w.DBEdit3->SetFocus();
+      w.DBEdit3->SelectAll();
+      w.DBEdit3->UserType("50");
+      w.DBEdit2->SetFocus();
+      vcl::UserClick(w.B_Grava);
+      if (w.ModalResult() == vcl::mrNone) vcl::UserClick(w.B_Sair);
+    });
+    vcl::UserClick(d.B_AlteraItem);
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    d.Cancela();
+    d.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserClick(lista->B_Altera);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  FechaLista();
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_ITEM_PEDIDO ="
+                   " (SELECT SEQUENCIAL_ITEM_PEDIDO FROM ZELTA_VEN.ITEM_PEDIDO"
+                   " WHERE SEQUENCIAL_PEDIDO = :P) AND PRECO_LIBERADO = 50",
+                   {{"P", pedido}})
+                .AsInteger(),
+            1);
+  EXPECT_DOUBLE_EQ(Unitario(), kLiberado);
+  EXPECT_DOUBLE_EQ(Scalar("SELECT VALOR_TOTAL FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                          {{"P", pedido}})
+                       .AsFloat(),
+                   kQuilos * kLiberado);
+
+  const std::int64_t carga = CarregaPesaFatura(191);
+  ASSERT_NE(carga, 0);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_DOUBLE_EQ(Nota(carga, "MAX(I.VALOR_UNITARIO)").AsFloat(), kLiberado);
+  EXPECT_DOUBLE_EQ(Nota(carga, "SUM(I.QUANTIDADE)").AsFloat(), 191);
+  Invariantes({carga});
+}
+
+// A mix negotiated on the whole order: the morning's items at the list price, "&Calcular"
+// takes each to the table's minimum for the order's quantity, and the invoice carries those.
+TEST_F(LiberacaoNaEstrada, AMixOrderIsBilledAtTheMinimumCalcularGave) {
+  struct Mix {
+    const char* produto;
+    double quilos, digitado, minimo, pesado;
+  };
+  constexpr Mix kMix[] = {{"1001", 100, 54.90, 51.25, 100.6}, {"1002", 90, 71.50, 68.40, 90.4}};
+  Exec(
+      "UPDATE ZELTA_VEN.TABELA_PRECO SET TIPO_QTDE_NEGOCIADA = 'P', VARIACAO_UNIDADE_VENDIDA = 1"
+      " WHERE SEQUENCIAL_TABELA_PRECO"
+      " = :T",
+      {{"T", kTabela}});
+  Exec("DELETE FROM ZELTA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :T", {{"T", kTabela}});
+  int id = 97310;
+  for (const Mix& m : kMix) {
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
+        " SEQUENCIAL_PRODUTO, PRECO, PRECO_MINIMO) SELECT :I, :T, MIN(SEQUENCIAL_PRODUTO), :V,"
+        " :M FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :P",
+        {{"I", ++id},
+         {"T", kTabela},
+         {"V", m.digitado},
+         {"M", m.minimo},
+         {"P", std::string(m.produto)}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_ORIGINAL, QUANTIDADE_FATURAR,"
+        " QUANTIDADE_PESO, QUANTIDADE_EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL, MODO_EMBARQUE,"
+        " EXPEDIDO, TIPO_UNIDADE_MEDIDA, CANCELADO) VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL,"
+        " :P, (SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO ="
+        " :PR), :Q, :Q, :Q, 0, 0, :V, :TT, 'B', 0, 'P', 0)",
+        {{"P", pedido},
+         {"PR", std::string(m.produto)},
+         {"Q", m.quilos},
+         {"V", m.digitado},
+         {"TT", m.quilos * m.digitado}});
+  }
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET QUANTIDADE_PREVISTA = 190, RESTANTE_MIX_PRODUTO = 0,"
+      " VALOR_TOTAL = :V WHERE SEQUENCIAL_PEDIDO = :P",
+      {{"V", 100 * 54.90 + 90 * 71.50}, {"P", pedido}});
+
+  ListaPedidos();
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
+    auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
+    EXPECT_TRUE(d.gbQtdeNegociada->Visible());
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat(), 0);
+    ASSERT_TRUE(d.btnCalcular->Enabled());
+    vcl::UserClick(d.btnCalcular);
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    d.Cancela();
+    d.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserClick(lista->B_Altera);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  FechaLista();
+  // Every item at its minimum, and the order's total their sum.
+  for (const Mix& m : kMix)
+    EXPECT_DOUBLE_EQ(Scalar("SELECT I.VALOR_UNITARIO FROM ZELTA_VEN.ITEM_PEDIDO I"
+                            " JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO ="
+                            " I.SEQUENCIAL_PRODUTO WHERE I.SEQUENCIAL_PEDIDO = :P"
+                            " AND PR.CODIGO_PRODUTO = :C",
+                            {{"P", pedido}, {"C", std::string(m.produto)}})
+                         .AsFloat(),
+                     m.minimo)
+        << m.produto;
+  EXPECT_NEAR(Scalar("SELECT VALOR_TOTAL FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                     {{"P", pedido}})
+                  .AsFloat(),
+              Scalar("SELECT SUM(VALOR_TOTAL) FROM ZELTA_VEN.ITEM_PEDIDO"
+                     " WHERE SEQUENCIAL_PEDIDO = :P",
+                     {{"P", pedido}})
+                  .AsFloat(),
+              0.005);
+  EXPECT_NEAR(Scalar("SELECT VALOR_TOTAL FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                     {{"P", pedido}})
+                  .AsFloat(),
+              100 * 51.25 + 90 * 68.40, 0.005);
+
+  pesados = {kMix[0].pesado, kMix[1].pesado};
+  const std::int64_t carga = CarregaPesaFatura(0);
+  ASSERT_NE(carga, 0);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_DOUBLE_EQ(Nota(carga, "MIN(I.VALOR_UNITARIO)").AsFloat(), kMix[0].minimo);
+  EXPECT_DOUBLE_EQ(Nota(carga, "MAX(I.VALOR_UNITARIO)").AsFloat(), kMix[1].minimo);
+  EXPECT_NEAR(Nota(carga, "SUM(I.QUANTIDADE)").AsFloat(), 191, 1e-9);
+  Invariantes({carga});
+}
+
+// The demo as a reader of its guide walks it: the releases stand under the table's price with
+// the out-of-range flag only where no range of their user allows the discount, the mix order
+// misses what its expected quantity says, and the chain order never splits more than an item
+// holds.
+class DemoExcecoesPreco : public testsupport::DemoDatabaseTest {};
+
+TEST_F(DemoExcecoesPreco, ReleasesMixAndChainRowsAgreeWithTheirOrdersAndTables) {
+  data::TQuery q(&db());
+  q.SetSQLText(
+      "SELECT L.PRECO_ANTERIOR, L.PRECO_LIBERADO, L.LIBERADO_PRECO_FORA_ALCADA, L.USUARIO,"
+      " IP.PRECO FROM ZELTA_VEN.LIBERACAO_PRECO L JOIN ZELTA_VEN.ITEM_PRECO IP"
+      " ON IP.SEQUENCIAL_TABELA_PRECO = L.SEQUENCIAL_TABELA_PRECO"
+      " AND IP.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO ORDER BY L.ID_LIBERACAO_PRECO");
+  q.Open();
+  int liberacoes = 0;
+  for (; !q.Eof(); q.Next(), ++liberacoes) {
+    const double anterior = q.FieldByName("PRECO_ANTERIOR")->AsFloat();
+    const double liberado = q.FieldByName("PRECO_LIBERADO")->AsFloat();
+    SCOPED_TRACE(liberado);
+    EXPECT_DOUBLE_EQ(anterior, q.FieldByName("PRECO")->AsFloat());
+    ASSERT_LT(liberado, anterior);
+    const double percentual = (anterior - liberado) / anterior * 100;
+    const double valor = anterior - liberado;
+    const std::int64_t dentro =
+        hostdb::Scalar(
+            db(),
+            "SELECT COUNT(*) FROM ZELTA_VEN.FAIXA_LIBERACAO_PRECO F"
+            " JOIN ZELTA_VEN.FAIXA_LIBERACAO_PRECO_USER U"
+            " ON U.ID_FAIXA_LIBERACAO_PRECO = F.ID_FAIXA_LIBERACAO_PRECO"
+            " WHERE U.USUARIO = :U AND ((F.TIPO_FAIXA = 'V' AND :V BETWEEN"
+            " F.PERCENTUAL_MINIMO AND F.PERCENTUAL_MAXIMO) OR (F.TIPO_FAIXA <> 'V' AND :PC"
+            " BETWEEN F.PERCENTUAL_MINIMO AND F.PERCENTUAL_MAXIMO))",
+            {{"U", q.FieldByName("USUARIO")->Value()}, {"V", valor}, {"PC", percentual}})
+            .AsInteger();
+    EXPECT_EQ(q.FieldByName("LIBERADO_PRECO_FORA_ALCADA")->AsInteger(), dentro > 0 ? 0 : 1);
+  }
+  EXPECT_GE(liberacoes, 2);
+
+  // The mix order: what is missing is the expected quantity less the items' whole quantity.
+  q.Close();
+  q.SetSQLText(
+      "SELECT P.QUANTIDADE_PREVISTA, P.RESTANTE_MIX_PRODUTO, SUM(I.QUANTIDADE) QUANTIDADE"
+      " FROM ZELTA_VEN.PEDIDO P JOIN ZELTA_VEN.TABELA_PRECO T"
+      " ON T.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO"
+      " JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+      " WHERE T.TIPO_QTDE_NEGOCIADA = 'P' AND P.FECHADO = 0"
+      " GROUP BY P.SEQUENCIAL_PEDIDO, P.QUANTIDADE_PREVISTA, P.RESTANTE_MIX_PRODUTO");
+  q.Open();
+  ASSERT_FALSE(q.Eof());
+  for (; !q.Eof(); q.Next())
+    EXPECT_DOUBLE_EQ(q.FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat(),
+                     std::max(0.0, q.FieldByName("QUANTIDADE_PREVISTA")->AsFloat() -
+                                       std::nearbyint(q.FieldByName("QUANTIDADE")->AsFloat())));
+
+  // The chain order: each item's split over its stores stays within the item.
+  q.Close();
+  q.SetSQLText(
+      "SELECT I.QUANTIDADE, NVL(D.QUANTIDADE_1, 0) + NVL(D.QUANTIDADE_2, 0) +"
+      " NVL(D.QUANTIDADE_3, 0) + NVL(D.QUANTIDADE_4, 0) DISTRIBUIDO"
+      " FROM ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE D JOIN ZELTA_VEN.ITEM_PEDIDO I"
+      " ON I.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO"
+      " JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO"
+      " WHERE P.DISTRIBUICAO_REDE = 1");
+  q.Open();
+  ASSERT_FALSE(q.Eof());
+  for (; !q.Eof(); q.Next()) {
+    EXPECT_GT(q.FieldByName("DISTRIBUIDO")->AsFloat(), 0);
+    EXPECT_LE(q.FieldByName("DISTRIBUIDO")->AsFloat(), q.FieldByName("QUANTIDADE")->AsFloat());
+  }
+}
+
+}  // namespace
