@@ -38,6 +38,15 @@ void CriaLiberacoesPrecoDemo(data::TDatabase& db) {
   Exec(db,
        "UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_PREC_FORA_FX_LIBERACAO ="
        " CASE WHEN USERNAME = 'RSOUZA' THEN 1 ELSE 0 END");
+  // The release detail names a party by its entity's trade name: the demo's clients and
+  // representatives give theirs to the entities that have none.
+  Exec(db,
+       "UPDATE ZELTA_VEN.ENTIDADE SET FANTASIA = COALESCE("
+       " (SELECT MIN(C.NOME_FANTAZIA) FROM ZELTA_FIN.CLIENTE C"
+       "   WHERE C.ID_ENTIDADE = ZELTA_VEN.ENTIDADE.ID_ENTIDADE),"
+       " (SELECT MIN(R.NOME_FANTASIA) FROM ZELTA_FIN.REPRESENTANTE R"
+       "   WHERE R.ID_ENTIDADE = ZELTA_VEN.ENTIDADE.ID_ENTIDADE))"
+       " WHERE FANTASIA IS NULL");
   Exec(db, "UPDATE ZELTA_VEN.ITEM_PRECO SET PRECO_CUSTO = 24.10 WHERE ID_ITEM_PRECO = :K",
        {{"K", kTabelaPrecoDemoA}});
   const rtl::TDateTime hoje = rtl::DateOf(db.Now());
@@ -50,7 +59,8 @@ void CriaLiberacoesPrecoDemo(data::TDatabase& db) {
   };
   // Table A prices the rib at 32,90: 32,40 is 1,52 %, within MSILVA's first range; 27,00 is
   // R$ 5,90 (17,93 %), beyond both, which only RSOUZA could release.
-  const Liberacao liberacoes[] = {{kPedidos + 1, 2, 32.40, 0, "MSILVA"},
+  // The first holds today, so an order typed for that client today gets the released price.
+  const Liberacao liberacoes[] = {{kPedidos + 1, 0, 32.40, 0, "MSILVA"},
                                   {kPedidos + 2, 1, 27.00, 1, "RSOUZA"}};
   // Their keys come from the sequence, as the register's own.
   for (const Liberacao& l : liberacoes)

@@ -766,7 +766,11 @@ TEST_F(LiberacaoPrecoDemoTest, FaixasDaBalconistaEListaDaEmpresa) {
       rtl::Variant(static_cast<double>(hostdb::kEmpresaPedidosRegiao)));
   vcl::UserClick(l->B_Localiza);
   ASSERT_EQ(l->MainTable->RecordCount(), 2);
+  // Newest first: today's release within the clerk's range, then yesterday's beyond both.
+  EXPECT_EQ(l->MainTable->FieldByName("Usuário Liberação")->AsString(), "MSILVA");
+  EXPECT_EQ(l->MainTable->FieldByName("LIBERADO_PRECO_FORA_ALCADA")->AsFloat(), 0);
+  EXPECT_EQ(l->MainTable->FieldByName("Número Tabela")->AsFloat(), 961);
+  l->MainTable->Next();
   EXPECT_EQ(l->MainTable->FieldByName("Usuário Liberação")->AsString(), "RSOUZA");
   EXPECT_EQ(l->MainTable->FieldByName("LIBERADO_PRECO_FORA_ALCADA")->AsFloat(), 1);
-  EXPECT_EQ(l->MainTable->FieldByName("Número Tabela")->AsFloat(), 961);
 }
