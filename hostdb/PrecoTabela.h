@@ -27,5 +27,9 @@ struct TPrecoTabela {
 // The product's row of the table; a row for the payment condition wins over the general one.
 TPrecoTabela LePrecoTabela(data::TDatabase& db, const rtl::Variant& tabela,
                            const rtl::Variant& produto, const rtl::Variant& condicao);
+// The same row without its base table, for the callers that want only its prices: a list
+// that prices every row of a table asks one statement per row, not five.
+TPrecoTabela LeLinhaPrecoTabela(data::TDatabase& db, const rtl::Variant& tabela,
+                                const rtl::Variant& produto, const rtl::Variant& condicao);
 
 }  // namespace hostdb

@@ -5,9 +5,9 @@
 //       QUANTIDADE_PREVISTA, SEQUENCIAL_ITEM_PEDIDO, ID_CAMPANHA_FIFO)   pipelined
 //       one row when the table prices the product (ITEM_PRECO), none otherwise; PRECO_FIFO is
 //       the campaign's price of the product (CAMPANHA_FIFO_ITEM), 0 without a campaign; a
-//       release still valid on the date for the company, client, representative, table and
-//       product (LIBERACAO_PRECO; the item's own before a general one) gives PRECO_LIBERADO and
-//       lowers PRECO_MINIMO to it
+//       release holding on the date (its day, or its period) for the company, client,
+//       representative, table and product (LIBERACAO_PRECO; the item's own before a general
+//       one) gives PRECO_LIBERADO and lowers PRECO_MINIMO to it
 //   ZELTA_VEN.PKG_ITEM_PEDIDO.PESO_MEDIO(sequencial_produto, codigo_empresa, data, almoxarifado)
 //       the average weight of one unit in the company's reserved stock; null without stock
 //   ZELTA_VEN.PKG_PEDIDO.COMISSAO(sequencial_pedido, sequencial_produto, sequencial_tabela_preco)
@@ -49,8 +49,8 @@ const std::vector<std::string>& ColunasPrecoTabela() {
 
 }  // namespace
 
-TPrecoTabela LePrecoTabela(data::TDatabase& db, const rtl::Variant& tabela,
-                           const rtl::Variant& produto, const rtl::Variant& condicao) {
+TPrecoTabela LeLinhaPrecoTabela(data::TDatabase& db, const rtl::Variant& tabela,
+                                const rtl::Variant& produto, const rtl::Variant& condicao) {
   TPrecoTabela p;
   data::TQuery q(&db);
   q.SetSQLText(
@@ -76,7 +76,13 @@ TPrecoTabela LePrecoTabela(data::TDatabase& db, const rtl::Variant& tabela,
   p.precoAcordo = Numero(q.FieldByName("PRECO_ACORDO")->Value());
   p.precoMaximo = Numero(q.FieldByName("PRECO_MAXIMO")->Value());
   p.pesoMinimoNegociado = q.FieldByName("PESO_MINIMO_NEGOCIADO")->Value();
-  q.Close();
+  return p;
+}
+
+TPrecoTabela LePrecoTabela(data::TDatabase& db, const rtl::Variant& tabela,
+                           const rtl::Variant& produto, const rtl::Variant& condicao) {
+  TPrecoTabela p = LeLinhaPrecoTabela(db, tabela, produto, condicao);
+  if (!p.encontrado) return p;
   const rtl::Variant base = Scalar(db,
                                    "SELECT SEQUENCIAL_TABELA_BASE FROM ZELTA_VEN.TABELA_PRECO"
                                    " WHERE SEQUENCIAL_TABELA_PRECO = :T",
@@ -117,7 +123,8 @@ void RegisterItemPriceStandIns(data::TDatabase& db) {
     {
       data::TQuery q(&c.Database());
       q.SetSQLText(
-          "SELECT PRECO_LIBERADO, DATA_VENCIMENTO FROM ZELTA_VEN.LIBERACAO_PRECO"
+          "SELECT PRECO_LIBERADO, DATA_VENCIMENTO, DATA_VENCIMENTO_FINAL"
+          "  FROM ZELTA_VEN.LIBERACAO_PRECO"
           " WHERE SEQUENCIAL_TABELA_PRECO = :T AND SEQUENCIAL_PRODUTO = :P"
           "   AND CODIGO_EMPRESA = :E AND CODIGO_CLIENTE = :C AND CODIGO_REPRESENTANTE = :R"
           "   AND (SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL OR SEQUENCIAL_CONDICAO_PAGAMENTO = :CP)"
@@ -129,9 +136,13 @@ void RegisterItemPriceStandIns(data::TDatabase& db) {
       for (const auto& [nome, a] : argumentos) q.ParamByName(nome)->SetValue(c.Arg(a));
       q.Open();
       const double dia = c.Arg(5).IsNull() ? 0 : std::floor(c.Arg(5).AsFloat());
+      // A release holds on its day, or through the end of its period when it has one.
       for (; !q.Eof() && liberado <= 0; q.Next()) {
-        const rtl::Variant vencimento = q.FieldByName("DATA_VENCIMENTO")->Value();
-        if (!vencimento.IsNull() && std::floor(vencimento.AsFloat()) >= dia)
+        const rtl::Variant inicio = q.FieldByName("DATA_VENCIMENTO")->Value();
+        if (inicio.IsNull()) continue;
+        const rtl::Variant fim = q.FieldByName("DATA_VENCIMENTO_FINAL")->Value();
+        const double ultimo = std::floor((fim.IsNull() ? inicio : fim).AsFloat());
+        if (std::floor(inicio.AsFloat()) <= dia && dia <= ultimo)
           liberado = Numero(q.FieldByName("PRECO_LIBERADO")->Value());
       }
     }

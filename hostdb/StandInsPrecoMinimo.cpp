@@ -20,7 +20,7 @@ void RegisterMinimumPriceStandIns(data::TDatabase& db) {
       throw data::EDatabaseError(
           "ORA-06550: PLS-00306: wrong number or types of arguments in call to '" + c.Routine() +
           "'");
-    const TPrecoTabela p = LePrecoTabela(c.Database(), c.Arg(0), c.Arg(1), c.Arg(4));
+    const TPrecoTabela p = LeLinhaPrecoTabela(c.Database(), c.Arg(0), c.Arg(1), c.Arg(4));
     return rtl::Variant(p.encontrado ? p.precoMinimo : 0.0);
   });
 }

@@ -233,6 +233,50 @@ TEST_F(ItemPrecoBancoTest, FuncoesDoBancoDePrecos) {
       2.5);
 }
 
+// A saved release prices the item on its day, or through the end of its period, and never
+// outside it.
+TEST_F(ItemPrecoBancoTest, LiberacaoValeNoDiaOuNoPeriodo) {
+  const data::PipelinedRoutine* ppl =
+      db().StoredCode().FindPipelined("ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO");
+  ASSERT_NE(ppl, nullptr);
+  size_t liberado = 0;
+  while (ppl->columns[liberado].rfind("PRECO_LIBERADO ", 0) != 0) ++liberado;
+  const double hoje = 46097;  // 16/03/2026
+  struct Caso {
+    const char* nome;
+    double inicio;  // days after today
+    rtl::Variant fim;
+    double esperado;  // the row's own released price without a release: 12
+  } casos[] = {
+      {"no dia", 0, rtl::Variant(), 9.5},
+      {"amanhã", 1, rtl::Variant(), 12},
+      {"ontem", -1, rtl::Variant(), 12},
+      {"período de ontem a amanhã", -1, rtl::Variant(hoje + 1), 9.5},
+      {"período que acabou ontem", -3, rtl::Variant(hoje - 1), 12},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("DELETE FROM ZELTA_VEN.LIBERACAO_PRECO");
+    Exec("INSERT INTO ZELTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA,"
+         " CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO,"
+         " DATA_VENCIMENTO, DATA_VENCIMENTO_FINAL, PRECO_LIBERADO)"
+         " VALUES (1, 1, 10, 20, 1, 1, :I, :F, 9.5)",
+         {{"I", rtl::Variant(hoje + c.inicio)}, {"F", c.fim}});
+    std::vector<data::StoredArg> args(15);
+    args[0].Value = rtl::Variant(1LL);
+    args[1].Value = rtl::Variant(1LL);
+    args[2].Value = rtl::Variant(1LL);
+    args[3].Value = rtl::Variant(10LL);
+    args[4].Value = rtl::Variant(1LL);
+    args[5].Value = rtl::Variant(hoje + 0.5);
+    args[8].Value = rtl::Variant(20LL);
+    data::StoredCall call(db(), "ZELTA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO", args);
+    const auto linhas = ppl->rows(call);
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_DOUBLE_EQ(linhas[0][liberado].AsFloat(), c.esperado);
+  }
+}
+
 // The item window over order 600's items, its item query carrying the columns the price side
 // reads; `f` works on item `item` (0: a new item).
 class JanelaPrecoTest : public ItemPrecoBancoTest {
