@@ -7,12 +7,27 @@
 #include <memory>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "hostdb/Schema.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
 
 namespace benchdb {
+
+// The program's benchmarks, windows without a screen of their own, then `aoFim` (the fixtures
+// dropped while their connections can still be opened); main's exit status.
+template <class Fim>
+int Executa(int argc, char** argv, Fim aoFim) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  aoFim();
+  return 0;
+}
 
 inline std::string Servidor() {
   const char* v = std::getenv("ZELTA_BENCH_DATABASE");

@@ -122,12 +122,8 @@ BENCHMARK(BM_ImportaRotas)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  SetDatabase1(nullptr);
-  bases.Fecha();
-  return 0;
+  return benchdb::Executa(argc, argv, [] {
+    SetDatabase1(nullptr);
+    bases.Fecha();
+  });
 }

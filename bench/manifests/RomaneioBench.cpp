@@ -319,13 +319,8 @@ BENCHMARK(BM_JanelaRomaneios)->ArgsProduct({{366, 0}, {1, 2}})->Unit(benchmark::
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Windows without a screen of their own.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  SetDatabase1(nullptr);
-  bases.Fecha();
-  return 0;
+  return benchdb::Executa(argc, argv, [] {
+    SetDatabase1(nullptr);
+    bases.Fecha();
+  });
 }
