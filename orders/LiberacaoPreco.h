@@ -63,7 +63,7 @@ struct TVerificacaoFaixa {
 
 // The discount of `liberado` against `anterior` tried against each range in turn, lowest
 // minimum first: a discount passes when it lies within any of them. Without a match the
-// permission decides; it is asked only then (the list reopens its own query for it).
+// permission decides; it is asked only then.
 TVerificacaoFaixa VerificaFaixa(double anterior, double liberado,
                                 const std::vector<TFaixaLiberacao>& faixas,
                                 const std::function<bool()>& permiteForaFaixa);

@@ -104,10 +104,6 @@ TF_LiberacaoPreco::TF_LiberacaoPreco(TComponent* AOwner) : TCF_LiberacaoPreco(AO
   Q_Parametros->SetSQLText(
       "SELECT CODIGO_EMPRESA, NVL(TABELA_PRECO_DESCENTRALIZADA, 0) TABELA_PRECO_DESCENTRALIZADA"
       " FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_PermissaoUsuario = Own<data::TQuery>(this, "Q_PermissaoUsuario", "TQuery", &Database1());
-  Q_PermissaoUsuario->SetSQLText(
-      "SELECT NVL(PERMITE_PREC_FORA_FX_LIBERACAO, 0) PERMITE_PREC_FORA_FX_LIBERACAO"
-      " FROM ZELTA_RH.FUNCIONARIO WHERE USERNAME = TRIM(USER)");
 
   MainTable->SetDatabase(&Database1());
   MainTable->SetSQLText(SqlLiberacaoPreco());
@@ -236,8 +232,8 @@ void TF_LiberacaoPreco::B_LocalizaClick(TObject* Sender) {
 }
 
 void TF_LiberacaoPreco::DBLookupComboBox1CloseUp(TObject* Sender) {
+  // The search reopens the chosen company's parameters too.
   B_LocalizaClick(Sender);
-  AbreParametros();
 }
 
 void TF_LiberacaoPreco::B_NovoClick(TObject* Sender) {
@@ -288,12 +284,6 @@ void TF_LiberacaoPreco::CopiaUltimaLiberacao(data::TDataSet& ds) {
     ds.FieldByName(campo)->SetValue(q.FieldByName(campo)->Value());
 }
 
-liberacao::TVerificacaoFaixa TF_LiberacaoPreco::VerificaFaixaLiberacao(double anterior,
-                                                                       double liberado) {
-  return liberacao::VerificaFaixa(anterior, liberado, liberacao::FaixasUsuario(Database1()),
-                                  [this] { return PermiteForaFaixa(); });
-}
-
 void TF_LiberacaoPreco::MainTableBeforePost(data::TDataSet& ds) {
   TF_LiberacaoPrecoDetalhe* detalhe = detalhe_;
   if (EntidadeInativa(ds, "CODIGO_ENTIDADE_CLIENTE"))
@@ -316,7 +306,7 @@ void TF_LiberacaoPreco::MainTableBeforePost(data::TDataSet& ds) {
   const double anterior = Num(ds, "Preço Anterior");
   const double liberado = Num(ds, "Preço Liberado");
   if (anterior > liberado) {
-    const liberacao::TVerificacaoFaixa v = VerificaFaixaLiberacao(anterior, liberado);
+    const liberacao::TVerificacaoFaixa v = liberacao::VerificaFaixaUsuario(Database1(), anterior, liberado);
     if (v.Resultado == liberacao::TResultadoFaixa::Recusada) Recusa(v.Mensagem, mtWarning);
     ds.FieldByName("Usuário Liberação")->SetAsString(UsuarioAtual());
     if (v.Resultado == liberacao::TResultadoFaixa::ForaFaixa)
@@ -416,9 +406,3 @@ bool TF_LiberacaoPreco::TabelaPrecoDescentralizada() const {
          Q_Parametros->FieldByName("TABELA_PRECO_DESCENTRALIZADA")->AsFloat() == 1;
 }
 
-bool TF_LiberacaoPreco::PermiteForaFaixa() {
-  Q_PermissaoUsuario->Close();
-  Q_PermissaoUsuario->Open();
-  return !Q_PermissaoUsuario->IsEmpty() &&
-         Q_PermissaoUsuario->FieldByName("PERMITE_PREC_FORA_FX_LIBERACAO")->AsFloat() != 0;
-}

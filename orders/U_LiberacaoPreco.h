@@ -36,7 +36,6 @@ class TF_LiberacaoPreco : public TCF_LiberacaoPreco {
   data::TQuery* Q_Empresa = nullptr;
   data::TDataSource* DS_Empresa = nullptr;
   data::TQuery* Q_Parametros = nullptr;        // the chosen company's sales parameters
-  data::TQuery* Q_PermissaoUsuario = nullptr;  // PERMITE_PREC_FORA_FX_LIBERACAO of the user
 
   void FormCreate(vcl::TObject* Sender) override;
   void FormShow(vcl::TObject* Sender) override;
@@ -58,11 +57,6 @@ class TF_LiberacaoPreco : public TCF_LiberacaoPreco {
   double CodigoEmpresa() const;
   // Price tables belong to a company: every table look-up also requires the box's company.
   bool TabelaPrecoDescentralizada() const;
-  // The session user's permission to release outside the ranges, read again.
-  bool PermiteForaFaixa();
-  // The range check of the current row's "Preço Anterior" and "Preço Liberado", with the
-  // user's ranges and this list's permission query.
-  liberacao::TVerificacaoFaixa VerificaFaixaLiberacao(double anterior, double liberado);
   // The release detail this list made.
   TF_LiberacaoPrecoDetalhe* Detalhe() const { return detalhe_; }
 

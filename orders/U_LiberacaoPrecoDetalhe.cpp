@@ -718,7 +718,8 @@ void TF_LiberacaoPrecoDetalhe::edtPrecoLiberadoExit(TObject*) {
   if (!F_LiberacaoPreco || !q || !q->Active() || Valor(q, "Preço Liberado").IsNull()) return;
   // Only a warning here: the refusal is the save's.
   const liberacao::TVerificacaoFaixa v =
-      F_LiberacaoPreco->VerificaFaixaLiberacao(Num(q, "Preço Anterior"), Num(q, "Preço Liberado"));
+      liberacao::VerificaFaixaUsuario(Database1(), Num(q, "Preço Anterior"),
+                                      Num(q, "Preço Liberado"));
   if (v.Resultado == liberacao::TResultadoFaixa::Recusada) Aviso(v.Mensagem);
 }
 

@@ -207,10 +207,6 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent* AOwner) : TF_Sing
   Q_Parametros->SetSQLText(
       "SELECT NVL(LIBERAR_PRECO_ACORDO_QTDE_NEG, 0) LIBERAR_PRECO_ACORDO_QTDE_NEG"
       "  FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA");
-  Q_PermissaoUsuario = Own<data::TQuery>(this, "Q_PermissaoUsuario", "TQuery", db);
-  Q_PermissaoUsuario->SetSQLText(
-      "SELECT NVL(PERMITE_PREC_FORA_FX_LIBERACAO, 0) PERMITE_PREC_FORA_FX_LIBERACAO"
-      "  FROM ZELTA_RH.FUNCIONARIO WHERE USERNAME = TRIM(USER)");
   Q_Entidade = Own<data::TQuery>(this, "Q_Entidade", "TQuery", db);
   Q_Entidade->SetSQLText(
       "SELECT ID_ENTIDADE, NVL(FANTASIA, NOME) FANTASIA FROM ZELTA_VEN.ENTIDADE"
@@ -430,9 +426,9 @@ void TF_LiberacaoPrecoProduto::FormShow(TObject* Sender) {
   QEmpresa->Open();
   dblEmpresa->RefreshList();
   dblEmpresa->SetKeyValue(Inteiro(v_codigo_empresa));
+  // Opening the products opens the company's parameters as well.
   AbreProdutos();
   Foca(dblEmpresa);
-  AbreParametros();
   lblDica->SetCaption("");
 }
 
@@ -811,13 +807,8 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(data::TDataSet*) {
   const double liberado = Numero(q, "PRECO_LIBERADO");
   if (anterior > liberado) {
     // Any of the user's ranges lets the discount pass, tried lowest minimum first.
-    liberacao::TVerificacaoFaixa v =
-        liberacao::VerificaFaixa(anterior, liberado, liberacao::FaixasUsuario(Database1()), [this] {
-          Q_PermissaoUsuario->Close();
-          Q_PermissaoUsuario->Open();
-          return !Q_PermissaoUsuario->IsEmpty() &&
-                 Q_PermissaoUsuario->Fields()[0]->AsInteger() != 0;
-        });
+    const liberacao::TVerificacaoFaixa v =
+        liberacao::VerificaFaixaUsuario(Database1(), anterior, liberado);
     if (v.Resultado == liberacao::TResultadoFaixa::Recusada) {
       MessageDlg(v.Mensagem, mtWarning, {mbOK});
       rtl::Abort();

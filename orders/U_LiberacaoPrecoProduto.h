@@ -77,7 +77,6 @@ class TF_LiberacaoPrecoProduto : public TF_Single_Form5 {
   data::TQuery* Q_Produtos = nullptr;
   data::TDataSource* DS_Produtos = nullptr;
   data::TQuery* Q_Parametros = nullptr;
-  data::TQuery* Q_PermissaoUsuario = nullptr;
   data::TQuery* Q_Entidade = nullptr;
   data::TQuery* Q_Atualiza = nullptr;
 
