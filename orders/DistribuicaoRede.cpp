@@ -154,10 +154,11 @@ int AdicionaLoja(const rtl::Variant& pedido, const rtl::Variant& cliente) {
     trava.ParamByName("P")->SetValue(pedido);
     trava.ExecSQL();
   }
-  if (std::vector<TLojaColuna> ja = LocalizaColunas(pedido, cliente); !ja.empty())
-    return ja.front().coluna;
   std::set<int> ocupadas;
-  for (const TLojaColuna& l : LocalizaColunas(pedido)) ocupadas.insert(l.coluna);
+  for (const TLojaColuna& l : LocalizaColunas(pedido)) {
+    if (l.cliente.AsFloat() == cliente.AsFloat()) return l.coluna;
+    ocupadas.insert(l.coluna);
+  }
   for (int n = 1; n <= kLojas; ++n) {
     if (ocupadas.count(n)) continue;
     // A slot freed by an unticked store keeps that store's quantities: the new one starts

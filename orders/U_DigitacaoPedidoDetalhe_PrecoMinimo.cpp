@@ -312,7 +312,8 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TObject*) {
       if (Editando(d)) Define(d, "VALOR_TOTAL", rtl::Variant(rtl::RoundDecimal(total, 2)));
     });
   }
-  AbreItens();
+  // A repricing has already read the items back inside its step.
+  if (novos.empty()) AbreItens();
 }
 
 void TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick(TObject*) {
