@@ -99,7 +99,8 @@ void RegisterOrderMoveStandIns(data::TDatabase& db) {
     data::EmPasso(d, [&] {
       // The origin's row is taken first: a second clerk waits here and then finds it changed.
       const rtl::Variant situacao = Scalar(
-          d, "SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}});
+          d, "SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P FOR UPDATE",
+          {{"P", pedido}});
       const std::int64_t n =
           Exec(d,
                "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'C', DATA_CANCELAMENTO = SYSDATE,"

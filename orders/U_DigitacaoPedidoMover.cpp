@@ -189,15 +189,18 @@ void TF_DigitacaoPedidoMover::Desfaz(const rtl::Variant& destino) {
     ExecutaComando(
         "DELETE FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P AND CODIGO_EMPRESA = :E",
         {{"P", chave}, {"E", empresa}});
-    ExecutaComando(
-        "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = :S, DATA_CANCELAMENTO = NULL,"
-        " SEQUENCIAL_MOTIVO_CANCELAMENTO = NULL"
-        " WHERE CODIGO_EMPRESA = :ORIGEM AND NUMERO_PEDIDO = :N",
-        {{"S", situacao},
-         {"ORIGEM", p.FieldByName("CODIGO_EMPRESA_MOVIDO")->Value()},
-         {"N", p.FieldByName("NUMERO_PEDIDO")->Value()}});
-    Close();
+    // The origin comes back only where it still stands cancelled by the move.
+    if (ExecutaComando(
+            "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = :S, DATA_CANCELAMENTO = NULL,"
+            " SEQUENCIAL_MOTIVO_CANCELAMENTO = NULL"
+            " WHERE CODIGO_EMPRESA = :ORIGEM AND NUMERO_PEDIDO = :N AND SITUACAO = 'C'",
+            {{"S", situacao},
+             {"ORIGEM", p.FieldByName("CODIGO_EMPRESA_MOVIDO")->Value()},
+             {"N", p.FieldByName("NUMERO_PEDIDO")->Value()}}) == 0)
+      throw rtl::Exception("O pedido " + numero +
+                           " de origem foi alterado por outro usuário. Nada foi alterado.");
     db.Commit();
+    Close();
   } catch (const std::exception& e) {
     if (db.InTransaction()) db.Rollback();
     MessageDlg(e.what(), mtError, {mbOK});

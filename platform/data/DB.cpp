@@ -1243,7 +1243,7 @@ void TDataSet::TakeStoredValue(TField* field, const rtl::Variant& v) {
   if (i < rec->Old.size()) rec->Old[i] = valor;
   if (Editing() && i < editBackup_.size()) editBackup_[i] = valor;
   if (hasCalcFields_) CalculateFields(*rec);
-  DataEvent(TDataSource::Event::Record, 0, field);
+  FieldShownAnew(*field);
 }
 
 void TDataSet::FieldChanged(TField& f, const rtl::Variant& v) {

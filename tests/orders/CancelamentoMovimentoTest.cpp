@@ -410,6 +410,31 @@ TEST_F(MovimentoDialogo, OfTwoClerksMovingOneOrderTheSecondIsToldItChanged) {
   EXPECT_FALSE(db().InTransaction());
 }
 
+// The copy is still there but another workstation brought the origin back meanwhile: the
+// undo deletes nothing.
+TEST_F(MovimentoDialogo, AnUndoWhoseOriginCameBackMeanwhileLeavesTheCopy) {
+  NaLista(1201);
+  Move(vcl::mrYes, nullptr);
+  const std::int64_t copia = Copia();
+  EmpresaDaLista(2);
+  NaLista(static_cast<int>(copia));
+  auto* d = vcl::Create<TF_DigitacaoPedidoMover>(lista);
+  d->vDesfazer = 1;
+  d->Show();
+  {
+    std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+    hostdb::Exec(*outra,
+                 "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = 1201");
+  }
+  dialogos.Answer(vcl::mrYes);
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "de origem foi alterado");
+  vcl::UserClick(d->B_Confirmar);
+  d->Free();
+  EXPECT_EQ(Copia(), copia);
+  EXPECT_EQ(Situacao(1201), "A");
+  EXPECT_FALSE(db().InTransaction());
+}
+
 TEST_F(MovimentoDialogo, OfTwoClerksUndoingOneMoveTheSecondIsToldItChanged) {
   NaLista(1201);
   Move(vcl::mrYes, nullptr);
