@@ -218,6 +218,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   ListaLiberacaoPreco->SetVisible(false);
   CriaDistribuicaoRede();
   CriaPrecoMinimo();
+  CriaFechamento();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {
@@ -444,6 +445,8 @@ void TF_DigitacaoPedidoDetalhe::ConfiguraPaineisCategoria() {
 }
 
 void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
+  // What a closed order of the previous showing switched off comes back first.
+  RestauraControles();
   TF_DetailGrid5::FormShow(Sender);
   data::TDataSet* d = MainTable;
   sair = false;
@@ -514,6 +517,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   MostraItens();
   MostraDistribuicaoRede();
   MostraPrecoMinimo();
+  MostraFechamento();
   if (!novoPedido) {
     verificaOrdemTransferencia(Num(d, "SEQUENCIAL_PEDIDO"));
     bloqueiaPedidoOrdemTransferencia();
@@ -522,12 +526,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
 
 void TF_DigitacaoPedidoDetalhe::PerguntaFechar() {
   if (!Valor(MainTable, "SEQUENCIAL_ROMANEIO").IsNull()) return;
-  if (MessageDlg("Fechar o pedido?", mtConfirmation, {mbYes, mbNo}) == mrYes)
-    // Closing checks the order at the database and belongs with the order closing windows.
-    MessageDlg(
-        "O fechamento de pedidos ainda não está disponível nesta versão. O pedido será gravado "
-        "aberto.",
-        mtInformation, {mbOK});
+  if (MessageDlg("Fechar o pedido?", mtConfirmation, {mbYes, mbNo}) == mrYes) fecharPedido();
 }
 
 void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender) {
@@ -539,6 +538,13 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender) {
   validaValorMinimoPedido();
   ValidaPedidoCliente();
   lista_->altera = false;
+  AtualizaQuantidadeNegociada();
+  ValidaFecharAutomatico();
+  // Closed automatically, the window is going: no new order is started in it.
+  if (ModalResult() != mrNone) {
+    GravandoPedido = false;
+    return;
+  }
   PerguntaFechar();
   TF_DetailGrid5::B_NovoClick(Sender);
   AbreItens();
@@ -547,15 +553,19 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender) {
   GravandoPedido = false;
   lista_->novo = true;
   lista_->altera = false;
+  vExecutouAtualizacaoLimiteCredCliente = false;
 }
 
 void TF_DigitacaoPedidoDetalhe::B_GravaClick(TObject* Sender) {
+  if (Q_ItemDistribuicaoRede->Active() && Q_ItemDistribuicaoRede->Editing())
+    Q_ItemDistribuicaoRede->Post();
   GravandoPedido = true;
   ExecutaOnExit();
-  validaValorMinimoPedido();
-  ValidaPedidoCliente();
-  PerguntaFechar();
   try {
+    validaValorMinimoPedido();
+    ValidaPedidoCliente();
+    ValidaFecharAutomatico();
+    PerguntaFechar();
     TF_DetailGrid5::B_GravaClick(Sender);
   } catch (...) {
     GravandoPedido = false;
@@ -641,6 +651,15 @@ void TF_DigitacaoPedidoDetalhe::FormCloseQuery(TObject*, bool& CanClose) {
 
 void TF_DigitacaoPedidoDetalhe::FormClose(TObject* Sender, TCloseAction& Action) {
   if (exibeMensagem && lista_->origem != "CO") TF_DetailGrid5::FormClose(Sender, Action);
+  // A consultation changes nothing, not even by closing an order on a load.
+  if (lista_->origem == "CA" && Action != caNone) {
+    fechandoJanela_ = true;
+    struct Fim {
+      bool& f;
+      ~Fim() { f = false; }
+    } fim{fechandoJanela_};
+    ValidaFecharAutomatico();
+  }
   if (lista_->origem == "CA") {
     sair = true;
     for (TControl* c : std::initializer_list<TControl*>{DBEdit1, B_Representante, DBEdit4, B_Cliente})

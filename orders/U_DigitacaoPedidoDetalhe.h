@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/C_DetailGrid5.h"
 #include "platform/rtl/Variant.h"
@@ -575,4 +576,43 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // ---- The open order's card-transaction history (U_DigitacaoPedidoDetalhe_Cartao.cpp).
  public:
   void btnSituacaoPagamentoClick(vcl::TObject* Sender);
+
+  // ---- Closing and reopening the order, its situation text and colour, and the controls
+  // each state leaves to the clerk (U_DigitacaoPedidoDetalhe_Fechamento.cpp).
+ public:
+  vcl::TSpeedButton* B_FecharPedido = nullptr;  // "&Fechar" while open, "&Reabrir" once closed
+  vcl::TDBText* txtSituacaoPedido = nullptr;    // SITUACAO_PED, coloured
+  // The list's situation rule for the one order.
+  data::TQuery* Q_BuscaSituacao = nullptr;
+  void B_FecharPedidoClick(vcl::TObject* Sender);
+  void fecharPedido();
+  void reabrirPedido();
+  // An open order already on a load is closed (and the window with it).
+  void ValidaFecharAutomatico();
+  void atualizaSituacao();
+  void atualizaCorSituacaoPedido();
+  void habilitaControlesSituacao();
+  // A copied order whose close button is off is saved as soon as its delivery date changes.
+  void AdrockDBDateTimeEdit1PropertiesChange(vcl::TObject* Sender);
+  // The client's purchase-order number of a copied order goes straight to the order.
+  void DBEdit12Exit(vcl::TObject* Sender);
+  // The colour of a situation text; false for a text without colour of its own.
+  static bool CorSituacaoPedido(const std::string& situacao, vcl::TColor& cor);
+
+ private:
+  void CriaFechamento();
+  void AbreBuscaSituacao();
+  // Show time: caption, situation, control rules and the purchase-order field.
+  void MostraFechamento();
+  void GravaEmEdicao();
+  // What the open order had enabled and writable before a closed state switched it off.
+  struct EstadoControle {
+    vcl::TControl* controle;
+    bool habilitado;
+    bool somenteLeitura;
+  };
+  std::vector<EstadoControle> estadoAberto_;
+  void BloqueiaControles();
+  void RestauraControles();
+  bool fechandoJanela_ = false;
 };

@@ -135,6 +135,8 @@ void TF_DigitacaoPedidoDetalhe::AtualizaQuantidadeNegociada() {
   edtQuantidadePrevista->SetEnabled(aberto);
   edtQuantidadePrevista->SetColor(aberto ? clWindow : clMenu);
   btnCalcular->SetEnabled(mostra && aberto && itens);
+  // The close button says what it would do to the order.
+  if (B_FecharPedido) MudaLegendaBotao(B_FecharPedido, aberto ? "&Fechar" : "&Reabrir");
 }
 
 bool TF_DigitacaoPedidoDetalhe::CabecalhoCompleto() const {
