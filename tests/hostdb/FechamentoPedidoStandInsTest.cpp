@@ -405,3 +405,44 @@ TEST_F(FechamentoPedido, TwoWorkstationsClosingTheSameChainOrderGenerateItOnce) 
 }
 
 }  // namespace
+
+namespace {
+
+class FechamentoPedidoDemo : public testsupport::DemoDatabaseTest {
+ protected:
+  std::string Texto(const std::string& sql, hostdb::Binds b = {}) {
+    const rtl::Variant v = Scalar(db(), sql, b);
+    return v.IsNull() ? "<null>" : v.AsString();
+  }
+};
+
+TEST_F(FechamentoPedidoDemo, HoldsAMovedOrderAReopeningUserAndAChainOrderReadyToClose) {
+  // The move left the origin cancelled for its reason and a copy in the team company.
+  EXPECT_EQ(Texto("SELECT COUNT(*) || ' ' || MIN(M.CODIGO_EMPRESA_MOVIDO) || ' ' ||"
+                  " MIN(M.SITUACAO) || ' ' || MIN(O.SITUACAO) || MIN(O.SEQUENCIAL_MOTIVO_CANCELAMENTO)"
+                  " FROM ZELTA_VEN.PEDIDO M JOIN ZELTA_VEN.PEDIDO O ON O.SEQUENCIAL_PEDIDO ="
+                  " M.SEQUENCIAL_PEDIDO_ORIGEM AND O.NUMERO_PEDIDO = M.NUMERO_PEDIDO"
+                  " WHERE M.CODIGO_EMPRESA = 62 AND M.CODIGO_EMPRESA_MOVIDO IS NOT NULL"),
+            "1 61 A C1");
+  EXPECT_EQ(Texto("SELECT LISTAGG(USERNAME, ',') WITHIN GROUP (ORDER BY USERNAME)"
+                  " FROM ZELTA_RH.FUNCIONARIO WHERE PERMITE_REABRIR_PEDIDO = 1"),
+            "ZELTA");
+  const rtl::Variant rede = Scalar(db(),
+                                   "SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
+                                   " WHERE DISTRIBUICAO_REDE = 1 AND NVL(FECHADO, 0) = 0");
+  ASSERT_FALSE(rede.IsNull());
+  EXPECT_EQ(Texto("SELECT ZELTA_VEN.PKG_PEDIDO.VALIDAR_PEDIDO(:P) FROM DUAL", {{"P", rede}}),
+            "<null>");
+  hostdb::Exec(db(), "BEGIN ZELTA_VEN.PKG_PEDIDO.GERA_PEDIDO_DISTRIBUICAO_REDE(:P); END;",
+               {{"P", rede}});
+  // Head office 30 + 20, branch 40, the new store 30 of the two items at 21.90.
+  EXPECT_EQ(Texto("SELECT LISTAGG(VALOR_TOTAL * 100, ' ') WITHIN GROUP (ORDER BY CODIGO_CLIENTE)"
+                  " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :P",
+                  {{"P", rede}}),
+            "109500 87600 65700");
+  EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                  {{"P", rede}}),
+            "C");
+}
+
+}  // namespace
