@@ -46,6 +46,7 @@
 #include "hostdb/DemoPrecoMinimo.h"
 #include "hostdb/DemoCartaoCheckout.h"
 #include "hostdb/DemoCancelamentoPedido.h"
+#include "hostdb/DemoFechamentoPedido.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -427,6 +428,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaPrecoMinimoDemo(db);
     CriaCartaoCheckoutDemo(db);
     CriaCancelamentoPedidoDemo(db);
+    CriaFechamentoPedidoDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,

@@ -201,7 +201,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaLiberacaoPlanilha(),
         SchemaDistribuicaoRede(),
         SchemaCancelamentoPedido(),
-        SchemaCartaoCheckout()})
+        SchemaCartaoCheckout(),
+        SchemaFechamentoPedido()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

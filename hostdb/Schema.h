@@ -163,5 +163,7 @@ std::span<const SchemaObject> SchemaDistribuicaoRede();
 std::span<const SchemaObject> SchemaCancelamentoPedido();
 // The card checkout's order, charge-kind, token and history columns (Schema_CartaoCheckout.cpp).
 std::span<const SchemaObject> SchemaCartaoCheckout();
+// The order's revalidation mark set on reopening (Schema_FechamentoPedido.cpp).
+std::span<const SchemaObject> SchemaFechamentoPedido();
 
 }  // namespace hostdb

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/data/DBTables.h"
 
@@ -16,5 +17,11 @@ std::int64_t Exec(data::TDatabase& db, const std::string& sql, Binds binds = {})
 rtl::Variant Scalar(data::TDatabase& db, const std::string& sql, Binds binds = {});
 // The next value of a sequence named by the calling code.
 std::int64_t NextVal(data::TDatabase& db, const std::string& sequence);
+
+// Copies the rows the query selects into the table: the columns named in trocas take that
+// Oracle expression, those in valores that value, the others the row's own value.
+void CopiaLinhas(data::TDatabase& db, const std::string& tabela, data::TQuery& origem,
+                 const std::vector<std::pair<std::string, std::string>>& trocas,
+                 const std::vector<std::pair<std::string, rtl::Variant>>& valores);
 
 }  // namespace hostdb

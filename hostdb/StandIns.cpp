@@ -230,6 +230,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterMinimumPriceStandIns(db);
   RegisterOrderMoveStandIns(db);
   RegisterCardCheckoutStandIns(db);
+  RegisterOrderClosingStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

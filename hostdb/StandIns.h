@@ -138,5 +138,8 @@ void RegisterOrderMoveStandIns(data::TDatabase& db);
 // The order package's card-checkout routines (StandInsCartaoCheckout.cpp); part of
 // RegisterStandIns.
 void RegisterCardCheckoutStandIns(data::TDatabase& db);
+// The order package's validation, chain distribution and its undo, called by closing and
+// reopening an order (StandInsFechamentoPedido.cpp); part of RegisterStandIns.
+void RegisterOrderClosingStandIns(data::TDatabase& db);
 
 }  // namespace hostdb
