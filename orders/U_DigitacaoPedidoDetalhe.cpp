@@ -526,7 +526,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
 
 void TF_DigitacaoPedidoDetalhe::PerguntaFechar() {
   if (!Valor(MainTable, "SEQUENCIAL_ROMANEIO").IsNull()) return;
-  if (MessageDlg("Fechar o pedido?", mtConfirmation, {mbYes, mbNo}) == mrYes) fecharPedido();
+  if (MessageDlg("Fechar o pedido?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  GeraSuperLinkCartao();
+  fecharPedido();
 }
 
 void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender) {

@@ -615,4 +615,14 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void BloqueiaControles();
   void RestauraControles();
   bool fechandoJanela_ = false;
+
+  // ---- The collection species: its check when the window becomes active and the card-payment
+  // link of an order paid by card (U_DigitacaoPedidoDetalhe_Especie.cpp).
+ public:
+  // TIPO, ID_INTEGRACAO_API, TIPO_INTEGRACAO_API, ID_AUTO_TEXTO_INTEGRACAO of one species.
+  data::TQuery* Q_EspecieCobranca = nullptr;
+  void FormActivate(vcl::TObject* Sender) override;
+  // The order's payment link when its species is the card checkout's; raises on failure, the
+  // order already saved.
+  void GeraSuperLinkCartao();
 };

@@ -441,6 +441,7 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TObject* Sender) {
       ~Fim() { f = false; }
     } fim{FechandoPedido};
     validaValorMinimoPedido();
+    GeraSuperLinkCartao();
     fecharPedido();
     if (Num(d, "FECHADO") == 1 && Sender == B_FecharPedido) {
       if (Num(d, "DISTRIBUICAO_REDE") == 1) {
