@@ -159,11 +159,8 @@ void TF_DigitacaoPedidoDetalhe::habilitaControlesSituacao() {
         Num(d, "PEDIDO_REFATURADO") != 1) {
       MudaLegendaBotao(B_FecharPedido, kFechar);
       if (!temOrigem) RestauraControles();
-      if (temOrigem)
-        ckbDistribuicaoRede->SetEnabled(false);
-      else
-        ckbDistribuicaoRede->SetEnabled(!Q_Cliente->Active() ||
-                                        !Txt(Q_Cliente, "CGC_MATRIZ").empty());
+      // The distribution box follows the client's chain (ExibeLimitesRede).
+      if (!temOrigem) ExibeLimitesRede();
       const bool inserindo = d->State() == data::dsInsert;
       DBEdit9->SetReadOnly(!inserindo);
       DBEdit9->SetColor(inserindo ? kCorEditavel : kCorSomenteLeitura);

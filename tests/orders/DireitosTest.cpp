@@ -127,6 +127,8 @@ TEST_F(ListaDePedidos, RefusingTheAlterationDisablesTheButton) {
 TEST_F(ListaDePedidos, AnOrderOnALoadIsNotAskedToBeClosed) {
   Pedido({.chave = 1201, .romaneio = 55});
   Pedido({.chave = 1202});
+  // On its load the order is closed without asking.
+  Item(1, 1201, 10, 25.5);
   Abre();
   vcl::UserClick(lista->B_Localiza);
   for (int pedido : {1201, 1202}) {
@@ -134,15 +136,13 @@ TEST_F(ListaDePedidos, AnOrderOnALoadIsNotAskedToBeClosed) {
     dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
       auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
       const std::size_t antes = dialogos.Shown().size();
-      if (pedido == 1202) {
-        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Fechar o pedido?");
-        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "será gravado aberto");
-      }
+      if (pedido == 1202) dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Fechar o pedido?");
       vcl::UserClick(d.B_Grava);
-      EXPECT_EQ(dialogos.Shown().size() - antes, pedido == 1202 ? 2u : 0u);
+      EXPECT_EQ(dialogos.Shown().size() - antes, pedido == 1202 ? 1u : 0u);
     });
     vcl::UserClick(lista->B_Altera);
   }
+  EXPECT_EQ(Texto("SELECT FECHADO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1201"), "1");
   EXPECT_EQ(Texto("SELECT FECHADO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1202"), "0");
 }
 

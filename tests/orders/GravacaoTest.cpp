@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "frame/Consulta.h"
 #include "frame/ConsultaSefazRomaneio.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "tests/orders/PedidosFixture.h"
@@ -236,9 +237,12 @@ INSTANTIATE_TEST_SUITE_P(
                            " 1, 2, 30)");
                   },
                   nullptr, "não está cadastrada para a tabela de preço informada", ""},
-        CasoRegra{"EspecieDeOutroRepresentante",
-                  [](Gravacao& g) { Sql(g, "DELETE FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES"); },
-                  nullptr, "Essa Espécie Cobrança não é desse Representante", ""},
+        // Taken from the representative while the order is open (opening checks it too).
+        CasoRegra{"EspecieDeOutroRepresentante", nullptr,
+                  [](TF_DigitacaoPedidoDetalhe&) {
+                    ExecutaComando("DELETE FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES");
+                  },
+                  "Essa Espécie Cobrança não é desse Representante", ""},
         CasoRegra{"EspecieForaDaListaDoCliente", nullptr,
                   [](TF_DigitacaoPedidoDetalhe& d) { d.especie_pagamento_cliente = true; },
                   "Essa Espécie Cobrança não é autorizada para este Cliente", "DBEdit11"},
@@ -737,7 +741,9 @@ TEST_P(AntesDeGravar, StopTheSaveOrLetItThrough) {
     vcl::UserClick(d.B_Grava);
     EXPECT_EQ(d.ModalResult() != vcl::mrNone, !*c.mensagem);
     if (d.ModalResult() != vcl::mrNone) return;
-    // Refused: the clerk leaves without the order, as the checks on leaving let her.
+    // Refused: the clerk leaves without the order, as the checks on leaving let her; taken off
+    // its load first, leaving does not close it.
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL");
     d.Cancela();
     d.vExigeInfPedidoCompraXML = 0;
     d.especie_pagamento_cliente = true;
