@@ -625,4 +625,10 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // The order's payment link when its species is the card checkout's; raises on failure, the
   // order already saved.
   void GeraSuperLinkCartao();
+
+ private:
+  // The species shown must be one of the client's, or of the representative's when the client
+  // has none; refused, the clerk is put on the field.
+  void VerificaEspecieCobrancaCliente();
+  data::TQuery& EspecieCobranca();
 };

@@ -293,6 +293,8 @@ rtl::Variant TF_DigitacaoPedidoDetalhe::buscaEspecieCobrancaPadrao(const rtl::Va
     data::TQuery& q = l_q.Com("C", cliente).Com("CAT", categoria).Com("E", empresa).Abre();
     if (!q.IsEmpty()) return q.Fields()[0]->Value();
   }
-  return BuscaValor("ZELTA_VEN.PARAMETROS", "ID_ESPECIE_COBRANCA_PADRAO", "CODIGO_EMPRESA",
-                    empresa);
+  // A company without a default proposes 0, which the species field takes for none.
+  const rtl::Variant padrao = BuscaValor("ZELTA_VEN.PARAMETROS", "ID_ESPECIE_COBRANCA_PADRAO",
+                                         "CODIGO_EMPRESA", empresa);
+  return padrao.IsNull() ? rtl::Variant(0LL) : padrao;
 }

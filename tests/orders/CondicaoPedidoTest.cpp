@@ -122,6 +122,9 @@ TEST_F(Condicao, TheClientsSpeciesAreProposed) {
   Exec(
       "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA,"
       " PADRAO) VALUES (100, 3, 1)");
+  // The order's own species is none of them: opening says so.
+  const char* recusa = "Essa Espécie Cobrança não é autorizada para este Cliente!";
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, recusa);
   NoDetalhe(1201, [&](Janela& d) {
     d.MainTable->FieldByName("ID_ESPECIE_COBRANCA")->Clear();
     d.PropoeEspecieCliente();
@@ -133,6 +136,7 @@ TEST_F(Condicao, TheClientsSpeciesAreProposed) {
   });
   // A single species: written and locked.
   Exec("DELETE FROM ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE WHERE ID_ESPECIE_COBRANCA = 3");
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, recusa);
   NoDetalhe(1201, [&](Janela& d) {
     d.MainTable->FieldByName("ID_ESPECIE_COBRANCA")->Clear();
     d.PropoeEspecieCliente();

@@ -378,10 +378,11 @@ TEST_F(PesquisasCabecalho, ASpeciesRefusedOnSaveCanBeTypedAndLookedUpAgain) {
   Exec(
       "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (2,"
       " 'CARTEIRA', 'CA')");
-  Exec(
-      "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA)"
-      " VALUES (100, 2)");
   Abrir([&](Janela& d) {
+    // Given to the client while the order is open: opening would refuse the order's species.
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA)"
+        " VALUES (100, 2)");
     // As the proposal leaves a single species: read-only, its look-up disabled.
     d.especie_pagamento_cliente = true;
     d.DBEdit11->SetReadOnly(true);
