@@ -263,6 +263,44 @@ TEST_F(LinkCartao, AFailureOfTheServiceIsRaisedWithItsTextTheOrderAlreadySaved) 
             "-");
 }
 
+// "&Fechar" on a card-paid order: the link comes first, and its failure keeps the order open.
+TEST_F(LinkCartao, ClosingCreatesTheLinkFirstAndItsFailureLeavesTheOrderSavedAndOpen) {
+  const struct {
+    int status;
+    std::string corpo;
+    bool fecha;
+  } casos[] = {{201, FakeCieloCheckout::RespostaLink("lnk-32", "25500"), true},
+               {400, R"({"message":"Loja não habilitada para links"})", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.status);
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET FECHADO = 0, PEDIDO_CLIENTE = NULL, ID_LINK = NULL");
+    servico.Responde(FakeCieloCheckout::TRota::CriaLink, c.status, c.corpo);
+    bool aberta = false;
+    NoDetalhe(1201, [&](Janela& d) {
+      Digitado(d);
+      vcl::UserClick(d.B_FecharPedido);
+      aberta = d.ModalResult() == vcl::mrNone;
+      EXPECT_EQ(d.B_FecharPedido->Caption(), c.fecha ? "&Reabrir" : "&Fechar");
+      if (aberta) {
+        EXPECT_EQ(d.MainTable->State(), data::dsEdit);
+      }
+    });
+    EXPECT_EQ(aberta, !c.fecha);
+    EXPECT_EQ(Gravado(), "OC-4471");
+    EXPECT_EQ(Texto("SELECT NVL(FECHADO, 0) || '/' || NVL(ID_LINK, '-') FROM ZELTA_VEN.PEDIDO"
+                    " WHERE SEQUENCIAL_PEDIDO = 1201"),
+              c.fecha ? "1/lnk-32" : "0/-");
+    if (c.fecha) continue;
+    // The error window shows the service's own text.
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].rfind("Erro ao comunicar com a Cielo \r", 0), 0u) << erros[0];
+    EXPECT_NE(erros[0].find("Loja não habilitada para links"), std::string::npos) << erros[0];
+    erros.clear();
+  }
+  EXPECT_EQ(Chamadas(), (std::vector<std::string>{"POST /api/public/v1/products",
+                                                  "POST /api/public/v1/products"}));
+}
+
 struct CasoSemLink {
   const char* nome;
   const char* tipo;
