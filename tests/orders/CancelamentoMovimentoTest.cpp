@@ -2,7 +2,6 @@
 // list: what the database holds afterwards, what the clerk is told, and two clerks on one order.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,8 +9,8 @@
 
 #include "orders/U_DigitacaoPedidoCancelamento.h"
 #include "orders/U_DigitacaoPedidoMover.h"
+#include "tests/orders/CheckoutCartaoFixture.h"
 #include "tests/orders/PedidosFixture.h"
-#include "tests/support/FakeCieloCheckout.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -130,46 +129,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 // An order paid by card through the card service (the fake on loopback), its link "lnk-9".
-class CancelamentoCartao : public FimPedido {
+class CancelamentoCartao : public FimPedido, public CheckoutCartao {
  public:
-  CancelamentoCartao() {
-    ::setenv("ZELTA_USER_ROLE_PASSWORD", "papel-cartao", 1);
-    db().StoredCode().Register("DBMS_SESSION.SET_ROLE",
-                               [](data::StoredCall&) { return rtl::Variant(); });
-    Exec(
-        "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA,"
-        " TOKEN, VALIDADE_TOKEN) VALUES (7, 'Cielo Checkout', :U, 'loja-77', 'segredo-77',"
-        " 'tok-1', :V)",
-        {{"U", servico.Url() + "/"}, {"V", rtl::EncodeDate(2099, 12, 31)}});
-    int id = 1;
-    for (const auto& [nome, caminho] : testsupport::FakeCieloCheckout::Recursos())
-      Exec(
-          "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
-          " NOME_RECURSO, STORED_PROCEDURE) VALUES (:I, 7, :N, :C)",
-          {{"I", id++}, {"N", nome}, {"C", caminho}});
-    Exec(
-        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO,"
-        " TIPO_INTEGRACAO_API, ID_INTEGRACAO_API, PREC_ACRESC_PRE_AUTORIZADO) VALUES (7,"
-        " 'CARTÃO CHECKOUT', 'CT', 1, 7, 0)");
+  CancelamentoCartao() : CheckoutCartao(db()) {
     Pedido({.chave = 1201, .situacao = "E", .fechado = 1});
     Exec(
         "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 7, ID_LINK = 'lnk-9',"
         " URL_LINK = 'https://cielolink.com.br/lnk-9', CARTAO_SITUACAO = 'P'");
   }
-  ~CancelamentoCartao() override { ::unsetenv("ZELTA_USER_ROLE_PASSWORD"); }
-  // Method and path of every request the service received.
-  std::vector<std::string> Pedidos() {
-    std::vector<std::string> r;
-    for (const auto& p : servico.Pedidos()) r.push_back(p.Method + " " + p.Path);
-    return r;
-  }
-  testsupport::FakeCieloCheckout servico;
 };
 
 TEST_F(CancelamentoCartao, AKnownTransactionIsVoidedAndTheLinkDeletedBeforeTheOrderIsCancelled) {
   Exec("UPDATE ZELTA_VEN.PEDIDO SET ORDER_NUMBER_LINK = 'o-1', CARTAO_SITUACAO = 'A'");
   Cancela(1201, 1);
-  EXPECT_EQ(Pedidos(), (std::vector<std::string>{"PUT /api/public/v2/orders/o-1/void",
+  EXPECT_EQ(Chamadas(), (std::vector<std::string>{"PUT /api/public/v2/orders/o-1/void",
                                                  "DELETE /api/public/v1/products/lnk-9"}));
   EXPECT_EQ(Texto("SELECT SITUACAO || SEQUENCIAL_MOTIVO_CANCELAMENTO || NVL(ID_LINK, '-')"
                   " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1201"),
@@ -180,7 +153,7 @@ TEST_F(CancelamentoCartao, ALinkNeverPaidIsDeletedWithoutAVoid) {
   servico.Responde(testsupport::FakeCieloCheckout::TRota::Pagamentos, 200,
                    testsupport::FakeCieloCheckout::RespostaPagamentos("o-5", "PENDING", "10000"));
   Cancela(1201, 1);
-  EXPECT_EQ(Pedidos(), (std::vector<std::string>{"GET /api/public/v1/products/lnk-9/payments",
+  EXPECT_EQ(Chamadas(), (std::vector<std::string>{"GET /api/public/v1/products/lnk-9/payments",
                                                  "DELETE /api/public/v1/products/lnk-9"}));
   EXPECT_EQ(Situacao(1201), "C");
 }
@@ -190,7 +163,7 @@ TEST_F(CancelamentoCartao, ARefusedVoidKeepsTheOrderAndItsLink) {
   servico.Responde(testsupport::FakeCieloCheckout::TRota::Cancelamento, 400,
                    R"({"message":"Transação não pode ser cancelada"})");
   Cancela(1201, 1, "Erro cancelamento Cielo (CancelarTransacao) ");
-  EXPECT_EQ(Pedidos(), (std::vector<std::string>{"PUT /api/public/v2/orders/o-1/void"}));
+  EXPECT_EQ(Chamadas(), (std::vector<std::string>{"PUT /api/public/v2/orders/o-1/void"}));
   EXPECT_EQ(
       Texto("SELECT SITUACAO || ID_LINK FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1201"),
       "Elnk-9");
@@ -211,7 +184,7 @@ TEST_F(CancelamentoCartao, ACardSpeciesOutsideTheServiceCallsNothing) {
       "UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO_INTEGRACAO_API = 0 WHERE ID_ESPECIE_COBRANCA = "
       "7");
   Cancela(1201, 1);
-  EXPECT_TRUE(Pedidos().empty());
+  EXPECT_TRUE(Chamadas().empty());
   EXPECT_EQ(Situacao(1201), "C");
 }
 

@@ -3,14 +3,13 @@
 // through the card service (the fake one on loopback).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
+#include "tests/orders/CheckoutCartaoFixture.h"
 #include "tests/orders/PedidosFixture.h"
-#include "tests/support/FakeCieloCheckout.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -188,46 +187,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Species 7 is the card service's (API 7 on the fake); the clerk has typed the client's
 // purchase order, not saved yet.
-class LinkCartao : public EspecieCobranca {
+class LinkCartao : public EspecieCobranca, public CheckoutCartao {
  public:
-  LinkCartao() {
-    ::setenv("ZELTA_USER_ROLE_PASSWORD", "papel-cartao", 1);
-    db().StoredCode().Register("DBMS_SESSION.SET_ROLE",
-                               [](data::StoredCall&) { return rtl::Variant(); });
-    Exec(
-        "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA,"
-        " TOKEN, VALIDADE_TOKEN) VALUES (7, 'Cielo Checkout', :U, 'loja-77', 'segredo-77',"
-        " 'tok-1', :V)",
-        {{"U", servico.Url() + "/"}, {"V", rtl::EncodeDate(2099, 12, 31)}});
-    int id = 1;
-    for (const auto& [nome, caminho] : FakeCieloCheckout::Recursos())
-      Exec(
-          "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
-          " NOME_RECURSO, STORED_PROCEDURE) VALUES (:I, 7, :N, :C)",
-          {{"I", id++}, {"N", nome}, {"C", caminho}});
-    Exec(
-        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO,"
-        " TIPO_INTEGRACAO_API, ID_INTEGRACAO_API, PREC_ACRESC_PRE_AUTORIZADO) VALUES (7,"
-        " 'CARTÃO CHECKOUT', 'CT', 1, 7, 0)");
+  LinkCartao() : CheckoutCartao(db()) {
     Exec(
         "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE,"
         " ID_ESPECIE_COBRANCA) VALUES (1, 7)");
     Exec("UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 7");
     Item(1, 1201, 10, 25.5);
   }
-  ~LinkCartao() override { ::unsetenv("ZELTA_USER_ROLE_PASSWORD"); }
   static void Digitado(Janela& d) {
     d.MainTable->FieldByName("PEDIDO_CLIENTE")->SetAsString("OC-4471");
   }
   std::string Gravado() {
     return Texto("SELECT PEDIDO_CLIENTE FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1201");
   }
-  std::vector<std::string> Chamadas() {
-    std::vector<std::string> r;
-    for (const auto& p : servico.Pedidos()) r.push_back(p.Method + " " + p.Path);
-    return r;
-  }
-  FakeCieloCheckout servico;
 };
 
 TEST_F(LinkCartao, TheOrderIsSavedThenItsLinkCreatedAndTheRowBackInEdit) {
