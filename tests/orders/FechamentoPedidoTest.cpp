@@ -34,22 +34,6 @@ class FechamentoPedido : public PedidosTest {
   }
   ~FechamentoPedido() override { db().StoredCode().OnCall = nullptr; }
 
-  // The order opened from the list in its window; `f` acts as the clerk. A window still open
-  // afterwards is left without saving.
-  void NaJanela(int pedido, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& f) {
-    if (!lista) Abre();
-    lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
-    lista->Word_Search->SetText(std::to_string(pedido));
-    vcl::UserClick(lista->B_Localiza);
-    dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& form) {
-      auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form);
-      f(d);
-      if (d.ModalResult() != vcl::mrNone) return;
-      d.Cancela();
-      d.SetModalResult(vcl::mrCancel);
-    });
-    vcl::UserClick(lista->B_Altera);
-  }
   std::string Fechado(int pedido = 1201) {
     return Texto("SELECT NVL(FECHADO, 0) || '/' || NVL(REVALIDAR_PEDIDO, 0) FROM ZELTA_VEN.PEDIDO"
                  " WHERE SEQUENCIAL_PEDIDO = :P",
@@ -67,7 +51,7 @@ class FechamentoPedido : public PedidosTest {
 };
 
 TEST_F(FechamentoPedido, AnOrderWithoutItemsIsNotClosed) {
-  NaJanela(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
+  NoDetalhe(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
     EXPECT_EQ(d.B_FecharPedido->Caption(), "&Fechar");
     EXPECT_EQ(d.B_FecharPedido->Hint(), "Fechar Pedido");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, kSemItens);
@@ -82,7 +66,7 @@ TEST_F(FechamentoPedido, AnOrderWithoutItemsIsNotClosed) {
 TEST_F(FechamentoPedido, TheRemittanceTabWithoutClientIsRefusedBeforeTheDatabase) {
   Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET GERAR_NOTA_REMESSA = 1");
   Item(1, 1201, 10, 25.5);
-  NaJanela(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
+  NoDetalhe(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
     ASSERT_TRUE(d.tabRemessaContaOrdem->TabVisible());
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "Atenção! É necessário informar o Cliente na aba Remessa por Conta e Ordem. "
@@ -97,7 +81,7 @@ TEST_F(FechamentoPedido, TheRemittanceTabWithoutClientIsRefusedBeforeTheDatabase
 TEST_F(FechamentoPedido, TheDatabasesRefusalIsShownInTheErrorWindowAndNothingIsClosed) {
   Item(1, 1201, 10, 0);
   Exec("UPDATE ZELTA_VEN.PEDIDO SET REVALIDAR_PEDIDO = 1");
-  NaJanela(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
+  NoDetalhe(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
     vcl::UserClick(d.B_FecharPedido);
     EXPECT_EQ(d.ModalResult(), vcl::mrNone);
     EXPECT_EQ(d.B_FecharPedido->Caption(), "&Fechar");
@@ -114,7 +98,7 @@ TEST_F(FechamentoPedido, TheDatabasesRefusalIsShownInTheErrorWindowAndNothingIsC
 TEST_F(FechamentoPedido, TheButtonClosesTheOrderAndTheWindow) {
   Item(1, 1201, 10, 25.5);
   Exec("UPDATE ZELTA_VEN.PEDIDO SET REVALIDAR_PEDIDO = 1");
-  NaJanela(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
+  NoDetalhe(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
     testsupport::Screenshot(d, "pedido-aberto");
     vcl::UserClick(d.B_FecharPedido);
     EXPECT_NE(d.ModalResult(), vcl::mrNone);
@@ -129,7 +113,7 @@ TEST_F(FechamentoPedido, TheButtonClosesTheOrderAndTheWindow) {
 
 TEST_F(FechamentoPedido, ClosingOnSaveAsksOnceAndKeepsTheDistributionQuiet) {
   Item(1, 1201, 10, 25.5);
-  NaJanela(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
+  NoDetalhe(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Fechar o pedido?");
     const std::size_t antes = dialogos.Shown().size();
     vcl::UserClick(d.B_Grava);
@@ -163,7 +147,7 @@ TEST_P(DistribuicaoFechamento, TheButtonTellsTheOutcome) {
   Exec("INSERT INTO ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE,"
        " SEQUENCIAL_ITEM_PEDIDO, " + distribuicao::ColunaCliente(1) + ", " +
            distribuicao::ColunaQuantidade(1) + ") VALUES (11, 11, 301, 40)");
-  NaJanela(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
+  NoDetalhe(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
     vcl::UserClick(d.B_FecharPedido);
     EXPECT_NE(d.ModalResult(), vcl::mrNone);
@@ -201,7 +185,7 @@ TEST_P(Reabertura, RefusedOrReopened) {
   Exec("UPDATE ZELTA_VEN.PEDIDO SET FECHADO = 1");
   if (c.prepara) c.prepara(*this);
   const bool naCarga = !Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO").IsNull();
-  NaJanela(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
+  NoDetalhe(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
     EXPECT_EQ(d.B_FecharPedido->Caption(), "&Reabrir");
     EXPECT_TRUE(d.B_FecharPedido->Enabled());
     if (*c.mensagem) dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
@@ -268,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FechamentoPedido, AClosedOrderShowsReadOnlyAndComesBackWhenReopened) {
   Item(1, 1201, 10, 25.5);
   Exec("UPDATE ZELTA_VEN.PEDIDO SET FECHADO = 1, SITUACAO = 'E'");
-  NaJanela(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
+  NoDetalhe(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
     testsupport::Screenshot(d, "pedido-fechado");
     EXPECT_EQ(d.MainTable->FieldByName("SITUACAO_PED")->AsString(), "Pendente");
     EXPECT_EQ(d.txtSituacaoPedido->Font().Color, vcl::RGB(30, 144, 255));
@@ -291,7 +275,7 @@ TEST_F(FechamentoPedido, SavingAnOpenOrderOnALoadClosesItAndTheWindow) {
   Item(1, 1201, 10, 25.5);
   Romaneio(55, "MLK4521", nullptr);
   Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 55");
-  NaJanela(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
+  NoDetalhe(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
     const std::size_t antes = dialogos.Shown().size();
     vcl::UserClick(d.B_Grava);
     EXPECT_NE(d.ModalResult(), vcl::mrNone);
@@ -351,7 +335,7 @@ TEST(SituacaoPedido, EachSituationHasItsColour) {
 // Two clerks on one order: the state changed by the other is reported and nothing is written.
 TEST_F(FechamentoPedido, AnOrderClosedMeanwhileByAnotherClerkIsReported) {
   Item(1, 1201, 10, 25.5);
-  NaJanela(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
+  NoDetalhe(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
     std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
     hostdb::Exec(*outra, "UPDATE ZELTA_VEN.PEDIDO SET FECHADO = 1, REVALIDAR_PEDIDO = 1"
                          " WHERE SEQUENCIAL_PEDIDO = 1201");
@@ -370,7 +354,7 @@ TEST_F(FechamentoPedido, AnOrderClosedMeanwhileByAnotherClerkIsReported) {
 TEST_F(FechamentoPedido, AnOrderReopenedMeanwhileByAnotherClerkIsReported) {
   Item(1, 1201, 10, 25.5);
   Exec("UPDATE ZELTA_VEN.PEDIDO SET FECHADO = 1");
-  NaJanela(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
+  NoDetalhe(1201, [&](TF_DigitacaoPedidoDetalhe& d) {
     std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
     hostdb::Exec(*outra, "UPDATE ZELTA_VEN.PEDIDO SET FECHADO = 0 WHERE SEQUENCIAL_PEDIDO = 1201");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,

@@ -190,7 +190,8 @@ class PedidosTest : public testsupport::HostDatabaseTest {
     return r;
   }
 
-  // Opens the order from the list in the detail window, runs `f` on it, leaves without saving.
+  // Opens the order from the list in the detail window, runs `f` on it, leaves without saving
+  // unless `f` closed the window already.
   void NoDetalhe(int pedido, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& f) {
     if (!lista) Abre();
     lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
@@ -199,6 +200,7 @@ class PedidosTest : public testsupport::HostDatabaseTest {
     dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& form) {
       auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form);
       f(d);
+      if (d.ModalResult() != vcl::mrNone) return;
       d.Cancela();
       d.SetModalResult(vcl::mrCancel);
     });
