@@ -309,6 +309,37 @@ TEST_F(FechamentoPedido, TheConsultationLeavesOnlyTheExitAndThePaymentHistory) {
   EXPECT_EQ(Fechado(), "0/0");
 }
 
+// A store's order of a chain, closed with it: its delivery date is saved as the clerk types it
+// and the client's purchase-order number written as she leaves the field.
+TEST_F(FechamentoPedido, AStoresOrderTakesItsDeliveryDateAndPurchaseOrderWhileClosed) {
+  Item(1, 1201, 10, 25.5);
+  Pedido({.chave = 1202, .fechado = 1, .entrega = 2});
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_PEDIDO_ORIGEM = 1201, PEDIDO_CLIENTE = NULL"
+       " WHERE SEQUENCIAL_PEDIDO = 1202");
+  Item(2, 1202, 4, 25.5);
+  NoDetalhe(1202, [&](TF_DigitacaoPedidoDetalhe& d) {
+    EXPECT_FALSE(d.B_FecharPedido->Enabled());
+    ASSERT_TRUE(d.AdrockDBDateTimeEdit1->Enabled());
+    EXPECT_TRUE(d.CheckBox1->Checked());
+    d.AdrockDBDateTimeEdit1->SetFocus();
+    d.AdrockDBDateTimeEdit1->SelectAll();
+    d.AdrockDBDateTimeEdit1->UserType("20/03/2026");
+    std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+    EXPECT_EQ(hostdb::Scalar(*outra, "SELECT DATA_ENTREGA FROM ZELTA_VEN.PEDIDO"
+                                     " WHERE SEQUENCIAL_PEDIDO = 1202")
+                  .AsDateTime(),
+              kHoje + 4);
+    ASSERT_FALSE(d.DBEdit12->ReadOnly());
+    d.DBEdit12->SetFocus();
+    d.DBEdit12->UserType("4471");
+    d.AdrockDBDateTimeEdit1->SetFocus();
+  });
+  EXPECT_EQ(Texto("SELECT PEDIDO_CLIENTE || '/' || FECHADO FROM ZELTA_VEN.PEDIDO"
+                  " WHERE SEQUENCIAL_PEDIDO = 1202"),
+            "4471/1");
+  EXPECT_TRUE(chamadas.empty());
+}
+
 TEST(SituacaoPedido, EachSituationHasItsColour) {
   const struct {
     const char* situacao;
