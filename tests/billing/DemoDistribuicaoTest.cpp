@@ -18,16 +18,6 @@ namespace {
 
 class DemoDistribuicao : public FaturamentoTest {
  protected:
-  void Escolhe(int empresa) {
-    char prefixo[8];
-    std::snprintf(prefixo, sizeof prefixo, "( %02d)", empresa);
-    for (int i = 0; i < janela->combo_empresas->ItemCount(); ++i)
-      if (janela->combo_empresas->ItemText(i).rfind(prefixo, 0) == 0) {
-        janela->combo_empresas->UserPick(i);
-        return;
-      }
-    FAIL() << prefixo;
-  }
   std::int64_t CargaDa(int empresa) {
     return Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :E",
                   {{"E", empresa}})

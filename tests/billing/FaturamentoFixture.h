@@ -5,6 +5,7 @@
 // invoices for the cases a test needs.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -184,6 +185,17 @@ class FaturamentoTest : public testsupport::HostDatabaseTest {
     std::map<std::int64_t, std::string> m;
     for (auto [n, t] : Lista()) m[n] = t;
     return m;
+  }
+  // The company picked in the window's box.
+  void Escolhe(int empresa) {
+    char prefixo[8];
+    std::snprintf(prefixo, sizeof prefixo, "( %02d)", empresa);
+    for (int i = 0; i < janela->combo_empresas->ItemCount(); ++i)
+      if (janela->combo_empresas->ItemText(i).rfind(prefixo, 0) == 0) {
+        janela->combo_empresas->UserPick(i);
+        return;
+      }
+    FAIL() << prefixo;
   }
   // Ticks the load's row as the clerk clicks its box.
   void Marca(std::int64_t romaneio) {

@@ -38,16 +38,6 @@ class Distribuicao : public Estrada, public ::testing::WithParamInterface<Modo> 
                 .AsInteger();
   }
 
-  void Escolhe(int empresa) {
-    char prefixo[8];
-    std::snprintf(prefixo, sizeof prefixo, "( %02d)", empresa);
-    for (int i = 0; i < janela->combo_empresas->ItemCount(); ++i)
-      if (janela->combo_empresas->ItemText(i).rfind(prefixo, 0) == 0) {
-        janela->combo_empresas->UserPick(i);
-        return;
-      }
-    FAIL() << prefixo;
-  }
   std::string ClienteDoAgente(const char* fantasia) {
     return Texto("SELECT CODIGO_CLIENTE FROM ZELTA_FIN.CLIENTE WHERE NOME_FANTAZIA = :F",
                  {{"F", std::string(fantasia)}});

@@ -97,11 +97,17 @@ class Estrada : public FaturamentoTest {
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Processamento Concluído!");
     vcl::UserClick(janela->b_faturar);
   }
-  // In the load billing detail: today's weighing picked, `pesos` typing what the weighbridge
-  // gave, the seal typed, the load closed and saved.
+  // In the load billing detail of the load's company: today's weighing picked, `pesos` typing
+  // what the weighbridge gave, the seal typed, the load closed and saved.
   void FechaNaPesagem(std::int64_t romaneio, const std::string& lacre,
                       const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& pesos) {
     Abre();
+    const int empresa = static_cast<int>(
+        Scalar("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+               {{"R", romaneio}})
+            .AsInteger());
+    const rtl::Variant escolhida = janela->combo_empresas->KeyValue();
+    if (escolhida.IsNull() || escolhida.AsInteger() != empresa) Escolhe(empresa);
     PeriodoDoDia(DiasAtras(romaneio));
     Marca(romaneio);
     dialogos.Modal("F_Faturamento_Detalhe_Romaneio", [&](vcl::TForm& f) {

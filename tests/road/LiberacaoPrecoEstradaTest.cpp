@@ -1,7 +1,8 @@
 // Price exceptions on the way to the invoice: an item typed below its table's price is refused,
 // the clerk asks for the price's release from the order window and saves it in the release
-// detail, the item then takes the released price, and the order is loaded, weighed and billed
-// at that price. A mix-negotiated order recalculated to its table's minimum is billed at it.
+// detail, the item then takes the released price, and the order, closed in its window, is
+// loaded, weighed and billed at that price. A mix-negotiated order recalculated to its table's
+// minimum is closed and billed at it.
 // Each scenario ends with the money invariants. The demo's releases, mix order and chain
 // order are checked against their tables and orders.
 #include <gtest/gtest.h>
@@ -11,15 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
-#include "frame/Modulo.h"
-#include "orders/PesquisaPedido.h"
-#include "orders/U_Adiciona_Pedido_Romaneio.h"
-#include "orders/U_DigitacaoPedido.h"
-#include "orders/U_DigitacaoPedidoDetalhe.h"
-#include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/U_LiberacaoPrecoDetalhe.h"
-#include "tests/road/EstradaFixture.h"
+#include "tests/road/PedidoEstrada.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/Screenshot.h"
 
@@ -27,175 +21,23 @@ namespace {
 
 using vcl::DialogKind;
 
-constexpr int kNumero = 97301;
-constexpr double kPrecoTabela = 54.90;
 constexpr double kLiberado = 50.00;
 constexpr double kQuilos = 190;
 
-class LiberacaoNaEstrada : public Estrada {
+class LiberacaoNaEstrada : public PedidoNaEstrada {
  protected:
   LiberacaoNaEstrada() {
     // The company sells by its price tables: an item below the table is refused.
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_TABELA_PRECO = 1");
-    IniciaModulo();
-    SincronizaModulo(db().Handle());
-    vcl::Application->OnException = [this](vcl::TObject*, const std::exception& e) {
-      erros.push_back(e.what());
-    };
-    Exec("UPDATE ZELTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'R' WHERE CODIGO_EMPRESA = 1");
     Exec(
         "UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_LIBERAR_PRECO_VENDA = 1 WHERE USERNAME = "
         "'MSILVA'");
-    // A client of a representative, with its address, on a table of the representative's.
-    cliente = Scalar(
-        "SELECT MIN(CR.CODIGO_CLIENTE) FROM ZELTA_FIN.CLIENTE_REPRESENTANTE CR"
-        " JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = CR.CODIGO_CLIENTE"
-        " JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE WHERE E.CEP IS NOT NULL");
-    representante = Scalar(
-        "SELECT MIN(CODIGO_REPRESENTANTE) FROM ZELTA_FIN.CLIENTE_REPRESENTANTE"
-        " WHERE CODIGO_CLIENTE = :C",
-        {{"C", cliente}});
-    if (Scalar("SELECT COUNT(*) FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES WHERE CODIGO_REPRESENTANTE"
-               " = :R AND ID_ESPECIE_COBRANCA = 1",
-               {{"R", representante}})
-            .AsInteger() == 0)
-      Exec(
-          "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE,"
-          " ID_ESPECIE_COBRANCA) VALUES (:R, 1)",
-          {{"R", representante}});
-    if (Scalar("SELECT COUNT(*) FROM ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE"
-               " WHERE CODIGO_REPRESENTANTE = :R AND SEQUENCIAL_CATEGORIA_PEDIDO = 2",
-               {{"R", representante}})
-            .AsInteger() == 0)
-      Exec(
-          "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO,"
-          " CODIGO_REPRESENTANTE) VALUES (2, :R)",
-          {{"R", representante}});
-    Exec(
-        "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA,"
-        " TIPO_PRECO) VALUES (:T, 'TABELA BALCÃO', 973, 'UN')",
-        {{"T", kTabela}});
-    Exec(
-        "INSERT INTO ZELTA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO,"
-        " CODIGO_REPRESENTANTE) VALUES (:T, :R)",
-        {{"T", kTabela}, {"R", representante}});
-    Exec(
-        "INSERT INTO ZELTA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE)"
-        " VALUES (97, :R)",
-        {{"R", representante}});
-    Exec("UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_LINHA = 97 WHERE CODIGO_PRODUTO = '1001'");
-    Exec(
-        "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
-        " SEQUENCIAL_PRODUTO, PRECO) SELECT 97301, :T, MIN(SEQUENCIAL_PRODUTO), :V FROM"
-        " ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = '1001'",
-        {{"T", kTabela}, {"V", kPrecoTabela}});
-    // The order's header, typed this morning, still without items.
-    pedido = hostdb::NextVal(db(), "ZELTA_VEN.SQ_PEDIDO");
-    Exec(
-        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
-        " DATA_EMISSAO, DATA_CRIACAO, CODIGO_CLIENTE, SITUACAO, FECHADO,"
-        " SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_MODALIDADE_FRETE, ID_ESPECIE_COBRANCA,"
-        " USUARIO_DIGITACAO, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO,"
-        " SEQUENCIAL_CONDICAO_PAGAMENTO, VALOR_TOTAL) VALUES (:P, 1, :N, :D, :D,"
-        " :C, 'A', 0, 2, 1, 1, 'MSILVA', :R, :T,"
-        " (SELECT MIN(CS.SEQUENCIAL_CONDICAO_PAGAMENTO) FROM ZELTA_FIN.CONDICAO_SITUACAO CS"
-        "  JOIN ZELTA_FIN.CLIENTE C ON C.SEQUENCIAL_SITUACAO_CLIENTE = "
-        "CS.SEQUENCIAL_SITUACAO_CLIENTE"
-        "  WHERE C.CODIGO_CLIENTE = :C), 0)",
-        {{"P", pedido},
-         {"N", kNumero},
-         {"D", hoje + 7.0 / 24},
-         {"R", representante},
-         {"T", kTabela},
-         {"C", cliente}});
-  }
-  ~LiberacaoNaEstrada() override {
-    if (lista) lista->Free();
-    FinalizaModulo();
   }
 
-  void ListaPedidos() {
-    lista = vcl::Create<TF_DigitacaoPedido>(nullptr);
-    lista->Show();
-    lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
-    lista->ComboCampo->OnCloseUp(lista->ComboCampo);
-    lista->Word_Search->SetFocus();
-    lista->Word_Search->UserType(std::to_string(kNumero));
-    vcl::UserClick(lista->B_Localiza);
-  }
-  void FechaLista() {
-    lista->Free();
-    lista = nullptr;
-  }
-  // The item window: product, price and quantity typed, "&Grava" clicked; a refused item is left.
-  static void DigitaItem(TF_DigitacaoPedidoDetalheProduto& w, const std::string& preco) {
-    auto digita = [](vcl::TDBEdit* e, const std::string& texto, vcl::TWinControl* proximo) {
-      e->SetFocus();
-      e->SelectAll();
-      e->UserType(texto);
-      proximo->SetFocus();
-    };
-    digita(w.Codigo_Produto, "1001", w.DBEdit3);
-    digita(w.DBEdit3, preco, w.DBEdit2);
-    digita(w.DBEdit2, "190", w.Codigo_Produto);
-    vcl::UserClick(w.B_Grava);
-    if (w.ModalResult() == vcl::mrNone) vcl::UserClick(w.B_Sair);
-  }
   double Unitario() {
     return Scalar("SELECT VALOR_UNITARIO FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
                   {{"P", pedido}})
         .AsFloat();
-  }
-  // The closed order into a new load from the list, weighed and billed; the load's key.
-  std::int64_t CarregaPesaFatura(double pesado) {
-    Exec("UPDATE ZELTA_VEN.PEDIDO SET FECHADO = 1 WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}});
-    ListaPedidos();
-    dialogos.Modal("F_AdicionaPedidoRomaneio", [this](vcl::TForm& f) {
-      auto& j = static_cast<TF_AdicionaPedidoRomaneio&>(f);
-      data::TDataSet& d = *j.DBGrid1->DataSource()->DataSet();
-      int linha = 0, achada = -1;
-      for (d.First(); !d.Eof(); d.Next(), ++linha)
-        if (d.FieldByName("NUMERO_PEDIDO")->AsInteger() == kNumero) achada = linha;
-      d.First();
-      ASSERT_GE(achada, 0);
-      j.DBGrid1->UserClickCell(achada, 0, vcl::ssCtrl);
-      dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja gerar um novo romaneio?");
-      vcl::UserClick(j.b_Adiciona);
-      vcl::UserClick(j.b_enviar);
-      vcl::UserClick(j.B_Sair);
-    });
-    vcl::UserClick(lista->B_Carregamento);
-    FechaLista();
-    const rtl::Variant r =
-        Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
-               {{"P", pedido}});
-    if (r.IsNull()) return 0;
-    const std::int64_t carga = r.AsInteger();
-    // The expedition weighs the item and leaves what it weighed to be billed.
-    if (pesados.empty())
-      Exec(
-          "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 8, QUANTIDADE_PESO = :Q,"
-          " QUANTIDADE_FATURAR = :Q, QUANTIDADE_PESO_BRUTO = :Q, EXPEDIDO = 1"
-          " WHERE SEQUENCIAL_PEDIDO = :P",
-          {{"Q", pesado}, {"P", pedido}});
-    // Several items: each weighed on its own, in the order they were typed.
-    for (double q : pesados)
-      Exec(
-          "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 4, QUANTIDADE_PESO = :Q,"
-          " QUANTIDADE_FATURAR = :Q, QUANTIDADE_PESO_BRUTO = :Q, EXPEDIDO = 1"
-          " WHERE SEQUENCIAL_ITEM_PEDIDO = (SELECT MIN(SEQUENCIAL_ITEM_PEDIDO)"
-          " FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P AND EXPEDIDO = 0)",
-          {{"Q", q}, {"P", pedido}});
-    Exec("UPDATE ZELTA_VEN.PEDIDO SET EXPEDIDO = 1 WHERE SEQUENCIAL_ROMANEIO = :R", {{"R", carga}});
-    FechaNaPesagem(carga, "LC-0097301", [](TF_Faturamento_Detalhe_Romaneio& d) {
-      d.DBEdit2->SetFocus();
-      vcl::UserTypeChars(d.DBEdit2, "2");
-      d.DBEdit7->SetFocus();
-      vcl::UserTypeChars(d.DBEdit7, "12");
-      d.DBEdit6->SetFocus();
-    });
-    Fatura(carga);
-    return carga;
   }
   // The invoice's unit price and quantity of the order's product.
   rtl::Variant Nota(std::int64_t carga, const std::string& coluna) {
@@ -206,12 +48,6 @@ class LiberacaoNaEstrada : public Estrada {
             " WHERE N.SEQUENCIAL_PEDIDO = :P AND N.SEQUENCIAL_ROMANEIO = :R",
         {{"P", pedido}, {"R", carga}});
   }
-
-  static constexpr std::int64_t kTabela = 97300;
-  std::int64_t pedido = 0;
-  std::vector<double> pesados;  // per item, when the order has several
-  rtl::Variant cliente, representante;
-  TF_DigitacaoPedido* lista = nullptr;
 };
 
 TEST_F(LiberacaoNaEstrada, AnItemBelowTheTableIsBilledAtThePriceReleasedFromTheOrder) {
@@ -263,8 +99,7 @@ TEST_F(LiberacaoNaEstrada, AnItemBelowTheTableIsBilledAtThePriceReleasedFromTheO
     });
     vcl::UserClick(d.B_AlteraItem);
     ASSERT_TRUE(erros.empty()) << erros.front();
-    d.Cancela();
-    d.SetModalResult(vcl::mrCancel);
+    FechaPedido(d);
   });
   vcl::UserClick(lista->B_Altera);
   ASSERT_TRUE(erros.empty()) << erros.front();
@@ -281,7 +116,7 @@ TEST_F(LiberacaoNaEstrada, AnItemBelowTheTableIsBilledAtThePriceReleasedFromTheO
                        .AsFloat(),
                    kQuilos * kLiberado);
 
-  const std::int64_t carga = CarregaPesaFatura(191);
+  const std::int64_t carga = CarregaPesaFatura({191}, 8);
   ASSERT_NE(carga, 0);
   ASSERT_TRUE(erros.empty()) << erros.front();
   EXPECT_DOUBLE_EQ(Nota(carga, "MAX(I.VALOR_UNITARIO)").AsFloat(), kLiberado);
@@ -341,8 +176,7 @@ TEST_F(LiberacaoNaEstrada, AMixOrderIsBilledAtTheMinimumCalcularGave) {
     ASSERT_TRUE(d.btnCalcular->Enabled());
     vcl::UserClick(d.btnCalcular);
     ASSERT_TRUE(erros.empty()) << erros.front();
-    d.Cancela();
-    d.SetModalResult(vcl::mrCancel);
+    FechaPedido(d);
   });
   vcl::UserClick(lista->B_Altera);
   ASSERT_TRUE(erros.empty()) << erros.front();
@@ -370,8 +204,7 @@ TEST_F(LiberacaoNaEstrada, AMixOrderIsBilledAtTheMinimumCalcularGave) {
                   .AsFloat(),
               100 * 51.25 + 90 * 68.40, 0.005);
 
-  pesados = {kMix[0].pesado, kMix[1].pesado};
-  const std::int64_t carga = CarregaPesaFatura(0);
+  const std::int64_t carga = CarregaPesaFatura({kMix[0].pesado, kMix[1].pesado}, 4);
   ASSERT_NE(carga, 0);
   ASSERT_TRUE(erros.empty()) << erros.front();
   EXPECT_DOUBLE_EQ(Nota(carga, "MIN(I.VALOR_UNITARIO)").AsFloat(), kMix[0].minimo);
