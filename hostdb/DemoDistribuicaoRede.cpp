@@ -67,6 +67,35 @@ void CriaDistribuicaoRedeDemo(data::TDatabase& db) {
         {"C", kFilial},
         {"B", kPedidos},
         {"ENT", hoje + 2}});
+  // What the window asks of an order it saves before closing it: the chain's own table with
+  // the rib at the chain's price, a collection species and a category of the representative's.
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA,"
+       " TIPO_PRECO, CODIGO_EMPRESA) VALUES (:K, 'TABELA REDE TIBAGI', 967, 'UN', :E)",
+       {{"K", kBase}, {"E", kEmpresaPedidosRegiao}});
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO,"
+       " CODIGO_REPRESENTANTE) VALUES (:K, :R)",
+       {{"K", kBase}, {"R", kPedidos}});
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
+       " SEQUENCIAL_PRODUTO, PRECO) VALUES (:K, :K, :P, 21.9)",
+       {{"K", kBase}, {"P", kPedidos}});
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA)"
+       " SELECT :R, 1 FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES"
+       " WHERE CODIGO_REPRESENTANTE = :R AND ID_ESPECIE_COBRANCA = 1)",
+       {{"R", kPedidos}});
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO,"
+       " CODIGO_REPRESENTANTE) SELECT :R, :R FROM DUAL WHERE NOT EXISTS (SELECT 1"
+       " FROM ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :R"
+       " AND CODIGO_REPRESENTANTE = :R)",
+       {{"R", kPedidos}});
+  Exec(db,
+       "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_TABELA_PRECO = :T, ID_ESPECIE_COBRANCA = 1"
+       " WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"T", kBase}, {"P", pedido}});
   const int destinos[] = {kMatriz, kFilial, kBase + 1};
   const double quantidades[][3] = {{30, 40, 30}, {20, 0, 0}};
   for (int i = 0; i < 2; ++i) {

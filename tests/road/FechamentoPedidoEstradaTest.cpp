@@ -82,42 +82,6 @@ TEST_F(FechamentoNaEstrada, TheDemosChainOrderClosedInItsWindowIsBilledToItsStor
       Scalar("SELECT NUMERO_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
              {{"P", rede}})
           .AsInteger();
-  // The demo's chain order carries neither a price table nor a collection species, nor is its
-  // category one of its representative's, and the window saves no such order before closing
-  // it: it takes a table of its representative's listing its product at the chain's price and
-  // the species the ordinary order is collected by, and the representative is given both that
-  // species and the category.
-  Exec(
-      "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA,"
-      " TIPO_PRECO, CODIGO_EMPRESA) VALUES (97400, 'TABELA REDE', 974, 'UN', :E)",
-      {{"E", empresa}});
-  Exec(
-      "INSERT INTO ZELTA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO,"
-      " CODIGO_REPRESENTANTE) SELECT 97400, CODIGO_REPRESENTANTE FROM ZELTA_VEN.PEDIDO"
-      " WHERE SEQUENCIAL_PEDIDO = :P",
-      {{"P", rede}});
-  Exec(
-      "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
-      " SEQUENCIAL_PRODUTO, PRECO) SELECT 97400, 97400, MIN(SEQUENCIAL_PRODUTO),"
-      " MIN(VALOR_UNITARIO) FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
-      {{"P", rede}});
-  Exec(
-      "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_TABELA_PRECO = 97400, ID_ESPECIE_COBRANCA = 1"
-      " WHERE SEQUENCIAL_PEDIDO = :P",
-      {{"P", rede}});
-  Exec(
-      "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA)"
-      " SELECT P.CODIGO_REPRESENTANTE, 1 FROM ZELTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :P"
-      " AND NOT EXISTS (SELECT 1 FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES E"
-      " WHERE E.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE AND E.ID_ESPECIE_COBRANCA = 1)",
-      {{"P", rede}});
-  Exec(
-      "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO,"
-      " CODIGO_REPRESENTANTE) SELECT P.SEQUENCIAL_CATEGORIA_PEDIDO, P.CODIGO_REPRESENTANTE"
-      " FROM ZELTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :P AND NOT EXISTS (SELECT 1"
-      " FROM ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE C WHERE C.CODIGO_REPRESENTANTE ="
-      " P.CODIGO_REPRESENTANTE AND C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO)",
-      {{"P", rede}});
   ListaPedidos(numero, false, empresa);
   ASSERT_TRUE(erros.empty()) << erros.front();
   ASSERT_EQ(lista->MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), rede.AsInteger());
