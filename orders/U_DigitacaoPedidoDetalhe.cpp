@@ -106,7 +106,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   DBLookupComboBox2->KeyField = "SEQUENCIAL_LOCAL_ENTREGA";
   DBLookupComboBox2->ListField = "DESCRICAO";
   DBLookupComboBox2->SetListSource(DS_LocalEntrega);
-  DBEditEmissao = campo(corpo, "DBEditEmissao", "Emissão", "DATA_EMISSAO", 500, 10, 100);
+  DBEditEmissao = campo(corpo, "DBEditEmissao", "Emissão", "DATA_EMISSAO", 500, 10, 140);
   DBEditEmissao->SetReadOnly(true);
   CheckBox1 = new TCheckBox(this);
   CheckBox1->SetName("CheckBox1");

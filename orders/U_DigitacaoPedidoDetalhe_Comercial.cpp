@@ -117,7 +117,7 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalhoComercial() {
   DS_ModalidadePadrao->SetDataSet(Q_ModalidadePadrao);
   dblkModalidadeFrete = Ligado<TDBLookupComboBox>(
       this, corpo, "dblkModalidadeFrete", DS_Pedido, "CODIGO_MODALIDADE_FRETE",
-      DBEditModalidade->Left(), DBEditModalidade->Top(), 250);
+      DBEditModalidade->Left(), DBEditModalidade->Top(), 360);
   dblkModalidadeFrete->KeyField = "CODIGO_MODALIDADE_FRETE";
   dblkModalidadeFrete->ListField = "DESC_MODALIDADE";
   dblkModalidadeFrete->SetListSource(DS_ModalidadePadrao);
