@@ -162,4 +162,32 @@ TEST_F(FechamentoNaEstrada, TheDemosChainOrderClosedInItsWindowIsBilledToItsStor
   Invariantes({carga});
 }
 
+// The demo's closed order moved this morning from the region company to the team company: its
+// copy there is loaded, weighed and billed by the team company.
+TEST_F(FechamentoNaEstrada, TheDemosMovedOrderIsBilledInItsNewCompany) {
+  const rtl::Variant movido = Scalar(
+      "SELECT MIN(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO WHERE CODIGO_EMPRESA_MOVIDO IS NOT NULL");
+  ASSERT_FALSE(movido.IsNull());
+  EXPECT_EQ(Fechado(movido), "1/0/A");
+  const int empresa = static_cast<int>(
+      Scalar("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+             {{"P", movido}})
+          .AsInteger());
+  const std::int64_t numero =
+      Scalar("SELECT NUMERO_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+             {{"P", movido}})
+          .AsInteger();
+  const std::int64_t carga = Carrega({numero}, empresa);
+  ASSERT_NE(carga, 0);
+  Pesa(movido.AsInteger(), {60.4}, 3);
+  FechaEFatura(carga, "LC-0096200");
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P"
+                   " AND CODIGO_EMPRESA = :E",
+                   {{"P", movido}, {"E", empresa}})
+                .AsInteger(),
+            1);
+  Invariantes({carga});
+}
+
 }  // namespace
