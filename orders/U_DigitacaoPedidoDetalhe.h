@@ -625,6 +625,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // The order's payment link when its species is the card checkout's; raises on failure, the
   // order already saved.
   void GeraSuperLinkCartao();
+  // After a refused species: the field and its look-up open to the clerk, the field focused.
+  void LiberaEspecieCobranca(vcl::TColor cor);
 
  private:
   // The species shown must be one of the client's, or of the representative's when the client

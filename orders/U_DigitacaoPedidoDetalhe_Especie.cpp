@@ -58,20 +58,21 @@ void TF_DigitacaoPedidoDetalhe::VerificaEspecieCobrancaCliente() {
                  .IsNull();
   if (autorizada) return;
   MostraMensagemEmDialogo({tmErro, "", "Essa Espécie Cobrança não é autorizada para este Cliente!"});
+  LiberaEspecieCobranca(clWhite);
+  rtl::Abort();
+}
+
+void TF_DigitacaoPedidoDetalhe::LiberaEspecieCobranca(TColor cor) {
   DBEdit11->SetEnabled(true);
   DBEdit11->SetReadOnly(false);
-  DBEdit11->SetColor(clWhite);
+  DBEdit11->SetColor(cor);
   if (B_EspeciePagamento) B_EspeciePagamento->SetEnabled(true);
   FocaControle(DBEdit11);
-  rtl::Abort();
 }
 
 void TF_DigitacaoPedidoDetalhe::GeraSuperLinkCartao() {
   data::TDataSet* d = MainTable;
-  if (Editando(d)) {
-    TF_DetailGrid5::Grava();
-    d->Edit();
-  }
+  if (Editando(d)) GravaEmEdicao();
   data::TQuery& especie = EspecieCobranca();
   especie.Close();
   especie.ParamByName("ID_ESPECIE_COBRANCA")->SetValue(Valor(d, "ID_ESPECIE_COBRANCA"));

@@ -353,11 +353,7 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
                                "Essa Espécie Cobrança não é autorizada para este Cliente ou não "
                                "permitida para a Condição de Pagamento!"});
       // The clerk must be able to type or look up another species, even a proposed one.
-      det->DBEdit11->SetEnabled(true);
-      det->DBEdit11->SetReadOnly(false);
-      det->DBEdit11->SetColor(clWindow);
-      if (det->B_EspeciePagamento) det->B_EspeciePagamento->SetEnabled(true);
-      Foca(det->DBEdit11);
+      det->LiberaEspecieCobranca(clWindow);
       rtl::Abort();
     }
   }
