@@ -8,6 +8,7 @@
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "orders/CabecalhoPedido.h"
+#include "orders/CamposPedido.h"
 #include "orders/PesquisaPedido.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
@@ -16,6 +17,7 @@
 
 using namespace vcl;
 using cabecalho::EmEdicao;
+using campos_pedido::Editando;
 using cabecalho::Num;
 using cabecalho::Txt;
 using cabecalho::Valor;
@@ -30,10 +32,6 @@ class EPedidoAlterado : public rtl::Exception {
  public:
   using rtl::Exception::Exception;
 };
-
-bool Editando(data::TDataSet* d) {
-  return d && (d->State() == data::dsEdit || d->State() == data::dsInsert);
-}
 
 // The controls under `pai`, depth first.
 void Controles(TWinControl* pai, std::vector<TControl*>& todos) {
@@ -158,9 +156,11 @@ void TF_DigitacaoPedidoDetalhe::habilitaControlesSituacao() {
     if (Num(d, "FECHADO") != 1 && condicao != "FATURADO" && condicao != "CANCELADO" &&
         Num(d, "PEDIDO_REFATURADO") != 1) {
       MudaLegendaBotao(B_FecharPedido, kFechar);
-      if (!temOrigem) RestauraControles();
-      // The distribution box follows the client's chain (ExibeLimitesRede).
-      if (!temOrigem) ExibeLimitesRede();
+      if (!temOrigem) {
+        RestauraControles();
+        // The distribution box follows the client's chain.
+        ExibeLimitesRede();
+      }
       const bool inserindo = d->State() == data::dsInsert;
       DBEdit9->SetReadOnly(!inserindo);
       DBEdit9->SetColor(inserindo ? kCorEditavel : kCorSomenteLeitura);
