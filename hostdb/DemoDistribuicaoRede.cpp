@@ -51,22 +51,6 @@ void CriaDistribuicaoRedeDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE,"
        " DATA, TIPO) VALUES (:K, :C, :D, 'B')",
        {{"K", kBase}, {"C", kBase + 2}, {"D", hoje - 1}});
-  // The branch's open distribution order: two items split over the head office, the branch
-  // and the first new store.
-  const std::int64_t pedido = NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
-  Exec(db,
-       "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
-       " DATA_EMISSAO, DATA_CRIACAO, CODIGO_CLIENTE, SITUACAO, FECHADO,"
-       " SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE, SEQUENCIAL_CONDICAO_PAGAMENTO,"
-       " SEQUENCIAL_REGIAO_VENDA, USUARIO_DIGITACAO, DATA_ENTREGA, CODIGO_MODALIDADE_FRETE,"
-       " TIPO_FRETE, COBRAR_FRETE_VENDA, MERCADO, DISTRIBUICAO_REDE, VALOR_TOTAL) VALUES (:K, :E,"
-       " :K, :D, :D, :C, 'A', 0, :B, :B, :B, :B, 'MSILVA', :ENT, 0, 'C', 0, 'I', 1, 3285)",
-       {{"K", pedido},
-        {"E", kEmpresaPedidosRegiao},
-        {"D", hoje + 0.4},
-        {"C", kFilial},
-        {"B", kPedidos},
-        {"ENT", hoje + 2}});
   // What the window asks of an order it saves before closing it: the chain's own table with
   // the rib at the chain's price, a collection species and a category of the representative's.
   Exec(db,
@@ -83,19 +67,30 @@ void CriaDistribuicaoRedeDemo(data::TDatabase& db) {
        {{"K", kBase}, {"P", kPedidos}});
   Exec(db,
        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA)"
-       " SELECT :R, 1 FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES"
-       " WHERE CODIGO_REPRESENTANTE = :R AND ID_ESPECIE_COBRANCA = 1)",
+       " VALUES (:R, 1)",
        {{"R", kPedidos}});
   Exec(db,
        "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO,"
-       " CODIGO_REPRESENTANTE) SELECT :R, :R FROM DUAL WHERE NOT EXISTS (SELECT 1"
-       " FROM ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :R"
-       " AND CODIGO_REPRESENTANTE = :R)",
+       " CODIGO_REPRESENTANTE) VALUES (:R, :R)",
        {{"R", kPedidos}});
+  // The branch's open distribution order: two items split over the head office, the branch
+  // and the first new store.
+  const std::int64_t pedido = NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
   Exec(db,
-       "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_TABELA_PRECO = :T, ID_ESPECIE_COBRANCA = 1"
-       " WHERE SEQUENCIAL_PEDIDO = :P",
-       {{"T", kBase}, {"P", pedido}});
+       "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
+       " DATA_EMISSAO, DATA_CRIACAO, CODIGO_CLIENTE, SITUACAO, FECHADO,"
+       " SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE, SEQUENCIAL_CONDICAO_PAGAMENTO,"
+       " SEQUENCIAL_REGIAO_VENDA, USUARIO_DIGITACAO, DATA_ENTREGA, CODIGO_MODALIDADE_FRETE,"
+       " TIPO_FRETE, COBRAR_FRETE_VENDA, MERCADO, DISTRIBUICAO_REDE, VALOR_TOTAL,"
+       " SEQUENCIAL_TABELA_PRECO, ID_ESPECIE_COBRANCA) VALUES (:K, :E, :K, :D, :D, :C, 'A', 0,"
+       " :B, :B, :B, :B, 'MSILVA', :ENT, 0, 'C', 0, 'I', 1, 3285, :T, 1)",
+       {{"K", pedido},
+        {"T", kBase},
+        {"E", kEmpresaPedidosRegiao},
+        {"D", hoje + 0.4},
+        {"C", kFilial},
+        {"B", kPedidos},
+        {"ENT", hoje + 2}});
   const int destinos[] = {kMatriz, kFilial, kBase + 1};
   const double quantidades[][3] = {{30, 40, 30}, {20, 0, 0}};
   for (int i = 0; i < 2; ++i) {

@@ -2,7 +2,8 @@
 // ordinary order and closes it with "&Fechar"; the order is then loaded from the list, weighed,
 // the load closed at the weighing and billed. The demo's chain order closed the same way becomes
 // one order per store and is cancelled; the stores' orders are loaded into one load and billed,
-// each to its store. Both end with the money invariants.
+// each to its store. The demo's order moved to the team company is billed there. Each ends with
+// the money invariants.
 #include <gtest/gtest.h>
 
 #include <cstdint>
