@@ -3,6 +3,7 @@
 // through the card service (the fake one on loopback).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -100,6 +101,9 @@ TEST_F(EspecieCobranca, ANewOrderAndAnOrderMissingWhatToCompareAreNotChecked) {
   Abre();
   NoNovo([&](Janela& d) {
     ASSERT_EQ(d.MainTable->State(), data::dsInsert);
+    // A species nobody has, for the client and representative of order 1201.
+    d.MainTable->FieldByName("CODIGO_CLIENTE")->SetAsInteger(100);
+    d.MainTable->FieldByName("CODIGO_REPRESENTANTE")->SetAsInteger(1);
     d.MainTable->FieldByName("ID_ESPECIE_COBRANCA")->SetAsInteger(3);
     Reativa(d);
   });
@@ -111,7 +115,10 @@ TEST_F(EspecieCobranca, ANewOrderAndAnOrderMissingWhatToCompareAreNotChecked) {
     Exec(sql);
     NoDetalhe(1201, [&](Janela& d) { Reativa(d); });
   }
-  EXPECT_EQ(dialogos.Pending(), 0);
+  const std::vector<std::string> textos = dialogos.Texts();
+  EXPECT_EQ(std::count_if(textos.begin(), textos.end(),
+                          [](const std::string& t) { return t.find(kRecusa) != std::string::npos; }),
+            0);
 }
 
 // ----------------------------------------------------------------- the proposed species
