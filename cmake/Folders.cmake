@@ -11,12 +11,24 @@ if(ZELTA_PCH)
   target_precompile_headers(zelta_pch PRIVATE ${ZELTA_PCH_HEADERS})
 endif()
 
-# zelta_folder_library(NAME [DEPS targets...])
-# Builds every .cpp of the calling folder into a static library NAME whose
-# headers are reached as "<folder>/<Unit>.h" from the source root.
-function(zelta_folder_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+# Every .cpp of the calling folder and of the rooms it names (sub-folders that
+# sort its units by role, such as billing/run), into the variable out.
+function(zelta_folder_sources out)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(room IN LISTS ARGN)
+    file(GLOB _room CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp)
+    list(APPEND _src ${_room})
+  endforeach()
+  set(${out} ${_src} PARENT_SCOPE)
+endfunction()
+
+# zelta_folder_library(NAME [ROOMS sub-folders...] [DEPS targets...])
+# Builds every .cpp of the calling folder and of its rooms into a static library
+# NAME whose headers are reached as "<folder>/<room>/<Unit>.h" from the source root.
+# A folder's rooms call each other's units freely, so they are one library.
+function(zelta_folder_library name)
+  cmake_parse_arguments(ARG "" "" "ROOMS;DEPS" ${ARGN})
+  zelta_folder_sources(_src ${ARG_ROOMS})
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   if(ZELTA_PCH)
@@ -27,11 +39,12 @@ function(zelta_folder_library name)
   endif()
 endfunction()
 
-# zelta_test_suite(NAME [DEPS targets...])
-# One GoogleTest executable from every .cpp of the calling tests folder.
+# zelta_test_suite(NAME [ROOMS sub-folders...] [DEPS targets...])
+# One GoogleTest executable from every .cpp of the calling tests folder and of its
+# rooms, which mirror the rooms of the source folder.
 function(zelta_test_suite name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "ROOMS;DEPS" ${ARGN})
+  zelta_folder_sources(_src ${ARG_ROOMS})
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   # The test files are assertions and fixtures around the libraries they test:

@@ -9,9 +9,9 @@
 
 #include "billing/ArquivoPesagem.h"
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/Schema.h"
-#include "hostdb/Sql.h"
-#include "hostdb/StandIns.h"
+#include "hostdb/schema/Schema.h"
+#include "hostdb/standins/Sql.h"
+#include "hostdb/standins/StandIns.h"
 #include "platform/data/DBTables.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "bench/BenchDatabase.h"
-#include "hostdb/Schema.h"
-#include "hostdb/Sql.h"
-#include "hostdb/StandIns.h"
+#include "hostdb/schema/Schema.h"
+#include "hostdb/standins/Sql.h"
+#include "hostdb/standins/StandIns.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Modulo.h"
 #include "manifests/ConsultasRomaneio.h"

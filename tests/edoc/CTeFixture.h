@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hostdb/DemoCTe.h"
+#include "hostdb/demo/edoc/DemoCTe.h"
 #include "tests/edoc/EdocFixture.h"
 
 class CTeTest : public EdocTest {

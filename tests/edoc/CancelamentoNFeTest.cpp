@@ -10,8 +10,8 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "frame/U_PesquisaGlobal5.h"
-#include "hostdb/DemoNFe.h"
-#include "hostdb/DemoNotas.h"
+#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/demo/edoc/DemoNFe.h"
 #include "tests/edoc/EdocFixture.h"
 
 using namespace vcl;

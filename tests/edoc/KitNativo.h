@@ -10,7 +10,7 @@
 
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDoc_Nativo.h"
-#include "hostdb/Sql.h"
+#include "hostdb/standins/Sql.h"
 #include "tests/edoc/Esquemas.h"
 #include "tests/support/CertificadoTeste.h"
 #include "tests/support/FakeSefaz.h"

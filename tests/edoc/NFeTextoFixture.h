@@ -13,8 +13,8 @@
 #include "edoc/U_ExportaNFeTexto.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA_Arquivos.h"
-#include "hostdb/Sql.h"
-#include "hostdb/StandInsNFe.h"
+#include "hostdb/standins/Sql.h"
+#include "hostdb/standins/StandInsNFe.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/ScriptedResponder.h"
 

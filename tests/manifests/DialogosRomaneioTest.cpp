@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hostdb/Users.h"
+#include "hostdb/standins/Users.h"
 #include "manifests/U_InformarMotivoRemocaoPedido.h"
 #include "manifests/U_Login_Romaneio.h"
 #include "manifests/U_VisualizaMotivoCancelamentoPedido.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hostdb/DemoNotas.h"
+#include "hostdb/demo/billing/DemoNotas.h"
 #include "platform/data/DBTables.h"
 #include "printouts/ConsultasNotaFaturada.h"
 #include "printouts/Layouts.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "host/DevolucaoNotaSaida.h"
-#include "hostdb/DemoDevolucoes.h"
-#include "hostdb/DemoNotasAvulsas.h"
+#include "hostdb/demo/printouts/DemoDevolucoes.h"
+#include "hostdb/demo/printouts/DemoNotasAvulsas.h"
 #include "platform/data/Driver.h"
 #include "printouts/Devolucao.h"
 #include "tests/printouts/Fixtures.h"

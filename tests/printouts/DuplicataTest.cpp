@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "hostdb/DemoNotas.h"
+#include "hostdb/demo/billing/DemoNotas.h"
 #include "platform/print/EscP.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"

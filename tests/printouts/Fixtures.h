@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "frame/Mensagens.h"
-#include "hostdb/DemoData.h"
-#include "hostdb/Schema.h"
-#include "hostdb/Sql.h"
-#include "hostdb/StandIns.h"
+#include "hostdb/demo/DemoData.h"
+#include "hostdb/schema/Schema.h"
+#include "hostdb/standins/Sql.h"
+#include "hostdb/standins/StandIns.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/Session.h"
 #include "platform/print/RDprint.h"

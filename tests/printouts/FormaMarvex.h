@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hostdb/DemoNotas.h"
+#include "hostdb/demo/billing/DemoNotas.h"
 #include "tests/printouts/Fixtures.h"
 #include "tests/printouts/NotaFaturadaDupla.h"
 

@@ -10,11 +10,11 @@
 #include <thread>
 
 #include "frame/Mensagens.h"
-#include "hostdb/DemoData.h"
-#include "hostdb/DemoNotas.h"
-#include "hostdb/Schema.h"
-#include "hostdb/Sql.h"
-#include "hostdb/StandIns.h"
+#include "hostdb/demo/DemoData.h"
+#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/schema/Schema.h"
+#include "hostdb/standins/Sql.h"
+#include "hostdb/standins/StandIns.h"
 #include "platform/data/Driver.h"
 #include "platform/print/EscP.h"
 #include "printouts/Layouts.h"

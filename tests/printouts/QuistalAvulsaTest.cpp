@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "host/NotaAvulsa.h"
-#include "hostdb/DemoNotasAvulsas.h"
+#include "hostdb/demo/printouts/DemoNotasAvulsas.h"
 #include "platform/data/Session.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/Quistal.h"

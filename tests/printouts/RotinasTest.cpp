@@ -4,7 +4,7 @@
 #include "printouts/Impressao.h"
 #include "tests/printouts/Fixtures.h"
 #include "tests/printouts/NotaFaturadaDupla.h"
-#include "hostdb/DemoNotas.h"
+#include "hostdb/demo/billing/DemoNotas.h"
 #include "printouts/Layouts.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "host/NotaAvulsa.h"
-#include "hostdb/DemoNotasAvulsas.h"
-#include "hostdb/DemoNotasServico.h"
+#include "hostdb/demo/printouts/DemoNotasAvulsas.h"
+#include "hostdb/demo/printouts/DemoNotasServico.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/DuasAreas.h"
 #include "tests/printouts/Fixtures.h"

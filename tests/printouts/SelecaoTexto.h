@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "hostdb/DemoBrendilQuistal.h"
-#include "hostdb/DemoNotas.h"
+#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/demo/printouts/DemoBrendilQuistal.h"
 #include "tests/printouts/Fixtures.h"
 #include "tests/printouts/NotaFaturadaDupla.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "hostdb/CertificadoDescartavel.h"
+#include "hostdb/demo/CertificadoDescartavel.h"
 
 namespace testsupport {
 

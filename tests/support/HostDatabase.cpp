@@ -6,11 +6,11 @@
 #include <map>
 #include <mutex>
 
-#include "hostdb/DemoData.h"
-#include "hostdb/Passwords.h"
-#include "hostdb/Schema.h"
-#include "hostdb/Sql.h"
-#include "hostdb/StandIns.h"
+#include "hostdb/demo/DemoData.h"
+#include "hostdb/schema/Schema.h"
+#include "hostdb/standins/Passwords.h"
+#include "hostdb/standins/Sql.h"
+#include "hostdb/standins/StandIns.h"
 #include "platform/data/ScratchSeeds.h"
 #include "tests/support/TestDatabase.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hostdb/Sql.h"
+#include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
 #include "tests/support/HostDatabase.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hostdb/Sql.h"
+#include "hostdb/standins/Sql.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/finance/payables/TituloPagarFixture.h"

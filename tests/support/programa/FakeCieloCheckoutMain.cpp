@@ -7,7 +7,7 @@
 #include <iostream>
 #include <thread>
 
-#include "hostdb/DemoCartaoCheckout.h"
+#include "hostdb/demo/orders/DemoCartaoCheckout.h"
 #include "tests/support/FakeCieloCheckout.h"
 
 namespace {

@@ -1,0 +1,119 @@
+// What an order item ties to itself before loading: whole pallets or single boxes of stock
+// reserved for it, the warehouse places (chambers, addresses, pallets) the stock lies in, and
+// the inbound notes an item of an indirect export refers to.
+#include "hostdb/schema/Schema.h"
+
+namespace hostdb {
+
+namespace {
+
+#define COLUNA(tabela, coluna, tipo) \
+  { tabela "." coluna, "ALTER TABLE " tabela " ADD " coluna " " tipo }
+
+constexpr SchemaObject kObjects[] = {
+    // Chambers of a warehouse; one not available for sale holds no stock an order may reserve.
+    {"ZELTA_MAT.CAMARA",
+     "CREATE TABLE ZELTA_MAT.CAMARA (\n"
+     "  ID_CAMARA NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_CAMARA VARCHAR2(10),\n"
+     "  DESCRICAO VARCHAR2(60),\n"
+     "  NAO_DISPONIVEL_VENDA NUMBER(1) DEFAULT 0)"},
+    {"ZELTA_MAT.ALMOXARIFADO",
+     "CREATE TABLE ZELTA_MAT.ALMOXARIFADO (\n"
+     "  CODIGO_ALMOXARIFADO NUMBER(5) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(60),\n"
+     "  CODIGO_EMPRESA NUMBER(5))"},
+    {"ZELTA_MAT.ENDERECO_ALMOXARIFADO",
+     "CREATE TABLE ZELTA_MAT.ENDERECO_ALMOXARIFADO (\n"
+     "  ID_ENDERECO_ALMOXARIFADO NUMBER(10) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(60),\n"
+     "  CODIGO_ALMOXARIFADO NUMBER(5),\n"
+     "  ID_CAMARA NUMBER(10))"},
+    // SITUACAO 'C' closed, 'I' stored: the two a reservation may take from.
+    {"ZELTA_PCP.PALLET",
+     "CREATE TABLE ZELTA_PCP.PALLET (\n"
+     "  ID_PALLET NUMBER(10) PRIMARY KEY,\n"
+     "  SITUACAO VARCHAR2(1),\n"
+     "  ID_ENDERECO_ALMOXARIFADO NUMBER(10))"},
+    // The boxes of stock: product, pallet, place, labelled dates and their state.
+    COLUNA("ZELTA_PCP.LOTE_ENTRADA", "SEQUENCIAL_PRODUTO", "NUMBER(10)"),
+    COLUNA("ZELTA_PCP.LOTE_ENTRADA", "ID_PALLET", "NUMBER(10)"),
+    COLUNA("ZELTA_PCP.LOTE_ENTRADA", "ID_ENDERECO_ALMOXARIFADO", "NUMBER(10)"),
+    COLUNA("ZELTA_PCP.LOTE_ENTRADA", "PRINCIPAL", "NUMBER(1) DEFAULT 1"),
+    COLUNA("ZELTA_PCP.LOTE_ENTRADA", "EXPEDIDO", "NUMBER(1) DEFAULT 0"),
+    COLUNA("ZELTA_PCP.LOTE_ENTRADA", "CANCELADO", "NUMBER(1) DEFAULT 0"),
+    COLUNA("ZELTA_PCP.LOTE_ENTRADA", "DATA_IMPRESSA", "DATE"),
+    COLUNA("ZELTA_PCP.LOTE_ENTRADA", "DATA_ETIQUETA", "DATE"),
+    {"ZELTA_PCP.IX_LOTE_ENTRADA_PALLET",
+     "CREATE INDEX ZELTA_PCP.IX_LOTE_ENTRADA_PALLET ON ZELTA_PCP.LOTE_ENTRADA (ID_PALLET)"},
+    {"ZELTA_PCP.IX_LOTE_ENTRADA_PRODUTO",
+     "CREATE INDEX ZELTA_PCP.IX_LOTE_ENTRADA_PRODUTO ON ZELTA_PCP.LOTE_ENTRADA"
+     " (SEQUENCIAL_PRODUTO)"},
+    // Hours a product rests after production before it may be sold; 'L' moves by batch
+    // quantity, anything else by box.
+    COLUNA("ZELTA_VEN.PRODUTO", "TEMPO_INCUBACAO", "NUMBER(5)"),
+    COLUNA("ZELTA_VEN.PRODUTO", "FORMA_MOVIMENTACAO", "VARCHAR2(1)"),
+    COLUNA("ZELTA_VEN.PARAMETROS", "ID_CAMARA_SEPARACAO", "NUMBER(10)"),
+    // Not 0: the installation exports otherwise, and the item window shows no export tab.
+    COLUNA("ZELTA.CONFIG_ZELTA", "UTILIZA_EXPORTACAO", "NUMBER(1)"),
+    // Separation occurrences of a pallet; one not reversed keeps the pallet out of sale.
+    {"ZELTA_VEN.LOTE_SEPARACAO_OCORRENCIA",
+     "CREATE TABLE ZELTA_VEN.LOTE_SEPARACAO_OCORRENCIA (\n"
+     "  ID_LOTE_SEPARACAO_OCORRENCIA NUMBER(10) PRIMARY KEY,\n"
+     "  ID_PALLET NUMBER(10),\n"
+     "  DATA_OCORRENCIA DATE,\n"
+     "  DATA_ESTORNO DATE)"},
+    // Reservations: a pallet or a box belongs to one item at most, so two clerks cannot
+    // reserve the same stock at once.
+    {"ZELTA_VEN.ITEM_RESERVA_PALLET",
+     "CREATE TABLE ZELTA_VEN.ITEM_RESERVA_PALLET (\n"
+     "  ID_ITEM_RESERVA_PALLET NUMBER(10) PRIMARY KEY,\n"
+     "  SEQUENCIAL_ITEM_PEDIDO NUMBER(10) NOT NULL,\n"
+     "  ID_PALLET NUMBER(10) NOT NULL,\n"
+     "  DATA_RESERVA DATE,\n"
+     "  USUARIO_RESERVA VARCHAR2(30),\n"
+     "  ID_LOTE_SEPARACAO_LEITURA NUMBER(10),\n"
+     "  DATA_CANCELAMENTO DATE,\n"
+     "  USUARIO_CANCELAMENTO VARCHAR2(30),\n"
+     "  QUANTIDADE_RESERVADA NUMBER(15,3))"},
+    {"ZELTA_VEN.SQ_ITEM_RESERVA_PALLET", "CREATE SEQUENCE ZELTA_VEN.SQ_ITEM_RESERVA_PALLET"},
+    {"ZELTA_VEN.UK_ITEM_RESERVA_PALLET",
+     "CREATE UNIQUE INDEX ZELTA_VEN.UK_ITEM_RESERVA_PALLET ON ZELTA_VEN.ITEM_RESERVA_PALLET"
+     " (ID_PALLET)"},
+    {"ZELTA_VEN.IX_ITEM_RESERVA_PALLET_ITEM",
+     "CREATE INDEX ZELTA_VEN.IX_ITEM_RESERVA_PALLET_ITEM ON ZELTA_VEN.ITEM_RESERVA_PALLET"
+     " (SEQUENCIAL_ITEM_PEDIDO)"},
+    {"ZELTA_VEN.ITEM_RESERVA_CAIXA",
+     "CREATE TABLE ZELTA_VEN.ITEM_RESERVA_CAIXA (\n"
+     "  ID_ITEM_RESERVA_CAIXA NUMBER(10) PRIMARY KEY,\n"
+     "  SEQUENCIAL_ITEM_PEDIDO NUMBER(10) NOT NULL,\n"
+     "  ID_LOTE_ENTRADA NUMBER(10) NOT NULL,\n"
+     "  DATA_RESERVA DATE,\n"
+     "  USUARIO_RESERVA VARCHAR2(30),\n"
+     "  ID_LOTE_SEPARACAO_LEITURA NUMBER(10),\n"
+     "  DATA_CANCELAMENTO DATE,\n"
+     "  USUARIO_CANCELAMENTO VARCHAR2(30))"},
+    {"ZELTA_VEN.SQ_ITEM_RESERVA_CAIXA", "CREATE SEQUENCE ZELTA_VEN.SQ_ITEM_RESERVA_CAIXA"},
+    {"ZELTA_VEN.UK_ITEM_RESERVA_CAIXA",
+     "CREATE UNIQUE INDEX ZELTA_VEN.UK_ITEM_RESERVA_CAIXA ON ZELTA_VEN.ITEM_RESERVA_CAIXA"
+     " (ID_LOTE_ENTRADA)"},
+    {"ZELTA_VEN.IX_ITEM_RESERVA_CAIXA_ITEM",
+     "CREATE INDEX ZELTA_VEN.IX_ITEM_RESERVA_CAIXA_ITEM ON ZELTA_VEN.ITEM_RESERVA_CAIXA"
+     " (SEQUENCIAL_ITEM_PEDIDO)"},
+    // The inbound notes an item of an indirect export is exported from.
+    {"ZELTA_VEN.SQ_ITEM_PEDIDO_EXPORTACAO",
+     "CREATE SEQUENCE ZELTA_VEN.SQ_ITEM_PEDIDO_EXPORTACAO"},
+    {"ZELTA_VEN.IX_ITEM_PEDIDO_EXPORTACAO_ITEM",
+     "CREATE INDEX ZELTA_VEN.IX_ITEM_PEDIDO_EXPORTACAO_ITEM ON ZELTA_VEN.ITEM_PEDIDO_EXPORTACAO"
+     " (SEQUENCIAL_ITEM_PEDIDO)"},
+};
+
+#undef COLUNA
+
+}  // namespace
+
+std::span<const SchemaObject> SchemaItemReserva() {
+  return kObjects;
+}
+
+}  // namespace hostdb

@@ -1,0 +1,160 @@
+// Tables and sequences of the ZELTA schema: session, configuration, scratch
+// lists, audit log, preferences, notifications, users and their rights and
+// companies.
+#include "hostdb/schema/Schema.h"
+
+namespace hostdb {
+
+namespace {
+
+constexpr SchemaObject kObjects[] = {
+    // The host's rows for DBSync, its own session's: many workstations share a server.
+    {"ZELTA.ZELTA_SESSION",
+     "CREATE GLOBAL TEMPORARY TABLE ZELTA.ZELTA_SESSION (\n"
+     "  NAME VARCHAR2(100) NOT NULL,\n"
+     "  C_VALUE VARCHAR2(4000),\n"
+     "  N_VALUE NUMBER) ON COMMIT PRESERVE ROWS"},
+    {"ZELTA.CONFIG_ZELTA",
+     "CREATE TABLE ZELTA.CONFIG_ZELTA (\n"
+     "  IMPRIME_NOTA_SAIDA VARCHAR2(100),\n"
+     "  IMPRIME_DUPLICATA VARCHAR2(100),\n"
+     "  IMPRIME_GUIA_TRANSITO VARCHAR2(100),\n"
+     "  IMPRIME_CERTIFICADO_INSPECAO VARCHAR2(100),\n"
+     "  IMPRIME_CTRC VARCHAR2(100),\n"
+     "  IMPRIME_NOTA_ENTRADA VARCHAR2(100),\n"
+     "  FORMA_FATURAMENTO VARCHAR2(1),\n"
+     "  CALCULO_FATURAMENTO VARCHAR2(20),\n"
+     "  CALCULO_MORA VARCHAR2(20),\n"
+     "  CALCULO_MULTA VARCHAR2(20),\n"
+     "  FATURAMENTO_MANUAL NUMBER(1),\n"
+     "  CONTROLA_FORMULARIO NUMBER(1),\n"
+     "  EXPORTACAO_FRETE NUMBER(1),\n"
+     "  TABELA_PAUTA NUMBER(1),\n"
+     "  UTILIZA_LIBERACAO_ROMANEIO NUMBER(1),\n"
+     "  UTILIZA_PEDIDO_BALCAO NUMBER(1),\n"
+     "  ATIVA_LOG_AUDITORIA NUMBER(1),\n"
+     "  CODIGO_PAIS_EMPRESA NUMBER(5),\n"
+     "  MOEDA_NACIONAL NUMBER(5),\n"
+     "  FILTRO_PREFERENCIA_FAT_CARGA NUMBER(1),\n"
+     "  MASCARA_CNPJ VARCHAR2(30),\n"
+     "  VALIDAR_CNPJ_CPF NUMBER(1),\n"
+     "  IMPRESSAO_VENCIMENTO_FAT VARCHAR2(1))"},
+    // 1: manifests load from the highest position down ("Ordem Carregamento").
+    {"ZELTA.CONFIG_ZELTA.ORDEM_CARREGAMENTO_ROMANEIO",
+     "ALTER TABLE ZELTA.CONFIG_ZELTA ADD ORDEM_CARREGAMENTO_ROMANEIO NUMBER(1)"},
+    {"ZELTA.PARAMETERS",
+     "CREATE TABLE ZELTA.PARAMETERS (\n"
+     "  NAME VARCHAR2(60) NOT NULL)"},
+    // Key lists: each session's selections its own, kept across its commits.
+    {"ZELTA.CLAUSULA_IN",
+     "CREATE GLOBAL TEMPORARY TABLE ZELTA.CLAUSULA_IN (\n"
+     "  CHAVE NUMBER(10) NOT NULL,\n"
+     "  NUMERO NUMBER,\n"
+     "  DATA DATE,\n"
+     "  CARACTER VARCHAR2(4000)) ON COMMIT PRESERVE ROWS"},
+    {"ZELTA.LOG_ZELTA",
+     "CREATE TABLE ZELTA.LOG_ZELTA (\n"
+     "  USUARIO VARCHAR2(30),\n"
+     "  DATA DATE,\n"
+     "  FORM VARCHAR2(100),\n"
+     "  ACTION VARCHAR2(30),\n"
+     "  OBSERVACAO VARCHAR2(4000),\n"
+     "  CAMPO VARCHAR2(60),\n"
+     "  VALOR_ANTERIOR VARCHAR2(4000),\n"
+     "  VALOR_ATUAL VARCHAR2(4000))"},
+    {"ZELTA.PREFERENCIA_USUARIO",
+     "CREATE TABLE ZELTA.PREFERENCIA_USUARIO (\n"
+     "  ID_PREFERENCIA_USUARIO NUMBER(10) PRIMARY KEY,\n"
+     "  USERNAME VARCHAR2(30) NOT NULL,\n"
+     "  FORM VARCHAR2(100) NOT NULL,\n"
+     "  PREFERENCIA BLOB)"},
+    {"ZELTA.SQ_PREFERENCIA_USUARIO", "CREATE SEQUENCE ZELTA.SQ_PREFERENCIA_USUARIO"},
+    {"ZELTA.PROCESSO_NOTIFICACAO",
+     "CREATE TABLE ZELTA.PROCESSO_NOTIFICACAO (\n"
+     "  ID_PROCESSO_NOTIFICACAO NUMBER(10) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(100),\n"
+     "  REMETENTE_DEFAULT VARCHAR2(200))"},
+    {"ZELTA.AUTO_TEXTO",
+     "CREATE TABLE ZELTA.AUTO_TEXTO (\n"
+     "  ID_AUTO_TEXTO NUMBER(10) PRIMARY KEY,\n"
+     "  ID_PROCESSO_NOTIFICACAO NUMBER(10),\n"
+     "  ASSUNTO VARCHAR2(200),\n"
+     "  MENSAGEM CLOB)"},
+    {"ZELTA.NOTIFICACAO",
+     "CREATE TABLE ZELTA.NOTIFICACAO (\n"
+     "  ID_NOTIFICACAO NUMBER(10) PRIMARY KEY,\n"
+     "  ID_PROCESSO_NOTIFICACAO NUMBER(10),\n"
+     "  DATA_CRIACAO DATE,\n"
+     "  USUARIO_CRIACAO VARCHAR2(30),\n"
+     "  TIPO VARCHAR2(1),\n"
+     "  REMETENTE VARCHAR2(200),\n"
+     "  DESTINATARIO VARCHAR2(4000),\n"
+     "  ASSUNTO VARCHAR2(200),\n"
+     "  MENSAGEM CLOB,\n"
+     "  ENVIADO NUMBER(1) DEFAULT 0,\n"
+     "  TABELA VARCHAR2(60),\n"
+     "  CHAVE VARCHAR2(60),\n"
+     "  CODIGO_EMPRESA NUMBER(5))"},
+    {"ZELTA.SQ_NOTIFICACAO", "CREATE SEQUENCE ZELTA.SQ_NOTIFICACAO"},
+    {"ZELTA.NOTIFICACAO_ANEXO",
+     "CREATE TABLE ZELTA.NOTIFICACAO_ANEXO (\n"
+     "  ID_NOTIFICACAO_ANEXO NUMBER(10) PRIMARY KEY,\n"
+     "  ID_NOTIFICACAO NUMBER(10) NOT NULL,\n"
+     "  ANEXO BLOB,\n"
+     "  NOME_ARQUIVO VARCHAR2(260))"},
+    {"ZELTA.SQ_NOTIFICACAO_ANEXO", "CREATE SEQUENCE ZELTA.SQ_NOTIFICACAO_ANEXO"},
+    // Database users of the stand-in: the password is kept only as a salted
+    // PBKDF2 hash, checked when a connection names a user and password.
+    {"ZELTA.USUARIO_BANCO",
+     "CREATE TABLE ZELTA.USUARIO_BANCO (\n"
+     "  USERNAME VARCHAR2(30) PRIMARY KEY,\n"
+     "  SALT VARCHAR2(64) NOT NULL,\n"
+     "  HASH_SENHA VARCHAR2(128) NOT NULL,\n"
+     "  ITERACOES NUMBER(10) NOT NULL,\n"
+     "  ATIVO NUMBER(1) DEFAULT 1)"},
+    // Insert, update and delete flags per user and program (1 forbids);
+    // PROGRAMA '*' holds the user's flags for every program.
+    {"ZELTA.PERMISSAO_PROGRAMA",
+     "CREATE TABLE ZELTA.PERMISSAO_PROGRAMA (\n"
+     "  USERNAME VARCHAR2(30) NOT NULL,\n"
+     "  PROGRAMA VARCHAR2(100) NOT NULL,\n"
+     "  NO_INSERT NUMBER(1) DEFAULT 0,\n"
+     "  NO_UPDATE NUMBER(1) DEFAULT 0,\n"
+     "  NO_DELETE NUMBER(1) DEFAULT 0,\n"
+     "  PRIMARY KEY (USERNAME, PROGRAMA))"},
+    // The companies a user may work for; a user without rows may work for every one.
+    {"ZELTA.USUARIO_EMPRESA",
+     "CREATE TABLE ZELTA.USUARIO_EMPRESA (\n"
+     "  USERNAME VARCHAR2(30) NOT NULL,\n"
+     "  CODIGO_EMPRESA NUMBER(5) NOT NULL,\n"
+     "  PRIMARY KEY (USERNAME, CODIGO_EMPRESA))"},
+    // The e-document printing preference of a user (his entity).
+    {"ZELTA.USUARIO_PREFERENCIAS",
+     "CREATE TABLE ZELTA.USUARIO_PREFERENCIAS (\n"
+     "  ID_USUARIO_PREFERENCIAS NUMBER(10) PRIMARY KEY,\n"
+     "  ID_ENTIDADE NUMBER(10),\n"
+     "  UTILIZA_IMPRESSAO_EDOC NUMBER(1) DEFAULT 0,\n"
+     "  IMPRESSORA VARCHAR2(200))"},
+    {"ZELTA.SQ_USUARIO_PREFERENCIAS", "CREATE SEQUENCE ZELTA.SQ_USUARIO_PREFERENCIAS"},
+    // Cities with their IBGE code and position, and the postal codes that lead to them.
+    {"ZELTA.CIDADE",
+     "CREATE TABLE ZELTA.CIDADE (\n"
+     "  ID_CIDADE NUMBER(10) PRIMARY KEY,\n"
+     "  NOME VARCHAR2(60),\n"
+     "  UF VARCHAR2(2),\n"
+     "  CODIGO_IBGE VARCHAR2(7),\n"
+     "  LATITUDE VARCHAR2(20),\n"
+     "  LONGITUDE VARCHAR2(20))"},
+    {"ZELTA.CEP",
+     "CREATE TABLE ZELTA.CEP (\n"
+     "  CEP VARCHAR2(8) PRIMARY KEY,\n"
+     "  ID_CIDADE NUMBER(10) NOT NULL)"},
+};
+
+}  // namespace
+
+std::span<const SchemaObject> SchemaZELTA() {
+  return kObjects;
+}
+
+}  // namespace hostdb

@@ -1,0 +1,185 @@
+// Tables of the ZELTA_FIS schema: the companies, the tax situations, the
+// accounting inconsistencies, the billing-day control, the freight modalities
+// of the NF-e and the CT-e orders.
+#include "hostdb/schema/Schema.h"
+
+namespace hostdb {
+
+namespace {
+
+constexpr SchemaObject kObjects[] = {
+    {"ZELTA_FIS.EMPRESA",
+     "CREATE TABLE ZELTA_FIS.EMPRESA (\n"
+     "  CODIGO_EMPRESA NUMBER(5) PRIMARY KEY,\n"
+     "  RAZAO_SOCIAL VARCHAR2(100) NOT NULL,\n"
+     "  NOME_FANTASIA VARCHAR2(60),\n"
+     "  CNPJ VARCHAR2(14),\n"
+     "  INSCRICAO_ESTADUAL VARCHAR2(20),\n"
+     "  ENDERECO VARCHAR2(100),\n"
+     "  BAIRRO VARCHAR2(60),\n"
+     "  CIDADE VARCHAR2(60),\n"
+     "  UF VARCHAR2(2),\n"
+     "  CEP VARCHAR2(8),\n"
+     "  CODIGO_PAIS NUMBER(5),\n"
+     "  RAMO_ATIVIDADE VARCHAR2(4),\n"
+     "  SIF VARCHAR2(10),\n"
+     "  LOGOTIPO BLOB)"},
+    {"ZELTA_FIS.SITUACAO_TRIBUTARIA",
+     "CREATE TABLE ZELTA_FIS.SITUACAO_TRIBUTARIA (\n"
+     "  CODIGO_SITUACAO_TRIBUTARIA VARCHAR2(3) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(100),\n"
+     "  DIFERIMENTO NUMBER(1))"},
+    // Filled and emptied by PKG_INCONSISTENCIA_CONTABIL, for the session's error window.
+    {"ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO",
+     "CREATE GLOBAL TEMPORARY TABLE ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO (\n"
+     "  CODIGO_EMPRESA NUMBER(5),\n"
+     "  DATA DATE,\n"
+     "  CHAVE VARCHAR2(60),\n"
+     "  ESPECIE VARCHAR2(10),\n"
+     "  DOCUMENTO VARCHAR2(30),\n"
+     "  DESCRICAO_ERRO VARCHAR2(4000)) ON COMMIT PRESERVE ROWS"},
+    // What a failed accounting posting of the session left for GRAVA_INCONSISTENCIA
+    // to record (the server keeps it in the package; the stand-in keeps it here).
+    {"ZELTA_FIS.INCONSISTENCIA_PENDENTE",
+     "CREATE GLOBAL TEMPORARY TABLE ZELTA_FIS.INCONSISTENCIA_PENDENTE (\n"
+     "  CODIGO_EMPRESA NUMBER(5),\n"
+     "  DATA DATE,\n"
+     "  CHAVE VARCHAR2(60),\n"
+     "  ESPECIE VARCHAR2(10),\n"
+     "  DOCUMENTO VARCHAR2(30),\n"
+     "  DESCRICAO_ERRO VARCHAR2(4000)) ON COMMIT PRESERVE ROWS"},
+    {"ZELTA_FIS.CLASSIFICACAO_FISCAL",
+     "CREATE TABLE ZELTA_FIS.CLASSIFICACAO_FISCAL (\n"
+     "  ID_CLASSIFICACAO_FISCAL NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_CLASSIFICACAO VARCHAR2(10),\n"
+     "  CODIGO_NCM VARCHAR2(10))"},
+    {"ZELTA_FIS.TRIBUTACAO_SAIDA",
+     "CREATE TABLE ZELTA_FIS.TRIBUTACAO_SAIDA (\n"
+     "  ID_TRIBUTACAO_SAIDA NUMBER(10) PRIMARY KEY,\n"
+     "  SEQUENCIAL_NOTA_SAIDA NUMBER(10) NOT NULL,\n"
+     "  CODIGO_TIPO_IMPOSTO NUMBER(2),\n"
+     "  CODIGO_TIPO_TRIBUTACAO NUMBER(2),\n"
+     "  CODIGO_NATUREZA_OPERACAO NUMBER(6,1),\n"
+     "  BASE_CALCULO NUMBER(15,2),\n"
+     "  ALIQUOTA NUMBER(5,2),\n"
+     "  IMPOSTO_DEBITADO NUMBER(15,2),\n"
+     "  OBSERVACOES VARCHAR2(400))"},
+    {"ZELTA_FIS.SQ_TRIBUTACAO_SAIDA", "CREATE SEQUENCE ZELTA_FIS.SQ_TRIBUTACAO_SAIDA"},
+    // The billing day of a company: opened and closed by PKG_NOTA_SAIDA.
+    {"ZELTA_FIS.CONTROLE_DATA_FATURAMENTO",
+     "CREATE TABLE ZELTA_FIS.CONTROLE_DATA_FATURAMENTO (\n"
+     "  ID_CONTROLE_DATA_FATURAMENTO NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_EMPRESA NUMBER(5) NOT NULL,\n"
+     "  DATA_FATURAMENTO DATE NOT NULL,\n"
+     "  USUARIO_ABERTURA VARCHAR2(30),\n"
+     "  DATA_ABERTURA DATE,\n"
+     "  USUARIO_FECHAMENTO VARCHAR2(30),\n"
+     "  DATA_FECHAMENTO DATE,\n"
+     "  SITUACAO VARCHAR2(1))"},
+    {"ZELTA_FIS.SQ_CONTROLE_DATA_FATURAMENTO",
+     "CREATE SEQUENCE ZELTA_FIS.SQ_CONTROLE_DATA_FATURAMENTO"},
+    // Orders of freight documents a carrier issues against a balance.
+    // A CT-e's general observations (the e-document managers' observation editor).
+    {"ZELTA_FIS.CTE",
+     "CREATE TABLE ZELTA_FIS.CTE (\n"
+     "  ID_CTE NUMBER(10) PRIMARY KEY,\n"
+     "  OBSERVACOES_GERAIS VARCHAR2(4000))"},
+    {"ZELTA_FIS.CTE_PEDIDO",
+     "CREATE TABLE ZELTA_FIS.CTE_PEDIDO (\n"
+     "  ID_CTE_PEDIDO NUMBER(10) PRIMARY KEY,\n"
+     "  ID_ENTIDADE_EMITENTE NUMBER(10),\n"
+     "  SITUACAO VARCHAR2(1),\n"
+     "  SALDO NUMBER(15,2))"},
+    // The freight modalities of the NF-e (0 by the issuer, 1 by the recipient ... 9 none).
+    {"ZELTA_FIS.MODALIDADE_FRETE_NFE",
+     "CREATE TABLE ZELTA_FIS.MODALIDADE_FRETE_NFE (\n"
+     "  CODIGO_MODALIDADE_FRETE NUMBER(1) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(200) NOT NULL)"},
+    // Receivable titles of a CT-e.
+    {"ZELTA_FIS.CTE_TITULO_RECEBER",
+     "CREATE TABLE ZELTA_FIS.CTE_TITULO_RECEBER (\n"
+     "  ID_CTE_TITULO_RECEBER NUMBER(10) PRIMARY KEY,\n"
+     "  ID_CTE NUMBER(10) NOT NULL,\n"
+     "  SEQUENCIAL_TITULO_RECEBER NUMBER(10) NOT NULL)"},
+    // The documents the tax authority lists as addressed to a company (filled outside the
+    // modules); IMPORTADA 1 once one became an inbound note.
+    {"ZELTA_FIS.MDE_CONSULTARETORNO",
+     "CREATE TABLE ZELTA_FIS.MDE_CONSULTARETORNO (\n"
+     "  ID_MDECONSULTARETORNO NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_EMPRESA NUMBER(5),\n"
+     "  CHAVE VARCHAR2(44),\n"
+     "  ESPECIE VARCHAR2(5),\n"
+     "  SITUACAO_NFE VARCHAR2(30),\n"
+     "  IMPORTADA NUMBER(1) DEFAULT 0,\n"
+     "  NOTA_ENTRADA NUMBER(10))"},
+    // The MDF-e of a load, generated with its billing when the company's own carrier asks.
+    {"ZELTA_FIS.MDFE",
+     "CREATE TABLE ZELTA_FIS.MDFE (\n"
+     "  ID_MDFE NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_EMPRESA NUMBER(5),\n"
+     "  SEQUENCIAL_ROMANEIO NUMBER(10),\n"
+     "  SITUACAO VARCHAR2(1),\n"
+     "  MODELO_CODIGO_DOCUMENTO VARCHAR2(2),\n"
+     "  DATA_EMISSAO DATE,\n"
+     "  ARQUIVO_TX2 CLOB)"},
+    {"ZELTA_FIS.SQ_MDFE", "CREATE SEQUENCE ZELTA_FIS.SQ_MDFE"},
+    // EFD item types of materials (a reclassification the integration hub hears of).
+    {"ZELTA_FIS.TIPO_ITEM_EFD",
+     "CREATE TABLE ZELTA_FIS.TIPO_ITEM_EFD (\n"
+     "  ID_TIPO_ITEM_EFD NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO VARCHAR2(2),\n"
+     "  DESCRICAO VARCHAR2(60))"},
+    // The company's outgoing mail: SMTP host and port, the POP3 port, the sender's account and
+    // its password (a setting handed only to the mail client), login and TLS switches.
+    {"ZELTA_FIS.EMPRESA.SMTP", "ALTER TABLE ZELTA_FIS.EMPRESA ADD SMTP VARCHAR2(100)"},
+    {"ZELTA_FIS.EMPRESA.POP3", "ALTER TABLE ZELTA_FIS.EMPRESA ADD POP3 NUMBER(5)"},
+    {"ZELTA_FIS.EMPRESA.PORTA", "ALTER TABLE ZELTA_FIS.EMPRESA ADD PORTA NUMBER(5)"},
+    {"ZELTA_FIS.EMPRESA.MAIL_FATURAMENTO_SAIDA",
+     "ALTER TABLE ZELTA_FIS.EMPRESA ADD MAIL_FATURAMENTO_SAIDA VARCHAR2(200)"},
+    {"ZELTA_FIS.EMPRESA.SENHA_FATURAMENTO",
+     "ALTER TABLE ZELTA_FIS.EMPRESA ADD SENHA_FATURAMENTO VARCHAR2(100)"},
+    {"ZELTA_FIS.EMPRESA.UTILIZA_AUTENTICACAO_SERVIDOR",
+     "ALTER TABLE ZELTA_FIS.EMPRESA ADD UTILIZA_AUTENTICACAO_SERVIDOR NUMBER(1) DEFAULT 0"},
+    {"ZELTA_FIS.EMPRESA.POSSUI_CONEXAO_SEGURA_SSL",
+     "ALTER TABLE ZELTA_FIS.EMPRESA ADD POSSUI_CONEXAO_SEGURA_SSL NUMBER(1) DEFAULT 0"},
+    // A carrier's freight order, against which its freight bills (CT-e) are issued: 'P'
+    // pending, 'A' open, 'F' closed, 'C' cancelled.
+    {"ZELTA_FIS.CTE_PEDIDO.CODIGO_EMPRESA",
+     "ALTER TABLE ZELTA_FIS.CTE_PEDIDO ADD CODIGO_EMPRESA NUMBER(5)"},
+    {"ZELTA_FIS.CTE_PEDIDO.DATA_EMISSAO", "ALTER TABLE ZELTA_FIS.CTE_PEDIDO ADD DATA_EMISSAO DATE"},
+    {"ZELTA_FIS.CTE_PEDIDO.ID_REMETENTE",
+     "ALTER TABLE ZELTA_FIS.CTE_PEDIDO ADD ID_REMETENTE NUMBER(10)"},
+    {"ZELTA_FIS.EMPRESA.GRAVAR_SENHA_AUTENTICACAO",
+     "ALTER TABLE ZELTA_FIS.EMPRESA ADD GRAVAR_SENHA_AUTENTICACAO NUMBER(1) DEFAULT 0"},
+    // An MDF-e's number, series, emission form and the totals it carries.
+    {"ZELTA_FIS.MDFE.NUMERO_MDFE", "ALTER TABLE ZELTA_FIS.MDFE ADD NUMERO_MDFE NUMBER(9)"},
+    {"ZELTA_FIS.MDFE.SERIE", "ALTER TABLE ZELTA_FIS.MDFE ADD SERIE VARCHAR2(3)"},
+    {"ZELTA_FIS.MDFE.FORMA_EMISSAO", "ALTER TABLE ZELTA_FIS.MDFE ADD FORMA_EMISSAO NUMBER(1)"},
+    {"ZELTA_FIS.MDFE.TOTAL_VALOR_MERCADORIA_TRANSP",
+     "ALTER TABLE ZELTA_FIS.MDFE ADD TOTAL_VALOR_MERCADORIA_TRANSP NUMBER(15,2)"},
+    {"ZELTA_FIS.MDFE.TOTAL_PESO_BRUTO_CARGA",
+     "ALTER TABLE ZELTA_FIS.MDFE ADD TOTAL_PESO_BRUTO_CARGA NUMBER(15,3)"},
+    // The MDF-e as the billing window lists it, with its emitter. One table in the FROM: a view
+    // on the right of an outer join is then merged into the query that reads it, instead of
+    // being built whole for every list of a few loads.
+    {"ZELTA_FIS.V_MDFE",
+     "CREATE VIEW ZELTA_FIS.V_MDFE AS\n"
+     "SELECT M.ID_MDFE, M.CODIGO_EMPRESA, M.SEQUENCIAL_ROMANEIO, M.SITUACAO SITUACAO_MDFE,\n"
+     "       M.NUMERO_MDFE, M.SERIE, M.FORMA_EMISSAO, M.DATA_EMISSAO, M.MODELO_CODIGO_DOCUMENTO,\n"
+     "       (SELECT E.RAZAO_SOCIAL FROM ZELTA_FIS.EMPRESA E\n"
+     "         WHERE E.CODIGO_EMPRESA = M.CODIGO_EMPRESA) EMITENTE_RAZAO_SOCIAL,\n"
+     "       M.TOTAL_VALOR_MERCADORIA_TRANSP, M.TOTAL_PESO_BRUTO_CARGA\n"
+     "  FROM ZELTA_FIS.MDFE M"},
+    // No MDF-e number twice in a company's series.
+    {"ZELTA_FIS.UK_MDFE_NUMERO",
+     "CREATE UNIQUE INDEX ZELTA_FIS.UK_MDFE_NUMERO ON ZELTA_FIS.MDFE"
+     " (CODIGO_EMPRESA, SERIE, NUMERO_MDFE)"},
+};
+
+}  // namespace
+
+std::span<const SchemaObject> SchemaZELTA_FIS() {
+  return kObjects;
+}
+
+}  // namespace hostdb

@@ -1,0 +1,117 @@
+#include "hostdb/standins/NumeracaoNotaSaida.h"
+
+#include <algorithm>
+
+#include "hostdb/standins/Sql.h"
+#include "platform/data/DBTables.h"
+#include "platform/data/StoredCode.h"
+
+namespace hostdb {
+
+namespace {
+
+std::int64_t Inteiro(const rtl::Variant& v) {
+  return v.IsNull() ? 0 : v.AsInteger();
+}
+
+// The company's number row under its lock, created at the company's highest invoice when it
+// has none. Two workstations creating it at once: the one refused waits for the other's lock.
+std::int64_t TravaEmpresa(data::TDatabase& db, const rtl::Variant& empresa) {
+  for (bool criou = false;;) {
+    rtl::Variant atual = Scalar(db,
+                                "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
+                                " WHERE CODIGO_EMPRESA = :E FOR UPDATE",
+                                {{"E", empresa}});
+    if (!atual.IsNull()) return atual.AsInteger();
+    if (criou)
+      data::RaiseApplicationError(20001, "Não foi possível criar a numeração de notas da empresa.");
+    try {
+      Exec(db,
+           "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA)"
+           " SELECT :E, NVL(MAX(NOTA_SAIDA), 0) FROM ZELTA_MAT.NOTA_SAIDA"
+           " WHERE CODIGO_EMPRESA = :E",
+           {{"E", empresa}});
+    } catch (const data::EDatabaseError& e) {
+      if (e.ErrorCode() != 1) throw;
+    }
+    criou = true;
+  }
+}
+
+// Species and series of the company's sales parameters where the caller gives none.
+void CompletaEspecieSerie(data::TDatabase& db, const rtl::Variant& empresa, rtl::Variant& especie,
+                          rtl::Variant& serie) {
+  if (!especie.IsNull() && !serie.IsNull()) return;
+  data::TQuery p(&db);
+  p.SetSQLText(
+      "SELECT NVL(ESPECIE, 'NFE') ESPECIE, NVL(SERIE, '1') SERIE FROM ZELTA_VEN.PARAMETROS"
+      " WHERE CODIGO_EMPRESA = :E");
+  p.ParamByName("E")->SetValue(empresa);
+  p.Open();
+  if (especie.IsNull())
+    especie = p.IsEmpty() ? rtl::Variant(std::string("NFE")) : p.FieldByName("ESPECIE")->Value();
+  if (serie.IsNull())
+    serie = p.IsEmpty() ? rtl::Variant(std::string("1")) : p.FieldByName("SERIE")->Value();
+}
+
+}  // namespace
+
+std::int64_t ProximoNumeroNotaSaida(data::TDatabase& db, const rtl::Variant& empresa,
+                                    const rtl::Variant& especieDada,
+                                    const rtl::Variant& serieDada) {
+  if (empresa.IsNull())
+    data::RaiseApplicationError(20001, "A nota de saída não tem empresa para ser numerada.");
+  rtl::Variant especie = especieDada, serie = serieDada;
+  CompletaEspecieSerie(db, empresa, especie, serie);
+  std::int64_t numero = 0;
+  data::EmPasso(db, [&] {
+    // Every numbering of the company waits here, whatever its species and series.
+    const std::int64_t empresaAtual = TravaEmpresa(db, empresa);
+    rtl::Variant contador = Scalar(db,
+                                   "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE"
+                                   " WHERE CODIGO_EMPRESA = :E AND ESPECIE = :ESPECIE"
+                                   " AND SERIE = :SERIE FOR UPDATE",
+                                   {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
+    // A number an invoice already has is never handed out, however it got there.
+    rtl::Variant maior = Scalar(db,
+                                "SELECT MAX(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
+                                " WHERE CODIGO_EMPRESA = :E AND ESPECIE = :ESPECIE"
+                                " AND SERIE = :SERIE",
+                                {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
+    numero = std::max(Inteiro(contador), Inteiro(maior)) + 1;
+    if (contador.IsNull())
+      Exec(db,
+           "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE (CODIGO_EMPRESA, ESPECIE, SERIE,"
+           " SEQUENCIA_NOTA) VALUES (:E, :ESPECIE, :SERIE, :N)",
+           {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}, {"N", numero}});
+    else
+      Exec(db,
+           "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE SET SEQUENCIA_NOTA = :N"
+           " WHERE CODIGO_EMPRESA = :E AND ESPECIE = :ESPECIE AND SERIE = :SERIE",
+           {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}, {"N", numero}});
+    if (numero > empresaAtual)
+      Exec(db,
+           "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :N"
+           " WHERE CODIGO_EMPRESA = :E",
+           {{"E", empresa}, {"N", numero}});
+  });
+  return numero;
+}
+
+void AcertaNumeracaoEmpresas(data::TDatabase& db) {
+  Exec(db, kNumeracaoAcimaDasNotas);
+}
+
+void RegisterNumberingStandIns(data::TDatabase& db) {
+  db.StoredCode().Register("ZELTA_MAT.GERAR_NUMERO_NFE", [](data::StoredCall& c) {
+    const rtl::Variant tipo = c.Count() > 1 ? c.Arg(1) : rtl::Variant();
+    if (!tipo.IsNull() && tipo.AsString() != "NS")
+      data::RaiseApplicationError(
+          20001, "Não há numeração de notas do tipo " + tipo.AsString() + " nesta base.");
+    return rtl::Variant(ProximoNumeroNotaSaida(c.Database(), c.Arg(0),
+                                               c.Count() > 2 ? c.Arg(2) : rtl::Variant(),
+                                               c.Count() > 3 ? c.Arg(3) : rtl::Variant()));
+  });
+}
+
+}  // namespace hostdb

@@ -1,0 +1,67 @@
+// Stand-ins of the routines the receivables list and its save rules call:
+//   ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(titulo, data, indice)
+//       what the title received (VALOR_RECEBIDO), 0 when nothing; the date and index of the
+//       call do not change it here
+//   ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(titulo)
+//       the title's value when it is cancelled (SITUACAO 'C'), else 0
+//   ZELTA_FIN.VALOR_TITULO_LUCRO_PERDA(titulo, data)
+//       the title's value with its exchange profit or loss (VALOR + VALOR_LUCRO_PERDA)
+//   ZELTA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO(empresa, data)
+//       the due date moved past a weekend to the Monday after it; other days as given
+//   ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(conta)
+//       1 when a ledger account names this one as its parent (CONTA_PAI), else 0
+#include "hostdb/standins/Sql.h"
+#include "hostdb/standins/StandIns.h"
+#include "platform/data/DBTables.h"
+#include "platform/data/StoredCode.h"
+#include "platform/rtl/DateTime.h"
+
+namespace hostdb {
+
+namespace {
+
+rtl::Variant Zero(const rtl::Variant& v) {
+  return v.IsNull() ? rtl::Variant(0.0) : v;
+}
+
+}  // namespace
+
+void RegisterReceivableStandIns(data::TDatabase& db) {
+  data::StoredCodeRegistry& reg = db.StoredCode();
+  reg.Register("ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO", [](data::StoredCall& c) {
+    return Zero(Scalar(c.Database(),
+                       "SELECT NVL(VALOR_RECEBIDO, 0) FROM ZELTA_FIN.TITULO_RECEBER"
+                       " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                       {{"T", c.Arg(0)}}));
+  });
+  reg.Register("ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO", [](data::StoredCall& c) {
+    return Zero(Scalar(c.Database(),
+                       "SELECT CASE WHEN SITUACAO = 'C' THEN NVL(VALOR, 0) ELSE 0 END"
+                       " FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                       {{"T", c.Arg(0)}}));
+  });
+  reg.Register("ZELTA_FIN.VALOR_TITULO_LUCRO_PERDA", [](data::StoredCall& c) {
+    return Zero(Scalar(c.Database(),
+                       "SELECT NVL(VALOR, 0) + NVL(VALOR_LUCRO_PERDA, 0)"
+                       " FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                       {{"T", c.Arg(0)}}));
+  });
+  reg.Register("ZELTA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO", [](data::StoredCall& c) {
+    const rtl::Variant& data = c.Arg(1);
+    if (data.IsNull()) return rtl::Variant();
+    rtl::TDateTime dia = rtl::DateOf(data.AsDateTime());
+    const int semana = rtl::DayOfWeek(dia);  // 1 Sunday .. 7 Saturday
+    if (semana == 7) dia += 2;
+    if (semana == 1) dia += 1;
+    return rtl::Variant(dia);
+  });
+  reg.Register("ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", [](data::StoredCall& c) {
+    const rtl::Variant n = Scalar(c.Database(),
+                                  "SELECT COUNT(*) FROM ZELTA_FIS.CONTA_CONTABIL"
+                                  " WHERE CONTA_PAI = :C",
+                                  {{"C", c.Arg(0)}});
+    return rtl::Variant(static_cast<long long>(n.AsInteger() > 0 ? 1 : 0));
+  });
+}
+
+}  // namespace hostdb

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include "hostdb/demo/DemoData.h"
+#include "hostdb/standins/Sql.h"
+#include "hostdb/standins/Users.h"
+#include "platform/rtl/Scrambler.h"
+#include "tests/support/HostDatabase.h"
+
+namespace {
+
+using testsupport::DemoDatabaseTest;
+using testsupport::kDemoPassword;
+
+// Check digits of CPF (11 digits) and CNPJ (14 digits), modulus 11.
+bool ValidDocument(const std::string& d) {
+  auto digit = [&](size_t n, const std::vector<int>& weights) {
+    int sum = 0;
+    for (size_t i = 0; i < n; ++i) sum += (d[i] - '0') * weights[i];
+    int r = sum % 11;
+    return r < 2 ? 0 : 11 - r;
+  };
+  if (d.size() == 11) {
+    std::vector<int> w1 = {10, 9, 8, 7, 6, 5, 4, 3, 2}, w2 = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
+    return digit(9, w1) == d[9] - '0' && digit(10, w2) == d[10] - '0';
+  }
+  if (d.size() == 14) {
+    std::vector<int> w1 = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2},
+                     w2 = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    return digit(12, w1) == d[12] - '0' && digit(13, w2) == d[13] - '0';
+  }
+  return false;
+}
+
+class DemoDataTest : public DemoDatabaseTest {
+ protected:
+  std::int64_t Count(const std::string& sql) { return hostdb::Scalar(db(), sql).AsInteger(); }
+};
+
+TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
+  EXPECT_EQ(hostdb::Scalar(db(), "SELECT RAMO_ATIVIDADE FROM ZELTA_FIS.EMPRESA").AsString(),
+            "FRIG");
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA.CONFIG_ZELTA"), 1);
+  EXPECT_EQ(hostdb::Scalar(db(), "SELECT ativa_log_auditoria FROM ZELTA.CONFIG_ZELTA").AsInteger(),
+            0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_RH.FUNCIONARIO WHERE USERNAME IS NOT NULL"), 3);
+  EXPECT_GE(Count("SELECT COUNT(*) FROM ZELTA_FIN.CLIENTE"), 3);
+  EXPECT_GE(Count("SELECT COUNT(*) FROM ZELTA_VEN.PRODUTO"), 3);
+  // Every order points to an existing client and every item to a product.
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO P WHERE NOT EXISTS"
+                  " (SELECT 1 FROM ZELTA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE)"),
+            0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO I WHERE NOT EXISTS"
+                  " (SELECT 1 FROM ZELTA_VEN.PRODUTO P"
+                  "  WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)"),
+            0);
+  // Loads of every kind the billing list tells apart: with plate, state and seal (ready, billed
+  // and authorised, the invoice list's billed and distributed ones, the Estrela branch's
+  // load reported to trip monitoring, and the in-process company's billed one), without a seal,
+  // modality 9 with the seal alone, released by closing without plate or seal, waiting for a
+  // truck, and a cancelled one.
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL"
+                  " AND UF_PLACA IS NOT NULL AND NUMERO_LACRE IS NOT NULL AND SITUACAO <> 'C'"),
+            8);
+  // Without a seal: the billing demo's one and the four of the manifest demo's day that have a
+  // truck.
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL"
+                  " AND UF_PLACA IS NOT NULL AND NUMERO_LACRE IS NULL"),
+            5);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_MODALIDADE_FRETE = 9"
+                  " AND PLACA_VEICULO IS NULL AND NUMERO_LACRE IS NOT NULL"),
+            1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NULL"
+                  " AND USUARIO_LIBERACAO_FATURAMENTO IS NOT NULL"),
+            1);
+  // One cancelled load of the billing demo, one of the manifests'.
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE SITUACAO = 'C'"), 2);
+  // Orders of the billing demo without a load: one of company 1, four of company 7 (two of
+  // them expedited).
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
+                  " AND EXPEDIDO = 1"),
+            2);
+  // (The day's manifests of the load-manifest demo carry a delivery sector; of the billing
+  // demo's loads, five wait for a truck or need none.)
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NULL"
+                  " AND ID_SETOR_ENTREGA IS NULL"),
+            5);
+  // Five orders of the billing demo not on a load; the orders typed for the day planning besides.
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
+                  " AND USUARIO_DIGITACAO IS NULL"),
+            5);
+  // The order-entry companies' month of orders and the load-building company's day aside.
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
+                  " AND FECHADO = 1 AND CODIGO_EMPRESA NOT IN (61, 62, 64)"),
+            7);
+  // Keys came from the sequences, so the next insert does not collide.
+  EXPECT_GT(hostdb::NextVal(db(), "ZELTA_VEN.SQ_PEDIDO"),
+            Count("SELECT MAX(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO"));
+}
+
+TEST_F(DemoDataTest, DocumentsCarryValidCheckDigits) {
+  data::TQuery q(&db());
+  q.SetSQLText(
+      "SELECT CNPJ DOC FROM ZELTA_FIS.EMPRESA UNION ALL SELECT CGC FROM ZELTA_FIN.CLIENTE"
+      " UNION ALL SELECT CPF_CNPJ FROM ZELTA_VEN.ENTIDADE WHERE CPF_CNPJ IS NOT NULL");
+  q.Open();
+  int n = 0;
+  for (q.First(); !q.Eof(); q.Next(), ++n)
+    EXPECT_TRUE(ValidDocument(q.FieldByName("DOC")->AsString()))
+        << q.FieldByName("DOC")->AsString();
+  EXPECT_GE(n, 5);
+}
+
+TEST_F(DemoDataTest, OrderTotalsAreTheSumOfTheirItems) {
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO P WHERE ABS(P.VALOR_TOTAL -"
+                  " (SELECT SUM(I.VALOR_TOTAL) FROM ZELTA_VEN.ITEM_PEDIDO I"
+                  "  WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)) > 0.001"),
+            0);
+}
+
+TEST_F(DemoDataTest, PasswordsAreStoredOnlyAsSaltedHashes) {
+  data::TQuery q(&db());
+  q.SetSQLText("SELECT USERNAME, SALT, HASH_SENHA FROM ZELTA.USUARIO_BANCO");
+  q.Open();
+  std::set<std::string> salts, hashes;
+  for (q.First(); !q.Eof(); q.Next()) {
+    std::string hash = q.FieldByName("HASH_SENHA")->AsString();
+    EXPECT_EQ(hash.find(kDemoPassword), std::string::npos);
+    salts.insert(q.FieldByName("SALT")->AsString());
+    hashes.insert(hash);
+  }
+  // Same password, different salts: no two hashes alike.
+  EXPECT_EQ(salts.size(), std::size(hostdb::kDemoUsers));
+  EXPECT_EQ(hashes.size(), std::size(hostdb::kDemoUsers));
+  EXPECT_TRUE(hostdb::CheckUserPassword(db(), "msilva", kDemoPassword));
+  EXPECT_FALSE(hostdb::CheckUserPassword(db(), "MSILVA", "outra"));
+  EXPECT_FALSE(hostdb::CheckUserPassword(db(), "NINGUEM", kDemoPassword));
+}
+
+// The document-manager password is the company's own, not the users', and the row keeps it
+// scrambled; the window hands the server the password itself (the e-document tests' cookie).
+TEST_F(DemoDataTest, TheManagersPasswordIsItsOwnAndKeptScrambled) {
+  const std::string guardada =
+      hostdb::Scalar(db(), "SELECT EDOC_SENHA FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1")
+          .AsString();
+  EXPECT_EQ(guardada.find(testsupport::kDemoEdocPassword), std::string::npos) << guardada;
+  EXPECT_EQ(guardada.find(kDemoPassword), std::string::npos) << guardada;
+  EXPECT_EQ(rtl::SecretFromStore(guardada), testsupport::kDemoEdocPassword);
+
+  // Without one given, a fresh one: never the users' password.
+  testsupport::HostDatabase outro;
+  hostdb::LoadDemoData(outro.Db(), kDemoPassword);
+  const std::string sorteada = rtl::SecretFromStore(
+      hostdb::Scalar(outro.Db(),
+                     "SELECT EDOC_SENHA FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1")
+          .AsString());
+  EXPECT_GE(sorteada.size(), 16u);
+  EXPECT_NE(sorteada, kDemoPassword);
+  EXPECT_NE(sorteada, testsupport::kDemoEdocPassword);
+}
+
+TEST_F(DemoDataTest, SecondConnectionChecksTheTypedUserAndPassword) {
+  rtl::TStringList params = db().Params();
+  params.SetValue("USER NAME", "RSOUZA");
+  params.SetValue("PASSWORD", kDemoPassword);
+  auto ok = db().OpenSecondConnection(&params);
+  EXPECT_EQ(ok->UserName(), "RSOUZA");
+
+  params.SetValue("PASSWORD", "errada");
+  try {
+    db().OpenSecondConnection(&params);
+    FAIL() << "wrong password accepted";
+  } catch (const data::EDatabaseError& e) {
+    EXPECT_EQ(e.ErrorCode(), 1017);
+  }
+}
+
+TEST(DemoDataLoadTest, DatesFollowTheSessionClock) {
+  testsupport::HostDatabase host;
+  host.FixClock(rtl::EncodeDateTime(2027, 1, 10, 15, 0, 0));
+  hostdb::LoadDemoData(host.Db(), kDemoPassword);
+  EXPECT_EQ(
+      hostdb::Scalar(host.Db(), "SELECT TO_CHAR(MAX(DATA), 'DD/MM/YYYY') FROM ZELTA_VEN.ROMANEIO")
+          .AsString(),
+      "10/01/2027");
+  EXPECT_EQ(hostdb::Scalar(host.Db(), "SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY HH24:MI') FROM DUAL")
+                .AsString(),
+            "10/01/2027 15:00");
+}
+
+}  // namespace
+
+namespace {
+
+// The master database's demo order is reached through the link beside the local demo data.
+TEST(DemoMasterTest, TheMasterHoldsAnOrderWithShippedBoxes) {
+  testsupport::HostDatabase host(testsupport::HostDatabase::Options{true, "MSILVA", 1, true});
+  data::TDatabase& db = host.Db();
+  db.PrepareMasterDatabase([](data::TDatabase& m) { hostdb::LoadMasterDemoData(m); });
+  EXPECT_EQ(
+      hostdb::Scalar(db,
+                     "SELECT C.RAZAO_SOCIAL || '/' || COUNT(*) FROM ZELTA_VEN.PEDIDO@MASTER P,"
+                     " ZELTA_FIN.CLIENTE@MASTER C, ZELTA_VEN.ITEM_PEDIDO@MASTER I,"
+                     " ZELTA_VEN.ITEM_PEDIDO_LOTE@MASTER L"
+                     " WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
+                     " AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                     " AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO"
+                     " AND P.SEQUENCIAL_PEDIDO = 900001 GROUP BY C.RAZAO_SOCIAL")
+          .AsString(),
+      "SUPERMERCADO MATRIZ CENTRO LTDA/2");
+  // Not a local order.
+  EXPECT_TRUE(hostdb::Scalar(db, "SELECT 1 FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 900001")
+                  .IsNull());
+}
+
+}  // namespace
