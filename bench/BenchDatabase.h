@@ -9,8 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "hostdb/schema/Schema.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
 

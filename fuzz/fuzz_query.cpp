@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "hostdb/demo/DemoData.h"
-#include "hostdb/schema/Schema.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/Demo.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/Session.h"
 #include "platform/rtl/Exceptions.h"

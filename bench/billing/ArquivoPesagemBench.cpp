@@ -9,9 +9,8 @@
 
 #include "billing/ArquivoPesagem.h"
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/schema/Schema.h"
-#include "hostdb/standins/Sql.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
 
 namespace {

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "billing/TransferenciaCaixas.h"
-#include "hostdb/schema/Schema.h"
-#include "hostdb/standins/Sql.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
 
 namespace {

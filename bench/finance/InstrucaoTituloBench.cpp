@@ -10,9 +10,8 @@
 #include "finance/receivables/RegrasInstrucaoTitulo.h"
 #include "finance/receivables/U_Instrucao_Titulo.h"
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/schema/Schema.h"
-#include "hostdb/standins/Sql.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
 #include "platform/vcl/Vcl.h"
 
 namespace {

@@ -9,9 +9,8 @@
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/schema/Schema.h"
-#include "hostdb/standins/Sql.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
 #include "platform/vcl/Vcl.h"
 
 namespace {

@@ -8,9 +8,8 @@
 #include "bench/BenchDatabase.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/schema/Schema.h"
-#include "hostdb/standins/Sql.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
 #include "platform/vcl/Vcl.h"
 
 namespace {

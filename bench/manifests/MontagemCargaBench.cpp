@@ -7,8 +7,8 @@
 #include <string>
 
 #include "bench/BenchDatabase.h"
-#include "hostdb/schema/Schema.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
 #include "manifests/MontagemCarga.h"
 #include "platform/data/DBTables.h"
 

@@ -10,9 +10,8 @@
 #include <string>
 
 #include "bench/BenchDatabase.h"
-#include "hostdb/schema/Schema.h"
-#include "hostdb/standins/Sql.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Modulo.h"
 #include "manifests/ConsultasRomaneio.h"

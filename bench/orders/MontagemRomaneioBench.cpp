@@ -11,8 +11,8 @@
 
 #include "bench/BenchDatabase.h"
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/schema/Schema.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
 #include "orders/MontagemRomaneioPedido.h"
 #include "platform/data/DBTables.h"
 

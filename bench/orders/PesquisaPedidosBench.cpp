@@ -8,8 +8,8 @@
 #include <string>
 
 #include "bench/BenchDatabase.h"
-#include "hostdb/schema/Schema.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
 #include "orders/PesquisaPedido.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/cxGrid.h"

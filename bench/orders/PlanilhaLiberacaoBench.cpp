@@ -10,7 +10,7 @@
 #include "bench/BenchDatabase.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Modulo.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "orders/U_LiberacaoPrecoProduto.h"
 #include "platform/data/StoredCode.h"
 #include "platform/vcl/ScriptedResponder.h"

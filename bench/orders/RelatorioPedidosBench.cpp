@@ -14,7 +14,7 @@
 #include "frame/Modulo.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "platform/print/ReportRender.h"
 #include "platform/vcl/ScriptedResponder.h"

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "hostdb/demo/billing/DemoNotas.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/Demo.h"
+#include "hostdb/StandIns.h"
 #include "platform/print/RDprint.h"
 #include "printouts/Layouts.h"
 #include "tests/printouts/NotaFaturadaDupla.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/servidores/ManagerEdocDemo.h"
-#include "hostdb/demo/DemoData.h"
+#include "hostdb/Demo.h"
 #include "platform/rtl/SysUtils.h"
 
 int main(int argc, char** argv) {

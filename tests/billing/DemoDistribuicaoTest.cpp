@@ -10,7 +10,7 @@
 #include "billing/U_DistribuicaoZavarudiPeso.h"
 #include "billing/U_Gera_Nota_Saida.h"
 #include "billing/U_Gera_Nota_Saida_Produto.h"
-#include "hostdb/demo/billing/DemoDistribuicao.h"
+#include "hostdb/Demo.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
 

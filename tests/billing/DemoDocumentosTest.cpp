@@ -13,7 +13,7 @@
 #include "frame/Mensagens.h"
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
 #include "tests/support/FakeMonitoramentoRest.h"
-#include "hostdb/demo/billing/DemoDocumentosFaturamento.h"
+#include "hostdb/Demo.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/platform/print/CommandOutput.h"
 #include "tests/support/Screenshot.h"

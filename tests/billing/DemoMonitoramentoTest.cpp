@@ -9,7 +9,7 @@
 #include "freight/ApisulLog.h"
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
 #include "frame/Mensagens.h"
-#include "hostdb/demo/billing/DemoMonitoramento.h"
+#include "hostdb/Demo.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/FakeApisulServer.h"
 #include "tests/support/FakeMonitoramentoRest.h"

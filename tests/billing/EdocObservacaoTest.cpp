@@ -7,7 +7,7 @@
 
 #include "billing/U_eDocObservacao.h"
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/ScriptedResponder.h"

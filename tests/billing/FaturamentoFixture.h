@@ -16,7 +16,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/cxLocalizer.h"

@@ -19,7 +19,7 @@
 #include "finance/slips/U_EdocImpressaoBoleto.h"
 #include "frame/Mensagens.h"
 #include "host/servidores/FakeHttpServer.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/StandIns.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
 

@@ -17,7 +17,7 @@
 #include "billing/U_Numero_Nota.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_Preview.h"
-#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/Demo.h"
 #include "platform/data/Driver.h"
 #include "platform/print/EscP.h"
 #include "platform/print/ReportRender.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "billing/ItemNotaSaida.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "tests/support/HostDatabase.h"
 
 namespace {

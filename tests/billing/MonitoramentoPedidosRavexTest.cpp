@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "freight/TextoMonitoramento.h"
-#include "hostdb/demo/billing/DemoMonitoramento.h"
+#include "hostdb/Demo.h"
 #include "tests/billing/MonitoramentoFixture.h"
 #include "tests/support/FakeMonitoramentoRest.h"
 #include "tests/support/Screenshot.h"

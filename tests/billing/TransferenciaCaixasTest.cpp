@@ -9,7 +9,7 @@
 #include "billing/TransferenciaCaixas.h"
 #include "billing/U_ExportacaoProdutosExpedidos.h"
 #include "frame/U_PesquisaGlobal2.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/StandIns.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/frame/LibraryFixture.h"
 #include "tests/support/ScriptedResponder.h"

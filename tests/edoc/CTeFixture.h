@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hostdb/demo/edoc/DemoCTe.h"
+#include "hostdb/Demo.h"
 #include "tests/edoc/EdocFixture.h"
 
 class CTeTest : public EdocTest {

@@ -5,7 +5,7 @@
 
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
-#include "hostdb/demo/edoc/DemoCTe.h"
+#include "hostdb/Demo.h"
 #include "tests/edoc/CTeFixture.h"
 
 using namespace vcl;

@@ -10,8 +10,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "frame/U_PesquisaGlobal5.h"
-#include "hostdb/demo/billing/DemoNotas.h"
-#include "hostdb/demo/edoc/DemoNFe.h"
+#include "hostdb/Demo.h"
 #include "tests/edoc/EdocFixture.h"
 
 using namespace vcl;

@@ -5,7 +5,7 @@
 
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDocNFeCancelamento.h"
-#include "hostdb/demo/edoc/DemoNotaImpressa.h"
+#include "hostdb/Demo.h"
 #include "tests/edoc/NativoFixture.h"
 
 using namespace vcl;

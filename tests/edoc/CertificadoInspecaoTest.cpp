@@ -5,7 +5,7 @@
 #include "edoc/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Mensagens.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/print/TextPage.h"
 #include "tests/edoc/Gabarito.h"
 #include "tests/support/ExportacaoTeste.h"

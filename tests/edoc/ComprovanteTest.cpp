@@ -9,7 +9,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDoc_Impressao_Comprovantes.h"
 #include "frame/U_Preview.h"
-#include "hostdb/demo/edoc/DemoNFe.h"
+#include "hostdb/Demo.h"
 #include "platform/print/Code128.h"
 #include "platform/print/ReportRender.h"
 #include "tests/edoc/EdocFixture.h"

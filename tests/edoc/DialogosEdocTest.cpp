@@ -11,7 +11,7 @@
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDocValidaNumeroNota.h"
 #include "edoc/U_eDoc_Impressao_Comprovantes.h"
-#include "hostdb/demo/edoc/DemoNFe.h"
+#include "hostdb/Demo.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/support/TestDatabase.h"
 

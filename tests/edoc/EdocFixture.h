@@ -15,7 +15,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/Mensagens.h"
 #include "host/servidores/FakeManagerEdoc.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/net/NetLog.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"

@@ -11,7 +11,7 @@
 
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDoc_Nativo.h"
-#include "hostdb/demo/DemoCertificado.h"
+#include "hostdb/Demo.h"
 #include "platform/print/ReportRender.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/Scrambler.h"

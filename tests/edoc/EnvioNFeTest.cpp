@@ -9,7 +9,7 @@
 
 #include "edoc/RespostasManager.h"
 #include "edoc/U_eDoc.h"
-#include "hostdb/demo/edoc/DemoNFe.h"
+#include "hostdb/Demo.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/support/FakeCieloCheckout.h"
 

@@ -8,7 +8,7 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "frame/U_ZELTA_Controles.h"
-#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/Demo.h"
 #include "tests/edoc/EdocFixture.h"
 
 using namespace vcl;

@@ -9,8 +9,8 @@
 
 #include "edoc/TX2CTe.h"
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/demo/edoc/DemoCTe.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/Demo.h"
+#include "hostdb/StandIns.h"
 #include "platform/edockit/Assinatura.h"
 #include "platform/edockit/LeiauteCTe.h"
 #include "platform/edockit/SpdCTe.h"

@@ -10,7 +10,7 @@
 
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDoc_Nativo.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "tests/edoc/Esquemas.h"
 #include "tests/support/CertificadoTeste.h"
 #include "tests/support/FakeSefaz.h"

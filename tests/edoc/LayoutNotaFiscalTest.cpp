@@ -6,7 +6,7 @@
 #include "edoc/U_LayoutNotaFiscalDetalhe.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/print/ReportRender.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/support/HostDatabase.h"

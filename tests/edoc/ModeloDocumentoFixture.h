@@ -17,7 +17,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA_Arquivos.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/ScriptedResponder.h"
 

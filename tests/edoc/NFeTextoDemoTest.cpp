@@ -3,7 +3,7 @@
 #include "billing/NFeTextoImpressao.h"
 #include "billing/U_Nota_Faturada.h"
 #include "edoc/ExportaNFeTextoRegistros.h"
-#include "hostdb/demo/edoc/DemoNFeTexto.h"
+#include "hostdb/Demo.h"
 #include "tests/edoc/Gabarito.h"
 #include "tests/edoc/NFeTextoFixture.h"
 

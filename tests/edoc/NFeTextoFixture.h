@@ -13,8 +13,7 @@
 #include "edoc/U_ExportaNFeTexto.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA_Arquivos.h"
-#include "hostdb/standins/Sql.h"
-#include "hostdb/standins/StandInsNFe.h"
+#include "hostdb/StandIns.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/ScriptedResponder.h"
 

@@ -7,7 +7,7 @@
 #include "edoc/U_ExportaNFeTextoMsg.h"
 #include "frame/U_Preview.h"
 #include "tests/support/Screenshot.h"
-#include "hostdb/standins/StandInsNFe.h"
+#include "hostdb/StandIns.h"
 #include "platform/vcl/Dialogs.h"
 #include "tests/edoc/Gabarito.h"
 #include "tests/edoc/NFeTextoFixture.h"

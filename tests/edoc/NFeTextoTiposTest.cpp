@@ -1,6 +1,6 @@
 // The NF-e text export of the standalone invoices, the returns, the cattle purchases and the
 // cooperative members' deliveries, from small invoices of each kind.
-#include "hostdb/standins/StandInsNFe.h"
+#include "hostdb/StandIns.h"
 #include "tests/edoc/Gabarito.h"
 #include "tests/edoc/NFeTextoFixture.h"
 

@@ -3,7 +3,7 @@
 // the answers applied, resolve, the status button, the e-mail after an authorisation and the
 // cancellation event.
 #include "edoc/U_eDocNFeCancelamento.h"
-#include "hostdb/demo/edoc/DemoCTe.h"
+#include "hostdb/Demo.h"
 #include "tests/edoc/NativoFixture.h"
 #include "tests/support/FakeSmtpServer.h"
 #include "tests/support/Screenshot.h"

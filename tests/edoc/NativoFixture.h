@@ -11,7 +11,7 @@
 
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDoc_Nativo.h"
-#include "hostdb/demo/edoc/DemoNFe.h"
+#include "hostdb/Demo.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/edoc/KitNativo.h"
 #include "tests/edoc/Esquemas.h"

@@ -10,8 +10,8 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocValidaNumeroNota.h"
-#include "hostdb/demo/edoc/DemoNotaImpressa.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/Demo.h"
+#include "hostdb/StandIns.h"
 #include "platform/print/ReportRender.h"
 #include "tests/edoc/EdocFixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "edoc/U_SAT.h"
 #include "edoc/U_eDoc_Nativo.h"
-#include "hostdb/demo/edoc/DemoPDV.h"
+#include "hostdb/Demo.h"
 #include "frame/U_ZELTA_Arquivos.h"
 #include "platform/rtl/Scrambler.h"
 #include "tests/edoc/EdocFixture.h"

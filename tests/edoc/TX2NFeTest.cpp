@@ -4,8 +4,8 @@
 
 #include "edoc/TX2NFe.h"
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/demo/edoc/DemoNFe.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/Demo.h"
+#include "hostdb/StandIns.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/edoc/Gabarito.h"
 #include "tests/support/HostDatabase.h"

@@ -6,7 +6,7 @@
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/Mensagens.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "tests/support/HostDatabase.h"
 
 class LibraryTest : public testsupport::HostDatabaseTest {

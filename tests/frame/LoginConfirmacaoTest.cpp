@@ -6,7 +6,7 @@
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_Verifica_Senha.h"
 #include "frame/U_ZELTA.h"
-#include "hostdb/standins/Users.h"
+#include "hostdb/StandIns.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/frame/LibraryFixture.h"

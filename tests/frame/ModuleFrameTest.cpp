@@ -22,7 +22,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/Modulo.h"
 #include "frame/U_DataModule_Library.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/vcl/Forms.h"

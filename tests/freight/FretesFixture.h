@@ -10,7 +10,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "freight/U_Fretes_CTRC.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/ScriptedResponder.h"

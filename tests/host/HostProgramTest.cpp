@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
 
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/PgDriver.h"
 #include "platform/data/Session.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "modules/Exports.h"
 #include "platform/data/StoredCode.h"
 #include "tests/support/HostDatabase.h"

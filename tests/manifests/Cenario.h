@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frame/Modulo.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "manifests/U_Romaneio.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"

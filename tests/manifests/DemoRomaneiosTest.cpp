@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frame/Modulo.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "manifests/U_Romaneio.h"
 #include "manifests/U_RomaneioArquivoExpedicao.h"
 #include "manifests/U_Romaneio_Detalhe.h"

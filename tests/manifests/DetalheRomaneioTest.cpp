@@ -19,7 +19,7 @@
 #include "frame/Modulo.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"
-#include "hostdb/standins/Users.h"
+#include "hostdb/StandIns.h"
 #include "manifests/RomaneioDetalhe.h"
 #include "manifests/U_InformarMotivoRemocaoPedido.h"
 #include "manifests/U_Login_Romaneio.h"

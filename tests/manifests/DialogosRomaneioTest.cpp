@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hostdb/standins/Users.h"
+#include "hostdb/StandIns.h"
 #include "manifests/U_InformarMotivoRemocaoPedido.h"
 #include "manifests/U_Login_Romaneio.h"
 #include "manifests/U_VisualizaMotivoCancelamentoPedido.h"

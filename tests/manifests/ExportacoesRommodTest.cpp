@@ -9,7 +9,7 @@
 #include "frame/U_DataModule_Library.h"
 #include "frame/Modulo.h"
 #include "frame/U_PesquisaGlobal5.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "manifests/U_Romaneio.h"
 #include "modules/Exports.h"
 #include "platform/vcl/Simulate.h"

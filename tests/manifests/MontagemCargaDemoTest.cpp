@@ -1,7 +1,7 @@
 // The order picker's lists over the demo data: something to show in each.
 #include <gtest/gtest.h>
 
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "manifests/MontagemCarga.h"
 #include "platform/data/DBTables.h"
 #include "tests/support/HostDatabase.h"

@@ -6,7 +6,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_ZELTA.h"
-#include "hostdb/standins/Users.h"
+#include "hostdb/StandIns.h"
 #include "manifests/MontagemCarga.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/DateTime.h"

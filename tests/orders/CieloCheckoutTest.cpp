@@ -8,8 +8,8 @@
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/QuorvexCheckout.API.Conn.h"
-#include "hostdb/demo/orders/DemoCartaoCheckout.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/Demo.h"
+#include "hostdb/StandIns.h"
 #include "orders/Cielo.API.Checkout.h"
 #include "platform/net/Base64.h"
 #include "platform/net/Json.h"

@@ -3,7 +3,7 @@
 // the card species.
 #include <gtest/gtest.h>
 
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "orders/CreditoCliente.h"
 #include "platform/data/DBTables.h"
 #include "tests/support/HostDatabase.h"

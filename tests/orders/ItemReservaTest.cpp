@@ -7,7 +7,7 @@
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal5.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/StandIns.h"
 #include "orders/ReservasItem.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/U_DigitacaoPedidoDetalheProdutoExportacao.h"

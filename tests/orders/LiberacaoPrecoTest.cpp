@@ -10,9 +10,8 @@
 
 #include "frame/C_EntryGrid2.h"
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/demo/orders/DemoPedidos.h"
-#include "hostdb/standins/Sql.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/Demo.h"
+#include "hostdb/StandIns.h"
 #include "orders/LiberacaoPreco.h"
 #include "orders/U_LiberacaoPreco.h"
 #include "orders/U_LiberacaoPrecoDetalhe.h"

@@ -6,7 +6,7 @@
 
 #include "frame/ClienteInadimplente.h"
 #include "frame/ConsultaSefazRomaneio.h"
-#include "hostdb/demo/orders/DemoMontagemRomaneio.h"
+#include "hostdb/Demo.h"
 #include "orders/MontagemRomaneioPedido.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "platform/rtl/Exceptions.h"

@@ -10,7 +10,7 @@
 
 #include "frame/Modulo.h"
 #include "frame/U_ZELTA.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/vcl/Simulate.h"

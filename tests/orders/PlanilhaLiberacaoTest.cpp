@@ -6,7 +6,7 @@
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal5.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/StandIns.h"
 #include "orders/U_LiberacaoPrecoProduto.h"
 #include "orders/U_LiberacaoPrecoProdutoPadrao.h"
 #include "platform/data/Session.h"

@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/demo/finance/DemoBoletos.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/Demo.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/Driver.h"
 #include "platform/rtl/Exceptions.h"
 #include "printouts/Boletos.h"

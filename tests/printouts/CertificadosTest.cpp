@@ -13,7 +13,7 @@
 #include "edoc/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Mensagens.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/print/TextPage.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"

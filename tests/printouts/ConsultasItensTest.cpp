@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/Demo.h"
 #include "platform/data/DBTables.h"
 #include "printouts/ConsultasNotaFaturada.h"
 #include "printouts/Layouts.h"

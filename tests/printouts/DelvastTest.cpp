@@ -2,7 +2,7 @@
 // area, the frame's numbering, the fiscal-price list and a golden page.
 #include <gtest/gtest.h>
 
-#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/Demo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/Layouts.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "host/DevolucaoNotaSaida.h"
-#include "hostdb/demo/printouts/DemoDevolucoesMarvex.h"
+#include "hostdb/Demo.h"
 #include "platform/data/Driver.h"
 #include "printouts/Devolucao.h"
 #include "tests/printouts/Fixtures.h"

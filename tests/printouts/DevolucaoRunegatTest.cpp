@@ -8,7 +8,7 @@
 
 #include "host/DevolucaoNotaSaida.h"
 #include "platform/rtl/SysUtils.h"
-#include "hostdb/demo/printouts/DemoDevolucoesRunegat.h"
+#include "hostdb/Demo.h"
 #include "printouts/DevolucaoRunegatTormax.h"
 #include "tests/printouts/Fixtures.h"
 #include "tests/support/ScriptedResponder.h"

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "host/DevolucaoNotaSaida.h"
-#include "hostdb/demo/printouts/DemoDevolucoes.h"
-#include "hostdb/demo/printouts/DemoNotasAvulsas.h"
+#include "hostdb/Demo.h"
 #include "platform/data/Driver.h"
 #include "printouts/Devolucao.h"
 #include "tests/printouts/Fixtures.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/Demo.h"
 #include "platform/print/EscP.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"

@@ -13,10 +13,9 @@
 #include <vector>
 
 #include "frame/Mensagens.h"
-#include "hostdb/demo/DemoData.h"
-#include "hostdb/schema/Schema.h"
-#include "hostdb/standins/Sql.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/Demo.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/Session.h"
 #include "platform/print/RDprint.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/Demo.h"
 #include "platform/print/EscP.h"
 #include "printouts/Layouts.h"
 #include "tests/printouts/Fixtures.h"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/Demo.h"
 #include "platform/rtl/Extenso.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/Layouts.h"

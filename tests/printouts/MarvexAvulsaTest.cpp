@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/NotaAvulsa.h"
-#include "hostdb/demo/printouts/DemoNotasAvulsas.h"
+#include "hostdb/Demo.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/NotaAvulsa.h"
 #include "tests/printouts/Fixtures.h"

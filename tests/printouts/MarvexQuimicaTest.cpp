@@ -3,7 +3,7 @@
 // the invoice must take.
 #include <gtest/gtest.h>
 
-#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/Demo.h"
 #include "platform/rtl/Exceptions.h"
 #include "printouts/Layouts.h"
 #include "tests/printouts/FormaMarvex.h"

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/Demo.h"
 #include "platform/print/RawPrinter.h"
 #include "platform/rtl/Exceptions.h"
 #include "printouts/Layouts.h"

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "host/NotaAvulsa.h"
-#include "hostdb/demo/printouts/DemoNotasAvulsas.h"
+#include "hostdb/Demo.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/data/Driver.h"
 #include "printouts/NotaAvulsa.h"

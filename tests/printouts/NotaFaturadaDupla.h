@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/RDprint.h"
 #include "platform/rtl/Exceptions.h"

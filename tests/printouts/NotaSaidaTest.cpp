@@ -10,11 +10,9 @@
 #include <thread>
 
 #include "frame/Mensagens.h"
-#include "hostdb/demo/DemoData.h"
-#include "hostdb/demo/billing/DemoNotas.h"
-#include "hostdb/schema/Schema.h"
-#include "hostdb/standins/Sql.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/Demo.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/Driver.h"
 #include "platform/print/EscP.h"
 #include "printouts/Layouts.h"

@@ -3,7 +3,7 @@
 // fiscal-price list.
 #include <gtest/gtest.h>
 
-#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/Demo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/Layouts.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "host/NotaAvulsa.h"
-#include "hostdb/demo/printouts/DemoNotasAvulsas.h"
+#include "hostdb/Demo.h"
 #include "platform/print/EscP.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/NotaAvulsa.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "host/NotaAvulsa.h"
-#include "hostdb/demo/printouts/DemoNotasAvulsas.h"
+#include "hostdb/Demo.h"
 #include "platform/data/Session.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/Quistal.h"

@@ -4,7 +4,7 @@
 #include "printouts/Impressao.h"
 #include "tests/printouts/Fixtures.h"
 #include "tests/printouts/NotaFaturadaDupla.h"
-#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/Demo.h"
 #include "printouts/Layouts.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/Demo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/Layouts.h"

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hostdb/demo/billing/DemoNotas.h"
-#include "hostdb/demo/printouts/DemoBrendilQuistal.h"
+#include "hostdb/Demo.h"
 #include "tests/printouts/Fixtures.h"
 #include "tests/printouts/NotaFaturadaDupla.h"
 

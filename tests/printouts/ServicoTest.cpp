@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/NotaServico.h"
-#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/Demo.h"
 #include "platform/print/EscP.h"
 #include "printouts/Layouts.h"
 #include "tests/printouts/Fixtures.h"

@@ -2,7 +2,7 @@
 // on the others, six titles, the golden page.
 #include <gtest/gtest.h>
 
-#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/Demo.h"
 #include "printouts/Layouts.h"
 #include "tests/printouts/Fixtures.h"
 #include "tests/printouts/NotaFaturadaDupla.h"

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "host/NotaAvulsa.h"
-#include "hostdb/demo/printouts/DemoNotasAvulsas.h"
-#include "hostdb/demo/printouts/DemoNotasServico.h"
+#include "hostdb/Demo.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/DuasAreas.h"
 #include "printouts/NotaAvulsa.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/DB.h"
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/SysUtils.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "frame/U_ZELTA.h"
-#include "hostdb/demo/returns/DemoDevolucaoPedido.h"
+#include "hostdb/Demo.h"
 #include "returns/U_DevolucaoDigitacaoPedido.h"
 #include "returns/U_DevolucaoMercadoriaAssistente.h"
 #include "tests/returns/ContextoTeste.h"

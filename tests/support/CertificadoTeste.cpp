@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "hostdb/demo/CertificadoDescartavel.h"
+#include "hostdb/Demo.h"
 
 namespace testsupport {
 

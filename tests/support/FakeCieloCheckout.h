@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/servidores/FakeHttpServer.h"
-#include "hostdb/demo/orders/DemoCartaoCheckout.h"
+#include "hostdb/Demo.h"
 
 namespace testsupport {
 

@@ -6,11 +6,9 @@
 #include <map>
 #include <mutex>
 
-#include "hostdb/demo/DemoData.h"
-#include "hostdb/schema/Schema.h"
-#include "hostdb/standins/Passwords.h"
-#include "hostdb/standins/Sql.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/Demo.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/ScratchSeeds.h"
 #include "tests/support/TestDatabase.h"
 

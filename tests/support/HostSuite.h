@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
 #include "tests/support/HostDatabase.h"
 

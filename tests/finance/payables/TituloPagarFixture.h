@@ -12,7 +12,7 @@
 #include "finance/payables/TituloPagarDetalhe.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/finance/payables/TituloPagarFixture.h"

@@ -19,7 +19,7 @@
 #include "frame/Rotinas.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_ZELTA.h"
-#include "hostdb/demo/finance/DemoModalidadesPagar.h"
+#include "hostdb/Demo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "finance/payables/U_GerarParcelasContasPagar.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/Session.h"
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/Exceptions.h"

@@ -16,7 +16,7 @@
 #include "finance/receivables/U_TipoCodBar.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"

@@ -14,7 +14,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_Preview.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/print/Report.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"

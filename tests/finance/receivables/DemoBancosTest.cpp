@@ -4,7 +4,7 @@
 #include "finance/receivables/RegrasBanco.h"
 #include "finance/receivables/credito/SituacaoCreditoCliente.h"
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "tests/support/HostDatabase.h"
 
 namespace {

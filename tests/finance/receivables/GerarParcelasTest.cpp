@@ -6,7 +6,7 @@
 
 #include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "frame/U_ZELTA.h"
-#include "hostdb/standins/StandIns.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/Session.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/finance/receivables/TituloReceberFixture.h"

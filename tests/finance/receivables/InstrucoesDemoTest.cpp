@@ -2,7 +2,7 @@
 // instructions and the title history read.
 #include "finance/receivables/AbaInstrucoesTituloReceber.h"
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/Screenshot.h"

@@ -7,7 +7,7 @@
 #include "finance/receivables/U_RRelatorioNotaPromissoria.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/print/ReportRender.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"

@@ -11,7 +11,7 @@
 #include "finance/receivables/U_Recebimento_Titulo_Liquidados.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"

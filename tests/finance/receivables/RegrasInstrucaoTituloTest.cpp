@@ -7,7 +7,7 @@
 
 #include "finance/receivables/RegrasInstrucaoTitulo.h"
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/support/HostDatabase.h"

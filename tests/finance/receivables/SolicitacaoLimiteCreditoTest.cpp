@@ -9,7 +9,7 @@
 #include "finance/receivables/credito/U_Solicita_Alteracao_Limite_Credito.h"
 #include "finance/receivables/credito/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"

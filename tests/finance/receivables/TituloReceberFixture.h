@@ -13,7 +13,7 @@
 #include "finance/receivables/JanelasFaturamento.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "frame/DataModuleLibrary.h"
-#include "hostdb/standins/Sql.h"
+#include "hostdb/StandIns.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"

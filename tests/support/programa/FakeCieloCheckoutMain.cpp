@@ -7,7 +7,7 @@
 #include <iostream>
 #include <thread>
 
-#include "hostdb/demo/orders/DemoCartaoCheckout.h"
+#include "hostdb/Demo.h"
 #include "tests/support/FakeCieloCheckout.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "host/servidores/FakeHttpServer.h"
-#include "hostdb/demo/billing/DemoMonitoramento.h"
+#include "hostdb/Demo.h"
 #include "tests/support/FakeApisulServer.h"
 
 namespace {
