@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "billing/ArquivoPesagem.h"
+#include "billing/detail/ArquivoPesagem.h"
 #include "platform/rtl/StringList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

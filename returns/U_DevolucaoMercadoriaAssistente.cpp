@@ -1,6 +1,6 @@
 #include "returns/U_DevolucaoMercadoriaAssistente.h"
 
-#include "billing/U_ExportacaoProdutosExpedidos.h"
+#include "billing/detail/U_ExportacaoProdutosExpedidos.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/receivables/U_Instrucao_Titulo.h"
 #include "frame/ControlesJanela.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "billing/ConsultasFaturamento.h"
-#include "billing/U_Faturamento.h"
+#include "billing/run/ConsultasFaturamento.h"
+#include "billing/run/U_Faturamento.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"

@@ -3,7 +3,7 @@
 // it: the number typed over the proposal, then confirmed or cancelled.
 #include <string>
 
-#include "billing/U_Numero_Nota.h"
+#include "billing/run/U_Numero_Nota.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/support/ScriptedResponder.h"
 

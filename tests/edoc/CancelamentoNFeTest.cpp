@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "billing/TransferenciaExpedicaoCancelamento.h"
+#include "billing/detail/TransferenciaExpedicaoCancelamento.h"
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "frame/U_PesquisaGlobal5.h"

@@ -4,8 +4,8 @@
 // the preview.
 #include <filesystem>
 
-#include "billing/ObservacaoEdoc.h"
-#include "billing/U_eDocObservacao.h"
+#include "billing/run/ObservacaoEdoc.h"
+#include "billing/run/U_eDocObservacao.h"
 #include "edoc/MonitoramentoEdoc.h"
 #include "edoc/SaidasEdoc.h"
 #include "edoc/TX2MDFe.h"

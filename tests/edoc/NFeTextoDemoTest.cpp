@@ -1,7 +1,7 @@
 // The demo plant that hands its NF-e to an outside emitter: every kind of its invoices reaches
 // the file from the windows that start the export, none is left out by the export's joins.
-#include "billing/NFeTextoImpressao.h"
-#include "billing/U_Nota_Faturada.h"
+#include "billing/run/NFeTextoImpressao.h"
+#include "billing/run/U_Nota_Faturada.h"
 #include "edoc/ExportaNFeTextoRegistros.h"
 #include "hostdb/Demo.h"
 #include "tests/edoc/Gabarito.h"

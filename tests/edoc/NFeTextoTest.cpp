@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "edoc/ExportaNFeTextoRegistros.h"
-#include "billing/NFeTextoImpressao.h"
-#include "billing/U_Nota_Faturada.h"
+#include "billing/run/NFeTextoImpressao.h"
+#include "billing/run/U_Nota_Faturada.h"
 #include "edoc/U_ExportaNFeTextoMsg.h"
 #include "frame/U_Preview.h"
 #include "tests/support/Screenshot.h"

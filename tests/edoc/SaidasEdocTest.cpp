@@ -13,7 +13,7 @@
 #include <QByteArray>
 #include <QImage>
 
-#include "billing/ObservacaoEdoc.h"
+#include "billing/run/ObservacaoEdoc.h"
 #include "edoc/SaidasEdoc.h"
 #include "edoc/U_eDoc.h"
 #include "frame/U_Preview.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "billing/U_Nota_Faturada.h"
+#include "billing/run/U_Nota_Faturada.h"
 #include "freight/FretesCTRC.h"
 #include "freight/U_GerarFrete.h"
 #include "freight/U_Nota_Faturada_CTRC.h"

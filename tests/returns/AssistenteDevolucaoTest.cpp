@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "billing/U_ExportacaoProdutosExpedidos.h"
+#include "billing/detail/U_ExportacaoProdutosExpedidos.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/receivables/U_Instrucao_Titulo.h"
 #include "frame/U_PesquisaGlobal2.h"

@@ -6,10 +6,10 @@
 
 #include <functional>
 
-#include "billing/U_DistribuicaoZavarudi.h"
-#include "billing/U_DistribuicaoZavarudiPeso.h"
-#include "billing/U_Gera_Nota_Saida.h"
-#include "billing/U_Gera_Nota_Saida_Produto.h"
+#include "billing/run/U_DistribuicaoZavarudi.h"
+#include "billing/run/U_DistribuicaoZavarudiPeso.h"
+#include "billing/run/U_Gera_Nota_Saida.h"
+#include "billing/run/U_Gera_Nota_Saida_Produto.h"
 #include "hostdb/Demo.h"
 #include "tests/road/EstradaFixture.h"
 

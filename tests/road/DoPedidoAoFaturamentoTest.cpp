@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
 #include "frame/Modulo.h"
 #include "orders/PesquisaPedido.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"

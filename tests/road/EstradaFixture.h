@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
 #include "edoc/U_eDoc.h"
 #include "frame/Mensagens.h"
 #include "host/servidores/FakeManagerEdoc.h"

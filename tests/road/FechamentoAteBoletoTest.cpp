@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "billing/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
 #include "frame/Rotinas.h"
 #include "tests/road/EstradaFixture.h"
 #include "tests/support/Screenshot.h"

@@ -15,8 +15,8 @@
 #include <set>
 #include <thread>
 
-#include "billing/U_Nota_Faturada.h"
-#include "billing/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "billing/run/U_Nota_Faturada.h"
+#include "billing/run/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "platform/data/Driver.h"
 #include "printouts/Boletos.h"
 #include "printouts/Impressao.h"

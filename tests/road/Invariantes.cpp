@@ -7,7 +7,7 @@
 #include <map>
 #include <sstream>
 
-#include "billing/ConsultasFaturamento.h"
+#include "billing/run/ConsultasFaturamento.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 

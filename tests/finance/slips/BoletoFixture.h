@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "billing/FechamentoRomaneio.h"
+#include "billing/run/FechamentoRomaneio.h"
 #include "finance/slips/ServicosBoleto.h"
 #include "finance/slips/U_EdocImpressaoBoleto.h"
 #include "frame/DataModuleLibrary.h"

@@ -1,0 +1,366 @@
+// The lists a billing clerk opens around one load or one day, on a company's history of one
+// and of two years: per year 250 days of 20 loads of 4 orders, each billed with an authorised
+// NF-e and half of the loads with an MDF-e (20,000 invoices a year, ten times the demo's). On
+// today a large load of 200 billed orders and a ready one of 200 orders of 5 items wait.
+//
+// Goals, on the embedded engine: a list of one load or one day under 20 ms whatever the
+// history (two years no slower than one); the month's MDF-e tab (600 loads) under 150 ms and
+// at most 2.2 times its one-year figure on two years.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "bench/BenchDatabase.h"
+#include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/run/ConsultaNFe.h"
+#include "billing/run/ConsultasFaturamento.h"
+#include "billing/run/ListaMDFe.h"
+#include "billing/run/U_Faturamento.h"
+#include "billing/run/U_Nota_Faturada.h"
+#include "edoc/U_eDoc.h"
+#include "frame/DataModuleLibrary.h"
+#include "frame/U_ZELTA.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
+#include "platform/data/DBTables.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/vcl/ScriptedResponder.h"
+#include "platform/vcl/Vcl.h"
+
+namespace {
+
+constexpr int kDiasAno = 250;
+constexpr int kCargasDia = 20;
+constexpr int kPedidosCarga = 4;
+constexpr int kPedidosGrande = 200;
+constexpr int kItensPronta = 5;
+const rtl::TDateTime kHoje = rtl::EncodeDateTime(2026, 3, 16, 9, 30, 0);
+
+class Historico {
+ public:
+  explicit Historico(int anos) {
+    db.Params().SetValue("DATABASE NAME", ":memory:");
+    db.Params().SetValue("USER NAME", "MSILVA");
+    db.Open();
+    db.SetClock([] { return kHoje; });
+    hostdb::CreateSchema(db);
+    hostdb::RegisterStandIns(db);
+    db.StartTransaction();
+    Cadastros();
+    Prepara();
+    // Oldest day first, today last.
+    const int dias = kDiasAno * anos;
+    for (int d = dias - 1; d >= 0; --d)
+      for (int c = 0; c < kCargasDia; ++c) Carga(kHoje - d, kPedidosCarga, true, 1);
+    grande = Carga(kHoje, kPedidosGrande, true, 1);
+    pronta = Carga(kHoje, kPedidosGrande, false, kItensPronta);
+    db.Commit();
+    hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
+  }
+
+  data::TDatabase db;
+  std::int64_t grande = 0, pronta = 0;
+
+ private:
+  void Sql(const char* sql) { hostdb::Exec(db, sql); }
+
+  void Cadastros() {
+    Sql("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ, UF, RAMO_ATIVIDADE)"
+        " VALUES (1, 'Frigorífico de Teste Ltda', '87412356000110', 'RS', 'FRIG')");
+    Sql("INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE,"
+        " IDENTIFICACAO_AMBIENTE_NFE, ATIVAR_CONTROLE_DT_FATURAMENTO) VALUES (1, 1, 1, 1)");
+    Sql("INSERT INTO ZELTA.CONFIG_ZELTA (FORMA_FATURAMENTO) VALUES ('N')");
+    Sql("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CODIGO_EMPRESA,"
+        " ALTERAR_NOTA_SAIDA) VALUES (1, 'Maria Silva', 'MSILVA', 1, 1)");
+    Sql("INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, SERIE,"
+        " ESPECIE, OPERACAO) VALUES (2, 'VENDA', '1', 'NF', 'V')");
+    Sql("INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
+        " VALUES (2, 'DUPLICATA EM CARTEIRA', 'CA')");
+    Sql("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME)"
+        " VALUES (9001, 9001, 'Rota Sul Transportes Ltda')");
+    Sql("INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL,"
+        " GERAR_CONHECIMENTO_TRANSPORTE, ID_ENTIDADE) VALUES (1, 'Rota Sul Transportes Ltda', 0,"
+        " 9001)");
+    Sql("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
+        " CODIGO_UNIDADE_MEDIDA) VALUES (1, '1001', 'PICANHA', 'KG')");
+    data::TQuery cliente(&db), entidade(&db);
+    cliente.SetSQLText(
+        "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, UF)"
+        " VALUES (:C, :C, 'Açougue ' || :C || ' Ltda', 'RS')");
+    entidade.SetSQLText(
+        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME)"
+        " VALUES (:C, :C, 'Açougue ' || :C || ' Ltda')");
+    for (int c = 1; c <= kClientes; ++c) {
+      cliente.ParamByName("C")->SetAsInteger(c);
+      cliente.ExecSQL();
+      entidade.ParamByName("C")->SetAsInteger(c);
+      entidade.ExecSQL();
+    }
+  }
+
+  void Prepara() {
+    romaneio.SetSQLText(
+        "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO,"
+        " PLACA_VEICULO, UF_PLACA, NUMERO_LACRE, CODIGO_MODALIDADE_FRETE,"
+        " SEQUENCIAL_TRANSPORTADORA, ID_MDFE, OBSERVACOES)"
+        " VALUES (:R, 1, :D, 'A', 'IXT4B21', 'RS', 'LC-' || :R, 0, 1, :M, 'Carga do dia')");
+    mdfe.SetSQLText(
+        "INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, SITUACAO,"
+        " MODELO_CODIGO_DOCUMENTO, DATA_EMISSAO, NUMERO_MDFE, SERIE, FORMA_EMISSAO)"
+        " VALUES (:M, 1, :R, 'A', '58', :D, :M, '1', 1)");
+    pedido.SetSQLText(
+        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
+        " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO,"
+        " SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA, ORDEM_CARREGAMENTO)"
+        " VALUES (:P, 1, :P, :D, :C, :S, :R, 2, 2, :P)");
+    item.SetSQLText(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_PESO,"
+        " QUANTIDADE_PESO_BRUTO, VALOR_UNITARIO, MODO_EMBARQUE, EXPEDIDO)"
+        " VALUES (:I, :P, 1, 12.5, 12.5, 12.5, 12.75, 31.9, 'B', 1)");
+    nota.SetSQLText(
+        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+        " ESPECIE, SERIE, SITUACAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_CLIENTE,"
+        " SEQUENCIAL_CATEGORIA_PEDIDO, DATA_SAIDA, DATA_EMISSAO, VALOR_TOTAL, TOTAL_PRODUTOS,"
+        " PESO_LIQUIDO, PESO_BRUTO, ID_NOTA_FISCAL, ORIGEM)"
+        " VALUES (:N, 1, :N, 'NF', '1', 'I', :P, :R, :C, 2, :D, :D, 398.75, 398.75, 12.5, 12.75,"
+        " :N, 'A')");
+    nfe.SetSQLText(
+        "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO,"
+        " FORMA_EMISSAO, TIPO_DOCUMENTO, SEQUENCIAL_NOTA, SEQUENCIAL_PEDIDO, ESPECIE, SERIE,"
+        " NUMERO_DOCUMENTO, CHAVE_ACESSO, DATA_EMISSAO, VALOR_TOTAL, PESO_BRUTO,"
+        " ID_ENTIDADE_DESTINATARIO) VALUES (:N, 1, 'A', 1, 1, :N, :P, 'NF', '1', :N, :K, :D,"
+        " 398.75, 12.75, :C)");
+    saida.SetSQLText(
+        "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+        " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO)"
+        " VALUES (:N, :N, :I, 1, 12.5, 12.5, 31.9)");
+  }
+
+  // One load of the day with its orders of `itens` items; billed: an authorised invoice per
+  // order, and an MDF-e for every other load.
+  std::int64_t Carga(rtl::TDateTime dia, int pedidos, bool faturada, int itens) {
+    const std::int64_t r = ++cargas_;
+    const rtl::TDateTime data = rtl::DateOf(dia) + 0.3;
+    const bool comMdfe = faturada && r % 2 == 0;
+    romaneio.ParamByName("R")->SetAsInteger(r);
+    romaneio.ParamByName("D")->SetAsDateTime(data);
+    data::TParam* m = romaneio.ParamByName("M");
+    m->SetDataType(data::ftInteger);
+    if (comMdfe)
+      m->SetAsInteger(r);
+    else
+      m->Clear();
+    romaneio.ExecSQL();
+    if (comMdfe) {
+      mdfe.ParamByName("M")->SetAsInteger(r);
+      mdfe.ParamByName("R")->SetAsInteger(r);
+      mdfe.ParamByName("D")->SetAsDateTime(data);
+      mdfe.ExecSQL();
+    }
+    for (int k = 0; k < pedidos; ++k) {
+      const std::int64_t p = ++pedidos_;
+      const int c = static_cast<int>(1 + p % kClientes);
+      pedido.ParamByName("P")->SetAsInteger(p);
+      pedido.ParamByName("D")->SetAsDateTime(rtl::DateOf(dia) - 1);
+      pedido.ParamByName("C")->SetAsInteger(c);
+      pedido.ParamByName("S")->SetAsString(faturada ? "F" : "A");
+      pedido.ParamByName("R")->SetAsInteger(r);
+      pedido.ExecSQL();
+      std::int64_t primeiro = 0;
+      for (int j = 0; j < itens; ++j) {
+        item.ParamByName("I")->SetAsInteger(++itens_);
+        item.ParamByName("P")->SetAsInteger(p);
+        item.ExecSQL();
+        if (!primeiro) primeiro = itens_;
+      }
+      if (!faturada) continue;
+      const std::int64_t n = ++notas_;
+      nota.ParamByName("N")->SetAsInteger(n);
+      nota.ParamByName("P")->SetAsInteger(p);
+      nota.ParamByName("R")->SetAsInteger(r);
+      nota.ParamByName("C")->SetAsInteger(c);
+      nota.ParamByName("D")->SetAsDateTime(rtl::DateOf(dia));
+      nota.ExecSQL();
+      std::string chave = "4326038741235600011055001" + std::to_string(100000000 + n) + "1";
+      chave += std::string(44 - chave.size(), '7');
+      nfe.ParamByName("N")->SetAsInteger(n);
+      nfe.ParamByName("P")->SetAsInteger(p);
+      nfe.ParamByName("K")->SetAsString(chave);
+      nfe.ParamByName("D")->SetAsDateTime(rtl::DateOf(dia));
+      nfe.ParamByName("C")->SetAsInteger(c);
+      nfe.ExecSQL();
+      saida.ParamByName("N")->SetAsInteger(n);
+      saida.ParamByName("I")->SetAsInteger(primeiro);
+      saida.ExecSQL();
+    }
+    return r;
+  }
+
+  static constexpr int kClientes = 500;
+  data::TQuery romaneio{&db}, mdfe{&db}, pedido{&db}, item{&db}, nota{&db}, nfe{&db}, saida{&db};
+  std::int64_t cargas_ = 0, pedidos_ = 0, itens_ = 0, notas_ = 0;
+};
+
+// One history of each size, dropped by main; the session's database follows the benchmark.
+benchdb::PorTamanho<Historico> bases;
+
+Historico& Dados(int anos) {
+  Historico& h = bases.De(anos);
+  SetDatabase1(&h.db);
+  return h;
+}
+
+// A grid on the query, as the windows show their lists.
+struct Grade {
+  explicit Grade(data::TQuery& q, std::initializer_list<const char*> colunas) : fonte(&q) {
+    dono = new vcl::TForm(nullptr);
+    grade = new vcl::TcxGrid(dono);
+    grade->SetParent(dono);
+    visao = new vcl::TcxGridDBTableView(dono);
+    visao->SetDataSource(&fonte);
+    for (const char* c : colunas) visao->CreateColumn()->FieldName = c;
+    grade->SetActiveView(visao);
+  }
+  ~Grade() { dono->Free(); }
+  int Linhas() const { return grade->ShownRowCount(); }
+  data::TDataSource fonte;
+  vcl::TForm* dono;
+  vcl::TcxGrid* grade;
+  vcl::TcxGridDBTableView* visao;
+};
+
+// The billed-invoice list of the large load (200 invoices): the window's show, which opens the
+// list and everything its footer and buttons read. range(0): years of history.
+void BM_NotasFaturadas(benchmark::State& state) {
+  Historico& h = Dados(static_cast<int>(state.range(0)));
+  auto* lista = vcl::Create<TF_Nota_Faturada_Lista>(nullptr);
+  lista->FonteCarga = [&h] {
+    TCargaNotas c;
+    c.sequencial_romaneio = rtl::Variant(static_cast<long long>(h.grande));
+    c.codigo_empresa = 1;
+    c.empresa_escolhida = 1;
+    return c;
+  };
+  lista->Show();
+  int linhas = 0;
+  for (auto _ : state) {
+    lista->FormShow(lista);
+    linhas = lista->Q_Nota_Fiscal->RecordCount();
+    benchmark::DoNotOptimize(linhas);
+  }
+  state.counters["invoices"] = linhas;
+  lista->Free();
+}
+BENCHMARK(BM_NotasFaturadas)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The MDF-e tab with every situation ticked, for range(0) days back to today (the day: 22
+// loads, 12 of them with an MDF-e; the month: 600); range(1): years of history.
+void BM_ListaMDFe(benchmark::State& state) {
+  Dados(static_cast<int>(state.range(1)));
+  data::TQuery q(&Database1());
+  PreparaListaMDFe(q);
+  Grade g(q, {"SELECAO", "SEQUENCIAL_ROMANEIO", "DATA_ROMANEIO", "NOME_TRANSPORTADORA",
+              "SITUACAO_DESCRICAO", "NUMERO_MDFE", "DATA_EMISSAO"});
+  TFiltroMDFe f;
+  f.Inicio = kHoje - static_cast<double>(state.range(0));
+  f.Fim = kHoje;
+  f.Empresa = 1;
+  f.SemMDFe = f.Abertos = f.Emitidos = f.Denegados = f.Cancelados = f.Encerrados = true;
+  int linhas = 0;
+  for (auto _ : state) {
+    AbreListaMDFe(q, f);
+    linhas = g.Linhas();
+    benchmark::DoNotOptimize(linhas);
+  }
+  state.counters["loads"] = linhas;
+}
+BENCHMARK(BM_ListaMDFe)->ArgsProduct({{0, 29}, {1, 2}})->Unit(benchmark::kMillisecond);
+
+// The billing window's NF-e dashboard of today: the counts by situation and emission form.
+void BM_PainelNotas(benchmark::State& state) {
+  Dados(static_cast<int>(state.range(0)));
+  data::TQuery q(&Database1());
+  PreparaPainelNotas(q);
+  std::int64_t faturadas = 0;
+  for (auto _ : state) {
+    q.Close();
+    q.ParamByName("DATA_FATURAMENTO")->SetAsDateTime(rtl::DateOf(kHoje));
+    q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(1);
+    q.Open();
+    faturadas = q.FieldByName("QTD_FATURADA")->AsInteger();
+    benchmark::DoNotOptimize(faturadas);
+  }
+  state.counters["invoices"] = static_cast<double>(faturadas);
+}
+BENCHMARK(BM_PainelNotas)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The e-document manager's list of the loads the billing window hands it (key 14): the large
+// load's 200 invoices, as "Gerenciar" of one load opens it, with the grid's rows.
+void BM_GerenciadorEdoc(benchmark::State& state) {
+  Historico& h = Dados(static_cast<int>(state.range(0)));
+  auto* janela = vcl::Create<TF_eDoc>(nullptr);
+  int linhas = 0;
+  for (auto _ : state) {
+    LimpaClausulaIn(14);
+    InsereClausulaIn(14, rtl::Variant(static_cast<long long>(h.grande)));
+    janela->Q_Romaneio->Close();
+    janela->Q_Romaneio->Open();
+    linhas = janela->cxGrid2->ShownRowCount();
+    benchmark::DoNotOptimize(linhas);
+  }
+  LimpaClausulaIn(14);
+  state.counters["invoices"] = linhas;
+  janela->Free();
+}
+BENCHMARK(BM_GerenciadorEdoc)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// "F&echamento" of the ready load of 200 orders of 5 items: the load billing detail created
+// on the billing window's row, shown and left with "Sair".
+void BM_DetalheRomaneio(benchmark::State& state) {
+  Historico& h = Dados(static_cast<int>(state.range(0)));
+  CriaFaturamento(nullptr);
+  TF_Faturamento* fat = F_Faturamento;
+  fat->Show();
+  for (vcl::TCheckBox* c : {fat->cbPendentes, fat->cbAptosFaturar, fat->cbFaturados,
+                            fat->cbAutorizados})
+    c->SetChecked(true);
+  fat->ComboPeriodo->SetItemIndex(pHoje);
+  fat->AtualizaFaturamento();
+  if (!fat->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO",
+                               rtl::Variant(static_cast<long long>(h.pronta)))) {
+    state.SkipWithError("the ready load is not in the billing list");
+    fat->Free();
+    return;
+  }
+  vcl::ScriptedResponder respostas;
+  int itens = 0;
+  for (auto _ : state) {
+    auto* detalhe = vcl::Create<TF_Faturamento_Detalhe_Romaneio>(nullptr);
+    respostas.Modal("F_Faturamento_Detalhe_Romaneio", [&](vcl::TForm& f) {
+      itens = detalhe->Q_Item_Pedido->Active() ? detalhe->Q_Item_Pedido->RecordCount() : 0;
+      f.SetModalResult(vcl::mrCancel);
+    });
+    detalhe->AlteraRegistro(*fat->Q_Romaneio);
+    state.PauseTiming();
+    detalhe->Free();
+    state.ResumeTiming();
+  }
+  state.counters["items"] = itens;
+  fat->Free();
+}
+BENCHMARK(BM_DetalheRomaneio)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Windows without a screen of their own.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  SetDatabase1(nullptr);
+  bases.Fecha();
+  return 0;
+}

@@ -1,0 +1,249 @@
+#include "billing/detail/ItensRomaneio.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "frame/DataModuleLibrary.h"
+#include "platform/rtl/Rounding.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+// The unit an item is measured in: the product's weight unit, else its unit.
+#define ZELTA_UNIDADE_PRODUTO "NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA)"
+
+std::string SqlItens() {
+  return std::string(
+             "SELECT X.*,\n"
+             "       SUM(X.VALOR_ITEM_PEDIDO_FECHAMENTO) OVER (PARTITION BY X.SEQUENCIAL_PEDIDO)\n"
+             "         VALOR_TOTAL_PEDIDO_FECHAMENTO,\n"
+             "       SUM(X.VALOR_ITEM_PEDIDO_FECHAMENTO) OVER () VALOR_TOTAL,\n"
+             "       SUM(X.QUANTIDADE_PESO) OVER () QUANTIDADE_QUILOS,\n"
+             "       SUM(X.QUANTIDADE_PESO_BRUTO) OVER () QUANTIDADE_QUILOS_BRUTO\n"
+             "  FROM (\n"
+             "SELECT P.SEQUENCIAL_PEDIDO, P.SEQUENCIAL_CATEGORIA_PEDIDO, P.DATA_EMISSAO,\n"
+             "       P.CODIGO_CLIENTE, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA,\n"
+             "       NVL(CP.VENDA_EXPORTACAO_INDIRETA, 0) VENDA_EXPORTACAO_INDIRETA,\n"
+             "       CP.TOLERANCIA, NVL(CP.BLOQUEIO_POR_LIMITE, 0) BLOQUEIO_POR_LIMITE,\n"
+             "       I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, I.EXPEDIDO,\n"
+             "       NVL(I.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDO, I.QUANTIDADE_PESO,\n"
+             "       I.QUANTIDADE_PESO_BRUTO, I.QUANTIDADE_FATURAR, I.TIPO_UNIDADE_MEDIDA,\n"
+             "       I.VALOR_UNITARIO, I.NUMERO_LOTE_PRODUTO, NVL(I.CANCELADO, 0) CANCELADO,\n"
+             "       I.ROTULO, I.QUANTIDADE_ORIGINAL, I.MODO_EMBARQUE, I.QUANTIDADE,\n"
+             "       PR.CODIGO_PRODUTO, PR.DESCRICAO,\n"
+             "       NVL(PR.INF_PESO_BRUTO_FECHA_ROMANEIO, 0) INF_PESO_BRUTO_FECHA_ROMANEIO,\n"
+             "       NVL(PR.PESO_LIQUIDO, 0) PESO_LIQUIDO,\n"
+             "       " ZELTA_UNIDADE_PRODUTO
+             " CODIGO_UNIDADE_MEDIDA,\n"
+             "       C.CGC_MATRIZ, NVL(C.IGNORAR_LIMITE_CREDITO_MATRIZ, 0)\n"
+             "         IGNORAR_LIMITE_CREDITO_MATRIZ,\n"
+             "       P.NUMERO_PEDIDO || ' - ' || C.RAZAO_SOCIAL DESCRICAO_PEDIDO,\n"
+             "       ROUND(") +
+         SqlValorFechamentoItem() +
+         ", 2) VALOR_ITEM_PEDIDO_FECHAMENTO\n"
+         "  FROM ZELTA_VEN.PEDIDO P\n"
+         "  JOIN ZELTA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
+         "  JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+         "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+         "  LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+         "    ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+         "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+         " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+         "   AND P.SITUACAO = 'A'\n"
+         // Items boarded without the reader; from a warehouse, every item.
+         "   AND (I.MODO_EMBARQUE = 'B' OR P.LOCAL_EXPEDICAO = 'A'\n"
+         "        OR R.LOCAL_EXPEDICAO IN ('M', 'A'))\n"
+         "       ) X\n"
+         " ORDER BY X.SEQUENCIAL_PEDIDO, X.CODIGO_PRODUTO";
+}
+
+constexpr const char* kAtualizaItem =
+    "UPDATE ZELTA_VEN.ITEM_PEDIDO SET\n"
+    "  QUANTIDADE_EXPEDIDO = :QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO = :QUANTIDADE_PESO,\n"
+    "  QUANTIDADE_FATURAR = :QUANTIDADE_EXPEDIDO,\n"
+    "  QUANTIDADE_PESO_BRUTO = :QUANTIDADE_PESO_BRUTO,\n"
+    "  EXPEDIDO = COALESCE(:EXPEDIDO, 1), NUMERO_LOTE_PRODUTO = :NUMERO_LOTE_PRODUTO,\n"
+    "  CANCELADO = :CANCELADO, ROTULO = :ROTULO, QUANTIDADE = :QUANTIDADE\n"
+    " WHERE SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO";
+
+}  // namespace
+
+void PreparaItemPedido(data::TQuery& q, data::TUpdateSQL& upd) {
+  q.SetSQLText(SqlItens());
+  q.SetCachedUpdates(true);
+  q.SetUpdateObject(&upd);
+  upd.ModifySQL().SetText(kAtualizaItem);
+}
+
+void PreparaTotalItem(data::TQuery& q) {
+  q.SetSQLText("SELECT NVL(SUM(ROUND(CASE WHEN " ZELTA_UNIDADE_PRODUTO
+               " = 'KG'\n"
+               "                          THEN NVL(I.QUANTIDADE_PESO, 0)\n"
+               "                          ELSE NVL(I.QUANTIDADE_EXPEDIDO, 0) END\n"
+               "                     * NVL(I.VALOR_UNITARIO, 0), 2)), 0) VALOR_TOTAL,\n"
+               "       NVL(SUM(I.QUANTIDADE_PESO), 0) QUANTIDADE_QUILOS,\n"
+               "       NVL(SUM(I.QUANTIDADE_PESO_BRUTO), 0) QUANTIDADE_QUILOS_BRUTO\n"
+               "  FROM ZELTA_VEN.PEDIDO P\n"
+               "  JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+               "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+               " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND P.SITUACAO = 'A'\n"
+               "   AND I.MODO_EMBARQUE = 'B'");
+}
+
+void FormataItemPedido(data::TDataSet& q) {
+  auto formato = [&q](const char* campo, const char* f) {
+    if (data::TField* c = q.FindField(campo)) c->SetDisplayFormat(f);
+  };
+  formato("QUANTIDADE_EXPEDIDO", ",0.00");
+  formato("VALOR_TOTAL", ",0.00");
+  for (const char* c :
+       {"QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO", "QUANTIDADE_QUILOS", "QUANTIDADE_QUILOS_BRUTO"})
+    formato(c, ",0.000");
+}
+
+double ValorFechamentoItem(const TValorItem& i) {
+  if (i.TipoUnidade == "U" && i.UnidadeProduto == "KG")
+    return (i.Peso == 0 ? i.Quantidade * i.PesoLiquido : i.Peso) * i.ValorUnitario;
+  if (i.TipoUnidade == "U") return (i.Expedido == 0 ? i.Quantidade : i.Expedido) * i.ValorUnitario;
+  return (i.Peso == 0 ? i.Quantidade : i.Peso) * i.ValorUnitario;
+}
+
+double ValorNovoItem(const TValorItem& i) {
+  if (i.TipoUnidade == "U" && i.UnidadeProduto != "KG") return i.ValorUnitario * i.Expedido;
+  return i.ValorUnitario * i.Peso;
+}
+
+double Centavos(double valor) {
+  return rtl::RoundDecimal(valor, 2, rtl::TieBreak::HalfEven);
+}
+
+std::optional<TMensagem> ConfereItemFechamento(const TItemFechamento& i, bool pesoLiquido) {
+  const std::string produto = i.CodigoProduto + " - " + i.Descricao;
+  if (i.Peso == 0 && i.Cancelado == 0)
+    return TMensagem{tmErro, "", "Atenção! Informe o Peso para o Produto " + produto};
+  if (i.Expedido == 0 && i.Cancelado == 0)
+    return TMensagem{tmErro, "", "Atenção! Informe a Quantidade para o Produto " + produto};
+  if (!pesoLiquido) return std::nullopt;
+  if (i.PesoLiquido == 0)
+    return TMensagem{tmErro, "", "Atenção! Informe o Peso Líquido para o Produto " + produto};
+  const double prevista = i.Peso / i.PesoLiquido;
+  // The check allows a unit either way.
+  if (std::fabs(i.Expedido - prevista) <= 1) return std::nullopt;
+  return TMensagem{
+      tmErro, "",
+      "Atenção! Quantidade x Peso divergente. Pedido: " + i.NumeroPedido + ", Produto " + produto +
+          ". Quantidade Prevista " +
+          rtl::FloatToStr(rtl::RoundDecimal(prevista + 0.4999, 0, rtl::TieBreak::HalfEven)) +
+          " quantidade informada " + rtl::FloatToStr(rtl::RoundDecimal(i.Expedido, 2))};
+}
+
+namespace {
+
+constexpr const char* kSqlSemLeitorLurvane =
+    "SELECT P.SEQUENCIAL_PEDIDO, I.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO,\n"
+    "       PR.DESCRICAO DESCRICAO_PRODUTO, I.TIPO_UNIDADE_MEDIDA,\n"
+    "       DECODE(I.TIPO_UNIDADE_MEDIDA, 'P', 'KG', 'U', 'PC', 'L', 'LT', '-')\n"
+    "         DESCRICAO_TIPO_UNIDADE_MEDIDA,\n"
+    "       I.QUANTIDADE QUANTIDADE_PEDIDO, I.EXPEDIDO,\n"
+    "       NVL(I.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDA,\n"
+    "       NVL(I.QUANTIDADE_PESO, 0) PESO_EXPEDIDO,\n"
+    "       NVL(NVL(I.QUANTIDADE_EXPEDIDO, 0) * E.PESO, 0) PESO_EMBALAGEM,\n"
+    "       NVL(I.QUANTIDADE_PESO, 0) + NVL(NVL(I.QUANTIDADE_EXPEDIDO, 0) * E.PESO, 0) PESO_BRUTO\n"
+    "  FROM ZELTA_VEN.PEDIDO P\n"
+    "  JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  LEFT JOIN ZELTA_VEN.EMBALAGEM E ON E.ID_EMBALAGEM = PR.ID_EMBALAGEM\n"
+    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND I.MODO_EMBARQUE = 'B'\n"
+    " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO";
+
+}  // namespace
+
+void PreparaItensSemLeitorLurvane(data::TQuery& q) {
+  q.SetSQLText(kSqlSemLeitorLurvane);
+  q.SetCachedUpdates(true);
+}
+
+void PreparaTotalItensLurvane(data::TQuery& q) {
+  q.SetSQLText(
+      "SELECT NVL(SUM(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN I.QUANTIDADE END), 0)\n"
+      "         QUANTIDADE_PEDIDO_PESO,\n"
+      "       NVL(SUM(CASE WHEN NVL(I.TIPO_UNIDADE_MEDIDA, '-') <> 'P' THEN I.QUANTIDADE END), 0)\n"
+      "         QUANTIDADE_PEDIDO_UND,\n"
+      "       NVL((SELECT SUM(L.PESO) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
+      "              JOIN ZELTA_VEN.ITEM_PEDIDO I2\n"
+      "                ON I2.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
+      "              JOIN ZELTA_VEN.PEDIDO P2 ON P2.SEQUENCIAL_PEDIDO = I2.SEQUENCIAL_PEDIDO\n"
+      "             WHERE P2.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO), 0)\n"
+      "         QUANTIDADE_EXPEDIDO_PESO,\n"
+      "       NVL((SELECT SUM(L.QUANTIDADE) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
+      "              JOIN ZELTA_VEN.ITEM_PEDIDO I2\n"
+      "                ON I2.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
+      "              JOIN ZELTA_VEN.PEDIDO P2 ON P2.SEQUENCIAL_PEDIDO = I2.SEQUENCIAL_PEDIDO\n"
+      "             WHERE P2.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO), 0)\n"
+      "         QUANTIDADE_EXPEDIDO_UND\n"
+      "  FROM ZELTA_VEN.PEDIDO P\n"
+      "  JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+      " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+}
+
+void FormataItensSemLeitorLurvane(data::TDataSet& q) {
+  for (const char* c : {"PESO_BRUTO", "PESO_EXPEDIDO", "PESO_EMBALAGEM"})
+    if (data::TField* f = q.FindField(c)) f->SetDisplayFormat(",0.000");
+  if (data::TField* f = q.FindField("QUANTIDADE_EXPEDIDA")) f->SetDisplayFormat(",0");
+  // Kilos with their decimals, units without.
+  if (data::TField* f = q.FindField("QUANTIDADE_PEDIDO")) f->SetDisplayFormat(",0.###");
+  for (const char* c : {"QUANTIDADE_PEDIDO_PESO", "QUANTIDADE_EXPEDIDO_PESO"})
+    if (data::TField* f = q.FindField(c)) f->SetDisplayFormat(",0.000");
+  if (data::TField* f = q.FindField("QUANTIDADE_PEDIDO_UND")) f->SetDisplayFormat(",0");
+  if (data::TField* f = q.FindField("QUANTIDADE_EXPEDIDO_UND")) f->SetDisplayFormat(",0.00");
+}
+
+TPesosSemLeitor PesosSemLeitor(double pesoBruto, double quantidade, double pesoEmbalagem) {
+  if (pesoBruto == 0) return {quantidade, quantidade};
+  return {pesoBruto - pesoEmbalagem, pesoBruto};
+}
+
+void GravaItemSemLeitor(const rtl::Variant& item, double pesoBruto, double quantidade) {
+  data::TQuery embalagem(&Database1());
+  embalagem.SetSQLText(
+      "SELECT NVL(:QUANTIDADE * E.PESO, 0) FROM ZELTA_VEN.ITEM_PEDIDO I\n"
+      "  JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+      "  LEFT JOIN ZELTA_VEN.EMBALAGEM E ON E.ID_EMBALAGEM = P.ID_EMBALAGEM\n"
+      " WHERE I.SEQUENCIAL_ITEM_PEDIDO = :ITEM");
+  embalagem.ParamByName("QUANTIDADE")->SetAsFloat(quantidade);
+  embalagem.ParamByName("ITEM")->SetValue(item);
+  embalagem.Open();
+  const double peso = embalagem.IsEmpty() ? 0 : embalagem.Fields()[0]->AsFloat();
+  const TPesosSemLeitor p = PesosSemLeitor(pesoBruto, quantidade, peso);
+  data::TQuery upd(&Database1());
+  upd.SetSQLText(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = :LIQUIDO,\n"
+      "       QUANTIDADE_EXPEDIDO = :QUANTIDADE, QUANTIDADE_FATURAR = :QUANTIDADE,\n"
+      "       QUANTIDADE_PESO_BRUTO = :BRUTO\n"
+      " WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM");
+  upd.ParamByName("LIQUIDO")->SetAsFloat(p.Liquido);
+  upd.ParamByName("QUANTIDADE")->SetAsFloat(quantidade);
+  upd.ParamByName("BRUTO")->SetAsFloat(p.Bruto);
+  upd.ParamByName("ITEM")->SetValue(item);
+  upd.ExecSQL();
+}
+
+void AtualizaExpedicaoPedido(const rtl::Variant& romaneio, const rtl::Variant& pedido) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(std::string("SELECT count(1) total,\n"
+                           "sum(decode(v.expedido, 1, 1, 0)) total_expedido\n"
+                           "FROM (") +
+               kSqlSemLeitorLurvane + ") v\nWHERE v.sequencial_pedido = :sequencial_pedido");
+  q.ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(romaneio);
+  q.ParamByName("sequencial_pedido")->SetAsFloat(pedido.AsFloat());
+  q.Open();
+  const bool pendente =
+      q.FieldByName("TOTAL")->AsFloat() >
+      (q.FieldByName("TOTAL_EXPEDIDO")->IsNull() ? 0 : q.FieldByName("TOTAL_EXPEDIDO")->AsFloat());
+  data::TQuery upd(&Database1());
+  upd.SetSQLText("UPDATE ZELTA_VEN.PEDIDO SET EXPEDIDO = :E WHERE SEQUENCIAL_PEDIDO = :P");
+  upd.ParamByName("E")->SetAsInteger(pendente ? 0 : 1);
+  upd.ParamByName("P")->SetValue(pedido);
+  upd.ExecSQL();
+}
