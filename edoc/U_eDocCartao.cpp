@@ -9,7 +9,7 @@
 #include "edoc/U_eDoc.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
-#include "orders/Cielo.API.Checkout.h"
+#include "orders/items/Cielo.API.Checkout.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;

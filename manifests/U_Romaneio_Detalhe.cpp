@@ -19,7 +19,7 @@
 #include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio.h"
 #include "manifests/U_Romaneio_Detalhe_Transbordo.h"
 #include "manifests/U_VisualizaMotivoCancelamentoPedido.h"
-#include "orders/PedidoVenda.h"
+#include "orders/entry/PedidoVenda.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

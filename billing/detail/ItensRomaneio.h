@@ -1,6 +1,6 @@
 #pragma once
 // The order items of a load as the load billing detail lists them, their
-// closing value, the client's credit (shared with the order windows, orders/CreditoCliente.h)
+// closing value, the client's credit (shared with the order windows, orders/entry/CreditoCliente.h)
 // and the checks an item must pass before its new quantity or weight is written, and the
 // checks of closing the load.
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "frame/Mensagens.h"
-#include "orders/CreditoCliente.h"
+#include "orders/entry/CreditoCliente.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
 

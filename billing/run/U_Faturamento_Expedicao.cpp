@@ -28,7 +28,7 @@
 #include "billing/run/U_Nota_Faturada.h"
 #include "billing/detail/VerificaPeso.h"
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
-#include "orders/PedidoVenda.h"
+#include "orders/entry/PedidoVenda.h"
 #include "frame/ChamadaExportacao.h"
 #include "frame/ClienteInadimplente.h"
 #include "frame/DataModuleLibrary.h"

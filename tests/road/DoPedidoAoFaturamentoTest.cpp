@@ -11,9 +11,9 @@
 
 #include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
 #include "frame/Modulo.h"
-#include "orders/PesquisaPedido.h"
-#include "orders/U_Adiciona_Pedido_Romaneio.h"
-#include "orders/U_DigitacaoPedido.h"
+#include "orders/entry/PesquisaPedido.h"
+#include "orders/entry/U_Adiciona_Pedido_Romaneio.h"
+#include "orders/entry/U_DigitacaoPedido.h"
 #include "tests/road/EstradaFixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "orders/U_DigitacaoPedidoDetalhe.h"
-#include "orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/entry/U_DigitacaoPedidoDetalhe.h"
+#include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "tests/road/PedidoEstrada.h"
 
 namespace {

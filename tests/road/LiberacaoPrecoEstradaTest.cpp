@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "orders/U_LiberacaoPrecoDetalhe.h"
+#include "orders/items/U_LiberacaoPrecoDetalhe.h"
 #include "tests/road/PedidoEstrada.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/Screenshot.h"

@@ -12,11 +12,11 @@
 
 #include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
 #include "frame/Modulo.h"
-#include "orders/PesquisaPedido.h"
-#include "orders/U_Adiciona_Pedido_Romaneio.h"
-#include "orders/U_DigitacaoPedido.h"
-#include "orders/U_DigitacaoPedidoDetalhe.h"
-#include "orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/entry/PesquisaPedido.h"
+#include "orders/entry/U_Adiciona_Pedido_Romaneio.h"
+#include "orders/entry/U_DigitacaoPedido.h"
+#include "orders/entry/U_DigitacaoPedidoDetalhe.h"
+#include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "tests/road/EstradaFixture.h"
 
 class PedidoNaEstrada : public Estrada {

@@ -1,0 +1,143 @@
+// ">>" of the load-building window over 1,000 closed orders of the day: the free orders read, a
+// new load made, the company's overdue titles read once and each order's client looked up in
+// them, all attached in one transaction, the load renumbered, its weight summed and both lists
+// read again. The company holds as many orders again already on loads (then twice as many), so
+// the cost follows the orders added, not the history. Goal: under 1 s.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/BenchDatabase.h"
+#include "frame/DataModuleLibrary.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
+#include "orders/entry/MontagemRomaneioPedido.h"
+#include "platform/data/DBTables.h"
+
+namespace {
+
+constexpr int kPedidos = 1000;
+const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 12, 31);
+
+class Base {
+ public:
+  explicit Base(int historico) {
+    benchdb::AbreHost(db, kHoje + 0.4);
+    db.StartTransaction();
+    const int total = kPedidos * (1 + historico);
+    benchdb::Numeros(db, total * 2);
+    db.Execute("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIG')");
+    db.Execute("INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, VALIDA_CLIENTE_DEV_ROMANEIO)"
+               " VALUES (1, 1)");
+    db.Execute("INSERT INTO ZELTA.CONFIG_ZELTA (ATIVA_LOG_AUDITORIA) VALUES (0)");
+    db.Execute(
+        "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, ALTERAR_PEDIDOS)"
+        " VALUES (1, 'MARIANA', 'MSILVA', 0)");
+    db.Execute(
+        "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_BRUTO)"
+        " VALUES (1, '1', 'PICANHA', 1.2)");
+    db.Execute(
+        "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE) SELECT I,"
+        " 'CLIENTE ' || I, I FROM BENCH_NUMERO WHERE I <= 300");
+    // The first kPedidos orders are today's, free; the others are on loads of earlier days.
+    data::TQuery q(&db);
+    q.SetSQLText(
+        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
+        " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, FECHADO, SEQUENCIAL_CATEGORIA_PEDIDO,"
+        " SEQUENCIAL_REGIAO_VENDA, SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO)"
+        " SELECT I, 1, I, CASE WHEN I <= :N THEN :HOJE ELSE :HOJE - 1 - MOD(I, 60) END,"
+        " MOD(I, 300) + 1, 'A', 1, 1, 1,"
+        " CASE WHEN I <= :N THEN NULL ELSE 100000 + TRUNC(I / 20) END,"
+        " CASE WHEN I <= :N THEN 0 ELSE MOD(I, 20) + 1 END"
+        " FROM BENCH_NUMERO WHERE I <= :TOTAL");
+    q.ParamByName("N")->SetAsInteger(kPedidos);
+    q.ParamByName("HOJE")->SetAsDateTime(kHoje);
+    q.ParamByName("TOTAL")->SetAsInteger(total);
+    q.ExecSQL();
+    q.SetSQLText(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, EXPEDIDO)"
+        " SELECT I, TRUNC((I - 1) / 2) + 1, 1, 10, 20.5, 'P', 0 FROM BENCH_NUMERO");
+    q.ExecSQL();
+    db.Commit();
+    benchdb::Estatisticas(db);
+    SetDatabase1(&db);
+  }
+  data::TDatabase db;
+};
+
+benchdb::PorTamanho<Base> bases;
+
+void AbreListas(data::TQuery& pedidos, data::TQuery& carga, std::int64_t romaneio) {
+  pedidos.Close();
+  pedidos.ParamByName("CODIGO_EMPRESA")->SetAsInteger(1);
+  pedidos.ParamByName("REGIAO")->SetAsInteger(0);
+  pedidos.ParamByName("FILTRAR_DATA")->SetAsInteger(1);
+  pedidos.ParamByName("VISUALIZA_PEDIDOS_USUARIO")->SetAsInteger(0);
+  pedidos.ParamByName("DATA_INICIAL")->SetAsDateTime(kHoje);
+  pedidos.ParamByName("DATA_FINAL")->SetAsDateTime(kHoje);
+  pedidos.Open();
+  if (romaneio == 0) return;
+  carga.Close();
+  carga.ParamByName("CODIGO_EMPRESA")->SetAsInteger(1);
+  carga.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
+  carga.Open();
+}
+
+void BM_AdicionaTodos(benchmark::State& state) {
+  Base& b = bases.De(static_cast<int>(state.range(0)));
+  SetDatabase1(&b.db);
+  data::TQuery pedidos(&b.db), carga(&b.db);
+  pedidos.SetSQLText(montagem::SqlPedidosDisponiveis(montagem::TCriterio::Regiao, false, false));
+  carga.SetSQLText(montagem::SqlPedidosRomaneio(false));
+  int anexados = 0;
+  double peso = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    AbreListas(pedidos, carga, 0);
+    state.ResumeTiming();
+    std::vector<montagem::TPedidoIncluir> incluir;
+    // As the window does: the overdue titles read once for the add, then looked up per order.
+    const std::map<std::int64_t, rtl::TDateTime> vencidos = montagem::VencimentosMaisAntigos(1);
+    for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
+      montagem::TPedidoIncluir p;
+      p.pedido = pedidos.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger();
+      p.numero = pedidos.FieldByName("NUMERO_PEDIDO")->AsString();
+      p.ordem = static_cast<int>(incluir.size()) + 1;
+      if (vencidos.count(pedidos.FieldByName("CODIGO_CLIENTE")->AsInteger())) continue;
+      p.usuario = "MSILVA";
+      p.data = kHoje;
+      incluir.push_back(p);
+    }
+    const std::int64_t romaneio = montagem::CriaRomaneio(incluir.front().pedido);
+    montagem::IncluiPedidos(romaneio, incluir);
+    montagem::RenumeraRomaneio(romaneio, false);
+    peso = montagem::PesoRomaneio(romaneio);
+    AbreListas(pedidos, carga, romaneio);
+    anexados = montagem::QuantidadePedidosRomaneio(romaneio);
+    state.PauseTiming();
+    b.db.Execute("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0"
+                 " WHERE SEQUENCIAL_ROMANEIO = " +
+                 std::to_string(romaneio));
+    b.db.Execute("DELETE FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = " +
+                 std::to_string(romaneio));
+    state.ResumeTiming();
+  }
+  state.counters["pedidos"] = anexados;
+  state.counters["peso"] = peso;
+}
+BENCHMARK(BM_AdicionaTodos)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  SetDatabase1(nullptr);
+  bases.Fecha();
+  return 0;
+}

@@ -1,0 +1,114 @@
+// The order list's search over a month of a busy company: 30,000 orders of three items each in
+// the month searched ("Este Mês"), with as many orders in each earlier month of history (one
+// month, then two), so that the cost follows the month shown, not the history. The search builds
+// the list query, opens it and fills the grid model with the orders and their items.
+// Goal: under 300 ms for the month.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/BenchDatabase.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
+#include "orders/entry/PesquisaPedido.h"
+#include "platform/data/DBTables.h"
+#include "platform/vcl/cxGrid.h"
+
+namespace {
+
+constexpr int kPedidosMes = 30000;
+constexpr int kItens = 3;
+const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 12, 31);
+
+class Base {
+ public:
+  explicit Base(int mesesHistorico) {
+    benchdb::AbreHost(db, kHoje + 0.4);
+    db.StartTransaction();
+    const int total = kPedidosMes * (1 + mesesHistorico);
+    benchdb::Numeros(db, total * kItens);
+    db.Execute("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIG')");
+    db.Execute("INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1)");
+    db.Execute("INSERT INTO ZELTA.CONFIG_ZELTA (ATIVA_LOG_AUDITORIA) VALUES (0)");
+    db.Execute(
+        "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, VISUALIZAR_PEDIDOS)"
+        " VALUES (1, 'MARIANA', 'MSILVA', 1)");
+    db.Execute(
+        "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (1,"
+        " '1', 'PICANHA')");
+    db.Execute(
+        "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) SELECT I, 'CLIENTE ' || I"
+        " FROM BENCH_NUMERO WHERE I <= 2000");
+    // Each month holds kPedidosMes orders, the last one being December.
+    data::TQuery q(&db);
+    q.SetSQLText(
+        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
+        " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, FECHADO, SEQUENCIAL_CATEGORIA_PEDIDO)"
+        " SELECT I, 1, I, :FIM - MOD(I, 28) - 31 * TRUNC((I - 1) / :MES), MOD(I, 2000) + 1,"
+        " 'A', MOD(I, 2), 1 FROM BENCH_NUMERO WHERE I <= :TOTAL");
+    q.ParamByName("FIM")->SetAsDateTime(kHoje);
+    q.ParamByName("MES")->SetAsInteger(kPedidosMes);
+    q.ParamByName("TOTAL")->SetAsInteger(total);
+    q.ExecSQL();
+    q.SetSQLText(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, EXPEDIDO)"
+        " SELECT I, TRUNC((I - 1) / 3) + 1, 1, 10, 20.5, 'P', 0 FROM BENCH_NUMERO");
+    q.ExecSQL();
+    db.Commit();
+    benchdb::Estatisticas(db);
+  }
+  data::TDatabase db;
+};
+
+benchdb::PorTamanho<Base> bases;
+
+void BM_PesquisaDoMes(benchmark::State& state) {
+  Base& b = bases.De(static_cast<int>(state.range(0)));
+  const std::string original = pedidos::SqlListaPedidos();
+  pedidos::TFiltroPedidos f;
+  f.empresa = 1;
+  f.periodo = 4;  // "Este Mês"
+  f.texto = "";
+  int linhas = 0;
+  for (auto _ : state) {
+    data::TQuery lista(&b.db);
+    data::TQuery itens(&b.db);
+    data::TDataSource ds;
+    ds.SetDataSet(&lista);
+    vcl::TcxGridDBTableView view(nullptr);
+    view.SetDataSource(&ds);
+    view.CreateColumn()->FieldName = "NUMERO_PEDIDO";
+    view.CreateColumn()->FieldName = "VALOR_TOTAL";
+    view.AddFooterSummary(view.Columns(1), vcl::skSum);
+    pedidos::MontaPesquisaPedidos(lista, original, f, kHoje);
+    lista.Open();
+    // The items of the listed orders in one query, as the list reads them.
+    itens.SetSQLText(pedidos::SqlItensPedidos());
+    std::string sql = itens.SQL().Text();
+    const std::string marca = "/*FILTRO*/";
+    sql.replace(sql.find(marca), marca.size(),
+                " AND IT.SEQUENCIAL_PEDIDO IN (SELECT P.SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO P"
+                " WHERE P.CODIGO_EMPRESA = 1 AND P.DATA_EMISSAO >= :DI) ");
+    itens.SetSQLText(sql);
+    itens.ParamByName("CODIGO_INDICE")->SetAsFloat(0);
+    itens.ParamByName("DI")->SetAsDateTime(rtl::EncodeDate(2026, 12, 1));
+    itens.Open();
+    view.Invalidate();
+    linhas = view.ViewRowCount();
+    benchmark::DoNotOptimize(view.FooterSummaryValue(0));
+  }
+  state.counters["pedidos"] = linhas;
+}
+BENCHMARK(BM_PesquisaDoMes)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  bases.Fecha();
+  return 0;
+}
