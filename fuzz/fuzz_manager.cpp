@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "edoc/RespostasManager.h"
+#include "edoc/manager/RespostasManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string texto(reinterpret_cast<const char*>(data), size);

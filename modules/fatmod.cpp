@@ -6,7 +6,7 @@
 #include "billing/run/U_Faturamento.h"
 #include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
 #include "billing/detail/U_VerificaPeso.h"
-#include "edoc/ConsultaClienteSefaz.h"
+#include "edoc/manager/ConsultaClienteSefaz.h"
 #include "frame/Modulo.h"
 #include "manifests/U_ImpressaoFreteCTRC.h"
 #include "modules/Exports.h"

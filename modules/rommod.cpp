@@ -1,5 +1,5 @@
 // Export table of the load-manifest module.
-#include "edoc/ConsultaClienteSefaz.h"
+#include "edoc/manager/ConsultaClienteSefaz.h"
 #include "frame/Modulo.h"
 #include "manifests/U_ImpressaoFreteCTRC.h"
 #include "manifests/U_Romaneio.h"

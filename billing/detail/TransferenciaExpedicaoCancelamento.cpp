@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "billing/detail/U_ExportacaoProdutosExpedidos.h"
-#include "edoc/U_eDocCancelamento.h"
+#include "edoc/manager/U_eDocCancelamento.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "frame/Consulta.h"
-#include "edoc/U_eDoc.h"
+#include "edoc/manager/U_eDoc.h"
 #include "finance/slips/U_EdocImpressaoBoleto.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <memory>
 
-#include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/manager/U_ControleTipoDocumento.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Arquivos.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/manager/U_ControleTipoDocumento.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "frame/Consulta.h"
 #include "billing/run/ConsultasFaturamento.h"
-#include "edoc/MonitoramentoEdoc.h"
-#include "edoc/U_eDoc.h"
+#include "edoc/manager/MonitoramentoEdoc.h"
+#include "edoc/manager/U_eDoc.h"
 #include "freight/LogMonitoramento.h"
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/rtl/SysUtils.h"

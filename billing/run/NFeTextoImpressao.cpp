@@ -1,7 +1,7 @@
 #include "billing/run/NFeTextoImpressao.h"
 
 #include "billing/run/U_Nota_Faturada.h"
-#include "edoc/U_ExportaNFeTexto.h"
+#include "edoc/textexport/U_ExportaNFeTexto.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "billing/run/ObservacaoEdoc.h"
 
 #include "billing/run/U_eDocObservacao.h"
-#include "edoc/SaidasEdoc.h"
-#include "edoc/U_eDoc.h"
+#include "edoc/manager/U_eDoc.h"
+#include "edoc/outputs/SaidasEdoc.h"
 #include "frame/DataModuleLibrary.h"
 
 void RegistraObservacaoEdoc() {

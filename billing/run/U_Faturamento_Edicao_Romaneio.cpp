@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "edoc/ConsultaClienteSefaz.h"
+#include "edoc/manager/ConsultaClienteSefaz.h"
 #include "frame/Consulta.h"
 #include "billing/run/BoletosRomaneio.h"
 #include "billing/run/ConsultaNFe.h"
@@ -16,7 +16,7 @@
 #include "billing/run/FechamentoRomaneio.h"
 #include "billing/run/GerenciadorEdocFaturamento.h"
 #include "billing/run/ListaMDFe.h"
-#include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/manager/U_ControleTipoDocumento.h"
 #include "billing/detail/U_FaturamentoAntecipadoContainer.h"
 #include "billing/run/U_DistribuicaoZavarudi.h"
 #include "billing/run/U_DistribuicaoZavarudiPeso.h"

@@ -15,7 +15,7 @@
 #include "billing/run/FechamentoRomaneio.h"
 #include "billing/run/GerenciadorEdocFaturamento.h"
 #include "billing/run/ListaMDFe.h"
-#include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/manager/U_ControleTipoDocumento.h"
 #include "billing/detail/U_FaturamentoAntecipadoContainer.h"
 #include "billing/run/U_DistribuicaoZavarudi.h"
 #include "billing/run/U_DistribuicaoZavarudiPeso.h"

@@ -3,7 +3,7 @@
 // manager, written into every one of them (outbound invoices, inbound invoices or CT-e).
 #include <string>
 
-#include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/manager/U_ControleTipoDocumento.h"
 #include "frame/C_DetailGrid5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "edoc/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "documents/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 namespace certificados {
 

@@ -11,7 +11,7 @@
 #include <QByteArray>
 #include <QImage>
 
-#include "edoc/U_eDoc.h"
+#include "edoc/manager/U_eDoc.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Mensagens.h"
 #include "host/servidores/FakeManagerEdoc.h"

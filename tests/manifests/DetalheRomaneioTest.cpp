@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "edoc/ConsultaClienteSefaz.h"
+#include "edoc/manager/ConsultaClienteSefaz.h"
 #include "frame/C_Form5.h"
 #include "frame/ConsultaSefazRomaneio.h"
 #include "frame/Modulo.h"

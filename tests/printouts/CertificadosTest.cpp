@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "edoc/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "documents/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Mensagens.h"
 #include "hostdb/StandIns.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
-#include "edoc/U_eDoc.h"
+#include "edoc/manager/U_eDoc.h"
 #include "frame/Mensagens.h"
 #include "host/servidores/FakeManagerEdoc.h"
 #include "tests/billing/FaturamentoFixture.h"

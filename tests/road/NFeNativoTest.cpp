@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "edoc/U_eDoc_Nativo.h"
+#include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/edockit/Assinatura.h"
-#include "tests/edoc/KitNativo.h"
+#include "tests/edoc/native/KitNativo.h"
 #include "tests/road/EstradaFixture.h"
 #include "tests/support/Screenshot.h"
 

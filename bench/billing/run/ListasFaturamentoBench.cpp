@@ -18,7 +18,7 @@
 #include "billing/run/ListaMDFe.h"
 #include "billing/run/U_Faturamento.h"
 #include "billing/run/U_Nota_Faturada.h"
-#include "edoc/U_eDoc.h"
+#include "edoc/manager/U_eDoc.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "hostdb/Schema.h"

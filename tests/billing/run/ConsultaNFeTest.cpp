@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "billing/run/ConsultaNFe.h"
-#include "edoc/DanfeNFe.h"
+#include "edoc/outputs/DanfeNFe.h"
 #include "frame/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/platform/print/CommandOutput.h"

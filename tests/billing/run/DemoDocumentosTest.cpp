@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "edoc/DanfeNFe.h"
+#include "edoc/outputs/DanfeNFe.h"
 #include "frame/Mensagens.h"
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
 #include "tests/support/FakeMonitoramentoRest.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "billing/run/GerenciadorEdocFaturamento.h"
-#include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/manager/U_ControleTipoDocumento.h"
 #include "frame/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
 

@@ -15,7 +15,7 @@
 #include "billing/run/U_Nota_Faturada.h"
 #include "billing/detail/VerificaPeso.h"
 #include "frame/C_Form5.h"
-#include "edoc/U_eDoc.h"
+#include "edoc/manager/U_eDoc.h"
 #include "finance/slips/U_EdocImpressaoBoleto.h"
 #include "frame/Mensagens.h"
 #include "host/servidores/FakeHttpServer.h"

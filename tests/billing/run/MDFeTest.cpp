@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "billing/run/GerenciadorEdocFaturamento.h"
-#include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/manager/U_ControleTipoDocumento.h"
 #include "frame/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"

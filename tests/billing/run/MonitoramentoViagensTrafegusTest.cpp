@@ -6,8 +6,8 @@
 #include <regex>
 
 #include "billing/run/ListaMDFe.h"
-#include "edoc/MonitoramentoEdoc.h"
-#include "edoc/U_eDoc.h"
+#include "edoc/manager/MonitoramentoEdoc.h"
+#include "edoc/manager/U_eDoc.h"
 #include "frame/Modulo.h"
 #include "freight/LogMonitoramento.h"
 #include "platform/net/Json.h"

@@ -9,8 +9,8 @@
 #include <iostream>
 #include <string>
 
-#include "edoc/U_ControleTipoDocumento.h"
-#include "edoc/U_eDoc.h"
+#include "edoc/manager/U_ControleTipoDocumento.h"
+#include "edoc/manager/U_eDoc.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Mensagens.h"
 #include "host/servidores/ManagerEdocDemo.h"

@@ -1,0 +1,187 @@
+// Access to the document-manager server: settings, the three body encodings, "EXCEPTION"
+// answers, requests that name only a path, and the credentials cookie.
+#include <gtest/gtest.h>
+
+#include "edoc/manager/ManagerEdoc.h"
+#include "host/servidores/FakeManagerEdoc.h"
+#include "tests/edoc/EdocFixture.h"
+
+using testsupport::FakeManagerEdoc;
+
+namespace {
+
+TParametrosManager Completos(int porta) {
+  TParametrosManager p;
+  p.Host = "127.0.0.1";
+  p.Porta = std::to_string(porta);
+  p.Grupo = "G1";
+  p.Usuario = "u";
+  p.Senha = "s3nh@";
+  p.Delimitador = "|";
+  return p;
+}
+
+TEST(ManagerEdocTest, EachMissingSettingStopsWithItsOwnMessage) {
+  struct Caso {
+    rtl::Variant TParametrosManager::*campo;
+    const char* mensagem;
+  } casos[] = {
+      {&TParametrosManager::Host, "Atenção! Host não configurado!"},
+      {&TParametrosManager::Porta, "Atenção! Porta não configurada!"},
+      {&TParametrosManager::Grupo, "Atenção! Grupo não configurado!"},
+      {&TParametrosManager::Usuario, "Atenção! Usuario não configurado!"},
+      {&TParametrosManager::Senha, "Atenção! Senha não configurada!"},
+      {&TParametrosManager::Delimitador, "Atenção! Delimitador não configurado!"},
+  };
+  for (const Caso& c : casos) {
+    TParametrosManager p = Completos(1);
+    p.*c.campo = rtl::Variant();
+    p.Delimitador = c.campo == &TParametrosManager::Delimitador ? rtl::Variant() : p.Delimitador;
+    TConexaoManager m;
+    try {
+      m.Configura(p, "1");
+      ADD_FAILURE() << c.mensagem;
+    } catch (const rtl::Exception& e) {
+      EXPECT_STREQ(e.what(), c.mensagem);
+    }
+    EXPECT_FALSE(m.Configurada());
+  }
+  // The first missing one wins.
+  TParametrosManager p;
+  TConexaoManager m;
+  EXPECT_THROW(
+      {
+        try {
+          m.Configura(p, "1");
+        } catch (const rtl::Exception& e) {
+          EXPECT_STREQ(e.what(), "Atenção! Host não configurado!");
+          throw;
+        }
+      },
+      rtl::Exception);
+}
+
+TEST(ManagerEdocTest, AddressAndCookieComeFromTheSettings) {
+  TConexaoManager m;
+  m.Configura(Completos(8080), "87412356000110");
+  EXPECT_EQ(m.ServerURL(), "http://127.0.0.1:8080");
+  EXPECT_EQ(m.Cliente().Cookie,
+            "ManagerAPIWeb=cnpj=87412356000110&grupo=G1&usuario=u&senha=s3nh@;");
+  EXPECT_EQ(m.Delimitador(), "|");
+  TParametrosManager https = Completos(8443);
+  https.Https = true;
+  m.Configura(https, "1");
+  EXPECT_EQ(m.ServerURL(), "https://127.0.0.1:8443");
+}
+
+TEST(ManagerEdocTest, AServerThatDoesNotAnswerIsNamedAndTheSocketLineGoesToTheLog) {
+  testsupport::RefusingPort porta;
+  std::string log;
+  auto antigo = net::SetLogSink([&](net::TLogLevel, const std::string& t) { log += t + "\n"; });
+  TConexaoManager m;
+  m.Configura(Completos(porta.Port()), "1");
+  const std::string endereco = "127.0.0.1:" + std::to_string(porta.Port());
+  const std::function<void()> trocas[] = {
+      [&] { m.Get(m.ServerURL() + "/ManagerAPIWeb/nfe/modo?getconfig"); },
+      [&] {
+        m.Post("/ManagerAPIWeb/nfe/envia", {{"Grupo", "G1"}}, TCodificacaoCorpo::V);
+      },
+  };
+  for (const auto& troca : trocas) {
+    log.clear();
+    try {
+      troca();
+      ADD_FAILURE() << "no failure";
+    } catch (const net::ENetError& e) {
+      ADD_FAILURE() << "the socket's text reached the clerk: " << e.what();
+    } catch (const rtl::Exception& e) {
+      EXPECT_EQ(std::string(e.what()), "O Manager eDoc em " + endereco + " não responde.");
+    }
+    EXPECT_NE(log.find("Manager eDoc " + endereco + ": Socket Error # 10061"), std::string::npos)
+        << log;
+  }
+  net::SetLogSink(antigo);
+}
+
+TEST(ManagerEdocTest, BodiesAreEncodedByTheirRule) {
+  const TCamposFormulario campos = {{"arquivo", "a&b+c d"}, {"chaveNota", "ção=1"}};
+  struct Caso {
+    TCodificacaoCorpo codificacao;
+    const char* corpo;
+  } casos[] = {
+      {TCodificacaoCorpo::V, "arquivo=a%26b%2Bc+d&chaveNota=%C3%A7%C3%A3o%3D1"},
+      {TCodificacaoCorpo::W, "arquivo%3Da%26b%2Bc+d%0D%0AchaveNota%3D%C3%A7%C3%A3o%3D1%0D%0A"},
+      {TCodificacaoCorpo::N, "arquivo=a&b+c d&chaveNota=ção=1"},
+  };
+  FakeManagerEdoc servidor;
+  servidor.Responde("nfe/envia", "OK");
+  TConexaoManager m;
+  m.Configura(Completos(servidor.Porta()), "1");
+  for (const Caso& c : casos) {
+    EXPECT_EQ(CorpoFormulario(campos, c.codificacao), c.corpo);
+    m.Post(m.ServerURL() + "/ManagerAPIWeb/nfe/envia", campos, c.codificacao);
+  }
+  auto pedidos = servidor.Pedidos("nfe/envia");
+  ASSERT_EQ(pedidos.size(), 3u);
+  for (int i = 0; i < 2; ++i) {  // V and W reach the server whole
+    EXPECT_EQ(pedidos[i].Corpo, casos[i].corpo);
+    EXPECT_EQ(pedidos[i].Campo("arquivo"), "a&b+c d");
+    EXPECT_EQ(pedidos[i].Campo("chaveNota"), "ção=1");
+  }
+  EXPECT_EQ(pedidos[2].Corpo, casos[2].corpo);  // N: as it stands, "&" and all
+}
+
+TEST(ManagerEdocTest, AnExceptionAnswerRaisesItsClassAndText) {
+  EXPECT_FALSE(validaExceptionSemRetornarExcecao("OK|Lote 12 recebido"));
+  for (const char* r : {"EXCEPTION|X|y", "exception|X|y", "Erro: Exception"})
+    EXPECT_TRUE(validaExceptionSemRetornarExcecao(r)) << r;
+  EXPECT_NO_THROW(validaException("OK|Lote 12 recebido", "|"));
+  struct Caso {
+    const char* resposta;
+    const char* mensagem;
+  } casos[] = {
+      {"EXCEPTION|EspdManNFeHandleNotFoundException|Nota não encontrada: 123",
+       "EspdManNFeHandleNotFoundException Nota não encontrada: 123"},
+      {"Exception;EspdManErro;texto;com;pontos", "EspdManErro texto;com;pontos"},
+      {"EXCEPTION|SemMensagem", "SemMensagem "},
+  };
+  for (const Caso& c : casos) {
+    const std::string delim = std::string(c.resposta).find(';') != std::string::npos ? ";" : "|";
+    try {
+      validaException(c.resposta, delim);
+      ADD_FAILURE() << c.resposta;
+    } catch (const EManagerEdoc& e) {
+      EXPECT_STREQ(e.what(), c.mensagem);
+    }
+  }
+}
+
+class ManagerJanelaTest : public EdocTest {};
+
+TEST_F(ManagerJanelaTest, APathAloneReachesTheServerOfThePreviousRequest) {
+  auto* j = Janela();
+  EXPECT_THROW(j->retornaNumeracaoAutomatica("NFE"), rtl::Exception);  // no previous host
+  EXPECT_TRUE(manager.Pedidos().empty());
+
+  PoeNaChave(14, {RomaneiosComNotas()[0]});
+  j->Q_Romaneio->Open();
+  j->setarParametrosEDoc();
+  j->VerificaVencimentoCertificado("nfe");
+  manager.RespondeCom("nfe/modo", [](const testsupport::TPedidoManager& p) {
+    return p.Consulta == "GetConfig=1" ? FakeManagerEdoc::Configuracao({{"NumeroAutomatico", "1"}})
+                                       : std::string();
+  });
+  manager.Responde("cte/modo", FakeManagerEdoc::Configuracao({{"ModoOperacao", "NORMAL"}}));
+  manager.Responde("mdfe/modo", "Versao=3.00\r\nnumeroautomatico= 1 \r\n");
+  manager.Responde("nfce/modo", "");
+  struct Caso {
+    const char* tipo;
+    const char* valor;
+  } casos[] = {{"NFE", "1"}, {"CTE", ""}, {"MDFE", "1"}, {"NFCE", ""}, {"NFSE", ""}};
+  for (const Caso& c : casos) EXPECT_EQ(j->retornaNumeracaoAutomatica(c.tipo), c.valor) << c.tipo;
+  EXPECT_EQ(Pedidos("nfse/modo"), 0);  // a kind it does not know is not asked
+  for (const char* caminho : {"nfe/modo", "cte/modo", "mdfe/modo", "nfce/modo"})
+    EXPECT_EQ(Pedidos(caminho, "GetConfig=1"), 1) << caminho;
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+// Delivery receipts, the stub list and the pallet voucher of outbound invoices as the manager
+// window prints them: blocks of thirteen item lines in two copies with their receipt, the stub
+// list's access key read back from the rendered bars, refused documents named and never printed,
+// and the voucher of a load with pallets, also after its send.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "edoc/manager/U_eDoc.h"
+#include "edoc/outputs/U_eDoc_Impressao_Comprovantes.h"
+#include "frame/U_Preview.h"
+#include "hostdb/Demo.h"
+#include "platform/print/Code128.h"
+#include "platform/print/ReportRender.h"
+#include "tests/edoc/EdocFixture.h"
+
+using namespace vcl;
+
+namespace {
+
+int Conta(const std::string& texto, const std::string& parte) {
+  int n = 0;
+  for (size_t p = texto.find(parte); p != std::string::npos; p = texto.find(parte, p + 1)) ++n;
+  return n;
+}
+
+class ComprovanteTest : public EdocTest {
+ protected:
+  ComprovanteTest() {
+    anterior_ = print::SetReportPrinter(
+        [this](const print::TReportDocument& d, const std::string&, int) { impressos.push_back(d); });
+  }
+  ~ComprovanteTest() override { print::SetReportPrinter(anterior_); }
+
+  // An authorised invoice of the demo with `itens` item lines of 2 units at 10.50 each.
+  std::int64_t Nota(int itens, const std::string& situacao = "A") {
+    const std::int64_t nota = hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::Simples);
+    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = :S WHERE ID_NOTA_FISCAL = :N",
+         {{"S", situacao}, {"N", nota}});
+    Exec("DELETE FROM ZELTA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = :N", {{"N", nota}});
+    for (int i = 1; i <= itens; ++i)
+      Exec("INSERT INTO ZELTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM,"
+           " CODIGO_PRODUTO, DESCRICAO, UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO)"
+           " VALUES (ZELTA_NFE.SQ_ITEM_NOTA.NEXTVAL, :N, :I, :C, :D, 'CX', 2, 10.5)",
+           {{"N", nota}, {"I", i}, {"C", "P" + std::to_string(i)}, {"D", "Produto " + std::to_string(i)}});
+    return nota;
+  }
+  std::string Campo(std::int64_t nota, const std::string& coluna) {
+    const rtl::Variant v = Scalar(
+        "SELECT " + coluna + " FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N", {{"N", nota}});
+    return v.IsNull() ? "" : v.AsString();
+  }
+  std::int64_t Romaneio(std::int64_t nota) {
+    return Scalar("SELECT NS.SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA NS"
+                  " JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA"
+                  " WHERE NF.ID_NOTA_FISCAL = :N",
+                  {{"N", nota}})
+        .AsInteger();
+  }
+  void NaAbaRomaneio(const std::vector<std::int64_t>& notas,
+                     const std::function<void(TF_eDoc&)>& passo) {
+    std::vector<std::int64_t> romaneios;
+    for (std::int64_t n : notas) romaneios.push_back(Romaneio(n));
+    PoeNaChave(14, romaneios);
+    auto* j = Janela();
+    dialogos.Modal("F_eDoc", [&, j](TForm& f) {
+      passo(*j);
+      Fecha(f);
+    });
+    j->gerenciarRomaneio();
+  }
+  static void Marca(TF_eDoc& j, std::int64_t nota, int marca = 1) {
+    ASSERT_TRUE(j.Q_Romaneio->Locate("ID_NOTA_FISCAL", rtl::Variant(nota)));
+    j.Q_Romaneio->Edit();
+    j.Q_Romaneio->FieldByName("SEL")->SetAsInteger(marca);
+    j.Q_Romaneio->Post();
+  }
+
+  void LimpaClausula13() { Exec("DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 13"); }
+
+  std::vector<print::TReportDocument> impressos;
+
+ private:
+  print::TReportPrinter anterior_;
+};
+
+TEST_F(ComprovanteTest, ThirteenItemsFitOneBlockFourteenTakeTwoEachInTwoCopies) {
+  const std::int64_t treze = Nota(13);
+  PoeNaChave(1, {treze});
+  const print::TReportDocument um = DocumentoComprovantes(13);
+  ASSERT_EQ(um.Pages.size(), 1u);
+  const std::string texto = um.Pages[0].AllText();
+  testsupport::Screenshot(um.Pages[0], "comprovante_entrega");
+  EXPECT_EQ(Conta(texto, "Comprovante de Entrega"), 2);
+  EXPECT_EQ(Conta(texto, "1a. Via"), 1);
+  EXPECT_EQ(Conta(texto, "2a. Via"), 1);
+  EXPECT_EQ(Conta(texto, "Pag. 1 / 1"), 2);
+  EXPECT_EQ(Conta(texto, "Produto 13"), 2);
+  EXPECT_EQ(Conta(texto, "Itens: 13"), 2);
+  EXPECT_EQ(Conta(texto, "Total: R$ 273,00"), 2);
+  EXPECT_EQ(Conta(texto, "RECIBO"), 1);
+  EXPECT_NE(texto.find("a importância de R$ 273,00"), std::string::npos);
+
+  const std::int64_t catorze = Nota(14);
+  PoeNaChave(1, {catorze});
+  const print::TReportDocument dois = DocumentoComprovantes(13);
+  ASSERT_EQ(dois.Pages.size(), 2u);
+  const std::string p1 = dois.Pages[0].AllText(), p2 = dois.Pages[1].AllText();
+  testsupport::Screenshot(dois.Pages[1], "comprovante_entrega_2");
+  EXPECT_EQ(Conta(p1, "Pag. 1 / 2"), 2);
+  EXPECT_EQ(Conta(p2, "Pag. 2 / 2"), 2);
+  EXPECT_EQ(Conta(p1, "1a. Via") + Conta(p1, "2a. Via"), 2);
+  EXPECT_EQ(Conta(p2, "1a. Via") + Conta(p2, "2a. Via"), 2);
+  EXPECT_EQ(Conta(p1, "Total: R$"), 0);
+  EXPECT_EQ(Conta(p1, "..............."), 2);
+  EXPECT_EQ(Conta(p2, "Total: R$ 294,00"), 2);
+  EXPECT_EQ(Conta(p2, "Itens: 14"), 2);
+  EXPECT_EQ(Conta(p1, "Produto 13"), 2);
+  EXPECT_EQ(Conta(p2, "Produto 14"), 2);
+  EXPECT_EQ(Conta(p2, "Produto 1\n"), 0);
+  // The orders printed are kept for the traceability pages, each once.
+  EXPECT_EQ(NaChave(13), 2);
+}
+
+TEST_F(ComprovanteTest, TheTraceabilityPagesFollowOnlyWhenTheCompanyAsksAndLotsAreTraced) {
+  const std::int64_t nota = Nota(1);
+  const rtl::Variant saida = Scalar(
+      "SELECT SEQUENCIAL_NOTA FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N", {{"N", nota}});
+  Exec("INSERT INTO ZELTA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, DATA, SEQUENCIA_ABATE)"
+       " VALUES (9101, SYSDATE - 3, 77)");
+  Exec("INSERT INTO ZELTA_PCP.QUARTEIO (ID_QUARTEIO, ID_REGISTRO_ABATE) VALUES (9102, 9101)");
+  Exec("INSERT INTO ZELTA_PCP.LOTE_ENTRADA (ID_LOTE, PESO, QUANTIDADE, ID_QUARTEIO)"
+       " VALUES (9103, 55.5, 1, 9102)");
+  Exec("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+       " SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (9104, :S, 1, 1)",
+       {{"S", saida}});
+  Exec("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO_LOTE,"
+       " ID_ITEM_SAIDA_PRODUTO, PESO, ID_LOTE) VALUES (9105, 9104, 55.5, 9103)");
+  Exec("UPDATE ZELTA_NFE.ITEM_NOTA SET SEQUENCIAL_PRODUTO = 1 WHERE ID_NOTA_FISCAL = :N",
+       {{"N", nota}});
+  PoeNaChave(1, {nota});
+  LimpaClausula13();
+  EXPECT_EQ(DocumentoComprovantes(13).Pages.size(), 1u);
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET IMP_RASTREAB_COMPROV_ENTREGA = 1");
+  LimpaClausula13();
+  const print::TReportDocument doc = DocumentoComprovantes(13);
+  ASSERT_EQ(doc.Pages.size(), 2u);
+  testsupport::Screenshot(doc.Pages[1], "comprovante_rastreabilidade");
+  const std::string texto = doc.Pages[1].AllText();
+  EXPECT_NE(texto.find("Comprovante de entrega de mercadorias"), std::string::npos);
+  EXPECT_NE(texto.find("77\n"), std::string::npos);
+  EXPECT_NE(texto.find("Produto 1\n"), std::string::npos);
+  EXPECT_NE(texto.find("582,75"), std::string::npos);  // 55.5 kg at 10.50
+  EXPECT_EQ(texto.find("RECIBO"), std::string::npos);
+}
+
+TEST_F(ComprovanteTest, TheButtonNamesRefusedDocumentsAndPrintsOnlyTheAdmittedOnes) {
+  const std::int64_t autorizada = Nota(2);
+  const std::int64_t digitada = Nota(2, "D");
+  const std::int64_t contingencia = Nota(1, "D");
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 5 WHERE ID_NOTA_FISCAL = :N",
+       {{"N", contingencia}});
+  NaAbaRomaneio({autorizada, digitada, contingencia}, [&](TF_eDoc& j) {
+    for (std::int64_t n : {autorizada, digitada, contingencia}) Marca(j, n);
+    EXPECT_TRUE(j.btnComprovante->Enabled());
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Os Documentos " + Campo(digitada, "NUMERO_DOCUMENTO") +
+                        " não serão impressos pois não se encontram Autorizados, Cancelados ou "
+                        "Denegados!\r\nOS outros Documentos Selecionados foram impressos!");
+    dialogos.Modal("F_eDoc_Impressao_Comprovantes", [](TForm& f) {
+      auto& o = dynamic_cast<TF_eDoc_Impressao_Comprovantes&>(f);
+      testsupport::Screenshot(o, "edoc_impressao_comprovantes");
+      UserClick(o.B_Imprime);
+    });
+    UserClick(j.btnComprovante);
+  });
+  ASSERT_EQ(impressos.size(), 2u);  // the receipts, then the stub list
+  std::string recibos;
+  for (const auto& p : impressos[0].Pages) recibos += p.AllText();
+  EXPECT_EQ(impressos[0].Pages.size(), 2u);
+  EXPECT_NE(recibos.find("NFE " + Campo(autorizada, "NUMERO_DOCUMENTO")), std::string::npos);
+  EXPECT_NE(recibos.find("NFE " + Campo(contingencia, "NUMERO_DOCUMENTO")), std::string::npos);
+  EXPECT_EQ(recibos.find("NFE " + Campo(digitada, "NUMERO_DOCUMENTO")), std::string::npos);
+  std::string canhotos;
+  for (const auto& p : impressos[1].Pages) canhotos += p.AllText();
+  EXPECT_NE(canhotos.find("No. " + Campo(autorizada, "NUMERO_DOCUMENTO")), std::string::npos);
+  EXPECT_EQ(canhotos.find("No. " + Campo(digitada, "NUMERO_DOCUMENTO")), std::string::npos);
+}
+
+TEST_F(ComprovanteTest, NothingSelectedIsToldAndAListWithoutNFeShowsNothing) {
+  const std::int64_t nota = Nota(1);
+  NaAbaRomaneio({nota}, [&](TF_eDoc& j) {
+    Marca(j, nota, 0);
+    dialogos.Expect(DialogKind::MessageDlg, mrOk,
+                    "Nenhum Documento Selecionado para Impressão do Comprovante!");
+    UserClick(j.btnComprovante);
+  });
+  EXPECT_TRUE(impressos.empty());
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET ESPECIE = 'NFSE' WHERE ID_NOTA_FISCAL = :N", {{"N", nota}});
+  PoeNaChave(1, {nota});
+  EXPECT_FALSE(ImprimeCanhotos(false));
+  EXPECT_TRUE(impressos.empty());
+}
+
+// Reads a Code 128 set C symbol across the middle of the bars drawn on a page bitmap.
+std::string LeCode128C(const print::TImagemPB& img, int x0, int x1, int y, double modulo) {
+  std::vector<int> larguras;
+  int x = x0;
+  while (x < x1 && !img.Preto(x, y)) ++x;
+  while (x < x1) {
+    const bool preto = img.Preto(x, y);
+    int n = 0;
+    while (x < x1 && img.Preto(x, y) == preto) ++x, ++n;
+    if (x >= x1 && !preto) break;
+    larguras.push_back(n);
+  }
+  std::string elementos;
+  for (int l : larguras) elementos += static_cast<char>('a' + static_cast<int>(l / modulo + 0.5) - 1);
+  std::map<std::string, std::string> simbolos;
+  for (int v = 0; v < 100; ++v) {
+    const std::string par = (v < 10 ? "0" : "") + std::to_string(v);
+    simbolos[print::Code128C(par).substr(6, 6)] = par;
+  }
+  // Start, the pairs, the check symbol (6 elements each) and the stop (7).
+  if (elementos.size() < 19) return "";
+  const size_t pares = (elementos.size() - 19) / 6;
+  std::string digitos;
+  for (size_t k = 0; k < pares; ++k) {
+    auto it = simbolos.find(elementos.substr(6 + 6 * k, 6));
+    if (it == simbolos.end()) return digitos + "?";
+    digitos += it->second;
+  }
+  return digitos;
+}
+
+TEST_F(ComprovanteTest, TheStubBarcodeReadBackFromTheRenderedPageGivesTheAccessKey) {
+  const std::int64_t nota = Nota(1);
+  const std::string chave = Campo(nota, "CHAVE_ACESSO");
+  ASSERT_EQ(chave.size(), 44u);
+  PoeNaChave(13, {nota});
+  const print::TReportDocument doc = DocumentoCanhotos();
+  ASSERT_EQ(doc.Pages.size(), 1u);
+  const print::TReportPage& pagina = doc.Pages[0];
+  testsupport::Screenshot(pagina, "relacao_canhotos");
+  EXPECT_NE(pagina.AllText().find("Relação de Canhotos"), std::string::npos);
+  EXPECT_NE(pagina.AllText().find("SÉRIE : " + Campo(nota, "SERIE")), std::string::npos);
+  const print::TReportItem* barras = pagina.Find("codBarra");
+  ASSERT_NE(barras, nullptr);
+  const int dpi = 300;
+  const auto px = [dpi](double mm) { return static_cast<int>(mm * dpi / 25.4 + 0.5); };
+  const print::TImagemPB img = print::PageBitmap(pagina, dpi);
+  const std::string lido = LeCode128C(img, px(barras->X) - 4, px(barras->X + barras->W) + 8,
+                                      px(barras->Y + barras->H / 2), barras->BarNarrow * dpi / 25.4);
+  EXPECT_EQ(lido, chave);
+}
+
+TEST_F(ComprovanteTest, ThePalletVoucherOfAnOrderWithPalletsInFourCopies) {
+  const std::int64_t nota = Nota(1);
+  EXPECT_TRUE(DocumentoValePallet(nota).Pages.empty());
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET QUANTIDADE_PALLET = 6 WHERE SEQUENCIAL_PEDIDO ="
+       " (SELECT NS.SEQUENCIAL_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA NS JOIN ZELTA_NFE.NOTA_FISCAL NF"
+       "   ON NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA WHERE NF.ID_NOTA_FISCAL = :N)",
+       {{"N", nota}});
+  const print::TReportDocument vale = DocumentoValePallet(nota);
+  ASSERT_EQ(vale.Pages.size(), 2u);
+  testsupport::Screenshot(vale.Pages[0], "vale_pallet");
+  std::string texto;
+  for (const auto& p : vale.Pages) texto += p.AllText();
+  EXPECT_EQ(Conta(texto, "VALE PALETE PBR"), 4);
+  for (const char* via : {"Via 1 / 4", "Via 2 / 4", "Via 3 / 4", "Via 4 / 4"})
+    EXPECT_EQ(Conta(texto, via), 1) << via;
+  EXPECT_EQ(Conta(texto, "Quantidade de Paletes PBR\n6\n"), 0);
+  EXPECT_GE(Conta(texto, "\n6\n"), 4);
+  // From the documents button's hook: shown on screen.
+  dialogos.Modal("F_Preview", [](TForm& f) {
+    auto& p = dynamic_cast<TF_Preview&>(f);
+    EXPECT_EQ(p.ppViewer1->PageCount(), 2);
+    UserClick(p.B_Sair);
+  });
+  EXPECT_TRUE(ImprimeValePallet(nota, true));
+}
+
+TEST_F(ComprovanteTest, AfterALoadIsSentThePalletVoucherOfTheInvoiceIsShown) {
+  manager.SimulaNFe();
+  const std::int64_t nota = Nota(1, "D");
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET QUANTIDADE_PALLET = 2 WHERE SEQUENCIAL_PEDIDO ="
+       " (SELECT NS.SEQUENCIAL_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA NS JOIN ZELTA_NFE.NOTA_FISCAL NF"
+       "   ON NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA WHERE NF.ID_NOTA_FISCAL = :N)",
+       {{"N", nota}});
+  int paginas = 0;
+  NaAbaRomaneio({nota}, [&](TF_eDoc& j) {
+    dialogos.Modal("F_Preview", [&](TForm& f) {
+      auto& p = dynamic_cast<TF_Preview&>(f);
+      paginas = p.ppViewer1->PageCount();
+      testsupport::Screenshot(p, "vale_pallet_apos_envio");
+      UserClick(p.B_Sair);
+    });
+    UserClick(j.btnEnvia);
+  });
+  EXPECT_EQ(Campo(nota, "SITUACAO"), "A");
+  EXPECT_EQ(paginas, 2);
+}
+
+}  // namespace
