@@ -10,15 +10,15 @@
 #include "frame/Modulo.h"
 #include "manifests/U_ImpressaoFreteCTRC.h"
 #include "modules/Exports.h"
-#include "printouts/Layouts.h"
-#include "printouts/Duplicata.h"
-#include "printouts/Boletos.h"
+#include "printouts/saida/Layouts.h"
+#include "printouts/duplicatas/Duplicata.h"
+#include "printouts/duplicatas/Boletos.h"
 #include "printouts/NotaAvulsa.h"
-#include "printouts/DuasAreas.h"
+#include "printouts/avulsa/DuasAreas.h"
 #include "printouts/Quistal.h"
 #include "printouts/certificados/Certificados.h"
-#include "printouts/Devolucao.h"
-#include "printouts/DevolucaoRunegatTormax.h"
+#include "printouts/devolucao/Devolucao.h"
+#include "printouts/devolucao/DevolucaoRunegatTormax.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaAvulsa.h"
 #include "printouts/ConsultasNotaFaturada.h"
-#include "printouts/Layouts.h"
 #include "printouts/NotaFaturada.h"
+#include "printouts/saida/Layouts.h"
 
 namespace impressao::corvane {
 

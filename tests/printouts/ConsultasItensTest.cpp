@@ -10,7 +10,7 @@
 #include "hostdb/Demo.h"
 #include "platform/data/DBTables.h"
 #include "printouts/ConsultasNotaFaturada.h"
-#include "printouts/Layouts.h"
+#include "printouts/saida/Layouts.h"
 #include "tests/printouts/Fixtures.h"
 #include "tests/printouts/NotaFaturadaDupla.h"
 

@@ -7,7 +7,7 @@
 
 #include "hostdb/Demo.h"
 #include "platform/print/EscP.h"
-#include "printouts/Layouts.h"
+#include "printouts/saida/Layouts.h"
 #include "tests/printouts/Fixtures.h"
 #include "tests/printouts/NotaFaturadaDupla.h"
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "printouts/Layouts.h"
+#include "printouts/saida/Layouts.h"
 
 namespace {
 

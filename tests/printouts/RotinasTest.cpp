@@ -5,7 +5,7 @@
 #include "tests/printouts/Fixtures.h"
 #include "tests/printouts/NotaFaturadaDupla.h"
 #include "hostdb/Demo.h"
-#include "printouts/Layouts.h"
+#include "printouts/saida/Layouts.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "platform/print/RDprint.h"
 #include "platform/vcl/PrintPreview.h"
 #include "platform/vcl/Simulate.h"
-#include "printouts/Boletos.h"
+#include "printouts/duplicatas/Boletos.h"
 #include "tests/finance/slips/BoletoFixture.h"
 #include "tests/support/ExportacaoTeste.h"
 #include "tests/support/Screenshot.h"

@@ -25,7 +25,7 @@
 #include "platform/vcl/Simulate.h"
 #include "printouts/ConsultasDuplicata.h"
 #include "printouts/Impressao.h"
-#include "printouts/Layouts.h"
+#include "printouts/saida/Layouts.h"
 #include "tests/platform/print/CommandOutput.h"
 #include "tests/printouts/Fixtures.h"
 #include "tests/billing/NumeracaoNota.h"
