@@ -270,6 +270,32 @@ TEST_F(SaidasEdocTest, APdfIsFetchedOnlyFromTheCompanysServerAndOnlyWhenItIsAPdf
   EXPECT_TRUE(outro.Requests().empty());
 }
 
+// A server without the print route: preview and print each leave a red line that names the
+// operation and the server's answer code, never the transport's status line.
+TEST_F(SaidasEdocTest, AServerWithoutThePrintRouteIsNamedInPortugueseOnPreviewAndPrint) {
+  ModoPdf(0);
+  manager.RespondeBruto("nfe/imprime", {404, {}, "", 0});
+  const TNota a = Nota("A");
+  struct Caso {
+    const char* botao;
+    const char* operacao;
+  } casos[] = {{"btnPreview", "a visualização (PDF) da NF-e"},
+               {"btnImprime", "a impressão da NF-e"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.botao);
+    NaAbaNFe(a, [&](TF_eDoc& j) {
+      UserClick(std::string(c.botao) == "btnPreview" ? j.btnPreview : j.btnImprime);
+      EXPECT_NE(Log(j).find(std::string("O Manager eDoc não atendeu ") + c.operacao +
+                            ": respondeu com o código 404 (serviço não encontrado no servidor)."),
+                std::string::npos)
+          << Log(j);
+      EXPECT_EQ(Log(j).find("HTTP"), std::string::npos) << Log(j);
+      EXPECT_TRUE(j.btnImprime->Enabled());
+    });
+  }
+  EXPECT_TRUE(lancados.empty());
+}
+
 // ------------------------------------------------------------------ XML
 
 TEST_F(SaidasEdocTest, TheFetchStoresTheDocumentAloneAndTheExportWritesItIntoTheFolder) {
