@@ -18,6 +18,7 @@
 #include "edoc/manager/U_eDoc.h"
 #include "frame/U_Preview.h"
 #include "frame/U_ZELTA_Arquivos.h"
+#include "host/servidores/ChaveAcesso.h"
 #include "platform/vcl/Clipbrd.h"
 #include "host/servidores/FakeHttpServer.h"
 #include "hostdb/Demo.h"
@@ -76,7 +77,7 @@ class SaidasEdocTest : public EdocTest {
                      .AsInteger();
     n.numero = std::to_string(700000 + n.id);
     const std::string nove = std::string(9 - n.numero.size(), '0') + n.numero;
-    n.chave = ("43240387412356000110550010" + nove + "1123456789").substr(0, 44);
+    n.chave = testsupport::ComDigito("43240387412356000110550010" + nove + "11234567");
     Exec(
         "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = :SIT, CHAVE_ACESSO = :K,"
         " NUMERO_DOCUMENTO = :NUM, FORMA_EMISSAO = :F WHERE ID_NOTA_FISCAL = :N",
