@@ -1222,4 +1222,67 @@ TEST_F(HostProgramTest, PrintsTheChosenReturnsToTheFilePort) {
   }
 }
 
+// The windows of the host's "Janelas" menu, each opened from the real billing module with
+// --janela on the demo, the dialogs answered from the file: what the clerk was shown, in order.
+TEST_F(HostProgramTest, EachWindowOfTheMenuOpensFromTheModuleWithItsOption) {
+  ASSERT_EQ(
+      Host({"--database", dbFile_, "--create-demo", "--module", FATMOD_MODULE, "--call", "LibExit"})
+          .exitCode,
+      0);
+  const std::string respostas = (dir_ / "respostas.txt").string();
+  auto mostrados = [&](const std::string& janela) {
+    // The wizard's invoice is confirmed; every other window is left as it opened.
+    std::ofstream(respostas) << "ShowModal Cancel\n"
+                             << (janela == "devolucao" ? "MessageDlg Yes\n" : "");
+    fs::remove(respostas + ".mostrados");
+    Result r = Host({"--database", dbFile_, "--module", FATMOD_MODULE, "--janela", janela},
+                    kPassword, "ZELTA_RESPOSTAS_DIALOGOS=" + Quote(respostas));
+    std::ifstream in(respostas + ".mostrados");
+    std::string linha, vistos;
+    // kind and form name of each dialog
+    while (std::getline(in, linha)) {
+      std::vector<std::string> campos;
+      std::istringstream partes(linha);
+      for (std::string c; std::getline(partes, c, '|');) campos.push_back(c);
+      vistos += campos.at(0) + (campos.at(0) == "ShowModal" ? "|" + campos.at(2) : "") + ";";
+    }
+    return std::make_pair(r, vistos);
+  };
+  struct Caso {
+    const char* janela;
+    const char* vistos;
+  } casos[] = {
+      {"pedidos", "ShowModal|F_DigitacaoPedido;"},
+      // The title hosts ask which title (none: a new one), and whether to keep the new one.
+      {"titulo-receber", "InputBox;ShowModal|F_Titulo_Receber_Novo_Detalhe;MessageDlg;"},
+      {"titulo-pagar", "InputBox;ShowModal|F_Titulo_Pagar_Detalhe;MessageDlg;"},
+      {"recebimentos", "ShowModal|F_Recebimento_Titulo;"},
+      {"bancos", "ShowModal|F_Banco;"},
+      {"instrucoes", "ShowModal|F_Instrucao_Titulo;"},
+      {"limites-credito", "ShowModal|F_Solicita_Alteracao_Limite_Credito;"},
+      // The wizard after the clerk confirmed which invoice it returns.
+      {"devolucao", "MessageDlg;ShowModal|F_DevolucaoMercadoriaAssistente;"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.janela);
+    auto [r, vistos] = mostrados(c.janela);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(vistos, c.vistos);
+  }
+  // A name the module does not know: nothing opens, and the names it knows are listed.
+  auto [r, vistos] = mostrados("nenhuma");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(vistos, "");
+  std::string nomes;
+  for (const Caso& c : casos) nomes += (nomes.empty() ? "" : ", ") + std::string(c.janela);
+  EXPECT_NE(r.err.find("não tem a janela nenhuma; as janelas do menu Janelas são: " + nomes),
+            std::string::npos)
+      << r.err;
+  // A module without the menu's windows says so.
+  Result semJanelas = Host({"--database", dbFile_, "--module", TEST_MODULE, "--janela", "pedidos"});
+  EXPECT_EQ(semJanelas.exitCode, 1);
+  EXPECT_NE(semJanelas.err.find("não abre janelas pelo menu Janelas"), std::string::npos)
+      << semJanelas.err;
+}
+
 }  // namespace
