@@ -11,6 +11,7 @@
 #include "platform/vcl/HostLoop.h"
 #include "host/DevolucaoNotaSaida.h"
 #include "host/FretesCTRC.h"
+#include "host/JanelaSistema.h"
 #include "host/Module.h"
 #include "host/NotaAvulsa.h"
 #include "host/NotaServico.h"
@@ -282,7 +283,13 @@ int Run(const host::Options& o, int& argc, char** argv) {
 
   ExecutaProc mainExport = nullptr;
   std::vector<void*> calls;  // cast to the shape of the window handed over
-  if (o.calls.empty()) {
+  // The windows of the host's menu, when the module has them.
+  auto listaJanelas = reinterpret_cast<ListaJanelasProc>(module.Find("lista_janelas"));
+  auto executaJanela = reinterpret_cast<ExecutaJanelaProc>(module.Find("executa_janela"));
+  if (!o.janela.empty()) {
+    if (!listaJanelas || !executaJanela)
+      return Fail("o módulo " + o.module + " não abre janelas pelo menu Janelas");
+  } else if (o.calls.empty()) {
     for (const char* name : {"executa_faturamento", "executa_romaneio"})
       if (!mainExport) mainExport = reinterpret_cast<ExecutaProc>(module.Find(name));
     if (!mainExport)
@@ -299,6 +306,26 @@ int Run(const host::Options& o, int& argc, char** argv) {
   try {
     WriteSessionRows(o, db);
     dbsync(nullptr, db.Handle(), nullptr);
+    if (!o.janela.empty()) {
+      const auto janelas = host::LeListaJanelas(listaJanelas());
+      std::string nomes;
+      for (const auto& [nome, legenda] : janelas) nomes += (nomes.empty() ? "" : ", ") + nome;
+      const int aberta = executaJanela(o.janela.c_str(), o.modal ? 1 : 0);
+      if (aberta == 0)
+        rc = Fail("o módulo " + o.module + " não tem a janela " + o.janela +
+                  "; as janelas do menu Janelas são: " + nomes);
+      else if (aberta < 0)
+        rc = Fail("a janela " + o.janela + " não abriu (o módulo mostrou o erro)");
+    }
+    // The host's own window with its menu stands behind the module's main window.
+    std::unique_ptr<host::JanelaSistema> sistema;
+    if (mainExport && listaJanelas && executaJanela) {
+      const auto janelas = host::LeListaJanelas(listaJanelas());
+      if (!janelas.empty()) {
+        sistema.reset(vcl::Create<host::JanelaSistema>(janelas, executaJanela, o.company, o.user));
+        sistema->Show();
+      }
+    }
     if (mainExport) mainExport(nullptr, o.modal ? 1 : 0);
     // Exports called with the service-invoice window get the window and its
     // text printer, those called with the freight-bill window the address of the

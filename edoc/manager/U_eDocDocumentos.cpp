@@ -297,7 +297,7 @@ bool TF_eDoc::exportarXMLNFe(const std::string& chave, const std::string& pasta,
     if (origem.empty() || completo.compare(0, origem.size() + 1, origem + "/") != 0)
       throw rtl::Exception("O endereço do XML não pertence ao Manager eDoc da empresa: " +
                            TextoServidorParaLog(endereco, 200));
-    const std::string conteudo = Manager.Cliente().Get(completo);
+    const std::string conteudo = Manager.Get(completo);
     const size_t inicio = conteudo.find('<');
     std::string documento = inicio == std::string::npos ? "" : conteudo.substr(inicio);
     bool legivel = !documento.empty();

@@ -749,97 +749,128 @@ std::vector<std::string> DynamicSymbols(const std::string& library) {
 }
 
 TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
-  // The control exports, the outbound-invoice printouts, the trade bills, the freight-bill
-  // printouts and the bank-slip printouts, names as the configuration and the bank rows spell
-  // them.
-  EXPECT_EQ(
-      DynamicSymbols(FATMOD_MODULE),
-      (std::vector<std::string>{
-          "DBSync", "LibExit",
-          "ex_ImpressaoCertificadoSanitarioCorvaneCardom",
-          "ex_ImpressaoGuiaTransitoCorvaneCardom",
-          "ex_ImpressaoGuiaTransitoGlavin",
-          "ex_ImpressaoNotaAvulsaDolmarsQuennel",
-          "ex_ImpressaoNotaAvulsaLurvaneNovo", "ex_ImpressaoNotaAvulsaOlvik",
-          "ex_ImpressaoNotaAvulsaSablor", "ex_ImpressaoNotaDevolucaoLurvaneNovo",
-          "ex_ImpressaoNotaDevolucaoOlvik",
-          "ex_ImpressaoNotaDevolucaoSablor",
-          "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaOlvik",
-          "ex_ImpressaoNotaSaidaSablor", "ex_Impressao_Frete_CTRC_Dolmar",
-          "ex_impressaoGuiaTransitoZorvel",
-          "ex_impressao_boleto_varnel",
-          "ex_impressao_certificado_sanitario_avulso_zqvbeef",
-          "ex_impressao_certificado_sanitario_corvane",
-          "ex_impressao_certificado_sanitario_corvane_feston",
-          "ex_impressao_certificado_sanitario_corvane_tessul",
-          "ex_impressao_certificado_sanitario_glavin",
-          "ex_impressao_certificado_sanitario_halvorn",
-          "ex_impressao_certificado_sanitario_kestrun",
-          "ex_impressao_certificado_sanitario_kestrunnorte",
-          "ex_impressao_certificado_sanitario_marvex",
-          "ex_impressao_certificado_sanitario_rissom",
-          "ex_impressao_certificado_sanitario_runegat",
-          "ex_impressao_certificado_sanitario_varnel",
-          "ex_impressao_certificado_sanitario_vest_agro",
-          "ex_impressao_certificado_sanitario_wendrel",
-          "ex_impressao_certificado_sanitario_xqh_alimentos",
-          "ex_impressao_duplicata_halvorn",
-          "ex_impressao_duplicata_lurvane", "ex_impressao_duplicata_quistal",
-          "ex_impressao_duplicata_salvenor", "ex_impressao_duplicata_varnel",
-          "ex_impressao_frete_ctrc_corvane",
-          "ex_impressao_guia_transito_avulso_zqvbeef",
-          "ex_impressao_guia_transito_cardom",
-          "ex_impressao_guia_transito_corvane",
-          "ex_impressao_guia_transito_corvane_feston",
-          "ex_impressao_guia_transito_dolmar",
-          "ex_impressao_guia_transito_kestrun",
-          "ex_impressao_guia_transito_pandril",
-          "ex_impressao_guia_transito_vest_agro",
-          "ex_impressao_guia_transito_wendrel",
-          "ex_impressao_guia_transito_xqh_alimentos",
-          "ex_impressao_guia_transito_zorvel_plenar",
-          "ex_impressao_nota_avulsa_brendil",
-          "ex_impressao_nota_avulsa_corvane", "ex_impressao_nota_avulsa_corvane_caldrum",
-          "ex_impressao_nota_avulsa_corvane_continuo", "ex_impressao_nota_avulsa_corvane_feston",
-          "ex_impressao_nota_avulsa_corvane_ombrel", "ex_impressao_nota_avulsa_corvane_tessul",
-          "ex_impressao_nota_avulsa_delvast",
-          "ex_impressao_nota_avulsa_halvorn", "ex_impressao_nota_avulsa_kestrun",
-          "ex_impressao_nota_avulsa_kestrunnorte", "ex_impressao_nota_avulsa_lurvane",
-          "ex_impressao_nota_avulsa_marvex", "ex_impressao_nota_avulsa_marvexcp",
-          "ex_impressao_nota_avulsa_ostrel",
-          "ex_impressao_nota_avulsa_pelmor", "ex_impressao_nota_avulsa_pilvar",
-          "ex_impressao_nota_avulsa_quistal",
-          "ex_impressao_nota_avulsa_runegat", "ex_impressao_nota_avulsa_tormax",
-          "ex_impressao_nota_avulsa_truvel",
-          "ex_impressao_nota_avulsa_varnel", "ex_impressao_nota_avulsa_viridel",
-          "ex_impressao_nota_devolucao_brendile",
-          "ex_impressao_nota_devolucao_corvane", "ex_impressao_nota_devolucao_corvane_caldrum",
-          "ex_impressao_nota_devolucao_corvane_continuo",
-          "ex_impressao_nota_devolucao_corvane_feston",
-          "ex_impressao_nota_devolucao_corvane_ombrije",
-          "ex_impressao_nota_devolucao_corvane_tessul",
-          "ex_impressao_nota_devolucao_delvast",
-          "ex_impressao_nota_devolucao_kestrunnorte", "ex_impressao_nota_devolucao_lurvane",
-          "ex_impressao_nota_devolucao_marvex", "ex_impressao_nota_devolucao_marvexcp",
-          "ex_impressao_nota_devolucao_quistal",
-          "ex_impressao_nota_devolucao_runegat",
-          "ex_impressao_nota_devolucao_tormax",
-          "ex_impressao_nota_devolucao_varnel", "ex_impressao_nota_devolucao_viridel",
-          "ex_impressao_nota_saida_avulsa_servico_Dolmars",
-          "ex_impressao_nota_saida_brendil",
-          "ex_impressao_nota_saida_corvane", "ex_impressao_nota_saida_corvane_caldrum",
-          "ex_impressao_nota_saida_corvane_continuo", "ex_impressao_nota_saida_corvane_ombrel",
-          "ex_impressao_nota_saida_corvane_tessul", "ex_impressao_nota_saida_delvast",
-          "ex_impressao_nota_saida_feston", "ex_impressao_nota_saida_kestrun",
-          "ex_impressao_nota_saida_kestrunnorte", "ex_impressao_nota_saida_lurvane",
-          "ex_impressao_nota_saida_marvex", "ex_impressao_nota_saida_marvexcp",
-          "ex_impressao_nota_saida_pelmor", "ex_impressao_nota_saida_quistal",
-          "ex_impressao_nota_saida_runegat",
-          "ex_impressao_nota_saida_salvenor", "ex_impressao_nota_saida_tormax",
-          "ex_impressao_nota_saida_varnel", "ex_impressao_nota_saida_viridel",
-          "ex_imprime_boletos_nota_saida_banco_do_brasil", "ex_imprime_boletos_nota_saida_bradesco",
-          "ex_imprime_boletos_nota_saida_credinosp", "ex_imprime_boletos_nota_saida_real",
-          "executa_faturamento"}));
+  // The control exports (with the billing module's two for the windows of the host's menu),
+  // the outbound-invoice printouts, the trade bills, the freight-bill printouts and the
+  // bank-slip printouts, names as the configuration and the bank rows spell them.
+  EXPECT_EQ(DynamicSymbols(FATMOD_MODULE),
+            (std::vector<std::string>{"DBSync",
+                                      "LibExit",
+                                      "ex_ImpressaoCertificadoSanitarioCorvaneCardom",
+                                      "ex_ImpressaoGuiaTransitoCorvaneCardom",
+                                      "ex_ImpressaoGuiaTransitoGlavin",
+                                      "ex_ImpressaoNotaAvulsaDolmarsQuennel",
+                                      "ex_ImpressaoNotaAvulsaLurvaneNovo",
+                                      "ex_ImpressaoNotaAvulsaOlvik",
+                                      "ex_ImpressaoNotaAvulsaSablor",
+                                      "ex_ImpressaoNotaDevolucaoLurvaneNovo",
+                                      "ex_ImpressaoNotaDevolucaoOlvik",
+                                      "ex_ImpressaoNotaDevolucaoSablor",
+                                      "ex_ImpressaoNotaSaidaLurvaneNovo",
+                                      "ex_ImpressaoNotaSaidaOlvik",
+                                      "ex_ImpressaoNotaSaidaSablor",
+                                      "ex_Impressao_Frete_CTRC_Dolmar",
+                                      "ex_impressaoGuiaTransitoZorvel",
+                                      "ex_impressao_boleto_varnel",
+                                      "ex_impressao_certificado_sanitario_avulso_zqvbeef",
+                                      "ex_impressao_certificado_sanitario_corvane",
+                                      "ex_impressao_certificado_sanitario_corvane_feston",
+                                      "ex_impressao_certificado_sanitario_corvane_tessul",
+                                      "ex_impressao_certificado_sanitario_glavin",
+                                      "ex_impressao_certificado_sanitario_halvorn",
+                                      "ex_impressao_certificado_sanitario_kestrun",
+                                      "ex_impressao_certificado_sanitario_kestrunnorte",
+                                      "ex_impressao_certificado_sanitario_marvex",
+                                      "ex_impressao_certificado_sanitario_rissom",
+                                      "ex_impressao_certificado_sanitario_runegat",
+                                      "ex_impressao_certificado_sanitario_varnel",
+                                      "ex_impressao_certificado_sanitario_vest_agro",
+                                      "ex_impressao_certificado_sanitario_wendrel",
+                                      "ex_impressao_certificado_sanitario_xqh_alimentos",
+                                      "ex_impressao_duplicata_halvorn",
+                                      "ex_impressao_duplicata_lurvane",
+                                      "ex_impressao_duplicata_quistal",
+                                      "ex_impressao_duplicata_salvenor",
+                                      "ex_impressao_duplicata_varnel",
+                                      "ex_impressao_frete_ctrc_corvane",
+                                      "ex_impressao_guia_transito_avulso_zqvbeef",
+                                      "ex_impressao_guia_transito_cardom",
+                                      "ex_impressao_guia_transito_corvane",
+                                      "ex_impressao_guia_transito_corvane_feston",
+                                      "ex_impressao_guia_transito_dolmar",
+                                      "ex_impressao_guia_transito_kestrun",
+                                      "ex_impressao_guia_transito_pandril",
+                                      "ex_impressao_guia_transito_vest_agro",
+                                      "ex_impressao_guia_transito_wendrel",
+                                      "ex_impressao_guia_transito_xqh_alimentos",
+                                      "ex_impressao_guia_transito_zorvel_plenar",
+                                      "ex_impressao_nota_avulsa_brendil",
+                                      "ex_impressao_nota_avulsa_corvane",
+                                      "ex_impressao_nota_avulsa_corvane_caldrum",
+                                      "ex_impressao_nota_avulsa_corvane_continuo",
+                                      "ex_impressao_nota_avulsa_corvane_feston",
+                                      "ex_impressao_nota_avulsa_corvane_ombrel",
+                                      "ex_impressao_nota_avulsa_corvane_tessul",
+                                      "ex_impressao_nota_avulsa_delvast",
+                                      "ex_impressao_nota_avulsa_halvorn",
+                                      "ex_impressao_nota_avulsa_kestrun",
+                                      "ex_impressao_nota_avulsa_kestrunnorte",
+                                      "ex_impressao_nota_avulsa_lurvane",
+                                      "ex_impressao_nota_avulsa_marvex",
+                                      "ex_impressao_nota_avulsa_marvexcp",
+                                      "ex_impressao_nota_avulsa_ostrel",
+                                      "ex_impressao_nota_avulsa_pelmor",
+                                      "ex_impressao_nota_avulsa_pilvar",
+                                      "ex_impressao_nota_avulsa_quistal",
+                                      "ex_impressao_nota_avulsa_runegat",
+                                      "ex_impressao_nota_avulsa_tormax",
+                                      "ex_impressao_nota_avulsa_truvel",
+                                      "ex_impressao_nota_avulsa_varnel",
+                                      "ex_impressao_nota_avulsa_viridel",
+                                      "ex_impressao_nota_devolucao_brendile",
+                                      "ex_impressao_nota_devolucao_corvane",
+                                      "ex_impressao_nota_devolucao_corvane_caldrum",
+                                      "ex_impressao_nota_devolucao_corvane_continuo",
+                                      "ex_impressao_nota_devolucao_corvane_feston",
+                                      "ex_impressao_nota_devolucao_corvane_ombrije",
+                                      "ex_impressao_nota_devolucao_corvane_tessul",
+                                      "ex_impressao_nota_devolucao_delvast",
+                                      "ex_impressao_nota_devolucao_kestrunnorte",
+                                      "ex_impressao_nota_devolucao_lurvane",
+                                      "ex_impressao_nota_devolucao_marvex",
+                                      "ex_impressao_nota_devolucao_marvexcp",
+                                      "ex_impressao_nota_devolucao_quistal",
+                                      "ex_impressao_nota_devolucao_runegat",
+                                      "ex_impressao_nota_devolucao_tormax",
+                                      "ex_impressao_nota_devolucao_varnel",
+                                      "ex_impressao_nota_devolucao_viridel",
+                                      "ex_impressao_nota_saida_avulsa_servico_Dolmars",
+                                      "ex_impressao_nota_saida_brendil",
+                                      "ex_impressao_nota_saida_corvane",
+                                      "ex_impressao_nota_saida_corvane_caldrum",
+                                      "ex_impressao_nota_saida_corvane_continuo",
+                                      "ex_impressao_nota_saida_corvane_ombrel",
+                                      "ex_impressao_nota_saida_corvane_tessul",
+                                      "ex_impressao_nota_saida_delvast",
+                                      "ex_impressao_nota_saida_feston",
+                                      "ex_impressao_nota_saida_kestrun",
+                                      "ex_impressao_nota_saida_kestrunnorte",
+                                      "ex_impressao_nota_saida_lurvane",
+                                      "ex_impressao_nota_saida_marvex",
+                                      "ex_impressao_nota_saida_marvexcp",
+                                      "ex_impressao_nota_saida_pelmor",
+                                      "ex_impressao_nota_saida_quistal",
+                                      "ex_impressao_nota_saida_runegat",
+                                      "ex_impressao_nota_saida_salvenor",
+                                      "ex_impressao_nota_saida_tormax",
+                                      "ex_impressao_nota_saida_varnel",
+                                      "ex_impressao_nota_saida_viridel",
+                                      "ex_imprime_boletos_nota_saida_banco_do_brasil",
+                                      "ex_imprime_boletos_nota_saida_bradesco",
+                                      "ex_imprime_boletos_nota_saida_credinosp",
+                                      "ex_imprime_boletos_nota_saida_real",
+                                      "executa_faturamento",
+                                      "executa_janela",
+                                      "lista_janelas"}));
   EXPECT_EQ(DynamicSymbols(ROMMOD_MODULE),
             (std::vector<std::string>{"DBSync", "LibExit", "ex_Impressao_Frete_CTRC_Dolmar",
                                       "ex_impressao_frete_ctrc_corvane", "executa_romaneio"}));
@@ -1189,6 +1220,69 @@ TEST_F(HostProgramTest, PrintsTheChosenReturnsToTheFilePort) {
                     " WHERE CODIGO_EMPRESA = " + std::to_string(c.company)),
               c.numberRow);
   }
+}
+
+// The windows of the host's "Janelas" menu, each opened from the real billing module with
+// --janela on the demo, the dialogs answered from the file: what the clerk was shown, in order.
+TEST_F(HostProgramTest, EachWindowOfTheMenuOpensFromTheModuleWithItsOption) {
+  ASSERT_EQ(
+      Host({"--database", dbFile_, "--create-demo", "--module", FATMOD_MODULE, "--call", "LibExit"})
+          .exitCode,
+      0);
+  const std::string respostas = (dir_ / "respostas.txt").string();
+  auto mostrados = [&](const std::string& janela) {
+    // The wizard's invoice is confirmed; every other window is left as it opened.
+    std::ofstream(respostas) << "ShowModal Cancel\n"
+                             << (janela == "devolucao" ? "MessageDlg Yes\n" : "");
+    fs::remove(respostas + ".mostrados");
+    Result r = Host({"--database", dbFile_, "--module", FATMOD_MODULE, "--janela", janela},
+                    kPassword, "ZELTA_RESPOSTAS_DIALOGOS=" + Quote(respostas));
+    std::ifstream in(respostas + ".mostrados");
+    std::string linha, vistos;
+    // kind and form name of each dialog
+    while (std::getline(in, linha)) {
+      std::vector<std::string> campos;
+      std::istringstream partes(linha);
+      for (std::string c; std::getline(partes, c, '|');) campos.push_back(c);
+      vistos += campos.at(0) + (campos.at(0) == "ShowModal" ? "|" + campos.at(2) : "") + ";";
+    }
+    return std::make_pair(r, vistos);
+  };
+  struct Caso {
+    const char* janela;
+    const char* vistos;
+  } casos[] = {
+      {"pedidos", "ShowModal|F_DigitacaoPedido;"},
+      // The title hosts ask which title (none: a new one), and whether to keep the new one.
+      {"titulo-receber", "InputBox;ShowModal|F_Titulo_Receber_Novo_Detalhe;MessageDlg;"},
+      {"titulo-pagar", "InputBox;ShowModal|F_Titulo_Pagar_Detalhe;MessageDlg;"},
+      {"recebimentos", "ShowModal|F_Recebimento_Titulo;"},
+      {"bancos", "ShowModal|F_Banco;"},
+      {"instrucoes", "ShowModal|F_Instrucao_Titulo;"},
+      {"limites-credito", "ShowModal|F_Solicita_Alteracao_Limite_Credito;"},
+      // The wizard after the clerk confirmed which invoice it returns.
+      {"devolucao", "MessageDlg;ShowModal|F_DevolucaoMercadoriaAssistente;"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.janela);
+    auto [r, vistos] = mostrados(c.janela);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(vistos, c.vistos);
+  }
+  // A name the module does not know: nothing opens, and the names it knows are listed.
+  auto [r, vistos] = mostrados("nenhuma");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(vistos, "");
+  std::string nomes;
+  for (const Caso& c : casos) nomes += (nomes.empty() ? "" : ", ") + std::string(c.janela);
+  EXPECT_NE(r.err.find("não tem a janela nenhuma; as janelas do menu Janelas são: " + nomes),
+            std::string::npos)
+      << r.err;
+  // A module without the menu's windows says so.
+  Result semJanelas = Host({"--database", dbFile_, "--module", TEST_MODULE, "--janela", "pedidos"});
+  EXPECT_EQ(semJanelas.exitCode, 1);
+  EXPECT_NE(semJanelas.err.find("não abre janelas pelo menu Janelas"), std::string::npos)
+      << semJanelas.err;
 }
 
 }  // namespace
