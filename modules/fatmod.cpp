@@ -8,6 +8,7 @@
 #include "billing/detail/U_VerificaPeso.h"
 #include "edoc/manager/ConsultaClienteSefaz.h"
 #include "frame/Modulo.h"
+#include "freightplatform/TiposCargas.h"
 #include "manifests/U_ImpressaoFreteCTRC.h"
 #include "modules/Exports.h"
 #include "printouts/saida/Layouts.h"
@@ -21,6 +22,10 @@
 #include "printouts/devolucao/DevolucaoRunegatTormax.h"
 
 namespace {
+
+// The freight platform's types are registered as the library loads: their registration reads
+// only its own tables and settings, so it needs nothing of the frame.
+[[maybe_unused]] const bool tiposCargasRegistrados = (multicte::RegistraTiposCargas(), true);
 
 // The main window while it is open (F_Faturamento is cleared when it goes).
 vcl::TForm* janelaPrincipal = nullptr;
