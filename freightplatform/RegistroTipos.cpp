@@ -134,6 +134,20 @@ bool TRegistroTipos::Registrado(const TTiposServico& servico) const {
   return false;
 }
 
+void TRegistroTipos::RegistraInterface(std::string_view nome) {
+  std::lock_guard<std::mutex> trava(mutex_);
+  for (const std::string& i : interfaces_)
+    if (i == nome) return;
+  interfaces_.emplace_back(nome);
+}
+
+bool TRegistroTipos::InterfaceRegistrada(std::string_view nome) const {
+  std::lock_guard<std::mutex> trava(mutex_);
+  for (const std::string& i : interfaces_)
+    if (i == nome) return true;
+  return false;
+}
+
 void TRegistroTipos::Registra(const TTiposServico& servico) {
   std::lock_guard<std::mutex> trava(mutex_);
   for (const TTiposServico* s : servicos_)

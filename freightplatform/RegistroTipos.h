@@ -59,6 +59,9 @@ class TRegistroTipos {
   // nothing.
   void Registra(const TTiposServico& servico);
   bool Registrado(const TTiposServico& servico) const;
+  // A port type's binding (its operations are its unit's data), once.
+  void RegistraInterface(std::string_view nome);
+  bool InterfaceRegistrada(std::string_view nome) const;
 
   // The namespace URI; raises EContrato for the customer-specific REST namespace while its
   // segment is unknown.
@@ -117,6 +120,7 @@ class TRegistroTipos {
   std::vector<std::string> uris_;
   std::vector<std::string> problemas_;
   std::vector<const TTiposServico*> servicos_;
+  std::vector<std::string> interfaces_;
   std::vector<TClasse> classes_;
   std::vector<TTipo> tipos_;
   int itens_ = 0;

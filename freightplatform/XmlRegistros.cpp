@@ -197,6 +197,20 @@ void TEscritorXml::Registro(std::string_view nome, TNs ns, const TRegistro* r, b
   Fecha();
 }
 
+void TEscritorXml::ListaRegistros(std::string_view nome, TNs ns, std::string_view item, TNs nsItens,
+                                  const std::vector<const TRegistro*>& itens) {
+  Abre(nome, ns, nsItens);
+  for (const TRegistro* r : itens) Registro(item, nsItens, r, true);
+  Fecha();
+}
+
+void TEscritorXml::ListaInteiros(std::string_view nome, TNs ns, std::string_view item,
+                                 const std::vector<int32_t>& itens) {
+  Abre(nome, ns, TNs::Arrays);
+  for (int32_t v : itens) ElementoTexto(item, TNs::Arrays, std::to_string(v));
+  Fecha();
+}
+
 void TEscritorXml::Elementos(const TRegistro& r) {
   const TTipoRegistro& t = r.TipoRegistro();
   for (int i = 0; i < t.quantidade; ++i) {

@@ -46,6 +46,13 @@ class TEscritorXml {
   // written as nil when `anulavel`, else left out.
   void Registro(std::string_view nome, TNs ns, const TRegistro* r, bool anulavel);
 
+  // An array element in ns holding one item per record (nil for none), the items in nsItens.
+  void ListaRegistros(std::string_view nome, TNs ns, std::string_view item, TNs nsItens,
+                      const std::vector<const TRegistro*>& itens);
+  // An array element in ns holding int items of the serialization-arrays namespace.
+  void ListaInteiros(std::string_view nome, TNs ns, std::string_view item,
+                     const std::vector<int32_t>& itens);
+
   // A value of an enumeration by its position; raises EContrato when the list has none there.
   std::string NomeEnumeracao(const TEnumeracaoInfo& e, int64_t posicao,
                              std::string_view onde) const;

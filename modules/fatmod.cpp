@@ -8,7 +8,7 @@
 #include "billing/detail/U_VerificaPeso.h"
 #include "edoc/manager/ConsultaClienteSefaz.h"
 #include "frame/Modulo.h"
-#include "freightplatform/TiposCargas.h"
+#include "freightplatform/WSCargas.h"
 #include "manifests/U_ImpressaoFreteCTRC.h"
 #include "modules/Exports.h"
 #include "printouts/saida/Layouts.h"
@@ -23,9 +23,12 @@
 
 namespace {
 
-// The freight platform's types are registered as the library loads: their registration reads
-// only its own tables and settings, so it needs nothing of the frame.
-[[maybe_unused]] const bool tiposCargasRegistrados = (multicte::RegistraTiposCargas(), true);
+// The freight platform's cargo types and binding are registered as the library loads (their
+// registration reads only its own tables and settings, so it needs nothing of the frame), with
+// the factory of the cargo service's proxies.
+[[maybe_unused]] const bool cargasRegistrado =
+    (multicte::RegistraCargas(), multicte::RegistraFabricaCargas(&multicte::NewCargasServiceProxy),
+     true);
 
 // The main window while it is open (F_Faturamento is cleared when it goes).
 vcl::TForm* janelaPrincipal = nullptr;
