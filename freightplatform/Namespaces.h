@@ -11,6 +11,7 @@ namespace multicte {
 enum class TEspacoNomes : uint8_t {
   Contrato,     // data-contract root + path
   Arrays,       // serialization arrays (int, string, anyType)
+  Mensagem,     // the message stream (StreamBody)
   Servico,      // the service's target namespace
   RestCliente,  // the customer-specific REST path, whose last segment is a setting
 };
@@ -18,16 +19,19 @@ enum class TEspacoNomes : uint8_t {
 // clang-format off
 #define MC_NAMESPACES(N) \
   N(Arrays, Arrays, "") \
+  N(Mensagem, Mensagem, "") \
   N(Servico, Servico, "") \
   N(RestCliente, RestCliente, "Dominio.ObjetosDeValor.WebService.Rest") \
   N(Enumeradores, Contrato, "Dominio.Enumeradores") \
   N(ObjetosDeValor, Contrato, "Dominio.ObjetosDeValor") \
   N(CTe, Contrato, "Dominio.ObjetosDeValor.CTe") \
+  N(MDFe, Contrato, "Dominio.ObjetosDeValor.MDFe") \
   N(Embarcador_CTe, Contrato, "Dominio.ObjetosDeValor.Embarcador.CTe") \
   N(Embarcador_Carga, Contrato, "Dominio.ObjetosDeValor.Embarcador.Carga") \
   N(Embarcador_Carga_MontagemCarga, Contrato, "Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga") \
   N(Embarcador_ConfiguracaoContabil, Contrato, "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil") \
   N(Embarcador_Documentos, Contrato, "Dominio.ObjetosDeValor.Embarcador.Documentos") \
+  N(Embarcador_Escrituracao, Contrato, "Dominio.ObjetosDeValor.Embarcador.Escrituracao") \
   N(Embarcador_Enumeradores, Contrato, "Dominio.ObjetosDeValor.Embarcador.Enumeradores") \
   N(Embarcador_Filial, Contrato, "Dominio.ObjetosDeValor.Embarcador.Filial") \
   N(Embarcador_Financeiro, Contrato, "Dominio.ObjetosDeValor.Embarcador.Financeiro") \
@@ -50,6 +54,9 @@ enum class TEspacoNomes : uint8_t {
   N(WebService_Carga_Resumo, Contrato, "Dominio.ObjetosDeValor.WebService.Carga.Resumo") \
   N(WebService_CargaCancelamento, Contrato, "Dominio.ObjetosDeValor.WebService.CargaCancelamento") \
   N(WebService_Carregamento_EncaixeRetira, Contrato, "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira") \
+  N(WebService_MDFe, Contrato, "Dominio.ObjetosDeValor.WebService.MDFe") \
+  N(WebService_NFe, Contrato, "Dominio.ObjetosDeValor.WebService.NFe") \
+  N(WebService_Ocorrencia, Contrato, "Dominio.ObjetosDeValor.WebService.Ocorrencia") \
   N(WebService_GestaoPatio, Contrato, "Dominio.ObjetosDeValor.WebService.GestaoPatio") \
   N(WebService_Pedido, Contrato, "Dominio.ObjetosDeValor.WebService.Pedido") \
   N(WebService_Rest, Contrato, "Dominio.ObjetosDeValor.WebService.Rest") \

@@ -24,6 +24,7 @@ bool TerminaCom(std::string_view s, std::string_view fim) {
 
 constexpr std::string_view kCaminhoContratos = "/2004/07/";
 constexpr std::string_view kCaminhoArrays = "/2003/10/Serialization/Arrays";
+constexpr std::string_view kCaminhoMensagem = "/Message";
 
 std::string NomeListaDoItem(const TElementoInfo& e) {
   if (e.tipo == TTipoValor::Registro) return std::string("ArrayOf") + e.registro->nome;
@@ -72,6 +73,9 @@ TRegistroTipos::TRegistroTipos(const TAjustesNamespaces& ajustes, TDescricaoPubl
         break;
       case TEspacoNomes::Arrays:
         uris_.push_back(SemBarraFinal(ajustes_.hostArrays) + std::string(kCaminhoArrays));
+        break;
+      case TEspacoNomes::Mensagem:
+        uris_.push_back(SemBarraFinal(ajustes_.hostArrays) + std::string(kCaminhoMensagem));
         break;
       case TEspacoNomes::Servico:
         uris_.push_back(SemBarraFinal(ajustes_.hostServico) + "/");
@@ -155,14 +159,14 @@ void TRegistroTipos::Registra(const TTiposServico& servico) {
   servicos_.push_back(&servico);
 
   // Array types and enumerations first: each array element names its array type.
-  std::map<std::pair<TNs, std::string>, bool, std::less<>> listas;
+  // A contract, array or enumeration that several services share is registered once.
   for (int i = 0; i < servico.quantidadeListas; ++i) {
     const TListaInfo& l = servico.listas[i];
-    tipos_.push_back({l.nome, l.ns, l.nome, nullptr});
-    listas[{l.ns, l.nome}] = true;
+    if (listas_.emplace(l.ns, l.nome).second) tipos_.push_back({l.nome, l.ns, l.nome, nullptr});
   }
   for (int i = 0; i < servico.quantidadeEnumeracoes; ++i) {
     const TEnumeracaoInfo& e = *servico.enumeracoes[i];
+    if (valores_.count(&e)) continue;
     tipos_.push_back({e.classe, e.ns, e.nome, &e});
     TValores v;
     for (int k = 0; k < e.quantidade; ++k) v.nomes.push_back(e.valores[k]);
@@ -184,6 +188,7 @@ void TRegistroTipos::Registra(const TTiposServico& servico) {
   }
   for (int i = 0; i < servico.quantidadeRegistros; ++i) {
     const TTipoRegistro& r = *servico.registros[i];
+    if (!registros_.insert(&r).second) continue;
     classes_.push_back({r.classe, r.ns, r.nome, &r});
     classes_.push_back({r.classeElemento, r.ns, r.nome, &r});
     porClasse_.emplace(r.classe, &r);
@@ -193,7 +198,7 @@ void TRegistroTipos::Registra(const TTiposServico& servico) {
       const TElementoInfo& e = r.elementos[k];
       if (!e.lista) continue;
       ++itens_;
-      if (!listas.count({e.NamespaceItens(), NomeListaDoItem(e)}))
+      if (!listas_.count({e.NamespaceItens(), NomeListaDoItem(e)}))
         Problema(std::string("O elemento ") + e.nome + " de " + r.classe +
                  " não tem o tipo de lista " + NomeListaDoItem(e) + " registrado.");
     }
@@ -217,9 +222,7 @@ const TEnumeracaoInfo* TRegistroTipos::EnumeracaoPorNome(TNs ns, std::string_vie
 }
 
 bool TRegistroTipos::ListaRegistrada(TNs ns, std::string_view nome) const {
-  for (const TTipo& t : tipos_)
-    if (!t.enumeracao && t.ns == ns && t.nome == nome) return true;
-  return false;
+  return listas_.count({ns, std::string(nome)}) > 0;
 }
 
 const TRegistroTipos::TValores& TRegistroTipos::Valores(const TEnumeracaoInfo& e) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,8 +23,9 @@ namespace multicte {
 // registry check them.
 struct TAjustesNamespaces {
   std::string hostContratos = "http://schemas.datacontract.org";  // + "/2004/07/" + path
-  std::string hostArrays = "http://schemas.microsoft.com";  // + "/2003/10/Serialization/Arrays"
-  std::string hostServico = "http://tempuri.org";           // + "/"
+  // + "/2003/10/Serialization/Arrays", and + "/Message" for the message stream
+  std::string hostArrays = "http://schemas.microsoft.com";
+  std::string hostServico = "http://tempuri.org";  // + "/"
   // The last segment of the customer-specific REST path; empty: taken from the description.
   std::string segmentoRestCliente;
   // A description file or folder; empty: no check.
@@ -127,6 +129,8 @@ class TRegistroTipos {
   std::unordered_map<std::string, const TTipoRegistro*> porClasse_;
   std::map<std::pair<TNs, std::string>, const TTipoRegistro*, std::less<>> porNome_;
   std::map<const TEnumeracaoInfo*, TValores> valores_;
+  std::set<const TTipoRegistro*> registros_;
+  std::set<std::pair<TNs, std::string>> listas_;
   mutable std::mutex mutex_;
 };
 

@@ -1,18 +1,11 @@
 #include "freightplatform/WSCargas.h"
 
-#include <atomic>
-
-#include "freightplatform/XmlRegistros.h"
-#include "platform/xml/XmlDom.h"
-
 namespace multicte {
 
 namespace {
 
 // The 101 operations of ICargas in the interface's order: per operation its name, its reply
-// envelope and its parameters in order. Parameters: PI int, PB boolean, PBN nillable boolean,
-// PS string, PD decimal, PDN nillable decimal, PE enumeration, PR record, PAR array of records
-// (with the items' name), PAI array of int. Strings, records and arrays are nillable.
+// envelope and its parameters in order (the kinds are DefineOperacoes.inc's).
 // clang-format off
 #define MC_OPERACOES_CARGAS(OP) \
   OP(GerarEncaixeRetira, RetornoOfArrayOfProtocolosVQbIXuKl2, PR(carregamentoIntegracao, Carregamento4)) \
@@ -118,46 +111,13 @@ namespace {
   OP(AtualizarPrevisaoEntrega, RetornoOfboolean2, PS(chaveCTe), PS(dataPrevisaoEntrega))
 // clang-format on
 
-#define MC_PARAMETRO(nome, tipo, anulavel, registro, enumeracao, item) \
-  { #nome, TTipoParametro::tipo, anulavel, registro, enumeracao, item }
-#define PI(nome) MC_PARAMETRO(nome, Inteiro, false, nullptr, nullptr, nullptr)
-#define PB(nome) MC_PARAMETRO(nome, Logico, false, nullptr, nullptr, nullptr)
-#define PBN(nome) MC_PARAMETRO(nome, Logico, true, nullptr, nullptr, nullptr)
-#define PS(nome) MC_PARAMETRO(nome, Texto, true, nullptr, nullptr, nullptr)
-#define PD(nome) MC_PARAMETRO(nome, Decimal, false, nullptr, nullptr, nullptr)
-#define PDN(nome) MC_PARAMETRO(nome, Decimal, true, nullptr, nullptr, nullptr)
-#define PE(nome, Tipo) \
-  MC_PARAMETRO(nome, Enumeracao, false, nullptr, &cargas::kEnum_##Tipo, nullptr)
-#define PR(nome, Tipo) \
-  MC_PARAMETRO(nome, Registro, true, &cargas::Tipo::kContrato, nullptr, nullptr)
-#define PAR(nome, Tipo, item) \
-  MC_PARAMETRO(nome, ListaRegistros, true, &cargas::Tipo::kContrato, nullptr, #item)
-#define PAI(nome) MC_PARAMETRO(nome, ListaInteiros, true, nullptr, nullptr, "int")
-
-// Each operation's parameters, closed by an empty entry (an operation may have none).
-#define MC_OP_PARAMETROS(nome, resposta, ...) \
-  const TParametroInfo kParametros_##nome[] = {__VA_ARGS__ __VA_OPT__(, ){}};
-MC_OPERACOES_CARGAS(MC_OP_PARAMETROS)
-#undef MC_OP_PARAMETROS
-
-#define MC_OP_INFO(nome, resposta, ...)                                            \
-  {#nome, kParametros_##nome,                                                      \
-   static_cast<int>(sizeof kParametros_##nome / sizeof kParametros_##nome[0]) - 1, \
-   &cargas::resposta::kContrato},
-const TOperacaoInfo kOperacoesCargas[] = {MC_OPERACOES_CARGAS(MC_OP_INFO)};
-#undef MC_OP_INFO
-
-#undef MC_PARAMETRO
-#undef PI
-#undef PB
-#undef PBN
-#undef PS
-#undef PD
-#undef PDN
-#undef PE
-#undef PR
-#undef PAR
-#undef PAI
+#define MC_OPERACOES MC_OPERACOES_CARGAS
+#define MC_ESPACO ::multicte::cargas
+#define MC_NOME_OPERACOES kOperacoesCargas
+#include "freightplatform/DefineOperacoes.inc"
+#undef MC_OPERACOES
+#undef MC_ESPACO
+#undef MC_NOME_OPERACOES
 
 TFabricaCargas fabricaCargas = nullptr;
 
@@ -169,22 +129,11 @@ const TServicoInfo kServicoCargas = {
     net::TSoapVersion::Soap11,
     kOperacoesCargas,
     static_cast<int>(sizeof kOperacoesCargas / sizeof kOperacoesCargas[0]),
-    &cargas::kTiposCargas};
-
-const TOperacaoInfo* TServicoInfo::Operacao(std::string_view nome) const {
-  for (int i = 0; i < quantidade; ++i)
-    if (nome == operacoes[i].nome) return &operacoes[i];
-  return nullptr;
-}
-
-std::string TServicoInfo::Acao(const TOperacaoInfo& op, const TRegistroTipos& tipos) const {
-  return tipos.Uri(TNs::Servico) + nome + "/" + op.nome;
-}
+    &cargas::kTiposCargas,
+    "ZELTA_MULTICTE_URL"};
 
 void RegistraCargas() {
-  TRegistroTipos& tipos = TRegistroTipos::Global();
-  tipos.RegistraInterface(kServicoCargas.nome);
-  tipos.Registra(cargas::kTiposCargas);
+  RegistraServico(kServicoCargas);
 }
 
 bool CargasRegistrado() {
@@ -199,178 +148,7 @@ TFabricaCargas FabricaCargas() {
   return fabricaCargas;
 }
 
-// ---- parameters
-
-TValorParametro TValorParametro::Inteiro(int64_t v) {
-  TValorParametro p;
-  p.tipo = TTipoParametro::Inteiro;
-  p.inteiro = v;
-  return p;
-}
-
-TValorParametro TValorParametro::Logico(bool v) {
-  TValorParametro p;
-  p.tipo = TTipoParametro::Logico;
-  p.logico = v;
-  return p;
-}
-
-TValorParametro TValorParametro::Texto(std::string v) {
-  TValorParametro p;
-  p.tipo = TTipoParametro::Texto;
-  p.texto = std::move(v);
-  return p;
-}
-
-TValorParametro TValorParametro::Decimal(const TDecimal* v) {
-  TValorParametro p;
-  p.tipo = TTipoParametro::Decimal;
-  p.decimal = v;
-  return p;
-}
-
-TValorParametro TValorParametro::Enumeracao(int64_t posicao) {
-  TValorParametro p;
-  p.tipo = TTipoParametro::Enumeracao;
-  p.inteiro = posicao;
-  return p;
-}
-
-TValorParametro TValorParametro::Registro(const TRegistro* r) {
-  TValorParametro p;
-  p.tipo = TTipoParametro::Registro;
-  p.registro = r;
-  return p;
-}
-
-TValorParametro TValorParametro::Registros(std::vector<const TRegistro*> r) {
-  TValorParametro p;
-  p.tipo = TTipoParametro::ListaRegistros;
-  p.registros = std::move(r);
-  return p;
-}
-
-TValorParametro TValorParametro::Inteiros(std::vector<int32_t> v) {
-  TValorParametro p;
-  p.tipo = TTipoParametro::ListaInteiros;
-  p.inteiros = std::move(v);
-  return p;
-}
-
-// ---- request and reply
-
-TRequisicao EscreveRequisicao(const TServicoInfo& servico, const TOperacaoInfo& op,
-                              const std::vector<TValorParametro>& valores,
-                              const TRegistroTipos& tipos) {
-  const std::string onde = std::string(servico.nome) + "." + op.nome;
-  if (static_cast<int>(valores.size()) != op.quantidade)
-    throw EContrato(onde + " recebe " + std::to_string(op.quantidade) + " parâmetro(s), não " +
-                    std::to_string(valores.size()) + ".");
-  TEscritorXml w(TDestinoEscrita::Fio, tipos);
-  w.Abre(op.nome, TNs::Servico);
-  for (int i = 0; i < op.quantidade; ++i) {
-    const TParametroInfo& p = op.parametros[i];
-    const TValorParametro& v = valores[i];
-    if (v.tipo != p.tipo)
-      throw EContrato("O parâmetro " + std::string(p.nome) + " de " + onde +
-                      " recebeu um valor de outro tipo.");
-    auto outroRegistro = [&](const TRegistro* r) {
-      if (r && &r->TipoRegistro() != p.registro)
-        throw EContrato("O parâmetro " + std::string(p.nome) + " de " + onde + " recebe " +
-                        p.registro->classe + ", não " + r->TipoRegistro().classe + ".");
-    };
-    switch (p.tipo) {
-      case TTipoParametro::Inteiro:
-        if (v.inteiro < INT32_MIN || v.inteiro > INT32_MAX)
-          throw EContrato("O valor " + std::to_string(v.inteiro) + " não cabe no parâmetro " +
-                          p.nome + " (int) de " + onde + ".");
-        w.ElementoTexto(p.nome, TNs::Servico, std::to_string(v.inteiro));
-        break;
-      case TTipoParametro::Logico:
-        w.ElementoTexto(p.nome, TNs::Servico, v.logico ? "true" : "false");
-        break;
-      case TTipoParametro::Texto:
-        w.ElementoTexto(p.nome, TNs::Servico, v.texto);
-        break;
-      case TTipoParametro::Decimal:
-        if (v.decimal)
-          w.ElementoTexto(p.nome, TNs::Servico, v.decimal->Texto());
-        else if (p.anulavel)
-          w.ElementoNulo(p.nome, TNs::Servico);
-        break;
-      case TTipoParametro::Enumeracao:
-        w.ElementoTexto(p.nome, TNs::Servico,
-                        w.NomeEnumeracao(*p.enumeracao, v.inteiro, std::string(p.nome)));
-        break;
-      case TTipoParametro::Registro:
-        outroRegistro(v.registro);
-        w.Registro(p.nome, TNs::Servico, v.registro, p.anulavel);
-        break;
-      case TTipoParametro::ListaRegistros:
-        for (const TRegistro* r : v.registros) outroRegistro(r);
-        w.ListaRegistros(p.nome, TNs::Servico, p.item, p.registro->ns, v.registros);
-        break;
-      case TTipoParametro::ListaInteiros:
-        w.ListaInteiros(p.nome, TNs::Servico, p.item, v.inteiros);
-        break;
-    }
-  }
-  w.Fecha();
-  TRequisicao r;
-  r.segredos = w.Segredos();
-  r.corpo = w.Extrai();
-  return r;
-}
-
-namespace {
-
-xml::Node Filho(xml::Node no, std::string_view nome) {
-  for (xml::Node c = no.FirstChild(); c; c = c.NextSibling())
-    if (c.IsElement() && c.LocalName() == nome) return c;
-  return xml::Node();
-}
-
-}  // namespace
-
-std::unique_ptr<TRegistro> LeResposta(const TOperacaoInfo& op, const std::string& envelope,
-                                      TLeitura& leitura, const TRegistroTipos& tipos) {
-  xml::Document doc;
-  try {
-    doc.LoadFromString(envelope);
-  } catch (const xml::EDOMParseError& e) {
-    throw EContrato("Resposta da plataforma de frete ilegível: " + e.Reason() + ".");
-  }
-  xml::Node raiz = doc.DocumentElement();
-  xml::Node corpo = raiz && raiz.LocalName() == "Envelope" ? Filho(raiz, "Body") : xml::Node();
-  if (!corpo) throw EContrato("Resposta da plataforma de frete sem envelope SOAP.");
-  const std::string nome = op.nome;
-  xml::Node resultado = Filho(Filho(corpo, nome + "Response"), nome + "Result");
-  if (!resultado) return nullptr;
-  return LeNovoRegistro(resultado, *op.resposta, leitura, tipos);
-}
-
-// ---- transport and typed calls
-
-THTTPRIO::~THTTPRIO() = default;
-
-bool THTTPRIO::Oferece(const TServicoInfo& servico) const {
-  return TRegistroTipos::Global().InterfaceRegistrada(servico.nome);
-}
-
-ICargas::~ICargas() = default;
-
-template <class T>
-std::unique_ptr<T> ICargas::Tipada(std::string_view operacao,
-                                   const std::vector<TValorParametro>& v) {
-  std::unique_ptr<TRegistro> r = Chama(operacao, v);
-  if (!r)
-    throw ESemResposta("A plataforma de frete não devolveu o resultado de " +
-                       std::string(operacao) + ".");
-  if (&r->TipoRegistro() != &T::kContrato)
-    throw EContrato("A resposta de " + std::string(operacao) + " não é um " + T::kContrato.classe +
-                    ".");
-  return std::unique_ptr<T>(static_cast<T*>(r.release()));
-}
+// ---- typed calls
 
 std::unique_ptr<cargas::RetornoOfProtocolosVQbIXuKl2> ICargas::AdicionarCarga(
     const cargas::CargaIntegracao2* cargaIntegracao) {

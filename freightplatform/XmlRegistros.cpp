@@ -211,6 +211,18 @@ void TEscritorXml::ListaInteiros(std::string_view nome, TNs ns, std::string_view
   Fecha();
 }
 
+void TEscritorXml::ListaTextos(std::string_view nome, TNs ns, std::string_view item,
+                               const std::vector<std::string>& itens) {
+  Abre(nome, ns, TNs::Arrays);
+  for (const std::string& v : itens) ElementoTexto(item, TNs::Arrays, v);
+  Fecha();
+}
+
+void TEscritorXml::TextoConteudo(std::string_view texto) {
+  Conteudo();
+  Escapa(texto, abertos_.empty() ? std::string_view() : abertos_.back().nomeQualificado);
+}
+
 void TEscritorXml::Elementos(const TRegistro& r) {
   const TTipoRegistro& t = r.TipoRegistro();
   for (int i = 0; i < t.quantidade; ++i) {

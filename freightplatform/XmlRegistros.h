@@ -49,6 +49,11 @@ class TEscritorXml {
   // An array element in ns holding one item per record (nil for none), the items in nsItens.
   void ListaRegistros(std::string_view nome, TNs ns, std::string_view item, TNs nsItens,
                       const std::vector<const TRegistro*>& itens);
+  // An array element in ns holding string items of the serialization-arrays namespace.
+  void ListaTextos(std::string_view nome, TNs ns, std::string_view item,
+                   const std::vector<std::string>& itens);
+  // Escaped text as the content of the element open last.
+  void TextoConteudo(std::string_view texto);
   // An array element in ns holding int items of the serialization-arrays namespace.
   void ListaInteiros(std::string_view nome, TNs ns, std::string_view item,
                      const std::vector<int32_t>& itens);
