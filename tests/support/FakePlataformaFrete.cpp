@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -18,6 +19,11 @@ constexpr const char* kCarga =
 constexpr const char* kEnumeradores =
     "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores";
 constexpr const char* kSoap11 = "http://schemas.xmlsoap.org/soap/envelope/";
+constexpr const char* kSoap12 = "http://www.w3.org/2003/05/soap-envelope";
+constexpr const char* kCteWs =
+    "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe";
+constexpr const char* kMdfeWs =
+    "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.MDFe";
 constexpr const char* kXsi = "http://www.w3.org/2001/XMLSchema-instance";
 
 // The four operations of the cargo service the system calls.
@@ -25,13 +31,22 @@ const std::set<std::string> kOperacoesCargas = {"AdicionarCarga", "BuscarSituaca
                                                 "SolicitarCancelamentoDaCarga",
                                                 "ConsultarDetalhesCancelamentoDaCarga"};
 
-TScriptedReply Falha(int status, const std::string& codigo, const std::string& texto) {
+// A fault of either version, as WCF answers it (HTTP 500).
+TScriptedReply Falha(const char* versao, const std::string& codigo, const std::string& texto) {
   TScriptedReply r;
-  r.Status = status;
-  r.Headers = {{"Content-Type", "text/xml; charset=utf-8"}};
-  r.Body = std::string("<s:Envelope xmlns:s=\"") + kSoap11 + "\"><s:Body><s:Fault><faultcode>" +
-           codigo + "</faultcode><faultstring xml:lang=\"pt-BR\">" + EscapaXml(texto) +
-           "</faultstring></s:Fault></s:Body></s:Envelope>";
+  r.Status = 500;
+  const bool soap12 = std::string(versao) == kSoap12;
+  r.Headers = {
+      {"Content-Type", soap12 ? "application/soap+xml; charset=utf-8" : "text/xml; charset=utf-8"}};
+  r.Body = std::string("<s:Envelope xmlns:s=\"") + versao + "\"><s:Body><s:Fault>";
+  if (soap12)
+    r.Body += "<s:Code><s:Value>s:Sender</s:Value><s:Subcode><s:Value>" + codigo +
+              "</s:Value></s:Subcode></s:Code><s:Reason><s:Text xml:lang=\"pt-BR\">" +
+              EscapaXml(texto) + "</s:Text></s:Reason>";
+  else
+    r.Body += "<faultcode>s:" + codigo + "</faultcode><faultstring xml:lang=\"pt-BR\">" +
+              EscapaXml(texto) + "</faultstring>";
+  r.Body += "</s:Fault></s:Body></s:Envelope>";
   return r;
 }
 
@@ -68,13 +83,19 @@ std::string TChamadaPlataforma::Parametro(const std::string& nome) const {
   return FilhoLocal(op, nome).child_value();
 }
 
-FakePlataformaFrete::FakePlataformaFrete(FakeHttpServer::TMode modo) : http_(modo) {
+FakePlataformaFrete::FakePlataformaFrete(FakeHttpServer::TMode modo, int porta)
+    : http_(modo, porta) {
   http_.SetHandler([this](const TRecordedRequest& r) { return Atende(r); });
 }
 
 void FakePlataformaFrete::Responde(const std::string& operacao, TRespostaPlataforma resposta) {
   std::lock_guard<std::mutex> l(m_);
   respostas_[operacao].push_back(std::move(resposta));
+}
+
+void FakePlataformaFrete::ExigeToken(const std::string& token) {
+  std::lock_guard<std::mutex> l(m_);
+  token_ = token;
 }
 
 std::vector<TChamadaPlataforma> FakePlataformaFrete::Chamadas() const {
@@ -114,6 +135,11 @@ TScriptedReply FakePlataformaFrete::Atende(const TRecordedRequest& r) {
   c.SoapAction = SemAspas(r.Header("SOAPAction"));
   c.ContentType = r.Header("Content-Type");
   c.Corpo = r.Body;
+  // SOAP 1.2 carries the action as a parameter of the content type.
+  if (const size_t a = c.ContentType.find("action=\""); a != std::string::npos) {
+    const size_t fim = c.ContentType.find('"', a + 8);
+    c.SoapAction = c.ContentType.substr(a + 8, fim == std::string::npos ? fim : fim - a - 8);
+  }
   pugi::xml_document d;
   const bool xml = d.load_string(r.Body.c_str());
   pugi::xml_node envelope = d.document_element();
@@ -124,30 +150,50 @@ TScriptedReply FakePlataformaFrete::Atende(const TRecordedRequest& r) {
       break;
     }
   c.Operacao = op ? NomeLocal(op.name()) : "";
+  if (pugi::xml_node t = FilhoLocal(FilhoLocal(envelope, "Header"), "Token")) {
+    c.Token = t.child_value();
+    c.NamespaceToken = UriDe(t);
+  }
   {
     std::lock_guard<std::mutex> l(m_);
     chamadas_.push_back(c);
   }
-  if (r.Method != "POST" || r.Path != "/SGT.WebService/Cargas.svc") {
+  // The port type each service file answers for, and the operations of it the system calls.
+  static const std::map<std::string, std::pair<std::string, std::set<std::string>>> kServicos = {
+      {"/SGT.WebService/Cargas.svc", {"ICargas", kOperacoesCargas}},
+      {"/SGT.WebService/NFe.svc", {"INFe", {"EnviarArquivoXMLNFe", "IntegrarNotasFiscais"}}},
+      {"/SGT.WebService/CTe.svc", {"ICTe", {"BuscarCTesPorCarga"}}},
+      {"/SGT.WebService/MDFe.svc", {"IMDFe", {"BuscarMDFesPorCarga"}}},
+  };
+  const auto servico = kServicos.find(r.Path);
+  if (r.Method != "POST" || servico == kServicos.end()) {
     TScriptedReply n;
     n.Status = 404;
     n.Body = "Not Found";
     return n;
   }
-  // basicHttpBinding takes SOAP 1.1 only.
-  if (c.ContentType.rfind("text/xml", 0) != 0) {
+  // SOAP 1.1 on the cargo service's basic binding only; SOAP 1.2 on every service.
+  const bool soap12 = c.ContentType.rfind("application/soap+xml", 0) == 0;
+  const bool soap11 = c.ContentType.rfind("text/xml", 0) == 0 && r.Path.ends_with("Cargas.svc");
+  if (!soap11 && !soap12) {
     TScriptedReply n;
     n.Status = 415;
     return n;
   }
-  if (!xml || NomeLocal(envelope.name()) != "Envelope" || UriDe(envelope) != kSoap11 || !op)
-    return Falha(400, "s:Client", "Mensagem SOAP inválida.");
-  const std::string esperada = std::string(kServico) + "ICargas/" + c.Operacao;
-  if (c.SoapAction != esperada || !kOperacoesCargas.count(c.Operacao))
-    return Falha(500, "a:ActionNotSupported",
+  const char* versao = soap12 ? kSoap12 : kSoap11;
+  if (!xml || NomeLocal(envelope.name()) != "Envelope" || UriDe(envelope) != versao || !op)
+    return Falha(versao, "Client", "Mensagem SOAP inválida.");
+  const std::string esperada = std::string(kServico) + servico->second.first + "/" + c.Operacao;
+  if (c.SoapAction != esperada || !servico->second.second.count(c.Operacao))
+    return Falha(versao, "ActionNotSupported",
                  "A ação '" + c.SoapAction + "' não é atendida por este serviço.");
   if (UriDe(op) != kServico)
-    return Falha(500, "s:Client", "Elemento " + c.Operacao + " fora do namespace do serviço.");
+    return Falha(versao, "Client", "Elemento " + c.Operacao + " fora do namespace do serviço.");
+  {
+    std::lock_guard<std::mutex> l(m_);
+    if (!token_.empty() && (c.Token != token_ || c.NamespaceToken != "Token"))
+      return Falha(versao, "Client", "Token de integração inválido.");
+  }
 
   TRespostaPlataforma resp;
   {
@@ -160,9 +206,10 @@ TScriptedReply FakePlataformaFrete::Atende(const TRecordedRequest& r) {
       resp.Objeto = TRespostaPlataforma::TObjeto::Ausente;
     ++proxima;
   }
-  if (resp.Falha) return Falha(500, "s:Server", resp.FalhaTexto);
+  if (resp.Falha) return Falha(versao, "Server", resp.FalhaTexto);
   TScriptedReply reply;
-  reply.Headers = {{"Content-Type", "text/xml; charset=utf-8"}};
+  reply.Headers = {
+      {"Content-Type", soap12 ? "application/soap+xml; charset=utf-8" : "text/xml; charset=utf-8"}};
   std::string corpo = "<" + c.Operacao + "Response xmlns=\"" + kServico + "\">";
   if (resp.ResultadoNulo) {
     corpo += "<" + c.Operacao + "Result i:nil=\"true\" xmlns:i=\"" + kXsi + "\"/>";
@@ -175,12 +222,13 @@ TScriptedReply FakePlataformaFrete::Atende(const TRecordedRequest& r) {
       corpo += "<a:Objeto i:nil=\"true\"/>";
     else if (resp.Objeto == TRespostaPlataforma::TObjeto::Presente)
       corpo += std::string("<a:Objeto xmlns:c=\"") + kCarga + "\" xmlns:e=\"" + kEnumeradores +
-               "\">" + resp.ObjetoXml + "</a:Objeto>";
+               "\" xmlns:t=\"" + kCteWs + "\" xmlns:m=\"" + kMdfeWs + "\">" + resp.ObjetoXml +
+               "</a:Objeto>";
     corpo += "<a:Status>" + std::string(resp.CodigoMensagem < 300 ? "true" : "false") +
              "</a:Status></" + c.Operacao + "Result>";
   }
   corpo += "</" + c.Operacao + "Response>";
-  reply.Body = std::string("<s:Envelope xmlns:s=\"") + kSoap11 + "\"><s:Body>" + corpo +
+  reply.Body = std::string("<s:Envelope xmlns:s=\"") + versao + "\"><s:Body>" + corpo +
                "</s:Body></s:Envelope>";
   return reply;
 }
