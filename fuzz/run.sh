@@ -32,6 +32,7 @@ cmake --build "$build_dir" -j "$jobs" --target fuzz_targets
 targets=(
   fuzz_dialect fuzz_query fuzz_nfe400 fuzz_codbar fuzz_retorno fuzz_rtl fuzz_manager
   fuzz_pesagem fuzz_sefaz fuzz_criterio fuzz_webhook fuzz_viagem fuzz_safetrace fuzz_cheque
+  fuzz_multicte
 )
 artifacts="$build_dir/artifacts"
 work=$(mktemp -d)

@@ -31,6 +31,7 @@
 #include "hostdb/demo/orders/DemoPedidos.h"
 #include "hostdb/demo/printouts/DemoNotasAvulsas.h"
 #include "hostdb/demo/billing/DemoMonitoramento.h"
+#include "hostdb/demo/billing/DemoPlataformaFrete.h"
 #include "hostdb/demo/returns/DemoModelosDocumento.h"
 #include "hostdb/demo/edoc/DemoNFeTexto.h"
 #include "hostdb/demo/finance/DemoModalidadesPagar.h"
@@ -429,6 +430,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaCartaoCheckoutDemo(db);
     CriaCancelamentoPedidoDemo(db);
     CriaFechamentoPedidoDemo(db);
+    CriaPlataformaFreteDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,
