@@ -202,7 +202,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaDistribuicaoRede(),
         SchemaCancelamentoPedido(),
         SchemaCartaoCheckout(),
-        SchemaFechamentoPedido()})
+        SchemaFechamentoPedido(),
+        SchemaNotaEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

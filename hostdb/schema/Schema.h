@@ -165,5 +165,7 @@ std::span<const SchemaObject> SchemaCancelamentoPedido();
 std::span<const SchemaObject> SchemaCartaoCheckout();
 // The order's revalidation mark set on reopening (Schema_FechamentoPedido.cpp).
 std::span<const SchemaObject> SchemaFechamentoPedido();
+// The inbound-note list and detail window's objects (Schema_NotaEntrada.cpp), after all others.
+std::span<const SchemaObject> SchemaNotaEntrada();
 
 }  // namespace hostdb
