@@ -70,22 +70,27 @@ void Entidade(data::TDatabase& db, std::int64_t id, std::int64_t codigo, const s
 void Fornecedor(data::TDatabase& db, std::int64_t codigo, const std::string& nome,
                 const std::string& base12, const char* uf, int ativa) {
   const std::string cnpj = CnpjComDigitos(base12);
-  Entidade(db, 90000 + codigo, codigo, nome, cnpj, uf, ativa);
+  Entidade(db, 8000000 + codigo, codigo, nome, cnpj, uf, ativa);
   Exec(db,
        "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, CGC, UF,"
        " SITUACAO, ID_ENTIDADE, TIPO_PESSOA) VALUES (:C, :N, :N, :CGC, :U, 'A', :E, 'J')",
-       {{"C", codigo}, {"N", nome}, {"CGC", cnpj}, {"U", uf}, {"E", 90000 + codigo}});
+       {{"C", codigo}, {"N", nome}, {"CGC", cnpj}, {"U", uf}, {"E", 8000000 + codigo}});
 }
 
 void Cliente(data::TDatabase& db, std::int64_t codigo, const std::string& nome,
              const std::string& base12, const char* uf, int ativa) {
   const std::string cnpj = CnpjComDigitos(base12);
-  Entidade(db, 90000 + codigo, codigo, nome, cnpj, uf, ativa);
+  Entidade(db, 8000000 + codigo, codigo, nome, cnpj, uf, ativa);
   Exec(db,
        "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTAZIA, "
        "CGC,"
        " UF, ATIVO) VALUES (:C, :E, :N, :N, :CGC, :U, :A)",
-       {{"C", codigo}, {"E", 90000 + codigo}, {"N", nome}, {"CGC", cnpj}, {"U", uf}, {"A", ativa}});
+       {{"C", codigo},
+        {"E", 8000000 + codigo},
+        {"N", nome},
+        {"CGC", cnpj},
+        {"U", uf},
+        {"A", ativa}});
 }
 
 void Categoria(data::TDatabase& db, std::int64_t id, const char* descricao, std::int64_t modelo,
@@ -144,20 +149,20 @@ void CriaNotasEntradaDemo(data::TDatabase& db) {
   Estado(db, "SP", "SÃO PAULO", 35);
   if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_FIN.INDICE WHERE CODIGO_INDICE = 1").AsInteger() == 0)
     Exec(db, "INSERT INTO ZELTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (1, 'Real')");
-  const std::int64_t m01 = IdModelo(db, "01", "Nota Fiscal modelo 1/1A", 0, "NF", 9001);
-  const std::int64_t m55 = IdModelo(db, "55", "Nota Fiscal Eletrônica", 1, "NFE", 9002);
+  const std::int64_t m01 = IdModelo(db, "01", "Nota Fiscal modelo 1/1A", 0, "NF", 887401);
+  const std::int64_t m55 = IdModelo(db, "55", "Nota Fiscal Eletrônica", 1, "NFE", 887402);
   const std::int64_t m57 =
-      IdModelo(db, "57", "Conhecimento de Transporte Eletrônico", 1, "CTE", 9003);
+      IdModelo(db, "57", "Conhecimento de Transporte Eletrônico", 1, "CTE", 887403);
   const std::int64_t m66 =
-      IdModelo(db, "66", "Nota Fiscal de Energia Elétrica Eletrônica", 1, "NF3E", 9004);
+      IdModelo(db, "66", "Nota Fiscal de Energia Elétrica Eletrônica", 1, "NF3E", 887404);
   for (const char* cidade : {"LAJEADO", "PORTO ALEGRE"}) {
-    const std::int64_t id = cidade[0] == 'L' ? 97001 : 97002;
+    const std::int64_t id = cidade[0] == 'L' ? 887501 : 887502;
     if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_FIN.CIDADE WHERE ID_CIDADE = :I", {{"I", id}})
             .AsInteger() == 0)
       Exec(db,
            "INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (:I, :C, :D, "
            "'RS')",
-           {{"I", id}, {"C", id == 97001 ? 4311403 : 4314902}, {"D", cidade}});
+           {{"I", id}, {"C", id == 887501 ? 4311403 : 4314902}, {"D", cidade}});
   }
 
   // Parties: suppliers and clients, one of each in an inactive entity.
@@ -181,12 +186,7 @@ void CriaNotasEntradaDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA, MASCARA_NUMERO_DOCUMENTO,"
        " UTILIZA_CONSOLE_DIVERGENCIA) VALUES (1, '###-###-#######', 1)");
 
-  // Notes of every situation. Their keys follow the sequence, above every note the demo holds.
-  const rtl::Variant maior =
-      Scalar(db, "SELECT MAX(SEQUENCIAL_NOTA_ENTRADA) FROM ZELTA_MAT.NOTA_ENTRADA");
-  const std::int64_t acima = maior.IsNull() ? 0 : maior.AsInteger();
-  while (NextVal(db, "ZELTA_MAT.SQ_NOTA_ENTRADA") < acima) {
-  }
+  // Notes of every situation; their keys follow the sequence, above the keys typed by hand.
   const TNotaDemo notas[] = {
       {1, kCategoriaCompraDemo, kFornecedorEntradaDemo, "55", m55, "NFE", 1, 45101, 1, "A", false,
        1250},
@@ -268,8 +268,8 @@ void CriaNotasEntradaDemo(data::TDatabase& db) {
           {"CAT", n.categoria},
           {"M", n.idModelo},
           {"CH", chaveAcesso},
-          {"OF", frete ? rtl::Variant(std::int64_t{97001}) : rtl::Variant()},
-          {"DF", frete ? rtl::Variant(std::int64_t{97002}) : rtl::Variant()},
+          {"OF", frete ? rtl::Variant(std::int64_t{887501}) : rtl::Variant()},
+          {"DF", frete ? rtl::Variant(std::int64_t{887502}) : rtl::Variant()},
           {"BX", n.baixaDivergencia ? rtl::Variant(entrada) : rtl::Variant()},
           {"UBX", n.baixaDivergencia ? rtl::Variant(std::string("MSILVA")) : rtl::Variant()},
           {"JBX", n.baixaDivergencia
@@ -301,15 +301,15 @@ void CriaNotasEntradaDemo(data::TDatabase& db) {
            {{"O", kOrdemCompraEntradaDemo}, {"F", n.parte}, {"D", emissao - 5}});
       Exec(db,
            "INSERT INTO ZELTA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE,"
-           " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ORDEM_COMPRA) VALUES (1, :N, :O)",
+           " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ORDEM_COMPRA) VALUES (887001, :N, :O)",
            {{"N", chave}, {"O", kOrdemCompraEntradaDemo}});
-      Exec(
-          db,
-          "INSERT INTO ZELTA_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, SEQUENCIAL_ORDEM_COMPRA,"
-          " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO,"
-          " CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ICMS) VALUES (1, :O, 5003, 'FACA DE DESOSSA 6 POL.',"
-          " 'UN', 12, 48.9, 1101, 12)",
-          {{"O", kOrdemCompraEntradaDemo}});
+      Exec(db,
+           "INSERT INTO ZELTA_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, SEQUENCIAL_ORDEM_COMPRA,"
+           " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO,"
+           " CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ICMS) VALUES (887001, :O, 5003, 'FACA DE DESOSSA 6 "
+           "POL.',"
+           " 'UN', 12, 48.9, 1101, 12)",
+           {{"O", kOrdemCompraEntradaDemo}});
     }
     if (std::string(n.situacao) == "F" && chaveAcesso.IsNull() == false)
       Exec(
@@ -329,7 +329,7 @@ void CriaNotasEntradaDemo(data::TDatabase& db) {
          " CNPJ_EMITENTE, NOME_EMITENTE, XML_DOWNLOAD, IGNORAR_IMPORTACAO, ARQUIVO_XML_INVALIDO)"
          " VALUES (:I, 1, :C, 'NFE', 'AUTORIZADA', 0, 'NFE', :D, '1', :N, :V, :CNPJ,"
          " 'FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA', 'N', 0, 'N')",
-         {{"I", 97001 + i},
+         {{"I", 887301 + i},
           {"C", Chave("RS", hoje, cnpj, "55", 1, numero, 41000 + i)},
           {"D", hoje},
           {"N", numero},

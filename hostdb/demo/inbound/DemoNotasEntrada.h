@@ -14,18 +14,18 @@ class TDatabase;
 namespace hostdb {
 
 // Keys and codes the tests look up.
-inline constexpr std::int64_t kFornecedorEntradaDemo = 7001;
-inline constexpr std::int64_t kTransportadorEntradaDemo = 7002;
-inline constexpr std::int64_t kFornecedorInativoEntradaDemo = 7003;
-inline constexpr std::int64_t kFornecedorEnergiaDemo = 7004;
-inline constexpr std::int64_t kClienteEntradaDemo = 7101;
-inline constexpr std::int64_t kClienteInativoEntradaDemo = 7102;
-inline constexpr std::int64_t kCategoriaCompraDemo = 901;
-inline constexpr std::int64_t kCategoriaDevolucaoDemo = 902;
-inline constexpr std::int64_t kCategoriaFreteDemo = 903;
-inline constexpr std::int64_t kCategoriaEnergiaDemo = 904;
-inline constexpr std::int64_t kCategoriaInativaDemo = 905;
-inline constexpr std::int64_t kOrdemCompraEntradaDemo = 9001;
+inline constexpr std::int64_t kFornecedorEntradaDemo = 887001;
+inline constexpr std::int64_t kTransportadorEntradaDemo = 887002;
+inline constexpr std::int64_t kFornecedorInativoEntradaDemo = 887003;
+inline constexpr std::int64_t kFornecedorEnergiaDemo = 887004;
+inline constexpr std::int64_t kClienteEntradaDemo = 887101;
+inline constexpr std::int64_t kClienteInativoEntradaDemo = 887102;
+inline constexpr std::int64_t kCategoriaCompraDemo = 887901;
+inline constexpr std::int64_t kCategoriaDevolucaoDemo = 887902;
+inline constexpr std::int64_t kCategoriaFreteDemo = 887903;
+inline constexpr std::int64_t kCategoriaEnergiaDemo = 887904;
+inline constexpr std::int64_t kCategoriaInativaDemo = 887905;
+inline constexpr std::int64_t kOrdemCompraEntradaDemo = 887001;
 
 // After the companies, the clients and the fiscal models of the demo.
 void CriaNotasEntradaDemo(data::TDatabase& db);

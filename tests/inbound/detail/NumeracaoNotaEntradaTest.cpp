@@ -94,8 +94,8 @@ TEST_F(DuasEstacoesEntrada, TwoClerksSavingOwnNotesAtOnceGetConsecutiveNumbers) 
               *outra,
               "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
               " CODIGO_FORNECEDOR, NOTA_ENTRADA, SERIE, ESPECIE, ORIGEM, SITUACAO,"
-              " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE) VALUES (99100, 1, 7001, :N, '1',"
-              " 'NFE', 'D', 'A', 901, 1)",
+              " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE) VALUES (99100, 1, 887001, :N, '1',"
+              " 'NFE', 'D', 'A', 887901, 1)",
               {{"N", daOutra}});
           outra->Commit();
         } catch (const std::exception& e) {

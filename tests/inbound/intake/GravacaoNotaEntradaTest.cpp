@@ -33,7 +33,7 @@ void Contrato(NotasEntradaTest& t) {
   t.Exec(
       "INSERT INTO ZELTA_FIN.CONTRATO (ID_CONTRATO, ID_TIPO_CONTRATO, CODIGO_EMPRESA, "
       "CODIGO_FORNECEDOR,"
-      " DESCRICAO) VALUES (61, 61, 1, 7001, 'MANUTENÇÃO DAS CÂMARAS FRIAS')");
+      " DESCRICAO) VALUES (61, 61, 1, 887001, 'MANUTENÇÃO DAS CÂMARAS FRIAS')");
 }
 
 void PrintTo(const TCaso& c, std::ostream* os) {
@@ -77,7 +77,7 @@ const TCaso kCasos[] = {
      [](auto& t) {
        t.Exec(
            "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ATIVA = 0 WHERE "
-           "SEQUENCIAL_CATEGORIA_ENTRADA = 901");
+           "SEQUENCIAL_CATEGORIA_ENTRADA = 887901");
      },
      [](auto& d) { NotasEntradaTest::Digita(d.DBEdit7, "10"); }, vcl::DialogKind::MessageDlg,
      "Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!"},
@@ -85,11 +85,11 @@ const TCaso kCasos[] = {
      [](auto& t) {
        t.Exec(
            "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_PERMISSAO_USUARIO = 1"
-           " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 901");
+           " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 887901");
        t.Exec(
            "INSERT INTO ZELTA_MAT.CATEGORIA_ENTRADA_USUARIO (SEQUENCIAL_CATEGORIA_ENTRADA, "
            "USERNAME)"
-           " VALUES (901, 'RSOUZA')");
+           " VALUES (887901, 'RSOUZA')");
      },
      [](auto& d) { NovaCompra(d, 60011); }, vcl::DialogKind::MessageDlg,
      "Usuário não possui permissão para a Categoria escolhida!"},
@@ -97,7 +97,7 @@ const TCaso kCasos[] = {
      [](auto& t) {
        t.Exec(
            "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET CONTRATO_DESPESA = 1 WHERE "
-           "SEQUENCIAL_CATEGORIA_ENTRADA = 901");
+           "SEQUENCIAL_CATEGORIA_ENTRADA = 887901");
        Contrato(t);
        t.Exec(
            "UPDATE ZELTA_MAT.NOTA_ENTRADA SET ID_CONTRATO = 61, VENCIMENTO_PARCELA = DATA_ENTRADA "
@@ -111,7 +111,7 @@ const TCaso kCasos[] = {
      [](auto& t) {
        t.Exec(
            "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET CONTRATO_DESPESA = 1 WHERE "
-           "SEQUENCIAL_CATEGORIA_ENTRADA = 901");
+           "SEQUENCIAL_CATEGORIA_ENTRADA = 887901");
        Contrato(t);
        t.Exec(
            "UPDATE ZELTA_MAT.NOTA_ENTRADA SET ID_CONTRATO = 61, VENCIMENTO_PARCELA = DATA_ENTRADA"
@@ -122,7 +122,8 @@ const TCaso kCasos[] = {
     {"a supplier of an inactive entity", 45102,
      [](auto& t) {
        t.Exec(
-           "UPDATE ZELTA_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = 7003 WHERE NOTA_ENTRADA = 45102");
+           "UPDATE ZELTA_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = 887003 WHERE NOTA_ENTRADA = "
+           "45102");
      },
      [](auto& d) { NotasEntradaTest::Digita(d.DBEdit7, "10"); }, vcl::DialogKind::MessageDlg,
      "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
@@ -285,7 +286,7 @@ TEST_F(NotasEntradaTest, ANewNoteSavedTakesTheListsDefaultsAndIsWrittenWhole) {
   EXPECT_EQ(q.FieldByName("ESPECIE")->AsString(), "NFE");
   EXPECT_EQ(q.FieldByName("SITUACAO")->AsString(), "A");
   EXPECT_EQ(q.FieldByName("ORIGEM")->AsString(), "M");
-  EXPECT_EQ(q.FieldByName("CODIGO_FORNECEDOR")->AsInteger(), 7001);
+  EXPECT_EQ(q.FieldByName("CODIGO_FORNECEDOR")->AsInteger(), 887001);
   EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TOTAL")->AsFloat(), 100);
   EXPECT_EQ(q.FieldByName("CONFERIDA")->AsString(), "N");
   EXPECT_EQ(q.FieldByName("TIPO_DOCUMENTOS_RELACIONADOS")->AsString(), "NE");
@@ -368,7 +369,8 @@ TEST_F(NotasEntradaTest, AnOriginChainThatComesBackToItselfStopsWithAMessage) {
         "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, "
         "CODIGO_FORNECEDOR,"
         " NOTA_ENTRADA, SERIE, NOTA_COMPLEMENTO, SERIE_COMPLEMENTO, SEQUENCIAL_CATEGORIA_ENTRADA,"
-        " CODIGO_INDICE, ORIGEM, SITUACAO) VALUES (:K, 1, 7001, :N, '1', :C, '1', 901, 1, 'M', "
+        " CODIGO_INDICE, ORIGEM, SITUACAO) VALUES (:K, 1, 887001, :N, '1', :C, '1', 887901, 1, "
+        "'M', "
         "'A')",
         {{"K", 99001 + i}, {"N", 70001 + i}, {"C", 70001 + (i + 1) % 3}});
   TRetornoNFOrigem nota;
@@ -377,7 +379,7 @@ TEST_F(NotasEntradaTest, AnOriginChainThatComesBackToItselfStopsWithAMessage) {
   nota.Serie = "1";
   nota.Nota_Complemento = 70002;
   nota.Serie_Complemento = "1";
-  nota.cod_cli_for = 7001;
+  nota.cod_cli_for = 887001;
   try {
     BuscaOrigemNota(db(), nota);
     ADD_FAILURE() << "the circle was followed";

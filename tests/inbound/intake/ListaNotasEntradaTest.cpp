@@ -37,6 +37,14 @@ TEST_F(NotasEntradaTest, ShownTheListHoldsTheCompanysOpenNotesOfTheLastSixtyDays
   EXPECT_EQ(Scalar("SELECT ZELTA_MAT.PKG_NOTA_ENTRADA.GET_NOTA_SUPRIMENTO FROM DUAL").AsInteger(),
             1);
   EXPECT_TRUE(lista->ChkAgAnalise->Visible()) << "company 1 works with the divergence console";
+  // Each row in its situation's words and colour.
+  Posiciona(45103);
+  EXPECT_EQ(Notas().FieldByName("DESC_SITUACAO")->AsString(), "Divergências");
+  EXPECT_EQ(Notas().FieldByName("NOME_CLIENTE_FORNECEDOR")->AsString(),
+            "FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA");
+  const int coluna = 0;
+  const int linha = lista->view_NotasEntrada->FocusedRow();
+  EXPECT_EQ(lista->view_NotasEntrada->CellPaint(linha, coluna).Own.FontColor, vcl::clRed);
 }
 
 TEST_F(NotasEntradaTest, TheSituationBoxesChooseTheNotesAndAReleasedNoteIsClosed) {
