@@ -74,6 +74,8 @@ std::string SqlNotasEntrada() {
              "       IND.DESCRICAO DESCRICAO_INDICE,\n"
              "       PR.DESCRICAO DESC_PROPRIEDADE_RURAL,\n"
              "       :CHAVE WP_CHAVE, :DATA_INICIAL WP_DATA_INICIAL, :DATA_FINAL WP_DATA_FINAL,\n"
+             "       :CODIGO_EMPRESA WP_CODIGO_EMPRESA,\n"
+             "       :ELIMINAR_FILTRO_DATA WP_ELIMINAR_FILTRO_DATA,\n"
              "       TR.RAZAO_SOCIAL,\n"
              "       CASE WHEN BO.ID_BOLETIM_OCORRENCIA_DEV IS NOT NULL\n"
              "            THEN 'Pedido: ' || BO.SEQUENCIAL_PEDIDO || ' - ' ||\n"
@@ -167,7 +169,7 @@ std::string SqlNotasEntrada() {
          "                                     FROM ZELTA_FIS.MDE_CONSULTARETORNO M\n"
          "                                    WHERE M.CHAVE = N.CHAVE_ACESSO_NFE)\n"
          " WHERE N.SEQUENCIAL_NOTA_ENTRADA > 0\n"
-         "   AND N.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, N.CODIGO_EMPRESA, :CODIGO_EMPRESA)\n"
+         "/*EMPRESA(I)*/   AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA /*EMPRESA(F)*/\n"
          "   AND N.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM ZELTA.EMPRESAS_PERMITIDAS)\n"
          "   AND N.ORIGEM IN ('M', 'D', 'R', 'A')\n"
          "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.DEVOLUCAO_CLIENTE DV\n"
@@ -191,11 +193,8 @@ std::string SqlNotasEntrada() {
          "N.SEQUENCIAL_NOTA_ENTRADA)\n" +
          kMarcadorFiltro +
          "\n"
-         "/*CHAVE(I)*/  AND N.SEQUENCIAL_NOTA_ENTRADA = "
-         "DECODE(:CHAVE,0,N.SEQUENCIAL_NOTA_ENTRADA,:CHAVE)"
-         " /*CHAVE(F)*/\n"
-         "/*DATA(I)*/   AND ((N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL)"
-         " OR (:ELIMINAR_FILTRO_DATA = 1)) /*DATA(F)*/\n"
+         "/*CHAVE(I)*/  AND N.SEQUENCIAL_NOTA_ENTRADA = :CHAVE /*CHAVE(F)*/\n"
+         "/*DATA(I)*/   AND N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL /*DATA(F)*/\n"
          " ORDER BY N.DATA_ENTRADA DESC, N.SEQUENCIAL_NOTA_ENTRADA DESC";
 }
 

@@ -26,7 +26,12 @@ inline constexpr const char* kMarcadorFiltro = " /*FILTRO*/";
 // The bind of the typed content.
 inline constexpr const char* kParametroConteudo = "CONTEUDO_PESQUISA";
 
-// The statements of the three lists.
+// The statements of the three lists. The notes' list has three optional fragments, switched
+// before every open: EMPRESA (one company; off for "<Todas>", code 0), CHAVE (one note; on
+// only for a key other than 0) and DATA (the entry period; off for a key other than 0 and when
+// ELIMINAR_FILTRO_DATA is 1). A fragment switched off is no condition at all, so the company
+// and the period always reach the index. Their parameters are read in the select list as well
+// (WP_ columns), so they outlive a fragment switched off.
 std::string SqlNotasEntrada();
 std::string SqlImportacaoXML();
 std::string SqlMultiCte();

@@ -517,6 +517,8 @@ void TF_Nota_Entrada_Novo::FormShow(TObject* Sender) {
   Q_ConfigZelta->Open();
 
   Q_Nota_Entrada->Close();
+  Q_Nota_Entrada->SetSQLText(SQLOriginalNotaEntrada);
+  Tipa(*Q_Nota_Entrada);
   Q_Nota_Entrada->ParamByName("CODIGO_EMPRESA")
       ->SetAsFloat(static_cast<double>(EmpresaEscolhida()));
   for (const char* s : {"ABERTA", "DIVERGENTE", "ADVERTENCIA", "AG_ANALISE", "ANALISADO"})
@@ -788,17 +790,20 @@ void TF_Nota_Entrada_Novo::btnPosicinarInconcistenciaClick(TObject* Sender) {
 // ------------------------------------------------------------ the main query's events
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeOpen(data::TDataSet&) {
-  // Switching a fragment off drops its parameters: their values come back with it.
-  const data::TParams valores = Q_Nota_Entrada->Params();
-  AtivaTrechoSQL(*Q_Nota_Entrada, {"DATA"}, false);
-  if (Num(Q_Nota_Entrada->ParamByName("CHAVE")->Value()) == 0)
-    AtivaTrechoSQL(*Q_Nota_Entrada, {"DATA"}, true);
+  data::TQuery& q = *Q_Nota_Entrada;
+  // Every parameter of a fragment is also read in the select list, so switching a fragment
+  // off keeps its parameter and the value it was given.
+  AtivaTrechoSQL(q, {"EMPRESA", "CHAVE", "DATA"}, true);
+  const double empresa = Num(q.ParamByName("CODIGO_EMPRESA")->Value());
+  const double chave = Num(q.ParamByName("CHAVE")->Value());
+  const double eliminar = Num(q.ParamByName("ELIMINAR_FILTRO_DATA")->Value());
+  if (empresa == 0) AtivaTrechoSQL(q, {"EMPRESA"}, false);
+  if (chave != 0)
+    AtivaTrechoSQL(q, {"DATA"}, false);
   else
-    AtivaTrechoSQL(*Q_Nota_Entrada, {"CHAVE"}, true);
-  Tipa(*Q_Nota_Entrada);
-  for (int i = 0; i < valores.Count(); ++i)
-    if (data::TParam* p = Q_Nota_Entrada->Params().FindParam(valores[i].Name()))
-      if (p->IsNull()) p->SetValue(valores[i].Value());
+    AtivaTrechoSQL(q, {"CHAVE"}, false);
+  if (chave == 0 && eliminar == 1) AtivaTrechoSQL(q, {"DATA"}, false);
+  Tipa(q);
 }
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen(data::TDataSet& d) {
