@@ -275,18 +275,18 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCabecalho() {
   Panel25 = Painel(this, p, "Panel25", alNone, 30);
   Panel25->SetBounds(4, 146, 760, 30);
   Rotulo(this, Panel25, "lblChaveAcesso", "Chave de Acesso", 4, 8, 100);
-  DBEdit_ChaveAcessoNFe = edit(Panel25, "DBEdit_ChaveAcessoNFe", "CHAVE_ACESSO_NFE", 106, 4, 350);
+  DBEdit_ChaveAcessoNFe = edit(Panel25, "DBEdit_ChaveAcessoNFe", "CHAVE_ACESSO_NFE", 106, 4, 420);
   imgChaveValidaSefaz = new TImage(this);
   imgChaveValidaSefaz->SetName("imgChaveValidaSefaz");
   imgChaveValidaSefaz->SetParent(Panel25);
-  imgChaveValidaSefaz->SetBounds(460, 4, 22, 22);
+  imgChaveValidaSefaz->SetBounds(530, 4, 22, 22);
   imgChaveValidaSefaz->LoadStockGlyph(TStockGlyph::Ok, 20);
   imgChaveValidaSefaz->SetHint("Nota Importada, válida no SEFAZ");
   imgChaveValidaSefaz->SetShowHint(true);
   imgChaveValidaSefaz->SetVisible(false);
   PnConsultaChaveAcesso = Painel(this, Panel25, "PnConsultaChaveAcesso", alNone, 26);
-  PnConsultaChaveAcesso->SetBounds(488, 2, 268, 26);
-  LblResultadoSefaz = Rotulo(this, PnConsultaChaveAcesso, "LblResultadoSefaz", "", 4, 6, 260);
+  PnConsultaChaveAcesso->SetBounds(556, 2, 200, 26);
+  LblResultadoSefaz = Rotulo(this, PnConsultaChaveAcesso, "LblResultadoSefaz", "", 4, 6, 192);
   PnConsultaChaveAcesso->SetVisible(false);
 
   Rotulo(this, p, "lblNFOrigem", "NF Origem", 8, 186, 78);

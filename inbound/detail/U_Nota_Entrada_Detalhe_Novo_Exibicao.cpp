@@ -1,6 +1,8 @@
 // What showing an inbound note sets up, the locks by situation, content and import, and the
 // page change with its saves and the database's generation of tax lines, items and costs.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
@@ -92,6 +94,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   for (data::TQuery* q : {Q_NotaEntradaAnexos, Q_Ordem_Compra_Entregue, Q_Titulo_Pagar,
                           Q_Item_Entrada, Q_Frete_Nota, Q_Grid_Tributacao})
     ReabreDaNota(*q);
+  for (const auto& [campo, formato] :
+       std::vector<std::pair<const char*, const char*>>{{"QUANTIDADE", "#,###,###,##0.000"},
+                                                        {"VALOR_UNITARIO", "#,###,###,##0.00##"},
+                                                        {"VALOR_TOTAL", "#,###,###,##0.00"},
+                                                        {"ALIQUOTA_ICMS", "#,##0.00"},
+                                                        {"VALOR_ICMS", "#,###,###,##0.00"}})
+    if (data::TField* f = Q_Item_Entrada->FindField(campo)) f->SetDisplayFormat(formato);
   qryTipoLigacao->Close();
   qryTipoLigacao->Open();
   qryGrupoTensao->Close();
