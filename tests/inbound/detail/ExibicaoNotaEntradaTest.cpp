@@ -203,6 +203,15 @@ TEST_F(NotasEntradaTest, AChangedNumberWritesOneAuditLineOnceItIsSaved) {
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "O valor total não pode ser negativo!");
     vcl::UserClick(d.B_Grava);
     EXPECT_EQ(linhas(), 0);
+    // The refused save leaves the window open on the note still being typed, and the stored
+    // note as it was.
+    EXPECT_EQ(d.ModalResult(), vcl::mrNone);
+    EXPECT_TRUE(d.MainTable->Editing());
+    EXPECT_EQ(Scalar("SELECT NOTA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA"
+                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
+                     {{"K", Chave(2201)}})
+                  .AsInteger(),
+              2201);
     Digita(d.DBEdit10, "95");
     vcl::UserClick(d.B_Grava);
   });
