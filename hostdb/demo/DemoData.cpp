@@ -48,6 +48,7 @@
 #include "hostdb/demo/orders/DemoCartaoCheckout.h"
 #include "hostdb/demo/orders/DemoCancelamentoPedido.h"
 #include "hostdb/demo/orders/DemoFechamentoPedido.h"
+#include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -431,6 +432,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaCancelamentoPedidoDemo(db);
     CriaFechamentoPedidoDemo(db);
     CriaPlataformaFreteDemo(db);
+    CriaNotasEntradaDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,

@@ -203,7 +203,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaCancelamentoPedido(),
         SchemaCartaoCheckout(),
         SchemaFechamentoPedido(),
-        SchemaPlataformaFrete()})
+        SchemaPlataformaFrete(),
+        SchemaNotaEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

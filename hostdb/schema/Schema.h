@@ -168,5 +168,7 @@ std::span<const SchemaObject> SchemaFechamentoPedido();
 // The freight platform's API row and branch code of a company, and the integration log's
 // columns its exchanges write (Schema_PlataformaFrete.cpp).
 std::span<const SchemaObject> SchemaPlataformaFrete();
+// The inbound-note list and detail window's objects (Schema_NotaEntrada.cpp), after all others.
+std::span<const SchemaObject> SchemaNotaEntrada();
 
 }  // namespace hostdb
