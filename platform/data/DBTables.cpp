@@ -289,6 +289,14 @@ bool IsServerDatabaseName(const std::string& name) {
   return IsServerUri(name);
 }
 
+bool IsEmbeddedUri(const std::string& name) {
+  return !IsServerUri(name) && IsSqliteUri(name);
+}
+
+std::optional<std::string> EmbeddedUriFile(const std::string& name) {
+  return SqliteUriFile(name);
+}
+
 std::string DatabaseDisplayName(const std::string& name) {
   return IsServerUri(name) ? MaskedUri(name) : name;
 }
