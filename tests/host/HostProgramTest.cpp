@@ -879,8 +879,19 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
                                "cmake --build build-asan", "ctest --test-dir build-asan",
                                "-DZELTA_FUZZ=ON", "--target fuzz_targets"})
         EXPECT_NE(calls.find(step), std::string::npos) << step << "\n" << calls;
-      for (const std::string& target : fuzzTargets)
+      for (const std::string& target : fuzzTargets) {
         EXPECT_NE(calls.find(target + " -seed="), std::string::npos) << target << "\n" << calls;
+        // Each starts from a seed corpus of its own, kept in the tree.
+        const fs::path corpus = fs::path(source) / "fuzz" / "corpus" / target;
+        EXPECT_TRUE(fs::is_directory(corpus) && !fs::is_empty(corpus)) << target;
+      }
+      // The README says how long each target runs, as the script runs it.
+      const size_t at = calls.find("-max_total_time=");
+      ASSERT_NE(at, std::string::npos) << calls;
+      const std::string seconds = calls.substr(at + 16, calls.find(' ', at) - at - 16);
+      const std::string readme = FileBytes((fs::path(source) / "README.md").string());
+      EXPECT_NE(readme.find("runs each for " + seconds + " seconds"), std::string::npos)
+          << "fuzz/run.sh runs each target " << seconds << " s";
     }
   }
   fs::remove_all(root);
