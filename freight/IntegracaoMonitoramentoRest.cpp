@@ -138,7 +138,7 @@ bool TF_IntegracaoMonitoramentoViagens::EtapaToken(const std::string& ARecurso, 
   Q_ValidaToken->ParamByName("NOME_RECURSO")->SetValue(rtl::Variant(ARecurso));
   Q_ValidaToken->Open();
   if (!Q_ValidaToken->IsEmpty()) {
-    const std::string token = Q_ValidaToken->FieldByName("TOKEN")->AsString();
+    const std::string token = rtl::SecretFromStore(Q_ValidaToken->FieldByName("TOKEN")->AsString());
     data::TField* ponteiro = Q_ValidaToken->FieldByName("PONTEIRO");
     if (!token.empty() && !ponteiro->IsNull() &&
         rtl::Now() <= ponteiro->AsDateTime() + 120.0 / (24 * 60)) {
@@ -179,7 +179,7 @@ bool TF_IntegracaoMonitoramentoViagens::EtapaToken(const std::string& ARecurso, 
     q.SetSQLText(
         "UPDATE ZELTA_MAT.INTEGRACAO_API SET TOKEN = :TOKEN"
         " WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API");
-    q.ParamByName("TOKEN")->SetValue(rtl::Variant(accessToken));
+    q.ParamByName("TOKEN")->SetValue(rtl::Variant(rtl::StoredSecret(accessToken)));
     q.ParamByName("ID_INTEGRACAO_API")
         ->SetValue(Q_ParametrosIntegracao->FieldByName("ID_INTEGRACAO_API")->Value());
     q.ExecSQL();

@@ -204,9 +204,10 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     demoPassword = EnvOr("ZELTA_DEMO_PASSWORD");
     bool generated = demoPassword.empty();
     if (generated) demoPassword = hostdb::RandomPassword();
-    // The demo's document-manager server has a password of its own (a setting, so that the
-    // test server can be told it too), never the users' one.
-    hostdb::LoadDemoData(db, demoPassword, EnvOr("ZELTA_EDOC_SENHA"));
+    // The demo's document-manager server and its trip-monitoring service have passwords of
+    // their own (settings, so that the test servers can be told them too), never the users' one.
+    hostdb::LoadDemoData(db, demoPassword, EnvOr("ZELTA_EDOC_SENHA"),
+                         EnvOr("ZELTA_MONITORAMENTO_SENHA"));
     hostdb::CriaNotasAvulsasEmpresa2Demo(db);
     hostdb::CriaDevolucoesDemo(db);
     hostdb::CriaDevolucaoPedidoDemo(db);

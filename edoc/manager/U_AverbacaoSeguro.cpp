@@ -4,6 +4,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEnvioAverbacao buscarDadosAverbacao(double id_cte) {
   if (q.IsEmpty()) return e;
   e.utilizaWebService = q.FieldByName("UTILIZA_WEB_SERVICE")->AsInteger() == 1;
   e.usuario = Texto(q, "USUARIO_WEB_SERVICE");
-  e.senha = Texto(q, "SENHA_WEB_SERVICE");
+  e.senha = rtl::SecretFromStore(Texto(q, "SENHA_WEB_SERVICE"));
   e.codAtm = Texto(q, "CODIGO_ATM");
   e.xmlCte = Texto(q, "ARQUIVO_CTE");
   e.xmlCteCancel = Texto(q, "XML_CANCELAMENTO");

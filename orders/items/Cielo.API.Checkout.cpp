@@ -13,6 +13,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf.h"
 
@@ -374,7 +375,7 @@ void TCieloCheckout::AtualizaToken(TQuorvexCheckoutConn& conn, const std::string
     grava.SetSQLText(
         "UPDATE ZELTA_MAT.INTEGRACAO_API SET TOKEN = :TOKEN, VALIDADE_TOKEN = :VALIDADE"
         " WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API");
-    grava.ParamByName("TOKEN")->SetAsString(novo);
+    grava.ParamByName("TOKEN")->SetAsString(rtl::StoredSecret(novo));
     grava.ParamByName("VALIDADE")->SetAsDateTime(rtl::Now() + segundos / 86400.0);
     grava.ParamByName("ID_INTEGRACAO_API")->SetAsFloat(rtl::StrToFloatDef(AIdAPI, 0));
     grava.ExecSQL();
