@@ -1228,6 +1228,8 @@ void Concat(Level& lv) {
       }
       break;
     }
+    // A CASE operand holds || of its own at this level (CASE is no group): they are read too.
+    for (Level& op : ops) Concat(op);
     Append(out, Call("ORA_CONCAT", JoinWith(std::move(ops), MakeOp(","))));
     i = p;
   }

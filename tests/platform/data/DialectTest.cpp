@@ -148,6 +148,10 @@ TEST_F(DialectTest, QueriesAsTheModulesWriteThem) {
           {"SELECT COUNT(*) FROM ZELTA_VEN.CLIENTE WHERE CIDADE = '' OR NOME = ''", "0"},
           {"SELECT NOME || ' - ' || CIDADE FROM ZELTA_VEN.CLIENTE WHERE CODIGO = 2",
            "Frigorífico Sul - "},
+          // || inside a CASE that is itself concatenated reads NULL as empty text too.
+          {"SELECT 'a' || CASE WHEN CODIGO = 2 THEN 'b' || CIDADE END || 'c' FROM ZELTA_VEN.CLIENTE"
+           " WHERE CODIGO = 2",
+           "abc"},
           {"SELECT 'Total: ' || 2 * 3 || '.', 1.5 || '', EXTRACT(YEAR FROM EMISSAO) || '/' || "
            "NUMERO "
            "FROM ZELTA_VEN.PEDIDO WHERE NUMERO = 10",
