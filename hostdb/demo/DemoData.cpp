@@ -370,8 +370,8 @@ void LoadOrdersAndLoads(data::TDatabase& db, const std::vector<std::int64_t>& cl
 
 }  // namespace
 
-void LoadDemoData(data::TDatabase& db, const std::string& password,
-                  const std::string& edocPassword) {
+void LoadDemoData(data::TDatabase& db, const std::string& password, const std::string& edocPassword,
+                  const std::string& monitoringPassword) {
   bool own = !db.InTransaction();
   if (own) db.StartTransaction();
   try {
@@ -383,7 +383,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     LoadOrdersAndLoads(db, clientes, produtos);
     CriaNotasDemo(db);
     CriaFaturamentoDemo(db);
-    CriaRomaneiosDemo(db, password);
+    CriaRomaneiosDemo(db, monitoringPassword.empty() ? RandomPassword(24) : monitoringPassword);
     CriaDetalheRomaneioDemo(db);
     CriaFreteRomaneioDemo(db);
     CriaBoletosDemo(db);
