@@ -582,6 +582,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
  public:
   vcl::TSpeedButton* B_FecharPedido = nullptr;  // "&Fechar" while open, "&Reabrir" once closed
   vcl::TDBText* txtSituacaoPedido = nullptr;    // SITUACAO_PED, coloured
+  vcl::TLabel* lblNumeroPedido = nullptr;       // "Pedido " and the order's number
   // The list's situation rule for the one order.
   data::TQuery* Q_BuscaSituacao = nullptr;
   void B_FecharPedidoClick(vcl::TObject* Sender);
@@ -633,4 +634,14 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // has none; refused, the clerk is put on the field.
   void VerificaEspecieCobrancaCliente();
   data::TQuery& EspecieCobranca();
+
+ public:
+  // A species refusal is said once for what it compared (species, client and representative):
+  // every closed message activates the window again, and the field's exit follows the focus, so
+  // a check that spoke each time would never let the clerk go. True: say it now.
+  bool DizRecusaEspecie(const std::string& comparado);
+  void EspecieAceita() { especieRecusada_.clear(); }
+
+ private:
+  std::string especieRecusada_;
 };

@@ -63,6 +63,19 @@ void TF_DigitacaoPedidoDetalhe::CriaFechamento() {
     fonte.Size = 14;
     txtSituacaoPedido->SetFont(fonte);
   }
+  // Which order this is, beside its situation (the header names its client and agent only).
+  lblNumeroPedido = new TLabel(this);
+  lblNumeroPedido->SetName("lblNumeroPedido");
+  lblNumeroPedido->SetParent(Panel_ToolBar);
+  lblNumeroPedido->SetCaption("");
+  lblNumeroPedido->SetBounds(txtSituacaoPedido->Left() + txtSituacaoPedido->Width() + 16, 10, 220,
+                             24);
+  {
+    TFont fonte = lblNumeroPedido->Font();
+    fonte.Style = fsBold;
+    fonte.Size = 14;
+    lblNumeroPedido->SetFont(fonte);
+  }
 
   Q_BuscaSituacao = Own<data::TQuery>(this, "Q_BuscaSituacao", "TQuery", &Database1());
   Q_BuscaSituacao->SetSQLText(pedidos::SqlListaPedidos());

@@ -2,6 +2,12 @@
 // order found by its number, what is shipped typed item by item, and the expedition closed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "orders/entry/U_DigitacaoPedidoDetalhe.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -158,3 +164,64 @@ TEST_F(Expedicao, ConcludingMarksEveryItemAndTheOrderExpeditedAndItReachesTheLoa
 }
 
 }  // namespace
+
+namespace {
+
+class EditarPedido : public Expedicao {};
+
+// "&Editar Pedido" on an order issued at a time of day, of a species its representative does
+// not take: the order opens; the refusal is said once, however often the window becomes active
+// again (as closing each message does) or the clerk leaves the species unchanged, and again
+// only when the species changes.
+TEST_F(EditarPedido, AnOrderIssuedDuringTheDayOpensAndItsSpeciesIsRefusedOncePerChange) {
+  const std::int64_t pedido = Chave(7001);
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(DATA_EMISSAO) + 0.4,"
+      " ID_ESPECIE_COBRANCA = 65000000 WHERE SEQUENCIAL_PEDIDO = :P",
+      {{"P", pedido}});
+  Abre();
+  Procura(std::to_string(pedido));
+  ASSERT_TRUE(janela->Q_Pedido->Active());
+  const char* recusa = "Essa Espécie Cobrança não é autorizada para este Cliente!";
+  bool aberto = false;
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, recusa);
+  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& form) {
+    auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form);
+    aberto = true;
+    vcl::Application->ProcessMessages();
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit11);
+    for (int vez = 0; vez < 3; ++vez) {
+      d.WindowActivated(false);
+      d.WindowActivated(true);
+      vcl::Application->ProcessMessages();
+      // Leaving the species unchanged says nothing more either.
+      d.DBEdit11->SetFocus();
+      d.DBEdit3->SetFocus();
+    }
+    // Another species the representative does not take is refused once more.
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Essa Espécie Cobrança não é");
+    d.DBEdit11->SetFocus();
+    d.DBEdit11->UserType("9");
+    d.DBEdit3->SetFocus();
+    vcl::Application->ProcessMessages();
+    d.WindowActivated(false);
+    d.WindowActivated(true);
+    vcl::Application->ProcessMessages();
+    d.Cancela();
+    d.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserClick(janela->btnEditarPedido);
+  EXPECT_TRUE(aberto);
+  std::vector<std::string> textos = dialogos.Texts();
+  EXPECT_EQ(std::count_if(textos.begin(), textos.end(),
+                          [](const std::string& t) {
+                            return t.find("Essa Espécie Cobrança não é") != std::string::npos;
+                          }),
+            2)
+      << ::testing::PrintToString(textos);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
