@@ -225,3 +225,35 @@ TEST_F(EditarPedido, AnOrderIssuedDuringTheDayOpensAndItsSpeciesIsRefusedOncePer
 
 }  // namespace
 
+namespace {
+
+// "&Concluir Expedição" after typing one item of two: the untouched item goes to billing with
+// what the grid showed for it (what was ordered), not with no quantity and no weight; another
+// workstation reads both items so at once.
+TEST_F(Expedicao, ConcludingWritesTheUntouchedItemsAsTheGridShowsThem) {
+  const std::int64_t pedido = Chave(7001);
+  Abre();
+  Procura(std::to_string(pedido));
+  ASSERT_EQ(janela->Q_Item_Pedido->RecordCount(), 2);
+  Digita(0, kQuantidadeExpedida, "48");
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes,
+                  "Deseja concluir a expedição do pedido?");
+  vcl::UserKey(janela, vcl::VK_F5);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+  data::TQuery q(outra.get());
+  q.SetSQLText(
+      "SELECT QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO, QUANTIDADE_FATURAR, EXPEDIDO"
+      "  FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P AND MODO_EMBARQUE = 'B'"
+      " ORDER BY SEQUENCIAL_ITEM_PEDIDO");
+  q.ParamByName("P")->SetAsInteger(pedido);
+  q.Open();
+  std::vector<std::string> itens;
+  for (; !q.Eof(); q.Next())
+    itens.push_back(rtl::FloatToStr(q.Fields()[0]->AsFloat()) + "/" +
+                    rtl::FloatToStr(q.Fields()[1]->AsFloat()) + "/" +
+                    rtl::FloatToStr(q.Fields()[2]->AsFloat()) + "/" + q.Fields()[3]->AsString());
+  EXPECT_EQ(itens, (std::vector<std::string>{"48/50/48/1", "80/80/80/1"}));
+}
+
+}  // namespace
