@@ -38,12 +38,21 @@ std::string Milesimos(double peso) {
   return texto;
 }
 
-double NumeroDoTexto(const std::string& texto) {
+// What the clerk reads when a field of the service's answer cannot be read: the field named,
+// in Portuguese (the platform's conversion texts are English).
+[[noreturn]] void CampoIlegivel(const char* campo, const std::string& texto, const char* esperado) {
+  throw rtl::EConvertError(std::string("O campo \"") + campo +
+                           "\" da resposta da Cielo não pôde ser lido: \"" + texto + "\" não é " +
+                           esperado + ".");
+}
+
+// A whole number of the answer (cents, seconds, a status code), as its digits; `campo` names it.
+double NumeroDoTexto(const std::string& texto, const char* campo) {
   const std::string t = rtl::Trim(texto);
-  if (t.empty()) throw rtl::EConvertError("'' is not a valid integer value");
-  for (char c : t)
-    if ((c < '0' || c > '9') && c != '-')
-      throw rtl::EConvertError("'" + t + "' is not a valid integer value");
+  bool digitos = !t.empty() && t.size() <= 18;
+  for (size_t i = 0; i < t.size() && digitos; ++i)
+    if ((t[i] < '0' || t[i] > '9') && !(t[i] == '-' && i == 0 && t.size() > 1)) digitos = false;
+  if (!digitos) CampoIlegivel(campo, t, "um número inteiro");
   return static_cast<double>(std::stoll(t));
 }
 
@@ -53,17 +62,17 @@ rtl::TDateTime DeCalendario(int a, int m, int d, int h, int n, int s, int z) {
 }
 
 // An ISO 8601 text ("2026-03-15T10:20:30.123-03:00", "...Z", no offset) as UTC.
-rtl::TDateTime DeIso8601(const std::string& texto) {
+rtl::TDateTime DeIso8601(const std::string& texto, const char* campo) {
   int a = 0, m = 0, d = 0, h = 0, n = 0, s = 0;
   int lidos = 0;
   if (std::sscanf(texto.c_str(), "%4d-%2d-%2d%n", &a, &m, &d, &lidos) != 3)
-    throw rtl::EConvertError("'" + texto + "' is not a valid ISO 8601 date");
+    CampoIlegivel(campo, texto, "uma data e hora ISO 8601");
   size_t i = static_cast<size_t>(lidos);
   int z = 0;
   if (i < texto.size() && (texto[i] == 'T' || texto[i] == ' ')) {
     int usados = 0;
     if (std::sscanf(texto.c_str() + i + 1, "%2d:%2d:%2d%n", &h, &n, &s, &usados) != 3)
-      throw rtl::EConvertError("'" + texto + "' is not a valid ISO 8601 date");
+      CampoIlegivel(campo, texto, "uma data e hora ISO 8601");
     i += 1 + static_cast<size_t>(usados);
     if (i < texto.size() && texto[i] == '.') {
       ++i;
@@ -74,14 +83,19 @@ rtl::TDateTime DeIso8601(const std::string& texto) {
         ++i;
       }
       while (fracao.size() < 3) fracao += '0';
-      z = std::stoi(fracao);
+      z = std::stoi(fracao.substr(0, 3));
     }
   }
-  rtl::TDateTime valor = DeCalendario(a, m, d, h, n, s, z);
+  rtl::TDateTime valor;
+  try {
+    valor = DeCalendario(a, m, d, h, n, s, z);
+  } catch (const std::exception&) {
+    CampoIlegivel(campo, texto, "uma data e hora ISO 8601");  // a day or hour out of range
+  }
   if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
     int oh = 0, om = 0;
     if (std::sscanf(texto.c_str() + i + 1, "%2d:%2d", &oh, &om) < 1)
-      throw rtl::EConvertError("'" + texto + "' is not a valid ISO 8601 date");
+      CampoIlegivel(campo, texto, "uma data e hora ISO 8601");
     const double deslocamento = (oh * 60.0 + om) / 1440.0;
     valor = texto[i] == '+' ? valor - deslocamento : valor + deslocamento;
   }
@@ -396,7 +410,8 @@ std::string TCieloCheckout::Executa(const TOperacao& operacao, const std::string
       throw rtl::Exception("Order Number Link não gerado para o pedido, Verifique.");
     if (operacao.naoCancelado && p.cartaoSituacao == "C")
       throw rtl::Exception("A Transação já está cancelado no sistema Cielo, Verifique.");
-    if (operacao.exigeValores && NumeroDoTexto(p.valorEnviado) < NumeroDoTexto(p.valorTotalNota))
+    if (operacao.exigeValores && NumeroDoTexto(p.valorEnviado, "valor enviado") <
+                                     NumeroDoTexto(p.valorTotalNota, "valor da nota"))
       throw rtl::Exception(
           "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de "
           "Crédito, Verifique.");
@@ -475,7 +490,7 @@ void TCieloCheckout::AtualizaToken(TQuorvexCheckoutConn& conn, const std::string
     if (r != "OK" || status < 200 || status > 299) throw rtl::Exception(kFalhaToken);
     const net::TJson j = LeRetorno(retorno);
     const std::string novo = Texto(j, "access_token");
-    const double segundos = NumeroDoTexto(Texto(j, "expires_in"));
+    const double segundos = NumeroDoTexto(Texto(j, "expires_in"), "expires_in");
     TextoOpcional(j, "token_type");
     if (rtl::Trim(novo).empty()) throw rtl::Exception(kFalhaToken);
     data::TQuery grava(&conn.Conexao());
@@ -514,9 +529,9 @@ void TCieloCheckout::RegistraLink(data::TDatabase& db, const std::string& AIdPed
     const net::TJson j = LeRetorno(AJson);
     idLink = Texto(j, "id");
     urlLink = Texto(j, "shortUrl");
-    valor = NumeroDoTexto(Texto(j, "price")) / 100.0;
+    valor = NumeroDoTexto(Texto(j, "price"), "price") / 100.0;
     const std::string expira = TextoOpcional(j, "expirationDate");
-    vigencia = expira.empty() ? agora + kValidadePadrao : DeIso8601(expira);
+    vigencia = expira.empty() ? agora + kValidadePadrao : DeIso8601(expira, "expirationDate");
     situacao = std::string("E");
   }
   const bool link = AOperacao != 'D';
@@ -556,9 +571,9 @@ void TCieloCheckout::RegistraConsultaPagamentos(data::TDatabase& db, const std::
   const net::TJson& pedido = pedidos.front();
   const std::string orderNumber = Texto(pedido, "orderNumber");
   const net::TJson& pagamento = Membro(pedido, "payment");
-  const rtl::TDateTime evento = DeIso8601(Texto(pagamento, "createdDate"));
+  const rtl::TDateTime evento = DeIso8601(Texto(pagamento, "createdDate"), "createdDate");
   const int codigo = CodigoStatusPagamento(Texto(pagamento, "status"));
-  const double valor = NumeroDoTexto(Texto(pagamento, "price")) / 100.0;
+  const double valor = NumeroDoTexto(Texto(pagamento, "price"), "price") / 100.0;
   const char *situacao, *cartao, *operacao;
   switch (codigo) {
     case 3:
@@ -611,15 +626,17 @@ void TCieloCheckout::RegistraConsultaOrderNumber(data::TDatabase& db, const std:
   const net::TJson j = LeRetorno(AJson);
   const net::TJson& itens = Membro(Membro(j, "cart"), "items");
   if (!itens.is_array() || itens.empty())
-    throw rtl::EConvertError("'' is not a valid integer value");
+    throw rtl::EConvertError(
+        "O campo \"cart.items\" da resposta da Cielo não pôde ser lido: não traz nenhum item.");
   const net::TJson& item = itens.front();
   const std::string unitario = item.is_object() && item.contains("unitPrice")
                                    ? net::JsonScalarText(item.at("unitPrice"))
                                    : "0";
-  const double valor = NumeroDoTexto(unitario) / 100.0;
+  const double valor = NumeroDoTexto(unitario, "unitPrice") / 100.0;
   const net::TJson& pagamento = Membro(j, "payment");
-  const rtl::TDateTime evento = DeIso8601(Texto(pagamento, "createdDate"));
-  const rtl::TDateTime vigencia = DeIso8601(Texto(pagamento, "finishedDate")) + kValidadePadrao;
+  const rtl::TDateTime evento = DeIso8601(Texto(pagamento, "createdDate"), "createdDate");
+  const rtl::TDateTime vigencia =
+      DeIso8601(Texto(pagamento, "finishedDate"), "finishedDate") + kValidadePadrao;
   const int codigo = CodigoStatusPagamento(Texto(pagamento, "status"));
   const std::string autorizacao = TextoOpcional(pagamento, "authorizationCode");
   const std::string bandeira = TextoOpcional(pagamento, "brand");
@@ -669,7 +686,7 @@ void TCieloCheckout::RegistraCapturaCancelamento(data::TDatabase& db, const std:
                                                  const std::string& AValorTotalNota) {
   if (rtl::Trim(AJson).empty()) throw rtl::Exception(kRetornoVazio);
   const net::TJson j = LeRetorno(AJson);
-  const int status = static_cast<int>(NumeroDoTexto(Texto(j, "status")));
+  const int status = static_cast<int>(NumeroDoTexto(Texto(j, "status"), "status"));
   // A status the service does not define is no outcome: the transaction stays as recorded.
   if (status < 1 || status > 8)
     throw rtl::Exception("Status de transação desconhecido retornado pela Cielo: " +
@@ -711,7 +728,8 @@ void TCieloCheckout::RegistraCapturaCancelamento(data::TDatabase& db, const std:
                  q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(rtl::StrToFloatDef(AIdPedido, 0));
                  q.ParamByName("OPERACAO")->SetAsString(captura ? "V" : "C");
                  q.ParamByName("DATA")->SetAsDateTime(rtl::Now());
-                 q.ParamByName("VALOR")->SetAsFloat(NumeroDoTexto(AValorTotalNota) / 100.0);
+                 q.ParamByName("VALOR")->SetAsFloat(
+                     NumeroDoTexto(AValorTotalNota, "valor da nota") / 100.0);
                  q.ParamByName("STATUS")->SetAsInteger(status);
                });
 }
