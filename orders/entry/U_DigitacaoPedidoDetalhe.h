@@ -626,6 +626,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // The order's payment link when its species is the card checkout's; raises on failure, the
   // order already saved.
   void GeraSuperLinkCartao();
+  // The row takes the order's closed flag and situation as the database now has them, after a
+  // step of this window wrote them itself (closing, reopening, the card link).
+  void SincronizaEstadoPedido();
   // After a refused species: the field and its look-up open to the clerk, the field focused.
   void LiberaEspecieCobranca(vcl::TColor cor);
 

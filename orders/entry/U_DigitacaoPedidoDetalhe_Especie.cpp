@@ -104,4 +104,6 @@ void TF_DigitacaoPedidoDetalhe::GeraSuperLinkCartao() {
   } catch (const std::exception& e) {
     throw rtl::Exception(std::string("Erro ao comunicar com a Cielo ") + "\r" + e.what());
   }
+  // The link puts the order back in typing (SITUACAO "E"): the row follows.
+  SincronizaEstadoPedido();
 }
