@@ -1,6 +1,7 @@
 // The demo's mix order in the order window: two clerks on it, each on a connection of its own
 // (while one has it open, the other closes or changes it; the first one's save, on the view it
-// read before, is refused and the other's work stays).
+// read before, is refused and the other's work stays), and its closing while one cut is sold
+// below the table's minimum (refused until the price is released).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -130,6 +131,51 @@ TEST_F(PedidoDemo, AnOrderChangedByAnotherClerkIsRefusedToAnOldView) {
                    " WHERE SEQUENCIAL_PEDIDO = 246")
                 .AsInteger(),
             3);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// Closing the mix order at its ninety units with the shoulder at 24,95, below the 25,80 the
+// table gives it: refused, the order open; once a release of that price holds for the item on
+// the order's day, it closes.
+TEST_F(PedidoDemo, AnItemBelowItsMinimumKeepsTheOrderOpenUntilItsPriceIsReleased) {
+  auto fecha = [&](const char* recusa) {
+    Abre(61, 246, [&](TF_DigitacaoPedidoDetalhe& d) {
+      d.edtQuantidadePrevista->SetFocus();
+      d.edtQuantidadePrevista->UserType("90");
+      d.DBEdit3->SetFocus();
+      vcl::UserClick(d.B_FecharPedido);
+      if (recusa) {
+        EXPECT_EQ(d.B_FecharPedido->Caption(), "&Fechar");
+        // The database's refusal, as the error window receives it (it shows its friendly text).
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_NE(erros.front().find(recusa), std::string::npos) << erros.front();
+        erros.clear();
+      }
+      if (d.ModalResult() == vcl::mrNone) {
+        d.Cancela();
+        d.SetModalResult(vcl::mrCancel);
+      }
+    });
+    lista->Free();
+    lista = nullptr;
+  };
+  fecha(
+      "O produto 96572 do pedido está abaixo do preço mínimo permitido (25,8000): solicite a "
+      "liberação do preço.");
+  EXPECT_EQ(
+      Scalar("SELECT FECHADO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 246").AsInteger(), 0);
+  // The release the price-release register keeps for the item, on the order's day.
+  Exec(
+      "INSERT INTO ZELTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+      " CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO,"
+      " SEQUENCIAL_PRODUTO, DATA_VENCIMENTO, PRECO_ANTERIOR, PRECO_LIBERADO, VENDA_LIBERADA,"
+      " SEQUENCIAL_ITEM_PEDIDO) SELECT 9657900, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE,"
+      " P.CODIGO_REPRESENTANTE, P.SEQUENCIAL_TABELA_PRECO, P.SEQUENCIAL_CONDICAO_PAGAMENTO,"
+      " 9657002, TRUNC(P.DATA_EMISSAO), 27.40, 24.95, 1, 9657002"
+      " FROM ZELTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = 246");
+  fecha(nullptr);
+  EXPECT_EQ(
+      Scalar("SELECT FECHADO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 246").AsInteger(), 1);
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
