@@ -19,6 +19,7 @@
 #include "frame/Modulo.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"
+#include "hostdb/Demo.h"
 #include "hostdb/StandIns.h"
 #include "manifests/RomaneioDetalhe.h"
 #include "manifests/U_InformarMotivoRemocaoPedido.h"
@@ -1704,6 +1705,26 @@ TEST_F(DemoDetalheTest, EveryDemoManifestOpensInTheDetail) {
     });
     UserClick(f->B_Altera);
   }
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
+  f->Free();
+}
+
+// The manifests' list on the demo as the host program makes it (the returns' and printouts'
+// companies besides) opens on the session's company and lists its manifests.
+TEST_F(DemoDetalheTest, TheListOpensOnTheSessionsCompanyOfTheHostsDemo) {
+  hostdb::CriaNotasAvulsasEmpresa2Demo(db());
+  hostdb::CriaDevolucoesDemo(db());
+  hostdb::CriaDevolucaoPedidoDemo(db());
+  hostdb::CriaDevolucoesRunegatTormaxDemo(db());
+  hostdb::CriaDevolucoesMarvexDemo(db());
+  auto* f = Create<TF_Romaneio>(Application);
+  f->Show();
+  const rtl::Variant empresa = f->EmpresaEscolhida();
+  ASSERT_FALSE(empresa.IsNull());
+  EXPECT_EQ(empresa.AsInteger(), 1);
+  EXPECT_FALSE(f->combo_empresas->Text().empty());
+  EXPECT_GT(f->Q_Romaneio->RecordCount(), 0);
+  testsupport::Screenshot(*f, "F_Romaneio_DemoDoHost");
   EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
   f->Free();
 }
