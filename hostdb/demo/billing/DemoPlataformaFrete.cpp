@@ -5,16 +5,18 @@
 #include "hostdb/standins/Passwords.h"
 #include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
+#include "platform/rtl/Scrambler.h"
 
 namespace hostdb {
 
 void CriaPlataformaFreteDemo(data::TDatabase& db) {
+  // The token is a secret: kept scrambled, as every secret of the demo.
   Exec(db,
        "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, TOKEN)"
        " VALUES (:I, 'MULTI CTE', :U, :T)",
        {{"I", kApiPlataformaFreteDemo},
         {"U", "http://127.0.0.1:" + std::to_string(kPortaPlataformaFreteDemo) + "/SGT.WebService"},
-        {"T", RandomPassword(32)}});
+        {"T", rtl::StoredSecret(RandomPassword(32))}});
   int id = kApiPlataformaFreteDemo * 10;
   for (const char* recurso :
        {"AdicionarCarga", "EnviarArquivoXMLNFe", "IntegrarNotasFiscais", "BuscarCTesPorCarga",
