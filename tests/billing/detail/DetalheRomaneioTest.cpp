@@ -290,6 +290,14 @@ TEST_F(CargaPropria, TheStripNamesTheWeightsImportOnceWithItsSwitchBeforeIt) {
   });
 }
 
+// The window's menu at a right click: its items and the line between them, no stray "-".
+TEST_F(CargaPropria, TheContextMenuShowsItsItemsAndALineBetween) {
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(testsupport::MenuDeContexto(d.Panel_ToolBar),
+              (std::vector<std::string>{"&Grava\tCtrl+S", "", "&Sair\tEsc"}));
+  });
+}
+
 TEST_F(CargaPropria, AnEmptySealStopsTheCloseBeforeAnyItem) {
   Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 0 WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
        {{"I", item}});
