@@ -14,6 +14,7 @@
 #include "billing/run/U_Gera_Nota_Saida_Produto.h"
 #include "hostdb/Demo.h"
 #include "tests/road/EstradaFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ const Modo kQuantidade{
               d.Q_Produto->FieldByName("QUANTIDADE")->AsString() + " " +
               rtl::FormatFloat("0.0000", d.Q_Produto->FieldByName("VALOR_UNITARIO")->AsFloat()));
         EXPECT_EQ(oferta, (std::vector<std::string>{"LIN71 12 11,7647", "PIC71 18 45,0000"}));
+        testsupport::Screenshot(d, "F_DistribuicaoZavarudi_Kit");
         t.Cliente(d, "BOM PREÇO ESTRELA", "F_DistribuicaoZavarudiDetalhe",
                   {{"PIC71", "10"}, {"LIN71", "6"}});
         t.Cliente(d, "AÇOUGUE CENTRAL", "F_DistribuicaoZavarudiDetalhe",
