@@ -35,11 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const rtl::Exception&) {
   }
   try {
-    cartao::DeIso8601(json);
+    cartao::DeIso8601(json, "data");
   } catch (const rtl::Exception&) {
   }
   try {
-    cartao::NumeroDoTexto(json);
+    cartao::NumeroDoTexto(json, "número");
   } catch (const rtl::Exception&) {
   }
   return 0;

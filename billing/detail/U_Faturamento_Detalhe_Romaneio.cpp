@@ -294,9 +294,14 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
       "  FROM ZELTA_RH.FUNCIONARIO WHERE TRIM(USERNAME) = TRIM(:USUARIO)");
 
   // Tool bar.
+  // The switch that arms the import stands right before its button, which names the action:
+  // one "Importar Pesos" on the strip, not a box and a button each so named (and the box no
+  // longer over the hidden "Novo" at the strip's start).
   CheckBox1 = Cria<TCheckBox>(this, ToolBar1, "CheckBox1");
-  CheckBox1->SetCaption("Importar Pesos");
-  CheckBox1->SetWidth(120);
+  CheckBox1->SetCaption("");
+  CheckBox1->SetHint("Importar Pesos");
+  CheckBox1->SetShowHint(true);
+  CheckBox1->SetWidth(22);
   CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
   b_ImportaPesos = NovoBotaoFerramenta(this, ToolBar1, "b_ImportaPesos", "Importar Pesos",
                                        "Importar os pesos dos arquivos da balança");
@@ -705,6 +710,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   const bool temItens = !Q_Item_Pedido->IsEmpty();
   CheckBox1->SetVisible(!fat.Frete() && temItens);
   b_ImportaPesos->SetVisible(!fat.Frete() && temItens);
+  // The strip packs its controls by place: the switch takes its button's, and goes before it.
+  CheckBox1->SetLeft(b_ImportaPesos->Left());
   CheckBox1Click(nullptr);
 
   TabSheet3->SetTabVisible(Parametro("UTILIZA_CONTROLE_CSN") == "1" && !fat.Frete());
@@ -794,8 +801,23 @@ void TF_Faturamento_Detalhe_Romaneio::FormClose(TObject* Sender, TCloseAction& A
   if (MainTable && MainTable->Editing()) MainTable->UpdateRecord();
   if (RomaneioAlterado()) {
     TDetailGridComum::FormClose(Sender, Action);
-  } else if (MainTable && MainTable->Editing()) {
-    MainTable->Cancel();
+  } else {
+    // Quantities or weights typed in the item list and not yet written are changes too: the
+    // window asks about them as about the load's own (Esc, "Sair" or the title bar alike).
+    if (Q_Item_Pedido->Active() && Q_Item_Pedido->Editing()) {
+      switch (MessageDlg(Texto("IDS_1"), mtConfirmation, mbYesNoCancel)) {
+        case mrYes:
+          Q_Item_Pedido->Post();
+          break;
+        case mrNo:
+          Q_Item_Pedido->Cancel();
+          break;
+        default:
+          Action = caNone;
+          return;
+      }
+    }
+    if (MainTable && MainTable->Editing()) MainTable->Cancel();
   }
   if (Action == caNone) return;
   if (Q_Item_Pedido->Active() && Q_Item_Pedido->Editing()) Q_Item_Pedido->Post();

@@ -153,8 +153,13 @@ void TF_Faturamento_Detalhe_Romaneio::MontaItens() {
   colPesoBruto->Alignment = taRightJustify;
   v->AddFooterSummary(colQuantidade, skSum, "#,##0.00");
   v->AddFooterSummary(colPeso, skSum, "#,##0.000");
+  // Each value typed is written at once (the item's post checks the client's credit), so the
+  // load's total under the list follows what was typed.
   v->OnEditValueChanged = [this](TcxGridDBTableView*, TcxGridDBColumn* c) {
-    if (c == colEmFalta) EmFaltaAlterado();
+    if (c == colEmFalta)
+      EmFaltaAlterado();
+    else if (Q_Item_Pedido->Editing())
+      Q_Item_Pedido->Post();
   };
 }
 

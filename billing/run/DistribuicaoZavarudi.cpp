@@ -16,6 +16,26 @@ std::int64_t Inteiro(const rtl::Variant& v) {
   return v.IsNull() ? 0 : v.AsInteger();
 }
 
+// The price of one unit of a kit's component given out as itself: its share of the kit line's
+// price, by the components' net weight (by their count when one has none), so that the
+// components of a kit are invoiced for what the kit was sold, not each at the kit's price.
+std::string PrecoComponente(const std::string& item, const std::string& componente) {
+  const std::string kit = item + ".SEQUENCIAL_PRODUTO";
+  const std::string doKit =
+      " FROM ZELTA_VEN.COMPOSICAO CK JOIN ZELTA_VEN.PRODUTO PK"
+      " ON PK.SEQUENCIAL_PRODUTO = CK.SEQUENCIAL_PRODUTO_FILHO WHERE CK.SEQUENCIAL_PRODUTO = " +
+      kit + " AND NVL(CK.QUANTIDADE, 0) > 0";
+  return "ROUND(" + item +
+         ".VALOR_UNITARIO *\n"
+         "  CASE WHEN (SELECT MIN(NVL(PK.PESO_LIQUIDO, 0))" +
+         doKit +
+         ") > 0\n"
+         "       THEN (SELECT PC.PESO_LIQUIDO FROM ZELTA_VEN.PRODUTO PC"
+         " WHERE PC.SEQUENCIAL_PRODUTO = " +
+         componente + ")\n         / (SELECT SUM(CK.QUANTIDADE * PK.PESO_LIQUIDO)" + doKit +
+         ")\n       ELSE 1.0 / (SELECT SUM(CK.QUANTIDADE)" + doKit + ") END, 4)";
+}
+
 }  // namespace
 
 std::string ClienteNaoBloqueado(const std::string& codigo) {
@@ -44,7 +64,9 @@ std::string SqlProdutosADistribuir(bool faturar, bool kits, bool porCodigo) {
         "                                     WHERE C.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)\n"
         "                 UNION ALL\n"
         "                 SELECT C.SEQUENCIAL_PRODUTO_FILHO,\n"
-        "                        NVL(I.QUANTIDADE, 0) * NVL(C.QUANTIDADE, 0), I.VALOR_UNITARIO\n"
+        "                        NVL(I.QUANTIDADE, 0) * NVL(C.QUANTIDADE, 0),\n" +
+        PrecoComponente("I", "C.SEQUENCIAL_PRODUTO_FILHO") +
+        "\n"
         "                   FROM ZELTA_VEN.ITEM_PEDIDO I\n"
         "                   JOIN ZELTA_VEN.COMPOSICAO C ON C.SEQUENCIAL_PRODUTO = "
         "I.SEQUENCIAL_PRODUTO\n"
@@ -141,7 +163,9 @@ std::optional<double> PrecoProdutoPedido(data::TDatabase& db, std::int64_t pedid
     if (kits)
       sql +=
           " UNION ALL\n"
-          " SELECT I.VALOR_UNITARIO FROM ZELTA_VEN.ITEM_PEDIDO I\n"
+          " SELECT " +
+          PrecoComponente("I", "C.SEQUENCIAL_PRODUTO_FILHO") +
+          " FROM ZELTA_VEN.ITEM_PEDIDO I\n"
           "   JOIN ZELTA_VEN.COMPOSICAO C ON C.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
           "   JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO_FILHO\n"
           "  WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND PR.CODIGO_PRODUTO LIKE :CODIGO\n";

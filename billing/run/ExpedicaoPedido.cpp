@@ -1,6 +1,7 @@
 #include "billing/run/ExpedicaoPedido.h"
 
 #include "frame/Consulta.h"
+#include "frame/DataModuleLibrary.h"
 
 namespace {
 
@@ -122,7 +123,31 @@ std::optional<TRecusaItem> ValidaItemExpedicao(const data::TDataSet& item) {
   return std::nullopt;
 }
 
-void ConcluiExpedicao(const rtl::Variant& sequencialPedido) {
+void ConcluiExpedicao(const rtl::Variant& sequencialPedido, data::TDataSet& itens) {
+  // Every item shown is written as the grid shows it: an item the clerk did not touch shows
+  // what was ordered and must reach billing so, not as the empty quantity and weight it has.
+  if (itens.Active()) {
+    data::TQuery grava(&Database1());
+    grava.SetSQLText(kSqlGravaItem);
+    const data::TBookmark marca = itens.GetBookmark();
+    itens.DisableControls();
+    try {
+      for (itens.First(); !itens.Eof(); itens.Next()) {
+        for (const char* c : {"QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO",
+                              "NUMERO_LOTE_PRODUTO"})
+          grava.ParamByName(c)->SetValue(itens.FieldByName(c)->Value());
+        grava.ParamByName("OLD_SEQUENCIAL_ITEM_PEDIDO")
+            ->SetValue(itens.FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value());
+        grava.ExecSQL();
+      }
+    } catch (...) {
+      itens.GotoBookmark(marca);
+      itens.EnableControls();
+      throw;
+    }
+    itens.GotoBookmark(marca);
+    itens.EnableControls();
+  }
   ExecutaComando(
       "UPDATE ZELTA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1"
       " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",

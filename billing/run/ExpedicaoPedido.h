@@ -28,5 +28,6 @@ struct TRecusaItem {
 };
 std::optional<TRecusaItem> ValidaItemExpedicao(const data::TDataSet& item);
 
-// Marks every item of the order, and the order, expedited.
-void ConcluiExpedicao(const rtl::Variant& sequencialPedido);
+// Writes the items shown (`itens`, the tab's item list) with what they show, then marks every
+// item of the order, and the order, expedited.
+void ConcluiExpedicao(const rtl::Variant& sequencialPedido, data::TDataSet& itens);

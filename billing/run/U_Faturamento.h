@@ -285,6 +285,8 @@ class TF_Faturamento : public TF_Single_Form,
   void AtualizaFaturamento();
   // Reopens the list and goes back to the load (0: the current one).
   void AtualizaListaRomaneios(double sequencialRomaneio = 0);
+  // The load ticked again in the list just read (after its detail window).
+  void RemarcaRomaneio(const rtl::Variant& romaneio);
   // The button state of the current load.
   void AtualizaBotoesRomaneio();
   // Ticked loads: rows of the grid whose tick is set.

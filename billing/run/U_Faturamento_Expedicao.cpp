@@ -200,7 +200,7 @@ void TF_Faturamento::btnConcluirExpedicaoClick(TObject*) {
     return;
   data::TDatabase& db = Database1();
   try {
-    ConcluiExpedicao(Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+    ConcluiExpedicao(Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->Value(), *Q_Item_Pedido);
     if (db.InTransaction()) db.Commit();
   } catch (...) {
     if (db.InTransaction()) db.Rollback();

@@ -113,6 +113,7 @@ void TF_Faturamento::b_fechamentoClick(TObject*) {
   try {
     detalhe->AlteraRegistro(*Q_Romaneio);
     AtualizaListaRomaneios(romaneio.AsFloat());
+    RemarcaRomaneio(romaneio);
   } catch (...) {
     libera();
     throw;
@@ -120,6 +121,16 @@ void TF_Faturamento::b_fechamentoClick(TObject*) {
   libera();
   if (RomaneioComQuantidades(romaneio)) AtualizaBotoesRomaneio();
   AtivaTimerSeAutomatico();
+}
+
+void TF_Faturamento::RemarcaRomaneio(const rtl::Variant& romaneio) {
+  // The list was read again after the detail: the clerk's tick on the load stays, as the next
+  // action (billing it) is on the same load.
+  if (!Q_Romaneio->Active() || !Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", romaneio)) return;
+  if (Q_Romaneio->FieldByName("SELECAO_EDOC")->AsInteger() == 1) return;
+  Q_Romaneio->Edit();
+  Q_Romaneio->FieldByName("SELECAO_EDOC")->SetAsInteger(1);
+  Q_Romaneio->Post();
 }
 
 void TF_Faturamento::b_freteClick(TObject*) {

@@ -1,6 +1,8 @@
 #include "hostdb/standins/EmissaoNotas.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "hostdb/standins/NumeracaoNotaSaida.h"
 #include "hostdb/standins/Sql.h"
@@ -69,6 +71,30 @@ struct Componente {
   rtl::Variant produto;
   double quantidade;  // per kit
 };
+
+// The share of a kit's price one unit of its component carries: by the components' net weight,
+// by their count when one of them has no weight (the distribution window proposes the same).
+double ParteDoKit(data::TDatabase& db, const rtl::Variant& kit, const rtl::Variant& componente) {
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT C.SEQUENCIAL_PRODUTO_FILHO, C.QUANTIDADE, NVL(P.PESO_LIQUIDO, 0) PESO"
+      "  FROM ZELTA_VEN.COMPOSICAO C"
+      "  JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO_FILHO"
+      " WHERE C.SEQUENCIAL_PRODUTO = :K AND NVL(C.QUANTIDADE, 0) > 0");
+  q.ParamByName("K")->SetValue(kit);
+  q.Open();
+  double unidades = 0, peso = 0, pesoComponente = 0;
+  bool semPeso = false;
+  for (; !q.Eof(); q.Next()) {
+    const double quantidade = q.Fields()[1]->AsFloat(), p = q.Fields()[2]->AsFloat();
+    unidades += quantidade;
+    peso += quantidade * p;
+    if (p <= 0) semPeso = true;
+    if (q.Fields()[0]->AsInteger() == componente.AsInteger()) pesoComponente = p;
+  }
+  if (unidades <= 0) return 0;
+  return semPeso ? 1.0 / unidades : pesoComponente / peso;
+}
 
 std::vector<Componente> Componentes(data::TDatabase& db, const rtl::Variant& kit) {
   data::TQuery q(&db);
@@ -162,6 +188,8 @@ bool DistribuicaoAutomatica(data::TDatabase& db, const rtl::Variant& romaneio) {
 Reparticao RepartePedido(data::TDatabase& db, const rtl::Variant& pedido) {
   const std::vector<ItemNota> itens = ItensAFaturar(db, pedido);
   std::vector<ItemNota> resto = itens;
+  // Units of each kit line's component given out so far, by (line, component).
+  std::map<std::pair<size_t, std::int64_t>, double> usados;
   Reparticao r;
   data::TQuery d(&db);
   d.SetSQLText(
@@ -206,18 +234,41 @@ Reparticao RepartePedido(data::TDatabase& db, const rtl::Variant& pedido) {
         falta -= pecas;
       }
       for (size_t i = 0; i < itens.size() && falta >= kResto; ++i) {
-        if (resto[i].pecas < kResto) continue;
-        for (const Componente& c : Componentes(db, itens[i].produto)) {
+        const std::vector<Componente> componentes = Componentes(db, itens[i].produto);
+        for (const Componente& c : componentes) {
           if (c.produto.AsInteger() != produto.AsInteger() || falta < kResto) continue;
-          const double kits = std::min(falta / c.quantidade, resto[i].pecas);
-          ItemNota p = Tira(itens[i], resto[i], kits);
-          // The client gets the component itself, counted in its own units.
+          // Each component of the kit line is given out on its own: taking one does not
+          // take the kit's other components with it.
+          double& usado = usados[{i, c.produto.AsInteger()}];
+          const double livre = itens[i].pecas * c.quantidade - usado;
+          if (livre < kResto) continue;
+          const double unidades = std::min(falta, livre);
+          usado += unidades;
+          const double parteKit = ParteDoKit(db, itens[i].produto, produto);
+          ItemNota p = itens[i];
+          // The client gets the component itself, counted in its own units, at its share of
+          // the kit's price and weight (whatever the distribution's line says: the kits are
+          // billed for what they were sold).
           p.produto = produto;
-          p.pecas = p.quantidade = kits * c.quantidade;
+          p.pecas = p.quantidade = unidades;
           p.porPeso = false;
           p.unidade = Texto(linhas.FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
-          parte(p);
-          falta -= kits * c.quantidade;
+          p.preco = itens[i].preco * parteKit;
+          const double porKit = itens[i].pecas > 0 ? unidades * parteKit / itens[i].pecas : 0;
+          p.liquido = Kilos(itens[i].liquido * porKit);
+          p.bruto = Kilos(itens[i].bruto * porKit);
+          nota.itens.push_back(p);
+          falta -= unidades;
+          // What is left of the kit line for the agent: the kits none of whose components
+          // was given out yet.
+          double kits = 0;
+          for (const Componente& k : componentes)
+            kits = std::max(kits, usados[{i, k.produto.AsInteger()}] / k.quantidade);
+          const double fracao = itens[i].pecas > 0 ? 1 - kits / itens[i].pecas : 0;
+          resto[i].pecas = itens[i].pecas - kits;
+          resto[i].quantidade = Kilos(itens[i].quantidade * fracao);
+          resto[i].liquido = Kilos(itens[i].liquido * fracao);
+          resto[i].bruto = Kilos(itens[i].bruto * fracao);
         }
       }
       if (falta >= kResto)

@@ -32,4 +32,13 @@ TPrecoTabela LePrecoTabela(data::TDatabase& db, const rtl::Variant& tabela,
 TPrecoTabela LeLinhaPrecoTabela(data::TDatabase& db, const rtl::Variant& tabela,
                                 const rtl::Variant& produto, const rtl::Variant& condicao);
 
+// The price a release gives the product on the date (its day, or within its period) for the
+// company, client, representative, table and condition, the item's own before a general one;
+// 0 when none holds.
+double PrecoLiberadoVigente(data::TDatabase& db, const rtl::Variant& tabela,
+                            const rtl::Variant& produto, const rtl::Variant& empresa,
+                            const rtl::Variant& cliente, const rtl::Variant& representante,
+                            const rtl::Variant& condicao, const rtl::Variant& item,
+                            const rtl::Variant& quando);
+
 }  // namespace hostdb

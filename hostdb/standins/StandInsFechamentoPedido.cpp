@@ -3,7 +3,10 @@
 //       null when the order may be closed, else the reason, the first that holds of:
 //         the order does not exist; it is cancelled (SITUACAO 'C'); it is billed (SITUACAO 'F'
 //         or an outbound invoice not cancelled); it has no item that is not cancelled; an item
-//         not cancelled has no quantity or no price (0 or null); its client is blocked (latest
+//         not cancelled has no quantity or no price (0 or null); an item sold below the minimum
+//         its price table gives (lowered by a release that holds on the order's date), unless
+//         the company sells below the table or the item is in a FIFO campaign; its client is
+//         blocked (latest
 //         block history row of type 'B'); its client's entity is inactive (ATIVA 0); a chain
 //         order (DISTRIBUICAO_REDE 1, no origin order) with nothing distributed to any store
 //   ZELTA_VEN.PKG_PEDIDO.GERA_PEDIDO_DISTRIBUICAO_REDE(sequencial_pedido)
@@ -24,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "hostdb/standins/PrecoTabela.h"
 #include "hostdb/standins/Sql.h"
 #include "hostdb/standins/StandIns.h"
 #include "platform/data/DBTables.h"
@@ -60,6 +64,48 @@ std::string Quantidades() {
   return soma;
 }
 
+// An item sold below the minimum its price table gives it (a release lowers that minimum to the
+// released price), unless the company sells below the table or the item is in a FIFO
+// campaign: the order waits for the release of the price, as the order window marks it.
+std::string AbaixoDoMinimo(data::TDatabase& d, const rtl::Variant& pedido) {
+  data::TQuery q(&d);
+  q.SetSQLText(
+      "SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, I.VALOR_UNITARIO,"
+      "       NVL(I.SEQUENCIAL_TABELA_PRECO, P.SEQUENCIAL_TABELA_PRECO) TABELA,"
+      "       P.CODIGO_EMPRESA, P.CODIGO_CLIENTE, P.CODIGO_REPRESENTANTE,"
+      "       P.SEQUENCIAL_CONDICAO_PAGAMENTO, P.DATA_EMISSAO"
+      "  FROM ZELTA_VEN.PEDIDO P"
+      "  JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+      "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+      "  LEFT JOIN ZELTA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+      " WHERE P.SEQUENCIAL_PEDIDO = :P AND NVL(I.CANCELADO, 0) = 0"
+      "   AND NVL(I.ID_CAMPANHA_FIFO, 0) = 0 AND NVL(PA.ITEM_PEDIDO_ABAIXO_TABELA, 0) = 0"
+      "   AND NVL(I.SEQUENCIAL_TABELA_PRECO, P.SEQUENCIAL_TABELA_PRECO) IS NOT NULL"
+      " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO");
+  q.ParamByName("P")->SetValue(pedido);
+  q.Open();
+  for (; !q.Eof(); q.Next()) {
+    const rtl::Variant tabela = q.FieldByName("TABELA")->Value();
+    const rtl::Variant produto = q.FieldByName("SEQUENCIAL_PRODUTO")->Value();
+    const TPrecoTabela preco =
+        LePrecoTabela(d, tabela, produto, q.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->Value());
+    if (!preco.encontrado) continue;
+    double minimo = preco.precoMinimo;
+    const double liberado = PrecoLiberadoVigente(
+        d, tabela, produto, q.FieldByName("CODIGO_EMPRESA")->Value(),
+        q.FieldByName("CODIGO_CLIENTE")->Value(), q.FieldByName("CODIGO_REPRESENTANTE")->Value(),
+        q.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->Value(),
+        q.FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value(), q.FieldByName("DATA_EMISSAO")->Value());
+    if (liberado > 0 && liberado < minimo) minimo = liberado;
+    const double unitario = Ou0(q.FieldByName("VALOR_UNITARIO")->Value());
+    if (rtl::RoundDecimal(unitario, 4) < rtl::RoundDecimal(minimo, 4))
+      return "O produto " + q.FieldByName("CODIGO_PRODUTO")->AsString() +
+             " do pedido está abaixo do preço mínimo permitido (" +
+             rtl::FormatFloat("#,##0.0000", minimo) + "): solicite a liberação do preço.";
+  }
+  return std::string();
+}
+
 std::string Validacao(data::TDatabase& d, const rtl::Variant& pedido) {
   data::TQuery p(&d);
   p.SetSQLText(
@@ -92,6 +138,8 @@ std::string Validacao(data::TDatabase& d, const rtl::Variant& pedido) {
              {{"P", pedido}});
   if (!semValor.IsNull())
     return "O produto " + Texto(semValor) + " do pedido está sem quantidade ou sem preço.";
+  const std::string abaixo = AbaixoDoMinimo(d, pedido);
+  if (!abaixo.empty()) return abaixo;
   const rtl::Variant bloqueio = Scalar(
       d,
       "SELECT TIPO FROM ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = :C"

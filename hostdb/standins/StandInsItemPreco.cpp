@@ -108,6 +108,45 @@ TPrecoTabela LePrecoTabela(data::TDatabase& db, const rtl::Variant& tabela,
   return p;
 }
 
+double PrecoLiberadoVigente(data::TDatabase& db, const rtl::Variant& tabela,
+                            const rtl::Variant& produto, const rtl::Variant& empresa,
+                            const rtl::Variant& cliente, const rtl::Variant& representante,
+                            const rtl::Variant& condicao, const rtl::Variant& item,
+                            const rtl::Variant& quando) {
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT PRECO_LIBERADO, DATA_VENCIMENTO, DATA_VENCIMENTO_FINAL"
+      "  FROM ZELTA_VEN.LIBERACAO_PRECO"
+      " WHERE SEQUENCIAL_TABELA_PRECO = :T AND SEQUENCIAL_PRODUTO = :P"
+      "   AND CODIGO_EMPRESA = :E AND CODIGO_CLIENTE = :C AND CODIGO_REPRESENTANTE = :R"
+      "   AND (SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL OR SEQUENCIAL_CONDICAO_PAGAMENTO = :CP)"
+      "   AND (SEQUENCIAL_ITEM_PEDIDO IS NULL OR SEQUENCIAL_ITEM_PEDIDO = :I)"
+      " ORDER BY CASE WHEN SEQUENCIAL_ITEM_PEDIDO IS NULL THEN 1 ELSE 0 END,"
+      " ID_LIBERACAO_PRECO DESC");
+  q.ParamByName("T")->SetValue(tabela);
+  q.ParamByName("P")->SetValue(produto);
+  q.ParamByName("E")->SetValue(empresa);
+  q.ParamByName("C")->SetValue(cliente);
+  q.ParamByName("R")->SetValue(representante);
+  q.ParamByName("CP")->SetValue(condicao);
+  q.ParamByName("I")->SetValue(item);
+  q.Open();
+  // The date is the caller's (a date or a day number): the validity is compared here.
+  const double dia = quando.IsNull() ? 0 : std::floor(quando.AsFloat());
+  // A release holds on its day, or through the end of its period when it has one.
+  for (; !q.Eof(); q.Next()) {
+    const rtl::Variant inicio = q.FieldByName("DATA_VENCIMENTO")->Value();
+    if (inicio.IsNull()) continue;
+    const rtl::Variant fim = q.FieldByName("DATA_VENCIMENTO_FINAL")->Value();
+    const double ultimo = std::floor((fim.IsNull() ? inicio : fim).AsFloat());
+    if (std::floor(inicio.AsFloat()) <= dia && dia <= ultimo) {
+      const double liberado = Numero(q.FieldByName("PRECO_LIBERADO")->Value());
+      if (liberado > 0) return liberado;
+    }
+  }
+  return 0;
+}
+
 void RegisterItemPriceStandIns(data::TDatabase& db) {
   data::StoredCodeRegistry& reg = db.StoredCode();
   data::PipelinedRoutine tabela;
@@ -118,34 +157,8 @@ void RegisterItemPriceStandIns(data::TDatabase& db) {
     TPrecoTabela p = LePrecoTabela(c.Database(), c.Arg(0), c.Arg(1), c.Arg(4));
     if (!p.encontrado) return linhas;
     const double minimoTabela = p.precoMinimo;
-    // The date is the caller's (a date or a day number): the validity is compared here.
-    double liberado = 0;
-    {
-      data::TQuery q(&c.Database());
-      q.SetSQLText(
-          "SELECT PRECO_LIBERADO, DATA_VENCIMENTO, DATA_VENCIMENTO_FINAL"
-          "  FROM ZELTA_VEN.LIBERACAO_PRECO"
-          " WHERE SEQUENCIAL_TABELA_PRECO = :T AND SEQUENCIAL_PRODUTO = :P"
-          "   AND CODIGO_EMPRESA = :E AND CODIGO_CLIENTE = :C AND CODIGO_REPRESENTANTE = :R"
-          "   AND (SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL OR SEQUENCIAL_CONDICAO_PAGAMENTO = :CP)"
-          "   AND (SEQUENCIAL_ITEM_PEDIDO IS NULL OR SEQUENCIAL_ITEM_PEDIDO = :I)"
-          " ORDER BY CASE WHEN SEQUENCIAL_ITEM_PEDIDO IS NULL THEN 1 ELSE 0 END,"
-          " ID_LIBERACAO_PRECO DESC");
-      const std::pair<const char*, int> argumentos[] = {{"T", 0}, {"P", 1}, {"E", 2}, {"C", 3},
-                                                        {"R", 8}, {"CP", 4}, {"I", 13}};
-      for (const auto& [nome, a] : argumentos) q.ParamByName(nome)->SetValue(c.Arg(a));
-      q.Open();
-      const double dia = c.Arg(5).IsNull() ? 0 : std::floor(c.Arg(5).AsFloat());
-      // A release holds on its day, or through the end of its period when it has one.
-      for (; !q.Eof() && liberado <= 0; q.Next()) {
-        const rtl::Variant inicio = q.FieldByName("DATA_VENCIMENTO")->Value();
-        if (inicio.IsNull()) continue;
-        const rtl::Variant fim = q.FieldByName("DATA_VENCIMENTO_FINAL")->Value();
-        const double ultimo = std::floor((fim.IsNull() ? inicio : fim).AsFloat());
-        if (std::floor(inicio.AsFloat()) <= dia && dia <= ultimo)
-          liberado = Numero(q.FieldByName("PRECO_LIBERADO")->Value());
-      }
-    }
+    const double liberado = PrecoLiberadoVigente(c.Database(), c.Arg(0), c.Arg(1), c.Arg(2),
+                                                 c.Arg(3), c.Arg(8), c.Arg(4), c.Arg(13), c.Arg(5));
     if (liberado > 0) {
       p.precoLiberado = liberado;
       if (p.precoMinimo > liberado) p.precoMinimo = liberado;

@@ -381,7 +381,9 @@ void MontaPesquisaPedidos(data::TQuery& lista, const std::string& sqlOriginal,
 void ParametrosPedidoUnico(data::TQuery& lista, std::int64_t empresa, std::int64_t pedido,
                            rtl::TDateTime emissao, bool consulta, double regiao) {
   lista.Close();
-  SubstituiTextoSQL(lista, "/*FILTRO_DATA*/", " AND PEDIDO.DATA_EMISSAO = :DATA ");
+  // The day, as the list searches it: an order issued with a time of day is found too.
+  SubstituiTextoSQL(lista, "/*FILTRO_DATA*/",
+                    " AND PEDIDO.DATA_EMISSAO >= :DATA AND PEDIDO.DATA_EMISSAO < :DATA_FINAL + 1 ");
   SubstituiTextoSQL(lista, "/*FILTRO_PEDIDO*/",
                     " AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ");
   lista.ParamByName("SOMENTE_AGUARDANDO_LIBERACAO")->SetAsInteger(0);
@@ -391,8 +393,7 @@ void ParametrosPedidoUnico(data::TQuery& lista, std::int64_t empresa, std::int64
   lista.ParamByName("CODIGO_EMPRESA")->SetAsFloat(static_cast<double>(empresa));
   lista.ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(static_cast<double>(pedido));
   lista.ParamByName("DATA")->SetAsDateTime(rtl::DateOf(emissao));
-  if (data::TParam* fim = lista.Params().FindParam("DATA_FINAL"))
-    fim->SetAsDateTime(rtl::DateOf(emissao));
+  lista.ParamByName("DATA_FINAL")->SetAsDateTime(rtl::DateOf(emissao));
 }
 
 }  // namespace pedidos

@@ -465,6 +465,10 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   vFiltro_digitacao_pedido = lista_->vFiltro_digitacao_pedido;
   pnlEquipeVenda->SetVisible(vFiltro_digitacao_pedido == "E");
   const bool novoPedido = d && d->State() == data::dsInsert;
+  // The order's number in the title: the header shows its client and agent, not which order.
+  const std::string numero = novoPedido ? std::string() : Txt(d, "NUMERO_PEDIDO");
+  SetCaption(numero.empty() ? "Detalhe Pedido" : "Detalhe Pedido - " + numero);
+  lblNumeroPedido->SetCaption(numero.empty() ? std::string() : "Pedido " + numero);
   const bool podeCategoria = Txt(d, "SITUACAO") != "F" && Valor(d, "SEQUENCIAL_PEDIDO_ORIGEM").IsNull();
   DBEdit3->SetEnabled(podeCategoria);
   DBEdit3->SetColor(podeCategoria ? clWindow : clMenu);

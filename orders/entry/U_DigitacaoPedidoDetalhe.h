@@ -582,6 +582,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
  public:
   vcl::TSpeedButton* B_FecharPedido = nullptr;  // "&Fechar" while open, "&Reabrir" once closed
   vcl::TDBText* txtSituacaoPedido = nullptr;    // SITUACAO_PED, coloured
+  vcl::TLabel* lblNumeroPedido = nullptr;       // "Pedido " and the order's number
   // The list's situation rule for the one order.
   data::TQuery* Q_BuscaSituacao = nullptr;
   void B_FecharPedidoClick(vcl::TObject* Sender);
@@ -625,6 +626,9 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // The order's payment link when its species is the card checkout's; raises on failure, the
   // order already saved.
   void GeraSuperLinkCartao();
+  // The row takes the order's closed flag and situation as the database now has them, after a
+  // step of this window wrote them itself (closing, reopening, the card link).
+  void SincronizaEstadoPedido();
   // After a refused species: the field and its look-up open to the clerk, the field focused.
   void LiberaEspecieCobranca(vcl::TColor cor);
 
@@ -633,4 +637,14 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // has none; refused, the clerk is put on the field.
   void VerificaEspecieCobrancaCliente();
   data::TQuery& EspecieCobranca();
+
+ public:
+  // A species refusal is said once for what it compared (species, client and representative):
+  // every closed message activates the window again, and the field's exit follows the focus, so
+  // a check that spoke each time would never let the clerk go. True: say it now.
+  bool DizRecusaEspecie(const std::string& comparado);
+  void EspecieAceita() { especieRecusada_.clear(); }
+
+ private:
+  std::string especieRecusada_;
 };

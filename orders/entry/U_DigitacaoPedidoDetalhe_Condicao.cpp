@@ -141,21 +141,29 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit() {
                              : std::string("Não há")));
   }
   if (Num(lista_->Q_Parametros, "BUSCA_ESPECIE_COBRANCA_VENDA") == 0) {
+    // Refused for what was refused already (on activation too): the clerk knows; stay silent.
+    const std::string comparado = Txt(d, "ID_ESPECIE_COBRANCA") + "|" + Txt(d, "CODIGO_CLIENTE") +
+                                  "|" + Txt(d, "CODIGO_REPRESENTANTE");
+    auto recusa = [&](const char* texto) {
+      if (!DizRecusaEspecie(comparado)) rtl::Abort();
+      MostraEPara({tmAviso, "", texto});
+    };
     if (especie_pagamento_cliente) {
       if (!TLeitura("SELECT 1 FROM ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE"
                     " WHERE ID_ESPECIE_COBRANCA = :ESPECIE AND CODIGO_CLIENTE = :CLIENTE")
                .Com("ESPECIE", especie)
                .Com("CLIENTE", Valor(d, "CODIGO_CLIENTE"))
                .Existe())
-        MostraEPara({tmAviso, "", "Essa Espécie Cobrança não é autorizada para este Cliente!"});
+        recusa("Essa Espécie Cobrança não é autorizada para este Cliente!");
     } else if (!TLeitura("SELECT 1 FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES"
                          " WHERE ID_ESPECIE_COBRANCA = :ESPECIE AND CODIGO_REPRESENTANTE = :R")
                     .Com("ESPECIE", especie)
                     .Com("R", Valor(d, "CODIGO_REPRESENTANTE"))
                     .Existe()) {
-      MostraEPara({tmAviso, "", "Essa Espécie Cobrança não é deste Representante!"});
+      recusa("Essa Espécie Cobrança não é deste Representante!");
     }
   }
+  EspecieAceita();
   EspeciePagamento_OK = true;
   const bool cartao = Txt(d, "TIPO_ESPECIE_COBRANCA") == "CT";
   pnlCartao->SetVisible(cartao);

@@ -32,9 +32,18 @@ void TF_DigitacaoPedidoDetalhe::FormActivate(TObject* Sender) {
   Application->Dispatch(this, [this] { VerificaEspecieCobrancaCliente(); });
 }
 
+bool TF_DigitacaoPedidoDetalhe::DizRecusaEspecie(const std::string& comparado) {
+  if (comparado == especieRecusada_) return false;
+  especieRecusada_ = comparado;
+  return true;
+}
+
 void TF_DigitacaoPedidoDetalhe::VerificaEspecieCobrancaCliente() {
   data::TDataSet* d = MainTable;
   if (!d || !d->Active() || d->State() == data::dsInsert) return;
+  // An order the clerk cannot change (consulted from a load, closed, billed) has no species to
+  // put right here.
+  if (lista_->origem != "CA" || !alterarPedido()) return;
   if (Num(lista_->Q_Parametros, "BUSCA_ESPECIE_COBRANCA_VENDA") != 0) return;
   const rtl::Variant especie = Valor(d, "ID_ESPECIE_COBRANCA");
   const rtl::Variant cliente = Valor(d, "CODIGO_CLIENTE");
@@ -56,7 +65,13 @@ void TF_DigitacaoPedidoDetalhe::VerificaEspecieCobrancaCliente() {
                            " WHERE CODIGO_REPRESENTANTE = :R AND ID_ESPECIE_COBRANCA = :E",
                            {{"R", representante}, {"E", especie}})
                  .IsNull();
-  if (autorizada) return;
+  if (autorizada) {
+    EspecieAceita();
+    return;
+  }
+  if (!DizRecusaEspecie(Txt(d, "ID_ESPECIE_COBRANCA") + "|" + Txt(d, "CODIGO_CLIENTE") + "|" +
+                        Txt(d, "CODIGO_REPRESENTANTE")))
+    return;
   MostraMensagemEmDialogo({tmErro, "", "Essa Espécie Cobrança não é autorizada para este Cliente!"});
   LiberaEspecieCobranca(clWhite);
   rtl::Abort();
@@ -89,4 +104,6 @@ void TF_DigitacaoPedidoDetalhe::GeraSuperLinkCartao() {
   } catch (const std::exception& e) {
     throw rtl::Exception(std::string("Erro ao comunicar com a Cielo ") + "\r" + e.what());
   }
+  // The link puts the order back in typing (SITUACAO "E"): the row follows.
+  SincronizaEstadoPedido();
 }

@@ -63,6 +63,19 @@ void TF_DigitacaoPedidoDetalhe::CriaFechamento() {
     fonte.Size = 14;
     txtSituacaoPedido->SetFont(fonte);
   }
+  // Which order this is, beside its situation (the header names its client and agent only).
+  lblNumeroPedido = new TLabel(this);
+  lblNumeroPedido->SetName("lblNumeroPedido");
+  lblNumeroPedido->SetParent(Panel_ToolBar);
+  lblNumeroPedido->SetCaption("");
+  lblNumeroPedido->SetBounds(txtSituacaoPedido->Left() + txtSituacaoPedido->Width() + 16, 10, 220,
+                             24);
+  {
+    TFont fonte = lblNumeroPedido->Font();
+    fonte.Style = fsBold;
+    fonte.Size = 14;
+    lblNumeroPedido->SetFont(fonte);
+  }
 
   Q_BuscaSituacao = Own<data::TQuery>(this, "Q_BuscaSituacao", "TQuery", &Database1());
   Q_BuscaSituacao->SetSQLText(pedidos::SqlListaPedidos());
@@ -245,6 +258,19 @@ void TF_DigitacaoPedidoDetalhe::GravaEmEdicao() {
   EmEdicao(MainTable);
 }
 
+void TF_DigitacaoPedidoDetalhe::SincronizaEstadoPedido() {
+  data::TDataSet* d = MainTable;
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT NVL(FECHADO, 0) FECHADO, SITUACAO FROM ZELTA_VEN.PEDIDO"
+      " WHERE SEQUENCIAL_PEDIDO = :P");
+  q.ParamByName("P")->SetValue(Valor(d, "SEQUENCIAL_PEDIDO"));
+  q.Open();
+  if (q.IsEmpty()) return;
+  for (const char* c : {"FECHADO", "SITUACAO"})
+    d->FieldByName(c)->SetReadValue(q.FieldByName(c)->Value());
+}
+
 void TF_DigitacaoPedidoDetalhe::fecharPedido() {
   data::TDataSet* d = MainTable;
   if (Q_ItemDistribuicaoRede->Active() && Q_ItemDistribuicaoRede->Editing())
@@ -297,11 +323,13 @@ void TF_DigitacaoPedidoDetalhe::fecharPedido() {
       MessageDlg(e.what(), mtWarning, {mbOK});
       rtl::Abort();
     }
+    // The row takes what the closing wrote (closed; a chain order may be cancelled by its
+    // distribution), so that the save that follows finds the order as the window holds it.
+    SincronizaEstadoPedido();
     if (mix)
       cabecalho::Define(d, "QUANTIDADE_PREVISTA",
                         rtl::Variant(std::round(Num(Q_Item_Pedido, "TOTAL_QUANTIDADE_ITEM"))));
     GravaEmEdicao();
-    cabecalho::Define(d, "FECHADO", rtl::Variant(std::int64_t{1}));
     btnCalcular->SetEnabled(false);
     MudaLegendaBotao(B_FecharPedido, kReabrir);
   }
@@ -406,7 +434,7 @@ void TF_DigitacaoPedidoDetalhe::reabrirPedido() {
       MessageDlg(e.what(), mtWarning, {mbOK});
       rtl::Abort();
     }
-    cabecalho::Define(d, "FECHADO", rtl::Variant(std::int64_t{0}));
+    SincronizaEstadoPedido();
     if (!distribuido) {
       if (Valor(d, "SEQUENCIAL_PEDIDO_ORIGEM").IsNull()) {
         RestauraControles();

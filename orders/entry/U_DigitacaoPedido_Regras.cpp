@@ -77,6 +77,9 @@ void Foca(TWinControl* c) {
 }  // namespace
 
 void TF_DigitacaoPedido::MainTableBeforePost() {
+  // The save's own stamp, the mark another window's save of the order checks against.
+  if (MainTable->State() == data::dsEdit)
+    MainTable->FieldByName("DATA_ALTERACAO")->SetValue(rtl::Variant(DataServidor()));
   if (vSelecao || !validarGravacaoPedido) return;
   data::TDataSet& d = *MainTable;
   TF_DigitacaoPedidoDetalhe* det = Detalhe;

@@ -290,7 +290,8 @@ std::string TCieloCheckout::Executa(const TOperacao& operacao, const std::string
     if (operacao.naoCancelado && p.cartaoSituacao == "C")
       throw rtl::Exception("A Transação já está cancelado no sistema Cielo, Verifique.");
     if (operacao.exigeValores &&
-        cartao::NumeroDoTexto(p.valorEnviado) < cartao::NumeroDoTexto(p.valorTotalNota))
+        cartao::NumeroDoTexto(p.valorEnviado, "valor enviado") <
+            cartao::NumeroDoTexto(p.valorTotalNota, "valor da nota"))
       throw rtl::Exception(
           "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de "
           "Crédito, Verifique.");
@@ -586,7 +587,8 @@ void TCieloCheckout::RegistraCapturaCancelamento(data::TDatabase& db, const std:
                  q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(rtl::StrToFloatDef(AIdPedido, 0));
                  q.ParamByName("OPERACAO")->SetAsString(captura ? "V" : "C");
                  q.ParamByName("DATA")->SetAsDateTime(rtl::Now());
-                 q.ParamByName("VALOR")->SetAsFloat(cartao::NumeroDoTexto(AValorTotalNota) / 100.0);
+                 q.ParamByName("VALOR")->SetAsFloat(
+                     cartao::NumeroDoTexto(AValorTotalNota, "valor da nota") / 100.0);
                  q.ParamByName("STATUS")->SetAsInteger(status);
                });
 }

@@ -28,8 +28,16 @@ int BuscaPar(const net::TJson& objeto, const std::string& nome, std::string& ach
   return 0;
 }
 
-[[noreturn]] void NaoData(const std::string& texto) {
-  throw rtl::EConvertError("'" + texto + "' is not a valid ISO 8601 date");
+// What the clerk reads when a field of the service's answer cannot be read: the field named,
+// in Portuguese (the platform's conversion texts are English).
+[[noreturn]] void CampoIlegivel(const char* campo, const std::string& texto, const char* esperado) {
+  throw rtl::EConvertError(std::string("O campo \"") + campo +
+                           "\" da resposta da Cielo não pôde ser lido: \"" + texto + "\" não é " +
+                           esperado + ".");
+}
+
+[[noreturn]] void NaoData(const std::string& texto, const char* campo) {
+  CampoIlegivel(campo, texto, "uma data e hora ISO 8601");
 }
 
 }  // namespace
@@ -55,26 +63,26 @@ std::string TextoOpcional(const net::TJson& objeto, const char* nome) {
   return net::JsonScalarText(objeto.at(nome));
 }
 
-double NumeroDoTexto(const std::string& texto) {
+double NumeroDoTexto(const std::string& texto, const char* campo) {
   const std::string t = rtl::Trim(texto);
   const size_t inicio = !t.empty() && t[0] == '-' ? 1 : 0;
   // Digits only, and no more than a whole number holds: a longer text is no amount.
   bool valido = t.size() > inicio && t.size() - inicio <= 18;
   for (size_t i = inicio; valido && i < t.size(); ++i) valido = t[i] >= '0' && t[i] <= '9';
-  if (!valido) throw rtl::EConvertError("'" + t + "' is not a valid integer value");
+  if (!valido) CampoIlegivel(campo, t, "um número inteiro");
   return static_cast<double>(std::stoll(t));
 }
 
-rtl::TDateTime DeIso8601(const std::string& texto) {
+rtl::TDateTime DeIso8601(const std::string& texto, const char* campo) {
   int a = 0, m = 0, d = 0, h = 0, n = 0, s = 0;
   int lidos = 0;
-  if (std::sscanf(texto.c_str(), "%4d-%2d-%2d%n", &a, &m, &d, &lidos) != 3) NaoData(texto);
+  if (std::sscanf(texto.c_str(), "%4d-%2d-%2d%n", &a, &m, &d, &lidos) != 3) NaoData(texto, campo);
   size_t i = static_cast<size_t>(lidos);
   int z = 0;
   if (i < texto.size() && (texto[i] == 'T' || texto[i] == ' ')) {
     int usados = 0;
     if (std::sscanf(texto.c_str() + i + 1, "%2d:%2d:%2d%n", &h, &n, &s, &usados) != 3)
-      NaoData(texto);
+      NaoData(texto, campo);
     i += 1 + static_cast<size_t>(usados);
     if (i < texto.size() && texto[i] == '.') {
       ++i;
@@ -90,11 +98,16 @@ rtl::TDateTime DeIso8601(const std::string& texto) {
   }
   if (m < 1 || m > 12 || d < 1 || d > 31 || h < 0 || h > 23 || n < 0 || n > 59 || s < 0 || s > 59 ||
       a < 1)
-    NaoData(texto);
-  rtl::TDateTime valor = rtl::EncodeDateTime(a, m, d, h, n, s, z);
+    NaoData(texto, campo);
+  rtl::TDateTime valor;
+  try {
+    valor = rtl::EncodeDateTime(a, m, d, h, n, s, z);
+  } catch (const std::exception&) {
+    NaoData(texto, campo);  // a day the month does not have
+  }
   if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
     int oh = 0, om = 0;
-    if (std::sscanf(texto.c_str() + i + 1, "%2d:%2d", &oh, &om) < 1) NaoData(texto);
+    if (std::sscanf(texto.c_str() + i + 1, "%2d:%2d", &oh, &om) < 1) NaoData(texto, campo);
     const double deslocamento = (oh * 60.0 + om) / 1440.0;
     valor = texto[i] == '+' ? valor - deslocamento : valor + deslocamento;
   }
@@ -134,7 +147,7 @@ TToken LeToken(const std::string& json) {
   const net::TJson j = LeRetorno(json);
   TToken t;
   t.token = Texto(j, "access_token");
-  t.segundos = NumeroDoTexto(Texto(j, "expires_in"));
+  t.segundos = NumeroDoTexto(Texto(j, "expires_in"), "expires_in");
   TextoOpcional(j, "token_type");
   return t;
 }
@@ -144,9 +157,9 @@ TLink LeLink(const std::string& json) {
   TLink l;
   l.id = Texto(j, "id");
   l.url = Texto(j, "shortUrl");
-  l.valor = NumeroDoTexto(Texto(j, "price")) / 100.0;
+  l.valor = NumeroDoTexto(Texto(j, "price"), "price") / 100.0;
   const std::string expira = TextoOpcional(j, "expirationDate");
-  if (!expira.empty()) l.vigencia = DeIso8601(expira);
+  if (!expira.empty()) l.vigencia = DeIso8601(expira, "expirationDate");
   return l;
 }
 
@@ -159,9 +172,9 @@ std::optional<TPagamento> LePagamentos(const std::string& json) {
   TPagamento p;
   p.orderNumber = Texto(pedido, "orderNumber");
   const net::TJson& pagamento = Membro(pedido, "payment");
-  p.evento = DeIso8601(Texto(pagamento, "createdDate"));
+  p.evento = DeIso8601(Texto(pagamento, "createdDate"), "createdDate");
   p.codigo = CodigoStatusPagamento(Texto(pagamento, "status"));
-  p.valor = NumeroDoTexto(Texto(pagamento, "price")) / 100.0;
+  p.valor = NumeroDoTexto(Texto(pagamento, "price"), "price") / 100.0;
   return p;
 }
 
@@ -169,16 +182,17 @@ TPedido LePedido(const std::string& json) {
   const net::TJson j = LeRetorno(json);
   const net::TJson& itens = Membro(Membro(j, "cart"), "items");
   if (!itens.is_array() || itens.empty())
-    throw rtl::EConvertError("'' is not a valid integer value");
+    throw rtl::EConvertError(
+        "O campo \"cart.items\" da resposta da Cielo não pôde ser lido: não traz nenhum item.");
   const net::TJson& item = itens.front();
   const std::string unitario = item.is_object() && item.contains("unitPrice")
                                    ? net::JsonScalarText(item.at("unitPrice"))
                                    : "0";
   TPedido p;
-  p.valor = NumeroDoTexto(unitario) / 100.0;
+  p.valor = NumeroDoTexto(unitario, "unitPrice") / 100.0;
   const net::TJson& pagamento = Membro(j, "payment");
-  p.evento = DeIso8601(Texto(pagamento, "createdDate"));
-  p.concluido = DeIso8601(Texto(pagamento, "finishedDate"));
+  p.evento = DeIso8601(Texto(pagamento, "createdDate"), "createdDate");
+  p.concluido = DeIso8601(Texto(pagamento, "finishedDate"), "finishedDate");
   p.codigo = CodigoStatusPagamento(Texto(pagamento, "status"));
   p.autorizacao = TextoOpcional(pagamento, "authorizationCode");
   p.bandeira = TextoOpcional(pagamento, "brand");
@@ -187,7 +201,7 @@ TPedido LePedido(const std::string& json) {
 
 int LeStatusTransacao(const std::string& json) {
   const net::TJson j = LeRetorno(json);
-  const double status = NumeroDoTexto(Texto(j, "status"));
+  const double status = NumeroDoTexto(Texto(j, "status"), "status");
   // A status the service does not define is no outcome: the transaction stays as recorded.
   if (status < 1 || status > 8)
     throw rtl::Exception("Status de transação desconhecido retornado pela Cielo: " +

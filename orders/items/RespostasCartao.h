@@ -16,10 +16,11 @@ net::TJson LeRetorno(const std::string& json);
 const net::TJson& Membro(const net::TJson& objeto, const char* nome);
 std::string Texto(const net::TJson& objeto, const char* nome);
 std::string TextoOpcional(const net::TJson& objeto, const char* nome);
-// A whole number written as digits (an optional leading "-").
-double NumeroDoTexto(const std::string& texto);
-// An ISO 8601 text ("2026-03-15T10:20:30.123-03:00", "...Z", no offset) as UTC.
-rtl::TDateTime DeIso8601(const std::string& texto);
+// A whole number written as digits (an optional leading "-"), and an ISO 8601 text
+// ("2026-03-15T10:20:30.123-03:00", "...Z", no offset) as UTC; a text that does not read is
+// refused in Portuguese naming `campo`, the field of the answer it came from.
+double NumeroDoTexto(const std::string& texto, const char* campo);
+rtl::TDateTime DeIso8601(const std::string& texto, const char* campo);
 // The text of the first pair named value (trimmed, letter case ignored), searched depth-first
 // in pair order, an array through its first element; "" when none or when json is no object.
 std::string CampoResposta(const std::string& json, const std::string& value);

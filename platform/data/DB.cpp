@@ -310,6 +310,18 @@ rtl::Variant TField::OldValue() const {
   return i < rec->Values.size() ? rec->Values[i] : rtl::Variant();
 }
 
+void TField::SetReadValue(const rtl::Variant& v) {
+  TRecordBuffer* rec = dataSet_ ? dataSet_->ActiveBuffer() : nullptr;
+  if (!rec || index_ < 0) return;
+  const size_t i = static_cast<size_t>(index_);
+  const rtl::Variant valor = CoerceValue(v, type_);
+  if (i < rec->Values.size()) rec->Values[i] = valor;
+  if (i < rec->Old.size()) rec->Old[i] = valor;
+  if (dataSet_->State() == dsEdit && i < dataSet_->editBackup_.size())
+    dataSet_->editBackup_[i] = valor;
+  dataSet_->FieldRead(*this);
+}
+
 bool TField::IsNull() const {
   return Value().IsNull();
 }
@@ -1244,6 +1256,10 @@ void TDataSet::TakeStoredValue(TField* field, const rtl::Variant& v) {
   if (Editing() && i < editBackup_.size()) editBackup_[i] = valor;
   if (hasCalcFields_) CalculateFields(*rec);
   FieldShownAnew(*field);
+}
+
+void TDataSet::FieldRead(TField& f) {
+  DataEvent(TDataSource::Event::Record, 0, &f);
 }
 
 void TDataSet::FieldChanged(TField& f, const rtl::Variant& v) {

@@ -183,6 +183,10 @@ class TField {
   void SetValue(const rtl::Variant& v);
   // Value when the record was read (cached updates: before the first change).
   rtl::Variant OldValue() const;
+  // The value the database now holds, taken as if the record had been read with it: the
+  // current record shows it, and it is neither a change to write nor undone by Cancel (for a
+  // column a statement of the program's own wrote while the record was being edited).
+  void SetReadValue(const rtl::Variant& v);
   rtl::Variant NewValue() const { return Value(); }
   bool IsNull() const;
   void Clear() { SetValue(rtl::Variant()); }
@@ -568,6 +572,7 @@ class TDataSet {
   friend class TRowPeek;
   void SetState(TDataSetState s);
   void FieldChanged(TField& f, const rtl::Variant& v);
+  void FieldRead(TField& f);  // the controls show a value TField::SetReadValue took
   // The field's controls show it again (its display format changed).
   void FieldShownAnew(TField& f);
   bool PassesFilter(TRecordBuffer& rec);

@@ -109,8 +109,10 @@ void TMenuItem::Rebuild() {
 
 void TMenuItem::SetCaption(const std::string& caption) {
   caption_ = caption;
-  impl_->action->setSeparator(caption == "-");
-  QString text = Q(caption);
+  // A separator keeps no text: the desktop's style draws a separator's text beside its line.
+  const bool linha = caption == "-";
+  impl_->action->setSeparator(linha);
+  QString text = linha ? QString() : Q(caption);
   if (shortcut_) text += "\t" + Q(ShortCutToText(shortcut_));
   impl_->action->setText(text);
 }

@@ -19,11 +19,13 @@
 #include "frame/Modulo.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"
+#include "hostdb/Demo.h"
 #include "hostdb/StandIns.h"
 #include "manifests/RomaneioDetalhe.h"
 #include "manifests/U_InformarMotivoRemocaoPedido.h"
 #include "manifests/U_Login_Romaneio.h"
 #include "manifests/U_Romaneio_Detalhe.h"
+#include "orders/entry/U_DigitacaoPedidoDetalhe.h"
 #include "platform/data/Session.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/manifests/Cenario.h"
@@ -1703,6 +1705,86 @@ TEST_F(DemoDetalheTest, EveryDemoManifestOpensInTheDetail) {
     });
     UserClick(f->B_Altera);
   }
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
+  f->Free();
+}
+
+// The manifests' list on the demo as the host program makes it (the returns' and printouts'
+// companies besides) opens on the session's company and lists its manifests.
+TEST_F(DemoDetalheTest, TheListOpensOnTheSessionsCompanyOfTheHostsDemo) {
+  hostdb::CriaNotasAvulsasEmpresa2Demo(db());
+  hostdb::CriaDevolucoesDemo(db());
+  hostdb::CriaDevolucaoPedidoDemo(db());
+  hostdb::CriaDevolucoesRunegatTormaxDemo(db());
+  hostdb::CriaDevolucoesMarvexDemo(db());
+  auto* f = Create<TF_Romaneio>(Application);
+  f->Show();
+  const rtl::Variant empresa = f->EmpresaEscolhida();
+  ASSERT_FALSE(empresa.IsNull());
+  EXPECT_EQ(empresa.AsInteger(), 1);
+  EXPECT_FALSE(f->combo_empresas->Text().empty());
+  EXPECT_GT(f->Q_Romaneio->RecordCount(), 0);
+  testsupport::Screenshot(*f, "F_Romaneio_DemoDoHost");
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
+  f->Free();
+}
+
+// "Detalhes do Pedido" on a demo manifest: the order is consulted whatever the time of day it
+// was issued at, with its agent, client and number in view, and nothing asked of a clerk who
+// cannot change it, however often the window becomes active again.
+TEST_F(DemoDetalheTest, AnOrderOfTheLoadIsConsultedWithItsNumberAgentAndClient) {
+  auto* f = Create<TF_Romaneio>(Application);
+  f->Show();
+  ASSERT_TRUE(f->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(std::int64_t{21})));
+  const rtl::Variant pedido = hostdb::Scalar(
+      db(), "SELECT MIN(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 21");
+  ASSERT_FALSE(pedido.IsNull());
+  // Issued at twenty to ten, as orders typed during the day are; and of a species its
+  // representative does not take, so that the check on activation would refuse it.
+  hostdb::Exec(db(),
+               "UPDATE ZELTA_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(DATA_EMISSAO) + 0.4,"
+               " ID_ESPECIE_COBRANCA = 65000000 WHERE SEQUENCIAL_PEDIDO = :P",
+               {{"P", pedido}});
+  data::TQuery esperado(&db());
+  esperado.SetSQLText(
+      "SELECT P.NUMERO_PEDIDO, E.CODIGO_ENTIDADE CLIENTE, ER.CODIGO_ENTIDADE REPRESENTANTE"
+      "  FROM ZELTA_VEN.PEDIDO P JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
+      "  LEFT JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE"
+      "  JOIN ZELTA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
+      "  LEFT JOIN ZELTA_VEN.ENTIDADE ER ON ER.ID_ENTIDADE = R.ID_ENTIDADE"
+      " WHERE P.SEQUENCIAL_PEDIDO = :P");
+  esperado.ParamByName("P")->SetValue(pedido);
+  esperado.Open();
+  ASSERT_FALSE(esperado.IsEmpty());
+  // The demo's agent and client are entities, with the codes the boxes show.
+  ASSERT_FALSE(esperado.FieldByName("REPRESENTANTE")->IsNull());
+  ASSERT_FALSE(esperado.FieldByName("CLIENTE")->IsNull());
+  bool consultado = false;
+  dialogos.Modal("F_Romaneio_Detalhe", [&](TForm& d) {
+    auto& r = dynamic_cast<TF_Romaneio_Detalhe&>(d);
+    r.PageControl1->UserSelectTab(r.tsCarga);
+    ASSERT_TRUE(r.Q_Pedido->Locate("SEQUENCIAL_PEDIDO", pedido));
+    dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](TForm& form) {
+      auto& p = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form);
+      consultado = true;
+      EXPECT_EQ(p.DBEdit1->Text(), esperado.FieldByName("REPRESENTANTE")->AsString());
+      EXPECT_EQ(p.DBEdit4->Text(), esperado.FieldByName("CLIENTE")->AsString());
+      EXPECT_EQ(p.lblNumeroPedido->Caption(),
+                "Pedido " + esperado.FieldByName("NUMERO_PEDIDO")->AsString());
+      EXPECT_EQ(p.Caption(),
+                "Detalhe Pedido - " + esperado.FieldByName("NUMERO_PEDIDO")->AsString());
+      p.WindowActivated(false);
+      p.WindowActivated(true);
+      Application->ProcessMessages();
+      testsupport::Screenshot(p, "F_DigitacaoPedidoDetalhe_Consulta");
+      UserClick(p.B_Sair);
+    });
+    UserClick(r.B_DetalhesCarga);
+    r.MainTable->Cancel();
+    d.SetModalResult(mrCancel);
+  });
+  UserClick(f->B_Altera);
+  EXPECT_TRUE(consultado);
   EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
   f->Free();
 }

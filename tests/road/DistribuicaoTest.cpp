@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "billing/run/U_DistribuicaoZavarudi.h"
 #include "billing/run/U_DistribuicaoZavarudiPeso.h"
@@ -12,6 +14,7 @@
 #include "billing/run/U_Gera_Nota_Saida_Produto.h"
 #include "hostdb/Demo.h"
 #include "tests/road/EstradaFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -109,20 +112,28 @@ TEST_P(Distribuicao, TheDistributedLoadIsBilledOnce) {
   Invariantes({carga});
 }
 
-// By quantity: the agent's ten picanha boxes between two of the agent's clients; the database
-// makes their invoices in the run. (Kits are left out: their components take the kit's price.)
+// By quantity: the agent's ten picanha boxes and four kits (each two picanha and three linguiça
+// boxes, given out as those boxes) between two of the agent's clients, the whole order; the
+// database makes their invoices in the run. A kit's boxes are billed at their share of the
+// kit's price (by weight: 42,3529 the picanha, 11,7647 the linguiça box), so the invoices add
+// up to what the order sells.
 const Modo kQuantidade{
     "Quantidade", hostdb::kEmpresaDistribuicaoQuantidade,
     [](Distribuicao& t) {
-      t.Exec(
-          "DELETE FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PRODUTO IN (SELECT"
-          " SEQUENCIAL_PRODUTO FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = 'KIT71')"
-          " AND SEQUENCIAL_PEDIDO IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
-          " WHERE SEQUENCIAL_ROMANEIO = :R)",
-          {{"R", t.carga}});
       t.Distribui("F_DistribuicaoZavarudi", [&t](TF_DistribuicaoZavarudi& d) {
-        t.Cliente(d, "BOM PREÇO ESTRELA", "F_DistribuicaoZavarudiDetalhe", {{"PIC71", "6"}});
-        t.Cliente(d, "AÇOUGUE CENTRAL", "F_DistribuicaoZavarudiDetalhe", {{"PIC71", "4"}});
+        // The kit itself is never offered, its boxes are, at the kit's quantities.
+        std::vector<std::string> oferta;
+        for (d.Q_Produto->First(); !d.Q_Produto->Eof(); d.Q_Produto->Next())
+          oferta.push_back(
+              d.Q_Produto->FieldByName("CODIGO_PRODUTO")->AsString() + " " +
+              d.Q_Produto->FieldByName("QUANTIDADE")->AsString() + " " +
+              rtl::FormatFloat("0.0000", d.Q_Produto->FieldByName("VALOR_UNITARIO")->AsFloat()));
+        EXPECT_EQ(oferta, (std::vector<std::string>{"LIN71 12 11,7647", "PIC71 18 45,0000"}));
+        testsupport::Screenshot(d, "F_DistribuicaoZavarudi_Kit");
+        t.Cliente(d, "BOM PREÇO ESTRELA", "F_DistribuicaoZavarudiDetalhe",
+                  {{"PIC71", "10"}, {"LIN71", "6"}});
+        t.Cliente(d, "AÇOUGUE CENTRAL", "F_DistribuicaoZavarudiDetalhe",
+                  {{"PIC71", "8"}, {"LIN71", "6"}});
       });
     },
     nullptr};

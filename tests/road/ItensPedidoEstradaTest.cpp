@@ -3,7 +3,9 @@
 // items, and the money invariants hold.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "orders/entry/U_DigitacaoPedidoDetalhe.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
@@ -77,6 +79,17 @@ TEST_F(ItensDoPedido, ItemsTypedThroughTheItemWindowMoveTheOrdersTotalAndWeight)
       Scalar("SELECT VALOR_TOTAL FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}})
           .AsFloat(),
       3546.25);
+  // Each item keeps its own value, which the load lists add up.
+  data::TQuery itens(&db());
+  itens.SetSQLText(
+      "SELECT VALOR_TOTAL FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"
+      " ORDER BY SEQUENCIAL_ITEM_PEDIDO");
+  itens.ParamByName("P")->SetAsInteger(pedido);
+  itens.Open();
+  std::vector<long long> centavos;
+  for (; !itens.Eof(); itens.Next())
+    centavos.push_back(std::llround(itens.Fields()[0]->AsFloat() * 100));
+  EXPECT_EQ(centavos, (std::vector<long long>{68625, 286000}));
   EXPECT_EQ(total, "3.546,25");
   EXPECT_EQ(peso, "52,500");
   Invariantes({});

@@ -213,6 +213,94 @@ TEST_F(LiberacaoNaEstrada, AMixOrderIsBilledAtTheMinimumCalcularGave) {
   Invariantes({carga});
 }
 
+// A mix order with one cut typed below the table's minimum: its closing is refused (the order
+// would otherwise reach the load and the invoice at a price nobody released); once the price is
+// released for the item it closes, is loaded, weighed and billed at the released price.
+TEST_F(LiberacaoNaEstrada, AMixItemBelowItsMinimumIsBilledOnlyOnceItsPriceIsReleased) {
+  struct Mix {
+    const char* produto;
+    double quilos, digitado, minimo, pesado;
+  };
+  constexpr Mix kMix[] = {{"1001", 100, 54.90, 51.25, 100.6}, {"1002", 90, 66.00, 68.40, 90.4}};
+  Exec(
+      "UPDATE ZELTA_VEN.TABELA_PRECO SET TIPO_QTDE_NEGOCIADA = 'P', VARIACAO_UNIDADE_VENDIDA = 1"
+      " WHERE SEQUENCIAL_TABELA_PRECO = :T",
+      {{"T", kTabela}});
+  Exec("DELETE FROM ZELTA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :T", {{"T", kTabela}});
+  int id = 97320;
+  for (const Mix& m : kMix) {
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
+        " SEQUENCIAL_PRODUTO, PRECO, PRECO_MINIMO) SELECT :I, :T, MIN(SEQUENCIAL_PRODUTO), :V,"
+        " :M FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :P",
+        {{"I", ++id}, {"T", kTabela}, {"V", 72.0}, {"M", m.minimo}, {"P", std::string(m.produto)}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_ORIGINAL, QUANTIDADE_FATURAR,"
+        " QUANTIDADE_PESO, QUANTIDADE_EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL, MODO_EMBARQUE,"
+        " EXPEDIDO, TIPO_UNIDADE_MEDIDA, CANCELADO) VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL,"
+        " :P, (SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO ="
+        " :PR), :Q, :Q, :Q, 0, 0, :V, :TT, 'B', 0, 'P', 0)",
+        {{"P", pedido},
+         {"PR", std::string(m.produto)},
+         {"Q", m.quilos},
+         {"V", m.digitado},
+         {"TT", m.quilos * m.digitado}});
+  }
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET QUANTIDADE_PREVISTA = 190, RESTANTE_MIX_PRODUTO = 0,"
+      " VALOR_TOTAL = :V WHERE SEQUENCIAL_PEDIDO = :P",
+      {{"V", 100 * 54.90 + 90 * 66.00}, {"P", pedido}});
+  auto fecha = [&](bool fechou) {
+    ListaPedidos();
+    dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
+      auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
+      if (fechou) {
+        FechaPedido(d);
+        return;
+      }
+      vcl::UserClick(d.B_FecharPedido);
+      EXPECT_EQ(d.ModalResult(), vcl::mrNone);
+      ASSERT_EQ(erros.size(), 1u);
+      EXPECT_NE(erros.front().find("O produto 1002 do pedido está abaixo do preço mínimo "
+                                   "permitido (68,4000): solicite a liberação do preço."),
+                std::string::npos)
+          << erros.front();
+      erros.clear();
+      d.Cancela();
+      d.SetModalResult(vcl::mrCancel);
+    });
+    vcl::UserClick(lista->B_Altera);
+    FechaLista();
+  };
+  fecha(false);
+  EXPECT_EQ(
+      Scalar("SELECT FECHADO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}})
+          .AsInteger(),
+      0);
+  // The release of the price for the item, as the register keeps it, on the order's day.
+  Exec(
+      "INSERT INTO ZELTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+      " CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO,"
+      " SEQUENCIAL_PRODUTO, DATA_VENCIMENTO, PRECO_ANTERIOR, PRECO_LIBERADO, VENDA_LIBERADA,"
+      " SEQUENCIAL_ITEM_PEDIDO) SELECT 97330, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE,"
+      " P.CODIGO_REPRESENTANTE, P.SEQUENCIAL_TABELA_PRECO, P.SEQUENCIAL_CONDICAO_PAGAMENTO,"
+      " I.SEQUENCIAL_PRODUTO, TRUNC(P.DATA_EMISSAO), 72, 66, 1, I.SEQUENCIAL_ITEM_PEDIDO"
+      " FROM ZELTA_VEN.PEDIDO P JOIN ZELTA_VEN.ITEM_PEDIDO I"
+      " ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+      " JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+      " WHERE P.SEQUENCIAL_PEDIDO = :P AND PR.CODIGO_PRODUTO = '1002'",
+      {{"P", pedido}});
+  fecha(true);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  const std::int64_t carga = CarregaPesaFatura({kMix[0].pesado, kMix[1].pesado}, 4);
+  ASSERT_NE(carga, 0);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  EXPECT_DOUBLE_EQ(Nota(carga, "MIN(I.VALOR_UNITARIO)").AsFloat(), kMix[0].digitado);
+  EXPECT_DOUBLE_EQ(Nota(carga, "MAX(I.VALOR_UNITARIO)").AsFloat(), kMix[1].digitado);
+  Invariantes({carga});
+}
+
 // The demo as a reader of its guide walks it: the releases stand under the table's price with
 // the out-of-range flag only where no range of their user allows the discount, the mix order
 // misses what its expected quantity says, and the chain order never splits more than an item

@@ -1,7 +1,10 @@
 #include "tests/support/TeclaSistema.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -69,6 +72,24 @@ void CelulaAtual(vcl::TcxGrid* grade, int linha, int coluna) {
   auto* tabela = qobject_cast<QAbstractItemView*>(grade->Peer()->widget.data());
   tabela->setCurrentIndex(tabela->model()->index(linha, coluna));
   QApplication::processEvents();
+}
+
+std::vector<std::string> MenuDeContexto(vcl::TWinControl* alvo) {
+  Ativa(*vcl::GetParentForm(alvo));
+  QWidget* w = alvo->Peer()->widget;
+  const QPoint ponto(w->width() / 2, w->height() / 2);
+  QContextMenuEvent clique(QContextMenuEvent::Mouse, ponto, w->mapToGlobal(ponto));
+  QApplication::sendEvent(w, &clique);
+  QApplication::processEvents();
+  std::vector<std::string> linhas;
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return linhas;
+  // A separator's own text is drawn beside its line by the desktop's style.
+  for (QAction* a : menu->actions())
+    if (a->isVisible()) linhas.push_back(a->text().toStdString());
+  menu->close();
+  QApplication::processEvents();
+  return linhas;
 }
 
 MensagensQt::MensagensQt() {

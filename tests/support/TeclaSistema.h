@@ -21,6 +21,10 @@ void DigitaDoSistema(vcl::TWinControl* alvo, const std::string& texto);
 // The grid's cell at shown row and column becomes the current one, the grid focused, as a
 // click on it leaves it (the next key typed edits it).
 void CelulaAtual(vcl::TcxGrid* grade, int linha, int coluna);
+// The menu a right click on `alvo` opens, as it is drawn: each visible line's text ("" for a
+// separator's line, the shortcut after a tab); the menu is closed again. Empty when no menu
+// opened.
+std::vector<std::string> MenuDeContexto(vcl::TWinControl* alvo);
 // Every text Qt wrote to its message handler (warnings, debug lines) while this lives.
 class MensagensQt {
  public:

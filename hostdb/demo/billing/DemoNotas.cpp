@@ -41,10 +41,17 @@ void Fundamentos(data::TDatabase& db) {
          "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
          " VALUES (1, 'CARTEIRA', 'CO')");
   if (!Existe(db, "SELECT COUNT(*) FROM ZELTA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 1",
-              {}))
+              {})) {
+    // The representative is an entity too: the order window shows the agent by its code.
     Exec(db,
-         "INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, NOME_FANTASIA)"
-         " VALUES (1, 'Representações Sul Ltda', 'REP SUL')");
+         "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA,"
+         " TIPO_PESSOA, CPF_CNPJ, CIDADE, UF, ATIVA)"
+         " VALUES (9100001, 9100001, 'Representações Sul Ltda', 'REP SUL', 'J',"
+         " '45712398000127', 'Estrela', 'RS', 1)");
+    Exec(db,
+         "INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, NOME_FANTASIA,"
+         " ID_ENTIDADE) VALUES (1, 'Representações Sul Ltda', 'REP SUL', 9100001)");
+  }
   if (!Existe(db,
               "SELECT COUNT(*) FROM ZELTA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 1",
               {}))

@@ -10,6 +10,7 @@
 namespace hostdb {
 
 void CriaPlataformaFreteDemo(data::TDatabase& db) {
+  // The token is a secret: kept scrambled, as every secret of the demo.
   Exec(db,
        "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, TOKEN)"
        " VALUES (:I, 'MULTI CTE', :U, :T)",

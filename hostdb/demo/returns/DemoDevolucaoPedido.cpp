@@ -31,8 +31,12 @@ TDevolucaoPedidoDemo CriaDevolucaoPedidoDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, FILTRO_DIGITACAO_PEDIDO,"
        " FILTRO_CATEGORIA_PEDIDO) VALUES (:C, 'R', 0)",
        {{"C", empresa}});
-  Exec(db, "INSERT INTO ZELTA.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('MSILVA', :C)",
-       {{"C", empresa}});
+  // Added to the clerk's companies only when she has a list of them: a first row would make it
+  // the only company she sees, and the windows would open on none (the session's is another).
+  if (Scalar(db, "SELECT COUNT(*) FROM ZELTA.USUARIO_EMPRESA WHERE USERNAME = 'MSILVA'")
+          .AsInteger() > 0)
+    Exec(db, "INSERT INTO ZELTA.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('MSILVA', :C)",
+         {{"C", empresa}});
   const Binds k{{"K", kBase}};
   Exec(db,
        "INSERT INTO ZELTA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO)"

@@ -22,6 +22,7 @@
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TeclaSistema.h"
+#include "tests/support/TeclaSistema.h"
 
 namespace {
 
@@ -140,6 +141,12 @@ class CargaPropria : public DetalheRomaneio {
     EXPECT_TRUE(v->UserEditCell(linha, c, valor)) << v->ErrorText();
     vcl::Application->Dispatch(&d, [&d] { d.Q_Item_Pedido->Post(); });
   }
+  static int ColunaItens(Janela& d, const std::string& campo) {
+    vcl::TcxGridDBTableView* v = d.grdFamiliaGrupoDBTableView1;
+    int c = 0;
+    while (v->VisibleColumns(c)->FieldName != campo) ++c;
+    return c;
+  }
   void Lacre(Janela& d, const std::string& lacre) {
     d.DBEdit6->SetFocus();
     vcl::UserTypeChars(d.DBEdit6, lacre);
@@ -174,6 +181,120 @@ TEST_F(DetalheRomaneio, TheHeaderPanelsTakeTheWidthOfTheWindow) {
     d.SetWindowState(vcl::wsMaximized);
     cheio(0);
     testsupport::Screenshot(d, "DetalheRomaneio_Maximizado");
+  });
+}
+
+// Each value typed in the item list is written at once, and "Valor Total" under the list
+// follows it; back in the billing list the load is still ticked for what comes next.
+TEST_F(CargaPropria, TheTotalFollowsEachTypedValueAndTheLoadStaysTicked) {
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(d.lblValorTotal->Caption(), "50,00");
+    vcl::TcxGridDBTableView* v = d.grdFamiliaGrupoDBTableView1;
+    int linha = 0;
+    while (v->IsGroupRow(linha)) ++linha;
+    auto digita = [&](const char* coluna, const char* valor) {
+      vcl::Application->Dispatch(&d, [&] {
+        EXPECT_TRUE(v->UserEditCell(linha, ColunaItens(d, coluna), valor)) << v->ErrorText();
+      });
+      vcl::Application->ProcessMessages();
+    };
+    digita("QUANTIDADE_EXPEDIDO", "12");
+    digita("QUANTIDADE_PESO", "12");
+    EXPECT_EQ(d.lblValorTotal->Caption(), "60,00");
+    EXPECT_EQ(Item("QUANTIDADE_EXPEDIDO || '/' || QUANTIDADE_PESO"), "12/12");
+  });
+  ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio)));
+  EXPECT_EQ(janela->Q_Romaneio->FieldByName("SELECAO_EDOC")->AsInteger(), 1);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// A quantity typed in its cell is written at once; a weight being typed when Esc is pressed is
+// given up by its cell alone, the window staying open; the next Esc closes it, nothing typed
+// before being lost.
+TEST_F(CargaPropria, EscGivesUpTheCellBeingTypedAndThenClosesWithNothingLost) {
+  Detalhe(romaneio, [&](Janela& d) {
+    vcl::TcxGridDBTableView* v = d.grdFamiliaGrupoDBTableView1;
+    int linha = 0;
+    while (v->IsGroupRow(linha)) ++linha;
+    vcl::Application->Dispatch(&d, [&] {
+      EXPECT_TRUE(v->UserEditCell(linha, ColunaItens(d, "QUANTIDADE_EXPEDIDO"), "12"));
+    });
+    vcl::Application->ProcessMessages();
+    EXPECT_EQ(Item("QUANTIDADE_EXPEDIDO"), "12");
+    testsupport::CelulaAtual(d.grdFamiliaGrupo, linha, ColunaItens(d, "QUANTIDADE_PESO"));
+    testsupport::DigitaDoSistema(d.grdFamiliaGrupo, "13");
+    testsupport::TeclaDoSistema(d, vcl::VK_ESCAPE);
+    vcl::Application->ProcessMessages();
+    EXPECT_EQ(d.ModalResult(), vcl::mrNone);
+    testsupport::TeclaDoSistema(d, vcl::VK_ESCAPE);
+    vcl::Application->ProcessMessages();
+    EXPECT_NE(d.ModalResult(), vcl::mrNone);
+  });
+  EXPECT_EQ(Item("QUANTIDADE_EXPEDIDO || '/' || QUANTIDADE_PESO"), "12/10");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// A weight the client's credit refuses stays typed in the list, not written; Esc then asks
+// about it as the window's close asks about the load ("No" gives it up), instead of closing
+// over it.
+TEST_F(CargaPropria, EscOverAWeightNotYetWrittenAsksFirst) {
+  Exec(
+      "UPDATE ZELTA_FIN.CLIENTE SET LIMITE_CREDITO = 0, BLOQUEIO_LIMITE = 1,"
+      " TIPO_LIMITE_PEDIDO = 'P', LIMITE_PEDIDO = 0 WHERE CODIGO_CLIENTE = :C",
+      {{"C", Cliente()}});
+  Exec(
+      "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET BLOQUEIO_POR_LIMITE = 1"
+      " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2");
+  Detalhe(romaneio, [&](Janela& d) {
+    vcl::TcxGridDBTableView* v = d.grdFamiliaGrupoDBTableView1;
+    int linha = 0;
+    while (v->IsGroupRow(linha)) ++linha;
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
+                    "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+    vcl::Application->Dispatch(
+        &d, [&] { v->UserEditCell(linha, ColunaItens(d, "QUANTIDADE_PESO"), "30"); });
+    ASSERT_EQ(d.Q_Item_Pedido->State(), data::dsEdit);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Dados alterados.");
+    testsupport::TeclaDoSistema(d, vcl::VK_ESCAPE);
+    vcl::Application->ProcessMessages();
+    EXPECT_NE(d.ModalResult(), vcl::mrNone);
+  });
+  EXPECT_EQ(Item("QUANTIDADE_PESO"), "10");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// The tool strip names the weights' import once: its switch stands right before its button,
+// no two controls of the strip on the same place.
+TEST_F(CargaPropria, TheStripNamesTheWeightsImportOnceWithItsSwitchBeforeIt) {
+  Detalhe(romaneio, [&](Janela& d) {
+    int vezes = 0;
+    std::vector<vcl::TControl*> vistos;
+    for (vcl::TControl* c : d.ToolBar1->ControlList()) {
+      if (!c->Visible()) continue;
+      if (auto* b = dynamic_cast<vcl::TSpeedButton*>(c); b && b->Caption() == "Importar Pesos")
+        ++vezes;
+      if (auto* x = dynamic_cast<vcl::TCheckBox*>(c); x && x->Caption() == "Importar Pesos")
+        ++vezes;
+      for (vcl::TControl* o : vistos)
+        EXPECT_TRUE(c->Left() >= o->Left() + o->Width() || o->Left() >= c->Left() + c->Width())
+            << c->Name() << " over " << o->Name();
+      vistos.push_back(c);
+    }
+    EXPECT_EQ(vezes, 1);
+    EXPECT_EQ(d.CheckBox1->Hint(), "Importar Pesos");
+    EXPECT_LE(d.CheckBox1->Left() + d.CheckBox1->Width(), d.b_ImportaPesos->Left());
+    EXPECT_LE(d.b_ImportaPesos->Left() - (d.CheckBox1->Left() + d.CheckBox1->Width()), 8);
+    vcl::UserClick(d.CheckBox1);
+    EXPECT_TRUE(d.b_ImportaPesos->Enabled());
+    testsupport::Screenshot(d, "DetalheRomaneio_Ferramentas");
+  });
+}
+
+// The window's menu at a right click: its items and the line between them, no stray "-".
+TEST_F(CargaPropria, TheContextMenuShowsItsItemsAndALineBetween) {
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(testsupport::MenuDeContexto(d.Panel_ToolBar),
+              (std::vector<std::string>{"&Grava\tCtrl+S", "", "&Sair\tEsc"}));
   });
 }
 

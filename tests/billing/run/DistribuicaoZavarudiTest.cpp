@@ -228,10 +228,11 @@ TEST_F(DistribuicaoZavarudi, TheClerkDistributesChangesALineBeyondWhatIsLeftAndU
   EXPECT_EQ(ADistribuir(), "C1:8 C2:12 D1:1 ");
   EXPECT_NE(f->Edit_Distribuicao->Text(), "0");
 
-  // A second line continues the same distribution; a kit component takes the kit's price.
+  // A second line continues the same distribution; a kit component takes its share of the
+  // kit's price (30 for five boxes without a net weight: 6 a box), not the whole of it.
   Linha("C2", "5");
   vcl::UserClick(f->b_adiciona);
-  EXPECT_EQ(Distribuicoes(), "801/1 D1:10@5,5; 801/1 C2:5@30; ");
+  EXPECT_EQ(Distribuicoes(), "801/1 D1:10@5,5; 801/1 C2:5@6; ");
   testsupport::Screenshot(*f, "F_DistribuicaoZavarudi");
 
   // 10 to 12 with 1 free: 11 is what may be given, and the line takes it.
@@ -241,7 +242,7 @@ TEST_F(DistribuicaoZavarudi, TheClerkDistributesChangesALineBeyondWhatIsLeftAndU
                   "Quantidade Informada maior que disponível ! Qtde a ser inserida: 11");
   vcl::UserClick(f->b_modifica);
   EXPECT_TRUE(erros.empty()) << erros.front();
-  EXPECT_EQ(Distribuicoes(), "801/1 D1:11@5,5; 801/1 C2:5@30; ");
+  EXPECT_EQ(Distribuicoes(), "801/1 D1:11@5,5; 801/1 C2:5@6; ");
   EXPECT_EQ(ADistribuir(), "C1:8 C2:7 ");
 
   // Undoing removes the distribution and its lines.

@@ -2,6 +2,12 @@
 // order found by its number, what is shipped typed item by item, and the expedition closed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "orders/entry/U_DigitacaoPedidoDetalhe.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -155,6 +161,99 @@ TEST_F(Expedicao, ConcludingMarksEveryItemAndTheOrderExpeditedAndItReachesTheLoa
   janela->pgcPrincipal->UserSelectTab(janela->tbsRomaneio);
   EXPECT_TRUE(janela->Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", rtl::Variant(pedido)));
   EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+class EditarPedido : public Expedicao {};
+
+// "&Editar Pedido" on an order issued at a time of day, of a species its representative does
+// not take: the order opens; the refusal is said once, however often the window becomes active
+// again (as closing each message does) or the clerk leaves the species unchanged, and again
+// only when the species changes.
+TEST_F(EditarPedido, AnOrderIssuedDuringTheDayOpensAndItsSpeciesIsRefusedOncePerChange) {
+  const std::int64_t pedido = Chave(7001);
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(DATA_EMISSAO) + 0.4,"
+      " ID_ESPECIE_COBRANCA = 65000000 WHERE SEQUENCIAL_PEDIDO = :P",
+      {{"P", pedido}});
+  Abre();
+  Procura(std::to_string(pedido));
+  ASSERT_TRUE(janela->Q_Pedido->Active());
+  const char* recusa = "Essa Espécie Cobrança não é autorizada para este Cliente!";
+  bool aberto = false;
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, recusa);
+  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& form) {
+    auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form);
+    aberto = true;
+    vcl::Application->ProcessMessages();
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit11);
+    for (int vez = 0; vez < 3; ++vez) {
+      d.WindowActivated(false);
+      d.WindowActivated(true);
+      vcl::Application->ProcessMessages();
+      // Leaving the species unchanged says nothing more either.
+      d.DBEdit11->SetFocus();
+      d.DBEdit3->SetFocus();
+    }
+    // Another species the representative does not take is refused once more.
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Essa Espécie Cobrança não é");
+    d.DBEdit11->SetFocus();
+    d.DBEdit11->UserType("9");
+    d.DBEdit3->SetFocus();
+    vcl::Application->ProcessMessages();
+    d.WindowActivated(false);
+    d.WindowActivated(true);
+    vcl::Application->ProcessMessages();
+    d.Cancela();
+    d.SetModalResult(vcl::mrCancel);
+  });
+  vcl::UserClick(janela->btnEditarPedido);
+  EXPECT_TRUE(aberto);
+  std::vector<std::string> textos = dialogos.Texts();
+  EXPECT_EQ(std::count_if(textos.begin(), textos.end(),
+                          [](const std::string& t) {
+                            return t.find("Essa Espécie Cobrança não é") != std::string::npos;
+                          }),
+            2)
+      << ::testing::PrintToString(textos);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+// "&Concluir Expedição" after typing one item of two: the untouched item goes to billing with
+// what the grid showed for it (what was ordered), not with no quantity and no weight; another
+// workstation reads both items so at once.
+TEST_F(Expedicao, ConcludingWritesTheUntouchedItemsAsTheGridShowsThem) {
+  const std::int64_t pedido = Chave(7001);
+  Abre();
+  Procura(std::to_string(pedido));
+  ASSERT_EQ(janela->Q_Item_Pedido->RecordCount(), 2);
+  Digita(0, kQuantidadeExpedida, "48");
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes,
+                  "Deseja concluir a expedição do pedido?");
+  vcl::UserKey(janela, vcl::VK_F5);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+  data::TQuery q(outra.get());
+  q.SetSQLText(
+      "SELECT QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO, QUANTIDADE_FATURAR, EXPEDIDO"
+      "  FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P AND MODO_EMBARQUE = 'B'"
+      " ORDER BY SEQUENCIAL_ITEM_PEDIDO");
+  q.ParamByName("P")->SetAsInteger(pedido);
+  q.Open();
+  std::vector<std::string> itens;
+  for (; !q.Eof(); q.Next())
+    itens.push_back(rtl::FloatToStr(q.Fields()[0]->AsFloat()) + "/" +
+                    rtl::FloatToStr(q.Fields()[1]->AsFloat()) + "/" +
+                    rtl::FloatToStr(q.Fields()[2]->AsFloat()) + "/" + q.Fields()[3]->AsString());
+  EXPECT_EQ(itens, (std::vector<std::string>{"48/50/48/1", "80/80/80/1"}));
 }
 
 }  // namespace

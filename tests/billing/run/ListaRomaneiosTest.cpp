@@ -6,8 +6,10 @@
 
 #include "frame/Modulo.h"
 #include "frame/U_ZELTA_Controles.h"
+#include "hostdb/Demo.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TeclaSistema.h"
 
 namespace {
 
@@ -195,6 +197,21 @@ TEST_F(SituacaoDoRomaneio, TheSituationFiltersKeepOnlyWhatIsTicked) {
   EXPECT_TRUE(Lista().empty());
 }
 
+// On the demo as the host program makes it (the returns' and printouts' companies besides):
+// the window opens on the session's company all the same, and so does the manifests' list.
+TEST_F(FaturamentoTest, OpensOnTheSessionsCompanyOfTheHostsDemo) {
+  hostdb::CriaNotasAvulsasEmpresa2Demo(db());
+  hostdb::CriaDevolucoesDemo(db());
+  hostdb::CriaDevolucaoPedidoDemo(db());
+  hostdb::CriaDevolucoesRunegatTormaxDemo(db());
+  hostdb::CriaDevolucoesMarvexDemo(db());
+  Abre();
+  EXPECT_EQ(janela->combo_empresas->Text(), "( 01) Frigorífico Vale do Taquari Ltda");
+  EXPECT_EQ(Lista(), (Linhas{{2, "P"}, {12, "P"}, {22, "P"}, {21, "P"}}));
+  testsupport::Screenshot(*janela, "Faturamento_DemoDoHost");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 TEST_F(FaturamentoTest, ChangingTheCompanyReloadsTheListAndTodasListsEveryCompany) {
   Abre();
   for (vcl::TCheckBox* c : {janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
@@ -279,6 +296,47 @@ TEST_F(FaturamentoTest, APeriodChosenSetsTheDatesAndReloads) {
   EXPECT_EQ(Lista().size(), 3u);
   janela->ComboPeriodo->UserSelect(pPersonalizado);
   EXPECT_TRUE(janela->pnlPeriodo->Visible());
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// The dates of "Periodo Personalizado" typed at the keyboard, "De" first, then "&Localiza"
+// clicked: the list is the loads of the days typed, as when the dates are picked.
+TEST_F(FaturamentoTest, CustomDatesTypedAtTheKeyboardChangeTheList) {
+  Abre();
+  PeriodoDoDia(1);
+  const Linhas ontem = Lista();
+  ASSERT_FALSE(ontem.empty());
+  janela->ComboPeriodo->UserSelect(pHoje);
+  ASSERT_NE(Lista(), ontem);
+  janela->ComboPeriodo->UserSelect(pPersonalizado);
+  const std::string dia = rtl::FormatDateTime("dd/mm/yyyy", hoje - 1);
+  for (vcl::TcxDateEdit* data : {janela->DataInicial, janela->DataFinal}) {
+    testsupport::TeclaDoSistema(data, 'A', vcl::ssCtrl);
+    testsupport::DigitaDoSistema(data, dia);
+  }
+  vcl::UserClick(janela->B_Localiza);
+  EXPECT_EQ(rtl::DateToStr(janela->DataInicial->Date()), dia);
+  EXPECT_EQ(Lista(), ontem);
+  // "Até" at today, "De" typed alone (with Enter, then without): yesterday's and today's loads.
+  janela->DataFinal->UserSetDateTime(hoje);
+  janela->DataInicial->UserSetDateTime(hoje - 1);
+  vcl::UserClick(janela->B_Localiza);
+  const Linhas doisDias = Lista();
+  ASSERT_GT(doisDias.size(), ontem.size());
+  janela->DataInicial->UserSetDateTime(hoje);
+  vcl::UserClick(janela->B_Localiza);
+  ASSERT_NE(Lista(), doisDias);
+  testsupport::TeclaDoSistema(janela->DataInicial, 'A', vcl::ssCtrl);
+  testsupport::DigitaDoSistema(janela->DataInicial, dia);
+  testsupport::TeclaDoSistema(janela->DataInicial, vcl::VK_RETURN);
+  vcl::UserClick(janela->B_Localiza);
+  EXPECT_EQ(Lista(), doisDias);
+  janela->DataInicial->UserSetDateTime(hoje);
+  vcl::UserClick(janela->B_Localiza);
+  testsupport::TeclaDoSistema(janela->DataInicial, 'A', vcl::ssCtrl);
+  testsupport::DigitaDoSistema(janela->DataInicial, dia);
+  vcl::UserClick(janela->B_Localiza);
+  EXPECT_EQ(Lista(), doisDias);
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 

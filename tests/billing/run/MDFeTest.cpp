@@ -13,6 +13,7 @@
 #include "frame/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TeclaSistema.h"
 
 namespace {
 
@@ -342,6 +343,27 @@ TEST_F(MDFe, AMasterLoadIsListedOnlyWhenEveryInvoiceOfItsOrdersIsIssued) {
 }
 
 // The demo's day: its cancelled load of carrier 1 is not offered an MDF-e, the day's others are.
+// Dates typed at the keyboard, then "&Localiza": the tab lists the loads of the days typed,
+// "De" typed alone included.
+TEST_F(MDFe, DatesTypedAtTheKeyboardChangeTheList) {
+  AbreAba();
+  ASSERT_TRUE(Listado());
+  auto digita = [&](vcl::TcxDateEdit* data, rtl::TDateTime dia) {
+    testsupport::TeclaDoSistema(data, 'A', vcl::ssCtrl);
+    testsupport::DigitaDoSistema(data, rtl::FormatDateTime("dd/mm/yyyy", dia));
+  };
+  digita(janela->DataFimMDFe, hoje + 1);
+  digita(janela->DataIniMDFe, hoje + 1);
+  vcl::UserClick(janela->B_Localiza);
+  EXPECT_FALSE(Listado());
+  digita(janela->DataIniMDFe, hoje);
+  vcl::UserClick(janela->B_Localiza);
+  EXPECT_EQ(rtl::DateToStr(janela->DataIniMDFe->Date()), rtl::DateToStr(hoje));
+  EXPECT_TRUE(Listado());
+  testsupport::Screenshot(*janela, "Faturamento_MDFe_Datas");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 TEST_F(MDFe, TheDemosCancelledLoadIsNotListed) {
   const std::int64_t cancelada =
       Scalar("SELECT MIN(SEQUENCIAL_ROMANEIO) FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = 1"

@@ -76,7 +76,11 @@ TEST_P(EspecieAtivacao, TheSpeciesShownMustBeTheClientsOrElseTheRepresentatives)
     EXPECT_TRUE(d.B_EspeciePagamento->Enabled());
     EXPECT_EQ(d.ActiveControl(), d.DBEdit11);
     testsupport::Screenshot(d, "pedido-especie-recusada");
-    // Coming back to the window checks again.
+    // Coming back to the window (as closing the message does) says nothing more while the
+    // species stays; another species the order may not take is refused again.
+    Reativa(d);
+    Reativa(d);
+    d.MainTable->FieldByName("ID_ESPECIE_COBRANCA")->SetAsInteger(2);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kRecusa);
     Reativa(d);
     EXPECT_EQ(dialogos.Pending(), 0);

@@ -370,11 +370,15 @@ TEST_F(FechamentoPedido, AnOrderClosedMeanwhileByAnotherClerkIsReported) {
     std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
     hostdb::Exec(*outra, "UPDATE ZELTA_VEN.PEDIDO SET FECHADO = 1, REVALIDAR_PEDIDO = 1"
                          " WHERE SEQUENCIAL_PEDIDO = 1201");
-    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
-                    "O pedido 1201 já foi fechado por outro usuário. Nada foi alterado.");
+    // The save that starts the closing already finds the order closed by the other clerk.
     vcl::UserClick(d.B_FecharPedido);
     EXPECT_EQ(d.ModalResult(), vcl::mrNone);
     EXPECT_FALSE(db().InTransaction());
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros.front(),
+              "O pedido foi fechado, alterado ou excluído por outro usuário enquanto era "
+              "alterado. Nada foi gravado: saia da janela e abra o pedido de novo.");
+    erros.clear();
   });
   EXPECT_EQ(Fechado(), "1/1");
   EXPECT_EQ(std::count(chamadas.begin(), chamadas.end(),

@@ -373,6 +373,11 @@ TEST_F(GravacaoItem, TheItemWindowsSaveRefusedThenRetriedCountsTheItemOnce) {
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1201")
                 .AsInteger(),
             2);
+  // The item keeps its value: the load lists add the items' values up.
+  EXPECT_DOUBLE_EQ(
+      Scalar("SELECT SUM(VALOR_TOTAL) FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1201")
+          .AsFloat(),
+      245);
 }
 
 }  // namespace

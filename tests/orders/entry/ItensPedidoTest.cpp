@@ -302,3 +302,22 @@ TEST_F(ItensPedido, ANewItemTakesItsDefaultsAndASavedOneWarnsOfTheCut) {
                 .AsInteger(),
             1);
 }
+
+// "Peso Bruto" under the list adds what the list's weight column adds: a unit item of a product
+// sold without a box quantity weighs its units' net weight, not nothing.
+TEST_F(ItensPedido, TheOrdersGrossWeightCountsUnitItemsOfAProductWithoutBoxes) {
+  Exec(
+      "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
+      " PESO_LIQUIDO, CODIGO_UNIDADE_MEDIDA, SEQUENCIAL_LINHA) VALUES (2, '1002',"
+      " 'LINGUIÇA TOSCANA PCT', 1.5, 'UN', 7)");
+  Pedido({.chave = 1});
+  Item(11, 1, 25, 10);
+  Item(12, 1, 2, 8);
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 2, TIPO_UNIDADE_MEDIDA = 'U'"
+      " WHERE SEQUENCIAL_ITEM_PEDIDO = 12");
+  NoDetalhe(1, [&](Janela& d) {
+    EXPECT_EQ(d.dbPesoPedido->Caption(), "28,000");
+    EXPECT_EQ(d.viewItens->FooterSummaryValue(0).AsFloat(), 28);
+  });
+}

@@ -381,6 +381,69 @@ TEST_F(CieloCheckoutTest, ThePaymentOfACheckoutOrderAndItsEmptyCart) {
             "Order Number Link não gerado para o pedido, Verifique.");
 }
 
+// An answer the client cannot read fails the operation naming the field in Portuguese (the
+// result reaches the clerk through the order and e-document windows), and writes nothing.
+TEST_F(CieloCheckoutTest, AnUnreadableFieldOfTheAnswerIsNamedInPortuguese) {
+  struct Caso {
+    TRota rota;
+    const char* resposta;
+    const char* resultado;
+  };
+  const std::string pedido = R"({"cart":{"items":[{"unitPrice":"%P"}]},"payment":{"status":"Paid",)"
+                             R"("createdDate":"%C","finishedDate":"2026-03-16T08:00:00Z"}})";
+  auto comPedido = [&](const std::string& preco, const std::string& criado) {
+    std::string r = pedido;
+    r.replace(r.find("%P"), 2, preco);
+    r.replace(r.find("%C"), 2, criado);
+    return r;
+  };
+  const std::string casos[][3] = {
+      {"pagamentos", FakeCieloCheckout::RespostaPagamentos("o-77", "Paid", "12a"),
+       "O campo \"price\" da resposta da Cielo não pôde ser lido: \"12a\" não é um número "
+       "inteiro."},
+      {"pedido", comPedido("x", "2026-03-15T10:05:00Z"),
+       "O campo \"unitPrice\" da resposta da Cielo não pôde ser lido: \"x\" não é um número "
+       "inteiro."},
+      {"pedido", comPedido("10000", "ontem"),
+       "O campo \"createdDate\" da resposta da Cielo não pôde ser lido: \"ontem\" não é uma "
+       "data e hora ISO 8601."},
+      {"pedido", comPedido("10000", "2026-13-45T10:05:00Z"),
+       "O campo \"createdDate\" da resposta da Cielo não pôde ser lido: "
+       "\"2026-13-45T10:05:00Z\" não é uma data e hora ISO 8601."},
+      {"pedido", comPedido("10000", "2026-02-30T10:05:00Z"),
+       "O campo \"createdDate\" da resposta da Cielo não pôde ser lido: "
+       "\"2026-02-30T10:05:00Z\" não é uma data e hora ISO 8601."},
+      {"pedido",
+       R"({"cart":{"items":[]},"payment":{"status":"Paid","createdDate":"2026-03-15T10:05:00Z",)"
+       R"("finishedDate":"2026-03-16T08:00:00Z"}})",
+       "O campo \"cart.items\" da resposta da Cielo não pôde ser lido: não traz nenhum item."},
+      {"captura", R"({"status":"dois"})",
+       "O campo \"status\" da resposta da Cielo não pôde ser lido: \"dois\" não é um número "
+       "inteiro."},
+  };
+  for (const auto& [operacao, resposta, resultado] : casos) {
+    SCOPED_TRACE(resposta);
+    Exec("DELETE FROM ZELTA_VEN.HISTORICO_TRANSACAO_CARTAO");
+    Historico("A", 1234.56, rtl::Now() + 10);
+    ComLink("o-1", "P");
+    servico.Reinicia();
+    std::string r;
+    if (operacao == "pagamentos") {
+      servico.Responde(TRota::Pagamentos, 200, resposta);
+      r = cielo.ConsultarPagamentoIDLink(kPedido, retorno);
+    } else if (operacao == "pedido") {
+      servico.Responde(TRota::Pedido, 200, resposta);
+      r = cielo.ConsultarPagamentoCheckoutOrderNumber(kPedido, retorno);
+    } else {
+      servico.Responde(TRota::Captura, 200, resposta);
+      r = cielo.CapturarTransacao(kPedido, retorno);
+    }
+    EXPECT_EQ(r, resultado);
+    EXPECT_EQ(LinhasHistorico(), 1);
+    EXPECT_EQ(Texto("SELECT CARTAO_SITUACAO FROM ZELTA_VEN.PEDIDO"), "P");
+  }
+}
+
 TEST_F(CieloCheckoutTest, AResourceNotConfiguredSendsNothingAndKeepsTheLink) {
   ComLink("o-1", "P");
   Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO <> 'Token'");

@@ -1,0 +1,182 @@
+// The demo's mix order in the order window: two clerks on it, each on a connection of its own
+// (while one has it open, the other closes or changes it; the first one's save, on the view it
+// read before, is refused and the other's work stays), and its closing while one cut is sold
+// below the table's minimum (refused until the price is released).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/Modulo.h"
+#include "hostdb/StandIns.h"
+#include "orders/entry/PesquisaPedido.h"
+#include "orders/entry/U_DigitacaoPedido.h"
+#include "orders/entry/U_DigitacaoPedidoDetalhe.h"
+#include "platform/vcl/Simulate.h"
+#include "platform/vcl/Vcl.h"
+#include "tests/support/HostDatabase.h"
+#include "tests/support/ScriptedResponder.h"
+
+namespace {
+
+constexpr const char* kMensagem =
+    "O pedido foi fechado, alterado ou excluído por outro usuário enquanto era alterado. Nada "
+    "foi gravado: saia da janela e abra o pedido de novo.";
+
+class PedidoDemo : public testsupport::DemoDatabaseTest {
+ protected:
+  PedidoDemo() {
+    IniciaModulo();
+    SincronizaModulo(db().Handle());
+    vcl::Application->OnException = [this](vcl::TObject*, const std::exception& e) {
+      erros.push_back(e.what());
+    };
+    // The mix order is charged in portfolio, a species of its representative, so that the
+    // save's own rules pass and only the other clerk's work can stop it.
+    hostdb::Exec(db(),
+                 "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1"
+                 " WHERE SEQUENCIAL_PEDIDO = 246");
+  }
+  ~PedidoDemo() override {
+    if (lista) lista->Free();
+    vcl::Application->OnException = nullptr;
+    FinalizaModulo();
+  }
+  rtl::Variant Scalar(const std::string& sql) { return hostdb::Scalar(db(), sql); }
+  void Exec(const std::string& sql) { hostdb::Exec(db(), sql); }
+
+  // The order list of the order's company, the order looked up by its number and opened; `f`
+  // works in the order window.
+  void Abre(int empresa, int numero, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& f) {
+    lista = vcl::Create<TF_DigitacaoPedido>(nullptr);
+    lista->Show();
+    for (int i = 0; i < lista->ComboEmpresa->Items()->Count(); ++i)
+      if (static_cast<int>(lista->ComboEmpresa->ItemData(i)) == empresa) {
+        lista->ComboEmpresa->UserSelect(i);
+        lista->ComboEmpresa->OnCloseUp(lista->ComboEmpresa);
+      }
+    lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
+    lista->Word_Search->SetText(std::to_string(numero));
+    vcl::UserClick(lista->B_Localiza);
+    ASSERT_FALSE(lista->MainTable->IsEmpty());
+    dialogos.Modal("F_DigitacaoPedidoDetalhe",
+                   [&](vcl::TForm& form) { f(dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form)); });
+    vcl::UserClick(lista->B_Altera);
+  }
+
+  testsupport::ScriptedDialogs dialogos;
+  TF_DigitacaoPedido* lista = nullptr;
+  std::vector<std::string> erros;
+};
+
+// The other workstation closes the mix order at its ninety units (its closing's save, then the
+// closing itself); the clerk here, who opened it before, types a purchase order and saves.
+TEST_F(PedidoDemo, AnOrderClosedByAnotherClerkIsNotOverwrittenByAnOldView) {
+  const rtl::Variant antes = Scalar(
+      "SELECT PEDIDO_CLIENTE FROM ZELTA_VEN.PEDIDO"
+      " WHERE SEQUENCIAL_PEDIDO = 246");
+  Abre(61, 246, [&](TF_DigitacaoPedidoDetalhe& d) {
+    std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+    hostdb::Exec(*outra,
+                 "UPDATE ZELTA_VEN.PEDIDO SET QUANTIDADE_PREVISTA = 90, RESTANTE_MIX_PRODUTO = 0,"
+                 " DATA_ALTERACAO = SYSDATE WHERE SEQUENCIAL_PEDIDO = 246");
+    hostdb::Exec(*outra,
+                 "UPDATE ZELTA_VEN.PEDIDO SET FECHADO = 1, REVALIDAR_PEDIDO = 0"
+                 " WHERE SEQUENCIAL_PEDIDO = 246 AND NVL(FECHADO, 0) = 0");
+    outra.reset();
+    d.DBEdit12->SetFocus();
+    d.DBEdit12->UserType("AAA");
+    d.DBEdit3->SetFocus();
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Fechar o pedido?");
+    vcl::UserClick(d.B_Grava);
+    // The window stays open on the refused save, which told the clerk why.
+    EXPECT_EQ(d.ModalResult(), vcl::mrNone);
+    EXPECT_EQ(erros, (std::vector<std::string>{kMensagem}));
+    erros.clear();
+    d.Cancela();
+    d.SetModalResult(vcl::mrCancel);
+  });
+  EXPECT_EQ(
+      Scalar("SELECT FECHADO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 246").AsInteger(), 1);
+  EXPECT_DOUBLE_EQ(Scalar("SELECT QUANTIDADE_PREVISTA FROM ZELTA_VEN.PEDIDO"
+                          " WHERE SEQUENCIAL_PEDIDO = 246")
+                       .AsFloat(),
+                   90);
+  EXPECT_EQ(Scalar("SELECT PEDIDO_CLIENTE FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 246"),
+            antes);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// Changed, not closed: the other clerk's save of the order (its delivery date) comes between
+// this one's reading and saving; this one is refused too, and the other's date stays.
+TEST_F(PedidoDemo, AnOrderChangedByAnotherClerkIsRefusedToAnOldView) {
+  Abre(61, 246, [&](TF_DigitacaoPedidoDetalhe& d) {
+    std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+    hostdb::Exec(*outra,
+                 "UPDATE ZELTA_VEN.PEDIDO SET DATA_ENTREGA = TRUNC(DATA_EMISSAO) + 3,"
+                 " DATA_ALTERACAO = SYSDATE WHERE SEQUENCIAL_PEDIDO = 246");
+    outra.reset();
+    d.DBEdit12->SetFocus();
+    d.DBEdit12->UserType("4411");
+    d.DBEdit3->SetFocus();
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Fechar o pedido?");
+    vcl::UserClick(d.B_Grava);
+    EXPECT_EQ(erros, (std::vector<std::string>{kMensagem}));
+    erros.clear();
+    d.Cancela();
+    d.SetModalResult(vcl::mrCancel);
+  });
+  EXPECT_EQ(Scalar("SELECT TRUNC(DATA_ENTREGA) - TRUNC(DATA_EMISSAO) FROM ZELTA_VEN.PEDIDO"
+                   " WHERE SEQUENCIAL_PEDIDO = 246")
+                .AsInteger(),
+            3);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// Closing the mix order at its ninety units with the shoulder at 24,95, below the 25,80 the
+// table gives it: refused, the order open; once a release of that price holds for the item on
+// the order's day, it closes.
+TEST_F(PedidoDemo, AnItemBelowItsMinimumKeepsTheOrderOpenUntilItsPriceIsReleased) {
+  auto fecha = [&](const char* recusa) {
+    Abre(61, 246, [&](TF_DigitacaoPedidoDetalhe& d) {
+      d.edtQuantidadePrevista->SetFocus();
+      d.edtQuantidadePrevista->UserType("90");
+      d.DBEdit3->SetFocus();
+      vcl::UserClick(d.B_FecharPedido);
+      if (recusa) {
+        EXPECT_EQ(d.B_FecharPedido->Caption(), "&Fechar");
+        // The database's refusal, as the error window receives it (it shows its friendly text).
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_NE(erros.front().find(recusa), std::string::npos) << erros.front();
+        erros.clear();
+      }
+      if (d.ModalResult() == vcl::mrNone) {
+        d.Cancela();
+        d.SetModalResult(vcl::mrCancel);
+      }
+    });
+    lista->Free();
+    lista = nullptr;
+  };
+  fecha(
+      "O produto 96572 do pedido está abaixo do preço mínimo permitido (25,8000): solicite a "
+      "liberação do preço.");
+  EXPECT_EQ(
+      Scalar("SELECT FECHADO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 246").AsInteger(), 0);
+  // The release the price-release register keeps for the item, on the order's day.
+  Exec(
+      "INSERT INTO ZELTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+      " CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO,"
+      " SEQUENCIAL_PRODUTO, DATA_VENCIMENTO, PRECO_ANTERIOR, PRECO_LIBERADO, VENDA_LIBERADA,"
+      " SEQUENCIAL_ITEM_PEDIDO) SELECT 9657900, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE,"
+      " P.CODIGO_REPRESENTANTE, P.SEQUENCIAL_TABELA_PRECO, P.SEQUENCIAL_CONDICAO_PAGAMENTO,"
+      " 9657002, TRUNC(P.DATA_EMISSAO), 27.40, 24.95, 1, 9657002"
+      " FROM ZELTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = 246");
+  fecha(nullptr);
+  EXPECT_EQ(
+      Scalar("SELECT FECHADO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 246").AsInteger(), 1);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
