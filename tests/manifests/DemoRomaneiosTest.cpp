@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "frame/Modulo.h"
+#include "frame/U_Preview.h"
 #include "hostdb/StandIns.h"
 #include "manifests/U_Romaneio.h"
 #include "manifests/U_RomaneioArquivoExpedicao.h"
 #include "manifests/U_Romaneio_Detalhe.h"
+#include "platform/print/Report.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/manifests/PastaDoTeste.h"
@@ -207,6 +209,39 @@ TEST_F(DemoRomaneiosTest, EachPlannedSectorOffersTheOrdersItCounts) {
           << nome;
     }
   }
+}
+
+// "Imprime" on the demo's manifests: every column of the list on the page, none left out
+// however many there are, and every title and value whole in its column.
+TEST_F(DemoRomaneiosTest, TheListingPrintsEveryColumnWhole) {
+  std::vector<print::TReportPage> paginas;
+  dialogos.Modal("F_Preview", [&](TForm& form) {
+    auto& p = dynamic_cast<TF_Preview&>(form);
+    paginas = p.ppViewer1->Document().Pages;
+    if (!paginas.empty()) testsupport::Screenshot(paginas[0], "F_Preview_ListagemRomaneiosDemo");
+    UserClick(p.B_Sair);
+  });
+  UserClick(lista_->B_Print);
+  ASSERT_FALSE(paginas.empty());
+  const print::TReportPage& pagina = paginas[0];
+  TcxGridDBTableView* v = lista_->grdRomaneioDBTableView1;
+  for (int c = 0; c < v->ColumnCount(); ++c) {
+    const std::string campo = v->Columns(c)->FieldName;
+    const print::TReportItem* titulo = nullptr;
+    for (const print::TReportItem& item : pagina.Items)
+      if (item.Name == campo && item.Font.Bold) titulo = &item;
+    EXPECT_NE(titulo, nullptr) << campo << " left out";
+  }
+  std::string textos;
+  for (const print::TReportItem& item : pagina.Items) {
+    if (item.Kind != print::TReportItem::TKind::Text || item.Text.empty()) continue;
+    EXPECT_GE(item.W + 0.01, print::TextWidthMm(item.Text, item.Font))
+        << item.Name << " " << item.Text;
+    EXPECT_LE(item.X + item.W, pagina.Width - 10 + 0.01) << item.Name << " past the margin";
+    textos += item.Text + "\n";
+  }
+  for (const char* esperado : {"Remessa", "Embarcação", "Observação", "Frete"})
+    EXPECT_NE(textos.find(esperado), std::string::npos) << esperado;
 }
 
 }  // namespace
