@@ -19,7 +19,8 @@ std::string Endereco(const std::string& url, const std::string& serverURL) {
   return base.substr(inicio + 3, fim == std::string::npos ? std::string::npos : fim - inicio - 3);
 }
 
-// A server that does not answer is told as such; the socket layer's own line goes to the log.
+// A server that does not answer is told as such; the log says why in Portuguese, the socket
+// layer's own text only in its detail.
 template <class F>
 std::string Troca(const std::string& url, const std::string& serverURL, F&& troca) {
   try {
@@ -29,8 +30,10 @@ std::string Troca(const std::string& url, const std::string& serverURL, F&& troc
         e.Kind() != net::TNetErrorKind::Resolve)
       throw;
     const std::string endereco = Endereco(url, serverURL);
-    net::Log(net::TLogLevel::Error, "Manager eDoc " + endereco + ": " + e.what());
-    throw rtl::Exception("O Manager eDoc em " + endereco + " não responde.");
+    net::Log(net::TLogLevel::Error,
+             "Manager eDoc em " + endereco + " não responde: " + net::DescricaoFalha(e) + ".");
+    net::Log(net::TLogLevel::Debug, "Manager eDoc " + endereco + ": " + e.what());
+    throw EManagerSemResposta("O Manager eDoc em " + endereco + " não responde.");
   }
 }
 

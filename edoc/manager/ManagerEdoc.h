@@ -29,6 +29,13 @@ struct TParametrosManager {
   bool Https = false;  // EDOC_HTTPS = 1
 };
 
+// The server did not answer (refused, timed out, unknown host): "O Manager eDoc em <host:port>
+// não responde.".
+class EManagerSemResposta : public rtl::Exception {
+ public:
+  using rtl::Exception::Exception;
+};
+
 class TConexaoManager {
  public:
   // Takes the settings for the company (or a CT-e or MDF-e emitter) of that tax number.
