@@ -16,6 +16,7 @@
 #include "manifests/U_RomaneioArquivoExpedicao.h"
 #include "manifests/U_Romaneio_Detalhe.h"
 #include "platform/print/Report.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/manifests/PastaDoTeste.h"
@@ -23,6 +24,7 @@
 #include "tests/support/HostDatabase.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedResponder.h"
+#include "tests/support/TeclaSistema.h"
 
 using namespace vcl;
 
@@ -209,6 +211,39 @@ TEST_F(DemoRomaneiosTest, EachPlannedSectorOffersTheOrdersItCounts) {
           << nome;
     }
   }
+}
+
+// The day planning: its "Romaneios" panel lists the day's manifests of the company that no
+// billed order holds (24 and 25 carry billed orders, 26 is cancelled), on the demo's day and,
+// the day after, when the clerk types the demo's day as the base date.
+TEST_F(DemoRomaneiosTest, TheDayPlanningListsTheDaysManifests) {
+  const std::vector<std::string> doDia = {"2", "12", "13", "14", "21", "22", "23"};
+  auto planejados = [this] {
+    std::vector<std::string> r;
+    data::TQuery& q = *lista_->Q_RomaneioPlanejado;
+    for (q.First(); !q.Eof(); q.Next())
+      r.push_back(q.FieldByName("SEQUENCIAL_ROMANEIO")->AsString());
+    EXPECT_EQ(static_cast<size_t>(lista_->cxGridPlanRomaneioDBTV->ViewRowCount()), r.size());
+    return r;
+  };
+  lista_->PageControl1->UserSelectTab(lista_->tsPlanejamento);
+  ASSERT_EQ(lista_->cxPageControl1->ActivePage(), lista_->cxTabRomaneios);
+  EXPECT_EQ(planejados(), doDia);
+  lista_->SetBounds(0, 0, 1366, 768);  // maximised on a common screen
+  testsupport::Screenshot(*lista_, "F_Romaneio_Planejamento_Demo");
+
+  const rtl::TDateTime dia = lista_->edtplanDataBase->Date();
+  lista_->Free();
+  host_.AdvanceClock(1);
+  lista_ = Create<TF_Romaneio>(Application);
+  lista_->Show();
+  lista_->PageControl1->UserSelectTab(lista_->tsPlanejamento);
+  EXPECT_TRUE(planejados().empty());
+  testsupport::TeclaDoSistema(lista_->edtplanDataBase, 'A', ssCtrl);
+  testsupport::DigitaDoSistema(lista_->edtplanDataBase, rtl::FormatDateTime("dd/mm/yyyy", dia));
+  testsupport::TeclaDoSistema(lista_->edtplanDataBase, VK_TAB);
+  EXPECT_EQ(lista_->edtplanDataBase->Date(), dia);
+  EXPECT_EQ(planejados(), doDia);
 }
 
 // "Imprime" on the demo's manifests: every column of the list on the page, none left out
