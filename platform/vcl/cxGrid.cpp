@@ -1346,7 +1346,8 @@ std::vector<std::string> TcxGrid::TextosCortados() const {
   for (int c = 0; c < ShownColumnCount(); ++c) {
     if (t->isColumnHidden(c)) continue;
     const int largura = t->columnWidth(c);
-    const QString cabecalho = impl_->model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QString cabecalho =
+        impl_->model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     if (titulo.horizontalAdvance(cabecalho) + margemTitulo > largura)
       cortados.push_back(detail::S(cabecalho));
     for (int r = 0; r < ShownRowCount(); ++r) {
