@@ -34,49 +34,51 @@ void TF_Listagem::CriaRelatorio(TDBGrid* Grid) {
 }
 
 void ImprimeListagemGrade(const TPedidoListagem& pedido) {
+  data::TDataSet* dados = nullptr;
+  if (pedido.Grid)
+    dados = pedido.Grid->DataSet();
+  else if (pedido.cxGridTV)
+    dados = pedido.cxGridTV->DataSet();
+  else if (pedido.cxGridBandTV)
+    dados = pedido.cxGridBandTV->DataSet();
+  // The listing walks the rows, to size its columns and to print them; the list is left on
+  // the row the clerk was on.
+  data::TBookmark lugar;
+  const bool aberto = dados && dados->Active();
+  if (aberto) {
+    lugar = dados->GetBookmark();
+    dados->DisableControls();
+  }
+  struct Volta {
+    data::TDataSet* dados;
+    bool aberto;
+    data::TBookmark& lugar;
+    ~Volta() {
+      if (!aberto) return;
+      dados->EnableControls();
+      if (dados->BookmarkValid(lugar)) dados->GotoBookmark(lugar);
+    }
+  } volta{dados, aberto, lugar};
   std::unique_ptr<TF_Relatorio_Default, void (*)(TF_Relatorio_Default*)> listagem(
       nullptr, [](TF_Relatorio_Default* r) { r->Free(); });
-  data::TDataSet* dados = nullptr;
   if (pedido.Grid && !pedido.Geracao5) {
     auto* l = Create<TF_Listagem>(Application);
     listagem.reset(l);
     l->CriaRelatorio(pedido.Grid);
-    dados = pedido.Grid->DataSet();
   } else {
     auto* l = Create<TF_Listagem5>(Application);
     listagem.reset(l);
     if (pedido.Grid) {
       l->CriaRelatorio(pedido.Grid);
-      dados = pedido.Grid->DataSet();
     } else if (pedido.cxGridTV) {
       l->CriaRelatorio(pedido.cxGridTV);
-      dados = pedido.cxGridTV->DataSet();
     } else if (pedido.cxGridBandTV) {
       if (auto* banda = dynamic_cast<TcxGridDBBandedTableView*>(pedido.cxGridBandTV))
         l->CriaRelatorio(banda);
       else
         l->CriaRelatorio(pedido.cxGridBandTV);
-      dados = pedido.cxGridBandTV->DataSet();
     }
   }
   listagem->SetTitulo(pedido.Titulo);
-  // The listing walks the rows; the list is left on the row the clerk was on.
-  data::TBookmark lugar;
-  if (dados && dados->Active()) {
-    lugar = dados->GetBookmark();
-    dados->DisableControls();
-  }
-  try {
-    listagem->Preview();
-  } catch (...) {
-    if (dados && dados->Active()) {
-      dados->EnableControls();
-      if (dados->BookmarkValid(lugar)) dados->GotoBookmark(lugar);
-    }
-    throw;
-  }
-  if (dados && dados->Active()) {
-    dados->EnableControls();
-    if (dados->BookmarkValid(lugar)) dados->GotoBookmark(lugar);
-  }
+  listagem->Preview();
 }

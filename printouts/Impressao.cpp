@@ -53,9 +53,6 @@ std::function<void(const TColocacao&)>& GanchoColocacao() {
   return g;
 }
 
-// The columns a text of a font set fills on a page of a default pitch.
-int ColunasOcupadas(const std::string& texto, TFonte fonte, print::TFonteTamanhoPadrao pitch);
-
 }  // namespace
 
 std::function<void(const TColocacao&)> SetGanchoColocacao(
@@ -206,24 +203,23 @@ std::string TContexto::Valor(const std::string& nome) const {
 
 void TContexto::Imp(int linha, int coluna, const std::string& texto, TFonte fonte) {
   // Blanks that align a text are not printed over what the line already
-  // holds: a right-aligned amount never erases the end of its neighbour.
-  size_t de = texto.find_first_not_of(' ');
-  if (de == std::string::npos) return;
-  size_t ate = texto.find_last_not_of(' ');
-  std::string t = texto.substr(de, ate - de + 1);
-  coluna += rtl::Length(texto.substr(0, de));
-  if (fonte)
-    Rd->ImpF(linha, coluna, t, fonte);
-  else
-    Rd->Imp(linha, coluna, t);
+  // holds: a right-aligned amount never erases the end of its neighbour, and
+  // they take the paper of the text's own pitch.
+  const auto [de, ate] = Rd->ImpAlinhado(linha, coluna, texto, fonte);
+  if (de == ate) return;
   std::function<void(const TColocacao&)> g;
   {
     std::lock_guard<std::mutex> lock(GuardaGancho());
     g = GanchoColocacao();
   }
-  if (g)
-    g({Layout ? Layout->Nome : "", Rd->PaginaAtual(), linha, coluna,
-       coluna + ColunasOcupadas(t, fonte, Rd->FonteTamanhoPadrao) - 1, t});
+  if (!g) return;
+  const size_t primeiro = texto.find_first_not_of(' ');
+  const std::string t = texto.substr(primeiro, texto.find_last_not_of(' ') - primeiro + 1);
+  // The columns of the page's default pitch the text touches on paper.
+  const int pontos =
+      print::kPontosPorPolegada / print::CaracteresPorPolegada(Rd->FonteTamanhoPadrao);
+  g({Layout ? Layout->Nome : "", Rd->PaginaAtual(), linha, de / pontos + 1,
+     (ate + pontos - 1) / pontos, t});
 }
 
 namespace {
@@ -1724,58 +1720,27 @@ std::vector<std::string> ClassificacoesDaNota(TContexto& ctx, size_t maximo) {
 
 // ------------------------------------------------------------- grid checks
 
-namespace {
-
-int Cpi(print::TFonteTamanhoPadrao p) {
-  switch (p) {
-    case print::S05cpp:
-      return 5;
-    case print::S10cpp:
-      return 10;
-    case print::S12cpp:
-      return 12;
-    case print::S15cpp:
-      return 15;
-    case print::S17cpp:
-      return 17;
-    case print::S20cpp:
-      return 20;
-  }
-  return 10;
-}
-
-// Characters per inch of a font set's compressed pitch; 0 for none.
-int CpiFonte(TFonte f) {
-  if (f & print::comp20) return 20;
-  if (f & print::comp17) return 17;
-  if (f & print::comp15) return 15;
-  if (f & print::comp12) return 12;
-  return 0;
-}
-
-int ColunasOcupadas(const std::string& texto, TFonte fonte, print::TFonteTamanhoPadrao pitch) {
-  int largura = rtl::Length(texto);
-  if (CpiFonte(fonte) > Cpi(pitch))
-    largura = (largura * Cpi(pitch) + CpiFonte(fonte) - 1) / CpiFonte(fonte);
-  return largura;
-}
-
-}  // namespace
-
 std::vector<std::string> VerificaGrade(std::span<const TCampo> campos, int linhas, int colunas,
                                        int linhaCorrente,
-                                       std::optional<print::TFonteTamanhoPadrao> pitch) {
+                                       std::optional<print::TFonteTamanhoPadrao> pitch,
+                                       const std::map<std::string, int>& textos) {
   std::vector<std::string> problemas;
   struct TOcupa {
-    int linha, de, ate;
+    int linha;
+    long de, ate;  // on paper, in points: from the first character to past the last
+    long w;        // of each character
     std::string nome;
   };
+  // Without the page's pitch every character counts one column.
+  const int cpi = pitch ? print::CaracteresPorPolegada(*pitch) : 10;
+  const long coluna = print::kPontosPorPolegada / cpi;
   std::vector<TOcupa> ocupados;
   for (const TCampo& c : campos) {
     int linha = c.Linha == 0 ? linhaCorrente : c.Linha;
     // The text a field prints at most, as far as the grid tells: a literal,
     // an amount of its mask (thousands for money, two digits for rates), a
-    // cut; a free text column tells nothing and counts one character.
+    // cut; a free text column counts the characters the case gives it, one
+    // when it gives none.
     int largura = 1;
     if (c.De == TOrigem::Literal) largura = rtl::Length(c.Nome);
     if (c.Mascara) {
@@ -1783,23 +1748,26 @@ std::vector<std::string> VerificaGrade(std::span<const TCampo> campos, int linha
       largura =
           rtl::Length(rtl::FormatFloat(m, m.find(',') != std::string::npos ? 12345.67 : 99.9));
     }
-    if (c.Corte > 0) largura = c.Corte;
-    if (pitch && CpiFonte(c.Fonte) > Cpi(*pitch))
-      largura = (largura * Cpi(*pitch) + CpiFonte(c.Fonte) - 1) / CpiFonte(c.Fonte);
-    int de = c.Coluna;
+    const auto texto = c.De == TOrigem::Literal || c.Mascara ? textos.end() : textos.find(c.Nome);
+    if (texto != textos.end()) largura = texto->second;
+    if (c.Corte > 0) largura = texto != textos.end() ? std::min(largura, c.Corte) : c.Corte;
+    // Each character as wide as its font set's pitch makes it; expanded takes twice that.
+    const long w = pitch ? print::LarguraCaractere(c.Fonte, cpi)
+                         : ((c.Fonte & print::expandido) ? 2 : 1) * coluna;
+    long de = (c.Coluna - 1) * coluna;
+    // A right-aligned text starts after the blanks that fill its field, at its own pitch.
     if (c.Largura > 0 && (c.Ajuste == TAjuste::Direita || c.Ajuste == TAjuste::PreencheEsquerda))
-      de = c.Coluna + std::max(0, c.Largura - largura);
-    // Expanded print takes two columns per character.
-    if (c.Fonte & print::expandido) largura *= 2;
-    int ate = de + largura - 1;
+      de += std::max(0, c.Largura - largura) * w;
+    const long ate = de + largura * w;
     std::string nome = std::to_string(linha) + ":" + std::to_string(c.Coluna) + " " + c.Nome;
-    if (linha < 1 || linha > linhas || de < 1 || ate > colunas)
+    if (linha < 1 || linha > linhas || de < 0 || ate > colunas * coluna)
       problemas.push_back("fora da página " + nome);
     if (c.Condicao != TCondicao::Sempre) continue;
+    // Texts that only touch (by less than half of the narrower character) both print whole.
     for (const TOcupa& o : ocupados)
-      if (o.linha == linha && de <= o.ate && ate >= o.de)
+      if (o.linha == linha && 2 * (std::min(ate, o.ate) - std::max(de, o.de)) > std::min(w, o.w))
         problemas.push_back("sobreposto " + nome + " a " + o.nome);
-    ocupados.push_back({linha, de, ate, nome});
+    ocupados.push_back({linha, de, ate, w, nome});
   }
   return problemas;
 }

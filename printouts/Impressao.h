@@ -572,11 +572,13 @@ void ColocaCampos(TContexto& ctx, const TRegistro* item, std::span<const TCampo>
 // The texts of a grid that fall off the page or overlap another always-printed
 // text of the same line (running lines are checked on the line given), each as
 // "fora da página <line>:<column> <name>" or "sobreposto <one> a <other>".
-// With the page's default pitch, a text in a denser compressed font takes the
-// columns its characters fill in that pitch.
+// With the page's default pitch, each text takes the paper its font set's
+// pitch gives it. A free text column (no mask, no cut) counts the characters
+// `textos` gives its field, one when it gives none; a cut bounds them.
 std::vector<std::string> VerificaGrade(std::span<const TCampo> campos, int linhas, int colunas,
                                        int linhaCorrente = 0,
-                                       std::optional<print::TFonteTamanhoPadrao> pitch = {});
+                                       std::optional<print::TFonteTamanhoPadrao> pitch = {},
+                                       const std::map<std::string, int>& textos = {});
 
 // The client's state registration of the header row as the database's
 // zelta.formata_rg_inscricao writes it for its person type and state; empty

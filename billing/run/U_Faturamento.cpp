@@ -523,7 +523,8 @@ void TF_Faturamento::MontaFaturamento() {
   Coluna(v, "QTD_CTE_AUTORIZADOS", "CTes Autorizados", 104, taRightJustify);
   Coluna(v, "QUANTIDADE_BOLETOS", "Boletos", 56, taRightJustify);
   Coluna(v, "QUANTIDADE_DUPLICATAS", "Duplicatas", 70, taRightJustify);
-  Coluna(v, "DESCRICAO_REGIAO_VENDA", "Região de Venda", 170);
+  // As wide as the regions listed ("Porto Alegre e Região Metropolitana").
+  Coluna(v, "DESCRICAO_REGIAO_VENDA", "Região de Venda", 0);
   Coluna(v, "OBSERVACOES_ROMANEIO", "Observações", 260);
   Coluna(v, "SEQUENCIAL_TRANSPORTADORA", "Transportadora", 96, taRightJustify);
   Coluna(v, "RAZAO_SOCIAL", "Razão Social", 240);

@@ -73,14 +73,15 @@ void TF_Faturamento::MontaExpedicao() {
     t->SetFont(f);
     return t;
   };
+  // Room for an order's time of day and for the chains' long client codes.
   Rotulo(this, topo, "lblEmissaoExpedicao", "Data", 240, 14, 40);
-  texto("txtEmissao", "DATA_EMISSAO", 282, 14, 100);
-  Rotulo(this, topo, "lblCategoriaExpedicao", "Categoria", 400, 14, 72);
-  texto("txtCategoria", "SEQUENCIAL_CATEGORIA_PEDIDO", 474, 14, 40);
-  texto("txtDescricaoCategoria", "DESCRICAO_CATEGORIA", 516, 14, 300);
+  texto("txtEmissao", "DATA_EMISSAO", 282, 14, 160);
+  Rotulo(this, topo, "lblCategoriaExpedicao", "Categoria", 452, 14, 72);
+  texto("txtCategoria", "SEQUENCIAL_CATEGORIA_PEDIDO", 526, 14, 40);
+  texto("txtDescricaoCategoria", "DESCRICAO_CATEGORIA", 568, 14, 300);
   Rotulo(this, topo, "lblClienteExpedicao", "Cliente", 10, 52, 50);
-  texto("txtCliente", "CODIGO_CLIENTE", 62, 52, 60);
-  texto("txtNomeCliente", "NOME_CLIENTE", 124, 52, 380);
+  texto("txtCliente", "CODIGO_CLIENTE", 62, 52, 96);
+  texto("txtNomeCliente", "NOME_CLIENTE", 162, 52, 350);
   Rotulo(this, topo, "lblVendedorExpedicao", "Vendedor", 520, 52, 70);
   texto("txtVendedor", "CODIGO_REPRESENTANTE", 592, 52, 50);
   texto("txtNomeVendedor", "RAZAO_SOCIAL_REPRESENTANTE", 644, 52, 320);

@@ -98,7 +98,7 @@ void TF_Faturamento::MontaMDFe() {
   ColunaMarca(v, "SELECAO");
   Coluna(v, "SEQUENCIAL_ROMANEIO", "Romaneio", 72, taRightJustify);
   Coluna(v, "DATA_ROMANEIO", "Data", 130, taCenter);
-  Coluna(v, "OBS_ROMANEIO", "Observações", 180);
+  Coluna(v, "OBS_ROMANEIO", "Observações", 0);  // as wide as the loads' observations
   Coluna(v, "CODIGO_TRANSPORTADORA", "Transportadora", 96, taRightJustify);
   Coluna(v, "NOME_TRANSPORTADORA", "Razão Social", 220);
   Coluna(v, "PLACA_VEICULO", "Placa", 72);

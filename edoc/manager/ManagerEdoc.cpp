@@ -102,8 +102,10 @@ std::string TrocaComManager(const std::string& url, const std::string& serverURL
         e.Kind() != net::TNetErrorKind::Resolve)
       throw;
     const std::string endereco = Endereco(url, serverURL);
-    net::Log(net::TLogLevel::Error, "Manager eDoc " + endereco + ": " + e.what());
-    throw rtl::Exception("O Manager eDoc em " + endereco + " não responde.");
+    net::Log(net::TLogLevel::Error,
+             "Manager eDoc em " + endereco + " não responde: " + net::DescricaoFalha(e) + ".");
+    net::Log(net::TLogLevel::Debug, "Manager eDoc " + endereco + ": " + e.what());
+    throw EManagerSemResposta("O Manager eDoc em " + endereco + " não responde.");
   }
 }
 

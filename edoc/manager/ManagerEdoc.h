@@ -30,6 +30,13 @@ struct TParametrosManager {
   bool Https = false;  // EDOC_HTTPS = 1
 };
 
+// The server did not answer (refused, timed out, unknown host): "O Manager eDoc em <host:port>
+// não responde.".
+class EManagerSemResposta : public rtl::Exception {
+ public:
+  using rtl::Exception::Exception;
+};
+
 // Runs one exchange with the server at url (a full address, or a path of serverURL). A server
 // that does not answer, or whose answer code the HTTP layer refuses, becomes a Portuguese
 // message naming the operation ("a impressão da NF-e") and the code; the transport's own line

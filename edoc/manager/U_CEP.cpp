@@ -8,6 +8,7 @@
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA.h"
 #include "platform/data/DBTables.h"
+#include "platform/net/Http.h"
 #include "platform/net/NetLog.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -112,6 +113,10 @@ int TF_CEP::Consulta(const std::string& pCEP) {
     Dados.Bairro = c.bairro;
     SincronizaTabelas();
     return 0;
+  } catch (const net::ENetError& e) {
+    net::Log(net::TLogLevel::Error, "Consulta CEP: " + net::DescricaoFalha(e) + ".");
+    net::Log(net::TLogLevel::Debug, std::string("Consulta CEP: ") + e.what());
+    return 9;
   } catch (const std::exception& e) {
     net::Log(net::TLogLevel::Error, std::string("Consulta CEP: ") + e.what());
     return 9;

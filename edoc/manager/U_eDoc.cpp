@@ -1558,6 +1558,9 @@ void TF_eDoc::VerificaVencimentoCertificado(const std::string& tipo) {
     mostrarVencimentoCertificado(resposta, resposta);
   } catch (const rtl::EAbort&) {
     throw;
+  } catch (const EManagerSemResposta& e) {
+    // The server is down, not the certificate missing: that alone is said.
+    MessageDlg(e.what(), mtError, {mbOK});
   } catch (const rtl::Exception& e) {
     MessageDlg(std::string("Não foi possível localizar o certificado digital. Favor verifique o "
                            "cadastro no Manager eDoc!\n") +

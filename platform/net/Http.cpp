@@ -58,6 +58,22 @@ std::string FindHeader(const THeaders& headers, const std::string& name) {
   return "";
 }
 
+std::string DescricaoFalha(const ENetError& e) {
+  switch (e.Kind()) {
+    case TNetErrorKind::Refused:
+      return "conexão recusada";
+    case TNetErrorKind::Timeout:
+      return "tempo de espera esgotado";
+    case TNetErrorKind::Resolve:
+      return "endereço não encontrado";
+    case TNetErrorKind::Tls:
+      return "falha na conexão segura";
+    case TNetErrorKind::Other:
+      break;
+  }
+  return "falha de comunicação";
+}
+
 THttpResponse Execute(const THttpRequest& request) {
   auto curlHandle = detail::NewCurl();
   CURL* curl = curlHandle.get();
@@ -87,7 +103,7 @@ THttpResponse Execute(const THttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_KEYPASSWD, request.ClientCertPassword.c_str());
   }
   if (!request.VerifyTls && request.Url.rfind("https", 0) == 0)
-    Log(TLogLevel::Warning, "certificate verification is off for " + HostOf(request.Url));
+    Log(TLogLevel::Warning, "verificação do certificado desligada para " + HostOf(request.Url));
 
   switch (request.Auth) {
     case TAuthKind::Basic:

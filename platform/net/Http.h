@@ -33,6 +33,10 @@ class ENetError : public rtl::Exception {
   TNetErrorKind kind_;
 };
 
+// What went wrong, in Portuguese for the log lines a clerk may read ("conexão recusada");
+// the message keeps the socket layer's own text.
+std::string DescricaoFalha(const ENetError& e);
+
 enum class TAuthKind { None, Basic, Bearer };
 
 struct THttpRequest {

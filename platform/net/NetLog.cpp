@@ -18,9 +18,11 @@ namespace {
 
 std::mutex g_mutex;
 
+// Warnings and errors only, for whoever reads the terminal: in Portuguese.
 void DefaultSink(TLogLevel level, const std::string& message) {
   if (level == TLogLevel::Warning || level == TLogLevel::Error)
-    std::cerr << (level == TLogLevel::Warning ? "net warning: " : "net error: ") << message << '\n';
+    std::cerr << (level == TLogLevel::Warning ? "aviso de rede: " : "erro de rede: ") << message
+              << '\n';
 }
 
 TLogSink& Sink() {

@@ -140,12 +140,12 @@ void SendMail(const TSmtpSettings& settings, const TEmailMessage& message) {
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, settings.VerifyTls ? 2L : 0L);
   if (!settings.CaFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, settings.CaFile.c_str());
   if (!settings.VerifyTls)
-    Log(TLogLevel::Warning, "certificate verification is off for " + settings.Host);
+    Log(TLogLevel::Warning, "verificação do certificado desligada para " + settings.Host);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings.ConnectTimeoutMs);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings.TimeoutMs);
   if (settings.Authenticate && settings.Tls == TSmtpTls::None)
     Log(TLogLevel::Warning,
-        "mail password for " + settings.Host + " goes without TLS, as configured");
+        "a senha do e-mail vai para " + settings.Host + " sem TLS, como configurado");
   if (settings.Authenticate) {
     curl_easy_setopt(curl, CURLOPT_USERNAME, settings.User.c_str());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, settings.Password.c_str());

@@ -30,18 +30,9 @@ std::string Pitch(int cpi) {
   }
 }
 
-int PitchOf(TFonte fonte, int defaultCpi) {
-  if (fonte & comp20) return 20;
-  if (fonte & comp17) return 17;
-  if (fonte & comp15) return 15;
-  if (fonte & comp12) return 12;
-  if (fonte & normal) return 10;
-  return defaultCpi;
-}
-
 std::string RunStart(TFonte fonte, int defaultCpi) {
   std::string out{DC2, ESC, 'W', 0};
-  out += Pitch(PitchOf(fonte, defaultCpi));
+  out += Pitch(PassoFonte(fonte, defaultCpi));
   if (fonte & expandido) out += std::string{ESC, 'W', 1};
   if (fonte & negrito) out += std::string{ESC, 'E'};
   if (fonte & italico) out += std::string{ESC, '4'};
@@ -88,27 +79,16 @@ std::string EscPJob(const std::vector<TTextPage>& pages) {
     // blanks is a line on paper).
     int lastLine = 0;
     for (int l = 1; l <= page.Linhas(); ++l)
-      for (int c = 1; c <= page.Largura(l) && lastLine < l; ++c)
-        if (!page.Celula(l, c).Ch.empty()) lastLine = l;
+      if (!page.Trechos(l).empty()) lastLine = l;
     for (int l = 1; l <= lastLine; ++l) {
-      for (int c = 1; c <= page.Largura(l);) {
-        const TTextCell& cell = page.Celula(l, c);
-        if (cell.Ch.empty()) {
-          ++c;
-          continue;
-        }
-        const int position = (c - 1) * 60 / cpi;
+      for (const TTrecho& t : page.Trechos(l)) {
+        // Points are 1/1020 inch, the head moves in sixtieths: 17 points each.
+        const int position = t.Posicao * 60 / kPontosPorPolegada;
         out += std::string{ESC, '$', static_cast<char>(position & 0xFF),
                            static_cast<char>(position >> 8)};
-        out += RunStart(cell.Fonte, cpi);
-        int end = c;
-        for (; end <= page.Largura(l); ++end) {
-          const TTextCell& next = page.Celula(l, end);
-          if (next.Ch.empty() || next.Fonte != cell.Fonte) break;
-          AppendLatin1(out, next.Ch);
-        }
-        out += RunEnd(cell.Fonte);
-        c = end;
+        out += RunStart(t.Fonte, cpi);
+        for (const std::string& ch : t.Chars) AppendLatin1(out, ch);
+        out += RunEnd(t.Fonte);
       }
       out += "\r\n";
     }

@@ -88,24 +88,15 @@ void TListagem::SetTitulo(const std::string& titulo) {
   Relatorio.PageHeader.Find("QRLabel1")->Text = titulo;
 }
 
-double TListagem::Direita(const TReportBand& band) const {
-  double right = 0;
-  for (const auto& e : band.Elements) right = std::max(right, e.Left + e.Width);
-  return right;
-}
-
 void TListagem::CriaRelatorio(const std::vector<TListagemColuna>& colunas, TReportPipeline* dados) {
   if (!dados) return;
   Relatorio.Pipeline = dados;
   Relatorio.PageHeader.Find("QRImage1")->ImageFile = Logotipo;
   TReportBand& header = Relatorio.ColumnHeader;
   TReportBand& detail = Relatorio.Detail;
+  std::vector<TReportElement> titulos, valores;
   for (const TListagemColuna& c : colunas) {
-    // Each new element goes 10 pixels right of the rightmost one (the first at 1 pixel).
-    const double left =
-        header.Elements.empty() ? PixelsParaMm(1) : Direita(header) + PixelsParaMm(10);
     TReportElement label = Texto(c.Campo, c.Titulo, 0, c.Largura, 16, c.AlinhamentoTitulo);
-    label.Left = left;
     label.Font.Bold = true;
     TReportElement data = label;
     data.Kind = TReportElement::TKind::DBText;
@@ -113,15 +104,75 @@ void TListagem::CriaRelatorio(const std::vector<TListagemColuna>& colunas, TRepo
     data.Field = c.Campo;
     data.Font.Bold = false;
     data.Alinhamento = c.AlinhamentoDados;
-    if (data.Left + data.Width > Relatorio.PrintableWidth() && !Relatorio.Paisagem) {
-      Relatorio.Paisagem = true;
-      for (const char* name : {"QRLabel5", "QRSysData1", "QRLabel6", "QRSysData2"})
-        Relatorio.PageFooter.Find(name)->Left += PixelsParaMm(kLandscapeShiftPx);
+    titulos.push_back(label);
+    valores.push_back(data);
+  }
+  // A column as wide as the grid has it, or as its title and its widest value need in the
+  // listing's fonts: a text wider than its column would lose its start or its end. The
+  // widest few values of each column are kept to be measured again at a smaller size.
+  constexpr size_t kMedidos = 3;
+  const double folga = PixelsParaMm(4);
+  std::vector<double> grade;  // as the grid has it, mm
+  std::vector<std::vector<std::pair<double, std::string>>> largos(valores.size());
+  for (const TReportElement& t : titulos) grade.push_back(t.Width);
+  for (dados->First(); !dados->Eof(); dados->Next())
+    for (size_t i = 0; i < valores.size(); ++i) {
+      std::string texto = dados->Text(valores[i].Field);
+      const double w = TextWidthMm(texto, valores[i].Font);
+      auto& l = largos[i];
+      if (l.size() == kMedidos && w <= l.back().first) continue;
+      if (l.size() == kMedidos) l.pop_back();
+      l.insert(std::upper_bound(l.begin(), l.end(), w,
+                                [](double v, const auto& e) { return v > e.first; }),
+               {w, std::move(texto)});
     }
-    if (data.Left + data.Width > Relatorio.PrintableWidth()) continue;
-    header.Add(label);
-    detail.Add(data);
-    impressas_.push_back(c.Campo);
+  // The widths at a scale of the fonts, and their sum with the 10 pixels between columns (the
+  // first at 1 pixel).
+  const double passo = PixelsParaMm(10);
+  auto larguras = [&](double escala) {
+    std::vector<double> w;
+    for (size_t i = 0; i < titulos.size(); ++i) {
+      TReportFont titulo = titulos[i].Font, valor = valores[i].Font;
+      titulo.Size *= escala;
+      valor.Size *= escala;
+      double precisa = TextWidthMm(titulos[i].Text, titulo);
+      for (const auto& [medida, texto] : largos[i])
+        precisa = std::max(precisa, TextWidthMm(texto, valor));
+      w.push_back(std::max(grade[i] * escala, precisa + folga * escala));
+    }
+    return w;
+  };
+  auto ocupa = [&](const std::vector<double>& w, double escala) {
+    double direita = PixelsParaMm(1) * escala;
+    for (double x : w) direita += x;
+    return direita + passo * escala * static_cast<double>(w.empty() ? 0 : w.size() - 1);
+  };
+  std::vector<double> w = larguras(1);
+  if (ocupa(w, 1) > Relatorio.PrintableWidth() && !Relatorio.Paisagem) {
+    Relatorio.Paisagem = true;
+    for (const char* name : {"QRLabel5", "QRSysData1", "QRLabel6", "QRSysData2"})
+      Relatorio.PageFooter.Find(name)->Left += PixelsParaMm(kLandscapeShiftPx);
+  }
+  // Columns that do not fit even across a landscape page are all drawn smaller, their texts
+  // with them, so that none is left out (small sizes do not shrink texts quite in step: the
+  // scale is tried again until they fit).
+  double escala = 1;
+  for (int tentativa = 0; tentativa < 8 && ocupa(w, escala) > Relatorio.PrintableWidth();
+       ++tentativa) {
+    escala *= Relatorio.PrintableWidth() / ocupa(w, escala) * 0.995;
+    w = larguras(escala);
+  }
+  double left = PixelsParaMm(1) * escala;
+  for (size_t i = 0; i < titulos.size(); ++i) {
+    for (TReportElement* e : {&titulos[i], &valores[i]}) {
+      e->Left = left;
+      e->Width = w[i];
+      e->Font.Size *= escala;
+    }
+    left += w[i] + passo * escala;
+    header.Add(titulos[i]);
+    detail.Add(valores[i]);
+    impressas_.push_back(valores[i].Field);
   }
   // Header title and footer line reach across the wider page.
   const double width = Relatorio.PrintableWidth();

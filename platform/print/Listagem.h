@@ -29,18 +29,20 @@ class TListagem {
   TReport Relatorio;
   std::string Logotipo;  // image file; a missing one prints no image
 
-  // Adds the columns in order; the report reads its records from the pipeline. Without a
-  // pipeline nothing is added.
+  // Adds the columns in order, each at least as wide as its title and its widest value need
+  // (the pipeline is walked for them); the page turns to landscape when they are wider than
+  // portrait, and columns wider together than landscape are all drawn smaller, their fonts
+  // with them. The report reads its records from the pipeline. Without a pipeline nothing is
+  // added.
   void CriaRelatorio(const std::vector<TListagemColuna>& colunas, TReportPipeline* dados);
   void SetTitulo(const std::string& titulo);  // the title label's caption
 
-  // The columns that found room, in order (a column too wide even in landscape is left out).
+  // The columns printed, in order.
   const std::vector<std::string>& ColunasImpressas() const { return impressas_; }
 
   TReportDocument Prepara();
 
  private:
-  double Direita(const TReportBand& band) const;
   std::vector<std::string> impressas_;
 };
 

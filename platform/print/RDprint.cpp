@@ -73,23 +73,34 @@ TTextPage& TRDprint::Corrente() {
   return page;
 }
 
-void TRDprint::Escrever(int linha, int coluna, const std::string& texto, TFonte fonte,
-                        bool direita) {
-  const std::vector<std::string> chars = Caracteres(texto, TransliteraAcentos);
-  if (direita) coluna -= static_cast<int>(chars.size()) - 1;
-  Corrente().Escrever(linha, coluna, chars, fonte);
+std::pair<int, int> TRDprint::Escrever(int linha, int coluna, const std::vector<std::string>& chars,
+                                       TFonte fonte, int recuo) {
+  return Corrente().Escrever(linha, coluna, chars, fonte, recuo);
 }
 
 void TRDprint::Imp(int linha, int coluna, const std::string& texto) {
-  Escrever(linha, coluna, texto, 0, false);
+  Escrever(linha, coluna, Caracteres(texto, TransliteraAcentos), 0, 0);
 }
 
 void TRDprint::ImpF(int linha, int coluna, const std::string& texto, TFonte fonte) {
-  Escrever(linha, coluna, texto, fonte, false);
+  Escrever(linha, coluna, Caracteres(texto, TransliteraAcentos), fonte, 0);
 }
 
 void TRDprint::ImpD(int linha, int coluna, const std::string& texto, TFonte fonte) {
-  Escrever(linha, coluna, texto, fonte, true);
+  const std::vector<std::string> chars = Caracteres(texto, TransliteraAcentos);
+  Escrever(linha, coluna - (static_cast<int>(chars.size()) - 1), chars, fonte, 0);
+}
+
+std::pair<int, int> TRDprint::ImpAlinhado(int linha, int coluna, const std::string& texto,
+                                          TFonte fonte) {
+  std::vector<std::string> chars = Caracteres(texto, TransliteraAcentos);
+  int recuo = 0;
+  while (recuo < static_cast<int>(chars.size()) && chars[static_cast<size_t>(recuo)] == " ")
+    ++recuo;
+  while (static_cast<int>(chars.size()) > recuo && chars.back() == " ") chars.pop_back();
+  if (recuo == static_cast<int>(chars.size())) return {0, 0};
+  chars.erase(chars.begin(), chars.begin() + recuo);
+  return Escrever(linha, coluna, chars, fonte, recuo);
 }
 
 TRDprint::TMarca TRDprint::Marca() const {

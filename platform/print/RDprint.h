@@ -79,6 +79,11 @@ class TRDprint {
   void ImpF(int linha, int coluna, const std::string& texto, TFonte fonte);
   // Right-aligned: the text ends at the column.
   void ImpD(int linha, int coluna, const std::string& texto, TFonte fonte = 0);
+  // A text whose leading and trailing blanks only align it in its field: they take the paper
+  // their pitch gives them and print nothing, so what the line already holds under them
+  // stays. Where the text went on paper, in points (TTextPage::Escrever).
+  std::pair<int, int> ImpAlinhado(int linha, int coluna, const std::string& texto,
+                                  TFonte fonte = 0);
   void Novapagina();
   // Ends the job: preview or printer. A job without any text prints nothing, and a blank
   // page after the last Novapagina is not ejected.
@@ -101,7 +106,8 @@ class TRDprint {
 
  private:
   TTextPage& Corrente();
-  void Escrever(int linha, int coluna, const std::string& texto, TFonte fonte, bool direita);
+  std::pair<int, int> Escrever(int linha, int coluna, const std::vector<std::string>& chars,
+                               TFonte fonte, int recuo);
 
   bool aberto_ = false;
   std::vector<TTextPage> paginas_;

@@ -6,8 +6,7 @@ class QImage;
 
 namespace print {
 
-// Columns advance by the page's default pitch; a run in another pitch (or expanded) starts
-// at its column and its characters advance by their own pitch, as on paper.
+// Each run at its place on paper, its characters advancing by their own pitch.
 QImage TextPageImage(const TTextPage& page, int dpi = 96);
 
 }  // namespace print

@@ -2,6 +2,9 @@
 
 #include "platform/vcl/EnvResponder.h"
 
+#include <cctype>
+#include <vector>
+
 namespace vcl {
 
 namespace {
@@ -192,6 +195,31 @@ bool SelectDirectory(const std::string& Caption, const std::string& Root, std::s
   return true;
 }
 
+namespace {
+
+// The extension the filter's entry (from 1) names: "xlsx" of "*.XLSX"; empty for a pattern
+// that names none ("*.*", "*", several patterns).
+std::string ExtensaoDoFiltro(const std::string& filtro, int entrada) {
+  std::vector<std::string> partes;
+  for (size_t de = 0;;) {
+    const size_t barra = filtro.find('|', de);
+    partes.push_back(
+        filtro.substr(de, barra == std::string::npos ? std::string::npos : barra - de));
+    if (barra == std::string::npos) break;
+    de = barra + 1;
+  }
+  const size_t padrao = static_cast<size_t>(2 * entrada - 1);
+  if (entrada < 1 || padrao >= partes.size()) return "";
+  const std::string& p = partes[padrao];
+  if (p.size() < 3 || p.compare(0, 2, "*.") != 0) return "";
+  std::string extensao = p.substr(2);
+  if (extensao.find_first_of("*?;. ") != std::string::npos) return "";
+  for (char& c : extensao) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extensao;
+}
+
+}  // namespace
+
 bool TOpenDialog::Run(DialogKind kind) {
   DialogRequest r;
   r.kind = kind;
@@ -206,12 +234,17 @@ bool TOpenDialog::Run(DialogKind kind) {
   DialogReply reply = Responder().Ask(r);
   if (reply.result != mrOk) return false;
   FileName = reply.value;
-  // A name typed without extension gets the default one.
+  if (reply.filterIndex > 0) FilterIndex = reply.filterIndex;
+  // A name typed without extension gets the chosen filter's, as desktop programs do, or the
+  // default one.
   if (!DefaultExt.empty() && !FileName.empty()) {
     size_t slash = FileName.find_last_of("/\\");
     size_t dot = FileName.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-      FileName += "." + (DefaultExt[0] == '.' ? DefaultExt.substr(1) : DefaultExt);
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+      std::string extensao = ExtensaoDoFiltro(Filter, FilterIndex);
+      if (extensao.empty()) extensao = DefaultExt[0] == '.' ? DefaultExt.substr(1) : DefaultExt;
+      FileName += "." + extensao;
+    }
   }
   return true;
 }

@@ -97,6 +97,7 @@ struct DialogReply {
   std::string value;             // typed text, chosen file or folder, the print dialog's file
   int copies = 1;                // print dialog
   bool checked = false;          // the check box of a message dialog
+  int filterIndex = 0;           // file dialogs: the filter entry chosen, from 1; 0: as shown
 };
 
 // A dialog the test script did not expect, or a script left unfinished. Never an rtl::Exception,
@@ -153,7 +154,9 @@ class TOpenDialog : public TCommonDialog {
   bool Execute() override;
   std::string FileName;
   std::string Filter;
-  int FilterIndex = 1;  // the entry of Filter chosen at first, counted from 1
+  int FilterIndex = 1;  // the entry of Filter shown at first, then the one chosen, from 1
+  // A name typed without extension gets the chosen filter entry's extension when it names
+  // one ("*.xlsx"), else this one; empty: the name stays as typed.
   std::string DefaultExt;
   std::string InitialDir;
   unsigned Options = 0;

@@ -1,4 +1,6 @@
 // The responder of a real session: every modal step is a Qt dialog or a local event loop.
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -14,7 +16,9 @@
 #include <QPrinter>
 #include <QPointer>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTimer>
+#include <QTreeView>
 
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/PrintPreview.h"
@@ -129,6 +133,7 @@ class QtResponderImpl : public TResponder {
         QString name = Escolhe(dlg);
         reply.result = name.isEmpty() ? mrCancel : mrOk;
         reply.value = S(name);
+        reply.filterIndex = static_cast<int>(entries.indexOf(dlg.selectedNameFilter())) + 1;
         return reply;
       }
       case DialogKind::SelectFolder: {
@@ -250,6 +255,27 @@ std::unique_ptr<TResponder> MakeQtResponder() {
 namespace detail {
 void PrepareFileDialog(QFileDialog& dialog) {
   dialog.setProxyModel(new ListaArquivosNoLocal(&dialog));
+  // The size, type and date columns as wide as their titles and the folder's values need
+  // (Qt leaves "Data de modificação" and the dates cut); the name takes the rest.
+  auto* lista = dialog.findChild<QTreeView*>("treeView");
+  auto* arquivos = dialog.findChild<QFileSystemModel*>();
+  if (!lista || !arquivos) return;
+  auto ajusta = [lista] {
+    int outras = 0;
+    for (int coluna = 1; coluna < lista->header()->count(); ++coluna)
+      if (!lista->isColumnHidden(coluna)) {
+        lista->resizeColumnToContents(coluna);
+        outras += lista->header()->sectionSize(coluna);
+      }
+    const QAbstractItemView* vista = lista;
+    lista->header()->resizeSection(
+        0, std::max({lista->viewport()->width() - outras, vista->sizeHintForColumn(0),
+                     lista->header()->sectionSizeHint(0)}));
+  };
+  QObject::connect(arquivos, &QFileSystemModel::directoryLoaded, lista, ajusta,
+                   Qt::QueuedConnection);
+  QObject::connect(&dialog, &QFileDialog::directoryEntered, lista, ajusta, Qt::QueuedConnection);
+  QTimer::singleShot(0, lista, ajusta);
 }
 }  // namespace detail
 

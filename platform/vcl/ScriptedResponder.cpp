@@ -39,6 +39,16 @@ ScriptedResponder& ScriptedResponder::AnswerText(const std::string& value) {
   return *this;
 }
 
+ScriptedResponder& ScriptedResponder::AnswerFile(const std::string& name, int filterIndex) {
+  Step s;
+  s.result = mrOk;
+  s.hasValue = true;
+  s.value = name;
+  s.filterIndex = filterIndex;
+  script_.push_back(std::move(s));
+  return *this;
+}
+
 ScriptedResponder& ScriptedResponder::AnswerChecked(TModalResult result, bool checked) {
   Step s;
   s.result = result;
@@ -98,6 +108,7 @@ DialogReply ScriptedResponder::Ask(const DialogRequest& r) {
   reply.copies = step.kind == DialogKind::Print && !step.anyKind ? step.copies : r.copies;
   reply.value = step.hasValue ? step.value : r.value;
   reply.checked = step.hasChecked ? step.checked : r.checked;
+  reply.filterIndex = step.filterIndex;
   bool offered = std::any_of(r.buttons.begin(), r.buttons.end(),
                              [&](TMsgDlgBtn b) { return ModalResultOf(b) == step.result; });
   if (!offered)

@@ -45,6 +45,8 @@ class ScriptedResponder : public TResponder {
   ScriptedResponder& Expect(DialogKind kind, TModalResult result, const std::string& textPart = "");
   // The next input box, file or folder dialog is confirmed with this text.
   ScriptedResponder& AnswerText(const std::string& value);
+  // The next file dialog is confirmed with this name, the filter's entry (from 1) chosen.
+  ScriptedResponder& AnswerFile(const std::string& name, int filterIndex);
   // The next dialog is answered with `result`, its check box left as `checked`.
   ScriptedResponder& AnswerChecked(TModalResult result, bool checked);
   // The next print dialog is confirmed with this number of copies.
@@ -76,6 +78,7 @@ class ScriptedResponder : public TResponder {
     bool hasValue = false;
     std::string value;
     int copies = 1;
+    int filterIndex = 0;
     bool hasChecked = false;
     bool checked = false;
     std::string formName;

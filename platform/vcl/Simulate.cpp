@@ -4,6 +4,10 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QMouseEvent>
 
 #include "platform/vcl/Forms.h"
@@ -158,6 +162,24 @@ void UserTypeChars(TWinControl* target, const std::string& text) {
     int qtKey = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
     SendKeyEvent(target, qtKey, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
   }
+}
+
+bool TextoInteiro(const TControl* control) {
+  QWidget* w = control->Peer()->widget;
+  if (auto* rotulo = qobject_cast<QLabel*>(w)) {
+    if (rotulo->wordWrap()) return rotulo->heightForWidth(rotulo->width()) <= rotulo->height();
+    return rotulo->fontMetrics().horizontalAdvance(rotulo->text()) <=
+           rotulo->contentsRect().width() - 2 * rotulo->margin() - rotulo->indent();
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    QStyleOptionFrame opcao;
+    opcao.initFrom(edit);
+    const QRect texto = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, edit);
+    const QMargins m = edit->textMargins();
+    return edit->fontMetrics().horizontalAdvance(edit->text()) <=
+           texto.width() - m.left() - m.right() - 4;  // Qt's own margin on each side
+  }
+  return true;
 }
 
 void UserChoose(TMenuItem* item) {

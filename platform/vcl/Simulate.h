@@ -22,5 +22,8 @@ void UserKey(TForm* form, Word key, TShiftState shift = 0);
 void UserTypeChars(TWinControl* target, const std::string& text);
 // Choosing a menu item with the mouse.
 void UserChoose(TMenuItem* item);
+// What a reader sees of a label's or an edit's text: true when all of it shows in the
+// control's width (a one-line text in its font, the frame and margins of an edit left out).
+bool TextoInteiro(const TControl* control);
 
 }  // namespace vcl

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -1332,6 +1333,32 @@ std::string TcxGrid::ShownText(int row, int column) const {
 
 std::string TcxGrid::ShownHeader(int column) const {
   return detail::S(impl_->model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+}
+
+std::vector<std::string> TcxGrid::TextosCortados() const {
+  std::vector<std::string> cortados;
+  QTableView* t = impl_->table;
+  QStyle* estilo = t->style();
+  // A header's text between its margins; a cell's between the delegate's text margins.
+  const int margemTitulo = 2 * estilo->pixelMetric(QStyle::PM_HeaderMargin, nullptr, t);
+  const int margemCelula = 2 * (estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+  const QFontMetrics titulo(impl_->header->font()), celula(t->font());
+  for (int c = 0; c < ShownColumnCount(); ++c) {
+    if (t->isColumnHidden(c)) continue;
+    const int largura = t->columnWidth(c);
+    const QString cabecalho =
+        impl_->model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (titulo.horizontalAdvance(cabecalho) + margemTitulo > largura)
+      cortados.push_back(detail::S(cabecalho));
+    for (int r = 0; r < ShownRowCount(); ++r) {
+      const QModelIndex i = impl_->model.index(r, c);
+      if (impl_->model.data(i, Qt::CheckStateRole).isValid()) continue;
+      const QString texto = impl_->model.data(i, Qt::DisplayRole).toString();
+      if (celula.horizontalAdvance(texto) + margemCelula > largura)
+        cortados.push_back(detail::S(cabecalho) + ": " + detail::S(texto));
+    }
+  }
+  return cortados;
 }
 
 void TcxGrid::UserClickShownCell(int row, int column, TShiftState shift) {

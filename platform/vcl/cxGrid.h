@@ -290,6 +290,9 @@ class TcxGrid : public TWinControl {
   int ShownColumnCount() const;
   std::string ShownText(int row, int column) const;
   std::string ShownHeader(int column) const;
+  // The titles and cell texts the widget cuts at its columns' widths, with its own font and
+  // margins: "title" for a title, "title: text" for a cell. Empty when all show whole.
+  std::vector<std::string> TextosCortados() const;
   // A click on a shown cell, as the mouse gives it: an expand mark opens or closes its master
   // row's detail, a group row opens or closes, a data row is focused (and marked).
   void UserClickShownCell(int row, int column, TShiftState shift = 0);

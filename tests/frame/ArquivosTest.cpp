@@ -397,16 +397,26 @@ TEST_F(ExportaGridTest, WritesVisibleColumnsAndEveryRowWithGroupsExpanded) {
   EXPECT_EQ(dialogs.Shown()[0].caption, "Exportar dados do grid");
 }
 
-TEST_F(ExportaGridTest, ANameWithoutExtensionIsRefused) {
-  dialogs.AnswerText(pasta / "notas");
-  try {
+// A name typed without extension takes the extension of the file type chosen in the dialog,
+// as desktop programs do; the old workbook type is written as the new one beside it.
+TEST_F(ExportaGridTest, ANameWithoutExtensionTakesTheChosenTypesExtension) {
+  struct Caso {
+    const char* nome;
+    int tipo;  // the dialog's filter entry
+    const char* gravado;
+  } casos[] = {{"notas", 1, "notas.xlsx"}, {"resumo", 2, "resumo.xlsx"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    shown.clear();
+    dialogs.AnswerFile(pasta / c.nome, c.tipo);
     ExportaGridExcel(grid);
-    FAIL() << "exported";
-  } catch (const rtl::Exception& e) {
-    EXPECT_STREQ(e.what(), "Extensão de arquivo não suportada!");
+    EXPECT_TRUE(fs::exists(pasta / c.gravado));
+    EXPECT_FALSE(fs::exists(pasta / (std::string(c.nome) + ".Null")));
+    EXPECT_NE(Membro(pasta / c.gravado, "xl/sharedStrings.xml").find("MERCADO B"),
+              std::string::npos);
+    EXPECT_EQ(shown, (std::vector<TMensagem>{{tmInformacao, "", "Exportação do grid concluída."}}));
   }
-  EXPECT_FALSE(fs::exists(pasta / "notas.Null"));
-  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(dialogs.Shown().back().defaultExt, "Null");
 }
 
 TEST_F(ExportaGridTest, OtherExtensionsAreRefused) {

@@ -71,7 +71,7 @@ TEST_F(ListagemGradeTest, ImprimePreviewsTheVisibleColumnsOfEveryRow) {
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
-TEST_F(ListagemGradeTest, AWideGridTurnsLandscapeDropsWhatStillDoesNotFitAndPrintsToPdf) {
+TEST_F(ListagemGradeTest, AWideGridTurnsLandscapeShrinksWhatStillDoesNotFitAndPrintsToPdf) {
   auto* l = Create<TF_Clientes5>(nullptr);
   l->DBGrid1->AddColumn("NOME", "Nome", 400);
   l->DBGrid1->AddColumn("CIDADE", "Cidade", 400);
@@ -84,7 +84,7 @@ TEST_F(ListagemGradeTest, AWideGridTurnsLandscapeDropsWhatStillDoesNotFitAndPrin
   listagem->SetTitulo("Listagem Clientes");
   EXPECT_TRUE(listagem->QuickRep.Relatorio.Paisagem);
   EXPECT_EQ(listagem->QuickRep.ColunasImpressas(),
-            (std::vector<std::string>{"NOME", "CIDADE", "CODIGO"}));
+            (std::vector<std::string>{"NOME", "CIDADE", "CODIGO", "CODIGO"}));
   const print::TReportDocument doc = listagem->Prepara();
   ASSERT_EQ(doc.Pages.size(), 1u);
   EXPECT_DOUBLE_EQ(doc.Pages[0].Width, 297);
@@ -94,10 +94,9 @@ TEST_F(ListagemGradeTest, AWideGridTurnsLandscapeDropsWhatStillDoesNotFitAndPrin
   print::SalvaPdf(doc, pdf);
   const std::string texto = CommandOutput("pdftotext -layout '" + pdf + "' -");
   std::filesystem::remove(pdf);
-  for (const char* esperado :
-       {"Listagem Clientes", "Bruna", "Chapecó", "Ari", "Lages", "Celso", "Joaçaba", "Cód."})
+  for (const char* esperado : {"Listagem Clientes", "Bruna", "Chapecó", "Ari", "Lages", "Celso",
+                               "Joaçaba", "Código de cadastro", "Cód."})
     EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
-  EXPECT_EQ(texto.find("Código de cadastro"), std::string::npos);
   listagem->Free();
   l->Free();
 }

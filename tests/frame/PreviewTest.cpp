@@ -34,6 +34,9 @@ class PreviewTest : public ::testing::Test {
       linhas.push_back({{"codigo", std::to_string(i)}, {"nome", "Cliente " + std::to_string(i)}});
     dados = LinhasContadas(linhas);
     listagem.CriaRelatorio({{"Código", "codigo", 60}, {"Nome", "nome", 300}}, &dados);
+    // The listing walked the rows once to size its columns; the preview's walks count from here.
+    EXPECT_EQ(dados.producoes, 1);
+    dados.producoes = 0;
     listagem.SetTitulo("Listagem Clientes");
     anterior = print::SetReportPrinter(
         [this](const print::TReportDocument& doc, const std::string&, int copias) {

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "frame/Modulo.h"
+#include "frame/U_Preview.h"
 #include "hostdb/StandIns.h"
 #include "manifests/U_Romaneio.h"
 #include "manifests/U_RomaneioArquivoExpedicao.h"
 #include "manifests/U_Romaneio_Detalhe.h"
+#include "platform/print/Report.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/manifests/PastaDoTeste.h"
@@ -22,6 +25,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/support/SegredosDemo.h"
 #include "tests/support/ScriptedResponder.h"
+#include "tests/support/TeclaSistema.h"
 
 using namespace vcl;
 
@@ -213,6 +217,72 @@ TEST_F(DemoRomaneiosTest, EachPlannedSectorOffersTheOrdersItCounts) {
           << nome;
     }
   }
+}
+
+// The day planning: its "Romaneios" panel lists the day's manifests of the company that no
+// billed order holds (24 and 25 carry billed orders, 26 is cancelled), on the demo's day and,
+// the day after, when the clerk types the demo's day as the base date.
+TEST_F(DemoRomaneiosTest, TheDayPlanningListsTheDaysManifests) {
+  const std::vector<std::string> doDia = {"2", "12", "13", "14", "21", "22", "23"};
+  auto planejados = [this] {
+    std::vector<std::string> r;
+    data::TQuery& q = *lista_->Q_RomaneioPlanejado;
+    for (q.First(); !q.Eof(); q.Next())
+      r.push_back(q.FieldByName("SEQUENCIAL_ROMANEIO")->AsString());
+    EXPECT_EQ(static_cast<size_t>(lista_->cxGridPlanRomaneioDBTV->ViewRowCount()), r.size());
+    return r;
+  };
+  lista_->PageControl1->UserSelectTab(lista_->tsPlanejamento);
+  ASSERT_EQ(lista_->cxPageControl1->ActivePage(), lista_->cxTabRomaneios);
+  EXPECT_EQ(planejados(), doDia);
+  lista_->SetBounds(0, 0, 1366, 768);  // maximised on a common screen
+  testsupport::Screenshot(*lista_, "F_Romaneio_Planejamento_Demo");
+
+  const rtl::TDateTime dia = lista_->edtplanDataBase->Date();
+  lista_->Free();
+  host_.AdvanceClock(1);
+  lista_ = Create<TF_Romaneio>(Application);
+  lista_->Show();
+  lista_->PageControl1->UserSelectTab(lista_->tsPlanejamento);
+  EXPECT_TRUE(planejados().empty());
+  testsupport::TeclaDoSistema(lista_->edtplanDataBase, 'A', ssCtrl);
+  testsupport::DigitaDoSistema(lista_->edtplanDataBase, rtl::FormatDateTime("dd/mm/yyyy", dia));
+  testsupport::TeclaDoSistema(lista_->edtplanDataBase, VK_TAB);
+  EXPECT_EQ(lista_->edtplanDataBase->Date(), dia);
+  EXPECT_EQ(planejados(), doDia);
+}
+
+// "Imprime" on the demo's manifests: every column of the list on the page, none left out
+// however many there are, and every title and value whole in its column.
+TEST_F(DemoRomaneiosTest, TheListingPrintsEveryColumnWhole) {
+  std::vector<print::TReportPage> paginas;
+  dialogos.Modal("F_Preview", [&](TForm& form) {
+    auto& p = dynamic_cast<TF_Preview&>(form);
+    paginas = p.ppViewer1->Document().Pages;
+    if (!paginas.empty()) testsupport::Screenshot(paginas[0], "F_Preview_ListagemRomaneiosDemo");
+    UserClick(p.B_Sair);
+  });
+  UserClick(lista_->B_Print);
+  ASSERT_FALSE(paginas.empty());
+  const print::TReportPage& pagina = paginas[0];
+  TcxGridDBTableView* v = lista_->grdRomaneioDBTableView1;
+  for (int c = 0; c < v->ColumnCount(); ++c) {
+    const std::string campo = v->Columns(c)->FieldName;
+    const print::TReportItem* titulo = nullptr;
+    for (const print::TReportItem& item : pagina.Items)
+      if (item.Name == campo && item.Font.Bold) titulo = &item;
+    EXPECT_NE(titulo, nullptr) << campo << " left out";
+  }
+  std::string textos;
+  for (const print::TReportItem& item : pagina.Items) {
+    if (item.Kind != print::TReportItem::TKind::Text || item.Text.empty()) continue;
+    EXPECT_GE(item.W + 0.01, print::TextWidthMm(item.Text, item.Font))
+        << item.Name << " " << item.Text;
+    EXPECT_LE(item.X + item.W, pagina.Width - 10 + 0.01) << item.Name << " past the margin";
+    textos += item.Text + "\n";
+  }
+  for (const char* esperado : {"Remessa", "Embarcação", "Observação", "Frete"})
+    EXPECT_NE(textos.find(esperado), std::string::npos) << esperado;
 }
 
 }  // namespace

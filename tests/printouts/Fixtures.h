@@ -125,8 +125,28 @@ inline std::string Gabarito(const std::string& nome, const std::string* atual = 
   return conteudo.str();
 }
 
+// The page as a placement list in the golden pages' form, each run at the
+// column of the default pitch its blanks would align it from; shown when a page
+// differs from its golden page, to be checked against the layout by hand.
+inline std::string ListaDeColocacoes(const print::TTextPage& p) {
+  std::string out;
+  const int W = print::kPontosPorPolegada / print::CaracteresPorPolegada(p.FontePadrao());
+  for (int l = 1; l <= p.Linhas(); ++l)
+    for (const print::TTrecho& t : p.Trechos(l)) {
+      int k = 0;
+      while ((t.Posicao - k * t.Largura) % W != 0 && k < 40) ++k;
+      std::string texto(static_cast<size_t>(k), ' ');
+      for (const auto& c : t.Chars) texto += c;
+      std::string f = print::NomeFonte(t.Fonte);
+      out += std::to_string(l) + " " + std::to_string((t.Posicao - k * t.Largura) / W + 1) + " " +
+             (f.empty() ? "-" : f) + "|" + texto + "\n";
+    }
+  return out;
+}
+
 // The page a hand-written placement list describes ("line column font|text"),
-// on a page of the printout's geometry, in the form of print::TextoPagina.
+// on a page of the printout's geometry, in the form of print::TextoPagina. The
+// blanks a text starts with only align it, as a layout's fields do.
 inline std::string PaginaDoGabarito(const std::string& nome, const print::TTextPage& modelo) {
   print::TTextPage p(modelo.Linhas(), modelo.Colunas(), modelo.LPP(), modelo.FontePadrao());
   std::istringstream in(Gabarito(nome));
@@ -144,7 +164,13 @@ inline std::string PaginaDoGabarito(const std::string& nome, const print::TTextP
     if (fonte == "comp12") f = print::comp12;
     if (fonte == "comp20") f = print::comp20;
     if (fonte == "negrito+comp12") f = print::negrito + print::comp12;
-    p.Escrever(l, c, print::Caracteres(linha.substr(barra + 1), true), f);
+    if (fonte == "normal") f = print::normal;
+    std::vector<std::string> chars = print::Caracteres(linha.substr(barra + 1), true);
+    int recuo = 0;
+    while (recuo < static_cast<int>(chars.size()) && chars[static_cast<size_t>(recuo)] == " ")
+      ++recuo;
+    chars.erase(chars.begin(), chars.begin() + recuo);
+    p.Escrever(l, c, chars, f, recuo);
   }
   return print::TextoPagina(p, 1);
 }

@@ -131,6 +131,34 @@ TEST_F(Expedicao, EachTypedCellIsWrittenAndBadValuesAreRefused) {
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
+// The header shows the order's texts whole: a client of the chain's seven-digit codes and an
+// order taken at a time of day.
+TEST_F(Expedicao, TheHeaderShowsALongClientCodeAndTheOrdersTimeWhole) {
+  const std::int64_t pedido = Chave(7001);
+  const std::string cliente = Texto("SELECT MAX(CODIGO_CLIENTE) FROM ZELTA_FIN.CLIENTE");
+  ASSERT_GE(cliente.size(), 7u);
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET CODIGO_CLIENTE = :C, DATA_EMISSAO = DATA_EMISSAO + 9.5 / 24"
+       " WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"C", cliente}, {"P", pedido}});
+  Abre();
+  janela->SetBounds(0, 0, 1366, 768);  // the window takes the whole screen
+  Procura(std::to_string(pedido));
+  ASSERT_TRUE(janela->Q_Pedido->Active());
+  auto* codigo = dynamic_cast<vcl::TDBText*>(janela->FindComponent("txtCliente"));
+  auto* emissao = dynamic_cast<vcl::TDBText*>(janela->FindComponent("txtEmissao"));
+  ASSERT_TRUE(codigo && emissao);
+  EXPECT_EQ(codigo->Caption(), cliente);
+  EXPECT_NE(emissao->Caption().find("09:30"), std::string::npos) << emissao->Caption();
+  for (const char* nome : {"txtEmissao", "txtCategoria", "txtDescricaoCategoria", "txtCliente",
+                           "txtNomeCliente", "txtVendedor", "txtNomeVendedor"}) {
+    auto* t = dynamic_cast<vcl::TControl*>(janela->FindComponent(nome));
+    ASSERT_NE(t, nullptr) << nome;
+    EXPECT_TRUE(vcl::TextoInteiro(t)) << nome << ": " << t->Caption();
+  }
+  testsupport::Screenshot(*janela, "Faturamento_Expedicao_Cabecalho");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 TEST_F(Expedicao, ConcludingMarksEveryItemAndTheOrderExpeditedAndItReachesTheLoadEditor) {
   std::int64_t pedido = Chave(7001);
   // An item loaded by the reader is not shown here but is concluded with the others.

@@ -41,6 +41,26 @@ TEST_F(FaturamentoTest, OpensOnTheDemoLoadsOfTheCurrentCompany) {
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
+// The demo's loads and their MDF-e list: each shown column as wide as its title and the
+// values it shows need ("Porto Alegre e Região Metropolitana", the loads' observations).
+TEST_F(FaturamentoTest, TheListsShowTheirTitlesAndValuesWhole) {
+  Abre();
+  janela->SetBounds(0, 0, 1366, 768);  // the window takes the whole screen
+  for (vcl::TCheckBox* c : {janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
+    vcl::UserClick(c);
+  EXPECT_EQ(janela->cxGrid1->TextosCortados(), std::vector<std::string>{});
+  testsupport::Screenshot(*janela, "Faturamento_ListaInteira");
+  janela->pgcPrincipal->UserSelectTab(janela->tbsMDFe);
+  janela->comboPeriodoMDfe->UserSelect(pPersonalizado);
+  janela->DataIniMDFe->UserSetDateTime(hoje - 1);
+  janela->DataFimMDFe->UserSetDateTime(hoje);
+  vcl::UserClick(janela->cbMDFeEmitidos);
+  ASSERT_GT(janela->grdMDFeDBTableView1->ViewRowCount(), 0);
+  EXPECT_EQ(janela->grdMDFe->TextosCortados(), std::vector<std::string>{});
+  testsupport::Screenshot(*janela, "Faturamento_MDFe_Inteira");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 // Each load of the table is made ten days back with its orders and invoices; the list shows it
 // in the situation given, or leaves it out ("").
 using R = FaturamentoTest::NovoRomaneio;

@@ -416,7 +416,7 @@ TEST_F(EnvioNFeTest, WorkPendingOnTheSharedSessionIsNeverCommittedByASend) {
 TEST_F(EnvioNFeTest, WithoutTheServersControlNothingIsSentOrResolved) {
   const auto notas = Notas(1);
   Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = '1' WHERE CODIGO_EMPRESA = 1");
-  dialogos.Expect(DialogKind::MessageDlg, mrOk, "Não foi possível localizar o certificado digital");
+  dialogos.Expect(DialogKind::MessageDlg, mrOk, "O Manager eDoc em 127.0.0.1:1 não responde.");
   NaAbaRomaneio([&](TF_eDoc& j) {
     EXPECT_TRUE(j.FSemControle);
     // The clerk finds the buttons disabled; the handlers refuse on their own too.

@@ -63,6 +63,8 @@ TEST_F(JanelaEdocTest, TheLoadsTabListsTheInvoicesOfTwoLoadsAndClearsUpAfterward
   for (const auto& p : manager.Pedidos()) EXPECT_EQ(p.Cookie, CookieDemo()) << p.Caminho;
 }
 
+// "Exportar para Excel": the loads' invoices go to the spreadsheet named, a name typed without
+// extension taking the file type chosen in the dialog.
 TEST_F(JanelaEdocTest, TheLoadsInvoicesGoToASpreadsheet) {
   const auto romaneios = RomaneiosComNotas();
   PoeNaChave(14, {romaneios[0], romaneios[1]});
@@ -71,19 +73,27 @@ TEST_F(JanelaEdocTest, TheLoadsInvoicesGoToASpreadsheet) {
   const auto pasta =
       std::filesystem::temp_directory_path() / ("edoc_planilha_" + std::to_string(::getpid()));
   std::filesystem::create_directories(pasta);
-  const std::string arquivo = (pasta / "notas.xlsx").string();
+  struct Caso {
+    const char* nome;
+    int tipo;  // the dialog's file type; 0: the one it shows
+    const char* arquivo;
+  } casos[] = {{"notas.xlsx", 0, "notas.xlsx"},
+               {"romaneios", 1, "romaneios.xlsx"},
+               {"cargas", 2, "cargas.xlsx"}};
   auto* j = Janela();
   dialogos.Modal("F_eDoc", [&](TForm& f) {
     EXPECT_TRUE(j->btnExportaRomaneioExcel->Enabled());
-    dialogos.AnswerText(arquivo);
-    UserClick(j->btnExportaRomaneioExcel);
+    for (const Caso& c : casos) {
+      dialogos.AnswerFile((pasta / c.nome).string(), c.tipo);
+      UserClick(j->btnExportaRomaneioExcel);
+    }
     Fecha(f);
   });
   j->gerenciarRomaneio();
   SetMostraMensagem(antigo);
-  EXPECT_TRUE(std::filesystem::exists(arquivo));
-  ASSERT_EQ(mensagens.size(), 1u);
-  EXPECT_EQ(mensagens[0].Texto, "Exportação do grid concluída.");
+  for (const Caso& c : casos) EXPECT_TRUE(std::filesystem::exists(pasta / c.arquivo)) << c.nome;
+  ASSERT_EQ(mensagens.size(), 3u);
+  for (const TMensagem& m : mensagens) EXPECT_EQ(m.Texto, "Exportação do grid concluída.");
   std::filesystem::remove_all(pasta);
 }
 

@@ -194,15 +194,16 @@ TEST_F(ModosEdocTest, AnUnreachableServerAtOpeningLeavesTheWindowWithoutControl)
   testsupport::RefusingPort porta;
   Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 1",
        {{"P", std::to_string(porta.Port())}});
-  const std::string causa =
-      "O Manager eDoc em 127.0.0.1:" + std::to_string(porta.Port()) + " não responde.";
-  // The certificate check's own sentence, then what happened; no socket text for the clerk.
-  const std::string certificado =
-      "Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager "
-      "eDoc!\n";
+  const std::string endereco = "127.0.0.1:" + std::to_string(porta.Port());
+  const std::string causa = "O Manager eDoc em " + endereco + " não responde.";
   const std::string painel =
       "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [";
-  dialogos.Expect(DialogKind::MessageDlg, mrOk, certificado + causa);
+  // What happened, alone: the certificate is not what is missing. No socket text.
+  dialogos.Expect(DialogKind::MessageDlg, mrOk, causa);
+  std::vector<std::pair<net::TLogLevel, std::string>> linhas;
+  auto sink = net::SetLogSink([&](net::TLogLevel n, const std::string& t) {
+    linhas.push_back({n, t});
+  });
   NaJanela([&](TF_eDoc* j) {
     EXPECT_TRUE(j->FSemControle);
     EXPECT_TRUE(j->pnlStatusComunicacaoManager->Visible());
@@ -211,13 +212,30 @@ TEST_F(ModosEdocTest, AnUnreachableServerAtOpeningLeavesTheWindowWithoutControl)
     EXPECT_NE(j->MemoMensagemFalhaComunicacao->Text().find(painel + causa + "]"),
               std::string::npos);
     EXPECT_EQ(j->MemoMensagemFalhaComunicacao->Text().find("Socket"), std::string::npos);
-    EXPECT_EQ(dialogos.Shown().back().text.find("Connection refused"), std::string::npos);
-    EXPECT_NE(logRede.find("Socket Error # 10061"), std::string::npos);
+    std::vector<std::string> mensagens;
+    for (const auto& d : dialogos.Shown())
+      if (d.kind == DialogKind::MessageDlg) mensagens.push_back(d.text);
+    EXPECT_EQ(mensagens, std::vector<std::string>{causa});
+    // The lines the terminal shows (warnings and errors) say it in Portuguese; the socket
+    // layer's own text is left to the detail.
+    bool dito = false, detalhe = false;
+    for (const auto& [nivel, texto] : linhas) {
+      if (nivel >= net::TLogLevel::Warning) {
+        EXPECT_EQ(texto.find("Socket"), std::string::npos) << texto;
+        EXPECT_EQ(texto.find("refused"), std::string::npos) << texto;
+        dito = dito || texto == "Manager eDoc em " + endereco + " não responde: conexão recusada.";
+      } else {
+        detalhe = detalhe || texto.find("Socket Error # 10061") != std::string::npos;
+      }
+    }
+    EXPECT_TRUE(dito);
+    EXPECT_TRUE(detalhe);
     EXPECT_FALSE(j->btnEnvia->Enabled());
     EXPECT_TRUE(j->btnDocumentos->Enabled());  // the extras stay on
     EXPECT_FALSE(j->btnImprime->Enabled());
     testsupport::Screenshot(*j, "edoc_sem_comunicacao");
   });
+  net::SetLogSink(sink);
 }
 
 TEST_F(ModosEdocTest, AnExpiredCertificateTakesThePlaceOfTheProgress) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "host/servidores/FakeHttpServer.h"
@@ -217,6 +218,32 @@ TEST(HttpFailureTest, RefusedConnectionIsItsOwnKindAndCarries10061) {
     // The number sits at positions 16 to 20 (1-based) of the trimmed message.
     EXPECT_EQ("10061", std::string(e.what()).substr(15, 5));
   }
+}
+
+// What reaches the terminal is for whoever sits at it: warnings and errors in Portuguese,
+// each failure by its kind, the rest kept back.
+TEST(NetLogTest, TheTerminalReadsPortugueseWarningsAndErrorsOnly) {
+  const std::pair<TNetErrorKind, const char*> tipos[] = {
+      {TNetErrorKind::Refused, "conexão recusada"},
+      {TNetErrorKind::Timeout, "tempo de espera esgotado"},
+      {TNetErrorKind::Resolve, "endereço não encontrado"},
+      {TNetErrorKind::Tls, "falha na conexão segura"},
+      {TNetErrorKind::Other, "falha de comunicação"}};
+  for (const auto& [tipo, texto] : tipos)
+    EXPECT_EQ(DescricaoFalha(ENetError(tipo, "Socket Error # 10061\r\nConnection refused.")),
+              texto);
+  TLogSink antes = SetLogSink(nullptr);
+  std::stringstream terminal;
+  std::streambuf* cerr = std::cerr.rdbuf(terminal.rdbuf());
+  Log(TLogLevel::Warning, "verificação do certificado desligada para api.exemplo");
+  Log(TLogLevel::Error, "Manager eDoc em 127.0.0.1:8090 não responde: conexão recusada.");
+  Log(TLogLevel::Info, "detalhe");
+  Log(TLogLevel::Debug, "Socket Error # 10061");
+  std::cerr.rdbuf(cerr);
+  SetLogSink(antes);
+  EXPECT_EQ(terminal.str(),
+            "aviso de rede: verificação do certificado desligada para api.exemplo\n"
+            "erro de rede: Manager eDoc em 127.0.0.1:8090 não responde: conexão recusada.\n");
 }
 
 TEST_F(HttpTest, SlowServerTimesOut) {

@@ -159,6 +159,85 @@ TEST_F(TextPrinterTest, TextPastTheDeclaredColumnsIsKeptAtItsPosition) {
   EXPECT_NE(TextoPagina(p, 1).find("15-30 comp17"), std::string::npos);
 }
 
+// Each run takes the paper of its own pitch from its column: a field after a compressed run
+// prints whole where its column is, however many characters the run has, and the page reads
+// both; an amount aligned in a compressed box starts where its blanks end at that pitch and
+// leaves its neighbour whole; a later text still overprints what it covers on paper.
+TEST_F(TextPrinterTest, TextIsPlacedByItsPositionOnPaper) {
+  struct Escrita {
+    int coluna;
+    const char* texto;
+    TFonte fonte;
+    bool alinhado = false;  // through ImpAlinhado
+  };
+  struct Campo {
+    int de, ate;  // columns of the default pitch
+    const char* texto;
+  };
+  struct Caso {
+    const char* nome;
+    std::vector<Escrita> escritas;
+    std::string linha;  // as the page reads it
+    std::vector<Campo> campos;
+    int posicao;  // of the last text's first character, in sixtieths of an inch
+  } casos[] = {
+      {"nature of operation before its code",
+       {{2, "VENDA DE PRODUCAO DO ESTABELECIMENTO", comp17}, {28, "5.101", comp20}},
+       " VENDA DE PRODUCAO DO ESTABELECIMENTO 5.101",
+       {{2, 25, "VENDA DE PRODUCAO DO ESTABELECIMENTO"}, {28, 30, "5.101"}},
+       27 * 6},
+      {"item text before its operation code",
+       {{8, "PRODUTO DEVOLVIDO 01 - 001", comp12}, {31, "1202", comp12}},
+       "       PRODUTO DEVOLVIDO 01 - 001 1202",
+       {{8, 30, "PRODUTO DEVOLVIDO 01 - 001"}, {31, 34, "1202"}},
+       30 * 6},
+      {"default pitch after a compressed name",
+       {{2, "73 - DISTRIBUIDORA DE CARNES DO NORTE E NORDESTE LTDA", comp17},
+        {53, "12.345.678/0001-95", 0}},
+       " 73 - DISTRIBUIDORA DE CARNES DO NORTE E NORDESTE LTDA 12.345.678/0001-95",
+       {{53, 70, "12.345.678/0001-95"}},
+       52 * 6},
+      {"an amount aligned in its compressed box",
+       {{44, "KG", comp12}, {45, "      10,000", comp12, true}},
+       "                                           KG    10,000",
+       {{44, 45, "KG"}, {45, 54, "10,000"}},
+       44 * 6 + 6 * 5},
+      {"overprinting on paper",
+       {{1, "XXXXXXXXXX", 0}, {3, "ab", 0}, {6, "ABCDEFGHIJ", comp17}},
+       "XXabXABCDEFGHIJ",
+       {{1, 5, "XXabX"}, {6, 11, "ABCDEFGHIJ"}},
+       5 * 6},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    jobs_.clear();
+    TRDprint rd;
+    rd.TamanhoQteLinhas = 2;
+    rd.TamanhoQteColunas = 83;
+    rd.Abrir();
+    for (const Escrita& e : c.escritas)
+      if (e.alinhado)
+        rd.ImpAlinhado(1, e.coluna, e.texto, e.fonte);
+      else
+        rd.ImpF(1, e.coluna, e.texto, e.fonte);
+    rd.Fechar();
+    const TTextPage& p = rd.Paginas().at(0);
+    EXPECT_EQ(p.TextoLinha(1), c.linha);
+    for (const Campo& f : c.campos) EXPECT_EQ(p.TextoNoPapel(1, f.de, f.ate), f.texto);
+    // The printer moves its head to each run's place on paper.
+    ASSERT_EQ(jobs_.size(), 1u);
+    const std::string ultimo = c.escritas.back().texto;
+    const size_t em = jobs_[0].rfind(ultimo.substr(ultimo.find_first_not_of(' ')));
+    ASSERT_NE(em, std::string::npos) << EscPVisivel(jobs_[0]);
+    const size_t cabeca = jobs_[0].rfind("\x1B$", em);
+    ASSERT_NE(cabeca, std::string::npos);
+    EXPECT_EQ(static_cast<unsigned char>(jobs_[0][cabeca + 2]) +
+                  256 * static_cast<unsigned char>(jobs_[0][cabeca + 3]),
+              c.posicao)
+        << EscPVisivel(jobs_[0]);
+  }
+}
+
 TEST_F(TextPrinterTest, SetupAnswersDecideTheJob) {
   struct Case {
     const char* name;

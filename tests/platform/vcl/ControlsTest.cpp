@@ -450,6 +450,33 @@ TEST(DialogsTest, MessageBoxInputAndFileDialogs) {
   EXPECT_EQ(print.Copies, 3);
 }
 
+// A save dialog's name typed without extension takes the extension of the file type chosen,
+// or the default one when that type names none; a name with an extension keeps it.
+TEST(DialogsTest, ANameWithoutExtensionTakesTheChosenTypesExtension) {
+  struct Caso {
+    const char* nome;
+    int tipo;  // the filter entry chosen; 0: the one shown at first
+    const char* arquivo;
+  } casos[] = {
+      {"/tmp/notas", 0, "/tmp/notas.xlsx"},
+      {"/tmp/notas", 2, "/tmp/notas.xls"},
+      {"/tmp/notas", 3, "/tmp/notas.Null"},
+      {"/tmp/notas.csv", 1, "/tmp/notas.csv"},
+      {"/tmp/pasta.v2/notas", 1, "/tmp/pasta.v2/notas.xlsx"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(c.tipo));
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.AnswerFile(c.nome, c.tipo);
+    TSaveDialog save(nullptr);
+    save.Filter = "Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS|Todos|*.*";
+    save.DefaultExt = "Null";
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(save.FileName, c.arquivo);
+    EXPECT_EQ(save.FilterIndex, c.tipo ? c.tipo : 1);
+  }
+}
+
 }  // namespace
 
 namespace {

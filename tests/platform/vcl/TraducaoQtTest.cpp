@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPushButton>
@@ -72,8 +73,21 @@ TEST(TraducaoQt, TheFileDialogListsInPortugueseWithBrazilianDates) {
   ASSERT_EQ(modelo->rowCount(raiz), 1);
   EXPECT_EQ(modelo->headerData(0, Qt::Horizontal).toString().toStdString(), "Nome");
   EXPECT_EQ(modelo->headerData(1, Qt::Horizontal).toString().toStdString(), "Tamanho");
+  EXPECT_EQ(modelo->headerData(3, Qt::Horizontal).toString().toStdString(), "Data de modificação");
   const std::string data = modelo->index(0, 3, raiz).data().toString().toStdString();
   EXPECT_EQ(data.substr(0, 10), "05/03/2026") << data;
+  // The size, type and date columns show their titles and values whole.
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  QAbstractItemView* vista = lista;
+  int largura = 0;
+  for (int coluna = 0; coluna <= 3; ++coluna) {
+    SCOPED_TRACE(modelo->headerData(coluna, Qt::Horizontal).toString().toStdString());
+    EXPECT_GE(lista->header()->sectionSize(coluna), lista->header()->sectionSizeHint(coluna));
+    EXPECT_GE(lista->header()->sectionSize(coluna), vista->sizeHintForColumn(coluna));
+    largura += lista->header()->sectionSize(coluna);
+  }
+  // All four in view, the name taking what the others leave.
+  EXPECT_LE(largura, lista->viewport()->width());
   if (const std::string dir = testsupport::ScreenshotFolder(); !dir.empty())
     dialogo.grab().save(QString::fromStdString(dir + "/dialogo_arquivo.png"));
 }

@@ -599,9 +599,12 @@ TEST_F(NotaAvulsaTest, TheContinuousFormCarriesOverAndBreaksADescription) {
 
 TEST_F(NotaAvulsaTest, TheFormsFieldsStayOnTheirPage) {
   // What the forms have by design: Feston's weight box ends where the unit
-  // value's begins.
+  // value's begins; on Varnel's 20-pitch form a full 40-character nature of
+  // operation in condensed print runs on paper into the operation code.
   const std::vector<std::string> conhecidos = {
-      "Corvane Feston (nota avulsa): sobreposto 33:88 VALOR_UNITARIO a 33:79 PESO"};
+      "Corvane Feston (nota avulsa): sobreposto 33:88 VALOR_UNITARIO a 33:79 PESO",
+      "Varnel (nota avulsa): sobreposto 14:48 CODIGO_NATUREZA_OPERACAO a 14:5 "
+      "DESCRICAO_NATUREZA_OPERACAO"};
   for (const impressao::TLayout* l : impressao::LayoutsAvulsos()) {
     SCOPED_TRACE(l->Nome);
     for (auto campos : {l->Cabecalho, l->Rodape, l->RegrasItens.Produto}) {

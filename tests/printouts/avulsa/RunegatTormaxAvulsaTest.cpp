@@ -11,6 +11,7 @@
 
 #include "host/NotaAvulsa.h"
 #include "hostdb/Demo.h"
+#include "platform/print/EscP.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/avulsa/DuasAreas.h"
 #include "tests/printouts/Fixtures.h"
@@ -334,8 +335,34 @@ TEST_F(RunegatTormaxAvulsaTest, RunegatShowsTheReducedBases) {
   Imprime(kFormas[0], {s});
   const auto& p = Saida().at(0);
   EXPECT_EQ(Em(p, 59, 2, 18), "Base Calc.Reduzida");
-  EXPECT_EQ(Em(p, 59, 29, 10), "    400,00");
+  EXPECT_EQ(p.TextoNoPapel(59, 29, 34), "400,00");
   EXPECT_EQ(Em(p, 60, 2, 36), "BASE REDUZIDA CONFORME O REGULAMENTO");
+}
+
+// Runegat's standalone sheet against its hand-written golden page and its printer bytes: the
+// nature of operation in condensed print before its code, a product of 45 characters in two
+// lines of the product area, each field where its column is on paper.
+TEST_F(RunegatTormaxAvulsaTest, RunegatMatchesItsGoldenPageAndPrinterBytes) {
+  hostdb::TNotaAvulsaDemo n;
+  n.Empresa = 7;
+  n.Numero = 8901;
+  n.Itens = hostdb::ItensAvulsosDemo(2);
+  n.Itens[0].Descricao = "CORTE BOVINO DIANTEIRO RESFRIADO A VACUO 10KG";
+  std::int64_t s = hostdb::CriaNotaAvulsaDemo(banco.Db(), n).Sequencial;
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_MAT.ITEM_NOTA_SERVICO SET CODIGO_NATUREZA_OPERACAO = 5101"
+               " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+               {{"S", s}});
+  impressora.preview = false;
+  Imprime(kFormas[0], {s});
+  ASSERT_EQ(impressora.impressos.size(), 1u);
+  ASSERT_EQ(impressora.bytes.size(), 1u);
+  const auto& p = impressora.impressos[0].at(0);
+  EXPECT_EQ(print::TextoPagina(p, 1), testeimpressao::PaginaDoGabarito("avulsa_runegat.txt", p))
+      << testeimpressao::ListaDeColocacoes(p);
+  EXPECT_EQ(
+      print::EscPVisivel(impressora.bytes[0]),
+      print::EscPVisivel(testeimpressao::Gabarito("avulsa_runegat.prn", &impressora.bytes[0])));
 }
 
 // The fixed fields of the four forms stay on their page and apart.

@@ -405,8 +405,12 @@ TEST_F(DevolucaoMarvexTest, ViridelSheetsUnitsAndCarrier) {
 }
 
 // What stands past the 96 columns the Marvex, chemical-unit and Viridel forms declare: their
-// paper is wider than the page they set, and the component prints past it.
+// paper is wider than the page they set, and the component prints past it. And on the
+// chemical unit's form a full 40-character nature of operation in condensed print runs on
+// paper into the operation code after it.
 const std::set<std::string> kAlemDaLargura = {
+    "Marvex Química (devolução): sobreposto 9:50 CODIGO_NATUREZA_OPERACAO a 9:5 "
+    "DESCRICAO_NATUREZA_OPERACAO",
     "Marvex (devolução): fora da página 4:123 XX",
     "Marvex (devolução): fora da página 4:144 NUMERO",
     "Marvex (devolução): fora da página 12:104 DOCUMENTO",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/DevolucaoNotaSaida.h"
+#include "platform/print/EscP.h"
 #include "platform/rtl/SysUtils.h"
 #include "hostdb/Demo.h"
 #include "printouts/devolucao/DevolucaoRunegatTormax.h"
@@ -249,14 +250,41 @@ TEST_F(DevolucaoRunegatTest, RunegatCarriesElevenThenTenRows) {
   auto p = Imprime({criada.Id}, Runegat);
   ASSERT_EQ(p.size(), 2u);
   EXPECT_EQ(Em(p[0], 35, 7, 47), "DESCONTO DE 7.00% (Art. 84 do anexo I do RICMS)");
-  EXPECT_EQ(Em(p[0], 35, 64, 10), "    140,00");
+  EXPECT_EQ(p[0].TextoNoPapel(35, 65, 73), "140,00");
   EXPECT_EQ(Em(p[0], 36, 65, 9), " 2.000,00");
   EXPECT_EQ(Em(p[1], 25, 64, 10), "  2.000,00");
   EXPECT_EQ(Em(p[1], 26, 7, 33), "DESCONTO PROMOCIONAL.....:  2.00%");
-  EXPECT_EQ(Em(p[1], 26, 64, 10), "     40,00");
+  EXPECT_EQ(p[1].TextoNoPapel(26, 65, 73), "40,00");
   EXPECT_EQ(Em(p[1], 27, 7), "Cod. Suframa: 200123456");
   // A Suframa client's products print no ICMS rate.
   EXPECT_EQ(Em(p[0], 25, 75), "");
+}
+
+// Runegat's first sheet against its hand-written golden page and its printer bytes: the
+// return nature's 49 characters cut to 40 in condensed print before the operation code, a
+// product of 45 characters sold in KG (20 of them and the quantity) and one by the unit (27
+// of them), each field where its column is on paper, nothing of one run under the next.
+TEST_F(DevolucaoRunegatTest, RunegatMatchesItsGoldenPageAndPrinterBytes) {
+  auto d = Devolucao(8601, 2);
+  d.Itens[0].Descricao = "CORTE BOVINO DIANTEIRO RESFRIADO A VACUO 10KG";
+  d.Itens[0].Quantidade = 12;
+  d.Itens[1].Descricao = "COSTELA BOVINA EM TIRAS CONGELADA CAIXA 20 KG";
+  d.Itens[1].Unidade = "UN";
+  d.Itens[1].Quantidade = 4;
+  std::int64_t id = Cria(d);
+  hostdb::NaturezaReversaDevolucaoDemo(banco.Db());
+  impressora.bytes.clear();
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.AnswerPrint(1);
+  auto p = Imprime({id}, Runegat);
+  ASSERT_EQ(p.size(), 1u);
+  ASSERT_EQ(impressora.bytes.size(), 1u);
+  EXPECT_EQ(print::TextoPagina(p[0], 1),
+            testeimpressao::PaginaDoGabarito("devolucao_runegat.txt", p[0]))
+      << testeimpressao::ListaDeColocacoes(p[0]);
+  EXPECT_EQ(
+      print::EscPVisivel(impressora.bytes[0]),
+      print::EscPVisivel(testeimpressao::Gabarito("devolucao_runegat.prn", &impressora.bytes[0])));
 }
 
 // Runegat's header and foot by the client and carrier, the reverse nature of the items and
@@ -306,8 +334,8 @@ TEST_F(DevolucaoRunegatTest, RunegatClientCarrierAndObservations) {
   EXPECT_EQ(Em(s, 56, 55, 10), "     21,00");  // the gross weight, for "E" only
   EXPECT_EQ(Em(s, 52, 1, 9), "O PROPRIO");
   EXPECT_EQ(Em(s, 52, 64), "");
-  // The item's reverse nature and its ICMS rate.
-  EXPECT_EQ(Em(s, 25, 30, 4), "1202");
+  // The item's reverse nature, where its column is on paper, and its ICMS rate.
+  EXPECT_EQ(s.TextoNoPapel(25, 31, 34), "1202");
   EXPECT_EQ(Em(s, 25, 75, 2), "12");
   // One referenced invoice on lines 59 and 60; the observation's 250 characters from line 62
   // in three pieces of 70, the rest left out.
@@ -326,7 +354,7 @@ TEST_F(DevolucaoRunegatTest, RunegatClientCarrierAndObservations) {
   // One line for the product, priced by the quantity of its billing unit.
   EXPECT_EQ(Conta(t, 25, 35, "PICANHA FATIADA - 001"), 1);
   EXPECT_EQ(Em(t, 25, 35, 4), "0201");
-  EXPECT_EQ(Em(t, 25, 64, 10), "     20,00");
+  EXPECT_EQ(t.TextoNoPapel(25, 65, 73), "20,00");
   // Taxed in full: no observations.
   EXPECT_EQ(Conta(t, 61, 68, "AAAA"), 0);
   EXPECT_EQ(Coluna(n, "SITUACAO"), "I");

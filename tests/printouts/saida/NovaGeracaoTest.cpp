@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "hostdb/Demo.h"
+#include "platform/print/EscP.h"
 #include "platform/print/RawPrinter.h"
 #include "platform/rtl/Exceptions.h"
 #include "printouts/Impressao.h"
@@ -187,13 +188,13 @@ TEST_F(NovaGeracaoTest, RunegatContinuationSheetsCarryTheTotalAndNoRowPassesLine
   auto jobs = Imprime(ImprimeNotaSaidaRunegat, {a.Sequencial});
   ASSERT_EQ(jobs.size(), 1u);
   ASSERT_EQ(jobs[0].size(), 3u);
-  // 11 rows of 200,00, then 10 more: the carried amounts.
-  EXPECT_EQ(Coluna(jobs[0][0], 36, 66, 9), " 2.200,00");
-  EXPECT_EQ(Coluna(jobs[0][1], 25, 65, 10), "  2.200,00");
+  // 11 rows of 200,00, then 10 more: the carried amounts, each in its condensed box.
+  EXPECT_EQ(jobs[0][0].TextoNoPapel(36, 66, 73), "2.200,00");
+  EXPECT_EQ(jobs[0][1].TextoNoPapel(25, 65, 73), "2.200,00");
   EXPECT_EQ(Coluna(jobs[0][1], 36, 8, 13), "A TRANSPORTAR");
-  EXPECT_EQ(Coluna(jobs[0][1], 36, 66, 9), " 4.200,00");
+  EXPECT_EQ(jobs[0][1].TextoNoPapel(36, 66, 73), "4.200,00");
   EXPECT_EQ(Coluna(jobs[0][1], 37, 8, 18), "EMISSAO AUTORIZADA");
-  EXPECT_EQ(Coluna(jobs[0][2], 25, 65, 10), "  4.200,00");
+  EXPECT_EQ(jobs[0][2].TextoNoPapel(25, 65, 73), "4.200,00");
   // The time and the stamp line are the first sheet's only; the stub is on every sheet.
   EXPECT_NE(Coluna(jobs[0][0], 18, 74, 8), "");
   EXPECT_EQ(Coluna(jobs[0][1], 18, 74, 8), "");
@@ -245,6 +246,45 @@ TEST_F(NovaGeracaoTest, OnlyTheInvoicesWhosePreviewButtonWasPressedArePrinted) {
   EXPECT_EQ(Coluna(jobs[0][0], 6, 70, 6), "008102");
   EXPECT_EQ(Situacao(a.Sequencial), "F/1");
   EXPECT_EQ(Situacao(b.Sequencial), "I/1");
+}
+
+// Runegat's outbound sheet against its hand-written golden page and its printer bytes: the
+// nature of operation in condensed print before its code, a product of 45 characters in KG
+// (20 of them and the quantity) and one by the box (27 of them), each field where its column is
+// on paper.
+TEST_F(NovaGeracaoTest, RunegatMatchesItsGoldenPageAndPrinterBytes) {
+  hostdb::TNotaDemo n;
+  n.NumeroNota = 9101;
+  n.Itens = hostdb::ItensDemo(2);
+  n.Itens[0].Codigo = "8101";
+  n.Itens[0].Descricao = "CORTE BOVINO DIANTEIRO RESFRIADO A VACUO 10KG";
+  n.Itens[0].Quantidade = 12;
+  n.Itens[1].Codigo = "8102";
+  n.Itens[1].Descricao = "COSTELA BOVINA EM TIRAS CONGELADA CAIXA 20 KG";
+  n.Itens[1].Unidade = "CX";
+  n.Itens[1].Quantidade = 4;
+  auto nota = hostdb::CriaNotaDemo(banco.Db(), n);
+  // Their ICMS group gives the items their nature of operation in the client's region.
+  hostdb::Exec(banco.Db(),
+               "INSERT INTO ZELTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO, DESCRICAO)"
+               " VALUES (8100, '81', 'CORTES BOVINOS')");
+  hostdb::Exec(banco.Db(),
+               "INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS,"
+               " SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO,"
+               " CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, CODIGO_NATUREZA_OPERACAO)"
+               " VALUES (8101, 8100, 1, 1, '000', 12, 5101)");
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 8100"
+               " WHERE CODIGO_PRODUTO IN ('8101', '8102')");
+  auto jobs = Imprime(ImprimeNotaSaidaRunegat, {nota.Sequencial});
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(impressora.bytes.size(), 1u);
+  const auto& p = jobs[0].at(0);
+  EXPECT_EQ(print::TextoPagina(p, 1), testeimpressao::PaginaDoGabarito("saida_runegat.txt", p))
+      << testeimpressao::ListaDeColocacoes(p);
+  EXPECT_EQ(
+      print::EscPVisivel(impressora.bytes[0]),
+      print::EscPVisivel(testeimpressao::Gabarito("saida_runegat.prn", &impressora.bytes[0])));
 }
 
 TEST_F(NovaGeracaoTest, RunegatRowsByUnitSuframaAndLoadingOrder) {
