@@ -378,17 +378,24 @@ void TIntegracaoMultiCTe::GravaItemMultiCTe(
     data::TQuery q(&sessao_);
     if (Q_ItemMultiCTe.IsEmpty()) {
       if (!inserir) return;
+      // A new row is not attached yet, unless the columns say otherwise.
       std::string nomes, valores;
+      bool integrado = false;
       for (const auto& [coluna, valor] : colunas) {
         nomes += ", " + coluna;
         valores += ", :" + coluna;
+        integrado = integrado || coluna == "INTEGRADO";
+      }
+      if (!integrado) {
+        nomes += ", INTEGRADO";
+        valores += ", 0";
       }
       q.SetSQLText(
           "INSERT INTO ZELTA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO,"
-          " SEQUENCIAL_PEDIDO, INTEGRADO" +
+          " SEQUENCIAL_PEDIDO" +
           nomes +
           ") VALUES (ZELTA_VEN.SQ_ITEM_MULTICTE.NEXTVAL, :SEQUENCIAL_ROMANEIO,"
-          " :SEQUENCIAL_PEDIDO, 0" +
+          " :SEQUENCIAL_PEDIDO" +
           valores + ")");
       q.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(SequencialRomaneio);
       q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(pedido);
