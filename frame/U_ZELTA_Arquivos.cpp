@@ -260,7 +260,12 @@ bool BibliotecaCarregavel(const std::string& biblioteca) {
 }
 
 std::string UnePDF(const std::vector<std::string>& arquivos, const std::string& nome) {
-  const std::string destino = DiretorioTemporario() + NomeArquivoValido(nome);
+  return UnePDF(arquivos, nome, DiretorioTemporario());
+}
+
+std::string UnePDF(const std::vector<std::string>& arquivos, const std::string& nome,
+                   const std::string& pasta) {
+  const std::string destino = pasta + NomeArquivoValido(nome);
   print::JuntaPdf(arquivos, destino);
   return destino;
 }

@@ -57,6 +57,9 @@ bool BibliotecaCarregavel(const std::string& biblioteca);
 // Joins the PDF files, in order, into the temporary folder under nome (made a
 // valid file name); returns the full path. Errors of the join propagate.
 std::string UnePDF(const std::vector<std::string>& arquivos, const std::string& nome);
+// The same into a folder of the caller's own (with its trailing separator).
+std::string UnePDF(const std::vector<std::string>& arquivos, const std::string& nome,
+                   const std::string& pasta);
 
 // Asks where to save a grid export; empty when the user cancels or will not
 // replace an existing file.

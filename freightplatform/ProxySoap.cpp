@@ -52,6 +52,8 @@ std::unique_ptr<TRegistro> TChamadorSoap::Chama(std::string_view operacao,
   if (transporte_->AntesDeEnviar) transporte_->AntesDeEnviar(op->nome, envelope);
   ultimaRequisicao_ = envelope;
   segredos_ = std::move(requisicao.segredos);
+  segredos_.insert(segredos_.end(), transporte_->SegredosCabecalho.begin(),
+                   transporte_->SegredosCabecalho.end());
   ultimaResposta_.clear();
   avisos_.clear();
   net::Log(net::TLogLevel::Debug,

@@ -147,6 +147,8 @@ class THTTPRIO {
   std::optional<net::TSoapVersion> Versao;
   std::string PrefixoEnvelope = "soap";
   std::string CabecalhoSoap;  // XML of the SOAP Header's content; empty: no Header
+  // What the header carries that no log may show (the platform's token).
+  std::vector<std::string> SegredosCabecalho;
   // The request as it will be posted (the hook may change it) and the reply as received.
   std::function<void(const std::string& operacao, std::string& requisicao)> AntesDeEnviar;
   std::function<void(const std::string& operacao, const std::string& resposta)> AposReceber;

@@ -61,6 +61,7 @@ std::unique_ptr<THTTPRIO> CriarTransporteMultiCTe(const std::string& token, TTro
   t->Versao = net::TSoapVersion::Soap12;
   t->PrefixoEnvelope = "SOAP-ENV";
   t->CabecalhoSoap = "<Token xmlns=\"Token\">" + EscapaXml(token) + "</Token>";
+  if (!token.empty()) t->SegredosCabecalho = {token};
   t->AntesDeEnviar = [&troca](const std::string&, std::string& requisicao) {
     troca.requisicao = requisicao;
   };

@@ -13,6 +13,7 @@
 #include "hostdb/demo/billing/DemoMonitoramento.h"
 #include "hostdb/demo/billing/DemoNotaFaturada.h"
 #include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/demo/billing/DemoPlataformaFrete.h"
 #include "hostdb/demo/billing/DemoReceituario.h"
 #include "hostdb/demo/billing/DemoRomaneios.h"
 #include "hostdb/demo/edoc/DemoCTe.h"

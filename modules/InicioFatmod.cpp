@@ -7,6 +7,7 @@
 #include "billing/detail/TransferenciaExpedicaoCancelamento.h"
 #include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
 #include "billing/detail/U_VerificaPeso.h"
+#include "billing/run/AberturaMultiCTe.h"
 #include "billing/run/ListaMDFe.h"
 #include "billing/run/NFeTextoImpressao.h"
 #include "billing/run/ObservacaoEdoc.h"
@@ -22,6 +23,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/MenuJanelasHost.h"
 #include "frame/U_ZELTA.h"
+#include "freightplatform/U_MultiCTe.h"
 #include "inbound/JanelasNotaEntrada.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "orders/entry/U_DigitacaoPedido.h"
@@ -192,6 +194,7 @@ void IniciaFatmod() {
   RegistraObservacaoEdoc();
   RegistraMonitoramentoViagemEdoc();
   RegistraNFeTextoImpressao();
+  RegistraAberturaMultiCTe(&AbreMultiCTe);
   // The detail windows the title hosts open: without them the returns wizard's payable step
   // and the hosts of the menu would have nothing to show.
   RegistraTituloPagarDetalhe();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "frame/Consulta.h"
+#include "billing/run/AberturaMultiCTe.h"
 #include "billing/run/BoletosRomaneio.h"
 #include "billing/run/ConsultaNFe.h"
 #include "billing/run/ConsultasFaturamento.h"
@@ -473,8 +474,8 @@ void TF_Faturamento::MontaFaturamento() {
   b_faturar->OnClick = [this](TObject* s) { b_faturarClick(s); };
   b_eDoc->OnClick = [this](TObject* s) { b_eDocClick(s); };
   b_Agrupar->OnClick = [this](TObject*) { b_AgruparClick(); };
-  // The multi CT-e platform is not in this version.
-  MarcaIndisponivel(b_MultiCTe);
+  // The freight-platform window comes with the module's start-up.
+  if (!AberturaMultiCTeDisponivel()) MarcaIndisponivel(b_MultiCTe);
   b_Monitoramento->OnClick = [this](TObject*) { b_MonitoramentoClick(); };
   b_MultiCTe->OnClick = [this](TObject*) { b_MultiCTeClick(); };
   b_frete->OnClick = [this](TObject* s) { b_freteClick(s); };

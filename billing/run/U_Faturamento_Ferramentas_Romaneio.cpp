@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "frame/Consulta.h"
+#include "billing/run/AberturaMultiCTe.h"
 #include "billing/run/BoletosRomaneio.h"
 #include "billing/run/ConsultaNFe.h"
 #include "billing/run/ConsultasFaturamento.h"
@@ -183,8 +184,9 @@ std::int64_t TF_Faturamento::b_MultiCTeClick() {
     Para({tmAviso, "",
           "É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe."});
   if (marcados.front().second != kRomaneioAutorizado) Para({tmAviso, "", kSoAutorizados});
-  // The multi CT-e platform is not in this version: the button stays disabled.
-  return marcados.front().first;
+  const std::int64_t romaneio = marcados.front().first;
+  if (b_MultiCTe->Enabled()) AbreMultiCTeFaturamento(this, romaneio);
+  return romaneio;
 }
 
 std::int64_t TF_Faturamento::b_MonitoramentoClick() {

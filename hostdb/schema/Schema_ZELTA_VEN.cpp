@@ -436,7 +436,6 @@ constexpr SchemaObject kObjects[] = {
      "  ID_ITEM_MULTICTE NUMBER(10) PRIMARY KEY,\n"
      "  SEQUENCIAL_ROMANEIO NUMBER(10) NOT NULL,\n"
      "  INTEGRADO NUMBER(1) DEFAULT 0,\n"
-     "  CHAVE_CTE VARCHAR2(44),\n"
      "  CTE_SITUACAO VARCHAR2(1))"},
     // Commission types of the representatives; composition 'R' is the client's own agent.
     // Payment conditions of orders and invoices.

@@ -51,6 +51,8 @@ const char* SituacaoDocumento(const std::string& letra) {
   if (letra == "X") return "Uso Indevido";
   if (letra == "R") return "Registrada";
   if (letra == "I") return "Inutilizada";
+  // Checked by the manager, not yet sent.
+  if (letra == "V") return "Validada";
   return "";
 }
 

@@ -66,6 +66,7 @@ rtl::Variant Nulo(const std::string& s) {
 std::string SelecaoItens(const char* filtro) {
   return std::string(
              "SELECT I.SEQUENCIAL_PRODUTO, P.SEQUENCIAL_PRODUTO PRODUTO, P.CODIGO_PRODUTO,"
+             "       P.CODIGO_MATERIAL,"
              "       NVL(P.DESCRICAO_FATURAMENTO, P.DESCRICAO) DESCRICAO,"
              "       NVL(P.NCM, '02023000') NCM,"
              // An item billed by weight ('P') goes out in kilos, one counted in units ('U') in
@@ -102,13 +103,14 @@ class GravaItens {
   explicit GravaItens(data::TDatabase& db) : insere_(&db) {
     insere_.SetSQLText(
         "INSERT INTO ZELTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM,"
-        " SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, NCM, CFOP, UNIDADE_MEDIDA, QUANTIDADE,"
+        " SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, CODIGO_PRODUTO, DESCRICAO, NCM, CFOP,"
+        " UNIDADE_MEDIDA, QUANTIDADE,"
         " VALOR_UNITARIO, VALOR_PRODUTO, UNIDADE_TRIBUTAVEL, QUANTIDADE_TRIBUTAVEL,"
         " VALOR_UNITARIO_TRIBUTAVEL, NUMERO_PEDIDO_COMPRA, ORIGEM_MERCADORIA, CST_ICMS,"
         " MODALIDADE_BASE_ICMS, BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, CST_IPI, CST_PIS,"
         " BASE_PIS, ALIQUOTA_PIS, VALOR_PIS, CST_COFINS, BASE_COFINS, ALIQUOTA_COFINS,"
         " VALOR_COFINS)"
-        " VALUES (ZELTA_NFE.SQ_ITEM_NOTA.NEXTVAL, :NOTA, :NUM, :PROD, :COD, :DESCR, :NCM,"
+        " VALUES (ZELTA_NFE.SQ_ITEM_NOTA.NEXTVAL, :NOTA, :NUM, :PROD, :MAT, :COD, :DESCR, :NCM,"
         " :CFOP, :UN, :QTD, :PRECO, :VALOR, :UN, :QTD, :PRECO, :XPED, 0, :CST, 3, :BASE, :ALIQ,"
         " :ICMS, '53', '01', :VALOR, 1.65, :PIS, '01', :VALOR, 7.6, :COFINS)");
   }
@@ -127,6 +129,8 @@ class GravaItens {
     Define("NOTA", rtl::Variant(static_cast<long long>(nota)));
     Define("NUM", rtl::Variant(numero));
     Define("PROD", q.FieldByName("SEQUENCIAL_PRODUTO")->Value());
+    // The item's material, by which its product's conservation and weights are found.
+    Define("MAT", q.FieldByName("CODIGO_MATERIAL")->Value());
     Define("COD", q.FieldByName("CODIGO_PRODUTO")->Value());
     Define("DESCR", q.FieldByName("DESCRICAO")->Value());
     Define("NCM", q.FieldByName("NCM")->Value());

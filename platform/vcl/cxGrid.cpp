@@ -593,7 +593,7 @@ void TcxGridDBTableView::MarkClicked(int viewRow, int rec, int from, TShiftState
 
 void TcxGridDBTableView::UserClickTitle(int visibleColumn) {
   TcxGridDBColumn* col = VisibleColumns(visibleColumn);
-  if (!col) return;
+  if (!col || !Sorting) return;
   TcxDataSortOrder next = col->SortOrder() == soAscending ? soDescending : soAscending;
   for (TcxGridDBColumn* c : columns_)
     if (c != col && c->GroupIndex() < 0) c->sortOrder_ = soNone;

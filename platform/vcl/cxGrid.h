@@ -117,6 +117,8 @@ class TcxGridDBTableView : public TComponent {
 
   // OptionsData / OptionsSelection
   bool Editing = true;
+  // OptionsCustomize.ColumnSorting: a title click sorts by its column.
+  bool Sorting = true;
   bool MultiSelect = false;
 
   // Summaries

@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include "freightplatform/IntegracaoMultiCTe.h"
 #include "freightplatform/TransporteMultiCTe.h"
 #include "freightplatform/WSCTe.h"
 #include "freightplatform/WSCargas.h"
@@ -14,6 +15,7 @@
 #include "freightplatform/WSNFe.h"
 #include "tests/freightplatform/CargaIntegracaoExemplo.h"
 #include "tests/freightplatform/Gabarito.h"
+#include "platform/net/NetLog.h"
 #include "tests/support/FakePlataformaFrete.h"
 
 namespace {
@@ -84,7 +86,8 @@ TEST(TransporteMultiCTe, TheSevenLoggedCallsOnTheWire) {
        [&](const std::string&, TTrocaMultiCTe& troca) {
          auto r =
              NewNFeServiceProxy(false, Url(plataforma, 1), CriarTransporteMultiCTe(kToken, troca))
-                 ->EnviarArquivoXMLNFe("<nfeProc><xNome>Concei\xc3\xa7\xc3\xa3o</xNome></nfeProc>");
+                 ->EnviarArquivoXMLNFe(TextoParaStreamBody(
+                     "<nfeProc><xNome>Concei\xc3\xa7\xc3\xa3o</xNome></nfeProc>"));
          EXPECT_EQ(r->Objeto(), "TOKEN-NF-001");
        }},
       {"soap12_integrar_notas_fiscais.txt",
@@ -160,6 +163,25 @@ TEST(TransporteMultiCTe, AWrongTokenIsRefused) {
       NewCargasServiceProxy(false, Url(plataforma, 0), CriarTransporteMultiCTe("outro", troca));
   EXPECT_THROW(proxy->ConsultarDetalhesCancelamentoDaCarga(1), EFalhaPlataforma);
   EXPECT_NE(troca.resposta.find("Token de integração inválido."), std::string::npos);
+}
+
+// The token goes in every request's header, and in no line the network layer writes.
+TEST(TransporteMultiCTe, TheTokenReachesNoLog) {
+  FakePlataformaFrete plataforma;
+  plataforma.ExigeToken(kToken);
+  Registra();
+  std::vector<std::string> linhas;
+  net::TLogSink anterior = net::SetLogSink(
+      [&linhas](net::TLogLevel, const std::string& linha) { linhas.push_back(linha); });
+  TTrocaMultiCTe troca;
+  auto proxy =
+      NewCargasServiceProxy(false, Url(plataforma, 0), CriarTransporteMultiCTe(kToken, troca));
+  proxy->ConsultarDetalhesCancelamentoDaCarga(1);
+  net::SetLogSink(anterior);
+  ASSERT_EQ(plataforma.Chamadas().size(), 1u);
+  EXPECT_EQ(plataforma.Chamadas()[0].Token, kToken);
+  ASSERT_FALSE(linhas.empty());
+  for (const std::string& l : linhas) EXPECT_EQ(l.find(kToken), std::string::npos) << l;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/net/Base64.h"
+#include "platform/rtl/Utf.h"
 #include "tests/support/XmlTeste.h"
 
 namespace testsupport {
@@ -93,6 +95,11 @@ void FakePlataformaFrete::Responde(const std::string& operacao, TRespostaPlatafo
   respostas_[operacao].push_back(std::move(resposta));
 }
 
+void FakePlataformaFrete::RespondeCom(const std::string& operacao, TResponde responde) {
+  std::lock_guard<std::mutex> l(m_);
+  respondentes_[operacao] = std::move(responde);
+}
+
 void FakePlataformaFrete::ExigeToken(const std::string& token) {
   std::lock_guard<std::mutex> l(m_);
   token_ = token;
@@ -121,12 +128,64 @@ std::string FakePlataformaFrete::SituacoesCarga(
 }
 
 std::string FakePlataformaFrete::Cancelamento(const std::string& situacao,
-                                              const std::string& motivo) {
+                                              const std::string& motivo,
+                                              const std::string& rejeicao) {
   return "<c:DataCancelamento>16/03/2026 10:15:00</c:DataCancelamento><c:MotivoCancelamento>" +
-         EscapaXml(motivo) +
-         "</c:MotivoCancelamento><c:MotivoRejeicaoCancelamento i:nil=\"true\"/>"
-         "<c:SituacaoCancelamento>" +
-         situacao + "</c:SituacaoCancelamento><c:UsuarioERP>MSILVA</c:UsuarioERP>";
+         EscapaXml(motivo) + "</c:MotivoCancelamento>" +
+         (rejeicao.empty() ? std::string("<c:MotivoRejeicaoCancelamento i:nil=\"true\"/>")
+                           : "<c:MotivoRejeicaoCancelamento>" + EscapaXml(rejeicao) +
+                                 "</c:MotivoRejeicaoCancelamento>") +
+         "<c:SituacaoCancelamento>" + situacao +
+         "</c:SituacaoCancelamento><c:UsuarioERP>MSILVA</c:UsuarioERP>";
+}
+
+std::string FakePlataformaFrete::PaginaCTes(const std::vector<TCTe>& ctes, int total) {
+  std::string x = std::string("<Itens xmlns=\"") + kSgt + "\">";
+  for (const TCTe& c : ctes) {
+    x += "<t:CTe><t:Chave>" + c.Chave + "</t:Chave><t:DataEmissao>" + c.DataEmissao +
+         "</t:DataEmissao><t:Numero>" + std::to_string(c.Numero) + "</t:Numero><t:PDF>" +
+         net::Base64Encode(c.Pdf) + "</t:PDF>";
+    if (!c.ProtocolosDePedidos.empty()) {
+      x += "<t:ProtocolosDePedidos xmlns:b=\"http://schemas.microsoft.com/2003/10/Serialization/"
+           "Arrays\">";
+      for (int p : c.ProtocolosDePedidos) x += "<b:int>" + std::to_string(p) + "</b:int>";
+      x += "</t:ProtocolosDePedidos>";
+    }
+    x += "<t:Serie>" + std::to_string(c.Serie) + "</t:Serie><t:SituacaoCTeSefaz>" +
+         c.SituacaoCTeSefaz + "</t:SituacaoCTeSefaz><t:XML>" + EscapaXml(c.Xml) +
+         "</t:XML></t:CTe>";
+  }
+  x += "</Itens><NumeroTotalDeRegistro xmlns=\"" + std::string(kSgt) + "\">" +
+       std::to_string(total < 0 ? static_cast<int>(ctes.size()) : total) +
+       "</NumeroTotalDeRegistro>";
+  return x;
+}
+
+std::string FakePlataformaFrete::PaginaMDFes(const std::vector<TMDFe>& mdfes) {
+  std::string x = std::string("<Itens xmlns=\"") + kSgt + "\">";
+  for (const TMDFe& m : mdfes)
+    x += "<m:MDFe><m:Chave>" + m.Chave + "</m:Chave><m:DataEmissao>" + m.DataEmissao +
+         "</m:DataEmissao><m:Numero>" + std::to_string(m.Numero) + "</m:Numero><m:PDF>" +
+         net::Base64Encode(m.Pdf) + "</m:PDF><m:Serie>" + std::to_string(m.Serie) +
+         "</m:Serie><m:StatusMDFe>" + m.StatusMDFe + "</m:StatusMDFe></m:MDFe>";
+  x += "</Itens><NumeroTotalDeRegistro xmlns=\"" + std::string(kSgt) + "\">" +
+       std::to_string(mdfes.size()) + "</NumeroTotalDeRegistro>";
+  return x;
+}
+
+std::string FakePlataformaFrete::TextoArquivo(const TChamadaPlataforma& chamada) {
+  std::string bytes;
+  try {
+    bytes = net::Base64Decode(chamada.Parametro("arquivo"));
+  } catch (const std::exception&) {
+    return "";
+  }
+  if (bytes.size() % 2 != 0) return "";
+  std::u16string texto;
+  for (size_t i = 0; i < bytes.size(); i += 2)
+    texto.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                          (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+  return rtl::Utf16ToUtf8(texto);
 }
 
 TScriptedReply FakePlataformaFrete::Atende(const TRecordedRequest& r) {
@@ -196,6 +255,26 @@ TScriptedReply FakePlataformaFrete::Atende(const TRecordedRequest& r) {
   }
 
   TRespostaPlataforma resp;
+  // The platform keeps only an NF-e's XML, sent in UTF-16LE.
+  if (c.Operacao == "EnviarArquivoXMLNFe") {
+    pugi::xml_document nfe;
+    const std::string texto = TextoArquivo(c);
+    const bool valido = !texto.empty() && nfe.load_string(texto.c_str()) &&
+                        (NomeLocal(nfe.document_element().name()) == "nfeProc" ||
+                         NomeLocal(nfe.document_element().name()) == "NFe");
+    if (!valido) {
+      resp.CodigoMensagem = 300;
+      resp.Mensagem = "O arquivo enviado não é um XML de NF-e válido.";
+      resp.Objeto = TRespostaPlataforma::TObjeto::Nulo;
+      return Envelope(c, soap12, versao, resp);
+    }
+  }
+  TResponde respondente;
+  {
+    std::lock_guard<std::mutex> l(m_);
+    if (auto r = respondentes_.find(c.Operacao); r != respondentes_.end()) respondente = r->second;
+  }
+  if (respondente) return Envelope(c, soap12, versao, respondente(c));
   {
     std::lock_guard<std::mutex> l(m_);
     auto& lista = respostas_[c.Operacao];
@@ -206,6 +285,11 @@ TScriptedReply FakePlataformaFrete::Atende(const TRecordedRequest& r) {
       resp.Objeto = TRespostaPlataforma::TObjeto::Ausente;
     ++proxima;
   }
+  return Envelope(c, soap12, versao, resp);
+}
+
+TScriptedReply FakePlataformaFrete::Envelope(const TChamadaPlataforma& c, bool soap12,
+                                             const char* versao, const TRespostaPlataforma& resp) {
   if (resp.Falha) return Falha(versao, "Server", resp.FalhaTexto);
   TScriptedReply reply;
   reply.Headers = {

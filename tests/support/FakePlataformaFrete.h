@@ -5,9 +5,11 @@
 // calls). It refuses what the platform refuses (another path or method, another content type,
 // an action that is not the operation's, an operation it does not serve, a body that is no XML,
 // and, once a token is required, a request without it in the header element Token of the
-// namespace Token), answers
+// namespace Token; an NF-e file that is not an NF-e's XML in UTF-16LE), answers
 // each operation from a per-test script (envelope with a code, a message and the payload
-// present, absent or nil; a missing or nil result; a SOAP fault) and records every request.
+// present, absent or nil; a missing or nil result; a SOAP fault) or a responder of the test's
+// own, and records every request.
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -58,6 +60,10 @@ class FakePlataformaFrete {
   // The next answers of an operation (the last one repeats); an operation without any answers
   // an envelope with code 200 and no Objeto.
   void Responde(const std::string& operacao, TRespostaPlataforma resposta);
+  // Every answer of the operation from the request (instead of the script); runs on the
+  // server's thread.
+  using TResponde = std::function<TRespostaPlataforma(const TChamadaPlataforma&)>;
+  void RespondeCom(const std::string& operacao, TResponde responde);
   std::vector<TChamadaPlataforma> Chamadas() const;
   // From now on every request must carry this token.
   void ExigeToken(const std::string& token);
@@ -65,13 +71,41 @@ class FakePlataformaFrete {
   // Payloads as the platform writes them.
   static std::string Protocolos(int carga, int pedido);
   static std::string SituacoesCarga(const std::vector<std::pair<int, std::string>>& situacoes);
-  static std::string Cancelamento(const std::string& situacao, const std::string& motivo);
+  static std::string Cancelamento(const std::string& situacao, const std::string& motivo,
+                                  const std::string& rejeicao = "");
+  // A page of CT-e (BuscarCTesPorCarga) and of MDF-e (BuscarMDFesPorCarga); the PDFs as bytes.
+  struct TCTe {
+    std::string Chave;
+    int Numero = 0;
+    int Serie = 1;
+    std::string DataEmissao;  // "16/03/2026 08:00:00"
+    std::vector<int> ProtocolosDePedidos;
+    std::string SituacaoCTeSefaz = "Autorizada";
+    std::string Xml;
+    std::string Pdf;
+  };
+  static std::string PaginaCTes(const std::vector<TCTe>& ctes, int total = -1);
+  struct TMDFe {
+    std::string Chave;
+    int Numero = 0;
+    int Serie = 1;
+    std::string DataEmissao;
+    std::string StatusMDFe = "Autorizado";
+    std::string Pdf;
+  };
+  static std::string PaginaMDFes(const std::vector<TMDFe>& mdfes);
+  // The UTF-8 text of an uploaded NF-e file (the Base64 parameter arquivo, UTF-16LE); empty
+  // when it is not that.
+  static std::string TextoArquivo(const TChamadaPlataforma& chamada);
 
  private:
   TScriptedReply Atende(const TRecordedRequest& r);
+  static TScriptedReply Envelope(const TChamadaPlataforma& c, bool soap12, const char* versao,
+                                 const TRespostaPlataforma& resp);
 
   mutable std::mutex m_;
   std::map<std::string, std::vector<TRespostaPlataforma>> respostas_;
+  std::map<std::string, TResponde> respondentes_;
   std::map<std::string, size_t> proximas_;
   std::vector<TChamadaPlataforma> chamadas_;
   std::string token_;

@@ -28,7 +28,10 @@ bool Texto(const std::string& tipo) {
 
 // A column that keeps a secret: its name says so (a password, a token), and it is no hash.
 bool ColunaDeSegredo(const std::string& coluna) {
-  if (coluna.rfind("HASH_", 0) == 0 || coluna == "SENHA_CHAVE_ACESSO") return false;
+  // TOKEN_NF is the freight platform's handle of an uploaded NF-e file, sent back to attach
+  // it: no credential.
+  if (coluna.rfind("HASH_", 0) == 0 || coluna == "SENHA_CHAVE_ACESSO" || coluna == "TOKEN_NF")
+    return false;
   return coluna.find("SENHA") != std::string::npos || coluna.find("TOKEN") != std::string::npos ||
          coluna.find("PASSWORD") != std::string::npos;
 }

@@ -248,9 +248,10 @@ TEST_F(FaturamentoTest, ChangingTheCompanyReloadsTheListAndTodasListsEveryCompan
   EXPECT_EQ(Lista(), (Linhas{{19, "P"}, {18, "A"}}));
   EXPECT_EQ(janela->empresa, 4);
   escolhe("<Todas>");
-  // Every company's loads (the distribution demo's three companies add one load each); the
-  // company the actions work for is the session's.
-  EXPECT_EQ(Lista().size(), 17u);
+  // Every company's loads (the distribution demo's three companies add one load each, and
+  // company 96 its load for the freight platform); the company the actions work for is the
+  // session's.
+  EXPECT_EQ(Lista().size(), 18u);
   EXPECT_EQ(janela->empresa, 1);
   escolhe("( 01)");
   EXPECT_EQ(Lista().size(), 11u);
