@@ -248,6 +248,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterOrderMoveStandIns(db);
   RegisterCardCheckoutStandIns(db);
   RegisterOrderClosingStandIns(db);
+  RegisterInboundNoteStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -81,6 +81,9 @@ class Session {
   // Oracle text to engine text, cached by exact text. Inside a master scope
   // every schema-qualified name is read through the MASTER link.
   Translation Translate(const std::string& oracleSql);
+  // A block's expression, run as SELECT <expression> FROM DUAL: its texts may grow to a
+  // block's length, not only to SQL's.
+  Translation TranslateBlockExpression(const std::string& oracleExpr);
 
   // The server: makes the host's query-written function a function of the server's own
   // (ServerFunctions.h), unless the server has it already from the same text; the statements
