@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/print/PdfFontesPadrao.h"
 #include "platform/print/ReportRender.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -491,15 +492,18 @@ void SelecionarImpressoraPDF(TBoleto& ABoleto) {
 
 namespace {
 
+// In the standard PDF fonts: a billing run writes hundreds of slips, and a font embedded in each
+// was most of its time.
 TGravadorPdf& Gravador() {
-  static TGravadorPdf gravador = print::SalvaPdf;
+  static TGravadorPdf gravador = print::SalvaPdfFontesPadrao;
   return gravador;
 }
 
 }  // namespace
 
 TGravadorPdf SetGravadorPdfBoleto(TGravadorPdf gravador) {
-  return std::exchange(Gravador(), gravador ? std::move(gravador) : TGravadorPdf(print::SalvaPdf));
+  return std::exchange(Gravador(),
+                       gravador ? std::move(gravador) : TGravadorPdf(print::SalvaPdfFontesPadrao));
 }
 
 const TGravadorPdf& GravadorPdfBoleto() {

@@ -133,7 +133,7 @@ std::unique_ptr<TBoleto> CriarBoleto(TModeloBoleto modelo);
 // layout's; with none the layout keeps its printer.
 void SelecionarImpressoraPDF(TBoleto& ABoleto);
 
-// Where the slip PDFs are written (print::SalvaPdf); tests put a failing writer in.
+// Where the slip PDFs are written (print::SalvaPdfFontesPadrao); tests put a failing writer in.
 using TGravadorPdf = std::function<void(const print::TReportDocument&, const std::string&)>;
 TGravadorPdf SetGravadorPdfBoleto(TGravadorPdf gravador);
 const TGravadorPdf& GravadorPdfBoleto();

@@ -303,8 +303,15 @@ const std::string kReentregas = SemPendentes(Monta(
 
 // Per delivery sector and client city, the orders without manifest due for billing by today.
 // A boxed product weighs what its unit product weighs per unit of the box. An order gives one
-// row (every join is by key); the city's place in the sector is read once per group. The item
-// sums use COALESCE, which the embedded engine has built in, where they run once per item.
+// row (every join is by key); the city's place in the sector is read once per group. The items
+// of the orders listed are summed in one grouped pass over those orders (the same conditions),
+// not read twice again for each order.
+const std::string kCandidatoSetor =
+    "P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SEQUENCIAL_ROMANEIO IS NULL\n"
+    "   AND P.SITUACAO IN ('A', 'F')\n"
+    "   AND (P.PREFERENCIA_FATURAMENTO IS NULL OR P.PREFERENCIA_FATURAMENTO < TRUNC(SYSDATE) + "
+    "1)\n";
+
 const std::string kPedidoSetor =
     std::string(
         "SELECT G.* FROM (\n"
@@ -323,25 +330,7 @@ const std::string kPedidoSetor =
         "       C.CODIGO_CIDADE ID_CIDADE, CI.CODIGO CODIGO_CIDADE,\n"
         "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN CI.DESCRICAO ELSE LE.CIDADE END"
         " NOME_CIDADE,\n"
-        "       COALESCE((SELECT SUM(ROUND(I.QUANTIDADE * I.VALOR_UNITARIO * (1 - "
-        "COALESCE(I.DESCONTO, 0) /"
-        " 100)\n"
-        "                             * (1 - COALESCE(P.DESCONTO_PROMOCIONAL, 0) / 100)\n"
-        "                             * (1 - COALESCE(P.DESCONTO_CONCEDIDO, 0) / 100)\n"
-        "                             * (1 - COALESCE(P.DESCONTO_ESPECIAL, 0) / 100), 2))\n"
-        "              FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO ="
-        " P.SEQUENCIAL_PEDIDO), 0) VALOR,\n"
-        "       COALESCE((SELECT SUM(CASE WHEN COALESCE(PR.QUANTIDADE_CAIXA, 1) = 1\n"
-        "                            THEN I.QUANTIDADE * COALESCE(PR.PESO_BRUTO, 0)\n"
-        "                            ELSE I.QUANTIDADE * COALESCE((SELECT MIN(U.PESO_BRUTO)\n"
-        "                                   FROM ZELTA_VEN.PRODUTO U\n"
-        "                                  WHERE U.CODIGO_MATERIAL = PR.CODIGO_MATERIAL\n"
-        "                                    AND U.QUANTIDADE_CAIXA = 1), 0) /"
-        " PR.QUANTIDADE_CAIXA END)\n"
-        "              FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO PR\n"
-        "             WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-        "               AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.QUANTIDADE > 0),"
-        " 0) PESO\n"
+        "       COALESCE(IT.VALOR, 0) VALOR, COALESCE(IT.PESO, 0) PESO\n"
         "  FROM ZELTA_VEN.PEDIDO P\n"
         "  JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
         "  JOIN ZELTA_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE\n"
@@ -349,11 +338,30 @@ const std::string kPedidoSetor =
         " P.SEQUENCIAL_LOCAL_ENTREGA\n"
         "        AND LE.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
         "  LEFT JOIN ZELTA_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = C.ID_SETOR_ENTREGA\n"
-        " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SEQUENCIAL_ROMANEIO IS NULL\n"
-        "   AND P.SITUACAO IN ('A', 'F')\n"
-        "   AND (P.PREFERENCIA_FATURAMENTO IS NULL OR P.PREFERENCIA_FATURAMENTO < TRUNC(SYSDATE) +"
-        " 1)\n") +
-    kRegrasCategoriaPlataforma +
+        "  LEFT JOIN (SELECT I.SEQUENCIAL_PEDIDO,\n"
+        "                    SUM(ROUND(I.QUANTIDADE * I.VALOR_UNITARIO"
+        " * (1 - COALESCE(I.DESCONTO, 0) / 100)\n"
+        "                              * (1 - COALESCE(P.DESCONTO_PROMOCIONAL, 0) / 100)\n"
+        "                              * (1 - COALESCE(P.DESCONTO_CONCEDIDO, 0) / 100)\n"
+        "                              * (1 - COALESCE(P.DESCONTO_ESPECIAL, 0) / 100), 2)) VALOR,\n"
+        "                    SUM(CASE WHEN PR.SEQUENCIAL_PRODUTO IS NULL OR NOT I.QUANTIDADE > 0"
+        " THEN NULL\n"
+        "                             WHEN COALESCE(PR.QUANTIDADE_CAIXA, 1) = 1\n"
+        "                             THEN I.QUANTIDADE * COALESCE(PR.PESO_BRUTO, 0)\n"
+        "                             ELSE I.QUANTIDADE * COALESCE((SELECT MIN(U.PESO_BRUTO)\n"
+        "                                    FROM ZELTA_VEN.PRODUTO U\n"
+        "                                   WHERE U.CODIGO_MATERIAL = PR.CODIGO_MATERIAL\n"
+        "                                     AND U.QUANTIDADE_CAIXA = 1), 0) /"
+        " PR.QUANTIDADE_CAIXA END) PESO\n"
+        "               FROM ZELTA_VEN.PEDIDO P\n"
+        "               JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+        "               LEFT JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO ="
+        " I.SEQUENCIAL_PRODUTO\n"
+        "              WHERE ") +
+    kCandidatoSetor +
+    "              GROUP BY I.SEQUENCIAL_PEDIDO) IT ON IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    " WHERE " +
+    kCandidatoSetor + kRegrasCategoriaPlataforma +
     ") X\n"
     " GROUP BY X.ID_SETOR_ENTREGA, X.ID_CIDADE) G\n"
     " ORDER BY NVL(G.NOME_SETOR, ' '), NVL(G.ORDEM, 0), G.NOME_CIDADE";

@@ -276,15 +276,8 @@ int IXMLNode::CreateChildElement(const std::string& qualifiedName, const std::st
     for (size_t i = 0; i < list->entries_.size(); ++i)
       if (list->entries_[i].node == before.Raw().internal_object()) at = i;
   }
-  if (doc_->Options & doNodeAutoIndent) {
-    const int depth = Depth();
-    const std::string& indent = doc_->NodeIndentStr;
-    std::string ws;
-    ws.reserve(1 + static_cast<size_t>(depth + 1) * indent.size());
-    ws += '\n';
-    for (int i = 0; i <= depth; ++i) ws += indent;
-    list->InsertEntry(at++, node_.InsertText(ws, before));
-  }
+  if (doc_->Options & doNodeAutoIndent)
+    list->InsertEntry(at++, node_.InsertText(doc_->Indentation(Depth() + 1), before));
   // Same prefix and namespace as this element: nothing to declare.
   bool declare = (doc_->Options & doNamespaceDecl) &&
                  !(ns == ns_ && xml::PrefixOf(qualifiedName) == node_.Prefix());
@@ -605,6 +598,16 @@ int IXMLNodeCollection::Remove(IXMLNode* item) {
 }
 
 // --- TXMLDocument ---
+
+const std::string& TXMLDocument::Indentation(int levels) {
+  if (indentOf_ != NodeIndentStr) {
+    indents_.clear();
+    indentOf_ = NodeIndentStr;
+  }
+  while (static_cast<int>(indents_.size()) <= levels)
+    indents_.push_back(indents_.empty() ? std::string("\n") : indents_.back() + NodeIndentStr);
+  return indents_[static_cast<size_t>(levels)];
+}
 
 TXMLDocument::TXMLDocument() {
   Intern("");

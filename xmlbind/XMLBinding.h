@@ -335,6 +335,9 @@ class TXMLDocument {
     views_.push_back(std::move(view));
     return raw;
   }
+  // A line break and that many levels of NodeIndentStr: what a child made at that depth is
+  // indented with (kept, as a read of absent members makes one for each).
+  const std::string& Indentation(int levels);
   void StructureChanged() { ++structure_; }
   uint64_t Structure() const { return structure_; }
   bool MayHaveTwins() const { return twins_; }
@@ -358,6 +361,8 @@ class TXMLDocument {
   IXMLNode* docElement_ = nullptr;
   std::vector<std::unique_ptr<IXMLNode>> views_;
   std::vector<std::unique_ptr<std::string>> namespaces_;
+  std::vector<std::string> indents_;
+  std::string indentOf_;
   uint64_t structure_ = 1;
   bool twins_ = false;  // two views of one element may exist (after a cache was dropped)
 };

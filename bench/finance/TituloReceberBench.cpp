@@ -1,9 +1,12 @@
 // The receivables list's query as its callers open it: on one title (the billing titles,
 // receipts and approval windows) and on every title of a company before a new one is inserted
 // (the returns wizard), with the stand-in functions of every row. The company holds 10,000
-// titles, or 20,000 for a doubled history; a quarter of them settled, half linked to an
-// invoice. Goals: one title under 20 ms; a company's list under 1 s.
+// titles, or 20,000; a quarter of them settled, half linked to an invoice. Another company holds
+// as many, or three times as many (the history doubled while the rows shown stay the same).
+// Goals: one title under 20 ms; a company's list under 1 s.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "bench/BenchDatabase.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
@@ -15,32 +18,43 @@
 namespace {
 
 const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 3, 16);
+// The company of row I (of BENCH_NUMERO).
+const std::string kEmpresa = "CASE WHEN I <= :ALTERNADOS THEN MOD(I, 2) + 1 ELSE 2 END";
 
 class Base {
  public:
-  explicit Base(int titulos) {
+  // chave: the company's titles times ten, plus how many times as many the other company holds.
+  explicit Base(int chave) {
+    const int titulos = chave / 10;
+    const int outra = chave % 10;
     benchdb::AbreHost(db, kHoje + 0.4);
     db.StartTransaction();
     Cadastros();
-    benchdb::Numeros(db, titulos * 2);
-    // Two companies of the same size: the list reads only its own.
+    benchdb::Numeros(db, titulos * (1 + outra));
+    // The first 2 * titulos alternate between the companies, the rest are the other's: the
+    // list reads only its own.
     hostdb::Exec(db,
                  "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
                  " CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_EMPENHO,"
                  " CODIGO_CLIENTE, CODIGO_INDICE, ID_ESPECIE_COBRANCA, DATA_EMISSAO,"
                  " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, VALOR_RECEBIDO, DATA_BAIXA,"
                  " ORIGEM, USUARIO_CRIACAO, DATA_CRIACAO, MULTA, MORA_DIARIA)"
-                 " SELECT I, MOD(I, 2) + 1, MOD(I, 2) + 1, 'T-' || I, 1, 10, 500 + MOD(I, 50),"
-                 " CASE WHEN MOD(I, 10) = 0 THEN 2 ELSE 1 END, 1, :HOJE - MOD(I, 300),"
-                 " :HOJE - MOD(I, 300) + 30, :HOJE - MOD(I, 300) + 30, 100 + MOD(I, 900),"
-                 " CASE WHEN MOD(I, 4) = 0 THEN 100 + MOD(I, 900) ELSE 0 END,"
-                 " CASE WHEN MOD(I, 4) = 0 THEN :HOJE - MOD(I, 200) END, 'F', 'MSILVA',"
-                 " :HOJE - MOD(I, 300), 2, 0.033 FROM BENCH_NUMERO",
-                 {{"HOJE", kHoje}});
+                 " SELECT I, " +
+                     kEmpresa + ", " + kEmpresa +
+                     ", 'T-' || I, 1, 10, 500 + MOD(I, 50),"
+                     " CASE WHEN MOD(I, 10) = 0 THEN 2 ELSE 1 END, 1, :HOJE - MOD(I, 300),"
+                     " :HOJE - MOD(I, 300) + 30, :HOJE - MOD(I, 300) + 30, 100 + MOD(I, 900),"
+                     " CASE WHEN MOD(I, 4) = 0 THEN 100 + MOD(I, 900) ELSE 0 END,"
+                     " CASE WHEN MOD(I, 4) = 0 THEN :HOJE - MOD(I, 200) END, 'F', 'MSILVA',"
+                     " :HOJE - MOD(I, 300), 2, 0.033 FROM BENCH_NUMERO",
+                 {{"HOJE", kHoje}, {"ALTERNADOS", 2 * titulos}});
     hostdb::Exec(db,
                  "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA,"
-                 " NOTA_SAIDA, ESPECIE, SERIE) SELECT I, MOD(I, 2) + 1, I, 'NFE', '1'"
-                 " FROM BENCH_NUMERO WHERE MOD(I, 4) < 2");
+                 " NOTA_SAIDA, ESPECIE, SERIE) SELECT I, " +
+                     kEmpresa +
+                     ", I, 'NFE', '1'"
+                     " FROM BENCH_NUMERO WHERE MOD(I, 4) < 2",
+                 {{"ALTERNADOS", 2 * titulos}});
     hostdb::Exec(db,
                  "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
                  " (ID_RELACIONAMENTO_TITULO_RECEB, SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO,"
@@ -108,7 +122,7 @@ int Abre(TF_Titulo_Receber_Novo& lista, double chave, int empresa) {
 }
 
 void BM_TituloReceberUmaChave(benchmark::State& state) {
-  BaseDe(static_cast<int>(state.range(0)));
+  BaseDe(static_cast<int>(state.range(0)) * 10 + 1);
   auto* lista = vcl::Create<TF_Titulo_Receber_Novo>(nullptr);
   int linhas = 0;
   double chave = 4000;  // even keys are the first company's
@@ -122,8 +136,9 @@ void BM_TituloReceberUmaChave(benchmark::State& state) {
 }
 BENCHMARK(BM_TituloReceberUmaChave)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// range(0) titles of the company; range(1) times as many of the other company.
 void BM_TituloReceberEmpresa(benchmark::State& state) {
-  BaseDe(static_cast<int>(state.range(0)));
+  BaseDe(static_cast<int>(state.range(0) * 10 + state.range(1)));
   auto* lista = vcl::Create<TF_Titulo_Receber_Novo>(nullptr);
   int linhas = 0;
   for (auto _ : state) {
@@ -134,8 +149,9 @@ void BM_TituloReceberEmpresa(benchmark::State& state) {
   lista->Free();
 }
 BENCHMARK(BM_TituloReceberEmpresa)
-    ->Arg(10000)
-    ->Arg(20000)
+    ->Args({10000, 1})
+    ->Args({20000, 1})
+    ->Args({10000, 3})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

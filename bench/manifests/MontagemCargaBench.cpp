@@ -1,7 +1,8 @@
 // The order picker's lists over a busy company: 20,000 candidate orders of 10 items each
 // (three quarters without manifest, the rest spread over 500 other manifests), 2,000 clients in
-// 50 cities and 10 delivery sectors, a holiday in every fifth city. Each list runs on that and
-// on twice as many orders.
+// 50 cities and 10 delivery sectors, a holiday in every fifth city. Each list runs on that, on
+// twice as many candidates (range 2: its rows grow), and on the first with as many orders again
+// billed on earlier manifests (range 3, a doubled history: what the lists show stays the same).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -25,17 +26,20 @@ const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 12, 20);
 
 class Base {
  public:
-  explicit Base(int vezes) : pedidos(kPedidosBase * vezes) {
+  explicit Base(int caso)
+      : pedidos(kPedidosBase * (caso == 2 ? 2 : 1)), historico(caso == 3 ? kPedidosBase : 0) {
     benchdb::AbreHost(db, kHoje + 0.4);
     db.StartTransaction();
     Cadastros();
     Pedidos();
+    Historico();
     db.Commit();
     benchdb::Estatisticas(db);
   }
 
   data::TDatabase db;
   const int pedidos;
+  const int historico;  // billed orders of earlier days, on manifests of their own
 
  private:
   void Sql(const char* sql) { db.Execute(sql); }
@@ -84,7 +88,7 @@ class Base {
 
   // Every fourth order is on one of the other manifests; ten items each.
   void Pedidos() {
-    benchdb::Numeros(db, pedidos);
+    benchdb::Numeros(db, pedidos + historico);
     data::TQuery q(&db);
     q.SetSQLText(
         "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
@@ -106,6 +110,45 @@ class Base {
         "        MOD(P.SEQUENCIAL_PEDIDO + K.I - 1, 40) + 1, 'P', 9 + K.I, 9 + K.I, 21.9"
         "   FROM ZELTA_VEN.PEDIDO P, BENCH_NUMERO K WHERE K.I <= :ITENS ORDER BY 1");
     q.ParamByName("ITENS")->SetAsInteger(kItensPorPedido);
+    q.ExecSQL();
+  }
+
+  // The history: billed orders of the two months before, ten items each, on 2,000 manifests.
+  void Historico() {
+    if (historico == 0) return;
+    data::TQuery q(&db);
+    q.SetSQLText(
+        "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO)"
+        " SELECT :R + N.I, 1, CAST(:HOJE AS DATE) - 60 + MOD(N.I, 55), 'A'"
+        " FROM BENCH_NUMERO N WHERE N.I <= 2000 ORDER BY N.I");
+    q.ParamByName("R")->SetAsInteger(kRomaneio);
+    q.ParamByName("HOJE")->SetAsDate(kHoje);
+    q.ExecSQL();
+    q.SetSQLText(
+        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
+        " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO, DATA_ENTREGA, DATA_CHEGADA,"
+        " SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA)"
+        " SELECT :P + N.I, 1, :P + N.I, CAST(:HOJE AS DATE) - 60 + MOD(N.I, 55),"
+        " MOD(N.I, :CLIENTES) + 1, 'F', :R + 1 + MOD(N.I, 2000),"
+        " CAST(:HOJE AS DATE) - 59 + MOD(N.I, 55), CAST(:HOJE AS DATE) - 59 + MOD(N.I, 55), 1, 1, 1"
+        " FROM BENCH_NUMERO N WHERE N.I <= :H ORDER BY N.I");
+    q.ParamByName("P")->SetAsInteger(pedidos);
+    q.ParamByName("HOJE")->SetAsDate(kHoje);
+    q.ParamByName("CLIENTES")->SetAsInteger(kClientes);
+    q.ParamByName("R")->SetAsInteger(kRomaneio);
+    q.ParamByName("H")->SetAsInteger(historico);
+    q.ExecSQL();
+    q.SetSQLText(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, TIPO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_FATURAR, VALOR_UNITARIO,"
+        " EXPEDIDO, QUANTIDADE_EXPEDIDO)"
+        " SELECT (P.SEQUENCIAL_PEDIDO - 1) * :ITENS + K.I, P.SEQUENCIAL_PEDIDO,"
+        "        MOD(P.SEQUENCIAL_PEDIDO + K.I - 1, 40) + 1, 'P', 9 + K.I, 9 + K.I, 21.9, 1,"
+        " 9 + K.I"
+        "   FROM ZELTA_VEN.PEDIDO P, BENCH_NUMERO K"
+        "  WHERE P.SEQUENCIAL_PEDIDO > :P AND K.I <= :ITENS ORDER BY 1");
+    q.ParamByName("ITENS")->SetAsInteger(kItensPorPedido);
+    q.ParamByName("P")->SetAsInteger(pedidos);
     q.ExecSQL();
   }
 };
@@ -145,13 +188,13 @@ void Lista(benchmark::State& state, const char* base, const char* ordem) {
 void BM_PedidosDisponiveis(benchmark::State& state) {
   Lista(state, kSqlPedidoDisponivel, kOrdemPedidoDisponivel);
 }
-BENCHMARK(BM_PedidosDisponiveis)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PedidosDisponiveis)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // "Pedidos Montados": the 5,000 (10,000) orders on other manifests.
 void BM_PedidosMontados(benchmark::State& state) {
   Lista(state, kSqlPedidoMontado, kOrdemPedidoMontado);
 }
-BENCHMARK(BM_PedidosMontados)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PedidosMontados)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // "Setor Entrega": the orders without manifest per sector and city.
 void BM_PedidosSetor(benchmark::State& state) {
@@ -161,7 +204,7 @@ void BM_PedidosSetor(benchmark::State& state) {
   q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(1);
   Abre(state, q);
 }
-BENCHMARK(BM_PedidosSetor)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PedidosSetor)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 // The payables list opened with key 0 on one company, as the returns wizard opens it before it
 // inserts the return's payable: every title of the company that the clerk may see, with its
 // computed columns and the payable functions of the host (stand-ins) for each row.
-// Goal: under 1 s for a company of 10,000 payables; the doubled history shows how it grows.
-// A second company holds as many titles, which the list must not pay for.
+// Goal: under 1 s for a company of 10,000 payables; 20,000 show how it grows with its rows.
+// A second company holds as many titles, or three times as many (the history doubled while the
+// rows shown stay the same), which the list must not pay for.
 // The detail window shown on one title, as the inbound invoice alters a due date: every tab's
 // query opened for that title. Goal: under 0.3 s whatever the history; its cost follows the
 // title's own rows, so the doubled history must cost the same.
@@ -25,7 +26,8 @@
 namespace {
 
 struct Banco {
-  explicit Banco(int titulos) {
+  // `outra`: how many times the company's titles the second company holds.
+  explicit Banco(int titulos, int outra = 1) {
     benchdb::UsaBanco(db);
     db.Params().SetValue("USER NAME", "MSILVA");
     db.Open();
@@ -34,7 +36,10 @@ struct Banco {
     const rtl::TDateTime hoje = rtl::DateOf(rtl::Now());
     auto exec = [this](const std::string& sql, hostdb::Binds b = {}) { hostdb::Exec(db, sql, b); };
     db.StartTransaction();
-    benchdb::Numeros(db, 2 * titulos);  // two companies of `titulos` each
+    const int todos = titulos * (1 + outra);
+    benchdb::Numeros(db, todos);
+    // The first 2 * titulos alternate between the companies, the rest are the second's.
+    const std::string empresa = "CASE WHEN I <= :ALTERNADOS THEN MOD(I, 2) + 1 ELSE 2 END";
     exec("INSERT INTO ZELTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (1, 'Real')");
     exec("INSERT INTO ZELTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (2, 'Dólar')");
     exec("INSERT INTO ZELTA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (2, :D, 5.2)",
@@ -57,12 +62,12 @@ struct Banco {
          " CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, VALOR, CODIGO_FORNECEDOR, DATA_EMISSAO,"
          " DATA_VENCIMENTO, DATA_BAIXA, SEQUENCIAL_ESPECIE_TITULO, ORIGEM, USUARIO_CRIACAO,"
          " CODIGO_INDICE, SITUACAO_APROVACAO, SEQUENCIAL_NOTA_ENTRADA, OBSERVACAO)"
-         " SELECT I, MOD(I, 2) + 1, MOD(I, 2) + 1, 'NF' || I, 100 + MOD(I, 900),"
+         " SELECT I, " + empresa + ", " + empresa + ", 'NF' || I, 100 + MOD(I, 900),"
          " MOD(I, 200) + 1, :H - MOD(I, 730) - 10, :H - MOD(I, 730) + 20,"
          " DECODE(MOD(I, 2), 0, :H - MOD(I, 730) + 15, NULL), 1, 'M', 'MSILVA',"
          " DECODE(MOD(I, 10), 0, 2, 1), DECODE(MOD(I, 7), 0, 'A', 'N'), DECODE(MOD(I, 4), 0, I, NULL),"
          " 'Vencimento da nota ' || I FROM BENCH_NUMERO",
-         {{"H", hoje}});
+         {{"H", hoje}, {"ALTERNADOS", 2 * titulos}});
     exec("INSERT INTO ZELTA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
          " DATA_PAGAMENTO, VALOR) SELECT I, I, :H - MOD(I, 730) + 15, 50 FROM BENCH_NUMERO"
          " WHERE MOD(I, 3) = 0",
@@ -76,7 +81,8 @@ struct Banco {
          " FROM BENCH_NUMERO WHERE MOD(I, 5) = 0");
     // Every fourth title comes from an inbound note; every other note covers an export invoice.
     exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA)"
-         " SELECT I, MOD(I, 2) + 1 FROM BENCH_NUMERO WHERE MOD(I, 4) = 0");
+         " SELECT I, " + empresa + " FROM BENCH_NUMERO WHERE MOD(I, 4) = 0",
+         {{"ALTERNADOS", 2 * titulos}});
     exec("INSERT INTO ZELTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, DESCRICAO,"
          " NUMERO_REFERENCIA_FRIGORIFICO, NUMERO_REFERENCIA_CLIENTE)"
          " SELECT I, 'OV ' || I, 'RF' || I, 'RC' || I FROM BENCH_NUMERO WHERE MOD(I, 8) = 0");
@@ -92,7 +98,7 @@ struct Banco {
          " CODIGO_EMPENHO, VALOR) SELECT I, I, 100, 50 FROM BENCH_NUMERO");
     exec("INSERT INTO ZELTA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
          " CODIGO_EMPENHO, VALOR) SELECT I + :N, I, 100, 50 FROM BENCH_NUMERO",
-         {{"N", 2 * titulos}});
+         {{"N", todos}});
     db.Commit();
     benchdb::Estatisticas(db);
     SetDatabase1(&db);
@@ -110,8 +116,9 @@ struct Banco {
   TF_Titulo_Pagar* lista = nullptr;
 };
 
+// range(0) titles of the company; range(1) times as many of the second company.
 void BM_TituloPagarEmpresaChaveZero(benchmark::State& state) {
-  Banco banco(static_cast<int>(state.range(0)));
+  Banco banco(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   data::TQuery& q = *banco.lista->Q_TituloPagar;
   for (auto _ : state) {
     q.Close();
@@ -130,8 +137,9 @@ void BM_TituloPagarEmpresaChaveZero(benchmark::State& state) {
   banco.db.StoredCode().OnCall = nullptr;
 }
 BENCHMARK(BM_TituloPagarEmpresaChaveZero)
-    ->Arg(10000)
-    ->Arg(20000)
+    ->Args({10000, 1})
+    ->Args({20000, 1})
+    ->Args({10000, 3})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

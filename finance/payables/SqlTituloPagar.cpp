@@ -85,9 +85,10 @@ std::string MontaSqlTituloPagar() {
       " ELSE X.COTACAO_HOJE END VALOR_CAMBIO,\n"
       "       TO_CHAR(X.P_HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(X.COTACAO_HOJE, 'FM9990D000')"
       " COTACAO_DIA\n"
-      // DISTINCT (the rows are one per title anyway): the embedded engine then works the inner
-      // rows out once instead of repeating the host's functions in every column that reads them.
-      "  FROM (SELECT DISTINCT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_OBJETO_CUSTO, T.CODIGO_EMPENHO,\n"
+      // NO_MERGE (the rows are one per title): the engines work the inner rows out once instead
+      // of repeating the host's functions in every column that reads them.
+      "  FROM (SELECT /*+ NO_MERGE */ T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_OBJETO_CUSTO,"
+      " T.CODIGO_EMPENHO,\n"
       "               T.CODIGO_FORNECEDOR, T.DATA_EMISSAO, T.DATA_VENCIMENTO_ORIGINAL,\n"
       "               T.DATA_VENCIMENTO, T.VALOR, T.NUMERO_TITULO, T.MULTA, T.MORA_DIARIA,\n"
       "               T.DESCONTO, T.DATA_DESCONTO, T.DATA_BAIXA, T.VALOR_PAGO,\n"

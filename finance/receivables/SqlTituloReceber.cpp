@@ -14,7 +14,8 @@ const std::string kLiquidado = "ROUND(ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDA
                                ", :HOJE, TITULO_RECEBER.CODIGO_INDICE), 2)";
 
 // Each database function of a row is called once, in the inner select (columns CALC_*); the
-// select around it derives the shown values from those columns.
+// select around it derives the shown values from those columns, and reads the inner one as it
+// stands (NO_MERGE): merged, each CALC_* column would be worked out anew wherever it is read.
 const std::string kOutraMoeda =
     "B.CODIGO_INDICE <> NVL(B.CFG_MOEDA_NACIONAL, -1)"
     " AND B.CODIGO_INDICE <> NVL(B.CFG_MOEDA_ESTRANGEIRA1, -1)"
@@ -92,7 +93,7 @@ std::string TituloReceber() {
       ValorPacote("B.CALC_ABERTO", "VALOR_ABERTO") +
       "       0 \"check\"\n"
       "  FROM (\n"
-      "SELECT /*PRG #4049*/ TITULO_RECEBER.*,\n"
+      "SELECT /*+ NO_MERGE */ /*PRG #4049*/ TITULO_RECEBER.*,\n"
       "       TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER CHAVE,\n"
       "       EMITENTE.RAZAO_SOCIAL EMITENTE,\n"
       "       ESPECIE_TITULO.CODIGO_ESPECIE, ESPECIE_TITULO.DESCRICAO DESCRICAO_ESPECIE_TITULO,\n"

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "hostdb/standins/Sql.h"
+#include "hostdb/standins/StandIns.h"
 #include "platform/data/DBTables.h"
 
 namespace hostdb {
@@ -228,6 +229,8 @@ int CreateSchema(data::TDatabase& db) {
       if (o.session) record(SessionMark(o.name));
       ++created;
     }
+    // The functions the lists call on every row, beside the tables they read (the server's).
+    CreateServerStandIns(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

@@ -98,7 +98,8 @@ std::span<const SchemaObject> SchemaDevolucao();
 std::vector<SchemaObject> AllSchemaObjects();
 
 // Creates the objects the database does not have yet; safe to run again on a
-// database made by an older build (only the new objects are created).
+// database made by an older build (only the new objects are created). On the server
+// the stand-ins written as queries become functions of the server (CreateServerStandIns).
 // Returns how many objects were created.
 int CreateSchema(data::TDatabase& db);
 

@@ -143,6 +143,23 @@ void SetCurrentProgram(data::TDatabase& db, const std::string& program) {
   db.StoredCode().Call(call);
 }
 
+void RegisterSqlStandIns(data::TDatabase& db, const std::vector<SqlStandIn>& standIns) {
+  for (const SqlStandIn& s : standIns) db.StoredCode().RegisterSql(s.name, s.function);
+}
+
+std::vector<SqlStandIn> AllSqlStandIns() {
+  std::vector<SqlStandIn> all;
+  for (auto part :
+       {ReceivableSqlStandIns(), SlipSqlStandIns(), PayableSqlStandIns(), PrintoutSqlStandIns(),
+        BillingSqlStandIns(), OrderSqlStandIns(), ManifestSqlStandIns()})
+    all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+void CreateServerStandIns(data::TDatabase& db) {
+  for (const SqlStandIn& s : AllSqlStandIns()) db.CreateServerFunction(s.name, s.function);
+}
+
 void RegisterStandIns(data::TDatabase& db) {
   auto state = std::make_shared<PackageState>();
   data::StoredCodeRegistry& reg = db.StoredCode();

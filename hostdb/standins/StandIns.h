@@ -18,8 +18,11 @@
 // and the check of a user and password for second connections, which also
 // accepts the main connection's PASSWORD parameter for its own user.
 #include <string>
+#include <vector>
 
 #include <cstdint>
+
+#include "platform/data/StoredCode.h"
 
 namespace data {
 class TDatabase;
@@ -28,6 +31,30 @@ class TDatabase;
 namespace hostdb {
 
 void RegisterStandIns(data::TDatabase& db);
+
+// A stand-in written as one query (data::SqlFunction), the one text of its rule: registered as
+// any routine, and made a function of the server with the host schema, so that the lists that
+// call it on every row run it inside the engine.
+struct SqlStandIn {
+  std::string name;
+  data::SqlFunction function;
+};
+void RegisterSqlStandIns(data::TDatabase& db, const std::vector<SqlStandIn>& standIns);
+// Every stand-in written so, from the files that write them.
+std::vector<SqlStandIn> AllSqlStandIns();
+// The server: each of them a function of its own (CreateSchema does it); nothing embedded.
+void CreateServerStandIns(data::TDatabase& db);
+// Those of the receivables list (StandInsReceber.cpp), of the slips (StandInsBoleto.cpp), of
+// the payables list (StandInsPagar.cpp), of the printouts (StandInsImpressao.cpp), of the
+// billing window (StandInsFaturamento.cpp), of the order list (StandInsPedidos.cpp) and of the
+// manifest windows (StandInsRomaneio.cpp).
+std::vector<SqlStandIn> ReceivableSqlStandIns();
+std::vector<SqlStandIn> SlipSqlStandIns();
+std::vector<SqlStandIn> PayableSqlStandIns();
+std::vector<SqlStandIn> PrintoutSqlStandIns();
+std::vector<SqlStandIn> BillingSqlStandIns();
+std::vector<SqlStandIn> OrderSqlStandIns();
+std::vector<SqlStandIn> ManifestSqlStandIns();
 
 // The fiscal and financial functions (StandInsFinanceiro.cpp); part of RegisterStandIns.
 void RegisterFinanceStandIns(data::TDatabase& db);

@@ -31,7 +31,6 @@
 //       kind already use raises ORA-20003
 //   ZELTA_FIN.PKG_TITULO_RECEBER.EXCLUI_TITULO_COMPLEMENTAR(titulo)
 //       removes the titles generated from the source that way, with their conversions
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -104,31 +103,8 @@ void GeraNossoNumero(data::StoredCall& c) {
 }
 
 double ValorAberto(data::TDatabase& db, const rtl::Variant& titulo) {
-  return Numero(Scalar(db,
-                       "SELECT NVL(VALOR, 0) - NVL(VALOR_RECEBIDO, 0) FROM ZELTA_FIN.TITULO_RECEBER"
-                       " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+  return Numero(Scalar(db, "SELECT ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(:T) FROM DUAL",
                        {{"T", titulo}}));
-}
-
-rtl::Variant ValorAtualizado(data::StoredCall& c) {
-  data::TDatabase& db = c.Database();
-  data::TQuery q(&db);
-  q.SetSQLText(
-      "SELECT DATA_VENCIMENTO, NVL(MULTA, 0) MULTA, NVL(MORA_DIARIA, 0) MORA,"
-      " NVL(VALOR, 0) - NVL(VALOR_RECEBIDO, 0) ABERTO"
-      " FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T");
-  q.ParamByName("T")->SetValue(c.Arg(0));
-  q.Open();
-  if (q.Eof()) return rtl::Variant();
-  double aberto = q.FieldByName("ABERTO")->AsFloat();
-  const double vencimento = std::floor(q.FieldByName("DATA_VENCIMENTO")->AsFloat());
-  const double data = c.Arg(1).IsNull() ? vencimento : std::floor(c.Arg(1).AsFloat());
-  if (data > vencimento) {
-    const double dias = data - vencimento;
-    aberto += aberto * q.FieldByName("MULTA")->AsFloat() / 100 +
-              aberto * q.FieldByName("MORA")->AsFloat() / 100 * dias;
-  }
-  return rtl::Variant(std::round(aberto * 100) / 100);
 }
 
 rtl::Variant Parcela(data::StoredCall& c) {
@@ -282,16 +258,35 @@ rtl::Variant ExcluiTituloComplementar(data::StoredCall& c) {
 
 }  // namespace
 
+std::vector<SqlStandIn> SlipSqlStandIns() {
+  return {
+      {"ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO",
+       {{"TITULO NUMBER", "DATA DATE"},
+        1,
+        "NUMBER",
+        "SELECT NVL(MAX(NVL(T.VALOR, 0) - NVL(T.VALOR_RECEBIDO, 0)), 0)"
+        " FROM ZELTA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO"}},
+      // Without a date, the due date: nothing is late.
+      {"ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO",
+       {{"TITULO NUMBER", "DATA DATE"},
+        1,
+        "NUMBER",
+        "SELECT ROUND(NVL(T.VALOR, 0) - NVL(T.VALOR_RECEBIDO, 0)"
+        " + CASE WHEN TRUNC(:DATA) > TRUNC(T.DATA_VENCIMENTO)"
+        " THEN (NVL(T.VALOR, 0) - NVL(T.VALOR_RECEBIDO, 0)) * NVL(T.MULTA, 0) / 100"
+        " + (NVL(T.VALOR, 0) - NVL(T.VALOR_RECEBIDO, 0)) * NVL(T.MORA_DIARIA, 0) / 100"
+        " * (TRUNC(:DATA) - TRUNC(T.DATA_VENCIMENTO)) ELSE 0 END, 2)"
+        " FROM ZELTA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO"}},
+  };
+}
+
 void RegisterSlipStandIns(data::TDatabase& db) {
   data::StoredCodeRegistry& reg = db.StoredCode();
   reg.Register("ZELTA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO", [](data::StoredCall& c) {
     GeraNossoNumero(c);
     return rtl::Variant();
   });
-  reg.Register("ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO", [](data::StoredCall& c) {
-    return rtl::Variant(ValorAberto(c.Database(), c.Arg(0)));
-  });
-  reg.Register("ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO", ValorAtualizado);
+  RegisterSqlStandIns(db, SlipSqlStandIns());
   reg.Register("ZELTA_FIN.PARCELA", Parcela);
   reg.Register("ZELTA_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE", [](data::StoredCall& c) {
     const std::string codigo = c.Arg(1).IsNull() ? std::string() : c.Arg(1).AsString();

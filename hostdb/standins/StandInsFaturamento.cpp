@@ -281,6 +281,18 @@ void CompletaMDFe(data::TDatabase& db, std::int64_t id) {
        {{"C", chave43 + digito}, {"D", digito}, {"U", CodigoUFIbge(uf)}, {"ID", id}});
 }
 
+std::vector<SqlStandIn> BillingSqlStandIns() {
+  return {{"ZELTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE",
+           {{"CLIENTE NUMBER", "EMPRESA NUMBER"},
+            1,
+            "VARCHAR2",
+            "SELECT CASE WHEN P.TIPO_NOME_CLIENTE = 'F' AND C.NOME_FANTAZIA IS NOT NULL"
+            " THEN C.NOME_FANTAZIA ELSE C.RAZAO_SOCIAL END"
+            " FROM ZELTA_FIN.CLIENTE C"
+            " LEFT JOIN ZELTA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = :EMPRESA"
+            " WHERE C.CODIGO_CLIENTE = :CLIENTE"}}};
+}
+
 void RegisterBillingStandIns(data::TDatabase& db) {
   data::StoredCodeRegistry& reg = db.StoredCode();
   reg.Register("ZELTA.SO_NUMERO", [](data::StoredCall& c) {
@@ -305,15 +317,7 @@ void RegisterBillingStandIns(data::TDatabase& db) {
     FechaDia(c);
     return rtl::Variant();
   });
-  reg.Register("ZELTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE", [](data::StoredCall& c) {
-    return Scalar(c.Database(),
-                  "SELECT CASE WHEN P.TIPO_NOME_CLIENTE = 'F' AND C.NOME_FANTAZIA IS NOT NULL"
-                  "            THEN C.NOME_FANTAZIA ELSE C.RAZAO_SOCIAL END"
-                  "  FROM ZELTA_FIN.CLIENTE C"
-                  "  LEFT JOIN ZELTA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = :EMPRESA"
-                  " WHERE C.CODIGO_CLIENTE = :CLIENTE",
-                  {{"CLIENTE", c.Arg(0)}, {"EMPRESA", c.Count() > 1 ? c.Arg(1) : rtl::Variant()}});
-  });
+  RegisterSqlStandIns(db, BillingSqlStandIns());
   reg.Register("ZELTA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE", [](data::StoredCall& c) {
     rtl::Variant saldo = Scalar(c.Database(),
                                 "SELECT NVL(SALDO, 0) FROM ZELTA_FIS.CTE_PEDIDO"

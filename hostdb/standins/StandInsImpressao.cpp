@@ -114,15 +114,19 @@ void RegisterPrintoutStandIns(data::TDatabase& db) {
                           d.substr(9, 2));
     return rtl::Variant(texto);
   });
+  RegisterSqlStandIns(db, PrintoutSqlStandIns());
+}
+
+std::vector<SqlStandIn> PrintoutSqlStandIns() {
   // The index's value on a date: the last one recorded up to that day.
-  reg.Register("ZELTA_FIN.VALOR_INDICE", [](data::StoredCall& c) {
-    return Scalar(c.Database(),
-                  "SELECT MAX(V.VALOR) FROM ZELTA_FIN.INDICE_VALOR V"
-                  " WHERE V.CODIGO_INDICE = :I AND V.DATA = (SELECT MAX(D.DATA)"
-                  "   FROM ZELTA_FIN.INDICE_VALOR D"
-                  "  WHERE D.CODIGO_INDICE = :I AND D.DATA <= :D)",
-                  {{"I", c.Arg(0)}, {"D", c.Arg(1)}});
-  });
+  return {
+      {"ZELTA_FIN.VALOR_INDICE",
+       {{"INDICE NUMBER", "DATA DATE"},
+        -1,
+        "NUMBER",
+        "SELECT MAX(V.VALOR) FROM ZELTA_FIN.INDICE_VALOR V"
+        " WHERE V.CODIGO_INDICE = :INDICE AND V.DATA = (SELECT MAX(D.DATA)"
+        " FROM ZELTA_FIN.INDICE_VALOR D WHERE D.CODIGO_INDICE = :INDICE AND D.DATA <= :DATA)"}}};
 }
 
 }  // namespace hostdb

@@ -18,34 +18,33 @@
 
 namespace hostdb {
 
-namespace {
-
-rtl::Variant Zero(const rtl::Variant& v) {
-  return v.IsNull() ? rtl::Variant(0.0) : v;
+std::vector<SqlStandIn> ReceivableSqlStandIns() {
+  // The title's own row: MAX over it gives 0 for a title that does not exist.
+  return {
+      {"ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO",
+       {{"TITULO NUMBER", "DATA DATE", "INDICE NUMBER"},
+        1,
+        "NUMBER",
+        "SELECT NVL(MAX(NVL(T.VALOR_RECEBIDO, 0)), 0) FROM ZELTA_FIN.TITULO_RECEBER T"
+        " WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO"}},
+      {"ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO",
+       {{"TITULO NUMBER"},
+        -1,
+        "NUMBER",
+        "SELECT NVL(MAX(CASE WHEN T.SITUACAO = 'C' THEN NVL(T.VALOR, 0) ELSE 0 END), 0)"
+        " FROM ZELTA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO"}},
+      {"ZELTA_FIN.VALOR_TITULO_LUCRO_PERDA",
+       {{"TITULO NUMBER", "DATA DATE"},
+        1,
+        "NUMBER",
+        "SELECT NVL(MAX(NVL(T.VALOR, 0) + NVL(T.VALOR_LUCRO_PERDA, 0)), 0)"
+        " FROM ZELTA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO"}},
+  };
 }
-
-}  // namespace
 
 void RegisterReceivableStandIns(data::TDatabase& db) {
   data::StoredCodeRegistry& reg = db.StoredCode();
-  reg.Register("ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO", [](data::StoredCall& c) {
-    return Zero(Scalar(c.Database(),
-                       "SELECT NVL(VALOR_RECEBIDO, 0) FROM ZELTA_FIN.TITULO_RECEBER"
-                       " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
-                       {{"T", c.Arg(0)}}));
-  });
-  reg.Register("ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO", [](data::StoredCall& c) {
-    return Zero(Scalar(c.Database(),
-                       "SELECT CASE WHEN SITUACAO = 'C' THEN NVL(VALOR, 0) ELSE 0 END"
-                       " FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T",
-                       {{"T", c.Arg(0)}}));
-  });
-  reg.Register("ZELTA_FIN.VALOR_TITULO_LUCRO_PERDA", [](data::StoredCall& c) {
-    return Zero(Scalar(c.Database(),
-                       "SELECT NVL(VALOR, 0) + NVL(VALOR_LUCRO_PERDA, 0)"
-                       " FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T",
-                       {{"T", c.Arg(0)}}));
-  });
+  RegisterSqlStandIns(db, ReceivableSqlStandIns());
   reg.Register("ZELTA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO", [](data::StoredCall& c) {
     const rtl::Variant& data = c.Arg(1);
     if (data.IsNull()) return rtl::Variant();

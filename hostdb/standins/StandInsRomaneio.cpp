@@ -232,6 +232,17 @@ void AtribuiRomaneioSetor(data::StoredCall& c) {
 
 }  // namespace
 
+std::vector<SqlStandIn> ManifestSqlStandIns() {
+  return {{"ZELTA_VEN.VALOR_PEDIDO_FATURAR",
+           {{"PEDIDO NUMBER"},
+            -1,
+            "NUMBER",
+            "SELECT SUM(ROUND(NVL(I.QUANTIDADE_FATURAR, 0) * I.VALOR_UNITARIO"
+            " * (1 - NVL(I.DESCONTO, 0) / 100), 2))"
+            " FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO"
+            " AND NVL(I.ROTULO, ' ') <> 'CANCELADO'"}}};
+}
+
 void RegisterManifestStandIns(data::TDatabase& db) {
   data::StoredCodeRegistry& reg = db.StoredCode();
   reg.Register("ZELTA.PERMISSAO_EMPRESA", [](data::StoredCall& c) {
@@ -281,15 +292,7 @@ void RegisterManifestStandIns(data::TDatabase& db) {
     DesfazRomaneioReentrega(c);
     return rtl::Variant();
   });
-  reg.Register("ZELTA_VEN.VALOR_PEDIDO_FATURAR", [](data::StoredCall& c) {
-    if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant();
-    return Scalar(c.Database(),
-                  "SELECT SUM(ROUND(NVL(I.QUANTIDADE_FATURAR, 0) * I.VALOR_UNITARIO"
-                  "                 * (1 - NVL(I.DESCONTO, 0) / 100), 2))"
-                  "  FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO"
-                  "   AND NVL(I.ROTULO, ' ') <> 'CANCELADO'",
-                  {{"PEDIDO", c.Arg(0)}});
-  });
+  RegisterSqlStandIns(db, ManifestSqlStandIns());
   reg.Register("ZELTA_VEN.VALOR_PEDIDO", [](data::StoredCall& c) {
     if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant();
     return Scalar(

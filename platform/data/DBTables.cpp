@@ -454,6 +454,9 @@ std::int64_t TDatabase::Execute(const std::string& sql, TParams* params) {
 StoredCodeRegistry& TDatabase::StoredCode() const {
   return GetSession().StoredCode();
 }
+void TDatabase::CreateServerFunction(const std::string& name, const SqlFunction& function) {
+  GetSession().CreateServerFunction(name, function);
+}
 std::string TDatabase::UserName() const {
   return GetSession().UserName();
 }

@@ -100,6 +100,9 @@ class TDatabase {
 
   // Stand-ins of the host's stored code; held by the session.
   StoredCodeRegistry& StoredCode() const;
+  // A query-written function of the host made a function of the server, where the statements
+  // that call it then run it (Session::CreateServerFunction); nothing on the embedded engine.
+  void CreateServerFunction(const std::string& name, const SqlFunction& function);
   // Session user, upper-case (USER in SQL).
   std::string UserName() const;
   // The clock behind SYSDATE (tests fix it); held by the session.

@@ -45,9 +45,16 @@ size_t FindIdent(const Level& lv, size_t from, std::initializer_list<const char*
 // A condition split at its top-level ANDs (the AND of BETWEEN stays).
 std::vector<Level> SplitConditions(const Level& cond);
 
+// The calls of query-written functions replaced by their queries (InlineFunctions.cpp); server:
+// the arguments cast to their parameters' types.
+std::vector<SqlToken> InlineSqlFunctions(const std::vector<SqlToken>& toks,
+                                         const InlineFunctions& fns, bool server);
+
 // The passes that make PostgreSQL text of a tree the engine-neutral passes
 // already went through (OracleDialectPostgres.cpp). kind is the statement's.
-void PostgresStatement(Level& lv, StatementKind kind, Translation& t);
+// server: the routines the server has as functions of its own, called there by name.
+void PostgresStatement(Level& lv, StatementKind kind, Translation& t,
+                       const ServerFunctionNames* server);
 // A CREATE TABLE or ALTER TABLE ... ADD: Oracle column types to the server's,
 // the declared ones noted in t.columnTypes.
 void PostgresColumnTypes(Level& lv, Translation& t);

@@ -1,6 +1,7 @@
 #pragma once
 // The driver interface under the session: one connection, prepared statements
 // bound by name, rows stepped one at a time. Only the driver knows the engine.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -55,6 +56,22 @@ void NotifyLockWait();
 using EmbeddedFileHook = std::function<void(const std::string& path)>;
 EmbeddedFileHook SetEmbeddedFileHook(EmbeddedFileHook hook);
 void NotifyEmbeddedFile(const std::string& path);
+
+// Called with the text of each command a connection hands its engine: on the server each one
+// sent (a statement's preparation, description and run, the clock and transaction commands),
+// on the embedded engine each run of a statement from its start that is not the work of a
+// function inside another statement. Tests count what one action asks of the engine. Returns
+// the hook replaced.
+using StatementHook = std::function<void(const std::string& sql)>;
+StatementHook SetStatementHook(StatementHook hook);
+namespace detail {
+extern std::atomic<bool> statementHookSet;
+void RunStatementHook(const std::string& sql);
+}  // namespace detail
+// The drivers' call; nothing but a load when no hook is set.
+inline void NotifyStatement(const std::string& sql) {
+  if (detail::statementHookSet.load(std::memory_order_relaxed)) detail::RunStatementHook(sql);
+}
 
 class IStatement {
  public:

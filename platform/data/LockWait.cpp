@@ -33,4 +33,37 @@ void NotifyLockWait() {
   if (hook) hook();
 }
 
+namespace detail {
+std::atomic<bool> statementHookSet{false};
+}  // namespace detail
+
+namespace {
+
+std::mutex& GuardaComandos() {
+  static std::mutex m;
+  return m;
+}
+
+StatementHook& GanchoComandos() {
+  static StatementHook hook;
+  return hook;
+}
+
+}  // namespace
+
+StatementHook SetStatementHook(StatementHook hook) {
+  std::lock_guard<std::mutex> lock(GuardaComandos());
+  detail::statementHookSet.store(static_cast<bool>(hook), std::memory_order_relaxed);
+  return std::exchange(GanchoComandos(), std::move(hook));
+}
+
+void detail::RunStatementHook(const std::string& sql) {
+  StatementHook hook;
+  {
+    std::lock_guard<std::mutex> lock(GuardaComandos());
+    hook = GanchoComandos();
+  }
+  if (hook) hook(sql);
+}
+
 }  // namespace data

@@ -1713,9 +1713,41 @@ void ReadThroughMasterLink(std::vector<SqlToken>& toks, bool throughMaster) {
 
 }  // namespace
 
+// SELECT /*+ NO_MERGE */ in parentheses: the view is read as it is written, not merged into the
+// query around it. Both engines would otherwise write each of its computed columns into every
+// place the query around reads it, and run a subquery column once per place instead of once.
+// An OFFSET keeps the view apart on both.
+void NoMergeFences(std::vector<SqlToken>& toks, bool server) {
+  for (size_t i = 0; i < toks.size(); ++i) {
+    if (toks[i].kind != TokenKind::Comment || toks[i].text.compare(0, 3, "/*+") != 0 ||
+        Upper(toks[i].text).find("NO_MERGE") == std::string::npos)
+      continue;
+    size_t select = i;
+    while (select > 0 && (toks[select - 1].kind == TokenKind::Space)) --select;
+    if (select == 0 || toks[select - 1].kind != TokenKind::Ident ||
+        toks[select - 1].upper != "SELECT")
+      continue;
+    size_t open = select - 1;
+    while (open > 0 && toks[open - 1].kind == TokenKind::Space) --open;
+    if (open == 0 || toks[open - 1].kind != TokenKind::Op || toks[open - 1].text != "(") continue;
+    int level = 0;
+    for (size_t k = i + 1; k < toks.size(); ++k) {
+      if (toks[k].kind != TokenKind::Op) continue;
+      if (toks[k].text == "(") ++level;
+      if (toks[k].text == ")" && level-- == 0) {
+        std::vector<SqlToken> fence = TokenizeSql(server ? " OFFSET 0 " : " LIMIT -1 OFFSET 0 ");
+        toks.insert(toks.begin() + static_cast<long>(k), fence.begin(), fence.end());
+        break;
+      }
+    }
+  }
+}
+
 Translation TranslateStatement(const std::string& oracleSql, DialectTarget target,
                                bool throughMaster, const std::set<std::string>* sessionTables,
-                               const ColumnLookup& columns, bool blockExpression) {
+                               const ColumnLookup& columns, bool blockExpression,
+                               const ServerFunctionNames* serverFunctions,
+                               const InlineFunctions* inlineFunctions) {
   bool server = target == DialectTarget::Postgres;
   Translation t;
   t.params = ScanParams(oracleSql);
@@ -1727,6 +1759,18 @@ Translation TranslateStatement(const std::string& oracleSql, DialectTarget targe
     if ((tok.kind == TokenKind::Bind || tok.kind == TokenKind::Ident) &&
         tok.upper.compare(0, 4, "ORA$") == 0)
       throw Exception("Names starting with ORA$ are reserved: " + tok.text);
+  if (inlineFunctions && !inlineFunctions->empty() && !throughMaster) {
+    std::string head;
+    for (const SqlToken& tok : toks)
+      if (tok.kind != TokenKind::Space && tok.kind != TokenKind::Comment) {
+        head = tok.kind == TokenKind::Op ? tok.text : tok.upper;
+        break;
+      }
+    if (head == "SELECT" || head == "WITH" || head == "INSERT" || head == "UPDATE" ||
+        head == "DELETE" || head == "MERGE" || head == "(")
+      toks = InlineSqlFunctions(toks, *inlineFunctions, server);
+  }
+  NoMergeFences(toks, server);
   ReadThroughMasterLink(toks, throughMaster);
   size_t pos = 0;
   Level lv = BuildTree(toks, pos, 0);
@@ -1795,7 +1839,7 @@ Translation TranslateStatement(const std::string& oracleSql, DialectTarget targe
   UnqualifySetTargets(lv);
   Structure(lv, server);
   if (blockExpression) BlockTexts(lv);
-  if (server) PostgresStatement(lv, t.kind, t);
+  if (server) PostgresStatement(lv, t.kind, t, serverFunctions);
   Emit(lv, t.sql);
   return t;
 }
@@ -1805,6 +1849,19 @@ OracleDialect::OracleDialect(DialectTarget target) : target_(target) {}
 void OracleDialect::SetSessionTables(std::set<std::string> tables) {
   if (tables == sessionTables_) return;
   sessionTables_ = std::move(tables);
+  cache_.clear();
+}
+
+void OracleDialect::SetServerFunctions(ServerFunctionNames names) {
+  if (names == serverFunctions_) return;
+  serverFunctions_ = std::move(names);
+  cache_.clear();
+}
+
+void OracleDialect::SetInlineFunctions(InlineFunctions functions, std::uint64_t version) {
+  if (version == inlineVersion_) return;
+  inlineFunctions_ = std::move(functions);
+  inlineVersion_ = version;
   cache_.clear();
 }
 
@@ -1833,7 +1890,9 @@ Translation OracleDialect::Translate(const std::string& oracleSql, bool throughM
   if (it != cache_.end()) return it->second;
   Translation t = TranslateStatement(
       oracleSql, target_, throughMaster, &sessionTables_,
-      [this](const std::string& table) { return ColumnsOf(table); }, blockExpression);
+      [this](const std::string& table) { return ColumnsOf(table); }, blockExpression,
+      serverFunctions_.empty() || throughMaster ? nullptr : &serverFunctions_,
+      inlineFunctions_.empty() ? nullptr : &inlineFunctions_);
   if (t.kind == StatementKind::Ddl) {
     // Columns may change: what was read of them is read again.
     columns_.clear();

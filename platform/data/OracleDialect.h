@@ -24,6 +24,7 @@
 //     attached database MASTER (MASTER.SCHEMA__OBJECT), on the server the
 //     schema MASTER_SCHEMA of the same database; other links are dropped.
 //     A routine called through the link is ORA_CALL('MASTER_SCHEMA.PKG.FN').
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -33,6 +34,7 @@
 #include <vector>
 
 #include "platform/data/Driver.h"
+#include "platform/data/StoredCode.h"
 
 namespace data {
 
@@ -82,6 +84,12 @@ inline TableDdl TableDdlOf(const Translation& t) {
   return TableDdl{t.typedTable, t.alterTable, t.columnTypes};
 }
 
+// Routine (upper-case dotted) -> the server function that runs it (ServerFunctions.h).
+using ServerFunctionNames = std::map<std::string, std::string>;
+// Routine (upper-case dotted) -> its query, written into the statements that call it
+// (InlineFunctions.cpp) where the call's arguments allow.
+using InlineFunctions = std::map<std::string, SqlFunction>;
+
 // Upper-case column name -> upper-case declared type.
 using ColumnTypesOf = std::map<std::string, std::string>;
 // The columns of a table; empty when the engine has no such table.
@@ -113,6 +121,11 @@ class OracleDialect {
   // MASTER.name), so that a one-argument TRUNC or ROUND of a DATE column goes
   // to the day. Read once per table until a DDL statement is translated.
   void SetColumnCatalogue(ColumnCatalogue catalogue);
+  // The server: the routines called by name as functions of the server's own instead of
+  // being worked out before the statement runs.
+  void SetServerFunctions(ServerFunctionNames names);
+  // The query-written functions, and a number that changes whenever they do.
+  void SetInlineFunctions(InlineFunctions functions, std::uint64_t version);
 
  private:
   const ColumnTypesOf* ColumnsOf(const std::string& table);
@@ -121,6 +134,9 @@ class OracleDialect {
   std::unordered_map<std::string, Translation> cache_;
   ColumnCatalogue catalogue_;
   std::map<std::string, ColumnTypesOf> columns_;
+  ServerFunctionNames serverFunctions_;
+  InlineFunctions inlineFunctions_;
+  std::uint64_t inlineVersion_ = 0;
 };
 
 // Parentheses nested deeper than this are refused: the translator walks the
@@ -137,7 +153,9 @@ Translation TranslateStatement(const std::string& oracleSql,
                                DialectTarget target = DialectTarget::Sqlite,
                                bool throughMaster = false,
                                const std::set<std::string>* sessionTables = nullptr,
-                               const ColumnLookup& columns = nullptr, bool blockExpression = false);
+                               const ColumnLookup& columns = nullptr, bool blockExpression = false,
+                               const ServerFunctionNames* serverFunctions = nullptr,
+                               const InlineFunctions* inlineFunctions = nullptr);
 
 // Bind names of a statement or block, upper-case, each once, in order of first
 // appearance. Literals, comments, ':=' and '::' (a literal colon) are skipped.

@@ -768,9 +768,19 @@ bool ReadsColumnsBesideValues(const Level& lv, Translation& t) {
 
 // Replaces ORA_CALL('ROUTINE', args) by placeholders, innermost first (the
 // arguments of a call may hold the placeholders of calls inside them).
-void Calls(Level& lv, Translation& t, std::vector<std::set<size_t>>& inside) {
+// A function of the server's own stands where the call was: its arguments as they are.
+void ServerCall(Level& lv, size_t i, const std::string& name, const std::vector<Level>& args) {
+  std::vector<Level> rest(args.begin() + 1, args.end());
+  Level kids = JoinWith(rest, MakeOp(","));
+  Level call = Call(name, std::move(kids));
+  lv.erase(lv.begin() + static_cast<long>(i), lv.begin() + static_cast<long>(i) + 2);
+  lv.insert(lv.begin() + static_cast<long>(i), call.begin(), call.end());
+}
+
+void Calls(Level& lv, Translation& t, std::vector<std::set<size_t>>& inside,
+           const ServerFunctionNames* server) {
   for (Node& n : lv)
-    if (n.group) Calls(n.kids, t, inside);
+    if (n.group) Calls(n.kids, t, inside, server);
   for (size_t i = 0; i + 1 < lv.size(); ++i) {
     bool table = IsIdent(lv[i], "ORA_TABLE");
     if (!(IsIdent(lv[i], "ORA_CALL") || table) || !lv[i + 1].group) continue;
@@ -781,6 +791,13 @@ void Calls(Level& lv, Translation& t, std::vector<std::set<size_t>>& inside) {
     std::string quoted = args[0][0].tok.text;
     c.routine = quoted.substr(1, quoted.size() - 2);
     c.table = table;
+    if (!table && server) {
+      auto known = server->find(c.routine);
+      if (known != server->end()) {
+        ServerCall(lv, i, known->second, args);
+        continue;
+      }
+    }
     bool columns = false;
     std::set<size_t> held;
     for (size_t k = 1; k < args.size(); ++k) {
@@ -867,7 +884,8 @@ void CallSources(const Level& lv, SourceScope scope, Translation& t) {
 
 // ---------------------------------------------------------------- entry points
 
-void PostgresStatement(Level& lv, StatementKind kind, Translation& t) {
+void PostgresStatement(Level& lv, StatementKind kind, Translation& t,
+                       const ServerFunctionNames* server) {
   PassState st;
   CastTypes(lv);
   QuotedNames(lv);
@@ -879,7 +897,7 @@ void PostgresStatement(Level& lv, StatementKind kind, Translation& t) {
   if (kind == StatementKind::Dml) Merge(lv);
   if (kind == StatementKind::Ddl) return;
   std::vector<std::set<size_t>> inside;  // per call: the calls in its arguments
-  Calls(lv, t, inside);
+  Calls(lv, t, inside, server);
   if (t.calls.empty()) return;
   CallSources(lv, SourceScope{}, t);
   // A call inside another's arguments reads the rows the outer one reads.

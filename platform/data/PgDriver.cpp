@@ -320,6 +320,7 @@ struct PgCore {
 
   void Exec(const std::string& sql) {
     if (lost) Lost();
+    NotifyStatement(sql);
     PGresult* r = PQexec(conn, sql.c_str());
     Check(r, sql);
     PQclear(r);
@@ -330,6 +331,7 @@ struct PgCore {
   void Utility(const std::string& sql) {
     if (Idle()) return Exec(sql);
     if (lost) Lost();
+    NotifyStatement(sql);
     PGresult* r =
         PQexec(conn, ("SAVEPOINT ora$stmt; " + sql + "; RELEASE SAVEPOINT ora$stmt").c_str());
     ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
@@ -356,6 +358,7 @@ struct PgCore {
       if (auto now = hooks.fixedClock()) want = DateText(*now);
     if (want == clockSent) return;
     const char* values[1] = {want.c_str()};
+    NotifyStatement("SELECT set_config('zelta.now', $1, false)");
     PGresult* r = PQexecParams(conn, "SELECT set_config('zelta.now', $1, false)", 1, nullptr,
                                values, nullptr, nullptr, 0);
     Check(r, "set_config");
@@ -370,6 +373,7 @@ struct PgCore {
       it = declared.emplace(table, std::unordered_map<int, std::string>()).first;
       std::string t = std::to_string(table);
       const char* values[1] = {t.c_str()};
+      NotifyStatement("column types");
       PGresult* r = PQexecParams(conn,
                                  "SELECT attnum, zelta_ora.column_type(attrelid, attnum) "
                                  "FROM pg_attribute WHERE attrelid = $1 AND attnum > 0",
@@ -747,6 +751,7 @@ class PgStatement : public IStatement {
     // prepared behind a savepoint there.
     bool guarded = !core_->Idle();
     if (guarded) core_->Exec("SAVEPOINT ora$prep");
+    NotifyStatement(text_);
     PGresult* r = PQprepare(core_->conn, p.name.c_str(), text_.c_str(),
                             static_cast<int>(types.size()), types.data());
     ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
@@ -773,6 +778,7 @@ class PgStatement : public IStatement {
     }
     PQclear(r);
     if (guarded) core_->Exec("RELEASE SAVEPOINT ora$prep");
+    NotifyStatement(text_);
     r = PQdescribePrepared(core_->conn, p.name.c_str());
     core_->Check(r, sql_);
     int np = PQnparams(r);
@@ -870,6 +876,7 @@ class PgStatement : public IStatement {
     }
     int n = static_cast<int>(values.size());
     PGresult* r = nullptr;
+    NotifyStatement(text_);
     if (core_->Idle()) {
       r = PQexecPrepared(core_->conn, p.name.c_str(), n, ptrs.data(), lengths.data(),
                          formats.data(), 0);
@@ -995,6 +1002,7 @@ class PgConnection : public IConnection {
       Lost();
     }
     if (core_->Idle()) return End();
+    NotifyStatement("COMMIT");
     PGresult* r = PQexec(core_->conn, "COMMIT");
     End();
     core_->Check(r, "COMMIT");
@@ -1005,6 +1013,7 @@ class PgConnection : public IConnection {
   }
   void Rollback() override {
     if (!core_->lost && !core_->Idle()) {
+      NotifyStatement("ROLLBACK");
       PGresult* r = PQexec(core_->conn, "ROLLBACK");
       if (PQstatus(core_->conn) == CONNECTION_BAD) core_->lost = true;
       PQclear(r);

@@ -16,6 +16,7 @@
 #include "platform/data/PlsqlBlock.h"
 #include "platform/data/ScratchSeeds.h"
 #include "platform/data/ServerCalls.h"
+#include "platform/data/ServerFunctions.h"
 #include "platform/data/SessionTables.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/data/SqliteDriver.h"
@@ -363,10 +364,112 @@ std::vector<std::vector<rtl::Variant>> Session::CallPipelined(
 // A stored function called inside SQL, run by its stand-in on this session.
 rtl::Variant Session::CallStored(const std::string& routine,
                                  const std::vector<rtl::Variant>& args) {
+  if (const SqlFunction* f = registry_->FindSql(routine); f && Embedded())
+    return CallSqlFunction(routine, *f, args);
   TDatabase db;
   db.SetHandle(this);
   StoredCall call(db, routine, PositionalArgs(args));
   return registry_->Call(call);
+}
+
+// What a query-written function's query became on this connection: its statement, and for
+// each of the statement's binds the argument it takes (-1: none).
+struct SqlFunctionPlan {
+  std::uint64_t registry = 0;    // the registry's generation it was made for
+  std::uint64_t connection = 0;  // and the connection's
+  Translation translation;
+  std::vector<int> binds;
+  int required = 0;
+  int count = 0;
+};
+
+rtl::Variant Session::CallSqlFunction(const std::string& routine, const SqlFunction& f,
+                                      const std::vector<rtl::Variant>& args) {
+  if (registry_->OnCall) {
+    TDatabase db;
+    db.SetHandle(this);
+    StoredCall call(db, routine, PositionalArgs(args));
+    registry_->OnCall(call);
+  }
+  std::unique_ptr<SqlFunctionPlan>& plan = sqlPlans_[routine];
+  if (!plan || plan->registry != registry_->Generation() || plan->connection != generation_) {
+    auto p = std::make_unique<SqlFunctionPlan>();
+    p->registry = registry_->Generation();
+    p->connection = generation_;
+    std::vector<std::string> names;
+    for (const std::string& param : f.params)
+      names.push_back(SqlFunctionParam(routine, param).first);
+    p->count = static_cast<int>(names.size());
+    p->required = f.required < 0 ? p->count : f.required;
+    p->translation = Translate(f.sql);
+    StatementLease st = Prepare(p->translation);
+    for (const std::string& bind : st->ParamNames()) p->binds.push_back(IndexOfBind(names, bind));
+    plan = std::move(p);
+  }
+  const int given = static_cast<int>(args.size());
+  if (given < plan->required || given > plan->count)
+    throw EDatabaseError("ORA-06553: PLS-00306: wrong number or types of arguments in call to '" +
+                         UpperName(routine) + "'");
+  StatementLease st = Prepare(plan->translation);
+  for (size_t i = 0; i < plan->binds.size(); ++i) {
+    const int k = plan->binds[i];
+    st->Bind(static_cast<int>(i),
+             k >= 0 && k < given ? args[static_cast<size_t>(k)] : rtl::Variant());
+  }
+  return st->Step() ? st->ColumnValue(0) : rtl::Variant();
+}
+
+void Session::ReadServerFunctions() {
+  std::map<std::string, std::string> marks;
+  try {
+    StatementLease st = conn_->Prepare(kServerFunctionsSql);
+    while (st->Step()) {
+      std::string routine, mark;
+      if (ServerFunctionComment(st->ColumnText(0), routine, mark)) marks[routine] = mark;
+    }
+  } catch (const EDatabaseError&) {
+    return;  // read again at the next statement; until then the calls run as before
+  }
+  serverMarksRead_ = true;
+  if (marks != serverMarks_) {
+    serverMarks_ = std::move(marks);
+    ++serverMarksVersion_;
+  }
+}
+
+void Session::SyncServerFunctions() {
+  if (syncedRegistry_ == registry_->Generation() && syncedMarks_ == serverMarksVersion_) return;
+  ServerFunctionNames names;
+  if (!registry_->SqlFunctions().empty()) {
+    if (!serverMarksRead_) ReadServerFunctions();
+    if (!serverMarksRead_) return;
+    for (const auto& [routine, f] : registry_->SqlFunctions()) {
+      auto it = serverMarks_.find(routine);
+      if (it != serverMarks_.end() && it->second == SqlFunctionMark(f))
+        names[routine] = ServerFunctionName(routine);
+    }
+  }
+  syncedRegistry_ = registry_->Generation();
+  syncedMarks_ = serverMarksVersion_;
+  dialect_->dialect.SetServerFunctions(std::move(names));
+}
+
+void Session::CreateServerFunction(const std::string& routine, const SqlFunction& f) {
+  // The master's schemas are read through the link by statements, not by functions of their own.
+  if (Embedded() || InMaster()) return;
+  EnsureConnected();
+  const std::string name = UpperName(routine);
+  if (!serverMarksRead_) ReadServerFunctions();
+  const std::string mark = SqlFunctionMark(f);
+  auto it = serverMarks_.find(name);
+  if (serverMarksRead_ && it != serverMarks_.end() && it->second == mark) return;
+  const Translation body = Translate(f.sql);
+  if (body.kind != StatementKind::Select || !body.calls.empty() || !body.tableFunctions.empty())
+    throw EDatabaseError("Function " + name + ": its query cannot be a function of the server");
+  StatementLease st = conn_->Prepare(ServerFunctionDdl(name, f, body.sql));
+  st->Step();
+  serverMarks_[name] = mark;
+  ++serverMarksVersion_;
 }
 
 void Session::StartTransaction() {
@@ -499,6 +602,11 @@ bool Session::Embedded() const {
 }
 
 Translation Session::Translate(const std::string& oracleSql) {
+  if (registry_->SqlGeneration() != syncedSql_) {
+    syncedSql_ = registry_->SqlGeneration();
+    dialect_->dialect.SetInlineFunctions(registry_->SqlFunctions(), syncedSql_);
+  }
+  if (!Embedded()) SyncServerFunctions();
   try {
     return dialect_->dialect.Translate(oracleSql, masterDepth_ > 0);
   } catch (const EDatabaseError&) {

@@ -23,6 +23,7 @@ namespace data {
 struct Translation;
 class DialectCache;
 struct SessionFamily;
+struct SqlFunctionPlan;
 
 // Values bound by name (upper-case, without ':').
 using NamedBinds = std::vector<std::pair<std::string, rtl::Variant>>;
@@ -84,6 +85,12 @@ class Session {
   // block's length, not only to SQL's.
   Translation TranslateBlockExpression(const std::string& oracleExpr);
 
+  // The server: makes the host's query-written function a function of the server's own
+  // (ServerFunctions.h), unless the server has it already from the same text; the statements
+  // of every session then call it there. Nothing on the embedded engine, whose connections
+  // run the query themselves.
+  void CreateServerFunction(const std::string& routine, const SqlFunction& f);
+
   // The MASTER database link: set by the param MASTER DATABASE. On the
   // embedded engine it names the master's file (":memory:" a scratch file
   // that lives as long as this session), attached to the connection as
@@ -131,6 +138,14 @@ class Session {
   Session() = default;
   void Connect();
   rtl::Variant CallStored(const std::string& routine, const std::vector<rtl::Variant>& args);
+  // The embedded engine: a query-written function called inside a statement, its query
+  // prepared once on the connection and run with the call's arguments.
+  rtl::Variant CallSqlFunction(const std::string& routine, const SqlFunction& f,
+                               const std::vector<rtl::Variant>& args);
+  // The server: the dialect calls by name the registered query-written functions the server
+  // holds from the same text; the server's list is read once.
+  void SyncServerFunctions();
+  void ReadServerFunctions();
   // The rows of a registered pipelined function for one call on this session.
   std::vector<std::vector<rtl::Variant>> CallPipelined(const std::string& routine,
                                                        const std::vector<rtl::Variant>& args);
@@ -171,6 +186,15 @@ class Session {
   // Pipelined functions made readable on conn_: name -> the columns and
   // argument count it was made with.
   std::map<std::string, std::string> tableModules_;
+  // Embedded: the query of each query-written function called inside SQL, as prepared.
+  std::unordered_map<std::string, std::unique_ptr<SqlFunctionPlan>> sqlPlans_;
+  // Server: routine -> mark of the text of the server's function, once read.
+  std::map<std::string, std::string> serverMarks_;
+  bool serverMarksRead_ = false;
+  std::uint64_t serverMarksVersion_ = 1;
+  std::uint64_t syncedRegistry_ = 0;
+  std::uint64_t syncedMarks_ = 0;
+  std::uint64_t syncedSql_ = 0;  // the registry's query-written functions the dialect has
 };
 
 }  // namespace data

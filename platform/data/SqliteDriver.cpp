@@ -96,6 +96,7 @@ class Core {
   }
   sqlite3* db;
   std::function<void()> release;  // of the statements the SQL functions keep
+  int stepping = 0;               // statements of this connection being stepped
 };
 
 [[noreturn]] void Fail(sqlite3* db, int rc, const std::string& sql) {
@@ -181,7 +182,21 @@ class SqliteStatement : public IStatement {
   }
   void ClearBindings() override { sqlite3_clear_bindings(st_); }
   bool Step() override {
+    if (detail::statementHookSet.load(std::memory_order_relaxed)) return CountedStep();
     int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    std::string sql = sql_;
+    sqlite3_reset(st_);
+    Fail(core_->db, rc, sql);
+  }
+  // Seen by the statement hook: what a function of the connection runs while a statement steps
+  // is the engine's own work, not one more statement.
+  bool CountedStep() {
+    if (core_->stepping == 0 && !sqlite3_stmt_busy(st_)) detail::RunStatementHook(sql_);
+    ++core_->stepping;
+    int rc = sqlite3_step(st_);
+    --core_->stepping;
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     std::string sql = sql_;

@@ -191,10 +191,14 @@ const char* const kDateElements[] = {"SSSSS", "MONTH", "HH24", "HH12", "YYYY", "
                                      "DD",    "DY",    "YY",   "RR",   "HH",   "MI",   "SS",
                                      "AM",    "PM",    "Q",    "D",    "Y",    "J"};
 
+// Compared in place, letter by letter: a list formats a date on every row.
 std::string MatchElement(const std::string& fmt, size_t i) {
   for (const char* e : kDateElements) {
     size_t n = std::char_traits<char>::length(e);
-    if (i + n <= fmt.size() && rtl::UpperCase(fmt.substr(i, n)) == e) return e;
+    if (i + n > fmt.size()) continue;
+    size_t k = 0;
+    while (k < n && std::toupper(static_cast<unsigned char>(fmt[i + k])) == e[k]) ++k;
+    if (k == n) return e;
   }
   return "";
 }

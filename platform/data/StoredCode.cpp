@@ -6,6 +6,7 @@
 #include "platform/data/DB.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/Names.h"
+#include "platform/data/OracleDialect.h"
 #include "platform/data/Session.h"
 
 namespace data {
@@ -74,11 +75,122 @@ void StoredCall::SetOut(const std::string& name, const rtl::Variant& value) {
 }
 
 void StoredCodeRegistry::Register(const std::string& name, StoredRoutine routine) {
-  routines_[UpperName(name)] = std::move(routine);
+  std::string n = UpperName(name);
+  routines_[n] = std::move(routine);
+  if (sql_.erase(n)) ++sqlGeneration_;
+  ++generation_;
 }
 
 void StoredCodeRegistry::Unregister(const std::string& name) {
-  routines_.erase(UpperName(name));
+  std::string n = UpperName(name);
+  routines_.erase(n);
+  if (sql_.erase(n)) ++sqlGeneration_;
+  ++generation_;
+}
+
+std::pair<std::string, std::string> SqlFunctionParam(const std::string& routine,
+                                                     const std::string& param) {
+  std::string text = UpperName(param);
+  size_t b = text.find_first_not_of(' ');
+  size_t e = b == std::string::npos ? b : text.find(' ', b);
+  size_t t = e == std::string::npos ? e : text.find_first_not_of(' ', e);
+  if (t == std::string::npos)
+    throw EDatabaseError("Function " + UpperName(routine) + ": parameter '" + param +
+                         "' needs a name and a type");
+  std::string name = text.substr(b, e - b);
+  std::string type = text.substr(t, text.find_last_not_of(' ') - t + 1);
+  bool plain = !std::isdigit(static_cast<unsigned char>(name[0]));
+  for (char ch : name) plain = plain && (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_');
+  if (!plain || name.compare(0, 4, "ORA$") == 0)
+    throw EDatabaseError("Function " + UpperName(routine) + ": invalid parameter '" + param + "'");
+  return {name, type};
+}
+
+std::string SqlFunctionMark(const SqlFunction& f) {
+  std::uint64_t h = 1469598103934665603ULL;
+  auto add = [&h](const std::string& text) {
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
+    h = (h ^ 0xff) * 1099511628211ULL;
+  };
+  for (const std::string& p : f.params) add(UpperName(p));
+  const int count = static_cast<int>(f.params.size());
+  add(std::to_string(f.required < 0 || f.required > count ? count : f.required));
+  add(UpperName(f.result));
+  add(f.sql);
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+  return buf;
+}
+
+void StoredCodeRegistry::RegisterSql(const std::string& name, SqlFunction function) {
+  std::string n = UpperName(name);
+  std::vector<std::pair<std::string, std::string>> params;
+  for (const std::string& p : function.params) params.push_back(SqlFunctionParam(n, p));
+  const int count = static_cast<int>(params.size());
+  if (function.required < 0 || function.required > count) function.required = count;
+  const int required = function.required;
+  const std::string sql = function.sql;
+  // On the server a bind whose value is NULL tells no type: each parameter is read as the
+  // type it is declared, as the server's own function reads it.
+  std::string typed;
+  for (const SqlToken& t : TokenizeSql(sql)) {
+    int k = -1;
+    for (size_t i = 0; t.kind == TokenKind::Bind && i < params.size(); ++i)
+      if (params[i].first == t.upper) k = static_cast<int>(i);
+    if (k < 0) {
+      typed += t.text;
+      continue;
+    }
+    const std::string& type = params[static_cast<size_t>(k)].second;
+    typed += "CAST(" + t.text + " AS " +
+             (type == "VARCHAR2" ? std::string("VARCHAR2(4000)") : type) + ")";
+  }
+  // Blocks and stored procedures run the query as a statement of the caller's session.
+  routines_[n] = [n, params, required, sql, typed](StoredCall& call) {
+    if (call.Count() < required || call.Count() > static_cast<int>(params.size()))
+      throw EDatabaseError("ORA-06550: PLS-00306: wrong number or types of arguments in call to '" +
+                           n + "'");
+    TQuery q(&call.Database());
+    q.SetSQLText(call.Database().GetSession().Embedded() ? sql : typed);
+    for (size_t i = 0; i < params.size(); ++i) {
+      TParam* p = q.Params().FindParam(params[i].first);
+      if (!p) continue;
+      rtl::Variant v =
+          static_cast<int>(i) < call.Count() ? call.Arg(static_cast<int>(i)) : rtl::Variant();
+      if (!v.IsNull() && params[i].second == "DATE") v = rtl::Variant(v.AsDateTime());
+      if (v.IsNull())
+        p->SetDataType(params[i].second == "DATE"     ? ftDateTime
+                       : params[i].second == "NUMBER" ? ftFloat
+                                                      : ftString);
+      p->SetValue(v);
+    }
+    q.Open();
+    return q.Eof() ? rtl::Variant() : q.Fields()[0]->Value();
+  };
+  sql_[n] = std::move(function);
+  ++generation_;
+  ++sqlGeneration_;
+}
+
+const SqlFunction* StoredCodeRegistry::FindSql(const std::string& name) const {
+  if (sql_.empty()) return nullptr;
+  std::string n = UpperName(name);
+  auto it = sql_.find(n);
+  if (it != sql_.end()) return &it->second;
+  if (routines_.count(n)) return nullptr;
+  // A synonym: the one routine the name ends, when that one is query-written.
+  const std::string suffix = "." + n;
+  const SqlFunction* found = nullptr;
+  for (const auto& [key, routine] : routines_) {
+    if (key.size() > suffix.size() &&
+        key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      if (found) return nullptr;
+      auto s = sql_.find(key);
+      if (s == sql_.end()) return nullptr;
+      found = &s->second;
+    }
+  }
+  return found;
 }
 
 bool StoredCodeRegistry::Contains(const std::string& name) const {
@@ -97,6 +209,7 @@ std::vector<std::string> StoredCodeRegistry::Names() const {
 
 void StoredCodeRegistry::RegisterPipelined(const std::string& name, PipelinedRoutine routine) {
   pipelined_[UpperName(name)] = std::move(routine);
+  ++generation_;
 }
 
 const PipelinedRoutine* StoredCodeRegistry::FindPipelined(const std::string& name) const {

@@ -3,9 +3,11 @@
 // functions used inside SQL reach C++ stand-ins by upper-case dotted name
 // ("ZELTA.PKG_ZELTA.SET_EMPRESA"). The registry belongs to the session, so a
 // module that takes over the host's session sees the host's stand-ins.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/Variant.h"
@@ -51,6 +53,21 @@ class StoredCall {
 // A procedure returns a null Variant; a function returns its result.
 using StoredRoutine = std::function<rtl::Variant(StoredCall&)>;
 
+// A function of the host whose rule is one query of the Oracle dialect over its arguments,
+// which it reads as binds of the parameters' names (:TITULO). Its value is the first column of
+// the first row, NULL without a row. The statements that call it run it where the data is: the
+// embedded engine as a function of the connection over the query prepared once, the server as
+// a function of its own made from the same text (TDatabase::CreateServerFunction). Blocks and
+// stored procedures call it as any routine.
+struct SqlFunction {
+  // "TITULO NUMBER", "DATA DATE", "NOME VARCHAR2": name and Oracle type, in call order.
+  std::vector<std::string> params;
+  // Arguments a call must give; the later ones are NULL when left out.
+  int required = -1;   // -1: all of them
+  std::string result;  // Oracle type of the value: NUMBER, DATE or VARCHAR2
+  std::string sql;
+};
+
 // A pipelined function, read as TABLE(pkg.fn(args)) in FROM: the columns of
 // its row type and its rows for one call (arguments not given are NULL).
 // A column is "NAME" or "NAME TYPE" with an Oracle type ("PRECO NUMBER",
@@ -92,6 +109,20 @@ class StoredCodeRegistry {
   std::vector<std::vector<rtl::Variant>> CallPipelined(StoredCall& call) const;
   const std::map<std::string, PipelinedRoutine>& Pipelined() const { return pipelined_; }
 
+  // A function written as a query (SqlFunction): registered under the name as any routine,
+  // and kept so that the statements calling it run it inside the engine. Registering the name
+  // again with Register replaces both.
+  void RegisterSql(const std::string& name, SqlFunction function);
+  // The query-written function the name stands for now (exact name first, then a name
+  // without its schema, as Find); nullptr when it is none or was replaced by other code.
+  const SqlFunction* FindSql(const std::string& name) const;
+  const std::map<std::string, SqlFunction>& SqlFunctions() const { return sql_; }
+  // Changes with every registration and removal, so that what was worked out from the
+  // registry is worked out again.
+  std::uint64_t Generation() const { return generation_; }
+  // Changes only when the query-written functions do.
+  std::uint64_t SqlGeneration() const { return sqlGeneration_; }
+
   // Runs the routine; an unknown name raises ORA-06550 / PLS-00201.
   rtl::Variant Call(StoredCall& call) const;
 
@@ -101,7 +132,18 @@ class StoredCodeRegistry {
  private:
   std::map<std::string, StoredRoutine> routines_;
   std::map<std::string, PipelinedRoutine> pipelined_;
+  std::map<std::string, SqlFunction> sql_;
+  std::uint64_t generation_ = 0;
+  std::uint64_t sqlGeneration_ = 1;
 };
+
+// The parameter's name and Oracle type of one SqlFunction::params entry ("TITULO", "NUMBER");
+// throws EDatabaseError on an entry that is no plain name followed by a type.
+std::pair<std::string, std::string> SqlFunctionParam(const std::string& routine,
+                                                     const std::string& param);
+// A mark of the function's whole text (parameters, type, query): the server keeps it beside
+// the function it made, so that a function made from another text is never taken for it.
+std::string SqlFunctionMark(const SqlFunction& f);
 
 // Raises the Oracle application error a stand-in gives (RAISE_APPLICATION_ERROR):
 // EDatabaseError "ORA-20001: text".

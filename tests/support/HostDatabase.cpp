@@ -30,6 +30,9 @@ std::string HostSchemaSeed() {
       h = Fnv(h, o.name);
       h = Fnv(h, o.ddl);
     }
+    // The server functions made with the schema.
+    for (const hostdb::SqlStandIn& f : hostdb::AllSqlStandIns())
+      h = Fnv(h, f.name + " " + data::SqlFunctionMark(f.function));
     char text[40];
     std::snprintf(text, sizeof text, "host_%016llx", static_cast<unsigned long long>(h));
     std::string k = text;

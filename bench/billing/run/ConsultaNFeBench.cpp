@@ -22,8 +22,10 @@ constexpr int kNotas = 50000;
 const rtl::TDateTime kHoje = rtl::EncodeDateTime(2026, 3, 31, 18, 0, 0);
 const rtl::TDateTime kInicio = rtl::EncodeDateTime(2026, 3, 1, 0, 0, 0);
 
+// The month's invoices, and with `meses` of 2 as many again in the month before: the
+// consultation reads the month asked for, so its cost should not follow the history.
 struct Banco {
-  Banco() {
+  explicit Banco(int meses) {
     benchdb::AbreHost(db, kHoje);
     db.StartTransaction();
     hostdb::Exec(db,
@@ -32,45 +34,42 @@ struct Banco {
     hostdb::Exec(db,
                  "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO,"
                  " SERIE, ESPECIE) VALUES (2, 'VENDA MERCADO INTERNO', '1', 'NF')");
-    for (int c = 1; c <= 50; ++c)
-      hostdb::Exec(db,
-                   "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (:C, :N)",
-                   {{"C", c}, {"N", "Açougue São João " + std::to_string(c) + " Ltda"}});
-    data::TQuery nfe(&db), nota(&db);
-    nfe.SetSQLText(
-        "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO)"
-        " VALUES (:I, :S, 1, :C)");
-    nota.SetSQLText(
-        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
-        " SITUACAO, ID_NOTA_FISCAL, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO,"
-        " SEQUENCIAL_ROMANEIO, ESPECIE, SERIE, DATA_EMISSAO, VALOR_TOTAL, ORIGEM)"
-        " VALUES (:N, 1, :N, :S, :N, :C, 2, :R, 'NF', '1', :D, :V, 'A')");
-    static const char* const kNota[] = {"I", "I", "I", "I", "I", "I", "I", "C", "R", "I"};
-    static const char* const kNFe[] = {"A", "A", "A", "A", "A", "A", "A", "C", "G", "A"};
-    for (int n = 1; n <= kNotas; ++n) {
-      std::string chave = "4326038741235600011055001" + std::to_string(100000000 + n) + "1";
-      chave += std::string(44 - chave.size(), '7');
-      nfe.ParamByName("I")->SetAsInteger(n);
-      nfe.ParamByName("S")->SetAsString(kNFe[n % 10]);
-      nfe.ParamByName("C")->SetAsString(chave);
-      nfe.ExecSQL();
-      nota.ParamByName("N")->SetAsInteger(n);
-      nota.ParamByName("S")->SetAsString(kNota[n % 10]);
-      nota.ParamByName("C")->SetAsInteger(1 + n % 50);
-      nota.ParamByName("R")->SetAsInteger(1 + n / 20);
-      nota.ParamByName("D")->SetAsDateTime(kInicio + (n % 30) + 0.4);
-      nota.ParamByName("V")->SetAsFloat(100 + n % 997);
-      nota.ExecSQL();
-    }
+    const int total = kNotas * meses;
+    benchdb::Numeros(db, total);
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL)"
+                 " SELECT I, 'Açougue São João ' || I || ' Ltda' FROM BENCH_NUMERO WHERE I <= 50");
+    // Invoice n: cancelled when n ends in 7, denied when in 8, authorised otherwise; the month's
+    // are the first kNotas, the month before's the rest.
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO,"
+                 " CHAVE_ACESSO) SELECT I, CASE MOD(I, 10) WHEN 7 THEN 'C' WHEN 8 THEN 'G'"
+                 " ELSE 'A' END, 1, '4326038741235600011055001' || (100000000 + I) || '1777777777'"
+                 " FROM BENCH_NUMERO WHERE I <= :T ORDER BY I",
+                 {{"T", total}});
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA,"
+                 " NOTA_SAIDA, SITUACAO, ID_NOTA_FISCAL, CODIGO_CLIENTE,"
+                 " SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO, ESPECIE, SERIE, DATA_EMISSAO,"
+                 " VALOR_TOTAL, ORIGEM)"
+                 " SELECT I, 1, I, CASE MOD(I, 10) WHEN 7 THEN 'C' WHEN 8 THEN 'R' ELSE 'I' END,"
+                 " I, 1 + MOD(I, 50), 2, 1 + FLOOR(I / 20), 'NF', '1',"
+                 " CASE WHEN I <= :N THEN CAST(:INICIO AS DATE) + MOD(I, 30)"
+                 " ELSE CAST(:INICIO AS DATE) - 28 + MOD(I, 28) END + 0.4, 100 + MOD(I, 997), 'A'"
+                 " FROM BENCH_NUMERO WHERE I <= :T ORDER BY I",
+                 {{"N", kNotas}, {"INICIO", kInicio}, {"T", total}});
     db.Commit();
     benchdb::Estatisticas(db);
-    SetDatabase1(&db);
   }
   data::TDatabase db;
 };
 
+// Dropped by main.
+benchdb::PorTamanho<Banco> bases;
+
 void BM_ConsultaNFe(benchmark::State& state) {
-  static Banco banco;
+  Banco& banco = bases.De(static_cast<int>(state.range(0)));
+  SetDatabase1(&banco.db);
   auto* dono = new vcl::TForm(nullptr);
   data::TQuery q(&banco.db);
   PreparaConsultaNFe(q);
@@ -95,16 +94,13 @@ void BM_ConsultaNFe(benchmark::State& state) {
   state.counters["invoices"] = linhas;
   dono->Free();
 }
-BENCHMARK(BM_ConsultaNFe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConsultaNFe)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Windows without a screen of their own.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  SetDatabase1(nullptr);
-  return 0;
+  return benchdb::Executa(argc, argv, [] {
+    SetDatabase1(nullptr);
+    bases.Fecha();
+  });
 }

@@ -8,6 +8,7 @@
 // at most 2.2 times its one-year figure on two years.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -40,22 +41,12 @@ const rtl::TDateTime kHoje = rtl::EncodeDateTime(2026, 3, 16, 9, 30, 0);
 class Historico {
  public:
   explicit Historico(int anos) {
-    db.Params().SetValue("DATABASE NAME", ":memory:");
-    db.Params().SetValue("USER NAME", "MSILVA");
-    db.Open();
-    db.SetClock([] { return kHoje; });
-    hostdb::CreateSchema(db);
-    hostdb::RegisterStandIns(db);
+    benchdb::AbreHost(db, kHoje);
     db.StartTransaction();
     Cadastros();
-    Prepara();
-    // Oldest day first, today last.
-    const int dias = kDiasAno * anos;
-    for (int d = dias - 1; d >= 0; --d)
-      for (int c = 0; c < kCargasDia; ++c) Carga(kHoje - d, kPedidosCarga, true, 1);
-    grande = Carga(kHoje, kPedidosGrande, true, 1);
-    pronta = Carga(kHoje, kPedidosGrande, false, kItensPronta);
+    Cargas(kDiasAno * anos);
     db.Commit();
+    benchdb::Estatisticas(db);
     hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
   }
 
@@ -64,6 +55,7 @@ class Historico {
 
  private:
   void Sql(const char* sql) { hostdb::Exec(db, sql); }
+  void Sql(const std::string& sql, hostdb::Binds binds) { hostdb::Exec(db, sql, binds); }
 
   void Cadastros() {
     Sql("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ, UF, RAMO_ATIVIDADE)"
@@ -84,123 +76,105 @@ class Historico {
         " 9001)");
     Sql("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
         " CODIGO_UNIDADE_MEDIDA) VALUES (1, '1001', 'PICANHA', 'KG')");
-    data::TQuery cliente(&db), entidade(&db);
-    cliente.SetSQLText(
-        "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, UF)"
-        " VALUES (:C, :C, 'Açougue ' || :C || ' Ltda', 'RS')");
-    entidade.SetSQLText(
-        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME)"
-        " VALUES (:C, :C, 'Açougue ' || :C || ' Ltda')");
-    for (int c = 1; c <= kClientes; ++c) {
-      cliente.ParamByName("C")->SetAsInteger(c);
-      cliente.ExecSQL();
-      entidade.ParamByName("C")->SetAsInteger(c);
-      entidade.ExecSQL();
-    }
   }
 
-  void Prepara() {
-    romaneio.SetSQLText(
-        "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO,"
+  // The days of history, oldest first: 20 loads a day of 4 billed orders of one item, each with
+  // its authorised invoice, and an MDF-e for every other load; then today's large billed load
+  // of 200 orders and the ready one of 200 orders of 5 items. Written a table at a time.
+  void Cargas(int dias) {
+    const int historico = dias * kCargasDia;  // loads
+    const int pedidosHistorico = historico * kPedidosCarga;
+    grande = historico + 1;
+    pronta = historico + 2;
+    const int faturados = pedidosHistorico + kPedidosGrande;  // orders with an invoice
+    const int pedidos = faturados + kPedidosGrande;
+    benchdb::Numeros(db, std::max(pedidos, kClientes));
+    Sql("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, UF)"
+        " SELECT I, I, 'Açougue ' || I || ' Ltda', 'RS' FROM BENCH_NUMERO WHERE I <= :C",
+        {{"C", kClientes}});
+    Sql("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME)"
+        " SELECT I, I, 'Açougue ' || I || ' Ltda' FROM BENCH_NUMERO WHERE I <= :C",
+        {{"C", kClientes}});
+    // Load r of the history is of day (r - 1) / 20 counted from the oldest.
+    const std::string diaCarga = "CAST(:HOJE AS DATE) - (:DIAS - 1 - FLOOR((R.I - 1) / :CD))";
+    Sql("INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO,"
         " PLACA_VEICULO, UF_PLACA, NUMERO_LACRE, CODIGO_MODALIDADE_FRETE,"
         " SEQUENCIAL_TRANSPORTADORA, ID_MDFE, OBSERVACOES)"
-        " VALUES (:R, 1, :D, 'A', 'IXT4B21', 'RS', 'LC-' || :R, 0, 1, :M, 'Carga do dia')");
-    mdfe.SetSQLText(
-        "INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, SITUACAO,"
+        " SELECT R.I, 1, CASE WHEN R.I > :H THEN CAST(:HOJE AS DATE) ELSE " +
+            diaCarga +
+            " END + 0.3, 'A', 'IXT4B21', 'RS', 'LC-' || R.I, 0, 1,"
+            " CASE WHEN MOD(R.I, 2) = 0 AND R.I <= :G THEN R.I END, 'Carga do dia'"
+            " FROM BENCH_NUMERO R WHERE R.I <= :P ORDER BY R.I",
+        {{"HOJE", rtl::DateOf(kHoje)},
+         {"DIAS", dias},
+         {"CD", kCargasDia},
+         {"H", historico},
+         {"G", grande},
+         {"P", pronta}});
+    Sql("INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, SITUACAO,"
         " MODELO_CODIGO_DOCUMENTO, DATA_EMISSAO, NUMERO_MDFE, SERIE, FORMA_EMISSAO)"
-        " VALUES (:M, 1, :R, 'A', '58', :D, :M, '1', 1)");
-    pedido.SetSQLText(
-        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
+        " SELECT R.ID_MDFE, 1, R.SEQUENCIAL_ROMANEIO, 'A', '58', R.DATA, R.ID_MDFE, '1', 1"
+        " FROM ZELTA_VEN.ROMANEIO R WHERE R.ID_MDFE IS NOT NULL ORDER BY R.SEQUENCIAL_ROMANEIO",
+        {});
+    // Order p: of history load (p - 1) / 4 + 1, then of the large load, then of the ready one;
+    // dated the day before its load.
+    const std::string carga =
+        "CASE WHEN P.I <= :PH THEN FLOOR((P.I - 1) / :PC) + 1"
+        " WHEN P.I <= :F THEN :G ELSE :R END";
+    Sql("INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
         " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO,"
         " SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA, ORDEM_CARREGAMENTO)"
-        " VALUES (:P, 1, :P, :D, :C, :S, :R, 2, 2, :P)");
-    item.SetSQLText(
-        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+        " SELECT X.P, 1, X.P, TRUNC(R.DATA) - 1, 1 + MOD(X.P, :C),"
+        " CASE WHEN X.P <= :F THEN 'F' ELSE 'A' END, X.R, 2, 2, X.P"
+        " FROM (SELECT P.I P, " +
+            carga +
+            " R FROM BENCH_NUMERO P WHERE P.I <= :N) X"
+            " JOIN ZELTA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = X.R ORDER BY X.P",
+        {{"PH", pedidosHistorico},
+         {"PC", kPedidosCarga},
+         {"F", faturados},
+         {"G", grande},
+         {"R", pronta},
+         {"C", kClientes},
+         {"N", pedidos}});
+    // One item for each billed order (its key the order's), five for each of the ready load's.
+    Sql("INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
         " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_PESO,"
         " QUANTIDADE_PESO_BRUTO, VALOR_UNITARIO, MODO_EMBARQUE, EXPEDIDO)"
-        " VALUES (:I, :P, 1, 12.5, 12.5, 12.5, 12.75, 31.9, 'B', 1)");
-    nota.SetSQLText(
-        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+        " SELECT CASE WHEN P.SEQUENCIAL_PEDIDO <= :F THEN P.SEQUENCIAL_PEDIDO"
+        " ELSE :F + (P.SEQUENCIAL_PEDIDO - :F - 1) * :K + J.I END, P.SEQUENCIAL_PEDIDO, 1, 12.5,"
+        " 12.5, 12.5, 12.75, 31.9, 'B', 1"
+        " FROM ZELTA_VEN.PEDIDO P JOIN BENCH_NUMERO J"
+        " ON J.I <= CASE WHEN P.SEQUENCIAL_PEDIDO <= :F THEN 1 ELSE :K END ORDER BY 1",
+        {{"F", faturados}, {"K", kItensPronta}});
+    Sql("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
         " ESPECIE, SERIE, SITUACAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_CLIENTE,"
         " SEQUENCIAL_CATEGORIA_PEDIDO, DATA_SAIDA, DATA_EMISSAO, VALOR_TOTAL, TOTAL_PRODUTOS,"
         " PESO_LIQUIDO, PESO_BRUTO, ID_NOTA_FISCAL, ORIGEM)"
-        " VALUES (:N, 1, :N, 'NF', '1', 'I', :P, :R, :C, 2, :D, :D, 398.75, 398.75, 12.5, 12.75,"
-        " :N, 'A')");
-    nfe.SetSQLText(
-        "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO,"
+        " SELECT P.SEQUENCIAL_PEDIDO, 1, P.SEQUENCIAL_PEDIDO, 'NF', '1', 'I', P.SEQUENCIAL_PEDIDO,"
+        " P.SEQUENCIAL_ROMANEIO, P.CODIGO_CLIENTE, 2, TRUNC(R.DATA), TRUNC(R.DATA), 398.75,"
+        " 398.75, 12.5, 12.75, P.SEQUENCIAL_PEDIDO, 'A'"
+        " FROM ZELTA_VEN.PEDIDO P JOIN ZELTA_VEN.ROMANEIO R"
+        " ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
+        " WHERE P.SEQUENCIAL_PEDIDO <= :F ORDER BY 1",
+        {{"F", faturados}});
+    Sql("INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO,"
         " FORMA_EMISSAO, TIPO_DOCUMENTO, SEQUENCIAL_NOTA, SEQUENCIAL_PEDIDO, ESPECIE, SERIE,"
         " NUMERO_DOCUMENTO, CHAVE_ACESSO, DATA_EMISSAO, VALOR_TOTAL, PESO_BRUTO,"
-        " ID_ENTIDADE_DESTINATARIO) VALUES (:N, 1, 'A', 1, 1, :N, :P, 'NF', '1', :N, :K, :D,"
-        " 398.75, 12.75, :C)");
-    saida.SetSQLText(
-        "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+        " ID_ENTIDADE_DESTINATARIO)"
+        " SELECT N.SEQUENCIAL_NOTA_SAIDA, 1, 'A', 1, 1, N.SEQUENCIAL_NOTA_SAIDA,"
+        " N.SEQUENCIAL_PEDIDO, 'NF', '1', N.SEQUENCIAL_NOTA_SAIDA,"
+        " '4326038741235600011055001' || (100000000 + N.SEQUENCIAL_NOTA_SAIDA) || '1777777777',"
+        " N.DATA_EMISSAO, 398.75, 12.75, N.CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA N ORDER BY 1",
+        {});
+    Sql("INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
         " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO)"
-        " VALUES (:N, :N, :I, 1, 12.5, 12.5, 31.9)");
-  }
-
-  // One load of the day with its orders of `itens` items; billed: an authorised invoice per
-  // order, and an MDF-e for every other load.
-  std::int64_t Carga(rtl::TDateTime dia, int pedidos, bool faturada, int itens) {
-    const std::int64_t r = ++cargas_;
-    const rtl::TDateTime data = rtl::DateOf(dia) + 0.3;
-    const bool comMdfe = faturada && r % 2 == 0;
-    romaneio.ParamByName("R")->SetAsInteger(r);
-    romaneio.ParamByName("D")->SetAsDateTime(data);
-    data::TParam* m = romaneio.ParamByName("M");
-    m->SetDataType(data::ftInteger);
-    if (comMdfe)
-      m->SetAsInteger(r);
-    else
-      m->Clear();
-    romaneio.ExecSQL();
-    if (comMdfe) {
-      mdfe.ParamByName("M")->SetAsInteger(r);
-      mdfe.ParamByName("R")->SetAsInteger(r);
-      mdfe.ParamByName("D")->SetAsDateTime(data);
-      mdfe.ExecSQL();
-    }
-    for (int k = 0; k < pedidos; ++k) {
-      const std::int64_t p = ++pedidos_;
-      const int c = static_cast<int>(1 + p % kClientes);
-      pedido.ParamByName("P")->SetAsInteger(p);
-      pedido.ParamByName("D")->SetAsDateTime(rtl::DateOf(dia) - 1);
-      pedido.ParamByName("C")->SetAsInteger(c);
-      pedido.ParamByName("S")->SetAsString(faturada ? "F" : "A");
-      pedido.ParamByName("R")->SetAsInteger(r);
-      pedido.ExecSQL();
-      std::int64_t primeiro = 0;
-      for (int j = 0; j < itens; ++j) {
-        item.ParamByName("I")->SetAsInteger(++itens_);
-        item.ParamByName("P")->SetAsInteger(p);
-        item.ExecSQL();
-        if (!primeiro) primeiro = itens_;
-      }
-      if (!faturada) continue;
-      const std::int64_t n = ++notas_;
-      nota.ParamByName("N")->SetAsInteger(n);
-      nota.ParamByName("P")->SetAsInteger(p);
-      nota.ParamByName("R")->SetAsInteger(r);
-      nota.ParamByName("C")->SetAsInteger(c);
-      nota.ParamByName("D")->SetAsDateTime(rtl::DateOf(dia));
-      nota.ExecSQL();
-      std::string chave = "4326038741235600011055001" + std::to_string(100000000 + n) + "1";
-      chave += std::string(44 - chave.size(), '7');
-      nfe.ParamByName("N")->SetAsInteger(n);
-      nfe.ParamByName("P")->SetAsInteger(p);
-      nfe.ParamByName("K")->SetAsString(chave);
-      nfe.ParamByName("D")->SetAsDateTime(rtl::DateOf(dia));
-      nfe.ParamByName("C")->SetAsInteger(c);
-      nfe.ExecSQL();
-      saida.ParamByName("N")->SetAsInteger(n);
-      saida.ParamByName("I")->SetAsInteger(primeiro);
-      saida.ExecSQL();
-    }
-    return r;
+        " SELECT N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_PEDIDO, 1, 12.5,"
+        " 12.5, 31.9 FROM ZELTA_MAT.NOTA_SAIDA N ORDER BY 1",
+        {});
   }
 
   static constexpr int kClientes = 500;
-  data::TQuery romaneio{&db}, mdfe{&db}, pedido{&db}, item{&db}, nota{&db}, nfe{&db}, saida{&db};
-  std::int64_t cargas_ = 0, pedidos_ = 0, itens_ = 0, notas_ = 0;
 };
 
 // One history of each size, dropped by main; the session's database follows the benchmark.
@@ -355,12 +329,8 @@ BENCHMARK(BM_DetalheRomaneio)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Windows without a screen of their own.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  SetDatabase1(nullptr);
-  bases.Fecha();
-  return 0;
+  return benchdb::Executa(argc, argv, [] {
+    SetDatabase1(nullptr);
+    bases.Fecha();
+  });
 }

@@ -1,0 +1,193 @@
+// Host functions written as one query: called inside a statement they run where the data is
+// (a function of the embedded connection, a function of the server's own), called from a
+// block they run as a statement of the session, and both give the same answers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DataFixture.h"
+#include "platform/data/DBTables.h"
+#include "platform/data/Driver.h"
+#include "platform/rtl/DateTime.h"
+
+using namespace data;
+
+namespace {
+
+const char* kSaldo = "ZELTA.PKG_TESTE_SQL.SALDO";
+const rtl::TDateTime kDia = rtl::EncodeDate(2026, 3, 16);
+
+// The open balance of a bill on a day: its value less what was paid, 10 % more once past due;
+// 0 for a bill that does not exist. The day may be left out (no charge then).
+SqlFunction Saldo() {
+  return {{"CONTA NUMBER", "DIA DATE"},
+          1,
+          "NUMBER",
+          "SELECT NVL(MAX(ROUND((C.VALOR - NVL(C.PAGO, 0))"
+          " * CASE WHEN TRUNC(:DIA) > C.VENCIMENTO THEN 1.1 ELSE 1 END, 2)), 0)"
+          " FROM ZELTA.CONTA_TESTE_SQL C WHERE C.CODIGO = :CONTA"};
+}
+
+// Counts what the engine is handed while it lives.
+class Comandos {
+ public:
+  Comandos() {
+    anterior_ = SetStatementHook([this](const std::string&) { ++n; });
+  }
+  ~Comandos() { SetStatementHook(anterior_); }
+  int n = 0;
+
+ private:
+  StatementHook anterior_;
+};
+
+}  // namespace
+
+class SqlFunctionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::UseScratchDatabase(db.Params());
+    db.Params().SetValue("USER NAME", "zelta");
+    db.Open();
+    db.Execute(
+        "CREATE TABLE ZELTA.CONTA_TESTE_SQL (CODIGO NUMBER(10) PRIMARY KEY, VALOR NUMBER(15,2),"
+        " PAGO NUMBER(15,2), VENCIMENTO DATE)");
+    db.StoredCode().RegisterSql(kSaldo, Saldo());
+    db.CreateServerFunction(kSaldo, Saldo());
+  }
+
+  void Conta(int codigo, double valor, const rtl::Variant& pago, rtl::TDateTime vencimento) {
+    TParams p;
+    p.CreateParam(ftInteger, "C")->SetAsInteger(codigo);
+    p.CreateParam(ftFloat, "V")->SetAsFloat(valor);
+    TParam* pg = p.CreateParam(ftFloat, "P");
+    if (!pago.IsNull()) pg->SetAsFloat(pago.AsFloat());
+    p.CreateParam(ftDateTime, "D")->SetAsDateTime(vencimento);
+    db.Execute("INSERT INTO ZELTA.CONTA_TESTE_SQL VALUES (:C, :V, :P, :D)", &p);
+  }
+
+  // The balances of every bill, ordered, as one statement reads them.
+  std::vector<double> NaConsulta(const std::string& chamada) {
+    TQuery q(&db);
+    q.SetSQLText("SELECT " + chamada + " S FROM ZELTA.CONTA_TESTE_SQL C ORDER BY C.CODIGO");
+    if (q.Params().FindParam("DIA")) q.ParamByName("DIA")->SetAsDateTime(kDia);
+    q.Open();
+    std::vector<double> r;
+    for (; !q.Eof(); q.Next()) r.push_back(q.FieldByName("S")->AsFloat());
+    return r;
+  }
+
+  rtl::Variant NoBloco(int conta, bool comDia = true) {
+    TQuery q(&db);
+    q.SetSQLText(comDia ? "BEGIN :S := ZELTA.PKG_TESTE_SQL.SALDO(:C, :DIA); END;"
+                        : "BEGIN :S := ZELTA.PKG_TESTE_SQL.SALDO(:C); END;");
+    q.ParamByName("C")->SetAsInteger(conta);
+    if (comDia) q.ParamByName("DIA")->SetAsDateTime(kDia + 0.6);
+    q.ParamByName("S")->SetDataType(ftFloat);
+    q.ExecSQL();
+    return q.ParamByName("S")->Value();
+  }
+
+  TDatabase db;
+};
+
+TEST_F(SqlFunctionTest, StatementAndBlockGiveTheSameBalances) {
+  struct Caso {
+    const char* nome;
+    double valor;
+    rtl::Variant pago;
+    double vence;  // days from kDia
+    double saldo, saldoSemDia;
+  };
+  const Caso casos[] = {
+      {"em aberto", 100, rtl::Variant(), 5, 100, 100},
+      {"pago em parte", 100, rtl::Variant(40.0), 0, 60, 60},
+      {"vencida", 200, rtl::Variant(), -1, 220, 200},
+      {"vencida e paga em parte", 333.33, rtl::Variant(33.33), -30, 330, 300},
+      {"quitada", 80, rtl::Variant(80.0), -3, 0, 0},
+  };
+  for (int i = 0; i < 5; ++i) Conta(i + 1, casos[i].valor, casos[i].pago, kDia + casos[i].vence);
+  // Written into the statement; and called as a function, the bill's column named without its
+  // table (which the function's own query could not tell from its own).
+  const std::vector<double> comDia = NaConsulta("ZELTA.PKG_TESTE_SQL.SALDO(C.CODIGO, :DIA)");
+  const std::vector<double> semDia = NaConsulta("ZELTA.PKG_TESTE_SQL.SALDO(C.CODIGO)");
+  const std::vector<double> chamada = NaConsulta("ZELTA.PKG_TESTE_SQL.SALDO(CODIGO, :DIA)");
+  ASSERT_EQ(comDia.size(), 5u);
+  ASSERT_EQ(semDia.size(), 5u);
+  ASSERT_EQ(chamada.size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(casos[i].nome);
+    EXPECT_DOUBLE_EQ(comDia[static_cast<size_t>(i)], casos[i].saldo);
+    EXPECT_DOUBLE_EQ(chamada[static_cast<size_t>(i)], casos[i].saldo);
+    EXPECT_DOUBLE_EQ(semDia[static_cast<size_t>(i)], casos[i].saldoSemDia);
+    EXPECT_DOUBLE_EQ(NoBloco(i + 1).AsFloat(), casos[i].saldo);
+    EXPECT_DOUBLE_EQ(NoBloco(i + 1, false).AsFloat(), casos[i].saldoSemDia);
+  }
+  EXPECT_DOUBLE_EQ(NoBloco(99).AsFloat(), 0);
+  EXPECT_DOUBLE_EQ(NaConsulta("ZELTA.PKG_TESTE_SQL.SALDO(C.CODIGO + 1000, :DIA)")[0], 0);
+}
+
+// The statement runs every call inside the engine, written into it or called as a function of
+// the engine's own: reading 200 bills asks no more of it than reading 2.
+TEST_F(SqlFunctionTest, CallsOnEveryRowAreNoStatementsOfTheirOwn) {
+  auto comandos = [this](int contas) {
+    db.Execute("DELETE FROM ZELTA.CONTA_TESTE_SQL");
+    db.StartTransaction();
+    for (int i = 1; i <= contas; ++i) Conta(i, 10.0 * i, rtl::Variant(), kDia + (i % 3) - 1);
+    db.Commit();
+    TQuery q(&db);
+    q.SetSQLText(
+        "SELECT C.CODIGO, ZELTA.PKG_TESTE_SQL.SALDO(C.CODIGO, :DIA) S,"
+        " ZELTA.PKG_TESTE_SQL.SALDO(C.CODIGO) SEM_DIA, ZELTA.PKG_TESTE_SQL.SALDO(CODIGO, :DIA) F"
+        " FROM ZELTA.CONTA_TESTE_SQL C");
+    q.ParamByName("DIA")->SetAsDateTime(kDia);
+    q.Open();  // the statement prepared once
+    q.Close();
+    Comandos c;
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), contas);
+    return c.n;
+  };
+  const int poucas = comandos(2);
+  const int muitas = comandos(200);
+  EXPECT_LE(poucas, 5);
+  EXPECT_EQ(muitas, poucas);
+}
+
+TEST_F(SqlFunctionTest, ArgumentsAreCheckedAsTheRoutineDeclaresThem) {
+  Conta(1, 50, rtl::Variant(), kDia);
+  for (const char* sql : {"SELECT ZELTA.PKG_TESTE_SQL.SALDO() FROM DUAL",
+                          "SELECT ZELTA.PKG_TESTE_SQL.SALDO(1, :DIA, 3) FROM DUAL"}) {
+    SCOPED_TRACE(sql);
+    TQuery q(&db);
+    q.SetSQLText(sql);
+    if (q.Params().FindParam("DIA")) q.ParamByName("DIA")->SetAsDateTime(kDia);
+    EXPECT_THROW(q.Open(), EDatabaseError);
+  }
+  TQuery q(&db);
+  q.SetSQLText("BEGIN :S := ZELTA.PKG_TESTE_SQL.SALDO; END;");
+  q.ParamByName("S")->SetDataType(ftFloat);
+  EXPECT_THROW(q.ExecSQL(), EDatabaseError);
+  EXPECT_THROW(db.StoredCode().RegisterSql("ZELTA.PKG_TESTE_SQL.RUIM",
+                                           {{"SEMTIPO"}, -1, "NUMBER", "SELECT 1 FROM DUAL"}),
+               EDatabaseError);
+}
+
+// A test or a module that puts its own routine under the name is what the statements call,
+// and a function the server made from another text is never taken for the registered one.
+TEST_F(SqlFunctionTest, WhatIsRegisteredNowIsWhatTheStatementsRun) {
+  Conta(1, 100, rtl::Variant(), kDia + 5);
+  const std::string chamada = "ZELTA.PKG_TESTE_SQL.SALDO(C.CODIGO, :DIA)";
+  EXPECT_EQ(NaConsulta(chamada), std::vector<double>{100});
+  db.StoredCode().Register(kSaldo, [](StoredCall&) { return rtl::Variant(7.5); });
+  EXPECT_EQ(NaConsulta(chamada), std::vector<double>{7.5});
+  SqlFunction dobro = Saldo();
+  dobro.sql = "SELECT 2 * C.VALOR FROM ZELTA.CONTA_TESTE_SQL C WHERE C.CODIGO = :CONTA";
+  db.StoredCode().RegisterSql(kSaldo, dobro);  // the server still holds the first text
+  EXPECT_EQ(NaConsulta(chamada), std::vector<double>{200});
+  db.CreateServerFunction(kSaldo, dobro);
+  EXPECT_EQ(NaConsulta(chamada), std::vector<double>{200});
+  db.StoredCode().RegisterSql(kSaldo, Saldo());
+  EXPECT_EQ(NaConsulta(chamada), std::vector<double>{100});
+}
