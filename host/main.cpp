@@ -168,7 +168,7 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     hostdb::CreateSchema(db);
     demoPassword = EnvOr("ZELTA_DEMO_PASSWORD");
     bool generated = demoPassword.empty();
-    if (generated) demoPassword = hostdb::RandomPassword();
+    if (generated) demoPassword = hostdb::RandomUserPassword();
     // The demo's document-manager server has a password of its own (a setting, so that the
     // test server can be told it too), never the users' one.
     hostdb::LoadDemoData(db, demoPassword, EnvOr("ZELTA_EDOC_SENHA"));
