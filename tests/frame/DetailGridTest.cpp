@@ -221,12 +221,24 @@ TEST_F(DetailGridTest, ReadOnlyShowDisablesControlsAndNewRecordGivesThemBack) {
   EXPECT_EQ(Linhas(), 3);
 }
 
+// A user who may not save changes a field of the read-only editor and closes it: no question,
+// and the change is dropped.
 TEST_F(DetailGridTest, ReadOnlyEditorCannotBeSavedOnClose) {
   Direitos(0, 1, 0);
   ASSERT_TRUE(Q().Locate("CODIGO", rtl::Variant(1)));
-  dialogos.Modal("F_Cliente", [](TForm& f) { f.Close(); });
+  dialogos.Modal("F_Cliente", [](TForm& f) {
+    auto& w = static_cast<TF_Cliente&>(f);
+    w.Digita(w.E_Nome, "Bruna Alterada");
+    w.E_Cidade->SetFocus();  // leaving the box puts the text into the row
+    EXPECT_EQ(w.MainTable->FieldByName("NOME")->AsString(), "Bruna Alterada");
+    f.Close();
+  });
   UserClick(lista->B_Altera);
   EXPECT_EQ(dialogos.Shown().size(), 1u);  // no question for a user who may not save
+  EXPECT_EQ(Nome(1), "Bruna");
+  EXPECT_EQ(Q().State(), data::dsBrowse);
+  EXPECT_EQ(Q().FieldByName("NOME")->AsString(), "Bruna");
+  EXPECT_FALSE(Q().UpdatesPending());
 }
 
 TEST_F(DetailGridTest, ExitHandlerOfTheFocusedEditRunsOnceAndItsWorkIsSaved) {

@@ -424,7 +424,9 @@ TEST_F(GerarParcelas, AFailedCopyStopsTheSeriesKeepingTheInstalmentsMade) {
     vcl::UserClick(j.B_OK);
     EXPECT_EQ(j.v_new_sequencial, 0);
   });
-  EXPECT_EQ(erros.size(), 1u);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].find("ORA-00001"), std::string::npos) << erros[0];
+  erros.clear();
   std::vector<std::string> numeros;
   for (const Parcela& x : Parcelas()) numeros.push_back(x.numero);
   EXPECT_EQ(numeros, (std::vector<std::string>{"70-2", "OCUPADO"}));
@@ -442,6 +444,7 @@ TEST_F(GerarParcelas, ATitleDeletedMeanwhileIsReportedAndNothingIsCopied) {
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_EQ(erros[0],
             "O título a receber 75/1 foi excluído por outro usuário! Parcela não gerada.");
+  erros.clear();
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER"), 0);
   EXPECT_TRUE(Lista33().empty());
 }
