@@ -99,6 +99,7 @@ TEST_F(DetailGridTest, FailingCommitHookRollsBackAndReturnsToEditing) {
   UserClick(lista->B_Altera);
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_NE(erros[0].find("limite de crédito"), std::string::npos);
+  erros.clear();
   EXPECT_EQ(chamadas, 2);
   EXPECT_EQ(Nome(1), "Bruna Souza");
   EXPECT_FALSE(db().InTransaction());
@@ -117,6 +118,7 @@ TEST_F(DetailGridTest, FailingDeleteBringsTheRowBack) {
   EXPECT_FALSE(db().InTransaction());
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_EQ(erros[0], "Cliente com notas");
+  erros.clear();
 }
 
 // The close question after a change, answered each way.
