@@ -22,6 +22,8 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/MenuJanelasHost.h"
 #include "frame/U_ZELTA.h"
+#include "inbound/JanelasNotaEntrada.h"
+#include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "orders/entry/U_DigitacaoPedido.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -166,6 +168,18 @@ void RegistraJanelasHostFatmod() {
                         MostraLista<TF_Solicita_Alteracao_Limite_Credito>(modal);
                       }});
   RegistraJanelaHost({"devolucao", "Assistente de Devolução", AbreDevolucao});
+  RegistraJanelaHost({"notas-entrada", "Notas de Entrada", [](bool modal) {
+                        if (!modal) {
+                          AbreNotasEntrada(nullptr);
+                          return;
+                        }
+                        std::unique_ptr<TF_Nota_Entrada_Novo> lista(
+                            vcl::Create<TF_Nota_Entrada_Novo>(nullptr));
+                        // A configuration without the unified list: the window said why.
+                        if (!lista->vAtivaCadNotaEntrada) return;
+                        F_Nota_Entrada_Novo = lista.get();
+                        lista->ShowModal();
+                      }});
 }
 
 }  // namespace

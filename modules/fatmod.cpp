@@ -4,6 +4,10 @@
 #include "billing/run/U_Faturamento.h"
 #include "frame/MenuJanelasHost.h"
 #include "frame/Modulo.h"
+#include "freightplatform/WSCTe.h"
+#include "freightplatform/WSCargas.h"
+#include "freightplatform/WSMDFe.h"
+#include "freightplatform/WSNFe.h"
 #include "manifests/U_ImpressaoFreteCTRC.h"
 #include "modules/Exports.h"
 #include "modules/InicioFatmod.h"
@@ -19,6 +23,14 @@
 #include "printouts/devolucao/DevolucaoRunegatTormax.h"
 
 namespace {
+
+// The freight platform's services, their types and bindings, are registered as the library
+// loads (their registration reads only its own tables and settings, so it needs nothing of the
+// frame), with the factory of the cargo service's proxies.
+[[maybe_unused]] const bool servicosPlataformaFreteRegistrados =
+    (multicte::RegistraCargas(), multicte::RegistraNFe(), multicte::RegistraCTe(),
+     multicte::RegistraMDFe(), multicte::RegistraFabricaCargas(&multicte::NewCargasServiceProxy),
+     true);
 
 // The main window while it is open (F_Faturamento is cleared when it goes).
 vcl::TForm* janelaPrincipal = nullptr;

@@ -1,6 +1,7 @@
 #include "hostdb/standins/NumeracaoNotaSaida.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
@@ -72,13 +73,19 @@ std::int64_t ProximoNumeroNotaSaida(data::TDatabase& db, const rtl::Variant& emp
                                    " WHERE CODIGO_EMPRESA = :E AND ESPECIE = :ESPECIE"
                                    " AND SERIE = :SERIE FOR UPDATE",
                                    {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
-    // A number an invoice already has is never handed out, however it got there.
+    // A number an invoice already has is never handed out, however it got there; the inbound
+    // notes the company numbered itself count as its invoices.
     rtl::Variant maior = Scalar(db,
                                 "SELECT MAX(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
                                 " WHERE CODIGO_EMPRESA = :E AND ESPECIE = :ESPECIE"
                                 " AND SERIE = :SERIE",
                                 {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
-    numero = std::max(Inteiro(contador), Inteiro(maior)) + 1;
+    rtl::Variant maiorEntrada = Scalar(db,
+                                       "SELECT MAX(NOTA_ENTRADA) FROM ZELTA_MAT.NOTA_ENTRADA"
+                                       " WHERE CODIGO_EMPRESA = :E AND ORIGEM = 'D'"
+                                       " AND UPPER(ESPECIE) = UPPER(:ESPECIE) AND SERIE = :SERIE",
+                                       {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
+    numero = std::max({Inteiro(contador), Inteiro(maior), Inteiro(maiorEntrada)}) + 1;
     if (contador.IsNull())
       Exec(db,
            "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE (CODIGO_EMPRESA, ESPECIE, SERIE,"
@@ -105,7 +112,9 @@ void AcertaNumeracaoEmpresas(data::TDatabase& db) {
 void RegisterNumberingStandIns(data::TDatabase& db) {
   db.StoredCode().Register("ZELTA_MAT.GERAR_NUMERO_NFE", [](data::StoredCall& c) {
     const rtl::Variant tipo = c.Count() > 1 ? c.Arg(1) : rtl::Variant();
-    if (!tipo.IsNull() && tipo.AsString() != "NS")
+    static const char* const kTipos[] = {"NS", "NE", "DS", "NEP"};
+    if (!tipo.IsNull() &&
+        std::find(std::begin(kTipos), std::end(kTipos), tipo.AsString()) == std::end(kTipos))
       data::RaiseApplicationError(
           20001, "Não há numeração de notas do tipo " + tipo.AsString() + " nesta base.");
     return rtl::Variant(ProximoNumeroNotaSaida(c.Database(), c.Arg(0),

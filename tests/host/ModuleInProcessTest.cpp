@@ -100,27 +100,27 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
   ASSERT_NE(lista, nullptr);
   ASSERT_NE(abre, nullptr);
   const auto janelas = host::LeListaJanelas(lista());
-  ASSERT_EQ(janelas.size(), 8u);
+  ASSERT_EQ(janelas.size(), 9u);
 
   auto* sistema = vcl::Create<host::JanelaSistema>(janelas, abre, 1, "MSILVA");
   sistema->Show();
-  ASSERT_EQ(sistema->Janelas->Count(), 8);
+  ASSERT_EQ(sistema->Janelas->Count(), 9);
   std::vector<std::string> itens;
   for (int i = 0; i < sistema->Janelas->Count(); ++i) {
     itens.push_back(sistema->Janelas->Items(i)->Caption());
     sistema->Janelas->Items(i)->Click();
   }
-  EXPECT_EQ(itens,
-            (std::vector<std::string>{
-                "Digitação de Pedidos", "Título a Receber", "Título a Pagar",
-                "Recebimento de Títulos", "Cadastro de Bancos", "Instrução Bancária de Títulos",
-                "Solicitação de Limite de Crédito", "Assistente de Devolução"}));
+  EXPECT_EQ(itens, (std::vector<std::string>{"Digitação de Pedidos", "Título a Receber",
+                                             "Título a Pagar", "Recebimento de Títulos",
+                                             "Cadastro de Bancos", "Instrução Bancária de Títulos",
+                                             "Solicitação de Limite de Crédito",
+                                             "Assistente de Devolução", "Notas de Entrada"}));
   testsupport::Screenshot(*sistema, "janela_sistema");
   // The lists stand open beside the host's window.
   const std::vector<std::string> abertas = vcl::VisibleWindowTitles();
   for (const char* titulo :
        {"Sistema Zelta - Empresa 1", "Digitação Pedido Venda", "Recebimento de Títulos", "Banco",
-        "Instruções", "Solicitação de Limite de Crédito"})
+        "Instruções", "Solicitação de Limite de Crédito", "Notas Entrada"})
     EXPECT_NE(std::find(abertas.begin(), abertas.end(), titulo), abertas.end()) << titulo;
   // The title hosts asked which title and showed their detail; the wizard's invoice was not
   // confirmed (a message box not answered is cancelled), so the wizard stayed closed.

@@ -62,6 +62,7 @@ TEST_F(JanelasHostTest, EveryWindowOfTheMenuOpensForTheSessionsCompany) {
       {"limites-credito", "F_Solicita_Alteracao_Limite_Credito", "Solicitação de Limite de Crédito",
        false},
       {"devolucao", "F_DevolucaoMercadoriaAssistente", "Assistente - Devolução Mercadoria", false},
+      {"notas-entrada", "F_Nota_Entrada_Novo", "Notas Entrada", false},
   };
   // The menu holds these windows and no other.
   std::vector<std::string> registradas, esperadas;
