@@ -46,6 +46,7 @@ TDialogoSenha::TDialogoSenha(TComponent* AOwner, bool rotulosComAtalho) : TFilte
   Senha->SetParent(this);
   Senha->SetBounds(72, 137, 160, 22);
   Senha->SetPasswordChar('*');
+  Senha->SetCharCase(ecLowerCase);
   Senha->SetTabOrder(1);
 }
 

@@ -25,7 +25,9 @@ class TDialogoSenha : public TFilter {
   vcl::TLabel* Label2;
   vcl::TLabel* Label3;
   vcl::TEdit* Usuario;  // upper case as typed
-  vcl::TEdit* Senha;    // shows "*"; compared exactly as typed
+  // Small letters as typed, shown as "*"; the check compares what the box holds, so a
+  // password typed with capitals is checked in small letters.
+  vcl::TEdit* Senha;
 
   void UsuarioExit(vcl::TObject* Sender);
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "frame/DataModuleLibrary.h"
+#include "frame/EstilosGrade.h"
+#include "frame/ImagensVeiculos.h"
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -66,6 +68,22 @@ TDataModule_Library::TDataModule_Library(vcl::TComponent* AOwner) : vcl::TCompon
   Database1.AfterConnect = [this](data::TDatabase& db) { Database1AfterConnect(db); };
   cxLocalizer = new vcl::TcxLocalizer(this);
   cxLocalizer->SetName("cxLocalizer");
+  Main_StyleRepository = new vcl::TcxStyleRepository(this);
+  Main_StyleRepository->SetName("Main_StyleRepository");
+  MontaEstilosGrade(*Main_StyleRepository);
+  Default = Main_StyleRepository->StyleSheet("Default");
+  Default2 = dynamic_cast<vcl::TcxGridBandedTableViewStyleSheet*>(
+      Main_StyleRepository->StyleSheet("Default2"));
+  SetEstilosGrade(Main_StyleRepository);
+  auto lista = [this](const char* nome, void (*desenha)(vcl::TImageList&)) {
+    auto* l = new vcl::TImageList(this);
+    l->SetName(nome);
+    desenha(*l);
+    return l;
+  };
+  imageListVeiculos = lista("imageListVeiculos", DesenhaVeiculos);
+  ImageListCheckListVeiculos = lista("ImageListCheckListVeiculos", DesenhaCheckListVeiculos);
+  ImageListPneus = lista("ImageListPneus", DesenhaPneus);
   vcl::SetActiveLanguage(vcl::langPortuguese);
   DataModuleCreate();
   // Every routine of the library reaches the session through Database1().
@@ -73,6 +91,7 @@ TDataModule_Library::TDataModule_Library(vcl::TComponent* AOwner) : vcl::TCompon
 }
 
 TDataModule_Library::~TDataModule_Library() {
+  if (&EstilosGrade() == Main_StyleRepository) SetEstilosGrade(nullptr);
   if (SessaoDatabase1() == &Database1) SetDatabase1(nullptr);
   // Lets go of the host's session; the host keeps it open.
   Database1.Close();

@@ -7,7 +7,9 @@
 
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Classes.h"
+#include "platform/vcl/ImgList.h"
 #include "platform/vcl/cxLocalizer.h"
+#include "platform/vcl/cxStyles.h"
 
 class TDataModule_Library : public vcl::TComponent {
   VCL_CLASS(TDataModule_Library, vcl::TComponent)
@@ -20,6 +22,16 @@ class TDataModule_Library : public vcl::TComponent {
   data::TDatabase Database1;
   // The grid pack's own texts; owned by the data module.
   vcl::TcxLocalizer* cxLocalizer;
+  // The grids' shared styles cxStyle1 to cxStyle23 and their sheets, which windows give their
+  // grids by name (frame/EstilosGrade.h).
+  vcl::TcxStyleRepository* Main_StyleRepository;
+  vcl::TcxGridTableViewStyleSheet* Default;
+  vcl::TcxGridBandedTableViewStyleSheet* Default2;
+  // Shared pictures (frame/ImagensVeiculos.h): vehicles and a vehicle's check-list sides,
+  // 256 x 150; tyres, 48 x 70.
+  vcl::TImageList* imageListVeiculos;
+  vcl::TImageList* ImageListCheckListVeiculos;
+  vcl::TImageList* ImageListPneus;
 
   // Closes what is open on Database1 and takes over the host's session: no
   // after-connect step runs. Params are replaced by the host's "*BDE*"

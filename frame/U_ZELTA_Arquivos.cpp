@@ -272,7 +272,8 @@ std::string UnePDF(const std::vector<std::string>& arquivos, const std::string& 
 
 std::string EscolheArquivoExportacao() {
   vcl::TSaveDialog dialogo(nullptr);
-  dialogo.Filter = "Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS";
+  // An .xls workbook cannot be written here: the choice says what it writes instead.
+  dialogo.Filter = "Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls) - grava arquivo .xlsx|*.XLS";
   dialogo.Title = "Exportar dados do grid";
   dialogo.DefaultExt = "Null";
   if (!dialogo.Execute()) return "";

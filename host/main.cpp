@@ -204,7 +204,7 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     hostdb::CreateSchema(db);
     demoPassword = EnvOr("ZELTA_DEMO_PASSWORD");
     bool generated = demoPassword.empty();
-    if (generated) demoPassword = hostdb::RandomPassword();
+    if (generated) demoPassword = hostdb::RandomUserPassword();
     // The demo's document-manager server and its trip-monitoring service have passwords of
     // their own (settings, so that the test servers can be told them too), never the users' one.
     hostdb::LoadDemoData(db, demoPassword, EnvOr("ZELTA_EDOC_SENHA"),

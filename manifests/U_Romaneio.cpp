@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/EstilosGrade.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA.h"
@@ -85,6 +86,7 @@ TF_Romaneio::TF_Romaneio(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
 
   MontaLista();
   MontaPlanejamento();
+  AplicaFolhasEstilos(*this);
   PageControl1->SetActivePage(tsRomaneios);
   PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
   MainTable = Q_Romaneio;

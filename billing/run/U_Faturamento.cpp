@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "frame/EstilosGrade.h"
 #include "frame/Consulta.h"
 #include "billing/run/AberturaMultiCTe.h"
 #include "billing/run/BoletosRomaneio.h"
@@ -567,6 +568,7 @@ void TF_Faturamento::ArrumaBotoesFuncoes() {
 
 void TF_Faturamento::FormCreate(TObject* Sender) {
   TF_Single_Form::FormCreate(Sender);
+  AplicaFolhasEstilos(*this);
   Timer1->SetEnabled(false);
   Q_Empresa->Open();
   PedidosExpedidosSQL = SqlPedidosExpedidos();

@@ -205,7 +205,8 @@ void TF_Titulo_Pagar_Detalhe::MontaCabecalho() {
 void TF_Titulo_Pagar_Detalhe::MontaDocumento() {
   TTabSheet* p = TabDocumento;
   auto data = [&](const char* nome, const char* campo, const char* legenda, int x, int y) {
-    controles::Rotulo(this, p, std::string("L") + nome, legenda, x, y, 110);
+    // The caption may be wider than its box: it takes the room up to the next column.
+    controles::Rotulo(this, p, std::string("L") + nome, legenda, x, y, 120);
     return controles::Ligado<TDBDateEdit>(this, p, nome, DS_TituloPagar, campo, x, y + 16, 110);
   };
   auto valor = [&](const char* nome, const char* campo, const char* legenda, int x, int y,

@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace hostdb {
@@ -74,9 +75,10 @@ bool VerifyPassword(const std::string& password, const PasswordHash& stored) {
   return CRYPTO_memcmp(h.data(), expected.data(), kHashBytes) == 0;
 }
 
-std::string RandomPassword(int length) {
-  static const char alphabet[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-  constexpr unsigned n = sizeof(alphabet) - 1;
+namespace {
+
+std::string RandomFrom(std::string_view alphabet, int length) {
+  const unsigned n = static_cast<unsigned>(alphabet.size());
   std::string s;
   while (static_cast<int>(s.size()) < length) {
     unsigned char b;
@@ -84,6 +86,16 @@ std::string RandomPassword(int length) {
     if (b < 256 - 256 % n) s += alphabet[b % n];  // no modulo bias
   }
   return s;
+}
+
+}  // namespace
+
+std::string RandomPassword(int length) {
+  return RandomFrom("abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789", length);
+}
+
+std::string RandomUserPassword(int length) {
+  return RandomFrom("abcdefghijkmnpqrstuvwxyz23456789", length);
 }
 
 }  // namespace hostdb

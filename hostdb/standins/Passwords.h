@@ -14,7 +14,11 @@ struct PasswordHash {
 PasswordHash HashPassword(const std::string& password);
 // Recomputes the hash with the stored salt and compares in constant time.
 bool VerifyPassword(const std::string& password, const PasswordHash& stored);
-// A random password of letters and digits (demo users without a given one).
+// A random password of letters and digits (secrets the system keeps for itself).
 std::string RandomPassword(int length = 12);
+// A random password of small letters and digits, for people: the dialogs that confirm a
+// person hold what is typed in small letters, so a password with capitals could not be
+// typed there.
+std::string RandomUserPassword(int length = 12);
 
 }  // namespace hostdb

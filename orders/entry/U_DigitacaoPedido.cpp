@@ -1,5 +1,6 @@
 #include "orders/entry/U_DigitacaoPedido.h"
 
+#include "frame/EstilosGrade.h"
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Mensagens.h"
@@ -531,6 +532,7 @@ std::int64_t TF_DigitacaoPedido::EmpresaLista() const {
 
 void TF_DigitacaoPedido::FormCreate(TObject* Sender) {
   TF_EntryGrid5::FormCreate(Sender);
+  AplicaFolhasEstilos(*this);
   F_DigitacaoPedido = this;
   SqlItemPedido = Q_ItemPedido->SQL().Text();
   Q_Empresa->Open();

@@ -98,6 +98,8 @@ void TListagem::CriaRelatorio(const std::vector<TListagemColuna>& colunas, TRepo
   for (const TListagemColuna& c : colunas) {
     TReportElement label = Texto(c.Campo, c.Titulo, 0, c.Largura, 16, c.AlinhamentoTitulo);
     label.Font.Bold = true;
+    // The grid may draw its titles in a narrower face than the page: the title is not cut.
+    label.Width = std::max(label.Width, TextWidthMm(c.Titulo, label.Font));
     TReportElement data = label;
     data.Kind = TReportElement::TKind::DBText;
     data.Text.clear();

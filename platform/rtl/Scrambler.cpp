@@ -27,14 +27,14 @@ std::string Hex2(unsigned v) {
 }
 
 unsigned LeHex(const std::u16string& par) {
-  if (par.empty()) throw EConvertError("'' is not a valid integer value");
+  if (par.empty()) throw EConvertError("'' não é um número inteiro válido");
   unsigned v = 0;
   for (char16_t c : par) {
     int d = -1;
     if (c >= u'0' && c <= u'9') d = c - u'0';
     if (c >= u'A' && c <= u'F') d = c - u'A' + 10;
     if (c >= u'a' && c <= u'f') d = c - u'a' + 10;
-    if (d < 0) throw EConvertError("'" + Utf16ToUtf8(par) + "' is not a valid integer value");
+    if (d < 0) throw EConvertError("'" + Utf16ToUtf8(par) + "' não é um número inteiro válido");
     v = v * 16 + static_cast<unsigned>(d);
   }
   return v;

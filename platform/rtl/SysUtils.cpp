@@ -315,8 +315,7 @@ std::string FloatToStr(double value) {
 
 double StrToFloat(const std::string& text) {
   double v;
-  if (!ParseFloat(text, v))
-    throw EConvertError("'" + text + "' is not a valid floating point value");
+  if (!ParseFloat(text, v)) throw EConvertError("'" + text + "' não é um número válido");
   return v;
 }
 
@@ -332,7 +331,7 @@ std::int64_t StrToInt(const std::string& text) {
   long long v = std::strtoll(t.c_str(), &end, 10);
   // Out of range is refused, not clamped to the largest value.
   if (t.empty() || *end != '\0' || errno == ERANGE)
-    throw EConvertError("'" + text + "' is not a valid integer value");
+    throw EConvertError("'" + text + "' não é um número inteiro válido");
   return v;
 }
 
@@ -360,7 +359,7 @@ TDateTime ParseDateTime(const std::string& text, bool withTime) {
   const std::string t = Trim(text);
   const char sep = FormatSettings().DateSeparator;
   const char timeSep = FormatSettings().TimeSeparator;
-  auto fail = [&]() -> TDateTime { throw EConvertError("'" + text + "' is not a valid date"); };
+  auto fail = [&]() -> TDateTime { throw EConvertError("'" + text + "' não é uma data válida"); };
   int d = 0, m = 0, y = 0, h = 0, mi = 0, s = 0;
   size_t i = 0;
   if (!ReadField(t, i, 2, d) || i >= t.size() || t[i++] != sep) return fail();

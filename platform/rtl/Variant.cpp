@@ -15,18 +15,18 @@ double ParseNumber(const std::string& s) {
   for (char c : s) t += (c == ',') ? '.' : c;
   size_t b = t.find_first_not_of(' ');
   size_t e = t.find_last_not_of(' ');
-  if (b == std::string::npos) throw EConvertError("'" + s + "' is not a valid number");
+  if (b == std::string::npos) throw EConvertError("'" + s + "' não é um número válido");
   t = t.substr(b, e - b + 1);
   char* end = nullptr;
   double v = std::strtod(t.c_str(), &end);
-  if (end == t.c_str() || *end != '\0') throw EConvertError("'" + s + "' is not a valid number");
+  if (end == t.c_str() || *end != '\0') throw EConvertError("'" + s + "' não é um número válido");
   return v;
 }
 
 // A whole number a 64-bit integer holds, or the conversion error.
 std::int64_t WholeNumber(double v, const std::string& shown) {
   if (!(v > -9223372036854775808.0 && v < 9223372036854775808.0))
-    throw EConvertError("'" + shown + "' is not a valid integer value");
+    throw EConvertError("'" + shown + "' não é um número inteiro válido");
   return static_cast<std::int64_t>(v);
 }
 
@@ -44,7 +44,7 @@ std::int64_t Variant::AsInteger() const {
     case VarType::Text: {
       double v = ParseNumber(std::get<VarText>(v_).str());
       if (v != std::trunc(v))
-        throw EConvertError("'" + std::get<VarText>(v_).str() + "' is not a valid integer value");
+        throw EConvertError("'" + std::get<VarText>(v_).str() + "' não é um número inteiro válido");
       return WholeNumber(v, std::get<VarText>(v_).str());
     }
     case VarType::DateTime:

@@ -46,6 +46,9 @@ struct TCellStyle {
   TColor Color = clWindow;
   TColor FontColor = clWindowText;
   TFontStyles FontStyle = 0;
+  // The face and point size; empty and 0 leave the grid's own.
+  std::string FontName;
+  int FontSize = 0;
 };
 
 enum TDBGridOption : unsigned {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "platform/vcl/ImgList.h"
 #include "platform/vcl/QtPeer.h"
 
 #include <algorithm>
@@ -207,6 +208,12 @@ void TImage::LoadShade(TColor top, TColor bottom, TColor frame) {
   painter.drawRect(p.rect().adjusted(0, 0, -1, -1));
   painter.end();
   l->setPixmap(p);
+}
+
+bool TImage::LoadFromImageList(const TImageList& list, int index) {
+  if (index < 0 || index >= list.Count()) return false;
+  WidgetOf<QLabel>(this)->setPixmap(QPixmap::fromImage(list.Image(index).Image().image));
+  return true;
 }
 
 void TImage::ClearPicture() {

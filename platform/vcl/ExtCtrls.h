@@ -69,6 +69,8 @@ class TRadioGroup : public TCustomRadioGroup {
   using TCustomRadioGroup::TCustomRadioGroup;
 };
 
+class TImageList;
+
 class TImage : public TGraphicControl {
   VCL_CLASS(TImage, TGraphicControl)
  public:
@@ -81,6 +83,8 @@ class TImage : public TGraphicControl {
   void LoadShade(TColor top, TColor bottom, TColor frame);
   // A picture held in memory (a logo read from the database); false when not an image.
   bool LoadFromBytes(const std::vector<std::uint8_t>& bytes);
+  // Picture `index` of an image list; false when the list has none of that index.
+  bool LoadFromImageList(const TImageList& list, int index);
   void ClearPicture();
   bool HasPicture() const;
   int PictureWidth() const;

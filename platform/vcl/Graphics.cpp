@@ -99,7 +99,7 @@ TColor StringToColor(const std::string& text) {
     if (used == text.size()) return static_cast<TColor>(v);
   } catch (const std::exception&) {
   }
-  throw rtl::EConvertError("'" + text + "' is not a valid colour");
+  throw rtl::EConvertError("'" + text + "' não é uma cor válida");
 }
 
 }  // namespace vcl

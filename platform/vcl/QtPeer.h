@@ -14,10 +14,18 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Graphics.h"
+#include "platform/vcl/ImgList.h"
 
 class QFileDialog;
+
+// The picture behind a bitmap.
+struct vcl::TBitmap::Impl {
+  QImage image;
+};
 
 namespace vcl::detail {
 

@@ -31,6 +31,24 @@ using detail::WidgetOf;
 
 namespace {
 
+// A font with what a style's font sets: its face, its size (points) and its attributes.
+QFont FonteCom(QFont base, const std::string& nome, int tamanho, TFontStyles estilo) {
+  if (!nome.empty()) base.setFamily(Q(nome));
+  if (tamanho > 0) base.setPointSize(tamanho);
+  base.setBold(estilo & fsBold);
+  base.setItalic(estilo & fsItalic);
+  base.setStrikeOut(estilo & fsStrikeOut);
+  base.setUnderline(estilo & fsUnderline);
+  return base;
+}
+QFont FonteDoEstilo(const TcxStyle* s, QFont base, TFontStyles semEstilo = 0) {
+  if (!s || !(s->AssignedValues() & svFont)) {
+    base.setBold(semEstilo & fsBold);
+    return base;
+  }
+  return FonteCom(base, s->Font().Name, s->Font().Size, s->Font().Style | semEstilo);
+}
+
 class Peek {
  public:
   Peek(data::TDataSet* ds, int row) : ds_(ds) { ds_->PeekRow(row); }
@@ -160,6 +178,10 @@ TcxGridDBColumn* TcxGridDBTableView::CreateColumn() {
 
 void TcxGridDBTableView::Notification(TComponent* component) {
   if (component == detail_) detail_ = nullptr;
+  if (component == styleSheet_) {
+    styleSheet_ = nullptr;
+    Invalidate();
+  }
   auto it = std::find(columns_.begin(), columns_.end(), component);
   if (it != columns_.end()) {
     columns_.erase(it);
@@ -171,6 +193,17 @@ void TcxGridDBTableView::Notification(TComponent* component) {
                           groupSummaries_.end());
     Invalidate();
   }
+}
+
+void TcxGridDBTableView::SetStyleSheet(TcxGridTableViewStyleSheet* sheet) {
+  if (styleSheet_) styleSheet_->RemoveFreeNotification(this);
+  styleSheet_ = sheet;
+  if (sheet) sheet->FreeNotification(this);
+  Invalidate();
+}
+
+TcxStyle* TcxGridDBTableView::ElementStyle(TcxStyle* TcxGridTableViewStyles::*element) const {
+  return styleSheet_ ? styleSheet_->Styles.*element : nullptr;
 }
 
 TcxGridDBColumn* TcxGridDBTableView::GetColumnByFieldName(const std::string& name) const {
@@ -404,9 +437,10 @@ int TcxGridDBColumn::ContentWidth() const {
       texts.push_back(f->DisplayText());
     }
   }
-  QFont title;
-  title.setBold(true);
-  return detail::FitColumnWidth(QFont(), title, DisplayCaption(), texts);
+  const QFont cell = FonteDoEstilo(view_->ElementStyle(&TcxGridTableViewStyles::Content), QFont());
+  const QFont title =
+      FonteDoEstilo(view_->ElementStyle(&TcxGridTableViewStyles::Header), QFont(), fsBold);
+  return detail::FitColumnWidth(cell, title, DisplayCaption(), texts);
 }
 
 std::string TcxGridDBTableView::RecordText(int record, int visibleColumn) const {
@@ -418,12 +452,31 @@ std::string TcxGridDBTableView::RecordText(int record, int visibleColumn) const 
 }
 
 namespace {
-TCellStyle StyleAs(const TcxGridDBTableView* view, data::TDataSet* ds, int rec,
-                   TcxGridDBColumn* col, bool selected) {
+// What a style sets, laid over a cell's colours and font.
+void Aplica(TCellStyle& cell, const TcxStyle* s) {
+  if (!s) return;
+  if (s->AssignedValues() & svColor) cell.Color = s->Color();
+  if (s->AssignedValues() & svTextColor) cell.FontColor = s->TextColor();
+  if (s->AssignedValues() & svFont) {
+    cell.FontName = s->Font().Name;
+    cell.FontSize = s->Font().Size;
+    cell.FontStyle = s->Font().Style;
+  }
+}
+
+TCellStyle StyleAs(const TcxGridDBTableView* view, data::TDataSet* ds, int rec, int viewRow,
+                   TcxGridDBColumn* col, bool selected, bool focused) {
   TCellStyle style;
+  Aplica(style, view->ElementStyle(&TcxGridTableViewStyles::Content));
+  Aplica(style, view->ElementStyle(viewRow % 2 == 0 ? &TcxGridTableViewStyles::ContentEven
+                                                    : &TcxGridTableViewStyles::ContentOdd));
   if (selected) {
     style.Color = clHighlight;
     style.FontColor = clHighlightText;
+    TcxStyle* s = focused ? view->ElementStyle(&TcxGridTableViewStyles::Selection) : nullptr;
+    if (!s) s = view->ElementStyle(&TcxGridTableViewStyles::Inactive);
+    if (!s) s = view->ElementStyle(&TcxGridTableViewStyles::Selection);
+    Aplica(style, s);
   }
   if (view->OnCustomDrawCell) {
     Peek peek(ds, rec);
@@ -445,8 +498,9 @@ TcxGridDBTableView::TCellPaint TcxGridDBTableView::CellPaint(int viewRow, int vi
   data::TDataSet* ds = DataSet();
   if (rec < 0 || !col || !ds) return paint;
   paint.Selected = selectedIds_.count(ds->BookmarkAt(rec).Id) > 0 || viewRow == FocusedRow();
-  paint.Own = StyleAs(this, ds, rec, col, false);
-  if (paint.Selected) paint.Selection = StyleAs(this, ds, rec, col, true);
+  const bool focused = focused_ && focused_();
+  paint.Own = StyleAs(this, ds, rec, viewRow, col, false, focused);
+  if (paint.Selected) paint.Selection = StyleAs(this, ds, rec, viewRow, col, true, focused);
   return paint;
 }
 
@@ -859,13 +913,21 @@ class ViewModel : public QAbstractTableModel {
         return static_cast<int>(a | Qt::AlignVCenter);
       }
       case Qt::BackgroundRole: {
-        if (group) return {};
+        if (group) {
+          const TcxStyle* s = view->ElementStyle(&TcxGridTableViewStyles::Group);
+          if (!s || !(s->AssignedValues() & svColor)) return {};
+          return QBrush(detail::ToQColor(s->Color()));
+        }
         const TcxGridDBTableView::TCellPaint p = view->CellPaint(row, column);
         const QColor fundo = detail::ToQColor(p.Own.Color);
         return QBrush(p.Selected ? Tinta(fundo, detail::ToQColor(p.Selection.Color)) : fundo);
       }
       case Qt::ForegroundRole:
-        if (group) return {};
+        if (group) {
+          const TcxStyle* s = view->ElementStyle(&TcxGridTableViewStyles::Group);
+          if (!s || !(s->AssignedValues() & svTextColor)) return {};
+          return QBrush(detail::ToQColor(s->TextColor()));
+        }
         return QBrush(detail::ToQColor(view->CellPaint(row, column).Own.FontColor));
       case kFrameRole: {
         if (group) return {};
@@ -874,17 +936,29 @@ class ViewModel : public QAbstractTableModel {
         return detail::ToQColor(p.Selection.Color);
       }
       case Qt::FontRole: {
-        TFontStyles s =
-            group ? static_cast<TFontStyles>(fsBold) : view->CellPaint(row, column).Own.FontStyle;
-        if (!s) return {};
-        return FontOf(s);
+        if (group)
+          return FonteDoEstilo(view->ElementStyle(&TcxGridTableViewStyles::Group), QFont(), fsBold);
+        const TCellStyle s = view->CellPaint(row, column).Own;
+        if (!s.FontStyle && s.FontName.empty() && s.FontSize <= 0) return {};
+        return FonteCom(QFont(), s.FontName, s.FontSize, s.FontStyle);
       }
       default:
         return {};
     }
   }
   QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (!view || o != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    if (!view || o != Qt::Horizontal) return {};
+    if (role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::FontRole) {
+      const TcxStyle* s = view->ElementStyle(&TcxGridTableViewStyles::Header);
+      if (!s) return {};
+      if (role == Qt::FontRole)
+        return (s->AssignedValues() & svFont) ? FonteDoEstilo(s, QFont()) : QVariant();
+      if (role == Qt::BackgroundRole)
+        return (s->AssignedValues() & svColor) ? QBrush(detail::ToQColor(s->Color())) : QVariant();
+      return (s->AssignedValues() & svTextColor) ? QBrush(detail::ToQColor(s->TextColor()))
+                                                 : QVariant();
+    }
+    if (role != Qt::DisplayRole) return {};
     TcxGridDBColumn* col = view->VisibleColumns(section - Offset());
     if (!col) return {};
     // A caption's carriage return breaks the title into lines, as the grid pack draws it.
@@ -1024,6 +1098,8 @@ class BandedHeader : public QHeaderView {
     setHighlightSections(false);
   }
   std::function<std::vector<TcxGrid::TBandHeader>()> bands;
+  // The style of the band headers (banded views), when the view's sheet gives one.
+  std::function<const TcxStyle*()> bandStyle;
 
   int BandHeight() const { return HasBands() ? QHeaderView::sizeHint().height() : 0; }
   QSize sizeHint() const override {
@@ -1047,9 +1123,17 @@ class BandedHeader : public QHeaderView {
     initStyleOption(&blank);
     blank.rect = QRect(0, 0, viewport()->width(), h);
     style()->drawControl(QStyle::CE_HeaderSection, &blank, &p, this);
+    const TcxStyle* estilo = bandStyle ? bandStyle() : nullptr;
+    p.setFont(FonteDoEstilo(estilo, font()));
     for (const TcxGrid::TBandHeader& b : bands()) {
       QStyleOptionHeader opt;
       initStyleOption(&opt);
+      if (estilo && (estilo->AssignedValues() & svColor)) {
+        opt.palette.setColor(QPalette::Button, detail::ToQColor(estilo->Color()));
+        opt.palette.setColor(QPalette::Window, detail::ToQColor(estilo->Color()));
+      }
+      if (estilo && (estilo->AssignedValues() & svTextColor))
+        opt.palette.setColor(QPalette::ButtonText, detail::ToQColor(estilo->TextColor()));
       opt.rect = QRect(b.Left, 0, b.Width, h);
       opt.text = Q(b.Caption);
       opt.textAlignment = Qt::AlignCenter;
@@ -1064,14 +1148,29 @@ class FooterStrip : public QWidget {
  public:
   FooterStrip(QWidget* parent, QHeaderView* header) : QWidget(parent), header_(header) {}
   std::function<std::string(int section)> text;
+  // The footer's style, when the view's sheet gives one.
+  std::function<const TcxStyle*()> style;
+
+  QColor Fundo() const {
+    const TcxStyle* s = style ? style() : nullptr;
+    return s && (s->AssignedValues() & svColor) ? detail::ToQColor(s->Color())
+                                                : palette().color(QPalette::Button);
+  }
+  QColor Texto() const {
+    const TcxStyle* s = style ? style() : nullptr;
+    return s && (s->AssignedValues() & svTextColor) ? detail::ToQColor(s->TextColor())
+                                                    : palette().color(QPalette::ButtonText);
+  }
+  QFont Fonte() const { return FonteDoEstilo(style ? style() : nullptr, font()); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Button));
+    p.fillRect(rect(), Fundo());
     p.setPen(palette().color(QPalette::Mid));
     p.drawLine(0, 0, width(), 0);
-    p.setPen(palette().color(QPalette::ButtonText));
+    p.setFont(Fonte());
+    p.setPen(Texto());
     for (int s = 0; text && s < header_->count(); ++s) {
       if (header_->isSectionHidden(s)) continue;
       const std::string t = text(s);
@@ -1201,9 +1300,15 @@ TcxGrid::TcxGrid(TComponent* AOwner) : TWinControl(AOwner), impl_(std::make_uniq
   impl_->table = t;
   impl_->header = new BandedHeader(t);
   impl_->header->bands = [this] { return BandHeaders(); };
+  impl_->header->bandStyle = [this]() -> const TcxStyle* {
+    return view_ ? view_->ElementStyle(&TcxGridTableViewStyles::BandHeader) : nullptr;
+  };
   t->setHorizontalHeader(impl_->header);
   t->footer = new FooterStrip(t, impl_->header);
   t->footer->text = [this](int section) { return ShownFooter(section); };
+  t->footer->style = [this]() -> const TcxStyle* {
+    return view_ ? view_->ElementStyle(&TcxGridTableViewStyles::Footer) : nullptr;
+  };
   t->footer->hide();
   t->setModel(&impl_->model);
   t->setItemDelegate(new GridDelegate(t));
@@ -1238,6 +1343,7 @@ TcxGrid::TcxGrid(TComponent* AOwner) : TWinControl(AOwner), impl_(std::make_uniq
 TcxGrid::~TcxGrid() {
   if (view_) {
     view_->SetOnChanged(nullptr);
+    view_->SetFocusQuery(nullptr);
     if (view_->DetailView()) view_->DetailView()->SetOnChanged(nullptr);
   }
 }
@@ -1245,10 +1351,12 @@ TcxGrid::~TcxGrid() {
 void TcxGrid::SetActiveView(TcxGridDBTableView* view) {
   if (view_) {
     view_->SetOnChanged(nullptr);
+    view_->SetFocusQuery(nullptr);
     if (view_->DetailView()) view_->DetailView()->SetOnChanged(nullptr);
     view_->RemoveFreeNotification(this);
   }
   view_ = view;
+  if (view) view->SetFocusQuery([this] { return Focused(); });
   impl_->model.view = view;
   impl_->model.Forget();
   auto refresh = [this] {
@@ -1435,6 +1543,60 @@ std::string TcxGrid::ShownFooter(int column) const {
 
 std::string TcxGrid::NoDataText() const {
   return vcl::NoDataText();
+}
+
+namespace {
+
+TColor CorDe(const QColor& c) {
+  return RGB(c.red(), c.green(), c.blue());
+}
+
+TcxGrid::TShownStyle EstiloMostrado(const QVariant& fundo, const QVariant& texto,
+                                    const QVariant& fonte, const QWidget* w,
+                                    QPalette::ColorRole papelFundo,
+                                    QPalette::ColorRole papelTexto) {
+  TcxGrid::TShownStyle e;
+  e.Color = CorDe(fundo.canConvert<QBrush>() ? fundo.value<QBrush>().color()
+                                             : w->palette().color(papelFundo));
+  e.TextColor = CorDe(texto.canConvert<QBrush>() ? texto.value<QBrush>().color()
+                                                 : w->palette().color(papelTexto));
+  const QFont f = fonte.canConvert<QFont>() ? fonte.value<QFont>() : w->font();
+  e.FontName = detail::S(f.family());
+  e.FontSize = f.pointSize();
+  e.FontStyle = 0;
+  if (f.bold()) e.FontStyle |= fsBold;
+  if (f.italic()) e.FontStyle |= fsItalic;
+  if (f.underline()) e.FontStyle |= fsUnderline;
+  if (f.strikeOut()) e.FontStyle |= fsStrikeOut;
+  return e;
+}
+
+}  // namespace
+
+TcxGrid::TShownStyle TcxGrid::ShownCellStyle(int row, int column) const {
+  const QModelIndex i = impl_->model.index(row, column);
+  return EstiloMostrado(
+      impl_->model.data(i, Qt::BackgroundRole), impl_->model.data(i, Qt::ForegroundRole),
+      impl_->model.data(i, Qt::FontRole), impl_->table, QPalette::Base, QPalette::Text);
+}
+
+TcxGrid::TShownStyle TcxGrid::ShownHeaderStyle(int column) const {
+  return EstiloMostrado(impl_->model.headerData(column, Qt::Horizontal, Qt::BackgroundRole),
+                        impl_->model.headerData(column, Qt::Horizontal, Qt::ForegroundRole),
+                        impl_->model.headerData(column, Qt::Horizontal, Qt::FontRole),
+                        impl_->header, QPalette::Button, QPalette::ButtonText);
+}
+
+TcxGrid::TShownStyle TcxGrid::ShownFooterStyle() const {
+  const FooterStrip* f = impl_->table->footer;
+  TShownStyle e;
+  e.Color = CorDe(f->Fundo());
+  e.TextColor = CorDe(f->Texto());
+  const QFont fonte = f->Fonte();
+  e.FontName = detail::S(fonte.family());
+  e.FontSize = fonte.pointSize();
+  if (fonte.bold()) e.FontStyle |= fsBold;
+  return e;
 }
 
 }  // namespace vcl

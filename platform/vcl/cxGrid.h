@@ -12,6 +12,7 @@
 
 #include "platform/data/DB.h"
 #include "platform/vcl/DBGrids.h"
+#include "platform/vcl/cxStyles.h"
 
 namespace vcl {
 
@@ -120,6 +121,16 @@ class TcxGridDBTableView : public TComponent {
   // OptionsCustomize.ColumnSorting: a title click sorts by its column.
   bool Sorting = true;
   bool MultiSelect = false;
+
+  // Styles.StyleSheet: the sheet whose styles draw the view's elements (a sheet of the shared
+  // style repository, which outlives the windows); nullptr draws the grid's own colours.
+  TcxGridTableViewStyleSheet* StyleSheet() const { return styleSheet_; }
+  void SetStyleSheet(TcxGridTableViewStyleSheet* sheet);
+  // The style the sheet gives an element; nullptr when it gives none.
+  TcxStyle* ElementStyle(TcxStyle* TcxGridTableViewStyles::*element) const;
+  // Whether the grid that shows the view has the focus: the selection takes the sheet's
+  // Selection style then, its Inactive style otherwise.
+  void SetFocusQuery(std::function<bool()> focused) { focused_ = std::move(focused); }
 
   // Summaries
   int AddFooterSummary(TcxGridDBColumn* column, TcxSummaryKind kind,
@@ -256,6 +267,8 @@ class TcxGridDBTableView : public TComponent {
   TcxGridDBTableView* detail_ = nullptr;
   std::string masterKey_, detailKey_;
   std::set<std::uint64_t> expandedMasters_;
+  TcxGridTableViewStyleSheet* styleSheet_ = nullptr;
+  std::function<bool()> focused_;
 };
 
 class TcxGridDBBandedTableView : public TcxGridDBTableView {
@@ -315,6 +328,18 @@ class TcxGrid : public TWinControl {
   std::vector<TBandHeader> BandHeaders() const;
   // Drawn in an empty view.
   std::string NoDataText() const;
+  // What the widget draws: the fill, text colour and font of a shown cell, of a column's
+  // header and of the footer line.
+  struct TShownStyle {
+    TColor Color = clWindow;
+    TColor TextColor = clWindowText;
+    std::string FontName;
+    int FontSize = 0;
+    TFontStyles FontStyle = 0;
+  };
+  TShownStyle ShownCellStyle(int row, int column) const;
+  TShownStyle ShownHeaderStyle(int column) const;
+  TShownStyle ShownFooterStyle() const;
   // The footer line under the rows, drawn when the view has footer summaries: the text under
   // a shown column (empty where no summary stands).
   bool FooterShown() const;

@@ -52,6 +52,8 @@ class FaturamentoTest : public testsupport::HostDatabaseTest {
     vcl::Application->OnException = nullptr;
     SetDatabase1(nullptr);
     if (traducao) traducao->Free();
+    // An error that reached the error window fails the test unless the test took it.
+    for (const std::string& e : erros) ADD_FAILURE() << "erro mostrado: " << e;
   }
 
   // The window shown modeless, as the host's loop would run it.

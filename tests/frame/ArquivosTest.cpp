@@ -427,12 +427,16 @@ TEST_F(ExportaGridTest, OtherExtensionsAreRefused) {
   }
 }
 
+// The dialog's .xls choice says that an .xlsx workbook is what it writes.
 TEST_F(ExportaGridTest, AnXlsNameGetsTheWorkbookBesideItAsXlsx) {
   dialogs.AnswerText(pasta / "notas.xls");
   ExportaGridExcel(grid);
   EXPECT_FALSE(fs::exists(pasta / "notas.xls"));
   EXPECT_TRUE(fs::exists(pasta / "notas.xlsx"));
   EXPECT_EQ(shown.size(), 1u);
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_EQ(dialogs.Shown()[0].filter,
+            "Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls) - grava arquivo .xlsx|*.XLS");
 }
 
 TEST_F(ExportaGridTest, AnXlsNameAsksBeforeReplacingTheXlsxBesideIt) {

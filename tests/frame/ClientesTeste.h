@@ -146,6 +146,8 @@ class JanelaTest : public LibraryTest {
   ~JanelaTest() override {
     vcl::Application->OnException = nullptr;
     SetLogAuditoriaLigado(false);
+    // An error that reached the error window fails the test unless the test took it.
+    for (const std::string& e : erros) ADD_FAILURE() << "erro mostrado: " << e;
   }
   // 1 forbids; the row for every program of the session user.
   void Direitos(int noInsert, int noUpdate, int noDelete) {

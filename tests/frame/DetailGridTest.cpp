@@ -99,6 +99,7 @@ TEST_F(DetailGridTest, FailingCommitHookRollsBackAndReturnsToEditing) {
   UserClick(lista->B_Altera);
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_NE(erros[0].find("limite de crédito"), std::string::npos);
+  erros.clear();
   EXPECT_EQ(chamadas, 2);
   EXPECT_EQ(Nome(1), "Bruna Souza");
   EXPECT_FALSE(db().InTransaction());
@@ -117,6 +118,7 @@ TEST_F(DetailGridTest, FailingDeleteBringsTheRowBack) {
   EXPECT_FALSE(db().InTransaction());
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_EQ(erros[0], "Cliente com notas");
+  erros.clear();
 }
 
 // The close question after a change, answered each way.
@@ -221,12 +223,24 @@ TEST_F(DetailGridTest, ReadOnlyShowDisablesControlsAndNewRecordGivesThemBack) {
   EXPECT_EQ(Linhas(), 3);
 }
 
+// A user who may not save changes a field of the read-only editor and closes it: no question,
+// and the change is dropped.
 TEST_F(DetailGridTest, ReadOnlyEditorCannotBeSavedOnClose) {
   Direitos(0, 1, 0);
   ASSERT_TRUE(Q().Locate("CODIGO", rtl::Variant(1)));
-  dialogos.Modal("F_Cliente", [](TForm& f) { f.Close(); });
+  dialogos.Modal("F_Cliente", [](TForm& f) {
+    auto& w = static_cast<TF_Cliente&>(f);
+    w.Digita(w.E_Nome, "Bruna Alterada");
+    w.E_Cidade->SetFocus();  // leaving the box puts the text into the row
+    EXPECT_EQ(w.MainTable->FieldByName("NOME")->AsString(), "Bruna Alterada");
+    f.Close();
+  });
   UserClick(lista->B_Altera);
   EXPECT_EQ(dialogos.Shown().size(), 1u);  // no question for a user who may not save
+  EXPECT_EQ(Nome(1), "Bruna");
+  EXPECT_EQ(Q().State(), data::dsBrowse);
+  EXPECT_EQ(Q().FieldByName("NOME")->AsString(), "Bruna");
+  EXPECT_FALSE(Q().UpdatesPending());
 }
 
 TEST_F(DetailGridTest, ExitHandlerOfTheFocusedEditRunsOnceAndItsWorkIsSaved) {

@@ -135,6 +135,10 @@ TEST_F(ExportarTest, TheWorkbookHoldsTitlesAndTypedValuesAndOpensOnRequest) {
 TEST_F(ExportarTest, AWorkbookThatCannotBeWrittenIsReportedNotRaised) {
   dialogos.Expect(DialogKind::MessageDlg, mrOk, "Erro ao Gerar Arquivo!");
   impressao->exportar_excel2(*lista->MainTable, Arquivo("nao/existe/pasta.xlsx"));
+  // Nothing made on the way, no office program started, the list still open.
+  EXPECT_FALSE(fs::exists(pasta / "nao"));
+  EXPECT_TRUE(abertos.empty());
+  EXPECT_TRUE(lista->MainTable->Active());
 }
 
 TEST_F(ExportarTest, PreviewShowsTheReportInTheModulesPreview) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "frame/U_ExpedicaoLogin.h"
@@ -21,7 +22,9 @@ namespace {
 class LoginConfirmacaoTest : public DemoLibraryTest {
  protected:
   LoginConfirmacaoTest() {
-    hostdb::CreateUser(db(), "JFERRAZ", "Chave-Forte#7");
+    hostdb::CreateUser(db(), "JFERRAZ", "chave-forte#7");
+    // A password kept with capitals: the boxes hold small letters only.
+    hostdb::CreateUser(db(), "PLIMA", "Chave-Forte#8");
     Exec(
         "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME,"
         " PERMITE_CLIENTE_DEV_ROMANEIO, LIBERAR_EXPEDICAO, ENCERRAR_ITEM_EXPEDICAO)"
@@ -54,15 +57,22 @@ class LoginConfirmacaoTest : public DemoLibraryTest {
 
 struct Credencial {
   const char* usuario;
-  const char* senha;
+  const char* senha;    // as typed
+  const char* mantida;  // what the password box holds and the check compares
   bool aceita;
 };
 
 const Credencial kCredenciais[] = {
-    {"MSILVA", kDemoPassword, true},     {"rsouza", kDemoPassword, true},  // typed in small letters
-    {"JFERRAZ", "Chave-Forte#7", true},  // compared exactly as typed
-    {"JFERRAZ", "chave-forte#7", false}, {"MSILVA", "teste-demo-12", false},
-    {"NINGUEM", kDemoPassword, false},   {"MSILVA", "", false},
+    {"MSILVA", kDemoPassword, kDemoPassword, true},
+    {"rsouza", kDemoPassword, kDemoPassword, true},  // the user typed in small letters
+    {"JFERRAZ", "Chave-Forte#7", "chave-forte#7", true},
+    {"JFERRAZ", "CHAVE-FORTE#7", "chave-forte#7", true},
+    {"MSILVA", "TESTE-DEMO-123", "teste-demo-123", true},
+    {"PLIMA", "Chave-Forte#8", "chave-forte#8", false},
+    {"JFERRAZ", "chave-forte#77", "chave-forte#77", false},
+    {"MSILVA", "teste-demo-12", "teste-demo-12", false},
+    {"NINGUEM", kDemoPassword, kDemoPassword, false},
+    {"MSILVA", "", "", false},
 };
 
 TEST_F(LoginConfirmacaoTest, ConfirmationAcceptsOnlyMatchingPasswords) {
@@ -84,7 +94,7 @@ TEST_F(LoginConfirmacaoTest, ConfirmationAcceptsOnlyMatchingPasswords) {
     if (!c.aceita) dialogs.Expect(DialogKind::MessageDlg, mrOk, "Senha e usuário não combinam !");
     TModalResult r = F_Login_Confirmacao->ShowModal();
     EXPECT_EQ(usuarioMostrado, "MSILVA");
-    EXPECT_EQ(senhaDigitada, c.senha);
+    EXPECT_EQ(senhaDigitada, c.mantida);
     EXPECT_EQ(F_Login_Confirmacao->conectou, c.aceita) << c.usuario << " / " << c.senha;
     EXPECT_EQ(r, c.aceita ? mrOk : mrCancel);
     if (c.aceita) {
@@ -111,7 +121,7 @@ TEST_F(LoginConfirmacaoTest, ConfirmationRetriesAndReadsTheReleaseRight) {
     const char* senha;
     bool permite;
   } casos[] = {
-      {"jferraz", "Chave-Forte#7", true},
+      {"jferraz", "chave-forte#7", true},
       {"MSILVA", kDemoPassword, false},
   };
   for (const Caso& c : casos) {
@@ -160,7 +170,7 @@ TEST_F(LoginConfirmacaoTest, VerificationTellsWhichRightTheUserHas) {
   } casos[] = {
       {"RSOUZA", kDemoPassword, false, true},
       {"RSOUZA", kDemoPassword, true, false},
-      {"JFERRAZ", "Chave-Forte#7", false, false},
+      {"JFERRAZ", "chave-forte#7", false, false},
       {"JFERRAZ", "Chave-Forte#7", true, true},
   };
   for (const Caso& c : casos) {
@@ -198,7 +208,7 @@ TEST_F(LoginConfirmacaoTest, ExpeditionLoginChecksTheSessionUsersPasswordOnLeavi
     EXPECT_TRUE(f->Current_User.empty());
     // Another user's password does not confirm the session user.
     f->Senha->SetText("");
-    UserTypeChars(f->Senha, "Chave-Forte#7");
+    UserTypeChars(f->Senha, "chave-forte#7");
     UserKey(f->Senha, VK_TAB);
     EXPECT_EQ(f->ActiveControl(), f->Senha);
     f->Senha->SetText("");
@@ -218,6 +228,45 @@ TEST_F(LoginConfirmacaoTest, ExpeditionLoginChecksTheSessionUsersPasswordOnLeavi
   EXPECT_EQ(f->ShowModal(), mrCancel);
   EXPECT_FALSE(f->Conectou);
   f->Free();
+}
+
+// Letters typed into the password box are held in small letters, and the check compares what
+// the box holds: "ABC" typed confirms a password kept as "abc", in each of the three dialogs.
+TEST_F(LoginConfirmacaoTest, ThePasswordBoxHoldsSmallLettersAndTheCheckComparesThem) {
+  hostdb::CreateUser(db(), "MSILVA", "abc");
+  struct Caso {
+    const char* nome;
+    std::function<TDialogoSenha*()> cria;
+    std::function<bool(TDialogoSenha&)> conectou;
+  } casos[] = {
+      {"F_Login_Confirmacao", [] { return Create<TF_Login_Confirmacao>(nullptr); },
+       [](TDialogoSenha& d) { return dynamic_cast<TF_Login_Confirmacao&>(d).conectou; }},
+      {"F_Verifica_Senha", [] { return Create<TF_Verifica_Senha>(nullptr); },
+       [](TDialogoSenha& d) { return dynamic_cast<TF_Verifica_Senha&>(d).Conectou; }},
+      {"F_ExpedicaoLogin", [] { return Create<TF_ExpedicaoLogin>(nullptr); },
+       [](TDialogoSenha& d) { return dynamic_cast<TF_ExpedicaoLogin&>(d).Conectou; }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TDialogoSenha* d = c.cria();
+    std::string digitada, colada;
+    dialogs.Modal(c.nome, [&](TForm&) {
+      d->Senha->SetText("XyZ");  // pasted text too
+      colada = d->Senha->Text();
+      d->Senha->SetText("");
+      UserTypeChars(d->Senha, "ABC");
+      digitada = d->Senha->Text();
+      if (dynamic_cast<TF_ExpedicaoLogin*>(d))
+        UserKey(d->Senha, VK_TAB);
+      else
+        UserClick(d->B_OK);
+    });
+    EXPECT_EQ(d->ShowModal(), mrOk);
+    EXPECT_EQ(colada, "xyz");
+    EXPECT_EQ(digitada, "abc");
+    EXPECT_TRUE(c.conectou(*d));
+    d->Free();
+  }
 }
 
 // A dialog kept and shown again starts with an empty password box: the password accepted (or

@@ -18,6 +18,8 @@
 #include "frame/U_PesquisaGlobal5Report.h"
 
 #include "frame/ChamadaExportacao.h"
+#include "frame/EstilosGrade.h"
+#include "frame/ImagensVeiculos.h"
 #include "frame/Mensagens.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Modulo.h"
@@ -25,12 +27,14 @@
 #include "hostdb/StandIns.h"
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/cxLocalizer.h"
 #include "platform/vcl/siLang.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/ScriptedResponder.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -471,6 +475,109 @@ TEST_F(ModuleFrameTest, AfterDBSyncAnUnexpectedErrorReachesTheErrorWindow) {
   vcl::Application->HandleException(
       nullptr, std::make_exception_ptr(data::EDatabaseError("ORA-20001: Romaneio já faturado.")));
   EXPECT_EQ(exibida, "Romaneio já faturado.");
+}
+
+}  // namespace
+
+namespace {
+
+// The shared grid styles and pictures the data module holds for every window.
+TEST_F(ModuleFrameTest, TheDataModuleHoldsTheSharedStylesAndPictures) {
+  vcl::TcxStyleRepository& r = *DataModule_Library->Main_StyleRepository;
+  EXPECT_EQ(&EstilosGrade(), &r);
+  struct Cor {
+    const char* estilo;
+    vcl::TColor fundo, texto;
+    const char* fonte;
+  };
+  for (Cor c : {Cor{"cxStyle1", vcl::clWhite, vcl::clBlack, "Verdana"},
+                Cor{"cxStyle2", 15593713, vcl::clBlack, "Verdana"},
+                Cor{"cxStyle3", vcl::clWhite, vcl::clBlack, "Verdana"},
+                Cor{"cxStyle4", 13160660, vcl::clBlack, "Verdana"},
+                Cor{"cxStyle5", vcl::clGray, 13160660, "Verdana"},
+                Cor{"cxStyle6", 10841658, vcl::clWhite, "Verdana"},
+                Cor{"cxStyle7", 12377822, vcl::clBlack, "Verdana"},
+                Cor{"cxStyle8", 6956042, vcl::clWhite, "Verdana"},
+                Cor{"cxStyle9", 13160660, vcl::clBlack, "Verdana"},
+                Cor{"cxStyle10", vcl::clWhite, 6956042, "Verdana"},
+                Cor{"cxStyle11", 6956042, vcl::clWhite, "Verdana"},
+                Cor{"cxStyle13", vcl::clWhite, vcl::clBlack, "Tahoma"},
+                Cor{"cxStyle23", 6956042, vcl::clWhite, "Tahoma"}}) {
+    vcl::TcxStyle* s = r.Style(c.estilo);
+    ASSERT_NE(s, nullptr) << c.estilo;
+    EXPECT_EQ(s->Color(), c.fundo) << c.estilo;
+    EXPECT_EQ(s->TextColor(), c.texto) << c.estilo;
+    EXPECT_EQ(s->Font().Name, c.fonte) << c.estilo;
+    EXPECT_EQ(s->Font().Size, 8) << c.estilo;
+  }
+  EXPECT_EQ(r.Style("cxStyle24"), nullptr);
+
+  using S = vcl::TcxGridTableViewStyles;
+  struct Elemento {
+    vcl::TcxStyle* S::*campo;
+    const char* estilo;  // nullptr: left to the grid
+    const char* estiloBandas;
+  };
+  const vcl::TcxGridTableViewStyles& simples = DataModule_Library->Default->Styles;
+  const vcl::TcxGridTableViewStyles& bandas = DataModule_Library->Default2->Styles;
+  EXPECT_EQ(FolhaEstilos("default"), DataModule_Library->Default);
+  EXPECT_EQ(FolhaEstilos("Default2"), DataModule_Library->Default2);
+  for (Elemento e :
+       {Elemento{&S::Content, "cxStyle1", "cxStyle1"},
+        Elemento{&S::ContentEven, "cxStyle2", "cxStyle2"},
+        Elemento{&S::ContentOdd, "cxStyle3", "cxStyle3"},
+        Elemento{&S::Inactive, "cxStyle8", "cxStyle8"},
+        Elemento{&S::Selection, "cxStyle11", "cxStyle11"},
+        Elemento{&S::Footer, "cxStyle4", "cxStyle4"}, Elemento{&S::Group, "cxStyle5", "cxStyle5"},
+        Elemento{&S::GroupByBox, "cxStyle6", "cxStyle6"},
+        Elemento{&S::Header, "cxStyle7", "cxStyle7"},
+        Elemento{&S::Indicator, "cxStyle9", "cxStyle9"},
+        Elemento{&S::Preview, "cxStyle10", "cxStyle10"},
+        Elemento{&S::BandHeader, nullptr, "cxStyle12"}}) {
+    EXPECT_EQ(simples.*e.campo, e.estilo ? r.Style(e.estilo) : nullptr) << e.estiloBandas;
+    EXPECT_EQ(bandas.*e.campo, r.Style(e.estiloBandas)) << e.estiloBandas;
+  }
+
+  struct Lista {
+    vcl::TImageList* lista;
+    int largura, altura, figuras;
+  };
+  for (Lista l :
+       {Lista{DataModule_Library->imageListVeiculos, 256, 150, kImagensVeiculo},
+        Lista{DataModule_Library->ImageListCheckListVeiculos, 256, 150, kImagensCheckList},
+        Lista{DataModule_Library->ImageListPneus, 48, 70, kImagensPneu}}) {
+    ASSERT_NE(l.lista, nullptr);
+    SCOPED_TRACE(l.lista->Name());
+    EXPECT_EQ(l.lista->Width, l.largura);
+    EXPECT_EQ(l.lista->Height, l.altura);
+    EXPECT_TRUE(l.lista->Transparent);
+    ASSERT_EQ(l.lista->Count(), l.figuras);
+    for (int i = 0; i < l.lista->Count(); ++i) {
+      const vcl::TBitmap& f = l.lista->Image(i);
+      testsupport::Screenshot(f, l.lista->Name() + "_" + std::to_string(i));
+      // A drawing on a transparent ground: the corners show what lies under it.
+      EXPECT_TRUE(f.Transparent(0, 0)) << i;
+      EXPECT_TRUE(f.Transparent(f.Width() - 1, f.Height() - 1)) << i;
+      EXPECT_GT(f.OpaquePixels(), f.Width() * f.Height() / 5) << i;
+      for (int j = 0; j < i; ++j) EXPECT_FALSE(f == l.lista->Image(j)) << i << " = " << j;
+    }
+  }
+  // The check list's right side is its left one seen from the other side.
+  const vcl::TBitmap& esquerda =
+      DataModule_Library->ImageListCheckListVeiculos->Image(icLateralEsquerda);
+  const vcl::TBitmap& direita =
+      DataModule_Library->ImageListCheckListVeiculos->Image(icLateralDireita);
+  for (int y = 0; y < 150; y += 7)
+    for (int x = 0; x < 256; x += 5)
+      ASSERT_EQ(esquerda.Transparent(x, y), direita.Transparent(255 - x, y)) << x << "," << y;
+  // A window's image control shows a picture of a list.
+  vcl::TImage imagem(nullptr);
+  EXPECT_TRUE(imagem.LoadFromImageList(*DataModule_Library->ImageListPneus, ipGasto));
+  EXPECT_EQ(imagem.PictureWidth(), 48);
+  EXPECT_EQ(imagem.PictureHeight(), 70);
+  EXPECT_FALSE(imagem.LoadFromImageList(*DataModule_Library->ImageListPneus, kImagensPneu));
+  // The list refuses a picture of another size.
+  EXPECT_THROW(DataModule_Library->ImageListPneus->Add(vcl::TBitmap(256, 150)), rtl::Exception);
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ class FretesTest : public testsupport::HostDatabaseTest {
     }
     vcl::Application->OnException = nullptr;
     SetDatabase1(nullptr);
+    // An error that reached the error window fails the test unless the test took it.
+    for (const std::string& e : erros) ADD_FAILURE() << "erro mostrado: " << e;
   }
 
  public:

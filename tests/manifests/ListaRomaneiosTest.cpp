@@ -14,7 +14,9 @@
 #include "manifests/U_Romaneio_Legenda.h"
 #include "platform/print/Report.h"
 #include "platform/vcl/Simulate.h"
+#include "frame/EstilosGrade.h"
 #include "tests/manifests/Cenario.h"
+#include "tests/support/EstilosCompartilhados.h"
 #include "tests/support/Screenshot.h"
 
 using namespace vcl;
@@ -107,6 +109,20 @@ TEST_F(ListaRomaneiosTest, OpensOnTheSessionsCompanyAndDayWithWhatIsNotAvailable
   UserClick(f->B_Localiza);
   EXPECT_EQ(Coluna(*f->Q_Romaneio, "SEQUENCIAL_ROMANEIO"),
             (std::vector<std::string>{"17", "13", "12", "11"}));
+}
+
+// The list and the four planning lists take the module's shared sheet; the list's rows keep
+// the colours of their manifest's state over it.
+TEST_F(ListaRomaneiosTest, TheListsDrawWithTheSharedStyles) {
+  for (int chave = 21; chave <= 24; ++chave) Romaneio({.chave = chave});
+  TF_Romaneio* f = AbreLista();
+  for (TcxGridDBTableView* v :
+       {f->grdRomaneioDBTableView1, f->cxGridPlanSetorEntregaDBTV, f->cxGridPlanPedidosDBTV,
+        f->cxGridPlanRomaneioDBTV, f->cxGridPlanPedidosRomaneioDBTV})
+    EXPECT_EQ(v->StyleSheet(), FolhaEstilos("Default")) << v->Name();
+  testsupport::Screenshot(*f, "F_Romaneio_estilos");
+  testsupport::ConfereEstilosCompartilhados(*f->grdRomaneio, testsupport::TCoresLinhas::DaJanela);
+  EXPECT_EQ(f->grdRomaneio->ShownCellStyle(1, 0).TextColor, kCorRomaneioEmMontagem);
 }
 
 TEST_F(ListaRomaneiosTest, ChoosingACompanyChangesOnlyTheIntegrationColumnsUntilLocaliza) {

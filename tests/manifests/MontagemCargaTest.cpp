@@ -248,8 +248,8 @@ TEST_F(MontagemCargaTest, DefaultingClientIsAskedOnceAndNeedsAReleasingLogin) {
       " CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, DATA_VENCIMENTO) VALUES (1, 1, 2, 1, :D)",
       {{"D", kHoje - 10}});
   for (int p : {1, 2, 3}) PedidoCom({.chave = p, .cliente = p});
-  hostdb::CreateUser(db(), "JFERRAZ", "Chave-Forte#7");
-  hostdb::CreateUser(db(), "PLIMA", "Chave-Forte#8");
+  hostdb::CreateUser(db(), "JFERRAZ", "chave-forte#7");
+  hostdb::CreateUser(db(), "PLIMA", "chave-forte#8");
   Exec(
       "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME,"
       " PERMITE_CLIENTE_DEV_ROMANEIO) VALUES (900, 'Joana Ferraz', 'JFERRAZ', 1)");

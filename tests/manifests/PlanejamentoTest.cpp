@@ -13,6 +13,8 @@
 #include "manifests/U_InformaMotivoCancelamento.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/manifests/Cenario.h"
+#include "tests/support/EstilosCompartilhados.h"
+#include "tests/support/Screenshot.h"
 
 using namespace vcl;
 using namespace cenario;
@@ -172,6 +174,16 @@ TEST_F(PlanejamentoTest, SectorsSumTheOpenOrdersOfTheirClients) {
     UserClick(f->B_Localiza);
     EXPECT_EQ(Setores(), c.setores);
   }
+}
+
+// The planning lists draw with the module's shared sheet: tinted even rows, Verdana 8.
+TEST_F(PlanejamentoTest, ThePlanningListsDrawWithTheSharedStyles) {
+  TF_Romaneio* f = AbrePlanejamento();
+  f->rgdplanFiltroSetorEntrega->UserSelect(1);
+  UserClick(f->B_Localiza);
+  ASSERT_GE(f->cxGridPlanSetorEntregaDBTV->ViewRowCount(), 3);
+  testsupport::Screenshot(*f, "F_Romaneio_planejamento_estilos");
+  testsupport::ConfereEstilosCompartilhados(*f->cxGridPlanSetorEntrega);
 }
 
 // The unit items weigh their average stock weight, else the product's net weight, else nothing;

@@ -41,6 +41,8 @@ class DevolucaoTeste : public ::testing::Test {
     if (db().InTransaction()) db().Rollback();
     db().StoredCode().OnCall = nullptr;
     SetDatabase1(nullptr);
+    // An error that reached the error window fails the test unless the test took it.
+    for (const std::string& e : erros) ADD_FAILURE() << "erro mostrado: " << e;
   }
   static data::TDatabase& db() { return host_->Db(); }
   static void Exec(const std::string& sql, hostdb::Binds b = {}) { hostdb::Exec(db(), sql, b); }

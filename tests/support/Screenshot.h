@@ -10,6 +10,7 @@
 
 #include "platform/print/ReportRender.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/ImgList.h"
 
 namespace testsupport {
 
@@ -32,6 +33,12 @@ inline void Screenshot(const print::TReportPage& page, const std::string& name) 
   const std::string dir = ScreenshotFolder();
   if (!dir.empty())
     print::PageImage(page, 100).save(QString::fromStdString(dir + "/" + name + ".png"), "PNG");
+}
+
+// A picture drawn in code (an image list's).
+inline void Screenshot(const vcl::TBitmap& picture, const std::string& name) {
+  const std::string dir = ScreenshotFolder();
+  if (!dir.empty()) picture.SaveToFile(dir + "/" + name + ".png");
 }
 
 }  // namespace testsupport

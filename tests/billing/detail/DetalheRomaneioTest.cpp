@@ -993,6 +993,7 @@ TEST_F(CargaPropria, SavingWritesOnlyWhatTheClerkChangedAndRefusesAColumnChanged
   });
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_NE(erros[0].find("alterado por outro usuário"), std::string::npos) << erros[0];
+  erros.clear();
   EXPECT_EQ(Banco("NUMERO_LACRE || '/' || NUMERO_CERTIFICADO || '/' || HORARIO_LACRE", romaneio),
             "LC-90/CERT-9/10:15");
 }
@@ -1231,6 +1232,8 @@ TEST_F(Transporte, PostalCodesComeFromTheCompanyAndTheFirstClient) {
     EXPECT_EQ(d.Romaneio_Campo("CEP_INICIAL")->AsString(), empresa);
     EXPECT_EQ(d.Romaneio_Campo("CEP_FINAL")->AsString(), cliente);
     // A postal code the table does not know is cleared.
+    d.PageControl1->UserSelectTab(d.tbsTransporte);
+    d.pgcTransporte->SetActivePage(d.tbsProdutoPredominante);
     d.DBE_CEPFinal->SetFocus();
     d.Romaneio_Campo("CEP_FINAL")->SetAsString("00000001");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "CEP Inexistente. Por Favor, verifique!");
@@ -2073,11 +2076,19 @@ TEST_F(ExpedicaoArmazem, TheClerkImportsTheWarehousesReturnFileAndUndoesIt) {
 }
 
 TEST_F(ExpedicaoArmazem, WithoutReturnNoteOrLayoutNothingIsAsked) {
+  const std::string peso = Item("QUANTIDADE_PESO");
+  // Refused: nothing imported, the button still offers the import.
+  auto nadaImportado = [&](Janela& d) {
+    EXPECT_EQ(d.btnImportar->Caption(), "&Importar");
+    EXPECT_FALSE(d.B_Detalhes->Enabled());
+    EXPECT_FALSE(db().InTransaction());
+  };
   Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_ROMANEIO = :R",
        {{"R", romaneio}});
   Detalhe(romaneio, [&](Janela& d) {
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "É necessário informar a Nota de Retorno! ");
     vcl::UserClick(d.btnImportar);
+    nadaImportado(d);
   });
   Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_NOTA_ENTRADA = 901 WHERE SEQUENCIAL_ROMANEIO = :R",
        {{"R", romaneio}});
@@ -2087,7 +2098,10 @@ TEST_F(ExpedicaoArmazem, WithoutReturnNoteOrLayoutNothingIsAsked) {
                     "É necessário Configurar o Layout Arquivo Retorno Recepção Física no Cadastro "
                     "do Armazém ! ");
     vcl::UserClick(d.btnImportar);
+    nadaImportado(d);
   });
+  EXPECT_EQ(Item("QUANTIDADE_PESO"), peso);
+  EXPECT_EQ(Banco("CASE WHEN ARQUIVO_IMPORTADO IS NULL THEN 'N' ELSE 'S' END", romaneio), "N");
 }
 
 }  // namespace

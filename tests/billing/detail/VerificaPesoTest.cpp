@@ -309,6 +309,7 @@ TEST_P(Liberacao, WhatTheClerkSeesAndWhatIsKept) {
     EXPECT_TRUE(erros.empty()) << erros.front();
   } else {
     ASSERT_EQ(erros.size(), 1u);  // the mail error reached the error window
+    erros.clear();
   }
   EXPECT_EQ(Liberada(kLiberado), c.liberado ? "MSILVA|1234567890|data" : "-|-|-");
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 14")

@@ -265,6 +265,7 @@ TEST_F(ConsultaNFe, TheTickedInvoicesDanfeIsWrittenUnderItsAccessKeyAndAFailureE
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_EQ(erros[0].rfind(" Falha ao obter a DANFE da NFe!\r", 0), 0u) << erros[0];
   EXPECT_GT(erros[0].size(), std::string(" Falha ao obter a DANFE da NFe!\r").size());
+  erros.clear();
   EXPECT_TRUE(std::filesystem::exists(pdf));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta),
                           std::filesystem::directory_iterator{}),

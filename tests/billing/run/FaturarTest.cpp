@@ -314,6 +314,7 @@ TEST_F(Faturar, AFailingRenumberingUndoesTheWholeRun) {
   Fatura(kLiberado);
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_NE(erros.front().find("Falha ao renumerar os títulos."), std::string::npos);
+  erros.clear();
   EXPECT_EQ(Escrito(), antes);
   EXPECT_FALSE(Database1().InTransaction());
   EXPECT_EQ(Texto("SELECT NVL(TO_CHAR(DATA_FATURAMENTO), '-') FROM ZELTA_VEN.ROMANEIO"
@@ -809,6 +810,7 @@ TEST_F(Faturar, ADeleteRefusedInTheListWithinTheRunLeavesTheRunsWork) {
   vcl::UserClick(janela->b_faturar);
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_NE(erros.front().find("ORA-00942"), std::string::npos) << erros.front();
+  erros.clear();
   EXPECT_EQ(dialogos.Pending(), 0);
   EXPECT_EQ(NotasDoRomaneio(kLiberado), 1);
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT"
@@ -939,6 +941,8 @@ TEST_F(Faturar, WithAutomaticSearchTheTimerIsOffDuringTheRunAndOnAfterIt) {
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
   Fatura(kLiberado);
   ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros.front().find("Sem numeração de notas."), std::string::npos) << erros.front();
+  erros.clear();
   EXPECT_FALSE(janela->Timer1->Enabled());
   EXPECT_EQ(NotasDoRomaneio(kLiberado), 0);
   // One the clerk declines ends the run; the click still switches the timer back on.
@@ -1141,6 +1145,7 @@ TEST_F(BoletosFaturamento, AFailingSlipGenerationUndoesTheRunAndEmptiesTheKeys) 
   Fatura(kLiberado);
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_EQ(erros.front(), "Falha na geração do boleto");
+  erros.clear();
   EXPECT_EQ(chamadas.size(), 1u);
   EXPECT_EQ(Escrito(), antes);
   EXPECT_TRUE(Chave(7).empty());
@@ -1166,6 +1171,7 @@ TEST_F(BoletosFaturamento, ARefusedNoticeAfterTheSlipsUndoesTheWholeBilling) {
   Fatura(kLiberado);
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_EQ(erros.front().rfind("Erro ao comunicar com o WebHooks \r", 0), 0u) << erros.front();
+  erros.clear();
   EXPECT_EQ(chamadas.size(), 1u);
   EXPECT_EQ(Escrito(), antes);
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER"

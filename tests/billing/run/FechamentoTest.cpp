@@ -272,6 +272,7 @@ TEST_F(Fechamento, AnErrorOfTheDetailReachesTheErrorWindowAndTheDetailIsReleased
   Fecha(kAguardandoLacre, [](vcl::TForm&) { throw rtl::Exception("Falha de leitura da pesagem"); });
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_EQ(erros.front(), "Falha de leitura da pesagem");
+  erros.clear();
   EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, nullptr);
 }
 

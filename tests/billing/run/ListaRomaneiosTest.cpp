@@ -4,10 +4,12 @@
 
 #include <functional>
 
+#include "frame/EstilosGrade.h"
 #include "frame/Modulo.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "hostdb/Demo.h"
 #include "tests/billing/FaturamentoFixture.h"
+#include "tests/support/EstilosCompartilhados.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TeclaSistema.h"
 
@@ -39,6 +41,13 @@ TEST_F(FaturamentoTest, OpensOnTheDemoLoadsOfTheCurrentCompany) {
                              {25, "I"}}));
   testsupport::Screenshot(*janela, "Faturamento");
   EXPECT_TRUE(erros.empty()) << erros.front();
+  // The list draws with the module's shared sheet; the text colour tells the load's state.
+  testsupport::ConfereEstilosCompartilhados(*janela->cxGrid1,
+                                            testsupport::TCoresLinhas::SoFundoDaFolha);
+  EXPECT_EQ(janela->viewPedidoExpedicao->StyleSheet(), FolhaEstilos("Default2"));
+  for (vcl::TcxGridDBTableView* v : {janela->grdMDFeDBTableView1, janela->gridConsultaDBTableView1,
+                                     janela->viewPedidosExpedidos, janela->viewRomaneio})
+    EXPECT_EQ(v->StyleSheet(), FolhaEstilos("Default")) << v->Name();
 }
 
 // The demo's loads and their MDF-e list: each shown column as wide as its title and the

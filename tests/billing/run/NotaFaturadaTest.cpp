@@ -374,6 +374,7 @@ TEST_F(NotaFaturada, FrigDeleteFailingAfterTheTitlesDeletesNothing) {
   dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
   vcl::UserClick(lista->b_excluir);
   EXPECT_EQ(erros.size(), 1u);
+  erros.clear();
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T",
                    {{"T", titulo}})
                 .AsInteger(),
@@ -563,6 +564,7 @@ TEST_F(NotaFaturada, CancellationFailureLeavesNothingAndProductionNFeIsRefused) 
   vcl::UserClick(lista->b_Cancelar);
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_NE(erros[0].find("Falha no cancelamento"), std::string::npos);
+  erros.clear();
   EXPECT_EQ(Situacao(nota), "I");
   EXPECT_EQ(Texto("SELECT OBSERVACOES_LIVROS_FISCAIS FROM ZELTA_MAT.NOTA_SAIDA"
                   " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
@@ -882,6 +884,8 @@ TEST_F(NotaFaturada, FrigInvoiceTakesAHandAddedTitleAndAltersIt) {
             1);
 }
 
+// A client typed into a new invoice is refused when its latest block-history row blocks it: the
+// clerk is kept on the client and its name is not filled; nothing is saved.
 TEST_F(NotaFaturada, ABlockedClientIsRefusedByItsLatestHistoryRow) {
   const std::int64_t cliente = Cliente();
   auto historico = [&](int id, int dias, const char* tipo) {
@@ -889,9 +893,11 @@ TEST_F(NotaFaturada, ABlockedClientIsRefusedByItsLatestHistoryRow) {
          " DATA, TIPO) VALUES (:I, :C, :D, :T)",
          {{"I", id}, {"C", cliente}, {"D", hoje - dias}, {"T", std::string(tipo)}});
   };
-  std::int64_t nota = NotaDoRomaneio(Pedido(romaneio), "G", 130);
+  NotaDoRomaneio(Pedido(romaneio), "G", 130);
   AbreLista();
-  VaiPara(nota);
+  const auto notas = Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA").AsInteger();
+  const std::string nome = Texto(
+      "SELECT RAZAO_SOCIAL FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C", {{"C", cliente}});
   struct Caso {
     std::function<void()> prepara;
     bool bloqueado;
@@ -912,14 +918,21 @@ TEST_F(NotaFaturada, ABlockedClientIsRefusedByItsLatestHistoryRow) {
     dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
       auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
       j.E_Cliente->SetFocus();
+      j.E_Cliente->UserType(std::to_string(cliente));
       if (c.bloqueado)
         dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                         "Não é possível realizar esta operação com um cliente bloqueado !");
       j.E_Volumes->SetFocus();
+      EXPECT_EQ(j.ActiveControl(), c.bloqueado ? static_cast<vcl::TWinControl*>(j.E_Cliente)
+                                               : static_cast<vcl::TWinControl*>(j.E_Volumes));
+      EXPECT_EQ(j.DS_Nota->DataSet()->FieldByName("RAZAO_SOCIAL")->AsString(),
+                c.bloqueado ? "" : nome);
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Dados alterados");
       j.SetModalResult(vcl::mrCancel);
     });
-    vcl::UserClick(lista->b_modifica);
+    vcl::UserClick(lista->b_Adiciona);
   }
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA").AsInteger(), notas);
 }
 
 TEST_F(NotaFaturada, TotalsByActivityMethodFreightAndTaxes) {

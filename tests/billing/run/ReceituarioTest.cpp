@@ -316,6 +316,7 @@ TEST_F(Receituario, AFailingEmissionKeepsTheEarlierInvoicesAndLeavesNothingOfIts
   vcl::UserClick(lista->b_receituario);
   ASSERT_EQ(erros.size(), 1u);  // on the error window
   EXPECT_NE(erros[0].find("Produto sem registro no MAPA."), std::string::npos) << erros[0];
+  erros.clear();
   EXPECT_EQ(Emitidas(Nota(502)).size(), 2u);
   EXPECT_TRUE(Emitidas(falha).empty());
   EXPECT_EQ(lista->Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), Nota(502));

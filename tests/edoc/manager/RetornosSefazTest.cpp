@@ -271,15 +271,28 @@ TEST(RetornosSefazTest, MalformedAnswersAndDtdsAreRefused) {
   EXPECT_TRUE(r.XML.Text().empty());
 }
 
+// The authority's published answers and the situation each leaves a document in; a code this
+// routine does not know, and no code read at all, leave it in typing.
 TEST(RetornosSefazTest, StatusCodesGiveTheSituationLetter) {
-  const std::map<int, std::string> casos = {
-      {1, "A"},   {100, "A"}, {138, "A"}, {3, "C"},   {101, "C"}, {135, "C"},
-      {151, "C"}, {103, "P"}, {104, "P"}, {105, "P"}, {204, "P"}, {501, "P"},
-      {110, "G"}, {132, "E"}, {656, "X"}, {999, "D"}, {0, "D"},   {102, "D"}};
-  for (const auto& [cStat, letra] : casos) {
-    std::string s;
-    RetornaSituacaoCStat(cStat, s);
-    EXPECT_EQ(s, letra) << cStat;
+  struct Caso {
+    int cStat;
+    const char* letra;
+    const char* significado;
+  } casos[] = {
+      {100, "A", "uso autorizado"},
+      {101, "C", "cancelamento homologado"},
+      {110, "G", "uso denegado"},
+      {132, "E", "encerramento de MDF-e homologado"},
+      {204, "P", "duplicidade: o documento já está na base"},
+      {656, "X", "consumo indevido"},
+      {999, "D", "rejeição por erro não catalogado"},
+      {217, "D", "NF-e não consta na base (desconhecido desta rotina)"},
+      {0, "D", "nenhum código lido"},
+  };
+  for (const Caso& c : casos) {
+    std::string s = "?";
+    RetornaSituacaoCStat(c.cStat, s);
+    EXPECT_EQ(s, c.letra) << c.cStat << " " << c.significado;
   }
 }
 

@@ -590,10 +590,18 @@ TEST_F(DocumentosEdocTest, SlipsOfSettledTitlesAreRefusedAndTheHooksAreCalledFor
 TEST_F(DocumentosEdocTest, ATypedInvoiceHasNoDocumentsAndItsObservationsOpenTheEditor) {
   const TNota d = Nota("D");
   NaAbaNFe(d, [&](TF_eDoc& j) {
+    const size_t pedidos = manager.Pedidos().size();
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "Não é permitido a impressão dos Documentos da(s) nota(s) " + d.numero);
     Documentos(j, false);
+    // Nothing printed or asked of the server; the invoice stays in typing.
+    EXPECT_EQ(manager.Pedidos().size(), pedidos);
+    EXPECT_EQ(NaChave(8), 0);
   });
+  EXPECT_EQ(
+      Scalar("SELECT SITUACAO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N", {{"N", d.id}})
+          .AsString(),
+      "D");
   RegistraObservacaoEdoc();
   NaAbaRomaneio({d}, [&](TF_eDoc& j) {
     dialogos.Modal("F_eDocObservacao", [&](TForm& f) {
@@ -603,11 +611,20 @@ TEST_F(DocumentosEdocTest, ATypedInvoiceHasNoDocumentsAndItsObservationsOpenTheE
     UserClick(j.btnObservacoesRomaneio);
   });
   const TNota a = Nota("A");
+  const std::string observacao = "Entrega pela doca 3";
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :O WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+       {{"O", observacao}, {"S", a.sequencial}});
   NaAbaNFe(a, [&](TF_eDoc& j) {
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "Somente é permitido alterar observações de notas fiscais em digitaçao!");
     UserClick(j.btnObservacoesRomaneio);
   });
+  // The authorised invoice keeps its observations as they were.
+  EXPECT_EQ(Scalar("SELECT OBSERVACOES_CORPO FROM ZELTA_MAT.NOTA_SAIDA"
+                   " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                   {{"S", a.sequencial}})
+                .AsString(),
+            observacao);
 }
 
 TEST_F(SaidasEdocTest, TheAccessKeyIsCopiedFromTheMenuOfTheTextShowingIt) {

@@ -881,8 +881,14 @@ TEST_F(ViagemRomaneioTest, ObservationsAreRefusedWithoutATickOrForACTeNotInTypin
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "Somente é permitido alterar observações de conhecimento de transporte em "
                     "digitaçao!");
+    const size_t pedidos = manager.Pedidos().size();
     UserClick(j.btnObservacoesViagem);
+    // The CT-e stays ticked for another action and nothing went to the server.
+    EXPECT_EQ(j.Q_Viagem->FieldByName("SEL")->AsInteger(), 1);
+    EXPECT_EQ(manager.Pedidos().size(), pedidos);
   });
+  EXPECT_EQ(Scalar("SELECT SITUACAO FROM ZELTA_FIS.CTE WHERE ID_CTE = :C", {{"C", cte}}).AsString(),
+            "A");
 }
 
 TEST_F(ViagemRomaneioTest, TheCommitmentTermNeedsItsModelAndOnlyLoadsWithATickedInvoice) {

@@ -404,18 +404,24 @@ TEST_F(SaidasNativoTest, TheCteXmlIsExportedFromTheStoredOneAndOneWithoutIsSkipp
 }
 
 TEST_F(SaidasNativoTest, ResendAllowsACancelledInvoiceAndRefusesOneInTyping) {
+  testsupport::FakeSmtpServer smtp;
+  Smtp(smtp.Port());
   const TNota cancelada = Nota("C"), digitada = Nota("D");
   NaAba({cancelada, digitada}, [&](TF_eDoc_Nativo& j) {
     dialogos.Expect(
         DialogKind::MessageDlg, mrOk,
         "Para a(s) nota(s) " + digitada.numero + " selecionada(s) não é permitido envio de email!");
     UserClick(j.btnReenvia);
+    EXPECT_FALSE(LogTem(j, "Enviando email..."));
   });
   NaAba({cancelada}, [&](TF_eDoc_Nativo& j) {
     dialogos.Expect(DialogKind::MessageDlg, mrNo,
                     "Deseja reenviar o email da nota Fiscal eletrônica?");
     UserClick(j.btnReenvia);
+    EXPECT_FALSE(LogTem(j, "Enviando email..."));
   });
+  // Refused, then declined: no mail left.
+  EXPECT_TRUE(smtp.Messages().empty());
 }
 
 TEST_F(SaidasNativoTest, CteMailGoesToThePayersAddressesAndARefusalLeavesARedLine) {

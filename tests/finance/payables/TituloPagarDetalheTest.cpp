@@ -10,6 +10,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TextoInteiro.h"
 
 namespace {
 
@@ -352,17 +353,28 @@ TEST_F(DetalheTituloPagar, SavingWritesTheTitleAndRefusesAnEmptyNumber) {
             "G1-A/revisado");
 }
 
+// The title opened for alteration, page by page as the clerk goes through them: the header's
+// key fields and each page shown whole.
 TEST_F(DetalheTituloPagar, TheWindowAsTheClerkSeesIt) {
   const std::int64_t k = Titulo({.numero = "S1", .valor = 1500});
   Exec("UPDATE ZELTA_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = 1");
-  Altera(k, [](TF_Titulo_Pagar_Detalhe& j) {
+  Altera(k, [k](TF_Titulo_Pagar_Detalhe& j) {
+    EXPECT_EQ(j.Caption(), "Título Pagar Detalhe");
+    EXPECT_EQ(j.DBEdit_Chave->Text(), std::to_string(k));
+    EXPECT_EQ(j.DBEdit1->Text(), "S1");
+    EXPECT_FALSE(j.DBEdit2->Text().empty());
+    EXPECT_EQ(j.DBEdit7->Text(), "1.500,00");
+    EXPECT_EQ(j.PageControl1->ActivePage(), j.TabDocumento);
+    testsupport::ExpectTextsWhole(j);
     testsupport::Screenshot(j, "titulo_pagar_detalhe_documento");
-    j.PageControl1->SetActivePage(j.TabDistribuicao);
-    testsupport::Screenshot(j, "titulo_pagar_detalhe_distribuicao");
-    j.PageControl1->SetActivePage(j.TabHistoricoPagamento);
-    testsupport::Screenshot(j, "titulo_pagar_detalhe_historico");
-    j.PageControl1->SetActivePage(j.TabFavorecido);
-    testsupport::Screenshot(j, "titulo_pagar_detalhe_favorecido");
+    for (auto [aba, nome] : {std::pair{j.TabDistribuicao, "distribuicao"},
+                             std::pair{j.TabHistoricoPagamento, "historico"},
+                             std::pair{j.TabFavorecido, "favorecido"}}) {
+      ASSERT_TRUE(j.PageControl1->UserSelectTab(aba)) << nome;
+      EXPECT_TRUE(aba->Showing()) << nome;
+      testsupport::ExpectTextsWhole(j);
+      testsupport::Screenshot(j, std::string("titulo_pagar_detalhe_") + nome);
+    }
   });
 }
 

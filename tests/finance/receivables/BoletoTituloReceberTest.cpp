@@ -12,6 +12,7 @@
 #include "platform/data/StoredCode.h"
 #include "tests/finance/receivables/TituloReceberFixture.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TextoInteiro.h"
 
 namespace {
 
@@ -104,8 +105,21 @@ TEST_F(BoletoTituloReceber, Look) {
       " 'Reemissão a pedido do cliente')",
       {{"T", t}});
   Mostra(t);
-  Janela().PageControl1->SetActivePage(Janela().TabBoleto);
-  Janela().PageControl1Change(nullptr);
+  Janela().PageControl1->UserSelectTab(Janela().TabBoleto);
+  // The tab shows the title's stored slip and the actions on it, whole.
+  EXPECT_EQ(Janela().PageControl1->ActivePage(), Janela().TabBoleto);
+  vcl::TDBGrid* g = Aba().grdBoletos;
+  ASSERT_EQ(g->RowCount(), 1);
+  std::vector<std::string> linha;
+  for (int c = 0; c < g->VisibleColumnCount(); ++c) linha.push_back(g->CellText(0, c));
+  EXPECT_EQ(linha.front(), "Manual");
+  EXPECT_NE(std::find(linha.begin(), linha.end(), "MSILVA"), linha.end());
+  EXPECT_NE(std::find(linha.begin(), linha.end(), "300,00"), linha.end());
+  EXPECT_EQ(linha.back(), "Reemissão a pedido do cliente");
+  for (vcl::TSpeedButton* b :
+       {Aba().btnVisualizaBoleto, Aba().btnEnvia, Aba().btnComplementar, Aba().btnSubstituirBoleto})
+    EXPECT_TRUE(b->Visible() && b->Enabled()) << b->Name();
+  testsupport::ExpectTextsWhole(Janela());
   testsupport::Screenshot(Janela(), "aba_boleto");
 }
 

@@ -11,6 +11,7 @@
 #include "platform/vcl/Simulate.h"
 #include "tests/finance/receivables/TituloReceberFixture.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TextoInteiro.h"
 
 namespace {
 
@@ -424,7 +425,9 @@ TEST_F(GerarParcelas, AFailedCopyStopsTheSeriesKeepingTheInstalmentsMade) {
     vcl::UserClick(j.B_OK);
     EXPECT_EQ(j.v_new_sequencial, 0);
   });
-  EXPECT_EQ(erros.size(), 1u);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].find("ORA-00001"), std::string::npos) << erros[0];
+  erros.clear();
   std::vector<std::string> numeros;
   for (const Parcela& x : Parcelas()) numeros.push_back(x.numero);
   EXPECT_EQ(numeros, (std::vector<std::string>{"70-2", "OCUPADO"}));
@@ -442,6 +445,7 @@ TEST_F(GerarParcelas, ATitleDeletedMeanwhileIsReportedAndNothingIsCopied) {
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_EQ(erros[0],
             "O título a receber 75/1 foi excluído por outro usuário! Parcela não gerada.");
+  erros.clear();
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER"), 0);
   EXPECT_TRUE(Lista33().empty());
 }
@@ -477,15 +481,37 @@ TEST_F(GerarParcelas, TheContractCaseCountsTheTitleAsTheFirst) {
   EXPECT_EQ(p[1].numero, "900-3");
 }
 
+// The three faces of the window: days projected from the title, a fixed due date, and the
+// contract case with its totals; each shows what it needs, whole, and hides the rest.
 TEST_F(GerarParcelas, TheWindowAsTheClerkSeesIt) {
   Fonte(Titulo(1, "123/2", 10, 1234.5));
   NaJanela([&](TF_GerarParcelasContasReceber& j) {
-    j.Edit1->SetText("4");
+    EXPECT_EQ(j.Caption(), "Gerar Parcelas Contas Receber");
+    j.Edit1->SetFocus();
+    j.Edit1->UserType("4");
     j.Edit2->SetFocus();
+    EXPECT_EQ(j.AdrockRadioGroup1->ItemIndex(), 1);
+    EXPECT_TRUE(j.Edit2->Showing());
+    EXPECT_EQ(j.Edit2->Text(), "30");
+    EXPECT_FALSE(j.Label3->Showing());
+    EXPECT_TRUE(j.Label4->Showing());
+    EXPECT_EQ(j.Label7->Caption(), "1.234,50");
+    EXPECT_FALSE(j.Label6->Showing());
+    testsupport::ExpectTextsWhole(j);
     testsupport::Screenshot(j, "receivables_gerar_parcelas_projecao");
-    j.AdrockRadioGroup1->SetItemIndex(0);
+    j.AdrockRadioGroup1->UserSelect(0);
+    EXPECT_EQ(j.AdrockRadioGroup1->ItemIndex(), 0);
+    EXPECT_FALSE(j.Edit2->Showing());
+    EXPECT_TRUE(j.Label3->Showing());
+    EXPECT_EQ(j.Label3->Caption(),
+              "Vencimento: " + rtl::FormatDateTime("dd/mm/yyyy", Vencimento()));
+    testsupport::ExpectTextsWhole(j);
     testsupport::Screenshot(j, "receivables_gerar_parcelas_fixo");
     j.PreparaContrato(Vencimento(), 1234.5, 4938);
+    EXPECT_TRUE(j.Label6->Showing());
+    EXPECT_EQ(j.DBText1->Caption(), "4.938,00");
+    EXPECT_EQ(j.Label8->Caption(), "1.234,50");
+    testsupport::ExpectTextsWhole(j);
     testsupport::Screenshot(j, "receivables_gerar_parcelas_contrato");
   });
 }

@@ -473,6 +473,7 @@ TEST_F(HistoricoTituloReceber, ACommentDeletedMeanwhileIsNotWrittenBack) {
       EXPECT_EQ(erros, (std::vector<std::string>{
                            "O comentário foi excluído por outro usuário enquanto era alterado: a"
                            " alteração não foi gravada."}));
+      erros.clear();
       a.Cancela();
       a.SetModalResult(vcl::mrCancel);
     });

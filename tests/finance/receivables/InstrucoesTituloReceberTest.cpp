@@ -436,6 +436,7 @@ TEST_F(InstrucoesTituloReceber, AnInstructionSentOrAnsweredCannotBeDeleted) {
   EXPECT_TRUE(Existe(livre));
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_NE(erros[0].find("a exclusão não foi feita"), std::string::npos) << erros[0];
+  erros.clear();
 }
 
 TEST_F(InstrucoesTituloReceber,

@@ -298,6 +298,8 @@ TEST_F(PesquisaTituloReceber, TheLastBoxStaysTickedAndAnImpossibleDateClosesTheQ
   j->Word_Search->SetText("31/02/2026");
   vcl::UserClick(j->B_Pesquisa);
   ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0], "'31/02/2026' não é uma data válida");
+  erros.clear();
   EXPECT_FALSE(j->Q_Titulo_Receber->Active());
   EXPECT_EQ(vcl::Screen->Cursor(), vcl::crDefault);
   j->Word_Search->SetText("");

@@ -177,6 +177,8 @@ class TituloReceberTest : public testsupport::HostDatabaseTest {
   ~TituloReceberTest() override {
     if (lista) lista->Free();
     vcl::Application->OnException = nullptr;
+    // An error that reached the error window fails the test unless the test took it.
+    for (const std::string& e : erros) ADD_FAILURE() << "erro mostrado: " << e;
     DefineCriaDetalheTituloReceber(nullptr);
     DefineNotaFaturada(nullptr);
     DefineFaturamentoNotaSaidaExiste(false);
@@ -230,7 +232,8 @@ class TituloReceberTest : public testsupport::HostDatabaseTest {
   }
 
   testsupport::ScriptedDialogs dialogos;
-  std::vector<std::string> erros;  // what reached the error window
+  // What reached the error window; a test that expects an error checks it and clears it.
+  std::vector<std::string> erros;
   TF_Titulo_Receber_Novo* lista = nullptr;
   TDetalheGravador* detalhe = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "finance/slips/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "tests/finance/slips/BoletoFixture.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TextoInteiro.h"
 
 namespace {
 
@@ -155,8 +156,22 @@ TEST_F(BoletoComplementar, PackageFailureLeavesTheDatabaseAsItWas) {
   EXPECT_THROW(j->B_GravarClick(nullptr), rtl::EAbort);
 }
 
+// The window as the clerk opens it on the source title: its caption, the client, the proposed
+// number, the bank and account with their names and the value, each shown whole.
 TEST_F(BoletoComplementar, Look) {
-  testsupport::Screenshot(*Abre(), "boleto_complementar");
+  auto* j = Abre();
+  EXPECT_EQ(j->Caption(), "Título a Receber Detalhe - Boleto Complementar");
+  EXPECT_NE(j->txtCliente->Caption().find(" - Açougue"), std::string::npos)
+      << j->txtCliente->Caption();
+  EXPECT_EQ(j->edtTitulo->Text(), "ABC-3");
+  EXPECT_EQ(j->edtBanco->Text(), "341");
+  EXPECT_EQ(j->txtDescricaoBanco->Caption(), "BANCO ITAU S.A.");
+  EXPECT_FALSE(j->edtContaCorrente->Text().empty());
+  EXPECT_FALSE(j->txtDescricaoContaCorrente->Caption().empty());
+  EXPECT_EQ(j->txtValor->Caption(), "200,00");
+  EXPECT_EQ(j->B_Gravar->Caption(), "&Gravar");
+  testsupport::ExpectTextsWhole(*j);
+  testsupport::Screenshot(*j, "boleto_complementar");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tests/finance/slips/BoletoFixture.h"
 #include "tests/finance/slips/ServicoPlugBoleto.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TextoInteiro.h"
 
 namespace {
 
@@ -209,9 +210,20 @@ TEST_F(DialogoBoleto, BatchRecordsWhatStopsATitle) {
   EXPECT_EQ(Armazenados(titulo), 0);
 }
 
+// The dialog as the clerk opens it: its caption, today as the base date, the justification
+// typed and the three values to choose from, the original one chosen; each shown whole.
 TEST_F(DialogoBoleto, Look) {
   auto* d = Abre(Nota(341).Titulos[0]);
   d->mmJustificativa->SetText("Reemissão a pedido do cliente");
+  EXPECT_EQ(d->Caption(), "Impressão Boleto");
+  EXPECT_EQ(d->edtDataBase->Date(), hoje);
+  EXPECT_EQ(d->mmJustificativa->Text(), "Reemissão a pedido do cliente");
+  ASSERT_EQ(d->rdgValorDocumento->Items()->Count(), 3);
+  EXPECT_EQ(d->rdgValorDocumento->Items()->Get(0), "Valor Original");
+  EXPECT_EQ(d->rdgValorDocumento->Items()->Get(1), "Valor Em Aberto");
+  EXPECT_EQ(d->rdgValorDocumento->Items()->Get(2), "Valor Atualizado");
+  EXPECT_EQ(d->rdgValorDocumento->ItemIndex(), 0);
+  testsupport::ExpectTextsWhole(*d);
   testsupport::Screenshot(*d, "dialogo_boleto");
 }
 

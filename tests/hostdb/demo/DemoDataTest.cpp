@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "hostdb/demo/DemoData.h"
+#include "hostdb/standins/Passwords.h"
 #include "hostdb/standins/Sql.h"
 #include "hostdb/standins/Users.h"
 #include "platform/rtl/Scrambler.h"
@@ -134,6 +135,16 @@ TEST_F(DemoDataTest, PasswordsAreStoredOnlyAsSaltedHashes) {
   EXPECT_TRUE(hostdb::CheckUserPassword(db(), "msilva", kDemoPassword));
   EXPECT_FALSE(hostdb::CheckUserPassword(db(), "MSILVA", "outra"));
   EXPECT_FALSE(hostdb::CheckUserPassword(db(), "NINGUEM", kDemoPassword));
+}
+
+// A person's generated password has no capitals: the confirmation dialogs hold what is typed
+// in small letters, and one with capitals could never be confirmed there.
+TEST(SenhaGeradaTest, APersonsPasswordCanBeTypedInTheConfirmationDialogs) {
+  for (int vez = 0; vez < 50; ++vez) {
+    const std::string senha = hostdb::RandomUserPassword();
+    EXPECT_EQ(senha.size(), 12u);
+    for (char c : senha) EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) << senha;
+  }
 }
 
 // The document-manager password is the company's own, not the users', and the row keeps it

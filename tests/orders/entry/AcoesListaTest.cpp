@@ -5,7 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include "frame/EstilosGrade.h"
 #include "tests/orders/PedidosFixture.h"
+#include "tests/support/EstilosCompartilhados.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -180,6 +183,21 @@ TEST_F(AcoesLista, PrintingTakesTheMarkedOrdersOrElseTheCurrentOne) {
   vcl::UserClick(lista->B_Print);
   EXPECT_EQ(impressos, "1201,1202");
   EXPECT_TRUE(dialogos.Shown().empty());
+}
+
+// The order list (banded) and its items draw with the module's shared sheets; the text colour
+// tells the order's state, the footer counts the orders in the footer's colours.
+TEST_F(AcoesLista, TheListDrawsWithTheSharedStyles) {
+  for (int k : {1201, 1202, 1203, 1204}) Pedido({.chave = k, .fechado = 1});
+  NaLista(1201);
+  EXPECT_EQ(lista->view_Pedido->StyleSheet(), FolhaEstilos("Default2"));
+  EXPECT_EQ(lista->view_ItemPedido->StyleSheet(), FolhaEstilos("Default"));
+  testsupport::Screenshot(*lista, "F_DigitacaoPedido_estilos");
+  testsupport::ConfereEstilosCompartilhados(*lista->grd_Pedido,
+                                            testsupport::TCoresLinhas::SoFundoDaFolha);
+  const vcl::TcxGrid::TShownStyle rodape = lista->grd_Pedido->ShownFooterStyle();
+  EXPECT_EQ(rodape.Color, 13160660);
+  EXPECT_EQ(rodape.FontName, "Verdana");
 }
 
 TEST_F(AcoesLista, WithoutTheirWindowsTheButtonsStayDisabled) {

@@ -226,13 +226,30 @@ TEST_F(Credito, TheRefreshCommitsOnlyItsOwnWork) {
 
 TEST_F(Credito, WithoutAClientTheSynchronisationAsksForOne) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_LIMITE_CREDITO_RPL = 1 WHERE CODIGO_EMPRESA = 1");
+  int chamadas = 0;
+  db().StoredCode().Register("ZELTA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE", [&](data::StoredCall& c) {
+    ++chamadas;
+    c.SetOut(2, rtl::Variant(0LL));
+    return rtl::Variant();
+  });
+  auto espera = Janela::EsperaHistoricoCredito;
+  Janela::EsperaHistoricoCredito = [] {};
   Detalhe(1201, [&](Janela& d) {
+    ASSERT_TRUE(d.btnAtualizaLimiteCredito->Visible());
+    const int antes = chamadas;
     d.MainTable->FieldByName("CODIGO_CLIENTE")->Clear();
     dialogos.Expect(vcl::DialogKind::MessageBox, vcl::mrYes, "Deseja sincronizar os dados");
     dialogos.Expect(vcl::DialogKind::MessageBox, vcl::mrOk,
                     "É necessário informar o cliente para poder atualizar a Situação !!");
-    d.btnAtualizaLimiteCreditoClick(nullptr);
+    vcl::UserClick(d.btnAtualizaLimiteCredito);
+    // The head office was not asked, and the clerk is taken to the client (its box, or its
+    // panel while the box is locked).
+    EXPECT_EQ(chamadas, antes);
+    EXPECT_TRUE(d.ActiveControl() == d.DBEdit4 || d.ActiveControl() == d.Panel_AgenteCliente);
   });
+  Janela::EsperaHistoricoCredito = espera;
+  EXPECT_EQ(Texto("SELECT CODIGO_CLIENTE FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1201"),
+            "100");
 }
 
 }  // namespace

@@ -212,6 +212,9 @@ TEST_F(NovoPedido, PendingOrdersOfEarlierDaysAreAnnouncedWithTheDaysLeft) {
   dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                   "Não havendo atualizações o pedido será cancelado em 3 dias!");
   Novo([this](TF_DigitacaoPedidoDetalhe& d) { Deixa(d); });
+  // Announced only: the pending order is still open and no other was kept.
+  EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1190"), "A");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO"), "1");
 }
 
 }  // namespace

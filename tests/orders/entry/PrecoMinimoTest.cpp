@@ -298,7 +298,13 @@ TEST_F(PrecoMinimo, TheReleaseIsRefusedWhileTheMixMissesQuantity) {
                     "Não é permitido lançar Liberação de Preço enquanto a quantidade restante for "
                     "maior que zero");
     vcl::UserClick(d.btnLiberarPrecoVenda);
+    EXPECT_GT(d.MainTable->FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat(), 0);
   });
+  // No release was asked for and the items keep their prices.
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.LIBERACAO_PRECO"), "0");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1"
+                  " AND VALOR_UNITARIO = 35"),
+            "2");
 }
 
 // The package's minimum price, of eight arguments and of nine (the representative last): the

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Variant.h"
 
 using namespace rtl;
 
@@ -76,6 +79,28 @@ TEST(SysUtils, Conversions) {
   EXPECT_EQ(StrToDate("17/12/2026"), EncodeDate(2026, 12, 17));
   EXPECT_EQ(StrToDateTime("17/12/2026 10:30:00"), EncodeDateTime(2026, 12, 17, 10, 30, 0));
   EXPECT_THROW(StrToDate("31/02/2026"), EConvertError);
+}
+
+// A conversion error reaches the clerk through the error window: its text is Portuguese.
+TEST(SysUtils, ConversionErrorsSpeakPortuguese) {
+  struct Caso {
+    std::function<void()> converte;
+    const char* texto;
+  } casos[] = {
+      {[] { StrToDate("31/02/2026"); }, "'31/02/2026' não é uma data válida"},
+      {[] { StrToFloat("1.234,5"); }, "'1.234,5' não é um número válido"},
+      {[] { StrToInt("12a"); }, "'12a' não é um número inteiro válido"},
+      {[] { Variant(std::string("dez")).AsFloat(); }, "'dez' não é um número válido"},
+      {[] { Variant(std::string("2,5")).AsInteger(); }, "'2,5' não é um número inteiro válido"},
+  };
+  for (const Caso& c : casos) {
+    try {
+      c.converte();
+      ADD_FAILURE() << "converted: " << c.texto;
+    } catch (const EConvertError& e) {
+      EXPECT_STREQ(e.what(), c.texto);
+    }
+  }
 }
 
 TEST(SysUtils, TextRoutinesCountCharacters) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include <QColor>
 #include <QImage>
 
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxGrid.h"
 #include "tests/support/Screenshot.h"
 
@@ -405,4 +407,115 @@ TEST_F(CxGridTest, ASelectedRowKeepsItsOwnTextColourUnderATintAndAFrame) {
   EXPECT_GT(
       Pixels(img, [](const QColor& c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }),
       10);
+}
+
+// A style sheet draws each element with its style: rows by their parity over the content, the
+// selection (focused grid or not), headers, band headers, the footer and group rows; a row's own
+// colours from OnCustomDrawCell still win; a sheet freed before the view leaves the grid's own.
+TEST(CxGridStyleSheet, EachElementTakesItsStyle) {
+  TForm* form = Create<TForm>(nullptr);
+  form->SetBounds(0, 0, 500, 300);
+  data::TMemoryTable t;
+  t.FieldDefs().Add("PEDIDO", data::ftInteger);
+  t.FieldDefs().Add("PRODUTO", data::ftString, 20);
+  t.FieldDefs().Add("QTDE", data::ftFloat);
+  t.CreateDataSet();
+  for (auto [p, n, q] : {std::tuple{10, "Costela", 5.0},
+                         {10, "Picanha", 2.0},
+                         {20, "Cupim", 1.0},
+                         {30, "Alcatra", 3.0}}) {
+    t.Append();
+    t.FieldByName("PEDIDO")->SetAsInteger(p);
+    t.FieldByName("PRODUTO")->SetAsString(n);
+    t.FieldByName("QTDE")->SetAsFloat(q);
+    t.Post();
+  }
+  t.First();
+  data::TDataSource ds;
+  ds.SetDataSet(&t);
+  auto* busca = new TEdit(form);
+  busca->SetParent(form);
+  busca->SetHeight(22);
+  busca->SetAlign(alTop);
+  auto* grid = new TcxGrid(form);
+  grid->SetParent(form);
+  grid->SetAlign(alClient);
+  auto* view = new TcxGridDBBandedTableView(form);
+  view->AddBand("Pedido");
+  for (const char* campo : {"PEDIDO", "PRODUTO", "QTDE"}) view->CreateColumn()->FieldName = campo;
+  view->AddFooterSummary(view->Columns(2), skSum);
+  view->SetDataSource(&ds);
+  grid->SetActiveView(view);
+  form->AlignControls();
+
+  auto* repositorio = new TcxStyleRepository(nullptr);
+  const TFont verdana{"Verdana", 8, clWindowText, 0};
+  auto estilo = [&](const char* nome, TColor fundo, TColor texto) {
+    TcxStyle* s = repositorio->CreateStyle(nome);
+    s->SetColor(fundo);
+    s->SetTextColor(texto);
+    s->SetFont(verdana);
+    return s;
+  };
+  auto* folha = repositorio->CreateStyleSheet<TcxGridBandedTableViewStyleSheet>("Folha");
+  TcxGridTableViewStyles& e = folha->Styles;
+  e.Content = estilo("Conteudo", clWhite, clBlack);
+  e.ContentEven = estilo("Par", 15593713, clBlack);
+  e.ContentOdd = estilo("Impar", clWhite, clBlack);
+  e.Selection = estilo("Selecao", 6956042, clWhite);
+  e.Inactive = estilo("Inativa", 10841658, clWhite);
+  e.Header = estilo("Cabecalho", 12377822, clBlack);
+  e.Footer = estilo("Rodape", 13160660, clMaroon);
+  e.Group = estilo("Grupo", clGray, 13160660);
+  e.BandHeader = estilo("Banda", 12377822, clNavy);
+  EXPECT_EQ(repositorio->StyleSheet("folha"), folha);
+  EXPECT_EQ(repositorio->Style("PAR"), e.ContentEven);
+
+  // Without a sheet, the grid's own colours.
+  EXPECT_EQ(grid->ShownCellStyle(1, 1).Color, RGB(255, 255, 255));
+  view->SetStyleSheet(folha);
+  testsupport::Screenshot(*form, "cxgrid_folha_de_estilos");
+  form->Show();
+  for (int linha : {1, 2, 3}) {
+    SCOPED_TRACE(linha);
+    const TcxGrid::TShownStyle c = grid->ShownCellStyle(linha, 1);
+    EXPECT_EQ(c.Color, linha % 2 == 0 ? 15593713 : clWhite);
+    EXPECT_EQ(c.TextColor, clBlack);
+    EXPECT_EQ(c.FontName, "Verdana");
+    EXPECT_EQ(c.FontSize, 8);
+  }
+  const TcxGrid::TShownStyle cabecalho = grid->ShownHeaderStyle(0);
+  EXPECT_EQ(cabecalho.Color, 12377822);
+  EXPECT_EQ(cabecalho.FontName, "Verdana");
+  const TcxGrid::TShownStyle rodape = grid->ShownFooterStyle();
+  EXPECT_EQ(rodape.Color, 13160660);
+  EXPECT_EQ(rodape.TextColor, clMaroon);
+  EXPECT_EQ(rodape.FontSize, 8);
+  // The current row: the inactive selection until the grid takes the focus.
+  busca->SetFocus();
+  EXPECT_TRUE(view->CellPaint(0, 1).Selected);
+  EXPECT_EQ(view->CellPaint(0, 1).Selection.Color, 10841658);
+  grid->SetFocus();
+  EXPECT_EQ(view->CellPaint(0, 1).Selection.Color, 6956042);
+  EXPECT_EQ(view->CellPaint(0, 1).Selection.FontColor, clWhite);
+  // The row's own colour from the window's handler wins over the sheet.
+  view->OnCustomDrawCell = [](TcxGridDBTableView*, TcxGridDBColumn* c, bool, TCellStyle& s) {
+    if (c->FieldName == "QTDE") s.Color = clRed;
+  };
+  view->Invalidate();
+  EXPECT_EQ(grid->ShownCellStyle(1, 2).Color, clRed);
+  EXPECT_EQ(grid->ShownCellStyle(1, 1).Color, clWhite);
+  view->OnCustomDrawCell = nullptr;
+  // Group rows.
+  view->Columns(0)->SetGroupIndex(0);
+  ASSERT_TRUE(view->IsGroupRow(0));
+  EXPECT_EQ(grid->ShownCellStyle(0, 0).Color, clGray);
+  EXPECT_EQ(grid->ShownCellStyle(0, 0).TextColor, 13160660);
+  testsupport::Screenshot(*form, "cxgrid_folha_de_estilos_grupos");
+
+  repositorio->Free();
+  EXPECT_EQ(view->StyleSheet(), nullptr);
+  EXPECT_NE(grid->ShownHeaderStyle(0).Color, 12377822);
+  EXPECT_NE(grid->ShownFooterStyle().TextColor, clMaroon);
+  form->Free();
 }

@@ -404,150 +404,51 @@ TEST_F(DevolucaoMarvexTest, ViridelSheetsUnitsAndCarrier) {
   EXPECT_EQ(Em(p, 38, 1, 3), "FIM");
 }
 
-// What stands past the 96 columns the Marvex, chemical-unit and Viridel forms declare: their
-// paper is wider than the page they set, and the component prints past it. And on the
-// chemical unit's form a full 40-character nature of operation in condensed print runs on
-// paper into the operation code after it.
-const std::set<std::string> kAlemDaLargura = {
+// On the chemical unit's form a full 40-character nature of operation in condensed print runs
+// on paper into the operation code after it.
+const std::set<std::string> kSobrepostos = {
     "Marvex Química (devolução): sobreposto 9:50 CODIGO_NATUREZA_OPERACAO a 9:5 "
     "DESCRICAO_NATUREZA_OPERACAO",
-    "Marvex (devolução): fora da página 4:123 XX",
-    "Marvex (devolução): fora da página 4:144 NUMERO",
-    "Marvex (devolução): fora da página 12:104 DOCUMENTO",
-    "Marvex (devolução): fora da página 12:148 DATA_EMISSAO",
-    "Marvex (devolução): fora da página 14:124 CEP_CLIENTE",
-    "Marvex (devolução): fora da página 14:148 DATA_ENTRADA",
-    "Marvex (devolução): fora da página 16:106 INSCRICAO_ESTADUAL_CLIENTE",
-    "Marvex (devolução): fora da página 20:100 VALOR_UNITARIO",
-    "Marvex (devolução): fora da página 20:120 VALOR_DESCONTO",
-    "Marvex (devolução): fora da página 20:120 VALOR_TOTAL_PRODUTO",
-    "Marvex (devolução): fora da página 20:136 ALIQUOTA_ICMS",
-    "Marvex (devolução): fora da página 39:110 ******",
-    "Marvex (devolução): fora da página 39:110 0,00",
-    "Marvex (devolução): fora da página 39:138 ******",
-    "Marvex (devolução): fora da página 39:138 TOTAL_PRODUTOS",
-    "Marvex (devolução): fora da página 41:110 ******",
-    "Marvex (devolução): fora da página 41:110 VALOR_TOTAL_IPI",
-    "Marvex (devolução): fora da página 41:138 ******",
-    "Marvex (devolução): fora da página 41:138 VALOR_TOTAL",
-    "Marvex (devolução): fora da página 44:98 **",
-    "Marvex (devolução): fora da página 44:98 TIPO_FRETE",
-    "Marvex (devolução): fora da página 44:102 ********",
-    "Marvex (devolução): fora da página 44:102 PLACA_VEICULO",
-    "Marvex (devolução): fora da página 44:128 ********",
-    "Marvex (devolução): fora da página 44:128 CGC_TRANSPORTADORA",
-    "Marvex (devolução): fora da página 46:82 ****************",
-    "Marvex (devolução): fora da página 46:120 ***",
-    "Marvex (devolução): fora da página 46:120 UF_TRANSPORTADORA",
-    "Marvex (devolução): fora da página 46:128 *********",
-    "Marvex (devolução): fora da página 46:128 INSCRICAO_ESTADUAL_TRANSP",
-    "Marvex (devolução): fora da página 48:96 PESO_BRUTO",
-    "Marvex (devolução): fora da página 48:116 *******",
-    "Marvex (devolução): fora da página 48:118 PESO_LIQUIDO",
-    "Marvex (devolução): fora da página 48:142 *******",
-    "Marvex (devolução): fora da página 62:144 NUMERO",
-    "Marvex Química (devolução): fora da página 4:108 XX",
-    "Marvex Química (devolução): fora da página 4:144 NUMERO",
-    "Marvex Química (devolução): fora da página 12:105 DOCUMENTO",
-    "Marvex Química (devolução): fora da página 12:148 DATA_EMISSAO",
-    "Marvex Química (devolução): fora da página 14:124 CEP_CLIENTE",
-    "Marvex Química (devolução): fora da página 14:148 DATA_ENTRADA",
-    "Marvex Química (devolução): fora da página 16:106 INSCRICAO_ESTADUAL_CLIENTE",
-    "Marvex Química (devolução): fora da página 20:97 VALOR_UNITARIO",
-    "Marvex Química (devolução): fora da página 20:112 VALOR_TOTAL_PRODUTO",
-    "Marvex Química (devolução): fora da página 20:120 VALOR_DESCONTO",
-    "Marvex Química (devolução): fora da página 20:135 ALIQUOTA_ICMS",
-    "Marvex Química (devolução): fora da página 20:142 ALIQUOTA_IPI",
-    "Marvex Química (devolução): fora da página 20:150 VALOR_IPI",
-    "Marvex Química (devolução): fora da página 39:110 ******",
-    "Marvex Química (devolução): fora da página 39:110 0,00",
-    "Marvex Química (devolução): fora da página 39:138 ******",
-    "Marvex Química (devolução): fora da página 39:138 TOTAL_PRODUTOS",
-    "Marvex Química (devolução): fora da página 41:110 ******",
-    "Marvex Química (devolução): fora da página 41:110 VALOR_TOTAL_IPI",
-    "Marvex Química (devolução): fora da página 41:138 ******",
-    "Marvex Química (devolução): fora da página 41:138 VALOR_TOTAL",
-    "Marvex Química (devolução): fora da página 44:100 **",
-    "Marvex Química (devolução): fora da página 44:100 TIPO_FRETE",
-    "Marvex Química (devolução): fora da página 44:104 ********",
-    "Marvex Química (devolução): fora da página 44:104 PLACA_VEICULO",
-    "Marvex Química (devolução): fora da página 44:128 ********",
-    "Marvex Química (devolução): fora da página 44:128 CGC_TRANSPORTADORA",
-    "Marvex Química (devolução): fora da página 46:84 ****************",
-    "Marvex Química (devolução): fora da página 46:122 ***",
-    "Marvex Química (devolução): fora da página 46:122 UF_TRANSPORTADORA",
-    "Marvex Química (devolução): fora da página 46:128 *********",
-    "Marvex Química (devolução): fora da página 46:128 INSCRICAO_ESTADUAL_TRANSP",
-    "Marvex Química (devolução): fora da página 48:118 *******",
-    "Marvex Química (devolução): fora da página 48:144 *******",
-    "Marvex Química (devolução): fora da página 62:142 NUMERO",
-    "Viridel (devolução): fora da página 3:119 XX",
-    "Viridel (devolução): fora da página 3:144 NUMERO",
-    "Viridel (devolução): fora da página 11:104 DOCUMENTO",
-    "Viridel (devolução): fora da página 11:146 DATA_EMISSAO",
-    "Viridel (devolução): fora da página 13:124 CEP_CLIENTE",
-    "Viridel (devolução): fora da página 13:146 DATA_ENTRADA",
-    "Viridel (devolução): fora da página 15:97 UF_CLIENTE",
-    "Viridel (devolução): fora da página 15:106 INSCRICAO_ESTADUAL_CLIENTE",
-    "Viridel (devolução): fora da página 19:91 PESO",
-    "Viridel (devolução): fora da página 19:94 QUANTIDADE_VIRIDEL",
-    "Viridel (devolução): fora da página 19:106 VALOR_UNITARIO",
-    "Viridel (devolução): fora da página 19:126 VALOR_DESCONTO",
-    "Viridel (devolução): fora da página 19:126 VALOR_TOTAL_PRODUTO",
-    "Viridel (devolução): fora da página 19:140 ALIQUOTA_ICMS",
-    "Viridel (devolução): fora da página 42:110 ******",
-    "Viridel (devolução): fora da página 42:110 0,00",
-    "Viridel (devolução): fora da página 42:138 ******",
-    "Viridel (devolução): fora da página 42:138 TOTAL_PRODUTOS",
-    "Viridel (devolução): fora da página 44:110 ******",
-    "Viridel (devolução): fora da página 44:110 VALOR_TOTAL_IPI",
-    "Viridel (devolução): fora da página 44:138 ******",
-    "Viridel (devolução): fora da página 44:138 VALOR_TOTAL",
-    "Viridel (devolução): fora da página 47:102 ********",
-    "Viridel (devolução): fora da página 47:102 PLACA_VEICULO",
-    "Viridel (devolução): fora da página 47:128 ********",
-    "Viridel (devolução): fora da página 47:128 DOCUMENTO_TRANSPORTADORA",
-    "Viridel (devolução): fora da página 49:82 ****************",
-    "Viridel (devolução): fora da página 49:120 ***",
-    "Viridel (devolução): fora da página 49:120 UF_TRANSPORTADORA",
-    "Viridel (devolução): fora da página 49:128 *********",
-    "Viridel (devolução): fora da página 49:128 INSCRICAO_ESTADUAL_TRANSP",
-    "Viridel (devolução): fora da página 51:116 *******",
-    "Viridel (devolução): fora da página 51:116 PESO_BRUTO",
-    "Viridel (devolução): fora da página 51:142 *******",
-    "Viridel (devolução): fora da página 51:142 PESO_LIQUIDO",
-    "Viridel (devolução): fora da página 63:105 VALOR_RODAPE",
-    "Viridel (devolução): fora da página 63:144 NUMERO",
 };
 
-// The grids' fixed blocks stay apart; what stands past the declared 96 columns of the Marvex
-// and Viridel forms is where their paper has it (the component prints past the width).
+// The paper of these forms: the 8 inches an 80-column carriage prints (80 columns at 10 cpi,
+// 96 at 12 - the width Marvex and Viridel declare -, 160 at the 20 cpi they print in). Their
+// grids run past the declared columns, as the printer places text by position, but a text
+// past the paper would be lost.
+int ColunasDoPapel(const impressao::TLayout& l) {
+  return 8 * print::CaracteresPorPolegada(l.Pitch);
+}
+
+// The grids' fixed blocks stay apart and on the paper, on the last sheet, a continued one and
+// the item lines.
 TEST(DevolucaoMarvexGradeTest, FixedBlocksAndTheTextPastTheWidth) {
   std::vector<std::string> achados;
   for (const impressao::TFormaDevolucao* f :
        {&impressao::FormaDevolucaoMarvex(), &impressao::FormaDevolucaoMarvexQuimica(),
         &impressao::FormaDevolucaoMarvexCP(), &impressao::FormaDevolucaoViridel()}) {
     const impressao::TLayout& l = *f->Layout;
+    const int papel = ColunasDoPapel(l);
+    EXPECT_EQ(papel, 160) << l.Nome;
     std::vector<impressao::TCampo> ultima(l.Cabecalho.begin(), l.Cabecalho.end());
     ultima.insert(ultima.end(), l.Rodape.begin(), l.Rodape.end());
     std::vector<impressao::TCampo> continua(l.Cabecalho.begin(), l.Cabecalho.end());
     continua.insert(continua.end(), l.Area.Continua.begin(), l.Area.Continua.end());
     for (const auto& campos : {ultima, continua})
-      for (const std::string& a : impressao::VerificaGrade(campos, l.Linhas, l.Colunas, 0, l.Pitch))
+      for (const std::string& a : impressao::VerificaGrade(campos, l.Linhas, papel, 0, l.Pitch))
         achados.push_back(std::string(l.Nome) + ": " + a);
     for (auto itens : {l.RegrasItens.Produto, l.RegrasItens.Texto})
       for (const std::string& a :
-           impressao::VerificaGrade(itens, l.Linhas, l.Colunas, l.Area.LinhaAntes + 1, l.Pitch))
+           impressao::VerificaGrade(itens, l.Linhas, papel, l.Area.LinhaAntes + 1, l.Pitch))
         achados.push_back(std::string(l.Nome) + ": " + a);
   }
   std::sort(achados.begin(), achados.end());
   achados.erase(std::unique(achados.begin(), achados.end()), achados.end());
   std::vector<std::string> novos;
   for (const std::string& a : achados)
-    if (!kAlemDaLargura.count(a)) novos.push_back(a);
+    if (!kSobrepostos.count(a)) novos.push_back(a);
   EXPECT_EQ(novos, std::vector<std::string>()) << ::testing::PrintToString(novos);
-  // Each known placement is still one of the grids'.
-  EXPECT_EQ(achados.size(), kAlemDaLargura.size());
+  // The known overlap is still one of the grids'.
+  EXPECT_EQ(achados.size() - novos.size(), kSobrepostos.size());
 }
 
 }  // namespace
