@@ -170,12 +170,8 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     if (generated) demoPassword = hostdb::RandomPassword();
     // The demo's document-manager server has a password of its own (a setting, so that the
     // test server can be told it too), never the users' one.
+    // The same demo day the tests load, through the same routine.
     hostdb::LoadDemoData(db, demoPassword, EnvOr("ZELTA_EDOC_SENHA"));
-    hostdb::CriaNotasAvulsasEmpresa2Demo(db);
-    hostdb::CriaDevolucoesDemo(db);
-    hostdb::CriaDevolucaoPedidoDemo(db);
-    hostdb::CriaDevolucoesRunegatTormaxDemo(db);
-    hostdb::CriaDevolucoesMarvexDemo(db);
     preparaMestre();
     // The demo company's e-document certificate lives beside a file database (for a server
     // one, in the working folder); its password stays in the company's parameters only.

@@ -321,14 +321,17 @@ TEST_F(NumeracaoDemo, Company7sLoad20BilledGetsTheNumberAfterItsInvoices) {
   const std::string maior = Texto(
       "SELECT MAX(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
       " WHERE CODIGO_EMPRESA = 7 AND ESPECIE = 'NF' AND SERIE = '1'");
-  ASSERT_EQ(maior, "503");
+  // Above its prescriptions' invoices (501 to 503), the invoices its customer returns refer to.
+  ASSERT_GT(std::stoll(maior), 503);
+  const std::string seguinte = std::to_string(std::stoll(maior) + 1);
   Exec(db(), "BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(20); END;");
   EXPECT_EQ(Texto("SELECT LISTAGG(ESPECIE || '/' || SERIE || ' ' || NOTA_SAIDA, ', ')"
                   " WITHIN GROUP (ORDER BY NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
                   " WHERE SEQUENCIAL_ROMANEIO = 20"),
-            "NF/1 504");
+            "NF/1 " + seguinte);
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 7"
-                  " AND ESPECIE = 'NF' AND SERIE = '1' AND NOTA_SAIDA = 504"),
+                  " AND ESPECIE = 'NF' AND SERIE = '1' AND NOTA_SAIDA = :N",
+                  {{"N", std::stoll(seguinte)}}),
             "1");
 }
 
