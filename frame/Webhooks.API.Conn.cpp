@@ -9,6 +9,7 @@
 #include "platform/net/Http.h"
 #include "platform/net/NetLog.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -142,8 +143,8 @@ TConexao::TApi TConexao::LeApi(const std::string& nome) {
   api.achada = true;
   api.url = q.FieldByName("URL")->AsString();
   api.usuario = rtl::Trim(q.FieldByName("USUARIO")->AsString());
-  api.senha = rtl::Trim(q.FieldByName("SENHA")->AsString());
-  api.token = rtl::Trim(q.FieldByName("TOKEN")->AsString());
+  api.senha = rtl::SecretFromStore(rtl::Trim(q.FieldByName("SENHA")->AsString()));
+  api.token = rtl::SecretFromStore(rtl::Trim(q.FieldByName("TOKEN")->AsString()));
   return api;
 }
 
@@ -422,8 +423,8 @@ TConexao::TApi TConexao::LeApiId(const std::string& id) {
   api.url = rtl::Trim(q.FieldByName("URL")->AsString());
   if (!api.url.empty() && api.url.back() == '/') api.url.pop_back();
   api.usuario = rtl::Trim(q.FieldByName("USUARIO")->AsString());
-  api.senha = rtl::Trim(q.FieldByName("SENHA")->AsString());
-  api.token = rtl::Trim(q.FieldByName("TOKEN")->AsString());
+  api.senha = rtl::SecretFromStore(rtl::Trim(q.FieldByName("SENHA")->AsString()));
+  api.token = rtl::SecretFromStore(rtl::Trim(q.FieldByName("TOKEN")->AsString()));
   return api;
 }
 

@@ -361,17 +361,7 @@ class TServicoSMP : public ISMP {
     if (r.StatusCode < 200 || r.StatusCode > 299)
       throw rtl::Exception("O serviço SMP da Apisul respondeu HTTP " +
                            std::to_string(r.StatusCode));
-    pugi::xml_document d;
-    if (!d.load_string(net::SoapBodyXml(r.Envelope).c_str()))
-      throw rtl::Exception("Resposta ilegível do serviço SMP da Apisul");
-    pugi::xml_node wrapper = d.first_child();
-    pugi::xml_node resultado;
-    for (pugi::xml_node c = wrapper.first_child(); c; c = c.next_sibling())
-      if (Local(c.name()) == operacao + "Result") resultado = c;
-    if (!resultado) throw rtl::Exception("Resposta sem " + operacao + "Result do serviço SMP");
-    auto lido = std::make_unique<TRegistro>(retorno);
-    lido->Le(&resultado);
-    return lido;
+    return LeRetornoSMP(r.Envelope, operacao, retorno);
   }
   std::string endereco_;
   THTTPRIO* transporte_;
@@ -379,6 +369,21 @@ class TServicoSMP : public ISMP {
 };
 
 }  // namespace
+
+std::unique_ptr<TRegistro> LeRetornoSMP(const std::string& envelope, const std::string& operacao,
+                                        const TTipoRegistro& retorno) {
+  pugi::xml_document d;
+  if (!d.load_string(net::SoapBodyXml(envelope).c_str()))
+    throw rtl::Exception("Resposta ilegível do serviço SMP da Apisul");
+  pugi::xml_node wrapper = d.first_child();
+  pugi::xml_node resultado;
+  for (pugi::xml_node c = wrapper.first_child(); c; c = c.next_sibling())
+    if (Local(c.name()) == operacao + "Result") resultado = c;
+  if (!resultado) throw rtl::Exception("Resposta sem " + operacao + "Result do serviço SMP");
+  auto lido = std::make_unique<TRegistro>(retorno);
+  lido->Le(&resultado);
+  return lido;
+}
 
 std::unique_ptr<ISMP> NewSMPServiceProxy(bool useWSDL, const std::string& endereco,
                                          THTTPRIO* transporte) {

@@ -110,6 +110,11 @@ class ISMP {
 std::unique_ptr<ISMP> NewSMPServiceProxy(bool useWSDL, const std::string& endereco,
                                          THTTPRIO* transporte);
 
+// The result record of an operation's reply envelope (its <operacao>Result), read as retorno;
+// raises rtl::Exception for a reply that does not read or carries no result.
+std::unique_ptr<TRegistro> LeRetornoSMP(const std::string& envelope, const std::string& operacao,
+                                        const TTipoRegistro& retorno);
+
 // The request envelope of an operation (as sent), for tests and the log.
 std::string EnvelopeSMP(const std::string& operacao, const std::string& parametro, int token,
                         const TRegistro& registro);

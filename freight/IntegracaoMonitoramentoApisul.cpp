@@ -6,6 +6,7 @@
 #include "freight/TextoMonitoramento.h"
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
 #include "frame/DataModuleLibrary.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
@@ -77,7 +78,8 @@ TF_IntegracaoMonitoramentoViagens::TSMPRomaneio TF_IntegracaoMonitoramentoViagen
 }
 
 int TF_IntegracaoMonitoramentoViagens::LeToken() {
-  const std::string texto = Q_ParametrosIntegracao->FieldByName("TOKEN")->AsString();
+  const std::string texto =
+      rtl::SecretFromStore(Q_ParametrosIntegracao->FieldByName("TOKEN")->AsString());
   const std::int64_t valor = rtl::StrToIntDef(texto, -1);
   if (texto.empty() || valor < 0 || valor > 2147483647)
     throw rtl::Exception(

@@ -1,6 +1,7 @@
 // Ravex over REST: the fleet registration of one vehicle (its type, its owner as carrier, the
 // vehicle), the routes the planner returns imported as loads with their orders, and the
 // cancellation of a load's route.
+#include "freight/RespostasMonitoramento.h"
 #include "freight/TextoMonitoramento.h"
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
 #include "frame/DataModuleLibrary.h"
@@ -35,33 +36,6 @@ void Abre(data::TQuery* q, const char* param, const rtl::Variant& valor) {
   q->Close();
   q->ParamByName(param)->SetValue(valor);
   q->Open();
-}
-
-// A member of an object by its name without regard to case.
-const TJson* Membro(const TJson& objeto, const std::string& nome) {
-  if (!objeto.is_object()) return nullptr;
-  for (auto it = objeto.begin(); it != objeto.end(); ++it)
-    if (rtl::UpperCase(it.key()) == rtl::UpperCase(nome)) return &it.value();
-  return nullptr;
-}
-
-// The reply's top-level "data" as a list; anything else is an empty one.
-TJson Lista(const std::string& corpo) {
-  const auto objeto = net::ParseJsonObject(corpo);
-  if (!objeto) return TJson::array();
-  const TJson* d = Membro(*objeto, "data");
-  return d && d->is_array() ? *d : TJson::array();
-}
-
-double Numero(const TJson& v) {
-  if (v.is_number()) return v.get<double>();
-  if (v.is_string()) {
-    try {
-      return std::stod(ComPonto(v.get<std::string>()));
-    } catch (const std::exception&) {
-    }
-  }
-  return 0;
 }
 
 void Exec(const std::string& sql, std::initializer_list<std::pair<const char*, rtl::Variant>> ps) {
@@ -304,7 +278,7 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(const std::string& ARecurso, 
     FalhaRavex(ARecurso, identFalha, falha, true);
   }
   vStatusCode = 200;
-  const TJson rotas = Lista(r.Body);
+  const TJson rotas = monitoramento::ListaRavex(r.Body);
   if (rotas.empty()) {
     exibirLog("Nenhuma Roteirização Disponível...", clHighlight);
   } else {
@@ -343,12 +317,10 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(const std::string& ARecurso, 
 bool TF_IntegracaoMonitoramentoViagens::ImportaRota(const TJson& rota, int AIdAPI,
                                                     bool& bloqueada) {
   exibirLog("Iniciando Roteirização", clBlack);
-  std::string placa;
-  if (const TJson* veiculo = Membro(rota, "veiculo"))
-    if (const TJson* p = Membro(*veiculo, "Placa")) placa = net::JsonScalarText(*p);
-  const TJson* metros = Membro(rota, "distanciaAjustadaemMetros");
-  const double km = metros ? Numero(*metros) / 1000 : 0;
-  vIdRota = getCamposJsonString(net::JsonText(rota), "id");
+  const monitoramento::TRotaRavex lida = monitoramento::LeRotaRavex(rota);
+  const std::string placa = lida.placa;
+  const double km = lida.km;
+  vIdRota = lida.id;
   // A route makes one load: fetched again it is passed over.
   {
     data::TQuery q(&Database1());
@@ -455,12 +427,10 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(const std::string& ARecur
       "INSERT INTO ZELTA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO,"
       " ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA, PLACA, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO)"
       " VALUES (ZELTA_VEN.SQ_RETORNO_ROTEIRIZADOR_PEDIDO.NEXTVAL, :ID, :E, :PLACA, :ORDEM, :P)");
-  for (const TJson& item : Lista(r.Body)) {
-    const TJson* p = Membro(item, "pedido");
-    const TJson* numero = p ? Membro(*p, "numero") : nullptr;
-    const TJson* ordem = p ? Membro(*p, "ordemCarregamento") : nullptr;
-    const std::string sequencial = numero ? net::JsonScalarText(*numero) : "";
-    const double posicao = ordem && !ordem->is_null() ? Numero(*ordem) : 0;
+  for (const TJson& item : monitoramento::ListaRavex(r.Body)) {
+    const monitoramento::TItemRotaRavex lido = monitoramento::LeItemRotaRavex(item);
+    const std::string sequencial = lido.pedido;
+    const double posicao = lido.ordem;
     // Taken first; only an order not taken is read again to tell the clerk why.
     vincula.ParamByName("R")->SetValue(rtl::Variant(vSequencialRomaneio));
     vincula.ParamByName("U")->SetValue(rtl::Variant(usuario));

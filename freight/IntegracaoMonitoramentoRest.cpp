@@ -3,6 +3,7 @@
 // the member search in a reply; then PathFind's loading confirmation and trip release.
 #include <cstdlib>
 
+#include "freight/RespostasMonitoramento.h"
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
 #include "frame/DataModuleLibrary.h"
 #include "platform/net/Json.h"
@@ -27,26 +28,6 @@ std::string Substitui(std::string texto, const std::string& de, const std::strin
   return texto;
 }
 
-// 0 nothing yet, 1 found, 2 the search ends empty.
-int BuscaMembro(const net::TJson& objeto, const std::string& nome, std::string& achado) {
-  for (auto it = objeto.begin(); it != objeto.end(); ++it) {
-    const net::TJson& v = it.value();
-    if (v.is_object()) {
-      if (int r = BuscaMembro(v, nome, achado)) return r;
-    } else if (v.is_array()) {
-      if (v.empty() || !v.front().is_object()) return 2;
-      if (int r = BuscaMembro(v.front(), nome, achado)) return r;
-    } else if (rtl::UpperCase(rtl::Trim(it.key())) == rtl::UpperCase(nome)) {
-      std::string t = net::JsonScalarText(v);
-      if (!t.empty()) {
-        achado = std::move(t);
-        return 1;
-      }
-    }
-  }
-  return 0;
-}
-
 }  // namespace
 
 TAjustesMonitoramento& TAjustesMonitoramento::Atual() {
@@ -67,17 +48,7 @@ void TF_IntegracaoMonitoramentoViagens::ValidaStatusRetorno(int status) {
 
 std::string TF_IntegracaoMonitoramentoViagens::getCamposJsonString(const std::string& json,
                                                                    const std::string& value) {
-  // The platforms' replies are read as 7-bit text, every other character a "?".
-  std::string ascii;
-  for (size_t i = 0; i < json.size();) {
-    const char32_t c = rtl::NextCodePoint(json, i);
-    ascii += c < 0x80 ? static_cast<char>(c) : '?';
-  }
-  const auto objeto = net::ParseJsonObject(ascii);
-  if (!objeto) return "";
-  std::string achado;
-  BuscaMembro(*objeto, value, achado);
-  return achado;
+  return monitoramento::CampoResposta(json, value);
 }
 
 double TF_IntegracaoMonitoramentoViagens::Sequence(const std::string& ANome_Sequence) {
@@ -167,7 +138,7 @@ bool TF_IntegracaoMonitoramentoViagens::EtapaToken(const std::string& ARecurso, 
   Q_ValidaToken->ParamByName("NOME_RECURSO")->SetValue(rtl::Variant(ARecurso));
   Q_ValidaToken->Open();
   if (!Q_ValidaToken->IsEmpty()) {
-    const std::string token = Q_ValidaToken->FieldByName("TOKEN")->AsString();
+    const std::string token = rtl::SecretFromStore(Q_ValidaToken->FieldByName("TOKEN")->AsString());
     data::TField* ponteiro = Q_ValidaToken->FieldByName("PONTEIRO");
     if (!token.empty() && !ponteiro->IsNull() &&
         rtl::Now() <= ponteiro->AsDateTime() + 120.0 / (24 * 60)) {
@@ -200,15 +171,15 @@ bool TF_IntegracaoMonitoramentoViagens::EtapaToken(const std::string& ARecurso, 
   autenticacao_ = net::TAuthKind::None;
   try {
     const net::THttpResponse r = Executa("POST", RecursoUrl(), corpo, tipo);
+    const std::optional<std::string> token = monitoramento::TokenResposta(r.Body, membro);
+    if (!token) throw rtl::Exception("Resposta sem token do sistema de monitoramento");
+    accessToken = *token;
     auto objeto = net::ParseJsonObject(r.Body);
-    if (!objeto || !objeto->contains(membro))
-      throw rtl::Exception("Resposta sem token do sistema de monitoramento");
-    accessToken = net::JsonScalarText((*objeto)[membro]);
     data::TQuery q(&Database1());
     q.SetSQLText(
         "UPDATE ZELTA_MAT.INTEGRACAO_API SET TOKEN = :TOKEN"
         " WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API");
-    q.ParamByName("TOKEN")->SetValue(rtl::Variant(accessToken));
+    q.ParamByName("TOKEN")->SetValue(rtl::Variant(rtl::StoredSecret(accessToken)));
     q.ParamByName("ID_INTEGRACAO_API")
         ->SetValue(Q_ParametrosIntegracao->FieldByName("ID_INTEGRACAO_API")->Value());
     q.ExecSQL();
@@ -303,14 +274,12 @@ bool TF_IntegracaoMonitoramentoViagens::PathFind(int passo, const std::string& A
       const int esperado = confirmacao ? 200 : 202;
       if (r.StatusCode != esperado)
         throw rtl::Exception("Status " + std::to_string(r.StatusCode) + " inesperado");
-      const auto lida = net::ParseJson(r.Body);
-      if (lida && !lida->is_object())
+      if (!monitoramento::RespostaPathFindLegivel(r.Body))
         throw rtl::Exception("Resposta do sistema de monitoramento ilegível");
     } else {
-      const auto objeto = net::ParseJsonObject(r.Body);
-      if (!objeto || !objeto->contains("status"))
-        throw rtl::Exception("Resposta do sistema de monitoramento sem status");
-      const std::string status = net::JsonScalarText((*objeto)["status"]);
+      const std::optional<std::string> lido = monitoramento::StatusPathFind(r.Body);
+      if (!lido) throw rtl::Exception("Resposta do sistema de monitoramento sem status");
+      const std::string status = *lido;
       const bool consulta = op.passo == TPassoPathFind::Consulta;
       if (status != (consulta ? "DONE" : "REVERTED")) {
         if (consulta)

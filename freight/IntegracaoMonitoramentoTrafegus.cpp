@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "freight/RespostasMonitoramento.h"
 #include "freight/TextoMonitoramento.h"
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
 #include "frame/DataModuleLibrary.h"
@@ -363,8 +364,7 @@ bool TF_IntegracaoMonitoramentoViagens::BuscaTrafegus(int tipo, const std::strin
                             ChaveLogCadastro(tipo), r.StatusCode, AIdAPI);
       }
       if (ajudante) {
-        const auto o = net::ParseJsonObject(r.Body);
-        GuardaCodigo(tipo, o && o->contains("codigo") ? net::JsonScalarText((*o)["codigo"]) : "");
+        GuardaCodigo(tipo, monitoramento::CodigoTrafegus(r.Body).value_or(""));
       } else {
         GuardaCodigo(tipo, codigo);
       }
@@ -430,9 +430,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaTrafegus(int tipo, const std::strin
       }
       exibirLog(c.sucessoEnvio, clGreen);
     } else {
-      const auto o = net::ParseJsonObject(r.Body);
-      const std::string erro = o && o->contains("error") ? net::JsonText((*o)["error"]) : "";
-      exibirLog("Falha! " + erro, clRed);
+      exibirLog("Falha! " + monitoramento::ErroTrafegus(r.Body), clRed);
       if (!ajudante) {
         vErro = true;
         vMsgRetorno = "Falha";
@@ -483,14 +481,11 @@ bool TF_IntegracaoMonitoramentoViagens::InserirViagem(const std::string& ARecurs
   std::string mensagens;
   try {
     const net::THttpResponse r = Executa("POST", url, corpo);
-    const auto objeto = net::ParseJsonObject(r.Body);
-    if (!objeto) throw rtl::Exception("Resposta do Trafegus ilegível");
+    const monitoramento::TViagemTrafegus lida = monitoramento::LeViagemTrafegus(r.Body);
+    if (!lida.legivel) throw rtl::Exception("Resposta do Trafegus ilegível");
     ValidaStatusRetorno(r.StatusCode);
-    if (objeto->contains("mensagem"))
-      mensagens = net::JsonText((*objeto)["mensagem"]);
-    else if (objeto->contains("error"))
-      mensagens = net::JsonText((*objeto)["error"]);
-    const std::string viagem = getCamposJsonString(r.Body, "cod_viagem");
+    mensagens = lida.mensagens;
+    const std::string viagem = lida.viagem;
     if (!viagem.empty()) {
       vStatusCode = r.StatusCode;
       Grava(

@@ -666,9 +666,10 @@ void TF_IntegracaoMonitoramentoViagens::GravarLogIntegracao(
   const bool ponteiroFixo = recurso == "obterRotas";
   const rtl::Variant idRecurso = q.FieldByName("ID_INTEGRACAO_RECURSO")->Value();
   // The platform's answer may quote the API's credentials: the log keeps none of them.
-  const std::vector<std::string> segredos = net::CredentialSecrets(
-      q.FieldByName("USUARIO")->AsString(),
-      rtl::SecretFromStore(q.FieldByName("SENHA")->AsString()), q.FieldByName("TOKEN")->AsString());
+  const std::vector<std::string> segredos =
+      net::CredentialSecrets(q.FieldByName("USUARIO")->AsString(),
+                             rtl::SecretFromStore(q.FieldByName("SENHA")->AsString()),
+                             rtl::SecretFromStore(q.FieldByName("TOKEN")->AsString()));
   q.Close();
   const rtl::TDateTime agora = rtl::Now();
   const std::string curto = net::RedactSecrets(retorno, segredos).substr(0, 2000);

@@ -1,6 +1,10 @@
 // The filter's check of a criterion the clerk wrote, on any text: a criterion it lets through
 // names nothing past the list (no bind, no dotted name, no comment, no statement end), its
 // literals become binds of the filter's own, and it reads as one condition of the list's query.
+// Its translation for either engine takes time linear in its text: one over the budget is a
+// fault (a criterion of a few hundred characters once froze the host for minutes).
+#include <time.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +14,20 @@
 #include "frame/FiltroSQL.h"
 #include "platform/data/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
+
+namespace {
+
+// The processor time of this thread, in milliseconds: the machine's load does not count.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Most a translation of an input of at most the run's 16 KiB may take, instrumented.
+constexpr double kOrcamentoMs = 250;
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string criterio(reinterpret_cast<const char*>(data), size);
@@ -25,14 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       "SELECT * FROM ( SELECT CODIGO, NOME, CIDADE, CADASTRO FROM ZELTA.TESTE_CLIENTE) X where (" +
       ligado + ")";
   for (data::DialectTarget alvo : {data::DialectTarget::Sqlite, data::DialectTarget::Postgres}) {
+    const double inicio = CpuMs();
     try {
       const data::Translation t = data::TranslateStatement(sql, alvo);
+      if (CpuMs() - inicio > kOrcamentoMs) std::abort();
       if (t.kind != data::StatementKind::Select) std::abort();
       if (!t.calls.empty()) std::abort();  // no routine of the database is reached
       for (const std::string& p : t.params)
         if (p.rfind("F_", 0) != 0) std::abort();
     } catch (const rtl::Exception&) {
       // a criterion the dialect cannot translate is refused by the test query
+      if (CpuMs() - inicio > kOrcamentoMs) std::abort();
     }
   }
   return 0;

@@ -39,11 +39,14 @@ data::TDatabase& Demo() {
     hostdb::CreateSchema(*d);
     hostdb::RegisterStandIns(*d);
     hostdb::LoadDemoData(*d, "fuzz-demo-password");
-    // Nothing outside the in-memory database (no other file attached), no
-    // text of more than a megabyte, and no statement that runs without end.
+    // Nothing outside the in-memory database (no other file attached), and no statement that
+    // runs without end. The engine's own limit on a value stays far above the 4,000 characters
+    // a text function may make (and the 32,767 of a block): what stops a text growing without
+    // bound must be the dialect's functions, never this limit; it only keeps the engine's own
+    // blob functions within the run's memory.
     auto* handle = static_cast<sqlite3*>(d->GetSession().Connection().NativeHandle());
     sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
-    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, 1 << 20);
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, 1 << 27);
     sqlite3_progress_handler(
         handle, 1000, [](void* steps) { return ++*static_cast<int*>(steps) > 20000 ? 1 : 0; },
         &Steps());

@@ -8,7 +8,7 @@ namespace host {
 
 const char* const kUsage =
     "uso: zelta_host --database BANCO [--create-demo] --module BIBLIOTECA\n"
-    "                [--call EXPORT]... [--no-modal] [--user USUARIO]\n"
+    "                [--call EXPORT]... [--janela NOME] [--no-modal] [--user USUARIO]\n"
     "                [--language 1|2|3] [--company CODIGO] [--master BANCO_MESTRE]\n"
     "                [--notas-servico NOTA,NOTA... [--porta PORTA]]\n"
     "                [--fretes-ctrc CONHECIMENTO,CONHECIMENTO... [--porta PORTA]]\n"
@@ -24,6 +24,8 @@ const char* const kUsage =
     "  servidor, qualquer valor (os esquemas MASTER_ do mesmo banco).\n"
     "  Sem --call, chama a exportação principal (executa_faturamento ou\n"
     "  executa_romaneio); com --call, chama as exportações nomeadas.\n"
+    "  Com --janela, abre para a empresa da sessão a janela NOME do menu Janelas\n"
+    "  em vez da janela principal (um nome desconhecido lista os nomes).\n"
     "  Com --notas-servico, as exportações recebem a janela de notas de serviço\n"
     "  com essas notas (SEQUENCIAL_NOTA_SAIDA) e a impressora de texto da porta.\n"
     "  Com --fretes-ctrc, recebem a janela de conhecimentos de transporte com esses\n"
@@ -88,6 +90,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (a == "--call") {
       if (!value(v)) return std::nullopt;
       o.calls.push_back(v);
+    } else if (a == "--janela") {
+      if (!value(o.janela)) return std::nullopt;
     } else if (a == "--user") {
       if (!value(o.user)) return std::nullopt;
     } else if (a == "--language" || a == "--company") {
@@ -142,6 +146,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   if (!o.devolucoes.empty() &&
       (!o.notasServico.empty() || !o.fretesCTRC.empty() || !o.notasAvulsas.empty())) {
     error = "use --devolucoes sem --notas-servico, --fretes-ctrc e --notas-avulsas";
+    return std::nullopt;
+  }
+  if (!o.janela.empty() && !o.calls.empty()) {
+    error = "use --janela ou --call, não os dois";
     return std::nullopt;
   }
   if (o.module.empty()) {

@@ -11,6 +11,7 @@ struct Options {
   bool createDemo = false;              // create schema and demo data when the file is absent
   std::string module;                   // path of the module library
   std::vector<std::string> calls;       // exports to call by name instead of the main export
+  std::string janela;                   // a window of the module's "Janelas" menu to open instead
   bool modal = true;                    // modal flag passed to the main export
   std::string user = "MSILVA";          // database user of the session
   int language = 1;                     // 1 Portuguese, 2 Spanish, 3 English

@@ -5,12 +5,14 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/vcl/HostLoop.h"
 #include "host/DevolucaoNotaSaida.h"
 #include "host/FretesCTRC.h"
+#include "host/JanelaSistema.h"
 #include "host/Module.h"
 #include "host/NotaAvulsa.h"
 #include "host/NotaServico.h"
@@ -52,40 +54,68 @@ std::string ErrorText(const std::exception& e) {
   return text + " (" + raw.substr(code, 9) + ")";
 }
 
-std::string RecreateHint(const host::Options& o) {
-  return "; para criar um novo banco de demonstração, apague o arquivo " + o.database + " (e " +
-         o.database + "-wal e " + o.database + "-shm, se existirem)" +
-         (o.createDemo ? " e rode de novo" : " e rode de novo com --create-demo") +
+std::string RecreateHint(const std::string& file, bool createDemo) {
+  return "; para criar um novo banco de demonstração, apague o arquivo " + file + " (e " + file +
+         "-wal e " + file + "-shm, se existirem)" +
+         (createDemo ? " e rode de novo" : " e rode de novo com --create-demo") +
          " (uma nova senha será mostrada)";
 }
 
-// Refuses, before anything is written to it, a file that is not a host database.
-int CheckExistingDatabase(const host::Options& o) {
+// A database file the host opens (the main one) or attaches (the master), as its messages
+// name it.
+struct DatabaseFile {
+  std::string path;
+  const char* kind;  // "banco de dados", "banco mestre"
+  const char* demo;  // what --create-demo makes of a file not there yet
+  bool main;
+};
+
+// Refuses, before anything is written to it or to any other database, a file that is not a
+// host database. The one look for every file the program opens or attaches; the caller
+// learns whether it is there yet.
+int CheckDatabaseFile(const DatabaseFile& f, bool createDemo, bool& missing) {
   using State = data::DatabaseFileState;
   const std::string unchanged = " (nada foi alterado nele)";
-  const std::string useNewFile =
-      o.createDemo ? "; para criar o banco de demonstração, indique um arquivo que ainda não existe"
-                   : "";
-  switch (data::InspectDatabase(o.database, kHostSignature)) {
+  const std::string useNewFile = createDemo ? std::string("; para criar o ") + f.demo +
+                                                  ", indique um arquivo que ainda não existe"
+                                            : "";
+  const std::string which = f.main ? "" : std::string(" (") + f.kind + ")";
+  missing = false;
+  switch (data::InspectDatabase(f.path, kHostSignature)) {
     case State::Missing:
-      if (o.createDemo) return 0;
-      return Fail("banco de dados não encontrado: " + o.database +
-                  " (use --create-demo para criar o banco de demonstração)");
+      missing = true;
+      if (createDemo) return 0;
+      return Fail(std::string(f.kind) + " não encontrado: " + f.path +
+                  " (use --create-demo para criar o " + f.demo + ")");
     case State::Unreadable:
-      return Fail("não foi possível ler o banco de dados " + o.database +
+      return Fail(std::string("não foi possível ler o ") + f.kind + " " + f.path +
                   " (verifique se o arquivo existe e as permissões dele)");
     case State::Empty:
-      return Fail("o arquivo " + o.database + " está vazio: não é um banco de dados do sistema" +
-                  unchanged + useNewFile);
+      return Fail("o arquivo " + f.path + which +
+                  " está vazio: não é um banco de dados do sistema" + unchanged + useNewFile);
     case State::NotADatabase:
     case State::WithoutTables:
-      return Fail("o arquivo " + o.database + " não é um banco de dados do sistema" + unchanged +
-                  useNewFile);
+      return Fail("o arquivo " + f.path + which + " não é um banco de dados do sistema" +
+                  unchanged + useNewFile);
     case State::Damaged:
-      return Fail("o banco de dados " + o.database + " está danificado" + RecreateHint(o));
+      return Fail(std::string("o ") + f.kind + " " + f.path + " está danificado" +
+                  RecreateHint(f.path, createDemo));
     case State::WithTables:
       return 0;
   }
+  return 0;
+}
+
+// A "file:" URI of the embedded engine is taken as the file it names, so that the file is
+// looked at, opened and named as any other; one that names no plain file is refused.
+int ResolveUri(std::string& name, const char* kind) {
+  if (!data::IsEmbeddedUri(name)) return 0;
+  std::optional<std::string> file = data::EmbeddedUriFile(name);
+  if (!file)
+    return Fail(std::string("o endereço ") + name + " do " + kind +
+                " não indica um arquivo: indique o caminho do arquivo (uma URI file: só é aceita "
+                "sem parâmetros, com o caminho de um arquivo desta máquina)");
+  name = *file;
   return 0;
 }
 
@@ -120,24 +150,31 @@ int CheckServerDatabase(const host::Options& o, bool& exists) {
 int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoPassword) {
   bool server = data::IsServerDatabaseName(o.database);
   std::string shown = data::DatabaseDisplayName(o.database);
-  if (!server)
-    if (int rc = CheckExistingDatabase(o)) return rc;
   std::error_code ec;
-  bool exists = server || fs::exists(o.database, ec);
+  bool exists = true;
+  bool masterNovo = false;
+  // Every file is looked at before any of them is opened: attaching the master writes to it.
+  if (!server) {
+    bool missing = false;
+    if (int rc = CheckDatabaseFile({o.database, "banco de dados", "banco de demonstração", true},
+                                   o.createDemo, missing))
+      return rc;
+    exists = !missing;
+    if (!o.master.empty()) {
+      if (int rc =
+              CheckDatabaseFile({o.master, "banco mestre", "banco mestre de demonstração", false},
+                                o.createDemo, missing))
+        return rc;
+      masterNovo = missing;
+    }
+  }
 
   db.Params().SetValue("DATABASE NAME", o.database);
   db.Params().SetValue("USER NAME", o.user);
   // The session's PASSWORD parameter is a random stand-in valid in this
   // process only; the modules pass it on when they open second connections.
   db.Params().SetValue("PASSWORD", hostdb::RandomPassword(24));
-  bool masterNovo = false;
-  if (!o.master.empty()) {
-    masterNovo = !server && !fs::exists(o.master, ec);
-    if (masterNovo && !o.createDemo)
-      return Fail("banco mestre não encontrado: " + o.master +
-                  " (use --create-demo para criar o banco mestre de demonstração)");
-    db.Params().SetValue("MASTER DATABASE", o.master);
-  }
+  if (!o.master.empty()) db.Params().SetValue("MASTER DATABASE", o.master);
   try {
     if (server)
       if (int rc = CheckServerDatabase(o, exists)) return rc;
@@ -168,10 +205,11 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     demoPassword = EnvOr("ZELTA_DEMO_PASSWORD");
     bool generated = demoPassword.empty();
     if (generated) demoPassword = hostdb::RandomPassword();
-    // The demo's document-manager server has a password of its own (a setting, so that the
-    // test server can be told it too), never the users' one.
+    // The demo's document-manager server and its trip-monitoring service have passwords of
+    // their own (settings, so that the test servers can be told them too), never the users' one.
     // The same demo day the tests load, through the same routine.
-    hostdb::LoadDemoData(db, demoPassword, EnvOr("ZELTA_EDOC_SENHA"));
+    hostdb::LoadDemoData(db, demoPassword, EnvOr("ZELTA_EDOC_SENHA"),
+                         EnvOr("ZELTA_MONITORAMENTO_SENHA"));
     preparaMestre();
     // The demo company's e-document certificate lives beside a file database (for a server
     // one, in the working folder); its password stays in the company's parameters only.
@@ -192,7 +230,7 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     std::string raw = e.what();
     if (!server &&
         (raw.find("ORA-01578") != std::string::npos || raw.find("ORA-01157") != std::string::npos))
-      message += RecreateHint(o);
+      message += RecreateHint(o.database, o.createDemo);
     return Fail(message);
   }
 }
@@ -231,7 +269,12 @@ void WriteSessionRows(const host::Options& o, data::TDatabase& db) {
                  {{"NAME", std::string("*BDE*") + name}, {"VALOR", value}, {"ORDEM", ++n}});
 }
 
-int Run(const host::Options& o, int& argc, char** argv) {
+int Run(const host::Options& given, int& argc, char** argv) {
+  host::Options o = given;
+  if (!data::IsServerDatabaseName(o.database)) {
+    if (int rc = ResolveUri(o.database, "banco de dados")) return rc;
+    if (int rc = ResolveUri(o.master, "banco mestre")) return rc;
+  }
   data::TDatabase db;
   std::string demoPassword;
   if (int rc = OpenDatabase(o, db, demoPassword)) return rc;
@@ -278,7 +321,13 @@ int Run(const host::Options& o, int& argc, char** argv) {
 
   ExecutaProc mainExport = nullptr;
   std::vector<void*> calls;  // cast to the shape of the window handed over
-  if (o.calls.empty()) {
+  // The windows of the host's menu, when the module has them.
+  auto listaJanelas = reinterpret_cast<ListaJanelasProc>(module.Find("lista_janelas"));
+  auto executaJanela = reinterpret_cast<ExecutaJanelaProc>(module.Find("executa_janela"));
+  if (!o.janela.empty()) {
+    if (!listaJanelas || !executaJanela)
+      return Fail("o módulo " + o.module + " não abre janelas pelo menu Janelas");
+  } else if (o.calls.empty()) {
     for (const char* name : {"executa_faturamento", "executa_romaneio"})
       if (!mainExport) mainExport = reinterpret_cast<ExecutaProc>(module.Find(name));
     if (!mainExport)
@@ -295,6 +344,26 @@ int Run(const host::Options& o, int& argc, char** argv) {
   try {
     WriteSessionRows(o, db);
     dbsync(nullptr, db.Handle(), nullptr);
+    if (!o.janela.empty()) {
+      const auto janelas = host::LeListaJanelas(listaJanelas());
+      std::string nomes;
+      for (const auto& [nome, legenda] : janelas) nomes += (nomes.empty() ? "" : ", ") + nome;
+      const int aberta = executaJanela(o.janela.c_str(), o.modal ? 1 : 0);
+      if (aberta == 0)
+        rc = Fail("o módulo " + o.module + " não tem a janela " + o.janela +
+                  "; as janelas do menu Janelas são: " + nomes);
+      else if (aberta < 0)
+        rc = Fail("a janela " + o.janela + " não abriu (o módulo mostrou o erro)");
+    }
+    // The host's own window with its menu stands behind the module's main window.
+    std::unique_ptr<host::JanelaSistema> sistema;
+    if (mainExport && listaJanelas && executaJanela) {
+      const auto janelas = host::LeListaJanelas(listaJanelas());
+      if (!janelas.empty()) {
+        sistema.reset(vcl::Create<host::JanelaSistema>(janelas, executaJanela, o.company, o.user));
+        sistema->Show();
+      }
+    }
     if (mainExport) mainExport(nullptr, o.modal ? 1 : 0);
     // Exports called with the service-invoice window get the window and its
     // text printer, those called with the freight-bill window the address of the

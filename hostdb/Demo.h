@@ -22,6 +22,7 @@
 #include "hostdb/demo/edoc/DemoNotaImpressa.h"
 #include "hostdb/demo/edoc/DemoPDV.h"
 #include "hostdb/demo/finance/DemoBancos.h"
+#include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/finance/DemoBoletos.h"
 #include "hostdb/demo/finance/DemoConsultasModalidade.h"
 #include "hostdb/demo/finance/DemoHistoricoReceber.h"

@@ -17,6 +17,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf.h"
 #include "platform/vcl/Dialogs.h"
@@ -706,11 +707,11 @@ TEmail PreparaEmailArmazem(std::int64_t romaneio) {
   e.hostPop = t(s("SMTP"));
   e.portPop = static_cast<int>(Num(v("POP3")));
   e.userPop = t(s("MAIL_FATURAMENTO_SAIDA"));
-  e.passPop = t(s("SENHA_FATURAMENTO"));
+  e.passPop = t(rtl::SecretFromStore(s("SENHA_FATURAMENTO")));
   e.hostSmtp = t(s("SMTP"));
   e.portSmtp = static_cast<int>(Num(v("PORTA")));
   e.userSmtp = t(s("MAIL_FATURAMENTO_SAIDA"));
-  e.passSmtp = t(s("SENHA_FATURAMENTO"));
+  e.passSmtp = t(rtl::SecretFromStore(s("SENHA_FATURAMENTO")));
   e.origem = t(origem);
   e.displayLabel = t(origem);
   e.destino = t(s("E_MAIL"));

@@ -16,6 +16,7 @@
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Forms.h"
@@ -54,7 +55,7 @@ TConfiguracao LeConfiguracaoMonitoramento(double empresa) {
   c.layout = q.FieldByName("LAYOUT_INTEGRACAO")->AsString();
   c.url = q.FieldByName("WEB_SERVICE_URL")->AsString();
   c.usuario = q.FieldByName("WEB_SERVICE_USUARIO")->AsString();
-  c.senha = q.FieldByName("WEB_SERVICE_SENHA")->AsString();
+  c.senha = rtl::SecretFromStore(q.FieldByName("WEB_SERVICE_SENHA")->AsString());
   c.cancelamento = q.FieldByName("CODIGO_CANCELAMENTO")->AsString();
   return c;
 }

@@ -21,6 +21,7 @@
 #include "platform/data/Session.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf.h"
 #include "platform/vcl/Dialogs.h"
@@ -130,7 +131,7 @@ TConfiguracao LeConfiguracaoSafeTrace(double empresa) {
   c.integra = q.FieldByName("INTEGRA_SAFE_TRACE")->AsInteger() == 1;
   c.url = q.FieldByName("URL_SAFE_TRACE")->AsString();
   c.usuario = q.FieldByName("USUARIO_SAFE_TRACE")->AsString();
-  c.senha = q.FieldByName("SENHA_SAFE_TRACE")->AsString();
+  c.senha = rtl::SecretFromStore(q.FieldByName("SENHA_SAFE_TRACE")->AsString());
   c.destinatario = q.FieldByName("DESTINATARIO_SAFE_TRACE")->AsString();
   c.autoTexto = q.FieldByName("ID_AUTO_TEXTO_SAFE_TRACE")->Value();
   return c;

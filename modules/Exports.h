@@ -23,6 +23,11 @@ using PrintoutProc = void (*)(void* caller, void* printer);
 // A freight-bill printout: the address of the host's variable holding its freight-bill list
 // window.
 using FretesCTRCProc = void (*)(TF_Fretes_CTRC** janela);
+// The windows the host's menus open (a module without them does not export these): their list,
+// one "name<TAB>caption" line each, and the opener of one by name for the session's company,
+// answering 1 (opened), 0 (no such window) or -1 (failed, the module showed why).
+using ListaJanelasProc = const char* (*)();
+using ExecutaJanelaProc = int (*)(const char* nome, unsigned char modal);
 
 }  // extern "C"
 
@@ -30,3 +35,5 @@ ZELTA_EXPORT void DBSync(void* reserved1, void* databaseHandle, void* reserved3)
 ZELTA_EXPORT void executa_faturamento(void* reserved, unsigned char modal);
 ZELTA_EXPORT void executa_romaneio(void* reserved, unsigned char modal);
 ZELTA_EXPORT void LibExit();
+ZELTA_EXPORT const char* lista_janelas();
+ZELTA_EXPORT int executa_janela(const char* nome, unsigned char modal);

@@ -1,15 +1,17 @@
 // Export table of the billing module.
-#include "billing/run/ListaMDFe.h"
-#include "billing/run/NFeTextoImpressao.h"
-#include "billing/run/ObservacaoEdoc.h"
-#include "billing/detail/TransferenciaExpedicaoCancelamento.h"
+#include <string>
+
 #include "billing/run/U_Faturamento.h"
-#include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
-#include "billing/detail/U_VerificaPeso.h"
-#include "edoc/manager/ConsultaClienteSefaz.h"
+#include "frame/MenuJanelasHost.h"
 #include "frame/Modulo.h"
+#include "freightplatform/WSCTe.h"
+#include "freightplatform/WSCargas.h"
+#include "freightplatform/WSMDFe.h"
+#include "freightplatform/WSNFe.h"
 #include "manifests/U_ImpressaoFreteCTRC.h"
 #include "modules/Exports.h"
+#include "modules/InicioFatmod.h"
+#include "platform/rtl/Exceptions.h"
 #include "printouts/saida/Layouts.h"
 #include "printouts/duplicatas/Duplicata.h"
 #include "printouts/duplicatas/Boletos.h"
@@ -22,6 +24,14 @@
 
 namespace {
 
+// The freight platform's services, their types and bindings, are registered as the library
+// loads (their registration reads only its own tables and settings, so it needs nothing of the
+// frame), with the factory of the cargo service's proxies.
+[[maybe_unused]] const bool servicosPlataformaFreteRegistrados =
+    (multicte::RegistraCargas(), multicte::RegistraNFe(), multicte::RegistraCTe(),
+     multicte::RegistraMDFe(), multicte::RegistraFabricaCargas(&multicte::NewCargasServiceProxy),
+     true);
+
 // The main window while it is open (F_Faturamento is cleared when it goes).
 vcl::TForm* janelaPrincipal = nullptr;
 
@@ -29,19 +39,38 @@ vcl::TForm* janelaPrincipal = nullptr;
 
 ZELTA_EXPORT void DBSync(void*, void* databaseHandle, void*) {
   IniciaModulo();
-  RegistraConsultaSefazRomaneio();
+  IniciaFatmod();
   SincronizaModulo(databaseHandle);
 }
 
 ZELTA_EXPORT void executa_faturamento(void*, unsigned char modal) {
   IniciaModulo();
-  RegistraFaturamentoDetalheRomaneio();
-  RegistraVerificaPesoPadrao();
-  RegistraTransferenciaExpedicaoCancelamento();
-  RegistraObservacaoEdoc();
-  RegistraMonitoramentoViagemEdoc();
-  RegistraNFeTextoImpressao();
+  IniciaFatmod();
   ExecutaJanelaPrincipal(janelaPrincipal, CriaFaturamento, modal != 0);
+}
+
+// The windows of the host's menus, one line each: "name<TAB>caption".
+ZELTA_EXPORT const char* lista_janelas() {
+  IniciaModulo();
+  IniciaFatmod();
+  static std::string lista;
+  lista = ListaJanelasHost();
+  return lista.c_str();
+}
+
+// Opens the named window for the session's company: 1 when it opened, 0 when no window has
+// that name, -1 when it failed (the module's error window has shown why).
+ZELTA_EXPORT int executa_janela(const char* nome, unsigned char modal) {
+  IniciaModulo();
+  IniciaFatmod();
+  try {
+    return AbreJanelaHost(nome ? nome : "", modal != 0) ? 1 : 0;
+  } catch (const rtl::EAbort&) {
+    return 1;  // a step the clerk left, as the message loop treats it
+  } catch (const std::exception&) {
+    vcl::Application->HandleException(nullptr);
+    return -1;
+  }
 }
 
 ZELTA_EXPORT void LibExit() {

@@ -1,11 +1,17 @@
 // Export table of the load-manifest module.
 #include "edoc/manager/ConsultaClienteSefaz.h"
 #include "frame/Modulo.h"
+#include "freightplatform/WSCargas.h"
 #include "manifests/U_ImpressaoFreteCTRC.h"
 #include "manifests/U_Romaneio.h"
 #include "modules/Exports.h"
 
 namespace {
+
+// The freight platform's cargo types and binding are registered as the library loads (their
+// registration reads only its own tables and settings, so it needs nothing of the frame); this
+// module calls the service nowhere and has no proxy factory.
+[[maybe_unused]] const bool cargasRegistrado = (multicte::RegistraCargas(), true);
 
 // The main window as the frame holds it; F_Romaneio names the same window.
 vcl::TForm* janelaPrincipal = nullptr;

@@ -4,6 +4,7 @@
 // "EXCEPTION" answers. Answers are texts whose fields are separated by the company's
 // delimiter. The credentials travel only in the cookie header: they are never logged, shown
 // or put into an address.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,13 @@ struct TParametrosManager {
   rtl::Variant Host, Porta, Grupo, Usuario, Senha, Delimitador;
   bool Https = false;  // EDOC_HTTPS = 1
 };
+
+// Runs one exchange with the server at url (a full address, or a path of serverURL). A server
+// that does not answer, or whose answer code the HTTP layer refuses, becomes a Portuguese
+// message naming the operation ("a impressão da NF-e") and the code; the transport's own line
+// goes to the log only.
+std::string TrocaComManager(const std::string& url, const std::string& serverURL,
+                            const std::function<std::string()>& troca);
 
 class TConexaoManager {
  public:

@@ -387,3 +387,22 @@ TRetornoManager AjustaRetornoContingencia(const TRetornoManager& lido, const std
   r.descricaoFormaEmissao = formaEmissao;
   return r;
 }
+
+std::optional<std::string> DocumentoExportado(const std::string& conteudo) {
+  const size_t inicio = conteudo.find('<');
+  if (inicio == std::string::npos) return std::nullopt;
+  std::string documento = conteudo.substr(inicio);
+  documento = documento.substr(0, documento.find_last_of('>') + 1);
+  try {
+    xml::Document d;
+    d.LoadFromString(documento);
+    if (!d.DocumentElement()) return std::nullopt;
+  } catch (const xml::EDOMParseError&) {
+    return std::nullopt;
+  }
+  return documento;
+}
+
+bool EnderecoDoManager(const std::string& endereco, const std::string& origem) {
+  return !origem.empty() && endereco.compare(0, origem.size() + 1, origem + "/") == 0;
+}

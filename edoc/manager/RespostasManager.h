@@ -96,6 +96,13 @@ std::string ExtraiXMLCancelamentoCTe(const std::string& resposta);
 std::optional<std::string> DocumentoProcessado(const std::string& resposta,
                                                const std::string& raiz);
 
+// The document the server exports at an address (an NFS-e's XML): from its first "<" to its last
+// ">", as the server gave it, when that reads as one document; nothing otherwise.
+std::optional<std::string> DocumentoExportado(const std::string& conteudo);
+// Whether an address (already resolved against the server) is on the company's server: its
+// origin, then a "/".
+bool EnderecoDoManager(const std::string& endereco, const std::string& origem);
+
 // What a consultation line says before it is read: its access key (the second field at "|",
 // 44 digits) and its situation word (the fifth field at the delimiter). `legivel` when both
 // fields are there; a line cut short or a foreign text is not.

@@ -31,25 +31,6 @@ std::string ParaLatin1(const std::string& s) {
   return r;
 }
 
-std::string DeLatin1(const std::string& s) {
-  std::string r;
-  for (char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x80) {
-      r += ch;
-    } else {
-      r += static_cast<char>(0xC0 | (c >> 6));
-      r += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return r;
-}
-
-bool EmLatin1(const std::string& tipo, const std::string& corpo) {
-  const std::string t = rtl::UpperCase(tipo + " " + corpo.substr(0, 100));
-  return t.find("ISO-8859-1") != std::string::npos || t.find("LATIN1") != std::string::npos;
-}
-
 class TATMWebSvr : public ATMWebSvrPortType {
  public:
   explicit TATMWebSvr(std::string url) : url_(std::move(url)) {}
@@ -75,23 +56,7 @@ class TATMWebSvr : public ATMWebSvrPortType {
     pedido.Headers.push_back({"SOAPAction", std::string("\"") + kNamespaceATM + "#averbaCTe20\""});
     pedido.Body = ParaLatin1(envelope);
     const net::THttpResponse r = net::Execute(pedido);
-    const std::string resposta =
-        EmLatin1(r.Header("Content-Type"), r.Body) ? DeLatin1(r.Body) : r.Body;
-    // The declaration names the bytes as they came; the text is UTF-8 from here on.
-    std::string semDeclaracao = resposta;
-    if (semDeclaracao.rfind("<?xml", 0) == 0) {
-      const size_t fim = semDeclaracao.find("?>");
-      if (fim != std::string::npos) semDeclaracao.erase(0, fim + 2);
-    }
-    net::TSoapFault falha;
-    if (net::ReadSoapFault(semDeclaracao, falha)) throw net::ESoapFault(falha);
-    if (r.StatusCode < 200 || r.StatusCode >= 300)
-      throw rtl::Exception("A seguradora respondeu HTTP " + std::to_string(r.StatusCode));
-    pugi::xml_document d;
-    if (!d.load_string(net::SoapBodyXml(semDeclaracao).c_str()))
-      throw rtl::Exception("Resposta da seguradora ilegível");
-    pugi::xml_node resultado = d.first_child().first_child();
-    return resultado.text().get();
+    return LeRespostaATM(r.Header("Content-Type"), r.Body, r.StatusCode);
   }
 
  private:

@@ -17,3 +17,8 @@ class ATMWebSvrPortType {
 // The service at the address (scheme, host and port; the path is the service's own); an empty
 // address takes the installation's setting URL_AVERBACAO_SEGURO.
 std::unique_ptr<ATMWebSvrPortType> NewATMWebSvrProxy(bool usaWSDL, const std::string& endereco);
+
+// The insurer's answer text in the service's reply (its content type, body and HTTP status):
+// Latin-1 read as such, a fault raised as net::ESoapFault, an HTTP failure or a reply that does
+// not read raised as rtl::Exception.
+std::string LeRespostaATM(const std::string& tipoConteudo, const std::string& corpo, int status);

@@ -1,5 +1,6 @@
 #include "edoc/manager/U_SEFAZ.h"
 
+#include "edoc/manager/ManagerEdoc.h"
 #include "edoc/manager/U_ControleTipoDocumento.h"
 #include "frame/ControlesJanela.h"
 #include "frame/Mensagens.h"
@@ -244,10 +245,11 @@ void TF_SEFAZ::ConsultaCadastro(const std::string& documento, const std::string&
                                                               rtl::SecretFromStore(Campo(p, "EDOC_SENHA")))}};
           cliente.TimeoutMs = 12000;
         }
-        resposta = cliente.Get(base + "/ManagerAPIWeb/nfe/conscad?grupo=" +
-                               CodificaURL(Campo(p, "EDOC_GRUPO")) +
-                               "&cnpj=" + CodificaURL(cgcEmpresa) +
-                               "&CNPJConsCad=" + CodificaURL(documento) + "&UF=" + CodificaURL(uf));
+        const std::string url =
+            base + "/ManagerAPIWeb/nfe/conscad?grupo=" + CodificaURL(Campo(p, "EDOC_GRUPO")) +
+            "&cnpj=" + CodificaURL(cgcEmpresa) + "&CNPJConsCad=" + CodificaURL(documento) +
+            "&UF=" + CodificaURL(uf);
+        resposta = TrocaComManager(url, base, [&] { return cliente.Get(url); });
       }
       if (resposta.size() <= kMaximoCache && FindString("<cStat>", resposta)) {
         // The answer is used even when it cannot be kept for the day.

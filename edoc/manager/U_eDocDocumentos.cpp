@@ -293,34 +293,19 @@ bool TF_eDoc::exportarXMLNFe(const std::string& chave, const std::string& pasta,
     validaException(resposta);
     const std::string endereco = rtl::Trim(resposta);
     const std::string completo = Manager.Cliente().Resolve(endereco);
-    const std::string origem = Manager.ServerURL();
-    if (origem.empty() || completo.compare(0, origem.size() + 1, origem + "/") != 0)
+    if (!EnderecoDoManager(completo, Manager.ServerURL()))
       throw rtl::Exception("O endereço do XML não pertence ao Manager eDoc da empresa: " +
                            TextoServidorParaLog(endereco, 200));
-    const std::string conteudo = Manager.Cliente().Get(completo);
-    const size_t inicio = conteudo.find('<');
-    std::string documento = inicio == std::string::npos ? "" : conteudo.substr(inicio);
-    bool legivel = !documento.empty();
-    if (legivel) {
-      // The raw text is kept as the server gave it, once it reads as one document.
-      const size_t fim = documento.find_last_of('>');
-      documento = documento.substr(0, fim + 1);
-      try {
-        xml::Document d;
-        d.LoadFromString(documento);
-        legivel = static_cast<bool>(d.DocumentElement());
-      } catch (const xml::EDOMParseError&) {
-        legivel = false;
-      }
-    }
-    if (!legivel) {
+    const std::optional<std::string> documento =
+        DocumentoExportado(Manager.Get(completo));
+    if (!documento) {
       exibirLog("NFS-e " + numero +
                     ": o XML devolvido pelo Manager eDoc não pôde ser lido; o arquivo não foi "
                     "gravado.",
                 clRed);
       return false;
     }
-    Grava(Barra(pasta) + numero + ".xml", documento);
+    Grava(Barra(pasta) + numero + ".xml", *documento);
     return true;
   } catch (const rtl::EAbort&) {
     throw;

@@ -19,12 +19,6 @@ std::string Configuracao(const char* coluna) {
   return v.IsNull() ? std::string() : v.AsString();
 }
 
-std::string TextoFilho(pugi::xml_node no, const char* nome) {
-  for (pugi::xml_node c : no.children())
-    if (std::string(xml::LocalNameOf(c.name())) == nome) return c.text().get();
-  return "";
-}
-
 class Proxy : public IZLTCep {
  public:
   explicit Proxy(std::string endereco) : endereco_(std::move(endereco)) {}
@@ -91,29 +85,6 @@ class Proxy : public IZLTCep {
 };
 
 }  // namespace
-
-CepStructArray LeRespostaCep(const std::string& envelope) {
-  pugi::xml_document resposta;
-  if (!resposta.load_string(net::SoapBodyXml(envelope).c_str()))
-    throw rtl::Exception("Resposta do serviço de CEP ilegível");
-  CepStructArray lista;
-  // Each element of the returned array is an item holding the structure's fields.
-  pugi::xml_node operacao = resposta.first_child();
-  pugi::xml_node retorno = operacao ? operacao.first_child() : pugi::xml_node();
-  if (!retorno) return lista;
-  for (pugi::xml_node item : retorno.children()) {
-    if (item.type() != pugi::node_element) continue;
-    CepStruct c;
-    c.cod_munic = TextoFilho(item, "cod_munic");
-    c.cep = TextoFilho(item, "cep");
-    c.endereco = TextoFilho(item, "endereco");
-    c.uf = TextoFilho(item, "uf");
-    c.nome_munic = TextoFilho(item, "nome_munic");
-    c.bairro = TextoFilho(item, "bairro");
-    lista.push_back(std::move(c));
-  }
-  return lista;
-}
 
 std::unique_ptr<IZLTCep> NewZLTCepServiceProxy(bool useWSDL, const std::string& addr) {
   std::string endereco = addr;

@@ -8,6 +8,7 @@
 #include "edoc/manager/CamposConsulta.h"
 #include "edoc/manager/U_ControleTipoDocumento.h"
 #include "edoc/manager/U_eDocCancelamento.h"
+#include "edoc/native/LeiturasNativas.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
@@ -17,22 +18,6 @@
 #include "platform/xml/XmlDom.h"
 
 using namespace vcl;
-
-namespace {
-
-// The NFe element of a stored document (an NFe, or the NFe inside its nfeProc).
-std::string ElementoNFe(const std::string& armazenado) {
-  xml::Document doc;
-  doc.LoadFromString(armazenado);
-  xml::Node raiz = doc.DocumentElement();
-  if (raiz && raiz.LocalName() == "NFe") return raiz.Xml();
-  for (xml::Node c = raiz ? raiz.FirstChild() : raiz; c; c = c.NextSibling())
-    if (c.IsElement() && c.LocalName() == "NFe") return c.Xml();
-  throw rtl::Exception("O XML armazenado não contém uma NF-e.");
-}
-
-
-}  // namespace
 
 // ------------------------------------------------------------------ the tab
 
@@ -167,19 +152,7 @@ void TF_eDoc_Nativo::setarXMLMDFe(double id, const rtl::TStringList& xml) {
 }
 
 TRetornoManager TF_eDoc_Nativo::consultarMDFe(const std::string& chave, double id) {
-  const std::string resposta = spdMDFe->ConsultarMDFe(chave);
-  TRetornoManager r;
-  try {
-    LerRetornoSefaz(resposta, r);
-  } catch (const rtl::EAbort&) {
-    throw;
-  } catch (const std::exception&) {
-    if (resposta.find("cStat") == std::string::npos) throw;
-    ExtraiTextoEntre(resposta, "<cStat", "</cStat", r.situacao);
-    ExtraiTextoEntre(resposta, "<nProt", "</nProt", r.protocolo);
-    ExtraiTextoEntre(resposta, "<xMotivo", "</xMotivo", r.descricaoSituacao);
-  }
-  if (rtl::Trim(r.chaveAcesso).empty()) r.chaveAcesso = chave;
+  const TRetornoManager r = LeConsultaMDFe(spdMDFe->ConsultarMDFe(chave), chave);
   TRetornoManager retorno;
   converterRetornoNFe(r, retorno, id);
   return retorno;

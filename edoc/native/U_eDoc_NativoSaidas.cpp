@@ -15,6 +15,7 @@
 #include "edoc/manager/CamposConsulta.h"
 #include "edoc/manager/SaidasComuns.h"
 #include "edoc/manager/VerificacoesEdoc.h"
+#include "edoc/native/LeiturasNativas.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "finance/slips/U_EdocImpressaoBoleto.h"
 #include "frame/DataModuleLibrary.h"
@@ -34,19 +35,6 @@ namespace {
 
 constexpr auto Campo = edoc::CampoAparado;
 constexpr auto Inteiro = edoc::CampoInteiro;
-
-// The stored XML when it is a whole document that reads without a DTD; otherwise none.
-std::optional<std::string> XmlLegivel(const std::string& texto) {
-  if (rtl::Trim(texto).empty()) return std::nullopt;
-  try {
-    xml::Document d;
-    d.LoadFromString(texto);
-    if (!d.DocumentElement()) return std::nullopt;
-  } catch (const xml::EDOMParseError&) {
-    return std::nullopt;
-  }
-  return texto;
-}
 
 // The stored document's XML column (raw), its company and situation, by key.
 struct TArmazenado {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "finance/slips/FMXUtils.h"
+#include "finance/slips/RespostasPlugBoleto.h"
 #include "finance/slips/U_EdocImpressaoBoleto.h"
 #include "finance/slips/UDeDadosParaJSON.h"
 #include "frame/DataModuleLibrary.h"
@@ -21,6 +22,10 @@
 namespace {
 
 using net::TJson;
+using plugboleto::Dados;
+using plugboleto::Le;
+using plugboleto::Membro;
+using plugboleto::SituacaoFalha;
 
 std::string Ambiente(const char* nome) {
   const char* v = std::getenv(nome);
@@ -77,42 +82,6 @@ TResposta Envia(const TConfiguracaoPlugBoleto& c, const std::string& metodo, con
         "configurado. Detalhe: " +
         std::string(e.what()));
   }
-}
-
-TJson Le(const std::string& corpo) {
-  auto j = net::ParseJson(corpo);
-  if (!j) throw rtl::Exception("O serviço de boletos devolveu uma resposta ilegível.");
-  return *j;
-}
-
-const TJson& Dados(const TJson& j) {
-  static const TJson vazio = TJson::array();
-  if (!j.is_object()) return vazio;
-  auto it = j.find("_dados");
-  return it == j.end() ? vazio : *it;
-}
-
-std::string Membro(const TJson& j, const char* nome) {
-  if (!j.is_object()) return "";
-  auto it = j.find(nome);
-  if (it == j.end() || it->is_null()) return "";
-  return net::JsonScalarText(*it);
-}
-
-// A member named "situacao" anywhere in the answer says "FALHA".
-bool SituacaoFalha(const TJson& j) {
-  if (j.is_object()) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      if (rtl::UpperCase(it.key()) == "SITUACAO" && it->is_string() &&
-          rtl::UpperCase(rtl::Trim(it->get<std::string>())) == "FALHA")
-        return true;
-      if (SituacaoFalha(*it)) return true;
-    }
-  } else if (j.is_array()) {
-    for (const TJson& e : j)
-      if (SituacaoFalha(e)) return true;
-  }
-  return false;
 }
 
 std::string EndSituacao(const TConfiguracaoPlugBoleto& c, const std::string& ids) {
@@ -333,45 +302,6 @@ TJson MontaJSONImpressao(const data::TDataSet& Titulos, const std::vector<std::s
   for (const auto& id : ids) boletos.push_back(id);
   j["Boletos"] = std::move(boletos);
   return j;
-}
-
-// ------------------------------------------------------------------- answers
-
-std::string LeIdIntegracao(const TJson& resposta) {
-  const TJson& d = Dados(resposta);
-  if (!d.is_object()) return "";
-  auto s = d.find("_sucesso");
-  if (s == d.end() || !s->is_array() || s->empty()) return "";
-  return Membro((*s)[0], "idintegracao");
-}
-
-std::string LeErroInclusao(const TJson& resposta) {
-  const TJson& d = Dados(resposta);
-  std::string t;
-  if (d.is_object()) {
-    auto f = d.find("_falha");
-    if (f != d.end() && f->is_array() && !f->empty() && (*f)[0].is_object()) {
-      auto e = (*f)[0].find("_erro");
-      if (e != (*f)[0].end() && e->is_object()) {
-        auto erros = e->find("erros");
-        if (erros != e->end()) t = net::JsonText(*erros);
-      }
-    }
-  }
-  std::string r;
-  for (char c : TFMXUtils::ReplaceHexToString(t))
-    if (c != '{' && c != '}') r += c;
-  return r;
-}
-
-std::string LeProtocoloImpressao(const TJson& resposta) {
-  const TJson& d = Dados(resposta);
-  return Membro(d, "protocolo");
-}
-
-bool SituacaoImprimivel(const std::string& situacao) {
-  const std::string s = rtl::UpperCase(rtl::Trim(situacao));
-  return s != "FALHA" && s != "REJEITADO";
 }
 
 // ------------------------------------------------------------------- database

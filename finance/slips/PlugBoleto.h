@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "finance/slips/RespostasPlugBoleto.h"
 #include "platform/data/DBTables.h"
 #include "platform/net/Json.h"
 #include "platform/vcl/Graphics.h"
@@ -70,8 +71,3 @@ bool BoletoNaoArmazenado(double titulo);
 // new slip row of the title and deletes the file, whatever happens.
 void GravaBoletoArmazenado(const TDadosBoleto& dados, const std::string& origem,
                            const std::string& justificativa);
-bool SituacaoImprimivel(const std::string& situacao);
-// The answer texts the operations read.
-std::string LeIdIntegracao(const net::TJson& resposta);
-std::string LeErroInclusao(const net::TJson& resposta);
-std::string LeProtocoloImpressao(const net::TJson& resposta);

@@ -5,7 +5,15 @@
 #include <memory>
 #include <sstream>
 
+#include <pugixml.hpp>
+
+#include "host/servidores/ChaveAcesso.h"
+#include "platform/edockit/ConverteTx2.h"
+#include "platform/edockit/LeiauteCTe.h"
+#include "platform/edockit/LeiauteMDFe.h"
+#include "platform/net/Base64.h"
 #include "platform/net/Http.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace testsupport {
@@ -46,6 +54,21 @@ std::vector<std::pair<std::string, std::string>> DecodificaFormulario(const std:
     inicio = fim + 1;
   }
   return campos;
+}
+
+// The taxpayer-registry query carries the user and password as basic authentication instead
+// of the cookie: the same credentials the cookie names.
+bool CredenciaisBasicas(const TPedidoManager& p, const std::string& cookie) {
+  const std::string autorizacao = p.Cabecalho("Authorization");
+  if (autorizacao.rfind("Basic ", 0) != 0) return false;
+  auto valor = [&](const std::string& nome) {
+    const size_t i = cookie.find("&" + nome + "=");
+    if (i == std::string::npos) return std::string();
+    const size_t fim = cookie.find_first_of("&;", i + nome.size() + 2);
+    return cookie.substr(i + nome.size() + 2,
+                         fim == std::string::npos ? fim : fim - i - nome.size() - 2);
+  };
+  return net::Base64Decode(autorizacao.substr(6)) == valor("usuario") + ":" + valor("senha");
 }
 
 }  // namespace
@@ -101,7 +124,9 @@ void FakeManagerEdoc::RespondeBruto(const std::string& caminho, TScriptedReply r
 void FakeManagerEdoc::SimulaNFe(TLinhaNFe linha) {
   if (!linha)
     linha = [this](const std::string& chave, bool) {
-      return LinhaNFe(chave, "100", "Autorizado o uso da NF-e", "AUTORIZADA", XmlAutorizado(chave));
+      const std::string documento = proprios_ ? DocumentoAutorizado(chave) : std::string();
+      return LinhaNFe(chave, "100", "Autorizado o uso da NF-e", "AUTORIZADA",
+                      documento.empty() ? XmlAutorizado(chave) : "XMLPROC= " + documento);
     };
   RespondeCom("nfe/envia", [this](const TPedidoManager& p) {
     TLoteNFe lote;
@@ -121,6 +146,11 @@ void FakeManagerEdoc::SimulaNFe(TLinhaNFe linha) {
     lotes_.push_back(lote);
     return Linha({"OK", "Lote " + lote.Numero + " recebido"});
   });
+  linha = [this, linha](const std::string& chave, bool ignorarModo) {
+    if (!ChaveAcessoValida(chave))
+      return LinhaNFe(chave, kCodigoChaveInvalida, kMotivoChaveInvalida, "REJEITADA");
+    return linha(chave, ignorarModo);
+  };
   RespondeCom("nfe/consulta", [this, linha](const TPedidoManager& p) {
     const std::string consulta = net::UrlDecode(p.Consulta);
     std::string resposta;
@@ -143,9 +173,11 @@ void FakeManagerEdoc::SimulaNFe(TLinhaNFe linha) {
   Responde("nfe/resolve", Linha({"OK", "Resolvido"}));
   Responde("nfe/descarta", Linha({"OK", "Descartado"}));
   // The document alone, as the server keeps it (the consultation line has the header).
-  RespondeCom("nfe/xml", [](const TPedidoManager& p) {
+  RespondeCom("nfe/xml", [this](const TPedidoManager& p) {
     const size_t c = p.Consulta.find("ChaveNota=");
-    return XmlDocumentoNFe(c == std::string::npos ? "" : p.Consulta.substr(c + 10));
+    const std::string chave = c == std::string::npos ? "" : p.Consulta.substr(c + 10);
+    const std::string documento = proprios_ ? DocumentoAutorizado(chave) : std::string();
+    return documento.empty() ? XmlDocumentoNFe(chave) : documento;
   });
 }
 
@@ -217,9 +249,15 @@ std::string FakeManagerEdoc::PdfTexto(const std::string& texto) {
 void FakeManagerEdoc::SimulaCTe(TLinhaNFe linha) {
   if (!linha)
     linha = [this](const std::string& chave, bool) {
+      const std::string documento = proprios_ ? DocumentoAutorizado(chave) : std::string();
       return LinhaNFe(chave, "100", "Autorizado o uso do CT-e", "AUTORIZADA",
-                      XmlCTeAutorizado(chave));
+                      documento.empty() ? XmlCTeAutorizado(chave) : "XMLPROC= " + documento);
     };
+  linha = [this, linha](const std::string& chave, bool ignorarModo) {
+    if (!ChaveAcessoValida(chave))
+      return LinhaNFe(chave, kCodigoChaveInvalida, kMotivoChaveInvalida, "REJEITADA");
+    return linha(chave, ignorarModo);
+  };
   RespondeCom("cte/envia", [this](const TPedidoManager& p) {
     TLoteNFe lote;
     lote.Texto = p.Campo("arquivo");
@@ -257,9 +295,11 @@ void FakeManagerEdoc::SimulaCTe(TLinhaNFe linha) {
   });
   Responde("cte/resolve", Linha({"OK", "Resolvido"}));
   Responde("cte/descarta", Linha({"OK", "Descartado"}));
-  RespondeCom("cte/xml", [](const TPedidoManager& p) {
+  RespondeCom("cte/xml", [this](const TPedidoManager& p) {
     const size_t c = p.Consulta.find("ChaveNota=");
-    return XmlCTeAutorizado(c == std::string::npos ? "" : p.Consulta.substr(c + 10));
+    const std::string chave = c == std::string::npos ? "" : p.Consulta.substr(c + 10);
+    const std::string documento = proprios_ ? DocumentoAutorizado(chave) : std::string();
+    return documento.empty() ? XmlCTeAutorizado(chave) : documento;
   });
 }
 
@@ -331,8 +371,10 @@ std::string FakeManagerEdoc::LinhaNFe(const std::string& chave, const std::strin
                                       const std::string& motivo, const std::string& situacao,
                                       const std::string& xml) const {
   const bool autorizada = situacao == "AUTORIZADA";
-  return Linha({autorizada ? "143240000012345" : "", chave, cstat, motivo, situacao, "N", "", "",
-                autorizada ? "01/03/2024 10:15:30" : "",
+  const TEvento a = autorizada && proprios_ ? Autorizacao(chave)
+                                            : TEvento{"143240000012345", "01/03/2024 10:15:30"};
+  return Linha({autorizada ? a.Protocolo : "", chave, cstat, motivo, situacao, "N", "", "",
+                autorizada ? a.Momento : "",
                 chave.size() == 44 ? std::to_string(std::stoll(chave.substr(25, 9))) : "",
                 chave.size() == 44 ? std::to_string(std::stoi(chave.substr(22, 3))) : "", "", xml});
 }
@@ -354,6 +396,7 @@ void FakeManagerEdoc::SimulaCancelamento() {
     if (auto it = respostas_.find("nfe/consulta"); it != respostas_.end()) consulta = it->second;
   }
   RespondeCom("nfe/cancela", [this](const TPedidoManager& p) {
+    if (proprios_) RegistraEvento(p.Campo("ChaveNota"), "CANCELADA");
     std::lock_guard lock(mutex_);
     canceladas_.push_back(p.Campo("ChaveNota"));
     return Linha({"OK", "135", "Evento registrado e vinculado a NF-e"});
@@ -378,11 +421,17 @@ void FakeManagerEdoc::SimulaCancelamento() {
 }
 
 std::string FakeManagerEdoc::LinhaNFeCancelada(const std::string& chave) const {
-  return Linha({"143240000012345", chave, "135", "Evento registrado e vinculado a NF-e",
-                "CANCELADA", "N", "", "02/03/2024 09:30:00", "01/03/2024 10:15:30",
+  TEvento a{"143240000012345", "01/03/2024 10:15:30"}, c{"135240000098765", "02/03/2024 09:30:00"};
+  if (proprios_) {
+    a = Autorizacao(chave);
+    std::lock_guard lock(mutex_);
+    if (auto e = eventos_.find(chave); e != eventos_.end()) c = e->second;
+  }
+  return Linha({a.Protocolo, chave, "135", "Evento registrado e vinculado a NF-e", "CANCELADA", "N",
+                "", c.Momento, a.Momento,
                 chave.size() == 44 ? std::to_string(std::stoll(chave.substr(25, 9))) : "",
                 chave.size() == 44 ? std::to_string(std::stoi(chave.substr(22, 3))) : "",
-                "135240000098765"});
+                c.Protocolo});
 }
 
 std::string FakeManagerEdoc::XmlCancelamento(const std::string& chave) {
@@ -395,6 +444,11 @@ void FakeManagerEdoc::SimulaMDFe(TLinhaNFe linha) {
     linha = [this](const std::string& chave, bool) {
       return LinhaMDFe(chave, "100", "Autorizado o uso do MDF-e", "AUTORIZADA");
     };
+  linha = [this, linha](const std::string& chave, bool ignorarModo) {
+    if (!ChaveAcessoValida(chave))
+      return LinhaMDFe(chave, kCodigoChaveInvalida, kMotivoChaveInvalida, "REJEITADA");
+    return linha(chave, ignorarModo);
+  };
   RespondeCom("mdfe/envia", [this](const TPedidoManager& p) {
     TLoteNFe lote;
     lote.Texto = p.Campo("arquivo");
@@ -416,13 +470,17 @@ void FakeManagerEdoc::SimulaMDFe(TLinhaNFe linha) {
     lotesMDFe_.push_back(lote);
     return resposta;
   });
-  RespondeCom("mdfe/consulta", [linha](const TPedidoManager& p) {
+  RespondeCom("mdfe/consulta", [this, linha](const TPedidoManager& p) {
     const std::string consulta = net::UrlDecode(p.Consulta);
     const size_t c = consulta.find("Filtro=chave=");
-    const std::string chave = c == std::string::npos ? "" : consulta.substr(c + 13);
+    const std::string chave =
+        c == std::string::npos ? "" : consulta.substr(c + 13, consulta.find('&', c) - (c + 13));
     if (consulta.find("Campos=xmlcancdestinatario") != std::string::npos)
       return XmlMDFeCancelamento(chave);
-    if (consulta.find("Campos=xml&") != std::string::npos) return XmlMDFeAutorizado(chave);
+    if (consulta.find("Campos=xml&") != std::string::npos) {
+      const std::string documento = proprios_ ? DocumentoAutorizado(chave) : std::string();
+      return documento.empty() ? XmlMDFeAutorizado(chave) : documento;
+    }
     return linha(chave, false) + "\r\n";
   });
   Responde("mdfe/resolve", Linha({"OK", "Resolvido"}));
@@ -432,9 +490,11 @@ void FakeManagerEdoc::SimulaMDFe(TLinhaNFe linha) {
     if (p.Consulta.find("Modo=") == 0) return ModoAlterado(p.Consulta.substr(5));
     return Configuracao({{"ModoOperacao", "Normal"}, {"NumeroAutomatico", "0"}});
   });
-  RespondeCom("mdfe/xml", [](const TPedidoManager& p) {
+  RespondeCom("mdfe/xml", [this](const TPedidoManager& p) {
     const size_t c = p.Consulta.find("ChaveNota=");
-    return XmlMDFeAutorizado(c == std::string::npos ? "" : p.Consulta.substr(c + 10));
+    const std::string chave = c == std::string::npos ? "" : p.Consulta.substr(c + 10);
+    const std::string documento = proprios_ ? DocumentoAutorizado(chave) : std::string();
+    return documento.empty() ? XmlMDFeAutorizado(chave) : documento;
   });
   RespondeCom("mdfe/imprime", [this](const TPedidoManager& p) {
     const std::string consulta = net::UrlDecode(p.Consulta);
@@ -462,13 +522,21 @@ std::string FakeManagerEdoc::LinhaMDFe(const std::string& chave, const std::stri
                                        const std::string& situacao) const {
   const bool autorizada = situacao == "AUTORIZADA" || situacao == "ENCERRADA";
   const bool encerrada = situacao == "ENCERRADA";
-  return Linha({autorizada ? "158240000012345" : "", chave, cstat, motivo, situacao, "N", "",
-                situacao == "CANCELADA" ? "02/03/2024 09:30:00" : "",
-                autorizada ? "01/03/2024 10:15:30" : "",
+  const bool cancelada = situacao == "CANCELADA";
+  TEvento a{"158240000012345", "01/03/2024 10:15:30"};
+  TEvento c{cancelada ? "158240000098765" : "158240000055555",
+            cancelada ? "02/03/2024 09:30:00" : "05/03/2024 18:00:00"};
+  if (proprios_ && (autorizada || cancelada)) {
+    a = Autorizacao(chave);
+    std::lock_guard lock(mutex_);
+    if (auto e = eventos_.find(chave); e != eventos_.end()) c = e->second;
+  }
+  return Linha({autorizada ? a.Protocolo : "", chave, cstat, motivo, situacao, "N", "",
+                cancelada ? c.Momento : "", autorizada ? a.Momento : "",
                 chave.size() == 44 ? std::to_string(std::stoll(chave.substr(25, 9))) : "",
                 chave.size() == 44 ? std::to_string(std::stoi(chave.substr(22, 3))) : "",
-                situacao == "CANCELADA" ? "158240000098765" : "",
-                encerrada ? "05/03/2024 18:00:00" : "", encerrada ? "158240000055555" : ""});
+                cancelada ? c.Protocolo : "", encerrada ? c.Momento : "",
+                encerrada ? c.Protocolo : ""});
 }
 
 std::string FakeManagerEdoc::XmlMDFeAutorizado(const std::string& chave) {
@@ -512,7 +580,7 @@ TScriptedReply FakeManagerEdoc::Atende(const TRecordedRequest& r) {
     if (auto it = respostas_.find(rtl::LowerCase(p.Caminho)); it != respostas_.end())
       resposta = it->second;
   }
-  if (!cookie.empty() && p.Cookie != cookie)
+  if (!cookie.empty() && p.Cookie != cookie && !CredenciaisBasicas(p, cookie))
     return {200, {}, Excecao("EspdManAutenticacaoException", "Usuário ou senha inválidos"), 0};
   if (!resposta || r.Path.rfind(kPrefixo, 0) != 0) return {404, {}, "", 0};
   return {200, {{"Content-Type", "text/plain; charset=utf-8"}}, resposta(p), 0};
@@ -556,6 +624,11 @@ void FakeManagerEdoc::SimulaNFCe(TLinhaNFe linha) {
       return LinhaNFe(chave, "100", "Autorizado o uso da NFC-e", "AUTORIZADA",
                       XmlAutorizado(chave));
     };
+  linha = [this, linha](const std::string& chave, bool ignorarModo) {
+    if (!ChaveAcessoValida(chave))
+      return LinhaNFe(chave, kCodigoChaveInvalida, kMotivoChaveInvalida, "REJEITADA");
+    return linha(chave, ignorarModo);
+  };
   RespondeCom("nfce/envia", [this](const TPedidoManager& p) {
     TLoteNFe lote;
     lote.Texto = p.Campo("arquivo");
@@ -590,6 +663,270 @@ void FakeManagerEdoc::SimulaNFCe(TLinhaNFe linha) {
 std::vector<FakeManagerEdoc::TLoteNFe> FakeManagerEdoc::LotesNFCe() const {
   std::lock_guard lock(mutex_);
   return lotesNFCe_;
+}
+
+// ------------------------------------------------------------ the demo's server, every route
+
+namespace {
+
+// The value of one field of a query or form text ("a=1&b=2"), empty when absent.
+std::string ValorDe(const std::string& texto, const std::string& nome) {
+  const std::string procurado = rtl::LowerCase(nome) + "=";
+  const std::string minusculo = rtl::LowerCase(texto);
+  for (size_t i = minusculo.find(procurado); i != std::string::npos;
+       i = minusculo.find(procurado, i + 1)) {
+    if (i != 0 && texto[i - 1] != '&' && texto[i - 1] != '?') continue;
+    const size_t fim = texto.find('&', i);
+    return texto.substr(i + procurado.size(),
+                        fim == std::string::npos ? fim : fim - i - procurado.size());
+  }
+  return "";
+}
+
+// The documents of a lot's text, each from the line that opens one up to the next.
+std::vector<std::string> DocumentosDoLote(const std::string& texto, const std::string& abertura) {
+  std::vector<std::string> documentos;
+  std::istringstream linhas(texto);
+  for (std::string l; std::getline(linhas, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (rtl::LowerCase(l) == rtl::LowerCase(abertura)) documentos.emplace_back();
+    if (!documentos.empty()) documentos.back() += l + "\r\n";
+  }
+  return documentos;
+}
+
+std::string XmlDoNo(const pugi::xml_node& no) {
+  std::ostringstream texto;
+  no.print(texto, "", pugi::format_raw);
+  return texto.str();
+}
+
+// The authority's protocol of an authorised document, in the published layout of its kind.
+std::string Protocolo(const std::string& raiz, const std::string& chave, const std::string& nProt,
+                      const std::string& quando, const std::string& motivo) {
+  // dd/mm/yyyy hh:nn:ss as the published date-time with the zone.
+  const std::string dh = quando.size() < 19
+                             ? quando
+                             : quando.substr(6, 4) + "-" + quando.substr(3, 2) + "-" +
+                                   quando.substr(0, 2) + "T" + quando.substr(11, 8) + "-03:00";
+  return "<prot" + raiz +
+         " versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>MANAGER-DEMO"
+         "</verAplic><ch" +
+         raiz + ">" + chave + "</ch" + raiz + "><dhRecbto>" + dh + "</dhRecbto><nProt>" + nProt +
+         "</nProt><cStat>100</cStat><xMotivo>" + motivo + "</xMotivo></infProt></prot" + raiz + ">";
+}
+
+}  // namespace
+
+FakeManagerEdoc::TEvento FakeManagerEdoc::NovoEvento(const std::string& chave) const {
+  // Type of document, the authority's state and the year, then a sequence of this server.
+  const std::string agora = rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", rtl::Now());
+  char sequencia[24];
+  std::snprintf(sequencia, sizeof sequencia, "%010lld", ++sequencia_);
+  const std::string uf = chave.size() >= 2 ? chave.substr(0, 2) : "43";
+  return {"1" + uf + agora.substr(8, 2) + sequencia, agora};
+}
+
+FakeManagerEdoc::TEvento FakeManagerEdoc::Autorizacao(const std::string& chave) const {
+  std::lock_guard lock(mutex_);
+  auto it = autorizacoes_.find(chave);
+  if (it == autorizacoes_.end()) it = autorizacoes_.emplace(chave, NovoEvento(chave)).first;
+  return it->second;
+}
+
+void FakeManagerEdoc::RegistraEvento(const std::string& chave, const std::string& estado) {
+  Autorizacao(chave);
+  std::lock_guard lock(mutex_);
+  eventos_[chave] = NovoEvento(chave);
+  estados_[chave] = estado;
+}
+
+std::string FakeManagerEdoc::EstadoDe(const std::string& chave) const {
+  std::lock_guard lock(mutex_);
+  auto it = estados_.find(chave);
+  return it == estados_.end() ? std::string() : it->second;
+}
+
+std::string FakeManagerEdoc::LoteDe(const std::string& chave) const {
+  std::lock_guard lock(mutex_);
+  for (const auto* lotes : {&lotes_, &lotesNFCe_, &lotesCTe_, &lotesMDFe_})
+    for (auto l = lotes->rbegin(); l != lotes->rend(); ++l)
+      if (std::find(l->Chaves.begin(), l->Chaves.end(), chave) != l->Chaves.end()) return l->Texto;
+  return "";
+}
+
+std::string FakeManagerEdoc::DocumentoAutorizado(const std::string& chave) const {
+  const std::string texto = LoteDe(chave);
+  if (texto.empty() || chave.size() != 44) return "";
+  const std::string modelo = chave.substr(20, 2);
+  // Each kind: its converter, the document's root and main element, the lot's opening line.
+  struct TTipo {
+    const char* raiz;
+    const char* principal;
+    const char* motivo;
+    const char* ns;
+  };
+  const TTipo tipo =
+      modelo == "57" ? TTipo{"CTe", "infCte", "Autorizado o uso do CT-e", edockit::kNamespaceCTe}
+      : modelo == "58"
+          ? TTipo{"MDFe", "infMDFe", "Autorizado o uso do MDF-e", edockit::kNamespaceMDFe}
+          : TTipo{"NFe", "infNFe", "Autorizado o uso da NF-e",
+                  "http://www.portalfiscal.inf.br/nfe"};
+  std::vector<std::string> xmls;
+  try {
+    if (modelo == "57") {
+      for (const std::string& d : DocumentosDoLote(texto, "incluirCTe"))
+        xmls.push_back(edockit::ConverteCTeTx2ParaXml(d));
+    } else if (modelo == "58") {
+      for (const std::string& d : DocumentosDoLote(texto, "incluirenviMDFe"))
+        xmls.push_back(edockit::ConverteMDFeTx2ParaXml(d));
+    } else {
+      xmls.push_back(edockit::ConverteLoteTx2ParaXml(texto));
+    }
+  } catch (const std::exception&) {
+    return "";  // a lot the kit's layout does not read: the short form stands
+  }
+  const std::string id = std::string(tipo.raiz) + chave;
+  for (const std::string& xml : xmls) {
+    pugi::xml_document doc;
+    if (!doc.load_string(xml.c_str())) continue;
+    for (const pugi::xpath_node& no :
+         doc.select_nodes(("//*[local-name()='" + std::string(tipo.raiz) + "'][*[local-name()='" +
+                           tipo.principal + "'][@Id='" + id + "']]")
+                              .c_str())) {
+      pugi::xml_node documento = no.node();
+      if (!documento.attribute("xmlns")) documento.prepend_attribute("xmlns") = tipo.ns;
+      const TEvento a = Autorizacao(chave);
+      const std::string raiz = rtl::LowerCase(tipo.raiz).substr(0, tipo.raiz[0] == 'N' ? 3 : 4);
+      return "<" + raiz + "Proc xmlns=\"" + tipo.ns + "\" versao=\"" +
+             (modelo == "58" ? "3.00" : "4.00") + "\">" + XmlDoNo(documento) +
+             Protocolo(tipo.raiz, chave, a.Protocolo, a.Momento, tipo.motivo) + "</" + raiz +
+             "Proc>";
+    }
+  }
+  return "";
+}
+
+void FakeManagerEdoc::SimulaTodasAsRotas() {
+  proprios_ = true;
+  SimulaNFe();
+  SimulaCancelamento();
+  SimulaImpressao();
+  SimulaCTe();
+  SimulaMDFe();
+  SimulaNFSe();
+  SimulaNFCe();
+
+  // The transmission mode of each service follows what the clerk asks; the certificate has
+  // 40 days left.
+  auto modos = std::make_shared<std::map<std::string, std::string>>();
+  for (const char* servico : {"nfe", "cte", "mdfe", "nfce"}) {
+    const std::string nome = servico;
+    RespondeCom(nome + "/modo", [this, modos, nome](const TPedidoManager& p) {
+      std::lock_guard lock(mutex_);
+      std::string& modo = (*modos)[nome];
+      if (modo.empty()) modo = "Normal";
+      if (p.Consulta.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)
+        return VencimentoCertificado(rtl::Now() + 40);
+      if (p.Consulta.rfind("Modo=", 0) == 0) {
+        modo = p.Consulta.substr(5);
+        return ModoAlterado(modo);
+      }
+      return Configuracao({{"ModoOperacao", modo}, {"NumeroAutomatico", "0"}});
+    });
+    RespondeCom(nome + "/status", [this, modos, nome](const TPedidoManager&) {
+      std::string modo;
+      {
+        std::lock_guard lock(mutex_);
+        modo = (*modos)[nome].empty() ? "Normal" : (*modos)[nome];
+      }
+      return Status("2 - Homologação", modo);
+    });
+  }
+
+  // E-mail, as each caller reads its answer.
+  for (const char* servico : {"nfe", "cte", "mdfe", "nfse"})
+    Responde(std::string(servico) + "/email", "OK,Email enviado com sucesso");
+  Responde("nfce/email", Linha({"OK", "E-mail enviado"}));
+
+  // Number voiding, homologated under a protocol of its own.
+  for (const char* servico : {"nfe", "cte", "nfse", "nfce"})
+    RespondeCom(std::string(servico) + "/inutiliza", [this](const TPedidoManager&) {
+      std::lock_guard lock(mutex_);
+      return Linha({NovoEvento("43").Protocolo, "102", "Inutilizacao de numero homologado"});
+    });
+
+  // Events of a key: later consultations report them.
+  struct TRotaEvento {
+    const char* caminho;
+    const char* campo;
+    const char* estado;
+    const char* motivo;
+  };
+  const TRotaEvento rotas[] = {
+      {"cte/cancela", "ChaveNota", "CANCELADA", "Evento registrado e vinculado ao CT-e"},
+      {"nfce/cancela", "ChaveNota", "CANCELADA", "Evento registrado e vinculado a NFC-e"},
+      {"mdfe/cancela", "ChaveNota", "CANCELADA", "Evento registrado e vinculado ao MDF-e"},
+      {"mdfe/encerra", "ChaveNota", "ENCERRADA", "Encerramento homologado"},
+  };
+  for (const TRotaEvento& r : rotas)
+    RespondeCom(r.caminho, [this, r](const TPedidoManager& p) {
+      std::string chave = p.Campo(r.campo);
+      if (chave.empty()) chave = ValorDe(p.Corpo + "&" + p.Consulta, r.campo);
+      if (!ChaveAcessoValida(chave)) return Linha({"", kCodigoChaveInvalida, kMotivoChaveInvalida});
+      RegistraEvento(chave, r.estado);
+      std::lock_guard lock(mutex_);
+      return Linha({eventos_[chave].Protocolo, "135", r.motivo});
+    });
+  Responde("mdfe/inccond", "OK");
+  for (const char* servico : {"cte", "nfce", "mdfe"}) {
+    const std::string caminho = std::string(servico) + "/consulta";
+    TResposta anterior;
+    {
+      std::lock_guard lock(mutex_);
+      anterior = respostas_[caminho];
+    }
+    const bool mdfe = std::string(servico) == "mdfe";
+    RespondeCom(caminho, [this, anterior, mdfe](const TPedidoManager& p) {
+      const std::string consulta = net::UrlDecode(p.Consulta);
+      const size_t c = consulta.find("Filtro=chave=");
+      const std::string chave =
+          c == std::string::npos ? "" : consulta.substr(c + 13, consulta.find('&', c) - (c + 13));
+      const std::string estado =
+          consulta.find("Campos=xml") == std::string::npos ? EstadoDe(chave) : std::string();
+      if (estado == "CANCELADA")
+        return mdfe ? LinhaMDFe(chave, "135", "Cancelamento de MDF-e homologado", estado) + "\r\n"
+                    : LinhaNFeCancelada(chave);
+      if (estado == "ENCERRADA")
+        return LinhaMDFe(chave, "132", "Encerramento de MDF-e homologado", estado) + "\r\n";
+      return anterior(p);
+    });
+  }
+
+  // The taxpayer registry: every client asked is enabled in its state.
+  RespondeCom("nfe/conscad", [](const TPedidoManager& p) {
+    const std::string cnpj = ValorDe(p.Consulta, "CNPJConsCad");
+    const std::string uf = ValorDe(p.Consulta, "UF");
+    return "<retConsCad xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"2.00\"><infCons>"
+           "<verAplic>MANAGER-DEMO</verAplic><cStat>111</cStat><xMotivo>Consulta cadastro com "
+           "uma ocorrencia</xMotivo><UF>" +
+           uf + "</UF><CNPJ>" + cnpj + "</CNPJ><dhCons>" +
+           rtl::FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", rtl::Now()) +
+           "-03:00</dhCons><cUF>43</cUF><infCad><IE>ISENTO</IE><CNPJ>" + cnpj + "</CNPJ><UF>" + uf +
+           "</UF><cSit>1</cSit><xNome>CONTRIBUINTE " + cnpj +
+           "</xNome></infCad></infCons>"
+           "</retConsCad>";
+  });
+
+  // The NFS-e XML export: the address of the XML on this server.
+  RespondeCom("nfse/exportaxml", [this](const TPedidoManager& p) {
+    return "http://127.0.0.1:" + std::to_string(Porta()) +
+           "/ManagerAPIWeb/nfse/arquivo?numero=" + net::UrlEncode(p.Campo("NInicial"));
+  });
+  RespondeCom("nfse/arquivo", [](const TPedidoManager& p) {
+    return "<CompNfse><Nfse><Numero>" + ValorDe(net::UrlDecode(p.Consulta), "numero") +
+           "</Numero></Nfse></CompNfse>";
+  });
 }
 
 }  // namespace testsupport

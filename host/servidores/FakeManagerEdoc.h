@@ -4,6 +4,7 @@
 // with its form decoded. Paths are written without the prefix ("nfe/status"); a path nobody scripted
 // gets 404, and a request with another cookie gets an "EXCEPTION" answer.
 #include <functional>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -65,7 +66,9 @@ class FakeManagerEdoc {
   };
   std::vector<TLoteNFe> Lotes() const;
   // A consultation line: nprotenvio, chave, cstat, xmotivo, situacao, envemail, email,
-  // dtCancelamento, dtAutorizacao, nnf, serie, nprotcanc and the recipient's XML.
+  // dtCancelamento, dtAutorizacao, nnf, serie, nprotcanc and the recipient's XML. The NF-e,
+  // NFC-e, CT-e and MDF-e consultations answer a key whose check digit is wrong with the
+  // authority's rejection (253), whatever `linha` gives.
   std::string LinhaNFe(const std::string& chave, const std::string& cstat,
                        const std::string& motivo, const std::string& situacao,
                        const std::string& xml = "") const;
@@ -131,6 +134,20 @@ class FakeManagerEdoc {
   void SimulaNFCe(TLinhaNFe linha = nullptr);
   std::vector<TLoteNFe> LotesNFCe() const;
 
+  // Every route the server variant of the manager window calls, as the demo's server plays
+  // them: the services above (NF-e with cancellation, printing, CT-e, MDF-e, NFS-e, NFC-e) and
+  // e-mail, number voiding, CT-e, NFC-e and MDF-e cancellation, MDF-e closing and driver
+  // inclusion, the transmission mode each service keeps as the clerk switches it, the
+  // service status, the certificate's expiry (40 days ahead), the taxpayer registry and the
+  // NFS-e XML export. Each authorised or cancelled document gets a protocol of its own and
+  // the moment it happened, and its whole XML: the document the lot carried, in the published
+  // layout, with the authority's protocol. A key whose check digit is wrong is rejected (253)
+  // by every service, whatever this method's callers script.
+  void SimulaTodasAsRotas();
+  // The authorised document as the server keeps it after SimulaTodasAsRotas: nfeProc, cteProc
+  // or mdfeProc of the key's lot, empty when no lot carried it.
+  std::string DocumentoAutorizado(const std::string& chave) const;
+
   std::vector<TPedidoManager> Pedidos() const;
   std::vector<TPedidoManager> Pedidos(const std::string& caminho) const;
 
@@ -163,6 +180,21 @@ class FakeManagerEdoc {
   std::vector<std::string> lotesNFSe_;
   std::vector<TLoteNFe> lotesMDFe_;
   std::vector<TLoteNFe> lotesNFCe_;
+  // SimulaTodasAsRotas: protocols and moments of each key's authorisation and of its
+  // cancellation or closing, and the state that later consultations report.
+  struct TEvento {
+    std::string Protocolo, Momento;
+  };
+  std::atomic<bool> proprios_{false};
+  mutable std::map<std::string, TEvento> autorizacoes_;
+  std::map<std::string, TEvento> eventos_;
+  std::map<std::string, std::string> estados_;  // "CANCELADA", "ENCERRADA"
+  mutable long long sequencia_ = 0;
+  TEvento NovoEvento(const std::string& chave) const;  // under mutex_
+  TEvento Autorizacao(const std::string& chave) const;
+  void RegistraEvento(const std::string& chave, const std::string& estado);
+  std::string EstadoDe(const std::string& chave) const;
+  std::string LoteDe(const std::string& chave) const;
   FakeHttpServer http_;  // last: stopped before what its handler reads goes away
 };
 

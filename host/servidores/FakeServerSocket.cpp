@@ -9,16 +9,18 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace testsupport {
 
 int OpenLoopbackSocket(int& port, bool listening) {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) throw std::runtime_error("socket failed");
+  if (fd < 0) throw std::runtime_error("não foi possível criar um socket de rede neste computador");
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -30,8 +32,16 @@ int OpenLoopbackSocket(int& port, bool listening) {
   }
   if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
       (listening && ::listen(fd, 16) != 0)) {
+    const int erro = errno;
     ::close(fd);
-    throw std::runtime_error("bind/listen on loopback failed");
+    // What the person who started the server reads: which port, and why, in Portuguese.
+    const std::string qual = "a porta " + std::to_string(port) + " de 127.0.0.1";
+    throw std::runtime_error(erro == EADDRINUSE
+                                 ? qual +
+                                       " já está em uso por outro programa (feche-o ou escolha "
+                                       "outra porta com --porta N)"
+                             : erro == EACCES ? "não há permissão para abrir " + qual
+                                              : "não foi possível abrir " + qual);
   }
   socklen_t len = sizeof addr;
   ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);

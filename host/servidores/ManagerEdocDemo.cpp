@@ -4,10 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
-#include <memory>
 #include <thread>
-
-#include "platform/rtl/DateTime.h"
 
 namespace testsupport {
 
@@ -23,20 +20,7 @@ std::string CookieManagerDemo(const std::string& senha) {
 }
 
 void RoteiroManagerDemo(FakeManagerEdoc& m) {
-  m.SimulaNFe();
-  m.SimulaCancelamento();
-  auto modo = std::make_shared<std::string>("Normal");
-  m.RespondeCom("nfe/modo", [&m, modo](const TPedidoManager& p) {
-    if (p.Consulta.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)
-      return FakeManagerEdoc::VencimentoCertificado(rtl::Now() + 40);
-    if (p.Consulta.rfind("Modo=", 0) == 0) {
-      *modo = p.Consulta.substr(5);
-      return m.ModoAlterado(*modo);
-    }
-    return FakeManagerEdoc::Configuracao({{"ModoOperacao", *modo}, {"NumeroAutomatico", "0"}});
-  });
-  m.RespondeCom("nfe/status",
-                [&m, modo](const TPedidoManager&) { return m.Status("2 - Homologação", *modo); });
+  m.SimulaTodasAsRotas();
 }
 
 int ServeManagerDemo(const char* programa, int porta) {

@@ -1,7 +1,9 @@
 #pragma once
 // The demo company's document-manager server played on this workstation: a server in
-// homologation whose transmission mode follows the clerk's changes, a certificate with 40 days
-// left, every NF-e sent authorised and every cancellation accepted.
+// homologation that answers every route the manager window calls (FakeManagerEdoc::
+// SimulaTodasAsRotas): its transmission modes follow the clerk's changes, the certificate has
+// 40 days left, every document sent is authorised under a protocol of its own with the day's
+// date and kept whole, and every cancellation, closing and voiding is accepted.
 #include <string>
 
 #include "host/servidores/FakeManagerEdoc.h"

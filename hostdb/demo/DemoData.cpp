@@ -31,6 +31,7 @@
 #include "hostdb/demo/orders/DemoPedidos.h"
 #include "hostdb/demo/printouts/DemoNotasAvulsas.h"
 #include "hostdb/demo/billing/DemoMonitoramento.h"
+#include "hostdb/demo/billing/DemoPlataformaFrete.h"
 #include "hostdb/demo/returns/DemoModelosDocumento.h"
 #include "hostdb/demo/edoc/DemoNFeTexto.h"
 #include "hostdb/demo/finance/DemoModalidadesPagar.h"
@@ -47,6 +48,7 @@
 #include "hostdb/demo/orders/DemoCartaoCheckout.h"
 #include "hostdb/demo/orders/DemoCancelamentoPedido.h"
 #include "hostdb/demo/orders/DemoFechamentoPedido.h"
+#include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/printouts/DemoDevolucoes.h"
 #include "hostdb/demo/printouts/DemoDevolucoesMarvex.h"
 #include "hostdb/demo/printouts/DemoDevolucoesRunegat.h"
@@ -372,8 +374,8 @@ void LoadOrdersAndLoads(data::TDatabase& db, const std::vector<std::int64_t>& cl
 
 }  // namespace
 
-void LoadDemoData(data::TDatabase& db, const std::string& password,
-                  const std::string& edocPassword) {
+void LoadDemoData(data::TDatabase& db, const std::string& password, const std::string& edocPassword,
+                  const std::string& monitoringPassword) {
   bool own = !db.InTransaction();
   if (own) db.StartTransaction();
   try {
@@ -385,7 +387,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     LoadOrdersAndLoads(db, clientes, produtos);
     CriaNotasDemo(db);
     CriaFaturamentoDemo(db);
-    CriaRomaneiosDemo(db, password);
+    CriaRomaneiosDemo(db, monitoringPassword.empty() ? RandomPassword(24) : monitoringPassword);
     CriaDetalheRomaneioDemo(db);
     CriaFreteRomaneioDemo(db);
     CriaBoletosDemo(db);
@@ -440,6 +442,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password,
     CriaDevolucaoPedidoDemo(db);
     CriaDevolucoesRunegatTormaxDemo(db);
     CriaDevolucoesMarvexDemo(db);
+    CriaPlataformaFreteDemo(db);
+    CriaNotasEntradaDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,

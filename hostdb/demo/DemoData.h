@@ -19,10 +19,11 @@ inline constexpr const char* kDemoUsers[] = {"ZELTA", "MSILVA", "RSOUZA"};
 inline constexpr int kPortaManagerDemo = 18090;
 
 // Loads the data set into a database whose schema exists; every demo user
-// gets the given password, the demo company's document-manager server edocPassword (a random
-// one when empty). Runs in one transaction.
+// gets the given password, the demo company's document-manager server edocPassword and its
+// trip-monitoring service monitoringPassword (each a random one when empty), all kept
+// scrambled. Runs in one transaction.
 void LoadDemoData(data::TDatabase& db, const std::string& password,
-                  const std::string& edocPassword = "");
+                  const std::string& edocPassword = "", const std::string& monitoringPassword = "");
 
 // The master database's rows (run on it through TDatabase::PrepareMasterDatabase): the head
 // office's order 900001 with two shipped boxes.

@@ -202,7 +202,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaDistribuicaoRede(),
         SchemaCancelamentoPedido(),
         SchemaCartaoCheckout(),
-        SchemaFechamentoPedido()})
+        SchemaFechamentoPedido(),
+        SchemaPlataformaFrete(),
+        SchemaNotaEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -165,5 +165,10 @@ std::span<const SchemaObject> SchemaCancelamentoPedido();
 std::span<const SchemaObject> SchemaCartaoCheckout();
 // The order's revalidation mark set on reopening (Schema_FechamentoPedido.cpp).
 std::span<const SchemaObject> SchemaFechamentoPedido();
+// The freight platform's API row and branch code of a company, and the integration log's
+// columns its exchanges write (Schema_PlataformaFrete.cpp).
+std::span<const SchemaObject> SchemaPlataformaFrete();
+// The inbound-note list and detail window's objects (Schema_NotaEntrada.cpp), after all others.
+std::span<const SchemaObject> SchemaNotaEntrada();
 
 }  // namespace hostdb

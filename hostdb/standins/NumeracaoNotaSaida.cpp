@@ -1,6 +1,7 @@
 #include "hostdb/standins/NumeracaoNotaSaida.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
@@ -61,6 +62,25 @@ rtl::Variant EspecieContador(const rtl::Variant& especie) {
   return especie;
 }
 
+// The highest number an invoice of the counter already has, however it got there: a number
+// so held is never handed out. The inbound notes the company numbered itself count as its
+// invoices.
+std::int64_t MaiorNumeroUsado(data::TDatabase& db, const rtl::Variant& empresa,
+                              const rtl::Variant& especie, const rtl::Variant& serie) {
+  const rtl::Variant maior = Scalar(db,
+                                    "SELECT MAX(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
+                                    " WHERE CODIGO_EMPRESA = :E AND SERIE = :SERIE"
+                                    " AND DECODE(ESPECIE, 'NF', 'NFE', ESPECIE) = :ESPECIE",
+                                    {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
+  const rtl::Variant maiorEntrada =
+      Scalar(db,
+             "SELECT MAX(NOTA_ENTRADA) FROM ZELTA_MAT.NOTA_ENTRADA"
+             " WHERE CODIGO_EMPRESA = :E AND ORIGEM = 'D' AND SERIE = :SERIE"
+             " AND DECODE(UPPER(ESPECIE), 'NF', 'NFE', UPPER(ESPECIE)) = UPPER(:ESPECIE)",
+             {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
+  return std::max(Inteiro(maior), Inteiro(maiorEntrada));
+}
+
 }  // namespace
 
 std::int64_t ProximoNumeroNotaSaida(data::TDatabase& db, const rtl::Variant& empresa,
@@ -80,13 +100,7 @@ std::int64_t ProximoNumeroNotaSaida(data::TDatabase& db, const rtl::Variant& emp
                                    " WHERE CODIGO_EMPRESA = :E AND ESPECIE = :ESPECIE"
                                    " AND SERIE = :SERIE FOR UPDATE",
                                    {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
-    // A number an invoice already has is never handed out, however it got there.
-    rtl::Variant maior = Scalar(db,
-                                "SELECT MAX(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
-                                " WHERE CODIGO_EMPRESA = :E AND SERIE = :SERIE"
-                                " AND DECODE(ESPECIE, 'NF', 'NFE', ESPECIE) = :ESPECIE",
-                                {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
-    numero = std::max(Inteiro(contador), Inteiro(maior)) + 1;
+    numero = std::max(Inteiro(contador), MaiorNumeroUsado(db, empresa, especie, serie)) + 1;
     if (contador.IsNull())
       Exec(db,
            "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE (CODIGO_EMPRESA, ESPECIE, SERIE,"
@@ -119,12 +133,7 @@ std::int64_t NumeroSeguinteNotaSaida(data::TDatabase& db, const rtl::Variant& em
              " WHERE CODIGO_EMPRESA = :E AND ESPECIE = :ESPECIE"
              " AND SERIE = :SERIE",
              {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
-  const rtl::Variant maior = Scalar(db,
-                                    "SELECT MAX(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
-                                    " WHERE CODIGO_EMPRESA = :E AND SERIE = :SERIE"
-                                    " AND DECODE(ESPECIE, 'NF', 'NFE', ESPECIE) = :ESPECIE",
-                                    {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
-  return std::max(Inteiro(contador), Inteiro(maior)) + 1;
+  return std::max(Inteiro(contador), MaiorNumeroUsado(db, empresa, especie, serie)) + 1;
 }
 
 void AcertaNumeracaoEmpresas(data::TDatabase& db) {
@@ -159,21 +168,29 @@ void AcertaNumeracaoEmpresas(data::TDatabase& db) {
        " AND DECODE(N.ESPECIE, 'NF', 'NFE', N.ESPECIE) = S.ESPECIE)");
 }
 
+namespace {
+
+void ConfereTipo(const rtl::Variant& tipo) {
+  static const char* const kTipos[] = {"NS", "NE", "DS", "NEP"};
+  if (!tipo.IsNull() &&
+      std::find(std::begin(kTipos), std::end(kTipos), tipo.AsString()) == std::end(kTipos))
+    data::RaiseApplicationError(
+        20001, "Não há numeração de notas do tipo " + tipo.AsString() + " nesta base.");
+}
+
+}  // namespace
+
 void RegisterNumberingStandIns(data::TDatabase& db) {
   db.StoredCode().Register("ZELTA_MAT.GERAR_NUMERO_NFE", [](data::StoredCall& c) {
     const rtl::Variant tipo = c.Count() > 1 ? c.Arg(1) : rtl::Variant();
-    if (!tipo.IsNull() && tipo.AsString() != "NS")
-      data::RaiseApplicationError(
-          20001, "Não há numeração de notas do tipo " + tipo.AsString() + " nesta base.");
+    ConfereTipo(tipo);
     return rtl::Variant(ProximoNumeroNotaSaida(c.Database(), c.Arg(0),
                                                c.Count() > 2 ? c.Arg(2) : rtl::Variant(),
                                                c.Count() > 3 ? c.Arg(3) : rtl::Variant()));
   });
   db.StoredCode().Register("ZELTA_MAT.PROXIMO_NUMERO_NFE", [](data::StoredCall& c) {
     const rtl::Variant tipo = c.Count() > 1 ? c.Arg(1) : rtl::Variant();
-    if (!tipo.IsNull() && tipo.AsString() != "NS")
-      data::RaiseApplicationError(
-          20001, "Não há numeração de notas do tipo " + tipo.AsString() + " nesta base.");
+    ConfereTipo(tipo);
     return rtl::Variant(NumeroSeguinteNotaSaida(c.Database(), c.Arg(0),
                                                 c.Count() > 2 ? c.Arg(2) : rtl::Variant(),
                                                 c.Count() > 3 ? c.Arg(3) : rtl::Variant()));

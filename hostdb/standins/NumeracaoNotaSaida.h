@@ -6,12 +6,15 @@
 // and two numberings of one company never wait on each other crosswise. A counter starts
 // after the highest invoice of its company, species and series, and never hands out a number
 // an invoice already has (one written by hand or by a printed form); the company's row is kept
-// at or above every number handed out, for the forms the printouts number from it.
+// at or above every number handed out, for the forms the printouts number from it. Inbound
+// notes the company numbers itself (ORIGEM 'D') draw from the same counter, so an inbound and an
+// outbound note of one series never share a number.
 // Registered as
 //   ZELTA_MAT.GERAR_NUMERO_NFE(empresa, tipo [, especie [, serie]])
-//                         the next number of the company's outbound invoices ('NS'); without
-//                         species or series, those of the company's sales parameters ("NFE"
-//                         and "1" when it has none)
+//                         the next number of the company's series: 'NS' outbound invoices,
+//                         'NE' own inbound notes, 'DS' own return notes, 'NEP' own
+//                         rural-producer notes; without species or series, those of the
+//                         company's sales parameters ("NFE" and "1" when it has none)
 //   ZELTA_MAT.PROXIMO_NUMERO_NFE(empresa, tipo [, especie [, serie]])
 //                         the number GERAR_NUMERO_NFE would hand out next with the same
 //                         arguments, read without taking it or locking (a number proposed to a

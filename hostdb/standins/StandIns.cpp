@@ -231,6 +231,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterOrderMoveStandIns(db);
   RegisterCardCheckoutStandIns(db);
   RegisterOrderClosingStandIns(db);
+  RegisterInboundNoteStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -125,6 +125,10 @@ void RegisterMonitoringStandIns(data::TDatabase& db);
 // The returns package of the returns wizard (StandInsDevolucaoPedido.cpp); part of RegisterStandIns.
 void RegisterReturnStandIns(data::TDatabase& db);
 
+// The inbound-note list's and detail window's routines (StandInsNotaEntrada.cpp); part of
+// RegisterStandIns.
+void RegisterInboundNoteStandIns(data::TDatabase& db);
+
 // The price-table, average-weight, commission and quantity-factor functions of an order item
 // (StandInsItemPreco.cpp); part of RegisterStandIns.
 void RegisterItemPriceStandIns(data::TDatabase& db);

@@ -2,7 +2,9 @@
 //   ZELTA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(nota, forma, justificativa)
 //                                            records the emission form; a form other than 1
 //                                            (normal) also keeps the justification and the time
-//   ZELTA_NFE.DESCRICAO_SITUACAO(letra)      text of a document's situation letter
+//   ZELTA_NFE.DESCRICAO_SITUACAO(letra [, tipo])
+//                                            text of a document's situation letter; with the
+//                                            kind 'NE', of an inbound note's
 //   ZELTA_NFE.DESCRICAO_FORMA_EMISSAO(forma) text of an emission form code
 //   ZELTA_PDV.DESCRICAO_SITUACAO(letra)      text of a coupon's situation letter
 //   ZELTA_FIS.PKG_CTE.DESCRICAO_SITUACAO(letra) text of a CT-e's situation letter
@@ -49,6 +51,18 @@ const char* SituacaoDocumento(const std::string& letra) {
   if (letra == "X") return "Uso Indevido";
   if (letra == "R") return "Registrada";
   if (letra == "I") return "Inutilizada";
+  return "";
+}
+
+const char* SituacaoNotaEntrada(const std::string& letra) {
+  if (letra == "A") return "Aberta";
+  if (letra == "D") return "Divergências";
+  if (letra == "V") return "Advertências";
+  if (letra == "O") return "Ag. Análise";
+  if (letra == "L") return "Analisado";
+  if (letra == "F") return "Fechada";
+  if (letra == "C") return "Cancelada";
+  if (letra == "R") return "Denegada";
   return "";
 }
 
@@ -122,8 +136,11 @@ void RegisterEdocStandIns(data::TDatabase& db) {
     }
     return rtl::Variant();
   });
-  reg.Register("ZELTA_NFE.DESCRICAO_SITUACAO",
-               [](data::StoredCall& c) { return TextoOuNulo(SituacaoDocumento(Texto(c.Arg(0)))); });
+  reg.Register("ZELTA_NFE.DESCRICAO_SITUACAO", [](data::StoredCall& c) {
+    const std::string letra = Texto(c.Arg(0));
+    if (c.Count() > 1 && Texto(c.Arg(1)) == "NE") return TextoOuNulo(SituacaoNotaEntrada(letra));
+    return TextoOuNulo(SituacaoDocumento(letra));
+  });
   reg.Register("ZELTA_NFE.DESCRICAO_FORMA_EMISSAO", [](data::StoredCall& c) {
     return TextoOuNulo(c.Arg(0).IsNull() ? "" : FormaEmissao(c.Arg(0).AsInteger()));
   });

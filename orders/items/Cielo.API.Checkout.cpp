@@ -7,11 +7,13 @@
 #include <memory>
 
 #include "frame/QuorvexCheckout.API.Conn.h"
+#include "orders/items/RespostasCartao.h"
 #include "platform/data/DBTables.h"
 #include "platform/net/Json.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf.h"
 
@@ -36,94 +38,6 @@ std::string Milesimos(double peso) {
   char texto[32];
   std::snprintf(texto, sizeof texto, "%.0f", m);
   return texto;
-}
-
-double NumeroDoTexto(const std::string& texto) {
-  const std::string t = rtl::Trim(texto);
-  if (t.empty()) throw rtl::EConvertError("'' is not a valid integer value");
-  for (char c : t)
-    if ((c < '0' || c > '9') && c != '-')
-      throw rtl::EConvertError("'" + t + "' is not a valid integer value");
-  return static_cast<double>(std::stoll(t));
-}
-
-// Days since 1899-12-30 of a UTC calendar moment.
-rtl::TDateTime DeCalendario(int a, int m, int d, int h, int n, int s, int z) {
-  return rtl::EncodeDateTime(a, m, d, h, n, s, z);
-}
-
-// An ISO 8601 text ("2026-03-15T10:20:30.123-03:00", "...Z", no offset) as UTC.
-rtl::TDateTime DeIso8601(const std::string& texto) {
-  int a = 0, m = 0, d = 0, h = 0, n = 0, s = 0;
-  int lidos = 0;
-  if (std::sscanf(texto.c_str(), "%4d-%2d-%2d%n", &a, &m, &d, &lidos) != 3)
-    throw rtl::EConvertError("'" + texto + "' is not a valid ISO 8601 date");
-  size_t i = static_cast<size_t>(lidos);
-  int z = 0;
-  if (i < texto.size() && (texto[i] == 'T' || texto[i] == ' ')) {
-    int usados = 0;
-    if (std::sscanf(texto.c_str() + i + 1, "%2d:%2d:%2d%n", &h, &n, &s, &usados) != 3)
-      throw rtl::EConvertError("'" + texto + "' is not a valid ISO 8601 date");
-    i += 1 + static_cast<size_t>(usados);
-    if (i < texto.size() && texto[i] == '.') {
-      ++i;
-      int digitos = 0;
-      std::string fracao;
-      while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9') {
-        if (digitos++ < 3) fracao += texto[i];
-        ++i;
-      }
-      while (fracao.size() < 3) fracao += '0';
-      z = std::stoi(fracao);
-    }
-  }
-  rtl::TDateTime valor = DeCalendario(a, m, d, h, n, s, z);
-  if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
-    int oh = 0, om = 0;
-    if (std::sscanf(texto.c_str() + i + 1, "%2d:%2d", &oh, &om) < 1)
-      throw rtl::EConvertError("'" + texto + "' is not a valid ISO 8601 date");
-    const double deslocamento = (oh * 60.0 + om) / 1440.0;
-    valor = texto[i] == '+' ? valor - deslocamento : valor + deslocamento;
-  }
-  return valor;
-}
-
-const net::TJson& Membro(const net::TJson& objeto, const char* nome) {
-  if (!objeto.is_object() || !objeto.contains(nome))
-    throw rtl::Exception(std::string("Campo \"") + nome + "\" não encontrado no retorno da API.");
-  return objeto.at(nome);
-}
-
-std::string Texto(const net::TJson& objeto, const char* nome) {
-  return net::JsonScalarText(Membro(objeto, nome));
-}
-
-std::string TextoOpcional(const net::TJson& objeto, const char* nome) {
-  if (!objeto.is_object() || !objeto.contains(nome) || objeto.at(nome).is_null()) return "";
-  return net::JsonScalarText(objeto.at(nome));
-}
-
-net::TJson LeRetorno(const std::string& json) {
-  auto objeto = net::ParseJsonObject(json);
-  if (!objeto) throw rtl::Exception("Retorno da API não é um objeto JSON.");
-  return *objeto;
-}
-
-// 0 nothing yet, 1 found.
-int BuscaPar(const net::TJson& objeto, const std::string& nome, std::string& achado) {
-  for (auto it = objeto.begin(); it != objeto.end(); ++it) {
-    if (rtl::UpperCase(rtl::Trim(it.key())) == rtl::UpperCase(nome)) {
-      achado = net::JsonScalarText(it.value());
-      return 1;
-    }
-    const net::TJson& v = it.value();
-    if (v.is_object()) {
-      if (BuscaPar(v, nome, achado)) return 1;
-    } else if (v.is_array() && !v.empty() && v.front().is_object()) {
-      if (BuscaPar(v.front(), nome, achado)) return 1;
-    }
-  }
-  return 0;
 }
 
 void ExecutaBloco(data::TDatabase& db, const std::string& sql,
@@ -294,32 +208,11 @@ std::string TCieloCheckout::CancelarTransacao(const std::string& AIdPedido,
 }
 
 std::string TCieloCheckout::getCamposJsonString(const std::string& json, const std::string& value) {
-  // The service's replies are read as 7-bit text, every other character a "?".
-  std::string ascii;
-  for (size_t i = 0; i < json.size();) {
-    const char32_t c = rtl::NextCodePoint(json, i);
-    ascii += c < 0x80 ? static_cast<char>(c) : '?';
-  }
-  const auto objeto = net::ParseJsonObject(ascii);
-  if (!objeto) return "";
-  std::string achado;
-  BuscaPar(*objeto, rtl::Trim(value), achado);
-  return achado;
+  return cartao::CampoResposta(json, value);
 }
 
 int TCieloCheckout::CodigoStatusPagamento(const std::string& AStatus) {
-  static const struct {
-    const char* palavra;
-    int codigo;
-  } kPalavras[] = {{"PENDENTE", 1},       {"PENDING", 1},      {"PAGO", 2},       {"PAID", 2},
-                   {"NEGADO", 3},         {"DENIED", 3},       {"EXPIRADO", 4},   {"EXPIRED", 4},
-                   {"CANCELADO", 5},      {"CANCELED", 5},     {"ANULADO", 5},    {"VOIDED", 5},
-                   {"NÃO FINALIZADO", 6}, {"NOT FINISHED", 6}, {"AUTORIZADO", 7}, {"AUTHORIZED", 7},
-                   {"CHARGEBACK", 8}};
-  const std::string palavra = rtl::AnsiUpperCase(rtl::Trim(AStatus));
-  for (const auto& p : kPalavras)
-    if (palavra == p.palavra) return p.codigo;
-  return 0;
+  return cartao::CodigoStatusPagamento(AStatus);
 }
 
 bool TCieloCheckout::PreAutorizacaoVigente(const std::string& AIdPedido) {
@@ -396,7 +289,8 @@ std::string TCieloCheckout::Executa(const TOperacao& operacao, const std::string
       throw rtl::Exception("Order Number Link não gerado para o pedido, Verifique.");
     if (operacao.naoCancelado && p.cartaoSituacao == "C")
       throw rtl::Exception("A Transação já está cancelado no sistema Cielo, Verifique.");
-    if (operacao.exigeValores && NumeroDoTexto(p.valorEnviado) < NumeroDoTexto(p.valorTotalNota))
+    if (operacao.exigeValores &&
+        cartao::NumeroDoTexto(p.valorEnviado) < cartao::NumeroDoTexto(p.valorTotalNota))
       throw rtl::Exception(
           "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de "
           "Crédito, Verifique.");
@@ -473,16 +367,15 @@ void TCieloCheckout::AtualizaToken(TQuorvexCheckoutConn& conn, const std::string
         token.RequestJson(AIdAPI, "I", servico, "", AIdPedido, net::TJson::object(), "", status,
                           retorno, "I", TAutenticacao::BASIC, false, true);
     if (r != "OK" || status < 200 || status > 299) throw rtl::Exception(kFalhaToken);
-    const net::TJson j = LeRetorno(retorno);
-    const std::string novo = Texto(j, "access_token");
-    const double segundos = NumeroDoTexto(Texto(j, "expires_in"));
-    TextoOpcional(j, "token_type");
+    const cartao::TToken lido = cartao::LeToken(retorno);
+    const std::string novo = lido.token;
+    const double segundos = lido.segundos;
     if (rtl::Trim(novo).empty()) throw rtl::Exception(kFalhaToken);
     data::TQuery grava(&conn.Conexao());
     grava.SetSQLText(
         "UPDATE ZELTA_MAT.INTEGRACAO_API SET TOKEN = :TOKEN, VALIDADE_TOKEN = :VALIDADE"
         " WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API");
-    grava.ParamByName("TOKEN")->SetAsString(novo);
+    grava.ParamByName("TOKEN")->SetAsString(rtl::StoredSecret(novo));
     grava.ParamByName("VALIDADE")->SetAsDateTime(rtl::Now() + segundos / 86400.0);
     grava.ParamByName("ID_INTEGRACAO_API")->SetAsFloat(rtl::StrToFloatDef(AIdAPI, 0));
     grava.ExecSQL();
@@ -511,12 +404,11 @@ void TCieloCheckout::RegistraLink(data::TDatabase& db, const std::string& AIdPed
   rtl::Variant idLink, urlLink, vigencia, valor, situacao;
   if (AOperacao != 'D') {
     if (rtl::Trim(AJson).empty()) throw rtl::Exception(kRetornoVazio);
-    const net::TJson j = LeRetorno(AJson);
-    idLink = Texto(j, "id");
-    urlLink = Texto(j, "shortUrl");
-    valor = NumeroDoTexto(Texto(j, "price")) / 100.0;
-    const std::string expira = TextoOpcional(j, "expirationDate");
-    vigencia = expira.empty() ? agora + kValidadePadrao : DeIso8601(expira);
+    const cartao::TLink lido = cartao::LeLink(AJson);
+    idLink = lido.id;
+    urlLink = lido.url;
+    valor = lido.valor;
+    vigencia = lido.vigencia ? *lido.vigencia : agora + kValidadePadrao;
     situacao = std::string("E");
   }
   const bool link = AOperacao != 'D';
@@ -549,16 +441,12 @@ void TCieloCheckout::RegistraLink(data::TDatabase& db, const std::string& AIdPed
 void TCieloCheckout::RegistraConsultaPagamentos(data::TDatabase& db, const std::string& AIdPedido,
                                                 const std::string& AJson) {
   if (rtl::Trim(AJson).empty()) throw rtl::Exception(kRetornoVazio);
-  const net::TJson j = LeRetorno(AJson);
-  const net::TJson& pedidos = Membro(j, "orders");
-  if (!pedidos.is_array() || pedidos.empty()) return;
-  TextoOpcional(j, "productId");
-  const net::TJson& pedido = pedidos.front();
-  const std::string orderNumber = Texto(pedido, "orderNumber");
-  const net::TJson& pagamento = Membro(pedido, "payment");
-  const rtl::TDateTime evento = DeIso8601(Texto(pagamento, "createdDate"));
-  const int codigo = CodigoStatusPagamento(Texto(pagamento, "status"));
-  const double valor = NumeroDoTexto(Texto(pagamento, "price")) / 100.0;
+  const std::optional<cartao::TPagamento> lido = cartao::LePagamentos(AJson);
+  if (!lido) return;
+  const std::string orderNumber = lido->orderNumber;
+  const rtl::TDateTime evento = lido->evento;
+  const int codigo = lido->codigo;
+  const double valor = lido->valor;
   const char *situacao, *cartao, *operacao;
   switch (codigo) {
     case 3:
@@ -608,21 +496,13 @@ void TCieloCheckout::RegistraConsultaPagamentos(data::TDatabase& db, const std::
 void TCieloCheckout::RegistraConsultaOrderNumber(data::TDatabase& db, const std::string& AIdPedido,
                                                  const std::string& AJson) {
   if (rtl::Trim(AJson).empty()) throw rtl::Exception(kRetornoVazio);
-  const net::TJson j = LeRetorno(AJson);
-  const net::TJson& itens = Membro(Membro(j, "cart"), "items");
-  if (!itens.is_array() || itens.empty())
-    throw rtl::EConvertError("'' is not a valid integer value");
-  const net::TJson& item = itens.front();
-  const std::string unitario = item.is_object() && item.contains("unitPrice")
-                                   ? net::JsonScalarText(item.at("unitPrice"))
-                                   : "0";
-  const double valor = NumeroDoTexto(unitario) / 100.0;
-  const net::TJson& pagamento = Membro(j, "payment");
-  const rtl::TDateTime evento = DeIso8601(Texto(pagamento, "createdDate"));
-  const rtl::TDateTime vigencia = DeIso8601(Texto(pagamento, "finishedDate")) + kValidadePadrao;
-  const int codigo = CodigoStatusPagamento(Texto(pagamento, "status"));
-  const std::string autorizacao = TextoOpcional(pagamento, "authorizationCode");
-  const std::string bandeira = TextoOpcional(pagamento, "brand");
+  const cartao::TPedido lido = cartao::LePedido(AJson);
+  const double valor = lido.valor;
+  const rtl::TDateTime evento = lido.evento;
+  const rtl::TDateTime vigencia = lido.concluido + kValidadePadrao;
+  const int codigo = lido.codigo;
+  const std::string autorizacao = lido.autorizacao;
+  const std::string bandeira = lido.bandeira;
   const char *cartao, *operacao;
   switch (codigo) {
     case 3:
@@ -668,12 +548,7 @@ void TCieloCheckout::RegistraCapturaCancelamento(data::TDatabase& db, const std:
                                                  const std::string& AJson, char AOperacao,
                                                  const std::string& AValorTotalNota) {
   if (rtl::Trim(AJson).empty()) throw rtl::Exception(kRetornoVazio);
-  const net::TJson j = LeRetorno(AJson);
-  const int status = static_cast<int>(NumeroDoTexto(Texto(j, "status")));
-  // A status the service does not define is no outcome: the transaction stays as recorded.
-  if (status < 1 || status > 8)
-    throw rtl::Exception("Status de transação desconhecido retornado pela Cielo: " +
-                         rtl::IntToStr(status));
+  const int status = cartao::LeStatusTransacao(AJson);
   if (AOperacao == 'U') {
     const char* texto = nullptr;
     switch (status) {
@@ -711,7 +586,7 @@ void TCieloCheckout::RegistraCapturaCancelamento(data::TDatabase& db, const std:
                  q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(rtl::StrToFloatDef(AIdPedido, 0));
                  q.ParamByName("OPERACAO")->SetAsString(captura ? "V" : "C");
                  q.ParamByName("DATA")->SetAsDateTime(rtl::Now());
-                 q.ParamByName("VALOR")->SetAsFloat(NumeroDoTexto(AValorTotalNota) / 100.0);
+                 q.ParamByName("VALOR")->SetAsFloat(cartao::NumeroDoTexto(AValorTotalNota) / 100.0);
                  q.ParamByName("STATUS")->SetAsInteger(status);
                });
 }

@@ -94,7 +94,7 @@ NamedBinds Snapshot(const TParams& params) {
 
 rtl::Variant EvalExpr(TDatabase& db, const std::string& oracleExpr, TParams& params) {
   Session& s = db.GetSession();
-  const Translation t = s.Translate("SELECT " + oracleExpr + " FROM DUAL");
+  const Translation t = s.TranslateBlockExpression(oracleExpr);
   StatementLease st = s.Prepare(t);
   BindParams(*st, params);
   rtl::Variant v = st->Step() ? st->ColumnValue(0) : rtl::Variant();
@@ -287,6 +287,14 @@ std::int64_t RunStatement(TDatabase& db, const std::string& sql, TParams& params
 
 bool IsServerDatabaseName(const std::string& name) {
   return IsServerUri(name);
+}
+
+bool IsEmbeddedUri(const std::string& name) {
+  return !IsServerUri(name) && IsSqliteUri(name);
+}
+
+std::optional<std::string> EmbeddedUriFile(const std::string& name) {
+  return SqliteUriFile(name);
 }
 
 std::string DatabaseDisplayName(const std::string& name) {

@@ -3,6 +3,7 @@
 // Oracle dialect the modules write. Accessor style: see DB.h.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +25,10 @@ bool IsServerDatabaseName(const std::string& name);
 // The DATABASE NAME as it may be shown, logged or stored: a URI's password
 // masked.
 std::string DatabaseDisplayName(const std::string& name);
+// Whether a DATABASE NAME is a "file:" URI of the embedded engine, and the file it names
+// (nullopt when it names no plain file: parameters, another host, memory).
+bool IsEmbeddedUri(const std::string& name);
+std::optional<std::string> EmbeddedUriFile(const std::string& name);
 
 // One session on the database. Params (name=value):
 //   DATABASE NAME  a file path: the embedded database (SQLite);

@@ -36,7 +36,11 @@ bool IsOp(const Node& n, const char* op);
 void Emit(const Level& lv, std::string& out);
 Level Call(const std::string& fn, Level args);
 std::vector<Level> SplitAt(const Level& lv, const char* op);
+std::vector<Level> SplitAt(Level&& lv, const char* op);
 Level JoinWith(const std::vector<Level>& parts, const Node& sep);
+Level JoinWith(std::vector<Level>&& parts, const Node& sep);
+// Moves more's nodes to the end of out.
+void Append(Level& out, Level&& more);
 size_t FindIdent(const Level& lv, size_t from, std::initializer_list<const char*> words);
 // A condition split at its top-level ANDs (the AND of BETWEEN stays).
 std::vector<Level> SplitConditions(const Level& cond);

@@ -202,6 +202,20 @@ std::vector<Level> SplitAt(const Level& lv, const char* op) {
   return parts;
 }
 
+// The same, taking the nodes over: a pass that rebuilds a level moves its nested groups
+// instead of copying them, so its work follows the size of the level, not of what it holds.
+std::vector<Level> SplitAt(Level&& lv, const char* op) {
+  std::vector<Level> parts(1);
+  for (Node& n : lv) {
+    if (IsOp(n, op))
+      parts.emplace_back();
+    else
+      parts.back().push_back(std::move(n));
+  }
+  lv.clear();
+  return parts;
+}
+
 Level JoinWith(const std::vector<Level>& parts, const Node& sep) {
   Level out;
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -209,6 +223,21 @@ Level JoinWith(const std::vector<Level>& parts, const Node& sep) {
     out.insert(out.end(), parts[i].begin(), parts[i].end());
   }
   return out;
+}
+
+Level JoinWith(std::vector<Level>&& parts, const Node& sep) {
+  Level out;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i) out.push_back(sep);
+    Append(out, std::move(parts[i]));
+  }
+  parts.clear();
+  return out;
+}
+
+void Append(Level& out, Level&& more) {
+  out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  more.clear();
 }
 
 // ---------------------------------------------------------------- names
@@ -1168,18 +1197,30 @@ size_t LeftOperandStart(const Level& lv, long p) {
   }
 }
 
-// a || b -> ORA_CONCAT(a, b): Oracle's || reads NULL as empty text.
+// a || b -> ORA_CONCAT(a, b): Oracle's || reads NULL as empty text. One pass from left to
+// right: a chain a || b || c is one call, and what follows it (a + in "a || b + c || d")
+// makes the next chain's left operand, with the call before it.
 void Concat(Level& lv) {
-  for (;;) {
-    size_t i = 0;
-    while (i < lv.size() && !IsOp(lv[i], "||")) ++i;
-    if (i == lv.size()) return;
-    size_t start = LeftOperandStart(lv, static_cast<long>(i) - 1);
-    std::vector<Level> ops{Level(lv.begin() + start, lv.begin() + i)};
+  bool any = false;
+  for (const Node& n : lv) any = any || IsOp(n, "||");
+  if (!any) return;
+  Level out;
+  out.reserve(lv.size());
+  for (size_t i = 0; i < lv.size();) {
+    if (!IsOp(lv[i], "||")) {
+      out.push_back(std::move(lv[i++]));
+      continue;
+    }
+    size_t start = LeftOperandStart(out, static_cast<long>(out.size()) - 1);
+    std::vector<Level> ops(1);
+    ops[0].assign(std::make_move_iterator(out.begin() + static_cast<long>(start)),
+                  std::make_move_iterator(out.end()));
+    out.erase(out.begin() + static_cast<long>(start), out.end());
     size_t p = i + 1;
     for (;;) {
       size_t end = RightOperandEnd(lv, p);
-      ops.emplace_back(lv.begin() + p, lv.begin() + end);
+      ops.emplace_back(std::make_move_iterator(lv.begin() + static_cast<long>(p)),
+                       std::make_move_iterator(lv.begin() + static_cast<long>(end)));
       p = end;
       if (p < lv.size() && IsOp(lv[p], "||")) {
         ++p;
@@ -1187,10 +1228,12 @@ void Concat(Level& lv) {
       }
       break;
     }
-    Level c = Call("ORA_CONCAT", JoinWith(ops, MakeOp(",")));
-    lv.erase(lv.begin() + start, lv.begin() + p);
-    lv.insert(lv.begin() + start, c.begin(), c.end());
+    // A CASE operand holds || of its own at this level (CASE is no group): they are read too.
+    for (Level& op : ops) Concat(op);
+    Append(out, Call("ORA_CONCAT", JoinWith(std::move(ops), MakeOp(","))));
+    i = p;
   }
+  lv = std::move(out);
 }
 
 // Oracle sorts NULL as the largest value: last going up, first going down.
@@ -1239,17 +1282,48 @@ bool IsNonZeroNumber(const Level& term) {
 // Oracle never divides in integers (5/2 is 2.5), and a zero divisor is an
 // error there (ORA-01476), where SQLite would give NULL.
 void Division(Level& lv, bool server) {
-  for (size_t i = 0; i < lv.size(); ++i) {
-    if (!IsOp(lv[i], "/")) continue;
-    lv.insert(lv.begin() + i, {MakeOp("*"), MakeNumber("1.0")});
-    i += 2;
+  bool any = false;
+  for (const Node& n : lv) any = any || IsOp(n, "/");
+  if (!any) return;
+  Level out;
+  out.reserve(lv.size());
+  for (size_t i = 0; i < lv.size();) {
+    if (!IsOp(lv[i], "/")) {
+      out.push_back(std::move(lv[i++]));
+      continue;
+    }
+    out.push_back(MakeOp("*"));
+    out.push_back(MakeNumber("1.0"));
+    out.push_back(std::move(lv[i]));
     size_t end = DivisorEnd(lv, i + 1);
-    Level term(lv.begin() + i + 1, lv.begin() + end);
+    Level term(std::make_move_iterator(lv.begin() + static_cast<long>(i) + 1),
+               std::make_move_iterator(lv.begin() + static_cast<long>(end)));
+    i = end;
+    Division(term, server);  // a CASE divisor holds divisions of its own
     // The server refuses a zero divisor by itself.
-    if (term.empty() || IsNonZeroNumber(term) || server) continue;
-    Level checked = Call("ORA_DIVISOR", std::move(term));
-    lv.erase(lv.begin() + i + 1, lv.begin() + end);
-    lv.insert(lv.begin() + i + 1, checked.begin(), checked.end());
+    if (term.empty() || IsNonZeroNumber(term) || server)
+      Append(out, std::move(term));
+    else
+      Append(out, Call("ORA_DIVISOR", std::move(term)));
+  }
+  lv = std::move(out);
+}
+
+// In a block's expression the functions that lengthen a text are their block twins, which
+// may give up to 32,767 characters; a query inside keeps SQL's length.
+void BlockTexts(Level& lv) {
+  for (size_t i = 0; i < lv.size(); ++i) {
+    Node& n = lv[i];
+    if (n.group) {
+      if (!(!n.kids.empty() && (IsIdent(n.kids[0], "SELECT") || IsIdent(n.kids[0], "WITH"))))
+        BlockTexts(n.kids);
+      continue;
+    }
+    if (!IsIdent(n) || i + 1 >= lv.size() || !lv[i + 1].group) continue;
+    if (i > 0 && IsOp(lv[i - 1], ".")) continue;
+    const std::string& u = n.tok.upper;
+    if (u == "ORA_CONCAT" || u == "REPLACE" || u == "LPAD" || u == "RPAD")
+      n = MakeIdent(u == "ORA_CONCAT" ? "ORA_PL_CONCAT" : "ORA_PL_" + u);
   }
 }
 
@@ -1273,8 +1347,8 @@ void Structure(Level& lv, bool server) {
   for (size_t k = 0; k < members.size(); ++k) {
     OuterJoins(members[k], server);
     Rownum(members[k], members.size() > 1);
-    if (k) out.insert(out.end(), ops[k - 1].begin(), ops[k - 1].end());
-    out.insert(out.end(), members[k].begin(), members[k].end());
+    if (k) Append(out, std::move(ops[k - 1]));
+    Append(out, std::move(members[k]));
   }
   lv = std::move(out);
   NullsOrder(lv);
@@ -1641,7 +1715,7 @@ void ReadThroughMasterLink(std::vector<SqlToken>& toks, bool throughMaster) {
 
 Translation TranslateStatement(const std::string& oracleSql, DialectTarget target,
                                bool throughMaster, const std::set<std::string>* sessionTables,
-                               const ColumnLookup& columns) {
+                               const ColumnLookup& columns, bool blockExpression) {
   bool server = target == DialectTarget::Postgres;
   Translation t;
   t.params = ScanParams(oracleSql);
@@ -1720,6 +1794,7 @@ Translation TranslateStatement(const std::string& oracleSql, DialectTarget targe
   }
   UnqualifySetTargets(lv);
   Structure(lv, server);
+  if (blockExpression) BlockTexts(lv);
   if (server) PostgresStatement(lv, t.kind, t);
   Emit(lv, t.sql);
   return t;
@@ -1748,13 +1823,17 @@ const ColumnTypesOf* OracleDialect::ColumnsOf(const std::string& table) {
   return &columns_.emplace(table, std::move(cols)).first->second;
 }
 
-Translation OracleDialect::Translate(const std::string& oracleSql, bool throughMaster) {
-  // The two readings of one text are kept apart by a mark no SQL text holds.
-  std::string key = throughMaster ? std::string(1, '\0') + oracleSql : oracleSql;
+Translation OracleDialect::Translate(const std::string& oracleSql, bool throughMaster,
+                                     bool blockExpression) {
+  // The readings of one text are kept apart by marks no SQL text holds.
+  std::string key = oracleSql;
+  if (blockExpression) key.insert(0, 1, '\1');
+  if (throughMaster) key.insert(0, 1, '\0');
   auto it = cache_.find(key);
   if (it != cache_.end()) return it->second;
-  Translation t = TranslateStatement(oracleSql, target_, throughMaster, &sessionTables_,
-                                     [this](const std::string& table) { return ColumnsOf(table); });
+  Translation t = TranslateStatement(
+      oracleSql, target_, throughMaster, &sessionTables_,
+      [this](const std::string& table) { return ColumnsOf(table); }, blockExpression);
   if (t.kind == StatementKind::Ddl) {
     // Columns may change: what was read of them is read again.
     columns_.clear();

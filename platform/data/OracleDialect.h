@@ -100,7 +100,10 @@ class OracleDialect {
   // throughMaster: the statement runs in the master database (a routine
   // called through the MASTER link), so every schema-qualified name is the
   // master's.
-  Translation Translate(const std::string& oracleSql, bool throughMaster = false);
+  // blockExpression: a block's expression as SELECT <expression> FROM DUAL, whose texts may
+  // be as long as a block's (32,767 characters) instead of SQL's (4,000).
+  Translation Translate(const std::string& oracleSql, bool throughMaster = false,
+                        bool blockExpression = false);
   size_t CachedCount() const { return cache_.size(); }
   static constexpr size_t kMaxCached = 400;
   // The session tables of the connection (SessionTables.h: SCHEMA.TABLE,
@@ -134,7 +137,7 @@ Translation TranslateStatement(const std::string& oracleSql,
                                DialectTarget target = DialectTarget::Sqlite,
                                bool throughMaster = false,
                                const std::set<std::string>* sessionTables = nullptr,
-                               const ColumnLookup& columns = nullptr);
+                               const ColumnLookup& columns = nullptr, bool blockExpression = false);
 
 // Bind names of a statement or block, upper-case, each once, in order of first
 // appearance. Literals, comments, ':=' and '::' (a literal colon) are skipped.

@@ -7,7 +7,8 @@
 //   - Oracle built-ins become COALESCE/CASE or functions of the zelta_ora
 //     schema (PgOracleSchema.cpp), which use orafce where it answers as
 //     Oracle does and give NULL for empty text; a || b becomes
-//     zelta_ora.cat(zelta_ora.txt(a), ...).
+//     zelta_ora.cat(zelta_ora.txt(a), ...). A text a function lengthens past
+//     4,000 characters (32,767 in a block's expression: the pl_ twins) is refused.
 //   - SYSDATE, USER and UID read settings of the connection (zelta_ora.sysdate()).
 //   - Stored functions of the host become placeholders :ORA$C<k>$ filled
 //     in before the statement runs (Translation::calls).
@@ -143,37 +144,89 @@ Level Wrap(const char* fn, Level args) {
   return Call(fn, std::move(args));
 }
 
-Level Joined(const std::vector<Level>& args) {
-  return JoinWith(args, MakeOp(","));
-}
-
-// DECODE(e, s1, r1, ..., [d]) as CASE: NULL matches NULL, as in DECODE.
-Level DecodeCase(const std::vector<Level>& a) {
-  if (a.size() < 3) throw Exception("ORA-00938: not enough arguments for function");
-  Level out{MakeIdent("CASE")};
-  for (size_t k = 1; k + 1 < a.size(); k += 2) {
-    out.push_back(MakeIdent("WHEN"));
-    out.push_back(MakeGroup(a[0]));
-    out.push_back(MakeIdent("IS"));
-    out.push_back(MakeIdent("NOT"));
-    out.push_back(MakeIdent("DISTINCT"));
-    out.push_back(MakeIdent("FROM"));
-    out.push_back(MakeGroup(a[k]));
-    out.push_back(MakeIdent("THEN"));
-    out.push_back(MakeGroup(a[k + 1]));
-  }
-  if (a.size() % 2 == 0) {
-    out.push_back(MakeIdent("ELSE"));
-    out.push_back(MakeGroup(a.back()));
-  }
-  out.push_back(MakeIdent("END"));
-  return {MakeGroup(std::move(out))};
+// Takes the arguments over.
+Level Joined(std::vector<Level>& args) {
+  return JoinWith(std::move(args), MakeOp(","));
 }
 
 struct PassState {
   int rownumSites = 0;
   int aliases = 0;
+  size_t repeated = 0;  // nodes written more than once (DECODE's expression), in all
 };
+
+// Most a statement may repeat of its own text: past it, nested DECODEs would make the
+// server's statement grow as a power of their depth.
+constexpr size_t kMaxRepeated = 20000;
+
+size_t NodeCount(const Level& lv) {
+  size_t n = lv.size();
+  for (const Node& k : lv)
+    if (k.group) n += NodeCount(k.kids);
+  return n;
+}
+
+bool HoldsBindOrCall(const Level& lv) {
+  for (const Node& n : lv) {
+    if (n.tok.kind == TokenKind::Bind || IsIdent(n, "ORA_CALL") || IsIdent(n, "ORA_TABLE"))
+      return true;
+    if (n.group && HoldsBindOrCall(n.kids)) return true;
+  }
+  return false;
+}
+
+// A search value that is never NULL: a number or a non-empty text ('' is NULL).
+bool IsNonNullLiteral(const Level& v) {
+  size_t k = v.size() == 2 && (IsOp(v[0], "-") || IsOp(v[0], "+")) ? 1 : 0;
+  if (v.size() != k + 1 || v[k].group) return false;
+  const SqlToken& t = v[k].tok;
+  return t.kind == TokenKind::Number || (k == 0 && t.kind == TokenKind::String && t.text != "''");
+}
+
+// DECODE(e, s1, r1, ..., [d]) as CASE: NULL matches NULL, as in DECODE, so each WHEN compares
+// e again. An e of more than a name or a value (a DECODE inside, say) searched for values that
+// are never NULL stands once instead (CASE e WHEN s1 ...): repeated, nested DECODEs would grow
+// as a power of their depth. An e holding a bind or a stored call (a bind once the call is
+// made) keeps the first form, where the server learns the bind's type from the values it is
+// compared with; as the CASE's subject it would be text.
+Level DecodeCase(std::vector<Level>& a, PassState& st) {
+  if (a.size() < 3) throw Exception("ORA-00938: not enough arguments for function");
+  bool literals = NodeCount(a[0]) > 3 && !HoldsBindOrCall(a[0]);
+  for (size_t k = 1; k + 1 < a.size(); k += 2) literals = literals && IsNonNullLiteral(a[k]);
+  Level out{MakeIdent("CASE")};
+  if (literals) {
+    out.push_back(MakeGroup(std::move(a[0])));
+    for (size_t k = 1; k + 1 < a.size(); k += 2) {
+      out.push_back(MakeIdent("WHEN"));
+      out.push_back(MakeGroup(std::move(a[k])));
+      out.push_back(MakeIdent("THEN"));
+      out.push_back(MakeGroup(std::move(a[k + 1])));
+    }
+  } else {
+    st.repeated += NodeCount(a[0]) * ((a.size() - 1) / 2 - 1);
+    if (st.repeated > kMaxRepeated)
+      throw Exception(
+          "Comando SQL complexo demais para o servidor: DECODE dentro de DECODE repete a "
+          "expressão comparada vezes demais");
+    for (size_t k = 1; k + 1 < a.size(); k += 2) {
+      out.push_back(MakeIdent("WHEN"));
+      out.push_back(MakeGroup(a[0]));
+      out.push_back(MakeIdent("IS"));
+      out.push_back(MakeIdent("NOT"));
+      out.push_back(MakeIdent("DISTINCT"));
+      out.push_back(MakeIdent("FROM"));
+      out.push_back(MakeGroup(std::move(a[k])));
+      out.push_back(MakeIdent("THEN"));
+      out.push_back(MakeGroup(std::move(a[k + 1])));
+    }
+  }
+  if (a.size() % 2 == 0) {
+    out.push_back(MakeIdent("ELSE"));
+    out.push_back(MakeGroup(std::move(a.back())));
+  }
+  out.push_back(MakeIdent("END"));
+  return {MakeGroup(std::move(out))};
+}
 
 void Builtins(Level& lv, PassState& st, bool inAggregate, bool selectList);
 
@@ -198,6 +251,9 @@ bool MapCall(const std::string& fn, std::vector<Level>& a, Level& out, PassState
       {"LTRIM", "zelta_ora.ltrim"},
       {"RTRIM", "zelta_ora.rtrim"},
       {"REPLACE", "zelta_ora.replace"},
+      {"ORA_PL_LPAD", "zelta_ora.pl_lpad"},
+      {"ORA_PL_RPAD", "zelta_ora.pl_rpad"},
+      {"ORA_PL_REPLACE", "zelta_ora.pl_replace"},
       {"TRANSLATE", "zelta_ora.translate"},
       {"CHR", "zelta_ora.chr"},
       {"ASCII", "zelta_ora.ascii"},
@@ -217,20 +273,28 @@ bool MapCall(const std::string& fn, std::vector<Level>& a, Level& out, PassState
     out = Wrap("COALESCE", Joined(a));
   } else if (fn == "NVL2") {
     if (a.size() != 3) throw Exception("ORA-00909: invalid number of arguments");
-    Level c{MakeIdent("CASE"), MakeIdent("WHEN"), MakeGroup(a[0]),   MakeIdent("IS"),
-            MakeIdent("NOT"),  MakeIdent("NULL"), MakeIdent("THEN"), MakeGroup(a[1]),
-            MakeIdent("ELSE"), MakeGroup(a[2]),   MakeIdent("END")};
+    Level c{MakeIdent("CASE"),
+            MakeIdent("WHEN"),
+            MakeGroup(std::move(a[0])),
+            MakeIdent("IS"),
+            MakeIdent("NOT"),
+            MakeIdent("NULL"),
+            MakeIdent("THEN"),
+            MakeGroup(std::move(a[1])),
+            MakeIdent("ELSE"),
+            MakeGroup(std::move(a[2])),
+            MakeIdent("END")};
     out = {MakeGroup(std::move(c))};
   } else if (fn == "DECODE") {
-    out = DecodeCase(a);
-  } else if (fn == "ORA_CONCAT") {
+    out = DecodeCase(a, st);
+  } else if (fn == "ORA_CONCAT" || fn == "ORA_PL_CONCAT") {
     std::vector<Level> texts;
-    for (Level& x : a) texts.push_back(Wrap("zelta_ora.txt", x));
-    out = Wrap("zelta_ora.cat", Joined(texts));
+    for (Level& x : a) texts.push_back(Wrap("zelta_ora.txt", std::move(x)));
+    out = Wrap(fn == "ORA_CONCAT" ? "zelta_ora.cat" : "zelta_ora.pl_cat", Joined(texts));
   } else if (fn == "ORA_LISTAGG") {
     // ORA_LISTAGG(value, separator, key1, desc1, ...)
     if (a.size() < 2) throw Exception("LISTAGG needs a value");
-    Level args = Wrap("zelta_ora.txt", a[0]);
+    Level args = Wrap("zelta_ora.txt", std::move(a[0]));
     args.push_back(MakeOp(","));
     bool noSeparator = a[1].size() == 1 && IsIdent(a[1][0], "NULL");
     if (noSeparator)
@@ -244,7 +308,7 @@ bool MapCall(const std::string& fn, std::vector<Level>& a, Level& out, PassState
       args.insert(args.end(), a[k].begin(), a[k].end());
       if (a[k + 1].size() == 1 && a[k + 1][0].tok.text == "1") args.push_back(MakeIdent("DESC"));
     }
-    out = Wrap("string_agg", std::move(args));
+    out = Wrap("zelta_ora.lista", Wrap("string_agg", std::move(args)));
   } else if (fn == "ORA_ROWNUM") {
     if (selectList && !inAggregate) {
       out = Wrap("row_number", {});
@@ -267,6 +331,10 @@ bool MapCall(const std::string& fn, std::vector<Level>& a, Level& out, PassState
 std::vector<Level> Arguments(const Level& kids) {
   if (kids.empty()) return {};
   return SplitAt(kids, ",");
+}
+std::vector<Level> Arguments(Level&& kids) {
+  if (kids.empty()) return {};
+  return SplitAt(std::move(kids), ",");
 }
 
 // inAggregate: inside the arguments of an aggregate; selectList: inside an
@@ -294,16 +362,22 @@ void Builtins(Level& lv, PassState& st, bool inAggregate, bool selectList) {
     }
     const std::string fn = n.tok.upper;
     Level& kids = lv[i + 1].kids;
-    // Arguments first, so that nested calls are already mapped.
-    Builtins(kids, st, inAggregate || IsAggregate(fn), here);
-    std::vector<Level> args = Arguments(kids);
+    // Arguments first, so that nested calls are already mapped; each level is visited once
+    // (a word before a sub-query, IN or EXISTS, is no call: its query is a level of its own).
+    bool sub = !kids.empty() && (IsIdent(kids[0], "SELECT") || IsIdent(kids[0], "WITH"));
+    Builtins(kids, st, !sub && (inAggregate || IsAggregate(fn)), !sub && here);
+    ++i;
     Level mapped;
-    if (MapCall(fn, args, mapped, st, inAggregate, here)) {
-      out.insert(out.end(), mapped.begin(), mapped.end());
-      ++i;
-      continue;
+    if (!sub) {
+      std::vector<Level> args = Arguments(std::move(kids));
+      if (MapCall(fn, args, mapped, st, inAggregate, here)) {
+        Append(out, std::move(mapped));
+        continue;
+      }
+      kids = JoinWith(std::move(args), MakeOp(","));  // no built-in: the call stays as it was
     }
     out.push_back(std::move(n));
+    out.push_back(std::move(lv[i]));
   }
   lv = std::move(out);
 }

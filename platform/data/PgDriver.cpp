@@ -236,6 +236,11 @@ std::string OracleMessage(const PGresult* r, const std::string& fallback) {
   if (state == "23502")
     return "ORA-01400: cannot insert NULL into (" +
            OracleName(schema, table, Field(r, PG_DIAG_COLUMN_NAME)) + ")";
+  // A text made longer than a text may be (the zelta_ora domains' check).
+  if (state == "23514" && Field(r, PG_DIAG_CONSTRAINT_NAME) == "ora_01489")
+    return "ORA-01489: result of string concatenation is too long";
+  if (state == "23514" && Field(r, PG_DIAG_CONSTRAINT_NAME) == "ora_06502")
+    return "ORA-06502: PL/SQL: numeric or value error: character string buffer too small";
   if (state == "23514")
     return "ORA-02290: check constraint (" + UpperName(Field(r, PG_DIAG_CONSTRAINT_NAME)) +
            ") violated";

@@ -191,8 +191,35 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
               ELSE to_char($1, 'DD/MM/YYYY HH24:MI:SS') END
 $$;
 
+-- The longest text a function makes: 4,000 characters in SQL, 32,767 in a block's expression
+-- (the pl_ functions the dialect writes there). A longer result is refused as on Oracle, with
+-- ORA-01489 in SQL and ORA-06502 in a block; the driver reads the constraints' names as those
+-- errors.
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_type t JOIN pg_namespace n ON n.oid = t.typnamespace
+                 WHERE n.nspname = 'zelta_ora' AND t.typname = 'texto_sql') THEN
+    CREATE DOMAIN zelta_ora.texto_sql AS text
+      CONSTRAINT ora_01489 CHECK (char_length(VALUE) <= 4000);
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM pg_type t JOIN pg_namespace n ON n.oid = t.typnamespace
+                 WHERE n.nspname = 'zelta_ora' AND t.typname = 'texto_bloco') THEN
+    CREATE DOMAIN zelta_ora.texto_bloco AS text
+      CONSTRAINT ora_06502 CHECK (char_length(VALUE) <= 32767);
+  END IF;
+END $$;
+
 CREATE OR REPLACE FUNCTION zelta_ora.cat(VARIADIC text[]) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT NULLIF(array_to_string($1, ''), '') $$;
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT NULLIF(CAST(array_to_string($1, '') AS zelta_ora.texto_sql), '')
+$$;
+CREATE OR REPLACE FUNCTION zelta_ora.pl_cat(VARIADIC text[]) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT NULLIF(CAST(array_to_string($1, '') AS zelta_ora.texto_bloco), '')
+$$;
+-- LISTAGG's list, as long as a text may be.
+CREATE OR REPLACE FUNCTION zelta_ora.lista(text) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT CAST($1 AS zelta_ora.texto_sql) $$;
 
 -- Text beside a date: the dialect reads a date-shaped literal beside a
 -- comparison as a date, so a text column compared with one compares with the
@@ -226,20 +253,30 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT CAST(LEAST(GREATEST(trunc($1), -1000000000), 1000000000) AS integer)
 $$;
 
+-- At most the longest text there is, however many characters are asked for.
+CREATE OR REPLACE FUNCTION zelta_ora.pad(s text, n numeric, p text, esquerda boolean,
+                                         maximo integer) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT CASE WHEN s IS NULL OR n IS NULL OR p IS NULL OR zelta_ora.whole(n) <= 0 THEN NULL
+              WHEN esquerda THEN NULLIF(pg_catalog.lpad(s, LEAST(zelta_ora.whole(n), maximo), p), '')
+              ELSE NULLIF(pg_catalog.rpad(s, LEAST(zelta_ora.whole(n), maximo), p), '') END
+$$;
 CREATE OR REPLACE FUNCTION zelta_ora.lpad(s text, n numeric, p text DEFAULT ' ') RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-  SELECT CASE WHEN s IS NULL OR n IS NULL OR p IS NULL OR zelta_ora.whole(n) <= 0 THEN NULL
-              ELSE NULLIF(pg_catalog.lpad(s, LEAST(zelta_ora.whole(n), 4000), p), '') END
-$$;
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.pad(s, n, p, true, 4000) $$;
 CREATE OR REPLACE FUNCTION zelta_ora.rpad(s text, n numeric, p text DEFAULT ' ') RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-  SELECT CASE WHEN s IS NULL OR n IS NULL OR p IS NULL OR zelta_ora.whole(n) <= 0 THEN NULL
-              ELSE NULLIF(pg_catalog.rpad(s, LEAST(zelta_ora.whole(n), 4000), p), '') END
-$$;
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.pad(s, n, p, false, 4000) $$;
 CREATE OR REPLACE FUNCTION zelta_ora.lpad(s numeric, n numeric, p text DEFAULT ' ') RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.lpad(zelta_ora.numtext(s), n, p) $$;
 CREATE OR REPLACE FUNCTION zelta_ora.rpad(s numeric, n numeric, p text DEFAULT ' ') RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.rpad(zelta_ora.numtext(s), n, p) $$;
+CREATE OR REPLACE FUNCTION zelta_ora.pl_lpad(s text, n numeric, p text DEFAULT ' ') RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.pad(s, n, p, true, 32767) $$;
+CREATE OR REPLACE FUNCTION zelta_ora.pl_rpad(s text, n numeric, p text DEFAULT ' ') RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.pad(s, n, p, false, 32767) $$;
+CREATE OR REPLACE FUNCTION zelta_ora.pl_lpad(s numeric, n numeric, p text DEFAULT ' ') RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.pl_lpad(zelta_ora.numtext(s), n, p) $$;
+CREATE OR REPLACE FUNCTION zelta_ora.pl_rpad(s numeric, n numeric, p text DEFAULT ' ') RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.pl_rpad(zelta_ora.numtext(s), n, p) $$;
 
 CREATE OR REPLACE FUNCTION zelta_ora.instr(s text, sub text, pos numeric DEFAULT 1,
                                            occ numeric DEFAULT 1) RETURNS integer
@@ -301,14 +338,35 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.ltrim(zelta_ora.numt
 CREATE OR REPLACE FUNCTION zelta_ora.rtrim(s numeric, chars text DEFAULT ' ') RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.rtrim(zelta_ora.numtext(s), chars) $$;
 
--- REPLACE with no replacement (or NULL) removes the text searched for.
-CREATE OR REPLACE FUNCTION zelta_ora.replace(s text, f text, t text DEFAULT NULL) RETURNS text
+-- REPLACE with no replacement (or NULL) removes the text searched for. A replacement that
+-- would lengthen the text past maximo is refused from the count of what it replaces, before
+-- the text is made.
+CREATE OR REPLACE FUNCTION zelta_ora.replace_ate(s text, f text, t text, maximo integer)
+RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-  SELECT CASE WHEN s IS NULL THEN NULL WHEN f IS NULL THEN s
+  SELECT CASE WHEN s IS NULL THEN NULL WHEN f IS NULL OR f = '' THEN NULLIF(s, '')
+              WHEN char_length(COALESCE(t, '')) > char_length(f)
+                   AND char_length(s) + CAST(char_length(s) - char_length(pg_catalog.replace(s, f, ''))
+                                             AS bigint) / char_length(f)
+                                       * (char_length(t) - char_length(f)) > GREATEST(maximo, char_length(s))
+                -- a text one past the most, which the domain refuses (no function is called,
+                -- so that the planner may still fold and inline this one)
+                THEN CASE WHEN maximo > 4000
+                          THEN CAST(pg_catalog.rpad(s, maximo + 1, '.') AS zelta_ora.texto_bloco)
+                          ELSE CAST(pg_catalog.rpad(s, maximo + 1, '.') AS zelta_ora.texto_sql) END
               ELSE NULLIF(pg_catalog.replace(s, f, COALESCE(t, '')), '') END
 $$;
+CREATE OR REPLACE FUNCTION zelta_ora.replace(s text, f text, t text DEFAULT NULL) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.replace_ate(s, f, t, 4000) $$;
 CREATE OR REPLACE FUNCTION zelta_ora.replace(s numeric, f text, t text DEFAULT NULL) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.replace(zelta_ora.numtext(s), f, t) $$;
+CREATE OR REPLACE FUNCTION zelta_ora.pl_replace(s text, f text, t text DEFAULT NULL) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.replace_ate(s, f, t, 32767) $$;
+CREATE OR REPLACE FUNCTION zelta_ora.pl_replace(s numeric, f text, t text DEFAULT NULL)
+RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT zelta_ora.pl_replace(zelta_ora.numtext(s), f, t)
+$$;
 
 CREATE OR REPLACE FUNCTION zelta_ora.translate(s text, f text, t text) RETURNS text
 LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT NULLIF(pg_catalog.translate(s, f, t), '') $$;

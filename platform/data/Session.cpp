@@ -508,4 +508,15 @@ Translation Session::Translate(const std::string& oracleSql) {
   }
 }
 
+Translation Session::TranslateBlockExpression(const std::string& oracleExpr) {
+  try {
+    return dialect_->dialect.Translate("SELECT " + oracleExpr + " FROM DUAL", masterDepth_ > 0,
+                                       true);
+  } catch (const EDatabaseError&) {
+    throw;
+  } catch (const rtl::Exception& e) {
+    throw EDatabaseError(e.Message());
+  }
+}
+
 }  // namespace data

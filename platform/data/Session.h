@@ -80,6 +80,9 @@ class Session {
   // Oracle text to engine text, cached by exact text. Inside a master scope
   // every schema-qualified name is read through the MASTER link.
   Translation Translate(const std::string& oracleSql);
+  // A block's expression, run as SELECT <expression> FROM DUAL: its texts may grow to a
+  // block's length, not only to SQL's.
+  Translation TranslateBlockExpression(const std::string& oracleExpr);
 
   // The MASTER database link: set by the param MASTER DATABASE. On the
   // embedded engine it names the master's file (":memory:" a scratch file

@@ -706,9 +706,52 @@ DatabaseFileState InspectUri(const std::string& uri, const DatabaseSignature& si
 
 }  // namespace
 
-DatabaseFileState InspectSqliteFile(const std::string& path, const DatabaseSignature& sig) {
+bool IsSqliteUri(const std::string& location) {
+  return location.compare(0, 5, "file:") == 0;
+}
+
+std::optional<std::string> SqliteUriFile(const std::string& uri) {
+  if (!IsSqliteUri(uri)) return std::nullopt;
+  std::string rest = uri.substr(5);
+  if (rest.find_first_of("?#") != std::string::npos) return std::nullopt;
+  if (rest.compare(0, 2, "//") == 0) {
+    size_t slash = rest.find('/', 2);
+    if (slash == std::string::npos) return std::nullopt;
+    std::string authority = rest.substr(2, slash - 2);
+    if (!authority.empty() && authority != "localhost") return std::nullopt;
+    rest = rest.substr(slash);
+  }
+  std::string path;
+  for (size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i] != '%') {
+      path += rest[i];
+      continue;
+    }
+    auto hex = [](char c) {
+      return std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+             : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
+             : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
+                                                         : -1;
+    };
+    if (i + 2 >= rest.size() || hex(rest[i + 1]) < 0 || hex(rest[i + 2]) < 0) return std::nullopt;
+    char c = static_cast<char>(hex(rest[i + 1]) * 16 + hex(rest[i + 2]));
+    if (c == '\0') return std::nullopt;
+    path += c;
+    i += 2;
+  }
+  if (path.empty() || path == ":memory:") return std::nullopt;
+  return path;
+}
+
+DatabaseFileState InspectSqliteFile(const std::string& location, const DatabaseSignature& sig) {
   namespace fs = std::filesystem;
   std::error_code ec;
+  std::string path = location;
+  if (IsSqliteUri(location)) {
+    std::optional<std::string> file = SqliteUriFile(location);
+    if (!file) return DatabaseFileState::Unreadable;
+    path = *file;
+  }
   if (!fs::exists(path, ec)) return DatabaseFileState::Missing;
   std::ifstream in(path, std::ios::binary);
   if (!in) return DatabaseFileState::Unreadable;

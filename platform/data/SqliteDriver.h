@@ -3,6 +3,7 @@
 // registration know SQLite.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,15 @@ struct SqliteHooks {
 std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks,
                                                   bool scratch = false);
 
-// The engine side of InspectDatabase: tables are Oracle names ("ZELTA.ZELTA_SESSION").
+// Whether a location is a "file:" URI, which the engine reads by its own rules.
+bool IsSqliteUri(const std::string& location);
+// The file a "file:" URI names: the path, percent-decoded, of a local file given with no
+// parameters; nullopt for a URI that names no plain file (a parameter such as mode, vfs or
+// immutable changes how the file is opened; another host, or memory, is no file here).
+std::optional<std::string> SqliteUriFile(const std::string& uri);
+
+// The engine side of InspectDatabase: tables are Oracle names ("ZELTA.ZELTA_SESSION"). A
+// "file:" URI is looked at as the file it names (Unreadable when it names none).
 DatabaseFileState InspectSqliteFile(const std::string& path,
                                     const std::vector<std::string>& tables);
 DatabaseFileState InspectSqliteFile(const std::string& path, const DatabaseSignature& signature);

@@ -563,8 +563,32 @@ struct State {
 
 using Args = sqlite3_value**;
 
-// Longest text a SQL function returns, as VARCHAR2 in SQL.
+// Longest text a function makes: VARCHAR2 in SQL, and in a block's expression (the ORA_PL_
+// twins the dialect writes there). Past it Oracle refuses the result (ORA-01489 in SQL,
+// ORA-06502 in a block); a text already longer (a CLOB read) passes where the function does
+// not lengthen it.
 constexpr long kMaxText = 4000;
+constexpr long kMaxBlockText = 32767;
+
+[[noreturn]] void TooLong(long limit) {
+  if (limit > kMaxText)
+    throw Exception("ORA-06502: PL/SQL: numeric or value error: character string buffer too small");
+  throw Exception("ORA-01489: result of string concatenation is too long");
+}
+
+// Characters of UTF-8 text.
+size_t CharCount(const std::string& s) {
+  size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+// Whether s holds more than limit characters; cheap on the byte count first.
+bool Beyond(const std::string& s, long limit) {
+  auto l = static_cast<size_t>(limit);
+  if (s.size() <= l) return false;
+  return s.size() > 4 * l || CharCount(s) > l;
+}
 
 bool IsNull(sqlite3_value* v) {
   return sqlite3_value_type(v) == SQLITE_NULL;
@@ -868,13 +892,14 @@ void FnColumnValue(sqlite3_context* ctx, State& st, int, Args a) {
   ResultNumber(ctx, v);
 }
 
-void Pad(sqlite3_context* ctx, int argc, Args a, bool left) {
+// Oracle gives at most the longest text there is, however many characters are asked for.
+void Pad(sqlite3_context* ctx, int argc, Args a, bool left, long limit) {
   if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
   std::u32string s = Decode(Text(a[0]));
   long n = Whole(Number(a[1]));
   std::u32string pad = argc > 2 ? Decode(Text(a[2])) : U" ";
   if (n <= 0 || pad.empty()) return sqlite3_result_null(ctx);
-  n = std::min(n, kMaxText);
+  n = std::min(n, limit);
   size_t len = static_cast<size_t>(n);
   if (s.size() >= len) return ResultText(ctx, Encode(s.substr(0, len)));
   std::u32string fill;
@@ -882,11 +907,13 @@ void Pad(sqlite3_context* ctx, int argc, Args a, bool left) {
   fill.resize(len - s.size());
   ResultText(ctx, Encode(left ? fill + s : s + fill));
 }
+template <long Limit>
 void FnLpad(sqlite3_context* ctx, State&, int argc, Args a) {
-  Pad(ctx, argc, a, true);
+  Pad(ctx, argc, a, true, Limit);
 }
+template <long Limit>
 void FnRpad(sqlite3_context* ctx, State&, int argc, Args a) {
-  Pad(ctx, argc, a, false);
+  Pad(ctx, argc, a, false, Limit);
 }
 
 void FnInstr(sqlite3_context* ctx, State&, int argc, Args a) {
@@ -973,22 +1000,29 @@ void FnRtrim(sqlite3_context* ctx, State&, int argc, Args a) {
   TrimSides(ctx, argc, a, false, true);
 }
 
+// Stops as soon as the text grows past the limit, so that a replacement inside a replacement
+// never builds what it would refuse.
+template <long Limit>
 void FnReplace(sqlite3_context* ctx, State&, int argc, Args a) {
   if (IsNull(a[0])) return sqlite3_result_null(ctx);
   std::string s = Text(a[0]);
   std::string from = IsNull(a[1]) ? "" : Text(a[1]);
   std::string to = argc > 2 && !IsNull(a[2]) ? Text(a[2]) : "";
   if (from.empty()) return ResultText(ctx, s);
+  const bool grows = to.size() > from.size();
+  const size_t most = std::max(s.size(), 4 * static_cast<size_t>(Limit));
   std::string out;
   for (size_t i = 0;;) {
     size_t k = s.find(from, i);
     if (k == std::string::npos) {
-      out += s.substr(i);
+      out.append(s, i, std::string::npos);
       break;
     }
-    out += s.substr(i, k - i) + to;
+    out.append(s, i, k - i).append(to);
     i = k + from.size();
+    if (grows && out.size() > most) TooLong(Limit);
   }
+  if (grows && out.size() > s.size() && Beyond(out, Limit)) TooLong(Limit);
   ResultText(ctx, out);
 }
 
@@ -1111,10 +1145,15 @@ void FnPower(sqlite3_context* ctx, State&, int argc, Args a) {
   ResultNumber(ctx, std::pow(Number(a[0]), Number(a[1])));
 }
 
+template <long Limit>
 void FnConcat(sqlite3_context* ctx, State&, int argc, Args a) {
   std::string out;
-  for (int i = 0; i < argc; ++i)
-    if (!IsNull(a[i])) out += Text(a[i]);
+  for (int i = 0; i < argc; ++i) {
+    if (IsNull(a[i])) continue;
+    out += Text(a[i]);
+    if (out.size() > 4 * static_cast<size_t>(Limit)) TooLong(Limit);
+  }
+  if (Beyond(out, Limit)) TooLong(Limit);
   ResultText(ctx, out);
 }
 
@@ -1315,6 +1354,7 @@ struct ListAggRow {
 struct ListAgg {
   std::vector<ListAggRow>* rows;
   std::string* sep;
+  size_t chars;  // of the list so far
 };
 
 int CompareVariant(const rtl::Variant& x, const rtl::Variant& y) {
@@ -1335,6 +1375,15 @@ void ListAggStep(sqlite3_context* ctx, int argc, sqlite3_value** a) {
   if (IsNull(a[0])) return;
   ListAggRow row;
   row.value = Text(a[0]);
+  // The list as long as it may grow (ORA-01489 past it, as on Oracle).
+  agg->chars += CharCount(row.value) + (agg->rows->empty() ? 0 : CharCount(*agg->sep));
+  if (agg->chars > static_cast<size_t>(kMaxText)) {
+    delete agg->rows;
+    delete agg->sep;
+    agg->rows = nullptr;
+    agg->sep = nullptr;
+    return sqlite3_result_error(ctx, "ORA-01489: result of string concatenation is too long", -1);
+  }
   for (int i = 2; i + 1 < argc; i += 2) {
     row.keys.push_back(ToVariant(a[i]));
     row.desc.push_back(sqlite3_value_int(a[i + 1]) != 0);
@@ -1602,10 +1651,10 @@ std::function<void()> PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
       {"TO_DATE", 2, FnToDate, true},
       {"TO_NUMBER", 1, FnToNumber, true},
       {"TO_NUMBER", 2, FnToNumber, true},
-      {"LPAD", 2, FnLpad, true},
-      {"LPAD", 3, FnLpad, true},
-      {"RPAD", 2, FnRpad, true},
-      {"RPAD", 3, FnRpad, true},
+      {"LPAD", 2, FnLpad<kMaxText>, true},
+      {"LPAD", 3, FnLpad<kMaxText>, true},
+      {"RPAD", 2, FnRpad<kMaxText>, true},
+      {"RPAD", 3, FnRpad<kMaxText>, true},
       {"INSTR", 2, FnInstr, true},
       {"INSTR", 3, FnInstr, true},
       {"INSTR", 4, FnInstr, true},
@@ -1620,8 +1669,15 @@ std::function<void()> PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
       {"LTRIM", 2, FnLtrim, true},
       {"RTRIM", 1, FnRtrim, true},
       {"RTRIM", 2, FnRtrim, true},
-      {"REPLACE", 2, FnReplace, true},
-      {"REPLACE", 3, FnReplace, true},
+      {"REPLACE", 2, FnReplace<kMaxText>, true},
+      {"REPLACE", 3, FnReplace<kMaxText>, true},
+      {"ORA_PL_LPAD", 2, FnLpad<kMaxBlockText>, true},
+      {"ORA_PL_LPAD", 3, FnLpad<kMaxBlockText>, true},
+      {"ORA_PL_RPAD", 2, FnRpad<kMaxBlockText>, true},
+      {"ORA_PL_RPAD", 3, FnRpad<kMaxBlockText>, true},
+      {"ORA_PL_REPLACE", 2, FnReplace<kMaxBlockText>, true},
+      {"ORA_PL_REPLACE", 3, FnReplace<kMaxBlockText>, true},
+      {"ORA_PL_CONCAT", -1, FnConcat<kMaxBlockText>, true},
       {"TRANSLATE", 3, FnTranslate, true},
       {"CHR", 1, FnChr, true},
       {"ASCII", 1, FnAscii, true},
@@ -1637,7 +1693,7 @@ std::function<void()> PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
       {"SIGN", 1, Unary<SignOf>, true},
       {"SQRT", 1, Unary<Sqrt>, true},
       {"POWER", 2, FnPower, true},
-      {"ORA_CONCAT", -1, FnConcat, true},
+      {"ORA_CONCAT", -1, FnConcat<kMaxText>, true},
       {"ORA_DIVISOR", 1, FnDivisor, true},
       {"ORA_EXTRACT", 2, FnExtract, true},
       {"ORA_SYSDATE", 0, FnSysdate, false},

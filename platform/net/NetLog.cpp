@@ -115,11 +115,47 @@ long HexNumber(std::string_view text, size_t pos, size_t n) {
   return v;
 }
 
-// One character of a secret: its bytes and its code point (-1 for a byte that is no UTF-8).
-struct TSecretChar {
+// One way a character of a secret may stand: its bytes and its code point (-1 for a byte that
+// is no UTF-8).
+struct TSecretForm {
   std::string bytes;
   long code;
 };
+
+// One character of a secret: as written, and in the other case (a peer may echo a value
+// upper-cased).
+struct TSecretChar {
+  std::vector<TSecretForm> forms;
+};
+
+std::string Utf8(long code) {
+  std::string out;
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return out;
+}
+
+// The letter in the other case, for ASCII and the accented Latin letters; -1 for none.
+long OtherCase(long code) {
+  if (code >= 'a' && code <= 'z') return code - 32;
+  if (code >= 'A' && code <= 'Z') return code + 32;
+  if (code >= 0xE0 && code <= 0xFE && code != 0xF7) return code - 32;
+  if (code >= 0xC0 && code <= 0xDE && code != 0xD7) return code + 32;
+  return -1;
+}
 
 std::vector<TSecretChar> SecretChars(const std::string& secret) {
   std::vector<TSecretChar> chars;
@@ -142,10 +178,37 @@ std::vector<TSecretChar> SecretChars(const std::string& secret) {
       code = code << 6 | (b & 0x3F);
     }
     const size_t taken = valid ? n : 1;
-    chars.push_back({secret.substr(i, taken), valid ? code : -1});
+    TSecretChar c;
+    c.forms.push_back({secret.substr(i, taken), valid ? code : -1});
+    const long other = valid ? OtherCase(code) : -1;
+    if (other >= 0) c.forms.push_back({Utf8(other), other});
+    chars.push_back(std::move(c));
     i += taken;
   }
   return chars;
+}
+
+// Where a line break that starts at pos ends (CR or LF, raw or escaped for JSON, XML or a URL),
+// with the blanks after it; pos when none starts there. A peer may wrap a long value, as
+// Base64 is wrapped at 76 characters.
+size_t LineBreakEnd(std::string_view text, size_t pos) {
+  size_t end = pos;
+  if (pos < text.size() && (text[pos] == '\r' || text[pos] == '\n')) {
+    end = pos + 1;
+  } else if (pos < text.size() && text[pos] == '\\') {
+    size_t q = pos;
+    while (q < text.size() && text[q] == '\\') ++q;
+    if (q < text.size() && (text[q] == 'r' || text[q] == 'n')) end = q + 1;
+  } else if (pos < text.size() && text[pos] == '%') {
+    const long v = HexNumber(text, pos + 1, 2);
+    if (v == '\r' || v == '\n') end = pos + 3;
+  } else if (pos < text.size() && text[pos] == '&') {
+    for (std::string_view ref : {"&#13;", "&#10;", "&#xD;", "&#xA;", "&#xd;", "&#xa;"})
+      if (text.substr(pos, ref.size()) == ref) end = pos + ref.size();
+  }
+  if (end == pos) return pos;
+  while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
+  return end;
 }
 
 void AddEnd(std::vector<size_t>& ends, size_t end) {
@@ -191,8 +254,7 @@ void XmlReferenceEnds(std::string_view text, size_t pos, long code, std::vector<
 }
 
 // Where each way of writing c that starts at pos ends.
-void SpellingEnds(std::string_view text, size_t pos, const TSecretChar& c,
-                  std::vector<size_t>& ends) {
+void FormEnds(std::string_view text, size_t pos, const TSecretForm& c, std::vector<size_t>& ends) {
   // Each level of escaping (JSON inside JSON) may put one more backslash in front.
   for (size_t q = pos; q <= text.size(); ++q) {
     // The bytes, each as it is or percent-encoded (once, or twice: "%252F").
@@ -219,12 +281,22 @@ void SpellingEnds(std::string_view text, size_t pos, const TSecretChar& c,
   }
 }
 
+void SpellingEnds(std::string_view text, size_t pos, const TSecretChar& c,
+                  std::vector<size_t>& ends) {
+  for (const TSecretForm& f : c.forms) FormEnds(text, pos, f, ends);
+}
+
 // The length of the longest writing of the secret that starts at pos; 0 when none does.
+// Between two of its characters the text may break its line.
 size_t SecretAt(std::string_view text, size_t pos, const std::vector<TSecretChar>& secret) {
   std::vector<size_t> at{pos}, next;
-  for (const TSecretChar& c : secret) {
+  for (size_t k = 0; k < secret.size(); ++k) {
+    if (k > 0)
+      for (size_t i = 0; i < at.size(); ++i)
+        for (size_t p = at[i], e = LineBreakEnd(text, p); e != p; p = e, e = LineBreakEnd(text, p))
+          AddEnd(at, e);
     next.clear();
-    for (size_t p : at) SpellingEnds(text, p, c, next);
+    for (size_t p : at) SpellingEnds(text, p, secret[k], next);
     if (next.empty()) return 0;
     at.swap(next);
   }
@@ -296,14 +368,21 @@ std::string RedactSecrets(const std::string& text, const std::vector<std::string
 std::vector<std::string> CredentialSecrets(const std::string& user, const std::string& password,
                                            const std::string& token) {
   std::vector<std::string> secrets;
+  // The padding may be cut off or escaped on its own; what comes before it is the secret.
+  auto base64 = [&](const std::string& value) {
+    std::string encoded = Base64Encode(value);
+    while (!encoded.empty() && encoded.back() == '=') encoded.pop_back();
+    secrets.push_back(encoded);
+  };
   if (!password.empty()) {
     secrets.push_back(password);
-    // The padding may be cut off or escaped on its own; what comes before it is the secret.
-    std::string basic = Base64Encode(user + ":" + password);
-    while (!basic.empty() && basic.back() == '=') basic.pop_back();
-    secrets.push_back(basic);
+    base64(user + ":" + password);
+    base64(password);  // a peer may echo it encoded alone
   }
-  if (!token.empty()) secrets.push_back(token);
+  if (!token.empty()) {
+    secrets.push_back(token);
+    base64(token);
+  }
   return secrets;
 }
 

@@ -77,6 +77,46 @@ std::string BuildSoapEnvelope(TSoapVersion version, const std::string& bodyXml,
   return out.str();
 }
 
+std::string BuildSoapEnvelope(TSoapVersion version, const std::string& bodyXml,
+                              const std::string& headerXml, const TSoapEnvelopeOptions& options) {
+  if (!options.FragmentsAsWritten && options.Prefix == "soap")
+    return BuildSoapEnvelope(version, bodyXml, headerXml);
+  const std::string& p = options.Prefix;
+  if (options.FragmentsAsWritten) {
+    for (const std::string* fragment : {&headerXml, &bodyXml}) {
+      if (fragment->empty()) continue;
+      pugi::xml_document check;
+      const auto result =
+          check.append_buffer(fragment->data(), fragment->size(),
+                              pugi::parse_default | pugi::parse_declaration | pugi::parse_doctype);
+      if (!result)
+        throw rtl::Exception(std::string("Invalid XML in the SOAP ") +
+                             (fragment == &bodyXml ? "body" : "header") + ": " +
+                             result.description());
+      for (pugi::xml_node n : check.children())
+        if (n.type() == pugi::node_declaration || n.type() == pugi::node_doctype)
+          throw rtl::Exception("Invalid XML in the SOAP envelope: a declaration inside it");
+    }
+  }
+  auto fragmentText = [&](const std::string& xml, const char* what) {
+    if (options.FragmentsAsWritten) return xml;
+    pugi::xml_document d;
+    AppendFragment(d, xml, what);
+    std::ostringstream out;
+    for (pugi::xml_node n : d.children()) n.print(out, "", pugi::format_raw);
+    return out.str();
+  };
+  std::string envelope = "<?xml version=\"1.0\" encoding=\"utf-8\"?><" + p +
+                         ":Envelope xmlns:" + p + "=\"" + SoapEnvelopeNamespace(version) +
+                         "\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                         "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">";
+  if (!headerXml.empty())
+    envelope += "<" + p + ":Header>" + fragmentText(headerXml, "header") + "</" + p + ":Header>";
+  envelope +=
+      "<" + p + ":Body>" + fragmentText(bodyXml, "body") + "</" + p + ":Body></" + p + ":Envelope>";
+  return envelope;
+}
+
 bool ReadSoapFault(const std::string& envelope, TSoapFault& fault) {
   pugi::xml_document doc;
   pugi::xml_node root;

@@ -16,6 +16,15 @@ const char* SoapEnvelopeNamespace(TSoapVersion version);
 std::string BuildSoapEnvelope(TSoapVersion version, const std::string& bodyXml,
                               const std::string& headerXml = "");
 
+struct TSoapEnvelopeOptions {
+  std::string Prefix = "soap";  // of the Envelope, Header and Body elements
+  // The fragments are checked to be well-formed and go in byte for byte (a character
+  // reference such as "&#xD;" stays one); a fragment with an XML declaration is refused.
+  bool FragmentsAsWritten = false;
+};
+std::string BuildSoapEnvelope(TSoapVersion version, const std::string& bodyXml,
+                              const std::string& headerXml, const TSoapEnvelopeOptions& options);
+
 struct TSoapFault {
   std::string Code;    // faultcode, or Code/Value
   std::string Reason;  // faultstring, or the first Reason/Text

@@ -119,6 +119,13 @@ void RunWhileWindowsOpen() {
   QApplication::exec();
 }
 
+std::vector<std::string> VisibleWindowTitles() {
+  std::vector<std::string> titulos;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) titulos.push_back(w->windowTitle().toStdString());
+  return titulos;
+}
+
 void ShutdownEventLoop() {
   app.reset();
 }

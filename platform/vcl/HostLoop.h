@@ -1,6 +1,8 @@
 #pragma once
 // The host program's user-interface loop. A module's windows live on it: modal ones
 // run inside the export call, modeless ones after it returns.
+#include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -12,6 +14,9 @@ bool DisplayAvailable();
 void InitEventLoop(int& argc, char** argv);
 // Runs the loop while some top-level window is visible.
 void RunWhileWindowsOpen();
+// The titles of the visible top-level windows, whichever module made them (a window of a
+// loaded module is one of the application's like the host's own).
+std::vector<std::string> VisibleWindowTitles();
 // Ends the application object (after the modules are unloaded).
 void ShutdownEventLoop();
 

@@ -214,10 +214,11 @@ TEST_F(FretesDetalhe, TheInvoicesOfABillShareOneModel) {
        {{"I", id}});
   // An authorised NF-e of the company's own, to be picked.
   const long long nota = Scalar("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA").AsInteger();
-  Exec("INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, NUMERO_DOCUMENTO,"
-       " CHAVE_ACESSO, SEQUENCIAL_NOTA) VALUES (99001, 'A', 555001,"
-       " '43260387412356000110550010005550011000000019', :N)",
-       {{"N", nota}});
+  Exec(
+      "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, NUMERO_DOCUMENTO,"
+      " CHAVE_ACESSO, SEQUENCIAL_NOTA) VALUES (99001, 'A', 555001,"
+      " '43260387412356000110550010005550011000000012', :N)",
+      {{"N", nota}});
   Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 555001 WHERE SEQUENCIAL_NOTA_SAIDA = :N",
        {{"N", nota}});
   AbreLista();
@@ -235,7 +236,7 @@ TEST_F(FretesDetalhe, TheInvoicesOfABillShareOneModel) {
           testsupport::Screenshot(n, "frete_ctrc_nota_nfe");
           n.EscolheNotaSaida(rtl::Variant(nota));
           EXPECT_EQ(q.FieldByName("NUMERO_DOCUMENTO")->AsInteger(), 555001);
-          EXPECT_EQ(n.Label46->Caption(), "43260387412356000110550010005550011000000019");
+          EXPECT_EQ(n.Label46->Caption(), "43260387412356000110550010005550011000000012");
           q.FieldByName("VALOR_TOTAL_NF")->SetValue(10.0);
           // The own-invoice box keeps the values; the model clears them.
           q.FieldByName("NOTA_FISCAL_PROPRIA")->SetValue(0);

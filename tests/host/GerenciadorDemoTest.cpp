@@ -1,67 +1,257 @@
-// The demo's document-manager stand-in as scripts/run.sh starts it.
+// The demo's document-manager stand-in as scripts/run.sh starts it: a program of its own on the
+// demo company's port, asked what the manager window asks.
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "host/servidores/ChaveAcesso.h"
 #include "host/servidores/FakeServerSocket.h"
 #include "platform/net/Http.h"
+#include "platform/net/UrlEncode.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
-net::THttpResponse Pergunta(int porta, const std::string& caminho) {
-  net::THttpRequest r;
-  r.Url = "http://127.0.0.1:" + std::to_string(porta) + "/ManagerAPIWeb/" + caminho;
-  r.ConnectTimeoutMs = 500;
-  r.TimeoutMs = 2000;
-  return net::Execute(r);
+std::string Gabarito(const std::string& nome) {
+  const char* fonte = std::getenv("ZELTA_SOURCE_DIR");
+  std::ifstream in(std::string(fonte ? fonte : ".") + "/tests/edoc/golden/" + nome,
+                   std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string texto = ss.str();
+  // The window sends its lines ended by CR LF.
+  std::string comCr;
+  for (char c : texto) {
+    if (c == '\n' && (comCr.empty() || comCr.back() != '\r')) comCr += '\r';
+    comCr += c;
+  }
+  return comCr;
 }
 
-TEST(GerenciadorDemoTest, AnswersTheManagerWindowsQuestionsUntilItIsStopped) {
-  int porta = 0;
-  ::close(testsupport::OpenLoopbackSocket(porta, false));
-  const std::string texto = std::to_string(porta);
-  pid_t filho = ::fork();
-  ASSERT_GE(filho, 0);
-  if (filho == 0) {
-    ::unsetenv("ZELTA_EDOC_SENHA");
-    ::execl(ZELTA_GERENCIADOR_EXE, ZELTA_GERENCIADOR_EXE, "--porta", texto.c_str(),
-            static_cast<char*>(nullptr));
-    ::_exit(127);
+// The fields of one answer line, split at the demo company's delimiter.
+std::vector<std::string> Campos(const std::string& linha) {
+  std::vector<std::string> campos;
+  size_t inicio = 0;
+  for (;;) {
+    const size_t fim = linha.find('|', inicio);
+    campos.push_back(linha.substr(inicio, fim == std::string::npos ? fim : fim - inicio));
+    if (fim == std::string::npos) return campos;
+    inicio = fim + 1;
   }
-  net::THttpResponse status;
-  for (int tentativa = 0; tentativa < 100 && status.StatusCode != 200; ++tentativa) {
-    try {
-      status = Pergunta(porta, "nfe/status");
-    } catch (const net::ENetError&) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+// The key of the first ID line of a golden lot ("ID_A03=NFe<key>", "ID_3=MDFe<key>").
+std::string ChaveDo(const std::string& texto, const std::string& marca) {
+  const size_t i = texto.find(marca);
+  return i == std::string::npos ? "" : texto.substr(i + marca.size(), 44);
+}
+
+class GerenciadorDemoTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Para(); }
+
+  // Starts the program as scripts/run.sh does, on a free port, and waits for it to answer.
+  void Inicia() {
+    ::close(testsupport::OpenLoopbackSocket(porta_, false));
+    const std::string texto = std::to_string(porta_);
+    filho_ = ::fork();
+    ASSERT_GE(filho_, 0);
+    if (filho_ == 0) {
+      ::unsetenv("ZELTA_EDOC_SENHA");
+      ::execl(ZELTA_GERENCIADOR_EXE, ZELTA_GERENCIADOR_EXE, "--porta", texto.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
     }
+    net::THttpResponse status;
+    for (int tentativa = 0; tentativa < 100 && status.StatusCode != 200; ++tentativa) {
+      try {
+        status = Pergunta("nfe/status");
+      } catch (const net::ENetError&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+    }
+    ASSERT_EQ(status.StatusCode, 200);
   }
-  EXPECT_EQ(status.StatusCode, 200);
-  EXPECT_NE(status.Body.find("Homologação"), std::string::npos) << status.Body;
+  int Para() {
+    if (filho_ <= 0) return -1;
+    ::kill(filho_, SIGTERM);
+    int estado = 0;
+    ::waitpid(filho_, &estado, 0);
+    filho_ = 0;
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+  }
+
+  net::THttpResponse Pergunta(const std::string& caminho) {
+    net::THttpRequest r;
+    r.Url = Url(caminho);
+    r.ConnectTimeoutMs = 500;
+    r.TimeoutMs = 5000;
+    return net::Execute(r);
+  }
+  // A form as the window posts it: each value URL-encoded.
+  net::THttpResponse Envia(const std::string& caminho,
+                           const std::vector<std::pair<std::string, std::string>>& campos) {
+    net::THttpRequest r;
+    r.Method = "POST";
+    r.Url = Url(caminho);
+    r.ContentType = "application/x-www-form-urlencoded";
+    for (const auto& [nome, valor] : campos)
+      r.Body += (r.Body.empty() ? "" : "&") + nome + "=" + net::UrlEncode(valor);
+    r.TimeoutMs = 5000;
+    return net::Execute(r);
+  }
+  std::string Url(const std::string& caminho) const {
+    return caminho.rfind("http", 0) == 0
+               ? caminho
+               : "http://127.0.0.1:" + std::to_string(porta_) + "/ManagerAPIWeb/" + caminho;
+  }
+  // The consultation line of a key.
+  std::vector<std::string> Consulta(const std::string& servico, const std::string& chave) {
+    const net::THttpResponse r = Pergunta(servico + "/consulta?Filtro=chave=" + chave);
+    EXPECT_EQ(r.StatusCode, 200);
+    return Campos(rtl::Trim(r.Body));
+  }
+
+  int porta_ = 0;
+  pid_t filho_ = 0;
+};
+
+TEST_F(GerenciadorDemoTest, AnswersTheManagerWindowsQuestionsUntilItIsStopped) {
+  Inicia();
+  EXPECT_NE(Pergunta("nfe/status").Body.find("Homologação"), std::string::npos);
   // The certificate notice the window shows, and a lot sent is taken.
-  EXPECT_NE(Pergunta(porta, "nfe/modo?Modo=GETVENCIMENTOCERTIFICADO").Body.find('/'),
-            std::string::npos);
-  EXPECT_EQ(Pergunta(porta, "nfe/resolve").StatusCode, 200);
-  ASSERT_EQ(::kill(filho, SIGTERM), 0);
-  int estado = 0;
-  ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
-  ASSERT_TRUE(WIFEXITED(estado));
-  EXPECT_EQ(WEXITSTATUS(estado), 0);
-  EXPECT_THROW(Pergunta(porta, "nfe/status"), net::ENetError);
+  EXPECT_NE(Pergunta("nfe/modo?Modo=GETVENCIMENTOCERTIFICADO").Body.find('/'), std::string::npos);
+  EXPECT_EQ(Pergunta("nfe/resolve").StatusCode, 200);
+  // The transmission mode the clerk switches to is the one the server reports next.
+  EXPECT_NE(Pergunta("nfe/modo?Modo=SVC").Body.find("OK"), std::string::npos);
+  EXPECT_NE(Pergunta("nfe/status").Body.find("MODOATUAL=SVC"), std::string::npos);
+  EXPECT_EQ(Para(), 0);
+  EXPECT_THROW(Pergunta("nfe/status"), net::ENetError);
 }
 
-TEST(GerenciadorDemoTest, RefusesAPortOutOfRange) {
+// Preview, print, voiding and an MDF-e send, each document under a protocol of its own with
+// today's date and kept whole; a key with a wrong check digit is refused as the authority does.
+TEST_F(GerenciadorDemoTest, AnswersEveryRouteOfTheWindowWithItsOwnProtocolsAndWholeDocuments) {
+  Inicia();
+  const std::string hoje = rtl::FormatDateTime("dd/mm/yyyy", rtl::Now());
+
+  // NF-e: a lot of the kit's text layout, authorised whole.
+  const std::string lote = Gabarito("nfe_simples.tx2");
+  const std::string chave = ChaveDo(lote, "ID_A03=NFe");
+  ASSERT_TRUE(testsupport::ChaveAcessoValida(chave)) << chave;
+  ASSERT_NE(Envia("nfe/envia", {{"arquivo", "NumLote=901\r\n" + lote}}).Body.find("OK"),
+            std::string::npos);
+  const std::vector<std::string> nfe = Consulta("nfe", chave);
+  ASSERT_GE(nfe.size(), 13u);
+  EXPECT_EQ(nfe[1], chave);
+  EXPECT_EQ(nfe[4], "AUTORIZADA");
+  EXPECT_EQ(nfe[0].size(), 15u);
+  EXPECT_EQ(nfe[8].substr(0, 10), hoje);
+  const std::string xml = Pergunta("nfe/xml?ChaveNota=" + chave).Body;
+  EXPECT_EQ(xml.rfind("<nfeProc", 0), 0u) << xml.substr(0, 200);
+  for (const std::string& parte : {"Id=\"NFe" + chave + "\"", std::string("<det nItem=\"1\">"),
+                                   std::string("<total>"), "<nProt>" + nfe[0] + "</nProt>"})
+    EXPECT_NE(xml.find(parte), std::string::npos) << parte;
+  EXPECT_NE(nfe[12].find(xml), std::string::npos);  // the consultation carries it too
+
+  // Preview: the address of a PDF on this server; print: at the server's printer.
+  const std::string endereco =
+      rtl::Trim(Pergunta("nfe/imprime?ChaveNota=" + chave + "&url=1&ModoImpressao=PDF").Body);
+  ASSERT_EQ(endereco.rfind("http://127.0.0.1:" + std::to_string(porta_) + "/", 0), 0u) << endereco;
+  EXPECT_EQ(Pergunta(endereco).Body.rfind("%PDF-", 0), 0u);
+  EXPECT_NE(Pergunta("nfe/imprime?ChaveNota=" + chave +
+                     "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0")
+                .Body.find("OK"),
+            std::string::npos);
+
+  // Voiding a range, homologated under a protocol.
+  const std::vector<std::string> inutilizada =
+      Campos(Envia("nfe/inutiliza", {{"Ano", "26"},
+                                     {"Serie", "1"},
+                                     {"NFIni", "5"},
+                                     {"NFFin", "5"},
+                                     {"Justificativa", "Numeracao pulada"}})
+                 .Body);
+  ASSERT_GE(inutilizada.size(), 2u);
+  EXPECT_EQ(inutilizada[1], "102");
+  EXPECT_EQ(inutilizada[0].size(), 15u);
+
+  // MDF-e: sent, authorised under another protocol, its whole document, then closed.
+  const std::string manifesto = Gabarito("mdfe_simples.txt");
+  const std::string chaveMDFe = ChaveDo(manifesto, "ID_3=MDFe");
+  ASSERT_TRUE(testsupport::ChaveAcessoValida(chaveMDFe)) << chaveMDFe;
+  const std::string recebido = Envia("mdfe/envia", {{"arquivo", manifesto}}).Body;
+  EXPECT_NE(recebido.find("OK|" + chaveMDFe), std::string::npos) << recebido;
+  const std::vector<std::string> mdfe = Consulta("mdfe", chaveMDFe);
+  ASSERT_GE(mdfe.size(), 9u);
+  EXPECT_EQ(mdfe[4], "AUTORIZADA");
+  EXPECT_EQ(mdfe[0].size(), 15u);
+  EXPECT_NE(mdfe[0], nfe[0]);
+  EXPECT_EQ(mdfe[8].substr(0, 10), hoje);
+  const std::string xmlMDFe = Pergunta("mdfe/xml?ChaveNota=" + chaveMDFe).Body;
+  EXPECT_EQ(xmlMDFe.rfind("<mdfeProc", 0), 0u) << xmlMDFe.substr(0, 200);
+  EXPECT_NE(xmlMDFe.find("<infMDFe"), std::string::npos);
+  EXPECT_NE(xmlMDFe.find("<protMDFe"), std::string::npos);
+  EXPECT_NE(
+      rtl::Trim(Pergunta("mdfe/imprime?ChaveNota=" + chaveMDFe + "&Url=1").Body).find("/pdf?"),
+      std::string::npos);
+  EXPECT_EQ(Campos(Envia("mdfe/encerra", {{"ChaveNota", chaveMDFe}}).Body).at(1), "135");
+  EXPECT_EQ(Consulta("mdfe", chaveMDFe).at(4), "ENCERRADA");
+
+  // The other services the window calls are there, each answering in its own form.
+  for (const char* caminho : {"cte/status", "mdfe/status", "nfce/status", "cte/modo?getconfig",
+                              "nfe/conscad?CNPJConsCad=12345678000195&UF=RS"})
+    EXPECT_EQ(Pergunta(caminho).StatusCode, 200) << caminho;
+  EXPECT_NE(Pergunta("nfe/conscad?CNPJConsCad=12345678000195&UF=RS").Body.find("<cSit>1</cSit>"),
+            std::string::npos);
+  for (const char* caminho : {"nfe/email", "cte/email", "mdfe/email", "nfse/email", "nfce/email"})
+    EXPECT_NE(Envia(caminho, {{"ChaveNota", chave}}).Body.find("OK"), std::string::npos) << caminho;
+
+  // A key whose check digit is wrong: the authority's rejection.
+  std::string errada = chave;
+  errada[43] = errada[43] == '9' ? '0' : static_cast<char>(errada[43] + 1);
+  const std::vector<std::string> recusada = Consulta("nfe", errada);
+  ASSERT_GE(recusada.size(), 5u);
+  EXPECT_EQ(recusada[2], testsupport::kCodigoChaveInvalida);
+  EXPECT_EQ(recusada[4], "REJEITADA");
+}
+
+TEST_F(GerenciadorDemoTest, RefusesAPortOutOfRange) {
   std::string cmd = std::string(ZELTA_GERENCIADOR_EXE) + " --porta 70000 2>/dev/null";
   int estado = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(estado));
   EXPECT_EQ(WEXITSTATUS(estado), 2);
+}
+
+// A port another program holds: the person who ran the command reads why in Portuguese.
+TEST_F(GerenciadorDemoTest, APortAlreadyTakenIsNamedInPortuguese) {
+  int porta = 0;
+  const int ocupada = testsupport::OpenLoopbackSocket(porta, true);
+  const std::string saida = ::testing::TempDir() + "gerenciador_porta.txt";
+  const std::string cmd =
+      std::string(ZELTA_GERENCIADOR_EXE) + " --porta " + std::to_string(porta) + " 2>" + saida;
+  const int estado = std::system(cmd.c_str());
+  ::close(ocupada);
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 1);
+  std::ifstream in(saida);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  EXPECT_EQ(ss.str(), "zelta_gerenciador_demo: a porta " + std::to_string(porta) +
+                          " de 127.0.0.1 já está em uso por outro programa (feche-o ou escolha "
+                          "outra porta com --porta N)\n");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -445,6 +446,167 @@ INSTANTIATE_TEST_SUITE_P(
                               {"está danificado", "apague o arquivo", "--create-demo"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every file of a folder with its bytes: what a refusal must leave as it was.
+std::map<std::string, std::string> FolderBytes(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(dir))
+    files[e.path().filename().string()] = FileBytes(e.path().string());
+  return files;
+}
+
+// A URI of a file in the form the embedded engine reads, the path percent-encoded.
+std::string FileUri(const std::string& path, bool withHost) {
+  std::string uri = withHost ? "file://localhost" : "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-') {
+      uri += static_cast<char>(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      uri += hex;
+    }
+  }
+  return uri;
+}
+
+// Another program's SQLite file, given to the host by every route it takes a database by: as
+// the main database (a path or a file: URI) or as the master (likewise), with and without
+// --create-demo. Each is refused before anything is written: the foreign file, its journal and
+// its folder keep their bytes, and the host's own main database (or the new one it would have
+// made) is untouched too.
+TEST_F(HostProgramTest, AForeignFileByEveryRouteIsRefusedUnchanged) {
+  UseFile();
+  // The host's own database, for the master routes without --create-demo.
+  const fs::path own = dir_ / "proprio";
+  fs::create_directories(own);
+  dbFile_ = (own / "zelta.db").string();
+  ASSERT_EQ(RunDemo({}).exitCode, 0);
+  const std::string ownBytes = FileBytes(dbFile_);
+  fs::remove(dbFile_ + "-wal");
+  fs::remove(dbFile_ + "-shm");
+
+  enum class Foreign { Plain, WalPending, WalHeldOpen, LookAlike };
+  enum class Route { Main, MainUri, Master, MasterUri };
+  const std::pair<Foreign, const char*> kinds[] = {{Foreign::Plain, "plain"},
+                                                   {Foreign::WalPending, "WAL with a pending log"},
+                                                   {Foreign::WalHeldOpen, "WAL held open"},
+                                                   {Foreign::LookAlike, "two of our table names"}};
+  const std::pair<Route, const char*> routes[] = {{Route::Main, "--database path"},
+                                                  {Route::MainUri, "--database file: URI"},
+                                                  {Route::Master, "--master path"},
+                                                  {Route::MasterUri, "--master file: URI"}};
+  const fs::path folder = dir_ / "outro programa";
+  const std::string foreign = (folder / "agenda.db").string();
+  for (const auto& [kind, kindName] : kinds) {
+    for (const auto& [route, routeName] : routes) {
+      for (bool demo : {false, true}) {
+        SCOPED_TRACE(std::string(kindName) + ", " + routeName + (demo ? ", --create-demo" : ""));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(foreign.c_str(), &other), SQLITE_OK);
+        const char* made = kind == Foreign::LookAlike
+                               ? "CREATE TABLE ZELTA__HOSTDB_OBJETO (NOME TEXT, DATA_CRIACAO REAL);"
+                                 "CREATE TABLE ZELTA__ZELTA_SESSION (ID INTEGER);"
+                                 "INSERT INTO ZELTA__HOSTDB_OBJETO VALUES ('AGENDA', 0);"
+                               : "CREATE TABLE AGENDA (NOME TEXT, FONE TEXT);"
+                                 "INSERT INTO AGENDA VALUES ('Ana', '5555-0101');";
+        if (kind == Foreign::WalPending || kind == Foreign::WalHeldOpen) {
+          ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;",
+                                 nullptr, nullptr, nullptr),
+                    SQLITE_OK);
+        }
+        ASSERT_EQ(sqlite3_exec(other, made, nullptr, nullptr, nullptr), SQLITE_OK);
+        if (kind == Foreign::WalPending) {
+          // As another program leaves it when it stops before closing: the log not yet in the
+          // file, and no shared-memory file.
+          const std::string copy = (dir_ / "copia.db").string();
+          fs::copy_file(foreign, copy, fs::copy_options::overwrite_existing);
+          fs::copy_file(foreign + "-wal", copy + "-wal", fs::copy_options::overwrite_existing);
+          sqlite3_close(other);
+          other = nullptr;
+          fs::remove_all(folder);
+          fs::create_directories(folder);
+          fs::rename(copy, foreign);
+          fs::rename(copy + "-wal", foreign + "-wal");
+          ASSERT_GT(fs::file_size(foreign + "-wal"), 0u);
+        } else if (kind != Foreign::WalHeldOpen) {
+          sqlite3_close(other);
+          other = nullptr;
+        }
+        // The held file stays open here, in this process, while the host looks at it.
+
+        const std::string given = route == Route::MainUri || route == Route::MasterUri
+                                      ? FileUri(foreign, route == Route::MasterUri)
+                                      : foreign;
+        std::vector<std::string> args = {"--module", TEST_MODULE};
+        std::string main = dbFile_;
+        if (route == Route::Master || route == Route::MasterUri) {
+          // With --create-demo the main database is new: it must not be made either.
+          if (demo) main = (own / "novo.db").string();
+          args.insert(args.end(), {"--database", main, "--master", given});
+        } else {
+          args.insert(args.end(), {"--database", given});
+        }
+        if (demo) args.push_back("--create-demo");
+        const std::map<std::string, std::string> before = FolderBytes(folder);
+        const std::vector<std::string> ownFolder = FolderEntries(own);
+        Result r = Host(args);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_NE(r.err.find("não é um banco de dados do sistema"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("nada foi alterado"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(foreign), std::string::npos) << r.err;
+        EXPECT_TRUE(FolderBytes(folder) == before) << "the other program's files were changed";
+        EXPECT_EQ(FolderEntries(own), ownFolder);
+        EXPECT_TRUE(FileBytes(dbFile_) == ownBytes) << "the host's own database was changed";
+        if (other) sqlite3_close(other);
+      }
+    }
+  }
+}
+
+// A file: URI that names no plain file (a parameter changes how it is opened, another host, no
+// path) is refused with the reason, and no file is made.
+TEST_F(HostProgramTest, AFileUriThatNamesNoPlainFileIsRefused) {
+  UseFile();
+  const std::string path = (dir_ / "zelta.db").string();
+  for (const std::string& uri : {"file:" + path + "?mode=memory", "file:" + path + "?immutable=1",
+                                 "file://outra-maquina" + path, std::string("file::memory:")}) {
+    for (const char* option : {"--database", "--master"}) {
+      SCOPED_TRACE(uri + " as " + option);
+      std::vector<std::string> args = {"--module", TEST_MODULE, "--create-demo"};
+      if (std::string(option) == "--database")
+        args.insert(args.end(), {"--database", uri});
+      else
+        args.insert(args.end(), {"--database", path, "--master", uri});
+      const std::vector<std::string> folder = FolderEntries(dir_);
+      Result r = Host(args);
+      EXPECT_EQ(r.exitCode, 1) << r.err;
+      EXPECT_NE(r.err.find("não indica um arquivo"), std::string::npos) << r.err;
+      EXPECT_EQ(r.err.find("banco de demonstração criado"), std::string::npos) << r.err;
+      std::vector<std::string> after = FolderEntries(dir_);
+      after.erase(std::remove(after.begin(), after.end(), "stderr.txt"), after.end());
+      std::vector<std::string> expected = folder;
+      expected.erase(std::remove(expected.begin(), expected.end(), "stderr.txt"), expected.end());
+      EXPECT_EQ(after, expected);
+    }
+  }
+}
+
+// A file: URI of a plain file is that file: a new one becomes the demo database, and the URI
+// reopens it.
+TEST_F(HostProgramTest, AFileUriOfAPlainFileOpensThatFile) {
+  UseFile();
+  const std::string path = (dir_ / "com espaço.db").string();
+  Result r = Host({"--database", FileUri(path, true), "--create-demo", "--module", TEST_MODULE});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(fs::exists(path));
+  r = Host({"--database", FileUri(path, false), "--module", TEST_MODULE});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  dbFile_ = path;
+  EXPECT_EQ(Trace().back(), "LibExit|");
+}
+
 // SQL on a server database straight through libpq, so that nothing of ours goes into it.
 std::string ServerRows(const std::string& uri, const std::string& sql) {
   PGconn* c = PQconnectdb(uri.c_str());
@@ -717,8 +879,19 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
                                "cmake --build build-asan", "ctest --test-dir build-asan",
                                "-DZELTA_FUZZ=ON", "--target fuzz_targets"})
         EXPECT_NE(calls.find(step), std::string::npos) << step << "\n" << calls;
-      for (const std::string& target : fuzzTargets)
+      for (const std::string& target : fuzzTargets) {
         EXPECT_NE(calls.find(target + " -seed="), std::string::npos) << target << "\n" << calls;
+        // Each starts from a seed corpus of its own, kept in the tree.
+        const fs::path corpus = fs::path(source) / "fuzz" / "corpus" / target;
+        EXPECT_TRUE(fs::is_directory(corpus) && !fs::is_empty(corpus)) << target;
+      }
+      // The README says how long each target runs, as the script runs it.
+      const size_t at = calls.find("-max_total_time=");
+      ASSERT_NE(at, std::string::npos) << calls;
+      const std::string seconds = calls.substr(at + 16, calls.find(' ', at) - at - 16);
+      const std::string readme = FileBytes((fs::path(source) / "README.md").string());
+      EXPECT_NE(readme.find("runs each for " + seconds + " seconds"), std::string::npos)
+          << "fuzz/run.sh runs each target " << seconds << " s";
     }
   }
   fs::remove_all(root);
@@ -749,97 +922,128 @@ std::vector<std::string> DynamicSymbols(const std::string& library) {
 }
 
 TEST(ModuleExportsTest, OnlyTheControlAndPrintoutExportsAreVisible) {
-  // The control exports, the outbound-invoice printouts, the trade bills, the freight-bill
-  // printouts and the bank-slip printouts, names as the configuration and the bank rows spell
-  // them.
-  EXPECT_EQ(
-      DynamicSymbols(FATMOD_MODULE),
-      (std::vector<std::string>{
-          "DBSync", "LibExit",
-          "ex_ImpressaoCertificadoSanitarioCorvaneCardom",
-          "ex_ImpressaoGuiaTransitoCorvaneCardom",
-          "ex_ImpressaoGuiaTransitoGlavin",
-          "ex_ImpressaoNotaAvulsaDolmarsQuennel",
-          "ex_ImpressaoNotaAvulsaLurvaneNovo", "ex_ImpressaoNotaAvulsaOlvik",
-          "ex_ImpressaoNotaAvulsaSablor", "ex_ImpressaoNotaDevolucaoLurvaneNovo",
-          "ex_ImpressaoNotaDevolucaoOlvik",
-          "ex_ImpressaoNotaDevolucaoSablor",
-          "ex_ImpressaoNotaSaidaLurvaneNovo", "ex_ImpressaoNotaSaidaOlvik",
-          "ex_ImpressaoNotaSaidaSablor", "ex_Impressao_Frete_CTRC_Dolmar",
-          "ex_impressaoGuiaTransitoZorvel",
-          "ex_impressao_boleto_varnel",
-          "ex_impressao_certificado_sanitario_avulso_zqvbeef",
-          "ex_impressao_certificado_sanitario_corvane",
-          "ex_impressao_certificado_sanitario_corvane_feston",
-          "ex_impressao_certificado_sanitario_corvane_tessul",
-          "ex_impressao_certificado_sanitario_glavin",
-          "ex_impressao_certificado_sanitario_halvorn",
-          "ex_impressao_certificado_sanitario_kestrun",
-          "ex_impressao_certificado_sanitario_kestrunnorte",
-          "ex_impressao_certificado_sanitario_marvex",
-          "ex_impressao_certificado_sanitario_rissom",
-          "ex_impressao_certificado_sanitario_runegat",
-          "ex_impressao_certificado_sanitario_varnel",
-          "ex_impressao_certificado_sanitario_vest_agro",
-          "ex_impressao_certificado_sanitario_wendrel",
-          "ex_impressao_certificado_sanitario_xqh_alimentos",
-          "ex_impressao_duplicata_halvorn",
-          "ex_impressao_duplicata_lurvane", "ex_impressao_duplicata_quistal",
-          "ex_impressao_duplicata_salvenor", "ex_impressao_duplicata_varnel",
-          "ex_impressao_frete_ctrc_corvane",
-          "ex_impressao_guia_transito_avulso_zqvbeef",
-          "ex_impressao_guia_transito_cardom",
-          "ex_impressao_guia_transito_corvane",
-          "ex_impressao_guia_transito_corvane_feston",
-          "ex_impressao_guia_transito_dolmar",
-          "ex_impressao_guia_transito_kestrun",
-          "ex_impressao_guia_transito_pandril",
-          "ex_impressao_guia_transito_vest_agro",
-          "ex_impressao_guia_transito_wendrel",
-          "ex_impressao_guia_transito_xqh_alimentos",
-          "ex_impressao_guia_transito_zorvel_plenar",
-          "ex_impressao_nota_avulsa_brendil",
-          "ex_impressao_nota_avulsa_corvane", "ex_impressao_nota_avulsa_corvane_caldrum",
-          "ex_impressao_nota_avulsa_corvane_continuo", "ex_impressao_nota_avulsa_corvane_feston",
-          "ex_impressao_nota_avulsa_corvane_ombrel", "ex_impressao_nota_avulsa_corvane_tessul",
-          "ex_impressao_nota_avulsa_delvast",
-          "ex_impressao_nota_avulsa_halvorn", "ex_impressao_nota_avulsa_kestrun",
-          "ex_impressao_nota_avulsa_kestrunnorte", "ex_impressao_nota_avulsa_lurvane",
-          "ex_impressao_nota_avulsa_marvex", "ex_impressao_nota_avulsa_marvexcp",
-          "ex_impressao_nota_avulsa_ostrel",
-          "ex_impressao_nota_avulsa_pelmor", "ex_impressao_nota_avulsa_pilvar",
-          "ex_impressao_nota_avulsa_quistal",
-          "ex_impressao_nota_avulsa_runegat", "ex_impressao_nota_avulsa_tormax",
-          "ex_impressao_nota_avulsa_truvel",
-          "ex_impressao_nota_avulsa_varnel", "ex_impressao_nota_avulsa_viridel",
-          "ex_impressao_nota_devolucao_brendile",
-          "ex_impressao_nota_devolucao_corvane", "ex_impressao_nota_devolucao_corvane_caldrum",
-          "ex_impressao_nota_devolucao_corvane_continuo",
-          "ex_impressao_nota_devolucao_corvane_feston",
-          "ex_impressao_nota_devolucao_corvane_ombrije",
-          "ex_impressao_nota_devolucao_corvane_tessul",
-          "ex_impressao_nota_devolucao_delvast",
-          "ex_impressao_nota_devolucao_kestrunnorte", "ex_impressao_nota_devolucao_lurvane",
-          "ex_impressao_nota_devolucao_marvex", "ex_impressao_nota_devolucao_marvexcp",
-          "ex_impressao_nota_devolucao_quistal",
-          "ex_impressao_nota_devolucao_runegat",
-          "ex_impressao_nota_devolucao_tormax",
-          "ex_impressao_nota_devolucao_varnel", "ex_impressao_nota_devolucao_viridel",
-          "ex_impressao_nota_saida_avulsa_servico_Dolmars",
-          "ex_impressao_nota_saida_brendil",
-          "ex_impressao_nota_saida_corvane", "ex_impressao_nota_saida_corvane_caldrum",
-          "ex_impressao_nota_saida_corvane_continuo", "ex_impressao_nota_saida_corvane_ombrel",
-          "ex_impressao_nota_saida_corvane_tessul", "ex_impressao_nota_saida_delvast",
-          "ex_impressao_nota_saida_feston", "ex_impressao_nota_saida_kestrun",
-          "ex_impressao_nota_saida_kestrunnorte", "ex_impressao_nota_saida_lurvane",
-          "ex_impressao_nota_saida_marvex", "ex_impressao_nota_saida_marvexcp",
-          "ex_impressao_nota_saida_pelmor", "ex_impressao_nota_saida_quistal",
-          "ex_impressao_nota_saida_runegat",
-          "ex_impressao_nota_saida_salvenor", "ex_impressao_nota_saida_tormax",
-          "ex_impressao_nota_saida_varnel", "ex_impressao_nota_saida_viridel",
-          "ex_imprime_boletos_nota_saida_banco_do_brasil", "ex_imprime_boletos_nota_saida_bradesco",
-          "ex_imprime_boletos_nota_saida_credinosp", "ex_imprime_boletos_nota_saida_real",
-          "executa_faturamento"}));
+  // The control exports (with the billing module's two for the windows of the host's menu),
+  // the outbound-invoice printouts, the trade bills, the freight-bill printouts and the
+  // bank-slip printouts, names as the configuration and the bank rows spell them.
+  EXPECT_EQ(DynamicSymbols(FATMOD_MODULE),
+            (std::vector<std::string>{"DBSync",
+                                      "LibExit",
+                                      "ex_ImpressaoCertificadoSanitarioCorvaneCardom",
+                                      "ex_ImpressaoGuiaTransitoCorvaneCardom",
+                                      "ex_ImpressaoGuiaTransitoGlavin",
+                                      "ex_ImpressaoNotaAvulsaDolmarsQuennel",
+                                      "ex_ImpressaoNotaAvulsaLurvaneNovo",
+                                      "ex_ImpressaoNotaAvulsaOlvik",
+                                      "ex_ImpressaoNotaAvulsaSablor",
+                                      "ex_ImpressaoNotaDevolucaoLurvaneNovo",
+                                      "ex_ImpressaoNotaDevolucaoOlvik",
+                                      "ex_ImpressaoNotaDevolucaoSablor",
+                                      "ex_ImpressaoNotaSaidaLurvaneNovo",
+                                      "ex_ImpressaoNotaSaidaOlvik",
+                                      "ex_ImpressaoNotaSaidaSablor",
+                                      "ex_Impressao_Frete_CTRC_Dolmar",
+                                      "ex_impressaoGuiaTransitoZorvel",
+                                      "ex_impressao_boleto_varnel",
+                                      "ex_impressao_certificado_sanitario_avulso_zqvbeef",
+                                      "ex_impressao_certificado_sanitario_corvane",
+                                      "ex_impressao_certificado_sanitario_corvane_feston",
+                                      "ex_impressao_certificado_sanitario_corvane_tessul",
+                                      "ex_impressao_certificado_sanitario_glavin",
+                                      "ex_impressao_certificado_sanitario_halvorn",
+                                      "ex_impressao_certificado_sanitario_kestrun",
+                                      "ex_impressao_certificado_sanitario_kestrunnorte",
+                                      "ex_impressao_certificado_sanitario_marvex",
+                                      "ex_impressao_certificado_sanitario_rissom",
+                                      "ex_impressao_certificado_sanitario_runegat",
+                                      "ex_impressao_certificado_sanitario_varnel",
+                                      "ex_impressao_certificado_sanitario_vest_agro",
+                                      "ex_impressao_certificado_sanitario_wendrel",
+                                      "ex_impressao_certificado_sanitario_xqh_alimentos",
+                                      "ex_impressao_duplicata_halvorn",
+                                      "ex_impressao_duplicata_lurvane",
+                                      "ex_impressao_duplicata_quistal",
+                                      "ex_impressao_duplicata_salvenor",
+                                      "ex_impressao_duplicata_varnel",
+                                      "ex_impressao_frete_ctrc_corvane",
+                                      "ex_impressao_guia_transito_avulso_zqvbeef",
+                                      "ex_impressao_guia_transito_cardom",
+                                      "ex_impressao_guia_transito_corvane",
+                                      "ex_impressao_guia_transito_corvane_feston",
+                                      "ex_impressao_guia_transito_dolmar",
+                                      "ex_impressao_guia_transito_kestrun",
+                                      "ex_impressao_guia_transito_pandril",
+                                      "ex_impressao_guia_transito_vest_agro",
+                                      "ex_impressao_guia_transito_wendrel",
+                                      "ex_impressao_guia_transito_xqh_alimentos",
+                                      "ex_impressao_guia_transito_zorvel_plenar",
+                                      "ex_impressao_nota_avulsa_brendil",
+                                      "ex_impressao_nota_avulsa_corvane",
+                                      "ex_impressao_nota_avulsa_corvane_caldrum",
+                                      "ex_impressao_nota_avulsa_corvane_continuo",
+                                      "ex_impressao_nota_avulsa_corvane_feston",
+                                      "ex_impressao_nota_avulsa_corvane_ombrel",
+                                      "ex_impressao_nota_avulsa_corvane_tessul",
+                                      "ex_impressao_nota_avulsa_delvast",
+                                      "ex_impressao_nota_avulsa_halvorn",
+                                      "ex_impressao_nota_avulsa_kestrun",
+                                      "ex_impressao_nota_avulsa_kestrunnorte",
+                                      "ex_impressao_nota_avulsa_lurvane",
+                                      "ex_impressao_nota_avulsa_marvex",
+                                      "ex_impressao_nota_avulsa_marvexcp",
+                                      "ex_impressao_nota_avulsa_ostrel",
+                                      "ex_impressao_nota_avulsa_pelmor",
+                                      "ex_impressao_nota_avulsa_pilvar",
+                                      "ex_impressao_nota_avulsa_quistal",
+                                      "ex_impressao_nota_avulsa_runegat",
+                                      "ex_impressao_nota_avulsa_tormax",
+                                      "ex_impressao_nota_avulsa_truvel",
+                                      "ex_impressao_nota_avulsa_varnel",
+                                      "ex_impressao_nota_avulsa_viridel",
+                                      "ex_impressao_nota_devolucao_brendile",
+                                      "ex_impressao_nota_devolucao_corvane",
+                                      "ex_impressao_nota_devolucao_corvane_caldrum",
+                                      "ex_impressao_nota_devolucao_corvane_continuo",
+                                      "ex_impressao_nota_devolucao_corvane_feston",
+                                      "ex_impressao_nota_devolucao_corvane_ombrije",
+                                      "ex_impressao_nota_devolucao_corvane_tessul",
+                                      "ex_impressao_nota_devolucao_delvast",
+                                      "ex_impressao_nota_devolucao_kestrunnorte",
+                                      "ex_impressao_nota_devolucao_lurvane",
+                                      "ex_impressao_nota_devolucao_marvex",
+                                      "ex_impressao_nota_devolucao_marvexcp",
+                                      "ex_impressao_nota_devolucao_quistal",
+                                      "ex_impressao_nota_devolucao_runegat",
+                                      "ex_impressao_nota_devolucao_tormax",
+                                      "ex_impressao_nota_devolucao_varnel",
+                                      "ex_impressao_nota_devolucao_viridel",
+                                      "ex_impressao_nota_saida_avulsa_servico_Dolmars",
+                                      "ex_impressao_nota_saida_brendil",
+                                      "ex_impressao_nota_saida_corvane",
+                                      "ex_impressao_nota_saida_corvane_caldrum",
+                                      "ex_impressao_nota_saida_corvane_continuo",
+                                      "ex_impressao_nota_saida_corvane_ombrel",
+                                      "ex_impressao_nota_saida_corvane_tessul",
+                                      "ex_impressao_nota_saida_delvast",
+                                      "ex_impressao_nota_saida_feston",
+                                      "ex_impressao_nota_saida_kestrun",
+                                      "ex_impressao_nota_saida_kestrunnorte",
+                                      "ex_impressao_nota_saida_lurvane",
+                                      "ex_impressao_nota_saida_marvex",
+                                      "ex_impressao_nota_saida_marvexcp",
+                                      "ex_impressao_nota_saida_pelmor",
+                                      "ex_impressao_nota_saida_quistal",
+                                      "ex_impressao_nota_saida_runegat",
+                                      "ex_impressao_nota_saida_salvenor",
+                                      "ex_impressao_nota_saida_tormax",
+                                      "ex_impressao_nota_saida_varnel",
+                                      "ex_impressao_nota_saida_viridel",
+                                      "ex_imprime_boletos_nota_saida_banco_do_brasil",
+                                      "ex_imprime_boletos_nota_saida_bradesco",
+                                      "ex_imprime_boletos_nota_saida_credinosp",
+                                      "ex_imprime_boletos_nota_saida_real",
+                                      "executa_faturamento",
+                                      "executa_janela",
+                                      "lista_janelas"}));
   EXPECT_EQ(DynamicSymbols(ROMMOD_MODULE),
             (std::vector<std::string>{"DBSync", "LibExit", "ex_Impressao_Frete_CTRC_Dolmar",
                                       "ex_impressao_frete_ctrc_corvane", "executa_romaneio"}));
@@ -1201,6 +1405,69 @@ TEST_F(HostProgramTest, PrintsTheChosenReturnsToTheFilePort) {
                     std::to_string(c.company)),
               std::to_string(std::max(std::stoll(linhaAntes), std::stoll(c.numberRow))));
   }
+}
+
+// The windows of the host's "Janelas" menu, each opened from the real billing module with
+// --janela on the demo, the dialogs answered from the file: what the clerk was shown, in order.
+TEST_F(HostProgramTest, EachWindowOfTheMenuOpensFromTheModuleWithItsOption) {
+  ASSERT_EQ(
+      Host({"--database", dbFile_, "--create-demo", "--module", FATMOD_MODULE, "--call", "LibExit"})
+          .exitCode,
+      0);
+  const std::string respostas = (dir_ / "respostas.txt").string();
+  auto mostrados = [&](const std::string& janela) {
+    // The wizard's invoice is confirmed; every other window is left as it opened.
+    std::ofstream(respostas) << "ShowModal Cancel\n"
+                             << (janela == "devolucao" ? "MessageDlg Yes\n" : "");
+    fs::remove(respostas + ".mostrados");
+    Result r = Host({"--database", dbFile_, "--module", FATMOD_MODULE, "--janela", janela},
+                    kPassword, "ZELTA_RESPOSTAS_DIALOGOS=" + Quote(respostas));
+    std::ifstream in(respostas + ".mostrados");
+    std::string linha, vistos;
+    // kind and form name of each dialog
+    while (std::getline(in, linha)) {
+      std::vector<std::string> campos;
+      std::istringstream partes(linha);
+      for (std::string c; std::getline(partes, c, '|');) campos.push_back(c);
+      vistos += campos.at(0) + (campos.at(0) == "ShowModal" ? "|" + campos.at(2) : "") + ";";
+    }
+    return std::make_pair(r, vistos);
+  };
+  struct Caso {
+    const char* janela;
+    const char* vistos;
+  } casos[] = {
+      {"pedidos", "ShowModal|F_DigitacaoPedido;"},
+      // The title hosts ask which title (none: a new one), and whether to keep the new one.
+      {"titulo-receber", "InputBox;ShowModal|F_Titulo_Receber_Novo_Detalhe;MessageDlg;"},
+      {"titulo-pagar", "InputBox;ShowModal|F_Titulo_Pagar_Detalhe;MessageDlg;"},
+      {"recebimentos", "ShowModal|F_Recebimento_Titulo;"},
+      {"bancos", "ShowModal|F_Banco;"},
+      {"instrucoes", "ShowModal|F_Instrucao_Titulo;"},
+      {"limites-credito", "ShowModal|F_Solicita_Alteracao_Limite_Credito;"},
+      // The wizard after the clerk confirmed which invoice it returns.
+      {"devolucao", "MessageDlg;ShowModal|F_DevolucaoMercadoriaAssistente;"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.janela);
+    auto [r, vistos] = mostrados(c.janela);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(vistos, c.vistos);
+  }
+  // A name the module does not know: nothing opens, and the names it knows are listed.
+  auto [r, vistos] = mostrados("nenhuma");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(vistos, "");
+  std::string nomes;
+  for (const Caso& c : casos) nomes += (nomes.empty() ? "" : ", ") + std::string(c.janela);
+  EXPECT_NE(r.err.find("não tem a janela nenhuma; as janelas do menu Janelas são: " + nomes),
+            std::string::npos)
+      << r.err;
+  // A module without the menu's windows says so.
+  Result semJanelas = Host({"--database", dbFile_, "--module", TEST_MODULE, "--janela", "pedidos"});
+  EXPECT_EQ(semJanelas.exitCode, 1);
+  EXPECT_NE(semJanelas.err.find("não abre janelas pelo menu Janelas"), std::string::npos)
+      << semJanelas.err;
 }
 
 }  // namespace

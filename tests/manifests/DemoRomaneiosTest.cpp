@@ -22,6 +22,7 @@
 #include "tests/support/HostDatabase.h"
 #include "tests/support/Roteiros.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/SegredosDemo.h"
 #include "tests/support/ScriptedResponder.h"
 
 using namespace vcl;
@@ -205,16 +206,21 @@ TEST_F(DemoRomaneiosTest, TheRedeliveryTripGoesToTheMonitoringService) {
                   {{"R", static_cast<long long>(reentrega)}}),
             "A|880200");
   // The trip left from the company's city for the manifest's region, on its truck, with the
-  // demo users' password.
+  // service's own password.
   ASSERT_EQ(servidor.Chamadas().size(), 1u);
   const testsupport::TChamadaMonitoramento c = servidor.Chamadas()[0];
-  EXPECT_EQ(c.Senha, testsupport::kDemoPassword);
+  EXPECT_EQ(c.Senha, testsupport::kDemoMonitoramentoPassword);
   EXPECT_EQ(c.Login, "valetaquari");
   EXPECT_NE(c.Corpo.find("<Placa>JBA7C34</Placa>"), std::string::npos) << c.Corpo;
   EXPECT_NE(c.Corpo.find("<CodigoOrigem>4311403</CodigoOrigem>"), std::string::npos) << c.Corpo;
   EXPECT_NE(c.Corpo.find("<Destino>Porto Alegre e Região Metropolitana</Destino>"),
             std::string::npos)
       << c.Corpo;
+  // The password went in the request only: no row keeps it, nor any other secret of the demo,
+  // in clear.
+  for (const std::string& onde :
+       testsupport::SegredosEmClaro(db(), testsupport::SegredosDaDemo(db()), {}))
+    ADD_FAILURE() << "segredo da demonstração em claro: " << onde;
 }
 
 // The day planning offers, for every sector it counts, the orders it counts, whatever the

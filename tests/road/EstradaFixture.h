@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@
 #include "host/servidores/FakeManagerEdoc.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/platform/print/CommandOutput.h"
+#include "platform/net/NetLog.h"
 #include "tests/road/Invariantes.h"
+#include "tests/support/SegredosDemo.h"
 
 class Estrada : public FaturamentoTest {
  protected:
@@ -30,6 +33,9 @@ class Estrada : public FaturamentoTest {
     const char* anterior = std::getenv("TMPDIR");
     tmpAnterior_ = anterior ? anterior : "";
     ::setenv("TMPDIR", pasta.c_str(), 1);
+    logAnterior_ = net::SetLogSink([linhas = logRede_](net::TLogLevel, const std::string& linha) {
+      linhas->push_back(linha);
+    });
     RegistraFaturamentoDetalheRomaneio();
     Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 1",
          {{"P", std::to_string(manager.Porta())}});
@@ -51,6 +57,7 @@ class Estrada : public FaturamentoTest {
     manager.SimulaNFe();
   }
   ~Estrada() override {
+    net::SetLogSink(logAnterior_);
     RegistraDetalheRomaneio({});
     SetMostraMensagem(mensagens_);
     // "&eDoc" leaves the manager windows it made with the application; they go with the test.
@@ -77,8 +84,13 @@ class Estrada : public FaturamentoTest {
 
  public:
   // The money invariants on the loads the scenario worked on.
+  // And no secret of the demo in clear in any column of any table, in the files the road wrote
+  // or in the network log.
   void Invariantes(const std::vector<std::int64_t>& romaneios) {
     estrada::VerificaInvariantes(db(), romaneios);
+    for (const std::string& onde :
+         testsupport::SegredosEmClaro(db(), testsupport::SegredosDaDemo(db()), {pasta}, *logRede_))
+      ADD_FAILURE() << "segredo da demonstração em claro: " << onde;
   }
 
   // The days since the load's date.
@@ -154,4 +166,7 @@ class Estrada : public FaturamentoTest {
   TMostraMensagem mensagens_;
   std::string tmpAnterior_;
   int pdfs_ = 0;
+  // What the network layer logged while the road ran.
+  std::shared_ptr<std::vector<std::string>> logRede_ = std::make_shared<std::vector<std::string>>();
+  net::TLogSink logAnterior_;
 };

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "host/servidores/ChaveAcesso.h"
 #include "platform/edockit/Assinatura.h"
 
 namespace testsupport {
@@ -89,13 +90,7 @@ std::string Agora() {
 }  // namespace
 
 std::string FakeSefaz::ChaveComDigito(const std::string& chave43) {
-  int soma = 0, peso = 2;
-  for (auto it = chave43.rbegin(); it != chave43.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int resto = soma % 11;
-  return chave43 + static_cast<char>('0' + (resto < 2 ? 0 : 11 - resto));
+  return chave43 + DigitoChaveAcesso(chave43);
 }
 
 std::vector<std::string> FakeSefaz::Autorizadas() const {
@@ -127,16 +122,13 @@ void FakeSefaz::ConfereLote(const TPedidoSefaz& p) {
         (dhEmi.size() >= 7 ? dhEmi.substr(2, 2) + dhEmi.substr(5, 2) : std::string("????")) +
         Zeros(Texto(Filho(Filho(inf, "emit"), "CNPJ")), 14) + Texto(Filho(ide, "mod")) +
         Zeros(Texto(Filho(ide, "serie")), 3) + Zeros(Texto(Filho(ide, "nNF")), 9) +
-        Texto(Filho(ide, "tpEmis")) + Zeros(Texto(Filho(ide, "cNF")), 8) +
-        Texto(Filho(ide, "cDV"));
-    bool digitos = id.size() == 44;
-    for (char c : id) digitos = digitos && c >= '0' && c <= '9';
+        Texto(Filho(ide, "tpEmis")) + Zeros(Texto(Filho(ide, "cNF")), 8) + Texto(Filho(ide, "cDV"));
     std::lock_guard<std::mutex> trava(mutex_);
     rejeicoes_.erase(id);
     if (!so.Assinada || !so.AssinaturaValida) {
       rejeicoes_[id] = {"297", "Rejeição: Assinatura difere do calculado"};
-    } else if (!digitos || ChaveComDigito(id.substr(0, 43)) != id) {
-      rejeicoes_[id] = {"253", "Rejeição: Digito Verificador da chave de acesso composta inválida"};
+    } else if (!ChaveAcessoValida(id)) {
+      rejeicoes_[id] = {kCodigoChaveInvalida, kMotivoChaveInvalida};
     } else if (campos != id) {
       rejeicoes_[id] = {"502",
                         "Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à "
@@ -448,14 +440,12 @@ std::string FakeSefaz::ChaveCTe(const std::string& mensagem) {
 
 void FakeSefaz::ConfereCTe(const TPedidoSefaz& p) {
   const std::string chave = ChaveCTe(p.Mensagem);
-  bool digitos = chave.size() == 44;
-  for (char c : chave) digitos = digitos && c >= '0' && c <= '9';
   std::lock_guard<std::mutex> trava(mutex_);
   rejeicaoCTe_ = {};
   if (!p.Assinada || !p.AssinaturaValida)
     rejeicaoCTe_ = {"297", "Rejeição: Assinatura difere do calculado"};
-  else if (!digitos || ChaveComDigito(chave.substr(0, 43)) != chave)
-    rejeicaoCTe_ = {"253", "Rejeição: Digito Verificador da chave de acesso composta inválida"};
+  else if (!ChaveAcessoValida(chave))
+    rejeicaoCTe_ = {kCodigoChaveInvalida, kMotivoChaveInvalida};
 }
 
 std::string FakeSefaz::AplicaRejeicaoCTe(const std::string& resposta) {
@@ -579,6 +569,9 @@ void FakeSefaz::SimulaMDFe() {
       if (!p.Assinada || !p.AssinaturaValida) {
         cStat = "297";
         xMotivo = "Rejeição: Assinatura difere do calculado";
+      } else if (!ChaveAcessoValida(chave)) {
+        cStat = kCodigoChaveInvalida;
+        xMotivo = kMotivoChaveInvalida;
       } else {
         nProt = "9432400" + Zeros(std::to_string(++sequencia_), 8);
         protocolosMDFe_[chave] = nProt;

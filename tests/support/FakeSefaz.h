@@ -79,7 +79,8 @@ class FakeSefaz {
   static std::string ChaveCTe(const std::string& mensagem);
 
  // Manifests ("MDFeRecepcaoSinc", "MDFeConsulta"): authorised (100) with a protocol when the
-  // signature verifies (else 297); the consultation reports what was authorised.
+  // signature verifies (else 297) and the key's check digit is right (else 253); the
+  // consultation reports what was authorised.
   void SimulaMDFe();
   // The authority holds the manifest as authorised (as if sent by another workstation).
   void AutorizaMDFe(const std::string& chave, const std::string& protocolo);

@@ -78,7 +78,7 @@ std::string HostDemoSeed(const HostDatabase::Options& options) {
     t.SetClock([clock] { return clock; });
     hostdb::CreateSchema(t);
     hostdb::RegisterStandIns(t);
-    hostdb::LoadDemoData(t, kDemoPassword, kDemoEdocPassword);
+    hostdb::LoadDemoData(t, kDemoPassword, kDemoEdocPassword, kDemoMonitoramentoPassword);
     t.Close();
   });
   return key;
@@ -103,7 +103,8 @@ HostDatabase::HostDatabase(const Options& options)
   if (options.master)
     db_->PrepareMasterDatabase([](data::TDatabase& m) { hostdb::CreateSchema(m); });
   hostdb::RegisterStandIns(*db_);
-  if (options.demoData && !demoSeed) hostdb::LoadDemoData(*db_, kDemoPassword, kDemoEdocPassword);
+  if (options.demoData && !demoSeed)
+    hostdb::LoadDemoData(*db_, kDemoPassword, kDemoEdocPassword, kDemoMonitoramentoPassword);
   hostdb::Exec(*db_, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;",
                {{"EMPRESA", options.company}});
 }

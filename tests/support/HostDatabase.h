@@ -15,6 +15,8 @@ namespace testsupport {
 inline constexpr const char* kDemoPassword = "teste-demo-123";
 // Password of the demo company's document-manager server in the test databases.
 inline constexpr const char* kDemoEdocPassword = "manager-demo-456";
+// Password of the demo company's trip-monitoring service in the test databases.
+inline constexpr const char* kDemoMonitoramentoPassword = "monitoramento-demo-789";
 
 class HostDatabase {
  public:

@@ -38,7 +38,7 @@ struct PathCase {
 const PathCase kNormalPaths[] = {
     {"cteProc/@versao", [](auto r) { return r->versao(); }, "1.04"},
     {"infCte/@Id", [](auto r) { return Inf(r)->Id(); },
-     "CTe43101122333444000190570010000003211000003218"},
+     "CTe43101122333444000190570010000003211000003213"},
     {"ide/nCT", [](auto r) { return Inf(r)->ide()->nCT(); }, "321"},
     {"ide/toma4/toma", [](auto r) { return Inf(r)->ide()->toma4()->toma(); }, "4"},
     {"ide/toma4/CNPJ", [](auto r) { return Inf(r)->ide()->toma4()->CNPJ(); }, "06777888000144"},
@@ -61,7 +61,7 @@ const PathCase kNormalPaths[] = {
      "CANOAS"},
     {"rem/infNF[1]/vNF", [](auto r) { return PaperInvoice(r, 1)->vNF(); }, "3000.00"},
     {"rem/infNFe[0]/chave", [](auto r) { return Inf(r)->rem()->infNFe()->Items(0)->chave(); },
-     "43101106777888000144550010000088031000088030"},
+     "43101106777888000144550010000088031000088038"},
     {"dest/CNPJ", [](auto r) { return Inf(r)->dest()->CNPJ(); }, "11222333000181"},
     {"vPrest/vTPrest", [](auto r) { return Inf(r)->vPrest()->vTPrest(); }, "2300.00"},
     {"vPrest/Comp.Count", [](auto r) { return N(Inf(r)->vPrest()->Comp()->Count()); }, "2"},
@@ -100,13 +100,13 @@ const PathCase kNormalPaths[] = {
      "2300.00"},
     {"cobr/dup.Count", [](auto r) { return N(Norm(r)->cobr()->dup()->Count()); }, "1"},
     {"infCteSub/chCte", [](auto r) { return Norm(r)->infCteSub()->chCte(); },
-     "43101122333444000190570010000003201000003206"},
+     "43101122333444000190570010000003201000003208"},
     {"tomaICMS/refNF/nro", [](auto r) { return Norm(r)->infCteSub()->tomaICMS()->refNF()->nro(); },
      "55"},
     {"tomaICMS/refNF/CNPJ",
      [](auto r) { return Norm(r)->infCteSub()->tomaICMS()->refNF()->CNPJ(); }, "07111222000133"},
     {"protCTe/infProt/chCTe", [](auto r) { return r->protCTe()->infProt()->chCTe(); },
-     "43101122333444000190570010000003211000003218"},
+     "43101122333444000190570010000003211000003213"},
     {"protCTe/infProt/cStat", [](auto r) { return r->protCTe()->infProt()->cStat(); }, "100"},
 };
 
@@ -114,7 +114,7 @@ const PathCase kComplementPaths[] = {
     {"ide/toma03/toma", [](auto r) { return Inf(r)->ide()->toma03()->toma(); }, "3"},
     {"ide/tpCTe", [](auto r) { return Inf(r)->ide()->tpCTe(); }, "1"},
     {"infCteComp/chave", [](auto r) { return Inf(r)->infCteComp()->chave(); },
-     "43101122333444000190570010000003211000003218"},
+     "43101122333444000190570010000003211000003213"},
     {"vPresComp/vTPrest", [](auto r) { return Inf(r)->infCteComp()->vPresComp()->vTPrest(); },
      "150.00"},
     {"vPresComp/compComp.Count",
@@ -229,19 +229,19 @@ TEST(Cte104, LayoutTwoDocumentBoundAsOneZeroFour) {
   xmlbind::IXMLNode* infDoc = Norm(root)->ChildNodes()->FindNode("infDoc");
   ASSERT_NE(infDoc, nullptr);
   EXPECT_EQ(infDoc->ChildNodes()->FindNode("infNFe")->ChildNodes()->FindNode("chave")->Text(),
-            "35120111222333000181550010000012341000012345");
+            "35120111222333000181550010000012341000012347");
   EXPECT_EQ(rem->ChildNodes()->FindNode("locColeta")->ChildNodes()->FindNode("xMun")->Text(),
             "CAMPINAS");
 }
 
 TEST(Cte104, LayoutTwoComplementReadsOnlyItsKey) {
   const std::string comp =
-      "<infCteComp><chave>43101122333444000190570010000003211000003218</chave></infCteComp>";
+      "<infCteComp><chave>43101122333444000190570010000003211000003213</chave></infCteComp>";
   TXMLDocument doc;
   IXMLCteProc* root = Load(doc, xmlbind_test::Replace(Fixture("cte200_toma4.xml"), "<infCTeNorm>",
                                                       comp + "<infCTeNorm>"));
   IXMLInfCteComp* c = Inf(root)->infCteComp();
-  EXPECT_EQ(c->chave(), "43101122333444000190570010000003211000003218");
+  EXPECT_EQ(c->chave(), "43101122333444000190570010000003211000003213");
   EXPECT_EQ(c->vPresComp()->vTPrest(), "");
   EXPECT_EQ(c->vPresComp()->compComp()->Count(), 0);
   EXPECT_EQ(c->impComp()->ICMSComp()->ICMS00()->CST(), "");

@@ -39,7 +39,7 @@ struct PathCase {
 const PathCase kPaths[] = {
     {"cteProc/@versao", [](auto r) { return r->versao(); }, "2.00"},
     {"infCte/@Id", [](auto r) { return Inf(r)->Id(); },
-     "CTe41120322333444000190570010000007771000007773"},
+     "CTe41120322333444000190570010000007771000007775"},
     {"ide/CFOP", [](auto r) { return Inf(r)->ide()->CFOP(); }, "6353"},
     {"ide/serie", [](auto r) { return Inf(r)->ide()->serie(); }, "1"},
     {"ide/nCT", [](auto r) { return Inf(r)->ide()->nCT(); }, "777"},
@@ -89,9 +89,9 @@ const PathCase kPaths[] = {
     {"infDoc/infOutros.Count", [](auto r) { return N(Norm(r)->infDoc()->infOutros()->Count()); },
      "0"},
     {"infDoc/infNFe[0]/chave", [](auto r) { return CarriedNFe(r, 0)->chave(); },
-     "35120111222333000181550010000012341000012345"},
+     "35120111222333000181550010000012341000012347"},
     {"infDoc/infNFe[1]/chave", [](auto r) { return CarriedNFe(r, 1)->chave(); },
-     "35120111222333000181550010000012351000012350"},
+     "35120111222333000181550010000012351000012352"},
     {"infNFe[0]/infUnidTransp[0]/lacUnidTransp.Count",
      [](auto r) {
        return N(CarriedNFe(r, 0)->infUnidTransp()->Items(0)->lacUnidTransp()->Count());
@@ -123,7 +123,7 @@ const PathCase kPaths[] = {
      [](auto r) {
        return Norm(r)->docAnt()->Items(0)->idDocAnt()->Items(1)->idDocAntEle()->Items(1)->chave();
      },
-     "35120309888777000166570010000001121000001121"},
+     "35120309888777000166570010000001121000001127"},
     {"docAnt[0]/idDocAnt[1]/idDocAntPap.Count",
      [](auto r) {
        return N(Norm(r)->docAnt()->Items(0)->idDocAnt()->Items(1)->idDocAntPap()->Count());
@@ -156,7 +156,7 @@ const PathCase kPaths[] = {
     {"protCTe/@versao", [](auto r) { return r->protCTe()->versao(); }, "2.00"},
     {"infProt/@Id", [](auto r) { return r->protCTe()->infProt()->Id(); }, "CTe141120000054321"},
     {"infProt/chCTe", [](auto r) { return r->protCTe()->infProt()->chCTe(); },
-     "41120322333444000190570010000007771000007773"},
+     "41120322333444000190570010000007771000007775"},
     {"infProt/nProt", [](auto r) { return r->protCTe()->infProt()->nProt(); }, "141120000054321"},
     {"infProt/digVal", [](auto r) { return r->protCTe()->infProt()->digVal(); },
      "Y3RlIGRpZ2VzdCBwbGFjZWhvbGRlcg=="},
@@ -248,8 +248,8 @@ TEST_F(Cte200, CompanyOrPersonOfEachParty) {
 TEST_F(Cte200, SubstituteAndOtherDocuments) {
   IXMLCteProc* root = Bind("cte200_toma4.xml");
   IXMLInfCteSub* sub = Norm(root)->infCteSub();
-  EXPECT_EQ(sub->chCte(), "41120322333444000190570010000007771000007773");
-  EXPECT_EQ(sub->tomaNaoICMS()->refCteAnu(), "41120322333444000190570010000007761000007768");
+  EXPECT_EQ(sub->chCte(), "41120322333444000190570010000007771000007775");
+  EXPECT_EQ(sub->tomaNaoICMS()->refCteAnu(), "41120322333444000190570010000007761000007760");
   EXPECT_EQ(sub->tomaICMS()->refCte(), "");
   EXPECT_EQ(ElementNames(sub), (std::vector<std::string>{"chCte", "tomaNaoICMS", "tomaICMS"}));
   IXMLInfOutros* other = Norm(root)->infDoc()->infOutros()->Items(0);
@@ -292,7 +292,7 @@ TEST_F(Cte200, SignatureMatchedInTheSignatureNamespace) {
   IXMLSignatureType* sig = root->CTe()->Signature();
   EXPECT_EQ(sig->NamespaceURI(), kDsig);
   IXMLReferenceType* ref = sig->SignedInfo()->Reference();
-  EXPECT_EQ(ref->URI(), "#CTe41120322333444000190570010000007771000007773");
+  EXPECT_EQ(ref->URI(), "#CTe41120322333444000190570010000007771000007775");
   EXPECT_EQ(ref->DigestValue(), "Y3RlIGRpZ2VzdCBwbGFjZWhvbGRlcg==");
   EXPECT_EQ(ref->DigestMethod()->Algorithm(), "http://www.w3.org/2000/09/xmldsig#sha1");
   IXMLTransformsType* transforms = ref->Transforms();

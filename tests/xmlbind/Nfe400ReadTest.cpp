@@ -73,7 +73,7 @@ const PathCase kImportPaths[] = {
     {"det[1]/prod/vFrete (absent)", [](auto r) { return Prod(r, 1)->vFrete(); }, ""},
     // Further groups, each from its own element.
     {"ide/NFref[0]/refNFe", [](auto r) { return Inf(r)->ide()->NFref()->Items(0)->refNFe(); },
-     "35231211222333000181550010000044981762534019"},
+     "35231211222333000181550010000044981762534011"},
     {"ide/NFref[1]/refNF/mod",
      [](auto r) { return Inf(r)->ide()->NFref()->Items(1)->refNF()->mod(); }, "01"},
     {"ide/cNF", [](auto r) { return Inf(r)->ide()->cNF(); }, "30481726"},

@@ -38,7 +38,7 @@ const PathCase kPaths[] = {
     {"nfeProc/@versao", [](auto r) { return r->versao(); }, "2.00"},
     {"infNFe/@versao", [](auto r) { return Inf(r)->versao(); }, "2.00"},
     {"infNFe/@Id", [](auto r) { return Inf(r)->Id(); },
-     "NFe35120111222333000181550010000012341000012345"},
+     "NFe35120111222333000181550010000012341000012347"},
     {"ide/mod", [](auto r) { return Inf(r)->ide()->mod(); }, "55"},
     {"ide/serie", [](auto r) { return Inf(r)->ide()->serie(); }, "1"},
     {"ide/nNF", [](auto r) { return Inf(r)->ide()->nNF(); }, "1234"},
@@ -49,7 +49,7 @@ const PathCase kPaths[] = {
     {"ide/NFref.Count", [](auto r) { return std::to_string(Inf(r)->ide()->NFref()->Count()); },
      "3"},
     {"ide/NFref[0]/refNFe", [](auto r) { return Inf(r)->ide()->NFref()->Items(0)->refNFe(); },
-     "35111211222333000181550010000011981000011980"},
+     "35111211222333000181550010000011981000011983"},
     {"ide/NFref[1]/refNF/AAMM",
      [](auto r) { return Inf(r)->ide()->NFref()->Items(1)->refNF()->AAMM(); }, "1111"},
     {"ide/NFref[2]/refECF/nCOO",
@@ -109,7 +109,7 @@ const PathCase kPaths[] = {
     {"compra/xPed", [](auto r) { return Inf(r)->compra()->xPed(); }, "778899"},
     {"protNFe/@versao", [](auto r) { return r->protNFe()->versao(); }, "2.00"},
     {"infProt/chNFe", [](auto r) { return r->protNFe()->infProt()->chNFe(); },
-     "35120111222333000181550010000012341000012345"},
+     "35120111222333000181550010000012341000012347"},
     {"infProt/dhRecbto", [](auto r) { return r->protNFe()->infProt()->dhRecbto(); },
      "2012-01-20T10:15:42"},
     {"infProt/cStat", [](auto r) { return r->protNFe()->infProt()->cStat(); }, "100"},
@@ -244,7 +244,7 @@ TEST_F(NfeV200, SignatureMatchedInTheSignatureNamespace) {
   IXMLSignatureType* sig = root->NFe()->Signature();
   EXPECT_EQ(sig->NamespaceURI(), kDsig);
   IXMLReferenceType* ref = sig->SignedInfo()->Reference();
-  EXPECT_EQ(ref->URI(), "#NFe35120111222333000181550010000012341000012345");
+  EXPECT_EQ(ref->URI(), "#NFe35120111222333000181550010000012341000012347");
   EXPECT_EQ(ref->DigestValue(), "bm90IGEgcmVhbCBkaWdlc3Q=");
   EXPECT_EQ(ref->Transforms()->Count(), 2);
   EXPECT_EQ(sig->SignatureValue()->Text(), "bm90IGEgcmVhbCBzaWduYXR1cmU=");
@@ -262,9 +262,9 @@ TEST_F(NfeV200, ListsGrowWhereTheFrameSays) {
   IXMLIde* ide = Inf(root)->ide();
   IXMLNFrefList* refs = ide->NFref();
   EXPECT_EQ(refs, ide->NFref());
-  refs->Add()->Set_refCTe("41120322333444000190570010000007771000007773");
+  refs->Add()->Set_refCTe("41120322333444000190570010000007771000007775");
   ASSERT_EQ(refs->Count(), 4);
-  EXPECT_EQ(refs->Items(3)->refCTe(), "41120322333444000190570010000007771000007773");
+  EXPECT_EQ(refs->Items(3)->refCTe(), "41120322333444000190570010000007771000007775");
   EXPECT_EQ(ElementNames(ide).back(), "NFref");  // appended after verProc
   EXPECT_EQ(ErrorOf([&] { refs->Items(4); }), "List index out of bounds (4)");
   IXMLProcRefList* procs = Inf(root)->infAdic()->procRef();

@@ -120,7 +120,7 @@ void Console(data::TDatabase& db, const TPlataformaDemo& p) {
         {"D", *p.layout == 'P' ? rtl::Variant("OP-VT") : rtl::Variant()},
         {"USU", "valetaquari." + std::to_string(p.empresa)},
         {"S", rtl::StoredSecret(RandomPassword())},
-        {"T", *p.layout == 'A' ? rtl::Variant(TokenApisul()) : rtl::Variant()}});
+        {"T", *p.layout == 'A' ? rtl::Variant(rtl::StoredSecret(TokenApisul())) : rtl::Variant()}});
   int id = p.api * 100;
   for (const TRecursoDemo& r : p.recursos)
     Exec(db,

@@ -6,6 +6,7 @@
 #include "hostdb/demo/billing/DemoNotas.h"
 #include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
+#include "platform/rtl/Scrambler.h"
 
 namespace hostdb {
 
@@ -22,7 +23,7 @@ long long Chave(data::TDatabase& db, const std::string& sql, Binds binds) {
 }
 
 // The trip-monitoring service of the demo: a program of the test tree plays it on this
-// workstation (README); its password is the demo users' one.
+// workstation (README); its password is its own, kept scrambled as the other secrets are.
 constexpr const char* kServicoMonitoramento = "http://127.0.0.1:18091/SiviraFullWebService.asmx";
 
 void Cadastros(data::TDatabase& db, const std::string& senha) {
@@ -32,7 +33,7 @@ void Cadastros(data::TDatabase& db, const std::string& senha) {
        " WEB_SERVICE_URL = :URL, WEB_SERVICE_USUARIO = 'valetaquari', WEB_SERVICE_SENHA = :SENHA,"
        " CODIGO_CANCELAMENTO = '1', TIPO_MONITORAMENTO = 'REFRIGERADO', TEMPERATURA_MINIMA = 0,"
        " TEMPERATURA_MAXIMA = 7 WHERE CODIGO_EMPRESA = :E",
-       {{"E", kEmpresa}, {"URL", kServicoMonitoramento}, {"SENHA", senha}});
+       {{"E", kEmpresa}, {"URL", kServicoMonitoramento}, {"SENHA", rtl::StoredSecret(senha)}});
   // The trip leaves from the company's city, found by its postal code.
   if (Chave(db, "SELECT COUNT(*) FROM ZELTA.CIDADE WHERE ID_CIDADE = 4311403", {}) == 0)
     Exec(db,
@@ -502,8 +503,8 @@ void ArquivosExpedicao(data::TDatabase& db) {
 
 }  // namespace
 
-void CriaRomaneiosDemo(data::TDatabase& db, const std::string& senha) {
-  Cadastros(db, senha);
+void CriaRomaneiosDemo(data::TDatabase& db, const std::string& senhaMonitoramento) {
+  Cadastros(db, senhaMonitoramento);
   Clientes(db);
   ArquivosExpedicao(db);
   Produtos(db);

@@ -3,8 +3,8 @@
 // placed in them, closed orders waiting for today's loads, the reasons and rights of the
 // manifest windows, and manifests of today in every state the list shows (in assembly,
 // released, released and empty, billed, billed through another manifest's redelivery,
-// cancelled); the clients' expedition-file layouts; the trip-monitoring service's settings, whose
-// password is the demo users' one.
+// cancelled); the clients' expedition-file layouts; the trip-monitoring service's settings, with
+// the service's own password, kept scrambled.
 #include <string>
 
 namespace data {
@@ -13,6 +13,7 @@ class TDatabase;
 
 namespace hostdb {
 
-void CriaRomaneiosDemo(data::TDatabase& db, const std::string& senha);
+// senhaMonitoramento: the trip-monitoring service's password.
+void CriaRomaneiosDemo(data::TDatabase& db, const std::string& senhaMonitoramento);
 
 }  // namespace hostdb

@@ -1,6 +1,7 @@
 #include "hostdb/demo/edoc/DemoCTe.h"
 
 #include "hostdb/standins/Sql.h"
+#include "platform/rtl/Scrambler.h"
 
 namespace hostdb {
 
@@ -35,7 +36,8 @@ std::int64_t Seguradora(data::TDatabase& db) {
   Exec(db,
        "INSERT INTO ZELTA_FIS.SEGURADORA (ID_SEGURADORA, NOME, UTILIZA_WEB_SERVICE, CODIGO_ATM,"
        " USUARIO_WEB_SERVICE, SENHA_WEB_SERVICE, BO_ENVIAR_AVERBACAO_PENDENTE, NUMERO_DIA_ENVIO)"
-       " VALUES (1, 'SEGURADORA DEMO', 1, '1234567', 'averba', 'segredo-demo', 1, 30)");
+       " VALUES (1, 'SEGURADORA DEMO', 1, '1234567', 'averba', :S, 1, 30)",
+       {{"S", rtl::StoredSecret(kSenhaAverbacaoDemo)}});
   return 1;
 }
 

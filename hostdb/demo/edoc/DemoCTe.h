@@ -28,6 +28,9 @@ struct TCTeDemo {
   std::int64_t Romaneio = 0;
 };
 
+// The demo insurer's endorsement-service password, kept scrambled in its row.
+inline constexpr const char* kSenhaAverbacaoDemo = "segredo-demo";
+
 // The CT-e's id. Its entities and the demo insurer are made on first use.
 std::int64_t CriaCTeDemo(data::TDatabase& db, const TCTeDemo& c);
 // A trip of the emitter with that tax number holding the CT-e through trip orders; the id.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "hostdb/standins/Sql.h"
+#include "platform/rtl/Scrambler.h"
 
 namespace hostdb {
 
@@ -11,9 +12,10 @@ void CriaCartaoCheckoutDemo(data::TDatabase& db) {
   // No token yet: the first operation asks the service for one.
   Exec(db,
        "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA)"
-       " VALUES (:K, 'Cielo Checkout', :U, 'loja-demo', 'cielo-demo-789')",
+       " VALUES (:K, 'Cielo Checkout', :U, 'loja-demo', :S)",
        {{"K", kApiCartaoCheckoutDemo},
-        {"U", "http://127.0.0.1:" + std::to_string(kPortaCartaoCheckoutDemo) + "/"}});
+        {"U", "http://127.0.0.1:" + std::to_string(kPortaCartaoCheckoutDemo) + "/"},
+        {"S", rtl::StoredSecret(kSenhaCartaoCheckoutDemo)}});
   const std::pair<const char*, const char*> recursos[] = {
       {"Token", kCaminhoTokenCartao},
       {"CriarLinkPagamento", kCaminhoLinksCartao},

@@ -11,6 +11,8 @@ namespace hostdb {
 inline constexpr int kApiCartaoCheckoutDemo = 9620001;
 inline constexpr int kEspecieCartaoCheckoutDemo = 9620020;
 inline constexpr int kPortaCartaoCheckoutDemo = 18095;
+// The demo store's password at the card service, kept scrambled in its API row.
+inline constexpr const char* kSenhaCartaoCheckoutDemo = "cielo-demo-789";
 
 // The service paths of the card service's operations (STORED_PROCEDURE of each resource).
 inline constexpr const char* kCaminhoTokenCartao = "api/public/v2/token";

@@ -22,7 +22,7 @@ namespace {
 
 using vcl::DialogKind;
 
-constexpr const char* kChaveAutorizada = "43261287412356000110550010000012341000012345";
+constexpr const char* kChaveAutorizada = "43261287412356000110550010000012341000012348";
 
 std::string LeArquivo(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -47,10 +47,10 @@ class ConsultaNFe : public FaturamentoTest {
         "</infNFe></NFe>\n"
         "</nfeProc>";
     autorizada = NotaNFe("I", kChaveAutorizada, xml);
-    cancelada = NotaNFe("C", "43261287412356000110550010000012351000012356", "<a/>");
-    denegada = NotaNFe("R", "43261287412356000110550010000012361000012367", "<b/>");
+    cancelada = NotaNFe("C", "43261287412356000110550010000012351000012353", "<a/>");
+    denegada = NotaNFe("R", "43261287412356000110550010000012361000012369", "<b/>");
     NotaNFe("I", nullptr, "<c/>");
-    devolvida = NotaNFe("I", "43261287412356000110550010000012371000012378", "<d/>");
+    devolvida = NotaNFe("I", "43261287412356000110550010000012371000012374", "<d/>");
     Exec(
         "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL)"
         " VALUES (77, 'Curtume Vale do Taquari Ltda')");
@@ -174,7 +174,7 @@ TEST_F(ConsultaNFe, TheSituationBoxesRebuildKeyZeroAndOnlyInvoicesWithAKeyAreLis
   }
   testsupport::Screenshot(*janela, "Faturamento_Consulta");
   // A new invoice shows at the clerk's refresh even right after a timer tick.
-  std::int64_t nova = NotaNFe("I", "43261287412356000110550010000012381000012389", "<e/>");
+  std::int64_t nova = NotaNFe("I", "43261287412356000110550010000012381000012380", "<e/>");
   janela->vTimerAtivo = 1;
   janela->AtualizaConsulta(true);
   EXPECT_EQ(Listadas().size(), 4u) << "the timer keeps the list";
@@ -236,7 +236,7 @@ TEST_F(ConsultaNFe, TheTickedInvoicesDanfeIsWrittenUnderItsAccessKeyAndAFailureE
   const std::int64_t boa = NotaNFe(
       "I", chave.c_str(),
       LeArquivo(std::filesystem::path(fonte) / "tests/xmlbind/fixtures/nfe400_invoice.xml"));
-  const std::int64_t ruim = NotaNFe("I", "43261287412356000110550010000012391000012390", "<f/>");
+  const std::int64_t ruim = NotaNFe("I", "43261287412356000110550010000012391000012395", "<f/>");
   AbreConsulta();
   vcl::UserClick(janela->cbAutorizadasConsulta);
   ASSERT_TRUE(janela->cxButton7->Enabled());

@@ -15,6 +15,7 @@
 #include "tests/support/FakeMonitoramentoRest.h"
 #include "tests/support/Roteiros.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/SegredosDemo.h"
 
 namespace {
 
@@ -143,6 +144,10 @@ TEST_P(DemoMonitoramento, EachLoadAnswersTheClerksActionForItsState) {
     janela->Free();
     janela = nullptr;
   }
+  // The platforms' passwords and tokens went in the requests only, never to a row in clear.
+  for (const std::string& onde :
+       testsupport::SegredosEmClaro(db(), testsupport::SegredosDaDemo(db()), {}))
+    ADD_FAILURE() << "segredo da demonstração em claro: " << onde;
 }
 
 INSTANTIATE_TEST_SUITE_P(

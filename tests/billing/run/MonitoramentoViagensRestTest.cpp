@@ -3,6 +3,7 @@
 // trip release against a fake platform on loopback.
 #include <gtest/gtest.h>
 
+#include "platform/rtl/Scrambler.h"
 #include "tests/billing/run/MonitoramentoFixture.h"
 #include "tests/support/FakeMonitoramentoRest.h"
 #include "tests/support/Screenshot.h"
@@ -193,7 +194,10 @@ TEST_F(PathFind, ATokenIsReusedFor120MinutesThenFetchedAgainWithoutSecretsInTheL
   ASSERT_EQ(logins.size(), 1u);
   EXPECT_EQ(logins[0].Body,
             R"({"operationCode":"OP9","userCode":"frigorifico","uuid":"uuid-secreto"})");
-  EXPECT_EQ(Texto("SELECT TOKEN FROM ZELTA_MAT.INTEGRACAO_API"), "tk-novo");
+  // Kept as the other secrets are, never in clear.
+  const std::string guardado = Texto("SELECT TOKEN FROM ZELTA_MAT.INTEGRACAO_API");
+  EXPECT_EQ(guardado.rfind("{E}", 0), 0u) << guardado;
+  EXPECT_EQ(rtl::SecretFromStore(guardado), "tk-novo");
   EXPECT_NEAR(Scalar("SELECT PONTEIRO_INTEGRACAO FROM ZELTA_MAT.INTEGRACAO_RECURSO"
                      " WHERE NOME_RECURSO = 'Authenticate'")
                   .AsDateTime()

@@ -10,6 +10,7 @@
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/U_eDocCancelamento.h"
 #include "frame/U_PesquisaGlobal5.h"
+#include "host/servidores/ChaveAcesso.h"
 #include "hostdb/Demo.h"
 #include "tests/edoc/EdocFixture.h"
 
@@ -66,8 +67,7 @@ class CancelamentoNFeTest : public EdocTest {
     n.numero = std::to_string(800000 + n.id);
     std::string nove = n.numero;
     nove = std::string(9 - nove.size(), '0') + nove;
-    n.chave = "43240387412356000110550010" + nove + "1" + "12345678" + "9";
-    n.chave = n.chave.substr(0, 44);
+    n.chave = testsupport::ComDigito("43240387412356000110550010" + nove + "1" + "1234567");
     Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A', CHAVE_ACESSO = :K,"
          " NUMERO_DOCUMENTO = :NUM, NUMERO_PROTOCOLO = '143240000012345'"
          " WHERE ID_NOTA_FISCAL = :N",

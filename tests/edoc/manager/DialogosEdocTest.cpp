@@ -11,6 +11,7 @@
 #include "edoc/manager/U_eDocSetaChaveNFSe.h"
 #include "edoc/manager/U_eDocValidaNumeroNota.h"
 #include "edoc/outputs/U_eDoc_Impressao_Comprovantes.h"
+#include "host/servidores/ChaveAcesso.h"
 #include "hostdb/Demo.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/support/TestDatabase.h"
@@ -27,11 +28,12 @@ class DialogosEdocTest : public EdocTest {
   std::int64_t NotaEpec(int n) {
     const std::int64_t id = hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::Simples);
     const std::string numero = std::to_string(700000 + n);
-    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 4, ORIGEM = 'F',"
-         " CHAVE_ACESSO = :K, NUMERO_DOCUMENTO = :N WHERE ID_NOTA_FISCAL = :I",
-         {{"K", "4324038741235600011055001000" + numero + "412345678" + std::to_string(n % 10)},
-          {"N", numero},
-          {"I", id}});
+    Exec(
+        "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 4, ORIGEM = 'F',"
+        " CHAVE_ACESSO = :K, NUMERO_DOCUMENTO = :N WHERE ID_NOTA_FISCAL = :I",
+        {{"K", testsupport::ComDigito("4324038741235600011055001000" + numero + "412345678")},
+         {"N", numero},
+         {"I", id}});
     return id;
   }
   std::string Situacao(std::int64_t nota) {

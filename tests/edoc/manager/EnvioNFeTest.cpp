@@ -9,6 +9,7 @@
 
 #include "edoc/manager/RespostasManager.h"
 #include "edoc/manager/U_eDoc.h"
+#include "host/servidores/ChaveAcesso.h"
 #include "hostdb/Demo.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/support/FakeCieloCheckout.h"
@@ -453,7 +454,7 @@ TEST_F(EnvioNFeTest, AutomaticNumberingAtTheServerRefusesTheLot) {
 TEST_F(EnvioNFeTest, AnswerLinesBecomeSituationLetters) {
   auto* j = JanelaConfigurada();
   const std::string chave = "43240187412356000110550010000015011000000019";
-  const std::string chaveEpec = "43240187412356000110550010000015014000000019";
+  const std::string chaveEpec = "43240187412356000110550010000015014000000013";
   struct Caso {
     const char* situacao;
     const char* motivo;
@@ -505,7 +506,7 @@ TEST_F(EnvioNFeTest, EachAnswerWritesItsSituationAndLogsIt) {
   linhas[Chave(notas[2])] =
       manager.LinhaNFe(Chave(notas[2]), "225", "Rejeicao: Falha no Schema XML", "REJEITADA");
   // A key of no invoice of the lot is ignored.
-  const std::string estranha = "43240187412356000110550010000099991000000011";
+  const std::string estranha = "43240187412356000110550010000099991000000012";
   manager.RespondeCom("nfe/consulta", [&](const testsupport::TPedidoManager& p) {
     if (p.Consulta.find("Filtro=lote=") == std::string::npos) return std::string();
     std::string r = manager.LinhaNFe(estranha, "100", "Autorizado", "AUTORIZADA") + "\r\n";
@@ -726,6 +727,7 @@ TEST_F(EnvioNFeTest, AnEpecAnswerInProcessingIsSentOnceMoreAloneIgnoringTheMode)
   // The key says emission form 4 (EPEC).
   std::string chave = Chave(notas[0]);
   chave[34] = '4';
+  chave = testsupport::ComDigito(chave.substr(0, 43));
   Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = :C WHERE ID_NOTA_FISCAL = :N",
        {{"C", chave}, {"N", notas[0]}});
   NaAbaRomaneio([&](TF_eDoc& j) {
@@ -746,6 +748,7 @@ TEST_F(EnvioNFeTest, AnUnreadableAnswerToTheEpecResendEndsWithARedLineNamingTheI
   const auto notas = Notas(1);
   std::string chave = Chave(notas[0]);
   chave[34] = '4';
+  chave = testsupport::ComDigito(chave.substr(0, 43));
   Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = :C WHERE ID_NOTA_FISCAL = :N",
        {{"C", chave}, {"N", notas[0]}});
   const std::string numero =

@@ -139,6 +139,18 @@ TEST_F(InutilizacaoTest, ARefusalRecordsNothing) {
   EXPECT_EQ(Registradas(), 0);
 }
 
+// A server that does not know the voiding route: the clerk reads what failed in Portuguese,
+// never the HTTP status line, and nothing is recorded.
+TEST_F(InutilizacaoTest, AServerWithoutTheVoidingRouteIsNamedInPortuguese) {
+  NaInutilizacaoNFe([&](TF_Inutilizacao_eDoc& d) {
+    Preenche(d, {});
+    Inutiliza(d, {"Problemas ao inutilizar faixa de numeração!\rO Manager eDoc não atendeu a "
+                  "inutilização de numeração da NF-e: respondeu com o código 404 (serviço não "
+                  "encontrado no servidor)."});
+  });
+  EXPECT_EQ(Registradas(), 0);
+}
+
 TEST_F(InutilizacaoTest, TheNFSeDialogListsOnlyTheCompanysNFSeSeries) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET SERIE_NFSE = '900' WHERE CODIGO_EMPRESA = 1");
   for (const char* serie : {"1", "900"})

@@ -12,6 +12,7 @@
 #include "edoc/outputs/SaidasEdoc.h"
 #include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA_Arquivos.h"
+#include "host/servidores/ChaveAcesso.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/edoc/Gabarito.h"
 
@@ -67,8 +68,8 @@ class MDFeTest : public EdocTest {
   }
   static std::string Chave(int numero) {
     std::string n = std::to_string(numero);
-    return "4324038741235600011058001" + std::string(9 - n.size(), '0') + n + "1" + "0000000" +
-           std::to_string(numero % 10) + std::to_string(numero % 10);
+    return testsupport::ComDigito("4324038741235600011058001" + std::string(9 - n.size(), '0') + n +
+                                  "1" + "0000000" + std::to_string(numero % 10));
   }
   std::string Situacao(std::int64_t id) {
     return Scalar("SELECT SITUACAO FROM ZELTA_FIS.MDFE WHERE ID_MDFE = :I", {{"I", id}})

@@ -103,6 +103,65 @@ TEST(ManagerEdocTest, AServerThatDoesNotAnswerIsNamedAndTheSocketLineGoesToTheLo
   net::SetLogSink(antigo);
 }
 
+// An answer code the HTTP layer refuses never reaches the clerk as a status line: the message
+// names what was asked and the code, and the line goes to the log.
+TEST(ManagerEdocTest, ARefusedAnswerCodeNamesTheOperationAndTheCode) {
+  FakeManagerEdoc servidor;
+  servidor.RespondeBruto("nfe/inutiliza", {500, {}, "", 0});
+  servidor.RespondeBruto("cte/imprime", {503, {}, "", 0});
+  std::string log;
+  auto antigo = net::SetLogSink([&](net::TLogLevel, const std::string& t) { log += t + "\n"; });
+  TConexaoManager m;
+  m.Configura(Completos(servidor.Porta()), "1");
+  struct Caso {
+    const char* nome;
+    std::function<void()> troca;
+    const char* mensagem;
+    const char* linha;  // what only the log carries
+  } casos[] = {
+      {"preview of an NF-e the server does not know",
+       [&] { m.Get(m.ServerURL() + "/ManagerAPIWeb/nfe/imprime?ChaveNota=1&url=1"); },
+       "O Manager eDoc não atendeu a visualização (PDF) da NF-e: respondeu com o código 404"
+       " (serviço não encontrado no servidor).",
+       "HTTP/1.1 404 Not Found"},
+      {"printing at the server", [&] { m.Get("/ManagerAPIWeb/NFe/Imprime?ChaveNota=1&url=0"); },
+       "O Manager eDoc não atendeu a impressão da NF-e: respondeu com o código 404"
+       " (serviço não encontrado no servidor).",
+       "HTTP/1.1 404 Not Found"},
+      {"voiding",
+       [&] {
+         m.Post("/ManagerAPIWeb/nfe/inutiliza", {{"Ano", "26"}}, TCodificacaoCorpo::V);
+       },
+       "O Manager eDoc não atendeu a inutilização de numeração da NF-e: respondeu com o código"
+       " 500 (erro interno do servidor).",
+       "HTTP/1.1 500 Internal Server Error"},
+      {"a CT-e's print while the server is down",
+       [&] { m.Get("/ManagerAPIWeb/cte/imprime?ChaveNota=1"); },
+       "O Manager eDoc não atendeu a impressão do CT-e: respondeu com o código 503"
+       " (servidor indisponível).",
+       "HTTP/1.1 503 Service Unavailable"},
+      {"a PDF the server's address leads to", [&] { m.Get(m.ServerURL() + "/arquivos/danfe.pdf"); },
+       "O Manager eDoc não atendeu o pedido: respondeu com o código 404 (serviço não encontrado"
+       " no servidor).",
+       "HTTP/1.1 404 Not Found"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    log.clear();
+    try {
+      c.troca();
+      ADD_FAILURE() << "no failure";
+    } catch (const net::ENetError& e) {
+      ADD_FAILURE() << "the transport's text reached the clerk: " << e.what();
+    } catch (const rtl::Exception& e) {
+      EXPECT_EQ(std::string(e.what()), c.mensagem);
+      EXPECT_EQ(std::string(e.what()).find("HTTP"), std::string::npos);
+    }
+    EXPECT_NE(log.find(c.linha), std::string::npos) << log;
+  }
+  net::SetLogSink(antigo);
+}
+
 TEST(ManagerEdocTest, BodiesAreEncodedByTheirRule) {
   const TCamposFormulario campos = {{"arquivo", "a&b+c d"}, {"chaveNota", "ção=1"}};
   struct Caso {

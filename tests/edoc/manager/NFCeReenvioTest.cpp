@@ -10,7 +10,7 @@ using namespace vcl;
 
 namespace {
 
-constexpr const char* kChave = "43251287412356000110650030000005011000000127";
+constexpr const char* kChave = "43251287412356000110650030000005011000000123";
 
 class NFCeReenvioTest : public EdocTest {
  protected:

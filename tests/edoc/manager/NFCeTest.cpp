@@ -243,12 +243,13 @@ class NFCeTextoTest : public NFCeTest {
          " ENDERECO, NUMERO, BAIRRO, CEP, CIDADE, UF, FONE)"
          " VALUES (4, 3, 'JOAO CARLOS DA SILVA', 'F', 'RUA DOS ANDRADAS ', NULL, ' CENTRO HISTORICO ',"
          " '90010-000', ' PORTO ALEGRE', 'RS', '(51) 99876-5432')");
-    Exec("UPDATE ZELTA_PDV.CUPOM SET CHAVE_ACESSO = '43251287412356000110650030000005011000000127',"
-         " SERIE = '3', DATA_EMISSAO = :D, TIPO_EMISSAO_NFCE = 1, CPF = '12345678909',"
-         " ID_CLIENTE = 4, ID_MODELO_DOCUMENTO_EFD = 1, CODIGO_MODELO_DOCUMENTO = '65',"
-         " TIPO_NOTA = 'NFCE', VALOR_TROCO = 10, EMAIL = 'joao@exemplo.com.br',"
-         " OBSERVACOES = 'Volte sempre' WHERE ID_CUPOM = 12",
-         {{"D", rtl::EncodeDateTime(2025, 12, 18, 14, 5, 9, 0)}});
+    Exec(
+        "UPDATE ZELTA_PDV.CUPOM SET CHAVE_ACESSO = '43251287412356000110650030000005011000000123',"
+        " SERIE = '3', DATA_EMISSAO = :D, TIPO_EMISSAO_NFCE = 1, CPF = '12345678909',"
+        " ID_CLIENTE = 4, ID_MODELO_DOCUMENTO_EFD = 1, CODIGO_MODELO_DOCUMENTO = '65',"
+        " TIPO_NOTA = 'NFCE', VALOR_TROCO = 10, EMAIL = 'joao@exemplo.com.br',"
+        " OBSERVACOES = 'Volte sempre' WHERE ID_CUPOM = 12",
+        {{"D", rtl::EncodeDateTime(2025, 12, 18, 14, 5, 9, 0)}});
     // Picanha in the ICMS base, sausage with ST charged before and of origin 9.
     Exec("INSERT INTO ZELTA_PDV.CUPOM_ITEM (ID_CUPOM_ITEM, ID_CUPOM, SEQUENCIAL_INS,"
          " SEQUENCIAL_PRODUTO, CODIGO_BARRA, CODIGO_NATUREZA_OPERACAO, QUANTIDADE, VALOR_UNITARIO,"
@@ -387,7 +388,7 @@ TEST_F(NFCeTextoTest, LayoutThreeTenAndTheNFeOfACoupon) {
        " WHERE ID_CUPOM = 12");
   t = Gera(TTipoEnvioNFCe::TeNFE);
   EXPECT_FALSE(TemCampo(t, "tPag_YA02")) << t;
-  for (const char* linha : {"ID_A03=NFE43251287412356000110650030000005011000000127",
+  for (const char* linha : {"ID_A03=NFE43251287412356000110650030000005011000000123",
                             "VERSAO_A02=3.10", "SERIE_B07=1", "NNF_B08=8812", "TPIMP_B21=1",
                             "INDIEDEST_E16A=9", "CENQ_O06=999", "Assunto= Você recebeu uma NF-e!"})
     EXPECT_TRUE(Tem(t, linha)) << linha;
@@ -502,7 +503,7 @@ class NFCeEnvioTest : public NFCeTextoTest {
     manager.Responde("nfce/consulta", manager.Linha({protocolo, kChave, cstat, motivo, situacao,
                                                      "N", "", "", "", "501", "3", "", ""}));
   }
-  static constexpr const char* kChave = "43251287412356000110650030000005011000000127";
+  static constexpr const char* kChave = "43251287412356000110650030000005011000000123";
 };
 
 TEST_F(NFCeEnvioTest, AnAuthorisedSendLandsOnTheCouponAndTheTape) {
@@ -556,8 +557,9 @@ TEST_F(NFCeEnvioTest, WhatMayNotBeSentIsRefusedBeforeTheServer) {
 }
 
 TEST_F(NFCeEnvioTest, AContingencyKeySentInNormalEmissionIgnoresTheServersMode) {
-  Exec("UPDATE ZELTA_PDV.CUPOM SET CHAVE_ACESSO = '43251287412356000110650030000005019000000127'"
-       " WHERE ID_CUPOM = 12");
+  Exec(
+      "UPDATE ZELTA_PDV.CUPOM SET CHAVE_ACESSO = '43251287412356000110650030000005019000000129'"
+      " WHERE ID_CUPOM = 12");
   TF_eDoc* j = Caixa();
   j->EnviarNFCe(12, j->RichProgresso, Forma(1), TTipoEnvioNFCe::teNFCE);
   Exec("UPDATE ZELTA_PDV.CUPOM SET SITUACAO = 'D' WHERE ID_CUPOM = 12");

@@ -18,6 +18,7 @@
 #include "edoc/manager/U_eDoc.h"
 #include "frame/U_Preview.h"
 #include "frame/U_ZELTA_Arquivos.h"
+#include "host/servidores/ChaveAcesso.h"
 #include "platform/vcl/Clipbrd.h"
 #include "host/servidores/FakeHttpServer.h"
 #include "hostdb/Demo.h"
@@ -76,7 +77,7 @@ class SaidasEdocTest : public EdocTest {
                      .AsInteger();
     n.numero = std::to_string(700000 + n.id);
     const std::string nove = std::string(9 - n.numero.size(), '0') + n.numero;
-    n.chave = ("43240387412356000110550010" + nove + "1123456789").substr(0, 44);
+    n.chave = testsupport::ComDigito("43240387412356000110550010" + nove + "11234567");
     Exec(
         "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = :SIT, CHAVE_ACESSO = :K,"
         " NUMERO_DOCUMENTO = :NUM, FORMA_EMISSAO = :F WHERE ID_NOTA_FISCAL = :N",
@@ -268,6 +269,32 @@ TEST_F(SaidasEdocTest, APdfIsFetchedOnlyFromTheCompanysServerAndOnlyWhenItIsAPdf
     EXPECT_TRUE(lancados.empty());
   }
   EXPECT_TRUE(outro.Requests().empty());
+}
+
+// A server without the print route: preview and print each leave a red line that names the
+// operation and the server's answer code, never the transport's status line.
+TEST_F(SaidasEdocTest, AServerWithoutThePrintRouteIsNamedInPortugueseOnPreviewAndPrint) {
+  ModoPdf(0);
+  manager.RespondeBruto("nfe/imprime", {404, {}, "", 0});
+  const TNota a = Nota("A");
+  struct Caso {
+    const char* botao;
+    const char* operacao;
+  } casos[] = {{"btnPreview", "a visualização (PDF) da NF-e"},
+               {"btnImprime", "a impressão da NF-e"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.botao);
+    NaAbaNFe(a, [&](TF_eDoc& j) {
+      UserClick(std::string(c.botao) == "btnPreview" ? j.btnPreview : j.btnImprime);
+      EXPECT_NE(Log(j).find(std::string("O Manager eDoc não atendeu ") + c.operacao +
+                            ": respondeu com o código 404 (serviço não encontrado no servidor)."),
+                std::string::npos)
+          << Log(j);
+      EXPECT_EQ(Log(j).find("HTTP"), std::string::npos) << Log(j);
+      EXPECT_TRUE(j.btnImprime->Enabled());
+    });
+  }
+  EXPECT_TRUE(lancados.empty());
 }
 
 // ------------------------------------------------------------------ XML

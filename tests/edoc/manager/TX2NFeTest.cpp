@@ -361,7 +361,7 @@ class TX2NFeExportacao : public TX2NFe {
 };
 
 TEST_F(TX2NFeExportacao, EachSourceGivesItsRowsWithTheKeyOfItsNote) {
-  const std::string kEntrada = "43240111444777000161550010000077011000770112";
+  const std::string kEntrada = "43240111444777000161550010000077011000770117";
   struct Caso {
     const char* nome;
     bool indireta;

@@ -426,11 +426,11 @@ TEST_F(EdocNativoTest, TheDanfeGoesToTheChosenPrinter) {
   std::unique_ptr<edockit::TspdNFe> nfe = CriaComponenteNFe(1);
   const std::string proc =
       "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe><infNFe "
-      "versao=\"4.00\" Id=\"NFe43240111444777000161550010000015061000396089\"><ide><nNF>1506"
+      "versao=\"4.00\" Id=\"NFe43240111444777000161550010000015061000396086\"><ide><nNF>1506"
       "</nNF><serie>1</serie><tpAmb>1</tpAmb><tpEmis>4</tpEmis></ide><emit><xNome>Frigorifico "
       "Vale</xNome></emit><det nItem=\"1\"><prod><cProd>8001</cProd><xProd>PICANHA</xProd>"
       "</prod></det></infNFe></NFe><protNFe versao=\"4.00\"><infProt><chNFe>"
-      "43240111444777000161550010000015061000396089</chNFe><nProt>1</nProt></infProt>"
+      "43240111444777000161550010000015061000396086</chNFe><nProt>1</nProt></infProt>"
       "</protNFe></nfeProc>";
   nfe->ImprimirDanfe("1", proc, "", "Zebra ZT230");
   print::SetReportPrinter(antigo);

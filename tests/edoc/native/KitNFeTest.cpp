@@ -237,7 +237,7 @@ TEST(ValorDanfeTest, DecimalsOfTheXmlAsTheDanfePrintsThem) {
 }
 
 TEST(Code128Test, EverySymbolIsElevenModulesAndTheKeyIsEncodedInSetC) {
-  const std::string barras = print::Code128C("43240111444777000161550010000015061000396089");
+  const std::string barras = print::Code128C("43240111444777000161550010000015061000396086");
   // Start, 22 pairs and the check symbol of 6 elements each, stop of 7: 11 modules a symbol
   // and 13 for the stop.
   ASSERT_EQ(barras.size(), 24u * 6 + 7);

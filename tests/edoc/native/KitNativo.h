@@ -11,6 +11,7 @@
 #include "edoc/manager/U_ControleTipoDocumento.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "hostdb/StandIns.h"
+#include "platform/rtl/Scrambler.h"
 #include "tests/edoc/Esquemas.h"
 #include "tests/support/CertificadoTeste.h"
 #include "tests/support/FakeSefaz.h"
@@ -57,7 +58,9 @@ class TKitNativo {
     hostdb::Exec(db,
                  "UPDATE ZELTA_NFE.PARAMETROS SET MENSAGEIRO = NULL, CAMINHO_CERTIFICADO = :C,"
                  " SENHA_CERTIFICADO = :S WHERE CODIGO_EMPRESA = :E",
-                 {{"C", certificado.ArquivoPfx()}, {"S", certificado.Senha()}, {"E", empresa}});
+                 {{"C", certificado.ArquivoPfx()},
+                  {"S", rtl::StoredSecret(certificado.Senha())},
+                  {"E", empresa}});
   }
 
   testsupport::TCertificadoTeste certificado;

@@ -6,6 +6,7 @@
 #include "edoc/outputs/DocumentosAuxiliares.h"
 #include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA_Arquivos.h"
+#include "host/servidores/ChaveAcesso.h"
 #include "platform/edockit/LeiauteMDFe.h"
 #include "tests/edoc/Gabarito.h"
 #include "tests/edoc/native/NativoFixture.h"
@@ -25,9 +26,9 @@ class NativoMDFeTest : public NativoTest {
   std::int64_t Manifesto(int numero, const std::string& situacao = "D") {
     const std::int64_t id = hostdb::NextVal(db(), "ZELTA_FIS.SQ_MDFE");
     const std::string n = std::to_string(numero);
-    const std::string chave = "4324038741235600011058001" + std::string(9 - n.size(), '0') + n +
-                              "10000000" + std::to_string(numero % 10) +
-                              std::to_string(numero % 10);
+    const std::string chave =
+        testsupport::ComDigito("4324038741235600011058001" + std::string(9 - n.size(), '0') + n +
+                               "10000000" + std::to_string(numero % 10));
     Exec(
         "INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, MODELO_CODIGO_DOCUMENTO,"
         " DATA_EMISSAO, NUMERO_MDFE, SERIE, FORMA_EMISSAO, TOTAL_VALOR_MERCADORIA_TRANSP,"

@@ -13,6 +13,7 @@
 #include "edoc/outputs/DocumentosAuxiliares.h"
 #include "frame/U_Preview.h"
 #include "frame/U_ZELTA_Arquivos.h"
+#include "host/servidores/ChaveAcesso.h"
 #include "hostdb/Demo.h"
 #include "platform/print/ReportRender.h"
 #include "tests/edoc/native/NativoFixture.h"
@@ -97,7 +98,7 @@ class SaidasNativoTest : public NativoTest {
             .AsInteger();
     n.numero = std::to_string(800000 + n.id);
     const std::string nove = std::string(9 - n.numero.size(), '0') + n.numero;
-    n.chave = ("43240387412356000110550010" + nove + "1123456789").substr(0, 44);
+    n.chave = testsupport::ComDigito("43240387412356000110550010" + nove + "11234567");
     Exec(
         "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = :SIT, CHAVE_ACESSO = :K,"
         " NUMERO_DOCUMENTO = :NUM, FORMA_EMISSAO = :F, ARQUIVO_NFE = :X WHERE ID_NOTA_FISCAL = :N",
@@ -158,8 +159,8 @@ class SaidasNativoTest : public NativoTest {
   std::int64_t Manifesto(int numero, const std::string& situacao, bool comXml = true) {
     const std::int64_t id = hostdb::NextVal(db(), "ZELTA_FIS.SQ_MDFE");
     const std::string n = std::to_string(numero);
-    const std::string chave =
-        "4324038741235600011058001" + std::string(9 - n.size(), '0') + n + "1000000000";
+    const std::string chave = testsupport::ComDigito(
+        "4324038741235600011058001" + std::string(9 - n.size(), '0') + n + "100000000");
     Exec(
         "INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, MODELO_CODIGO_DOCUMENTO,"
         " DATA_EMISSAO, NUMERO_MDFE, SERIE, FORMA_EMISSAO, CHAVE_ACESSO, SITUACAO_FECHAMENTO,"

@@ -96,12 +96,37 @@ TEST_F(Numeracao, WithoutSpeciesOrSeriesTheCompanysParametersNumber) {
   // Called from a block as well.
   Exec(db(), "BEGIN :N := ZELTA_MAT.GERAR_NUMERO_NFE(2, 'NS', 'NFE', '1'); END;");
   EXPECT_EQ(Proximo(2, "NFE", "1"), 23);
-  // Only outbound invoices are numbered here.
+  // A kind of numbering the database does not keep is refused.
   try {
-    Scalar(db(), "SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, 'NE') FROM DUAL");
-    ADD_FAILURE() << "an inbound kind was numbered";
+    Scalar(db(), "SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, 'XX') FROM DUAL");
+    ADD_FAILURE() << "an unknown kind was numbered";
   } catch (const data::EDatabaseError& e) {
     EXPECT_EQ(e.ErrorCode(), 20001) << e.what();
+  }
+}
+
+// The inbound notes the company numbers itself take their numbers from the series' counter
+// too: whatever kind asks, outbound and own inbound notes of one series never share a number.
+TEST_F(Numeracao, OwnInboundNotesShareTheCounterOfTheirSeries) {
+  Nota(db(), 1, "NFE", "1", 30);
+  // An own inbound note typed with a number above the outbound ones ('D'), and a supplier's
+  // note with a larger one, which numbers nothing of the company's ('M').
+  Exec(db(),
+       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ESPECIE,"
+       " SERIE, NOTA_ENTRADA, ORIGEM) VALUES (1, 1, 'nfe', '1', 35, 'D')");
+  Exec(db(),
+       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, ESPECIE,"
+       " SERIE, NOTA_ENTRADA, ORIGEM) VALUES (2, 1, 'NFE', '1', 900, 'M')");
+  struct Passo {
+    const char* tipo;
+    std::int64_t numero;
+  } passos[] = {{"NE", 36}, {"NS", 37}, {"DS", 38}, {"NEP", 39}, {"NS", 40}};
+  for (const Passo& p : passos) {
+    SCOPED_TRACE(p.tipo);
+    EXPECT_EQ(Scalar(db(), "SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, :T, 'NFE', '1') FROM DUAL",
+                     {{"T", std::string(p.tipo)}})
+                  .AsInteger(),
+              p.numero);
   }
 }
 

@@ -1,7 +1,8 @@
 // fake_monitoramento: the SOAP trip-monitoring service of the demo company, on this workstation.
 //   fake_monitoramento [--porta N]   serves http://127.0.0.1:N/SiviraFullWebService.asmx (N by
 //                                    default the demo company's port, 18091) until Ctrl+C; the
-//                                    password is checked when ZELTA_PASSWORD holds the demo one
+//                                    password is checked when ZELTA_MONITORAMENTO_SENHA holds the
+//                                    one the demo database was made with
 // Every trip is accepted under a protocol of its own, every cancellation confirmed; each call
 // is printed.
 #include <atomic>
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  const char* senha = std::getenv("ZELTA_PASSWORD");
+  const char* senha = std::getenv("ZELTA_MONITORAMENTO_SENHA");
   const std::string esperada = senha ? senha : "";
   std::atomic<int> protocolo{880100};
   testsupport::FakeMonitoramentoServer servidor(porta);
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, [](int) { g_parar = 1; });
   std::signal(SIGTERM, [](int) { g_parar = 1; });
   std::cerr << "fake_monitoramento: serviço de monitoramento de viagens em " << servidor.Url()
-            << (esperada.empty() ? " (sem conferir a senha: defina ZELTA_PASSWORD)" : "")
+            << (esperada.empty() ? " (sem conferir a senha: defina ZELTA_MONITORAMENTO_SENHA)" : "")
             << "; Ctrl+C encerra\n";
   size_t vistas = 0;
   while (!g_parar) {

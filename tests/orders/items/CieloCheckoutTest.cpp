@@ -14,7 +14,9 @@
 #include "platform/net/Base64.h"
 #include "platform/net/Json.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Scrambler.h"
 #include "tests/support/FakeCieloCheckout.h"
+#include "tests/support/SegredosDemo.h"
 #include "tests/support/HostDatabase.h"
 
 namespace {
@@ -429,7 +431,10 @@ TEST_F(CieloCheckoutTest, AnExpiredTokenIsRenewedWithTheClientCredentials) {
   EXPECT_EQ(pedidos[0].Path, "/api/public/v2/token");
   EXPECT_EQ(FakeCieloCheckout::Basico(pedidos[0]), std::string("loja-77:") + kSenha);
   EXPECT_EQ(FakeCieloCheckout::Portador(pedidos[1]), "tok-novo-777");
-  EXPECT_EQ(Texto("SELECT TOKEN FROM ZELTA_MAT.INTEGRACAO_API"), "tok-novo-777");
+  // Kept as the other secrets are, never in clear.
+  const std::string guardado = Texto("SELECT TOKEN FROM ZELTA_MAT.INTEGRACAO_API");
+  EXPECT_EQ(guardado.rfind("{E}", 0), 0u) << guardado;
+  EXPECT_EQ(rtl::SecretFromStore(guardado), "tok-novo-777");
   const double validade =
       Scalar("SELECT VALIDADE_TOKEN FROM ZELTA_MAT.INTEGRACAO_API").AsDateTime().Value;
   EXPECT_NEAR(validade, rtl::Now().Value + 1200.0 / 86400, 60.0 / 86400);
@@ -576,6 +581,10 @@ TEST_F(CieloCheckoutDemoTest, AnOrderOfTheDemosCardChargeKindGetsItsLink) {
                            {{"P", pedido}})
                 .AsString(),
             "P");
+  // The store's password and the token it got are kept scrambled: no row holds them in clear.
+  for (const std::string& onde :
+       testsupport::SegredosEmClaro(db(), testsupport::SegredosDaDemo(db()), {}))
+    ADD_FAILURE() << "segredo da demonstração em claro: " << onde;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The pure half of the Oracle dialect: statement kinds, bind scanning and
 // anonymous blocks broken into steps.
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include "platform/data/OracleDialect.h"
 #include "platform/data/PlsqlBlock.h"
@@ -9,6 +10,18 @@
 using namespace data;
 
 namespace {
+
+// Processor time of this thread, in milliseconds: the machine's load does not count.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The filter's list query with a written criterion, as the filter wraps it.
+std::string NoFiltro(const std::string& criterio) {
+  return "SELECT * FROM ( SELECT CODIGO, NOME FROM ZELTA.TESTE_CLIENTE) X where (" + criterio + ")";
+}
 
 std::string Join(const std::vector<std::string>& v) {
   std::string s;
@@ -300,4 +313,62 @@ TEST(DialectTranslate, OwnMarksFromOutsideAreRefused) {
       TranslateStatement("SELECT ':ORA$C0$', D(1) FROM DUAL", DialectTarget::Postgres);
   ASSERT_EQ(t.calls.size(), 1u);
   EXPECT_EQ(t.sql, "SELECT ':ORA$C0$',:ORA$C0$ FROM zelta_ora.dual");
+}
+
+// A parenthesised expression mixing || and + (Oracle reads them left to right, at one
+// precedence) translates in time linear in its terms for either engine: it used to take time
+// exponential in them for the server, 15 s at 13 terms, so a short written criterion froze the
+// host. The nested result is right for a short one, and a long one is no slower per term.
+TEST(DialectTranslate, ConcatenationMixedWithSumsTranslatesInLinearTime) {
+  EXPECT_EQ(
+      TranslateStatement(NoFiltro("(NOME || 'a' + 1 || 'b') = 'x'"), DialectTarget::Postgres).sql,
+      "SELECT * FROM(SELECT CODIGO,NOME FROM ZELTA.TESTE_CLIENTE) X where((zelta_ora.cat("
+      "zelta_ora.txt(zelta_ora.cat(zelta_ora.txt(NOME),zelta_ora.txt('a')) + 1),"
+      "zelta_ora.txt('b'))) = 'x')");
+  EXPECT_EQ(TranslateStatement(NoFiltro("(NOME || 'a' + 1 || 'b') = 'x'")).sql,
+            "SELECT * FROM(SELECT CODIGO,NOME FROM ZELTA__TESTE_CLIENTE TESTE_CLIENTE) X where(("
+            "ORA_CONCAT(ORA_CONCAT(NOME,'a') + 1,'b')) = 'x')");
+  std::string expressao = "NOME";
+  for (int termo = 1; termo < 1000; ++termo) expressao += termo % 2 ? " || 'a'" : " + 1";
+  const std::string sql = NoFiltro("(" + expressao + ") = 'x'");
+  for (DialectTarget alvo : {DialectTarget::Postgres, DialectTarget::Sqlite}) {
+    const double inicio = CpuMs();
+    const Translation t = TranslateStatement(sql, alvo);
+    const double gasto = CpuMs() - inicio;
+    EXPECT_LT(gasto, 50) << (alvo == DialectTarget::Postgres ? "server" : "embedded");
+    EXPECT_EQ(t.kind, StatementKind::Select);
+  }
+}
+
+// DECODE is a CASE on the server, which compares its expression once per search value: nested,
+// that text grew as a power of the depth (a 300-character criterion made a statement of a
+// hundred megabytes). With searches that cannot be NULL the expression stands once, and beyond
+// a bound of repeated text the statement is refused with a message; either way quickly.
+TEST(DialectTranslate, NestedDecodesStayBoundedOnTheServer) {
+  auto aninhado = [](const char* busca1, const char* busca2, int niveis) {
+    std::string e = "CODIGO";
+    for (int i = 0; i < niveis; ++i) e = "DECODE(" + e + ", " + busca1 + ", 2, " + busca2 + ", 4)";
+    return NoFiltro(e + " = 2");
+  };
+  const double inicio = CpuMs();
+  const Translation literais =
+      TranslateStatement(aninhado("1", "'x'", 40), DialectTarget::Postgres);
+  EXPECT_LT(literais.sql.size(), 4000u) << "the expression is compared once per level";
+  // The innermost DECODE compares its column once per search; the forty around it compare
+  // their DECODE once each.
+  size_t vezes = 0;
+  for (size_t at = literais.sql.find("CODIGO", literais.sql.find("CODIGO,NOME") + 11);
+       at != std::string::npos; at = literais.sql.find("CODIGO", at + 1))
+    ++vezes;
+  EXPECT_EQ(vezes, 2u) << literais.sql;
+  try {
+    TranslateStatement(aninhado(":A", ":B", 40), DialectTarget::Postgres);
+    ADD_FAILURE() << "forty nested DECODEs over binds translated";
+  } catch (const rtl::Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("complexo demais"), std::string::npos) << e.what();
+  }
+  // A DECODE over a bind still treats NULL as matching NULL, a few levels deep.
+  const Translation binds = TranslateStatement(aninhado(":A", ":B", 3), DialectTarget::Postgres);
+  EXPECT_NE(binds.sql.find("IS NOT DISTINCT FROM"), std::string::npos) << binds.sql;
+  EXPECT_LT(CpuMs() - inicio, 200);
 }

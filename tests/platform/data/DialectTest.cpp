@@ -2,6 +2,7 @@
 // engine under test (the embedded one, or the server ZELTA_TEST_DATABASE
 // names): the same statements must give the same rows on both.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <charconv>
 #include <map>
@@ -147,6 +148,10 @@ TEST_F(DialectTest, QueriesAsTheModulesWriteThem) {
           {"SELECT COUNT(*) FROM ZELTA_VEN.CLIENTE WHERE CIDADE = '' OR NOME = ''", "0"},
           {"SELECT NOME || ' - ' || CIDADE FROM ZELTA_VEN.CLIENTE WHERE CODIGO = 2",
            "Frigorífico Sul - "},
+          // || inside a CASE that is itself concatenated reads NULL as empty text too.
+          {"SELECT 'a' || CASE WHEN CODIGO = 2 THEN 'b' || CIDADE END || 'c' FROM ZELTA_VEN.CLIENTE"
+           " WHERE CODIGO = 2",
+           "abc"},
           {"SELECT 'Total: ' || 2 * 3 || '.', 1.5 || '', EXTRACT(YEAR FROM EMISSAO) || '/' || "
            "NUMERO "
            "FROM ZELTA_VEN.PEDIDO WHERE NUMERO = 10",
@@ -349,6 +354,81 @@ TEST_F(DialectTest, TextFunctions) {
            "GREATEST(1, NULL) FROM DUAL",
            "65|Aç|10|a|NULL"},
       });
+}
+
+// Peak memory of this process so far, in megabytes.
+long PeakMegabytes() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss / 1024;
+}
+
+// A function that would make a text longer than a text may be (4,000 characters in SQL) is
+// refused with Oracle's error, before it is made: a replacement inside a replacement would
+// otherwise grow the process (or the server's) by gigabytes. LPAD and RPAD give at most the
+// longest text, as on Oracle. A query's written criterion may use all of these.
+TEST_F(DialectTest, TextFunctionsNeverMakeATextLongerThanSqlAllows) {
+  const std::string tooLong = "ERROR: ORA-01489: result of string concatenation is too long";
+  const std::string a4000 = "RPAD('a', 4000, 'a')";
+  const long before = PeakMegabytes();
+  struct Limit {
+    std::string sql;
+    std::string rows;
+  } cases[] = {
+      {"SELECT LENGTH(REPLACE(REPLACE(" + a4000 + ", 'a', " + a4000 + "), 'a', " + a4000 +
+           ")) FROM DUAL",
+       tooLong},
+      {"SELECT LENGTH(REPLACE(" + a4000 + ", 'a', 'bb')) FROM DUAL", tooLong},
+      {"SELECT LENGTH(REPLACE(RPAD('a', 2000, 'a'), 'a', 'bb')) FROM DUAL", "4000"},
+      {"SELECT LENGTH(REPLACE(" + a4000 + ", 'a', 'b')) FROM DUAL", "4000"},
+      {"SELECT LENGTH(" + a4000 + " || 'b') FROM DUAL", tooLong},
+      {"SELECT LENGTH(RPAD('a', 3999, 'a') || 'b') FROM DUAL", "4000"},
+      {"SELECT LENGTH(RPAD('x', 4000, REPLACE(" + a4000 + ", 'a', " + a4000 + "))) FROM DUAL",
+       tooLong},
+      {"SELECT LENGTH(LPAD(REPLACE(" + a4000 + ", 'a', " + a4000 + "), 10)) FROM DUAL", tooLong},
+      {"SELECT LENGTH(LPAD(" + a4000 + ", 100000000, 'b')), LENGTH(RPAD('é', 5000, 'ç')) FROM DUAL",
+       "4000|4000"},
+      {"SELECT LENGTH(LISTAGG(" + a4000 +
+           ", ',') WITHIN GROUP (ORDER BY NUMERO)) FROM "
+           "ZELTA_VEN.PEDIDO",
+       tooLong},
+      // Characters, not bytes: 4,000 letters of two bytes each are still a text.
+      {"SELECT LENGTH(RPAD('ç', 3999, 'ç') || 'ã') FROM DUAL", "4000"},
+  };
+  for (const Limit& c : cases) EXPECT_EQ(db.Run(c.sql), c.rows) << c.sql;
+  EXPECT_LT(PeakMegabytes() - before, 100) << "the refused texts were made before refusing them";
+}
+
+// In a block's expression a text may be as long as a block's variables (32,767 characters);
+// the SQL statements of the block keep SQL's length.
+TEST_F(DialectTest, ABlocksExpressionTakesTextsAsLongAsABlock) {
+  struct Block {
+    const char* block;
+    const char* result;  // LENGTH of :R, or the error
+  } cases[] = {
+      {"BEGIN :R := LENGTH(RPAD('a', 4000, 'a') || RPAD('b', 4000, 'b')); END;", "8000"},
+      {"BEGIN :R := LENGTH(RPAD('a', 40000, 'a')); END;", "32767"},
+      {"BEGIN :R := LENGTH(REPLACE(RPAD('a', 20000, 'a'), 'a', 'bb')); END;",
+       "ORA-06502: PL/SQL: numeric or value error: character string buffer too small"},
+      {"BEGIN :R := LENGTH(RPAD('a', 30000, 'a') || RPAD('b', 3000, 'b')); END;",
+       "ORA-06502: PL/SQL: numeric or value error: character string buffer too small"},
+      // A query inside the expression is SQL: its texts keep SQL's length.
+      {"BEGIN :R := LENGTH((SELECT RPAD('a', 4000, 'a') || 'b' FROM DUAL)); END;",
+       "ORA-01489: result of string concatenation is too long"},
+  };
+  for (const Block& c : cases) {
+    SCOPED_TRACE(c.block);
+    TParams p;
+    p.CreateParam(ftUnknown, "R", ptOutput);
+    std::string result;
+    try {
+      db.Db().Execute(c.block, &p);
+      result = p.ParamByName("R")->AsString();
+    } catch (const std::exception& e) {
+      result = e.what();
+    }
+    EXPECT_EQ(result, c.result);
+  }
 }
 
 TEST_F(DialectTest, NumberFunctionsAndFormats) {

@@ -356,11 +356,31 @@ TEST(RedactSecretsTest, EverySpellingOfAValueGoes) {
       {"<p>se/gre&quot;do &#231;&#x31;</p>", "<p>***</p>"},
       {"Authorization: Basic dTpzZS9ncmUiZG8gw6cx", "Authorization: Basic ***"},
       {R"(Basic dTpzZS9ncmUiZG8gw6cx==, Bearer tk.)", "Basic ***==, Bearer ***."},
+      // upper-cased by the peer, raw or escaped
+      {"ERRO: SENHA SE/GRE\"DO Ç1 INVÁLIDA", "ERRO: SENHA *** INVÁLIDA"},
+      {R"({"p":"SE\/GRE\"DO \u00C7\u0031"})", R"({"p":"***"})"},
+      {"Se/GrE\"dO ç1", "***"},
+      // the password alone in Base64, and the token so
+      {"senha recebida: c2UvZ3JlImRvIMOnMQ==", "senha recebida: ***=="},
+      {"token dGs=", "token ***="},
       // near misses stay as they are
-      {"se/gre'do ç1; SE/GRE\"DO Ç1; se/gre", "se/gre'do ç1; SE/GRE\"DO Ç1; se/gre"},
+      {"se/gre'do ç1; se/gre", "se/gre'do ç1; se/gre"},
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(RedactSecrets(c.text, segredos), c.logged) << c.text;
+  // Basic credentials a peer wrapped across lines, as Base64 is wrapped, raw or inside JSON;
+  // what is left never decodes to the user and password ("zelta:ab cd+ef/").
+  const std::vector<std::string> basica = CredentialSecrets("zelta", "ab cd+ef/");
+  const Case quebradas[] = {
+      {"Authorization: Basic emVsdGE6\r\n YWIgY2QrZWYv", "Authorization: Basic ***"},
+      {"Authorization: Basic emVsdGE6YWIgY2Qr\nZWYv\n", "Authorization: Basic ***\n"},
+      {R"({"h":"Basic emVsdGE6YWIg\r\nY2QrZWYv"})", R"({"h":"Basic ***"})"},
+      {"<h>Basic emVsdGE6YW&#13;&#10;IgY2QrZWYv</h>", "<h>Basic ***</h>"},
+      {"Basic emVsdGE6YWIgY2QrZWYv==", "Basic ***=="},
+      // a line of its own is still a line: the text around a secret stays
+      {"usuario zelta\nsenha errada", "usuario zelta\nsenha errada"},
+  };
+  for (const Case& c : quebradas) EXPECT_EQ(RedactSecrets(c.text, basica), c.logged) << c.text;
   EXPECT_EQ(RedactSecrets("sem segredo", {}), "sem segredo");
   EXPECT_EQ(RedactSecrets("aaa", {"", "a"}), "*********");
 }

@@ -34,6 +34,32 @@ TEST(SoapTest, EnvelopesOfBothVersions) {
   EXPECT_THROW(BuildSoapEnvelope(TSoapVersion::Soap11, "<Op>"), rtl::Exception);
 }
 
+TEST(SoapTest, EnvelopeWithItsPrefixAndFragmentsAsWritten) {
+  TSoapEnvelopeOptions o;
+  o.Prefix = "SOAP-ENV";
+  o.FragmentsAsWritten = true;
+  // A character reference stays one: a reparsed "&#xD;" would go out as a raw carriage return,
+  // which the peer's parser reads as a line feed.
+  EXPECT_EQ(
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+      "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://www.w3.org/2003/05/soap-envelope\" "
+      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+      "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">"
+      "<SOAP-ENV:Header><Token xmlns=\"Token\">abc</Token></SOAP-ENV:Header>"
+      "<SOAP-ENV:Body><Op xmlns=\"urn:x\"><a>1&#xD;\n2</a></Op></SOAP-ENV:Body>"
+      "</SOAP-ENV:Envelope>",
+      BuildSoapEnvelope(TSoapVersion::Soap12, "<Op xmlns=\"urn:x\"><a>1&#xD;\n2</a></Op>",
+                        "<Token xmlns=\"Token\">abc</Token>", o));
+  EXPECT_THROW(BuildSoapEnvelope(TSoapVersion::Soap11, "<Op>", "", o), rtl::Exception);
+  EXPECT_THROW(BuildSoapEnvelope(TSoapVersion::Soap11, "<?xml version=\"1.0\"?><Op/>", "", o),
+               rtl::Exception);
+  // The prefix alone: the fragments as the default envelope writes them.
+  TSoapEnvelopeOptions prefixo;
+  prefixo.Prefix = "s";
+  EXPECT_EQ(SoapBodyXml(BuildSoapEnvelope(TSoapVersion::Soap11, "<Op a='1'/>", "", prefixo)),
+            "<Op a=\"1\"/>");
+}
+
 TEST(SoapTest, CallsCarryTheActionTheVersionWants) {
   FakeHttpServer server;
   server.SetHandler([](const testsupport::TRecordedRequest&) {

@@ -19,6 +19,8 @@ const char* const kSobreArquivos[] = {
     "SessionFile.*",
     // The host creates its demo file where no display is.
     "HostProgramTest.WithoutADisplayItSaysSoAfterCreatingTheDemoDatabase",
+    // The host takes a file: URI of a plain file as that file.
+    "HostProgramTest.AFileUriOfAPlainFileOpensThatFile",
 };
 
 bool SobreArquivo(const ::testing::TestInfo& t) {

@@ -1,0 +1,1 @@
+SELECT LENGTH(REPLACE(REPLACE(RPAD('a',4000,'a'),'a',RPAD('a',4000,'a')),'a',RPAD('a',4000,'a'))) FROM DUAL

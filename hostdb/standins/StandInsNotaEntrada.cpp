@@ -1,0 +1,181 @@
+// Stand-ins of the database routines the inbound-note list and detail window call:
+//   ZELTA_MAT.PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO(flag)
+//                              the session's supply-note flag (1 while the list is open);
+//                              GET_NOTA_SUPRIMENTO gives it back (0 when never set)
+//   ZELTA_NFE.DESCRICAO_SITUACAO_TELAS(SITUACAO in out, COR_LABEL out)
+//                              the legend of a situation letter: its caption and the name of
+//                              its colour; an unknown letter comes back as it went, in black
+//   ZELTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(nota)
+//                              the note's tax lines from its items: one ICMS line (tax 1) per
+//                              nature of operation and rate, one IPI line (tax 2) where the
+//                              items carry IPI; a line with tax is taxed (1), one without
+//                              exempt (2); the lines written so are of origin 'A'
+//   ZELTA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA(nota)
+//                              a note without items gets one item per item of the purchase
+//                              orders delivered with it (ZELTA_MAT.ITEM_COMPRA)
+//   ZELTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_NOTA_FRETE(nota)
+//                              a freight note (its category's FRETE 1) with an account and no
+//                              cost distribution gets its whole value on that account and cost
+//                              object, origin 'A'
+//   ZELTA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(nota)
+//                              1 when another inbound note is related to the note (related
+//                              documents of type 'NE'), else 0
+// None of them commits: the callers run them as one step of their own.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "hostdb/standins/Sql.h"
+#include "hostdb/standins/StandIns.h"
+#include "platform/data/DBTables.h"
+#include "platform/data/Session.h"
+
+namespace hostdb {
+
+namespace {
+
+std::string Texto(const rtl::Variant& v) {
+  return v.IsNull() ? std::string() : v.AsString();
+}
+
+struct TLegenda {
+  const char* letra;
+  const char* texto;
+  const char* cor;
+};
+// The letters the list passes for its situation boxes (the open box asks with "D", the
+// divergent one with "I").
+constexpr TLegenda kLegendas[] = {
+    {"D", "Abertas", "clBlue"},       {"V", "Advertências", "clOlive"},
+    {"I", "Divergentes", "clRed"},    {"C", "Canceladas", "clGray"},
+    {"R", "Denegadas", "clMaroon"},   {"F", "Fechadas", "clGreen"},
+    {"O", "Ag. Análise", "clPurple"}, {"L", "Analisado", "clTeal"},
+};
+
+struct TEstadoSuprimento {
+  std::map<std::uint64_t, std::int64_t> sessoes;
+  std::int64_t& De(data::TDatabase& db) { return sessoes[db.GetSession().Serial()]; }
+};
+
+rtl::Variant GeraTributacao(data::StoredCall& c) {
+  data::TDatabase& db = c.Database();
+  const rtl::Variant nota = c.Arg(0);
+  data::TQuery itens(&db);
+  itens.SetSQLText(
+      "SELECT CODIGO_NATUREZA_OPERACAO, NVL(ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS,\n"
+      "       SUM(NVL(BASE_CALCULO_ICMS, 0)) BASE_ICMS, SUM(NVL(VALOR_ICMS, 0)) VALOR_ICMS,\n"
+      "       SUM(NVL(BASE_CALCULO_IPI, 0)) BASE_IPI, SUM(NVL(VALOR_IPI, 0)) VALOR_IPI,\n"
+      "       MAX(NVL(ALIQUOTA_IPI, 0)) ALIQUOTA_IPI\n"
+      "  FROM ZELTA_MAT.ITEM_ENTRADA\n"
+      " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND CODIGO_NATUREZA_OPERACAO IS NOT NULL\n"
+      " GROUP BY CODIGO_NATUREZA_OPERACAO, NVL(ALIQUOTA_ICMS, 0)\n"
+      " ORDER BY CODIGO_NATUREZA_OPERACAO, 2");
+  itens.ParamByName("NOTA")->SetValue(nota);
+  itens.Open();
+  auto linha = [&](const rtl::Variant& natureza, int imposto, double base, double aliquota,
+                   double valor) {
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.TRIBUTACAO_ENTRADA (ID_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+         " CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO,"
+         " ALIQUOTA, IMPOSTO_CREDITADO, ORIGEM) VALUES (ZELTA_MAT.SQ_TRIBUTACAO_ENTRADA.NEXTVAL,"
+         " :NOTA, :NATUREZA, :IMPOSTO, :TRIBUTACAO, :BASE, :ALIQUOTA, :VALOR, 'A')",
+         {{"NOTA", nota},
+          {"NATUREZA", natureza},
+          {"IMPOSTO", imposto},
+          {"TRIBUTACAO", valor > 0 ? 1 : 2},
+          {"BASE", base},
+          {"ALIQUOTA", aliquota},
+          {"VALOR", valor}});
+  };
+  for (; !itens.Eof(); itens.Next()) {
+    const rtl::Variant natureza = itens.FieldByName("CODIGO_NATUREZA_OPERACAO")->Value();
+    linha(natureza, 1, itens.FieldByName("BASE_ICMS")->AsFloat(),
+          itens.FieldByName("ALIQUOTA_ICMS")->AsFloat(),
+          itens.FieldByName("VALOR_ICMS")->AsFloat());
+    if (itens.FieldByName("VALOR_IPI")->AsFloat() > 0)
+      linha(natureza, 2, itens.FieldByName("BASE_IPI")->AsFloat(),
+            itens.FieldByName("ALIQUOTA_IPI")->AsFloat(),
+            itens.FieldByName("VALOR_IPI")->AsFloat());
+  }
+  return rtl::Variant();
+}
+
+rtl::Variant GeraItens(data::StoredCall& c) {
+  data::TDatabase& db = c.Database();
+  const rtl::Variant nota = c.Arg(0);
+  if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+             {{"N", nota}})
+          .AsInteger() > 0)
+    return rtl::Variant();
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+       " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO,"
+       " VALOR_TOTAL, CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ICMS, DESCONTO_NOTA, DESPESAS_ACESSORIAS)"
+       " SELECT ZELTA_MAT.SQ_ITEM_ENTRADA.NEXTVAL, :N, I.CODIGO_MATERIAL, I.DESCRICAO,"
+       " I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,"
+       " ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2), I.CODIGO_NATUREZA_OPERACAO, I.ALIQUOTA_ICMS,"
+       " 0, 0"
+       "  FROM ZELTA_MAT.ITEM_COMPRA I"
+       "  JOIN ZELTA_MAT.ORDEM_COMPRA_ENTREGUE E"
+       "    ON E.SEQUENCIAL_ORDEM_COMPRA = I.SEQUENCIAL_ORDEM_COMPRA"
+       " WHERE E.SEQUENCIAL_NOTA_ENTRADA = :N",
+       {{"N", nota}});
+  return rtl::Variant();
+}
+
+rtl::Variant GeraCustoFrete(data::StoredCall& c) {
+  data::TDatabase& db = c.Database();
+  const rtl::Variant nota = c.Arg(0);
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_CUSTO (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO,"
+       " CODIGO_OBJETO_CUSTO, PERCENTUAL, VALOR, ORIGEM)"
+       " SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.CODIGO_EMPENHO, N.CODIGO_OBJETO_CUSTO, 100,"
+       " NVL(N.VALOR_TOTAL, 0), 'A'"
+       "  FROM ZELTA_MAT.NOTA_ENTRADA N"
+       "  JOIN ZELTA_MAT.CATEGORIA_NOTA_ENTRADA C"
+       "    ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA"
+       " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N AND NVL(C.FRETE, 0) = 1"
+       "   AND N.CODIGO_EMPENHO IS NOT NULL"
+       "   AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_ENTRADA_CUSTO X"
+       "                    WHERE X.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)",
+       {{"N", nota}});
+  return rtl::Variant();
+}
+
+}  // namespace
+
+void RegisterInboundNoteStandIns(data::TDatabase& db) {
+  data::StoredCodeRegistry& reg = db.StoredCode();
+  auto suprimento = std::make_shared<TEstadoSuprimento>();
+  reg.Register("ZELTA_MAT.PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO", [suprimento](data::StoredCall& c) {
+    suprimento->De(c.Database()) = c.Arg(0).IsNull() ? 0 : c.Arg(0).AsInteger();
+    return rtl::Variant();
+  });
+  reg.Register("ZELTA_MAT.PKG_NOTA_ENTRADA.GET_NOTA_SUPRIMENTO", [suprimento](data::StoredCall& c) {
+    return rtl::Variant(suprimento->De(c.Database()));
+  });
+  reg.Register("ZELTA_NFE.DESCRICAO_SITUACAO_TELAS", [](data::StoredCall& c) {
+    const std::string letra = Texto(c.Arg("SITUACAO"));
+    for (const TLegenda& l : kLegendas)
+      if (letra == l.letra) {
+        c.SetOut("SITUACAO", rtl::Variant(std::string(l.texto)));
+        c.SetOut("COR_LABEL", rtl::Variant(std::string(l.cor)));
+        return rtl::Variant();
+      }
+    c.SetOut("COR_LABEL", rtl::Variant(std::string("clBlack")));
+    return rtl::Variant();
+  });
+  reg.Register("ZELTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM", GeraTributacao);
+  reg.Register("ZELTA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA", GeraItens);
+  reg.Register("ZELTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_NOTA_FRETE", GeraCustoFrete);
+  reg.Register("ZELTA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA", [](data::StoredCall& c) {
+    const rtl::Variant n = Scalar(c.Database(),
+                                  "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA_DOCUMENTOS"
+                                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND TIPO = 'NE'",
+                                  {{"N", c.Arg(0)}});
+    return rtl::Variant(static_cast<std::int64_t>(n.AsInteger() > 0 ? 1 : 0));
+  });
+}
+
+}  // namespace hostdb

@@ -1,0 +1,818 @@
+#include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "frame/ControlesJanela.h"
+#include "frame/DataModuleLibrary.h"
+#include "frame/U_ZELTA.h"
+#include "frame/U_ZELTA_Controles.h"
+#include "inbound/detail/ConsultasNotaEntradaDetalhe.h"
+#include "inbound/intake/U_Nota_Entrada_Novo.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+
+using namespace vcl;
+using controles::Rotulo;
+
+namespace {
+
+std::string Txt(const rtl::Variant& v) {
+  return v.IsNull() ? std::string() : v.AsString();
+}
+double Num(const rtl::Variant& v) {
+  return v.IsNull() ? 0.0 : v.AsFloat();
+}
+
+TPanel* Painel(TForm* dono, TWinControl* pai, const char* nome, TAlign alinhamento, int tamanho) {
+  auto* p = new TPanel(dono);
+  p->SetName(nome);
+  p->SetParent(pai);
+  p->SetAlign(alinhamento);
+  if (alinhamento == alLeft || alinhamento == alRight)
+    p->SetWidth(tamanho);
+  else
+    p->SetHeight(tamanho);
+  p->SetCaption("");
+  return p;
+}
+
+TGroupBox* Grupo(TForm* dono, TWinControl* pai, const char* nome, const char* legenda, int altura) {
+  auto* g = new TGroupBox(dono);
+  g->SetName(nome);
+  g->SetParent(pai);
+  g->SetCaption(legenda);
+  g->SetAlign(alTop);
+  g->SetHeight(altura);
+  return g;
+}
+
+TSpeedButton* Botao(TForm* dono, TWinControl* pai, const char* nome, const char* legenda, int x,
+                    int y, int largura = 84) {
+  auto* b = new TSpeedButton(dono);
+  b->SetName(nome);
+  b->SetParent(pai);
+  b->SetCaption(legenda);
+  b->SetBounds(x, y, largura, 24);
+  return b;
+}
+
+TTabSheet* Aba(TForm* dono, TPageControl* pc, const char* nome, const char* legenda) {
+  auto* t = new TTabSheet(dono);
+  t->SetName(nome);
+  t->SetPageControl(pc);
+  t->SetCaption(legenda);
+  return t;
+}
+
+TcxGrid* Grade(TForm* dono, TWinControl* pai, const char* nome, TcxGridDBTableView*& view,
+               const char* nomeView, data::TDataSource* ds) {
+  auto* g = new TcxGrid(dono);
+  g->SetName(nome);
+  g->SetParent(pai);
+  g->SetAlign(alClient);
+  view = new TcxGridDBTableView(dono);
+  view->SetName(nomeView);
+  view->SetDataSource(ds);
+  view->Editing = false;
+  g->SetActiveView(view);
+  return g;
+}
+
+}  // namespace
+
+TF_Nota_Entrada_Detalhe_Novo* NotaEntradaDetalheAtual() {
+  TF_Nota_Entrada_Novo* lista = F_Nota_Entrada_Novo;
+  return lista ? lista->F_Nota_Entrada_Detalhe : nullptr;
+}
+
+// ------------------------------------------------------------------------------ layout
+
+TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo* lista)
+    : TF_DetailGrid2(lista), lista_(lista), janelaPagar_(*this) {
+  SetName("F_Nota_Entrada_Detalhe_Novo");
+  SetCaption("Detalhes Nota Entrada");
+  SetPosition(poScreenCenter);
+  SetClientWidth(1280);
+  SetClientHeight(800);
+  // The payables read the note being edited through this window from now on.
+  F_Nota_Entrada_Detalhe_Novo = &janelaPagar_;
+
+  b_conferir_nota = NovoBotaoFerramenta(this, ToolBar1, "b_conferir_nota", "&Fechar Nota",
+                                        "Fecha a nota depois de conferida");
+  b_conferir_nota->OnClick = [this](TObject* s) { b_conferir_notaClick(s); };
+  btnProtocolo = NovoBotaoFerramenta(this, ToolBar1, "btnProtocolo", "Protocolo",
+                                     "Protocolo de pagamento da nota");
+  TMenuItem* raiz = PopupMenu1->Items();
+  N2 = NewItem(this, raiz, "N2", "-");
+  FecharNota1 = NewItem(this, raiz, "FecharNota1", "Fechar Nota", 0,
+                        [this](TObject* s) { b_conferir_notaClick(s); });
+  BaixarDivergencias1 = NewItem(this, raiz, "BaixarDivergencias1", "Baixar Divergências");
+  ReabrirDivergencias1 = NewItem(this, raiz, "ReabrirDivergencias1", "Reabrir Divergências");
+  Protocolo1 = NewItem(this, raiz, "Protocolo1", "Protocolo");
+
+  MontaConsultas();
+  MontaRodape();
+  MontaAbasInferiores();
+  MontaCabecalho();
+  MontaContexto();
+  MontaCorpo();
+
+  TimerSefaz = new TTimer(this);
+  TimerSefaz->SetName("TimerSefaz");
+  TimerSefaz->SetInterval(6000);
+  TimerSefaz->SetEnabled(false);
+  TimerSefaz->OnTimer = [this](TObject*) {
+    LblResultadoSefaz->SetVisible(false);
+    TimerSefaz->SetEnabled(false);
+  };
+
+  OnDestroy = [this](TObject* s) { FormDestroy(s); };
+  MarcaFuncoesIndisponiveis();
+}
+
+TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() {
+  if (F_Nota_Entrada_Detalhe_Novo == &janelaPagar_) F_Nota_Entrada_Detalhe_Novo = nullptr;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::MontaConsultas() {
+  auto consulta = [this](const char* nome, const char* sql) {
+    auto* q = Own<data::TQuery>(this, nome, "TQuery", &Database1());
+    q->SetSQLText(sql);
+    for (const char* p :
+         {"SEQUENCIAL_NOTA_ENTRADA", "P_SEQUENCIAL_NOTA_ENTRADA", "P_SEQUENCIAL_NOTA"})
+      if (data::TParam* par = q->Params().FindParam(p)) par->SetDataType(data::ftFloat);
+    return q;
+  };
+  auto fonte = [this](const char* nome, data::TQuery* q) {
+    auto* ds = Own<data::TDataSource>(this, nome, "TDataSource");
+    ds->SetDataSet(q);
+    return ds;
+  };
+  using namespace notaentrada;
+  Q_Item_Entrada = consulta("Q_Item_Entrada", kSqlItemEntrada);
+  DS_Item_Entrada = fonte("DS_Item_Entrada", Q_Item_Entrada);
+  Q_Grid_Tributacao = consulta("Q_Grid_Tributacao", kSqlGridTributacao);
+  DS_Grid_Tributacao = fonte("DS_Grid_Tributacao", Q_Grid_Tributacao);
+  Q_Outra_Tributacao = consulta("Q_Outra_Tributacao", kSqlOutraTributacao);
+  DS_Outra_Tributacao = fonte("DS_Outra_Tributacao", Q_Outra_Tributacao);
+  Q_Titulo_Pagar = consulta("Q_Titulo_Pagar", kSqlTituloPagar);
+  DS_Titulo_Pagar = fonte("DS_Titulo_Pagar", Q_Titulo_Pagar);
+  Q_Titulo_Compensacao = consulta("Q_Titulo_Compensacao", kSqlTituloCompensacao);
+  DS_Titulo_Compensacao = fonte("DS_Titulo_Compensacao", Q_Titulo_Compensacao);
+  Q_Ordem_Compra_Entregue = consulta("Q_Ordem_Compra_Entregue", kSqlOrdemCompraEntregue);
+  qryOrdCompAnimais = consulta("qryOrdCompAnimais", kSqlOrdemCompraAnimais);
+  Q_OrdemAbastecimento = consulta("Q_OrdemAbastecimento", kSqlOrdemAbastecimento);
+  Q_Compra = consulta("Q_Compra", kSqlCompra);
+  Q_DivergenciaRecepcaoFisica = consulta("Q_DivergenciaRecepcaoFisica", kSqlDivergenciaRecepcao);
+  DS_DivergenciaRecepcaoFisica = fonte("DS_DivergenciaRecepcaoFisica", Q_DivergenciaRecepcaoFisica);
+  Q_DivergenciaRecepcaoFisicaDet =
+      consulta("Q_DivergenciaRecepcaoFisicaDet", kSqlDivergenciaRecepcaoDet);
+  DS_DivergenciaRecepcaoFisicaDet =
+      fonte("DS_DivergenciaRecepcaoFisicaDet", Q_DivergenciaRecepcaoFisicaDet);
+  Q_NotaEntradaInvoice = consulta("Q_NotaEntradaInvoice", kSqlNotaEntradaInvoice);
+  DS_NotaEntradaInvoice = fonte("DS_NotaEntradaInvoice", Q_NotaEntradaInvoice);
+  Q_NotaEntradaAnexos = consulta("Q_NotaEntradaAnexos", kSqlNotaEntradaAnexos);
+  DS_NotaEntradaAnexos = fonte("DS_NotaEntradaAnexos", Q_NotaEntradaAnexos);
+  Q_BO = consulta("Q_BO", kSqlBoletins);
+  Q_DistribuicaoCusto = consulta("Q_DistribuicaoCusto", kSqlDistribuicaoCusto);
+  DS_DistribuicaoCusto = fonte("DS_DistribuicaoCusto", Q_DistribuicaoCusto);
+  Q_Total_Custo = consulta("Q_Total_Custo", kSqlTotalCusto);
+  Q_HistoricoEquip = consulta("Q_HistoricoEquip", kSqlHistoricoEquipamento);
+  DS_HistoricoEquip = fonte("DS_HistoricoEquip", Q_HistoricoEquip);
+  q_DocumentosRelacionados = consulta("q_DocumentosRelacionados", kSqlDocumentosRelacionados);
+  DS_DocumentosRelacionados = fonte("DS_DocumentosRelacionados", q_DocumentosRelacionados);
+  Q_TipoDocRelacionados = consulta("Q_TipoDocRelacionados", kSqlTiposDocumentosRelacionados);
+  Q_Frete_Nota = consulta("Q_Frete_Nota", kSqlFreteNota);
+  DS_Frete_Nota = fonte("DS_Frete_Nota", Q_Frete_Nota);
+  Q_Parametros = consulta("Q_Parametros", kSqlParametros);
+  Q_Parametros->ParamByName("CODIGO_EMPRESA")->SetDataType(data::ftFloat);
+  Q_EspecieSerie = consulta("Q_EspecieSerie", kSqlEspecieSerie);
+  Q_EspecieSerie->ParamByName("CODIGO")->SetDataType(data::ftString);
+  // The model's code is bound before every open.
+  Q_EspecieSerie->BeforeOpen = [this](data::TDataSet&) {
+    Q_EspecieSerie->ParamByName("CODIGO")->SetValue(
+        MainTable ? MainTable->FieldByName("CODIGO_MODELO_DOCUMENTO")->Value() : rtl::Variant());
+  };
+  Q_NumeroNFe = consulta("Q_NumeroNFe", kSqlNumeroNFe);
+  Q_NumeroNFe->ParamByName("EMPRESA")->SetDataType(data::ftFloat);
+  for (const char* p : {"TIPO", "ESPECIE", "SERIE"})
+    Q_NumeroNFe->ParamByName(p)->SetDataType(data::ftString);
+  Q_UF = consulta("Q_UF", kSqlUF);
+  DS_UF = fonte("DS_UF", Q_UF);
+  Q_CartaFrete = consulta("Q_CartaFrete", kSqlCartaFrete);
+  Q_CartaFrete->ParamByName("SEQUENCIAL_CARTA_FRETE")->SetDataType(data::ftFloat);
+  qryTipoLigacao = consulta("qryTipoLigacao", kSqlTipoLigacao);
+  qryGrupoTensao = consulta("qryGrupoTensao", kSqlGrupoTensao);
+  Q_VerificaNotasReferenciadas = consulta("Q_VerificaNotasReferenciadas", kSqlNotasReferenciadas);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::MontaCabecalho() {
+  data::TDataSource* ds = lista_->DS_Nota_Entrada;
+  Panel1 = Painel(this, this, "Panel1", alTop, 220);
+  pnTopoEsquerdo = Painel(this, Panel1, "pnTopoEsquerdo", alLeft, 770);
+  TWinControl* p = pnTopoEsquerdo;
+  auto edit = [&](TWinControl* pai, const char* nome, const char* campo, int x, int y, int w) {
+    return controles::Ligado<TDBEdit>(this, pai, nome, ds, campo, x, y, w);
+  };
+  auto texto = [&](TWinControl* pai, const char* nome, const char* campo, int x, int y, int w) {
+    auto* t = controles::Ligado<TDBText>(this, pai, nome, ds, campo, x, y + 3, w, 16);
+    return t;
+  };
+  auto data = [&](TWinControl* pai, const char* nome, const char* campo, int x, int y) {
+    return controles::Ligado<TDBDateEdit>(this, pai, nome, ds, campo, x, y, 110);
+  };
+
+  Label1 = Rotulo(this, p, "Label1", "Fornecedor", 8, 12, 78);
+  DBEdit1 = edit(p, "DBEdit1", "CODIGO_FORNECEDOR", 90, 8, 80);
+  b_fornecedor = controles::Pesquisa(this, p, "b_fornecedor", 172, 8);
+  DBEdtCNPJPessoa = edit(p, "DBEdtCNPJPessoa", "CGC_FORNECEDOR", 200, 8, 130);
+  DBText1 = texto(p, "DBText1", "RAZAO_SOCIAL_FORNECEDOR", 336, 8, 420);
+
+  Rotulo(this, p, "lblEmpresa", "Empresa", 8, 40, 78);
+  DBEdit5 = edit(p, "DBEdit5", "CODIGO_EMPRESA", 90, 36, 56);
+  b_empresa = controles::Pesquisa(this, p, "b_empresa", 148, 36);
+  DBText2 = texto(p, "DBText2", "RAZAO_SOCIAL_EMPRESA", 176, 36, 250);
+  Rotulo(this, p, "lblCategoria", "Categoria", 432, 40, 66);
+  DBEdit28 = edit(p, "DBEdit28", "SEQUENCIAL_CATEGORIA_ENTRADA", 500, 36, 56);
+  b_categoria = controles::Pesquisa(this, p, "b_categoria", 558, 36);
+  DBText3 = texto(p, "DBText3", "NOME_CATEGORIA", 586, 36, 180);
+
+  Rotulo(this, p, "lblModelo", "Modelo Doc.", 8, 68, 78);
+  DBEdtModeloDocumento = edit(p, "DBEdtModeloDocumento", "CODIGO_MODELO_DOCUMENTO", 90, 64, 40);
+  DBText4 = texto(p, "DBText4", "DESCRICAO_MODELO_DOCUMENTO", 134, 64, 200);
+  Rotulo(this, p, "lblEspecie", "Espécie", 340, 68, 52);
+  DBEdit2 = edit(p, "DBEdit2", "ESPECIE", 394, 64, 60);
+  Rotulo(this, p, "lblSerie", "Série", 464, 68, 36);
+  DBEdit3 = edit(p, "DBEdit3", "SERIE", 502, 64, 44);
+  Rotulo(this, p, "lblUFDestino", "UF Destino", 556, 68, 70);
+  DBLookupComboBox1 = controles::Ligado<TDBLookupComboBox>(this, p, "DBLookupComboBox1", ds,
+                                                           "UF_DESTINO", 628, 64, 60);
+  DBLookupComboBox1->KeyField = "UF";
+  DBLookupComboBox1->ListField = "UF";
+  DBLookupComboBox1->SetListSource(DS_UF);
+  DBLookupComboBox1->SetVisible(false);
+
+  Rotulo(this, p, "lblNumero", "Número", 8, 96, 78);
+  DBEdit4 = edit(p, "DBEdit4", "NOTA_ENTRADA", 90, 92, 138);
+  DBEdit4->SetTabOrder(2);
+  DBEdit25 = edit(p, "DBEdit25", "DOCUMENTO", 240, 92, 70);
+  Label29 = Rotulo(this, p, "Label29", "a", 312, 96, 8);
+  DBEdit30 = edit(p, "DBEdit30", "NUMERO_COMPLEMENTO", 316, 92, 70);
+  Rotulo(this, p, "lblEmissao", "Emissão", 398, 96, 56);
+  dbDataEmissao = data(p, "dbDataEmissao", "DATA_EMISSAO", 456, 92);
+  Rotulo(this, p, "lblEntrada", "Entrada", 576, 96, 56);
+  DBDateEdit1 = data(p, "DBDateEdit1", "DATA_ENTRADA", 634, 92);
+
+  Rotulo(this, p, "lblMoeda", "Moeda", 8, 124, 78);
+  DBEdit31 = edit(p, "DBEdit31", "CODIGO_INDICE", 90, 120, 40);
+  b_moeda = controles::Pesquisa(this, p, "b_moeda", 132, 120);
+  DBText10 = texto(p, "DBText10", "DESCRICAO_INDICE", 160, 120, 200);
+  panel_propriedade = Painel(this, p, "panel_propriedade", alNone, 28);
+  panel_propriedade->SetBounds(370, 116, 390, 28);
+  Rotulo(this, panel_propriedade, "lblPropriedade", "Propriedade", 4, 6, 76);
+  DBEdit32 = edit(panel_propriedade, "DBEdit32", "ID_PROPRIEDADE_RURAL", 82, 2, 60);
+  DBText15 = texto(panel_propriedade, "DBText15", "DESC_PROPRIEDADE_RURAL", 146, 2, 236);
+  panel_propriedade->SetVisible(false);
+
+  Panel25 = Painel(this, p, "Panel25", alNone, 30);
+  Panel25->SetBounds(4, 146, 760, 30);
+  Rotulo(this, Panel25, "lblChaveAcesso", "Chave de Acesso", 4, 8, 100);
+  DBEdit_ChaveAcessoNFe = edit(Panel25, "DBEdit_ChaveAcessoNFe", "CHAVE_ACESSO_NFE", 106, 4, 420);
+  imgChaveValidaSefaz = new TImage(this);
+  imgChaveValidaSefaz->SetName("imgChaveValidaSefaz");
+  imgChaveValidaSefaz->SetParent(Panel25);
+  imgChaveValidaSefaz->SetBounds(530, 4, 22, 22);
+  imgChaveValidaSefaz->LoadStockGlyph(TStockGlyph::Ok, 20);
+  imgChaveValidaSefaz->SetHint("Nota Importada, válida no SEFAZ");
+  imgChaveValidaSefaz->SetShowHint(true);
+  imgChaveValidaSefaz->SetVisible(false);
+  PnConsultaChaveAcesso = Painel(this, Panel25, "PnConsultaChaveAcesso", alNone, 26);
+  PnConsultaChaveAcesso->SetBounds(556, 2, 200, 26);
+  LblResultadoSefaz = Rotulo(this, PnConsultaChaveAcesso, "LblResultadoSefaz", "", 4, 6, 192);
+  PnConsultaChaveAcesso->SetVisible(false);
+
+  Rotulo(this, p, "lblNFOrigem", "NF Origem", 8, 186, 78);
+  DBEdit33 = edit(p, "DBEdit33", "NOTA_COMPLEMENTO", 90, 182, 90);
+  DBEdit34 = edit(p, "DBEdit34", "SERIE_COMPLEMENTO", 184, 182, 44);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::MontaContexto() {
+  data::TDataSource* ds = lista_->DS_Nota_Entrada;
+  pnTopoDireito = Painel(this, Panel1, "pnTopoDireito", alClient, 0);
+  TWinControl* p = pnTopoDireito;
+  GroupBox5 = Grupo(this, p, "GroupBox5", "Situação", 52);
+  GroupBox5->SetAlign(alBottom);
+  DBTextSituacao = controles::Ligado<TDBText>(this, GroupBox5, "DBTextSituacao", ds,
+                                              "DESCRICAO_SITUACAO", 8, 22, 200, 16);
+  TFont f = DBTextSituacao->Font();
+  f.Style = fsBold;
+  DBTextSituacao->SetFont(f);
+  Rotulo(this, GroupBox5, "lblSenha", "Senha", 230, 22, 44);
+  DBTextSenha = controles::Ligado<TDBText>(this, GroupBox5, "DBTextSenha", ds,
+                                           "SEQUENCIAL_NOTA_ENTRADA", 276, 22, 120, 16);
+
+  GroupBox1 = Grupo(this, p, "GroupBox1", "Ordem Compra", 76);
+  b_add_ordem = Botao(this, GroupBox1, "b_add_ordem", "Adicionar", 8, 18);
+  b_exclui_ordem = Botao(this, GroupBox1, "b_exclui_ordem", "Excluir", 96, 18);
+  panel_Solicitante = Painel(this, GroupBox1, "panel_Solicitante", alBottom, 28);
+  Rotulo(this, panel_Solicitante, "lblSolicitante", "Solicitante", 8, 6, 70);
+  DBEdit35 = controles::Ligado<TDBEdit>(this, panel_Solicitante, "DBEdit35", ds,
+                                        "CODIGO_FUNCIONARIO", 80, 2, 60);
+  controles::Ligado<TDBText>(this, panel_Solicitante, "DBTextSolicitante", ds, "NOME", 146, 5, 300,
+                             16);
+  panel_Solicitante->SetVisible(false);
+
+  GroupBox6 = Grupo(this, p, "GroupBox6", "Boletim Ocorrência", 96);
+  SpeedButton8 = Botao(this, GroupBox6, "SpeedButton8", "Adicionar", 8, 18);
+  SpeedButton9 = Botao(this, GroupBox6, "SpeedButton9", "Excluir", 96, 18);
+  GRB_RegraFinanceira = new TGroupBox(this);
+  GRB_RegraFinanceira->SetName("GRB_RegraFinanceira");
+  GRB_RegraFinanceira->SetParent(GroupBox6);
+  GRB_RegraFinanceira->SetCaption("Regra Financeira");
+  GRB_RegraFinanceira->SetBounds(190, 12, 280, 70);
+  cxDB_RegraFinanceira =
+      controles::Ligado<TDBRadioGroup>(this, GRB_RegraFinanceira, "cxDB_RegraFinanceira", ds,
+                                       "REGRA_FINANCEIRA_DEVOLUCAO", 6, 16, 260, 48);
+  cxDB_RegraFinanceira->Items()->Add("Reembolso");
+  cxDB_RegraFinanceira->Items()->Add("Compensação");
+  cxDB_RegraFinanceira->Values.Add("R");
+  cxDB_RegraFinanceira->Values.Add("C");
+  cxDB_RegraFinanceira->SetColumns(2);
+  cxDB_RegraFinanceira->ItemsChanged();
+  GRB_RegraFinanceira->SetVisible(false);
+  GroupBox6->SetVisible(false);
+
+  gbOrdemAbastecimento = Grupo(this, p, "gbOrdemAbastecimento", "Ordem Abastecimento", 52);
+  gbOrdemAbastecimento->SetVisible(false);
+  groupOrdemCompraAnimais = Grupo(this, p, "groupOrdemCompraAnimais", "Ordem Compra Animais", 52);
+  btnAdicionaOc = Botao(this, groupOrdemCompraAnimais, "btnAdicionaOc", "Adicionar", 8, 18);
+  btnExcluiOc = Botao(this, groupOrdemCompraAnimais, "btnExcluiOc", "Excluir", 96, 18);
+  groupOrdemCompraAnimais->SetVisible(false);
+  grbContratoDespesas = Grupo(this, p, "grbContratoDespesas", "Contrato Despesas", 76);
+  edtContrato = controles::Ligado<TDBEdit>(this, grbContratoDespesas, "edtContrato", ds,
+                                           "ID_CONTRATO", 8, 18, 60);
+  btnContrato = controles::Pesquisa(this, grbContratoDespesas, "btnContrato", 70, 18);
+  edtParcela = controles::Ligado<TDBEdit>(this, grbContratoDespesas, "edtParcela", ds,
+                                          "NUMERO_TITULO", 100, 18, 80);
+  btnParcela = controles::Pesquisa(this, grbContratoDespesas, "btnParcela", 182, 18);
+  edtDataVencimento = controles::Ligado<TDBDateEdit>(this, grbContratoDespesas, "edtDataVencimento",
+                                                     ds, "VENCIMENTO_PARCELA", 212, 18, 110);
+  grbContratoDespesas->SetVisible(false);
+  PnlContaCorrente = Painel(this, p, "PnlContaCorrente", alTop, 40);
+  Rotulo(this, PnlContaCorrente, "lblContaCorrente", "Fechamento Comissão Venda", 8, 12, 200);
+  PnlContaCorrente->SetVisible(false);
+  Pnl_FechamentoComissaEntidade = Painel(this, p, "Pnl_FechamentoComissaEntidade", alTop, 40);
+  lblFechamentoComissaoEntidade =
+      Rotulo(this, Pnl_FechamentoComissaEntidade, "lblFechamentoComissaoEntidade",
+             "Fechamento Comissão Compra", 8, 12, 200);
+  Pnl_FechamentoComissaEntidade->SetVisible(false);
+  PnRecepcao = Painel(this, p, "PnRecepcao", alTop, 40);
+  Rotulo(this, PnRecepcao, "lblRecepcao", "Recepção Produto", 8, 12, 120);
+  controles::Ligado<TDBEdit>(this, PnRecepcao, "DBEditRecepcao", ds, "ID_RECEPCAO_PRODUTO", 130, 8,
+                             80);
+  PnRecepcao->SetVisible(false);
+  gbCartaFrete = Grupo(this, p, "gbCartaFrete", "Carta Frete", 76);
+  lblCartaFreteCTe = Rotulo(this, gbCartaFrete, "lblCartaFreteCTe", "", 8, 18, 480);
+  lblCartaFrete = Rotulo(this, gbCartaFrete, "lblCartaFrete", "", 8, 36, 480);
+  lblCartaFreteEmpresa = Rotulo(this, gbCartaFrete, "lblCartaFreteEmpresa", "", 8, 54, 480);
+  gbCartaFrete->SetVisible(false);
+  pnWorkflow = Painel(this, p, "pnWorkflow", alTop, 30);
+  pnWorkflow->SetVisible(false);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::MontaCorpo() {
+  using controles::Coluna;
+  PageControl1 = new TPageControl(this);
+  PageControl1->SetName("PageControl1");
+  PageControl1->SetParent(this);
+  PageControl1->SetAlign(alClient);
+  PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
+  TabSheetItens = Aba(this, PageControl1, "TabSheetItens", "I&tens");
+  TabSheetImpostos = Aba(this, PageControl1, "TabSheetImpostos", "Imp&ostos");
+  TabSheetFrete = Aba(this, PageControl1, "TabSheetFrete", "Rateio de Frete");
+  TabSheetCusto = Aba(this, PageControl1, "TabSheetCusto", "Fin&anceiro");
+  TabSheetEquipamento = Aba(this, PageControl1, "TabSheetEquipamento", "Histórico do Bem");
+  TabInvoice = Aba(this, PageControl1, "TabInvoice", "Invoices");
+  tsDocumentosRelacionados =
+      Aba(this, PageControl1, "tsDocumentosRelacionados", "Documentos Relacionados");
+  tabAnexos = Aba(this, PageControl1, "tabAnexos", "Anexos");
+  TabSheetConferencia = Aba(this, PageControl1, "TabSheetConferencia", "Conferência");
+
+  // Items.
+  Panel7 = Painel(this, TabSheetItens, "Panel7", alTop, 34);
+  b_add_item = Botao(this, Panel7, "b_add_item", "&Adicionar", 8, 5);
+  b_modifica_item = Botao(this, Panel7, "b_modifica_item", "&Modificar", 96, 5);
+  b_exclui_item = Botao(this, Panel7, "b_exclui_item", "&Excluir", 184, 5);
+  b_Historico_OC = controles::Botao(this, Panel7, "b_Historico_OC", "Histórico OC", 280, 4, 110);
+  b_Historico_OC->SetVisible(false);
+  gbPesquisaItem = new TGroupBox(this);
+  gbPesquisaItem->SetName("gbPesquisaItem");
+  gbPesquisaItem->SetParent(Panel7);
+  gbPesquisaItem->SetCaption("");
+  gbPesquisaItem->SetBounds(400, 0, 420, 32);
+  cbPesquisaItem = new TComboBox(this);
+  cbPesquisaItem->SetName("cbPesquisaItem");
+  cbPesquisaItem->SetParent(gbPesquisaItem);
+  cbPesquisaItem->SetStyle(csDropDownList);
+  for (const char* c : {"Material", "Descrição"}) cbPesquisaItem->Items()->Add(c);
+  cbPesquisaItem->SetItemIndex(0);
+  cbPesquisaItem->SetBounds(6, 5, 120, 22);
+  edtPesquisaItem = controles::Campo(this, gbPesquisaItem, "edtPesquisaItem", 132, 5, 280);
+  grdItens = Grade(this, TabSheetItens, "grdItens", viewItens, "viewItens", DS_Item_Entrada);
+  Coluna(viewItens, "CODIGO_MATERIAL", "Material");
+  Coluna(viewItens, "DESCRICAO", "Descrição", 260);
+  Coluna(viewItens, "CODIGO_UNIDADE_MEDIDA", "Unid.");
+  Coluna(viewItens, "QUANTIDADE", "Quantidade");
+  Coluna(viewItens, "VALOR_UNITARIO", "Valor Unitário");
+  Coluna(viewItens, "VALOR_TOTAL", "Valor Total");
+  Coluna(viewItens, "CODIGO_NATUREZA_OPERACAO", "CFOP");
+  Coluna(viewItens, "ALIQUOTA_ICMS", "% ICMS");
+  Coluna(viewItens, "VALOR_ICMS", "Valor ICMS");
+  Coluna(viewItens, "NOTA_REMESSA", "Nota Remessa")->SetVisible(false);
+
+  // Taxes: the tax lines by nature of operation and the other taxes.
+  GrIcmsIpi = Grupo(this, TabSheetImpostos, "GrIcmsIpi", "ICMS/IPI/PIS/COFINS/ISS", 250);
+  Panel8 = Painel(this, GrIcmsIpi, "Panel8", alTop, 32);
+  Rotulo(this, Panel8, "lblNatureza", "Natureza Operação", 8, 8, 120);
+  Edit1 = new TComboBox(this);
+  Edit1->SetName("Edit1");
+  Edit1->SetParent(Panel8);
+  Edit1->SetBounds(130, 4, 100, 22);
+  Label32 = Rotulo(this, Panel8, "Label32", "", 240, 8, 400);
+  Panel13 = Painel(this, GrIcmsIpi, "Panel13", alBottom, 32);
+  b_del_tributacao = Botao(this, Panel13, "b_del_tributacao", "Excluir Todos", 8, 4, 110);
+  b_exclui_tributacao = Botao(this, Panel13, "b_exclui_tributacao", "&Excluir", 124, 4);
+  grdTributacao =
+      Grade(this, GrIcmsIpi, "grdTributacao", viewTributacao, "viewTributacao", DS_Grid_Tributacao);
+  Coluna(viewTributacao, "CODIGO_NATUREZA_OPERACAO", "CFOP");
+  Coluna(viewTributacao, "CODIGO_TIPO_IMPOSTO", "Imposto");
+  Coluna(viewTributacao, "CODIGO_TIPO_TRIBUTACAO", "Tributação");
+  Coluna(viewTributacao, "BASE_CALCULO", "Base Cálculo");
+  Coluna(viewTributacao, "ALIQUOTA", "Alíquota");
+  Coluna(viewTributacao, "IMPOSTO_CREDITADO", "Imposto Creditado");
+  GrOutrosImpostos =
+      Grupo(this, TabSheetImpostos, "GrOutrosImpostos", "Outros Impostos / Retenções", 200);
+  GrOutrosImpostos->SetAlign(alClient);
+  Panel12 = Painel(this, GrOutrosImpostos, "Panel12", alTop, 32);
+  b_add_tributacao = Botao(this, Panel12, "b_add_tributacao", "&Adicionar", 8, 4);
+  b_modifica_tributacao = Botao(this, Panel12, "b_modifica_tributacao", "&Modificar", 96, 4);
+  grdOutraTributacao = Grade(this, GrOutrosImpostos, "grdOutraTributacao", viewOutraTributacao,
+                             "viewOutraTributacao", DS_Outra_Tributacao);
+  Coluna(viewOutraTributacao, "CODIGO_TIPO_IMPOSTO", "Imposto");
+  Coluna(viewOutraTributacao, "BASE_CALCULO", "Base Cálculo");
+  Coluna(viewOutraTributacao, "ALIQUOTA", "Alíquota");
+  Coluna(viewOutraTributacao, "VALOR", "Valor");
+
+  // Freight apportionment.
+  panelFrete = Painel(this, TabSheetFrete, "panelFrete", alTop, 32);
+  grdFrete = Grade(this, TabSheetFrete, "grdFrete", viewFrete, "viewFrete", DS_Frete_Nota);
+  Coluna(viewFrete, "SEQUENCIAL_NOTA_FRETE", "Nota");
+  Coluna(viewFrete, "VALOR", "Valor");
+
+  // Finance: the note's cost distribution and its payables.
+  GrCusto = Grupo(this, TabSheetCusto, "GrCusto", "Distribuição Financeira", 200);
+  pnDistribuicaoFinanceiraTopo = Painel(this, GrCusto, "pnDistribuicaoFinanceiraTopo", alTop, 28);
+  L_Empenho = Rotulo(this, pnDistribuicaoFinanceiraTopo, "L_Empenho", "Empenho", 8, 6, 100);
+  pnDistribuicaoFinanceiraTopo->SetVisible(false);
+  Panel16 = Painel(this, GrCusto, "Panel16", alTop, 32);
+  b_AdicionaCusto = Botao(this, Panel16, "b_AdicionaCusto", "&Adicionar", 8, 4);
+  b_ModificaCusto = Botao(this, Panel16, "b_ModificaCusto", "&Modificar", 96, 4);
+  b_ExcluiCusto = Botao(this, Panel16, "b_ExcluiCusto", "&Excluir", 184, 4);
+  ExcluiCusto1 = NewItem(this, PopupMenu2->Items(), "ExcluiCusto1", "Exclui Distribuição");
+  grdCusto = Grade(this, GrCusto, "grdCusto", viewCusto, "viewCusto", DS_DistribuicaoCusto);
+  Coluna(viewCusto, "DESCRICAO_EMPENHO", "Empenho", 240);
+  Coluna(viewCusto, "CODIGO_EMPENHO", "Conta");
+  Coluna(viewCusto, "DESCRICAO_OBJETO_CUSTO", "Objeto de Custo", 200);
+  Coluna(viewCusto, "PERCENTUAL", "%");
+  Coluna(viewCusto, "VALOR", "Valor");
+  pgcTitulos = new TPageControl(this);
+  pgcTitulos->SetName("pgcTitulos");
+  pgcTitulos->SetParent(TabSheetCusto);
+  pgcTitulos->SetAlign(alClient);
+  tbsTituloPagar = Aba(this, pgcTitulos, "tbsTituloPagar", " Títulos a Pagar ");
+  tbsTituloReceber = Aba(this, pgcTitulos, "tbsTituloReceber", " Título a Receber Compensados ");
+  GrTitulo = Grupo(this, TabSheetCusto, "GrTitulo", " Títulos a Pagar ", 200);
+  GrTitulo->SetAlign(alClient);
+  pnVencimentos = Painel(this, GrTitulo, "pnVencimentos", alTop, 32);
+  b_add_vencimento = Botao(this, pnVencimentos, "b_add_vencimento", "&Adicionar", 8, 4);
+  b_modifica_vencimento = Botao(this, pnVencimentos, "b_modifica_vencimento", "&Modificar", 96, 4);
+  b_exclui_vencimento = Botao(this, pnVencimentos, "b_exclui_vencimento", "&Excluir", 184, 4);
+  AdicionaVencimento1 =
+      NewItem(this, PopupMenu2->Items(), "AdicionaVencimento1", "Adiciona Vencimento");
+  ModificaVencimento1 =
+      NewItem(this, PopupMenu2->Items(), "ModificaVencimento1", "Modifica Vencimento");
+  ExcluiVencimento1 = NewItem(this, PopupMenu2->Items(), "ExcluiVencimento1", "Exclui Vencimento");
+  grdTitulo = Grade(this, GrTitulo, "grdTitulo", viewTitulo, "viewTitulo", DS_Titulo_Pagar);
+  Coluna(viewTitulo, "NUMERO_TITULO", "Título");
+  Coluna(viewTitulo, "DATA_VENCIMENTO", "Vencimento");
+  Coluna(viewTitulo, "VALOR", "Valor");
+  grdTituloCompensacao =
+      Grade(this, tbsTituloReceber, "grdTituloCompensacao", viewTituloCompensacao,
+            "viewTituloCompensacao", DS_Titulo_Compensacao);
+  Coluna(viewTituloCompensacao, "SEQUENCIAL_TITULO_RECEBER", "Título");
+  Coluna(viewTituloCompensacao, "VALOR", "Valor");
+  pgcTitulos->SetVisible(false);
+
+  grdHistoricoEquip = Grade(this, TabSheetEquipamento, "grdHistoricoEquip", viewHistoricoEquip,
+                            "viewHistoricoEquip", DS_HistoricoEquip);
+  Coluna(viewHistoricoEquip, "CODIGO_EQUIPAMENTO", "Equipamento");
+  Coluna(viewHistoricoEquip, "DESCRICAO", "Descrição", 300);
+  grdInvoice =
+      Grade(this, TabInvoice, "grdInvoice", viewInvoice, "viewInvoice", DS_NotaEntradaInvoice);
+  Coluna(viewInvoice, "ID_INVOICE", "Invoice");
+  Panel22 = Painel(this, tsDocumentosRelacionados, "Panel22", alTop, 32);
+  grdDocumentos = Grade(this, tsDocumentosRelacionados, "grdDocumentos", viewDocumentos,
+                        "viewDocumentos", DS_DocumentosRelacionados);
+  Coluna(viewDocumentos, "TIPO", "Tipo");
+  Coluna(viewDocumentos, "NUMERO_DOCUMENTO", "Documento");
+  Coluna(viewDocumentos, "VALOR", "Valor");
+  Panel26 = Painel(this, tabAnexos, "Panel26", alTop, 32);
+  B_AdicionaAnexo = Botao(this, Panel26, "B_AdicionaAnexo", "&Adicionar", 8, 4);
+  B_ModificaAnexo = Botao(this, Panel26, "B_ModificaAnexo", "&Modificar", 96, 4);
+  B_ExcluiAnexo = Botao(this, Panel26, "B_ExcluiAnexo", "&Excluir", 184, 4);
+  grdAnexos = Grade(this, tabAnexos, "grdAnexos", viewAnexos, "viewAnexos", DS_NotaEntradaAnexos);
+  Coluna(viewAnexos, "DESCRICAO", "Descrição", 300);
+  Coluna(viewAnexos, "NOME_ARQUIVO", "Arquivo", 300);
+
+  // Conference.
+  auto* pnConferencia = Painel(this, TabSheetConferencia, "pnConferencia", alTop, 32);
+  b_baixar = Botao(this, pnConferencia, "b_baixar", "Baixar Divergências", 8, 4, 150);
+  b_reabrir = Botao(this, pnConferencia, "b_reabrir", "Reabrir Divergências", 164, 4, 150);
+  b_EnviarAnalise =
+      Botao(this, pnConferencia, "b_EnviarAnalise", "Enviar para Análise", 320, 4, 150);
+  pgcConferencia = new TPageControl(this);
+  pgcConferencia->SetName("pgcConferencia");
+  pgcConferencia->SetParent(TabSheetConferencia);
+  pgcConferencia->SetAlign(alClient);
+  tbsDivergenciaNota = Aba(this, pgcConferencia, "tbsDivergenciaNota", "Divergências Nota");
+  tbsDivergenciaCompra = Aba(this, pgcConferencia, "tbsDivergenciaCompra", "Divergências Compra");
+  tbsDivergenciaResolvida =
+      Aba(this, pgcConferencia, "tbsDivergenciaResolvida", "Divergências Resolvidas");
+  grdRecepcao = Grade(this, tbsDivergenciaNota, "grdRecepcao", viewRecepcao, "viewRecepcao",
+                      DS_DivergenciaRecepcaoFisica);
+  Coluna(viewRecepcao, "TIPO", "Tipo");
+  Coluna(viewRecepcao, "DESCRICAO", "Divergência", 400);
+  viewRecepcaoDet = new TcxGridDBTableView(this);
+  viewRecepcaoDet->SetName("viewRecepcaoDet");
+  viewRecepcaoDet->SetDataSource(DS_DivergenciaRecepcaoFisicaDet);
+  viewRecepcaoDet->Editing = false;
+  Coluna(viewRecepcaoDet, "DESCRICAO", "Detalhe", 400);
+  PageControl1->SetActivePage(TabSheetItens);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::MontaAbasInferiores() {
+  data::TDataSource* ds = lista_->DS_Nota_Entrada;
+  pnlPageControl2 = Painel(this, this, "pnlPageControl2", alBottom, 95);
+  PageControl2 = new TPageControl(this);
+  PageControl2->SetName("PageControl2");
+  PageControl2->SetParent(pnlPageControl2);
+  PageControl2->SetAlign(alClient);
+  tbsTransporte = Aba(this, PageControl2, "tbsTransporte", "Transporte");
+  lblPlaca = Rotulo(this, tbsTransporte, "lblPlaca", "Placa Veículo / UF", 8, 12, 120);
+  DBEditPlaca = controles::Ligado<TDBEdit>(this, tbsTransporte, "DBEditPlaca", ds, "PLACA_VEICULO",
+                                           130, 8, 90);
+  DBEditUFPlaca =
+      controles::Ligado<TDBEdit>(this, tbsTransporte, "DBEditUFPlaca", ds, "UF_PLACA", 224, 8, 36);
+  tbsContabil = Aba(this, PageControl2, "tbsContabil", "Contábil");
+  Rotulo(this, tbsContabil, "lblContaContabil", "Conta", 8, 12, 60);
+  controles::Ligado<TDBEdit>(this, tbsContabil, "DBEditEmpenho", ds, "CODIGO_EMPENHO", 70, 8, 80);
+  controles::Ligado<TDBText>(this, tbsContabil, "DBTextEmpenho", ds, "DESCRICAO_EMPENHO", 156, 11,
+                             300, 16);
+  tbsEnergia = Aba(this, PageControl2, "tbsEnergia", "Energia");
+  Rotulo(this, tbsEnergia, "lblTipoLigacao", "Tipo Ligação", 8, 12, 90);
+  Rotulo(this, tbsEnergia, "lblGrupoTensao", "Grupo Tensão", 300, 12, 90);
+  // The transport tab comes with freight models; the energy tab with energy bills.
+  tbsTransporte->SetTabVisible(false);
+  tbsContabil->SetTabVisible(false);
+  tbsEnergia->SetTabVisible(false);
+  pnlPageControl2->SetVisible(false);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::MontaRodape() {
+  data::TDataSource* ds = lista_->DS_Nota_Entrada;
+  pnBottom = Painel(this, this, "pnBottom", alBottom, 112);
+  Panel3 = Painel(this, pnBottom, "Panel3", alTop, 56);
+  struct TTotal {
+    TDBEdit** edit;
+    const char* nome;
+    const char* campo;
+    const char* rotulo;
+  };
+  const TTotal totais[] = {
+      {&DBEdit7, "DBEdit7", "TOTAL_PRODUTOS", "Valor Produtos"},
+      {&DBEdit6, "DBEdit6", "FRETE", "Frete"},
+      {&DBEdit27, "DBEdit27", "VALOR_IPI", "IPI"},
+      {&DBEdit29, "DBEdit29", "VALOR_SERVICO", "Valor Serviço"},
+      {&DBEdit8, "DBEdit8", "DESCONTOS", "Descontos"},
+      {&DBEdit9, "DBEdit9", "DESPESAS_ACESSORIAS", "Despesas Acessórias"},
+      {&DBEdit26, "DBEdit26", "SUBSTITUICAO_ICMS", "ICMS Substituição"},
+      {&DBEdit10, "DBEdit10", "VALOR_TOTAL", "Valor Total"},
+  };
+  int x = 8;
+  for (const TTotal& t : totais) {
+    Rotulo(this, Panel3, std::string("lbl") + t.nome, t.rotulo, x, 4, 150);
+    *t.edit = controles::Ligado<TDBEdit>(this, Panel3, t.nome, ds, t.campo, x, 24, 146);
+    x += 156;
+  }
+  DBEdit6->SetEnabled(false);
+  DBEdit26->SetEnabled(false);
+  Panel35 = Painel(this, pnBottom, "Panel35", alClient, 0);
+  Rotulo(this, Panel35, "lblPesoBruto", "Peso Bruto", 8, 4, 90);
+  DBEdit20 = controles::Ligado<TDBEdit>(this, Panel35, "DBEdit20", ds, "PESO_BRUTO", 8, 22, 100);
+  Rotulo(this, Panel35, "lblPesoLiquido", "Peso Líquido", 116, 4, 90);
+  DBEdit21 =
+      controles::Ligado<TDBEdit>(this, Panel35, "DBEdit21", ds, "PESO_LIQUIDO", 116, 22, 100);
+  Rotulo(this, Panel35, "lblObservacao", "Observação", 226, 4, 90);
+  DBMemoObservacao = controles::Ligado<TDBMemo>(this, Panel35, "DBMemoObservacao", ds,
+                                                "OBSERVACOES", 226, 22, 520, 30);
+  gbInformacoesFisco = new TGroupBox(this);
+  gbInformacoesFisco->SetName("gbInformacoesFisco");
+  gbInformacoesFisco->SetParent(Panel35);
+  gbInformacoesFisco->SetCaption("Informações Adicionais do Fisco");
+  gbInformacoesFisco->SetBounds(756, 0, 500, 54);
+  DBMemoFisco = controles::Ligado<TDBMemo>(this, gbInformacoesFisco, "DBMemoFisco", ds,
+                                           "INFORMACOES_ADICIONAIS_FISCO", 6, 18, 488, 30);
+  gbInformacoesFisco->SetVisible(false);
+}
+
+// Commands whose windows or actions come with later parts: disabled with a hint, again after
+// every rule that enables their panels.
+void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
+  for (TControl* c : std::vector<TControl*>{b_fornecedor,
+                                            b_empresa,
+                                            b_categoria,
+                                            b_moeda,
+                                            b_add_item,
+                                            b_modifica_item,
+                                            b_exclui_item,
+                                            b_Historico_OC,
+                                            b_add_ordem,
+                                            b_exclui_ordem,
+                                            SpeedButton8,
+                                            SpeedButton9,
+                                            btnAdicionaOc,
+                                            btnExcluiOc,
+                                            btnContrato,
+                                            btnParcela,
+                                            b_add_tributacao,
+                                            b_modifica_tributacao,
+                                            b_exclui_tributacao,
+                                            b_del_tributacao,
+                                            b_AdicionaCusto,
+                                            b_ModificaCusto,
+                                            b_ExcluiCusto,
+                                            b_add_vencimento,
+                                            b_modifica_vencimento,
+                                            b_exclui_vencimento,
+                                            B_AdicionaAnexo,
+                                            B_ModificaAnexo,
+                                            B_ExcluiAnexo,
+                                            b_baixar,
+                                            b_reabrir,
+                                            b_EnviarAnalise,
+                                            btnProtocolo})
+    MarcaIndisponivel(c);
+  for (TMenuItem* m : {BaixarDivergencias1, ReabrirDivergencias1, Protocolo1, ExcluiCusto1,
+                       AdicionaVencimento1, ModificaVencimento1, ExcluiVencimento1}) {
+    m->SetEnabled(false);
+    m->Hint = kFuncaoIndisponivel;
+  }
+}
+
+// ------------------------------------------------------------ creation, new, save, close
+
+void TF_Nota_Entrada_Detalhe_Novo::FormCreate(TObject* Sender) {
+  TF_DetailGrid2::FormCreate(Sender);
+  LblResultadoSefaz->SetCaption("");
+  // The tabs' dialogs come with their own windows; none is created yet.
+  ctrl = nullptr;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(TObject*) {
+  if (F_Nota_Entrada_Detalhe_Novo == &janelaPagar_) F_Nota_Entrada_Detalhe_Novo = nullptr;
+}
+
+double TF_Nota_Entrada_Detalhe_Novo::SequencialNota() const {
+  if (!MainTable || !MainTable->Active()) return 0;
+  return Num(MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+}
+
+std::string TF_Nota_Entrada_Detalhe_Novo::Situacao() const {
+  if (!MainTable || !MainTable->Active()) return "";
+  return Txt(MainTable->FieldByName("SITUACAO")->Value());
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::NotaSomenteLeitura() const {
+  const std::string s = Situacao();
+  return s == "F" || s == "C" || s == "R" || s == "O";
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaFornecedorOuCliente(int Devolucao) {
+  const bool cliente = Devolucao == 1;
+  Label1->SetCaption(cliente ? "Cliente" : "Fornecedor");
+  DBEdit1->SetDataField(cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR");
+  DBEdtCNPJPessoa->SetDataField(cliente ? "CGC_CLIENTE" : "CGC_FORNECEDOR");
+  DBText1->SetDataField(cliente ? "RAZAO_SOCIAL_CLIENTE" : "RAZAO_SOCIAL_FORNECEDOR");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
+  // Closing and reopening a note come with the conference of the note.
+  MessageDlg(kFuncaoIndisponivel, mtInformation, {mbOK});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TObject* Sender) {
+  const std::string s = Situacao();
+  if (s != "F" && s != "C" && s != "R") {
+    DBEdit1->SetEnabled(true);
+    DBEdtCNPJPessoa->SetEnabled(true);
+    if (DBEdtCNPJPessoa->CanFocus()) DBEdtCNPJPessoa->SetFocus();
+    Edit1->SetText("");
+  }
+  ativaDesativaTela(true);
+  TF_DetailGrid2::B_NovoClick(Sender);
+  DBEdit5->SetColor(kCorEditavel);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject*) {
+  std::string auditoria;
+  const std::string s = Situacao();
+  if (s != "F" && s != "C" && s != "R") {
+    if (GroupBox1->Visible() && panel_Solicitante->Visible() && Q_Ordem_Compra_Entregue->Active() &&
+        Q_Ordem_Compra_Entregue->IsEmpty() &&
+        MainTable->FieldByName("CODIGO_FUNCIONARIO")->IsNull()) {
+      PageControl1->SetActivePage(TabSheetItens);
+      if (DBEdit35->CanFocus()) DBEdit35->SetFocus();
+      MessageDlg("Informe o solicitante da ordem de compra!", mtError, {mbOK});
+      rtl::Abort();
+    }
+    if (DBEdit1->Enabled() && DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    const double numero = Num(MainTable->FieldByName("NOTA_ENTRADA")->Value());
+    if (auxT == 1 && numero != numero_antigo)
+      auditoria = "(Alteração) Numero Antigo da Nota: " + rtl::FormatFloat("0", numero_antigo) +
+                  " - " + "Numero Novo da Nota: " + rtl::FormatFloat("0", numero) +
+                  " - Usuário: " + UsuarioAtual() +
+                  " - Data: " + rtl::FormatDateTime("dd/mm/yyyy", DataServidor());
+  }
+  Grava();
+  // Written once the new number is stored: a save that fails changed no number.
+  if (!auditoria.empty()) {
+    GravaLogAuditoria(auditoria, "update", "F_Nota_Entrada_Detalhe");
+    numero_antigo = Num(MainTable->FieldByName("NOTA_ENTRADA")->Value());
+  }
+  Close();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::FormClose(TObject* Sender, TCloseAction& Action) {
+  if (TabInvoice->TabVisible() && PageControl1->ActivePage() == TabInvoice &&
+      !valor_total_invoice.IsNull() && MainTable &&
+      Num(valor_total_invoice) != Num(MainTable->FieldByName("VALOR_TOTAL")->Value()) &&
+      MessageDlg("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja "
+                 "continuar?",
+                 mtConfirmation, mbYesNo) != mrYes) {
+    Action = caNone;
+    return;
+  }
+  if (Situacao() == "D" &&
+      MessageDlg("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?",
+                 mtConfirmation, mbYesNo) != mrYes) {
+    Action = caNone;
+    if (MainTable && !MainTable->Editing()) MainTable->Edit();
+    return;
+  }
+  TF_DetailGrid2::FormClose(Sender, Action);
+  Q_Item_Entrada->Close();
+  Q_DivergenciaRecepcaoFisica->Close();
+  Q_DivergenciaRecepcaoFisicaDet->Close();
+  TimerSefaz->SetEnabled(false);
+  if (Action == caNone) return;
+  // The list shows the note as it was saved, or without the one abandoned.
+  data::TQuery& lista = *lista_->Q_Nota_Entrada;
+  if (lista.Editing()) lista.Cancel();
+  ReabreMantendoPosicao(lista);
+}
+
+// ------------------------------------------------------------------- generation blocks
+
+void TF_Nota_Entrada_Detalhe_Novo::ExecutaGeracao(const std::string& bloco, double sequencialNota) {
+  data::TDatabase& db = Database1();
+  // The block would commit what the session holds: it waits until that is saved or dropped.
+  if (db.InTransaction())
+    throw rtl::Exception("Grave ou cancele as alterações pendentes antes de continuar.");
+  data::EmPasso(db, [&] {
+    data::TQuery b(&db);
+    b.SetSQLText(bloco);
+    if (data::TParam* p = b.Params().FindParam("SEQUENCIAL_NOTA")) p->SetAsFloat(sequencialNota);
+    b.ExecSQL();
+  });
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoWebhook(bool) {
+  // The webhook notice of a closed note comes with the closing of the note.
+}
+
+// Members the header and the category fill.
+void TF_Nota_Entrada_Detalhe_Novo::ExecutaRegrasCategoria() {}
+void TF_Nota_Entrada_Detalhe_Novo::ExibeRegrasModeloDocumento() {}
+void TF_Nota_Entrada_Detalhe_Novo::AlternaDicasPessoa() {}
+void TF_Nota_Entrada_Detalhe_Novo::ExibeConsultaChaveAcesso() {
+  PnConsultaChaveAcesso->SetVisible(false);
+}
+void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeRural() {}

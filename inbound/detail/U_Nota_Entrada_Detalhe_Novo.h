@@ -1,0 +1,398 @@
+#pragma once
+// The inbound-note detail window ("Detalhes Nota Entrada"): one inbound note, the current row of
+// the intake list's Q_Nota_Entrada, edited in cached updates and saved through the list's save
+// rules. Its header, body tabs, lower tabs and totals; what showing a note sets up, the editing
+// locks by situation, import and content, and the page change with its saves and the
+// database's generation of tax lines, items and costs (U_Nota_Entrada_Detalhe_Novo_Exibicao.cpp).
+// The header's look-ups, the entry category, the item window and the tabs' dialogs are other
+// windows' work; while one of them is missing, what opens it is disabled with a hint.
+#include <functional>
+#include <string>
+
+#include "finance/payables/NotaEntradaDetalhe.h"
+#include "frame/C_DetailGrid2.h"
+#include "platform/vcl/Vcl.h"
+#include "platform/vcl/cxGrid.h"
+
+class TF_Nota_Entrada_Novo;
+
+class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
+  VCL_CLASS(TF_Nota_Entrada_Detalhe_Novo, TF_DetailGrid2)
+ public:
+  // Owned by the intake list, whose note it edits.
+  explicit TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo* lista);
+  ~TF_Nota_Entrada_Detalhe_Novo() override;
+
+  TF_Nota_Entrada_Novo& Lista() const { return *lista_; }
+
+  // ---- toolbar and popup additions
+  vcl::TSpeedButton* b_conferir_nota;  // "&Fechar Nota" / "&Reabrir Nota"
+  vcl::TSpeedButton* btnProtocolo;
+  vcl::TSpeedButton* b_EnviarAnalise;
+  vcl::TMenuItem* N2;
+  vcl::TMenuItem* FecharNota1;  // the popup's sixth item, captioned like b_conferir_nota
+  vcl::TMenuItem* BaixarDivergencias1;
+  vcl::TMenuItem* ReabrirDivergencias1;
+  vcl::TMenuItem* Protocolo1;
+
+  // ---- header (Panel1)
+  vcl::TPanel* Panel1;
+  vcl::TPanel* pnTopoEsquerdo;
+  vcl::TLabel* Label1;    // "Fornecedor" / "Cliente"
+  vcl::TDBEdit* DBEdit1;  // party code
+  vcl::TDBEdit* DBEdtCNPJPessoa;
+  vcl::TDBText* DBText1;  // party name
+  vcl::TSpeedButton* b_fornecedor;
+  vcl::TDBEdit* DBEdit5;  // company
+  vcl::TSpeedButton* b_empresa;
+  vcl::TDBText* DBText2;
+  vcl::TDBEdit* DBEdit28;  // entry category
+  vcl::TSpeedButton* b_categoria;
+  vcl::TDBText* DBText3;
+  vcl::TDBEdit* DBEdtModeloDocumento;
+  vcl::TDBText* DBText4;
+  vcl::TDBEdit* DBEdit2;   // species
+  vcl::TDBEdit* DBEdit3;   // series
+  vcl::TDBEdit* DBEdit4;   // NOTA_ENTRADA
+  vcl::TDBEdit* DBEdit25;  // DOCUMENTO
+  vcl::TLabel* Label29;    // "a"
+  vcl::TDBEdit* DBEdit30;  // NUMERO_COMPLEMENTO
+  vcl::TDBDateEdit* dbDataEmissao;
+  vcl::TDBDateEdit* DBDateEdit1;  // entry date
+  vcl::TDBEdit* DBEdit31;         // currency index
+  vcl::TSpeedButton* b_moeda;
+  vcl::TDBText* DBText10;
+  vcl::TPanel* Panel25;  // access key
+  vcl::TDBEdit* DBEdit_ChaveAcessoNFe;
+  vcl::TImage* imgChaveValidaSefaz;
+  vcl::TPanel* PnConsultaChaveAcesso;
+  vcl::TLabel* LblResultadoSefaz;
+  vcl::TTimer* TimerSefaz;
+  vcl::TPanel* panel_propriedade;
+  vcl::TDBEdit* DBEdit32;
+  vcl::TDBText* DBText15;
+  vcl::TDBEdit* DBEdit33;                     // NF Origem (NOTA_COMPLEMENTO)
+  vcl::TDBEdit* DBEdit34;                     // origin series
+  vcl::TDBLookupComboBox* DBLookupComboBox1;  // UF_DESTINO
+  // Right-hand column of context groups.
+  vcl::TPanel* pnTopoDireito;
+  vcl::TGroupBox* GroupBox1;  // "Ordem Compra"
+  vcl::TSpeedButton* b_add_ordem;
+  vcl::TSpeedButton* b_exclui_ordem;
+  vcl::TPanel* panel_Solicitante;
+  vcl::TDBEdit* DBEdit35;     // requester
+  vcl::TGroupBox* GroupBox6;  // "Boletim Ocorrência"
+  vcl::TSpeedButton* SpeedButton8;
+  vcl::TSpeedButton* SpeedButton9;
+  vcl::TGroupBox* GRB_RegraFinanceira;
+  vcl::TDBRadioGroup* cxDB_RegraFinanceira;
+  vcl::TGroupBox* gbOrdemAbastecimento;
+  vcl::TGroupBox* groupOrdemCompraAnimais;
+  vcl::TSpeedButton* btnAdicionaOc;
+  vcl::TSpeedButton* btnExcluiOc;
+  vcl::TGroupBox* grbContratoDespesas;
+  vcl::TDBEdit* edtContrato;
+  vcl::TSpeedButton* btnContrato;
+  vcl::TDBEdit* edtParcela;
+  vcl::TSpeedButton* btnParcela;
+  vcl::TDBDateEdit* edtDataVencimento;
+  vcl::TPanel* PnlContaCorrente;  // "Fechamento Comissão Venda"
+  vcl::TPanel* Pnl_FechamentoComissaEntidade;
+  vcl::TLabel* lblFechamentoComissaoEntidade;
+  vcl::TPanel* PnRecepcao;
+  vcl::TGroupBox* gbCartaFrete;
+  vcl::TLabel* lblCartaFreteCTe;
+  vcl::TLabel* lblCartaFrete;
+  vcl::TLabel* lblCartaFreteEmpresa;
+  vcl::TGroupBox* GroupBox5;  // "Situação"
+  vcl::TDBText* DBTextSituacao;
+  vcl::TDBText* DBTextSenha;
+  vcl::TPanel* pnWorkflow;
+
+  // ---- body tabs
+  vcl::TPageControl* PageControl1;
+  vcl::TTabSheet* TabSheetItens;
+  vcl::TTabSheet* TabSheetImpostos;
+  vcl::TTabSheet* TabSheetFrete;
+  vcl::TTabSheet* TabSheetCusto;
+  vcl::TTabSheet* TabSheetEquipamento;
+  vcl::TTabSheet* TabInvoice;
+  vcl::TTabSheet* tsDocumentosRelacionados;
+  vcl::TTabSheet* tabAnexos;
+  vcl::TTabSheet* TabSheetConferencia;
+  // Items
+  vcl::TPanel* Panel7;
+  vcl::TSpeedButton* b_add_item;
+  vcl::TSpeedButton* b_modifica_item;
+  vcl::TSpeedButton* b_exclui_item;
+  vcl::TButton* b_Historico_OC;
+  vcl::TGroupBox* gbPesquisaItem;
+  vcl::TComboBox* cbPesquisaItem;
+  vcl::TEdit* edtPesquisaItem;
+  vcl::TcxGrid* grdItens;
+  vcl::TcxGridDBTableView* viewItens;
+  // Taxes
+  vcl::TGroupBox* GrIcmsIpi;
+  vcl::TPanel* Panel8;
+  vcl::TComboBox* Edit1;  // nature of operation of the tax lines
+  vcl::TLabel* Label32;
+  vcl::TPanel* Panel13;
+  vcl::TSpeedButton* b_del_tributacao;
+  vcl::TSpeedButton* b_exclui_tributacao;
+  vcl::TcxGrid* grdTributacao;
+  vcl::TcxGridDBTableView* viewTributacao;
+  vcl::TGroupBox* GrOutrosImpostos;
+  vcl::TPanel* Panel12;
+  vcl::TSpeedButton* b_add_tributacao;
+  vcl::TSpeedButton* b_modifica_tributacao;
+  vcl::TcxGrid* grdOutraTributacao;
+  vcl::TcxGridDBTableView* viewOutraTributacao;
+  // Freight apportionment
+  vcl::TPanel* panelFrete;
+  vcl::TcxGrid* grdFrete;
+  vcl::TcxGridDBTableView* viewFrete;
+  // Finance
+  vcl::TGroupBox* GrCusto;
+  vcl::TPanel* pnDistribuicaoFinanceiraTopo;
+  vcl::TLabel* L_Empenho;
+  vcl::TPanel* Panel16;
+  vcl::TSpeedButton* b_AdicionaCusto;
+  vcl::TSpeedButton* b_ModificaCusto;
+  vcl::TSpeedButton* b_ExcluiCusto;
+  vcl::TMenuItem* ExcluiCusto1;
+  vcl::TcxGrid* grdCusto;
+  vcl::TcxGridDBTableView* viewCusto;
+  vcl::TPageControl* pgcTitulos;
+  vcl::TTabSheet* tbsTituloPagar;
+  vcl::TTabSheet* tbsTituloReceber;
+  vcl::TGroupBox* GrTitulo;
+  vcl::TPanel* pnVencimentos;
+  vcl::TSpeedButton* b_add_vencimento;
+  vcl::TSpeedButton* b_modifica_vencimento;
+  vcl::TSpeedButton* b_exclui_vencimento;
+  vcl::TMenuItem* AdicionaVencimento1;
+  vcl::TMenuItem* ModificaVencimento1;
+  vcl::TMenuItem* ExcluiVencimento1;
+  vcl::TcxGrid* grdTitulo;
+  vcl::TcxGridDBTableView* viewTitulo;
+  vcl::TcxGrid* grdTituloCompensacao;
+  vcl::TcxGridDBTableView* viewTituloCompensacao;
+  // Equipment, invoices, related documents, attachments, conference
+  vcl::TcxGrid* grdHistoricoEquip;
+  vcl::TcxGridDBTableView* viewHistoricoEquip;
+  vcl::TcxGrid* grdInvoice;
+  vcl::TcxGridDBTableView* viewInvoice;
+  vcl::TPanel* Panel22;
+  vcl::TcxGrid* grdDocumentos;
+  vcl::TcxGridDBTableView* viewDocumentos;
+  vcl::TPanel* Panel26;
+  vcl::TSpeedButton* B_AdicionaAnexo;
+  vcl::TSpeedButton* B_ModificaAnexo;
+  vcl::TSpeedButton* B_ExcluiAnexo;
+  vcl::TcxGrid* grdAnexos;
+  vcl::TcxGridDBTableView* viewAnexos;
+  vcl::TPageControl* pgcConferencia;
+  vcl::TTabSheet* tbsDivergenciaNota;
+  vcl::TTabSheet* tbsDivergenciaCompra;
+  vcl::TTabSheet* tbsDivergenciaResolvida;
+  vcl::TSpeedButton* b_baixar;   // "Baixar Divergências"
+  vcl::TSpeedButton* b_reabrir;  // "Reabrir Divergências"
+  vcl::TcxGrid* grdRecepcao;
+  vcl::TcxGridDBTableView* viewRecepcao;
+  vcl::TcxGridDBTableView* viewRecepcaoDet;
+
+  // ---- lower tabs
+  vcl::TPanel* pnlPageControl2;
+  vcl::TPageControl* PageControl2;
+  vcl::TTabSheet* tbsTransporte;
+  vcl::TLabel* lblPlaca;  // "Placa Veículo / UF"
+  vcl::TDBEdit* DBEditPlaca;
+  vcl::TDBEdit* DBEditUFPlaca;
+  vcl::TTabSheet* tbsContabil;
+  vcl::TTabSheet* tbsEnergia;
+
+  // ---- bottom panel
+  vcl::TPanel* pnBottom;
+  vcl::TPanel* Panel3;     // totals
+  vcl::TDBEdit* DBEdit7;   // TOTAL_PRODUTOS
+  vcl::TDBEdit* DBEdit6;   // FRETE
+  vcl::TDBEdit* DBEdit27;  // VALOR_IPI
+  vcl::TDBEdit* DBEdit29;  // VALOR_SERVICO
+  vcl::TDBEdit* DBEdit8;   // DESCONTOS
+  vcl::TDBEdit* DBEdit9;   // DESPESAS_ACESSORIAS
+  vcl::TDBEdit* DBEdit26;  // SUBSTITUICAO_ICMS
+  vcl::TDBEdit* DBEdit10;  // VALOR_TOTAL
+  vcl::TPanel* Panel35;    // weights and notes
+  vcl::TDBEdit* DBEdit20;  // PESO_BRUTO
+  vcl::TDBEdit* DBEdit21;  // PESO_LIQUIDO
+  vcl::TDBMemo* DBMemoObservacao;
+  vcl::TGroupBox* gbInformacoesFisco;
+  vcl::TDBMemo* DBMemoFisco;
+
+  // ---- datasets
+  data::TQuery* Q_Item_Entrada;
+  data::TDataSource* DS_Item_Entrada;
+  data::TQuery* Q_Grid_Tributacao;
+  data::TDataSource* DS_Grid_Tributacao;
+  data::TQuery* Q_Outra_Tributacao;
+  data::TDataSource* DS_Outra_Tributacao;
+  data::TQuery* Q_Titulo_Pagar;
+  data::TDataSource* DS_Titulo_Pagar;
+  data::TQuery* Q_Titulo_Compensacao;
+  data::TDataSource* DS_Titulo_Compensacao;
+  data::TQuery* Q_Ordem_Compra_Entregue;
+  data::TQuery* qryOrdCompAnimais;
+  data::TQuery* Q_OrdemAbastecimento;
+  data::TQuery* Q_Compra;
+  data::TQuery* Q_DivergenciaRecepcaoFisica;
+  data::TDataSource* DS_DivergenciaRecepcaoFisica;
+  data::TQuery* Q_DivergenciaRecepcaoFisicaDet;
+  data::TDataSource* DS_DivergenciaRecepcaoFisicaDet;
+  data::TQuery* Q_NotaEntradaInvoice;
+  data::TDataSource* DS_NotaEntradaInvoice;
+  data::TQuery* Q_NotaEntradaAnexos;
+  data::TDataSource* DS_NotaEntradaAnexos;
+  data::TQuery* Q_BO;
+  data::TQuery* Q_DistribuicaoCusto;
+  data::TDataSource* DS_DistribuicaoCusto;
+  data::TQuery* Q_Total_Custo;
+  data::TQuery* Q_HistoricoEquip;
+  data::TDataSource* DS_HistoricoEquip;
+  data::TQuery* q_DocumentosRelacionados;
+  data::TDataSource* DS_DocumentosRelacionados;
+  data::TQuery* Q_TipoDocRelacionados;
+  data::TQuery* Q_Frete_Nota;
+  data::TDataSource* DS_Frete_Nota;
+  data::TQuery* Q_Parametros;
+  data::TQuery* Q_EspecieSerie;
+  data::TQuery* Q_NumeroNFe;
+  data::TQuery* Q_UF;
+  data::TDataSource* DS_UF;
+  data::TQuery* Q_CartaFrete;
+  data::TQuery* qryTipoLigacao;
+  data::TQuery* qryGrupoTensao;
+  data::TQuery* Q_VerificaNotasReferenciadas;
+
+  // ---- state of the window
+  int GERAR_ITEM_ENTRADA = 0;
+  int auxT = 0;  // 1: the note was not new when shown
+  double numero_antigo = 0;
+  double v_codigo_cliente_old = 0, v_codigo_fornecedor_old = 0;
+  std::string vCGCFornecedorold;
+  std::string v_codigo_modelo_documento_old;
+  double v_sequencial_categoria_entrada_old = 0;
+  // Copies of the entry category's flags.
+  int obriga_ordem_compra = 1;
+  int contrato_despesa = 0;
+  int solicita_boletim_ocorrencia = 0;
+  int exige_ordem_abastecimento = 0;
+  bool valida_comissao = false;
+  bool valida_comissao_compra = false;
+  bool valida_fechamento_frete_compra = false;
+  int utiliza_registroc100 = 0;
+  int vObrigatorioTituloPagar = 0;
+  int vRealizaApontamentoRetornoNotaRemessa = 0;
+  int utilizaQuantidadeCaixa = 0;
+  int vInformarQtdeAuxMovEstoque = 0;
+  int vNFE_Produtor_Rural = 0;
+  int vNF_Frete = 0;
+  int Estoque = 0;
+  int v_credito_icms_ativo_permanente = 0;
+  int NFE_transferenciaICMS = 0;
+  int NFeEstorno = 0;
+  int FsolicitarBoletimOcorrencia = 0;
+  int v_nf_importacao_cat108 = 0;
+  int v_atualiza_boletim = 0;
+  int utiliza_workflow = 0;
+  int plano_contas_unificado = 0;
+  std::string V_Ressarcimento_Automatico;
+  double new_total_produtos = 0, old_total_produtos = 0;
+  double new_descontos = 0, old_descontos = 0;
+  double new_despesas_acessorias = 0, old_despesas_acessorias = 0;
+  bool encontrouDivergencia = false;
+  bool V_Carrega_CPF_CNPJ = false;
+  vcl::TWinControl* ctrl = nullptr;
+  rtl::Variant valor_total_invoice;
+  std::string ErroChaveAcessoSefaz = "N";
+  std::string v_ChaveAcessoNfe;
+  std::string Tipo_Operacao, EnviaWebHooks;
+  bool valida_ordem_compra_animais = true;
+  int v_larguracoluna = 193;
+  // What the payables read while a due date is added or altered.
+  std::string flag;
+  std::string InsereDataVencimentoTitulo;
+  // The key of the note an XML import booked, and the instalment it kept.
+  double SequenceNotaEntradaImportacao = 0;
+  rtl::Variant NumeroTituloImportacao;
+
+  void FormCreate(vcl::TObject* Sender) override;
+  void FormShow(vcl::TObject* Sender) override;
+  void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action) override;
+  void FormDestroy(vcl::TObject* Sender);
+  void B_NovoClick(vcl::TObject* Sender) override;
+  void B_GravaClick(vcl::TObject* Sender) override;
+  void b_conferir_notaClick(vcl::TObject* Sender);
+
+  // Party caption and bindings: 1 client (return categories), any other value supplier.
+  void HabilitaFornecedorOuCliente(int Devolucao);
+
+  // The editing rules.
+  void ativaDesativaTela(bool status);
+  void habilitaDesabilitaCampos();
+  void habilitaTelaAnalise(bool enable);
+  void exibePageControlInferior();
+  void PageControl1Change(vcl::TObject* Sender);
+
+  // Members the header and the entry category fill; until they land they leave the tabs as
+  // the window creates them and the key panel hidden.
+  virtual void ExecutaRegrasCategoria();
+  virtual void ExibeRegrasModeloDocumento();
+  virtual void AlternaDicasPessoa();
+  virtual void ExibeConsultaChaveAcesso();
+  virtual void VerificaPropriedadeRural();
+
+  // The commit hook of the saves: the webhook notice of the closing.
+  void EnviaReclassificacaoWebhook(bool Excluindo);
+
+  // A block of the database that writes the note's rows, run as one step after the window's
+  // own save; with other work pending in the session it refuses.
+  static void ExecutaGeracao(const std::string& bloco, double sequencialNota);
+
+  // The note's key as a number (0 when none).
+  double SequencialNota() const;
+  std::string Situacao() const;
+  bool NotaSomenteLeitura() const;  // "F", "C", "R" or "O"
+
+ private:
+  // What the payables see of this window.
+  class TJanelaPagar : public TJanelaNotaEntradaDetalhe {
+   public:
+    explicit TJanelaPagar(TF_Nota_Entrada_Detalhe_Novo& j) : j_(j) {}
+    data::TDataSet* MainTable() override { return j_.MainTable; }
+    std::string flag() const override { return j_.flag; }
+    std::string InsereDataVencimentoTitulo() const override {
+      return j_.InsereDataVencimentoTitulo;
+    }
+
+   private:
+    TF_Nota_Entrada_Detalhe_Novo& j_;
+  };
+
+  void MontaCabecalho();
+  void MontaContexto();
+  void MontaCorpo();
+  void MontaAbasInferiores();
+  void MontaRodape();
+  void MontaConsultas();
+  void MarcaFuncoesIndisponiveis();
+  // Closes and opens a dataset of the note with its key.
+  void ReabreDaNota(data::TQuery& q);
+  void GravaEEdita();  // the page change's save: edit, save, edit again
+
+  TF_Nota_Entrada_Novo* lista_;
+  TJanelaPagar janelaPagar_;
+  bool fechando_ = false;
+};
+
+// The detail window while it exists (null before the list creates it and after it goes).
+TF_Nota_Entrada_Detalhe_Novo* NotaEntradaDetalheAtual();

@@ -1,0 +1,163 @@
+#pragma once
+// The inbound-note list ("Notas Entrada"): the inbound notes of the companies the user may see,
+// by company, situation, entry period and a search; the lists of the tabs "Importação XML" and
+// "Multi CTe" are searched here too. Its main query Q_Nota_Entrada holds the note that the
+// detail window edits, and its row events carry every note's defaults and save rules
+// (GravacaoNotaEntrada.cpp). Whoever creates the window keeps it in F_Nota_Entrada_Novo and
+// runs its show before using its datasets.
+#include <cstdint>
+#include <string>
+
+#include "frame/C_EntryGrid2.h"
+#include "inbound/intake/ListaNotasEntrada.h"
+#include "platform/vcl/Vcl.h"
+#include "platform/vcl/cxGrid.h"
+
+class TF_Nota_Entrada_Detalhe_Novo;
+struct TRetornoNFOrigem;
+
+class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
+  VCL_CLASS(TF_Nota_Entrada_Novo, TF_EntryGrid2)
+ public:
+  explicit TF_Nota_Entrada_Novo(vcl::TComponent* AOwner);
+  ~TF_Nota_Entrada_Novo() override;
+
+  // ---- filter panel
+  vcl::TPanel* pnFiltros;
+  vcl::TLabel* lblEmpresa;  // "E&mpresa"
+  vcl::TDBLookupComboBox* Combo_Empresa;
+  vcl::TLabel* lblCampo;  // "&Campo"
+  vcl::TComboBox* ComboCampo;
+  vcl::TLabel* lblOperador;  // "&Operador"
+  vcl::TComboBox* ComboOperador;
+  vcl::TLabel* lblConteudo;  // "Con&teúdo"
+  vcl::TEdit* Word_Search;
+  vcl::TSpeedButton* btnPesquisaEmitente;
+  vcl::TLabel* lbEmitente;
+  vcl::TSpeedButton* btnLocaliza;  // "&Localiza"
+  vcl::TSpeedButton* BtneDoc;      // "e&Doc"
+  vcl::TPageControl* pgPrincipal;
+  vcl::TTabSheet* tsNotasEntrada;
+  vcl::TTabSheet* tsImportacaoXML;
+  vcl::TTabSheet* tsMultiCte;
+  // "Notas de Entrada"
+  vcl::TPanel* pnSituacoes;
+  vcl::TLabel* lblPeriodoEntrada;  // "Período Entrada"
+  vcl::TDateTimePicker* DataInicialEd;
+  vcl::TDateTimePicker* DataFinalEd;
+  vcl::TLabel* lblSituacao;  // "Situação"
+  vcl::TCheckBox* CkbAbertas;
+  vcl::TCheckBox* CkbAdvertencia;
+  vcl::TCheckBox* CkbDivergentes;
+  vcl::TCheckBox* CkbCanceladas;
+  vcl::TCheckBox* CkbDenegadas;
+  vcl::TCheckBox* CkbFechadas;
+  vcl::TCheckBox* ChkAgAnalise;
+  vcl::TCheckBox* ChkAnalisado;
+  vcl::TButton* btn_ExportaExcelNotaEntrada;
+  vcl::TcxGrid* grd_NotasEntrada;
+  vcl::TcxGridDBBandedTableView* view_NotasEntrada;
+  // "Importação XML"
+  vcl::TLabel* lblPeriodoEmissaoXml;  // "Período Emissão"
+  vcl::TDateTimePicker* DataInicialXml;
+  vcl::TDateTimePicker* DataFinalXml;
+  vcl::TButton* btnExportaExcel;
+  vcl::TcxGrid* grd_ImportacaoXML;
+  vcl::TcxGridDBTableView* view_ImportacaoXML;
+  // "Multi CTe"
+  vcl::TLabel* lblPeriodoEmissaoMultiCte;  // "Período Emissão"
+  vcl::TDateTimePicker* DataInicialMultiCte;
+  vcl::TDateTimePicker* DataFinalMultiCte;
+  vcl::TButton* btnPosicinarInconcistencia;
+  vcl::TcxGrid* grd_MultiCte;
+  vcl::TcxGridDBTableView* view_MultiCte;
+  vcl::TMenuItem* ExecutaConsulta1;
+  vcl::TMenuItem* eDoc1;
+  vcl::TMenuItem* ImportaXML1;
+
+  // ---- datasets
+  data::TQuery* Q_Nota_Entrada;
+  data::TUpdateSQL* Upd_Nota_Entrada;
+  data::TDataSource* DS_Nota_Entrada;
+  data::TQuery* Q_Empresa;
+  data::TDataSource* DS_Empresa;
+  data::TQuery* Q_NotaEntradaParametro;
+  data::TQuery* Q_ConfigZelta;
+  data::TQuery* qryFluxoEntrada;
+  data::TQuery* Q_BuscaNFOrigem;
+  data::TQuery* Q_ParametrosEDoc;
+  data::TQuery* Q_ImportacaoXML;
+  data::TDataSource* DS_ImportacaoXML;
+  data::TQuery* Q_MultiCte;
+  data::TDataSource* DS_MultiCte;
+
+  // The detail window, created with the list (null while the window is disabled).
+  TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe = nullptr;
+
+  // ---- state
+  bool vAtivaCadNotaEntrada = true;
+  std::string SQLOriginalNotaEntrada, SQLOriginalImportaXML, SQLOriginalMultiCTE;
+  std::string vFluxoEntrada;
+  int utiliza_nfe = 0, tipo_ambiente = 0, tipo_emissor = 0;
+  std::string vCalculoFaturamento;
+  bool vLimpaMemo = true;
+  bool vAtivaModoDesenvolvedor = false;
+
+  void FormCreate(vcl::TObject* Sender) override;
+  void FormShow(vcl::TObject* Sender) override;
+  void FormDestroy(vcl::TObject* Sender) override;
+  void B_NovoClick(vcl::TObject* Sender);
+  void B_AlteraClick(vcl::TObject* Sender) override;
+  void B_ExcluiClick(vcl::TObject* Sender) override;
+  void B_PrintClick(vcl::TObject* Sender) override;
+  void btnLocalizaClick(vcl::TObject* Sender);
+  void BtneDocClick(vcl::TObject* Sender);
+  void pgPrincipalChange(vcl::TObject* Sender);
+  void btnPosicinarInconcistenciaClick(vcl::TObject* Sender);
+  void ComboCampoCloseUp(vcl::TObject* Sender);
+  void Word_SearchChange(vcl::TObject* Sender);
+  void Word_SearchExit(vcl::TObject* Sender);
+  void btnPesquisaEmitenteClick(vcl::TObject* Sender);
+
+  // Row events of the main query: the note's defaults, save rules and delete rule.
+  void Q_Nota_EntradaBeforeOpen(data::TDataSet& DataSet);
+  void Q_Nota_EntradaAfterOpen(data::TDataSet& DataSet);
+  void Q_Nota_EntradaAfterScroll(data::TDataSet& DataSet);
+  void Q_Nota_EntradaAfterInsert(data::TDataSet& DataSet);
+  void Q_Nota_EntradaBeforePost(data::TDataSet& DataSet);
+  void Q_Nota_EntradaAfterPost(data::TDataSet& DataSet);
+  void Q_Nota_EntradaBeforeDelete(data::TDataSet& DataSet);
+  // Follows the complement chain to the origin note.
+  TRetornoNFOrigem BuscaNFOrigem(const TRetornoNFOrigem& nota);
+
+  // The company chosen in the company box (0 for "<Todas>").
+  std::int64_t EmpresaEscolhida() const;
+  // The chosen company, or the session's when "<Todas>" is chosen.
+  std::int64_t EmpresaOuAtual() const;
+  // The tab whose list the search fills.
+  notaentrada::TAba AbaAtiva() const;
+
+ protected:
+  data::TQuery* QueryPrincipal() const override { return Q_Nota_Entrada; }
+
+ private:
+  void MontaFiltros();
+  void MontaAbas();
+  void MontaGradeNotas();
+  void MontaConsultas();
+  void PreencheLegenda();
+  void LeParametrosEmpresa(std::int64_t empresa);
+  void AjustaCaixasAnalise(bool visiveis);
+  // Refuses a search or a new note with "<Todas>" chosen.
+  bool RecusaTodas();
+  void PesquisaNotas();
+  void PesquisaOutraAba(data::TQuery& q, const std::string& sqlOriginal, bool comEmpresa,
+                        vcl::TDateTimePicker* inicial, vcl::TDateTimePicker* final,
+                        vcl::TcxGridDBTableView* view);
+  // Puts the search condition in the tab's query; false (with the message shown) when the
+  // content does not fit the field.
+  bool AplicaCondicao(data::TQuery& q, notaentrada::TAba aba);
+  void HabilitaBotoesAba(bool notas);
+};
+
+extern TF_Nota_Entrada_Novo* F_Nota_Entrada_Novo;

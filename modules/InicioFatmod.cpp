@@ -1,0 +1,200 @@
+#include "modules/InicioFatmod.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "billing/detail/TransferenciaExpedicaoCancelamento.h"
+#include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/detail/U_VerificaPeso.h"
+#include "billing/run/ListaMDFe.h"
+#include "billing/run/NFeTextoImpressao.h"
+#include "billing/run/ObservacaoEdoc.h"
+#include "edoc/manager/ConsultaClienteSefaz.h"
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/receivables/U_Banco.h"
+#include "finance/receivables/U_Instrucao_Titulo.h"
+#include "finance/receivables/U_Recebimento_Titulo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/credito/U_Solicita_Alteracao_Limite_Credito.h"
+#include "frame/DataModuleLibrary.h"
+#include "frame/MenuJanelasHost.h"
+#include "frame/U_ZELTA.h"
+#include "inbound/JanelasNotaEntrada.h"
+#include "inbound/intake/U_Nota_Entrada_Novo.h"
+#include "orders/entry/U_DigitacaoPedido.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+#include "returns/ContextoDevolucaoNota.h"
+#include "returns/U_DevolucaoMercadoriaAssistente.h"
+
+namespace {
+
+std::int64_t EmpresaSessao() {
+  const rtl::Variant e = EmpresaAtual();
+  return e.IsNull() ? 0 : e.AsInteger();
+}
+
+// A list window as the host's menu opens it: modally and freed, or shown and left to the
+// application (freed with it at LibExit).
+template <class T>
+void MostraLista(bool modal, const std::function<void(T&)>& prepara = nullptr) {
+  if (modal) {
+    std::unique_ptr<T> janela(vcl::Create<T>(nullptr));
+    if (prepara) prepara(*janela);
+    janela->ShowModal();
+    return;
+  }
+  T* janela = vcl::Create<T>(vcl::Application);
+  if (prepara) prepara(*janela);
+  janela->Show();
+}
+
+// The title the clerk names in the host's prompt: empty (or cancelled) for a new one.
+double TituloPedido(const std::string& legenda) {
+  const std::string texto = rtl::Trim(
+      vcl::InputBox(legenda, "Sequencial do título (em branco para um novo título):", ""));
+  if (texto.empty()) return 0;
+  const double chave = rtl::StrToFloatDef(texto, -1);
+  if (chave <= 0) throw rtl::Exception("Sequencial de título inválido: " + texto + ".");
+  return chave;
+}
+
+// The receivables host, never shown, with one title of the session's company in the
+// receivable detail window: a new manual title, or the one the clerk names.
+void AbreTituloReceber(bool) {
+  const double chave = TituloPedido("Título a Receber");
+  std::unique_ptr<TF_Titulo_Receber_Novo> lista(vcl::Create<TF_Titulo_Receber_Novo>(nullptr));
+  data::TQuery& q = *lista->Q_Titulo_Receber;
+  q.Close();
+  q.ParamByName("EMPRESA")->SetAsFloat(static_cast<double>(EmpresaSessao()));
+  q.ParamByName("CHAVE")->SetAsFloat(chave == 0 ? -1 : chave);
+  for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"}) q.ParamByName(p)->SetAsString("S");
+  q.Open();
+  TF_Titulo_Receber_Novo_Detalhe* d = DetalheTituloReceberAtual();
+  if (!d) return;
+  if (chave == 0) {
+    d->NovoRegistro(q);
+    return;
+  }
+  if (q.IsEmpty())
+    throw rtl::Exception("Título a receber " + rtl::FormatFloat("0", chave) +
+                         " não encontrado na empresa " + std::to_string(EmpresaSessao()) + ".");
+  d->AlteraRegistro(q);
+}
+
+// The payables host, never shown, with one title of the session's company in the payable
+// detail window and its payment modalities: a new title, or the one the clerk names.
+void AbreTituloPagar(bool) {
+  const double chave = TituloPedido("Título a Pagar");
+  std::unique_ptr<TF_Titulo_Pagar> lista(vcl::Create<TF_Titulo_Pagar>(nullptr));
+  lista->Q_Empresa->Close();
+  lista->Q_Empresa->Open();
+  data::TQuery& q = *lista->Q_TituloPagar;
+  q.Close();
+  q.ParamByName("empresa")->SetAsFloat(static_cast<double>(EmpresaSessao()));
+  q.ParamByName("Chave")->SetAsFloat(chave);
+  q.Open();
+  if (!lista->F_Titulo_Pagar_Detalhe) return;
+  if (chave == 0) {
+    q.Insert();
+    lista->F_Titulo_Pagar_Detalhe->ShowModal();
+    return;
+  }
+  if (q.IsEmpty())
+    throw rtl::Exception("Título a pagar " + rtl::FormatFloat("0", chave) +
+                         " não encontrado na empresa " + std::to_string(EmpresaSessao()) + ".");
+  lista->F_Titulo_Pagar_Detalhe->AlteraRegistro(&q);
+}
+
+// The returns wizard on the company's latest billed invoice returned whole, with a payable for
+// its value; the return is committed when the wizard concludes and undone otherwise, as the
+// returns window decides.
+void AbreDevolucao(bool) {
+  data::TDatabase& db = Database1();
+  const std::int64_t empresa = EmpresaSessao();
+  const double nota = UltimaNotaDevolvivel(db, empresa);
+  if (nota == 0) {
+    vcl::MessageDlg(
+        "A empresa " + std::to_string(empresa) + " não tem nota faturada de pedido para devolver.",
+        vcl::mtWarning, {vcl::mbOK});
+    return;
+  }
+  TContextoDevolucaoNota contexto(db, nota, 7, 1);
+  if (vcl::MessageDlg("Devolver por inteiro a " + contexto.Descricao() + ", no valor de " +
+                          rtl::FormatFloat("#,##0.00", contexto.ValorDevolucao()) +
+                          ", com um título a pagar?",
+                      vcl::mtConfirmation, {vcl::mbYes, vcl::mbNo}) != vcl::mrYes)
+    return;
+  const bool propria = !db.InTransaction();
+  if (propria) db.StartTransaction();
+  try {
+    std::unique_ptr<TF_DevolucaoMercadoriaAssistente> assistente(
+        vcl::Create<TF_DevolucaoMercadoriaAssistente>(nullptr));
+    assistente->Contexto = &contexto;
+    assistente->ShowModal();
+  } catch (...) {
+    if (propria && db.InTransaction()) db.Rollback();
+    throw;
+  }
+  if (!propria || !db.InTransaction()) return;
+  if (contexto.Concluido())
+    db.Commit();
+  else
+    db.Rollback();
+}
+
+void RegistraJanelasHostFatmod() {
+  RegistraJanelaHost({"pedidos", "Digitação de Pedidos", [](bool modal) {
+                        MostraLista<TF_DigitacaoPedido>(modal, [](TF_DigitacaoPedido& j) {
+                          // The session's company, as the host's menu opens the list.
+                          const std::int64_t empresa = EmpresaSessao();
+                          for (int i = 0; i < j.ComboEmpresa->Items()->Count(); ++i)
+                            if (static_cast<std::int64_t>(j.ComboEmpresa->ItemData(i)) == empresa)
+                              j.ComboEmpresa->SetItemIndex(i);
+                        });
+                      }});
+  RegistraJanelaHost({"titulo-receber", "Título a Receber", AbreTituloReceber});
+  RegistraJanelaHost({"titulo-pagar", "Título a Pagar", AbreTituloPagar});
+  RegistraJanelaHost({"recebimentos", "Recebimento de Títulos",
+                      [](bool modal) { MostraLista<TF_Recebimento_Titulo>(modal); }});
+  RegistraJanelaHost(
+      {"bancos", "Cadastro de Bancos", [](bool modal) { MostraLista<TF_Banco>(modal); }});
+  RegistraJanelaHost({"instrucoes", "Instrução Bancária de Títulos",
+                      [](bool modal) { MostraLista<TF_Instrucao_Titulo>(modal); }});
+  RegistraJanelaHost({"limites-credito", "Solicitação de Limite de Crédito", [](bool modal) {
+                        MostraLista<TF_Solicita_Alteracao_Limite_Credito>(modal);
+                      }});
+  RegistraJanelaHost({"devolucao", "Assistente de Devolução", AbreDevolucao});
+  RegistraJanelaHost({"notas-entrada", "Notas de Entrada", [](bool modal) {
+                        if (!modal) {
+                          AbreNotasEntrada(nullptr);
+                          return;
+                        }
+                        std::unique_ptr<TF_Nota_Entrada_Novo> lista(
+                            vcl::Create<TF_Nota_Entrada_Novo>(nullptr));
+                        // A configuration without the unified list: the window said why.
+                        if (!lista->vAtivaCadNotaEntrada) return;
+                        F_Nota_Entrada_Novo = lista.get();
+                        lista->ShowModal();
+                      }});
+}
+
+}  // namespace
+
+void IniciaFatmod() {
+  RegistraConsultaSefazRomaneio();
+  RegistraFaturamentoDetalheRomaneio();
+  RegistraVerificaPesoPadrao();
+  RegistraTransferenciaExpedicaoCancelamento();
+  RegistraObservacaoEdoc();
+  RegistraMonitoramentoViagemEdoc();
+  RegistraNFeTextoImpressao();
+  // The detail windows the title hosts open: without them the returns wizard's payable step
+  // and the hosts of the menu would have nothing to show.
+  RegistraTituloPagarDetalhe();
+  RegistraTituloReceberNovoDetalhe();
+  RegistraJanelasHostFatmod();
+}
