@@ -56,6 +56,8 @@ TEST_F(Roteiros, TheClerkWorksForEveryCompanyTheRoadsName) {
   for (const testsupport::TRoteiro& r : testsupport::Roteiros()) {
     for (const std::string& segmento : {std::string("company")})
       if (r.linhas.find(segmento + ":") != std::string::npos) empresas.insert(r.Numero(segmento));
+    if (r.linhas.find("companies:") != std::string::npos)
+      for (std::int64_t e : r.Numeros("companies")) empresas.insert(e);
     // "company 11, by quantity: 50" names company 11.
     for (size_t em = r.linhas.find("company "); em != std::string::npos;
          em = r.linhas.find("company ", em + 1))
