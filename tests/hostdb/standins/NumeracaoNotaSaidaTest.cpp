@@ -121,6 +121,10 @@ TEST_F(Numeracao, OwnInboundNotesShareTheCounterOfTheirSeries) {
     const char* tipo;
     std::int64_t numero;
   } passos[] = {{"NE", 36}, {"NS", 37}, {"DS", 38}, {"NEP", 39}, {"NS", 40}};
+  // The number proposed to a clerk skips the inbound note's too, and taking none it stays.
+  const char* proposto = "SELECT ZELTA_MAT.PROXIMO_NUMERO_NFE(1, 'NS', 'NF', '1') FROM DUAL";
+  EXPECT_EQ(Scalar(db(), proposto).AsInteger(), 36);
+  EXPECT_EQ(Scalar(db(), proposto).AsInteger(), 36);
   for (const Passo& p : passos) {
     SCOPED_TRACE(p.tipo);
     EXPECT_EQ(Scalar(db(), "SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, :T, 'NFE', '1') FROM DUAL",
@@ -128,6 +132,7 @@ TEST_F(Numeracao, OwnInboundNotesShareTheCounterOfTheirSeries) {
                   .AsInteger(),
               p.numero);
   }
+  EXPECT_EQ(Scalar(db(), proposto).AsInteger(), 41);
 }
 
 TEST_F(Numeracao, ARolledBackNumberComesBackAndOneTakenOutsideATransactionStaysTaken) {
