@@ -80,7 +80,7 @@ TEST_F(PedidoDigitado, TheClerkTypesAndClosesAnOrderOnEachOrdersCompany) {
           abriuItem = true;
           auto& item = dynamic_cast<TF_DigitacaoPedidoDetalheProduto&>(h);
           // Typed field by field, each left for the next as the clerk's Tab does: the price
-          // before the kilos (leaving the price of a complete item saves it and starts the
+          // before the quantity (leaving the price of a complete item saves it and starts the
           // next), then "&Grava".
           auto campo = [](vcl::TDBEdit* e, const std::string& texto, vcl::TWinControl* proximo) {
             e->SetFocus();
@@ -90,7 +90,7 @@ TEST_F(PedidoDigitado, TheClerkTypesAndClosesAnOrderOnEachOrdersCompany) {
           };
           campo(item.Codigo_Produto, produto, item.DBEdit3);
           campo(item.DBEdit3, std::to_string(r.Numero("price")), item.DBEdit2);
-          campo(item.DBEdit2, std::to_string(r.Numero("kilos")), item.Codigo_Produto);
+          campo(item.DBEdit2, std::to_string(r.Numero("quantity")), item.Codigo_Produto);
           testsupport::Screenshot(item, "roteiro_pedido_item");
           vcl::UserClick(item.B_Grava);
           EXPECT_NE(item.ModalResult(), vcl::mrNone) << ::testing::PrintToString(Vistos());
@@ -136,6 +136,14 @@ TEST_F(PedidoDigitado, TheClerkTypesAndClosesAnOrderOnEachOrdersCompany) {
                              {{"P", pedido}})
                   .AsString(),
               std::to_string(empresa) + "/1/" + cliente);
+    // Its item at what the clerk typed.
+    EXPECT_DOUBLE_EQ(
+        hostdb::Scalar(db(),
+                       "SELECT SUM(QUANTIDADE * VALOR_UNITARIO) FROM ZELTA_VEN.ITEM_PEDIDO"
+                       " WHERE SEQUENCIAL_PEDIDO = :P",
+                       {{"P", pedido}})
+            .AsFloat(),
+        static_cast<double>(r.Numero("quantity") * r.Numero("price")));
     EXPECT_TRUE(erros.empty()) << erros.front();
     erros.clear();
     dialogos.Clear();
