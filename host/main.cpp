@@ -207,13 +207,9 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     if (generated) demoPassword = hostdb::RandomUserPassword();
     // The demo's document-manager server and its trip-monitoring service have passwords of
     // their own (settings, so that the test servers can be told them too), never the users' one.
+    // The same demo day the tests load, through the same routine.
     hostdb::LoadDemoData(db, demoPassword, EnvOr("ZELTA_EDOC_SENHA"),
                          EnvOr("ZELTA_MONITORAMENTO_SENHA"));
-    hostdb::CriaNotasAvulsasEmpresa2Demo(db);
-    hostdb::CriaDevolucoesDemo(db);
-    hostdb::CriaDevolucaoPedidoDemo(db);
-    hostdb::CriaDevolucoesRunegatTormaxDemo(db);
-    hostdb::CriaDevolucoesMarvexDemo(db);
     preparaMestre();
     // The demo company's e-document certificate lives beside a file database (for a server
     // one, in the working folder); its password stays in the company's parameters only.

@@ -26,10 +26,13 @@ std::string LinhaProdutor(TContexto& ctx, bool comEmpresa9) {
       "E", ctx.Cabecalho.Valor("CODIGO_EMPRESA"));
   if (empresa.empty() || empresa[0].Nulo("SIF")) return std::string();
   double codigo = empresa[0].Numero("CODIGO_EMPRESA");
+  const bool nomeNoAjuste = codigo == 2 || codigo == 6 || (codigo == 9 && comEmpresa9);
   std::string nome = codigo == 2                  ? TextoInstalacao("PRODUTOR_EMPRESA_2")
                      : codigo == 6                ? TextoInstalacao("PRODUTOR_EMPRESA_6")
                      : codigo == 9 && comEmpresa9 ? TextoInstalacao("PRODUTOR_EMPRESA_9")
                                                   : empresa[0].Texto("RAZAO_SOCIAL");
+  // The producer a setting names, and none unset: a line without its producer says nothing true.
+  if (nomeNoAjuste && nome.empty()) return std::string();
   return "MERCADORIA PRODUZIDA POR " + nome + " SIF " + empresa[0].Texto("SIF");
 }
 

@@ -10,7 +10,7 @@ const TLayout* Plantas(long long empresa);
 
 // "MERCADORIA PRODUZIDA POR <name> SIF <sif>" of the invoice's company; empty
 // when the company has no SIF. The names of companies 2 and 6 (and 9, for the
-// forms that know it) are settings of the installation.
+// forms that know it) are settings of the installation; unset, no line is printed.
 std::string LinhaProdutor(TContexto& ctx, bool comEmpresa9 = false);
 
 // The fiscal-price list and the ICMS summary are the engine's (shared with

@@ -412,23 +412,19 @@ void TF_Nota_Faturada_Lista::b_imprime_notaClick(TObject*) {
   const rtl::Variant empresaJanela =
       Carga.empresa_escolhida.IsNull() ? Carga.codigo_empresa : Carga.empresa_escolhida;
   if (controla_formulario > 0) {
-    if (viaImpressao) {
-      v_numero_aux =
-          frigAtual ? Numero(Escalar("SELECT /*PRG#4492*/ NVL(MAX(NOTA_SAIDA), 0) + 1"
-                                     "  FROM ZELTA_MAT.NOTA_SAIDA WHERE SERIE = :SERIE"
-                                     "   AND ESPECIE = :ESPECIE AND CODIGO_EMPRESA = :EMPRESA",
-                                     {{"SERIE", rtl::Variant(serie)},
-                                      {"ESPECIE", rtl::Variant(especie)},
-                                      {"EMPRESA", empresaJanela}}))
-                    : Numero(Escalar("SELECT /*PRG#4492*/ NVL(MAX(SEQUENCIA_NOTA), 0) + 1"
-                                     "  FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
-                                     " WHERE CODIGO_EMPRESA = :EMPRESA",
-                                     {{"EMPRESA", empresaJanela}}));
-    } else {
-      v_numero_aux = Numero(Escalar(
-          "SELECT /*PRG#4492*/ ZELTA_MAT.GERAR_NUMERO_NFE(:EMPRESA, 'NS') FROM DUAL",
-          {{"EMPRESA", empresaJanela}}));
-    }
+    // Proposed by the numbering that will number the invoices, read without taking a number: a
+    // clerk who cancels leaves no gap in the series, and the proposal is never a number an
+    // invoice of the counter already holds.
+    v_numero_aux =
+        viaImpressao && frigAtual
+            ? Numero(Escalar("SELECT /*PRG#4492*/ ZELTA_MAT.PROXIMO_NUMERO_NFE(:EMPRESA, 'NS',"
+                             " :ESPECIE, :SERIE) FROM DUAL",
+                             {{"SERIE", rtl::Variant(serie)},
+                              {"ESPECIE", rtl::Variant(especie)},
+                              {"EMPRESA", empresaJanela}}))
+            : Numero(Escalar(
+                  "SELECT /*PRG#4492*/ ZELTA_MAT.PROXIMO_NUMERO_NFE(:EMPRESA, 'NS') FROM DUAL",
+                  {{"EMPRESA", empresaJanela}}));
     numeracao->ShowModal();
     // Cancel ends the print here: nothing is asked, checked or printed.
     if (!numeracao->ok) return;

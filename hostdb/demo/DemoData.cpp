@@ -49,6 +49,10 @@
 #include "hostdb/demo/orders/DemoCancelamentoPedido.h"
 #include "hostdb/demo/orders/DemoFechamentoPedido.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
+#include "hostdb/demo/printouts/DemoDevolucoes.h"
+#include "hostdb/demo/printouts/DemoDevolucoesMarvex.h"
+#include "hostdb/demo/printouts/DemoDevolucoesRunegat.h"
+#include "hostdb/demo/returns/DemoDevolucaoPedido.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -431,6 +435,13 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaCartaoCheckoutDemo(db);
     CriaCancelamentoPedidoDemo(db);
     CriaFechamentoPedidoDemo(db);
+    // The standalone invoices of companies 2 and 3, the customer returns of the return-invoice
+    // printouts and the returned order to re-bill.
+    CriaNotasAvulsasEmpresa2Demo(db);
+    CriaDevolucoesDemo(db);
+    CriaDevolucaoPedidoDemo(db);
+    CriaDevolucoesRunegatTormaxDemo(db);
+    CriaDevolucoesMarvexDemo(db);
     CriaPlataformaFreteDemo(db);
     CriaNotasEntradaDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
@@ -439,6 +450,37 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
          "UPDATE ZELTA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P'"
          " WHERE TIPO_UNIDADE_MEDIDA IS NULL AND SEQUENCIAL_PRODUTO IN"
          " (SELECT SEQUENCIAL_PRODUTO FROM ZELTA_VEN.PRODUTO WHERE UNIDADE = 'KG')");
+    // Company 1's slips, once every title of the demo is written.
+    CriaCobrancaEmpresa1Demo(db);
+    // The titles written after the receivables' set-up take their charge kind's species and
+    // commitment as those before them did, so the receivables windows find every one.
+    Exec(db,
+         "UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET SEQUENCIAL_ESPECIE_TITULO = (SELECT"
+         " MIN(SEQUENCIAL_ESPECIE_TITULO) FROM ZELTA_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE ="
+         " 'DUP'), CODIGO_EMPENHO = (SELECT MIN(CODIGO_EMPENHO) FROM ZELTA_GER.EMPENHO"
+         " WHERE CODIGO_GRUPO_EMPENHO = 1) WHERE SEQUENCIAL_ESPECIE_TITULO IS NULL");
+    Exec(db,
+         "UPDATE ZELTA_FIN.TITULO_RECEBER T SET SEQUENCIAL_ESPECIE_TITULO ="
+         " NVL(T.SEQUENCIAL_ESPECIE_TITULO, NVL((SELECT E.SEQUENCIAL_ESPECIE_TITULO"
+         " FROM ZELTA_FIN.ESPECIE_COBRANCA E WHERE E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA),"
+         " (SELECT MIN(SEQUENCIAL_ESPECIE_TITULO) FROM ZELTA_FIN.ESPECIE_TITULO"
+         " WHERE CODIGO_ESPECIE = 'DUP'))),"
+         " CODIGO_EMPENHO = NVL(T.CODIGO_EMPENHO, NVL((SELECT E.CODIGO_EMPENHO FROM"
+         " ZELTA_FIN.ESPECIE_COBRANCA E WHERE E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA),"
+         " (SELECT MIN(CODIGO_EMPENHO) FROM ZELTA_GER.EMPENHO WHERE CODIGO_GRUPO_EMPENHO = 1))),"
+         " CODIGO_EMPRESA_LOCAL = NVL(T.CODIGO_EMPRESA_LOCAL, T.CODIGO_EMPRESA),"
+         " ORIGEM = NVL(T.ORIGEM, 'F'), MANUAL = NVL(T.MANUAL, 0),"
+         " CODIGO_INDICE = NVL(T.CODIGO_INDICE, 1), USUARIO_CRIACAO = NVL(T.USUARIO_CRIACAO,"
+         " 'MSILVA'), DATA_CRIACAO = NVL(T.DATA_CRIACAO, T.DATA_EMISSAO)"
+         " WHERE T.SEQUENCIAL_ESPECIE_TITULO IS NULL OR T.USUARIO_CRIACAO IS NULL");
+    // The billing clerk works for every company of the demo, each listed for her (the
+    // re-billing company's set-up lists hers), so every road starts from her session.
+    Exec(
+        db,
+        "INSERT INTO ZELTA.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA)"
+        " SELECT 'MSILVA', E.CODIGO_EMPRESA FROM ZELTA_FIS.EMPRESA E"
+        " WHERE NOT EXISTS (SELECT 1 FROM ZELTA.USUARIO_EMPRESA U"
+        "                    WHERE U.USERNAME = 'MSILVA' AND U.CODIGO_EMPRESA = E.CODIGO_EMPRESA)");
     // The companies' number rows follow the invoices the data set holds.
     AcertaNumeracaoEmpresas(db);
     if (own) db.Commit();

@@ -298,6 +298,92 @@ std::int64_t ProximoNumeroNota(data::TDatabase& db, const rtl::Variant& pedido) 
                                 q.FieldByName("ESPECIE")->Value(), q.FieldByName("SERIE")->Value());
 }
 
+void GravaItensNota(data::TDatabase& db, std::int64_t nota, const std::vector<ItemNota>& itens) {
+  data::TQuery item(&db);
+  item.SetSQLText(
+      "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+      " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, PESO_LIQUIDO,"
+      " PESO_EMBALAGEM, TIPO_UNIDADE_MEDIDA, VALOR_UNITARIO, CODIGO_UNIDADE_MEDIDA)"
+      " VALUES (ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :N, :I, :PRODUTO, :Q, :PESO, :PESO,"
+      " :EMBALAGEM, :TIPO, :PRECO, :UN)");
+  for (const ItemNota& i : itens) {
+    item.ParamByName("N")->SetValue(rtl::Variant(nota));
+    item.ParamByName("I")->SetValue(i.itemPedido);
+    item.ParamByName("PRODUTO")->SetValue(i.produto);
+    item.ParamByName("Q")->SetValue(rtl::Variant(i.quantidade));
+    item.ParamByName("PESO")->SetValue(rtl::Variant(i.liquido));
+    item.ParamByName("EMBALAGEM")
+        ->SetValue(rtl::Variant(Kilos(std::max(0.0, i.bruto - i.liquido))));
+    item.ParamByName("TIPO")->SetValue(rtl::Variant(std::string(i.porPeso ? "P" : "U")));
+    item.ParamByName("PRECO")->SetValue(rtl::Variant(i.preco));
+    item.ParamByName("UN")->SetValue(i.unidade.empty() ? rtl::Variant() : rtl::Variant(i.unidade));
+    item.ExecSQL();
+  }
+}
+
+void LancaTitulosNota(data::TDatabase& db, std::int64_t nota, const rtl::Variant& pedido,
+                      double total, rtl::TDateTime data) {
+  if (total > 0) {
+    // The instalments by the condition's days; their numbers follow the order's titles, which
+    // the run renumbers with the invoice's number.
+    const std::vector<int> dias = [&] {
+      std::vector<int> v = DiasParcelas(
+          Texto(Scalar(db,
+                       "SELECT CP.CODIGO_CONDICAO_PAGAMENTO FROM ZELTA_MAT.NOTA_SAIDA N"
+                       "  JOIN ZELTA_VEN.CONDICAO_PAGAMENTO CP"
+                       "    ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = N.SEQUENCIAL_CONDICAO_PAGAMENTO"
+                       " WHERE N.SEQUENCIAL_NOTA_SAIDA = :N",
+                       {{"N", nota}})));
+      return v.empty() ? std::vector<int>{30} : v;
+    }();
+    std::int64_t parcela = Scalar(db,
+                                  "SELECT COUNT(*) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
+                                  " WHERE SEQUENCIAL_PEDIDO = :P",
+                                  {{"P", pedido}})
+                               .AsInteger();
+    double lancado = 0;
+    for (size_t k = 0; k < dias.size(); ++k) {
+      const double valor = k + 1 == dias.size()
+                               ? rtl::RoundDecimal(total - lancado, 2)
+                               : rtl::RoundDecimal(total / static_cast<double>(dias.size()), 2);
+      lancado += valor;
+      const std::int64_t titulo = NextVal(db, "ZELTA_FIN.SQ_TITULO_RECEBER");
+      Exec(db,
+           "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+           " NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_EMISSAO, DATA_VENCIMENTO,"
+           " DATA_VENCIMENTO_ORIGINAL, CODIGO_CLIENTE, VALOR_ICMSST_ANTECIPADO,"
+           " SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, CODIGO_EMPRESA_LOCAL,"
+           " SEQUENCIAL_ESPECIE_TITULO, CODIGO_EMPENHO, ORIGEM, MANUAL, USUARIO_CRIACAO,"
+           " DATA_CRIACAO)"
+           " SELECT :T, N.CODIGO_EMPRESA, TO_CHAR(P.NUMERO_PEDIDO) || '-' || :PARCELA,"
+           "        N.ID_ESPECIE_COBRANCA, :V, :D, :VENC, :VENC, N.CODIGO_CLIENTE, 0,"
+           "        CC.SEQUENCIAL_CONTA_CORRENTE, CC.CODIGO_BANCO, N.CODIGO_EMPRESA,"
+           "        EC.SEQUENCIAL_ESPECIE_TITULO, EC.CODIGO_EMPENHO, 'F', 0, USER, SYSDATE"
+           "   FROM ZELTA_MAT.NOTA_SAIDA N"
+           "   JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
+           "   LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA EC"
+           "     ON EC.ID_ESPECIE_COBRANCA = N.ID_ESPECIE_COBRANCA"
+           "   LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA EE"
+           "     ON EE.ID_ESPECIE_COBRANCA = N.ID_ESPECIE_COBRANCA"
+           "    AND EE.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
+           "   LEFT JOIN ZELTA_FIN.CONTA_CORRENTE CC"
+           "     ON CC.SEQUENCIAL_CONTA_CORRENTE = EE.SEQUENCIAL_CONTA_CORRENTE"
+           "  WHERE N.SEQUENCIAL_NOTA_SAIDA = :N",
+           {{"T", titulo},
+            {"PARCELA", std::to_string(++parcela)},
+            {"V", valor},
+            {"D", data},
+            {"VENC", data + dias[k]},
+            {"N", nota}});
+      Exec(db,
+           "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
+           " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
+           " VALUES (ZELTA_FIN.SQ_RELACIONAMENTO_TITULO_RECEB.NEXTVAL, :T, :P, :N)",
+           {{"T", titulo}, {"P", pedido}, {"N", nota}});
+    }
+  }
+}
+
 std::int64_t EmiteNota(data::TDatabase& db, const DadosNota& d,
                        const std::vector<ItemNota>& itens) {
   double total = 0, peso = 0, bruto = 0;
@@ -342,80 +428,8 @@ std::int64_t EmiteNota(data::TDatabase& db, const DadosNota& d,
         {"ESPECIE_COBRANCA", d.especieCobranca},
         {"CLIENTE", d.cliente},
         {"P", d.pedido}});
-  data::TQuery item(&db);
-  item.SetSQLText(
-      "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
-      " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, PESO_LIQUIDO,"
-      " PESO_EMBALAGEM, TIPO_UNIDADE_MEDIDA, VALOR_UNITARIO, CODIGO_UNIDADE_MEDIDA)"
-      " VALUES (ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :N, :I, :PRODUTO, :Q, :PESO, :PESO,"
-      " :EMBALAGEM, :TIPO, :PRECO, :UN)");
-  for (const ItemNota& i : itens) {
-    item.ParamByName("N")->SetValue(rtl::Variant(nota));
-    item.ParamByName("I")->SetValue(i.itemPedido);
-    item.ParamByName("PRODUTO")->SetValue(i.produto);
-    item.ParamByName("Q")->SetValue(rtl::Variant(i.quantidade));
-    item.ParamByName("PESO")->SetValue(rtl::Variant(i.liquido));
-    item.ParamByName("EMBALAGEM")
-        ->SetValue(rtl::Variant(Kilos(std::max(0.0, i.bruto - i.liquido))));
-    item.ParamByName("TIPO")->SetValue(rtl::Variant(std::string(i.porPeso ? "P" : "U")));
-    item.ParamByName("PRECO")->SetValue(rtl::Variant(i.preco));
-    item.ParamByName("UN")->SetValue(i.unidade.empty() ? rtl::Variant() : rtl::Variant(i.unidade));
-    item.ExecSQL();
-  }
-  if (total > 0) {
-    // The instalments by the condition's days; their numbers follow the order's titles, which
-    // the run renumbers with the invoice's number.
-    const std::vector<int> dias = [&] {
-      std::vector<int> v = DiasParcelas(
-          Texto(Scalar(db,
-                       "SELECT CP.CODIGO_CONDICAO_PAGAMENTO FROM ZELTA_MAT.NOTA_SAIDA N"
-                       "  JOIN ZELTA_VEN.CONDICAO_PAGAMENTO CP"
-                       "    ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = N.SEQUENCIAL_CONDICAO_PAGAMENTO"
-                       " WHERE N.SEQUENCIAL_NOTA_SAIDA = :N",
-                       {{"N", nota}})));
-      return v.empty() ? std::vector<int>{30} : v;
-    }();
-    std::int64_t parcela = Scalar(db,
-                                  "SELECT COUNT(*) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
-                                  " WHERE SEQUENCIAL_PEDIDO = :P",
-                                  {{"P", d.pedido}})
-                               .AsInteger();
-    double lancado = 0;
-    for (size_t k = 0; k < dias.size(); ++k) {
-      const double valor = k + 1 == dias.size()
-                               ? rtl::RoundDecimal(total - lancado, 2)
-                               : rtl::RoundDecimal(total / static_cast<double>(dias.size()), 2);
-      lancado += valor;
-      const std::int64_t titulo = NextVal(db, "ZELTA_FIN.SQ_TITULO_RECEBER");
-      Exec(db,
-           "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
-           " NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_EMISSAO, DATA_VENCIMENTO,"
-           " DATA_VENCIMENTO_ORIGINAL, CODIGO_CLIENTE, VALOR_ICMSST_ANTECIPADO,"
-           " SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, CODIGO_EMPRESA_LOCAL)"
-           " SELECT :T, N.CODIGO_EMPRESA, TO_CHAR(P.NUMERO_PEDIDO) || '-' || :PARCELA,"
-           "        N.ID_ESPECIE_COBRANCA, :V, :D, :VENC, :VENC, N.CODIGO_CLIENTE, 0,"
-           "        CC.SEQUENCIAL_CONTA_CORRENTE, CC.CODIGO_BANCO, N.CODIGO_EMPRESA"
-           "   FROM ZELTA_MAT.NOTA_SAIDA N"
-           "   JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
-           "   LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA EE"
-           "     ON EE.ID_ESPECIE_COBRANCA = N.ID_ESPECIE_COBRANCA"
-           "    AND EE.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
-           "   LEFT JOIN ZELTA_FIN.CONTA_CORRENTE CC"
-           "     ON CC.SEQUENCIAL_CONTA_CORRENTE = EE.SEQUENCIAL_CONTA_CORRENTE"
-           "  WHERE N.SEQUENCIAL_NOTA_SAIDA = :N",
-           {{"T", titulo},
-            {"PARCELA", std::to_string(++parcela)},
-            {"V", valor},
-            {"D", d.data},
-            {"VENC", d.data + dias[k]},
-            {"N", nota}});
-      Exec(db,
-           "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
-           " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
-           " VALUES (ZELTA_FIN.SQ_RELACIONAMENTO_TITULO_RECEB.NEXTVAL, :T, :P, :N)",
-           {{"T", titulo}, {"P", d.pedido}, {"N", nota}});
-    }
-  }
+  GravaItensNota(db, nota, itens);
+  LancaTitulosNota(db, nota, d.pedido, total, d.data);
   // The invoice's NF-e records, ready for the e-document manager.
   GeraRegistrosNFe(db, nota);
   return nota;

@@ -68,6 +68,18 @@ struct DadosNota {
 // order's titles, and its NF-e records. Returns the invoice's key.
 std::int64_t EmiteNota(data::TDatabase& db, const DadosNota& d, const std::vector<ItemNota>& itens);
 
+// The invoice's lines, one item each.
+void GravaItensNota(data::TDatabase& db, std::int64_t nota, const std::vector<ItemNota>& itens);
+
+// The receivable titles of an invoice of `total` issued on `data` (none for nothing to
+// receive): one per instalment of its payment condition's days, one at 30 days without them, the
+// last taking what the split leaves; each of its charge kind (with that kind's title species and
+// commitment), on the account the company names for that kind, of billing's origin and recorded
+// as created by the session's user now (as the database's trigger records it), tied to the order
+// and the invoice.
+void LancaTitulosNota(data::TDatabase& db, std::int64_t nota, const rtl::Variant& pedido,
+                      double total, rtl::TDateTime data);
+
 // The next number of the order's company in the species and series of the order's category:
 // the one place the stand-ins number the invoices they write.
 std::int64_t ProximoNumeroNota(data::TDatabase& db, const rtl::Variant& pedido);

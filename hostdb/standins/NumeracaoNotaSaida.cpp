@@ -55,6 +55,32 @@ void CompletaEspecieSerie(data::TDatabase& db, const rtl::Variant& empresa, rtl:
     serie = p.IsEmpty() ? rtl::Variant(std::string("1")) : p.FieldByName("SERIE")->Value();
 }
 
+// The counter a species draws from: NF and NFE are one model (55) and, in one series, one row
+// of numbers.
+rtl::Variant EspecieContador(const rtl::Variant& especie) {
+  if (!especie.IsNull() && especie.AsString() == "NF") return rtl::Variant(std::string("NFE"));
+  return especie;
+}
+
+// The highest number an invoice of the counter already has, however it got there: a number
+// so held is never handed out. The inbound notes the company numbered itself count as its
+// invoices.
+std::int64_t MaiorNumeroUsado(data::TDatabase& db, const rtl::Variant& empresa,
+                              const rtl::Variant& especie, const rtl::Variant& serie) {
+  const rtl::Variant maior = Scalar(db,
+                                    "SELECT MAX(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
+                                    " WHERE CODIGO_EMPRESA = :E AND SERIE = :SERIE"
+                                    " AND DECODE(ESPECIE, 'NF', 'NFE', ESPECIE) = :ESPECIE",
+                                    {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
+  const rtl::Variant maiorEntrada =
+      Scalar(db,
+             "SELECT MAX(NOTA_ENTRADA) FROM ZELTA_MAT.NOTA_ENTRADA"
+             " WHERE CODIGO_EMPRESA = :E AND ORIGEM = 'D' AND SERIE = :SERIE"
+             " AND DECODE(UPPER(ESPECIE), 'NF', 'NFE', UPPER(ESPECIE)) = UPPER(:ESPECIE)",
+             {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
+  return std::max(Inteiro(maior), Inteiro(maiorEntrada));
+}
+
 }  // namespace
 
 std::int64_t ProximoNumeroNotaSaida(data::TDatabase& db, const rtl::Variant& empresa,
@@ -64,6 +90,7 @@ std::int64_t ProximoNumeroNotaSaida(data::TDatabase& db, const rtl::Variant& emp
     data::RaiseApplicationError(20001, "A nota de saída não tem empresa para ser numerada.");
   rtl::Variant especie = especieDada, serie = serieDada;
   CompletaEspecieSerie(db, empresa, especie, serie);
+  especie = EspecieContador(especie);
   std::int64_t numero = 0;
   data::EmPasso(db, [&] {
     // Every numbering of the company waits here, whatever its species and series.
@@ -73,19 +100,7 @@ std::int64_t ProximoNumeroNotaSaida(data::TDatabase& db, const rtl::Variant& emp
                                    " WHERE CODIGO_EMPRESA = :E AND ESPECIE = :ESPECIE"
                                    " AND SERIE = :SERIE FOR UPDATE",
                                    {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
-    // A number an invoice already has is never handed out, however it got there; the inbound
-    // notes the company numbered itself count as its invoices.
-    rtl::Variant maior = Scalar(db,
-                                "SELECT MAX(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
-                                " WHERE CODIGO_EMPRESA = :E AND ESPECIE = :ESPECIE"
-                                " AND SERIE = :SERIE",
-                                {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
-    rtl::Variant maiorEntrada = Scalar(db,
-                                       "SELECT MAX(NOTA_ENTRADA) FROM ZELTA_MAT.NOTA_ENTRADA"
-                                       " WHERE CODIGO_EMPRESA = :E AND ORIGEM = 'D'"
-                                       " AND UPPER(ESPECIE) = UPPER(:ESPECIE) AND SERIE = :SERIE",
-                                       {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
-    numero = std::max({Inteiro(contador), Inteiro(maior), Inteiro(maiorEntrada)}) + 1;
+    numero = std::max(Inteiro(contador), MaiorNumeroUsado(db, empresa, especie, serie)) + 1;
     if (contador.IsNull())
       Exec(db,
            "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE (CODIGO_EMPRESA, ESPECIE, SERIE,"
@@ -105,21 +120,80 @@ std::int64_t ProximoNumeroNotaSaida(data::TDatabase& db, const rtl::Variant& emp
   return numero;
 }
 
-void AcertaNumeracaoEmpresas(data::TDatabase& db) {
-  Exec(db, kNumeracaoAcimaDasNotas);
+std::int64_t NumeroSeguinteNotaSaida(data::TDatabase& db, const rtl::Variant& empresa,
+                                     const rtl::Variant& especieDada,
+                                     const rtl::Variant& serieDada) {
+  if (empresa.IsNull()) return 0;
+  rtl::Variant especie = especieDada, serie = serieDada;
+  CompletaEspecieSerie(db, empresa, especie, serie);
+  especie = EspecieContador(especie);
+  const rtl::Variant contador =
+      Scalar(db,
+             "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE"
+             " WHERE CODIGO_EMPRESA = :E AND ESPECIE = :ESPECIE"
+             " AND SERIE = :SERIE",
+             {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
+  return std::max(Inteiro(contador), MaiorNumeroUsado(db, empresa, especie, serie)) + 1;
 }
+
+void AcertaNumeracaoEmpresas(data::TDatabase& db) {
+  // A company whose invoices have no number row gets one, so that its printed forms number on.
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA)"
+       " SELECT N.CODIGO_EMPRESA, MAX(N.NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N"
+       " WHERE N.CODIGO_EMPRESA IS NOT NULL AND N.NOTA_SAIDA > 0 AND NOT EXISTS"
+       " (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA S WHERE S.CODIGO_EMPRESA = N.CODIGO_EMPRESA)"
+       " GROUP BY N.CODIGO_EMPRESA");
+  Exec(db, kNumeracaoAcimaDasNotas);
+  // The NF counters of a series join the NFE one: one model, one row of numbers.
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE (CODIGO_EMPRESA, ESPECIE, SERIE,"
+       " SEQUENCIA_NOTA) SELECT S.CODIGO_EMPRESA, 'NFE', S.SERIE, S.SEQUENCIA_NOTA"
+       " FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE S WHERE S.ESPECIE = 'NF' AND NOT EXISTS"
+       " (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE E WHERE E.CODIGO_EMPRESA ="
+       " S.CODIGO_EMPRESA AND E.ESPECIE = 'NFE' AND E.SERIE = S.SERIE)");
+  Exec(db,
+       "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE E SET SEQUENCIA_NOTA = (SELECT"
+       " MAX(S.SEQUENCIA_NOTA) FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE S"
+       " WHERE S.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND S.SERIE = E.SERIE"
+       " AND S.ESPECIE IN ('NF', 'NFE')) WHERE E.ESPECIE = 'NFE'");
+  Exec(db, "DELETE FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE WHERE ESPECIE = 'NF'");
+  // A series counter below an invoice of its own would hand that invoice's number out again.
+  Exec(db,
+       "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE S SET SEQUENCIA_NOTA = (SELECT"
+       " MAX(N.NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.CODIGO_EMPRESA = S.CODIGO_EMPRESA"
+       " AND N.SERIE = S.SERIE AND DECODE(N.ESPECIE, 'NF', 'NFE', N.ESPECIE) = S.ESPECIE)"
+       " WHERE S.SEQUENCIA_NOTA < (SELECT MAX(N.NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N"
+       " WHERE N.CODIGO_EMPRESA = S.CODIGO_EMPRESA AND N.SERIE = S.SERIE"
+       " AND DECODE(N.ESPECIE, 'NF', 'NFE', N.ESPECIE) = S.ESPECIE)");
+}
+
+namespace {
+
+void ConfereTipo(const rtl::Variant& tipo) {
+  static const char* const kTipos[] = {"NS", "NE", "DS", "NEP"};
+  if (!tipo.IsNull() &&
+      std::find(std::begin(kTipos), std::end(kTipos), tipo.AsString()) == std::end(kTipos))
+    data::RaiseApplicationError(
+        20001, "Não há numeração de notas do tipo " + tipo.AsString() + " nesta base.");
+}
+
+}  // namespace
 
 void RegisterNumberingStandIns(data::TDatabase& db) {
   db.StoredCode().Register("ZELTA_MAT.GERAR_NUMERO_NFE", [](data::StoredCall& c) {
     const rtl::Variant tipo = c.Count() > 1 ? c.Arg(1) : rtl::Variant();
-    static const char* const kTipos[] = {"NS", "NE", "DS", "NEP"};
-    if (!tipo.IsNull() &&
-        std::find(std::begin(kTipos), std::end(kTipos), tipo.AsString()) == std::end(kTipos))
-      data::RaiseApplicationError(
-          20001, "Não há numeração de notas do tipo " + tipo.AsString() + " nesta base.");
+    ConfereTipo(tipo);
     return rtl::Variant(ProximoNumeroNotaSaida(c.Database(), c.Arg(0),
                                                c.Count() > 2 ? c.Arg(2) : rtl::Variant(),
                                                c.Count() > 3 ? c.Arg(3) : rtl::Variant()));
+  });
+  db.StoredCode().Register("ZELTA_MAT.PROXIMO_NUMERO_NFE", [](data::StoredCall& c) {
+    const rtl::Variant tipo = c.Count() > 1 ? c.Arg(1) : rtl::Variant();
+    ConfereTipo(tipo);
+    return rtl::Variant(NumeroSeguinteNotaSaida(c.Database(), c.Arg(0),
+                                                c.Count() > 2 ? c.Arg(2) : rtl::Variant(),
+                                                c.Count() > 3 ? c.Arg(3) : rtl::Variant()));
   });
 }
 

@@ -14,7 +14,8 @@
 //   the manifest windows' functions and the loading-order procedures
 //                                               see StandInsRomaneio.cpp
 //   the e-document routines                     see StandInsEdoc.cpp
-//   ZELTA_MAT.GERAR_NUMERO_NFE                  see NumeracaoNotaSaida.h
+//   ZELTA_MAT.GERAR_NUMERO_NFE, PROXIMO_NUMERO_NFE
+//                                               see NumeracaoNotaSaida.h
 // and the check of a user and password for second connections, which also
 // accepts the main connection's PASSWORD parameter for its own user.
 #include <string>

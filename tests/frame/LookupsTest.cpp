@@ -61,7 +61,7 @@ TEST_F(Lookups, ValueByKey) {
   EXPECT_TRUE(BuscaValor("ZELTA_FIS.EMPRESA", "RAMO_ATIVIDADE", "CODIGO_EMPRESA", 1,
                          "RAMO_ATIVIDADE = 'SOAP'")
                   .IsNull());
-  EXPECT_TRUE(BuscaValor("ZELTA_FIS.EMPRESA", "RAMO_ATIVIDADE", "CODIGO_EMPRESA", 2).IsNull());
+  EXPECT_TRUE(BuscaValor("ZELTA_FIS.EMPRESA", "RAMO_ATIVIDADE", "CODIGO_EMPRESA", 999).IsNull());
   // A key with a fraction finds its row.
   Exec("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO, CARACTER) VALUES (3, 1.5, 'um e meio')");
   EXPECT_EQ(BuscaValor("ZELTA.CLAUSULA_IN", "CARACTER", "NUMERO", 1.5).AsString(), "um e meio");

@@ -237,7 +237,7 @@ TEST_F(FretesValidacao, TripMismatchAndSintegraAnsweredNoAndAMissingRntrcAbort) 
 
 TEST_F(FretesValidacao, ANewBillIsNumberedByItsSeriesAndADuplicateIsRefused) {
   // Company 2 shares the series of the companies without their own numbering.
-  Exec("INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, CONTROLA_CTRC_EMPRESA) VALUES (2, 0)");
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET CONTROLA_CTRC_EMPRESA = 0 WHERE CODIGO_EMPRESA = 2");
   struct Caso {
     int utiliza;
     rtl::Variant ambiente;

@@ -1261,6 +1261,9 @@ TEST_F(HostProgramTest, PrintsTheChosenManualInvoicesToTheFilePort) {
               " AND CODIGO_EMPRESA = " + std::to_string(c.company));
     ASSERT_NE(nota, "<null>");
     const std::string porta = (dir_ / "avulsas.prn").string();
+    const std::string linhaAntes =
+        texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = " +
+              std::to_string(c.company));
     const std::string respostas = (dir_ / "respostas.txt").string();
     fs::remove(porta);
     fs::remove(respostas + ".mostrados");
@@ -1289,9 +1292,12 @@ TEST_F(HostProgramTest, PrintsTheChosenManualInvoicesToTheFilePort) {
     EXPECT_EQ(texto("SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " +
                     nota),
               c.state);
+    // The company's number row stands at or above the number printed, and never goes below
+    // where it stood (the demo's invoices may stand above the returns' notes).
     EXPECT_EQ(texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
-                    " WHERE CODIGO_EMPRESA = " + std::to_string(c.company)),
-              c.numberRow);
+                    " WHERE CODIGO_EMPRESA = " +
+                    std::to_string(c.company)),
+              std::to_string(std::max(std::stoll(linhaAntes), std::stoll(c.numberRow))));
   }
 }
 
@@ -1362,6 +1368,9 @@ TEST_F(HostProgramTest, PrintsTheChosenReturnsToTheFilePort) {
     ASSERT_NE(devolucao, "<null>");
     const std::string porta = (dir_ / "devolucoes.prn").string();
     const std::string respostas = (dir_ / "respostas.txt").string();
+    const std::string linhaAntes =
+        texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = " +
+              std::to_string(c.company));
     fs::remove(porta);
     fs::remove(respostas + ".mostrados");
     std::ofstream(respostas) << c.answers << "\n";
@@ -1389,9 +1398,12 @@ TEST_F(HostProgramTest, PrintsTheChosenReturnsToTheFilePort) {
     EXPECT_EQ(texto("SELECT SITUACAO FROM ZELTA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = " +
                     devolucao),
               c.state);
+    // The company's number row stands at or above the number printed, and never goes below
+    // where it stood (the demo's invoices may stand above the returns' notes).
     EXPECT_EQ(texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
-                    " WHERE CODIGO_EMPRESA = " + std::to_string(c.company)),
-              c.numberRow);
+                    " WHERE CODIGO_EMPRESA = " +
+                    std::to_string(c.company)),
+              std::to_string(std::max(std::stoll(linhaAntes), std::stoll(c.numberRow))));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "tests/manifests/PastaDoTeste.h"
 #include "tests/support/FakeMonitoramentoServer.h"
 #include "tests/support/HostDatabase.h"
+#include "tests/support/Roteiros.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/SegredosDemo.h"
 #include "tests/support/ScriptedResponder.h"
@@ -98,6 +100,35 @@ class DemoRomaneiosTest : public testsupport::DemoDatabaseTest {
   PastaDoTeste pastaDoTeste_{"zelta_demo_romaneios_"};
   const fs::path& pasta_ = pastaDoTeste_.Caminho();
 };
+
+// The README's road "Manifests": the list opens on the company's day with every manifest the
+// README names, the cancelled ones under "Cancelados".
+TEST_F(DemoRomaneiosTest, TheListShowsTheManifestsTheReadmeNames) {
+  const testsupport::TRoteiro& r = testsupport::Roteiro("Manifests");
+  const std::vector<std::int64_t> manifestos = r.Numeros("manifests");
+  ASSERT_FALSE(manifestos.empty());
+  std::set<std::int64_t> listados;
+  auto le = [&] {
+    data::TQuery& q = *lista_->Q_Romaneio;
+    for (q.First(); !q.Eof(); q.Next())
+      listados.insert(q.FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
+  };
+  le();
+  UserClick(lista_->RB_Cancelados);
+  le();
+  UserClick(lista_->RB_Ativos);
+  for (std::int64_t m : manifestos) {
+    SCOPED_TRACE(m);
+    EXPECT_TRUE(listados.count(m));
+    EXPECT_EQ(Texto("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                    {{"R", m}}),
+              std::to_string(r.Numero("company")));
+    EXPECT_EQ(Texto("SELECT TRUNC(SYSDATE) - TRUNC(DATA) FROM ZELTA_VEN.ROMANEIO"
+                    " WHERE SEQUENCIAL_ROMANEIO = :R",
+                    {{"R", m}}),
+              std::to_string(r.DiasAtras()));
+  }
+}
 
 TEST_F(DemoRomaneiosTest, TheDaysManifestsWriteTheirClientsExpeditionFiles) {
   // The Vale do Taquari load: Bom Preço takes ";" text, Açougue Estrela JSON.

@@ -18,7 +18,7 @@ namespace {
 
 class DevolucaoRefaturamento : public Estrada {
  protected:
-  DevolucaoRefaturamento() : demo(hostdb::CriaDevolucaoPedidoDemo(db())) {
+  DevolucaoRefaturamento() : demo(hostdb::DevolucaoPedidoDemo()) {
     contexto.tipo = 1;  // "Refaturamento"
     contexto.empresa = hostdb::kEmpresaDevolucaoPedido;
     contexto.pedidoDevolvido = demo.Pedido;
@@ -53,7 +53,7 @@ TEST_F(DevolucaoRefaturamento, TheReturnedGoodsAreReBilledOnOneReleasedLoad) {
     Digita(f, f.DBEdit4, "65010");
     Digita(f, f.DBEdit3, "65000000");
     Digita(f, f.DBEdit5, "6501");
-    Digita(f, f.DBEdit6, "6528");
+    Digita(f, f.DBEdit6, "18/48");
     Digita(f, f.DBEdit11, "65000000");
     pedido = f.Assistente->pedido;
     vcl::UserClick(f.b_adiciona);

@@ -14,6 +14,7 @@
 #include "billing/run/U_Gera_Nota_Saida_Produto.h"
 #include "hostdb/Demo.h"
 #include "tests/road/EstradaFixture.h"
+#include "tests/support/Roteiros.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -25,6 +26,7 @@ class Distribuicao;
 struct Modo {
   const char* nome;
   int empresa;
+  const char* comoNoReadme;  // how the README's road "Distribution" names the company's way
   // The clerk's steps before "Faturar" and within the run.
   std::function<void(Distribuicao&)> antes, durante;
 };
@@ -35,10 +37,16 @@ void PrintTo(const Modo& m, std::ostream* os) {
 
 class Distribuicao : public Estrada, public ::testing::WithParamInterface<Modo> {
  public:
+  // The load the README's table gives for the company, which must be the company's own.
   Distribuicao() {
-    carga = Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :E",
-                   {{"E", GetParam().empresa}})
-                .AsInteger();
+    const testsupport::TRoteiro& r = testsupport::Roteiro("Distribution");
+    carga =
+        r.Numero("company " + std::to_string(GetParam().empresa) + ", " + GetParam().comoNoReadme);
+    EXPECT_EQ(Scalar("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                     {{"R", carga}})
+                  .AsInteger(),
+              GetParam().empresa);
+    EXPECT_EQ(DiasAtras(carga), r.DiasAtras());
   }
 
   std::string ClienteDoAgente(const char* fantasia) {
@@ -118,7 +126,7 @@ TEST_P(Distribuicao, TheDistributedLoadIsBilledOnce) {
 // kit's price (by weight: 42,3529 the picanha, 11,7647 the linguiça box), so the invoices add
 // up to what the order sells.
 const Modo kQuantidade{
-    "Quantidade", hostdb::kEmpresaDistribuicaoQuantidade,
+    "Quantidade", hostdb::kEmpresaDistribuicaoQuantidade, "by quantity",
     [](Distribuicao& t) {
       t.Distribui("F_DistribuicaoZavarudi", [&t](TF_DistribuicaoZavarudi& d) {
         // The kit itself is never offered, its boxes are, at the kit's quantities.
@@ -141,7 +149,7 @@ const Modo kQuantidade{
 // By weight: the boxes loaded for the order between two clients; the run bills the order and
 // offers the invoice builder, which the clerk declines.
 const Modo kPeso{
-    "Peso", hostdb::kEmpresaDistribuicaoPeso,
+    "Peso", hostdb::kEmpresaDistribuicaoPeso, "by weight",
     [](Distribuicao& t) {
       // The demo's weight-distributing company is a meat packer (another demo set takes its
       // code for a company of another activity).
@@ -167,7 +175,7 @@ const Modo kPeso{
 // By hand: within the run the clerk opens the invoice builder on the load; what the run
 // invoiced is not offered again.
 const Modo kManual{
-    "Manual", hostdb::kEmpresaNotaManual, nullptr, [](Distribuicao& t) {
+    "Manual", hostdb::kEmpresaNotaManual, "invoice by invoice", nullptr, [](Distribuicao& t) {
       t.dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja distribuir?");
       t.dialogos.Modal("F_Gera_Nota_Saida", [](vcl::TForm& f) {
         auto& g = dynamic_cast<TF_Gera_Nota_Saida&>(f);

@@ -18,21 +18,8 @@ class EnvioSeguimentos : public Estrada {
         " WHERE CODIGO_EMPRESA = 1");
     Exec("UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1 WHERE SEQUENCIAL_ROMANEIO = :R",
          {{"R", kLiberado}});
-    // Collected at the slip demo's Itaú account (homologated), the company's default one.
-    const rtl::Variant conta =
-        Scalar("SELECT SEQUENCIAL_CONTA_CORRENTE FROM ZELTA_FIN.BANCO WHERE CODIGO_BANCO = 341");
-    Exec(
-        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
-        " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, :C)",
-        {{"C", conta}});
-    Exec(
-        "INSERT INTO ZELTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA,"
-        " SEQUENCIAL_CONTA_CORRENTE) VALUES (71, 1, :C)",
-        {{"C", conta}});
-    Exec(
-        "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_COMPROVANTE_ENTREGA,"
-        " ENVIAR_EMAIL_BOLETO, SEQ_CONTA_CORRENTE_DEFAULT) VALUES (1, 0, 0, :C)",
-        {{"C", conta}});
+    // (The demo collects company 1's kind 1 at an Itaú account of its own, approved for
+    // slips, its default account.)
     // The load's carrier asks to be told, at two addresses.
     Exec(
         "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME)"

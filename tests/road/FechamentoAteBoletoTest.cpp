@@ -34,24 +34,12 @@ class DaPesagemAoBoleto : public Estrada, public ::testing::WithParamInterface<V
                 "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO"
                 " WHERE OBSERVACOES = 'Pesar e fechar para faturamento.'")
                 .AsInteger();
-    // Slips with the typeable line on the DANFE, collected at the slip demo's Itaú account
-    // (homologated) with that company's collection parameters.
+    // Slips with the typeable line on the DANFE.
     Exec(
         "UPDATE ZELTA_VEN.PARAMETROS SET INCLUIR_LINHA_DIGITAVEL_DANFE = 1"
         " WHERE CODIGO_EMPRESA = 1");
-    const rtl::Variant conta =
-        Scalar("SELECT SEQUENCIAL_CONTA_CORRENTE FROM ZELTA_FIN.BANCO WHERE CODIGO_BANCO = 341");
-    Exec(
-        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
-        " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, :C)",
-        {{"C", conta}});
-    Exec(
-        "INSERT INTO ZELTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA,"
-        " SEQUENCIAL_CONTA_CORRENTE) VALUES (71, 1, :C)",
-        {{"C", conta}});
-    Exec(
-        "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_COMPROVANTE_ENTREGA,"
-        " ENVIAR_EMAIL_BOLETO) VALUES (1, 0, 0)");
+    // (The demo collects company 1's kind 1 at an Itaú account of its own, approved for
+    // slips, its default account.)
   }
 
   // In the detail: today's weighing, the item left weighed, the seal typed, closed and saved.

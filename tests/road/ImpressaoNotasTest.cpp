@@ -236,6 +236,10 @@ TEST_F(ImpressaoNotas, TheLoadsSlipsPrintFromItsListAfterItsInvoice) {
   testsupport::ExportacaoDeTeste bradesco{"ex_imprime_boletos_nota_saida_bradesco",
                                           &ImprimeBoletosNotaSaidaBradesco};
   // The client collecting at the platform pays by bank slip, collected at Bradesco.
+  // The demo collects company 1's kind 1 at an account of its own; here at this one.
+  Exec(
+      "DELETE FROM ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA WHERE ID_ESPECIE_COBRANCA = 1"
+      " AND CODIGO_EMPRESA = 1");
   Exec(
       "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
       " SEQUENCIAL_CONTA_CORRENTE) SELECT 1, 1, MIN(SEQUENCIAL_CONTA_CORRENTE)"

@@ -1,10 +1,11 @@
 #pragma once
 // The money invariants every road scenario ends with, checked on the loads it worked on:
-//  - an invoice's items add up to its products' total;
+//  - an invoice's items (its product lines, and the goods lines of a manual or service invoice)
+//    add up to its products' total;
 //  - its receivable titles add up to its total, one per instalment of its order's payment terms;
 //  - a load's invoices add up to what its billed orders sell (by weight for items sold by
 //    weight, by quantity otherwise);
-//  - no two outbound invoices share company, species, series and number;
+//  - no two outbound invoices share company, species (NF and NFE are one), series and number;
 //  - no load is both billed and ready to bill.
 // Each broken invariant is a test failure naming the rows.
 #include <cstdint>
@@ -21,5 +22,9 @@ std::vector<std::string> QuebrasInvariantes(data::TDatabase& db,
 
 // Fails the running test once per break.
 void VerificaInvariantes(data::TDatabase& db, const std::vector<std::int64_t>& romaneios);
+
+// The same over every load and every outbound invoice of the database.
+std::vector<std::string> QuebrasInvariantesBanco(data::TDatabase& db);
+void VerificaInvariantesBanco(data::TDatabase& db);
 
 }  // namespace estrada

@@ -65,13 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
                 " FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA IN"
                 " (SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA"
                 " WHERE SEQUENCIAL_ROMANEIO = :R))"},
-               "receivable titles add up to 5363.99, its total is 5364"},
-        Quebra{"ParcelasDaCondicao",
-               {"INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,"
-                " CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (901, '30/60', '30 E 60 DIAS')",
-                "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_CONDICAO_PAGAMENTO = 901"
-                " WHERE SEQUENCIAL_ROMANEIO = :R"},
-               "1 receivable title(s) for payment terms \"30/60\""},
+               "receivable titles add up to 5363.98, its total is 5364"},  // two instalments
+        Quebra{
+            "ParcelasDaCondicao",
+            {"INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,"
+             " CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (901, '30/60/90', '30, 60 E 90 DIAS')",
+             "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_CONDICAO_PAGAMENTO = 901"
+             " WHERE SEQUENCIAL_ROMANEIO = :R",
+             "UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_CONDICAO_PAGAMENTO = 901"
+             " WHERE SEQUENCIAL_ROMANEIO = :R"},
+            "2 receivable title(s) for payment terms \"30/60/90\""},
         Quebra{"PedidoVendeMais",
                {"UPDATE ZELTA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = VALOR_UNITARIO + 1"
                 " WHERE SEQUENCIAL_PEDIDO IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
@@ -85,8 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
                 " WHERE SEQUENCIAL_NOTA_SAIDA = (SELECT MIN(N.SEQUENCIAL_NOTA_SAIDA)"
                 " FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.CODIGO_EMPRESA = 1"
                 " AND NVL(N.SEQUENCIAL_ROMANEIO, 0) <> :R)"},
-               "company 1, species NF, series : number 1503 on 2 outbound invoices",
+               "company 1, species NFE, series : number 1503 on 2 outbound invoices",
                "has no series"},
+        // NF and NFE are one model: an NF-e number another invoice of the series holds as NF.
+        Quebra{"NFENoNumeroDeUmaNF",
+               {"UPDATE ZELTA_MAT.NOTA_SAIDA SET ESPECIE = 'NFE', NOTA_SAIDA = (SELECT"
+                " MIN(N.NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_ROMANEIO = :R)"
+                " WHERE SEQUENCIAL_NOTA_SAIDA = (SELECT MIN(N.SEQUENCIAL_NOTA_SAIDA)"
+                " FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.CODIGO_EMPRESA = 1 AND N.SERIE = '1'"
+                " AND N.ESPECIE = 'NF' AND NVL(N.SEQUENCIAL_ROMANEIO, 0) <> :R)"},
+               "company 1, species NFE, series 1: number "},
         Quebra{"FaturadoEApto",
                {"UPDATE ZELTA_MAT.NOTA_SAIDA SET DATA_SAIDA = NULL WHERE SEQUENCIAL_ROMANEIO = :R"},
                "load 14 is billed and the billing list shows it ready to bill"}),

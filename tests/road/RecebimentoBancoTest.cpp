@@ -17,9 +17,8 @@ constexpr std::int64_t kLiberado = 14;  // company 1's ready load of today
 
 class RecebimentoBancoEstrada : public Estrada {
  protected:
-  RecebimentoBancoEstrada() {
-    Exec("INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA) VALUES (1)");
-  }
+  // (The demo gives company 1 its financial parameters.)
+  RecebimentoBancoEstrada() = default;
   std::vector<std::int64_t> TitulosDaCarga() {
     data::TQuery q(&db());
     q.SetSQLText(

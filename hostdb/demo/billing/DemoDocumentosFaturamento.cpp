@@ -109,6 +109,29 @@ void CriaDocumentosFaturamentoDemo(data::TDatabase& db) {
        "UPDATE ZELTA_VEN.PARAMETROS SET ATIVAR_CONTROLE_DT_FATURAMENTO = 1"
        " WHERE CODIGO_EMPRESA = :E",
        {{"E", empresa}});
+  // The branch sends its e-documents through the plant's document-manager server, and its own
+  // fleet, registered under the branch's CNPJ, issues its MDF-e in its name.
+  Exec(db,
+       "INSERT INTO ZELTA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, EDOC_HOST, EDOC_PORTA,"
+       " EDOC_HTTPS, EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA, EDOC_DELIMITADOR,"
+       " EDOC_MOTIVOS_CONTINGENCIA, IMPRESSORAS_EDOC)"
+       " SELECT :E, MENSAGEIRO, EDOC_HOST, EDOC_PORTA, EDOC_HTTPS, EDOC_GRUPO, EDOC_USUARIO,"
+       " EDOC_SENHA, EDOC_DELIMITADOR, EDOC_MOTIVOS_CONTINGENCIA, IMPRESSORAS_EDOC"
+       " FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1",
+       {{"E", empresa}});
+  const std::int64_t frota = NextVal(db, "ZELTA_VEN.SQ_ENTIDADE");
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ,"
+       " ATIVA) SELECT :I, :I, RAZAO_SOCIAL, 'J', CNPJ, 1 FROM ZELTA_FIS.EMPRESA"
+       " WHERE CODIGO_EMPRESA = :E",
+       {{"I", frota}, {"E", empresa}});
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ENDERECO,"
+       " NUMERO, CIDADE, UF, CGC, INSCRICAO_ESTADUAL, TIPO_PESSOA, ID_ENTIDADE,"
+       " GERAR_CONHECIMENTO_TRANSPORTE, GERA_MDFE_AUTOMATICO)"
+       " SELECT 10, RAZAO_SOCIAL, 'Rua Júlio de Castilhos', '45', 'Estrela', 'RS', CNPJ,"
+       " '0480012345', 'J', :I, 0, 1 FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+       {{"I", frota}, {"E", empresa}});
   const rtl::TDateTime hoje = rtl::DateOf(db.Now());
   const rtl::TDateTime dia = hoje - kDiasDocumentos;
   const std::int64_t cliente =
@@ -120,8 +143,9 @@ void CriaDocumentosFaturamentoDemo(data::TDatabase& db) {
   const std::int64_t produto =
       Scalar(db, "SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO").AsInteger();
 
-  // Three loads of carrier 1 (it issues the MDF-e itself): the first with its MDF-e issued,
-  // the second waiting for it, the third with invoices still to issue.
+  // Three loads: the first, of carrier 1 (it issues the MDF-e itself), with its MDF-e issued;
+  // the second, of the branch's own fleet, waiting for it; the third with invoices still to
+  // issue.
   const char* const observacoes[] = {"Carga com MDF-e emitido", "Carga aguardando o MDF-e",
                                      "Carga com notas a transmitir"};
   std::int64_t cargas[3];
@@ -132,12 +156,14 @@ void CriaDocumentosFaturamentoDemo(data::TDatabase& db) {
          " SITUACAO, TRANSBORDO_CARGA, PLACA_VEICULO, NUMERO_LACRE, CODIGO_MODALIDADE_FRETE,"
          " LOCAL_EXPEDICAO, LIBERADO, EXPEDIDO, SEQUENCIAL_TRANSPORTADORA, OBSERVACOES,"
          " USUARIO_INCLUSAO, DATA_INCLUSAO)"
-         " VALUES (:R, :E, :D, :D, 'A', 0, :P, :L, 0, 'L', 1, 1, 1, :O, 'RSOUZA', :D)",
+         " VALUES (:R, :E, :D, :D, 'A', 0, :P, :L, 0, 'L', 1, 1, :T, :O, 'RSOUZA', :D)",
          {{"R", cargas[l]},
           {"E", empresa},
           {"D", dia + (7 + l) / 24.0},
           {"P", l == 1 ? "IYQ7C35" : "IXT4B21"},
           {"L", "LC-" + std::to_string(901 + l)},
+          // The load waiting for its MDF-e rides the branch's own fleet, which issues it.
+          {"T", l == 1 ? 10 : 1},
           {"O", observacoes[l]}});
   }
   const std::int64_t mdfe = NextVal(db, "ZELTA_FIS.SQ_MDFE");
@@ -167,8 +193,8 @@ void CriaDocumentosFaturamentoDemo(data::TDatabase& db) {
   const Nota notas[] = {
       {"A", 1, "I", 0, 0},  // authorised
       {"C", 1, "C", 0, 0},  // cancelled
-      {"G", 1, "R", 0, 1},  // denied
-      {"A", 1, "I", 0, 2},  // authorised, a return to a supplier (below)
+      {"G", 1, "R", 0, 2},  // denied
+      {"A", 1, "I", 0, 1},  // authorised, a return to a supplier (below)
       {"D", 1, "G", 0, 2},  // in typing
       {"P", 1, "G", 0, 2},  // processing
       {"P", 2, "G", 0, 2},  // contingency of the day
@@ -232,6 +258,7 @@ void CriaDocumentosFaturamentoDemo(data::TDatabase& db) {
           {"C", cliente},
           {"R", cargas[nt.carga]},
           {"D", saida}});
+    CompletaNotaDoPedidoDemo(db, nota);
   }
   Exec(db,
        "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL)"

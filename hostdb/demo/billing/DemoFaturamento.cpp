@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "hostdb/demo/billing/DemoNotas.h"
 #include "hostdb/standins/EmissaoNotas.h"
 #include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
@@ -14,6 +15,9 @@ namespace {
 rtl::Variant Texto(const char* s) {
   return s ? rtl::Variant(s) : rtl::Variant();
 }
+
+// The payment terms of company 1's orders.
+constexpr int kCondicao2856 = 2856;
 
 rtl::Variant Numero(long long n) {
   return n ? rtl::Variant(n) : rtl::Variant();
@@ -170,6 +174,16 @@ void Cadastros(data::TDatabase& db) {
   Exec(db,
        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
        " VALUES (2, 'DUPLICATA EM CARTEIRA', 'CA')");
+  // Company 1 sells at 28 and 56 days: two instalments to each invoice.
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO,"
+       " CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (:C, '28/56', '28 E 56 DIAS')",
+       {{"C", kCondicao2856}});
+  for (int parcela : {1, 2})
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA,"
+         " QUANTIDADE_DIAS) VALUES (:C, :P, :D)",
+         {{"C", kCondicao2856}, {"P", parcela}, {"D", 28 * parcela}});
 }
 
 struct RomaneioDemo {
@@ -231,10 +245,11 @@ std::int64_t Pedido(data::TDatabase& db, const PedidoDemo& p, std::int64_t roman
        " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO,"
        " ORDEM_CARREGAMENTO, USUARIO_INCLUSAO_ROMANEIO, DATA_INCLUSAO_ROMANEIO, LOCAL_EXPEDICAO,"
        " DATA_ENTREGA, VALOR_TOTAL, USUARIO_INCLUSAO, ID_ESPECIE_COBRANCA, CODIGO_REPRESENTANTE,"
-       " EXPEDIDO, CODIGO_MODALIDADE_FRETE, SEQUENCIAL_REGIAO_VENDA, OBSERVACAO_NOTA)"
+       " EXPEDIDO, CODIGO_MODALIDADE_FRETE, SEQUENCIAL_REGIAO_VENDA, OBSERVACAO_NOTA,"
+       " SEQUENCIAL_CONDICAO_PAGAMENTO)"
        " VALUES (:ID, :EMPRESA, :NUMERO, :EMISSAO, :CLIENTE, :SITUACAO, 2, :ROMANEIO, :ORDEM,"
        " :USUARIO_ROM, :DATA_ROM, 'L', :ENTREGA, :TOTAL, 'MSILVA', :COBRANCA, 1, :EXPEDIDO, :MOD,"
-       " 1, :OBS)",
+       " 1, :OBS, :CONDICAO)",
        {{"ID", key},
         {"EMPRESA", p.empresa},
         {"NUMERO", p.numero},
@@ -247,10 +262,13 @@ std::int64_t Pedido(data::TDatabase& db, const PedidoDemo& p, std::int64_t roman
         {"DATA_ROM", romaneio ? rtl::Variant(hoje - p.diasAtras) : rtl::Variant()},
         {"ENTREGA", hoje + 2},
         {"TOTAL", total},
-        {"COBRANCA", p.numero % 2 ? 1 : 2},
+        // Company 1 collects by bank slip (kind 1); the other companies' orders alternate with
+        // trade bills in portfolio (kind 2).
+        {"COBRANCA", p.empresa == 1 || p.numero % 2 ? 1 : 2},
         {"EXPEDIDO", p.expedido},
         {"MOD", p.modalidade},
-        {"OBS", Texto(p.observacaoNota)}});
+        {"OBS", Texto(p.observacaoNota)},
+        {"CONDICAO", p.empresa == 1 ? rtl::Variant(kCondicao2856) : rtl::Variant()}});
   for (const ItemDemo& i : p.itens) {
     std::int64_t produto =
         Scalar(db,
@@ -280,7 +298,8 @@ std::int64_t Pedido(data::TDatabase& db, const PedidoDemo& p, std::int64_t roman
   return key;
 }
 
-// An invoice of an order; 'G' generated (its NF-e still in typing), 'I' printed and authorised.
+// An invoice of an order with its items and titles; 'G' generated (its NF-e still in typing), 'I'
+// printed and authorised.
 void Nota(data::TDatabase& db, std::int64_t pedido, std::int64_t romaneio, int numero,
           const char* situacao) {
   std::int64_t nf = NextVal(db, "ZELTA_NFE.SQ_NOTA_FISCAL");
@@ -293,10 +312,12 @@ void Nota(data::TDatabase& db, std::int64_t pedido, std::int64_t romaneio, int n
       "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
       " SITUACAO, ID_NOTA_FISCAL, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA,"
       " SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_NATUREZA_OPERACAO, ESPECIE, SERIE,"
-      " DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, ORIGEM, UF)"
+      " DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, ORIGEM, UF,"
+      " SEQUENCIAL_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA)"
       " SELECT ZELTA_MAT.SQ_NOTA_SAIDA.NEXTVAL, P.CODIGO_EMPRESA, :NUMERO, :SITUACAO, :NF,"
       " P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE, 1, P.SEQUENCIAL_CATEGORIA_PEDIDO, :ROMANEIO, 5101,"
-      " 'NF', '1', R.DATA, R.DATA, P.VALOR_TOTAL, P.VALOR_TOTAL, 'A', 'RS'"
+      " 'NF', '1', R.DATA, R.DATA, P.VALOR_TOTAL, P.VALOR_TOTAL, 'A', 'RS',"
+      " P.SEQUENCIAL_CONDICAO_PAGAMENTO, P.ID_ESPECIE_COBRANCA"
       "  FROM ZELTA_VEN.PEDIDO P, ZELTA_VEN.ROMANEIO R"
       " WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO AND R.SEQUENCIAL_ROMANEIO = :ROMANEIO",
       {{"NUMERO", numero},
@@ -304,6 +325,12 @@ void Nota(data::TDatabase& db, std::int64_t pedido, std::int64_t romaneio, int n
        {"NF", nf},
        {"PEDIDO", pedido},
        {"ROMANEIO", romaneio}});
+  CompletaNotaDoPedidoDemo(
+      db,
+      Scalar(db,
+             "SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :NF",
+             {{"NF", nf}})
+          .AsInteger());
 }
 
 constexpr const char* kBomPreco = "41320789000145";
@@ -385,6 +412,10 @@ void CriaFaturamentoDemo(data::TDatabase& db) {
 // Company 4 transmits in process: one load billed as the billing run bills it, its invoice's NF-e
 // in typing, to send through the kit.
 void CriaCargaFaturadaNativaDemo(data::TDatabase& db) {
+  // The company issues NF-e (layout 4.00), through the kit.
+  Exec(db,
+       "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_NFE = 1, VERSAO_XML_NFE = NVL(VERSAO_XML_NFE,"
+       " '4.00') WHERE CODIGO_EMPRESA = 4");
   // An NF-e names its emitter's address and state registration.
   Exec(db,
        "UPDATE ZELTA_FIS.EMPRESA SET ENDERECO = 'Rodovia BR-386, km 342', NUMERO = '850',"

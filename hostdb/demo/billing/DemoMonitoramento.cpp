@@ -185,6 +185,7 @@ std::int64_t NotaAutorizadaDemo(data::TDatabase& db, const TNotaCargaDemo& n) {
         {"PB", n.pesoBruto},
         {"PL", n.pesoLiquido},
         {"VOL", n.volumes}});
+  CompletaNotaDoPedidoDemo(db, nota);
   return nfe;
 }
 

@@ -29,7 +29,7 @@ std::int64_t Carga(data::TDatabase& db, const char* distribuir, const char* lacr
 }
 
 // An order of the load billed ('F') with one invoice in the given situation, numbered in the
-// company's series as billing numbers it.
+// company's series as billing numbers it, with its items and titles.
 void PedidoFaturado(data::TDatabase& db, std::int64_t romaneio, const char* situacao,
                     double valor, int categoria = 2) {
   const std::int64_t numero = ProximoNumeroNotaSaida(db, 1, std::string("NF"), std::string("1"));
@@ -45,6 +45,17 @@ void PedidoFaturado(data::TDatabase& db, std::int64_t romaneio, const char* situ
         {"S", std::string(*situacao == 'C' ? "C" : "F")},
         {"R", romaneio},
         {"CAT", categoria}});
+  // Frozen ribs at 25,00 the kilo, weighed to what the invoice bills.
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+       " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_PESO,"
+       " QUANTIDADE_EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL, MODO_EMBARQUE, EXPEDIDO,"
+       " TIPO_UNIDADE_MEDIDA)"
+       " SELECT ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, MIN(SEQUENCIAL_PRODUTO), :K, :K, :K, :K, 25,"
+       " :V, 'B', 1, 'P' FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = '1003'",
+       {{"P", p}, {"K", valor / 25}, {"V", valor}});
+  Exec(db, "UPDATE ZELTA_VEN.PEDIDO SET VALOR_TOTAL = :V WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"V", valor}, {"P", p}});
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
        " SITUACAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_CLIENTE,"
@@ -59,6 +70,12 @@ void PedidoFaturado(data::TDatabase& db, std::int64_t romaneio, const char* situ
         {"C", cliente},
         {"CAT", categoria},
         {"V", valor}});
+  CompletaNotaDoPedidoDemo(
+      db,
+      Scalar(db,
+             "SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P",
+             {{"P", p}})
+          .AsInteger());
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "hostdb/standins/EmissaoNotas.h"
 #include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
+#include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace hostdb {
@@ -130,14 +132,17 @@ std::string ChaveNFeDemo(const std::string& cnpj, std::int64_t numero, int forma
   char corpo[48];
   std::snprintf(corpo, sizeof corpo, "43%s%s55001%09lld%d%08lld", aamm.c_str(), cnpj.c_str(),
                 static_cast<long long>(numero), forma, 20260000LL + numero);
-  std::string c(corpo);
+  return ChaveComDigito(corpo);
+}
+
+std::string ChaveComDigito(const std::string& corpo) {
   int soma = 0, peso = 2;
-  for (auto it = c.rbegin(); it != c.rend(); ++it) {
+  for (auto it = corpo.rbegin(); it != corpo.rend(); ++it) {
     soma += (*it - '0') * peso;
     peso = peso == 9 ? 2 : peso + 1;
   }
   const int resto = soma % 11;
-  return c + std::to_string(resto < 2 ? 0 : 11 - resto);
+  return corpo + std::to_string(resto < 2 ? 0 : 11 - resto);
 }
 
 TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
@@ -177,13 +182,17 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
          " NUMERO_LACRE) VALUES (:R, :E, :D, 'IXT4B21', '0')",
          {{"R", romaneio}, {"E", n.Empresa}, {"D", n.Emissao}});
   }
+  // The invoice's goods, sold by the kilo: what the order billed is what the invoice carries.
+  double total = 0;
+  for (const auto& i : n.Itens) total += i.Peso * i.Preco;
+  total = rtl::RoundDecimal(total, 2);
   r.Pedido = NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
   Exec(db,
        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, "
        "DATA_EMISSAO,"
        " CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO, PEDIDO_CLIENTE,"
-       " ID_ESPECIE_COBRANCA, CODIGO_REPRESENTANTE, ORDEM_CARREGAMENTO)"
-       " VALUES (:P, :E, :NUM, :D, :C, :CAT, :R, 'S/N', 1, 1, :ORD)",
+       " ID_ESPECIE_COBRANCA, CODIGO_REPRESENTANTE, ORDEM_CARREGAMENTO, SITUACAO, VALOR_TOTAL)"
+       " VALUES (:P, :E, :NUM, :D, :C, :CAT, :R, 'S/N', 1, 1, :ORD, 'F', :TOTAL)",
        {{"CAT", n.Categoria},
         {"ORD", n.OrdemCarregamento},
         {"P", r.Pedido},
@@ -191,15 +200,30 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
         {"NUM", 70000 + r.Pedido},
         {"D", n.Emissao},
         {"C", entidade},
-        {"R", romaneio}});
+        {"R", romaneio},
+        {"TOTAL", total}});
+  std::vector<std::int64_t> itensPedido;
+  for (const auto& i : n.Itens) {
+    itensPedido.push_back(NextVal(db, "ZELTA_VEN.SQ_ITEM_PEDIDO"));
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+         " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_PESO,"
+         " QUANTIDADE_EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL, EXPEDIDO, TIPO_UNIDADE_MEDIDA)"
+         " VALUES (:I, :P, :PRODUTO, :Q, :Q, :PESO, :Q, :PRECO, :TOTAL, 1, 'P')",
+         {{"I", itensPedido.back()},
+          {"P", r.Pedido},
+          {"PRODUTO", Produto(db, i)},
+          {"Q", i.Quantidade},
+          {"PESO", i.Peso},
+          {"PRECO", i.Preco},
+          {"TOTAL", rtl::RoundDecimal(i.Peso * i.Preco, 2)}});
+  }
   if (n.ComNotaFiscal) {
     r.NotaFiscal = NextVal(db, "ZELTA_NFE.SQ_NOTA_FISCAL");
     Exec(db, "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO) VALUES (:I, 'D')",
          {{"I", r.NotaFiscal}});
   }
   r.Sequencial = NextVal(db, "ZELTA_MAT.SQ_NOTA_SAIDA");
-  double total = 0;
-  for (const auto& i : n.Itens) total += i.Peso * i.Preco;
   Exec(
       db,
       "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, "
@@ -235,7 +259,7 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
          "UPDATE ZELTA_NFE.NOTA_FISCAL SET CODIGO_EMPRESA = :E, TIPO_DOCUMENTO = 1,"
          " SEQUENCIAL_NOTA = :S, ORIGEM = 'A', ESPECIE = 'NFE', SERIE = '1', NUMERO_DOCUMENTO = :N,"
          " DATA_CRIACAO = :D, USUARIO_CRIACAO = 'MSILVA', DATA_EMISSAO = :D,"
-         " DATA_SAIDA_ENTRADA = :D, VALOR_TOTAL = :T, PESO_BRUTO = :PB,"
+         " DATA_SAIDA_ENTRADA = :D, VALOR_TOTAL = :T, VALOR_PRODUTOS = :VP, PESO_BRUTO = :PB,"
          " ID_ENTIDADE_DESTINATARIO = :C, SEQUENCIAL_PEDIDO = :P, FORMA_EMISSAO = 1"
          " WHERE ID_NOTA_FISCAL = :I",
          {{"E", n.Empresa},
@@ -244,37 +268,50 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
           {"N", n.NumeroNota > 0 ? rtl::Variant(n.NumeroNota) : rtl::Variant()},
           {"D", n.Emissao},
           {"T", total + n.Frete},
+          {"VP", total},
           {"PB", static_cast<double>(n.Itens.size()) * 10.5},
           {"C", entidade},
           {"P", r.Pedido},
           {"I", r.NotaFiscal}});
-  for (const auto& i : n.Itens)
+  for (size_t k = 0; k < n.Itens.size(); ++k) {
+    const auto& i = n.Itens[k];
     Exec(db,
          "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
-         " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO,"
-         " CODIGO_UNIDADE_MEDIDA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS)"
-         " VALUES (ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :S, "
-         "ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.CURRVAL,"
-         " :P, :Q, :PESO, :PRECO, :U, '000', 12)",
+         " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, PESO_LIQUIDO,"
+         " TIPO_UNIDADE_MEDIDA, VALOR_UNITARIO, CODIGO_UNIDADE_MEDIDA, CODIGO_SITUACAO_TRIBUTARIA,"
+         " ALIQUOTA_ICMS)"
+         " VALUES (ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :S, :IP, :P, :Q, :PESO, :PESO, 'P',"
+         " :PRECO, :U, '000', 12)",
          {{"S", r.Sequencial},
+          {"IP", itensPedido[k]},
           {"P", Produto(db, i)},
           {"Q", i.Quantidade},
           {"PESO", i.Peso},
           {"PRECO", i.Preco},
           {"U", i.Unidade}});
+  }
+  // The instalments share the invoice's total, freight included; the last takes what the split
+  // leaves, so no cent is lost.
+  double lancado = 0;
   for (int t = 1; t <= n.Titulos; ++t) {
+    const double parcela = t == n.Titulos ? rtl::RoundDecimal(total + n.Frete - lancado, 2)
+                                          : rtl::RoundDecimal((total + n.Frete) / n.Titulos, 2);
+    lancado += parcela;
     std::int64_t titulo = NextVal(db, "ZELTA_FIN.SQ_TITULO_RECEBER");
     char numero[32];
     std::snprintf(numero, sizeof numero, "%06lld-%d", static_cast<long long>(r.Sequencial), t);
     Exec(db,
          "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
-         " NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL)"
-         " VALUES (:T, :E, :N, 1, :V, :D, :D)",
+         " NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL,"
+         " DATA_EMISSAO, CODIGO_CLIENTE, CODIGO_EMPRESA_LOCAL)"
+         " VALUES (:T, :E, :N, 1, :V, :D, :D, :EMISSAO, :C, :E)",
          {{"T", titulo},
           {"E", n.Empresa},
           {"N", std::string(numero)},
-          {"V", n.Titulos ? total / n.Titulos : 0.0},
-          {"D", rtl::TDateTime(n.Emissao.Value + 28 * t)}});
+          {"V", parcela},
+          {"D", rtl::TDateTime(n.Emissao.Value + 28 * t)},
+          {"EMISSAO", n.Emissao},
+          {"C", entidade}});
     Exec(db,
          "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
          " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
@@ -289,6 +326,51 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
        " VALUES (ZELTA_FIS.SQ_TRIBUTACAO_SAIDA.NEXTVAL, :S, 1, 1, 5101, :B, 12, :I, 'TRIBUTADA')",
        {{"S", r.Sequencial}, {"B", total}, {"I", total * 0.12}});
   return r;
+}
+
+void CompletaNotaDoPedidoDemo(data::TDatabase& db, std::int64_t sequencialNota) {
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT N.SEQUENCIAL_PEDIDO, NVL(N.DATA_EMISSAO, N.DATA_SAIDA) DATA, NVL(N.FRETE, 0) FRETE,"
+      "       CASE WHEN NVL(N.SITUACAO, 'G') IN ('C', 'R') OR NVL(C.GERA_DOC_SEM_VALIDADE_FISCAL, "
+      "0)"
+      "            = 1 THEN 0 ELSE 1 END A_RECEBER,"
+      "       (SELECT COUNT(*) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I"
+      "         WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA) ITENS,"
+      "       (SELECT COUNT(*) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT"
+      "         WHERE RT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA) TITULOS"
+      "  FROM ZELTA_MAT.NOTA_SAIDA N"
+      "  LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO C"
+      "    ON C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO"
+      " WHERE N.SEQUENCIAL_NOTA_SAIDA = :N");
+  q.ParamByName("N")->SetAsInteger(sequencialNota);
+  q.Open();
+  const rtl::Variant pedido = q.FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  if (q.IsEmpty() || pedido.IsNull()) return;
+  if (q.FieldByName("ITENS")->AsInteger() == 0)
+    GravaItensNota(db, sequencialNota, ItensAFaturar(db, pedido));
+  // What the items sell, valued as the invoice's items are.
+  const double produtos =
+      Scalar(db,
+             "SELECT NVL(SUM(ROUND(CASE WHEN TIPO_UNIDADE_MEDIDA = 'P'"
+             "  THEN NVL(PESO, NVL(QUANTIDADE, 0)) ELSE NVL(QUANTIDADE, 0) END"
+             "  * NVL(VALOR_UNITARIO, 0) * (1 - NVL(DESCONTO, 0) / 100), 2)), 0)"
+             "  FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+             {{"N", sequencialNota}})
+          .AsFloat();
+  const double total = rtl::RoundDecimal(produtos + q.FieldByName("FRETE")->AsFloat(), 2);
+  Exec(db,
+       "UPDATE ZELTA_MAT.NOTA_SAIDA SET TOTAL_PRODUTOS = :P, VALOR_TOTAL = :T"
+       " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+       {{"P", produtos}, {"T", total}, {"N", sequencialNota}});
+  Exec(db,
+       "UPDATE ZELTA_NFE.NOTA_FISCAL SET VALOR_PRODUTOS = :P WHERE ID_NOTA_FISCAL ="
+       " (SELECT ID_NOTA_FISCAL FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N)",
+       {{"P", produtos}, {"N", sequencialNota}});
+  // Nothing to receive of a cancelled or denied invoice, nor of a shipment between the
+  // company's own units.
+  if (q.FieldByName("TITULOS")->AsInteger() == 0 && q.FieldByName("A_RECEBER")->AsInteger())
+    LancaTitulosNota(db, sequencialNota, pedido, total, q.FieldByName("DATA")->AsDateTime());
 }
 
 void CriaTiposFaturamentoDemo(data::TDatabase& db) {
@@ -382,7 +464,7 @@ TNotaCriada CriaNotaServicoDemo(data::TDatabase& db, int itens, std::int64_t num
   n.NumeroNota = numero;
   n.Cliente = "Dolmars Serviços Agropecuários Ltda";
   n.ObservacaoCorpo = observacao;
-  n.Titulos = 0;
+  n.Titulos = 1;
   TNotaCriada r = CriaNotaDemo(db, n);
   double total = 0;
   for (int i = 1; i <= itens; ++i) {
@@ -402,9 +484,19 @@ TNotaCriada CriaNotaServicoDemo(data::TDatabase& db, int itens, std::int64_t num
           {"T", 150.0 * i}});
   }
   Exec(db,
-       "UPDATE ZELTA_MAT.NOTA_SAIDA SET VALOR_TOTAL = :T, TOTAL_PRODUTOS = :T"
-       " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+       "UPDATE ZELTA_MAT.NOTA_SAIDA SET VALOR_TOTAL = :T, TOTAL_PRODUTOS = :T,"
+       " SEQUENCIAL_ROMANEIO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = :S",
        {{"T", total}, {"S", r.Sequencial}});
+  // The service is received in one instalment; it rides no truck, so no load.
+  Exec(db,
+       "UPDATE ZELTA_FIN.TITULO_RECEBER SET VALOR = :T WHERE SEQUENCIAL_TITULO_RECEBER IN"
+       " (SELECT SEQUENCIAL_TITULO_RECEBER FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
+       "   WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+       {{"T", total}, {"S", r.Sequencial}});
+  Exec(db,
+       "UPDATE ZELTA_NFE.NOTA_FISCAL SET VALOR_PRODUTOS = :T, VALOR_TOTAL = :T"
+       " WHERE ID_NOTA_FISCAL = :N",
+       {{"T", total}, {"N", r.NotaFiscal}});
   Exec(
       db,
       "UPDATE ZELTA_FIS.TRIBUTACAO_SAIDA SET BASE_CALCULO = :T, ALIQUOTA = 5, IMPOSTO_DEBITADO = :I"

@@ -57,6 +57,16 @@ void CriaEmpresaDemo(data::TDatabase& db, int codigo, const std::string& razaoSo
 
 TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& nota);
 
+// A demo invoice written by hand, completed as the billing run writes one: its items from what
+// its order bills (when it has none), its products' total and total (freight added) from them,
+// its NF-e's products, and its receivable titles by its payment condition (when it has none; a
+// cancelled or denied invoice, or one without fiscal validity, gets none).
+void CompletaNotaDoPedidoDemo(data::TDatabase& db, std::int64_t sequencialNota);
+
+// The 44 digits of an access key (NF-e, NFC-e, CT-e, MDF-e, CF-e): the 43 of its body followed by
+// its check digit (modulus 11, weights 2 to 9 from the right).
+std::string ChaveComDigito(const std::string& corpo);
+
 // The 44 digits of a series 1 NF-e key of the issuer in Rio Grande do Sul: state, year and
 // month, CNPJ, model, series, number, emission form, code and check digit (modulus 11, weights
 // 2 to 9 from the right).

@@ -110,6 +110,7 @@ std::int64_t NotaAgricola(data::TDatabase& db, std::int64_t romaneio, std::int64
        " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO)"
        " VALUES (ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :N, :I, :PROD, :Q, 410)",
        {{"N", nota}, {"I", item}, {"PROD", produto}, {"Q", quantidade}});
+  CompletaNotaDoPedidoDemo(db, nota);
   return nota;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "hostdb/demo/billing/DemoNotas.h"
 #include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
@@ -318,7 +319,7 @@ void NoRomaneio(data::TDatabase& db, long long pedido, long long romaneio, int o
 }
 
 // The order billed on the manifest: the order in situation 'F', its invoice issued ('I') with
-// the order's items, weights and values.
+// the order's items, weights and values, and its titles.
 void Fatura(data::TDatabase& db, long long pedido, long long romaneio, int numero,
             rtl::TDateTime quando) {
   Exec(db, "UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :P",
@@ -354,6 +355,7 @@ void Fatura(data::TDatabase& db, long long pedido, long long romaneio, int numer
          " I.SEQUENCIAL_PRODUTO, I.QUANTIDADE, I.QUANTIDADE, I.VALOR_UNITARIO, 'KG'"
          " FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_ITEM_PEDIDO = :I",
          {{"NOTA", nota}, {"I", item}});
+  CompletaNotaDoPedidoDemo(db, nota);
 }
 
 // What the order picker shows besides: the clients' cities in their delivery sectors, holidays

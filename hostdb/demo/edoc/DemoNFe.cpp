@@ -95,7 +95,7 @@ std::int64_t CriaNFeDemo(data::TDatabase& db, TTipoNFeDemo tipo) {
   Cadastros(db);
   TNotaDemo n;
   n.Itens = ItensDemo(2);
-  n.Titulos = 0;
+  n.Titulos = 1;
   n.Cliente = "Açougue Bom Corte Ltda";
   n.Documento = "41320789000145";
   switch (tipo) {
@@ -103,7 +103,7 @@ std::int64_t CriaNFeDemo(data::TDatabase& db, TTipoNFeDemo tipo) {
       n.ObservacaoCorpo = "Mercadoria conservada\nsob refrigeração.";
       break;
     case TTipoNFeDemo::Parcelada:
-      n.Titulos = 3;
+      n.Titulos = 2;
       n.Frete = 90;
       break;
     case TTipoNFeDemo::Importacao:
@@ -116,24 +116,39 @@ std::int64_t CriaNFeDemo(data::TDatabase& db, TTipoNFeDemo tipo) {
       n.Itens[0].Peso = 10;
       break;
     case TTipoNFeDemo::CartaoIntermed:
+      // Paid by card through the intermediary: received from the card's operator, no
+      // receivable title of the invoice.
+      n.Titulos = 0;
       n.Cliente = "Maria Aparecida Souza";
       n.Documento = "52998224725";
       n.TipoPessoa = "F";
       break;
   }
   const TNotaCriada criada = CriaNotaDemo(db, n);
-  if (tipo == TTipoNFeDemo::Parcelada)
-    // The third title was renegotiated to nothing: it must not become an instalment.
+  if (tipo == TTipoNFeDemo::Parcelada) {
+    // A third title renegotiated to nothing: it must not become an instalment.
+    const std::int64_t titulo = NextVal(db, "ZELTA_FIN.SQ_TITULO_RECEBER");
     Exec(db,
-         "UPDATE ZELTA_FIN.TITULO_RECEBER SET VALOR = 0 WHERE SEQUENCIAL_TITULO_RECEBER ="
+         "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+         " NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL)"
+         " SELECT :T, T.CODIGO_EMPRESA, SUBSTR(T.NUMERO_TITULO, 1, INSTR(T.NUMERO_TITULO, '-'))"
+         " || '3', T.ID_ESPECIE_COBRANCA, 0, T.DATA_VENCIMENTO + 28, T.DATA_VENCIMENTO + 28"
+         "  FROM ZELTA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER ="
          " (SELECT MAX(R.SEQUENCIAL_TITULO_RECEBER) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
          "   WHERE R.SEQUENCIAL_NOTA_SAIDA = :S)",
-         {{"S", criada.Sequencial}});
+         {{"T", titulo}, {"S", criada.Sequencial}});
+    Exec(db,
+         "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
+         " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
+         " VALUES (ZELTA_FIN.SQ_RELACIONAMENTO_TITULO_RECEB.NEXTVAL, :T, :P, :S)",
+         {{"T", titulo}, {"P", criada.Pedido}, {"S", criada.Sequencial}});
+  }
   if (tipo == TTipoNFeDemo::CartaoIntermed) {
     Exec(db,
          "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 9, SEQUENCIAL_CATEGORIA_PEDIDO = 91"
          " WHERE SEQUENCIAL_PEDIDO = :P",
          {{"P", criada.Pedido}});
+
     Exec(db,
          "UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 91"
          " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
@@ -181,9 +196,10 @@ std::int64_t CriaNFeDemo(data::TDatabase& db, TTipoNFeDemo tipo) {
       // accountant allowed to fetch the XML and the taxpayer's own observation.
       Exec(db,
            "INSERT INTO ZELTA_NFE.NOTA_FISCAL_REFERENCIADA (ID_NOTA_FISCAL_REFERENCIADA,"
-           " ID_NOTA_FISCAL, TIPO, CHAVE_ACESSO) VALUES (:I * 10 + 1, :N, 'DE',"
-           " '43231287412356000110550010000012341000012349')",
-           {{"I", item}, {"N", nota}});
+           " ID_NOTA_FISCAL, TIPO, CHAVE_ACESSO) VALUES (:I * 10 + 1, :N, 'DE', :C)",
+           {{"I", item},
+            {"N", nota},
+            {"C", ChaveComDigito("4323128741235600011055001000001234100001234")}});
       Exec(db,
            "INSERT INTO ZELTA_NFE.NOTA_FISCAL_REFERENCIADA (ID_NOTA_FISCAL_REFERENCIADA,"
            " ID_NOTA_FISCAL, TIPO, CODIGO_UF, ANO_MES, CPF_CNPJ, INSCRICAO_ESTADUAL, MODELO,"
@@ -217,8 +233,9 @@ std::int64_t CriaNFeDemo(data::TDatabase& db, TTipoNFeDemo tipo) {
              "INSERT INTO ZELTA_VEN.CONTAINER_EXPORT_INDIRETA (ID_CONTAINER_EXPORT_INDIRETA,"
              " SEQUENCIAL_PEDIDO, NUMERO_REGISTRO_EXPORTACAO, CHAVE_NFE_ENTRADA,"
              " EXPORTACAO_INDIRETA)"
-             " VALUES (:ID, :P, :RE, '43231211444777000161550010000004011000004015', 1)",
+             " VALUES (:ID, :P, :RE, :C, 1)",
              {{"ID", criada.Pedido * 10 + c},
+              {"C", ChaveComDigito("4323121144477700016155001000000401100000401")},
               {"P", criada.Pedido},
               {"RE", *registros[c] ? rtl::Variant(std::string(registros[c])) : rtl::Variant()}});
       break;

@@ -2,6 +2,7 @@
 // Its partners, town and rows are its own (keys from 570001), so no other demo list changes.
 #include "hostdb/demo/edoc/DemoNFeTexto.h"
 
+#include "hostdb/demo/billing/DemoNotas.h"
 #include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
 
@@ -196,22 +197,54 @@ std::int64_t NotaFaturada(data::TDatabase& db) {
         {"CAT", kCategoria},
         {"R", romaneio},
         {"T", kTransportadora}});
-  for (auto [n, peso, preco] : {std::tuple{1, 25.0, 32.0}, std::tuple{2, 15.0, 29.6}})
+  // The order it bills, on the load.
+  const std::int64_t pedido = NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
+       " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_CATEGORIA_PEDIDO,"
+       " ID_ESPECIE_COBRANCA, EXPEDIDO, CODIGO_MODALIDADE_FRETE, VALOR_TOTAL)"
+       " VALUES (:P, :E, 5701, TO_DATE('2026-03-14', 'YYYY-MM-DD'), :C, 'F', :R, :CAT, 1, 1, 0,"
+       " 1244)",
+       {{"P", pedido},
+        {"E", kEmpresaNFeTexto},
+        {"C", kCliente},
+        {"R", romaneio},
+        {"CAT", kCategoria}});
+  Exec(db,
+       "UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = :P WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+       {{"P", pedido}, {"S", s}});
+  for (auto [n, peso, preco] : {std::tuple{1, 25.0, 32.0}, std::tuple{2, 15.0, 29.6}}) {
+    const std::int64_t itemPedido = NextVal(db, "ZELTA_VEN.SQ_ITEM_PEDIDO");
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+         " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_PESO,"
+         " QUANTIDADE_EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL, MODO_EMBARQUE, EXPEDIDO,"
+         " TIPO_UNIDADE_MEDIDA) VALUES (:I, :P, :PR, :Q, :Q, :Q, :Q, :V, :T, 'B', 1, 'P')",
+         {{"I", itemPedido},
+          {"P", pedido},
+          {"PR", kProduto},
+          {"Q", peso},
+          {"V", preco},
+          {"T", peso * preco}});
     Exec(db,
          "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
-         " SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA,"
+         " SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO,"
+         " TIPO_UNIDADE_MEDIDA,"
          " CODIGO_NATUREZA_OPERACAO, SITUACAO_TRIBUTARIA_ICMS, SITUACAO_TRIBUTARIA_PIS,"
          " SITUACAO_TRIBUTARIA_COFINS, MODALIDADE_ICMS, BASE_CALCULO_ICMS, ALIQUOTA_ICMS_NFE,"
          " VALOR_ICMS_NFE, BASE_CALCULO_PIS, ALIQUOTA_PERCENTUAL_PIS, VALOR_PIS_NFE,"
          " BASE_CALCULO_COFINS, ALIQUOTA_PERCENTUAL_COFINS, VALOR_COFINS_NFE)"
-         " VALUES (:I, :S, :P, :Q, :Q, :V, 'P', 5101, '000', '01', '01', 3, :T, 12, :T * 0.12,"
-         " :T, 1.65, :T * 0.0165, :T, 7.6, :T * 0.076)",
+         " VALUES (:I, :S, :IP, :P, :Q, :Q, :V, 'P', 5101, '000', '01', '01', 3, :T, 12,"
+         " :T * 0.12, :T, 1.65, :T * 0.0165, :T, 7.6, :T * 0.076)",
          {{"I", NextVal(db, "ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO")},
           {"S", s},
+          {"IP", itemPedido},
           {"P", kProduto},
           {"Q", peso},
           {"V", preco},
           {"T", peso * preco}});
+  }
+  CompletaNotaDoPedidoDemo(db, s);
   Exec(db,
        "INSERT INTO ZELTA_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA,"
        " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO,"
@@ -237,10 +270,10 @@ void NotaAvulsa(data::TDatabase& db) {
   Exec(db,
        "INSERT INTO ZELTA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO,"
        " SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO, DESCRICAO, QUANTIDADE, PESO, VALOR_UNITARIO,"
-       " CODIGO_UNIDADE_MEDIDA, CODIGO_NATUREZA_OPERACAO, DESCONTO_VALOR,"
+       " VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA, CODIGO_NATUREZA_OPERACAO, DESCONTO_VALOR,"
        " SITUACAO_TRIBUTARIA_ICMS, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS)"
-       " VALUES (:I, :S, '5701', 'Coxão mole em peça', 2, 10, 32, 'CX', 5949, 10, '041', '07',"
-       " '07')",
+       " VALUES (:I, :S, '5701', 'Coxão mole em peça', 2, 10, 32, 320, 'CX', 5949, 10, '041',"
+       " '07', '07')",
        {{"I", NextVal(db, "ZELTA_MAT.SQ_ITEM_NOTA_SERVICO")}, {"S", s}});
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO,"
@@ -251,6 +284,20 @@ void NotaAvulsa(data::TDatabase& db) {
        " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO,"
        " ALIQUOTA, IMPOSTO_DEBITADO) VALUES (:T, :S, 1, 3, 5949, 0, 0, 0)",
        {{"T", NextVal(db, "ZELTA_FIS.SQ_TRIBUTACAO_SAIDA")}, {"S", s}});
+  // Received in one instalment, the discount taken.
+  const std::int64_t titulo = NextVal(db, "ZELTA_FIN.SQ_TITULO_RECEBER");
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+       " NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_EMISSAO, DATA_VENCIMENTO,"
+       " DATA_VENCIMENTO_ORIGINAL, CODIGO_CLIENTE) VALUES (:T, :E, '102-1', 1, 310,"
+       " TO_DATE('2026-03-16', 'YYYY-MM-DD'), TO_DATE('2026-04-15', 'YYYY-MM-DD'),"
+       " TO_DATE('2026-04-15', 'YYYY-MM-DD'), :C)",
+       {{"T", titulo}, {"E", kEmpresaNFeTexto}, {"C", kCliente}});
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
+       " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)"
+       " VALUES (ZELTA_FIN.SQ_RELACIONAMENTO_TITULO_RECEB.NEXTVAL, :T, :S)",
+       {{"T", titulo}, {"S", s}});
 }
 
 // Supplies bought: stretch film from the packaging supplier, and firewood for the boilers from

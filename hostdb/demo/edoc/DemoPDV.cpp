@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hostdb/demo/billing/DemoNotas.h"
 #include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
@@ -58,28 +59,61 @@ void CriaPDVDemo(data::TDatabase& db) {
                          " CODIGO_FORMA_PGTO_SEFAZ) VALUES (") +
                  forma + ")");
 
-  // One coupon per path, each with one item and its receipt.
+  // One coupon per path, each with one item and its receipt. The keys are the shop's of March
+  // 2026: state, year and month, CNPJ, model, series (the SAT terminal's serial for a CF-e),
+  // number, emission form and code, then the check digit.
+  const std::string nfce =
+      "43"
+      "2603"
+      "87412356000110"
+      "65"
+      "005";
+  const std::string nfe = std::string(
+      "43"
+      "2603"
+      "87412356000110"
+      "55"
+      "009");
+  const std::string chaves[] = {
+      ChaveComDigito(nfce + "000000001"
+                            "1"
+                            "00007101"),
+      ChaveComDigito(nfce + "000000002"
+                            "1"
+                            "00007102"),
+      ChaveComDigito(nfe + "000000003"
+                           "1"
+                           "00007103"),
+      // The 44 digits alone: the column holds no more, so not the "CFe" of the XML's Id.
+      ChaveComDigito("43"
+                     "2603"
+                     "87412356000110"
+                     "59"
+                     "000000001"
+                     "000005"
+                     "007105"),
+      ChaveComDigito(nfce + "000000006"
+                            "1"
+                            "00007106"),
+  };
   const struct {
     int id, pdv, numero, modelo, forma;
-    const char *situacao, *tipo, *chave, *cpf;
+    const char *situacao, *tipo;
+    const std::string* chave;
+    const char* cpf;
   } cupons[] = {
       // An NFC-e to send.
-      {7101, 71, 1, 7165, 7101, "D", "NFCE", "43260387412356000110650050000000011000071011",
-       "52998224725"},
+      {7101, 71, 1, 7165, 7101, "D", "NFCE", &chaves[0], "52998224725"},
       // An NFC-e authorised, to cancel.
-      {7102, 71, 2, 7165, 7104, "A", "NFCE", "43260387412356000110650050000000021000071027",
-       "00000000000"},
+      {7102, 71, 2, 7165, 7104, "A", "NFCE", &chaves[1], "00000000000"},
       // A coupon sent as an NF-e.
-      {7103, 71, 3, 7155, 7101, "D", "NFE", "43260387412356000110550090000000031000071039",
-       "52998224725"},
+      {7103, 71, 3, 7155, 7101, "D", "NFE", &chaves[2], "52998224725"},
       // A CF-e to send through the SAT terminal.
       {7104, 72, 4, 7159, 7101, "D", "CFE", nullptr, "52998224725"},
       // A CF-e authorised, paid on the shop's credit, to cancel.
-      {7105, 72, 5, 7159, 7103, "A", "CFE", "CFe43260387412356000110590010000050000071051",
-       "00000000000"},
+      {7105, 72, 5, 7159, 7103, "A", "CFE", &chaves[3], "00000000000"},
       // An NFC-e left in processing, for the resend to settle.
-      {7106, 71, 6, 7165, 7102, "P", "NFCE", "43260387412356000110650050000000061000071062",
-       "00000000000"},
+      {7106, 71, 6, 7165, 7102, "P", "NFCE", &chaves[4], "00000000000"},
   };
   const rtl::TDateTime emissao = rtl::EncodeDateTime(2026, 3, 16, 8, 45, 0, 0);
   for (const auto& c : cupons) {
@@ -93,11 +127,13 @@ void CriaPDVDemo(data::TDatabase& db) {
          {{"ID", c.id},
           {"NUMERO", c.numero},
           {"SITUACAO", std::string(c.situacao)},
-          {"CHAVE", c.chave ? rtl::Variant(std::string(c.chave)) : rtl::Variant()},
+          {"CHAVE", c.chave ? rtl::Variant(*c.chave) : rtl::Variant()},
           {"PDV", c.pdv},
           {"SERIE", std::string(c.pdv == 71 ? "5" : "6")},
           {"MODELO", c.modelo},
-          {"CODIGO", std::string(c.modelo == 7165 ? "65" : c.modelo == 7155 ? "55" : "59")},
+          {"CODIGO", std::string(c.modelo == 7165   ? "65"
+                                 : c.modelo == 7155 ? "55"
+                                                    : "59")},
           {"TIPO", std::string(c.tipo)},
           {"EMISSAO", emissao},
           {"CPF", std::string(c.cpf)},

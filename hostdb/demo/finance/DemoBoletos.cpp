@@ -37,7 +37,7 @@ constexpr TContaDemo kContas[] = {
 };
 
 std::int64_t CriaConta(data::TDatabase& db, const TContaDemo& c, int codigoBanco,
-                       const std::string& nome) {
+                       const std::string& nome, int empresa = kEmpresaBoletos) {
   // Numbered apart from the branches other data sets write by hand.
   const std::int64_t agencia =
       1 + Scalar(db,
@@ -69,7 +69,7 @@ std::int64_t CriaConta(data::TDatabase& db, const TContaDemo& c, int codigoBanco
         {"D", std::string(c.digitoConta)},
         {"A", agencia},
         {"N", nome},
-        {"E", kEmpresaBoletos},
+        {"E", empresa},
         {"CEB", std::string(c.codigoEmpresaBanco)},
         {"CED", std::string(c.codigoCedente)},
         {"DCED", std::string(c.digitoCedente)},
@@ -264,6 +264,31 @@ TBoletosDemo CriaBoletosDemo(data::TDatabase& db) {
   r.PlugBoleto =
       CriaNotaBoletoDemoConta(db, 341, r.ContaPlugBoleto, 0, kNotaRomaneioBoletos + 2, 3);
   return r;
+}
+
+void CriaCobrancaEmpresa1Demo(data::TDatabase& db) {
+  // An account of its own at the Itaú branch: the approval of slips is per account and kind.
+  TContaDemo itau = kContas[0];
+  itau.conta = "23456";
+  itau.digitoConta = "1";
+  const std::int64_t conta = CriaConta(db, itau, 341, "COBRANÇA MATRIZ 341", 1);
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
+       " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, :C)",
+       {{"C", conta}});
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA,"
+       " SEQUENCIAL_CONTA_CORRENTE) VALUES (901, 1, :C)",
+       {{"C", conta}});
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_COMPROVANTE_ENTREGA,"
+       " ENVIAR_EMAIL_BOLETO, SEQ_CONTA_CORRENTE_DEFAULT) VALUES (1, 0, 0, :C)",
+       {{"C", conta}});
+  Exec(
+      db,
+      "UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_BANCO = 341, SEQUENCIAL_CONTA_CORRENTE = :C"
+      " WHERE CODIGO_EMPRESA = 1 AND ID_ESPECIE_COBRANCA = 1 AND SEQUENCIAL_CONTA_CORRENTE IS NULL",
+      {{"C", conta}});
 }
 
 }  // namespace hostdb

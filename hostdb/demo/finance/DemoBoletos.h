@@ -40,6 +40,11 @@ struct TBoletosDemo {
 
 // Creates the demo's slip data (companies and invoices of the demo must exist).
 TBoletosDemo CriaBoletosDemo(data::TDatabase& db);
+
+// Company 1 collects its titles of charge kind 1 by bank slip at an Itaú account of its own
+// (approved for slips, its default account): its demo titles of that kind are on it, and so are
+// those billing writes. After CriaBoletosDemo and every demo title.
+void CriaCobrancaEmpresa1Demo(data::TDatabase& db);
 // One more printed invoice of company 8 with its titles at the bank's default account.
 TNotaBoletoDemo CriaNotaBoletoDemo(data::TDatabase& db, int banco, std::int64_t numero,
                                    int titulos);

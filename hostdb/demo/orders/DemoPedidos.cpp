@@ -114,6 +114,15 @@ void CriaPedidosDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE,"
        " PESO_LIQUIDO) VALUES (:K, '96101', 'COSTELA BOVINA RESFRIADA', 'KG', 1)",
        {{"K", kBase}});
+  // Its line is released to the agent, so the agent's orders may carry it.
+  Exec(db, "INSERT INTO ZELTA_VEN.LINHA (SEQUENCIAL_LINHA, DESCRICAO) VALUES (:K, 'BOVINOS')",
+       {{"K", kBase}});
+  Exec(db, "UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_LINHA = :K WHERE SEQUENCIAL_PRODUTO = :K",
+       {{"K", kBase}});
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE,"
+       " DESCONTO) VALUES (:K, :K, 0)",
+       {{"K", kBase}});
   const char* clientes[] = {"MERCADO PRINCESA DOS CAMPOS", "AÇOUGUE TRÊS RIOS",
                             "SUPERMERCADO UVARANAS", "CASA DE CARNES OFICINAS"};
   for (int i = 0; i < 4; ++i) {

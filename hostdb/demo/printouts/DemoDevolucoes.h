@@ -56,8 +56,7 @@ std::int64_t CriaPropriedadeAgricolaDemo(data::TDatabase& db, const std::string&
 TDevolucaoCriada CriaDevolucaoDemo(data::TDatabase& db, const TDevolucaoDemo& d);
 
 // The demo's returns of companies 4, 5 and 7: discounts, several referenced invoices, an
-// observation and a long item list. Made only where asked (the host program's demo database
-// and the tests that print returns), so the other demo lists stay as they are.
+// observation and a long item list.
 std::vector<TDevolucaoCriada> CriaDevolucoesDemo(data::TDatabase& db);
 
 }  // namespace hostdb

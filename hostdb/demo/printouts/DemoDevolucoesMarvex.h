@@ -21,7 +21,7 @@ TDevolucaoCriada CriaDevolucaoSerieSeisDemo(data::TDatabase& db, const TDevoluca
 void ObservacaoCorpoDemo(data::TDatabase& db, const TDevolucaoCriada& d, const std::string& texto);
 
 // Company 6: a return with discounts and a body observation; company 8: series-6 notes up to
-// 6120 and a return of 30 items that runs over three sheets. Made only where asked.
+// 6120 and a return of 30 items that runs over three sheets.
 std::vector<TDevolucaoCriada> CriaDevolucoesMarvexDemo(data::TDatabase& db);
 
 }  // namespace hostdb

@@ -6,6 +6,7 @@
 #include "hostdb/demo/printouts/DemoNotasServico.h"
 #include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
+#include "platform/rtl/Rounding.h"
 
 namespace hostdb {
 
@@ -145,15 +146,24 @@ TNotaCriada CriaNotaAvulsaDemo(data::TDatabase& db, const TNotaAvulsaDemo& n) {
   std::vector<std::int64_t> titulos;
   for (q.First(); !q.Eof(); q.Next()) titulos.push_back(q.Fields()[0]->AsInteger());
   q.Close();
+  // The instalments share the invoice's total, freight included where the client pays it; the
+  // last takes what the split leaves.
+  const double aReceber = rtl::RoundDecimal(total + (n.TipoFrete == "C" ? 0.0 : n.Frete), 2);
+  double lancado = 0;
   for (std::int64_t titulo : titulos) {
     ++t;
     std::string numero = t == 1 && !n.NumeroTitulo.empty()
                              ? n.NumeroTitulo
                              : std::to_string(n.Numero) + "-" + std::to_string(t);
+    const double parcela =
+        t == static_cast<int>(titulos.size())
+            ? rtl::RoundDecimal(aReceber - lancado, 2)
+            : rtl::RoundDecimal(aReceber / static_cast<double>(titulos.size()), 2);
+    lancado += parcela;
     Exec(db,
          "UPDATE ZELTA_FIN.TITULO_RECEBER SET NUMERO_TITULO = :N, VALOR = :V"
          " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
-         {{"N", numero}, {"V", n.Titulos ? total / n.Titulos : 0.0}, {"T", titulo}});
+         {{"N", numero}, {"V", parcela}, {"T", titulo}});
   }
   return r;
 }

@@ -38,6 +38,12 @@ void AcrescentaServicosDemo(data::TDatabase& db, std::int64_t sequencialNota,
        "UPDATE ZELTA_MAT.NOTA_SAIDA SET VALOR_TOTAL = NVL(VALOR_TOTAL, 0) + :T"
        " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
        {{"T", total}, {"S", sequencialNota}});
+  // The services are received with the goods: the invoice's last instalment carries them.
+  Exec(db,
+       "UPDATE ZELTA_FIN.TITULO_RECEBER SET VALOR = VALOR + :T WHERE SEQUENCIAL_TITULO_RECEBER ="
+       " (SELECT MAX(SEQUENCIAL_TITULO_RECEBER) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
+       "   WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+       {{"T", total}, {"S", sequencialNota}});
   if (iss > 0)
     Exec(db,
          "INSERT INTO ZELTA_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA,"

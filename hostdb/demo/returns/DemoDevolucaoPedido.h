@@ -1,8 +1,7 @@
 #pragma once
 // A customer return to re-bill: a company whose billed order of three items still has open
 // receivables, and a second order billed inside a distribution, with the client, agent, table,
-// term and charge kind a re-billing order of theirs is typed with. Made only where asked (the
-// billing road's return scenario), so the other demo lists stay as they are.
+// term and charge kind a re-billing order of theirs is typed with.
 namespace data {
 class TDatabase;
 }
@@ -21,5 +20,8 @@ struct TDevolucaoPedidoDemo {
 };
 
 TDevolucaoPedidoDemo CriaDevolucaoPedidoDemo(data::TDatabase& db);
+
+// The keys of those rows in the demo database.
+TDevolucaoPedidoDemo DevolucaoPedidoDemo();
 
 }  // namespace hostdb

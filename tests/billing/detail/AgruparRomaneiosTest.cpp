@@ -53,7 +53,7 @@ class AgruparRomaneios : public FaturamentoTest {
     return Texto(
         "SELECT LISTAGG(SEQUENCIAL_NOTA_SAIDA || ':' || SEQUENCIAL_ROMANEIO, ' ')"
         " WITHIN GROUP (ORDER BY SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
-        " WHERE SEQUENCIAL_NOTA_SAIDA > 950");
+        " WHERE SEQUENCIAL_NOTA_SAIDA BETWEEN 951 AND 999");
   }
   // The lowest (n = 0) or highest order key of a load.
   std::int64_t Pedido(int romaneio, int n) {

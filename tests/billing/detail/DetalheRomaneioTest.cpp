@@ -376,10 +376,15 @@ INSTANTIATE_TEST_SUITE_P(
 // A carrier registered without its document flags: the load still opens, as one whose carrier
 // issues no CT-e.
 TEST_F(CargaPropria, ACarrierRegisteredWithoutItsFlagsStillOpensTheLoad) {
-  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA)"
-       " VALUES (77, 'Transportes Sem Cadastro Ltda', 1)");
-  Exec("INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE)"
-       " VALUES (77, 'Transportes Sem Cadastro Ltda', 77)");
+  const std::int64_t entidade = hostdb::NextVal(db(), "ZELTA_VEN.SQ_ENTIDADE");
+  Exec(
+      "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA)"
+      " VALUES (:E, 'Transportes Sem Cadastro Ltda', 1)",
+      {{"E", entidade}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE)"
+      " VALUES (77, 'Transportes Sem Cadastro Ltda', :E)",
+      {{"E", entidade}});
   Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 77 WHERE SEQUENCIAL_ROMANEIO = :R",
        {{"R", romaneio}});
   bool abriu = false;

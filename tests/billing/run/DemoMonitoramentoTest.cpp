@@ -13,6 +13,7 @@
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/FakeApisulServer.h"
 #include "tests/support/FakeMonitoramentoRest.h"
+#include "tests/support/Roteiros.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/SegredosDemo.h"
 
@@ -30,6 +31,7 @@ struct TEmpresaDemo {
   int empresa;
   const char* plataforma;
   std::vector<TCasoDemo> casos;
+  const char* noReadme;  // the platform as the README's road "Trip monitoring" names it
 };
 
 class DemoMonitoramento : public FaturamentoTest,
@@ -79,6 +81,12 @@ class DemoMonitoramento : public FaturamentoTest,
 
 TEST_P(DemoMonitoramento, EachLoadAnswersTheClerksActionForItsState) {
   const TEmpresaDemo& e = GetParam();
+  // The loads are the ones the README's road names for the company, of its day.
+  const testsupport::TRoteiro& r = testsupport::Roteiro("Trip monitoring");
+  EXPECT_EQ(r.DiasAtras(), hostdb::kDiasMonitoramento);
+  std::vector<std::int64_t> cargas;
+  for (const TCasoDemo& c : e.casos) cargas.push_back(Carga(c.carga));
+  EXPECT_EQ(cargas, r.Numeros("company " + std::to_string(e.empresa) + ", " + e.noReadme));
   // The vehicle, driver and carrier Trafegus knows, and each PathFind route's release.
   const std::string placa = "IXT4B21";
   trafegus.Responde("GET", "/veiculo/" + placa, 200, R"({"codigo":"55"})");
@@ -151,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
             {{"Trafegus: viagem a enviar", "-", "Envia", "2", "Viagem Efetivada com sucesso!"},
              {"Trafegus: viagem agendada", "1", "Resolve", "2", "Viagem Efetivada com sucesso!"},
              {"Trafegus: viagem efetivada", "2", "Cancela", "3", "Viagem Cancelada com sucesso!"},
-             {"Trafegus: viagem cancelada", "3", "Envia", "3", "Atenção Viagem Cancelada"}}},
+             {"Trafegus: viagem cancelada", "3", "Envia", "3", "Atenção Viagem Cancelada"}},
+            "Trafegus"},
         TEmpresaDemo{
             hostdb::kEmpresaPathFind,
             "PathFind",
@@ -163,12 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
               "Viagem foi Liberada pelo sistema de monitoramento"},
              {"PathFind: viagem em liberação", "2", "Resolve", "3",
               "Processo de Liberação de Viagem Concluído"},
-             {"PathFind: viagem liberada", "3", "Cancela", "0", "Liberação de Viagem Cancelada"}}},
+             {"PathFind: viagem liberada", "3", "Cancela", "0", "Liberação de Viagem Cancelada"}},
+            "PathFind"},
         TEmpresaDemo{hostdb::kEmpresaApisul,
                      "ApisulLog",
                      {{"Apisul: SMP a enviar", "-", "Envia", "7", "SMP Inserido"},
                       {"Apisul: SMP em processamento", "7", "Resolve", "7", "Em processamento"},
-                      {"Apisul: SMP cancelada", "0", "Envia", "7", "SMP Inserido"}}}),
+                      {"Apisul: SMP cancelada", "0", "Envia", "7", "SMP Inserido"}},
+                     "Apisul"}),
     [](const ::testing::TestParamInfo<TEmpresaDemo>& i) {
       return std::string(i.param.plataforma);
     });

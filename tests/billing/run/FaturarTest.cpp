@@ -181,14 +181,16 @@ TEST_F(Faturar, TheClerkBillsAReadyLoadAndItsInvoicesItemsAndTitlesExist) {
             " AND N.SEQUENCIAL_PEDIDO = :P AND I.QUANTIDADE = 30 AND I.VALOR_UNITARIO = 178.8",
             {{"P", pedido}}),
       "1");
-  // Its title, renumbered from the order's number to the invoice's.
-  EXPECT_EQ(Texto("SELECT T.NUMERO_TITULO || ' ' || T.VALOR FROM ZELTA_FIN.TITULO_RECEBER T,"
+  // Its titles, one per instalment of the order's terms (28 and 56 days), renumbered from the
+  // order's number to the invoice's.
+  EXPECT_EQ(Texto("SELECT LISTAGG(T.NUMERO_TITULO || ' ' || T.VALOR, ', ') WITHIN GROUP"
+                  " (ORDER BY T.NUMERO_TITULO) FROM ZELTA_FIN.TITULO_RECEBER T,"
                   " ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, ZELTA_MAT.NOTA_SAIDA N"
                   " WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
                   " AND RT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
                   " AND RT.SEQUENCIAL_PEDIDO = :P",
                   {{"P", pedido}}),
-            numero + "-1 5364");
+            numero + "-1 2682, " + numero + "-2 2682");
   EXPECT_NE(numeroPedido, numero);
   EXPECT_EQ(
       Texto("SELECT SITUACAO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}}),
@@ -816,7 +818,7 @@ TEST_F(Faturar, ADeleteRefusedInTheListWithinTheRunLeavesTheRunsWork) {
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT"
                   " JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA ="
                   " RT.SEQUENCIAL_NOTA_SAIDA WHERE N.SEQUENCIAL_ROMANEIO = 14"),
-            "1");
+            "2");  // two instalments
   EXPECT_FALSE(Database1().InTransaction());
 }
 
@@ -990,6 +992,10 @@ TEST_F(Faturar, OrdersWhoseSlipsGoThroughTheSlipServiceAreBilledWithoutSlipsFrom
   Exec(
       "INSERT INTO ZELTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, NUMERO_CONTA,"
       " DIGITO, TIPO_REMESSA) VALUES (70, 1, '12345', '6', 'PM')");
+  // The demo collects company 1's kind 1 at an account of its own; here at this one.
+  Exec(
+      "DELETE FROM ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA WHERE ID_ESPECIE_COBRANCA = 1"
+      " AND CODIGO_EMPRESA = 1");
   Exec(
       "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
       " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, 70)");
@@ -1023,6 +1029,10 @@ class BoletosFaturamento : public Faturar {
     Exec(
         "INSERT INTO ZELTA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO,"
         " NUMERO_CONTA, DIGITO, TIPO_REMESSA) VALUES (71, 1, '54321', '0', 'CR')");
+    // The demo collects company 1's kind 1 at an account of its own; here at this one.
+    Exec(
+        "DELETE FROM ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA WHERE ID_ESPECIE_COBRANCA = 1"
+        " AND CODIGO_EMPRESA = 1");
     Exec(
         "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
         " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, 71)");
@@ -1086,8 +1096,9 @@ TEST_F(BoletosFaturamento, TheRunHandsTheLoadsInvoicesToTheSlipWindowAndStoresTh
   EXPECT_TRUE(c.edocAberto);
   EXPECT_TRUE(c.somenteLinhaDigitavel);
   // The title sits at the kind's account and got its line; the invoice's NF-e carries it.
+  // Each of its instalments (28 and 56 days) got its line.
   const std::string titulo = Texto(
-      "SELECT T.SEQUENCIAL_TITULO_RECEBER FROM ZELTA_FIN.TITULO_RECEBER T,"
+      "SELECT MIN(T.SEQUENCIAL_TITULO_RECEBER) FROM ZELTA_FIN.TITULO_RECEBER T,"
       " ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT WHERE RT.SEQUENCIAL_TITULO_RECEBER ="
       " T.SEQUENCIAL_TITULO_RECEBER AND RT.SEQUENCIAL_NOTA_SAIDA = :N AND"
       " T.SEQUENCIAL_CONTA_CORRENTE = 71 AND T.CODIGO_BANCO = 1",
@@ -1096,7 +1107,8 @@ TEST_F(BoletosFaturamento, TheRunHandsTheLoadsInvoicesToTheSlipWindowAndStoresTh
   EXPECT_EQ(Texto("SELECT INFORMACOES_COMPLEMENTARES FROM ZELTA_NFE.NOTA_FISCAL"
                   " WHERE ID_NOTA_FISCAL = :N",
                   {{"N", nfe}}),
-            "Linha Digitável: 00190.00009 0" + titulo);
+            "Linha Digitável: 00190.00009 0" + titulo + " Linha Digitável: 00190.00009 0" +
+                std::to_string(std::stoll(titulo) + 1));
   EXPECT_TRUE(Chave(7).empty());
   EXPECT_TRUE(Chave(9).empty());
   EXPECT_EQ(F_eDoc, nullptr);

@@ -174,10 +174,12 @@ TEST_F(GeraNotaSaida, TheHeaderIsNumberedByNFeInProductionTheCategoryOrProvision
   Exec(
       "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
       " ESPECIE, SERIE) VALUES (9903, 1, 15, 'RC', 'X')");
-  // The NF-e numbering handed out up to 750 (invoices not written yet).
+  // The NF-e numbering of series 1 (the demo's NF and NFE invoices, one counter) handed out up
+  // to 9000 (invoices not written yet).
+  Exec("DELETE FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE WHERE CODIGO_EMPRESA = 1 AND SERIE = '1'");
   Exec(
       "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE (CODIGO_EMPRESA, ESPECIE, SERIE,"
-      " SEQUENCIA_NOTA) VALUES (1, 'NFE', '1', 750)");
+      " SEQUENCIA_NOTA) VALUES (1, 'NFE', '1', 9000)");
   std::int64_t categoria =
       Scalar(
           "SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
@@ -188,7 +190,7 @@ TEST_F(GeraNotaSaida, TheHeaderIsNumberedByNFeInProductionTheCategoryOrProvision
     const char* controla;  // CONTROLA_FORMULARIO, nullptr: none
     std::string numero;
   } casos[] = {
-      {1, 1, 0, "0", "751 NFE/1"},  // after the numbers already handed out (750)
+      {1, 1, 0, "0", "9001 NFE/1"},  // after the numbers already handed out (9000)
       {1, 1, 1, "0", "16 RC/X"},
       // homologation: provisional, whatever the category, each number of its series taken once
       {1, 2, 1, "0", "41 NF/U"},

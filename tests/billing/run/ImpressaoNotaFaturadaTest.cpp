@@ -335,9 +335,13 @@ TEST_F(ImpressaoLista, TheNumberingDialogProposesAsksAndRefuses) {
        {{"U", usada}});
   Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 777 WHERE SEQUENCIAL_NOTA_SAIDA = :A",
        {{"A", a}});
-  const std::string proposta =
-      Texto("SELECT NVL(MAX(NOTA_SAIDA), 0) + 1 FROM ZELTA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 1"
-            " AND SERIE = '1' AND ESPECIE = 'NF'");
+  // A number the series' counter handed out that no invoice holds yet (NF and NFE count as one):
+  // the proposal follows the counter, not the highest invoice, and takes no number.
+  const std::int64_t dado =
+      hostdb::Scalar(db(), "SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, 'NS', 'NFE', '1') FROM DUAL")
+          .AsInteger();
+  ASSERT_GT(dado, 880);
+  const std::string proposta = std::to_string(dado + 1);
   struct Caso {
     const char* nome;
     std::string digitado;
@@ -396,6 +400,10 @@ TEST_F(ImpressaoLista, TheNumberingDialogProposesAsksAndRefuses) {
   vcl::UserClick(lista->b_imprime_nota);
   EXPECT_EQ(dialogos.Pending(), 0);
   EXPECT_EQ(lida.chamadas, 0);
+  // None of the proposals took a number.
+  EXPECT_EQ(hostdb::Scalar(db(), "SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, 'NS', 'NF', '1') FROM DUAL")
+                .AsInteger(),
+            dado + 1);
 }
 
 TEST_F(ImpressaoLista, AOneCentDifferenceAsksAndTheLockLeavesOnlySair) {

@@ -257,9 +257,9 @@ TEST_F(FaturamentoTest, ChangingTheCompanyReloadsTheListAndTodasListsEveryCompan
   EXPECT_EQ(Lista(), (Linhas{{19, "P"}, {18, "A"}}));
   EXPECT_EQ(janela->empresa, 4);
   escolhe("<Todas>");
-  // Every company's loads (the distribution demo's three companies add one load each, and
-  // company 96 its load for the freight platform); the company the actions work for is the
-  // session's.
+  // Every company's loads (the distribution demo's three companies add one load each, the
+  // text-layout company its billed one, and company 96 its load for the freight platform); the
+  // company the actions work for is the session's.
   EXPECT_EQ(Lista().size(), 18u);
   EXPECT_EQ(janela->empresa, 1);
   escolhe("( 01)");
@@ -268,6 +268,8 @@ TEST_F(FaturamentoTest, ChangingTheCompanyReloadsTheListAndTodasListsEveryCompan
 }
 
 TEST_F(FaturamentoTest, CompaniesTheUserMayNotSeeAreNotOffered) {
+  // The demo lists every company for her; here only two.
+  Exec("DELETE FROM ZELTA.USUARIO_EMPRESA WHERE USERNAME = 'MSILVA'");
   Exec("INSERT INTO ZELTA.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('MSILVA', 1)");
   Exec("INSERT INTO ZELTA.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('MSILVA', 7)");
   Abre();
@@ -323,7 +325,8 @@ TEST_F(FaturamentoTest, APeriodChosenSetsTheDatesAndReloads) {
       (Linhas{
           {2, "P"}, {14, "A"}, {13, "A"}, {12, "P"}, {24, "I"}, {22, "P"}, {21, "P"}, {25, "I"}}));
   janela->ComboPeriodo->UserSelect(pSemanaPassada);  // 9 to 15 March
-  EXPECT_EQ(Lista().size(), 3u);
+  // Yesterday's three and the two billed loads of the billed-invoice list, two days back.
+  EXPECT_EQ(Lista().size(), 5u);
   janela->ComboPeriodo->UserSelect(pPersonalizado);
   EXPECT_TRUE(janela->pnlPeriodo->Visible());
   EXPECT_TRUE(erros.empty()) << erros.front();

@@ -239,16 +239,18 @@ TEST_F(NotaFaturada, HandAddedFrigInvoiceNeedsAnOrderOfTheLoad) {
   NotaDoRomaneio(p, "G", 40);
   // Numbers handed out past the company's last invoice (their invoices not saved yet): the new
   // invoice takes the one after them.
-  const std::int64_t proxima = Scalar(
-                                   "SELECT MAX(NOTA_SAIDA) + 6 FROM ZELTA_MAT.NOTA_SAIDA"
-                                   " WHERE CODIGO_EMPRESA = 1 AND ESPECIE = 'NF' AND SERIE = '1'")
-                                   .AsInteger();
+  // (NF and NFE draw from one counter, kept as NFE.)
+  const std::int64_t proxima =
+      Scalar(
+          "SELECT MAX(NOTA_SAIDA) + 6 FROM ZELTA_MAT.NOTA_SAIDA"
+          " WHERE CODIGO_EMPRESA = 1 AND ESPECIE IN ('NF', 'NFE') AND SERIE = '1'")
+          .AsInteger();
   Exec(
       "DELETE FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE WHERE CODIGO_EMPRESA = 1"
-      " AND ESPECIE = 'NF' AND SERIE = '1'");
+      " AND ESPECIE IN ('NF', 'NFE') AND SERIE = '1'");
   Exec(
       "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE (CODIGO_EMPRESA, ESPECIE, SERIE,"
-      " SEQUENCIA_NOTA) VALUES (1, 'NF', '1', :N)",
+      " SEQUENCIA_NOTA) VALUES (1, 'NFE', '1', :N)",
       {{"N", proxima - 1}});
   AbreLista();
   const auto antes = Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA").AsInteger();

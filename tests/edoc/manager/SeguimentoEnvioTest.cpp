@@ -65,10 +65,17 @@ class SeguimentoEnvioTest : public EdocTest {
          {{"T", tipo}});
     Exec("UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1 WHERE SEQUENCIAL_ROMANEIO = :R",
          {{"R", romaneio}});
+    // The demo collects company 1's kind 1 at an account of its own; here at this one.
+    Exec(
+        "DELETE FROM ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA WHERE ID_ESPECIE_COBRANCA = 1"
+        " AND CODIGO_EMPRESA = 1");
     Exec(
         "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
         " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, :C)",
         {{"C", conta}});
+    // The account approved for slips only where the case says (Homologa).
+    Exec("DELETE FROM ZELTA_FIN.HOMOLOGACAO_BOLETO WHERE ID_ESPECIE_COBRANCA = 1");
+    Exec("DELETE FROM ZELTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
     Exec(
         "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_COMPROVANTE_ENTREGA,"
         " ENVIAR_EMAIL_BOLETO, SEQ_CONTA_CORRENTE_DEFAULT) VALUES (1, 0, 0, :C)",

@@ -89,13 +89,17 @@ class EdocNativoTest : public EdocTest {
     return j;
   }
 
+  // A branch of its own, a code no demo company takes.
+  static constexpr int kFilial = 29;
   void SegundaEmpresa() {
     Exec(
         "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ, UF)"
-        " VALUES (2, 'FILIAL BAHIA', '22333444000181', 'BA')");
+        " VALUES (:E, 'FILIAL BAHIA', '22333444000181', 'BA')",
+        {{"E", kFilial}});
     Exec(
         "INSERT INTO ZELTA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, CAMINHO_CERTIFICADO,"
-        " SENHA_CERTIFICADO) VALUES (2, 'N', '/certificados/filial.pfx', 'outra')");
+        " SENHA_CERTIFICADO) VALUES (:E, 'N', '/certificados/filial.pfx', 'outra')",
+        {{"E", kFilial}});
   }
 
   testsupport::TCertificadoTeste certificado;
@@ -151,8 +155,8 @@ TEST_F(EdocNativoTest, EachCreatedComponentKeepsItsOwnCompany) {
   SegundaEmpresa();
   TF_eDoc_Nativo* janela = Nativo(1);
   ASSERT_NE(janela, nullptr);
-  std::unique_ptr<edockit::TspdNFe> filial = CriaComponenteNFe(2);
-  std::unique_ptr<edockit::TspdCTe> filialCTe = CriaComponenteCTe(2);
+  std::unique_ptr<edockit::TspdNFe> filial = CriaComponenteNFe(kFilial);
+  std::unique_ptr<edockit::TspdCTe> filialCTe = CriaComponenteCTe(kFilial);
   EXPECT_EQ(ParametrosEdoc().CNPJ, "22333444000181");
   EXPECT_EQ(RetornaMensageiro(1), "");
   EXPECT_EQ(ParametrosEdoc().CNPJ, "22333444000181");  // the selector leaves the set alone

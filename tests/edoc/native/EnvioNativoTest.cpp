@@ -10,6 +10,7 @@
 #include "platform/rtl/Scrambler.h"
 #include "tests/edoc/native/NativoFixture.h"
 #include "tests/support/FakeSmtpServer.h"
+#include "tests/support/Roteiros.h"
 
 using namespace vcl;
 namespace fs = std::filesystem;
@@ -50,13 +51,27 @@ TEST_F(EnvioNativoTest, ALotIsSignedSentAndEachInvoiceAuthorisedWithItsProtocolA
   }
 }
 
+// The README's road "In process": the company that issues its NF-e through the kit sends its
+// billed load's invoice.
 TEST_F(EnvioNativoTest, TheInProcessCompanysBilledDemoLoadIsSentThroughTheKit) {
-  EmpresaNoKit(db(), 4);
-  const std::int64_t romaneio =
-      Scalar(
-          "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO"
-          " WHERE CODIGO_EMPRESA = 4 AND OBSERVACOES = 'Faturado; NF-e a enviar pelo kit.'")
-          .AsInteger();
+  const testsupport::TRoteiro& r = testsupport::Roteiro("In process");
+  const int empresa = static_cast<int>(r.Numero("company"));
+  const std::int64_t romaneio = r.Numero("load");
+  EXPECT_EQ(Scalar("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                   {{"R", romaneio}})
+                .AsInteger(),
+            empresa);
+  EXPECT_EQ(Scalar("SELECT TRUNC(SYSDATE) - TRUNC(DATA) FROM ZELTA_VEN.ROMANEIO"
+                   " WHERE SEQUENCIAL_ROMANEIO = :R",
+                   {{"R", romaneio}})
+                .AsInteger(),
+            r.DiasAtras());
+  EXPECT_EQ(Scalar("SELECT UTILIZA_NFE FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                   {{"E", empresa}})
+                .AsInteger(),
+            1);
+  // The test's own certificate, and the fake authority the kit reaches.
+  EmpresaNoKit(db(), empresa);
   const std::int64_t nota = Scalar(
                                 "SELECT NF.ID_NOTA_FISCAL FROM ZELTA_NFE.NOTA_FISCAL NF"
                                 "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL ="
@@ -66,7 +81,7 @@ TEST_F(EnvioNativoTest, TheInProcessCompanysBilledDemoLoadIsSentThroughTheKit) {
   EXPECT_EQ(Situacao(nota), "D");
   PoeNaChave(14, {romaneio});
   IImplementsEdoc* g = nullptr;
-  RetornaGerenciadorEdoc(0, g, 4);
+  RetornaGerenciadorEdoc(0, g, empresa);
   auto* j = dynamic_cast<TF_eDoc_Nativo*>(g);
   ASSERT_NE(j, nullptr);
   janelas.push_back(j);
@@ -100,12 +115,10 @@ TEST_F(EnvioNativoTest, ARefusedSupplierPayPreAuthorisationSendsNothingThroughTh
 }
 
 TEST_F(EnvioNativoTest, AnAccountTiedToTheSlipServiceTakesTheServicesPathOnlyInProcess) {
-  const std::int64_t conta =
-      Scalar("SELECT SEQUENCIAL_CONTA_CORRENTE FROM ZELTA_FIN.BANCO WHERE CODIGO_BANCO = 341")
-          .AsInteger();
-  Exec("INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_COMPROVANTE_ENTREGA,"
-       " ENVIAR_EMAIL_BOLETO, SEQ_CONTA_CORRENTE_DEFAULT) VALUES (1, 0, 0, :C)",
-       {{"C", conta}});
+  // The demo's company 1 default account, tied to the slip service.
+  const std::int64_t conta = Scalar("SELECT SEQ_CONTA_CORRENTE_DEFAULT FROM ZELTA_FIN.PARAMETROS"
+                                    " WHERE CODIGO_EMPRESA = 1")
+                                 .AsInteger();
   Exec("UPDATE ZELTA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'SM', ID_CONTA_PLUGBOLETO = 31"
        " WHERE SEQUENCIAL_CONTA_CORRENTE = :C",
        {{"C", conta}});

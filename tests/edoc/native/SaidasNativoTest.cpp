@@ -463,6 +463,8 @@ TEST_F(SaidasNativoTest, CteMailGoesToThePayersAddressesAndARefusalLeavesARedLin
 
 TEST_F(SaidasNativoTest, AnAccountAtTheBankSlipServiceRegistersTheSlipsAndPrintsNothing) {
   const TNota a = Nota("A");
+  // The demo's company 1 collects at an account of its own; here at the first one.
+  Exec("DELETE FROM ZELTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
   Exec(
       "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, SEQ_CONTA_CORRENTE_DEFAULT)"
       " SELECT 1, MIN(SEQUENCIAL_CONTA_CORRENTE) FROM ZELTA_FIN.CONTA_CORRENTE");
@@ -527,9 +529,9 @@ TEST_F(SaidasNativoTest, NfseSentAndResolvedFromTheInProcessWindowChangeTheInvoi
   Exec(
       "UPDATE ZELTA_FIS.EMPRESA SET INSCRICAO_MUNICIPAL = '778899', CODIGO_MUNICIPIO = 4321204,"
       " CIDADE = 'TAQUARI' WHERE CODIGO_EMPRESA = 1");
-  // Remittance "CNAB": no slip follows the send.
+  // A remittance other than "SM" (a file for the bank): no slip follows the send.
   Exec(
-      "UPDATE ZELTA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'CNAB' WHERE SEQUENCIAL_CONTA_CORRENTE ="
+      "UPDATE ZELTA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'CN' WHERE SEQUENCIAL_CONTA_CORRENTE ="
       " (SELECT SEQ_CONTA_CORRENTE_DEFAULT FROM ZELTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1)");
   auto servico = [this](std::int64_t numero, const std::string& situacao) {
     const hostdb::TNotaCriada n = hostdb::CriaNotaServicoDemo(db(), 1, numero, "Contrato");

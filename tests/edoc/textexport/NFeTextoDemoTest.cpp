@@ -134,7 +134,7 @@ TEST_F(NFeTextoDemoTest, TheBilledInvoiceListExportsTheLoadsInvoiceWithTheProduc
   EXPECT_EQ(Registro(texto, "X33"), "X33|570-0091|");
   EXPECT_EQ(Registro(texto, "Z"),
             "Z||MERCADORIA PRODUZIDA POR Coxilha Rica Alimentos SIF 3571. Romaneio: " + romaneio +
-                ". Nro lacre: 570-0091. Manter refrigerado de 0 a 4 graus. |");
+                ". Nro pedido: 5701. Nro lacre: 570-0091. Manter refrigerado de 0 a 4 graus. |");
 }
 
 // The producer line needs the plant listed and its SIF; the listed name, else the legal name.

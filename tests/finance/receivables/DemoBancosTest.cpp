@@ -38,9 +38,11 @@ TEST_F(DemoBancos, TiposPadraoESolicitacoes) {
           .AsInteger(),
       4);
   EXPECT_EQ(PermissaoSolicitarCredito(), TPermissaoCredito::Permitido);
-  // Bank 001's approved slip account locks its identity; the other banks stay free.
+  // Bank 001's approved slip account and the Itaú account company 1 collects at lock their
+  // banks' identity; the other banks stay free.
   EXPECT_TRUE(BancoComBoletoHomologado(rtl::Variant(1LL)));
-  for (long long banco : {237LL, 341LL, 104LL})
+  EXPECT_TRUE(BancoComBoletoHomologado(rtl::Variant(341LL)));
+  for (long long banco : {237LL, 104LL})
     EXPECT_FALSE(BancoComBoletoHomologado(rtl::Variant(banco))) << banco;
 }
 

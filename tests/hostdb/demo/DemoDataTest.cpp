@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+
 #include "hostdb/demo/DemoData.h"
+#include "hostdb/schema/Schema.h"
 #include "hostdb/standins/Passwords.h"
+#include "hostdb/standins/NumeracaoNotaSaida.h"
 #include "hostdb/standins/Sql.h"
 #include "hostdb/standins/Users.h"
 #include "platform/rtl/Scrambler.h"
@@ -85,17 +90,20 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NULL"
                   " AND ID_SETOR_ENTREGA IS NULL"),
             5);
-  // Five orders of the billing demo not on a load; the orders typed for the day planning besides.
+  // Five orders of the billing demo not on a load and the three of the returned order's company;
+  // the orders typed for the day planning besides.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
                   " AND USUARIO_DIGITACAO IS NULL"),
-            5);
+            8);
   // The order-entry companies' month of orders and the load-building company's day aside.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
                   " AND FECHADO = 1 AND CODIGO_EMPRESA NOT IN (61, 62, 64)"),
             7);
-  // Keys came from the sequences, so the next insert does not collide.
+  // Keys came from the sequences, so the next insert does not collide (the returned order's
+  // company keeps keys of its own, far above what the sequence gives).
   EXPECT_GT(hostdb::NextVal(db(), "ZELTA_VEN.SQ_PEDIDO"),
-            Count("SELECT MAX(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO"));
+            Count("SELECT MAX(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO"
+                  " WHERE SEQUENCIAL_PEDIDO < 65000000"));
 }
 
 TEST_F(DemoDataTest, DocumentsCarryValidCheckDigits) {
@@ -107,7 +115,7 @@ TEST_F(DemoDataTest, DocumentsCarryValidCheckDigits) {
   int n = 0;
   for (q.First(); !q.Eof(); q.Next(), ++n)
     EXPECT_TRUE(ValidDocument(q.FieldByName("DOC")->AsString()))
-        << q.FieldByName("DOC")->AsString();
+        << "[" << q.FieldByName("DOC")->AsString() << "]";
   EXPECT_GE(n, 5);
 }
 
@@ -167,6 +175,121 @@ TEST_F(DemoDataTest, TheManagersPasswordIsItsOwnAndKeptScrambled) {
   EXPECT_GE(sorteada.size(), 16u);
   EXPECT_NE(sorteada, kDemoPassword);
   EXPECT_NE(sorteada, testsupport::kDemoEdocPassword);
+}
+
+// An access key as the tax authority takes it: 44 digits, the last the modulus-11 digit of the
+// others (weights 2 to 9 from the right; a remainder below 2 gives 0).
+bool ChaveValida(const std::string& chave) {
+  if (chave.size() != 44 || chave.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  int soma = 0, peso = 2;
+  for (int i = 42; i >= 0; --i) {
+    soma += (chave[i] - '0') * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  const int resto = soma % 11;
+  return chave[43] - '0' == (resto < 2 ? 0 : 11 - resto);
+}
+
+TEST(ChaveValidaTest, TakesOnlyFortyFourDigitsWithTheirCheckDigit) {
+  struct Caso {
+    const char* chave;
+    bool valida;
+  } casos[] = {
+      {"35190114200166000187550010000000071123456784", true},
+      {"35190114200166000187550010000000071123456786", false},
+      {"3519011420016600018755001000000007112345678", false},
+      {"CFe3519011420016600018755001000000007112345", false},
+  };
+  for (const auto& c : casos) EXPECT_EQ(ChaveValida(c.chave), c.valida) << c.chave;
+}
+
+// Every column of the schema that holds an access key (CHAVE... of 44 characters).
+std::vector<std::pair<std::string, std::string>> ColunasDeChave() {
+  std::vector<std::pair<std::string, std::string>> colunas;
+  const std::regex tabela(R"(CREATE TABLE ([A-Z_]+\.[A-Z_]+) \()");
+  const std::regex coluna(R"((?:^|[\s,(])(CHAVE[A-Z_]*) VARCHAR2\(44\))");
+  const std::regex alter(R"(ALTER TABLE ([A-Z_]+\.[A-Z_]+) ADD (CHAVE[A-Z_]*) VARCHAR2\(44\))");
+  for (const hostdb::SchemaObject& o : hostdb::AllSchemaObjects()) {
+    const std::string ddl(o.ddl);
+    std::smatch m;
+    if (std::regex_search(ddl, m, alter)) {
+      colunas.emplace_back(m[1], m[2]);
+    } else if (std::regex_search(ddl, m, tabela)) {
+      const std::string nome = m[1];
+      for (std::sregex_iterator c(ddl.begin(), ddl.end(), coluna), fim; c != fim; ++c)
+        colunas.emplace_back(nome, (*c)[1]);
+    }
+  }
+  return colunas;
+}
+
+// Every access key the demo holds passes the authority's rule, so no window or fake is ever
+// handed one the authority would refuse.
+TEST_F(DemoDataTest, EveryAccessKeyHasFortyFourDigitsAndItsCheckDigit) {
+  const auto colunas = ColunasDeChave();
+  ASSERT_FALSE(colunas.empty());
+  std::set<std::string> vistas;
+  for (const auto& [tabela, coluna] : colunas) {
+    data::TQuery q(&db());
+    q.SetSQLText("SELECT " + coluna + " CHAVE FROM " + tabela + " WHERE " + coluna +
+                 " IS NOT NULL");
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+      const std::string chave = q.FieldByName("CHAVE")->AsString();
+      vistas.insert(tabela + "." + coluna);
+      EXPECT_TRUE(ChaveValida(chave)) << tabela << "." << coluna << ": " << chave;
+    }
+  }
+  // The shop's coupons and the company's NF-e are among them.
+  EXPECT_TRUE(vistas.count("ZELTA_PDV.CUPOM.CHAVE_ACESSO"));
+  EXPECT_TRUE(vistas.count("ZELTA_NFE.NOTA_FISCAL.CHAVE_ACESSO"));
+}
+
+// A counter below an invoice it covers would hand out that invoice's number again: every
+// company's row stands at or above its highest invoice, every series counter at or above the
+// highest of its species and series (NF and NFE being one counter), and the next number of each
+// series the demo's invoices use is a new one.
+TEST_F(DemoDataTest, CountersStandAboveTheInvoicesTheyNumber) {
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA S"
+                  " WHERE S.SEQUENCIA_NOTA < (SELECT MAX(N.NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N"
+                  "  WHERE N.CODIGO_EMPRESA = S.CODIGO_EMPRESA)"),
+            0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.NOTA_SAIDA > 0"
+                  " AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA S"
+                  "  WHERE S.CODIGO_EMPRESA = N.CODIGO_EMPRESA)"),
+            0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE S"
+                  " WHERE S.SEQUENCIA_NOTA < (SELECT MAX(N.NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N"
+                  "  WHERE N.CODIGO_EMPRESA = S.CODIGO_EMPRESA AND N.SERIE = S.SERIE"
+                  "  AND DECODE(N.ESPECIE, 'NF', 'NFE', N.ESPECIE)"
+                  "      = DECODE(S.ESPECIE, 'NF', 'NFE', S.ESPECIE))"),
+            0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE"
+                  " WHERE ESPECIE = 'NF'"),
+            0);
+  data::TQuery series(&db());
+  series.SetSQLText(
+      "SELECT DISTINCT CODIGO_EMPRESA, ESPECIE, SERIE FROM ZELTA_MAT.NOTA_SAIDA"
+      " WHERE NOTA_SAIDA > 0 AND CODIGO_EMPRESA IS NOT NULL AND ESPECIE IS NOT NULL"
+      " AND SERIE IS NOT NULL ORDER BY 1, 2, 3");
+  series.Open();
+  for (; !series.Eof(); series.Next()) {
+    const rtl::Variant empresa = series.FieldByName("CODIGO_EMPRESA")->Value();
+    const rtl::Variant especie = series.FieldByName("ESPECIE")->Value();
+    const rtl::Variant serie = series.FieldByName("SERIE")->Value();
+    const std::int64_t numero = hostdb::ProximoNumeroNotaSaida(db(), empresa, especie, serie);
+    EXPECT_EQ(hostdb::Scalar(db(),
+                             "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :E"
+                             " AND SERIE = :S AND NOTA_SAIDA >= :N"
+                             " AND DECODE(ESPECIE, 'NF', 'NFE', ESPECIE)"
+                             "     = DECODE(:ESPECIE, 'NF', 'NFE', :ESPECIE)",
+                             {{"E", empresa}, {"S", serie}, {"N", numero}, {"ESPECIE", especie}})
+                  .AsInteger(),
+              0)
+        << "company " << empresa.AsString() << ", species " << especie.AsString() << ", series "
+        << serie.AsString() << ": next number " << numero;
+  }
 }
 
 TEST_F(DemoDataTest, SecondConnectionChecksTheTypedUserAndPassword) {

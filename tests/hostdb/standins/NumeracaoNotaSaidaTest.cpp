@@ -65,8 +65,10 @@ TEST_F(Numeracao, StartsAfterTheHighestInvoiceAndNeverHandsOutANumberAnInvoiceHa
       {0, 1, "NF", "1", 42},   // the counter goes on
       {60, 1, "NF", "1", 61},  // a number typed by hand above the counter is skipped
       {0, 1, "RC", "X", 16},   // each series on its own
-      {0, 1, "NF", "2", 1},   {0, 2, "NF", "1", 1},  // and each company
-      {0, 1, "NF", "1", 62},  // 61 was handed out, though no invoice holds it
+      {0, 1, "NF", "2", 1},    {0, 2, "NF", "1", 1},  // and each company
+      {0, 1, "NF", "1", 62},   // 61 was handed out, though no invoice holds it
+      {0, 1, "NFE", "1", 63},  // NF and NFE are one model: one counter in a series
+      {70, 1, "NFE", "1", 71}, {0, 1, "NF", "1", 72},
   };
   for (const Passo& p : passos) {
     SCOPED_TRACE(std::to_string(p.numero));
@@ -76,11 +78,11 @@ TEST_F(Numeracao, StartsAfterTheHighestInvoiceAndNeverHandsOutANumberAnInvoiceHa
   // The company's row, that the printed forms number from, stays above every number given.
   EXPECT_EQ(Texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
                   " WHERE CODIGO_EMPRESA = 1"),
-            "62");
+            "72");
   EXPECT_EQ(Texto("SELECT LISTAGG(ESPECIE || '/' || SERIE || ' ' || SEQUENCIA_NOTA, ', ')"
                   " WITHIN GROUP (ORDER BY ESPECIE, SERIE)"
                   " FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE WHERE CODIGO_EMPRESA = 1"),
-            "NF/1 62, NF/2 1, RC/X 16");
+            "NFE/1 72, NFE/2 1, RC/X 16");
 }
 
 TEST_F(Numeracao, WithoutSpeciesOrSeriesTheCompanysParametersNumber) {
@@ -119,6 +121,10 @@ TEST_F(Numeracao, OwnInboundNotesShareTheCounterOfTheirSeries) {
     const char* tipo;
     std::int64_t numero;
   } passos[] = {{"NE", 36}, {"NS", 37}, {"DS", 38}, {"NEP", 39}, {"NS", 40}};
+  // The number proposed to a clerk skips the inbound note's too, and taking none it stays.
+  const char* proposto = "SELECT ZELTA_MAT.PROXIMO_NUMERO_NFE(1, 'NS', 'NF', '1') FROM DUAL";
+  EXPECT_EQ(Scalar(db(), proposto).AsInteger(), 36);
+  EXPECT_EQ(Scalar(db(), proposto).AsInteger(), 36);
   for (const Passo& p : passos) {
     SCOPED_TRACE(p.tipo);
     EXPECT_EQ(Scalar(db(), "SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, :T, 'NFE', '1') FROM DUAL",
@@ -126,6 +132,7 @@ TEST_F(Numeracao, OwnInboundNotesShareTheCounterOfTheirSeries) {
                   .AsInteger(),
               p.numero);
   }
+  EXPECT_EQ(Scalar(db(), proposto).AsInteger(), 41);
 }
 
 TEST_F(Numeracao, ARolledBackNumberComesBackAndOneTakenOutsideATransactionStaysTaken) {
@@ -276,23 +283,23 @@ class NumeracaoDemo : public testsupport::DemoDatabaseTest {
   // Numbers handed out past the highest invoice of the company's species and series (their
   // invoices not written yet): the next one drawn from the counter is the one after them.
   std::int64_t AdiantaContador(int empresa, const char* especie, const char* serie) {
+    // NF and NFE draw from one counter, kept as NFE.
+    const std::string contador = std::string(especie) == "NF" ? "NFE" : especie;
     std::int64_t adiante =
         Scalar(db(),
                "SELECT NVL(MAX(NOTA_SAIDA), 0) + 10 FROM ZELTA_MAT.NOTA_SAIDA"
-               " WHERE CODIGO_EMPRESA = :E AND ESPECIE = :ESP AND SERIE = :SER",
-               {{"E", empresa}, {"ESP", std::string(especie)}, {"SER", std::string(serie)}})
+               " WHERE CODIGO_EMPRESA = :E AND DECODE(ESPECIE, 'NF', 'NFE', ESPECIE) = :ESP"
+               " AND SERIE = :SER",
+               {{"E", empresa}, {"ESP", contador}, {"SER", std::string(serie)}})
             .AsInteger();
     Exec(db(),
          "DELETE FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE WHERE CODIGO_EMPRESA = :E"
          " AND ESPECIE = :ESP AND SERIE = :SER",
-         {{"E", empresa}, {"ESP", std::string(especie)}, {"SER", std::string(serie)}});
+         {{"E", empresa}, {"ESP", contador}, {"SER", std::string(serie)}});
     Exec(db(),
          "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE (CODIGO_EMPRESA, ESPECIE, SERIE,"
          " SEQUENCIA_NOTA) VALUES (:E, :ESP, :SER, :N)",
-         {{"E", empresa},
-          {"ESP", std::string(especie)},
-          {"SER", std::string(serie)},
-          {"N", adiante}});
+         {{"E", empresa}, {"ESP", contador}, {"SER", std::string(serie)}, {"N", adiante}});
     return adiante + 1;
   }
 };
@@ -328,7 +335,7 @@ TEST_F(NumeracaoDemo, Company1sInvoicesRunInOneSeriesAndLoad13TakesTheNextNumber
                   " WHERE CODIGO_EMPRESA = 1"),
             maior);
   EXPECT_EQ(Texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE"
-                  " WHERE CODIGO_EMPRESA = 1 AND ESPECIE = 'NF' AND SERIE = '1'"),
+                  " WHERE CODIGO_EMPRESA = 1 AND ESPECIE = 'NFE' AND SERIE = '1'"),
             maior);
   // Each e-document of the company carries its invoice's number.
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_NFE.NOTA_FISCAL F"
@@ -344,14 +351,17 @@ TEST_F(NumeracaoDemo, Company7sLoad20BilledGetsTheNumberAfterItsInvoices) {
   const std::string maior = Texto(
       "SELECT MAX(NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
       " WHERE CODIGO_EMPRESA = 7 AND ESPECIE = 'NF' AND SERIE = '1'");
-  ASSERT_EQ(maior, "503");
+  // Above its prescriptions' invoices (501 to 503), the invoices its customer returns refer to.
+  ASSERT_GT(std::stoll(maior), 503);
+  const std::string seguinte = std::to_string(std::stoll(maior) + 1);
   Exec(db(), "BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(20); END;");
   EXPECT_EQ(Texto("SELECT LISTAGG(ESPECIE || '/' || SERIE || ' ' || NOTA_SAIDA, ', ')"
                   " WITHIN GROUP (ORDER BY NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
                   " WHERE SEQUENCIAL_ROMANEIO = 20"),
-            "NF/1 504");
+            "NF/1 " + seguinte);
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 7"
-                  " AND ESPECIE = 'NF' AND SERIE = '1' AND NOTA_SAIDA = 504"),
+                  " AND ESPECIE = 'NF' AND SERIE = '1' AND NOTA_SAIDA = :N",
+                  {{"N", std::stoll(seguinte)}}),
             "1");
 }
 

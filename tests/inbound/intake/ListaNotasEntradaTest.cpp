@@ -109,8 +109,11 @@ TEST_F(NotasEntradaTest, AllCompaniesListEveryPermittedCompanyAndRefuseANewNoteA
     EXPECT_EQ(s.text, "Empresa não foi selecionada.");
     EXPECT_EQ(s.caption, "Informação");
   }
-  // A company the user may not see is in no list.
-  Exec("INSERT INTO ZELTA.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('MSILVA', 1)");
+  // A company the user may not see is in no list: she is left company 1 alone.
+  Exec("DELETE FROM ZELTA.USUARIO_EMPRESA WHERE USERNAME = 'MSILVA' AND CODIGO_EMPRESA <> 1");
+  ASSERT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.USUARIO_EMPRESA WHERE USERNAME = 'MSILVA'")
+                .AsInteger(),
+            1);
   lista->pgPrincipal->SetActivePage(lista->tsNotasEntrada);
   vcl::UserClick(lista->btnLocaliza);
   EXPECT_TRUE(Lista(45101));

@@ -356,6 +356,44 @@ TEST_F(NotaAvulsaTest, TheSelectionsCompaniesPickTheForm) {
   }
 }
 
+// The producer line of company 2 names the producer its setting gives; unset, nothing is printed
+// (no line of a producer without its name).
+TEST_F(NotaAvulsaTest, TheProducerLineFollowsItsSettingAndIsLeftOutUnset) {
+  const std::int64_t s = hostdb::Scalar(banco.Db(),
+                                        "SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA"
+                                        " WHERE CODIGO_EMPRESA = 2 AND NOTA_SAIDA = 2150")
+                             .AsInteger();
+  struct Caso {
+    const char* produtor;  // nullptr: unset
+    const char* linha;     // "": none
+  } casos[] = {
+      {nullptr, ""},
+      {"", ""},
+      {"Harmonia Carnes Ltda", "MERCADORIA PRODUZIDA POR Harmonia Carnes Ltda SIF 3456"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.produtor ? c.produtor : "unset");
+    if (c.produtor)
+      ::setenv("ZELTA_PRODUTOR_EMPRESA_2", c.produtor, 1);
+    else
+      ::unsetenv("ZELTA_PRODUTOR_EMPRESA_2");
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'F' WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                 {{"S", s}});
+    impressora.impressos.clear();
+    ASSERT_TRUE(Imprime({s}, 2));
+    ASSERT_EQ(impressora.impressos.size(), 1u);
+    std::string texto;
+    for (const auto& pagina : impressora.impressos[0])
+      for (int l = 1; l <= pagina.Linhas(); ++l) texto += Linha(pagina, l) + "\n";
+    if (*c.linha)
+      EXPECT_NE(texto.find(c.linha), std::string::npos) << texto;
+    else
+      EXPECT_EQ(texto.find("PRODUZIDA"), std::string::npos) << texto;
+  }
+  ::unsetenv("ZELTA_PRODUTOR_EMPRESA_2");
+}
+
 // The Sablor form holds thirteen body lines: items, observation pieces and
 // the CIF clause count; one blank line before the clause below twelve.
 TEST_F(NotaAvulsaTest, SablorHoldsThirteenBodyLines) {

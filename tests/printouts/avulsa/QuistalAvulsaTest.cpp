@@ -30,6 +30,15 @@ using testeimpressao::Texto;
 class QuistalAvulsaTest : public ::testing::Test {
  protected:
   QuistalAvulsaTest() {
+    // Company 3 here is the Morlune firm with a run of forms of its own, not the demo's Truvel
+    // one: its invoices go, the rest of the demo stays.
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_FIS.EMPRESA SET RAZAO_SOCIAL = 'Morlune Insumos Agricolas Ltda',"
+                 " RAMO_ATIVIDADE = 'AGRI' WHERE CODIGO_EMPRESA = 3");
+    hostdb::Exec(banco.Db(), "DELETE FROM ZELTA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 3");
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 2999"
+                 " WHERE CODIGO_EMPRESA = 3");
     hostdb::CriaEmpresaDemo(banco.Db(), 3, "Morlune Insumos Agricolas Ltda", "AGRI", 2999);
     hostdb::Exec(banco.Db(), "UPDATE ZELTA.CONFIG_ZELTA SET CONTROLA_FORMULARIO = 0");
   }

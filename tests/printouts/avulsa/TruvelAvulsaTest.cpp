@@ -359,7 +359,6 @@ TEST_F(TruvelAvulsaTest, TwentyObservationLinesPrintAndTwentyOneStop) {
 // demo's invoices with products only, services only and both) to Truvel; one
 // that mixes company 3 with others is refused with nothing printed or written.
 TEST_F(TruvelAvulsaTest, CompanyThreeGoesToTruvelAndMixedSelectionsAreRefused) {
-  hostdb::CriaNotasAvulsasEmpresa2Demo(banco.Db());  // companies 2 and 3
   auto notas = [&](int empresa) {
     std::vector<std::int64_t> v;
     data::TQuery q(&banco.Db());

@@ -51,6 +51,16 @@ int Produtos(const print::TTextPage& p) {
 
 class DevolucaoMarvexTest : public ::testing::Test {
  protected:
+  DevolucaoMarvexTest() {
+    // The forms' own run these cases count from; the demo's customer returns refer to invoices
+    // numbered above it, which no form printed here reaches.
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 6200"
+                 " WHERE CODIGO_EMPRESA = 6");
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 6120"
+                 " WHERE CODIGO_EMPRESA = 8");
+  }
   hostdb::TDevolucaoDemo Devolucao(int empresa, std::int64_t entrada, int itens) {
     hostdb::TDevolucaoDemo d;
     d.Empresa = empresa;

@@ -29,6 +29,13 @@ std::string Em(const print::TTextPage& p, int linha, size_t de, size_t n = std::
 
 class DevolucaoRunegatTest : public ::testing::Test {
  protected:
+  DevolucaoRunegatTest() {
+    // The forms' own run these cases count from; the demo's customer returns refer to invoices
+    // numbered above it, which no form printed here reaches.
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 503"
+                 " WHERE CODIGO_EMPRESA = 7");
+  }
   hostdb::TDevolucaoDemo Devolucao(std::int64_t entrada, int itens) {
     hostdb::TDevolucaoDemo d;
     d.Empresa = 7;

@@ -25,6 +25,13 @@ using testeimpressao::Texto;
 
 class DevolucaoTest : public ::testing::Test {
  protected:
+  DevolucaoTest() {
+    // The forms' own run these cases count from; the demo's customer returns refer to invoices
+    // numbered above it, which no form printed here reaches.
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 503"
+                 " WHERE CODIGO_EMPRESA = 7");
+  }
   hostdb::TDevolucaoDemo Devolucao(int empresa, std::int64_t entrada, int itens) {
     hostdb::TDevolucaoDemo d;
     d.Empresa = empresa;

@@ -428,14 +428,20 @@ TEST_F(LayoutsTest, ContinuousFormBreaksInsideABodyObservation) {
 
 TEST_F(LayoutsTest, CorvaneTotalInWordsAndTitlesBelowIt) {
   auto nota = Nota(3, 7);
+  // The form number: the one after the company's last invoice.
+  const std::string forma =
+      std::to_string(hostdb::Scalar(banco.Db(),
+                                    "SELECT SEQUENCIA_NOTA + 1 FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
+                                    " WHERE CODIGO_EMPRESA = 7")
+                         .AsInteger());
   auto jobs = Imprime(ImprimeNotaSaidaCorvane, {nota.Sequencial});
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(Coluna(jobs[0][0], 25, 14, 17), "SEISCENTOS REAIS ");
   EXPECT_EQ(janela.extenso(), "SEISCENTOS REAIS");
-  // One line of words: the titles start on it, renumbered after the form number, the one after
-  // the company's last invoice (503).
-  EXPECT_EQ(Coluna(jobs[0][0], 25, 101, 5), "504-1");
-  EXPECT_EQ(Coluna(jobs[0][0], 26, 101, 5), "504-2");
+  // One line of words: the titles start on it, renumbered after the form number.
+  const int largura = static_cast<int>(forma.size()) + 2;
+  EXPECT_EQ(Coluna(jobs[0][0], 25, 101, largura), forma + "-1");
+  EXPECT_EQ(Coluna(jobs[0][0], 26, 101, largura), forma + "-2");
 }
 
 // ------------------------------------------------------------ amount in words
