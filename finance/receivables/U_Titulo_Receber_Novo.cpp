@@ -346,6 +346,12 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* AOwner) : TF_EntryGri
   B_Pesquisa->SetCaption("&Pesquisa");
   B_Pesquisa->SetBounds(842, 22, 90, 26);
   B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
+  b_Boleto = new TSpeedButton(this);
+  b_Boleto->SetName("b_Boleto");
+  b_Boleto->SetParent(Panel_Pesquisa);
+  b_Boleto->SetCaption("&Boleto");
+  b_Boleto->SetBounds(886, 50, 90, 26);
+  b_Boleto->OnClick = [this](TObject* s) { b_BoletoClick(s); };
   rotulo("Período", 634, 52);
   edtDataInicial = new TEdit(this);
   edtDataInicial->SetName("edtDataInicial");
@@ -514,6 +520,34 @@ void MostraDataCalculada(data::TDataSet& d, const char* campo) {
   f->OnGetText = [](data::TField& c, std::string& texto, bool) {
     if (!c.IsNull()) texto = rtl::FormatDateTime("dd/mm/yyyy", rtl::TDateTime(c.AsFloat()));
   };
+}
+
+void TF_Titulo_Receber_Novo::b_BoletoClick(TObject*) {
+  data::TQuery& q = *Q_Titulo_Receber;
+  int marcados = 0, novos = 0;
+  if (q.Active()) {
+    const rtl::Variant atual =
+        q.IsEmpty() ? rtl::Variant() : q.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
+    q.DisableControls();
+    for (q.First(); !q.Eof(); q.Next()) {
+      if (q.FieldByName("check")->AsInteger() != 1) continue;
+      ++marcados;
+      if (q.FieldByName("QTDE_BOLETOS")->AsInteger() == 0) ++novos;
+    }
+    if (!atual.IsNull()) q.Locate("SEQUENCIAL_TITULO_RECEBER", atual);
+    q.EnableControls();
+  }
+  if (marcados == 0) {
+    MessageDlg("Nenhum título foi selecionado.", mtInformation, {mbOK});
+    return;
+  }
+  const std::string pergunta =
+      marcados == 1 ? std::string("Confirma a geração do boleto do título selecionado?")
+                    : "Confirma a geração dos boletos dos " + std::to_string(marcados) +
+                          " títulos selecionados?";
+  if (MessageDlg(pergunta, mtConfirmation, mbYesNo) != mrYes) return;
+  BoletosNovos = novos;
+  if (detalhe_) detalhe_->GeraBoletosDaLista(novos);
 }
 
 void TF_Titulo_Receber_Novo::InsereInconsistencia(const std::string& mensagem, double chave) {
