@@ -2,8 +2,14 @@
 // currency and its printout, cancelled electronic payments and write-offs, the approval events
 // and the documents the title is tied to (inbound invoices, advance compensation, conversion,
 // advances used to pay it) and the exchange quote.
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <optional>
 #include <tuple>
 #include <vector>
+
+#include <unistd.h>
 
 #include "finance/payables/ConsultaPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -11,6 +17,7 @@
 #include "frame/ControlesJanela.h"
 #include "frame/U_Preview.h"
 #include "frame/U_ZELTA.h"
+#include "frame/U_ZELTA_Arquivos.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "platform/print/Report.h"
 #include "platform/rtl/Exceptions.h"
@@ -564,6 +571,31 @@ void TF_Titulo_Pagar_Detalhe::ImprimeHistorico() {
     rtl::Abort();
   }
   MontaRelatorio();
+  // The company's logo goes to a file of this print's own, removed after it; without one (or
+  // when it cannot be read) the header prints without a picture.
+  std::string arquivoLogo;
+  struct Remove {
+    std::string& arquivo;
+    ~Remove() {
+      if (!arquivo.empty()) std::remove(arquivo.c_str());
+    }
+  } remove{arquivoLogo};
+  print::TReportElement* logo = RB_Relatorio.PageHeader.Find("imgLogo");
+  if (logo && logo->Visible && logo->ImageFile.empty()) {
+    try {
+      if (std::optional<rtl::Bytes> bytes = LogotipoEmpresa(); bytes && !bytes->empty()) {
+        const std::string caminho = DiretorioTemporario() + "zelta-historico-pagamento-" +
+                                    std::to_string(::getpid()) + "-" +
+                                    std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".img";
+        std::ofstream f(caminho, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bytes->data()),
+                static_cast<std::streamsize>(bytes->size()));
+        arquivoLogo = caminho;
+        if (f) logo->ImageFile = caminho;
+      }
+    } catch (const std::exception&) {
+    }
+  }
   TF_Preview* preview = Create<TF_Preview>(this);
   struct Libera {
     TF_Preview* p;
@@ -596,6 +628,11 @@ void TF_Titulo_Pagar_Detalhe::MontaRelatorio() {
   h.Add(rotulo("Fornecedor: " + Txt("RAZAO_SOCIAL_FORNECEDOR"), 0, 13, 140));
   h.Add(rotulo("Vencimento: " + rtl::FormatDateTime("dd/mm/yyyy", rtl::TDateTime(Num("DATA_VENCIMENTO"))), 150, 13, 60));
   h.Add(rotulo("Valor: " + dinheiro(Num("VALOR")), 215, 13, 60));
+  print::TReportElement logo = rotulo("", r.PrintableWidth() - 32, 0, 32);
+  logo.Kind = print::TReportElement::TKind::Image;
+  logo.Name = "imgLogo";
+  logo.Height = 12;
+  h.Add(logo);
   const char* cabecalhos[] = {"Conc.", "Data",  "Tipo",  "Moeda",  "Bruto",     "Acréscimos", "Descontos",
                               "Líquido", "Banco", "Agência", "Conta", "Documento", "Usuário"};
   const double colunas[] = {0, 10, 30, 42, 54, 76, 98, 120, 142, 156, 172, 192, 240};

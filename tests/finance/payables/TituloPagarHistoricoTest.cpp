@@ -123,6 +123,49 @@ TEST_F(HistoricoTituloPagar, ThePrintoutHoldsTheRowsAndTotalsAndAnEmptyHistoryPr
   });
 }
 
+// The header carries the company's logo while the print is on show; the picture's file goes
+// with the print, and a company without a logo prints the header without one.
+TEST_F(HistoricoTituloPagar, ThePrintoutCarriesTheCompanyLogo) {
+  Movimento(1, -5, "P-78");
+  Pagamento(1, 400, 1);
+  auto imagem = [](const print::TReport& r) -> std::string {
+    const print::TReportDocument documento = r.Prepare();
+    for (const auto& item : documento.Pages.at(0).Items)
+      if (item.Kind == print::TReportItem::TKind::Image) return item.ImageFile;
+    return "";
+  };
+  std::string semLogo = "?";
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    dialogos.Modal("F_Preview", [&](vcl::TForm& f) {
+      semLogo = imagem(j.RB_Relatorio);
+      f.SetModalResult(vcl::mrOk);
+    });
+    j.ImprimeHistorico();
+  });
+  EXPECT_EQ(semLogo, "");
+  // A 2 x 2 red bitmap as the current company's logo.
+  rtl::Bytes bmp = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0,  0,
+                    2,   0,   0,  0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0,  0, 16, 0,
+                    0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0,  0};
+  for (int linha = 0; linha < 2; ++linha) bmp.insert(bmp.end(), {0, 0, 255, 0, 0, 255, 0, 0});
+  if (Scalar("SELECT COUNT(*) FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsInteger() == 0)
+    Exec("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Empresa 1')");
+  Exec("UPDATE ZELTA_FIS.EMPRESA SET LOGOTIPO = :L WHERE CODIGO_EMPRESA = 1", {{"L", bmp}});
+  std::string arquivo;
+  bool existia = false;
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    dialogos.Modal("F_Preview", [&](vcl::TForm& f) {
+      arquivo = imagem(j.RB_Relatorio);
+      existia = !arquivo.empty() && std::filesystem::exists(arquivo);
+      f.SetModalResult(vcl::mrOk);
+    });
+    j.ImprimeHistorico();
+  });
+  ASSERT_FALSE(arquivo.empty());
+  EXPECT_TRUE(existia) << arquivo;
+  EXPECT_FALSE(std::filesystem::exists(arquivo));
+}
+
 TEST_F(HistoricoTituloPagar, TheLinkedDocumentsOfAConversionAndOfAnAdvance) {
   const std::int64_t origem2 = Titulo({.numero = "H2", .valor = 400});
   const std::int64_t destino = Titulo({.numero = "H3", .valor = 1400});
