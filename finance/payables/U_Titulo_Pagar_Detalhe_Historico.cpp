@@ -504,30 +504,60 @@ void TF_Titulo_Pagar_Detalhe::AbreHistoricoPagamento() {
         {{"T", chave}, {"M", m}});
     return NumeroDe(q->Fields()[0]->Value());
   };
-  const double liquidadoNacional =
-      soma("NVL(P.MOEDA_PAGAMENTO, T.CODIGO_INDICE) = :M", nacional) +
+  // Invoice payments count in the title's currency when it is the first configured foreign
+  // one, in the national currency otherwise.
+  const double faturas =
       NumeroDe(ConsultaPagar("SELECT NVL(SUM(VALOR), 0) FROM ZELTA_FIN.PAGAMENTO_FATURA"
                              " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
                              {{"T", chave}})
                    ->Fields()[0]
                    ->Value());
-  txtLiquidadoNacional->SetCaption(rtl::FormatFloat(",0.00", liquidadoNacional));
+  const bool temConfiguracao =
+      NumeroDe(ConsultaPagar("SELECT COUNT(*) FROM ZELTA.CONFIG_ZELTA", {})->Fields()[0]->Value()) >
+      0;
   const rtl::Variant estrangeira1 = LeConfiguracao("MOEDA_ESTRANGEIRA1");
-  auto linha = [&](TLabel* l, TLabel* v, const rtl::Variant& m, bool visivel) {
+  const rtl::Variant estrangeira2 = LeConfiguracao("MOEDA_ESTRANGEIRA2");
+  const double contaInternacional = NumeroDe(LeConfiguracao("CONTA_MOEDA_INTERNACIONAL"));
+  const bool faturaEstrangeira =
+      !estrangeira1.IsNull() && !moeda.IsNull() && moeda.AsFloat() == estrangeira1.AsFloat();
+  const double liquidadoNacional = soma("NVL(P.MOEDA_PAGAMENTO, T.CODIGO_INDICE) = :M", nacional) +
+                                   (faturaEstrangeira ? 0 : faturas);
+  txtLiquidadoNacional->SetCaption(rtl::FormatFloat(",0.00", liquidadoNacional));
+  // The n-th foreign total: without the international-currency account the configured foreign
+  // currency (or, when nothing was paid in it, the n-th payment currency); with it, the n-th
+  // payment currency.
+  auto liquidadoEstrangeiro = [&](int n) {
+    const rtl::Variant configurada = n == 1 ? estrangeira1 : estrangeira2;
+    const rtl::Variant paga =
+        static_cast<std::size_t>(n) <= pagamentos.size() ? pagamentos[n - 1] : rtl::Variant();
+    if (contaInternacional == 0) {
+      const double v = (configurada.IsNull() ? 0 : soma("P.MOEDA_PAGAMENTO = :M", configurada)) +
+                       (n == 1 && faturaEstrangeira ? faturas : 0);
+      if (v != 0) return v;
+    }
+    return paga.IsNull() ? 0.0 : soma("P.MOEDA_PAGAMENTO = :M", paga);
+  };
+  auto linha = [&](TLabel* l, TLabel* v, int n, const rtl::Variant& m, bool visivel) {
     l->SetVisible(visivel);
     v->SetVisible(visivel);
     if (!visivel) return;
-    v->SetCaption(rtl::FormatFloat(",0.00", soma("P.MOEDA_PAGAMENTO = :M", m)));
+    v->SetCaption(rtl::FormatFloat(",0.00", liquidadoEstrangeiro(n)));
     l->SetCaption("Liquidado (" + CifraMoeda(m) + ") ");
   };
-  if (pagamentos.empty()) {
-    linha(lblLiquidado1, txtLiquidado1, estrangeira1, !estrangeira1.IsNull());
-    linha(lblLiquidado2, txtLiquidado2, rtl::Variant(), false);
+  if (!temConfiguracao ||
+      (estrangeira1.IsNull() && contaInternacional == 0 && pagamentos.empty())) {
+    linha(lblLiquidado1, txtLiquidado1, 1, rtl::Variant(), false);
+    linha(lblLiquidado2, txtLiquidado2, 2, rtl::Variant(), false);
+  } else if (contaInternacional != 1 && pagamentos.empty()) {
+    linha(lblLiquidado1, txtLiquidado1, 1, estrangeira1, true);
+    linha(lblLiquidado2, txtLiquidado2, 2, rtl::Variant(), false);
   } else {
-    lblMoedaEstrangeira->SetCaption(lblMoedaEstrangeira->Caption() + " (" +
-                                    CifraMoeda(pagamentos[0]) + ") ");
-    linha(lblLiquidado1, txtLiquidado1, pagamentos[0], true);
-    linha(lblLiquidado2, txtLiquidado2, pagamentos.size() > 1 ? pagamentos[1] : rtl::Variant(),
+    if (!pagamentos.empty())
+      lblMoedaEstrangeira->SetCaption(lblMoedaEstrangeira->Caption() + " (" +
+                                      CifraMoeda(pagamentos[0]) + ") ");
+    linha(lblLiquidado1, txtLiquidado1, 1, pagamentos.empty() ? rtl::Variant() : pagamentos[0],
+          !pagamentos.empty());
+    linha(lblLiquidado2, txtLiquidado2, 2, pagamentos.size() > 1 ? pagamentos[1] : rtl::Variant(),
           pagamentos.size() > 1);
   }
   // "Em Aberto" moves up when fewer foreign lines show.

@@ -103,6 +103,44 @@ TEST_F(HistoricoTituloPagar, ATitlePaidInTwoForeignCurrenciesShowsBothLines) {
   });
 }
 
+// A title in the first configured foreign currency: its invoice payments leave the national
+// total; without the international-currency account they join the foreign one, with it the
+// foreign line holds what was paid in the payment currency alone.
+TEST_F(HistoricoTituloPagar, TheForeignTotalsFollowTheInternationalCurrencyAccount) {
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET CODIGO_INDICE = 2 WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+       {{"K", titulo}});
+  Pagamento(1, 100, {}, 2);
+  Exec(
+      "INSERT INTO ZELTA_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR,"
+      " DATA, CODIGO_TIPO_BAIXA, VALOR, USUARIO, DATA_CRIACAO) VALUES (1, :K, :D, 'DIN', 30,"
+      " 'CAIXA', :D)",
+      {{"K", titulo}, {"D", hoje - 3}});
+  struct Caso {
+    int conta;
+    const char* nacional;
+    const char* estrangeiro;
+  };
+  for (const Caso& c : {Caso{0, "0,00", "130,00"}, Caso{1, "0,00", "100,00"}}) {
+    SCOPED_TRACE(c.conta);
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET CONTA_MOEDA_INTERNACIONAL = :C", {{"C", c.conta}});
+    Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+      EXPECT_EQ(j.txtLiquidadoNacional->Caption(), c.nacional);
+      ASSERT_TRUE(j.lblLiquidado1->Visible());
+      EXPECT_EQ(j.lblLiquidado1->Caption(), "Liquidado (US$) ");
+      EXPECT_EQ(j.txtLiquidado1->Caption(), c.estrangeiro);
+      EXPECT_FALSE(j.lblLiquidado2->Visible());
+    });
+  }
+  // Nothing paid abroad and no foreign currency configured: no foreign line at all.
+  Exec("DELETE FROM ZELTA_FIN.PAGAMENTO_TITULO");
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CONTA_MOEDA_INTERNACIONAL = 0, MOEDA_ESTRANGEIRA1 = NULL");
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    EXPECT_FALSE(j.lblLiquidado1->Visible());
+    EXPECT_FALSE(j.lblLiquidado2->Visible());
+    EXPECT_EQ(j.txtLiquidadoNacional->Caption(), "30,00");
+  });
+}
+
 TEST_F(HistoricoTituloPagar, ThePrintoutHoldsTheRowsAndTotalsAndAnEmptyHistoryPrintsNothing) {
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
     EXPECT_FALSE(j.b_Imprime->Enabled());
