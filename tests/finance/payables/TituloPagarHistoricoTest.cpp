@@ -4,8 +4,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "frame/U_Preview.h"
 #include "platform/print/ReportRender.h"
@@ -242,6 +244,55 @@ TEST_F(HistoricoTituloPagar, TheLinkedDocumentsOfAConversionAndOfAnAdvance) {
     EXPECT_EQ(j.TabNotaEntrada->Caption(), "Nota Entrada");
     EXPECT_TRUE(j.TabAdiantamento->TabVisible());
     EXPECT_EQ(j.Q_TitulosAdiantamento->FieldByName("NUMERO_TITULO")->AsString(), "ADT-1");
+  });
+}
+
+// A title that is a payment form of a cattle settlement lists the settlement's invoices, each
+// with the settlement's advance and its purchase order and date, and not its own invoice.
+TEST_F(HistoricoTituloPagar, ACattleSettlementsPaymentFormListsTheSettlementsInvoices) {
+  for (auto [nota, numero, valor] :
+       {std::tuple{71, 5101, 4500.0}, {72, 5102, 1500.0}, {73, 5103, 900.0}})
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+        " VALOR_TOTAL, NOTA_ENTRADA, ESPECIE) VALUES (:S, 1, :V, :N, 'NFE')",
+        {{"S", nota}, {"N", numero}, {"V", valor}});
+  Muda(titulo, "ORIGEM = 'M', SEQUENCIAL_NOTA_ENTRADA = 73");
+  Exec(
+      "INSERT INTO ZELTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA, DATA)"
+      " VALUES (880, 1, :D)",
+      {{"D", hoje - 20}});
+  Exec(
+      "INSERT INTO ZELTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, DATA)"
+      " VALUES (88, 880, TO_DATE('2026-03-02', 'YYYY-MM-DD'))");
+  for (auto [id, nota] : {std::pair{881, 71}, {882, 72}})
+    Exec(
+        "INSERT INTO ZELTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO_NOTA_FISCAL, ID_ACERTO,"
+        " SEQUENCIAL_NOTA_ENTRADA, TIPO) VALUES (:I, 88, :N, 'F')",
+        {{"I", id}, {"N", nota}});
+  Exec("INSERT INTO ZELTA_PEC.ACERTO_VALOR (ID_ACERTO, VALOR_ADIANTAMENTO) VALUES (88, 700)");
+  // The title before it is a payment form: its own invoice.
+  auto linhas = [](data::TQuery& q) {
+    std::vector<std::string> r;
+    for (q.First(); !q.Eof(); q.Next())
+      r.push_back(q.FieldByName("NOTA_ENTRADA")->AsString() + " " +
+                  q.FieldByName("VALOR_PAGO")->AsString() + " " +
+                  q.FieldByName("ADIANTAMENTO")->AsString() + " " +
+                  q.FieldByName("ORDEM_COMPRA")->AsString());
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    EXPECT_EQ(linhas(*j.Q_NotaEntrada), std::vector<std::string>{"5103 900 0 "});
+  });
+  Exec(
+      "INSERT INTO ZELTA_PEC.ACERTO_FORMA_PAGAMENTO (ID_ACERTO_FORMA_PAGAMENTO, ID_ACERTO,"
+      " SEQUENCIAL_TITULO_PAGAR) VALUES (8801, 88, :K)",
+      {{"K", titulo}});
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    EXPECT_EQ(linhas(*j.Q_NotaEntrada),
+              (std::vector<std::string>{"5101 4500 700 880 - 02/03/2026",
+                                        "5102 1500 700 880 - 02/03/2026"}));
+    EXPECT_TRUE(j.b_Anexos->Enabled());
   });
 }
 
