@@ -277,7 +277,8 @@ void TF_Titulo_Pagar_Detalhe::MontaConsultas() {
       d.FieldByName(f)->SetDisplayFormat(",0.00");
     if (b_Anexos) b_Anexos->SetEnabled(!d.IsEmpty());
   };
-  // The advance's compensation: invoice due dates, payments made with it and reimbursements.
+  // The advance's compensation: invoice due dates, one invoice without due dates (up to the
+  // advance), payments made with it, and what its reimbursing receivables were paid.
   Q_Total_ = consulta(
       "Q_Total",
       "SELECT X.VALOR_ADIANTAMENTO, X.T_COMPENSADO, X.T_RESARCIDO,"
@@ -285,9 +286,19 @@ void TF_Titulo_Pagar_Detalhe::MontaConsultas() {
       "  FROM (SELECT T.VALOR VALOR_ADIANTAMENTO,"
       "   (SELECT NVL(SUM(V.VALOR_PAGO), 0) FROM ZELTA_MAT.VENCIMENTOS_NOTA V"
       "     WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
+      "   + NVL((SELECT LEAST(N.VALOR_TOTAL, T.VALOR) FROM ZELTA_MAT.NOTA_ENTRADA N"
+      "     WHERE N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA AND NOT EXISTS (SELECT 1"
+      "       FROM ZELTA_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_TITULO_PAGAR ="
+      " T.SEQUENCIAL_TITULO_PAGAR)), 0)"
       "   + (SELECT NVL(SUM(PA.VALOR_PAGO), 0) FROM ZELTA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO PA"
       "     WHERE PA.SEQUENCIAL_TITULO_ADIANTAMENTO = T.SEQUENCIAL_TITULO_PAGAR) T_COMPENSADO,"
-      "   0 T_RESARCIDO"
+      "   (SELECT NVL(SUM(TR.VALOR - ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO("
+      "TR.SEQUENCIAL_TITULO_RECEBER)), 0)"
+      "     FROM ZELTA_FIN.ADIANTAMENTO_FORNECEDOR AF JOIN ZELTA_FIN.ADIANTAMENTO_RESARCIMENTO AR"
+      "       ON AR.ID_ADIANTAMENTO_FORNECEDOR = AF.ID_ADIANTAMENTO_FORNECEDOR"
+      "     JOIN ZELTA_FIN.TITULO_RECEBER TR"
+      "       ON TR.SEQUENCIAL_TITULO_RECEBER = AR.SEQUENCIAL_TITULO_RECEBER"
+      "    WHERE AF.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) T_RESARCIDO"
       "  FROM ZELTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :Chave AND T.ORIGEM = 'A'"
       "   AND NVL(T.SITUACAO_APROVACAO, 'N') <> 'R') X");
   Q_Total_->ParamByName("Chave")->SetDataType(data::ftFloat);

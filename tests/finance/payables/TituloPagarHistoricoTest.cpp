@@ -296,6 +296,42 @@ TEST_F(HistoricoTituloPagar, ACattleSettlementsPaymentFormListsTheSettlementsInv
   });
 }
 
+// An advance compensated by one invoice without due dates counts the invoice up to the advance;
+// what its reimbursing receivables were paid counts as reimbursed.
+TEST_F(HistoricoTituloPagar, AnAdvancesInvoiceAndReimbursementsEnterItsCompensation) {
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+      " VALOR_TOTAL, NOTA_ENTRADA, ESPECIE) VALUES (74, 1, 800, 5104, 'NFE')");
+  const std::int64_t porNota = Titulo({.numero = "ADT-2", .valor = 500});
+  Muda(porNota, "ORIGEM = 'A', SEQUENCIAL_NOTA_ENTRADA = 74");
+  const std::int64_t ressarcido = Titulo({.numero = "ADT-3", .valor = 600});
+  Muda(ressarcido, "ORIGEM = 'A'");
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+      " NUMERO_TITULO, VALOR, VALOR_RECEBIDO) VALUES (9501, 1, 'RES-1', 250, 100)");
+  Exec(
+      "INSERT INTO ZELTA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR,"
+      " SEQUENCIAL_TITULO_PAGAR, VALOR_ADIANTAMENTO) VALUES (95, :K, 600)",
+      {{"K", ressarcido}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR,"
+      " SEQUENCIAL_TITULO_RECEBER) VALUES (95, 9501)");
+  struct Caso {
+    std::int64_t titulo;
+    double compensado, ressarcido, saldo;
+  };
+  for (const Caso& c : {Caso{porNota, 500, 0, 0}, Caso{ressarcido, 0, 100, 500}}) {
+    SCOPED_TRACE(c.titulo);
+    Altera(c.titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+      data::TQuery& t = *j.Q_Total();
+      ASSERT_FALSE(t.IsEmpty());
+      EXPECT_DOUBLE_EQ(t.FieldByName("T_COMPENSADO")->AsFloat(), c.compensado);
+      EXPECT_DOUBLE_EQ(t.FieldByName("T_RESARCIDO")->AsFloat(), c.ressarcido);
+      EXPECT_DOUBLE_EQ(t.FieldByName("SALDO")->AsFloat(), c.saldo);
+    });
+  }
+}
+
 TEST_F(HistoricoTituloPagar, ThePayeeIsAHolderOfOneOfTheSuppliersAccounts) {
   Exec("INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE, SITUACAO, CGC,"
        " TIPO_PESSOA) VALUES (13, 'João Pecuarista', 902, 'A', '12345678901', 'F')");
