@@ -83,7 +83,10 @@ std::optional<TRecusa> ChecaEntradaBoleto(TTipoEntrada tipo, const std::string& 
   if (tipo == teLinhaDigitavel) {
     if (texto.size() != 47 || !SoDigitos(texto))
       return TRecusa{"Atenção! Quantidade de dígitos da Linha Digitável Incorreta!", vcl::mtError};
-    if (!ValidaLinhaDigitavel(texto)) return LinhaIncorreta();
+    // The field digits leave the general digit, the due factor and the value unguarded: the
+    // bank checks the general digit of the barcode the line makes, and so does this check.
+    const auto barra = LinhaDigitavelParaCodBarra(texto);
+    if (const auto* recusa = std::get_if<TRecusa>(&barra)) return *recusa;
     return std::nullopt;
   }
   if (texto.size() != 44 || !SoDigitos(texto))

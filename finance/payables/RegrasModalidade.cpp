@@ -92,14 +92,79 @@ std::string DigitaChavePix(const std::string& tipoChave, const std::string& chav
   return nova + tecla;
 }
 
+namespace {
+
+bool Hexadecimal(char c) {
+  return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// An e-mail key: one "@" with a name before it and a domain with a dot after it, no spaces.
+bool EmailPix(const std::string& chave) {
+  const std::size_t arroba = chave.find('@');
+  if (arroba == 0 || arroba == std::string::npos ||
+      chave.find('@', arroba + 1) != std::string::npos)
+    return false;
+  if (chave.find_first_of(" \t") != std::string::npos) return false;
+  const std::string dominio = chave.substr(arroba + 1);
+  const std::size_t ponto = dominio.find('.');
+  return ponto != std::string::npos && ponto > 0 && dominio.back() != '.';
+}
+
+// A random key is the 36 characters of a UUID: 8-4-4-4-12 hexadecimal digits (either case: the
+// key is stored in upper case).
+bool AleatoriaPix(const std::string& chave) {
+  if (chave.size() != 36) return false;
+  for (std::size_t i = 0; i < chave.size(); ++i) {
+    const bool hifen = i == 8 || i == 13 || i == 18 || i == 23;
+    if (hifen ? chave[i] != '-' : !Hexadecimal(chave[i])) return false;
+  }
+  return true;
+}
+
+// What the key editors let through but the bank's directory refuses: a CPF or CNPJ key is paid
+// to whoever holds that number, so its check digits are the guard against a mistyped digit.
+std::optional<TRecusa> FormatoChavePix(const std::string& tipoChave, const std::string& limpa) {
+  if (tipoChave == "01") {
+    const bool celular = limpa.size() == 14 && limpa.compare(0, 3, "+55") == 0 &&
+                         std::all_of(limpa.begin() + 3, limpa.end(), [](char c) {
+                           return std::isdigit(static_cast<unsigned char>(c));
+                         });
+    if (!celular)
+      return TRecusa{
+          "Tipo Chave Telefone precisa conter +55, o DDD e os 9 dígitos do"
+          " celular!\r\nFavor verificar.",
+          vcl::mtError};
+  }
+  if (tipoChave == "02" && !EmailPix(limpa))
+    return TRecusa{"O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.",
+                   vcl::mtError};
+  if (tipoChave == "03" && limpa.size() == 11 && !CpfValido(limpa))
+    return TRecusa{
+        "O CPF informado na Chave PIX é inválido: os dígitos verificadores não"
+        " conferem!\r\nFavor verificar.",
+        vcl::mtError};
+  if (tipoChave == "03" && limpa.size() == 14 && !CnpjValido(limpa))
+    return TRecusa{
+        "O CNPJ informado na Chave PIX é inválido: os dígitos verificadores não"
+        " conferem!\r\nFavor verificar.",
+        vcl::mtError};
+  if (tipoChave == "04" && !AleatoriaPix(limpa))
+    return TRecusa{
+        "Tipo Chave Aleatória precisa conter os 36 caracteres da chave"
+        " (8-4-4-4-12, números e letras de A a F)!\r\nFavor verificar.",
+        vcl::mtError};
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<TRecusa> ChecaChavePix(const std::string& tipoChave, const std::string& chave) {
   const std::string limpa = rtl::Trim(chave);
-  if (tipoChave == "02" && !limpa.empty() && limpa.find('@') == std::string::npos)
-    return TRecusa{"O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.", vcl::mtError};
-  if (tipoChave == "03" && !limpa.empty() && limpa.size() != 14 && limpa.size() != 11)
+  if (limpa.empty()) return std::nullopt;
+  if (tipoChave == "03" && limpa.size() != 14 && limpa.size() != 11)
     return TRecusa{"Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.",
                    vcl::mtError};
-  return std::nullopt;
+  return FormatoChavePix(tipoChave, limpa);
 }
 
 std::string MaiusculasPix(const std::string& chave) {
@@ -126,6 +191,8 @@ std::optional<TRecusa> ChecaLinhaPix(const TLinhaPix& l) {
       return TRecusa{
           "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.",
           vcl::mtError};
+    if (!limpa.empty())
+      if (auto r = FormatoChavePix(l.tipoChave, limpa)) return r;
     if (bradesco && (l.tipoChave.empty() || l.chave.empty() || l.tipoConta.empty() ||
                      l.servico.empty()))
       return TRecusa{

@@ -2,8 +2,14 @@
 // currency and its printout, cancelled electronic payments and write-offs, the approval events
 // and the documents the title is tied to (inbound invoices, advance compensation, conversion,
 // advances used to pay it) and the exchange quote.
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <optional>
 #include <tuple>
 #include <vector>
+
+#include <unistd.h>
 
 #include "finance/payables/ConsultaPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -11,6 +17,7 @@
 #include "frame/ControlesJanela.h"
 #include "frame/U_Preview.h"
 #include "frame/U_ZELTA.h"
+#include "frame/U_ZELTA_Arquivos.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "platform/print/Report.h"
 #include "platform/rtl/Exceptions.h"
@@ -220,14 +227,18 @@ void TF_Titulo_Pagar_Detalhe::MontaConsultas() {
       " N.DATA_EMISSAO, CN.SEQUENCIAL_CATEGORIA_ENTRADA || ' - ' || CN.DESCRICAO CATEGORIA,"
       " N.VALOR_TOTAL, N.VALOR_TOTAL VALOR_PAGO,"
       " CASE WHEN T.ORIGEM = 'A' THEN T.VALOR ELSE 0 END ADIANTAMENTO,"
-      " SUBSTR(ZELTA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(N.SEQUENCIAL_NOTA_ENTRADA),"
+      " SUBSTR(ZELTA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(N.SEQUENCIAL_NOTA_"
+      "ENTRADA),"
       " 1, 250) ORDEM_COMPRA"
       "  FROM ZELTA_FIN.TITULO_PAGAR T JOIN ZELTA_MAT.NOTA_ENTRADA N"
       "    ON N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA"
       "  LEFT JOIN ZELTA_MAT.CATEGORIA_NOTA_ENTRADA CN"
       "    ON CN.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA"
       " WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND NOT EXISTS (SELECT 1"
-      "   FROM ZELTA_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)"
+      "   FROM ZELTA_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_NOTA_ENTRADA = "
+      "N.SEQUENCIAL_NOTA_ENTRADA)"
+      "   AND NOT EXISTS (SELECT 1 FROM ZELTA_PEC.ACERTO_FORMA_PAGAMENTO AF"
+      "  WHERE AF.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
       " UNION ALL"
       // Invoices paid through due dates of this title.
       " SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA,"
@@ -235,20 +246,39 @@ void TF_Titulo_Pagar_Detalhe::MontaConsultas() {
       " V.VALOR_PAGO, (SELECT NVL(SUM(V2.VALOR_PAGO), 0) FROM ZELTA_MAT.VENCIMENTOS_NOTA V2"
       "   JOIN ZELTA_FIN.TITULO_PAGAR TA ON TA.SEQUENCIAL_TITULO_PAGAR = V2.SEQUENCIAL_TITULO_PAGAR"
       "  WHERE V2.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND TA.ORIGEM = 'A'),"
-      " SUBSTR(ZELTA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(N.SEQUENCIAL_NOTA_ENTRADA),"
+      " SUBSTR(ZELTA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA(N.SEQUENCIAL_NOTA_"
+      "ENTRADA),"
       " 1, 250)"
       "  FROM ZELTA_MAT.VENCIMENTOS_NOTA V JOIN ZELTA_MAT.NOTA_ENTRADA N"
       "    ON N.SEQUENCIAL_NOTA_ENTRADA = V.SEQUENCIAL_NOTA_ENTRADA"
       "  LEFT JOIN ZELTA_MAT.CATEGORIA_NOTA_ENTRADA CN"
       "    ON CN.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA"
-      " WHERE V.SEQUENCIAL_TITULO_PAGAR = :CHAVE");
+      " WHERE V.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND NOT EXISTS (SELECT 1"
+      "   FROM ZELTA_PEC.ACERTO_FORMA_PAGAMENTO AF"
+      "  WHERE AF.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR)"
+      " UNION ALL"
+      // A payment form of cattle settlements: the settlements' invoices, each carrying the
+      // settlement's advance, and the purchase order with the settlement's date.
+      " SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA,"
+      " N.DATA_EMISSAO, CN.SEQUENCIAL_CATEGORIA_ENTRADA || ' - ' || CN.DESCRICAO, N.VALOR_TOTAL,"
+      " N.VALOR_TOTAL, NVL(AV.VALOR_ADIANTAMENTO, 0),"
+      " A.ID_ORDEM_COMPRA_GADO || ' - ' || TO_CHAR(A.DATA, 'DD/MM/YYYY')"
+      "  FROM ZELTA_PEC.ACERTO A JOIN ZELTA_PEC.ACERTO_NOTA_FISCAL ANF ON ANF.ID_ACERTO = "
+      "A.ID_ACERTO"
+      "  JOIN ZELTA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = ANF.SEQUENCIAL_NOTA_ENTRADA"
+      "  LEFT JOIN ZELTA_PEC.ACERTO_VALOR AV ON AV.ID_ACERTO = A.ID_ACERTO"
+      "  LEFT JOIN ZELTA_MAT.CATEGORIA_NOTA_ENTRADA CN"
+      "    ON CN.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA"
+      " WHERE A.ID_ACERTO IN (SELECT AF.ID_ACERTO FROM ZELTA_PEC.ACERTO_FORMA_PAGAMENTO AF"
+      "  WHERE AF.SEQUENCIAL_TITULO_PAGAR = :CHAVE)");
   Q_NotaEntrada->ParamByName("CHAVE")->SetDataType(data::ftFloat);
   Q_NotaEntrada->AfterOpen = [this](data::TDataSet& d) {
     for (const char* f : {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"})
       d.FieldByName(f)->SetDisplayFormat(",0.00");
     if (b_Anexos) b_Anexos->SetEnabled(!d.IsEmpty());
   };
-  // The advance's compensation: invoice due dates, payments made with it and reimbursements.
+  // The advance's compensation: invoice due dates, one invoice without due dates (up to the
+  // advance), payments made with it, and what its reimbursing receivables were paid.
   Q_Total_ = consulta(
       "Q_Total",
       "SELECT X.VALOR_ADIANTAMENTO, X.T_COMPENSADO, X.T_RESARCIDO,"
@@ -256,9 +286,19 @@ void TF_Titulo_Pagar_Detalhe::MontaConsultas() {
       "  FROM (SELECT T.VALOR VALOR_ADIANTAMENTO,"
       "   (SELECT NVL(SUM(V.VALOR_PAGO), 0) FROM ZELTA_MAT.VENCIMENTOS_NOTA V"
       "     WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
+      "   + NVL((SELECT LEAST(N.VALOR_TOTAL, T.VALOR) FROM ZELTA_MAT.NOTA_ENTRADA N"
+      "     WHERE N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA AND NOT EXISTS (SELECT 1"
+      "       FROM ZELTA_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_TITULO_PAGAR ="
+      " T.SEQUENCIAL_TITULO_PAGAR)), 0)"
       "   + (SELECT NVL(SUM(PA.VALOR_PAGO), 0) FROM ZELTA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO PA"
       "     WHERE PA.SEQUENCIAL_TITULO_ADIANTAMENTO = T.SEQUENCIAL_TITULO_PAGAR) T_COMPENSADO,"
-      "   0 T_RESARCIDO"
+      "   (SELECT NVL(SUM(TR.VALOR - ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO("
+      "TR.SEQUENCIAL_TITULO_RECEBER)), 0)"
+      "     FROM ZELTA_FIN.ADIANTAMENTO_FORNECEDOR AF JOIN ZELTA_FIN.ADIANTAMENTO_RESARCIMENTO AR"
+      "       ON AR.ID_ADIANTAMENTO_FORNECEDOR = AF.ID_ADIANTAMENTO_FORNECEDOR"
+      "     JOIN ZELTA_FIN.TITULO_RECEBER TR"
+      "       ON TR.SEQUENCIAL_TITULO_RECEBER = AR.SEQUENCIAL_TITULO_RECEBER"
+      "    WHERE AF.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) T_RESARCIDO"
       "  FROM ZELTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :Chave AND T.ORIGEM = 'A'"
       "   AND NVL(T.SITUACAO_APROVACAO, 'N') <> 'R') X");
   Q_Total_->ParamByName("Chave")->SetDataType(data::ftFloat);
@@ -497,30 +537,60 @@ void TF_Titulo_Pagar_Detalhe::AbreHistoricoPagamento() {
         {{"T", chave}, {"M", m}});
     return NumeroDe(q->Fields()[0]->Value());
   };
-  const double liquidadoNacional =
-      soma("NVL(P.MOEDA_PAGAMENTO, T.CODIGO_INDICE) = :M", nacional) +
+  // Invoice payments count in the title's currency when it is the first configured foreign
+  // one, in the national currency otherwise.
+  const double faturas =
       NumeroDe(ConsultaPagar("SELECT NVL(SUM(VALOR), 0) FROM ZELTA_FIN.PAGAMENTO_FATURA"
                              " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
                              {{"T", chave}})
                    ->Fields()[0]
                    ->Value());
-  txtLiquidadoNacional->SetCaption(rtl::FormatFloat(",0.00", liquidadoNacional));
+  const bool temConfiguracao =
+      NumeroDe(ConsultaPagar("SELECT COUNT(*) FROM ZELTA.CONFIG_ZELTA", {})->Fields()[0]->Value()) >
+      0;
   const rtl::Variant estrangeira1 = LeConfiguracao("MOEDA_ESTRANGEIRA1");
-  auto linha = [&](TLabel* l, TLabel* v, const rtl::Variant& m, bool visivel) {
+  const rtl::Variant estrangeira2 = LeConfiguracao("MOEDA_ESTRANGEIRA2");
+  const double contaInternacional = NumeroDe(LeConfiguracao("CONTA_MOEDA_INTERNACIONAL"));
+  const bool faturaEstrangeira =
+      !estrangeira1.IsNull() && !moeda.IsNull() && moeda.AsFloat() == estrangeira1.AsFloat();
+  const double liquidadoNacional = soma("NVL(P.MOEDA_PAGAMENTO, T.CODIGO_INDICE) = :M", nacional) +
+                                   (faturaEstrangeira ? 0 : faturas);
+  txtLiquidadoNacional->SetCaption(rtl::FormatFloat(",0.00", liquidadoNacional));
+  // The n-th foreign total: without the international-currency account the configured foreign
+  // currency (or, when nothing was paid in it, the n-th payment currency); with it, the n-th
+  // payment currency.
+  auto liquidadoEstrangeiro = [&](int n) {
+    const rtl::Variant configurada = n == 1 ? estrangeira1 : estrangeira2;
+    const rtl::Variant paga =
+        static_cast<std::size_t>(n) <= pagamentos.size() ? pagamentos[n - 1] : rtl::Variant();
+    if (contaInternacional == 0) {
+      const double v = (configurada.IsNull() ? 0 : soma("P.MOEDA_PAGAMENTO = :M", configurada)) +
+                       (n == 1 && faturaEstrangeira ? faturas : 0);
+      if (v != 0) return v;
+    }
+    return paga.IsNull() ? 0.0 : soma("P.MOEDA_PAGAMENTO = :M", paga);
+  };
+  auto linha = [&](TLabel* l, TLabel* v, int n, const rtl::Variant& m, bool visivel) {
     l->SetVisible(visivel);
     v->SetVisible(visivel);
     if (!visivel) return;
-    v->SetCaption(rtl::FormatFloat(",0.00", soma("P.MOEDA_PAGAMENTO = :M", m)));
+    v->SetCaption(rtl::FormatFloat(",0.00", liquidadoEstrangeiro(n)));
     l->SetCaption("Liquidado (" + CifraMoeda(m) + ") ");
   };
-  if (pagamentos.empty()) {
-    linha(lblLiquidado1, txtLiquidado1, estrangeira1, !estrangeira1.IsNull());
-    linha(lblLiquidado2, txtLiquidado2, rtl::Variant(), false);
+  if (!temConfiguracao ||
+      (estrangeira1.IsNull() && contaInternacional == 0 && pagamentos.empty())) {
+    linha(lblLiquidado1, txtLiquidado1, 1, rtl::Variant(), false);
+    linha(lblLiquidado2, txtLiquidado2, 2, rtl::Variant(), false);
+  } else if (contaInternacional != 1 && pagamentos.empty()) {
+    linha(lblLiquidado1, txtLiquidado1, 1, estrangeira1, true);
+    linha(lblLiquidado2, txtLiquidado2, 2, rtl::Variant(), false);
   } else {
-    lblMoedaEstrangeira->SetCaption(lblMoedaEstrangeira->Caption() + " (" +
-                                    CifraMoeda(pagamentos[0]) + ") ");
-    linha(lblLiquidado1, txtLiquidado1, pagamentos[0], true);
-    linha(lblLiquidado2, txtLiquidado2, pagamentos.size() > 1 ? pagamentos[1] : rtl::Variant(),
+    if (!pagamentos.empty())
+      lblMoedaEstrangeira->SetCaption(lblMoedaEstrangeira->Caption() + " (" +
+                                      CifraMoeda(pagamentos[0]) + ") ");
+    linha(lblLiquidado1, txtLiquidado1, 1, pagamentos.empty() ? rtl::Variant() : pagamentos[0],
+          !pagamentos.empty());
+    linha(lblLiquidado2, txtLiquidado2, 2, pagamentos.size() > 1 ? pagamentos[1] : rtl::Variant(),
           pagamentos.size() > 1);
   }
   // "Em Aberto" moves up when fewer foreign lines show.
@@ -564,6 +634,31 @@ void TF_Titulo_Pagar_Detalhe::ImprimeHistorico() {
     rtl::Abort();
   }
   MontaRelatorio();
+  // The company's logo goes to a file of this print's own, removed after it; without one (or
+  // when it cannot be read) the header prints without a picture.
+  std::string arquivoLogo;
+  struct Remove {
+    std::string& arquivo;
+    ~Remove() {
+      if (!arquivo.empty()) std::remove(arquivo.c_str());
+    }
+  } remove{arquivoLogo};
+  print::TReportElement* logo = RB_Relatorio.PageHeader.Find("imgLogo");
+  if (logo && logo->Visible && logo->ImageFile.empty()) {
+    try {
+      if (std::optional<rtl::Bytes> bytes = LogotipoEmpresa(); bytes && !bytes->empty()) {
+        const std::string caminho = DiretorioTemporario() + "zelta-historico-pagamento-" +
+                                    std::to_string(::getpid()) + "-" +
+                                    std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".img";
+        std::ofstream f(caminho, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bytes->data()),
+                static_cast<std::streamsize>(bytes->size()));
+        arquivoLogo = caminho;
+        if (f) logo->ImageFile = caminho;
+      }
+    } catch (const std::exception&) {
+    }
+  }
   TF_Preview* preview = Create<TF_Preview>(this);
   struct Libera {
     TF_Preview* p;
@@ -596,6 +691,11 @@ void TF_Titulo_Pagar_Detalhe::MontaRelatorio() {
   h.Add(rotulo("Fornecedor: " + Txt("RAZAO_SOCIAL_FORNECEDOR"), 0, 13, 140));
   h.Add(rotulo("Vencimento: " + rtl::FormatDateTime("dd/mm/yyyy", rtl::TDateTime(Num("DATA_VENCIMENTO"))), 150, 13, 60));
   h.Add(rotulo("Valor: " + dinheiro(Num("VALOR")), 215, 13, 60));
+  print::TReportElement logo = rotulo("", r.PrintableWidth() - 32, 0, 32);
+  logo.Kind = print::TReportElement::TKind::Image;
+  logo.Name = "imgLogo";
+  logo.Height = 12;
+  h.Add(logo);
   const char* cabecalhos[] = {"Conc.", "Data",  "Tipo",  "Moeda",  "Bruto",     "Acréscimos", "Descontos",
                               "Líquido", "Banco", "Agência", "Conta", "Documento", "Usuário"};
   const double colunas[] = {0, 10, 30, 42, 54, 76, 98, 120, 142, 156, 172, 192, 240};

@@ -246,6 +246,8 @@ TTelaBoletoReceber TAbaBoletoTituloReceber::Tela() {
   tela.DefineErroHomologacao = [this](bool e) { j_.vErroHomologacao = e; };
   tela.ReabreBoletos = [this] { ReabreBoletos(); };
   tela.LimpaMostrouTela = [this] { j_.vMostrouTelaImpressaoBoleto = false; };
+  tela.PlanoContasUnificado = j_.plano_contas_unificado;
+  tela.VerificaContaContabil = [this](const rtl::Variant& c) { j_.verifica_conta_contabil(c); };
   return tela;
 }
 

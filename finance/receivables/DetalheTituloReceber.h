@@ -49,6 +49,9 @@ class TDetalheTituloReceber {
   virtual void BloqueiaDataEmissao() = 0;
   // Opens Q_Comissao and Q_HistCancelamentoBaixa, bound to the list's data source.
   virtual void AbreConsultasTitulo() = 0;
+  // The list's "&Boleto": the batch's flags reset and, when some checked titles have no slip
+  // yet, the "Boleto" tab's "Atualizar" run headless over the list's checked rows.
+  virtual void GeraBoletosDaLista(int boletosNovos) = 0;
   // Frees the window (the list owns it).
   virtual void Libera() = 0;
 };

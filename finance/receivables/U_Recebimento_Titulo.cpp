@@ -389,7 +389,8 @@ void TF_Recebimento_Titulo::PreparaDevolucao(const TDevolucaoRecebimento& d) {
     DBLookupComboBox1->Items()->Add(DBLookupComboBox2->Items()->Get(i));
   DBLookupComboBox1->SetItemIndex(0);
   DBLookupComboBox2->SetItemIndex(0);
-  DataBase->SetDate(rtl::Date());
+  // Fines and interest run to the base date: the server's day, not the workstation's clock.
+  DataBase->SetDate(rtl::DateOf(DataServidor()));
   ComboBox1->SetItemIndex(2);
   ComboBox1Change(ComboBox1);
   Edit2->SetText(rtl::FormatFloat("0", d.Cliente()));
@@ -412,7 +413,7 @@ void TF_Recebimento_Titulo::FormShow(TObject* Sender) {
     const auto it = std::find(locais_.begin(), locais_.end(), atual.IsNull() ? -1 : atual.AsFloat());
     DBLookupComboBox1->SetItemIndex(it == locais_.end() ? 0 : static_cast<int>(it - locais_.begin()));
     DBLookupComboBox2->SetItemIndex(0);
-    DataBase->SetDate(rtl::Date());
+    DataBase->SetDate(rtl::DateOf(DataServidor()));
     ComboBox1->SetItemIndex(0);
     ComboBox1Change(ComboBox1);
     b_detalhes->SetEnabled(false);

@@ -1,10 +1,13 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 
+#include <utility>
+
 #include "finance/receivables/SqlTituloReceber.h"
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
@@ -75,6 +78,35 @@ void SubstituiOperador(data::TQuery& query, const std::string& trecho,
   }
   query.Close();
   query.SetSQL(linhas);
+}
+
+// "Entre" compares the condition's column with two bound values: its own parameter and a second
+// one of the same name ended by "_ATE"; the operator box's text itself is no SQL.
+void SubstituiEntre(data::TQuery& query, const std::string& trecho, const std::string& parametro) {
+  const std::string antes = "== :" + parametro;
+  const std::string depois = "BETWEEN :" + parametro + " AND :" + parametro + "_ATE";
+  rtl::TStringList linhas = query.SQL();
+  for (int i = 0; i < linhas.Count(); ++i) {
+    std::string l = linhas[i];
+    if (l.find(trecho) == std::string::npos) continue;
+    for (size_t p = l.find(antes); p != std::string::npos; p = l.find(antes, p + depois.size()))
+      l.replace(p, antes.size(), depois);
+    linhas[i] = l;
+  }
+  query.Close();
+  query.SetSQL(linhas);
+}
+
+// The two values of "Entre", typed as "first;last".
+std::pair<std::string, std::string> ValoresEntre(const std::string& texto) {
+  const size_t p = texto.find(';');
+  const std::string primeiro = p == std::string::npos ? "" : rtl::Trim(texto.substr(0, p));
+  const std::string ultimo = p == std::string::npos ? "" : rtl::Trim(texto.substr(p + 1));
+  if (primeiro.empty() || ultimo.empty() || ultimo.find(';') != std::string::npos)
+    throw rtl::Exception(
+        "Para o operador \"Entre\" informe os dois valores separados por ponto e vírgula"
+        " (exemplo: 01/01/2026;31/01/2026).");
+  return {primeiro, ultimo};
 }
 
 std::string Maiusculas(const std::string& s) {
@@ -157,42 +189,53 @@ void PreparaTituloReceber(data::TQuery& q, TPesquisaTituloReceber& pesquisa) {
   const int campo = pesquisa.Campo;
   if (!pesquisa.Texto.empty() && campo >= 0 && campo < kCampoPeriodo) {
     const std::string trecho = Trecho(campo);
+    const TCampoPesquisa& criterio = kCampos[campo];
+    const bool entre = pesquisa.Operador == "Entre";
     AtivaTrecho(q, trecho);
-    SubstituiOperador(q, trecho, pesquisa.Operador);
-    std::string valor;
-    if (campo == kCampoBoleto) {
-      valor = rtl::Trim(pesquisa.Texto);
-    } else {
-      valor = pesquisa.Caixa == TCaixaPesquisa::Maiusculas   ? Maiusculas(pesquisa.Texto)
-              : pesquisa.Caixa == TCaixaPesquisa::Minusculas ? rtl::AnsiLowerCase(pesquisa.Texto)
-                                                             : pesquisa.Texto;
-      valor = rtl::Trim(valor);
-    }
-    if (pesquisa.Operador == "Contendo") valor = "%" + valor + "%";
-    if (pesquisa.Operador == "Iniciado") valor += "%";
-    if (pesquisa.Operador == "Finalizado") valor = "%" + valor;
-    data::TParam* p = q.ParamByName(kCampos[campo].parametro);
-    switch (kCampos[campo].conversao) {
-      case TConversao::Texto:
-        p->SetAsString(valor);
-        break;
-      case TConversao::Numero:
-        p->SetAsFloat(rtl::StrToFloat(valor));
-        break;
-      case TConversao::NumeroOuZero: {
-        double n = 0;
-        try {
-          n = rtl::StrToFloat(valor);
-        } catch (const rtl::EConvertError&) {
+    if (entre)
+      SubstituiEntre(q, trecho, criterio.parametro);
+    else
+      SubstituiOperador(q, trecho, pesquisa.Operador);
+    auto prepara = [&](const std::string& texto) {
+      if (campo == kCampoBoleto) return rtl::Trim(texto);
+      return rtl::Trim(pesquisa.Caixa == TCaixaPesquisa::Maiusculas   ? Maiusculas(texto)
+                       : pesquisa.Caixa == TCaixaPesquisa::Minusculas ? rtl::AnsiLowerCase(texto)
+                                                                      : texto);
+    };
+    auto liga = [&](data::TParam* p, const std::string& valor) {
+      switch (criterio.conversao) {
+        case TConversao::Texto:
+          p->SetAsString(valor);
+          break;
+        case TConversao::Numero:
+          p->SetAsFloat(rtl::StrToFloat(valor));
+          break;
+        case TConversao::NumeroOuZero: {
+          double n = 0;
+          try {
+            n = rtl::StrToFloat(valor);
+          } catch (const rtl::EConvertError&) {
+          }
+          p->SetAsFloat(n);
+          break;
         }
-        p->SetAsFloat(n);
-        break;
+        case TConversao::Data:
+          p->SetAsDate(rtl::StrToDate(valor));
+          break;
+        case TConversao::Periodo:
+          break;
       }
-      case TConversao::Data:
-        p->SetAsDate(rtl::StrToDate(valor));
-        break;
-      case TConversao::Periodo:
-        break;
+    };
+    if (entre) {
+      const auto [primeiro, ultimo] = ValoresEntre(pesquisa.Texto);
+      liga(q.ParamByName(criterio.parametro), prepara(primeiro));
+      liga(q.ParamByName(std::string(criterio.parametro) + "_ATE"), prepara(ultimo));
+    } else {
+      std::string valor = prepara(pesquisa.Texto);
+      if (pesquisa.Operador == "Contendo") valor = "%" + valor + "%";
+      if (pesquisa.Operador == "Iniciado") valor += "%";
+      if (pesquisa.Operador == "Finalizado") valor = "%" + valor;
+      liga(q.ParamByName(criterio.parametro), valor);
     }
   }
   if (campo == kCampoPeriodo) {
@@ -303,6 +346,12 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* AOwner) : TF_EntryGri
   B_Pesquisa->SetCaption("&Pesquisa");
   B_Pesquisa->SetBounds(842, 22, 90, 26);
   B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
+  b_Boleto = new TSpeedButton(this);
+  b_Boleto->SetName("b_Boleto");
+  b_Boleto->SetParent(Panel_Pesquisa);
+  b_Boleto->SetCaption("&Boleto");
+  b_Boleto->SetBounds(886, 50, 90, 26);
+  b_Boleto->OnClick = [this](TObject* s) { b_BoletoClick(s); };
   rotulo("Período", 634, 52);
   edtDataInicial = new TEdit(this);
   edtDataInicial->SetName("edtDataInicial");
@@ -471,6 +520,34 @@ void MostraDataCalculada(data::TDataSet& d, const char* campo) {
   f->OnGetText = [](data::TField& c, std::string& texto, bool) {
     if (!c.IsNull()) texto = rtl::FormatDateTime("dd/mm/yyyy", rtl::TDateTime(c.AsFloat()));
   };
+}
+
+void TF_Titulo_Receber_Novo::b_BoletoClick(TObject*) {
+  data::TQuery& q = *Q_Titulo_Receber;
+  int marcados = 0, novos = 0;
+  if (q.Active()) {
+    const rtl::Variant atual =
+        q.IsEmpty() ? rtl::Variant() : q.FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
+    q.DisableControls();
+    for (q.First(); !q.Eof(); q.Next()) {
+      if (q.FieldByName("check")->AsInteger() != 1) continue;
+      ++marcados;
+      if (q.FieldByName("QTDE_BOLETOS")->AsInteger() == 0) ++novos;
+    }
+    if (!atual.IsNull()) q.Locate("SEQUENCIAL_TITULO_RECEBER", atual);
+    q.EnableControls();
+  }
+  if (marcados == 0) {
+    MessageDlg("Nenhum título foi selecionado.", mtInformation, {mbOK});
+    return;
+  }
+  const std::string pergunta =
+      marcados == 1 ? std::string("Confirma a geração do boleto do título selecionado?")
+                    : "Confirma a geração dos boletos dos " + std::to_string(marcados) +
+                          " títulos selecionados?";
+  if (MessageDlg(pergunta, mtConfirmation, mbYesNo) != mrYes) return;
+  BoletosNovos = novos;
+  if (detalhe_) detalhe_->GeraBoletosDaLista(novos);
 }
 
 void TF_Titulo_Receber_Novo::InsereInconsistencia(const std::string& mensagem, double chave) {

@@ -64,6 +64,7 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   vcl::TCheckBox* CheckBox2;  // "Liquidados"
   vcl::TCheckBox* CheckBox3;  // "Vencidos"
   vcl::TSpeedButton* B_Pesquisa;
+  vcl::TSpeedButton* b_Boleto;  // "&Boleto": the slips of the checked titles
 
   // The report "Título a Receber Manual" and its pipeline over Q_RelatorioTituloReceber.
   print::TReport ppReport_Ocorrencia;
@@ -88,6 +89,7 @@ class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
   void B_NovoClick(vcl::TObject* Sender);
   void B_AlteraClick(vcl::TObject* Sender) override;
   void B_PesquisaClick(vcl::TObject* Sender);
+  void b_BoletoClick(vcl::TObject* Sender);
   void CheckBoxClick(vcl::TObject* Sender);
 
   void Q_Titulo_ReceberBeforeOpen(data::TDataSet& DataSet);

@@ -1148,6 +1148,24 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreConsultasTitulo() {
   for (auto& e : extensoes_) e->AbreConsultasTitulo();
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::GeraBoletosDaLista(int boletosNovos) {
+  vMostrouTelaImpressaoBoleto = false;
+  vErroHomologacao = false;
+  if (boletosNovos <= 0) return;
+  auto* atualizar = dynamic_cast<TSpeedButton*>(FindComponent("btnNovoBoleto"));
+  if (!atualizar) return;  // the "Boleto" tab is not registered in this program
+  ImpressaoBoletoPelaTelaTituloReceber = true;
+  try {
+    FormShow(this);
+    ImpressaoBoletoPelaTelaTituloReceber = true;
+    atualizar->Click();
+  } catch (...) {
+    ImpressaoBoletoPelaTelaTituloReceber = false;
+    throw;
+  }
+  ImpressaoBoletoPelaTelaTituloReceber = false;
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::Libera() {
   Free();
 }

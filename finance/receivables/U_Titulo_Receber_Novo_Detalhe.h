@@ -285,6 +285,7 @@ class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2, public TDetalheTit
   void ContaCorrespondenteSetVisible(bool visible) override;
   void BloqueiaDataEmissao() override;
   void AbreConsultasTitulo() override;
+  void GeraBoletosDaLista(int boletosNovos) override;
   void Libera() override;
 
   // The unit of that kind plugged into the window, or nullptr.

@@ -26,6 +26,9 @@ struct TTelaBoletoReceber {
   std::function<void(bool erro)> DefineErroHomologacao;
   std::function<void()> ReabreBoletos;
   std::function<void()> LimpaMostrouTela;
+  // The detail window's chart of accounts (1 unified) and its own accounting-account check.
+  int PlanoContasUnificado = 0;
+  std::function<void(const rtl::Variant& codigoEmpenho)> VerificaContaContabil;
 };
 
 class TF_Titulo_Receber_Novo_Detalhe_Boleto : public TF_Print_Form5 {

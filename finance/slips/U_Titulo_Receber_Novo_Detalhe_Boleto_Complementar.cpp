@@ -6,6 +6,7 @@
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -31,6 +32,27 @@ std::string Inteiro(double v) {
   std::snprintf(b, sizeof b, "%.0f", v);
   return b;
 }
+
+// The search dialog over a whole SELECT with a word search; null when the clerk cancels.
+rtl::Variant Pesquisa(TComponent* dono, const std::string& sql, int resultado,
+                      const std::vector<std::pair<std::string, rtl::Variant>>& binds = {}) {
+  auto* p = Create<TF_PesquisaGlobal>(dono);
+  struct Libera {
+    TF_PesquisaGlobal* p;
+    ~Libera() { p->Free(); }
+  } libera{p};
+  p->Query->SetSQLText(sql);
+  for (const auto& [nome, valor] : binds) p->Query->ParamByName(nome)->SetValue(valor);
+  p->ResultField = resultado;
+  p->WordSearch = true;
+  return p->Open();
+}
+
+// The row C (a ledger or a current account) of the company or of a company whose branch row
+// names it.
+const char* const kDaEmpresa =
+    " AND (C.CODIGO_EMPRESA = :EMPRESA OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA"
+    " FROM ZELTA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))";
 
 data::TQuery* Consulta(TComponent* dono, const char* nome, const std::string& sql) {
   auto* q = vcl::Own<data::TQuery>(dono, nome, "TQuery", &Database1());
@@ -119,7 +141,14 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::
     return controles::Campo(this, this, nome, 150, y, largura);
   };
   auto descricao = [this](const char* nome, int y) {
-    return controles::Rotulo(this, this, nome, "", 260, y + 3, 290);
+    return controles::Rotulo(this, this, nome, "", 282, y + 3, 270);
+  };
+  auto pesquisa = [this](TEdit* campo, const char* nome, int y) {
+    TSpeedButton* b = controles::Pesquisa(this, this, nome, 254, y);
+    campo->OnKeyDown = [b](TObject*, Word& Key, TShiftState) {
+      if (Key == VK_F3 && b->Enabled()) b->Click();
+    };
+    return b;
   };
   edtTitulo = campo("edtTitulo", "Título", 76, 160);
   edtContaContabil = campo("edtContaContabil", "Conta Contábil", 104, 100);
@@ -130,6 +159,14 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::
   txtDescricaoBanco = descricao("txtDescricaoBanco", 160);
   edtContaCorrente = campo("edtContaCorrente", "Conta Corrente", 188, 100);
   txtDescricaoContaCorrente = descricao("txtDescricaoContaCorrente", 188);
+  btnContaContabil = pesquisa(edtContaContabil, "btnContaContabil", 104);
+  btnEspecieCobranca = pesquisa(edtEspecieCobranca, "btnEspecieCobranca", 132);
+  btnBanco = pesquisa(edtBanco, "btnBanco", 160);
+  btnContaCorrente = pesquisa(edtContaCorrente, "btnContaCorrente", 188);
+  btnContaContabil->OnClick = [this](TObject* s) { btnContaContabilClick(s); };
+  btnEspecieCobranca->OnClick = [this](TObject* s) { btnEspecieCobrancaClick(s); };
+  btnBanco->OnClick = [this](TObject* s) { btnBancoClick(s); };
+  btnContaCorrente->OnClick = [this](TObject* s) { btnContaCorrenteClick(s); };
   controles::Rotulo(this, this, "Vencimento", 16, 219, 130);
   edtDataVencimento = new TcxDateEdit(this);
   edtDataVencimento->SetName("edtDataVencimento");
@@ -152,6 +189,7 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::
   edtBanco->OnExit = [this](TObject* s) { edtBancoExit(s); };
   edtContaCorrente->OnExit = [this](TObject* s) { edtContaCorrenteExit(s); };
   edtEspecieCobranca->OnExit = [this](TObject* s) { edtEspecieCobrancaExit(s); };
+  edtContaContabil->OnExit = [this](TObject* s) { edtContaContabilExit(s); };
 
   Q_TituloReceberGerado =
       Consulta(this, "Q_TituloReceberGerado",
@@ -287,6 +325,126 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtEspecieCobrancaExit(
   }
   edtBanco->SetEnabled(!trava);
   edtBanco->SetColor(trava ? clBtnFace : clWindow);
+  btnBanco->SetEnabled(!trava);
+}
+
+std::string TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::ContasDaEmpresa() const {
+  return utilizaEmpresaLocal_ == 1 ? kDaEmpresa : "";
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaContabilExit(TObject*) {
+  const std::string texto = rtl::Trim(edtContaContabil->Text());
+  if (texto.empty()) return;
+  const rtl::Variant codigo(static_cast<long long>(rtl::StrToFloatDef(texto, -1)));
+  txtDescricaoContaContabil->SetCaption(
+      TextoVariant(BuscaValor("ZELTA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", codigo)));
+  const int unificado = tela_.PlanoContasUnificado;
+  if (unificado == 1 && tela_.VerificaContaContabil) tela_.VerificaContaContabil(codigo);
+  auto recusa = [this](const char* mensagem) {
+    MessageDlg(mensagem, mtWarning, {mbOK});
+    if (edtContaContabil->CanFocus()) edtContaContabil->SetFocus();
+    rtl::Abort();
+  };
+  data::TQuery q(&Database1());
+  if (unificado != 0) {
+    q.SetSQLText(
+        "SELECT E.ATIVO, E.TIPO_EMPENHO_FINANCEIRO FROM ZELTA_GER.EMPENHO E,"
+        " ZELTA_FIS.CONTA_CONTABIL C WHERE E.CODIGO_EMPENHO = C.CONTA"
+        " AND E.CODIGO_EMPENHO = :CODIGO"
+        " AND ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0" +
+        std::string(kDaEmpresa));
+    q.ParamByName("EMPRESA")->SetValue(titulo_.FieldByName("CODIGO_EMPRESA")->Value());
+  } else {
+    q.SetSQLText(
+        "SELECT E.ATIVO, E.TIPO_EMPENHO_FINANCEIRO FROM ZELTA_GER.EMPENHO E"
+        " WHERE E.CODIGO_EMPENHO = :CODIGO");
+  }
+  q.ParamByName("CODIGO")->SetValue(codigo);
+  q.Open();
+  // A commitment that is no account of the company is as good as a deactivated one.
+  if (q.Eof() || Numero(q, "ATIVO") == 0)
+    recusa(unificado != 0 ? "Conta Contábil Desativada!!" : "Empenho Desativado!!");
+  if (Numero(q, "TIPO_EMPENHO_FINANCEIRO") == 0)
+    recusa(unificado != 0 ? "Conta Contábil não ativada para Financeiro!!"
+                          : "Empenho não ativado para Financeiro!!");
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaContabilClick(TObject*) {
+  std::string sql =
+      "SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\""
+      " FROM ZELTA_GER.EMPENHO E, ZELTA_GER.GRUPO_EMPENHO G"
+      " WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('R', 'I')"
+      " AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND E.DESCRICAO LIKE :WordSearch";
+  std::vector<std::pair<std::string, rtl::Variant>> binds;
+  if (tela_.PlanoContasUnificado != 0) {
+    sql +=
+        " AND EXISTS (SELECT 1 FROM ZELTA_FIS.CONTA_CONTABIL C WHERE C.CONTA = E.CODIGO_EMPENHO"
+        " AND ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0" +
+        std::string(kDaEmpresa) + ")";
+    binds.emplace_back("EMPRESA", titulo_.FieldByName("CODIGO_EMPRESA")->Value());
+  }
+  const rtl::Variant v = Pesquisa(this, sql + " ORDER BY E.CODIGO_EMPENHO", 2, binds);
+  if (v.IsNull()) return;
+  edtContaContabil->SetText(v.AsString());
+  edtContaContabilExit(edtContaContabil);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnEspecieCobrancaClick(TObject*) {
+  const rtl::Variant v = Pesquisa(
+      this,
+      "SELECT DESCRICAO \"Descrição\", ID_ESPECIE_COBRANCA \"Código\""
+      " FROM ZELTA_FIN.ESPECIE_COBRANCA WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
+      2);
+  if (v.IsNull()) return;
+  edtEspecieCobranca->SetText(v.AsString());
+  edtEspecieCobrancaExit(edtEspecieCobranca);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnBancoClick(TObject*) {
+  const rtl::Variant v =
+      Pesquisa(this,
+               "SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ZELTA_FIN.BANCO"
+               " WHERE NOME LIKE :WordSearch ORDER BY NOME",
+               2);
+  if (v.IsNull()) return;
+  OldCodBanco = rtl::StrToFloatDef(edtBanco->Text(), 0);
+  edtBanco->SetText(v.AsString());
+  edtBancoExit(edtBanco);
+}
+
+rtl::Variant TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::pesquisaContaCorrente(int coluna) {
+  std::vector<std::pair<std::string, rtl::Variant>> binds = {
+      {"BANCO", rtl::Variant(rtl::StrToFloatDef(edtBanco->Text(), 0))}};
+  if (utilizaEmpresaLocal_ == 1)
+    binds.emplace_back("EMPRESA", titulo_.FieldByName("CODIGO_EMPRESA_LOCAL")->Value());
+  const rtl::Variant v =
+      Pesquisa(this,
+               "SELECT C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", A.CODIGO_BANCO \"Banco\","
+               " A.NUMERO_AGENCIA \"Agência\", C.SEQUENCIAL_CONTA_CORRENTE \"ID\""
+               " FROM ZELTA_FIN.CONTA_CORRENTE C, ZELTA_FIN.AGENCIA A"
+               " WHERE A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA AND A.CODIGO_BANCO = :BANCO"
+               " AND C.NOME LIKE :WordSearch" +
+                   ContasDaEmpresa() + " ORDER BY C.NUMERO_CONTA",
+               coluna, binds);
+  return v;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaCorrenteClick(TObject*) {
+  const rtl::Variant chave = pesquisaContaCorrente(5);
+  if (chave.IsNull()) return;
+  EscolheConta(chave.AsFloat());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::EscolheConta(double chave) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT NUMERO_CONTA, NOME FROM ZELTA_FIN.CONTA_CORRENTE"
+      " WHERE SEQUENCIAL_CONTA_CORRENTE = :C");
+  q.ParamByName("C")->SetAsFloat(chave);
+  q.Open();
+  v_sequencial_conta_corrente = q.Eof() ? 0 : chave;
+  edtContaCorrente->SetText(Texto(q, "NUMERO_CONTA"));
+  txtDescricaoContaCorrente->SetCaption(Texto(q, "NOME"));
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoExit(TObject*) {
@@ -334,17 +492,27 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaCorrenteExit(TO
     q.SetSQLText(
         "SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NOME FROM ZELTA_FIN.CONTA_CORRENTE C,"
         " ZELTA_FIN.AGENCIA A WHERE A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"
-        " AND A.CODIGO_BANCO = :B AND C.NUMERO_CONTA = :N"
-        " ORDER BY C.SEQUENCIAL_CONTA_CORRENTE");
+        " AND A.CODIGO_BANCO = :B AND C.NUMERO_CONTA = :N" +
+        ContasDaEmpresa() + " ORDER BY C.SEQUENCIAL_CONTA_CORRENTE");
     q.ParamByName("B")->SetAsFloat(rtl::StrToFloatDef(edtBanco->Text(), 0));
     q.ParamByName("N")->SetAsString(numero);
+    if (utilizaEmpresaLocal_ == 1)
+      q.ParamByName("EMPRESA")->SetValue(titulo_.FieldByName("CODIGO_EMPRESA_LOCAL")->Value());
     q.Open();
     if (q.RecordCount() >= 2) {
       MessageDlg(
           "Existem várias contas correntes com o número informado..\r Informe a conta corrente "
           "desejada na pesquisa a seguir!",
           mtWarning, {mbOK});
-      // The first of them stands until the clerk picks another.
+      const rtl::Variant chave = pesquisaContaCorrente(5);
+      if (chave.IsNull()) {
+        edtContaCorrente->SetText("0");
+        txtDescricaoContaCorrente->SetCaption("");
+        v_sequencial_conta_corrente = 0;
+      } else {
+        EscolheConta(chave.AsFloat());
+      }
+      return;
     }
     v_sequencial_conta_corrente = Numero(q, "SEQUENCIAL_CONTA_CORRENTE");
     txtDescricaoContaCorrente->SetCaption(Texto(q, "NOME"));

@@ -40,6 +40,11 @@ class TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar : public TF_Consult_For
   vcl::TLabel* txtValor;
   vcl::TLabel* txtCliente;
   vcl::TSpeedButton* B_Gravar;
+  // The code fields' searches, also F3 in the field.
+  vcl::TSpeedButton* btnContaContabil;
+  vcl::TSpeedButton* btnEspecieCobranca;
+  vcl::TSpeedButton* btnBanco;
+  vcl::TSpeedButton* btnContaCorrente;
 
   data::TQuery* Q_TituloReceberGerado;
   data::TQuery* Q_VerificaBoleto;
@@ -52,6 +57,14 @@ class TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar : public TF_Consult_For
   void edtBancoExit(vcl::TObject* Sender);
   void edtContaCorrenteExit(vcl::TObject* Sender);
   void edtEspecieCobrancaExit(vcl::TObject* Sender);
+  void edtContaContabilExit(vcl::TObject* Sender);
+  void btnContaContabilClick(vcl::TObject* Sender);
+  void btnEspecieCobrancaClick(vcl::TObject* Sender);
+  void btnBancoClick(vcl::TObject* Sender);
+  void btnContaCorrenteClick(vcl::TObject* Sender);
+  // The accounts of the bank in edtBanco, by name (and by the title's company when the detail
+  // uses the local company): the chosen row's value of the 1-based column, null when cancelled.
+  rtl::Variant pesquisaContaCorrente(int coluna);
   void cxRadioGroupValorClick(vcl::TObject* Sender);
 
   // The generated title's key, 0 while there is none.
@@ -63,6 +76,10 @@ class TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar : public TF_Consult_For
   void AbreGerado();
   void EstadoGerado(bool gerado);
   double Origem() const;
+  // The condition on the accounts of the title's (local) company and its branches, or none.
+  std::string ContasDaEmpresa() const;
+  // The chosen account: its key, number and name.
+  void EscolheConta(double chave);
 
   const data::TDataSet& titulo_;
   int utilizaEmpresaLocal_;

@@ -250,6 +250,8 @@ constexpr SchemaObject kObjects[] = {
      "  ID_ACERTO_FORMA_PAGAMENTO NUMBER(10) PRIMARY KEY,\n"
      "  ID_ACERTO NUMBER(10) NOT NULL,\n"
      "  SEQUENCIAL_TITULO_PAGAR NUMBER(10))"},
+    // The settlement's date, shown beside its cattle purchase order on the titles it pays.
+    COLUNA("ZELTA_PEC.ACERTO", "DATA", "DATE"),
 };
 
 #undef COLUNA

@@ -203,7 +203,7 @@ TEST_F(EnvioNFeTest, EntryAndReturnTogetherOnThePurchaseOrderTabAreRefused) {
          {{"I", i + 1}, {"S", 9000 + i}, {"T", tipo}});
     ++i;
   }
-  Exec("INSERT INTO ZELTA_PEC.ACERTO VALUES (70, 33)");
+  Exec("INSERT INTO ZELTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO) VALUES (70, 33)");
   auto* j = Janela();
   dialogos.Modal("F_eDoc", [&](TForm& f) {
     ASSERT_EQ(j->Q_OrdemCompra->RecordCount(), 2);

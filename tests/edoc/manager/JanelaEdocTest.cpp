@@ -353,7 +353,7 @@ TEST_F(JanelaEdocTest, ACattlePurchaseOrderListsItsSettlementInvoicesWithItsBloc
          {{"I", i + 1}, {"S", 9000 + i}, {"T", tipo}});
     ++i;
   }
-  Exec("INSERT INTO ZELTA_PEC.ACERTO VALUES (70, 33)");
+  Exec("INSERT INTO ZELTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO) VALUES (70, 33)");
   Exec("INSERT INTO ZELTA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA) VALUES (5, :D)",
        {{"D", rtl::EncodeDate(2026, 3, 2)}});
   Exec("INSERT INTO ZELTA_PEC.ACERTO_LOTE VALUES (1, 70, 5)");

@@ -130,7 +130,7 @@ TEST_F(VerificacoesJanelaTest, TheCollectionGuideCheckAsksTheCompanyFirst) {
     EXPECT_EQ(j->verificaGuiaRecolhimento(33, 1), c.resultado) << c.informar << c.guia;
   }
   // A tally still open ("A") or without closing date blocks nothing.
-  Exec("INSERT INTO ZELTA_PEC.ACERTO VALUES (70, 33)");
+  Exec("INSERT INTO ZELTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO) VALUES (70, 33)");
   Exec("INSERT INTO ZELTA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA) VALUES (5, :D)",
        {{"D", rtl::EncodeDate(2026, 3, 2)}});
   Exec("INSERT INTO ZELTA_PEC.ACERTO_LOTE VALUES (1, 70, 5)");

@@ -83,6 +83,32 @@ TEST(CodBarBoleto, EntryIsCheckedByItsLayoutWithExactlyItsDigits) {
   }
 }
 
+// The bank checks the general digit of the barcode a line makes: a line with one digit changed
+// in any of its blocks is refused, whichever block the digit sits in. The last line's general
+// digit is 1 from a remainder of 10, so the bank's folding of 0, 1 and 10 is passed too.
+TEST(CodBarBoleto, ALineWithOneDigitChangedInAnyBlockIsRefused) {
+  const std::string kLinhaResto10 = "00190000090000000000000000000018110210000123456";
+  struct Bloco {
+    const char* nome;
+    std::size_t posicao;  // 0-based
+  };
+  const Bloco kBlocos[] = {{"campo 1", 3},
+                           {"campo 2", 14},
+                           {"campo 3", 25},
+                           {"dígito geral", 32},
+                           {"fator de vencimento", 34},
+                           {"valor", 44}};
+  for (const std::string& linha : {kLinha, kLinhaItau, kLinhaSantander, kLinhaResto10}) {
+    EXPECT_FALSE(ChecaEntradaBoleto(teLinhaDigitavel, linha)) << linha;
+    for (const Bloco& b : kBlocos) {
+      const auto r = ChecaEntradaBoleto(teLinhaDigitavel, Troca(linha, b.posicao));
+      ASSERT_TRUE(r) << linha << " " << b.nome;
+      EXPECT_EQ(r->texto, kLinhaErrada) << linha << " " << b.nome;
+      EXPECT_EQ(r->tipo, vcl::mtError);
+    }
+  }
+}
+
 TEST(CodBarBoleto, TheSlipPagesAndTheFormsTheyCheck) {
   EXPECT_EQ(PaginasBoleto().size(), 13u);
   EXPECT_STREQ(PaginaBoletoDoBanco(237, "CNAB 240")->codBar, "edtCodBarBradesco");
@@ -274,7 +300,12 @@ TEST_F(SlipModalidade, ItauSlipCheckedOnLeavingAndCutOnEnterOrByItsLine) {
     c->grupo->UserSelect(1);
     EXPECT_EQ(m.Banco(341)->lblCodBarBoleto->Caption(), "Linha Digitável");
     EXPECT_EQ(Grade(m), std::vector<std::string>{"LINHA_DIGITAVEL_BOLETO= "});
+    // A line whose value was changed keeps its field digits right: the general digit refuses it.
     c->codBar->SetFocus();
+    c->codBar->SetText(Troca(kLinha, 44));
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Dac´s da Linha Digitável não conferem!");
+    EXPECT_THROW(c->tipo->SetFocus(), rtl::EAbort);
+    EXPECT_EQ(m.ActiveControl(), c->codBar);
     c->codBar->SetText(kLinha);
     c->tipo->SetFocus();
     EXPECT_EQ(Texto(q, "LINHA_DIGITAVEL_BOLETO"), kLinha);

@@ -4,8 +4,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "frame/U_Preview.h"
 #include "platform/print/ReportRender.h"
@@ -103,6 +105,44 @@ TEST_F(HistoricoTituloPagar, ATitlePaidInTwoForeignCurrenciesShowsBothLines) {
   });
 }
 
+// A title in the first configured foreign currency: its invoice payments leave the national
+// total; without the international-currency account they join the foreign one, with it the
+// foreign line holds what was paid in the payment currency alone.
+TEST_F(HistoricoTituloPagar, TheForeignTotalsFollowTheInternationalCurrencyAccount) {
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET CODIGO_INDICE = 2 WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+       {{"K", titulo}});
+  Pagamento(1, 100, {}, 2);
+  Exec(
+      "INSERT INTO ZELTA_FIN.PAGAMENTO_FATURA (ID_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR,"
+      " DATA, CODIGO_TIPO_BAIXA, VALOR, USUARIO, DATA_CRIACAO) VALUES (1, :K, :D, 'DIN', 30,"
+      " 'CAIXA', :D)",
+      {{"K", titulo}, {"D", hoje - 3}});
+  struct Caso {
+    int conta;
+    const char* nacional;
+    const char* estrangeiro;
+  };
+  for (const Caso& c : {Caso{0, "0,00", "130,00"}, Caso{1, "0,00", "100,00"}}) {
+    SCOPED_TRACE(c.conta);
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET CONTA_MOEDA_INTERNACIONAL = :C", {{"C", c.conta}});
+    Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+      EXPECT_EQ(j.txtLiquidadoNacional->Caption(), c.nacional);
+      ASSERT_TRUE(j.lblLiquidado1->Visible());
+      EXPECT_EQ(j.lblLiquidado1->Caption(), "Liquidado (US$) ");
+      EXPECT_EQ(j.txtLiquidado1->Caption(), c.estrangeiro);
+      EXPECT_FALSE(j.lblLiquidado2->Visible());
+    });
+  }
+  // Nothing paid abroad and no foreign currency configured: no foreign line at all.
+  Exec("DELETE FROM ZELTA_FIN.PAGAMENTO_TITULO");
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CONTA_MOEDA_INTERNACIONAL = 0, MOEDA_ESTRANGEIRA1 = NULL");
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    EXPECT_FALSE(j.lblLiquidado1->Visible());
+    EXPECT_FALSE(j.lblLiquidado2->Visible());
+    EXPECT_EQ(j.txtLiquidadoNacional->Caption(), "30,00");
+  });
+}
+
 TEST_F(HistoricoTituloPagar, ThePrintoutHoldsTheRowsAndTotalsAndAnEmptyHistoryPrintsNothing) {
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
     EXPECT_FALSE(j.b_Imprime->Enabled());
@@ -121,6 +161,49 @@ TEST_F(HistoricoTituloPagar, ThePrintoutHoldsTheRowsAndTotalsAndAnEmptyHistoryPr
                               "ZELTA - Sistemas Corporativos (RB)"})
       EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
   });
+}
+
+// The header carries the company's logo while the print is on show; the picture's file goes
+// with the print, and a company without a logo prints the header without one.
+TEST_F(HistoricoTituloPagar, ThePrintoutCarriesTheCompanyLogo) {
+  Movimento(1, -5, "P-78");
+  Pagamento(1, 400, 1);
+  auto imagem = [](const print::TReport& r) -> std::string {
+    const print::TReportDocument documento = r.Prepare();
+    for (const auto& item : documento.Pages.at(0).Items)
+      if (item.Kind == print::TReportItem::TKind::Image) return item.ImageFile;
+    return "";
+  };
+  std::string semLogo = "?";
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    dialogos.Modal("F_Preview", [&](vcl::TForm& f) {
+      semLogo = imagem(j.RB_Relatorio);
+      f.SetModalResult(vcl::mrOk);
+    });
+    j.ImprimeHistorico();
+  });
+  EXPECT_EQ(semLogo, "");
+  // A 2 x 2 red bitmap as the current company's logo.
+  rtl::Bytes bmp = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0,  0,
+                    2,   0,   0,  0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0,  0, 16, 0,
+                    0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0,  0};
+  for (int linha = 0; linha < 2; ++linha) bmp.insert(bmp.end(), {0, 0, 255, 0, 0, 255, 0, 0});
+  if (Scalar("SELECT COUNT(*) FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsInteger() == 0)
+    Exec("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Empresa 1')");
+  Exec("UPDATE ZELTA_FIS.EMPRESA SET LOGOTIPO = :L WHERE CODIGO_EMPRESA = 1", {{"L", bmp}});
+  std::string arquivo;
+  bool existia = false;
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    dialogos.Modal("F_Preview", [&](vcl::TForm& f) {
+      arquivo = imagem(j.RB_Relatorio);
+      existia = !arquivo.empty() && std::filesystem::exists(arquivo);
+      f.SetModalResult(vcl::mrOk);
+    });
+    j.ImprimeHistorico();
+  });
+  ASSERT_FALSE(arquivo.empty());
+  EXPECT_TRUE(existia) << arquivo;
+  EXPECT_FALSE(std::filesystem::exists(arquivo));
 }
 
 TEST_F(HistoricoTituloPagar, TheLinkedDocumentsOfAConversionAndOfAnAdvance) {
@@ -162,6 +245,91 @@ TEST_F(HistoricoTituloPagar, TheLinkedDocumentsOfAConversionAndOfAnAdvance) {
     EXPECT_TRUE(j.TabAdiantamento->TabVisible());
     EXPECT_EQ(j.Q_TitulosAdiantamento->FieldByName("NUMERO_TITULO")->AsString(), "ADT-1");
   });
+}
+
+// A title that is a payment form of a cattle settlement lists the settlement's invoices, each
+// with the settlement's advance and its purchase order and date, and not its own invoice.
+TEST_F(HistoricoTituloPagar, ACattleSettlementsPaymentFormListsTheSettlementsInvoices) {
+  for (auto [nota, numero, valor] :
+       {std::tuple{71, 5101, 4500.0}, {72, 5102, 1500.0}, {73, 5103, 900.0}})
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+        " VALOR_TOTAL, NOTA_ENTRADA, ESPECIE) VALUES (:S, 1, :V, :N, 'NFE')",
+        {{"S", nota}, {"N", numero}, {"V", valor}});
+  Muda(titulo, "ORIGEM = 'M', SEQUENCIAL_NOTA_ENTRADA = 73");
+  Exec(
+      "INSERT INTO ZELTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA, DATA)"
+      " VALUES (880, 1, :D)",
+      {{"D", hoje - 20}});
+  Exec(
+      "INSERT INTO ZELTA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, DATA)"
+      " VALUES (88, 880, TO_DATE('2026-03-02', 'YYYY-MM-DD'))");
+  for (auto [id, nota] : {std::pair{881, 71}, {882, 72}})
+    Exec(
+        "INSERT INTO ZELTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO_NOTA_FISCAL, ID_ACERTO,"
+        " SEQUENCIAL_NOTA_ENTRADA, TIPO) VALUES (:I, 88, :N, 'F')",
+        {{"I", id}, {"N", nota}});
+  Exec("INSERT INTO ZELTA_PEC.ACERTO_VALOR (ID_ACERTO, VALOR_ADIANTAMENTO) VALUES (88, 700)");
+  // The title before it is a payment form: its own invoice.
+  auto linhas = [](data::TQuery& q) {
+    std::vector<std::string> r;
+    for (q.First(); !q.Eof(); q.Next())
+      r.push_back(q.FieldByName("NOTA_ENTRADA")->AsString() + " " +
+                  q.FieldByName("VALOR_PAGO")->AsString() + " " +
+                  q.FieldByName("ADIANTAMENTO")->AsString() + " " +
+                  q.FieldByName("ORDEM_COMPRA")->AsString());
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    EXPECT_EQ(linhas(*j.Q_NotaEntrada), std::vector<std::string>{"5103 900 0 "});
+  });
+  Exec(
+      "INSERT INTO ZELTA_PEC.ACERTO_FORMA_PAGAMENTO (ID_ACERTO_FORMA_PAGAMENTO, ID_ACERTO,"
+      " SEQUENCIAL_TITULO_PAGAR) VALUES (8801, 88, :K)",
+      {{"K", titulo}});
+  Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+    EXPECT_EQ(linhas(*j.Q_NotaEntrada),
+              (std::vector<std::string>{"5101 4500 700 880 - 02/03/2026",
+                                        "5102 1500 700 880 - 02/03/2026"}));
+    EXPECT_TRUE(j.b_Anexos->Enabled());
+  });
+}
+
+// An advance compensated by one invoice without due dates counts the invoice up to the advance;
+// what its reimbursing receivables were paid counts as reimbursed.
+TEST_F(HistoricoTituloPagar, AnAdvancesInvoiceAndReimbursementsEnterItsCompensation) {
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+      " VALOR_TOTAL, NOTA_ENTRADA, ESPECIE) VALUES (74, 1, 800, 5104, 'NFE')");
+  const std::int64_t porNota = Titulo({.numero = "ADT-2", .valor = 500});
+  Muda(porNota, "ORIGEM = 'A', SEQUENCIAL_NOTA_ENTRADA = 74");
+  const std::int64_t ressarcido = Titulo({.numero = "ADT-3", .valor = 600});
+  Muda(ressarcido, "ORIGEM = 'A'");
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+      " NUMERO_TITULO, VALOR, VALOR_RECEBIDO) VALUES (9501, 1, 'RES-1', 250, 100)");
+  Exec(
+      "INSERT INTO ZELTA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR,"
+      " SEQUENCIAL_TITULO_PAGAR, VALOR_ADIANTAMENTO) VALUES (95, :K, 600)",
+      {{"K", ressarcido}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR,"
+      " SEQUENCIAL_TITULO_RECEBER) VALUES (95, 9501)");
+  struct Caso {
+    std::int64_t titulo;
+    double compensado, ressarcido, saldo;
+  };
+  for (const Caso& c : {Caso{porNota, 500, 0, 0}, Caso{ressarcido, 0, 100, 500}}) {
+    SCOPED_TRACE(c.titulo);
+    Altera(c.titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
+      data::TQuery& t = *j.Q_Total();
+      ASSERT_FALSE(t.IsEmpty());
+      EXPECT_DOUBLE_EQ(t.FieldByName("T_COMPENSADO")->AsFloat(), c.compensado);
+      EXPECT_DOUBLE_EQ(t.FieldByName("T_RESARCIDO")->AsFloat(), c.ressarcido);
+      EXPECT_DOUBLE_EQ(t.FieldByName("SALDO")->AsFloat(), c.saldo);
+    });
+  }
 }
 
 TEST_F(HistoricoTituloPagar, ThePayeeIsAHolderOfOneOfTheSuppliersAccounts) {

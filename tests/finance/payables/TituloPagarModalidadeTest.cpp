@@ -69,26 +69,75 @@ TEST(RegrasModalidade, PixKeysAsTypedAndLeft) {
   EXPECT_EQ(TamanhoChavePix("02"), 77);
   EXPECT_EQ(TamanhoChavePix(""), 40);
 
-  struct Saida {
+  EXPECT_EQ(MaiusculasPix("compras@empresa.com"), "COMPRAS@EMPRESA.COM");
+}
+
+// Each key type, valid and not, left in its editor and saved on an Itaú PIX row: a key is paid to
+// whoever holds it, so a CPF or CNPJ with wrong check digits is refused like a malformed key.
+TEST(RegrasModalidade, PixKeysOfEveryTypeAreCheckedOnLeavingAndOnSaving) {
+  const char* const tamanho = "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!";
+  const char* const cpf = "O CPF informado na Chave PIX é inválido: os dígitos verificadores";
+  const char* const cnpj = "O CNPJ informado na Chave PIX é inválido: os dígitos verificadores";
+  const char* const email = "O padrão do Tipo Chave E-mail está incorreto";
+  const char* const telefone = "Tipo Chave Telefone precisa conter +55, o DDD e os 9 dígitos";
+  const char* const aleatoria = "Tipo Chave Aleatória precisa conter os 36 caracteres da chave";
+  struct Caso {
     const char* tipo;
     const char* chave;
-    const char* mensagem;
+    const char* mensagem;  // nullptr: accepted
   };
-  for (const Saida& s :
-       {Saida{"03", "123456789012", "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!"},
-        Saida{"03", "11144477735", nullptr}, Saida{"03", "", nullptr},
-        Saida{"02", "compras.empresa.com", "O padrão do Tipo Chave E-mail está incorreto"},
-        Saida{"02", "compras@empresa.com", nullptr}, Saida{"04", "qualquer coisa", nullptr}}) {
-    auto r = ChecaChavePix(s.tipo, s.chave);
-    if (s.mensagem) {
-      ASSERT_TRUE(r) << s.chave;
-      EXPECT_NE(r->texto.find(s.mensagem), std::string::npos) << r->texto;
+  for (const Caso& c : {
+           Caso{"03", "11144477735", nullptr},
+           Caso{"03", "52998224725", nullptr},
+           Caso{"03", "11144477736", cpf},  // second check digit
+           Caso{"03", "11144477725", cpf},  // first check digit
+           Caso{"03", "52998224752", cpf},  // the digits swapped
+           Caso{"03", "11111111111", cpf},  // one repeated digit is no registration
+           Caso{"03", "11222333000181", nullptr},
+           Caso{"03", "04252011000110", nullptr},
+           Caso{"03", "11222333000182", cnpj},
+           Caso{"03", "11222333000171", cnpj},
+           Caso{"03", "00000000000000", cnpj},
+           Caso{"03", "123456789012", tamanho},
+           Caso{"02", "compras@empresa.com", nullptr},
+           Caso{"02", "PIX@CURTUME.COM.BR", nullptr},
+           Caso{"02", "compras.empresa.com", email},
+           Caso{"02", "@empresa.com", email},
+           Caso{"02", "compras@empresa", email},
+           Caso{"02", "compras@@empresa.com", email},
+           Caso{"02", "com pras@empresa.com", email},
+           Caso{"01", "+5511999998888", nullptr},
+           Caso{"01", "+55119", telefone},
+           Caso{"01", "5511999998888", telefone},
+           Caso{"01", "+551199999888A", telefone},
+           Caso{"04", "123e4567-e89b-12d3-a456-426614174000", nullptr},
+           Caso{"04", "123E4567-E89B-12D3-A456-426614174000", nullptr},  // as stored
+           Caso{"04", "a1b2-c3d4", aleatoria},
+           Caso{"04", "qualquer coisa", aleatoria},
+           Caso{"04", "123e4567e89b12d3a456426614174000", aleatoria},
+           Caso{"04", "123e4567-e89b-12d3-a456-42661417400g", aleatoria},
+       }) {
+    const auto saida = ChecaChavePix(c.tipo, c.chave);
+    TLinhaPix linha;
+    linha.banco = 341;
+    linha.modalidade = "45";
+    linha.tipoChave = c.tipo;
+    linha.chave = c.chave;
+    linha.servico = "20";
+    const auto gravacao = ChecaLinhaPix(linha);
+    for (const auto& r : {saida, gravacao}) {
+      if (!c.mensagem) {
+        EXPECT_FALSE(r) << c.tipo << " " << c.chave << ": " << (r ? r->texto : "");
+        continue;
+      }
+      ASSERT_TRUE(r) << c.tipo << " " << c.chave;
+      EXPECT_NE(r->texto.find(c.mensagem), std::string::npos) << c.chave << ": " << r->texto;
       EXPECT_EQ(r->tipo, vcl::mtError);
-    } else {
-      EXPECT_FALSE(r) << s.chave;
     }
   }
-  EXPECT_EQ(MaiusculasPix("compras@empresa.com"), "COMPRAS@EMPRESA.COM");
+  // An empty key is left freely; the save asks for it.
+  EXPECT_FALSE(ChecaChavePix("03", ""));
+  EXPECT_FALSE(ChecaChavePix("04", "  "));
 }
 
 TEST(LeiauteModalidade, EntryFormsAndPagesAreOneTable) {
@@ -714,6 +763,19 @@ TEST_F(JanelaModalidade, PixKeysTypedInTheWindow) {
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                       "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!");
       EXPECT_THROW(m.ChavePixExit(*b), rtl::EAbort);
+      // A CPF typed with a wrong check digit is refused on leaving the key, which keeps focus.
+      b->chave->SetFocus();
+      b->chave->SetText("");
+      vcl::UserTypeChars(b->chave, "11144477736");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "O CPF informado na Chave PIX é inválido: os dígitos verificadores não"
+                      " conferem!");
+      EXPECT_THROW(b->tipoChave->SetFocus(), rtl::EAbort);
+      EXPECT_EQ(m.ActiveControl(), b->chave);
+      b->chave->SetText("");
+      vcl::UserTypeChars(b->chave, "11144477735");
+      b->tipoChave->SetFocus();
+      EXPECT_EQ(Texto(q, "CHAVE_PIX"), "11144477735");
     });
     // Banrisul: a key locks the account fields, bank data frees them.
     Adiciona(j, 41, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
@@ -860,7 +922,7 @@ TEST_F(JanelaModalidade, SupplierRegisterTakesTheRowsAccountOrKeyWithAnAuditLine
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
     Modifica(j, pix, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
       q.FieldByName("TIPO_CHAVE")->SetValue(std::string("04"));
-      q.FieldByName("CHAVE_PIX")->SetValue(std::string("a1b2-c3d4"));
+      q.FieldByName("CHAVE_PIX")->SetValue(std::string("a1b2c3d4-0000-4000-8000-00000000abcd"));
       q.FieldByName("FINALIDADE_DOC")->SetValue(std::string("20"));
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a atualização dos dados");
       vcl::UserClick(m.B_AtualizaCadForn);
@@ -879,7 +941,7 @@ TEST_F(JanelaModalidade, SupplierRegisterTakesTheRowsAccountOrKeyWithAnAuditLine
   f.SetSQLText("SELECT * FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 10");
   f.Open();
   EXPECT_EQ(f.FieldByName("TIPO_CHAVE")->AsString(), "04");
-  EXPECT_EQ(f.FieldByName("CHAVE_PIX")->AsString(), "A1B2-C3D4");
+  EXPECT_EQ(f.FieldByName("CHAVE_PIX")->AsString(), "A1B2C3D4-0000-4000-8000-00000000ABCD");
   EXPECT_EQ(f.FieldByName("CODIGO_BANCO")->AsInteger(), 237);
   EXPECT_EQ(f.FieldByName("CODIGO_AGENCIA")->AsString(), "3100");
   EXPECT_EQ(f.FieldByName("CONTA_CORRENTE_FORNECEDOR")->AsInteger(), 98765);
@@ -890,7 +952,8 @@ TEST_F(JanelaModalidade, SupplierRegisterTakesTheRowsAccountOrKeyWithAnAuditLine
   std::vector<std::string> linhas;
   for (; !log.Eof(); log.Next()) linhas.push_back(log.FieldByName("OBSERVACAO")->AsString());
   ASSERT_EQ(linhas.size(), 2u);
-  EXPECT_NE(linhas[0].find("Antes: Tipo chave: ; Chave: ; Depois: Tipo chave: 04; Chave: A1B2-C3D4"),
+  EXPECT_NE(linhas[0].find("Antes: Tipo chave: ; Chave: ; Depois: Tipo chave: 04; Chave:"
+                           " A1B2C3D4-0000-4000-8000-00000000ABCD"),
             std::string::npos)
       << linhas[0];
   EXPECT_NE(linhas[1].find("Antes: Banco: 341; Agência: 1500-1; Conta: 45678-9"), std::string::npos)
@@ -907,9 +970,9 @@ TEST_F(JanelaModalidade, SupplierRegisterTakesTheRowsAccountOrKeyWithAnAuditLine
       vcl::UserClick(m.B_AtualizaCadForn);
     });
   });
-  EXPECT_EQ(Scalar("SELECT CHAVE_PIX FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 10")
-                .AsString(),
-            "A1B2-C3D4");
+  EXPECT_EQ(
+      Scalar("SELECT CHAVE_PIX FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 10").AsString(),
+      "A1B2C3D4-0000-4000-8000-00000000ABCD");
   EXPECT_EQ(Linhas(), 2);
   SetLogAuditoriaLigado(false);
 }

@@ -1,6 +1,8 @@
 // The "Boleto" tab of the receivable title detail: which slip actions the title allows, what
 // each one refuses, the list's headless batch with its inconsistency rows, and the credit-
 // bureau notice's slip.
+#include <algorithm>
+
 #include "finance/receivables/AbaBoletoTituloReceber.h"
 #include "finance/receivables/AbasHistoricoTituloReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
@@ -10,6 +12,7 @@
 #include "frame/U_ZELTA_Arquivos.h"
 #include "host/servidores/FakeHttpServer.h"
 #include "platform/data/StoredCode.h"
+#include "platform/vcl/Simulate.h"
 #include "tests/finance/receivables/TituloReceberFixture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TextoInteiro.h"
@@ -230,6 +233,60 @@ TEST_F(BoletoTituloReceber, HeadlessBatchRecordsEachTitlesProblems) {
                 "contacte o administrador do sistema!"});
   EXPECT_TRUE(Janela().vErroHomologacao);
   EXPECT_FALSE(Janela().vMostrouTelaImpressaoBoleto) << "no title reached the dialog";
+}
+
+// The list's "&Boleto": nothing checked is told, the clerk confirms by the count, and the checked
+// titles without a slip go through the tab's headless batch; a title with a slip is not redone.
+TEST_F(BoletoTituloReceber, TheListsButtonRunsTheBatchOverTheCheckedTitles) {
+  const auto carteira = Cobranca("B-CA", 2);
+  const auto liquidado = Cobranca("B-LQ", 1, true);
+  const auto semHomologacao = Cobranca("B-NH");
+  const auto comBoleto = Cobranca("B-OK");
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO,"
+      " SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, ORIGEM, DATA_CRIACAO, USUARIO_CRIACAO,"
+      " VALOR_BOLETO) VALUES (1, :T, 'b.pdf', 'M', SYSDATE, 'MSILVA', 300)",
+      {{"T", comBoleto}});
+  data::TQuery& q = AbreLista();
+  auto marca = [&q](std::initializer_list<std::int64_t> titulos) {
+    for (q.First(); !q.Eof(); q.Next()) {
+      const auto chave = static_cast<std::int64_t>(q.FieldByName("CHAVE")->AsFloat());
+      q.Edit();
+      q.FieldByName("check")->SetAsInteger(
+          std::find(titulos.begin(), titulos.end(), chave) != titulos.end() ? 1 : 0);
+      q.Post();
+    }
+  };
+  TF_Titulo_Receber_Novo& lista = *Lista();
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Nenhum título foi selecionado.");
+  vcl::UserClick(lista.b_Boleto);
+  // One title, the question answered No: nothing is generated nor recorded.
+  marca({carteira});
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo,
+                  "Confirma a geração do boleto do título selecionado?");
+  vcl::UserClick(lista.b_Boleto);
+  EXPECT_TRUE(Inconsistencias(carteira).empty());
+  EXPECT_EQ(lista.BoletosNovos, 0);
+  // Four titles: three without a slip reach the batch, each problem recorded on its title.
+  marca({carteira, liquidado, semHomologacao, comBoleto});
+  Janela().vMostrouTelaImpressaoBoleto = true;  // a previous batch's
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
+                  "Confirma a geração dos boletos dos 4 títulos selecionados?");
+  vcl::UserClick(lista.b_Boleto);
+  EXPECT_EQ(dialogos.Pending(), 0);
+  EXPECT_EQ(lista.BoletosNovos, 3);
+  EXPECT_EQ(Inconsistencias(carteira),
+            std::vector<std::string>{"Somente é permitido gerar boletos para títulos de Espécie "
+                                     "Cobrança do Tipo Cobrança!"});
+  EXPECT_EQ(Inconsistencias(liquidado),
+            std::vector<std::string>{"Não é permitido gerar boleto de títulos liquidados!"});
+  EXPECT_NE(Inconsistencias(semHomologacao).at(0).find("Não está homologada"), std::string::npos);
+  EXPECT_TRUE(Inconsistencias(comBoleto).empty());
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER_BOLETO"), 1);
+  EXPECT_TRUE(Janela().vErroHomologacao);
+  EXPECT_FALSE(Janela().vMostrouTelaImpressaoBoleto) << "reset, and no title reached the dialog";
+  EXPECT_FALSE(Janela().ImpressaoBoletoPelaTelaTituloReceber);
+  testsupport::Screenshot(lista, "F_Titulo_Receber_Novo_boleto");
 }
 
 // Three checked titles of an account the bank-slip service registers: the dialog shows once, the

@@ -206,6 +206,72 @@ TEST_F(PesquisaTituloReceber, FieldCriteriaBindTheirValuesWithTheChosenOperator)
   testsupport::Screenshot(*j, "F_Titulo_Receber_Novo");
 }
 
+// "Entre" binds its two values, typed "first;last", to the condition's parameter and its "_ATE"
+// twin; the operator's caption never reaches the SQL.
+TEST_F(PesquisaTituloReceber, BetweenBindsTwoValuesOfTextNumbersAndDates) {
+  TF_Titulo_Receber_Novo* j = Lista();
+  j->CheckBox2->SetChecked(true);
+  j->CheckBox3->SetChecked(true);
+  const rtl::TDateTime hoje = rtl::DateOf(host_.Clock());
+  struct Caso {
+    int campo;
+    std::string texto;
+    const char* parametro;
+    rtl::Variant primeiro, ultimo;
+    std::vector<std::int64_t> esperado;
+  };
+  const std::vector<Caso> casos = {
+      {0, " a-100 ; l-300 ", "NUMERO_TITULO", "A-100", "L-300", {aVencer, liquidado, outraEmpresa}},
+      {11, "150;350", "VALOR", 150.0, 350.0, {vencido, liquidado}},
+      {8,
+       rtl::DateToStr(hoje - 6) + ";" + rtl::DateToStr(hoje - 1),
+       "DATA_VENCIMENTO",
+       hoje - 6,
+       hoje - 1,
+       {vencido, liquidado}},
+      {11, "350;150", "VALOR", 350.0, 150.0, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.campo) + " " + c.texto);
+    j->ComboBox1->SetItemIndex(c.campo);
+    j->ComboBox2->SetItemIndex(j->ComboBox2->Items()->IndexOf("Entre"));
+    j->Word_Search->SetText(c.texto);
+    vcl::UserClick(j->B_Pesquisa);
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    auto chaves = Chaves();
+    std::sort(chaves.begin(), chaves.end());
+    EXPECT_EQ(chaves, c.esperado);
+    data::TQuery& q = *j->Q_Titulo_Receber;
+    EXPECT_EQ(q.ParamByName(c.parametro)->Value(), c.primeiro);
+    EXPECT_EQ(q.ParamByName(std::string(c.parametro) + "_ATE")->Value(), c.ultimo);
+    const std::string sql = q.SQL().Text();
+    EXPECT_NE(sql.find(std::string("BETWEEN :") + c.parametro + " AND :" + c.parametro + "_ATE"),
+              std::string::npos);
+    EXPECT_EQ(sql.find("Entre"), std::string::npos);
+  }
+  // One value alone, or three, is told in Portuguese and leaves the query closed.
+  for (const char* texto : {"300", "100;200;300", ";300"}) {
+    SCOPED_TRACE(texto);
+    erros.clear();
+    j->ComboBox1->SetItemIndex(11);
+    j->Word_Search->SetText(texto);
+    vcl::UserClick(j->B_Pesquisa);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_NE(erros[0].find("Para o operador \"Entre\" informe os dois valores separados por"
+                            " ponto e vírgula"),
+              std::string::npos)
+        << erros[0];
+    EXPECT_FALSE(j->Q_Titulo_Receber->Active());
+  }
+  // The next search starts again from the untouched text.
+  erros.clear();
+  j->ComboBox2->SetItemIndex(j->ComboBox2->Items()->IndexOf("="));
+  j->Word_Search->SetText("200");
+  vcl::UserClick(j->B_Pesquisa);
+  EXPECT_TRUE(erros.empty());
+  EXPECT_EQ(Chaves(), std::vector<std::int64_t>{vencido});
+}
+
 TEST_F(PesquisaTituloReceber, ATitleOfTwoOrdersIsTwoRowsAndTheComputedColumnsFollowIt) {
   Exec(
       "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, ESPECIE, SERIE)"

@@ -232,6 +232,8 @@ TEST_F(RecebimentoTitulo, AbreNaChaveComAEmpresaAtualEBotoesDesligados) {
   EXPECT_EQ(janela->DBLookupComboBox2->Text(), "(0) <Todas> ");
   EXPECT_EQ(janela->DBLookupComboBox1->Text(), "(01) Frigorífico Vale do Taquari Ltda");
   EXPECT_EQ(janela->permite_cancelar, 1);
+  // The base date is the server's day, whatever the workstation's clock says.
+  EXPECT_EQ(janela->DataBase->Date(), rtl::DateOf(host_->Clock()));
 }
 
 TEST_F(RecebimentoTitulo, ChavesUmaAUmRecusasEMudancaDeCriterio) {
@@ -436,6 +438,7 @@ TEST_F(RecebimentoTitulo, ModoDevolucaoIntegral) {
     vcl::UserClick(dlg.B_Grava);
   });
   janela->Show();
+  EXPECT_EQ(janela->DataBase->Date(), rtl::DateOf(host_->Clock()));
   EXPECT_EQ(Chaves(), "1;2;3;5;");
   EXPECT_EQ(janela->Label_Codigo->Caption(), "Supermercados Serrano Ltda");
   EXPECT_FALSE(janela->ComboBox1->Enabled());

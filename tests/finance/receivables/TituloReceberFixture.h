@@ -95,6 +95,9 @@ class TDetalheGravador : public TDetalheTituloReceber {
   }
   rtl::Variant EmpresaCampo() const override { return empresa; }
   void BloqueiaEmpresa() override { chamadas.push_back("BloqueiaEmpresa"); }
+  void GeraBoletosDaLista(int novos) override {
+    chamadas.push_back("GeraBoletosDaLista " + std::to_string(novos));
+  }
   std::string ObjetoCustoCampo() const override { return objetoCusto; }
   void ContaCorrespondenteSetVisible(bool v) override {
     chamadas.push_back(v ? "correspondente visivel" : "correspondente oculta");
