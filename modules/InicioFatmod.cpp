@@ -24,6 +24,7 @@
 #include "frame/U_ZELTA.h"
 #include "inbound/JanelasNotaEntrada.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
+#include "inbound/intake/WS_MDE.h"
 #include "orders/entry/U_DigitacaoPedido.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -197,4 +198,6 @@ void IniciaFatmod() {
   RegistraTituloPagarDetalhe();
   RegistraTituloReceberNovoDetalhe();
   RegistraJanelasHostFatmod();
+  // The stored-XML service the inbound notes' key check asks.
+  RegistraServicoZlt();
 }

@@ -252,14 +252,15 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCabecalho() {
 
   Rotulo(this, p, "lblModelo", "Modelo Doc.", 8, 68, 78);
   DBEdtModeloDocumento = edit(p, "DBEdtModeloDocumento", "CODIGO_MODELO_DOCUMENTO", 90, 64, 40);
-  DBText4 = texto(p, "DBText4", "DESCRICAO_MODELO_DOCUMENTO", 134, 64, 200);
-  Rotulo(this, p, "lblEspecie", "Espécie", 340, 68, 52);
-  DBEdit2 = edit(p, "DBEdit2", "ESPECIE", 394, 64, 60);
-  Rotulo(this, p, "lblSerie", "Série", 464, 68, 36);
-  DBEdit3 = edit(p, "DBEdit3", "SERIE", 502, 64, 44);
-  lblUFDestino = Rotulo(this, p, "lblUFDestino", "UF Destino", 556, 68, 70);
+  // Wide enough for the longest model, "Conhecimento de Transporte Eletrônico".
+  DBText4 = texto(p, "DBText4", "DESCRICAO_MODELO_DOCUMENTO", 134, 64, 266);
+  Rotulo(this, p, "lblEspecie", "Espécie", 404, 68, 52);
+  DBEdit2 = edit(p, "DBEdit2", "ESPECIE", 456, 64, 56);
+  Rotulo(this, p, "lblSerie", "Série", 518, 68, 36);
+  DBEdit3 = edit(p, "DBEdit3", "SERIE", 554, 64, 44);
+  lblUFDestino = Rotulo(this, p, "lblUFDestino", "UF Destino", 604, 68, 70);
   DBLookupComboBox1 = controles::Ligado<TDBLookupComboBox>(this, p, "DBLookupComboBox1", ds,
-                                                           "UF_DESTINO", 628, 64, 60);
+                                                           "UF_DESTINO", 676, 64, 60);
   DBLookupComboBox1->KeyField = "UF";
   DBLookupComboBox1->ListField = "UF";
   DBLookupComboBox1->SetListSource(DS_UF);
