@@ -147,6 +147,17 @@ inline constexpr const char* kSqlModalidadeTransporteCategoria =
     "    ON M.ID_MODALIDADE_TRANSPORTE = C.ID_MODALIDADE_TRANSPORTE\n"
     " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA\n"
     "   AND (C.TIPO_FRETE IS NOT NULL OR C.ID_MODALIDADE_TRANSPORTE IS NOT NULL)";
+// The stored-XML settings of the session's company: the server that synchronises the documents
+// addressed to it, its credentials (the password kept scrambled) and the company's CNPJ.
+inline constexpr const char* kSqlParametrosEDocChave =
+    "SELECT P.XML_USUARIO, P.XML_HOST, P.XML_PORTA, P.XML_GRUPO, P.XML_SENHA,\n"
+    "       NVL(P.XML_HTTPS, 0) XML_HTTPS, P.EDOC_SERIE_SCAN, P.EDOC_MOTIVOS_CONTINGENCIA,\n"
+    "       P.EDOC_DELIMITADOR, E.CNPJ, V.IDENTIFICACAO_AMBIENTE_NFE, ES.FUSO_HORARIO\n"
+    "  FROM ZELTA_NFE.PARAMETROS P\n"
+    "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+    "  LEFT JOIN ZELTA_VEN.PARAMETROS V ON V.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+    "  LEFT JOIN ZELTA_MAT.ESTADO ES ON ES.UF = E.UF\n"
+    " WHERE P.CODIGO_EMPRESA = ZELTA.PKG_ZELTA.GET_EMPRESA";
 inline constexpr const char* kSqlNotasReferenciadas =
     "SELECT ZELTA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:SEQUENCIAL_NOTA_ENTRADA)"
     " REFERENCIADA FROM DUAL";

@@ -119,10 +119,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
   TimerSefaz->SetName("TimerSefaz");
   TimerSefaz->SetInterval(6000);
   TimerSefaz->SetEnabled(false);
-  TimerSefaz->OnTimer = [this](TObject*) {
-    LblResultadoSefaz->SetVisible(false);
-    TimerSefaz->SetEnabled(false);
-  };
+  TimerSefaz->OnTimer = [this](TObject* s) { TimerSefazTimer(s); };
+  SBConsultaSEFAZ->OnClick = [this](TObject* s) { SBConsultaSEFAZClick(s); };
+  SBSinconizaSEFAZ->OnClick = [this](TObject* s) { SBSinconizaSEFAZClick(s); };
 
   OnDestroy = [this](TObject* s) { FormDestroy(s); };
   LigaCabecalho();
@@ -206,6 +205,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConsultas() {
   DS_ModalidadeFrete = fonte("DS_ModalidadeFrete", Q_ModalidadeFrete);
   Q_ModalidadeTransporte = consulta("Q_ModalidadeTransporte", kSqlModalidadeTransporteCategoria);
   Q_ModalidadeTransporte->ParamByName("CATEGORIA")->SetDataType(data::ftFloat);
+  Q_ParametrosEDoc = consulta("Q_ParametrosEDoc", kSqlParametrosEDocChave);
   Q_VerificaNotasReferenciadas = consulta("Q_VerificaNotasReferenciadas", kSqlNotasReferenciadas);
 }
 
@@ -303,8 +303,26 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCabecalho() {
   imgChaveValidaSefaz->SetShowHint(true);
   imgChaveValidaSefaz->SetVisible(false);
   PnConsultaChaveAcesso = Painel(this, Panel25, "PnConsultaChaveAcesso", alNone, 26);
-  PnConsultaChaveAcesso->SetBounds(556, 2, 200, 26);
-  LblResultadoSefaz = Rotulo(this, PnConsultaChaveAcesso, "LblResultadoSefaz", "", 4, 6, 192);
+  PnConsultaChaveAcesso->SetBounds(530, 2, 228, 26);
+  auto icone = [&](const char* nome, TStockGlyph g, int x, const char* dica) {
+    auto* b = new TSpeedButton(this);
+    b->SetName(nome);
+    b->SetParent(PnConsultaChaveAcesso);
+    b->SetCaption("");
+    b->SetGlyph(g);
+    b->SetBounds(x, 1, 24, 24);
+    b->SetHint(dica);
+    b->SetShowHint(dica[0] != '\0');
+    return b;
+  };
+  SBConsultaSEFAZ =
+      icone("SBConsultaSEFAZ", TStockGlyph::Find, 2, "Consultar situação da Nota na SEFAZ.");
+  SBSinconizaSEFAZ = icone("SBSinconizaSEFAZ", TStockGlyph::Refresh, 28, "Sincronizar com SEFAZ.");
+  SBResultadoSefazOk = icone("SBResultadoSefazOk", TStockGlyph::Ok, 54, "");
+  SBResultadoSefazErro = icone("SBResultadoSefazErro", TStockGlyph::Error, 54, "");
+  SBResultadoSefazOk->SetVisible(false);
+  SBResultadoSefazErro->SetVisible(false);
+  LblResultadoSefaz = Rotulo(this, PnConsultaChaveAcesso, "LblResultadoSefaz", "", 80, 6, 146);
   PnConsultaChaveAcesso->SetVisible(false);
 
   lblNFOrigem = Rotulo(this, p, "lblNFOrigem", "NF Origem", 8, 186, 78);

@@ -4,13 +4,15 @@
 // rules. Its header, body tabs, lower tabs and totals; what showing a note sets up, the editing
 // locks by situation, import and content, and the page change with its saves and the
 // database's generation of tax lines, items and costs (U_Nota_Entrada_Detalhe_Novo_Exibicao.cpp).
-// The header's fields, look-ups and totals (U_Nota_Entrada_Detalhe_Novo_Cabecalho.cpp) and the
-// entry category and what it switches (U_Nota_Entrada_Detalhe_Novo_Categoria.cpp). The item
-// window and the tabs' dialogs are other windows' work; while one of them is missing, what
-// opens it is disabled with a hint.
+// The header's fields, look-ups and totals (U_Nota_Entrada_Detalhe_Novo_Cabecalho.cpp), the
+// entry category and what it switches (U_Nota_Entrada_Detalhe_Novo_Categoria.cpp) and the
+// check of the access key against the documents the tax authority lists for the company
+// (U_Nota_Entrada_Detalhe_Novo_Sefaz.cpp). The item window and the tabs' dialogs are other
+// windows' work; while one of them is missing, what opens it is disabled with a hint.
 #include <functional>
 #include <string>
 
+#include "edoc/manager/ManagerEdoc.h"
 #include "finance/payables/NotaEntradaDetalhe.h"
 #include "frame/C_DetailGrid2.h"
 #include "platform/vcl/Vcl.h"
@@ -71,6 +73,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TDBEdit* DBEdit_ChaveAcessoNFe;
   vcl::TImage* imgChaveValidaSefaz;
   vcl::TPanel* PnConsultaChaveAcesso;
+  vcl::TSpeedButton* SBConsultaSEFAZ;       // "Consultar situação da Nota na SEFAZ."
+  vcl::TSpeedButton* SBSinconizaSEFAZ;      // "Sincronizar com SEFAZ."
+  vcl::TSpeedButton* SBResultadoSefazOk;    // the key is listed as authorised
+  vcl::TSpeedButton* SBResultadoSefazErro;  // it is not
   vcl::TLabel* LblResultadoSefaz;
   vcl::TTimer* TimerSefaz;
   vcl::TPanel* panel_propriedade;
@@ -315,6 +321,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   data::TQuery* Q_ModalidadeFrete;
   data::TDataSource* DS_ModalidadeFrete;
   data::TQuery* Q_ModalidadeTransporte;
+  data::TQuery* Q_ParametrosEDoc;
   data::TQuery* Q_VerificaNotasReferenciadas;
 
   // ---- state of the window
@@ -359,6 +366,11 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   rtl::Variant valor_total_invoice;
   std::string ErroChaveAcessoSefaz = "N";
   std::string v_ChaveAcessoNfe;
+  // The key check's document-manager server ("http(s)://host:port") and whether a
+  // synchronisation was asked since the key was last reported not found.
+  std::string ServerURL;
+  int SincronizaTecnoSpeed = 0;
+  TConexaoManager Manager;
   // The code picked in the party look-up, until the party field is left.
   std::string vCodigoPesquisado;
   // The category makes the save number a new return note itself: 1 + the highest number of
@@ -455,6 +467,14 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void controlaModalidadeTransporte();
   void bloqueiaTransporte();
   void liberaTransporte();
+
+  // ---- key check (U_Nota_Entrada_Detalhe_Novo_Sefaz.cpp)
+  void ConfiguraServidorEdoc();
+  void SincronizaSefaz();
+  void ConsultaSituacaoSefaz();
+  void SBConsultaSEFAZClick(vcl::TObject* Sender);
+  void SBSinconizaSEFAZClick(vcl::TObject* Sender);
+  void TimerSefazTimer(vcl::TObject* Sender);
 
   // The commit hook of the saves: the webhook notice of the closing.
   void EnviaReclassificacaoWebhook(bool Excluindo);

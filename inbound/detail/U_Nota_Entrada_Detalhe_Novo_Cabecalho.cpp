@@ -684,13 +684,14 @@ bool TF_Nota_Entrada_Detalhe_Novo::consultaChaveHabilitada() {
   return p.Achou() && Num(p["C"]) > 0;
 }
 
-// The check of the key with the tax authority comes with its own work: until then its panel
-// stays hidden and the key is never reported in error.
 void TF_Nota_Entrada_Detalhe_Novo::exibeConsultaChaveAcesso() {
   LblResultadoSefaz->SetVisible(false);
   LblResultadoSefaz->SetCaption("");
   TimerSefaz->SetEnabled(false);
-  PnConsultaChaveAcesso->SetVisible(false);
+  const bool mostra = consultaChaveHabilitada() && DBEdit_ChaveAcessoNFe->Enabled() && auxT == 0 &&
+                      Num(MainTable->FieldByName("IMPORTADA")->Value()) == 0;
+  PnConsultaChaveAcesso->SetVisible(mostra);
+  if (mostra) TimerSefaz->SetEnabled(true);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit(TObject*) {
@@ -700,7 +701,14 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit(TObject*) {
     ErroChaveAcessoSefaz = "N";
     return;
   }
+  SBSinconizaSEFAZ->SetEnabled(true);
+  SBConsultaSEFAZ->SetEnabled(true);
   exibeConsultaChaveAcesso();
+  if (PnConsultaChaveAcesso->Visible() && chave != v_ChaveAcessoNfe) {
+    // A new key starts its own round: one synchronisation at most.
+    SincronizaTecnoSpeed = 0;
+    ConsultaSituacaoSefaz();
+  }
   v_ChaveAcessoNfe = chave;
 }
 

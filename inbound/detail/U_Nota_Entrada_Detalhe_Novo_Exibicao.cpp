@@ -343,6 +343,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   v_sequencial_categoria_entrada_old = Num(valor("SEQUENCIAL_CATEGORIA_ENTRADA"));
   ErroChaveAcessoSefaz = "N";
   v_ChaveAcessoNfe.clear();
+  SincronizaTecnoSpeed = 0;
+  SBResultadoSefazOk->SetVisible(false);
+  SBResultadoSefazErro->SetVisible(false);
+  SBConsultaSEFAZ->SetEnabled(false);
+  SBSinconizaSEFAZ->SetEnabled(false);
   exibeConsultaChaveAcesso();
   verificaPropriedadeRural();
   // 32.

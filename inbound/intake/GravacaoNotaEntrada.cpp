@@ -715,7 +715,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(data::TDataSet& d) {
         "     AND SERIE = :SERIE\n"
         "  UNION ALL\n"
         "  SELECT MAX(D.NUMERO_NOTA_ENTRADA) FROM ZELTA_VEN.DEVOLUCAO_CLIENTE D\n"
-        "    JOIN ZELTA_MAT.NOTA_ENTRADA E ON E.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA\n"
+        "    JOIN ZELTA_MAT.NOTA_ENTRADA E\n"
+        "      ON E.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA\n"
         "   WHERE E.CODIGO_EMPRESA = :EMPRESA AND D.SITUACAO = 'I' AND :SERIE = '6'\n"
         "     AND UPPER(:ESPECIE) = 'NF') X",
         {{"EMPRESA", valor("CODIGO_EMPRESA")}, {"ESPECIE", valor("ESPECIE")},
