@@ -78,6 +78,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
   const rtl::Variant categoria = valor("SEQUENCIAL_CATEGORIA_ENTRADA");
   const bool nova = n.State() == data::dsInsert;
   const std::string situacao = Situacao();
+  // Set again below for a return the company numbers.
+  vNumeraDevolucao = false;
 
   // 1.
   Q_Parametros->Close();
@@ -107,6 +109,10 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
     NFeEstorno = flag("NFE_ESTORNO");
   }
   if (!Editando()) return;
+  // The window serves note after note: a new one without a category yet starts with the
+  // totals a previous category locked open again.
+  if (!existe && nova)
+    for (TDBEdit* e : {DBEdit7, DBEdit8, DBEdit9, DBEdit29, DBEdit10}) Habilita(e, true);
   // 3.
   tsDocumentosRelacionados->SetTabVisible(false);
   // 4.
@@ -281,7 +287,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
     // 22.
     if (flag("DEVOLUCAO") == 1) {
       HabilitaFornecedorOuCliente(1);
-      campo("CODIGO_FORNECEDOR")->Clear();
+      // The supplier goes whole: a CNPJ or name left behind would be looked up again.
+      for (const char* c : {"CODIGO_FORNECEDOR", "CGC_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR"})
+        if (!campo(c)->IsNull()) campo(c)->Clear();
       if (nova && flag("IMPRIME_NOTA_DEVOLUCAO") == 1) {
         Q_Parametros->Close();
         Q_Parametros->Open();
@@ -304,12 +312,13 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
                                                 "CODIGO_EMPRESA", valor("CODIGO_EMPRESA")));
           // The number is drawn by the save, under the company's number lock: two clerks never
           // take the same one, and a note abandoned takes none.
-          vNumeraDevolucao = valor("NOTA_ENTRADA").IsNull();
+          vNumeraDevolucao = true;
         }
       }
     } else {
       HabilitaFornecedorOuCliente(0);
-      campo("CODIGO_CLIENTE")->Clear();
+      for (const char* c : {"CODIGO_CLIENTE", "CGC_CLIENTE", "RAZAO_SOCIAL_CLIENTE"})
+        if (!campo(c)->IsNull()) campo(c)->Clear();
       vNumeraDevolucao = false;
     }
     // 23.

@@ -682,7 +682,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(data::TDataSet& d) {
   // 20. The company's own number, drawn once, in this save's transaction under the lock: a
   // note abandoned before its save takes none. The species goes as the company's counters
   // keep it, whatever case the note shows it in.
-  if (inserindo && num("IMPRIME_NOTA") == 1 && det) {
+  const bool devolucaoNumerada = inserindo && det && det->vNumeraDevolucao;
+  if (inserindo && num("IMPRIME_NOTA") == 1 && det && !devolucaoNumerada) {
     const char* tipo = devolucao ? "DS" : det->vNFE_Produtor_Rural == 1 ? "NEP" : "NE";
     det->Q_NumeroNFe->Close();
     det->Q_NumeroNFe->ParamByName("EMPRESA")->SetValue(valor("CODIGO_EMPRESA"));
@@ -692,9 +693,9 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(data::TDataSet& d) {
     det->Q_NumeroNFe->Open();
     campo("NOTA_ENTRADA")->SetValue(det->Q_NumeroNFe->Fields()[0]->Value());
     det->Q_NumeroNFe->Close();
-  } else if (inserindo && det && det->vNumeraDevolucao && valor("NOTA_ENTRADA").IsNull()) {
-    // A return note of a company that numbers its notes: 1 + the highest number of its species
-    // and series, under the company's number row, which every numbering of its notes and the
+  } else if (devolucaoNumerada && valor("NOTA_ENTRADA").IsNull()) {
+    // A return note of a company that numbers its notes: a number the clerk typed stays, else
+    // 1 + the highest number of its species and series, under the company's number row, which every numbering of its notes and the
     // return printouts lock; the row is raised to it so the printouts numbering from the row
     // never hand it out again, and the returns printed in series 6 count as numbers taken.
     if (escalar("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
