@@ -208,3 +208,27 @@ TEST_F(NotasEntradaTest, TheWeightsOfANoteComeFromItsItems) {
     EXPECT_EQ(d.MainTable->FieldByName("PESO_BRUTO")->AsFloat(), 0);
   });
 }
+
+TEST_F(NotasEntradaTest, ACTeNoteTakesTheCarrierThatIsThePartysOwnEntity) {
+  // The carrier registered for the supplier's entity; another under an unrelated entity.
+  Exec(
+      "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, UF,"
+      " ID_ENTIDADE) VALUES (889201, 'TRANSPORTES SERRA GAÚCHA LTDA', 'RS', :E)",
+      {{"E", 8000000 + hostdb::kTransportadorEntradaDemo}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, UF,"
+      " ID_ENTIDADE) VALUES (889202, 'OUTRA TRANSPORTADORA LTDA', 'RS', :E)",
+      {{"E", hostdb::kTransportadorEntradaDemo}});
+  Abre();
+  NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Digita(d.DBEdit28, std::to_string(hostdb::kCategoriaFreteDemo));
+    ASSERT_TRUE(d.tbsTransporte->TabVisible());
+    Digita(d.DBEdit1, std::to_string(hostdb::kTransportadorEntradaDemo));
+    EXPECT_EQ(Campo(d, "SEQUENCIAL_TRANSPORTADORA"), "889201") << "matched by entity, not code";
+    EXPECT_EQ(Campo(d, "RAZAO_SOCIAL"), "TRANSPORTES SERRA GAÚCHA LTDA");
+    // A party that is no carrier leaves the note without one.
+    Digita(d.DBEdit1, std::to_string(hostdb::kFornecedorEntradaDemo));
+    EXPECT_EQ(Campo(d, "SEQUENCIAL_TRANSPORTADORA"), "<null>");
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
