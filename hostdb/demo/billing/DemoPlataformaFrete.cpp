@@ -5,6 +5,7 @@
 #include "hostdb/standins/Passwords.h"
 #include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
+#include "platform/rtl/Scrambler.h"
 
 namespace hostdb {
 
@@ -14,7 +15,7 @@ void CriaPlataformaFreteDemo(data::TDatabase& db) {
        " VALUES (:I, 'MULTI CTE', :U, :T)",
        {{"I", kApiPlataformaFreteDemo},
         {"U", "http://127.0.0.1:" + std::to_string(kPortaPlataformaFreteDemo) + "/SGT.WebService"},
-        {"T", RandomPassword(32)}});
+        {"T", rtl::StoredSecret(RandomPassword(32))}});
   int id = kApiPlataformaFreteDemo * 10;
   for (const char* recurso :
        {"AdicionarCarga", "EnviarArquivoXMLNFe", "IntegrarNotasFiscais", "BuscarCTesPorCarga",
