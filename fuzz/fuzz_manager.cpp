@@ -1,7 +1,8 @@
 // The readers of the document-manager server's answers on any text: status, configuration
 // lines, consultation lines and their contingency reading, the expired-certificate phrase,
 // the paralysed service, the XML cut out of an answer, the document kept of it, the lines of a
-// lot's answer, the text shown of it and the "EXCEPTION" answers.
+// lot's answer, the text shown of it, the synchronisation of addressed documents and the
+// "EXCEPTION" answers.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   IndiceModoNFe(texto);
   for (const char* delimitador : {"|", ";", ""}) {
     ExaminaLinhaRetorno(texto, delimitador);
+    LerRespostaSincronismo(texto, delimitador);
+    TextoRespostaSincronismo(texto, delimitador);
     const TRetornoManager lido = LerLinhaConsulta(texto, delimitador, 1);
     for (const char* forma : {"FS-DA", "DPEC", "OFFLINE", "FSDA", "Normal"})
       AjustaRetornoContingencia(lido, texto, forma, true, 1);

@@ -34,7 +34,7 @@ targets=(
   fuzz_pesagem fuzz_sefaz fuzz_criterio fuzz_webhook fuzz_viagem fuzz_safetrace fuzz_cheque
   fuzz_multicte
   fuzz_monitoramento_rest fuzz_ravex fuzz_trafegus fuzz_apisul fuzz_cartao fuzz_plugboleto
-  fuzz_cep fuzz_averbacao fuzz_averbacao_atm fuzz_nativo_mdfe fuzz_nativo_saidas
+  fuzz_cep fuzz_mde fuzz_averbacao fuzz_averbacao_atm fuzz_nativo_mdfe fuzz_nativo_saidas
   fuzz_edoc_documentos fuzz_documentos_auxiliares fuzz_remessa
 )
 artifacts="$build_dir/artifacts"

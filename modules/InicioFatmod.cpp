@@ -26,6 +26,7 @@
 #include "freightplatform/U_MultiCTe.h"
 #include "inbound/JanelasNotaEntrada.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
+#include "inbound/intake/WS_MDE.h"
 #include "orders/entry/U_DigitacaoPedido.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -200,4 +201,6 @@ void IniciaFatmod() {
   RegistraTituloPagarDetalhe();
   RegistraTituloReceberNovoDetalhe();
   RegistraJanelasHostFatmod();
+  // The stored-XML service the inbound notes' key check asks.
+  RegistraServicoZlt();
 }

@@ -406,3 +406,27 @@ std::optional<std::string> DocumentoExportado(const std::string& conteudo) {
 bool EnderecoDoManager(const std::string& endereco, const std::string& origem) {
   return !origem.empty() && endereco.compare(0, origem.size() + 1, origem + "/") == 0;
 }
+
+TSincronismoDFe LerRespostaSincronismo(const std::string& resposta,
+                                       const std::string& delimitador) {
+  auto tem = [&](const char* codigo) {
+    return resposta.find(codigo + delimitador) != std::string::npos;
+  };
+  if (tem("138")) return TSincronismoDFe::MaisDocumentos;
+  if (tem("137")) return TSincronismoDFe::Concluido;
+  if (tem("656")) return TSincronismoDFe::ConsumoIndevido;
+  return TSincronismoDFe::Outro;
+}
+
+std::string TextoRespostaSincronismo(const std::string& resposta, const std::string& delimitador) {
+  auto substitui = [](std::string texto, const std::string& de, const std::string& para) {
+    if (de.empty()) return texto;
+    for (std::size_t p = texto.find(de); p != std::string::npos;
+         p = texto.find(de, p + para.size()))
+      texto.replace(p, de.size(), para);
+    return texto;
+  };
+  if (resposta.find("EXCEPTION") != std::string::npos)
+    return substitui(resposta, "EXCEPTION,EspdAPIWebAuthenticationException,", "");
+  return substitui(resposta, delimitador, "\n");
+}

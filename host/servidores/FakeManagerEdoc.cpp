@@ -420,6 +420,25 @@ void FakeManagerEdoc::SimulaCancelamento() {
   });
 }
 
+void FakeManagerEdoc::SimulaSincronismoDFe(std::vector<std::string> codigos) {
+  auto restantes = std::make_shared<std::vector<std::string>>(std::move(codigos));
+  RespondeCom("nfe/envia", [this, restantes](const TPedidoManager& p) {
+    if (net::Base64Decode(p.Campo("arquivo")) != "Documento=dfe")
+      return Excecao("EspdManDocumentoInvalido", "Documento não reconhecido");
+    std::string codigo;
+    {
+      std::lock_guard lock(mutex_);
+      codigo = restantes->empty() ? "137" : restantes->front();
+      if (restantes->size() > 1) restantes->erase(restantes->begin());
+    }
+    const char* motivo = codigo == "137"   ? "Nenhum documento localizado para o Destinatario"
+                         : codigo == "138" ? "Documento localizado para o Destinatario"
+                         : codigo == "656" ? "Rejeicao: Consumo Indevido"
+                                           : "Rejeicao";
+    return Linha({codigo, motivo});
+  });
+}
+
 std::string FakeManagerEdoc::LinhaNFeCancelada(const std::string& chave) const {
   TEvento a{"143240000012345", "01/03/2024 10:15:30"}, c{"135240000098765", "02/03/2024 09:30:00"};
   if (proprios_) {

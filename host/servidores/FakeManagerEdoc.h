@@ -144,6 +144,11 @@ class FakeManagerEdoc {
   // layout, with the authority's protocol. A key whose check digit is wrong is rejected (253)
   // by every service, whatever this method's callers script.
   void SimulaTodasAsRotas();
+  // The synchronisation of the documents addressed to the company: "nfe/envia" whose field
+  // arquivo is the Base64 of "Documento=dfe" answers the next of the status codes (the last
+  // one repeats): "137" nothing more to fetch, "138" more documents wait, "656" refused for
+  // overuse, each with its reason. Any other lot gets an exception answer.
+  void SimulaSincronismoDFe(std::vector<std::string> codigos);
   // The authorised document as the server keeps it after SimulaTodasAsRotas: nfeProc, cteProc
   // or mdfeProc of the key's lot, empty when no lot carried it.
   std::string DocumentoAutorizado(const std::string& chave) const;

@@ -193,7 +193,8 @@ void LoadCompany(data::TDatabase& db) {
 }
 
 // The company sends its e-documents through a document-manager server on this workstation
-// (the test program fake_manager_edoc plays it), with a password of its own, kept scrambled.
+// (the test program fake_manager_edoc plays it), with a password of its own, kept scrambled;
+// the same server synchronises the documents addressed to it.
 void LoadEdocParameters(data::TDatabase& db, const std::string& password) {
   Exec(db,
        "INSERT INTO ZELTA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, EDOC_HOST, EDOC_PORTA,"
@@ -209,6 +210,11 @@ void LoadEdocParameters(data::TDatabase& db, const std::string& password) {
          "Falha de comunicação com a SEFAZ; Serviço da SEFAZ paralisado;;"
          " Problemas técnicos no emissor"},
         {"IMPRESSORAS", "Expedição; Faturamento"}});
+  Exec(db,
+       "UPDATE ZELTA_NFE.PARAMETROS SET XML_HOST = EDOC_HOST, XML_PORTA = EDOC_PORTA, XML_HTTPS = 0,"
+       " XML_GRUPO = EDOC_GRUPO, XML_USUARIO = EDOC_USUARIO, XML_SENHA = EDOC_SENHA"
+       " WHERE CODIGO_EMPRESA = :CODIGO",
+       {{"CODIGO", kEmpresa}});
 }
 
 void LoadUsers(data::TDatabase& db, const std::string& password) {

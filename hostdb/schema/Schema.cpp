@@ -205,7 +205,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaCartaoCheckout(),
         SchemaFechamentoPedido(),
         SchemaPlataformaFrete(),
-        SchemaNotaEntrada()})
+        SchemaNotaEntrada(),
+        SchemaNotaEntradaCabecalho()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -171,5 +171,7 @@ std::span<const SchemaObject> SchemaFechamentoPedido();
 std::span<const SchemaObject> SchemaPlataformaFrete();
 // The inbound-note list and detail window's objects (Schema_NotaEntrada.cpp), after all others.
 std::span<const SchemaObject> SchemaNotaEntrada();
+// The inbound note's header, category and key check (Schema_NotaEntradaCabecalho.cpp).
+std::span<const SchemaObject> SchemaNotaEntradaCabecalho();
 
 }  // namespace hostdb

@@ -132,6 +132,32 @@ inline constexpr const char* kSqlTipoLigacao =
     "SELECT CODIGO, DESCRICAO FROM ZELTA_FIS.V_TIPO_LIGACAO ORDER BY CODIGO";
 inline constexpr const char* kSqlGrupoTensao =
     "SELECT CODIGO, DESCRICAO FROM ZELTA_FIS.V_GRUPO_TENSAO ORDER BY CODIGO";
+// The freight types a note's transport may take.
+inline constexpr const char* kSqlModalidadeFrete =
+    "SELECT 'C' CODIGO, 'C - Por conta do emitente (CIF)' DESCRICAO FROM DUAL\n"
+    "UNION ALL SELECT 'F', 'F - Por conta do destinatário (FOB)' FROM DUAL\n"
+    "UNION ALL SELECT 'T', 'T - Por conta de terceiros' FROM DUAL\n"
+    "UNION ALL SELECT 'S', 'S - Sem frete' FROM DUAL";
+// The freight type and transport modality a category gives its CT-e notes, when it gives one.
+inline constexpr const char* kSqlModalidadeTransporteCategoria =
+    "SELECT C.TIPO_FRETE, C.ID_MODALIDADE_TRANSPORTE, M.CODIGO_MODALIDADE_TRANSPORTE,\n"
+    "       M.DESCRICAO\n"
+    "  FROM ZELTA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
+    "  LEFT JOIN ZELTA_MAT.MODALIDADE_TRANSPORTE M\n"
+    "    ON M.ID_MODALIDADE_TRANSPORTE = C.ID_MODALIDADE_TRANSPORTE\n"
+    " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA\n"
+    "   AND (C.TIPO_FRETE IS NOT NULL OR C.ID_MODALIDADE_TRANSPORTE IS NOT NULL)";
+// The stored-XML settings of the session's company: the server that synchronises the documents
+// addressed to it, its credentials (the password kept scrambled) and the company's CNPJ.
+inline constexpr const char* kSqlParametrosEDocChave =
+    "SELECT P.XML_USUARIO, P.XML_HOST, P.XML_PORTA, P.XML_GRUPO, P.XML_SENHA,\n"
+    "       NVL(P.XML_HTTPS, 0) XML_HTTPS, P.EDOC_SERIE_SCAN, P.EDOC_MOTIVOS_CONTINGENCIA,\n"
+    "       P.EDOC_DELIMITADOR, E.CNPJ, V.IDENTIFICACAO_AMBIENTE_NFE, ES.FUSO_HORARIO\n"
+    "  FROM ZELTA_NFE.PARAMETROS P\n"
+    "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+    "  LEFT JOIN ZELTA_VEN.PARAMETROS V ON V.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+    "  LEFT JOIN ZELTA_MAT.ESTADO ES ON ES.UF = E.UF\n"
+    " WHERE P.CODIGO_EMPRESA = ZELTA.PKG_ZELTA.GET_EMPRESA";
 inline constexpr const char* kSqlNotasReferenciadas =
     "SELECT ZELTA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:SEQUENCIAL_NOTA_ENTRADA)"
     " REFERENCIADA FROM DUAL";

@@ -119,12 +119,12 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
   TimerSefaz->SetName("TimerSefaz");
   TimerSefaz->SetInterval(6000);
   TimerSefaz->SetEnabled(false);
-  TimerSefaz->OnTimer = [this](TObject*) {
-    LblResultadoSefaz->SetVisible(false);
-    TimerSefaz->SetEnabled(false);
-  };
+  TimerSefaz->OnTimer = [this](TObject* s) { TimerSefazTimer(s); };
+  SBConsultaSEFAZ->OnClick = [this](TObject* s) { SBConsultaSEFAZClick(s); };
+  SBSinconizaSEFAZ->OnClick = [this](TObject* s) { SBSinconizaSEFAZClick(s); };
 
   OnDestroy = [this](TObject* s) { FormDestroy(s); };
+  LigaCabecalho();
   MarcaFuncoesIndisponiveis();
 }
 
@@ -201,6 +201,11 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConsultas() {
   Q_CartaFrete->ParamByName("SEQUENCIAL_CARTA_FRETE")->SetDataType(data::ftFloat);
   qryTipoLigacao = consulta("qryTipoLigacao", kSqlTipoLigacao);
   qryGrupoTensao = consulta("qryGrupoTensao", kSqlGrupoTensao);
+  Q_ModalidadeFrete = consulta("Q_ModalidadeFrete", kSqlModalidadeFrete);
+  DS_ModalidadeFrete = fonte("DS_ModalidadeFrete", Q_ModalidadeFrete);
+  Q_ModalidadeTransporte = consulta("Q_ModalidadeTransporte", kSqlModalidadeTransporteCategoria);
+  Q_ModalidadeTransporte->ParamByName("CATEGORIA")->SetDataType(data::ftFloat);
+  Q_ParametrosEDoc = consulta("Q_ParametrosEDoc", kSqlParametrosEDocChave);
   Q_VerificaNotasReferenciadas = consulta("Q_VerificaNotasReferenciadas", kSqlNotasReferenciadas);
 }
 
@@ -225,6 +230,16 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCabecalho() {
   b_fornecedor = controles::Pesquisa(this, p, "b_fornecedor", 172, 8);
   DBEdtCNPJPessoa = edit(p, "DBEdtCNPJPessoa", "CGC_FORNECEDOR", 200, 8, 130);
   DBText1 = texto(p, "DBText1", "RAZAO_SOCIAL_FORNECEDOR", 336, 8, 420);
+  // Grey hints over the two empty party fields; entering one hands the focus to its field.
+  edtCodTransparente = controles::Campo(this, p, "edtCodTransparente", 90, 8, 80);
+  edtCNPJTransparente = controles::Campo(this, p, "edtCNPJTransparente", 200, 8, 130);
+  for (TEdit* e : {edtCodTransparente, edtCNPJTransparente}) {
+    e->SetText(e == edtCodTransparente ? "Código" : "CNPJ");
+    e->SetReadOnly(true);
+    TFont f = e->Font();
+    f.Color = clGray;
+    e->SetFont(f);
+  }
 
   Rotulo(this, p, "lblEmpresa", "Empresa", 8, 40, 78);
   DBEdit5 = edit(p, "DBEdit5", "CODIGO_EMPRESA", 90, 36, 56);
@@ -237,18 +252,20 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCabecalho() {
 
   Rotulo(this, p, "lblModelo", "Modelo Doc.", 8, 68, 78);
   DBEdtModeloDocumento = edit(p, "DBEdtModeloDocumento", "CODIGO_MODELO_DOCUMENTO", 90, 64, 40);
-  DBText4 = texto(p, "DBText4", "DESCRICAO_MODELO_DOCUMENTO", 134, 64, 200);
-  Rotulo(this, p, "lblEspecie", "Espécie", 340, 68, 52);
-  DBEdit2 = edit(p, "DBEdit2", "ESPECIE", 394, 64, 60);
-  Rotulo(this, p, "lblSerie", "Série", 464, 68, 36);
-  DBEdit3 = edit(p, "DBEdit3", "SERIE", 502, 64, 44);
-  Rotulo(this, p, "lblUFDestino", "UF Destino", 556, 68, 70);
+  // Wide enough for the longest model, "Conhecimento de Transporte Eletrônico".
+  DBText4 = texto(p, "DBText4", "DESCRICAO_MODELO_DOCUMENTO", 134, 64, 266);
+  Rotulo(this, p, "lblEspecie", "Espécie", 404, 68, 52);
+  DBEdit2 = edit(p, "DBEdit2", "ESPECIE", 456, 64, 56);
+  Rotulo(this, p, "lblSerie", "Série", 518, 68, 36);
+  DBEdit3 = edit(p, "DBEdit3", "SERIE", 554, 64, 44);
+  lblUFDestino = Rotulo(this, p, "lblUFDestino", "UF Destino", 604, 68, 70);
   DBLookupComboBox1 = controles::Ligado<TDBLookupComboBox>(this, p, "DBLookupComboBox1", ds,
-                                                           "UF_DESTINO", 628, 64, 60);
+                                                           "UF_DESTINO", 676, 64, 60);
   DBLookupComboBox1->KeyField = "UF";
   DBLookupComboBox1->ListField = "UF";
   DBLookupComboBox1->SetListSource(DS_UF);
   DBLookupComboBox1->SetVisible(false);
+  lblUFDestino->SetVisible(false);
 
   Rotulo(this, p, "lblNumero", "Número", 8, 96, 78);
   DBEdit4 = edit(p, "DBEdit4", "NOTA_ENTRADA", 90, 92, 138);
@@ -269,7 +286,8 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCabecalho() {
   panel_propriedade->SetBounds(370, 116, 390, 28);
   Rotulo(this, panel_propriedade, "lblPropriedade", "Propriedade", 4, 6, 76);
   DBEdit32 = edit(panel_propriedade, "DBEdit32", "ID_PROPRIEDADE_RURAL", 82, 2, 60);
-  DBText15 = texto(panel_propriedade, "DBText15", "DESC_PROPRIEDADE_RURAL", 146, 2, 236);
+  b_propriedade = controles::Pesquisa(this, panel_propriedade, "b_propriedade", 144, 2);
+  DBText15 = texto(panel_propriedade, "DBText15", "DESC_PROPRIEDADE_RURAL", 172, 2, 212);
   panel_propriedade->SetVisible(false);
 
   Panel25 = Painel(this, p, "Panel25", alNone, 30);
@@ -285,13 +303,33 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCabecalho() {
   imgChaveValidaSefaz->SetShowHint(true);
   imgChaveValidaSefaz->SetVisible(false);
   PnConsultaChaveAcesso = Painel(this, Panel25, "PnConsultaChaveAcesso", alNone, 26);
-  PnConsultaChaveAcesso->SetBounds(556, 2, 200, 26);
-  LblResultadoSefaz = Rotulo(this, PnConsultaChaveAcesso, "LblResultadoSefaz", "", 4, 6, 192);
+  PnConsultaChaveAcesso->SetBounds(530, 2, 228, 26);
+  auto icone = [&](const char* nome, TStockGlyph g, int x, const char* dica) {
+    auto* b = new TSpeedButton(this);
+    b->SetName(nome);
+    b->SetParent(PnConsultaChaveAcesso);
+    b->SetCaption("");
+    b->SetGlyph(g);
+    b->SetBounds(x, 1, 24, 24);
+    b->SetHint(dica);
+    b->SetShowHint(dica[0] != '\0');
+    return b;
+  };
+  SBConsultaSEFAZ =
+      icone("SBConsultaSEFAZ", TStockGlyph::Find, 2, "Consultar situação da Nota na SEFAZ.");
+  SBSinconizaSEFAZ = icone("SBSinconizaSEFAZ", TStockGlyph::Refresh, 28, "Sincronizar com SEFAZ.");
+  SBResultadoSefazOk = icone("SBResultadoSefazOk", TStockGlyph::Ok, 54, "");
+  SBResultadoSefazErro = icone("SBResultadoSefazErro", TStockGlyph::Error, 54, "");
+  SBResultadoSefazOk->SetVisible(false);
+  SBResultadoSefazErro->SetVisible(false);
+  LblResultadoSefaz = Rotulo(this, PnConsultaChaveAcesso, "LblResultadoSefaz", "", 80, 6, 146);
   PnConsultaChaveAcesso->SetVisible(false);
 
-  Rotulo(this, p, "lblNFOrigem", "NF Origem", 8, 186, 78);
+  lblNFOrigem = Rotulo(this, p, "lblNFOrigem", "NF Origem", 8, 186, 78);
   DBEdit33 = edit(p, "DBEdit33", "NOTA_COMPLEMENTO", 90, 182, 90);
-  DBEdit34 = edit(p, "DBEdit34", "SERIE_COMPLEMENTO", 184, 182, 44);
+  b_NF_Origem = controles::Pesquisa(this, p, "b_NF_Origem", 182, 182);
+  lblSerieNFOrigem = Rotulo(this, p, "lblSerieNFOrigem", "Série NF Origem", 214, 186, 100);
+  DBEdit34 = edit(p, "DBEdit34", "SERIE_COMPLEMENTO", 316, 182, 44);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::MontaContexto() {
@@ -566,11 +604,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaAbasInferiores() {
   PageControl2->SetParent(pnlPageControl2);
   PageControl2->SetAlign(alClient);
   tbsTransporte = Aba(this, PageControl2, "tbsTransporte", "Transporte");
-  lblPlaca = Rotulo(this, tbsTransporte, "lblPlaca", "Placa Veículo / UF", 8, 12, 120);
-  DBEditPlaca = controles::Ligado<TDBEdit>(this, tbsTransporte, "DBEditPlaca", ds, "PLACA_VEICULO",
-                                           130, 8, 90);
-  DBEditUFPlaca =
-      controles::Ligado<TDBEdit>(this, tbsTransporte, "DBEditUFPlaca", ds, "UF_PLACA", 224, 8, 36);
+  MontaTransporte();
   tbsContabil = Aba(this, PageControl2, "tbsContabil", "Contábil");
   Rotulo(this, tbsContabil, "lblContaContabil", "Conta", 8, 12, 60);
   controles::Ligado<TDBEdit>(this, tbsContabil, "DBEditEmpenho", ds, "CODIGO_EMPENHO", 70, 8, 80);
@@ -579,11 +613,80 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaAbasInferiores() {
   tbsEnergia = Aba(this, PageControl2, "tbsEnergia", "Energia");
   Rotulo(this, tbsEnergia, "lblTipoLigacao", "Tipo Ligação", 8, 12, 90);
   Rotulo(this, tbsEnergia, "lblGrupoTensao", "Grupo Tensão", 300, 12, 90);
+  DS_TipoLigacao = Own<data::TDataSource>(this, "DS_TipoLigacao", "TDataSource");
+  DS_TipoLigacao->SetDataSet(qryTipoLigacao);
+  DS_GrupoTensao = Own<data::TDataSource>(this, "DS_GrupoTensao", "TDataSource");
+  DS_GrupoTensao->SetDataSet(qryGrupoTensao);
+  cmbTipoLigacao = controles::Ligado<TDBLookupComboBox>(this, tbsEnergia, "cmbTipoLigacao", ds,
+                                                        "CODIGO_TIPO_LIGACAO", 100, 8, 190);
+  cmbGrupoTensao = controles::Ligado<TDBLookupComboBox>(this, tbsEnergia, "cmbGrupoTensao", ds,
+                                                        "CODIGO_GRUPO_TENSAO", 392, 8, 190);
+  for (auto [c, fonte] : {std::pair{cmbTipoLigacao, DS_TipoLigacao},
+                          std::pair{cmbGrupoTensao, DS_GrupoTensao}}) {
+    c->KeyField = "CODIGO";
+    c->ListField = "DESCRICAO";
+    c->SetListSource(fonte);
+  }
   // The transport tab comes with freight models; the energy tab with energy bills.
   tbsTransporte->SetTabVisible(false);
   tbsContabil->SetTabVisible(false);
   tbsEnergia->SetTabVisible(false);
   pnlPageControl2->SetVisible(false);
+}
+
+// The transport page: freight type, modality and carrier on the left; plate, cities and volumes.
+void TF_Nota_Entrada_Detalhe_Novo::MontaTransporte() {
+  data::TDataSource* ds = lista_->DS_Nota_Entrada;
+  auto edit = [&](TWinControl* pai, const char* nome, const char* campo, int x, int y, int w) {
+    return controles::Ligado<TDBEdit>(this, pai, nome, ds, campo, x, y, w);
+  };
+  auto texto = [&](TWinControl* pai, const char* nome, const char* campo, int x, int y, int w) {
+    return controles::Ligado<TDBText>(this, pai, nome, ds, campo, x, y + 3, w, 16);
+  };
+  pnTransporte = Painel(this, tbsTransporte, "pnTransporte", alClient, 0);
+  pnTransporteEsquerdo = Painel(this, pnTransporte, "pnTransporteEsquerdo", alLeft, 560);
+  pnTipoFrete = Painel(this, pnTransporteEsquerdo, "pnTipoFrete", alNone, 26);
+  pnTipoFrete->SetBounds(0, 2, 300, 26);
+  lblTipoFrete = Rotulo(this, pnTipoFrete, "lblTipoFrete", "Modalidade Frete", 6, 6, 110);
+  cmbTipoFrete = controles::Ligado<TDBLookupComboBox>(this, pnTipoFrete, "cmbTipoFrete", ds,
+                                                      "TIPO_FRETE", 118, 2, 176);
+  cmbTipoFrete->KeyField = "CODIGO";
+  cmbTipoFrete->ListField = "DESCRICAO";
+  cmbTipoFrete->SetListSource(DS_ModalidadeFrete);
+  pnModalidadeTransporte = Painel(this, pnTransporteEsquerdo, "pnModalidadeTransporte", alNone, 26);
+  pnModalidadeTransporte->SetBounds(300, 2, 258, 26);
+  lblModalidadeTransporte = Rotulo(this, pnModalidadeTransporte, "lblModalidadeTransporte",
+                                   "Modalidade Transporte", 4, 6, 136);
+  DBEdit17 = edit(pnModalidadeTransporte, "DBEdit17", "CODIGO_MODALIDADE_TRANSPORTE", 142, 2, 40);
+  b_modalidade = controles::Pesquisa(this, pnModalidadeTransporte, "b_modalidade", 184, 2);
+  DBTextModalidade = texto(pnTransporteEsquerdo, "DBTextModalidade", "DESCRICAO_MODALIDADE_TRANSP",
+                           442, 30, 116);
+  lblTransportadora =
+      Rotulo(this, pnTransporteEsquerdo, "lblTransportadora", "Transportadora", 6, 36, 110);
+  DBEdit13 = edit(pnTransporteEsquerdo, "DBEdit13", "SEQUENCIAL_TRANSPORTADORA", 118, 32, 70);
+  b_transportadora = controles::Pesquisa(this, pnTransporteEsquerdo, "b_transportadora", 190, 32);
+  DBTextTransportadora =
+      texto(pnTransporteEsquerdo, "DBTextTransportadora", "RAZAO_SOCIAL", 218, 32, 220);
+  TWinControl* d = pnTransporte;
+  lblPlaca = Rotulo(this, d, "lblPlaca", "Placa Veículo / UF", 568, 6, 120);
+  DBEditPlaca = edit(d, "DBEditPlaca", "PLACA_VEICULO", 690, 2, 90);
+  DBEditUFPlaca = edit(d, "DBEditUFPlaca", "UF_PLACA", 784, 2, 36);
+  lblOrigemFrete = Rotulo(this, d, "lblOrigemFrete", "Município Origem", 568, 36, 120);
+  DBEdit19 = edit(d, "DBEdit19", "ORIGEM_FRETE", 690, 32, 70);
+  btnCidadeOrigem = controles::Pesquisa(this, d, "btnCidadeOrigem", 762, 32);
+  DBTextOrigemFrete = texto(d, "DBTextOrigemFrete", "CID_ORIG_DESC", 790, 32, 160);
+  lblDestinoFrete = Rotulo(this, d, "lblDestinoFrete", "Município Destino", 956, 36, 120);
+  DBEdit22 = edit(d, "DBEdit22", "DESTINO_FRETE", 1078, 32, 70);
+  btnCidadeDestino = controles::Pesquisa(this, d, "btnCidadeDestino", 1150, 32);
+  DBTextDestinoFrete = texto(d, "DBTextDestinoFrete", "CID_DEST_DESC", 1078, 56, 170);
+  PnlQuantVol = Painel(this, d, "PnlQuantVol", alNone, 28);
+  PnlQuantVol->SetBounds(830, 0, 420, 28);
+  lblQuantidadeVolumes = Rotulo(this, PnlQuantVol, "lblQuantidadeVolumes", "Volumes", 4, 6, 56);
+  DBEditQuantidadeVolumes =
+      edit(PnlQuantVol, "DBEditQuantidadeVolumes", "QUANTIDADE_VOLUMES", 62, 2, 60);
+  lblEspecieVolumes = Rotulo(this, PnlQuantVol, "lblEspecieVolumes", "Espécie", 130, 6, 52);
+  DBEditEspecieVolumes = edit(PnlQuantVol, "DBEditEspecieVolumes", "ESPECIE_VOLUMES", 184, 2, 120);
+  PnlQuantVol->SetVisible(false);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::MontaRodape() {
@@ -636,10 +739,11 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaRodape() {
 // Commands whose windows or actions come with later parts: disabled with a hint, again after
 // every rule that enables their panels.
 void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
-  for (TControl* c : std::vector<TControl*>{b_fornecedor,
-                                            b_empresa,
-                                            b_categoria,
-                                            b_moeda,
+  for (TControl* c : std::vector<TControl*>{b_NF_Origem,
+                                            b_modalidade,
+                                            b_transportadora,
+                                            btnCidadeOrigem,
+                                            btnCidadeDestino,
                                             b_add_item,
                                             b_modifica_item,
                                             b_exclui_item,
@@ -807,12 +911,3 @@ void TF_Nota_Entrada_Detalhe_Novo::ExecutaGeracao(const std::string& bloco, doub
 void TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoWebhook(bool) {
   // The webhook notice of a closed note comes with the closing of the note.
 }
-
-// Members the header and the category fill.
-void TF_Nota_Entrada_Detalhe_Novo::ExecutaRegrasCategoria() {}
-void TF_Nota_Entrada_Detalhe_Novo::ExibeRegrasModeloDocumento() {}
-void TF_Nota_Entrada_Detalhe_Novo::AlternaDicasPessoa() {}
-void TF_Nota_Entrada_Detalhe_Novo::ExibeConsultaChaveAcesso() {
-  PnConsultaChaveAcesso->SetVisible(false);
-}
-void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeRural() {}

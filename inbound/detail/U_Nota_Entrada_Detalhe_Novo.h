@@ -4,11 +4,15 @@
 // rules. Its header, body tabs, lower tabs and totals; what showing a note sets up, the editing
 // locks by situation, import and content, and the page change with its saves and the
 // database's generation of tax lines, items and costs (U_Nota_Entrada_Detalhe_Novo_Exibicao.cpp).
-// The header's look-ups, the entry category, the item window and the tabs' dialogs are other
+// The header's fields, look-ups and totals (U_Nota_Entrada_Detalhe_Novo_Cabecalho.cpp), the
+// entry category and what it switches (U_Nota_Entrada_Detalhe_Novo_Categoria.cpp) and the
+// check of the access key against the documents the tax authority lists for the company
+// (U_Nota_Entrada_Detalhe_Novo_Sefaz.cpp). The item window and the tabs' dialogs are other
 // windows' work; while one of them is missing, what opens it is disabled with a hint.
 #include <functional>
 #include <string>
 
+#include "edoc/manager/ManagerEdoc.h"
 #include "finance/payables/NotaEntradaDetalhe.h"
 #include "frame/C_DetailGrid2.h"
 #include "platform/vcl/Vcl.h"
@@ -41,6 +45,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TLabel* Label1;    // "Fornecedor" / "Cliente"
   vcl::TDBEdit* DBEdit1;  // party code
   vcl::TDBEdit* DBEdtCNPJPessoa;
+  // "Código" and "CNPJ" shown over the two party fields while both are empty.
+  vcl::TEdit* edtCodTransparente;
+  vcl::TEdit* edtCNPJTransparente;
   vcl::TDBText* DBText1;  // party name
   vcl::TSpeedButton* b_fornecedor;
   vcl::TDBEdit* DBEdit5;  // company
@@ -66,13 +73,22 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TDBEdit* DBEdit_ChaveAcessoNFe;
   vcl::TImage* imgChaveValidaSefaz;
   vcl::TPanel* PnConsultaChaveAcesso;
+  vcl::TSpeedButton* SBConsultaSEFAZ;       // "Consultar situação da Nota na SEFAZ."
+  vcl::TSpeedButton* SBSinconizaSEFAZ;      // "Sincronizar com SEFAZ."
+  vcl::TSpeedButton* SBResultadoSefazOk;    // the key is listed as authorised
+  vcl::TSpeedButton* SBResultadoSefazErro;  // it is not
   vcl::TLabel* LblResultadoSefaz;
   vcl::TTimer* TimerSefaz;
   vcl::TPanel* panel_propriedade;
   vcl::TDBEdit* DBEdit32;
+  vcl::TSpeedButton* b_propriedade;
   vcl::TDBText* DBText15;
+  vcl::TLabel* lblNFOrigem;                   // "NF Origem"
   vcl::TDBEdit* DBEdit33;                     // NF Origem (NOTA_COMPLEMENTO)
+  vcl::TSpeedButton* b_NF_Origem;
+  vcl::TLabel* lblSerieNFOrigem;              // "Série NF Origem"
   vcl::TDBEdit* DBEdit34;                     // origin series
+  vcl::TLabel* lblUFDestino;                  // "UF Destino"
   vcl::TDBLookupComboBox* DBLookupComboBox1;  // UF_DESTINO
   // Right-hand column of context groups.
   vcl::TPanel* pnTopoDireito;
@@ -99,7 +115,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TPanel* PnlContaCorrente;  // "Fechamento Comissão Venda"
   vcl::TPanel* Pnl_FechamentoComissaEntidade;
   vcl::TLabel* lblFechamentoComissaoEntidade;
-  vcl::TPanel* PnRecepcao;
+  vcl::TPanel* PnRecepcao;  // "Recepção Produto"
   vcl::TGroupBox* gbCartaFrete;
   vcl::TLabel* lblCartaFreteCTe;
   vcl::TLabel* lblCartaFrete;
@@ -205,11 +221,40 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TPanel* pnlPageControl2;
   vcl::TPageControl* PageControl2;
   vcl::TTabSheet* tbsTransporte;
+  vcl::TPanel* pnTransporte;          // the transport page's panel
+  vcl::TPanel* pnTransporteEsquerdo;  // its left part: freight type, modality, carrier
+  vcl::TPanel* pnTipoFrete;
+  vcl::TLabel* lblTipoFrete;  // "Modalidade Frete"
+  vcl::TDBLookupComboBox* cmbTipoFrete;
+  vcl::TPanel* pnModalidadeTransporte;
+  vcl::TLabel* lblModalidadeTransporte;  // "Modalidade Transporte"
+  vcl::TDBEdit* DBEdit17;                // CODIGO_MODALIDADE_TRANSPORTE
+  vcl::TSpeedButton* b_modalidade;
+  vcl::TDBText* DBTextModalidade;
+  vcl::TLabel* lblTransportadora;  // "Transportadora"
+  vcl::TDBEdit* DBEdit13;          // SEQUENCIAL_TRANSPORTADORA
+  vcl::TSpeedButton* b_transportadora;
+  vcl::TDBText* DBTextTransportadora;
   vcl::TLabel* lblPlaca;  // "Placa Veículo / UF"
   vcl::TDBEdit* DBEditPlaca;
   vcl::TDBEdit* DBEditUFPlaca;
+  vcl::TLabel* lblOrigemFrete;  // "Município Origem"
+  vcl::TDBEdit* DBEdit19;       // ORIGEM_FRETE
+  vcl::TSpeedButton* btnCidadeOrigem;
+  vcl::TDBText* DBTextOrigemFrete;
+  vcl::TLabel* lblDestinoFrete;  // "Município Destino"
+  vcl::TDBEdit* DBEdit22;        // DESTINO_FRETE
+  vcl::TSpeedButton* btnCidadeDestino;
+  vcl::TDBText* DBTextDestinoFrete;
+  vcl::TPanel* PnlQuantVol;  // volumes
+  vcl::TLabel* lblQuantidadeVolumes;
+  vcl::TDBEdit* DBEditQuantidadeVolumes;
+  vcl::TLabel* lblEspecieVolumes;
+  vcl::TDBEdit* DBEditEspecieVolumes;
   vcl::TTabSheet* tbsContabil;
   vcl::TTabSheet* tbsEnergia;
+  vcl::TDBLookupComboBox* cmbTipoLigacao;
+  vcl::TDBLookupComboBox* cmbGrupoTensao;
 
   // ---- bottom panel
   vcl::TPanel* pnBottom;
@@ -270,7 +315,13 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   data::TDataSource* DS_UF;
   data::TQuery* Q_CartaFrete;
   data::TQuery* qryTipoLigacao;
+  data::TDataSource* DS_TipoLigacao;
   data::TQuery* qryGrupoTensao;
+  data::TDataSource* DS_GrupoTensao;
+  data::TQuery* Q_ModalidadeFrete;
+  data::TDataSource* DS_ModalidadeFrete;
+  data::TQuery* Q_ModalidadeTransporte;
+  data::TQuery* Q_ParametrosEDoc;
   data::TQuery* Q_VerificaNotasReferenciadas;
 
   // ---- state of the window
@@ -315,6 +366,16 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   rtl::Variant valor_total_invoice;
   std::string ErroChaveAcessoSefaz = "N";
   std::string v_ChaveAcessoNfe;
+  // The key check's document-manager server ("http(s)://host:port") and whether a
+  // synchronisation was asked since the key was last reported not found.
+  std::string ServerURL;
+  int SincronizaTecnoSpeed = 0;
+  TConexaoManager Manager;
+  // The code picked in the party look-up, until the party field is left.
+  std::string vCodigoPesquisado;
+  // The category makes the save number a new return note itself: 1 + the highest number of
+  // its species and series, under the company's number lock.
+  bool vNumeraDevolucao = false;
   std::string Tipo_Operacao, EnviaWebHooks;
   bool valida_ordem_compra_animais = true;
   int v_larguracoluna = 193;
@@ -343,13 +404,77 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void exibePageControlInferior();
   void PageControl1Change(vcl::TObject* Sender);
 
-  // Members the header and the entry category fill; until they land they leave the tabs as
-  // the window creates them and the key panel hidden.
-  virtual void ExecutaRegrasCategoria();
-  virtual void ExibeRegrasModeloDocumento();
-  virtual void AlternaDicasPessoa();
-  virtual void ExibeConsultaChaveAcesso();
-  virtual void VerificaPropriedadeRural();
+  // ---- header (U_Nota_Entrada_Detalhe_Novo_Cabecalho.cpp)
+  void DBEdit1Enter(vcl::TObject* Sender);
+  void DBEdit1Change(vcl::TObject* Sender);
+  void DBEdit1Exit(vcl::TObject* Sender);
+  void DBEdtCNPJPessoaExit(vcl::TObject* Sender);
+  void edtCodTransparenteEnter(vcl::TObject* Sender);
+  void edtCNPJTransparenteEnter(vcl::TObject* Sender);
+  void edtCodTransparenteExit(vcl::TObject* Sender);
+  void b_fornecedorClick(vcl::TObject* Sender);
+  void b_empresaClick(vcl::TObject* Sender);
+  void DBEdit5Exit(vcl::TObject* Sender);
+  void DBEdtModeloDocumentoExit(vcl::TObject* Sender);
+  void DBEdit_ChaveAcessoNFeExit(vcl::TObject* Sender);
+  void DBEdit3Exit(vcl::TObject* Sender);
+  void DBDateEdit1Enter(vcl::TObject* Sender);
+  void DBDateEdit1Exit(vcl::TObject* Sender);
+  void dbDataEmissaoEnter(vcl::TObject* Sender);
+  void b_moedaClick(vcl::TObject* Sender);
+  void DBEdit31Exit(vcl::TObject* Sender);
+  void b_propriedadeClick(vcl::TObject* Sender);
+  void DBEdit32Exit(vcl::TObject* Sender);
+  void DBEdit7Enter(vcl::TObject* Sender);
+  void DBEdit7Exit(vcl::TObject* Sender);
+  void DBEdit9Enter(vcl::TObject* Sender);
+  void DBEdit9Exit(vcl::TObject* Sender);
+  void DBEdit8Exit(vcl::TObject* Sender);
+  // Freight, IPI, ICMS substitution and services left; the total entered.
+  void TotalDigitadoExit(vcl::TObject* Sender);
+  void DBEdit10Enter(vcl::TObject* Sender);
+
+  // VALOR_TOTAL from the note's amounts. A failure is shown and leaves the total as it was.
+  void Valor_Total();
+  // The ICMS-ST, freight and import-tax totals of the items into the note, which is saved.
+  void AtualizaValorNota();
+  // The note's net and gross weights from its items.
+  void PesoNota();
+  // The credited ICMS of a note's tax lines.
+  double ValorNotaTransferenciaICMS(double SequencialNotaEntrada);
+  void ExibeChaveAcesso();
+  bool consultaChaveHabilitada();
+  void exibeConsultaChaveAcesso();
+  void controlaAbaEnergia();
+  void sugereTransportadora();
+  void alternaDicasPessoa();
+  void verificaPropriedadeRural();
+  bool usaRegraFinanceiraDevolucao();
+  void buscaFornecedor();
+  void buscaCliente();
+  void habilitaPropriedadeRural(bool has);
+  // The carrier's and the transport modality's fields left (their own page's work fills them
+  // further).
+  virtual void TransportadoraAlterada();
+  void ModalidadeTransporteAlterada();
+  // The item tax recalculation after a note amount changed (the items' own work).
+  virtual void RecalculaImpostosItens();
+
+  // ---- entry category (U_Nota_Entrada_Detalhe_Novo_Categoria.cpp)
+  void b_categoriaClick(vcl::TObject* Sender);
+  // Applies the category: the field left (Sender the field) or the show (Sender the window).
+  void DBEdit28Exit(vcl::TObject* Sender);
+  void controlaModalidadeTransporte();
+  void bloqueiaTransporte();
+  void liberaTransporte();
+
+  // ---- key check (U_Nota_Entrada_Detalhe_Novo_Sefaz.cpp)
+  void ConfiguraServidorEdoc();
+  void SincronizaSefaz();
+  void ConsultaSituacaoSefaz();
+  void SBConsultaSEFAZClick(vcl::TObject* Sender);
+  void SBSinconizaSEFAZClick(vcl::TObject* Sender);
+  void TimerSefazTimer(vcl::TObject* Sender);
 
   // The commit hook of the saves: the webhook notice of the closing.
   void EnviaReclassificacaoWebhook(bool Excluindo);
@@ -379,6 +504,17 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   };
 
   void MontaCabecalho();
+  void MontaTransporte();
+  void LigaCabecalho();
+  // The supplier of the typed code or CNPJ (by CNPJ when the CNPJ field was left); several of
+  // one CNPJ open the choice.
+  std::string escolheFornecedorCNPJ(const std::string& cnpj, std::string& nome, std::string& uf);
+  void verificaPropriedadeFornecedor();
+  void verificaPropriedadeCliente();
+  // The party field (code or CNPJ) left: the party looked up and its property and carrier.
+  void SaiParte(vcl::TObject* Sender);
+  // The row can take a change (insert or edit).
+  bool Editando() const;
   void MontaContexto();
   void MontaCorpo();
   void MontaAbasInferiores();

@@ -105,7 +105,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   qryTipoLigacao->Open();
   qryGrupoTensao->Close();
   qryGrupoTensao->Open();
-  ExibeRegrasModeloDocumento();
+  controlaAbaEnergia();
   Q_Grid_Tributacao->FieldByName("BASE_CALCULO")->SetDisplayFormat("#,###,###,##0.00");
   Q_Grid_Tributacao->FieldByName("IMPOSTO_CREDITADO")->SetDisplayFormat("#,###,###,##0.00");
   Q_Grid_Tributacao->FieldByName("ALIQUOTA")->SetDisplayFormat("#,###,###,##0.0000");
@@ -157,7 +157,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   b_add_item->SetEnabled(!origemR);
   b_exclui_item->SetEnabled(!origemR);
   // 14.
-  ExecutaRegrasCategoria();
+  DBEdit28Exit(this);
   // 15.
   if (novaNota) {
     for (TWinControl* c : std::vector<TWinControl*>{DBEdit28, DBEdit31}) Habilita(c, true);
@@ -320,7 +320,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     gbCartaFrete->SetVisible(true);
   }
   // 29.
-  AlternaDicasPessoa();
+  alternaDicasPessoa();
   habilitaDesabilitaCampos();
   if (!NotaSomenteLeitura()) ativaDesativaTela(true);
   exibePageControlInferior();
@@ -343,8 +343,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   v_sequencial_categoria_entrada_old = Num(valor("SEQUENCIAL_CATEGORIA_ENTRADA"));
   ErroChaveAcessoSefaz = "N";
   v_ChaveAcessoNfe.clear();
-  ExibeConsultaChaveAcesso();
-  VerificaPropriedadeRural();
+  SincronizaTecnoSpeed = 0;
+  SBResultadoSefazOk->SetVisible(false);
+  SBResultadoSefazErro->SetVisible(false);
+  SBConsultaSEFAZ->SetEnabled(false);
+  SBSinconizaSEFAZ->SetEnabled(false);
+  exibeConsultaChaveAcesso();
+  verificaPropriedadeRural();
   // 32.
   {
     bool historico = false;

@@ -680,17 +680,56 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(data::TDataSet& d) {
   }
 
   // 20. The company's own number, drawn once, in this save's transaction under the lock: a
-  // note abandoned before its save takes none.
-  if (inserindo && num("IMPRIME_NOTA") == 1 && det) {
+  // note abandoned before its save takes none. The species goes as the company's counters
+  // keep it, whatever case the note shows it in.
+  const bool devolucaoNumerada = inserindo && det && det->vNumeraDevolucao;
+  if (inserindo && num("IMPRIME_NOTA") == 1 && det && !devolucaoNumerada) {
     const char* tipo = devolucao ? "DS" : det->vNFE_Produtor_Rural == 1 ? "NEP" : "NE";
     det->Q_NumeroNFe->Close();
     det->Q_NumeroNFe->ParamByName("EMPRESA")->SetValue(valor("CODIGO_EMPRESA"));
     det->Q_NumeroNFe->ParamByName("TIPO")->SetAsString(tipo);
-    det->Q_NumeroNFe->ParamByName("ESPECIE")->SetValue(valor("ESPECIE"));
+    det->Q_NumeroNFe->ParamByName("ESPECIE")->SetAsString(rtl::AnsiUpperCase(txt("ESPECIE")));
     det->Q_NumeroNFe->ParamByName("SERIE")->SetValue(valor("SERIE"));
     det->Q_NumeroNFe->Open();
     campo("NOTA_ENTRADA")->SetValue(det->Q_NumeroNFe->Fields()[0]->Value());
     det->Q_NumeroNFe->Close();
+  } else if (devolucaoNumerada && valor("NOTA_ENTRADA").IsNull()) {
+    // A return note of a company that numbers its notes: a number the clerk typed stays, else
+    // 1 + the highest number of its species and series, under the company's number row, which every numbering of its notes and the
+    // return printouts lock; the row is raised to it so the printouts numbering from the row
+    // never hand it out again, and the returns printed in series 6 count as numbers taken.
+    if (escalar("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
+                " WHERE CODIGO_EMPRESA = :EMPRESA FOR UPDATE",
+                {{"EMPRESA", valor("CODIGO_EMPRESA")}})
+            .IsNull())
+      Para("A empresa " + txt("CODIGO_EMPRESA") +
+               " não tem numeração de notas de saída cadastrada. A nota não foi gravada.",
+           mtError);
+    const rtl::Variant maior = escalar(
+        "SELECT NVL(MAX(NUMERO), 0) + 1 FROM (\n"
+        "  SELECT MAX(NOTA_SAIDA) NUMERO FROM ZELTA_MAT.NOTA_SAIDA\n"
+        "   WHERE CODIGO_EMPRESA = :EMPRESA AND UPPER(ESPECIE) = UPPER(:ESPECIE)\n"
+        "     AND SERIE = :SERIE\n"
+        "  UNION ALL\n"
+        "  SELECT MAX(NOTA_ENTRADA) FROM ZELTA_MAT.NOTA_ENTRADA\n"
+        "   WHERE CODIGO_EMPRESA = :EMPRESA AND ORIGEM = 'D' AND UPPER(ESPECIE) = UPPER(:ESPECIE)\n"
+        "     AND SERIE = :SERIE\n"
+        "  UNION ALL\n"
+        "  SELECT MAX(D.NUMERO_NOTA_ENTRADA) FROM ZELTA_VEN.DEVOLUCAO_CLIENTE D\n"
+        "    JOIN ZELTA_MAT.NOTA_ENTRADA E\n"
+        "      ON E.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA\n"
+        "   WHERE E.CODIGO_EMPRESA = :EMPRESA AND D.SITUACAO = 'I' AND :SERIE = '6'\n"
+        "     AND UPPER(:ESPECIE) = 'NF') X",
+        {{"EMPRESA", valor("CODIGO_EMPRESA")}, {"ESPECIE", valor("ESPECIE")},
+         {"SERIE", valor("SERIE")}});
+    campo("NOTA_ENTRADA")->SetValue(maior);
+    data::TQuery sobe(&db);
+    sobe.SetSQLText(
+        "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :NOTA"
+        " WHERE CODIGO_EMPRESA = :EMPRESA AND SEQUENCIA_NOTA < :NOTA");
+    sobe.ParamByName("NOTA")->SetValue(maior);
+    sobe.ParamByName("EMPRESA")->SetValue(valor("CODIGO_EMPRESA"));
+    sobe.ExecSQL();
   }
 
   // 21. Cattle purchase orders.

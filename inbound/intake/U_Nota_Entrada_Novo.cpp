@@ -13,6 +13,7 @@
 #include "inbound/ImportacaoNotaEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/intake/GravacaoNotaEntrada.h"
+#include "inbound/intake/U_Nota_Entrada_ExportarXml.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -314,6 +315,11 @@ void TF_Nota_Entrada_Novo::MontaAbas() {
     if (Q_ImportacaoXML->Active() && !Q_ImportacaoXML->IsEmpty())
       ExportaGridExcel(grd_ImportacaoXML);
   };
+  btnExportarXML =
+      controles::Botao(this, pnXml, "btnExportarXML", "Exportar XML", 366, 24, 120);
+  btnExportarXML->SetHint("Exportar XML em pasta local");
+  btnExportarXML->SetShowHint(true);
+  btnExportarXML->OnClick = [this](TObject*) { AbreExportarXml(this); };
   grd_ImportacaoXML = Grade(this, tsImportacaoXML, "grd_ImportacaoXML");
   view_ImportacaoXML = new TcxGridDBTableView(this);
   view_ImportacaoXML->SetName("view_ImportacaoXml");

@@ -62,6 +62,7 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   vcl::TDateTimePicker* DataInicialXml;
   vcl::TDateTimePicker* DataFinalXml;
   vcl::TButton* btnExportaExcel;
+  vcl::TButton* btnExportarXML;  // the stored XML of booked notes to the fiscal books' folder
   vcl::TcxGrid* grd_ImportacaoXML;
   vcl::TcxGridDBTableView* view_ImportacaoXML;
   // "Multi CTe"

@@ -125,6 +125,23 @@ void TControl::SetAlign(TAlign align) {
   if (parent_) parent_->AlignControls();
 }
 
+void TControl::BringToFront() {
+  if (peer_ && peer_->widget) peer_->widget->raise();
+}
+
+void TControl::SendToBack() {
+  if (peer_ && peer_->widget) peer_->widget->lower();
+}
+
+bool TControl::InFrontOf(const TControl* other) const {
+  if (!other || !peer_ || !other->peer_ || !peer_->widget || !other->peer_->widget) return false;
+  QWidget* pai = peer_->widget->parentWidget();
+  if (!pai || pai != other->peer_->widget->parentWidget()) return false;
+  // Qt keeps siblings in stacking order: the last child paints on top.
+  const QObjectList& filhos = pai->children();
+  return filhos.indexOf(peer_->widget.data()) > filhos.indexOf(other->peer_->widget.data());
+}
+
 void TControl::SetTextValue(const std::string& s) {
   text_ = s;
 }

@@ -59,6 +59,11 @@ class TControl : public TComponent {
   virtual void SetBounds(int left, int top, int width, int height);
   TAlign Align() const { return align_; }
   void SetAlign(TAlign align);
+  // Stacking among the siblings: a control brought to the front covers those it overlaps.
+  void BringToFront();
+  void SendToBack();
+  // Whether this control lies above `other`, a sibling on the same parent.
+  bool InFrontOf(const TControl* other) const;
 
   std::string Caption() const { return GetText(); }
   void SetCaption(const std::string& s) { SetTextValue(s); }

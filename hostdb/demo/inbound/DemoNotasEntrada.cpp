@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "hostdb/standins/Sql.h"
 #include "hostdb/standins/StandInsNFe.h"
@@ -120,6 +122,105 @@ struct TNotaDemo {
   double produtos;
 };
 
+// One note with its item (or, for the note waiting for its purchase order, that order) and,
+// closed, its recipient's confirmation; answers its key and access key.
+std::pair<std::int64_t, rtl::Variant> GravaNota(data::TDatabase& db, const TNotaDemo& n,
+                                                rtl::TDateTime entrada, std::int64_t codigo) {
+  const std::int64_t chave = NextVal(db, "ZELTA_MAT.SQ_NOTA_ENTRADA");
+  const bool devolucao = n.categoria == kCategoriaDevolucaoDemo;
+  const rtl::TDateTime emissao = entrada - 1;
+  const std::string documento =
+      Scalar(db,
+             devolucao ? "SELECT CGC FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :P"
+                       : "SELECT CGC FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :P",
+             {{"P", n.parte}})
+          .AsString();
+  const bool eletronico = std::string(n.modelo) != "01";
+  const rtl::Variant chaveAcesso =
+      eletronico
+          ? rtl::Variant(Chave("RS", emissao, documento, n.modelo, n.serie, n.numero, codigo))
+          : rtl::Variant();
+  const bool frete = n.categoria == kCategoriaFreteDemo;
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+       " CODIGO_FORNECEDOR, CODIGO_CLIENTE, NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, "
+       "DATA_ENTRADA,"
+       " TOTAL_PRODUTOS, VALOR_TOTAL, DESCONTOS, DESPESAS_ACESSORIAS, FRETE, VALOR_IPI,"
+       " SUBSTITUICAO_ICMS, VALOR_SERVICO, SENHA, ORIGEM, CONFERIDA, SITUACAO,"
+       " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE, ID_MODELO_DOCUMENTO_EFD, CHAVE_ACESSO_NFE,"
+       " TIPO_FRETE, IMPORTADA, TIPO_DOCUMENTOS_RELACIONADOS, RATEIO_MANUAL, VOUCHER,"
+       " VOUCHER_UTILIZADO, VALOR_RESSARCIMENTO, ORIGEM_FRETE, DESTINO_FRETE, "
+       "DATA_BAIXA_DIVERGENCIA,"
+       " USUARIO_BAIXA_DIVERGENCIA, JUSTIFICATIVA_BAIXA_DIVERGEN)"
+       " VALUES (:K, :E, :F, :C, :N, :S, :ESP, :EMI, :ENT, :P, :P, 0, 0, 0, 0, 0, 0,"
+       " ZELTA_MAT.SQ_SENHA_NOTA.NEXTVAL, 'M', 'N', :SIT, :CAT, 1, :M, :CH, 'C', 0, 'NE', 0, 0, "
+       "0, 0,"
+       " :OF, :DF, :BX, :UBX, :JBX)",
+       {{"K", chave},
+        {"E", n.empresa},
+        {"F", devolucao ? rtl::Variant() : rtl::Variant(n.parte)},
+        {"C", devolucao ? rtl::Variant(n.parte) : rtl::Variant()},
+        {"N", n.numero},
+        {"S", std::to_string(n.serie)},
+        {"ESP", n.especie},
+        {"EMI", emissao},
+        {"ENT", entrada},
+        {"P", n.produtos},
+        {"SIT", n.situacao},
+        {"CAT", n.categoria},
+        {"M", n.idModelo},
+        {"CH", chaveAcesso},
+        {"OF", frete ? rtl::Variant(std::int64_t{887501}) : rtl::Variant()},
+        {"DF", frete ? rtl::Variant(std::int64_t{887502}) : rtl::Variant()},
+        {"BX", n.baixaDivergencia ? rtl::Variant(entrada) : rtl::Variant()},
+        {"UBX", n.baixaDivergencia ? rtl::Variant(std::string("MSILVA")) : rtl::Variant()},
+        {"JBX", n.baixaDivergencia
+                    ? rtl::Variant(std::string("Divergência de peso aceita pelo comprador."))
+                    : rtl::Variant()}});
+  // One item carries the note's products (the note waiting for its purchase order has none).
+  if (n.produtos > 0) {
+    const double icms = std::round(n.produtos * 12) / 100;
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+         " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, "
+         "VALOR_TOTAL,"
+         " CODIGO_NATUREZA_OPERACAO, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, DESCONTO_NOTA,"
+         " DESPESAS_ACESSORIAS, VALOR_DESCONTO_ITEM)"
+         " VALUES (ZELTA_MAT.SQ_ITEM_ENTRADA.NEXTVAL, :N, :MAT, :D, 'UN', 1, :V, :V, :CFOP, :V, "
+         "12, :I,"
+         " 0, 0, 0)",
+         {{"N", chave},
+          {"MAT", frete ? 5002 : 5001},
+          {"D", frete ? "FRETE SOBRE COMPRA DE INSUMOS" : "EMBALAGEM PLÁSTICA A VÁCUO 30X40"},
+          {"V", n.produtos},
+          {"CFOP", frete ? 1352.0 : 1101.0},
+          {"I", icms}});
+  } else {
+    // The purchase order delivered with this note gives it its items on the items tab.
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, CODIGO_EMPRESA,"
+         " NUMERO_ORDEM_COMPRA, CODIGO_FORNECEDOR, DATA_EMISSAO) VALUES (:O, 1, 2026011, :F, :D)",
+         {{"O", kOrdemCompraEntradaDemo}, {"F", n.parte}, {"D", emissao - 5}});
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE,"
+         " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ORDEM_COMPRA) VALUES (887001, :N, :O)",
+         {{"N", chave}, {"O", kOrdemCompraEntradaDemo}});
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, SEQUENCIAL_ORDEM_COMPRA,"
+         " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO,"
+         " CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ICMS) VALUES (887001, :O, 5003, 'FACA DE DESOSSA 6 "
+         "POL.',"
+         " 'UN', 12, 48.9, 1101, 12)",
+         {{"O", kOrdemCompraEntradaDemo}});
+  }
+  if (std::string(n.situacao) == "F" && chaveAcesso.IsNull() == false)
+    Exec(db,
+         "INSERT INTO ZELTA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO,"
+         " DATA_EVENTO, USUARIO) VALUES (:I, :C, 'CO', :D, 'MSILVA')",
+         {{"I", chave}, {"C", chaveAcesso}, {"D", entrada}});
+  return {chave, chaveAcesso};
+}
+
 }  // namespace
 
 std::string CnpjComDigitos(const std::string& base12) {
@@ -134,6 +235,46 @@ std::string CnpjComDigitos(const std::string& base12) {
     s += static_cast<char>('0' + (resto < 2 ? 0 : 11 - resto));
   }
   return s;
+}
+
+std::string CpfComDigitos(const std::string& base9) {
+  std::string s = base9;
+  for (int k = 0; k < 2; ++k) {
+    int soma = 0;
+    const int pesoInicial = static_cast<int>(s.size()) + 1;
+    for (size_t i = 0; i < s.size(); ++i)
+      soma += (s[i] - '0') * (pesoInicial - static_cast<int>(i));
+    const int resto = soma % 11;
+    s += static_cast<char>('0' + (resto < 2 ? 0 : 11 - resto));
+  }
+  return s;
+}
+
+int AnoNotasEscrituradasDemo(rtl::TDateTime hoje) {
+  int ano = 0, mes = 0, dia = 0;
+  rtl::DecodeDate(hoje, ano, mes, dia);
+  return mes > 4 ? ano : ano - 1;
+}
+
+std::string XmlNotaEscrituradaDemo(const std::string& chave, const std::string& cnpjEmitente,
+                                   const std::string& cnpjDestinatario, std::int64_t numero,
+                                   double valor, rtl::TDateTime emissao) {
+  const std::string data = rtl::FormatDateTime("yyyy-mm-dd", emissao);
+  const std::string total = rtl::FormatFloat("0.00", valor);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+         "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
+         "<NFe><infNFe Id=\"NFe" +
+         chave + "\" versao=\"4.00\"><ide><cUF>43</cUF><mod>55</mod><serie>1</serie><nNF>" +
+         std::to_string(numero) + "</nNF><dhEmi>" + data +
+         "T08:00:00-03:00</dhEmi><tpNF>1</tpNF></ide><emit><CNPJ>" + cnpjEmitente +
+         "</CNPJ><xNome>FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA</xNome></emit><dest><CNPJ>" +
+         cnpjDestinatario + "</CNPJ></dest><total><ICMSTot><vNF>" + total +
+         "</vNF></ICMSTot></total></infNFe></NFe><protNFe versao=\"4.00\"><infProt>"
+         "<tpAmb>1</tpAmb><chNFe>" +
+         chave + "</chNFe><dhRecbto>" + data + "T09:00:00-03:00</dhRecbto><nProt>143" +
+         chave.substr(2, 12) +
+         "</nProt><cStat>100</cStat>"
+         "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>";
 }
 
 void CriaNotasEntradaDemo(data::TDatabase& db) {
@@ -182,6 +323,15 @@ void CriaNotasEntradaDemo(data::TDatabase& db) {
   Categoria(db, kCategoriaFreteDemo, "FRETE SOBRE COMPRAS", m57, 0, 1, 1);
   Categoria(db, kCategoriaEnergiaDemo, "ENERGIA ELÉTRICA", m66, 0, 0, 1);
   Categoria(db, kCategoriaInativaDemo, "COMPRA PARA REVENDA (DESATIVADA)", m01, 0, 0, 0);
+  // Purchases, returns, freight and energy are booked in the fiscal books: their notes have
+  // tax lines.
+  Exec(db,
+       "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET LIVRO_FISCAL = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA IN (:A, :B, :C, :D)",
+       {{"A", kCategoriaCompraDemo},
+        {"B", kCategoriaDevolucaoDemo},
+        {"C", kCategoriaFreteDemo},
+        {"D", kCategoriaEnergiaDemo}});
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA, MASCARA_NUMERO_DOCUMENTO,"
        " UTILIZA_CONSOLE_DIVERGENCIA) VALUES (1, '###-###-#######', 1)");
@@ -222,101 +372,146 @@ void CriaNotasEntradaDemo(data::TDatabase& db) {
        1100},
   };
   std::int64_t codigo = 31020;
-  for (const TNotaDemo& n : notas) {
-    const std::int64_t chave = NextVal(db, "ZELTA_MAT.SQ_NOTA_ENTRADA");
-    const bool devolucao = n.categoria == kCategoriaDevolucaoDemo;
-    const rtl::TDateTime entrada = hoje - n.diasEntrada;
-    const rtl::TDateTime emissao = entrada - 1;
-    const std::string documento =
-        Scalar(db,
-               devolucao ? "SELECT CGC FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :P"
-                         : "SELECT CGC FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :P",
-               {{"P", n.parte}})
-            .AsString();
-    const bool eletronico = std::string(n.modelo) != "01";
-    const rtl::Variant chaveAcesso =
-        eletronico
-            ? rtl::Variant(Chave("RS", emissao, documento, n.modelo, n.serie, n.numero, ++codigo))
-            : rtl::Variant();
-    const bool frete = n.categoria == kCategoriaFreteDemo;
+  for (const TNotaDemo& n : notas) GravaNota(db, n, hoje - n.diasEntrada, ++codigo);
+
+  // Categories of the kinds the header and its category switch on.
+  Categoria(db, kCategoriaNFePropriaDemo, "ENTRADA DE MERCADORIA COM NF-E PRÓPRIA", m55, 0, 0, 1);
+  Categoria(db, kCategoriaProdutorRuralDemo, "COMPRA DE GADO DE PRODUTOR RURAL", m55, 0, 0, 1);
+  Categoria(db, kCategoriaTransferenciaIcmsDemo, "TRANSFERÊNCIA DE CRÉDITO DE ICMS", m55, 0, 0, 1);
+  Categoria(db, kCategoriaCreditoAtivoDemo, "CRÉDITO DE ICMS DO ATIVO IMOBILIZADO", m55, 0, 0, 1);
+  Categoria(db, kCategoriaDevolucaoPropriaDemo, "DEVOLUÇÃO DE VENDA COM NOTA PRÓPRIA", m55, 1, 0,
+            1);
+  Exec(db,
+       "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET IMPRIME_NOTA_DEVOLUCAO = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA IN (:A, :B, :C)",
+       {{"A", kCategoriaNFePropriaDemo},
+        {"B", kCategoriaProdutorRuralDemo},
+        {"C", kCategoriaDevolucaoPropriaDemo}});
+  Exec(db,
+       "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET NFE_PRODUTOR_RURAL = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"C", kCategoriaProdutorRuralDemo}});
+  Exec(db,
+       "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET NOTA_TRANSFERENCIA_ICMS = 1, LIVRO_FISCAL = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"C", kCategoriaTransferenciaIcmsDemo}});
+  Exec(db,
+       "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET CREDITO_ICMS_ATIVO_PERMANENTE = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"C", kCategoriaCreditoAtivoDemo}});
+  // A CT-e of the freight category is paid by the recipient (FOB); its modality is typed.
+  Exec(db,
+       "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET TIPO_FRETE = 'F'"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"C", kCategoriaFreteDemo}});
+  Exec(
+      db,
+      "INSERT INTO ZELTA_MAT.MODALIDADE_TRANSPORTE (ID_MODALIDADE_TRANSPORTE,"
+      " CODIGO_MODALIDADE_TRANSPORTE, DESCRICAO, UTILIZA_PLACA) VALUES (:I, '01', 'RODOVIÁRIO', 1)",
+      {{"I", kModalidadeRodoviariaDemo}});
+  // The species and series of the notes the company numbers itself.
+  Exec(db,
+       "UPDATE ZELTA_VEN.PARAMETROS SET SERIE_MATERIA_PRIMA = '2', ESPECIE_MATERIA_PRIMA = 'NFE',"
+       " SERIE_DEVOLUCAO_SAIDA = '3', ESPECIE_DEVOLUCAO_SAIDA = 'NFE',"
+       " SERIE_NFE_ENT_PRODUTOR_RURAL = '920', ESPECIE_NFE_ENT_PRODUTOR_RURAL = 'NFE'"
+       " WHERE CODIGO_EMPRESA = 1");
+
+  // One CNPJ under two codes: the head office in RS and the branch in SC, each with its
+  // address.
+  Fornecedor(db, kFornecedorCnpjDuploDemo, "AGROPECUÁRIA SANTA CLARA LTDA", "191817160001", "RS",
+             1);
+  Fornecedor(db, kFornecedorCnpjDuploFilialDemo, "AGROPECUÁRIA SANTA CLARA LTDA - FILIAL SC",
+             "191817160001", "SC", 1);
+  Exec(
+      db,
+      "UPDATE ZELTA_VEN.ENTIDADE SET ENDERECO = CASE ID_ENTIDADE WHEN :A THEN"
+      " 'Rua Júlio de Castilhos, 1200 - Lajeado' ELSE 'Avenida Getúlio Vargas, 455 - Chapecó' END"
+      " WHERE ID_ENTIDADE IN (:A, :B)",
+      {{"A", 8000000 + kFornecedorCnpjDuploDemo}, {"B", 8000000 + kFornecedorCnpjDuploFilialDemo}});
+
+  // A rural producer with a property in each state: the property's state is the note's.
+  if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_FIN.CIDADE WHERE ID_CIDADE = 887503").AsInteger() == 0)
     Exec(db,
-         "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
-         " CODIGO_FORNECEDOR, CODIGO_CLIENTE, NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, "
-         "DATA_ENTRADA,"
-         " TOTAL_PRODUTOS, VALOR_TOTAL, DESCONTOS, DESPESAS_ACESSORIAS, FRETE, VALOR_IPI,"
-         " SUBSTITUICAO_ICMS, VALOR_SERVICO, SENHA, ORIGEM, CONFERIDA, SITUACAO,"
-         " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE, ID_MODELO_DOCUMENTO_EFD, CHAVE_ACESSO_NFE,"
-         " TIPO_FRETE, IMPORTADA, TIPO_DOCUMENTOS_RELACIONADOS, RATEIO_MANUAL, VOUCHER,"
-         " VOUCHER_UTILIZADO, VALOR_RESSARCIMENTO, ORIGEM_FRETE, DESTINO_FRETE, "
-         "DATA_BAIXA_DIVERGENCIA,"
-         " USUARIO_BAIXA_DIVERGENCIA, JUSTIFICATIVA_BAIXA_DIVERGEN)"
-         " VALUES (:K, :E, :F, :C, :N, :S, :ESP, :EMI, :ENT, :P, :P, 0, 0, 0, 0, 0, 0,"
-         " ZELTA_MAT.SQ_SENHA_NOTA.NEXTVAL, 'M', 'N', :SIT, :CAT, 1, :M, :CH, 'C', 0, 'NE', 0, 0, "
-         "0, 0,"
-         " :OF, :DF, :BX, :UBX, :JBX)",
-         {{"K", chave},
-          {"E", n.empresa},
-          {"F", devolucao ? rtl::Variant() : rtl::Variant(n.parte)},
-          {"C", devolucao ? rtl::Variant(n.parte) : rtl::Variant()},
-          {"N", n.numero},
-          {"S", std::to_string(n.serie)},
-          {"ESP", n.especie},
-          {"EMI", emissao},
-          {"ENT", entrada},
-          {"P", n.produtos},
-          {"SIT", n.situacao},
-          {"CAT", n.categoria},
-          {"M", n.idModelo},
-          {"CH", chaveAcesso},
-          {"OF", frete ? rtl::Variant(std::int64_t{887501}) : rtl::Variant()},
-          {"DF", frete ? rtl::Variant(std::int64_t{887502}) : rtl::Variant()},
-          {"BX", n.baixaDivergencia ? rtl::Variant(entrada) : rtl::Variant()},
-          {"UBX", n.baixaDivergencia ? rtl::Variant(std::string("MSILVA")) : rtl::Variant()},
-          {"JBX", n.baixaDivergencia
-                      ? rtl::Variant(std::string("Divergência de peso aceita pelo comprador."))
-                      : rtl::Variant()}});
-    // One item carries the note's products (the note waiting for its purchase order has none).
-    if (n.produtos > 0) {
-      const double icms = std::round(n.produtos * 12) / 100;
+         "INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (887503, 4204202,"
+         " 'CHAPECÓ', 'SC')");
+  for (const auto& [cep, cidade] : std::vector<std::pair<const char*, std::int64_t>>{
+           {"95900970", 887501}, {"89801970", 887503}})
+    if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_FIN.CEP WHERE CEP = :C", {{"C", cep}}).AsInteger() ==
+        0)
       Exec(db,
-           "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
-           " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, "
-           "VALOR_TOTAL,"
-           " CODIGO_NATUREZA_OPERACAO, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, DESCONTO_NOTA,"
-           " DESPESAS_ACESSORIAS, VALOR_DESCONTO_ITEM)"
-           " VALUES (ZELTA_MAT.SQ_ITEM_ENTRADA.NEXTVAL, :N, :MAT, :D, 'UN', 1, :V, :V, :CFOP, :V, "
-           "12, :I,"
-           " 0, 0, 0)",
-           {{"N", chave},
-            {"MAT", frete ? 5002 : 5001},
-            {"D", frete ? "FRETE SOBRE COMPRA DE INSUMOS" : "EMBALAGEM PLÁSTICA A VÁCUO 30X40"},
-            {"V", n.produtos},
-            {"CFOP", frete ? 1352.0 : 1101.0},
-            {"I", icms}});
-    } else {
-      // The purchase order delivered with this note gives it its items on the items tab.
-      Exec(db,
-           "INSERT INTO ZELTA_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, CODIGO_EMPRESA,"
-           " NUMERO_ORDEM_COMPRA, CODIGO_FORNECEDOR, DATA_EMISSAO) VALUES (:O, 1, 2026011, :F, :D)",
-           {{"O", kOrdemCompraEntradaDemo}, {"F", n.parte}, {"D", emissao - 5}});
-      Exec(db,
-           "INSERT INTO ZELTA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE,"
-           " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ORDEM_COMPRA) VALUES (887001, :N, :O)",
-           {{"N", chave}, {"O", kOrdemCompraEntradaDemo}});
-      Exec(db,
-           "INSERT INTO ZELTA_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, SEQUENCIAL_ORDEM_COMPRA,"
-           " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO,"
-           " CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ICMS) VALUES (887001, :O, 5003, 'FACA DE DESOSSA 6 "
-           "POL.',"
-           " 'UN', 12, 48.9, 1101, 12)",
-           {{"O", kOrdemCompraEntradaDemo}});
-    }
-    if (std::string(n.situacao) == "F" && chaveAcesso.IsNull() == false)
-      Exec(
-          db,
-          "INSERT INTO ZELTA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO,"
-          " DATA_EVENTO, USUARIO) VALUES (:I, :C, 'CO', :D, 'MSILVA')",
-          {{"I", chave}, {"C", chaveAcesso}, {"D", entrada}});
+           "INSERT INTO ZELTA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES (:C,"
+           " 'Zona Rural', :I, 'Interior')",
+           {{"C", cep}, {"I", cidade}});
+  const std::string cpf = CpfComDigitos("316754298");
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ,"
+       " UF, ATIVA, TIPO_ENTIDADE) VALUES (:I, :C, 'JOÃO CARLOS WEBER', 'F', :D, 'RS', 1, 'F')",
+       {{"I", 8000000 + kProdutorRuralDemo}, {"C", kProdutorRuralDemo}, {"D", cpf}});
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, CGC, UF,"
+       " SITUACAO, ID_ENTIDADE, TIPO_PESSOA) VALUES (:C, 'JOÃO CARLOS WEBER', 'JOÃO WEBER', :D,"
+       " 'RS', 'A', :E, 'F')",
+       {{"C", kProdutorRuralDemo}, {"D", cpf}, {"E", 8000000 + kProdutorRuralDemo}});
+  struct TPropriedade {
+    std::int64_t id;
+    const char* nome;
+    const char* cep;
+    const char* uf;
+    const char* inscricao;
+  };
+  for (const TPropriedade& p :
+       {TPropriedade{kPropriedadeRsDemo, "FAZENDA SANTA RITA", "95900970", "RS", "0870045678"},
+        TPropriedade{kPropriedadeScDemo, "ESTÂNCIA SÃO JOSÉ", "89801970", "SC", "254789631"}})
+    Exec(db,
+         "INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, UF, CEP,"
+         " CPF_CNPJ, INSCRICAO_PRODUTOR, ID_ENTIDADE) VALUES (:I, :N, 'Estrada Geral, km 12', :U,"
+         " :CEP, :D, :INS, :E)",
+         {{"I", p.id},
+          {"N", p.nome},
+          {"U", p.uf},
+          {"CEP", p.cep},
+          {"D", cpf},
+          {"INS", p.inscricao},
+          {"E", 8000000 + kProdutorRuralDemo}});
+
+  // Notes of March and April booked with the supplier's XML, whose XML the fiscal clerk
+  // exports to the company's folder.
+  Exec(db,
+       "INSERT INTO ZELTA_FIS.PARAMETRO_LIVROS (CODIGO_EMPRESA, CAMINHO_BASE) VALUES (1,"
+       " 'demo/xml-entrada')");
+  const int ano = AnoNotasEscrituradasDemo(hoje);
+  const std::string cnpjEmpresa =
+      Scalar(db, "SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
+  const std::string cnpjFornecedor = CnpjComDigitos("112223330001");
+  struct TEscriturada {
+    int mes, dia;
+    double valor;
+  };
+  std::int64_t numero = kPrimeiraNotaEscrituradaDemo;
+  for (const TEscriturada& e : {TEscriturada{3, 10, 2310.5}, TEscriturada{3, 24, 987.2},
+                                TEscriturada{4, 7, 1645}, TEscriturada{4, 23, 3120.75}}) {
+    const TNotaDemo n{1,
+                      kCategoriaCompraDemo,
+                      kFornecedorEntradaDemo,
+                      "55",
+                      m55,
+                      "NFE",
+                      1,
+                      numero,
+                      0,
+                      "F",
+                      false,
+                      e.valor};
+    const rtl::TDateTime entrada = rtl::EncodeDate(ano, e.mes, e.dia);
+    const auto [nota, chaveAcesso] = GravaNota(db, n, entrada, 52000 + numero);
+    (void)nota;
+    Exec(db,
+         "INSERT INTO ZELTA_FIS.MDE_XMLNFE (CHAVE, TIPO_CONSULTA, ARQUIVO_XML) VALUES (:C, 'NFE',"
+         " :X)",
+         {{"C", chaveAcesso},
+          {"X", XmlNotaEscrituradaDemo(chaveAcesso.AsString(), cnpjFornecedor, cnpjEmpresa, numero,
+                                       e.valor, entrada - 1)}});
+    ++numero;
   }
 
   // Documents addressed to company 1 that are not notes yet.

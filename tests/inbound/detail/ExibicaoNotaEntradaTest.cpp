@@ -225,11 +225,7 @@ TEST_F(NotasEntradaTest, AChangedNumberWritesOneAuditLineOnceItIsSaved) {
   // A new note writes none.
   NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
     CabecalhoCompra(d);
-    d.MainTable->FieldByName("CODIGO_MODELO_DOCUMENTO")->SetAsString("01");
-    d.MainTable->FieldByName("ID_MODELO_DOCUMENTO_EFD")
-        ->SetValue(hostdb::Scalar(db(),
-                                  "SELECT MIN(ID_MODELO_DOCUMENTO_EFD) FROM"
-                                  " ZELTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = '01'"));
+    Digita(d.DBEdtModeloDocumento, "01");
     Digita(d.DBEdit4, "2301");
     Digita(d.DBEdit3, "1");
     vcl::UserClick(d.B_Grava);

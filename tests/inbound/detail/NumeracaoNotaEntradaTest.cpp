@@ -39,25 +39,17 @@ class DuasEstacoesEntrada : public NotasEntradaTest {
                  [this] { return esperando_; });
   }
 
-  // A return note of the demo's client typed in the window, the company numbering it (the
-  // category's own-note rule locks the key field).
+  // A return note of the demo's client typed in the window: its category makes the company
+  // number it, with the species and series of its own returns, in fields it locks.
   static void Devolucao(TF_Nota_Entrada_Detalhe_Novo& d) {
-    d.HabilitaFornecedorOuCliente(1);
-    data::TQuery& n = *d.MainTable;
-    n.FieldByName("CODIGO_CLIENTE")->SetAsInteger(hostdb::kClienteEntradaDemo);
-    n.FieldByName("RAZAO_SOCIAL_CLIENTE")->SetAsString("MERCADO BOM PREÇO LTDA");
-    n.FieldByName("UF_CLIENTE_FORNECEDOR")->SetAsString("RS");
-    n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsInteger(hostdb::kCategoriaDevolucaoDemo);
-    n.FieldByName("CODIGO_MODELO_DOCUMENTO")->SetAsString("55");
-    n.FieldByName("ID_MODELO_DOCUMENTO_EFD")
-        ->SetValue(hostdb::Scalar(*n.Database(),
-                                  "SELECT MIN(ID_MODELO_DOCUMENTO_EFD) FROM"
-                                  " ZELTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = '55'"));
-    n.FieldByName("IMPRIME_NOTA")->SetAsInteger(1);
-    n.FieldByName("DEVOLUCAO")->SetAsInteger(1);
-    d.DBEdit_ChaveAcessoNFe->SetEnabled(false);
-    Digita(d.DBEdit2, "NFE");
-    Digita(d.DBEdit3, "1");
+    Digita(d.DBEdit28, std::to_string(hostdb::kCategoriaDevolucaoDemo));
+    EXPECT_EQ(d.Label1->Caption(), "Cliente");
+    EXPECT_FALSE(d.DBEdit4->Enabled());
+    EXPECT_FALSE(d.DBEdit3->Enabled());
+    EXPECT_EQ(d.MainTable->FieldByName("SERIE")->AsString(), "3");
+    Digita(d.DBEdit1, std::to_string(hostdb::kClienteEntradaDemo));
+    EXPECT_EQ(d.MainTable->FieldByName("RAZAO_SOCIAL_CLIENTE")->AsString(),
+              "MERCADO BOM PREÇO LTDA");
     Digita(d.DBEdit7, "360");
     Digita(d.DBEdit10, "360");
   }
@@ -87,14 +79,14 @@ TEST_F(DuasEstacoesEntrada, TwoClerksSavingOwnNotesAtOnceGetConsecutiveNumbers) 
         try {
           outra->StartTransaction();
           daOutra = hostdb::Scalar(
-                        *outra, "SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, 'NE', 'NFE', '1') FROM DUAL")
+                        *outra, "SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, 'NE', 'NFE', '3') FROM DUAL")
                         .AsInteger();
           depois = comitou.load();
           hostdb::Exec(
               *outra,
               "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
               " CODIGO_FORNECEDOR, NOTA_ENTRADA, SERIE, ESPECIE, ORIGEM, SITUACAO,"
-              " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE) VALUES (99100, 1, 887001, :N, '1',"
+              " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE) VALUES (99100, 1, 887001, :N, '3',"
               " 'NFE', 'D', 'A', 887901, 1)",
               {{"N", daOutra}});
           outra->Commit();
@@ -121,7 +113,7 @@ TEST_F(DuasEstacoesEntrada, TwoClerksSavingOwnNotesAtOnceGetConsecutiveNumbers) 
   EXPECT_EQ(daOutra, deste + 1);
   EXPECT_TRUE(depois) << "the other's number came only once this save was in";
   // An outbound note of the series numbered now takes none of theirs.
-  EXPECT_EQ(Scalar("SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, 'NS', 'NFE', '1') FROM DUAL").AsInteger(),
+  EXPECT_EQ(Scalar("SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, 'NS', 'NFE', '3') FROM DUAL").AsInteger(),
             deste + 2);
 }
 
@@ -129,7 +121,7 @@ TEST_F(DuasEstacoesEntrada, ANoteAbandonedBeforeItsSaveTakesNoNumber) {
   Abre();
   NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) { Devolucao(d); });
   const std::int64_t primeiro =
-      Scalar("SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, 'NS', 'NFE', '1') FROM DUAL").AsInteger();
+      Scalar("SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, 'NS', 'NFE', '3') FROM DUAL").AsInteger();
   // A refused save gives back the number it drew.
   NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
     Devolucao(d);
@@ -137,6 +129,6 @@ TEST_F(DuasEstacoesEntrada, ANoteAbandonedBeforeItsSaveTakesNoNumber) {
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "O valor total não pode ser negativo!");
     vcl::UserClick(d.B_Grava);
   });
-  EXPECT_EQ(Scalar("SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, 'NS', 'NFE', '1') FROM DUAL").AsInteger(),
+  EXPECT_EQ(Scalar("SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, 'NS', 'NFE', '3') FROM DUAL").AsInteger(),
             primeiro + 1);
 }

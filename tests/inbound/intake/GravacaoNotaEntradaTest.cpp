@@ -131,7 +131,13 @@ const TCaso kCasos[] = {
     {"a negative total", 45102, nullptr,
      [](auto& d) { NotasEntradaTest::Digita(d.DBEdit10, "-1"); }, vcl::DialogKind::MessageDlg,
      "O valor total não pode ser negativo!"},
-    {"a note that complements itself", 2201, nullptr,
+    {"a note that complements itself", 2201,
+     [](NotasEntradaTest& t) {
+       // The origin-note fields belong to complement categories.
+       t.Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET NOTA_COMPLEMENTO = 1"
+              " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+              {{"C", hostdb::kCategoriaCompraDemo}});
+     },
      [](auto& d) {
        NotasEntradaTest::Digita(d.DBEdit33, "2201");
        NotasEntradaTest::Digita(d.DBEdit34, "1");
@@ -142,27 +148,27 @@ const TCaso kCasos[] = {
     // New notes.
     {"a rural producer's series below 920", 0, nullptr,
      [](auto& d) {
-       d.vNFE_Produtor_Rural = 1;
        NovaCompra(d, 60001, "919");
+       d.vNFE_Produtor_Rural = 1;
      },
      vcl::DialogKind::MessageDlg,
      "Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)!"},
     {"a rural producer's series 920", 0, nullptr,
      [](auto& d) {
-       d.vNFE_Produtor_Rural = 1;
        NovaCompra(d, 60002, "920");
+       d.vNFE_Produtor_Rural = 1;
      },
      vcl::DialogKind::MessageDlg, nullptr},
     {"a rural producer's series 969", 0, nullptr,
      [](auto& d) {
-       d.vNFE_Produtor_Rural = 1;
        NovaCompra(d, 60003, "969");
+       d.vNFE_Produtor_Rural = 1;
      },
      vcl::DialogKind::MessageDlg, nullptr},
     {"a rural producer's series above 969", 0, nullptr,
      [](auto& d) {
-       d.vNFE_Produtor_Rural = 1;
        NovaCompra(d, 60004, "970");
+       d.vNFE_Produtor_Rural = 1;
      },
      vcl::DialogKind::MessageDlg,
      "Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)!"},

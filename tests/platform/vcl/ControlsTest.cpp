@@ -591,3 +591,18 @@ TEST_F(ControlsTest, ListViewRowsColumnsChecksAndSelection) {
 }
 
 }  // namespace
+
+TEST_F(ControlsTest, AControlBroughtToTheFrontCoversItsSiblingAndBackAgain) {
+  auto* campo = Add<TEdit>();
+  auto* dica = Add<TEdit>();
+  auto* outroPai = Add<TPanel>();
+  auto* alheio = Add<TEdit>(outroPai);
+  EXPECT_TRUE(dica->InFrontOf(campo)) << "the one made last lies on top";
+  dica->SendToBack();
+  EXPECT_TRUE(campo->InFrontOf(dica));
+  dica->BringToFront();
+  EXPECT_TRUE(dica->InFrontOf(campo));
+  EXPECT_FALSE(campo->InFrontOf(dica));
+  EXPECT_FALSE(alheio->InFrontOf(campo)) << "controls of other parents are not stacked together";
+  EXPECT_FALSE(campo->InFrontOf(nullptr));
+}

@@ -1,0 +1,234 @@
+// The header of a note typed as a clerk types it: the party by code or CNPJ with the choice
+// among the suppliers of one CNPJ, the rural property, the model switching the transport and
+// energy tabs, the totals and the weights from the items.
+#include "frame/U_PesquisaGlobal5.h"
+#include "frame/U_ZELTA_Controles.h"
+#include "tests/inbound/NotasEntradaFixture.h"
+
+namespace {
+
+std::string Campo(TF_Nota_Entrada_Detalhe_Novo& d, const char* c) {
+  const rtl::Variant v = d.MainTable->FieldByName(c)->Value();
+  return v.IsNull() ? "<null>" : v.AsString();
+}
+
+}  // namespace
+
+TEST_F(NotasEntradaTest, ACnpjOfTwoSuppliersOpensTheChoiceAndCancelLeavesThePartyEmpty) {
+  struct Caso {
+    const char* nome;
+    int linha;  // the row picked, -1 for Cancel
+    const char* codigo;
+    const char* uf;
+  } casos[] = {
+      {"cancelada", -1, "<null>", "<null>"},
+      {"filial", 1, "887007", "SC"},
+      {"matriz", 0, "887006", "RS"},
+  };
+  const std::string cnpj =
+      Texto("SELECT CGC FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
+            {{"F", hostdb::kFornecedorCnpjDuploDemo}});
+  Abre();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      // Both party fields empty: the hints lie over them.
+      EXPECT_TRUE(d.edtCodTransparente->Visible());
+      EXPECT_TRUE(d.edtCNPJTransparente->InFrontOf(d.DBEdtCNPJPessoa));
+      EXPECT_EQ(d.edtCNPJTransparente->Text(), "CNPJ");
+      std::vector<std::string> listados;
+      dialogos.Modal("F_PesquisaGlobal5", [&](vcl::TForm&) {
+        data::TQuery& q = *F_PesquisaGlobal5->Query;
+        for (q.First(); !q.Eof(); q.Next()) listados.push_back(q.Fields()[0]->AsString());
+        q.First();
+        if (c.linha < 0) {
+          vcl::UserKey(F_PesquisaGlobal5->DBGrid1, vcl::VK_ESCAPE);
+          return;
+        }
+        for (int i = 0; i < c.linha; ++i) q.Next();
+        vcl::UserClick(F_PesquisaGlobal5->B_OK);
+      });
+      d.edtCNPJTransparente->SetFocus();
+      EXPECT_TRUE(d.DBEdtCNPJPessoa->Focused()) << "the hint hands the focus to its field";
+      d.DBEdtCNPJPessoa->UserType(cnpj);
+      vcl::UserKey(d.DBEdtCNPJPessoa, vcl::VK_TAB);
+      EXPECT_EQ(listados, (std::vector<std::string>{"887006", "887007"}));
+      EXPECT_EQ(Campo(d, "CODIGO_FORNECEDOR"), c.codigo);
+      EXPECT_EQ(Campo(d, "UF_CLIENTE_FORNECEDOR"), c.uf);
+      if (c.linha < 0) {
+        EXPECT_EQ(Campo(d, "RAZAO_SOCIAL_FORNECEDOR"), "<null>");
+      } else {
+        EXPECT_EQ(Campo(d, "CGC_FORNECEDOR"), cnpj);
+        EXPECT_FALSE(d.edtCodTransparente->Visible()) << "a party typed: the fields show";
+      }
+    });
+  }
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+TEST_F(NotasEntradaTest, ThePartyByCodeItsPropertyAndAnInactiveSupplier) {
+  Abre();
+  NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    // A rural producer: the property panel opens and the property's state becomes the note's.
+    Digita(d.DBEdit1, std::to_string(hostdb::kProdutorRuralDemo));
+    EXPECT_EQ(Campo(d, "RAZAO_SOCIAL_FORNECEDOR"), "JOÃO CARLOS WEBER");
+    EXPECT_TRUE(d.panel_propriedade->Visible());
+    EXPECT_TRUE(d.b_propriedade->Enabled());
+    Digita(d.DBEdit32, std::to_string(hostdb::kPropriedadeScDemo));
+    EXPECT_EQ(Campo(d, "DESC_PROPRIEDADE_RURAL"), "ESTÂNCIA SÃO JOSÉ");
+    EXPECT_EQ(Campo(d, "UF_CLIENTE_FORNECEDOR"), "SC");
+    testsupport::Screenshot(d, "nota_entrada_cabecalho_produtor");
+    // A supplier without properties hides the panel and drops the property chosen.
+    Digita(d.DBEdit1, std::to_string(hostdb::kFornecedorEntradaDemo));
+    EXPECT_FALSE(d.panel_propriedade->Visible());
+    EXPECT_EQ(Campo(d, "ID_PROPRIEDADE_RURAL"), "<null>");
+    EXPECT_EQ(Campo(d, "UF_CLIENTE_FORNECEDOR"), "RS");
+    // An inactive supplier is refused and the focus stays in the field.
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o "
+                    "Cadastro de Entidades! ");
+    Digita(d.DBEdit1, std::to_string(hostdb::kFornecedorInativoEntradaDemo));
+    EXPECT_TRUE(d.DBEdit1->Focused());
+    EXPECT_EQ(Campo(d, "RAZAO_SOCIAL_FORNECEDOR"), "<null>");
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+TEST_F(NotasEntradaTest, TheModelSwitchesTheTransportAndEnergyTabs) {
+  Exec(
+      "INSERT INTO ZELTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA, CODIGO_TIPO_LIGACAO,"
+      " CODIGO_GRUPO_TENSAO) VALUES (1, 2, 3)");
+  Abre();
+  NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    // The freight category brings model 57 and its freight type, locked.
+    Digita(d.DBEdit28, std::to_string(hostdb::kCategoriaFreteDemo));
+    EXPECT_EQ(Campo(d, "CODIGO_MODELO_DOCUMENTO"), "57");
+    EXPECT_TRUE(d.tbsTransporte->TabVisible());
+    EXPECT_EQ(Campo(d, "TIPO_FRETE"), "F");
+    EXPECT_FALSE(d.cmbTipoFrete->Enabled());
+    EXPECT_TRUE(d.DBLookupComboBox1->Visible()) << "a freight category asks the state";
+    testsupport::Screenshot(d, "nota_entrada_cabecalho_cte");
+    // Model 55: no transport tab, and the CT-e's freight type and modality go.
+    Digita(d.DBEdtModeloDocumento, "55");
+    EXPECT_FALSE(d.tbsTransporte->TabVisible());
+    EXPECT_EQ(Campo(d, "TIPO_FRETE"), "<null>");
+    EXPECT_EQ(Campo(d, "ID_MODALIDADE_TRANSPORTE"), "<null>");
+    // An energy bill takes the company's connection type and voltage group.
+    Digita(d.DBEdtModeloDocumento, "66");
+    EXPECT_TRUE(d.tbsEnergia->TabVisible());
+    EXPECT_EQ(Campo(d, "CODIGO_TIPO_LIGACAO"), "2");
+    EXPECT_EQ(Campo(d, "CODIGO_GRUPO_TENSAO"), "3");
+    Digita(d.DBEdtModeloDocumento, "55");
+    EXPECT_FALSE(d.tbsEnergia->TabVisible());
+    EXPECT_EQ(Campo(d, "CODIGO_TIPO_LIGACAO"), "0");
+    EXPECT_EQ(Campo(d, "CODIGO_GRUPO_TENSAO"), "0");
+    // A model the table does not have is refused.
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Modelo do Documento inválido ou não cadastrado!");
+    Digita(d.DBEdtModeloDocumento, "98");
+    EXPECT_EQ(Campo(d, "ID_MODELO_DOCUMENTO_EFD"), "<null>");
+    EXPECT_TRUE(d.DBEdtModeloDocumento->Focused());
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+TEST_F(NotasEntradaTest, TheTotalAddsTheAmountsAndATotalThatCannotBeKeptIsReported) {
+  Abre();
+  NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    CabecalhoCompra(d);
+    Digita(d.DBEdit7, "1000");
+    Digita(d.DBEdit27, "50,5");
+    Digita(d.DBEdit9, "12,25");
+    Digita(d.DBEdit8, "100");
+    Digita(d.DBEdit29, "7");
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 969.75);
+    // A total beyond what its column holds: the clerk is told, the total stays.
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Não foi possível calcular o Valor Total da nota: o valor ultrapassa o limite "
+                    "do campo.");
+    Digita(d.DBEdit7, "9999999999999");
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 9999999999968.75);
+    Digita(d.DBEdit27, "500");
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 9999999999968.75);
+    EXPECT_EQ(dialogos.Pending(), 0);
+  });
+}
+
+TEST_F(NotasEntradaTest, TheWeightsOfANoteComeFromItsItems) {
+  // A product weighed in kilos, one counted in boxes of its net weight and one whose expedited
+  // quantity is its weight; the packaging adds its tare.
+  Exec(
+      "INSERT INTO ZELTA_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO) VALUES (889001,"
+      " 'CAIXA PAPELÃO 20KG', 0.8)");
+  struct Produto {
+    int material;
+    const char* unidade;
+    double quantidade, caixas, pesoLiquido;
+    int apuracao;
+    double qtdEmbalagem, embalagemIndividual, coletiva;
+  } produtos[] = {
+      {889101, "KG", 12.5, 0, 1, 1, 1, 0.05, 0},
+      {889102, "CX", 6, 4, 2.5, 0, 2, 0.1, 0.3},
+      {889103, "UN", 3, 9, 7, 1, 1, 0, 0},
+  };
+  const std::int64_t nota = Chave(45101);
+  Exec("DELETE FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N", {{"N", nota}});
+  for (const Produto& p : produtos) {
+    Exec(
+        "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
+        " CODIGO_MATERIAL, PESO_LIQUIDO, APURACAO_QUANTIDADE_EXPEDIDA, QUANTIDADE_EMBALAGEM,"
+        " EMBALAGEM_INDIVIDUAL, EMBALAGEM_COLETIVA, ID_EMBALAGEM)"
+        " VALUES (:M, :C, 'PRODUTO DE TESTE', :M, :P, :A, :Q, :I, :K, 889001)",
+        {{"M", p.material},
+         {"C", std::to_string(p.material)},
+         {"P", p.pesoLiquido},
+         {"A", p.apuracao},
+         {"Q", p.qtdEmbalagem},
+         {"I", p.embalagemIndividual},
+         {"K", p.coletiva}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+        " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_CAIXA,"
+        " VALOR_UNITARIO, VALOR_TOTAL) VALUES (:M, :N, :M, 'PRODUTO DE TESTE', :U, :Q, :CX, 1,"
+        " :Q)",
+        {{"M", p.material}, {"N", nota}, {"U", p.unidade}, {"Q", p.quantidade}, {"CX", p.caixas}});
+  }
+  Abre();
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    d.PesoNota();
+    // Net: 12.5 kilos + 4 boxes of 2.5 + 3 counted as weighed = 25.5.
+    EXPECT_NEAR(d.MainTable->FieldByName("PESO_LIQUIDO")->AsFloat(), 25.5, 1e-9);
+    // Tare per item: 1 x 0.05 + 0.8; 2 x 0.1 + 0.8 + 0.3; 1 x 0 + 0.8.
+    EXPECT_NEAR(d.MainTable->FieldByName("PESO_BRUTO")->AsFloat(), 25.5 + 0.85 + 1.3 + 0.8, 1e-9);
+  });
+  // A note without items weighs nothing.
+  NoDetalhe(45102, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    d.PesoNota();
+    EXPECT_EQ(d.MainTable->FieldByName("PESO_LIQUIDO")->AsFloat(), 0);
+    EXPECT_EQ(d.MainTable->FieldByName("PESO_BRUTO")->AsFloat(), 0);
+  });
+}
+
+TEST_F(NotasEntradaTest, ACTeNoteTakesTheCarrierThatIsThePartysOwnEntity) {
+  // The carrier registered for the supplier's entity; another under an unrelated entity.
+  Exec(
+      "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, UF,"
+      " ID_ENTIDADE) VALUES (889201, 'TRANSPORTES SERRA GAÚCHA LTDA', 'RS', :E)",
+      {{"E", 8000000 + hostdb::kTransportadorEntradaDemo}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, UF,"
+      " ID_ENTIDADE) VALUES (889202, 'OUTRA TRANSPORTADORA LTDA', 'RS', :E)",
+      {{"E", hostdb::kTransportadorEntradaDemo}});
+  Abre();
+  NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Digita(d.DBEdit28, std::to_string(hostdb::kCategoriaFreteDemo));
+    ASSERT_TRUE(d.tbsTransporte->TabVisible());
+    Digita(d.DBEdit1, std::to_string(hostdb::kTransportadorEntradaDemo));
+    EXPECT_EQ(Campo(d, "SEQUENCIAL_TRANSPORTADORA"), "889201") << "matched by entity, not code";
+    EXPECT_EQ(Campo(d, "RAZAO_SOCIAL"), "TRANSPORTES SERRA GAÚCHA LTDA");
+    // A party that is no carrier leaves the note without one.
+    Digita(d.DBEdit1, std::to_string(hostdb::kFornecedorEntradaDemo));
+    EXPECT_EQ(Campo(d, "SEQUENCIAL_TRANSPORTADORA"), "<null>");
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}

@@ -1,0 +1,160 @@
+// The typed access key checked on the fake servers: the stored-XML service lists it as
+// cancelled, or does not list it and the document-manager server synchronises once (137, then
+// one more look-up) or refuses for overuse (656, no look-up); a key that is not 44 digits never
+// reaches the service, and the server's password is in no log line.
+#include "host/servidores/FakeManagerEdoc.h"
+#include "inbound/intake/WS_MDE.h"
+#include "platform/net/NetLog.h"
+#include "platform/rtl/Scrambler.h"
+#include "tests/inbound/NotasEntradaFixture.h"
+#include "tests/support/FakeZlt.h"
+
+namespace {
+
+constexpr const char* kSenha = "senha-do-xml-9731";
+
+class ConsultaSefazTest : public NotasEntradaTest {
+ protected:
+  ConsultaSefazTest() {
+    RegistraServicoZlt();
+    logAntigo = net::SetLogSink([this](net::TLogLevel, const std::string& t) { log += t + "\n"; });
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET XML_WS_HOST = :H", {{"H", zlt.Host()}});
+    Exec(
+        "UPDATE ZELTA_NFE.PARAMETROS SET XML_HOST = '127.0.0.1', XML_PORTA = :P, XML_GRUPO ="
+        " 'VALETAQUARI', XML_USUARIO = 'fiscal', XML_SENHA = :S, XML_HTTPS = 0"
+        " WHERE CODIGO_EMPRESA = 1",
+        {{"P", std::to_string(manager.Porta())}, {"S", rtl::StoredSecret(kSenha)}});
+    Exec(
+        "UPDATE ZELTA_MAT.NOTA_ENTRADA_PARAMETROS SET CONSULTA_CHAVE_ACESSO_SEFAZ = 1"
+        " WHERE CODIGO_EMPRESA = 1");
+    cnpj = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+    manager.EsperaCookie("ManagerAPIWeb=cnpj=" + cnpj +
+                         "&grupo=VALETAQUARI&usuario=fiscal&senha=" + kSenha + ";");
+  }
+  ~ConsultaSefazTest() override {
+    net::SetLogSink(logAntigo);
+    EXPECT_EQ(log.find(kSenha), std::string::npos) << "the password in a log line";
+    EXPECT_EQ(log.find("ManagerAPIWeb="), std::string::npos) << "the cookie in a log line";
+  }
+
+  // A new purchase note of model 55 whose key the clerk types.
+  void Digitada(TF_Nota_Entrada_Detalhe_Novo& d, const std::string& chave) {
+    CabecalhoCompra(d);
+    Digita(d.DBEdtModeloDocumento, "55");
+    ASSERT_TRUE(d.PnConsultaChaveAcesso->Visible()) << "the check is on for a new note";
+    Digita(d.DBEdit_ChaveAcessoNFe, chave);
+  }
+
+  testsupport::FakeZlt zlt;
+  testsupport::FakeManagerEdoc manager{"|"};
+  std::string log, cnpj;
+  net::TLogSink logAntigo;
+};
+
+}  // namespace
+
+TEST_F(ConsultaSefazTest, ACancelledKeyIsShownAndBlocksTheNextSave) {
+  const std::string chave = ChaveNota(Hoje() - 2, 45301);
+  zlt.Lista({chave, "CANCELADA"});
+  Abre();
+  NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Não é permitido gravar essa Nota pois ela se encontra CANCELADA na SEFAZ! "
+                    "Por favor, verifique!");
+    Digitada(d, chave);
+    EXPECT_EQ(d.LblResultadoSefaz->Caption(), "Nota Cancelada na SEFAZ!");
+    EXPECT_TRUE(d.SBResultadoSefazErro->Visible());
+    EXPECT_FALSE(d.SBResultadoSefazOk->Visible());
+    EXPECT_EQ(d.ErroChaveAcessoSefaz, "CANCELADA");
+    EXPECT_TRUE(d.TimerSefaz->Enabled()) << "the label goes by itself";
+    testsupport::Screenshot(d, "nota_entrada_chave_cancelada");
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Não é permitido gravar essa Nota com a Chave de acesso " + chave +
+                        " pois ela se encontra com a situação CANCELADA, na SEFAZ!");
+    vcl::UserClick(d.B_Grava);
+    EXPECT_EQ(d.ModalResult(), vcl::mrNone);
+    // The timer hides the label.
+    d.TimerSefaz->OnTimer(d.TimerSefaz);
+    EXPECT_FALSE(d.LblResultadoSefaz->Visible());
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+  const auto pedidos = zlt.Pedidos();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].Argumentos.at("grupo"), "VALETAQUARI");
+  EXPECT_EQ(pedidos[0].Argumentos.at("cnpj"), cnpj);
+  EXPECT_EQ(pedidos[0].Argumentos.at("limit"), "50");
+  EXPECT_EQ(pedidos[0].Argumentos.at("customwhere"), " chave like '" + chave + "'");
+  EXPECT_TRUE(manager.Pedidos("nfe/envia").empty()) << "a listed key needs no synchronisation";
+}
+
+TEST_F(ConsultaSefazTest, AKeyNotListedSynchronisesOnceAndThenIsReportedNotFound) {
+  struct Caso {
+    const char* codigo;
+    const char* rotulo;  // after the synchronisation
+    std::size_t consultas;
+    const char* erro;
+  } casos[] = {
+      {"137", "Nota não localizada na SEFAZ! Tente a opção Sincronizar!", 2, "NÃO LOCALIZADA"},
+      {"656", "Consumo indevido, tente mais tarde.", 1, "NÃO LOCALIZADA"},
+  };
+  Abre();
+  std::int64_t numero = 45310;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    manager.SimulaSincronismoDFe({c.codigo});
+    const std::size_t antes = zlt.Pedidos().size();
+    const std::size_t enviosAntes = manager.Pedidos("nfe/envia").size();
+    NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      if (std::string(c.codigo) == "137")
+        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                        "Nota não localizada na SEFAZ! Pode ser que existam Documentos que não "
+                        "foram sincronizados!");
+      Digitada(d, ChaveNota(Hoje() - 2, ++numero));
+      EXPECT_EQ(d.LblResultadoSefaz->Caption(), c.rotulo);
+      EXPECT_EQ(d.ErroChaveAcessoSefaz, c.erro);
+    });
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(zlt.Pedidos().size() - antes, c.consultas);
+    const auto envios = manager.Pedidos("nfe/envia");
+    ASSERT_EQ(envios.size() - enviosAntes, 1u) << "one synchronisation";
+    EXPECT_EQ(envios.back().Campo("arquivo"), "RG9jdW1lbnRvPWRmZQ==");
+  }
+}
+
+TEST_F(ConsultaSefazTest, TheSynchronisationsAnswerIsShownAndAShortKeyIsNeverSent) {
+  manager.SimulaSincronismoDFe({"137"});
+  Abre();
+  NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    CabecalhoCompra(d);
+    Digita(d.DBEdtModeloDocumento, "55");
+    // 43 digits: the service is not asked.
+    Digita(d.DBEdit_ChaveAcessoNFe, ChaveNota(Hoje() - 2, 45320).substr(0, 43));
+    EXPECT_EQ(d.LblResultadoSefaz->Caption(), "Informe os 44 dígitos da chave de acesso.");
+    EXPECT_TRUE(zlt.Pedidos().empty());
+    // A listed key: authorised at once; the synchronisation button asks the server and looks
+    // the key up again.
+    const std::string chave = ChaveNota(Hoje() - 2, 45321);
+    zlt.Lista({chave, "AUTORIZADA"});
+    Digita(d.DBEdit_ChaveAcessoNFe, chave);
+    EXPECT_EQ(d.ErroChaveAcessoSefaz, "N");
+    EXPECT_TRUE(d.SBResultadoSefazOk->Visible());
+    ASSERT_TRUE(d.SBSinconizaSEFAZ->Enabled());
+    vcl::UserClick(d.SBSinconizaSEFAZ);
+    EXPECT_EQ(d.ErroChaveAcessoSefaz, "N");
+    EXPECT_TRUE(d.SBResultadoSefazOk->Visible());
+    EXPECT_FALSE(d.LblResultadoSefaz->Visible());
+  });
+  EXPECT_EQ(zlt.Pedidos().size(), 2u);
+  EXPECT_EQ(manager.Pedidos("nfe/envia").size(), 1u);
+  // Credentials the server refuses: its answer is shown with the error icon, and the key
+  // stays not found.
+  Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_SENHA = :S WHERE CODIGO_EMPRESA = 1",
+       {{"S", rtl::StoredSecret("outra-senha-qualquer")}});
+  NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Digitada(d, ChaveNota(Hoje() - 2, 45322));
+    EXPECT_NE(d.LblResultadoSefaz->Caption().find("Usuário ou senha inválidos"), std::string::npos)
+        << d.LblResultadoSefaz->Caption();
+    EXPECT_TRUE(d.SBResultadoSefazErro->Visible());
+    EXPECT_EQ(d.ErroChaveAcessoSefaz, "NÃO LOCALIZADA");
+  });
+}

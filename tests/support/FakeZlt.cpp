@@ -1,0 +1,97 @@
+#include "tests/support/FakeZlt.h"
+
+#include <pugixml.hpp>
+
+#include <sstream>
+
+namespace testsupport {
+
+namespace {
+
+std::string Local(const char* nome) {
+  std::string n = nome;
+  const std::size_t p = n.find(':');
+  return p == std::string::npos ? n : n.substr(p + 1);
+}
+
+std::string Falha(const std::string& texto) {
+  return "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+         "<SOAP-ENV:Body><SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>" +
+         texto + "</faultstring></SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
+// The namespace an element's prefix stands for, looked up among its ancestors.
+std::string NamespaceDe(pugi::xml_node n) {
+  const std::string nome = n.name();
+  const std::size_t p = nome.find(':');
+  const std::string atributo = p == std::string::npos ? "xmlns" : "xmlns:" + nome.substr(0, p);
+  for (pugi::xml_node a = n; a; a = a.parent())
+    if (pugi::xml_attribute x = a.attribute(atributo.c_str())) return x.value();
+  return "";
+}
+
+}  // namespace
+
+FakeZlt::FakeZlt() {
+  http_.SetHandler([this](const TRecordedRequest& r) { return Atende(r); });
+}
+
+void FakeZlt::Lista(const TDocumentoZlt& d) {
+  std::lock_guard lock(mutex_);
+  documentos_.push_back(d);
+}
+
+void FakeZlt::Modo(TModo m) {
+  std::lock_guard lock(mutex_);
+  modo_ = m;
+}
+
+std::vector<TPedidoZlt> FakeZlt::Pedidos() const {
+  std::lock_guard lock(mutex_);
+  return pedidos_;
+}
+
+std::string FakeZlt::Resposta(const std::vector<TDocumentoZlt>& lista) {
+  std::ostringstream o;
+  o << "<?xml version=\"1.0\"?><SOAP-ENV:Envelope "
+       "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+       "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+       "xmlns:NS2=\"urn:U_ZLT\"><SOAP-ENV:Body><NS1:ConsultaNotasDestinadasResponse "
+       "xmlns:NS1=\"urn:U_ZLT-IZLT\"><return xsi:type=\"NS2:NFeStructArray\">";
+  for (const TDocumentoZlt& d : lista)
+    o << "<item xsi:type=\"NS2:NFeStruct\"><chave>" << d.chave << "</chave><situacao>" << d.situacao
+      << "</situacao><serie>1</serie><nnf>" << d.chave.substr(25, 9)
+      << "</nnf><eventos>0</eventos></item>";
+  o << "</return></NS1:ConsultaNotasDestinadasResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+  return o.str();
+}
+
+TScriptedReply FakeZlt::Atende(const TRecordedRequest& r) {
+  const THeaderList xml = {{"Content-Type", "text/xml; charset=utf-8"}};
+  if (r.Path != "/XmlDbWS.dll/soap/IZLT") return {404, {}, "", 0};
+  pugi::xml_document doc;
+  if (!doc.load_string(r.Body.c_str())) return {500, xml, Falha("XML inválido"), 0};
+  pugi::xml_node corpo;
+  for (pugi::xml_node n : doc.first_child().children())
+    if (Local(n.name()) == "Body") corpo = n;
+  pugi::xml_node op = corpo.first_child();
+  TPedidoZlt p;
+  p.Operacao = Local(op.name());
+  p.Namespace = NamespaceDe(op);
+  p.Acao = r.Header("SOAPAction");
+  for (pugi::xml_node a : op.children()) p.Argumentos[Local(a.name())] = a.text().get();
+  std::lock_guard lock(mutex_);
+  pedidos_.push_back(p);
+  if (modo_ == TModo::Queda) return {200, xml, Resposta({}), 0, 0};
+  if (modo_ == TModo::Falha) return {500, xml, Falha("Grupo sem acesso ao banco de XML"), 0};
+  if (p.Operacao != "ConsultaNotasDestinadas") return {500, xml, Falha("Operação desconhecida"), 0};
+  // The service takes the condition as SQL; this fake only knows the key's form.
+  const std::string& condicao = p.Argumentos["customwhere"];
+  std::vector<TDocumentoZlt> lista;
+  for (const TDocumentoZlt& d : documentos_)
+    if (condicao.empty() || condicao == " chave like '" + d.chave + "'") lista.push_back(d);
+  return {200, xml, Resposta(lista), 0};
+}
+
+}  // namespace testsupport

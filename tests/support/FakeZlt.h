@@ -1,0 +1,47 @@
+#pragma once
+// The maker's stored-XML service on loopback: SOAP rpc "urn:U_ZLT-IZLT" at
+// /XmlDbWS.dll/soap/IZLT. ConsultaNotasDestinadas answers the documents the test listed whose
+// key the condition " chave like '<key>'" names (every listed document without a condition);
+// the test may make it answer with a fault or drop the connection. Every request is recorded
+// with its namespace, action and arguments.
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "host/servidores/FakeHttpServer.h"
+
+namespace testsupport {
+
+struct TDocumentoZlt {
+  std::string chave, situacao;
+};
+
+struct TPedidoZlt {
+  std::string Operacao;                           // "ConsultaNotasDestinadas", ...
+  std::string Namespace;                          // of the operation's element
+  std::string Acao;                               // SOAPAction as sent
+  std::map<std::string, std::string> Argumentos;  // by name
+};
+
+class FakeZlt {
+ public:
+  enum class TModo { Normal, Falha, Queda };
+  FakeZlt();
+  std::string Host() const { return http_.BaseUrl(); }
+  void Lista(const TDocumentoZlt& d);
+  void Modo(TModo m);
+  std::vector<TPedidoZlt> Pedidos() const;
+  // The rpc answer of ConsultaNotasDestinadas with these documents.
+  static std::string Resposta(const std::vector<TDocumentoZlt>& lista);
+
+ private:
+  TScriptedReply Atende(const TRecordedRequest& r);
+  mutable std::mutex mutex_;
+  TModo modo_ = TModo::Normal;
+  std::vector<TDocumentoZlt> documentos_;
+  std::vector<TPedidoZlt> pedidos_;
+  FakeHttpServer http_;
+};
+
+}  // namespace testsupport
