@@ -2019,19 +2019,25 @@ class ExpedicaoArmazem : public CargaPropria {
                     {{"P", Produto()}});
     caminho = ::testing::TempDir() + "retorno_armazem.txt";
   }
-  void Arquivo(std::int64_t pedidoArquivo, int caixas) {
+  struct Caixas {
+    std::int64_t pedido;
+    int quantas;
+  };
+  void Arquivo(std::initializer_list<Caixas> partes) {
     std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
     char linha[64];
-    for (int i = 0; i < caixas; ++i) {
-      std::snprintf(linha, sizeof linha, "%06lld%6s%8s\r\n", static_cast<long long>(pedidoArquivo),
-                    produto.c_str(), "10.125");
-      f << linha;
-    }
+    for (const Caixas& c : partes)
+      for (int i = 0; i < c.quantas; ++i) {
+        std::snprintf(linha, sizeof linha, "%06lld%6s%8s\r\n", static_cast<long long>(c.pedido),
+                      produto.c_str(), "10.125");
+        f << linha;
+      }
   }
   std::string produto, caminho;
 };
 
 TEST_F(ExpedicaoArmazem, TheClerkImportsTheWarehousesReturnFileAndUndoesIt) {
+  const std::string peso = Item("QUANTIDADE_PESO");
   Detalhe(romaneio, [&](Janela& d) {
     ASSERT_TRUE(d.TabExpedicaoArmazem->TabVisible());
     d.PageControl1->SetActivePage(d.TabExpedicaoArmazem);
@@ -2042,8 +2048,9 @@ TEST_F(ExpedicaoArmazem, TheClerkImportsTheWarehousesReturnFileAndUndoesIt) {
     vcl::UserClick(d.btnImportar);
     EXPECT_FALSE(db().InTransaction());
 
-    // An order not of this load is an obligatory inconsistency: nothing is applied.
-    Arquivo(999998, 2);
+    // An order not of this load is an obligatory inconsistency: nothing is applied, not even
+    // the lines of the load's own order.
+    Arquivo({{pedido, 3}, {999998, 2}});
     dialogos.AnswerText(caminho);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "O Arquivo possui inconsistências. Por favor, verifique! ");
@@ -2052,6 +2059,7 @@ TEST_F(ExpedicaoArmazem, TheClerkImportsTheWarehousesReturnFileAndUndoesIt) {
     EXPECT_TRUE(d.tbsInconsistencias->TabVisible());
     EXPECT_FALSE(d.B_Detalhes->Enabled());
     EXPECT_FALSE(d.edtNotaRetorno->Enabled());
+    EXPECT_EQ(Item("QUANTIDADE_PESO"), peso);
     d.pgcArmazem->SetActivePage(d.tbsInconsistencias);
     testsupport::Screenshot(d, "DetalheRomaneio_InconsistenciasArmazem");
 
@@ -2060,7 +2068,7 @@ TEST_F(ExpedicaoArmazem, TheClerkImportsTheWarehousesReturnFileAndUndoesIt) {
     EXPECT_FALSE(d.tbsInconsistencias->TabVisible());
     EXPECT_TRUE(d.edtNotaRetorno->Enabled());
 
-    Arquivo(pedido, 10);
+    Arquivo({{pedido, 10}});
     dialogos.AnswerText(caminho);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Arquivo Importado com Sucesso! ");
     vcl::UserClick(d.btnImportar);
