@@ -1712,11 +1712,7 @@ TEST_F(DemoDetalheTest, EveryDemoManifestOpensInTheDetail) {
 // The manifests' list on the demo as the host program makes it (the returns' and printouts'
 // companies besides) opens on the session's company and lists its manifests.
 TEST_F(DemoDetalheTest, TheListOpensOnTheSessionsCompanyOfTheHostsDemo) {
-  hostdb::CriaNotasAvulsasEmpresa2Demo(db());
-  hostdb::CriaDevolucoesDemo(db());
-  hostdb::CriaDevolucaoPedidoDemo(db());
-  hostdb::CriaDevolucoesRunegatTormaxDemo(db());
-  hostdb::CriaDevolucoesMarvexDemo(db());
+  // The fixture's demo is the host's, returns and stand-alone invoices included.
   auto* f = Create<TF_Romaneio>(Application);
   f->Show();
   const rtl::Variant empresa = f->EmpresaEscolhida();

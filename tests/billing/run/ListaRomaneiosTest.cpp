@@ -229,11 +229,7 @@ TEST_F(SituacaoDoRomaneio, TheSituationFiltersKeepOnlyWhatIsTicked) {
 // On the demo as the host program makes it (the returns' and printouts' companies besides):
 // the window opens on the session's company all the same, and so does the manifests' list.
 TEST_F(FaturamentoTest, OpensOnTheSessionsCompanyOfTheHostsDemo) {
-  hostdb::CriaNotasAvulsasEmpresa2Demo(db());
-  hostdb::CriaDevolucoesDemo(db());
-  hostdb::CriaDevolucaoPedidoDemo(db());
-  hostdb::CriaDevolucoesRunegatTormaxDemo(db());
-  hostdb::CriaDevolucoesMarvexDemo(db());
+  // The fixture's demo is the host's, returns and stand-alone invoices included.
   Abre();
   EXPECT_EQ(janela->combo_empresas->Text(), "( 01) Frigorífico Vale do Taquari Ltda");
   EXPECT_EQ(Lista(), (Linhas{{2, "P"}, {12, "P"}, {22, "P"}, {21, "P"}}));
@@ -260,7 +256,7 @@ TEST_F(FaturamentoTest, ChangingTheCompanyReloadsTheListAndTodasListsEveryCompan
   // Every company's loads (the distribution demo's three companies add one load each, the
   // text-layout company its billed one, and company 96 its load for the freight platform); the
   // company the actions work for is the session's.
-  EXPECT_EQ(Lista().size(), 18u);
+  EXPECT_EQ(Lista().size(), 19u);
   EXPECT_EQ(janela->empresa, 1);
   escolhe("( 01)");
   EXPECT_EQ(Lista().size(), 11u);

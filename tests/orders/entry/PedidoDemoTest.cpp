@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/Modulo.h"
+#include "hostdb/Demo.h"
 #include "hostdb/StandIns.h"
 #include "orders/entry/PesquisaPedido.h"
 #include "orders/entry/U_DigitacaoPedido.h"
@@ -32,19 +33,27 @@ class PedidoDemo : public testsupport::DemoDatabaseTest {
     vcl::Application->OnException = [this](vcl::TObject*, const std::exception& e) {
       erros.push_back(e.what());
     };
+    pedido = hostdb::Scalar(db(),
+                            "SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
+                            " WHERE SEQUENCIAL_TABELA_PRECO = :T",
+                            {{"T", hostdb::kTabelaPrecoMixDemo}})
+                 .AsInteger();
     // The mix order is charged in portfolio, a species of its representative, so that the
     // save's own rules pass and only the other clerk's work can stop it.
     hostdb::Exec(db(),
                  "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1"
-                 " WHERE SEQUENCIAL_PEDIDO = 246");
+                 " WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
+                 {{"PEDIDO", pedido}});
   }
   ~PedidoDemo() override {
     if (lista) lista->Free();
     vcl::Application->OnException = nullptr;
     FinalizaModulo();
   }
-  rtl::Variant Scalar(const std::string& sql) { return hostdb::Scalar(db(), sql); }
-  void Exec(const std::string& sql) { hostdb::Exec(db(), sql); }
+  rtl::Variant Scalar(const std::string& sql) {
+    return hostdb::Scalar(db(), sql, {{"PEDIDO", pedido}});
+  }
+  void Exec(const std::string& sql) { hostdb::Exec(db(), sql, {{"PEDIDO", pedido}}); }
 
   // The order list of the order's company, the order looked up by its number and opened; `f`
   // works in the order window.
@@ -68,6 +77,7 @@ class PedidoDemo : public testsupport::DemoDatabaseTest {
   testsupport::ScriptedDialogs dialogos;
   TF_DigitacaoPedido* lista = nullptr;
   std::vector<std::string> erros;
+  int pedido = 0;  // the demo's mix order, numbered by its key
 };
 
 // The other workstation closes the mix order at its ninety units (its closing's save, then the
@@ -75,15 +85,17 @@ class PedidoDemo : public testsupport::DemoDatabaseTest {
 TEST_F(PedidoDemo, AnOrderClosedByAnotherClerkIsNotOverwrittenByAnOldView) {
   const rtl::Variant antes = Scalar(
       "SELECT PEDIDO_CLIENTE FROM ZELTA_VEN.PEDIDO"
-      " WHERE SEQUENCIAL_PEDIDO = 246");
-  Abre(61, 246, [&](TF_DigitacaoPedidoDetalhe& d) {
+      " WHERE SEQUENCIAL_PEDIDO = :PEDIDO");
+  Abre(61, pedido, [&](TF_DigitacaoPedidoDetalhe& d) {
     std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
     hostdb::Exec(*outra,
                  "UPDATE ZELTA_VEN.PEDIDO SET QUANTIDADE_PREVISTA = 90, RESTANTE_MIX_PRODUTO = 0,"
-                 " DATA_ALTERACAO = SYSDATE WHERE SEQUENCIAL_PEDIDO = 246");
+                 " DATA_ALTERACAO = SYSDATE WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
+                 {{"PEDIDO", pedido}});
     hostdb::Exec(*outra,
                  "UPDATE ZELTA_VEN.PEDIDO SET FECHADO = 1, REVALIDAR_PEDIDO = 0"
-                 " WHERE SEQUENCIAL_PEDIDO = 246 AND NVL(FECHADO, 0) = 0");
+                 " WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND NVL(FECHADO, 0) = 0",
+                 {{"PEDIDO", pedido}});
     outra.reset();
     d.DBEdit12->SetFocus();
     d.DBEdit12->UserType("AAA");
@@ -98,12 +110,13 @@ TEST_F(PedidoDemo, AnOrderClosedByAnotherClerkIsNotOverwrittenByAnOldView) {
     d.SetModalResult(vcl::mrCancel);
   });
   EXPECT_EQ(
-      Scalar("SELECT FECHADO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 246").AsInteger(), 1);
+      Scalar("SELECT FECHADO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO").AsInteger(),
+      1);
   EXPECT_DOUBLE_EQ(Scalar("SELECT QUANTIDADE_PREVISTA FROM ZELTA_VEN.PEDIDO"
-                          " WHERE SEQUENCIAL_PEDIDO = 246")
+                          " WHERE SEQUENCIAL_PEDIDO = :PEDIDO")
                        .AsFloat(),
                    90);
-  EXPECT_EQ(Scalar("SELECT PEDIDO_CLIENTE FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 246"),
+  EXPECT_EQ(Scalar("SELECT PEDIDO_CLIENTE FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO"),
             antes);
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
@@ -111,11 +124,12 @@ TEST_F(PedidoDemo, AnOrderClosedByAnotherClerkIsNotOverwrittenByAnOldView) {
 // Changed, not closed: the other clerk's save of the order (its delivery date) comes between
 // this one's reading and saving; this one is refused too, and the other's date stays.
 TEST_F(PedidoDemo, AnOrderChangedByAnotherClerkIsRefusedToAnOldView) {
-  Abre(61, 246, [&](TF_DigitacaoPedidoDetalhe& d) {
+  Abre(61, pedido, [&](TF_DigitacaoPedidoDetalhe& d) {
     std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
     hostdb::Exec(*outra,
                  "UPDATE ZELTA_VEN.PEDIDO SET DATA_ENTREGA = TRUNC(DATA_EMISSAO) + 3,"
-                 " DATA_ALTERACAO = SYSDATE WHERE SEQUENCIAL_PEDIDO = 246");
+                 " DATA_ALTERACAO = SYSDATE WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
+                 {{"PEDIDO", pedido}});
     outra.reset();
     d.DBEdit12->SetFocus();
     d.DBEdit12->UserType("4411");
@@ -128,7 +142,7 @@ TEST_F(PedidoDemo, AnOrderChangedByAnotherClerkIsRefusedToAnOldView) {
     d.SetModalResult(vcl::mrCancel);
   });
   EXPECT_EQ(Scalar("SELECT TRUNC(DATA_ENTREGA) - TRUNC(DATA_EMISSAO) FROM ZELTA_VEN.PEDIDO"
-                   " WHERE SEQUENCIAL_PEDIDO = 246")
+                   " WHERE SEQUENCIAL_PEDIDO = :PEDIDO")
                 .AsInteger(),
             3);
   EXPECT_TRUE(erros.empty()) << erros.front();
@@ -139,7 +153,7 @@ TEST_F(PedidoDemo, AnOrderChangedByAnotherClerkIsRefusedToAnOldView) {
 // the order's day, it closes.
 TEST_F(PedidoDemo, AnItemBelowItsMinimumKeepsTheOrderOpenUntilItsPriceIsReleased) {
   auto fecha = [&](const char* recusa) {
-    Abre(61, 246, [&](TF_DigitacaoPedidoDetalhe& d) {
+    Abre(61, pedido, [&](TF_DigitacaoPedidoDetalhe& d) {
       d.edtQuantidadePrevista->SetFocus();
       d.edtQuantidadePrevista->UserType("90");
       d.DBEdit3->SetFocus();
@@ -163,7 +177,8 @@ TEST_F(PedidoDemo, AnItemBelowItsMinimumKeepsTheOrderOpenUntilItsPriceIsReleased
       "O produto 96572 do pedido está abaixo do preço mínimo permitido (25,8000): solicite a "
       "liberação do preço.");
   EXPECT_EQ(
-      Scalar("SELECT FECHADO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 246").AsInteger(), 0);
+      Scalar("SELECT FECHADO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO").AsInteger(),
+      0);
   // The release the price-release register keeps for the item, on the order's day.
   Exec(
       "INSERT INTO ZELTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
@@ -172,10 +187,11 @@ TEST_F(PedidoDemo, AnItemBelowItsMinimumKeepsTheOrderOpenUntilItsPriceIsReleased
       " SEQUENCIAL_ITEM_PEDIDO) SELECT 9657900, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE,"
       " P.CODIGO_REPRESENTANTE, P.SEQUENCIAL_TABELA_PRECO, P.SEQUENCIAL_CONDICAO_PAGAMENTO,"
       " 9657002, TRUNC(P.DATA_EMISSAO), 27.40, 24.95, 1, 9657002"
-      " FROM ZELTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = 246");
+      " FROM ZELTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO");
   fecha(nullptr);
   EXPECT_EQ(
-      Scalar("SELECT FECHADO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 246").AsInteger(), 1);
+      Scalar("SELECT FECHADO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO").AsInteger(),
+      1);
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 

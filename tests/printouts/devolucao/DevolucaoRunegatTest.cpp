@@ -273,6 +273,9 @@ TEST_F(DevolucaoRunegatTest, RunegatCarriesElevenThenTenRows) {
 // of them), each field where its column is on paper, nothing of one run under the next.
 TEST_F(DevolucaoRunegatTest, RunegatMatchesItsGoldenPageAndPrinterBytes) {
   auto d = Devolucao(8601, 2);
+  // Products of its own: the demo's returned products keep their short names.
+  d.Itens[0].Codigo = "7891";
+  d.Itens[1].Codigo = "7892";
   d.Itens[0].Descricao = "CORTE BOVINO DIANTEIRO RESFRIADO A VACUO 10KG";
   d.Itens[0].Quantidade = 12;
   d.Itens[1].Descricao = "COSTELA BOVINA EM TIRAS CONGELADA CAIXA 20 KG";
