@@ -125,6 +125,11 @@ class TIntegracaoMultiCTe {
                 const std::string& mensagem, const std::string& identificador);
   void AbreDadosAPI();
   std::string Romaneio() const;
+  // A fetch's answer for the load: a refused code or no page is logged pending and raised; a
+  // good one is logged concluded (without the reply, which carries every PDF) and told in green.
+  void ConfereBusca(const std::string& operacao, const std::string& documentos,
+                    std::int64_t protocolo, int codigo, const std::string& mensagem,
+                    bool comPagina);
   // The load's record on the platform: the columns given, on its live row (a new one when
   // none), under the load's row lock.
   void GravaRomaneioMultiCTe(const std::vector<std::pair<std::string, rtl::Variant>>& colunas);

@@ -78,6 +78,14 @@ struct AoFim {
 
 constexpr const char* kSemResultado = " (a resposta da plataforma não trouxe o resultado)";
 
+// The page's rows, no more than the total it declares.
+template <class Pagina>
+size_t Quantos(const Pagina& pagina, size_t itens) {
+  if (pagina.NumeroTotalDeRegistro_Specified() && pagina.NumeroTotalDeRegistro() >= 0)
+    return std::min(itens, static_cast<size_t>(pagina.NumeroTotalDeRegistro()));
+  return itens;
+}
+
 }  // namespace
 
 void TIntegracaoMultiCTe::Resolve() {
@@ -116,6 +124,22 @@ void TIntegracaoMultiCTe::ParteDaPlataforma() {
   }
 }
 
+void TIntegracaoMultiCTe::ConfereBusca(const std::string& operacao, const std::string& documentos,
+                                       std::int64_t protocolo, int codigo,
+                                       const std::string& mensagem, bool comPagina) {
+  const std::string descricao = operacao + ": Romaneio(" + Romaneio() + ") Protocolo Integracao (" +
+                                std::to_string(protocolo) + ")";
+  const bool recusado = codigo < 0 || codigo > 299;
+  if (recusado || !comPagina) {
+    GravaLog(operacao, Romaneio(), true, MensagemLog(codigo, mensagem), descricao);
+    throw rtl::Exception(Falha(codigo, mensagem) + (recusado ? "" : kSemResultado));
+  }
+  troca_.resposta.clear();
+  GravaLog(operacao, Romaneio(), false, MensagemSucesso(codigo, mensagem), descricao);
+  Linha("Busca de " + documentos + " por Carga realizada com sucesso!", kVerde);
+  Linha("", kPreto);
+}
+
 void TIntegracaoMultiCTe::BaixarCTesDaCarga() {
   AoFim atualiza{Atualiza};
   Linha("Iniciando Busca de CTEs por Carga.", kPreto);
@@ -125,25 +149,11 @@ void TIntegracaoMultiCTe::BaixarCTesDaCarga() {
   auto r = proxy->BuscarCTesPorCarga(static_cast<int32_t>(protocolo),
                                      servicos::TipoDocumentoRetorno::Todos, 0,
                                      Q_NotasFiscais.RecordCount());
-  const int codigo = r->CodigoMensagem();
-  const std::string mensagem = r->Mensagem();
-  const std::string descricao = "BuscarCTesPorCarga: Romaneio(" + Romaneio() +
-                                ") Protocolo Integracao (" + std::to_string(protocolo) + ")";
   const auto* pagina = r->Objeto();
-  if (codigo < 0 || codigo > 299 || !pagina) {
-    GravaLog("BuscarCTesPorCarga", Romaneio(), true, MensagemLog(codigo, mensagem), descricao);
-    throw rtl::Exception(Falha(codigo, mensagem) +
-                         (pagina || codigo < 0 || codigo > 299 ? "" : kSemResultado));
-  }
-  // The reply carries every PDF: the concluded row keeps none of it.
-  troca_.resposta.clear();
-  GravaLog("BuscarCTesPorCarga", Romaneio(), false, MensagemSucesso(codigo, mensagem), descricao);
-  Linha("Busca de CTEs por Carga realizada com sucesso!", kVerde);
-  Linha("", kPreto);
+  ConfereBusca("BuscarCTesPorCarga", "CTEs", protocolo, r->CodigoMensagem(), r->Mensagem(),
+               pagina != nullptr);
   const auto itens = pagina->Itens();
-  size_t quantos = itens.size();
-  if (pagina->NumeroTotalDeRegistro_Specified() && pagina->NumeroTotalDeRegistro() >= 0)
-    quantos = std::min(quantos, static_cast<size_t>(pagina->NumeroTotalDeRegistro()));
+  const size_t quantos = Quantos(*pagina, itens.size());
   data::TQuery q(&sessao_);
   q.SetSQLText(
       "UPDATE ZELTA_VEN.ITEM_MULTICTE SET CTE_NUMERO = :CTE_NUMERO, CTE_SERIE = :CTE_SERIE,"
@@ -178,24 +188,11 @@ void TIntegracaoMultiCTe::BaixarMDFesDaCarga() {
   auto r = proxy->BuscarMDFesPorCarga(static_cast<int32_t>(protocolo),
                                       servicos::TipoDocumentoRetorno::PDF, 0,
                                       Q_NotasFiscais.RecordCount());
-  const int codigo = r->CodigoMensagem();
-  const std::string mensagem = r->Mensagem();
-  const std::string descricao = "BuscarMDFesPorCarga: Romaneio(" + Romaneio() +
-                                ") Protocolo Integracao (" + std::to_string(protocolo) + ")";
   const auto* pagina = r->Objeto();
-  if (codigo < 0 || codigo > 299 || !pagina) {
-    GravaLog("BuscarMDFesPorCarga", Romaneio(), true, MensagemLog(codigo, mensagem), descricao);
-    throw rtl::Exception(Falha(codigo, mensagem) +
-                         (pagina || codigo < 0 || codigo > 299 ? "" : kSemResultado));
-  }
-  troca_.resposta.clear();
-  GravaLog("BuscarMDFesPorCarga", Romaneio(), false, MensagemSucesso(codigo, mensagem), descricao);
-  Linha("Busca de MDFes por Carga realizada com sucesso!", kVerde);
-  Linha("", kPreto);
+  ConfereBusca("BuscarMDFesPorCarga", "MDFes", protocolo, r->CodigoMensagem(), r->Mensagem(),
+               pagina != nullptr);
   const auto itens = pagina->Itens();
-  size_t quantos = itens.size();
-  if (pagina->NumeroTotalDeRegistro_Specified() && pagina->NumeroTotalDeRegistro() >= 0)
-    quantos = std::min(quantos, static_cast<size_t>(pagina->NumeroTotalDeRegistro()));
+  const size_t quantos = Quantos(*pagina, itens.size());
   data::TQuery q(&sessao_);
   q.SetSQLText(
       "UPDATE ZELTA_VEN.ROMANEIO_MULTICTE SET MDFE_NUMERO = :MDFE_NUMERO,"
