@@ -27,7 +27,8 @@ std::string ColunasNota() {
          "       DECODE(NOTA_SAIDA.TIPO_FRETE, 'C', '1', '2') TIPO_FRETE,\n"
          "       NOTA_SAIDA.PESO_BRUTO, NOTA_SAIDA.PESO_LIQUIDO,\n"
          "       PEDIDO.CODIGO_EMPRESA, PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.PEDIDO_CLIENTE,\n"
-         "       PEDIDO.OBSERVACAO_NOTA, PEDIDO.NUMERO_PEDIDO,\n"
+         "       PEDIDO.OBSERVACAO_NOTA, PEDIDO.NUMERO_PEDIDO, NOTA_SAIDA.DESCONTO,\n"
+         "       PEDIDO.DESCONTO_ESPECIAL,\n"
          "       CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, CLIENTE.CGC CGC_CLIENTE,\n"
          "       CLIENTE.TIPO_PESSOA, CLIENTE.SUFRAMA,\n"
          "       TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA,\n"
@@ -146,6 +147,19 @@ const std::string& ItemPedido() {
       "       NULL, NULL, N.OBSERVACOES\n"
       "  FROM ZELTA_MAT.NOTA_SAIDA N\n"
       " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND TRIM(N.OBSERVACOES) IS NOT NULL\n"
+      // The substitution-tax base and the tax retained of each product under
+      // retention, in the order of the items, after every other row.
+      "UNION ALL\n"
+      "SELECT 1000000000000 + I.ID_ITEM_SAIDA_PRODUTO, 0, NULL, NULL, NULL, NULL, NULL, NULL,"
+      " NULL,\n"
+      "       NULL, NULL, NULL, NULL,\n"
+      "       'ICMS RETIDO POR SUBSTITUICAO TRIBUTARIA - PRODUTO ' || P.CODIGO_PRODUTO ||\n"
+      "       ': BASE DE CALCULO R$ ' ||\n"
+      "       TRIM(TO_CHAR(I.BASE_CALCULO_ICMS_ST, 'FM999G999G990D00')) ||\n"
+      "       ' - ICMS RETIDO R$ ' || TRIM(TO_CHAR(I.VALOR_ICMS_ST, 'FM999G999G990D00'))\n"
+      "  FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I, ZELTA_VEN.PRODUTO P\n"
+      " WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+      "   AND I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND I.VALOR_ICMS_ST > 0\n"
       ") X ORDER BY X.ORDEM, X.ID_ITEM_SAIDA_PRODUTO";
   return s;
 }

@@ -188,12 +188,15 @@ const std::string& ItemNotaMetodoC() {
   return s;
 }
 
-const std::string& ItemNotaFrig() {
-  // Kinds: 1 products, 2 discounts, 3 the load's seal, 4 to 6 the body
-  // observation in pieces of 130, 7 to 9 the order's delivery place (the
-  // company's note, the place's name and street, its district, town, postal
-  // code and state), 10 the SUFRAMA ICMS discount.
-  static const std::string s =
+namespace {
+
+// Kinds 1 to 9 of the item queries, without their closing: 1 products, 2 the
+// discounts other than the kinds given, 3 the load's seal, 4 to 6 the body
+// observation in pieces of 130, 7 to 9 the order's delivery place (the
+// company's note, the place's name and street, its district, town, postal
+// code and state).
+std::string ItensENotas(const char* descontosFora) {
+  return std::string(
       "SELECT * FROM (\n"
       "SELECT 1 TIPO, P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO,\n"
       "       SUBSTR(DECODE(C.UF, 'EX', NVL(P.DESCRICAO_EXPORTACAO, P.DESCRICAO_FATURAMENTO),\n"
@@ -224,7 +227,9 @@ const std::string& ItemNotaFrig() {
       "       NULL, NULL, NULL, D.VALOR, NULL, NULL, NULL, NULL, NULL, 1, NULL, 0, "
       "D.ID_NOTA_SAIDA_DESCONTO\n"
       "  FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO D\n"
-      " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO NOT IN ('IC', 'SF')\n"
+      " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO NOT IN (" +
+      std::string(descontosFora) +
+      ")\n"
       "UNION ALL\n"
       "SELECT 3, NULL, NULL, 'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE,\n"
       "       NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, 1, NULL, 0, 0\n"
@@ -261,18 +266,56 @@ const std::string& ItemNotaFrig() {
       "       (SELECT 8 TIPO FROM DUAL UNION ALL SELECT 9 FROM DUAL) K\n"
       " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
       "   AND PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-      "   AND LE.SEQUENCIAL_LOCAL_ENTREGA = PE.SEQUENCIAL_LOCAL_ENTREGA\n"
+      "   AND LE.SEQUENCIAL_LOCAL_ENTREGA = PE.SEQUENCIAL_LOCAL_ENTREGA\n");
+}
+
+// The client's SUFRAMA registration holds for the invoice: its category
+// checks it and the registration is valid on the issue date.
+const char* const kSuframaValido =
+    "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "   AND CP.VALIDA_SUFRAMA = 1 AND C.SUFRAMA IS NOT NULL\n"
+    "   AND N.DATA_EMISSAO <= C.DATA_VALIDADE_SUFRAMA\n";
+
+// A text row of the invoice's discount of the kind given: its text in
+// OBSERVACAO_CORPO, its amount in DESCONTO_SUFRAMA.
+std::string NotaDeDesconto(int tipo, const std::string& texto, const char* desconto) {
+  return "UNION ALL\n"
+         "SELECT " +
+         std::to_string(tipo) +
+         ", NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, 1,\n"
+         "       " +
+         texto +
+         ", D.VALOR, D.ID_NOTA_SAIDA_DESCONTO\n"
+         "  FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO D\n"
+         " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO = '" +
+         desconto + "'\n";
+}
+
+}  // namespace
+
+const std::string& ItemNotaFrig() {
+  // Besides the common kinds: 10 the SUFRAMA ICMS discount, 11 the waived
+  // ICMS, 12 and 13 the PIS and COFINS SUFRAMA discounts; none of these is
+  // also a discount row.
+  static const std::string s =
+      ItensENotas("'ES', 'SF', 'IC', 'SP', 'SC'") +
       "UNION ALL\n"
       "SELECT 10, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, 1,\n"
       "       'Desconto Referente ICMS Suframa', D.VALOR, 0\n"
       "  FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO D, ZELTA_MAT.NOTA_SAIDA N, ZELTA_FIN.CLIENTE C,\n"
       "       ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
       " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO = 'SF'\n"
-      "   AND N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA\n"
-      "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-      "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-      "   AND CP.VALIDA_SUFRAMA = 1 AND C.SUFRAMA IS NOT NULL\n"
-      "   AND N.DATA_EMISSAO <= C.DATA_VALIDADE_SUFRAMA\n"
+      "   AND N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA\n" +
+      kSuframaValido + NotaDeDesconto(11, "'ICMS DISPENSADO'", "IC") +
+      NotaDeDesconto(12,
+                     "'Desconto Referente PIS Suframa: ' ||\n"
+                     "       TRIM(TO_CHAR(D.PERCENTUAL, '990.00')) || '%'",
+                     "SP") +
+      NotaDeDesconto(13,
+                     "'Desconto Referente Cofins Suframa: ' ||\n"
+                     "       TRIM(TO_CHAR(D.PERCENTUAL, '990.00')) || '%'",
+                     "SC") +
       ") X ORDER BY X.TIPO, X.CODIGO_PRODUTO, X.ORDEM";
   return s;
 }
@@ -281,13 +324,16 @@ namespace {
 
 std::string ObservacoesGrupo(int largura);
 
-// The rows of ItemNotaFrig with the client's SUFRAMA code (kind 11) and, on
-// the product rows, the nature of operation of the product's ICMS group for
-// the order's category and the region of the client's state (a whole number,
-// or with its decimal); the products first by code, then the other rows by
-// kind; more rows after them when given.
+// The common kinds, 10 the SUFRAMA discount with the ICMS rate of the
+// products' group (the discount's own percentage when no group row holds a
+// rate) and 11 the client's SUFRAMA code, both while the registration holds
+// and the invoice has its SUFRAMA discount; on the product rows the nature of
+// operation of the product's ICMS group for the order's category and the
+// region of the client's state (a whole number, or with its decimal); the
+// products first by code, then the other rows by kind; more rows after them
+// when given.
 std::string ItensPorProduto(const std::string& mais) {
-  std::string t = ItemNotaFrig();
+  std::string t = ItensENotas("'ES', 'SF'");
   const std::string inicio = "SELECT * FROM (\n";
   t.replace(0, inicio.size(),
             "SELECT X.*, CASE WHEN X.CODIGO_PRODUTO IS NULL THEN NULL ELSE\n"
@@ -307,19 +353,33 @@ std::string ItensPorProduto(const std::string& mais) {
             "           AND IG2.DESTINO = E2.CODIGO_REGIAO_UF) END"
             " CODIGO_NATUREZA_OPERACAO\n"
             "  FROM (\n");
-  t = t.substr(0, t.rfind(") X ORDER BY"));
   const std::string suframa =
+      "UNION ALL\n"
+      "SELECT 10, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, 1,\n"
+      "       'Desconto de ' || TRIM(TO_CHAR(NVL(\n"
+      "         (SELECT MAX(IG.ALIQUOTA)\n"
+      "            FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I, ZELTA_VEN.PRODUTO P, ZELTA_MAT.ESTADO E,\n"
+      "                 ZELTA_VEN.ITEM_GRUPO_ICMS IG\n"
+      "           WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+      "             AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND E.UF = C.UF\n"
+      "             AND IG.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS\n"
+      "             AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      "             AND IG.DESTINO = E.CODIGO_REGIAO_UF AND IG.ALIQUOTA > 0),\n"
+      "         D.PERCENTUAL), '990.00')) || '% (Art. 84 do anexo I do RICMS)', D.VALOR, 0\n"
+      "  FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO D, ZELTA_MAT.NOTA_SAIDA N, ZELTA_FIN.CLIENTE C,\n"
+      "       ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+      " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO = 'SF'\n"
+      "   AND N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA\n" +
+      std::string(kSuframaValido) +
       "UNION ALL\n"
       "SELECT 11, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, 1,\n"
       "       'Cod. Suframa: ' || C.SUFRAMA, 0, 0\n"
       "  FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_FIN.CLIENTE C, ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
-      " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-      "   AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-      "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-      "   AND CP.VALIDA_SUFRAMA = 1 AND C.SUFRAMA IS NOT NULL\n"
-      "   AND N.DATA_EMISSAO <= C.DATA_VALIDADE_SUFRAMA\n"
+      " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n" +
+      kSuframaValido +
       "   AND EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA_DESCONTO D\n"
-      "                WHERE D.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND D.TIPO = 'SF')\n";
+      "                WHERE D.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND D.TIPO = "
+      "'SF')\n";
   return t + suframa + mais +
          ") X ORDER BY CASE WHEN X.CODIGO_PRODUTO IS NULL THEN 1 ELSE 0 END, X.CODIGO_PRODUTO,"
          " X.TIPO, X.ORDEM";

@@ -4,6 +4,7 @@
 
 #include "frame/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
+#include "printouts/ConsultasNotaAvulsa.h"
 
 namespace impressao {
 
@@ -69,6 +70,7 @@ class TIntercala {
 
  private:
   static bool Desconto(const TRegistro& r) { return r.Texto("TIPO") == "D"; }
+  static bool ObservacaoIcms(const TRegistro& r) { return !r.Nulo("OBSERVACOES_CORPO"); }
   bool ProdutosRestam() const { return ip_ < produtos_.size(); }
   bool ServicosRestam() const { return is_ < servicos_.size(); }
 
@@ -81,6 +83,7 @@ class TIntercala {
 
   void ColocaProduto(const TRegistro& p) {
     totalP_ += p.Numero("VALOR_TOTAL");
+    if (ObservacaoIcms(p)) return;  // takes its line, prints nothing
     if (Desconto(p)) {
       if (servicos_.empty()) ColocaCampos(ctx_, &p, d_.DescontoProduto, lp_);
       return;
@@ -213,6 +216,29 @@ const std::string& ProdutosDuasAreas() {
       "   AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
       "   AND NS.TIPO = 'P'\n"
       " ORDER BY NS.SEQUENCIAL_ITEM_NOTA_SERVICO";
+  return s;
+}
+
+const std::string& ProdutosEObservacoesDuasAreas() {
+  static const std::string s = [] {
+    std::string produtos = ProdutosDuasAreas();
+    produtos = produtos.substr(0, produtos.rfind(" ORDER BY"));
+    const std::string de = "SELECT ";
+    produtos.replace(0, de.size(),
+                     "SELECT 0 PARTE, 'I' TIPO, CAST(NULL AS VARCHAR2(4000)) OBSERVACOES_CORPO,\n"
+                     "       ");
+    std::string grupo = consultas::avulsa::ObservacoesGrupoIcms();
+    grupo = grupo.substr(0, grupo.rfind(" ORDER BY"));
+    const std::string seq = ":sequencial_nota";
+    grupo.replace(grupo.find(seq), seq.size(), ":SEQ_NOTA");
+    const std::string cabeca = "SELECT V.OBSERVACAO FROM (";
+    grupo.replace(0, cabeca.size(),
+                  "SELECT 1, NULL, V.OBSERVACAO, NULL, NULL, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0,\n"
+                  "       NULL, NULL, NULL, NULL, NULL\n"
+                  "  FROM (");
+    return "SELECT X.* FROM (\n" + produtos + "\nUNION ALL\n" + grupo +
+           "\n) X ORDER BY X.PARTE, X.SEQUENCIAL_ITEM_NOTA_SERVICO, X.OBSERVACOES_CORPO";
+  }();
   return s;
 }
 

@@ -74,6 +74,10 @@ TFimDuasAreas CorpoDuasAreas(TContexto& ctx, const TDuasAreas& d,
 // item's operation code) and its services (TIPO 'S', with IRRF and ISS),
 // by :SEQ_NOTA in entry order.
 const std::string& ProdutosDuasAreas();
+// The products (TIPO 'I') and after them one row for each ICMS-group
+// observation of the invoice (TIPO null, its text in OBSERVACOES_CORPO), which
+// takes a line of the product area and prints nothing there.
+const std::string& ProdutosEObservacoesDuasAreas();
 const std::string& ServicosDuasAreas();
 // The services' total and highest ISS rate (:Sequencial), the ISS of the
 // invoice's tax rows of type 11 (:Sequencial), and the products' total.

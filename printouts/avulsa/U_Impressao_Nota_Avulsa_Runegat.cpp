@@ -398,8 +398,9 @@ TDuasAreas AreasTormax() {
   return d;
 }
 
-// The items, then below the last product line the body observation in
-// lines of 150 and each ICMS-group observation in lines of 145.
+// The items, each ICMS-group observation taking a blank line among them, then
+// from the line they reach the body observation in lines of 150 and each
+// ICMS-group observation in lines of 145.
 void CorpoTormax(TContexto& ctx) {
   static const TDuasAreas d = AreasTormax();
   TFimDuasAreas fim = CorpoDuasAreas(ctx, d, ServicosDaNota(ctx));
@@ -434,7 +435,7 @@ TLayout MontaTormax() {
   l.DialogoESetup = true;
   l.Job = TJob::PorExecucao;
   l.Canal = TCanal::Host;
-  l.ConsultaItensAvulsa = ProdutosDuasAreas().c_str();
+  l.ConsultaItensAvulsa = ProdutosEObservacoesDuasAreas().c_str();
   l.Numeracao = TNumeracao::ProprioNumero;
   l.Gravacao = TGravacao::MarcaImpressa;
   l.Guarda = TGuarda::NaoImpressa;

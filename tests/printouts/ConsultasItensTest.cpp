@@ -77,6 +77,63 @@ class ConsultasItensTest : public ::testing::Test {
                  " VALUES (ZELTA_MAT.SQ_NOTA_SAIDA_DESCONTO.NEXTVAL, :S, 'SF', 7, 28)",
                  {{"S", nota.Sequencial}});
   }
+  void Desconto(const hostdb::TNotaCriada& nota, const char* tipo, double percentual,
+                double valor) {
+    hostdb::Exec(banco.Db(),
+                 "INSERT INTO ZELTA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO,"
+                 " SEQUENCIAL_NOTA_SAIDA, TIPO, PERCENTUAL, VALOR)"
+                 " VALUES (ZELTA_MAT.SQ_NOTA_SAIDA_DESCONTO.NEXTVAL, :S, :T, :P, :V)",
+                 {{"S", nota.Sequencial}, {"T", tipo}, {"P", percentual}, {"V", valor}});
+  }
+  // The first product's ICMS group, with the rate given for category 1 and the
+  // region of the client's state.
+  void GrupoComAliquota(const hostdb::TNotaCriada& nota, double aliquota) {
+    data::TDatabase& db = banco.Db();
+    if (hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.ESTADO WHERE UF = 'RS'").AsInteger() ==
+        0)
+      hostdb::Exec(db,
+                   "INSERT INTO ZELTA_MAT.ESTADO (UF, NOME) VALUES ('RS', 'RIO GRANDE DO SUL')");
+    hostdb::Exec(db, "UPDATE ZELTA_MAT.ESTADO SET CODIGO_REGIAO_UF = 93 WHERE UF = 'RS'");
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO, DESCRICAO)"
+                 " VALUES (932, '932', 'TRIBUTADO')");
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_ITEM_GRUPO_ICMS,"
+                 " SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO,"
+                 " CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, REDUCAO, CODIGO_NATUREZA_OPERACAO)"
+                 " VALUES (9321, 932, 1, 93, '000', :A, 0, 5101)",
+                 {{"A", aliquota}});
+    hostdb::Exec(
+        db,
+        "UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 932 WHERE SEQUENCIAL_PRODUTO ="
+        " (SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO"
+        "   WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+        {{"S", nota.Sequencial}});
+  }
+  // The rows of an item query without a product: kind, text and amount.
+  struct TLinhaTexto {
+    int tipo;
+    std::string texto;
+    double total, suframa;
+    bool operator==(const TLinhaTexto&) const = default;
+  };
+  std::vector<TLinhaTexto> LinhasDeTexto(const std::string& sql, std::int64_t nota) {
+    data::TQuery q(&banco.Db());
+    q.SetSQLText(sql);
+    q.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(rtl::Variant(nota));
+    q.Open();
+    std::vector<TLinhaTexto> r;
+    for (; !q.Eof(); q.Next()) {
+      if (!q.FieldByName("CODIGO_PRODUTO")->IsNull()) continue;
+      std::string texto = q.FieldByName("OBSERVACAO_CORPO")->IsNull()
+                              ? q.FieldByName("DESCRICAO")->AsString()
+                              : q.FieldByName("OBSERVACAO_CORPO")->AsString();
+      r.push_back({static_cast<int>(q.FieldByName("TIPO")->AsInteger()), texto,
+                   q.FieldByName("TOTAL_ITEM")->AsFloat(),
+                   q.FieldByName("DESCONTO_SUFRAMA")->AsFloat()});
+    }
+    return r;
+  }
   // Where a text starts on a page, as (line, column); (0, 0) when it is not there.
   static std::pair<int, int> Onde(const print::TTextPage& p, const std::string& texto) {
     for (int l = 1; l <= p.Linhas(); ++l) {
@@ -199,7 +256,7 @@ TEST_F(ConsultasItensTest, TheSuframaCodeRowFollowsTheSuframaDiscount) {
     Suframa(nota);
     auto jobs = Imprime(r, nota.Sequencial);
     ASSERT_EQ(jobs.size(), 1u);
-    auto desconto = Onde(jobs[0][0], "Desconto Referente ICMS Suframa");
+    auto desconto = Onde(jobs[0][0], "Desconto de 7.00% (Art. 84 do anexo I do RICMS)");
     auto codigo = Onde(jobs[0][0], "Cod. Suframa: 200123456");
     ASSERT_GT(desconto.first, 0);
     EXPECT_EQ(codigo, std::make_pair(desconto.first + 1, 2));
@@ -215,6 +272,83 @@ TEST_F(ConsultasItensTest, TheSuframaCodeRowFollowsTheSuframaDiscount) {
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(Onde(jobs[0][0], "Cod. Suframa").first, 0);
 }
+
+// The invoice's discounts of every kind on a SUFRAMA client. The Frig rows
+// list promotional and granted discounts as discount rows and the SUFRAMA,
+// waived-ICMS, PIS and COFINS ones as text rows with their amounts, never as
+// discounts too; the special discount is in none.
+TEST_F(ConsultasItensTest, TheFrigRowsKeepEachDiscountKindInItsOwnRow) {
+  auto nota = Nota(1, 9801);
+  Suframa(nota);  // 'SF' 7% of 28
+  const struct {
+    const char* tipo;
+    double percentual, valor;
+  } descontos[] = {{"PR", 2, 10},  {"CO", 1, 5},      {"ES", 3, 15},
+                   {"IC", 12, 48}, {"SP", 0.65, 2.6}, {"SC", 3, 12}};
+  for (const auto& d : descontos) Desconto(nota, d.tipo, d.percentual, d.valor);
+  using L = TLinhaTexto;
+  EXPECT_EQ(LinhasDeTexto(consultas::ItemNotaFrig(), nota.Sequencial),
+            (std::vector<L>{{2, "DESCONTO PROMOCIONAL.....:  2%", 10, 0},
+                            {2, "DESCONTO CONCEDIDO.......:  1%", 5, 0},
+                            {10, "Desconto Referente ICMS Suframa", 0, 28},
+                            {11, "ICMS DISPENSADO", 0, 48},
+                            {12, "Desconto Referente PIS Suframa: 0.65%", 0, 2.6},
+                            {13, "Desconto Referente Cofins Suframa: 3.00%", 0, 12}}));
+
+  // A form of the family prints them under the products, each amount on its row.
+  auto jobs = Imprime(ImprimeNotaSaidaDelvast, nota.Sequencial);
+  ASSERT_EQ(jobs.size(), 1u);
+  const auto& p = jobs[0][0];
+  for (const char* t : {"ICMS DISPENSADO", "Desconto Referente PIS Suframa: 0.65%",
+                        "Desconto Referente Cofins Suframa: 3.00%"}) {
+    auto onde = Onde(p, t);
+    EXPECT_EQ(onde.second, 20) << t;
+    EXPECT_GT(onde.first, Onde(p, "PRODUTO 02").first) << t;
+  }
+  EXPECT_EQ(Onde(p, "DESCONTO CONCEDIDO.......:  3%").first, 0);
+  EXPECT_EQ(Onde(p, "DESCONTO CONCEDIDO.......:  12%").first, 0);
+  EXPECT_EQ(Coluna(p, Onde(p, "ICMS DISPENSADO").first, 145, 10), "     48,00");
+}
+
+struct CasoArt84 {
+  double aliquotaGrupo;  // 0: the product has no ICMS group
+  const char* texto;
+};
+
+class DescontoSuframaArt84 : public ConsultasItensTest,
+                             public ::testing::WithParamInterface<CasoArt84> {};
+
+// Runegat's and Tormax's rows name the SUFRAMA discount by the ICMS rate of
+// the products' group and the article that grants it, then the client's
+// code; their discount rows leave out only the special and SUFRAMA kinds.
+TEST_P(DescontoSuframaArt84, TheSuframaDiscountNamesTheRateAndTheArticle) {
+  const CasoArt84& c = GetParam();
+  auto nota = Nota(1, 9811);
+  Suframa(nota);
+  Desconto(nota, "PR", 2, 10);
+  Desconto(nota, "ES", 3, 15);
+  Desconto(nota, "IC", 12, 48);
+  if (c.aliquotaGrupo > 0) GrupoComAliquota(nota, c.aliquotaGrupo);
+  using L = TLinhaTexto;
+  const std::vector<L> esperado{{2, "DESCONTO PROMOCIONAL.....:  2%", 10, 0},
+                                {2, "DESCONTO CONCEDIDO.......:  12%", 48, 0},
+                                {10, c.texto, 0, 28},
+                                {11, "Cod. Suframa: 200123456", 0, 0}};
+  EXPECT_EQ(LinhasDeTexto(consultas::ItemNotaRunegat(), nota.Sequencial), esperado);
+  EXPECT_EQ(LinhasDeTexto(consultas::ItemNotaGeral(), nota.Sequencial), esperado);
+  for (Rotina r : {ImprimeNotaSaidaRunegat, ImprimeNotaSaidaTormax}) {
+    auto jobs = Imprime(r, nota.Sequencial);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_GT(Onde(jobs[0][0], c.texto).first, 0);
+    EXPECT_EQ(Onde(jobs[0][0], "Desconto Referente ICMS Suframa").first, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aliquota, DescontoSuframaArt84,
+    ::testing::Values(CasoArt84{12, "Desconto de 12.00% (Art. 84 do anexo I do RICMS)"},
+                      // No group row: the discount's own percentage.
+                      CasoArt84{0, "Desconto de 7.00% (Art. 84 do anexo I do RICMS)"}));
 
 struct CasoRodape {
   int empresa;

@@ -339,6 +339,37 @@ TEST_F(RunegatTormaxAvulsaTest, RunegatShowsTheReducedBases) {
   EXPECT_EQ(Em(p, 60, 2, 36), "BASE REDUZIDA CONFORME O REGULAMENTO");
 }
 
+struct CasoObservacoesTormax {
+  std::vector<std::string> observacoes;  // the products' ICMS-group texts
+};
+
+class ObservacoesTormax : public RunegatTormaxAvulsaTest,
+                          public ::testing::WithParamInterface<CasoObservacoesTormax> {};
+
+// Tormax: each ICMS-group observation takes a blank line of the product area
+// under the products; the observations then print from the line reached.
+TEST_P(ObservacoesTormax, EachObservationTakesABlankLineUnderTheProducts) {
+  const auto& c = GetParam();
+  std::int64_t s = Cria(8811, 2);
+  hostdb::ObservacoesGrupoIcmsDemo(banco.Db(), s, c.observacoes);
+  Imprime(kFormas[1], {s});
+  ASSERT_EQ(Saida().size(), 1u);
+  const auto& p = Saida()[0];
+  EXPECT_EQ(Em(p, 32, 11, 17), "PRODUTO AVULSO 02");
+  const int primeira = 33 + static_cast<int>(c.observacoes.size());
+  for (int l = 33; l < primeira; ++l) EXPECT_EQ(Linha(p, l), "") << l;
+  for (size_t k = 0; k < c.observacoes.size(); ++k)
+    EXPECT_EQ(Em(p, primeira + static_cast<int>(k), 1, 60), c.observacoes[k]);
+  EXPECT_EQ(Linha(p, primeira + static_cast<int>(c.observacoes.size())), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tormax, ObservacoesTormax,
+    ::testing::Values(CasoObservacoesTormax{{}},
+                      CasoObservacoesTormax{{"ICMS DIFERIDO CONFORME O REGULAMENTO"}},
+                      CasoObservacoesTormax{{"BASE REDUZIDA CONFORME O REGULAMENTO",
+                                             "ICMS DIFERIDO CONFORME O REGULAMENTO"}}));
+
 // Runegat's standalone sheet against its hand-written golden page and its printer bytes: the
 // nature of operation in condensed print before its code, a product of 45 characters in two
 // lines of the product area, each field where its column is on paper.

@@ -3,7 +3,9 @@
 // with series 'U', and a strip of at most eight titles.
 #include <gtest/gtest.h>
 
+#include "platform/data/DBTables.h"
 #include "platform/rtl/Exceptions.h"
+#include "printouts/ConsultasNotaFaturada.h"
 #include "printouts/saida/Layouts.h"
 #include "tests/printouts/saida/SelecaoTexto.h"
 
@@ -125,6 +127,58 @@ TEST_F(BrendilTest, AnObservationStandsAfterABlankLineAndADiscountOnlyTakesItsLi
   EXPECT_EQ(Linha(p, 23), "");  // the discount
   EXPECT_EQ(Linha(p, 24), "");
   EXPECT_EQ(Coluna(p, 25, 15, 22), "MERCADORIA REFRIGERADA");
+}
+
+// Each product under tax substitution is followed, after every other row, by
+// its substitution base and retained tax, each on the line after a blank one
+// and in the order of the items; a product without retention has none.
+TEST_F(BrendilTest, EachProductUnderRetentionPrintsItsRetainedTaxRow) {
+  auto nota = Nota(3, 4321);
+  const struct {
+    const char* produto;
+    double base, valor;
+  } retidos[] = {{"8001", 1234.5, 148.14}, {"8003", 250, 30.5}};
+  for (const auto& r : retidos)
+    hostdb::Exec(
+        banco.Db(),
+        "UPDATE ZELTA_VEN.ITEM_SAIDA_PRODUTO SET BASE_CALCULO_ICMS_ST = :B,"
+        " VALOR_ICMS_ST = :V WHERE SEQUENCIAL_NOTA_SAIDA = :S AND SEQUENCIAL_PRODUTO ="
+        " (SELECT MAX(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :C)",
+        {{"B", r.base}, {"V", r.valor}, {"S", nota.Sequencial}, {"C", r.produto}});
+  auto paginas = Imprime({nota.Sequencial});
+  ASSERT_EQ(paginas.size(), 1u);
+  const auto& p = paginas[0];
+  EXPECT_EQ(Coluna(p, 23, 10, 10), "PRODUTO 03");
+  EXPECT_EQ(Linha(p, 24), "");
+  EXPECT_EQ(Linha(p, 25).substr(14),
+            "ICMS RETIDO POR SUBSTITUICAO TRIBUTARIA - PRODUTO 8001: BASE DE CALCULO R$ 1.234,50"
+            " - ICMS RETIDO R$ 148,14");
+  EXPECT_EQ(Linha(p, 26), "");
+  EXPECT_EQ(Linha(p, 27).substr(14),
+            "ICMS RETIDO POR SUBSTITUICAO TRIBUTARIA - PRODUTO 8003: BASE DE CALCULO R$ 250,00"
+            " - ICMS RETIDO R$ 30,50");
+  EXPECT_EQ(Linha(p, 28), "");
+  // The rows count on the sheet: the products total is still the three products'.
+  EXPECT_EQ(Coluna(p, 42, 114, 21), std::string(15, ' ') + "600,00");
+}
+
+// The form's own header reads the invoice's discount and the order's special
+// discount with the rest of the invoice.
+TEST_F(BrendilTest, TheHeaderReadsTheInvoiceDiscountAndTheOrdersSpecialDiscount) {
+  auto nota = Nota(1, 4321);
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_MAT.NOTA_SAIDA SET DESCONTO = 12.5 WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+               {{"S", nota.Sequencial}});
+  hostdb::Exec(banco.Db(),
+               "UPDATE ZELTA_VEN.PEDIDO SET DESCONTO_ESPECIAL = 1.75 WHERE SEQUENCIAL_PEDIDO = :P",
+               {{"P", nota.Pedido}});
+  data::TQuery q(&banco.Db());
+  q.SetSQLText(consultas::ImprimeNotaBrendil() + "\n AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (" +
+               std::to_string(nota.Sequencial) + ")");
+  q.Open();
+  ASSERT_FALSE(q.Eof());
+  EXPECT_DOUBLE_EQ(q.FieldByName("DESCONTO")->AsFloat(), 12.5);
+  EXPECT_DOUBLE_EQ(q.FieldByName("DESCONTO_ESPECIAL")->AsFloat(), 1.75);
 }
 
 struct CasoNada {
