@@ -814,10 +814,10 @@ void TF_Fretes_CTRC_Detalhe::TransportadoraExit() {
 void TF_Fretes_CTRC_Detalhe::MotoristaExit() {
   const rtl::Variant codigo = Valor("CODIGO_MOTORISTA");
   if (!Editando(&Fretes())) return;
-  const rtl::Variant nome =
-      TextoDe(codigo).empty() ? rtl::Variant()
-                              : BuscaValor("ZELTA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO",
-                                           rtl::Variant(Numero(codigo)));
+  const rtl::Variant nome = TextoDe(codigo).empty()
+                                ? rtl::Variant()
+                                : BuscaValor("ZELTA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO",
+                                             rtl::Variant(Numero(codigo)));
   // Leaving the field unchanged leaves the row unchanged.
   if (TextoDe(nome) != TextoDe(Valor("NOME_MOTORISTA"))) Poe("NOME_MOTORISTA", nome);
 }

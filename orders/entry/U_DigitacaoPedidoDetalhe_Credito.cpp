@@ -166,7 +166,8 @@ void TF_DigitacaoPedidoDetalhe::MostraAnaliseCredito(bool financiador) {
   imgLogoAnaliseCredito->ClearPicture();
   if (financiador) {
     Q_LogoAnaliseCredito->Close();
-    Q_LogoAnaliseCredito->ParamByName("CODIGO_CLIENTE")->SetValue(Valor(Q_Cliente, "CODIGO_CLIENTE"));
+    Q_LogoAnaliseCredito->ParamByName("CODIGO_CLIENTE")
+        ->SetValue(Valor(Q_Cliente, "CODIGO_CLIENTE"));
     Q_LogoAnaliseCredito->Open();
     if (!Q_LogoAnaliseCredito->IsEmpty() && !Q_LogoAnaliseCredito->Fields()[0]->IsNull())
       imgLogoAnaliseCredito->LoadFromBytes(Q_LogoAnaliseCredito->Fields()[0]->AsBytes());
@@ -199,11 +200,11 @@ void TF_DigitacaoPedidoDetalhe::AjustaPainelSituacaoCliente() {
   // The credit request sits under the maturities; without it their panel keeps one line.
   const bool solicita = B_SolicitaCredito && B_SolicitaCredito->Visible();
   pnlVencimentos->SetHeight(solicita ? 35 : 35 - (B_SolicitaCredito ? B_SolicitaCredito->Height() : 0));
-  gbSituacaoCliente->SetHeight(
-      168 + (pnlCartao->Visible() ? pnlCartao->Height() : 0) +
-      (pnlVencimentos->Visible() ? pnlVencimentos->Height() : 0) +
-      (pnlLogoAnaliseCredito && pnlLogoAnaliseCredito->Visible() ? pnlLogoAnaliseCredito->Height()
-                                                                 : 0));
+  gbSituacaoCliente->SetHeight(168 + (pnlCartao->Visible() ? pnlCartao->Height() : 0) +
+                               (pnlVencimentos->Visible() ? pnlVencimentos->Height() : 0) +
+                               (pnlLogoAnaliseCredito && pnlLogoAnaliseCredito->Visible()
+                                    ? pnlLogoAnaliseCredito->Height()
+                                    : 0));
   gbSefaz->SetLeft(gbSituacaoCliente->Left());
   gbSefaz->SetTop(gbSituacaoCliente->Top() + gbSituacaoCliente->Height());
 }

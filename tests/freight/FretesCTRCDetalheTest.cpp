@@ -287,8 +287,9 @@ TEST_F(FretesDetalhe, TheSearchesFillTheirFieldAndRunItsExit) {
        " VALUES (9501, 'Rodoviário Serra Ltda')");
   Exec("INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, UF_PLACA)"
        " VALUES (9701, 'Caminhão Baú Refrigerado', 'IAB1C23', 'RS')");
-  Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME)"
-       " VALUES (4302, 'Ilse Motorista', 'ILSE')");
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME)"
+      " VALUES (4302, 'Ilse Motorista', 'ILSE')");
   struct Caso {
     const char* coluna;
     const char* colunaDialogo;  // the dialog's column the row is found by
@@ -305,9 +306,7 @@ TEST_F(FretesDetalhe, TheSearchesFillTheirFieldAndRunItsExit) {
                    "São Paulo");
        }},
       {"ID_CIDADE_COLETA", "Código", rtl::Variant(9102), true, "9102",
-       [](TF_Fretes_CTRC_Detalhe& d) {
-         EXPECT_EQ(d.lbCidadeColeta->Caption(), "São Paulo - SP");
-       }},
+       [](TF_Fretes_CTRC_Detalhe& d) { EXPECT_EQ(d.lbCidadeColeta->Caption(), "São Paulo - SP"); }},
       {"ID_PRECO_FRETE", "Código", rtl::Variant(802), false, "802",
        [](TF_Fretes_CTRC_Detalhe& d) {
          EXPECT_EQ(d.lbPrecoFrete->Caption(), "Caxias do Sul");
@@ -373,8 +372,9 @@ TEST_F(FretesDetalhe, TheSearchesFillTheirFieldAndRunItsExit) {
 // The driver typed into the vehicle group brings his name from the employee register, shown
 // and saved with the bill; a plate state that is no state of the register is refused there.
 TEST_F(FretesDetalhe, TheDriverBringsHisNameAndThePlateStateMustExist) {
-  Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME)"
-       " VALUES (4301, 'Valdir Motorista', 'VALDIR')");
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME)"
+      " VALUES (4301, 'Valdir Motorista', 'VALDIR')");
   const long long id = Frete({});
   AbreLista();
   ScriptedDialogs dialogos;
@@ -387,8 +387,7 @@ TEST_F(FretesDetalhe, TheDriverBringsHisNameAndThePlateStateMustExist) {
         d.SetActiveControl(motorista);
         vcl::UserTypeChars(motorista, "4301");
         d.SetActiveControl(viagem);
-        EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("NOME_MOTORISTA")->AsString(),
-                  "Valdir Motorista");
+        EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("NOME_MOTORISTA")->AsString(), "Valdir Motorista");
         EXPECT_EQ(d.Find<vcl::TDBText>("txNOME_MOTORISTA")->Caption(), "Valdir Motorista");
         testsupport::Screenshot(d, "fretes_ctrc_detalhe_motorista");
         struct Caso {
@@ -398,8 +397,8 @@ TEST_F(FretesDetalhe, TheDriverBringsHisNameAndThePlateStateMustExist) {
         for (const Caso& c : casos) {
           SCOPED_TRACE(c.digitado);
           d.SetActiveControl(uf);
-          d.Lista->Q_Fretes->FieldByName("UF_PLACA_V")->SetValue(
-              *c.digitado ? rtl::Variant(c.digitado) : rtl::Variant());
+          d.Lista->Q_Fretes->FieldByName("UF_PLACA_V")
+              ->SetValue(*c.digitado ? rtl::Variant(c.digitado) : rtl::Variant());
           if (c.recusado) {
             dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                             "Unidade de Federação não localizada! Verifique se foi informada "

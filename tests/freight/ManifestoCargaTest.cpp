@@ -215,9 +215,9 @@ TEST_F(ManifestoTest, TheListsButtonsColoursCancelReleaseAndPrintFollowTheStatus
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_NE(jobs[0][0].TextoLinha(9).find("8101"), std::string::npos);
   EXPECT_EQ(situacao(910), "I");
-  EXPECT_EQ(listagens, (std::vector<std::string>{
-                           "Listagem Emissão de Manifesto Carga  (0 impressos)",
-                           "Listagem Emissão de Manifesto Carga  (0 impressos)"}));
+  EXPECT_EQ(listagens,
+            (std::vector<std::string>{"Listagem Emissão de Manifesto Carga  (0 impressos)",
+                                      "Listagem Emissão de Manifesto Carga  (0 impressos)"}));
   // Cancel, then back to generated.
   ASSERT_TRUE(m->Q_ManifestoCarga->Locate("ID_MANIFESTO_CARGA", rtl::Variant(911)));
   dialogs.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja Realmente Cancelar o MANIFESTO ??");

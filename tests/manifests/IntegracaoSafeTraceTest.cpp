@@ -217,13 +217,15 @@ TEST_F(IntegracaoSafeTraceTest, TheSingleAndListFormsOfAnOrderMatchTheGoldenFile
 // box's own date first.
 TEST_F(IntegracaoSafeTraceTest, APlantThatOnlyDebonesTakesTheBoxsSlaughterFromItsSources) {
   Exec("DELETE FROM ZELTA_PEC.REGISTRO_ABATE");
-  Exec("INSERT INTO ZELTA_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP,"
-       " SEQUENCIAL_PRODUTO, DATA_ABATE, CODIGO_SIF) VALUES (5, 50, 1, :D, '5555')",
-       {{"D", cenario::kHoje - 8}});
+  Exec(
+      "INSERT INTO ZELTA_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP,"
+      " SEQUENCIAL_PRODUTO, DATA_ABATE, CODIGO_SIF) VALUES (5, 50, 1, :D, '5555')",
+      {{"D", cenario::kHoje - 8}});
   Exec("UPDATE ZELTA_PCP.ITEM_TABELA_PCP SET ID_ORDEM_PRODUCAO = 5 WHERE ID_ITEM_TABELA_PCP = 500");
-  Exec("INSERT INTO ZELTA_PCP.ITEM_RECEPCAO (ID_ITEM_RECEPCAO, DATA_ABATE, CODIGO_SIF)"
-       " VALUES (9, :D, '6666')",
-       {{"D", cenario::kHoje - 9}});
+  Exec(
+      "INSERT INTO ZELTA_PCP.ITEM_RECEPCAO (ID_ITEM_RECEPCAO, DATA_ABATE, CODIGO_SIF)"
+      " VALUES (9, :D, '6666')",
+      {{"D", cenario::kHoje - 9}});
   struct Caso {
     const char* nome;
     bool dataPropria;
@@ -238,10 +240,11 @@ TEST_F(IntegracaoSafeTraceTest, APlantThatOnlyDebonesTakesTheBoxsSlaughterFromIt
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    Exec("UPDATE ZELTA_PCP.LOTE_ENTRADA SET DATA_ABATE = :D, ID_ITEM_RECEPCAO = :R"
-         " WHERE ID_LOTE = 81",
-         {{"D", c.dataPropria ? rtl::Variant(rtl::TDateTime(cenario::kHoje - 5)) : rtl::Variant()},
-          {"R", c.recepcao}});
+    Exec(
+        "UPDATE ZELTA_PCP.LOTE_ENTRADA SET DATA_ABATE = :D, ID_ITEM_RECEPCAO = :R"
+        " WHERE ID_LOTE = 81",
+        {{"D", c.dataPropria ? rtl::Variant(rtl::TDateTime(cenario::kHoje - 5)) : rtl::Variant()},
+         {"R", c.recepcao}});
     safetrace::romaneio r = GeraDadosSafeTracePedido(1, 30);
     ASSERT_EQ(r.pedidos.size(), 1u);
     ASSERT_EQ(r.pedidos[0].caixas.size(), 1u);
@@ -566,31 +569,41 @@ TEST_F(AbaSafeTraceTest, ExportingWritesOneFilePerStoredOrderOrWarnsWhenNoneIs) 
 class SafeTraceUnidadeTest : public IntegracaoSafeTraceTest {
  protected:
   SafeTraceUnidadeTest() : IntegracaoSafeTraceTest(true) {
-    Exec("INSERT INTO ZELTA_FIS.EMPRESA@MASTER (CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ, UF, CIDADE,"
-         " SIF) VALUES (2, 'Abatedouro Serra Ltda', '33444555000181', 'RS', 'Caxias do Sul',"
-         " '2468')");
-    Exec("INSERT INTO ZELTA_PEC.ESPECIE_GADO@MASTER (ID_ESPECIE_GADO, DESCRICAO, TIPO_PROTEINA)"
-         " VALUES (1, 'BUBALINOS', 'BUBALINO')");
-    Exec("INSERT INTO ZELTA_VEN.ENTIDADE@MASTER (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (880,"
-         " 'Ana Criadora', '52998224725')");
-    Exec("INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL@MASTER (ID_PROPRIEDADE_RURAL, NOME,"
-         " ID_ENTIDADE) VALUES (88, 'Estância Serra', 880)");
-    Exec("INSERT INTO ZELTA_PEC.ORDEM_COMPRA_GADO@MASTER (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA,"
-         " ID_PROPRIEDADE_RURAL) VALUES (78, 2, 88)");
-    Exec("INSERT INTO ZELTA_PEC.RECEPCAO_GADO@MASTER (ID_RECEPCAO_GADO, ID_ORDEM_COMPRA_GADO,"
-         " ID_ESPECIE_GADO, NUMERO_GTA) VALUES (90, 78, 1, '777000')");
-    Exec("INSERT INTO ZELTA_PEC.LOTE_ABATE@MASTER (ID_LOTE_ABATE, DATA, SEQUENCIA)"
-         " VALUES (19, :D, 31)",
-         {{"D", cenario::kHoje - 6}});
-    Exec("INSERT INTO ZELTA_PEC.REGISTRO_ABATE@MASTER (ID_REGISTRO_ABATE, ID_LOTE_ABATE,"
-         " CODIGO_EMPRESA, SEQUENCIA_ABATE, SEXO, QTDE_DENTES, PESO_BANDA1, PESO_BANDA2,"
-         " ID_RECEPCAO_GADO) VALUES (77, 19, 2, 7, 'F', 2, 120.5, 119.8, 90)");
+    Exec(
+        "INSERT INTO ZELTA_FIS.EMPRESA@MASTER (CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ, UF, CIDADE,"
+        " SIF) VALUES (2, 'Abatedouro Serra Ltda', '33444555000181', 'RS', 'Caxias do Sul',"
+        " '2468')");
+    Exec(
+        "INSERT INTO ZELTA_PEC.ESPECIE_GADO@MASTER (ID_ESPECIE_GADO, DESCRICAO, TIPO_PROTEINA)"
+        " VALUES (1, 'BUBALINOS', 'BUBALINO')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE@MASTER (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (880,"
+        " 'Ana Criadora', '52998224725')");
+    Exec(
+        "INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL@MASTER (ID_PROPRIEDADE_RURAL, NOME,"
+        " ID_ENTIDADE) VALUES (88, 'Estância Serra', 880)");
+    Exec(
+        "INSERT INTO ZELTA_PEC.ORDEM_COMPRA_GADO@MASTER (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA,"
+        " ID_PROPRIEDADE_RURAL) VALUES (78, 2, 88)");
+    Exec(
+        "INSERT INTO ZELTA_PEC.RECEPCAO_GADO@MASTER (ID_RECEPCAO_GADO, ID_ORDEM_COMPRA_GADO,"
+        " ID_ESPECIE_GADO, NUMERO_GTA) VALUES (90, 78, 1, '777000')");
+    Exec(
+        "INSERT INTO ZELTA_PEC.LOTE_ABATE@MASTER (ID_LOTE_ABATE, DATA, SEQUENCIA)"
+        " VALUES (19, :D, 31)",
+        {{"D", cenario::kHoje - 6}});
+    Exec(
+        "INSERT INTO ZELTA_PEC.REGISTRO_ABATE@MASTER (ID_REGISTRO_ABATE, ID_LOTE_ABATE,"
+        " CODIGO_EMPRESA, SEQUENCIA_ABATE, SEXO, QTDE_DENTES, PESO_BANDA1, PESO_BANDA2,"
+        " ID_RECEPCAO_GADO) VALUES (77, 19, 2, 7, 'F', 2, 120.5, 119.8, 90)");
     // Deboned here, from the unit's animal: the quarter names a slaughter record of there.
-    Exec("INSERT INTO ZELTA_PCP.QUARTO (ID_QUARTO, ID_TABELA_PCP, ID_FAMILIA, ID_REGISTRO_ABATE,"
-         " BANDA, ID_PESAGEM_DESOSSA) VALUES (4, 50, 1, 77, 1, 700)");
-    Exec("INSERT INTO ZELTA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO,"
-         " SEQUENCIAL_PEDIDO, NUMERO_CAIXA, CODIGO_EMPRESA_ORIGEM) VALUES (1, 1, 1234567890123,"
-         " 2)");
+    Exec(
+        "INSERT INTO ZELTA_PCP.QUARTO (ID_QUARTO, ID_TABELA_PCP, ID_FAMILIA, ID_REGISTRO_ABATE,"
+        " BANDA, ID_PESAGEM_DESOSSA) VALUES (4, 50, 1, 77, 1, 700)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO,"
+        " SEQUENCIAL_PEDIDO, NUMERO_CAIXA, CODIGO_EMPRESA_ORIGEM) VALUES (1, 1, 1234567890123,"
+        " 2)");
   }
   std::vector<std::string> Animais(int pedido) {
     std::vector<std::string> r;
@@ -614,9 +627,10 @@ TEST_F(SafeTraceUnidadeTest, TheUnitsSlaughterIsReadThroughItsLinkBesideTheLocal
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.link);
     Exec("DELETE FROM ZELTA.UNIDADE");
-    Exec("INSERT INTO ZELTA.UNIDADE (CODIGO_EMPRESA, DESCRICAO, DBLINK) VALUES (2,"
-         " 'Unidade Serra', :L)",
-         {{"L", *c.link ? rtl::Variant(c.link) : rtl::Variant()}});
+    Exec(
+        "INSERT INTO ZELTA.UNIDADE (CODIGO_EMPRESA, DESCRICAO, DBLINK) VALUES (2,"
+        " 'Unidade Serra', :L)",
+        {{"L", *c.link ? rtl::Variant(c.link) : rtl::Variant()}});
     EXPECT_EQ(Animais(1), c.animais);
   }
   // With the link: the unit's animal with its own plant and property data, read there.
