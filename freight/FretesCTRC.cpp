@@ -56,6 +56,7 @@ constexpr TColunaFrete kColunas[] = {
     {"ID_CIDADE_PLACA", nullptr},
     {"TRANSPORTADORA", nullptr},
     {"CODIGO_MOTORISTA", nullptr},
+    {"NOME_MOTORISTA", nullptr},
     {"ID_VIAGEM_TRANSPORTADORA", nullptr},
     {"NUMERO_RNTRC", nullptr},
     {"SEGURADORA", nullptr},

@@ -229,13 +229,19 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC_Lista* lista)
   };
   campo(vei, "MARCA_VEICULO", "Marca", 8, 48, 100)->SetCharCase(ecUpperCase);
   campo(vei, "PLACA", "Placa", 114, 48, 80)->SetCharCase(ecUpperCase);
-  campo(vei, "UF_PLACA_V", "UF", 200, 48, 36)->SetCharCase(ecUpperCase);
+  TDBEdit* ufPlaca = campo(vei, "UF_PLACA_V", "UF", 200, 48, 36);
+  ufPlaca->SetCharCase(ecUpperCase);
+  ufPlaca->OnExit = [this](TObject*) { UFPlacaExit(); };
   campo(vei, "PLACA_CARRETA", "Placa Carreta", 266, 48, 80)->SetCharCase(ecUpperCase);
   campo(vei, "ID_CIDADE_PLACA", "Cidade", 352, 48, 50)->OnExit = [this](TObject*) {
     CidadeExit("ID_CIDADE_PLACA", lbCidadePlaca);
   };
   lbCidadePlaca = rotulo(vei, "lbCidadePlaca", 8, 88, 200);
-  campo(vei, "CODIGO_MOTORISTA", "Motorista", 214, 82, 50);
+  campo(vei, "CODIGO_MOTORISTA", "Motorista", 214, 82, 50)->OnExit = [this](TObject*) {
+    MotoristaExit();
+  };
+  // The driver's name under the plate city's, left of the driver's code.
+  controles::Ligado<TDBText>(this, vei, "txNOME_MOTORISTA", ds, "NOME_MOTORISTA", 8, 106, 200, 16);
   campo(vei, "ID_VIAGEM_TRANSPORTADORA", "Viagem", 296, 82, 50);
 
   // ---- freight composition
@@ -805,6 +811,27 @@ void TF_Fretes_CTRC_Detalhe::TransportadoraExit() {
                     {{"C", rtl::Variant(Numero(codigo))}}));
 }
 
+void TF_Fretes_CTRC_Detalhe::MotoristaExit() {
+  const rtl::Variant codigo = Valor("CODIGO_MOTORISTA");
+  if (!Editando(&Fretes())) return;
+  const rtl::Variant nome = TextoDe(codigo).empty()
+                                ? rtl::Variant()
+                                : BuscaValor("ZELTA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO",
+                                             rtl::Variant(Numero(codigo)));
+  // Leaving the field unchanged leaves the row unchanged.
+  if (TextoDe(nome) != TextoDe(Valor("NOME_MOTORISTA"))) Poe("NOME_MOTORISTA", nome);
+}
+
+void TF_Fretes_CTRC_Detalhe::UFPlacaExit() {
+  const std::string uf = rtl::Trim(TextoDe(Valor("UF_PLACA_V")));
+  if (uf.empty()) return;
+  if (!BuscaValor("ZELTA_MAT.ESTADO", "UF", "UF", rtl::Variant(uf)).IsNull()) return;
+  MessageDlg("Unidade de Federação não localizada! Verifique se foi informada corretamente.",
+             mtWarning, {mbOK});
+  if (Edit("UF_PLACA_V")->CanFocus()) SetActiveControl(Edit("UF_PLACA_V"));
+  rtl::Abort();
+}
+
 TSpeedButton* TF_Fretes_CTRC_Detalhe::BotaoPesquisa(const std::string& coluna) const {
   return Find<TSpeedButton>("b_" + coluna);
 }
@@ -876,7 +903,7 @@ void TF_Fretes_CTRC_Detalhe::CriaPesquisas() {
       {"CODIGO_MOTORISTA",
        fixo("SELECT CODIGO_FUNCIONARIO \"Código\", NOME \"Motorista\"\n"
             "  FROM ZELTA_RH.FUNCIONARIO ORDER BY 2"),
-       1, nullptr},
+       1, [this] { MotoristaExit(); }},
       {"ID_VIAGEM_TRANSPORTADORA",
        fixo("SELECT ID_VIAGEM_TRANSPORTADORA \"Código\", CODIGO_EMPRESA \"Empresa\",\n"
             "       DATA \"Data\", PLACA_VEICULO \"Placa Veículo\", CODIGO_MOTORISTA \"Motorista\"\n"

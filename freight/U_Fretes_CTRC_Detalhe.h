@@ -100,6 +100,10 @@ class TF_Fretes_CTRC_Detalhe : public TF_DetailGrid2 {
   void Q_FreteCTRCNotaBeforePost(data::TDataSet& DataSet);
   void ReabreNotas();
   void TransportadoraExit();
+  // The driver's name comes from the employee register.
+  void MotoristaExit();
+  // A plate state must be one of the register's states.
+  void UFPlacaExit();
   // The search button of a code field ("b_" + column; F3 in the field clicks it). It shows the
   // search dialog, writes the chosen value and runs the field's exit.
   vcl::TSpeedButton* BotaoPesquisa(const std::string& coluna) const;

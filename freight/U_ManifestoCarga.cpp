@@ -260,7 +260,9 @@ void TF_ManifestoCarga::B_LiberaClick(TObject*) {
   Atualizar();
 }
 
-void TF_ManifestoCarga::B_PrintClick(TObject*) {
+void TF_ManifestoCarga::B_PrintClick(TObject* Sender) {
+  // The list's own listing of what the grid shows comes first, as on every list.
+  TF_EntryGrid2::B_PrintClick(Sender);
   if (Q_ManifestoCarga->IsEmpty()) return;
   const rtl::Variant id = Q_ManifestoCarga->FieldByName("ID_MANIFESTO_CARGA")->Value();
   const rtl::Variant frete = Q_ManifestoCarga->FieldByName("ID_FRETE_CTRC")->Value();

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -180,8 +181,11 @@ std::string Peso(double valor) {
   return t;
 }
 
-// The slaughter data behind the deboning tables, one row per animal side: the quarters deboned
-// here, and those of an earlier deboning here whose product was this one's raw material.
+// The slaughter data behind the deboning tables, one row per animal side. `@` stands after
+// every slaughter-side table: read here, or through the link of the unit the raw material came
+// from; the production tables are always this plant's. Here the quarters are those deboned
+// here and those of an earlier deboning here whose product was this one's raw material;
+// through a link only those deboned here from the unit's slaughter.
 constexpr const char* kEntradas =
     "SELECT Q2.ID_TABELA_PCP, LA.DATA DATA_ABATE, LA.SEQUENCIA LOTE_ABATE, RA.SEQUENCIA_ABATE,"
     " RA.SEXO, Q2.BANDA, RA.QTDE_DENTES, AC.DESCRICAO ACABAMENTO,"
@@ -190,85 +194,131 @@ constexpr const char* kEntradas =
     " EA.CNPJ, EA.UF, EA.CIDADE, PRP.NOME PROPRIEDADE, PRP.CNPJ CNPJ_PROPRIEDADE,"
     " EN.NOME DONO, EN.CPF_CNPJ CPF_DONO, CI.UF UF_PROPRIEDADE, CI.NOME CIDADE_PROPRIEDADE,"
     " CI.LATITUDE, CI.LONGITUDE, PRP.NIRF, PRP.CAR, PRP.ID_PROPRIEDADE_RURAL,"
-    " (SELECT MAX(NP.NUMERO_NOTA) FROM ZELTA_PEC.NOTA_PRODUTOR NP"
+    " (SELECT MAX(NP.NUMERO_NOTA) FROM ZELTA_PEC.NOTA_PRODUTOR@ NP"
     "   WHERE NP.ID_ORDEM_COMPRA_GADO = RG.ID_ORDEM_COMPRA_GADO) NF_PROPRIEDADE,"
-    " (SELECT MAX(R2.NUMERO_GTA) FROM ZELTA_PEC.RECEPCAO_GADO R2"
+    " (SELECT MAX(R2.NUMERO_GTA) FROM ZELTA_PEC.RECEPCAO_GADO@ R2"
     "   WHERE R2.ID_ORDEM_COMPRA_GADO = RG.ID_ORDEM_COMPRA_GADO) GTA,"
     " (SELECT MAX(IT.CODIGO_SIF) FROM ZELTA_PCP.ITEM_TABELA_PCP IT"
     "   WHERE IT.ID_TABELA_PCP = Q.ID_TABELA_PCP) SIF_DESOSSA, ES.TIPO_PROTEINA"
     " FROM ZELTA_PCP.QUARTO Q"
-    " JOIN ZELTA_PCP.QUARTO Q2 ON (Q.ID_REGISTRO_ABATE IS NOT NULL AND Q2.ID_QUARTO = Q.ID_QUARTO)"
+    " JOIN ZELTA_PCP.QUARTO Q2 ON ";
+constexpr const char* kQuartosLocais =
+    "(Q.ID_REGISTRO_ABATE IS NOT NULL AND Q2.ID_QUARTO = Q.ID_QUARTO)"
     "   OR (Q.ID_REGISTRO_ABATE IS NULL AND Q2.ID_TABELA_PCP = Q.ID_TABELA_PCP_ORIGEM"
-    "       AND Q2.ID_REGISTRO_ABATE IS NOT NULL)"
-    " JOIN ZELTA_PEC.REGISTRO_ABATE RA ON RA.ID_REGISTRO_ABATE = Q2.ID_REGISTRO_ABATE"
-    " LEFT JOIN ZELTA_PEC.LOTE_ABATE LA ON LA.ID_LOTE_ABATE = RA.ID_LOTE_ABATE"
-    " LEFT JOIN ZELTA_PEC.ACABAMENTO_CARCACA AC"
+    "       AND Q2.ID_REGISTRO_ABATE IS NOT NULL)";
+constexpr const char* kQuartosDaUnidade =
+    "Q.ID_REGISTRO_ABATE IS NOT NULL AND Q2.ID_QUARTO = Q.ID_QUARTO";
+constexpr const char* kEntradasTabelas =
+    " JOIN ZELTA_PEC.REGISTRO_ABATE@ RA ON RA.ID_REGISTRO_ABATE = Q2.ID_REGISTRO_ABATE"
+    " LEFT JOIN ZELTA_PEC.LOTE_ABATE@ LA ON LA.ID_LOTE_ABATE = RA.ID_LOTE_ABATE"
+    " LEFT JOIN ZELTA_PEC.ACABAMENTO_CARCACA@ AC"
     "   ON AC.ID_ACABAMENTO_CARCACA = RA.ID_ACABAMENTO_CARCACA"
     " LEFT JOIN ZELTA_PCP.PESAGEM_DESOSSA PD ON PD.ID_PESAGEM_DESOSSA = Q2.ID_PESAGEM_DESOSSA"
     " LEFT JOIN ZELTA_PCP.FAMILIA FA ON FA.ID_FAMILIA = Q2.ID_FAMILIA"
-    " LEFT JOIN ZELTA_FIS.EMPRESA EA ON EA.CODIGO_EMPRESA = RA.CODIGO_EMPRESA"
-    " LEFT JOIN ZELTA_PEC.RECEPCAO_GADO RG ON RG.ID_RECEPCAO_GADO = RA.ID_RECEPCAO_GADO"
-    " LEFT JOIN ZELTA_PEC.ESPECIE_GADO ES ON ES.ID_ESPECIE_GADO = RG.ID_ESPECIE_GADO"
-    " LEFT JOIN ZELTA_PEC.ORDEM_COMPRA_GADO OC ON OC.ID_ORDEM_COMPRA_GADO = RG.ID_ORDEM_COMPRA_GADO"
-    " LEFT JOIN ZELTA_COOP.PROPRIEDADE_RURAL PRP"
+    " LEFT JOIN ZELTA_FIS.EMPRESA@ EA ON EA.CODIGO_EMPRESA = RA.CODIGO_EMPRESA"
+    " LEFT JOIN ZELTA_PEC.RECEPCAO_GADO@ RG ON RG.ID_RECEPCAO_GADO = RA.ID_RECEPCAO_GADO"
+    " LEFT JOIN ZELTA_PEC.ESPECIE_GADO@ ES ON ES.ID_ESPECIE_GADO = RG.ID_ESPECIE_GADO"
+    " LEFT JOIN ZELTA_PEC.ORDEM_COMPRA_GADO@ OC"
+    "   ON OC.ID_ORDEM_COMPRA_GADO = RG.ID_ORDEM_COMPRA_GADO"
+    " LEFT JOIN ZELTA_COOP.PROPRIEDADE_RURAL@ PRP"
     "   ON PRP.ID_PROPRIEDADE_RURAL = OC.ID_PROPRIEDADE_RURAL"
-    " LEFT JOIN ZELTA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = PRP.ID_ENTIDADE"
-    " LEFT JOIN ZELTA.CEP CE ON CE.CEP = PRP.CEP"
-    " LEFT JOIN ZELTA.CIDADE CI ON CI.ID_CIDADE = CE.ID_CIDADE"
+    " LEFT JOIN ZELTA_VEN.ENTIDADE@ EN ON EN.ID_ENTIDADE = PRP.ID_ENTIDADE"
+    " LEFT JOIN ZELTA.CEP@ CE ON CE.CEP = PRP.CEP"
+    " LEFT JOIN ZELTA.CIDADE@ CI ON CI.ID_CIDADE = CE.ID_CIDADE"
     " WHERE Q.ID_TABELA_PCP IN (";
 
-void LeEntradas(safetrace::pedido& p, const std::vector<std::int64_t>& tabelas) {
+// A link name as the database keeps it; anything else is no link (it goes into the text).
+bool NomeDeLink(const std::string& nome) {
+  if (nome.empty() || nome.size() > 128) return false;
+  for (char c : nome)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '$' ||
+          c == '#'))
+      return false;
+  return true;
+}
+
+std::string SqlEntradas(const std::string& link, size_t tabelas) {
+  std::string sql = std::string(kEntradas) + (link.empty() ? kQuartosLocais : kQuartosDaUnidade) +
+                    kEntradasTabelas;
+  for (size_t i = 0; i < tabelas; ++i) sql += (i ? ", :T" : ":T") + std::to_string(i);
+  sql += ") ORDER BY 1, 3, 4, 6";
+  const std::string sufixo = link.empty() ? "" : "@" + link;
+  for (size_t p = sql.find("@ "); p != std::string::npos; p = sql.find("@ ", p + sufixo.size()))
+    sql.replace(p, 1, sufixo);
+  return sql;
+}
+
+// The database link of the unit whose raw material the order's boxes are: the origin company of
+// the first receiving-check record of the order that names a unit with a link.
+std::string LinkOrigem(const rtl::Variant& pedido) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT TRIM(U.DBLINK) FROM ZELTA_VEN.CONSISTENCIA_ITEM_RECEPCAO CR"
+      " JOIN ZELTA.UNIDADE U ON U.CODIGO_EMPRESA = CR.CODIGO_EMPRESA_ORIGEM"
+      " WHERE CR.SEQUENCIAL_PEDIDO = :PEDIDO AND TRIM(U.DBLINK) IS NOT NULL"
+      " ORDER BY CR.ID_CONSISTENCIA_ITEM_RECEPCAO");
+  q.ParamByName("PEDIDO")->SetValue(pedido);
+  q.Open();
+  if (q.IsEmpty()) return "";
+  const std::string link = q.Fields().Fields(0)->AsString();
+  return NomeDeLink(link) ? link : std::string();
+}
+
+void LeEntradas(safetrace::pedido& p, const std::vector<std::int64_t>& tabelas,
+                const std::string& link) {
   // Each table once, bound: the list comes from the boxes, never pasted into the text.
   std::vector<std::int64_t> ids = tabelas;
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-  std::string sql = kEntradas;
-  for (size_t i = 0; i < ids.size(); ++i) sql += (i ? ", :T" : ":T") + std::to_string(i);
-  sql += ") ORDER BY 1, 3, 4, 6";
-  data::TQuery q(&Database1());
-  q.SetSQLText(sql);
-  for (size_t i = 0; i < ids.size(); ++i)
-    q.ParamByName("T" + std::to_string(i))->SetAsInteger(ids[i]);
-  q.Open();
-  auto txt = [&](const char* c) { return q.FieldByName(c)->AsString(); };
-  std::set<std::string> vistas;  // distinct rows
-  for (; !q.Eof(); q.Next()) {
-    safetrace::entrada e;
-    e.numeroPedido = txt("ID_TABELA_PCP");
-    e.dataAbate = DataUtc(q.FieldByName("DATA_ABATE"), "yyyy-mm-dd hh:nn:ss");
-    e.loteAbate = txt("LOTE_ABATE");
-    e.sequencialAbateLote = txt("SEQUENCIA_ABATE");
-    e.sexo = txt("SEXO");
-    e.idBanda = txt("BANDA");
-    e.qtdeDentes = static_cast<int>(q.FieldByName("QTDE_DENTES")->AsInteger());
-    e.acabamento = txt("ACABAMENTO");
-    e.pesoCarcacaQuente = Peso(q.FieldByName("PESO_QUENTE")->AsFloat());
-    e.dataDesossa = DataUtc(q.FieldByName("DATA_DESOSSA"), "yyyy-mm-dd hh:nn:ss");
-    e.loteDesossa = txt("ID_PESAGEM_DESOSSA");
-    e.nomeQuarto = txt("QUARTO");
-    e.sifFrigorifico = txt("SIF");
-    e.razaosocialFrigorifico = txt("RAZAO_SOCIAL");
-    e.cnpjFrigorifico = Inteiro64(Digitos(txt("CNPJ")));
-    e.ufFrigorifico = txt("UF");
-    e.municipioFrigorifico = txt("CIDADE");
-    e.nomePropriedade = txt("PROPRIEDADE");
-    bool semCnpj = q.FieldByName("CNPJ_PROPRIEDADE")->IsNull();
-    e.razaoSocialPropriedade = semCnpj ? txt("DONO") : txt("PROPRIEDADE");
-    e.cnpjPropriedade = Inteiro64(Digitos(semCnpj ? txt("CPF_DONO") : txt("CNPJ_PROPRIEDADE")));
-    e.ufPropriedade = txt("UF_PROPRIEDADE");
-    e.nirfPropriedade = txt("NIRF");
-    e.municipioPropriedade = txt("CIDADE_PROPRIEDADE");
-    e.latitudePropriedade = txt("LATITUDE");
-    e.longitudePropriedade = txt("LONGITUDE");
-    e.CAR = txt("CAR");
-    e.codPropriedade = txt("ID_PROPRIEDADE_RURAL");
-    e.nfPropriedade = txt("NF_PROPRIEDADE");
-    e.GTA = txt("GTA");
-    e.sifDesossa = txt("SIF_DESOSSA");
-    std::string chave = MontaXMLSafeTrace(e);
-    if (!vistas.insert(chave).second) continue;
-    p.tipoProteina = txt("TIPO_PROTEINA");
-    p.entradas.push_back(std::move(e));
+  std::set<std::string> vistas;  // distinct rows over the sources
+  // Here first; then, when the raw material came from a unit with a link, that unit's.
+  std::vector<std::string> fontes{""};
+  if (!link.empty()) fontes.push_back(link);
+  for (const std::string& fonte : fontes) {
+    data::TQuery q(&Database1());
+    q.SetSQLText(SqlEntradas(fonte, ids.size()));
+    for (size_t i = 0; i < ids.size(); ++i)
+      q.ParamByName("T" + std::to_string(i))->SetAsInteger(ids[i]);
+    q.Open();
+    auto txt = [&](const char* c) { return q.FieldByName(c)->AsString(); };
+    for (; !q.Eof(); q.Next()) {
+      safetrace::entrada e;
+      e.numeroPedido = txt("ID_TABELA_PCP");
+      e.dataAbate = DataUtc(q.FieldByName("DATA_ABATE"), "yyyy-mm-dd hh:nn:ss");
+      e.loteAbate = txt("LOTE_ABATE");
+      e.sequencialAbateLote = txt("SEQUENCIA_ABATE");
+      e.sexo = txt("SEXO");
+      e.idBanda = txt("BANDA");
+      e.qtdeDentes = static_cast<int>(q.FieldByName("QTDE_DENTES")->AsInteger());
+      e.acabamento = txt("ACABAMENTO");
+      e.pesoCarcacaQuente = Peso(q.FieldByName("PESO_QUENTE")->AsFloat());
+      e.dataDesossa = DataUtc(q.FieldByName("DATA_DESOSSA"), "yyyy-mm-dd hh:nn:ss");
+      e.loteDesossa = txt("ID_PESAGEM_DESOSSA");
+      e.nomeQuarto = txt("QUARTO");
+      e.sifFrigorifico = txt("SIF");
+      e.razaosocialFrigorifico = txt("RAZAO_SOCIAL");
+      e.cnpjFrigorifico = Inteiro64(Digitos(txt("CNPJ")));
+      e.ufFrigorifico = txt("UF");
+      e.municipioFrigorifico = txt("CIDADE");
+      e.nomePropriedade = txt("PROPRIEDADE");
+      bool semCnpj = q.FieldByName("CNPJ_PROPRIEDADE")->IsNull();
+      e.razaoSocialPropriedade = semCnpj ? txt("DONO") : txt("PROPRIEDADE");
+      e.cnpjPropriedade = Inteiro64(Digitos(semCnpj ? txt("CPF_DONO") : txt("CNPJ_PROPRIEDADE")));
+      e.ufPropriedade = txt("UF_PROPRIEDADE");
+      e.nirfPropriedade = txt("NIRF");
+      e.municipioPropriedade = txt("CIDADE_PROPRIEDADE");
+      e.latitudePropriedade = txt("LATITUDE");
+      e.longitudePropriedade = txt("LONGITUDE");
+      e.CAR = txt("CAR");
+      e.codPropriedade = txt("ID_PROPRIEDADE_RURAL");
+      e.nfPropriedade = txt("NF_PROPRIEDADE");
+      e.GTA = txt("GTA");
+      e.sifDesossa = txt("SIF_DESOSSA");
+      std::string chave = MontaXMLSafeTrace(e);
+      if (!vistas.insert(chave).second) continue;
+      p.tipoProteina = txt("TIPO_PROTEINA");
+      p.entradas.push_back(std::move(e));
+    }
   }
 }
 
@@ -284,7 +334,10 @@ safetrace::pedido MontaPedido(data::TQuery& pedidos, const TConfiguracao& c,
   caixas.SetSQLText(
       "SELECT L.ID_LOTE, PR.DESCRICAO, NVL(TRIM(EAN.CODIGO_EAN), SUBSTR(PR.CODIGO_BARRA, 1, 13)) CODIGO,"
       " IPL.PESO, L.NUMERO_CAIXA, L.DATA_PRODUCAO, L.DATA_ABATE, L.CODIGO_SIF,"
-      " N.NOTA_SAIDA, L.ID_PALLET_EXPEDICAO, C.CGC, E.SIF, IT.ID_TABELA_PCP"
+      " N.NOTA_SAIDA, L.ID_PALLET_EXPEDICAO, C.CGC, E.SIF, IT.ID_TABELA_PCP,"
+      " L.ID_ITEM_RECEPCAO, NVL(L.DATA_ABATE, OP.DATA_ABATE) DATA_ABATE_ORDEM,"
+      " OP.CODIGO_SIF SIF_ORDEM, NVL(L.DATA_ABATE, IR.DATA_ABATE) DATA_ABATE_RECEPCAO,"
+      " IR.CODIGO_SIF SIF_RECEPCAO"
       " FROM ZELTA_VEN.PEDIDO P"
       " JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
       " JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
@@ -294,6 +347,8 @@ safetrace::pedido MontaPedido(data::TQuery& pedidos, const TConfiguracao& c,
       " JOIN ZELTA_PCP.LOTE_ENTRADA L ON L.ID_LOTE = IPL.ID_LOTE"
       " JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"
       " LEFT JOIN ZELTA_PCP.ITEM_TABELA_PCP IT ON IT.ID_ITEM_TABELA_PCP = L.ID_ITEM_TABELA_PCP"
+      " LEFT JOIN ZELTA_PCP.ORDEM_PRODUCAO OP ON OP.ID_ORDEM_PRODUCAO = IT.ID_ORDEM_PRODUCAO"
+      " LEFT JOIN ZELTA_PCP.ITEM_RECEPCAO IR ON IR.ID_ITEM_RECEPCAO = L.ID_ITEM_RECEPCAO"
       " LEFT JOIN ZELTA_VEN.PRODUTO_EAN EAN ON EAN.CODIGO_PRODUTO = PR.CODIGO_PRODUTO"
       "   AND EAN.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND EAN.PADRAO = '13'"
       " WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO"
@@ -312,14 +367,24 @@ safetrace::pedido MontaPedido(data::TQuery& pedidos, const TConfiguracao& c,
     cx.pesoLiquidoProduto = Peso(caixas.FieldByName("PESO")->AsFloat());
     cx.idCaixa = Primeiros(caixas.FieldByName("NUMERO_CAIXA")->AsString(), 15);
     cx.dataDesossa = DataUtc(caixas.FieldByName("DATA_PRODUCAO"), "yyyy-mm-dd hh:nn:ss");
-    cx.loteDesossa.inter = DataUtc(caixas.FieldByName("DATA_ABATE"), "yyyy-mm-dd");
-    if (registrosAbate) cx.sifFrigorifico = caixas.FieldByName("CODIGO_SIF")->AsString();
+    // A plant that slaughters knows each box's own slaughter; one that only debones takes it
+    // from the production order of the box's deboning, or from the reception item it came in.
+    const char* abate = "DATA_ABATE";
+    const char* sif = "CODIGO_SIF";
+    if (!registrosAbate) {
+      const bool recebida = !caixas.FieldByName("ID_ITEM_RECEPCAO")->IsNull();
+      abate = recebida ? "DATA_ABATE_RECEPCAO" : "DATA_ABATE_ORDEM";
+      sif = recebida ? "SIF_RECEPCAO" : "SIF_ORDEM";
+    }
+    cx.loteDesossa.inter = DataUtc(caixas.FieldByName(abate), "yyyy-mm-dd");
+    cx.sifFrigorifico = caixas.FieldByName(sif)->AsString();
     cx.numeroNota = caixas.FieldByName("NOTA_SAIDA")->AsString();
     cx.palete = caixas.FieldByName("ID_PALLET_EXPEDICAO")->AsString();
     cx.cnpjDestino = Inteiro64(Digitos(caixas.FieldByName("CGC")->AsString()));
     p.caixas.push_back(std::move(cx));
   }
-  if (!tabelas.empty()) LeEntradas(p, tabelas);
+  if (!tabelas.empty())
+    LeEntradas(p, tabelas, LinkOrigem(pedidos.FieldByName("SEQUENCIAL_PEDIDO")->Value()));
   if (p.sifFrigorifico.empty()) {
     data::TQuery e(&Database1());
     e.SetSQLText("SELECT SIF FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E");

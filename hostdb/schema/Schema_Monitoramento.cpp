@@ -133,6 +133,11 @@ constexpr SchemaObject kObjects[] = {
      "ALTER TABLE ZELTA_FIN.CLIENTE ADD ID_INTEGRACAO_RAVEX VARCHAR2(40)"},
     {"ZELTA_VEN.PRODUTO.ID_INTEGRACAO_RAVEX",
      "ALTER TABLE ZELTA_VEN.PRODUTO ADD ID_INTEGRACAO_RAVEX VARCHAR2(40)"},
+    // The product's unit as the animal-health agency registers it (the planner's unit of a
+    // product) and its list sale price.
+    {"ZELTA_VEN.PRODUTO.UNIDADE_MEDIDA_INDEA",
+     "ALTER TABLE ZELTA_VEN.PRODUTO ADD UNIDADE_MEDIDA_INDEA VARCHAR2(6)"},
+    {"ZELTA_VEN.PRODUTO.PRECO_VENDA", "ALTER TABLE ZELTA_VEN.PRODUTO ADD PRECO_VENDA NUMBER(15,4)"},
     // What the route planner's order send registers at Ravex and the order's mark once sent.
     {"ZELTA_FIN.TIPO_CLIENTE.ID_INTEGRACAO_RAVEX",
      "ALTER TABLE ZELTA_FIN.TIPO_CLIENTE ADD ID_INTEGRACAO_RAVEX VARCHAR2(40)"},

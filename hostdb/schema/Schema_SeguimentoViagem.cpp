@@ -20,6 +20,8 @@ constexpr SchemaObject kObjects[] = {
      "  ID_TIPO_ANALISE_CREDITO NUMBER(10) PRIMARY KEY,\n"
      "  DESCRICAO VARCHAR2(60),\n"
      "  SUPPLIER_ENVIO_NFE_FSDA NUMBER(1) DEFAULT 0)"},
+    // The financier's logo, shown on the order window's credit panel of its clients.
+    COLUNA("ZELTA_FIN.TIPO_ANALISE_CREDITO", "SUPPLIER_LOGOTIPO", "BLOB"),
     COLUNA("ZELTA_VEN.PEDIDO", "SUPPLIER_CODIGO_TRANSACAO", "VARCHAR2(60)"),
     COLUNA("ZELTA_NFE.NOTA_FISCAL", "SUPPLIER_PAY_DATA_CANCELADA", "DATE"),
     // One row per call of the Supplier Pay package: what was asked of the service.

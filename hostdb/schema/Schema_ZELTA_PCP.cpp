@@ -91,6 +91,19 @@ constexpr SchemaObject kObjects[] = {
      "  BANDA NUMBER(1),\n"
      "  ID_PESAGEM_DESOSSA NUMBER(10),\n"
      "  ID_TABELA_PCP_ORIGEM NUMBER(10))"},
+    // Where a plant that only debones finds the slaughter behind a box: the production order
+    // of its deboning, or the reception item the raw material came in.
+    {"ZELTA_PCP.ORDEM_PRODUCAO.DATA_ABATE",
+     "ALTER TABLE ZELTA_PCP.ORDEM_PRODUCAO ADD DATA_ABATE DATE"},
+    {"ZELTA_PCP.ORDEM_PRODUCAO.CODIGO_SIF",
+     "ALTER TABLE ZELTA_PCP.ORDEM_PRODUCAO ADD CODIGO_SIF VARCHAR2(10)"},
+    {"ZELTA_PCP.ITEM_RECEPCAO",
+     "CREATE TABLE ZELTA_PCP.ITEM_RECEPCAO (\n"
+     "  ID_ITEM_RECEPCAO NUMBER(10) PRIMARY KEY,\n"
+     "  DATA_ABATE DATE,\n"
+     "  CODIGO_SIF VARCHAR2(10))"},
+    {"ZELTA_PCP.LOTE_ENTRADA.ID_ITEM_RECEPCAO",
+     "ALTER TABLE ZELTA_PCP.LOTE_ENTRADA ADD ID_ITEM_RECEPCAO NUMBER(10)"},
 };
 
 }  // namespace

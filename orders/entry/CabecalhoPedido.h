@@ -9,6 +9,10 @@
 
 namespace cabecalho {
 
+// A client-representative link (alias CR) still in force: a removed link keeps its row with
+// who removed it and when.
+#define VINCULO_VIVO " AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL"
+
 inline rtl::Variant Valor(data::TDataSet* d, const char* campo) {
   if (!d || !d->Active()) return {};
   data::TField* f = d->FindField(campo);

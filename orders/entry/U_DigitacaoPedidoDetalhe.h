@@ -147,6 +147,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   vcl::TDBText* dbObservacaoAtualizacao;
   vcl::TDBText* dbCartaoSituacao;
   vcl::TSpeedButton* btnAtualizaLimiteCredito;  // "Atualizar Situação do Cliente"
+  // A client whose credit is analysed by an outside financier (credit-analysis form 2) shows
+  // that financier's logo in place of the update note and the credit buttons.
+  vcl::TPanel* pnlLogoAnaliseCredito = nullptr;
+  vcl::TImage* imgLogoAnaliseCredito = nullptr;
+  data::TQuery* Q_LogoAnaliseCredito = nullptr;
   data::TQuery* Q_Cliente;
   data::TQuery* Q_Credito_Cliente;
   data::TQuery* Q_Categoria;
@@ -161,6 +166,8 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   void CarregaCreditoCliente();
   void ExibeLimitesRede();
   void AjustaPainelSituacaoCliente();
+  // The logo of the client's credit financier, or the update note and credit buttons.
+  void MostraAnaliseCredito(bool financiador);
   // The credit limit: true when the category and the client block by it and the pending value
   // is above the available credit. Card orders never exceed.
   bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente);

@@ -7,6 +7,7 @@
 #include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
+#include "orders/entry/CabecalhoPedido.h"
 #include "orders/entry/CamposPedido.h"
 #include "orders/entry/EnderecoCliente.h"
 #include "orders/entry/U_DigitacaoPedido.h"
@@ -32,11 +33,11 @@ bool Existe(const std::string& sql, std::initializer_list<std::pair<const char*,
   return !q.IsEmpty();
 }
 
-// A link between the client and the agent (a deleted link is a removed row here).
+// A link in force between the client and the agent.
 constexpr const char* kVinculo =
     "SELECT 1 FROM ZELTA_FIN.CLIENTE_REPRESENTANTE CR JOIN ZELTA_FIN.CLIENTE C"
     "  ON C.CODIGO_CLIENTE = CR.CODIGO_CLIENTE"
-    " WHERE CR.CODIGO_CLIENTE = :CLIENTE AND CR.CODIGO_REPRESENTANTE = :REPRESENTANTE";
+    " WHERE CR.CODIGO_CLIENTE = :CLIENTE AND CR.CODIGO_REPRESENTANTE = :REPRESENTANTE" VINCULO_VIVO;
 
 }  // namespace
 
@@ -52,7 +53,7 @@ void TF_DigitacaoPedidoDetalhe::B_ClienteClick() {
       " FROM ZELTA_FIN.CLIENTE C JOIN ZELTA_FIN.CLIENTE_REPRESENTANTE CR"
       "   ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE WHERE 1 = 1";
   if (temAgente) {
-    sql += " AND CR.CODIGO_REPRESENTANTE = :REPRESENTANTE";
+    sql += " AND CR.CODIGO_REPRESENTANTE = :REPRESENTANTE" VINCULO_VIVO;
     parametros.CreateParam(data::ftFloat, "REPRESENTANTE")
         ->SetValue(Valor(d, "CODIGO_REPRESENTANTE"));
   }

@@ -33,6 +33,8 @@ constexpr const char* kSqlClienteColunas =
     "         WHERE S.CODIGO_CLIENTE = C.CODIGO_CLIENTE) TEM_SECAO,\n"
     "       NVL(C.IGNORAR_LIMITE_CREDITO_MATRIZ, 0) IGNORAR_LIMITE_CREDITO_MATRIZ\n";
 
+constexpr int kAlturaLogoAnaliseCredito = 44;
+
 }  // namespace
 
 void TF_DigitacaoPedidoDetalhe::MontaSituacaoCliente(TWinControl* cabecalho) {
@@ -47,11 +49,13 @@ void TF_DigitacaoPedidoDetalhe::MontaSituacaoCliente(TWinControl* cabecalho) {
   Q_Credito_Cliente = Own<data::TQuery>(this, "Q_Credito_Cliente", "TQuery", &Database1());
   Q_Credito_Cliente->AfterOpen = [this](data::TDataSet& q) {
     FormataCreditoCliente(q);
-    // Asking the head office again makes sense only where the history is replicated.
-    btnAtualizaLimiteCredito->SetVisible(vUtilizaLimiteCreditoRpl == 1 &&
-                                         Num(&q, "FORMA_ANALISE_CREDITO") != 2);
-    if (B_SolicitaCredito) ValidaBotaoSolicitaCredito();
+    MostraAnaliseCredito(Num(&q, "FORMA_ANALISE_CREDITO") == 2);
   };
+  Q_LogoAnaliseCredito = Own<data::TQuery>(this, "Q_LogoAnaliseCredito", "TQuery", &Database1());
+  Q_LogoAnaliseCredito->SetSQLText(
+      "SELECT T.SUPPLIER_LOGOTIPO FROM ZELTA_FIN.TIPO_ANALISE_CREDITO T"
+      " JOIN ZELTA_FIN.CLIENTE C ON C.FORMA_ANALISE_CREDITO = T.ID_TIPO_ANALISE_CREDITO"
+      " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE");
   Q_Categoria = Own<data::TQuery>(this, "Q_Categoria", "TQuery", &Database1());
   Q_Categoria->SetSQLText(
       "SELECT NVL(BLOQUEIO_POR_LIMITE, 0) BLOQUEIO_POR_LIMITE, NECESSITA_APROVACAO,"
@@ -142,6 +146,44 @@ void TF_DigitacaoPedidoDetalhe::MontaSituacaoCliente(TWinControl* cabecalho) {
   Rotulo(this, pnlCartao, "lblSituacaoPagamento", "Situação Pagamento", 8, 0, 130);
   dbCartaoSituacao = Ligado<TDBText>(this, pnlCartao, "dbCartaoSituacao", DS_Pedido,
                                      "DESCRICAO_CARTAO_SITUACAO", 8, 16, 274, 16);
+  pnlLogoAnaliseCredito = new TPanel(this);
+  pnlLogoAnaliseCredito->SetName("pnlLogoAnaliseCredito");
+  pnlLogoAnaliseCredito->SetParent(gbSituacaoCliente);
+  pnlLogoAnaliseCredito->SetCaption("");
+  pnlLogoAnaliseCredito->SetBevelOuter(bvNone);
+  pnlLogoAnaliseCredito->SetAlign(alTop);
+  pnlLogoAnaliseCredito->SetHeight(kAlturaLogoAnaliseCredito);
+  pnlLogoAnaliseCredito->SetVisible(false);
+  imgLogoAnaliseCredito = new TImage(this);
+  imgLogoAnaliseCredito->SetName("imgLogoAnaliseCredito");
+  imgLogoAnaliseCredito->SetParent(pnlLogoAnaliseCredito);
+  imgLogoAnaliseCredito->SetBounds(8, 2, 274, kAlturaLogoAnaliseCredito - 4);
+  imgLogoAnaliseCredito->SetStretch(true);
+}
+
+void TF_DigitacaoPedidoDetalhe::MostraAnaliseCredito(bool financiador) {
+  pnlLogoAnaliseCredito->SetVisible(financiador);
+  imgLogoAnaliseCredito->ClearPicture();
+  if (financiador) {
+    Q_LogoAnaliseCredito->Close();
+    Q_LogoAnaliseCredito->ParamByName("CODIGO_CLIENTE")
+        ->SetValue(Valor(Q_Cliente, "CODIGO_CLIENTE"));
+    Q_LogoAnaliseCredito->Open();
+    if (!Q_LogoAnaliseCredito->IsEmpty() && !Q_LogoAnaliseCredito->Fields()[0]->IsNull())
+      imgLogoAnaliseCredito->LoadFromBytes(Q_LogoAnaliseCredito->Fields()[0]->AsBytes());
+    // The financier decides the credit: nothing to refresh nor to ask for here.
+    dbObservacaoAtualizacao->SetVisible(false);
+    btnAtualizaLimiteCredito->SetVisible(false);
+    if (B_SolicitaCredito) B_SolicitaCredito->SetVisible(false);
+  } else {
+    // Asking the head office again makes sense only where the history is replicated.
+    if (vUtilizaLimiteCreditoRpl == 1) {
+      dbObservacaoAtualizacao->SetVisible(true);
+      btnAtualizaLimiteCredito->SetVisible(true);
+    }
+    if (B_SolicitaCredito) ValidaBotaoSolicitaCredito();
+  }
+  AjustaPainelSituacaoCliente();
 }
 
 void TF_DigitacaoPedidoDetalhe::MostraSituacaoCliente() {
@@ -159,12 +201,17 @@ void TF_DigitacaoPedidoDetalhe::AjustaPainelSituacaoCliente() {
   const bool solicita = B_SolicitaCredito && B_SolicitaCredito->Visible();
   pnlVencimentos->SetHeight(solicita ? 35 : 35 - (B_SolicitaCredito ? B_SolicitaCredito->Height() : 0));
   gbSituacaoCliente->SetHeight(168 + (pnlCartao->Visible() ? pnlCartao->Height() : 0) +
-                               (pnlVencimentos->Visible() ? pnlVencimentos->Height() : 0));
+                               (pnlVencimentos->Visible() ? pnlVencimentos->Height() : 0) +
+                               (pnlLogoAnaliseCredito && pnlLogoAnaliseCredito->Visible()
+                                    ? pnlLogoAnaliseCredito->Height()
+                                    : 0));
   gbSefaz->SetLeft(gbSituacaoCliente->Left());
   gbSefaz->SetTop(gbSituacaoCliente->Top() + gbSituacaoCliente->Height());
 }
 
 void TF_DigitacaoPedidoDetalhe::CarregaCreditoCliente() {
+  // The financier's logo belongs to the client whose credit row opens below.
+  pnlLogoAnaliseCredito->SetVisible(false);
   AjustaPainelSituacaoCliente();
   data::TDataSet* d = MainTable;
   Q_Credito_Cliente->Close();

@@ -391,8 +391,12 @@ TEST_F(WebhookTest, ProductionTablesReclassifyTheirOrdersProducts) {
   for (auto [tabela, operacao] : {std::pair{5, "C"}, std::pair{6, "P"}})
     Exec("INSERT INTO ZELTA_PCP.TABELA_PCP VALUES (:T, 3, :D, :O)",
          {{"T", tabela}, {"D", rtl::EncodeDate(2026, 5, tabela)}, {"O", operacao}});
-  Exec("INSERT INTO ZELTA_PCP.ORDEM_PRODUCAO VALUES (50, 5, 1)");
-  Exec("INSERT INTO ZELTA_PCP.ORDEM_PRODUCAO VALUES (60, 6, 1)");
+  Exec(
+      "INSERT INTO ZELTA_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP, SEQUENCIAL_PRODUTO)"
+      " VALUES (50, 5, 1)");
+  Exec(
+      "INSERT INTO ZELTA_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP, SEQUENCIAL_PRODUTO)"
+      " VALUES (60, 6, 1)");
   Exec(
       "INSERT INTO ZELTA_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_TABELA_PCP,"
       " ID_ORDEM_PRODUCAO, SEQUENCIAL_PRODUTO) VALUES (1, 5, 50, 3)");

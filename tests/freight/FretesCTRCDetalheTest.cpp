@@ -287,6 +287,9 @@ TEST_F(FretesDetalhe, TheSearchesFillTheirFieldAndRunItsExit) {
        " VALUES (9501, 'Rodoviário Serra Ltda')");
   Exec("INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, UF_PLACA)"
        " VALUES (9701, 'Caminhão Baú Refrigerado', 'IAB1C23', 'RS')");
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME)"
+      " VALUES (4302, 'Ilse Motorista', 'ILSE')");
   struct Caso {
     const char* coluna;
     const char* colunaDialogo;  // the dialog's column the row is found by
@@ -303,9 +306,7 @@ TEST_F(FretesDetalhe, TheSearchesFillTheirFieldAndRunItsExit) {
                    "São Paulo");
        }},
       {"ID_CIDADE_COLETA", "Código", rtl::Variant(9102), true, "9102",
-       [](TF_Fretes_CTRC_Detalhe& d) {
-         EXPECT_EQ(d.lbCidadeColeta->Caption(), "São Paulo - SP");
-       }},
+       [](TF_Fretes_CTRC_Detalhe& d) { EXPECT_EQ(d.lbCidadeColeta->Caption(), "São Paulo - SP"); }},
       {"ID_PRECO_FRETE", "Código", rtl::Variant(802), false, "802",
        [](TF_Fretes_CTRC_Detalhe& d) {
          EXPECT_EQ(d.lbPrecoFrete->Caption(), "Caxias do Sul");
@@ -319,6 +320,10 @@ TEST_F(FretesDetalhe, TheSearchesFillTheirFieldAndRunItsExit) {
                    "Rodoviário Serra Ltda");
        }},
       {"CODIGO_NATUREZA_OPERACAO", "Código", rtl::Variant(6353), false, "6353", nullptr},
+      {"CODIGO_MOTORISTA", "Código", rtl::Variant(4302), true, "4302",
+       [](TF_Fretes_CTRC_Detalhe& d) {
+         EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("NOME_MOTORISTA")->AsString(), "Ilse Motorista");
+       }},
       // A registered vehicle fills its plate and locks the plate fields with their search.
       {"CODIGO_VEICULO", "Código", rtl::Variant(9701), true, "9701",
        [](TF_Fretes_CTRC_Detalhe& d) {
@@ -361,6 +366,58 @@ TEST_F(FretesDetalhe, TheSearchesFillTheirFieldAndRunItsExit) {
       if (c.confere) c.confere(d);
     });
   }
+  EXPECT_TRUE(erros.empty());
+}
+
+// The driver typed into the vehicle group brings his name from the employee register, shown
+// and saved with the bill; a plate state that is no state of the register is refused there.
+TEST_F(FretesDetalhe, TheDriverBringsHisNameAndThePlateStateMustExist) {
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME)"
+      " VALUES (4301, 'Valdir Motorista', 'VALDIR')");
+  const long long id = Frete({});
+  AbreLista();
+  ScriptedDialogs dialogos;
+  NoDetalhe(
+      dialogos,
+      [&](TF_Fretes_CTRC_Detalhe& d) {
+        vcl::TDBEdit* motorista = d.Edit("CODIGO_MOTORISTA");
+        vcl::TDBEdit* viagem = d.Edit("ID_VIAGEM_TRANSPORTADORA");
+        vcl::TDBEdit* uf = d.Edit("UF_PLACA_V");
+        d.SetActiveControl(motorista);
+        vcl::UserTypeChars(motorista, "4301");
+        d.SetActiveControl(viagem);
+        EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("NOME_MOTORISTA")->AsString(), "Valdir Motorista");
+        EXPECT_EQ(d.Find<vcl::TDBText>("txNOME_MOTORISTA")->Caption(), "Valdir Motorista");
+        testsupport::Screenshot(d, "fretes_ctrc_detalhe_motorista");
+        struct Caso {
+          const char* digitado;
+          bool recusado;
+        } const casos[] = {{"XX", true}, {"RS", false}, {"", false}};
+        for (const Caso& c : casos) {
+          SCOPED_TRACE(c.digitado);
+          d.SetActiveControl(uf);
+          d.Lista->Q_Fretes->FieldByName("UF_PLACA_V")
+              ->SetValue(*c.digitado ? rtl::Variant(c.digitado) : rtl::Variant());
+          if (c.recusado) {
+            dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                            "Unidade de Federação não localizada! Verifique se foi informada "
+                            "corretamente.");
+            EXPECT_THROW(d.SetActiveControl(viagem), rtl::EAbort);
+            EXPECT_EQ(d.ActiveControl(), uf);
+          } else {
+            d.SetActiveControl(viagem);
+            EXPECT_EQ(d.ActiveControl(), viagem);
+          }
+        }
+        d.SetActiveControl(motorista);
+        vcl::UserClick(d.B_Grava);
+      },
+      id);
+  EXPECT_EQ(Texto("SELECT CODIGO_MOTORISTA || ' ' || NOME_MOTORISTA FROM ZELTA_PEC.FRETE_CTRC"
+                  " WHERE ID_FRETE_CTRC = :I",
+                  {{"I", id}}),
+            "4301 Valdir Motorista");
   EXPECT_TRUE(erros.empty());
 }
 

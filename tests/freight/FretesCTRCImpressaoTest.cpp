@@ -288,6 +288,30 @@ TEST_F(ImpressaoFretesTest, TheDialogTakesTheDefaultsLocksWhatTheNatureFixesAndO
   }
 }
 
+// The sender's state region is a text code: within the state ("DE") the receivable goes to the
+// within-state freight account, any other region to the other one.
+TEST_F(ImpressaoFretesTest, TheSendersStateRegionChoosesTheReceivableAccount) {
+  GerarTitulo(1);
+  const long long id = Frete({.numero = 43});
+  struct Caso {
+    const char* regiao;
+    const char* conta;
+  } const casos[] = {{"DE", "9702"}, {"FE", "9701"}, {"1", "9701"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.regiao);
+    Exec("UPDATE ZELTA_MAT.ESTADO SET CODIGO_REGIAO_UF = :R WHERE UF = 'RS'", {{"R", c.regiao}});
+    ListaCom({id});
+    ScriptedDialogs dialogs;
+    dialogs.Modal("F_Fretes_CTRC_Titulo", [&](vcl::TForm& f) {
+      EXPECT_EQ(Dialogo(f).Edit4->Text(), c.conta);
+      Dialogo(f).B_Cancela->Click();
+    });
+    dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "Processo Cancelado!");
+    lista->B_PrintClick(lista->B_Print);
+  }
+  EXPECT_EQ(Situacao(id), "P");
+}
+
 TEST_F(ImpressaoFretesTest, AStateWithoutRegionLeavesTheReceivableAccountEmpty) {
   GerarTitulo(1);
   Exec("UPDATE ZELTA_MAT.ESTADO SET CODIGO_REGIAO_UF = NULL WHERE UF = 'SP'");

@@ -192,6 +192,16 @@ TEST_F(ManifestoTest, TheListsButtonsColoursCancelReleaseAndPrintFollowTheStatus
     return Texto("SELECT SITUACAO FROM ZELTA_PEC.MANIFESTO_CARGA WHERE ID_MANIFESTO_CARGA = :ID",
                  {{"ID", id}});
   };
+  // Each print first hands the grid to the list's own listing, then prints the manifest.
+  std::vector<std::string> listagens;
+  TListagemHook anterior = SetListagemHook([&](const TPedidoListagem& p) {
+    EXPECT_EQ(p.Grid, m->DBGrid1);
+    listagens.push_back(p.Titulo + " (" + std::to_string(jobs.size()) + " impressos)");
+  });
+  struct Restaura {
+    TListagemHook h;
+    ~Restaura() { SetListagemHook(h); }
+  } restaura{anterior};
   ScriptedDialogs dialogs;
   // A printer error leaves it generated.
   falha = "impressora desligada";
@@ -205,6 +215,9 @@ TEST_F(ManifestoTest, TheListsButtonsColoursCancelReleaseAndPrintFollowTheStatus
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_NE(jobs[0][0].TextoLinha(9).find("8101"), std::string::npos);
   EXPECT_EQ(situacao(910), "I");
+  EXPECT_EQ(listagens,
+            (std::vector<std::string>{"Listagem Emissão de Manifesto Carga  (0 impressos)",
+                                      "Listagem Emissão de Manifesto Carga  (0 impressos)"}));
   // Cancel, then back to generated.
   ASSERT_TRUE(m->Q_ManifestoCarga->Locate("ID_MANIFESTO_CARGA", rtl::Variant(911)));
   dialogs.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja Realmente Cancelar o MANIFESTO ??");

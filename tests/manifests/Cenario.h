@@ -70,7 +70,7 @@ struct TRomaneio {
 
 class RomaneioTest : public testsupport::HostDatabaseTest {
  protected:
-  RomaneioTest() {
+  explicit RomaneioTest(testsupport::HostDatabase::Options opcoes = {}) : HostDatabaseTest(opcoes) {
     host_.FixClock(cenario::kHoje + 9.5 / 24);
     IniciaModulo();
     SincronizaModulo(db().Handle());

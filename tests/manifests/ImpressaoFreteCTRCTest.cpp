@@ -101,7 +101,7 @@ class ImpressaoFreteCTRCTest : public RomaneioTest {
     Exec(
         "INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, CIDADE, UF,"
         " CPF_CNPJ, INSCRICAO_PRODUTOR) VALUES (7, 'Fazenda Boa Vista', 'Estrela', 'RS',"
-        " '12345678901', '0870012345')");
+        " '12345678909', '0870012345')");
     // Outbound invoice 500 has a slip title; 501 none.
     Exec(
         "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
@@ -127,14 +127,14 @@ class ImpressaoFreteCTRCTest : public RomaneioTest {
             {"END_REMETENTE", "Rod. BR-386 km 350"},
             {"CID_REMETENTE", "Lajeado"},
             {"UF_REMETENTE", "RS"},
-            {"CPF_CNPJ_REMETENTE", "12.345.678/0001-90"},
+            {"CPF_CNPJ_REMETENTE", "12345678000195"},
             {"RG_INSC_REMETENTE", "0960012345"},
             {"NOME_DESTINATARIO", "Mercado Central Ltda"},
             {"PROPRIEDADE_RURAL_DESTINATARIO", 0.0},
             {"END_DESTIN", "Av. Brasil 100"},
             {"CID_DESTIN", "Porto Alegre"},
             {"UF_DESTIN", "RS"},
-            {"CPF_CNPJ_DESTINATARIO", "98.765.432/0001-10"},
+            {"CPF_CNPJ_DESTINATARIO", "98765432000198"},
             {"RG_INSC_DESTINATARIO", "0961234567"},
             {"NOME_CONSIGNATARIO", "Armazém Sul"},
             {"ENDERECO_CONSIGNATARIO", "Rua do Porto 5"},
@@ -162,7 +162,7 @@ class ImpressaoFreteCTRCTest : public RomaneioTest {
             {"RAZAO_SOCIAL_TRANSPORTADORA", "Transportes Rápido Sul Ltda"},
             {"ENDERECO_TRANSPORTADORA", "Rua das Cargas 77"},
             {"CIDADE_TRANSPORTADORA", "Estrela"},
-            {"CGC_TRANSPORTADORA", "11.222.333/0001-44"},
+            {"CGC_TRANSPORTADORA", "11.222.333/0001-81"},
             {"TELEFONE_TRANSPORTADORA", "(51) 3712-0000"},
             {"NOME_MOTORISTA", "João da Silva"},
             {"CNH_MOTORISTA", "01234567890"},

@@ -40,7 +40,9 @@ std::string Gabarito(const std::string& nome, const std::string& atual) {
 // office as 100: built, not sent) and order 3 of client 102 (another firm: left out).
 class IntegracaoSafeTraceTest : public RomaneioTest {
  protected:
-  IntegracaoSafeTraceTest() {
+  // `mestre`: a second database behind the MASTER link (a slaughtering unit's).
+  explicit IntegracaoSafeTraceTest(bool mestre = false)
+      : RomaneioTest(testsupport::HostDatabase::Options{.master = mestre}) {
     pasta_ = fs::temp_directory_path() /
              ("zelta_safetrace_" + std::to_string(::getpid()) + "_" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -208,6 +210,48 @@ TEST_F(IntegracaoSafeTraceTest, TheSingleAndListFormsOfAnOrderMatchTheGoldenFile
   // A product code of zeros is the number 0.
   EXPECT_NE(MontaXMLSafeTrace(GeraDadosSafeTracePedido(2, 30)).find("<codigoProduto>0<"),
             std::string::npos);
+}
+
+// A plant that only debones (no slaughter record of its own): a box's slaughter date and SIF
+// come from the production order of its deboning, or from the reception item it came in, the
+// box's own date first.
+TEST_F(IntegracaoSafeTraceTest, APlantThatOnlyDebonesTakesTheBoxsSlaughterFromItsSources) {
+  Exec("DELETE FROM ZELTA_PEC.REGISTRO_ABATE");
+  Exec(
+      "INSERT INTO ZELTA_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP,"
+      " SEQUENCIAL_PRODUTO, DATA_ABATE, CODIGO_SIF) VALUES (5, 50, 1, :D, '5555')",
+      {{"D", cenario::kHoje - 8}});
+  Exec("UPDATE ZELTA_PCP.ITEM_TABELA_PCP SET ID_ORDEM_PRODUCAO = 5 WHERE ID_ITEM_TABELA_PCP = 500");
+  Exec(
+      "INSERT INTO ZELTA_PCP.ITEM_RECEPCAO (ID_ITEM_RECEPCAO, DATA_ABATE, CODIGO_SIF)"
+      " VALUES (9, :D, '6666')",
+      {{"D", cenario::kHoje - 9}});
+  struct Caso {
+    const char* nome;
+    bool dataPropria;
+    rtl::Variant recepcao;
+    const char* inter;  // of the box
+    const char* sif;
+  } const casos[] = {
+      {"ordem de produção", false, {}, "2026-03-08 UTC", "5555"},
+      {"data da caixa", true, {}, "2026-03-11 UTC", "5555"},
+      {"item de recepção", false, rtl::Variant(9), "2026-03-07 UTC", "6666"},
+      {"data da caixa recebida", true, rtl::Variant(9), "2026-03-11 UTC", "6666"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec(
+        "UPDATE ZELTA_PCP.LOTE_ENTRADA SET DATA_ABATE = :D, ID_ITEM_RECEPCAO = :R"
+        " WHERE ID_LOTE = 81",
+        {{"D", c.dataPropria ? rtl::Variant(rtl::TDateTime(cenario::kHoje - 5)) : rtl::Variant()},
+         {"R", c.recepcao}});
+    safetrace::romaneio r = GeraDadosSafeTracePedido(1, 30);
+    ASSERT_EQ(r.pedidos.size(), 1u);
+    ASSERT_EQ(r.pedidos[0].caixas.size(), 1u);
+    EXPECT_EQ(r.pedidos[0].caixas[0].loteDesossa.inter, c.inter);
+    EXPECT_EQ(r.pedidos[0].caixas[0].sifFrigorifico, c.sif);
+    EXPECT_TRUE(r.pedidos[0].entradas.empty());
+  }
 }
 
 TEST_F(IntegracaoSafeTraceTest, SendingStoresEveryFormAndSendsOnlyTheActiveClientsOrders) {
@@ -517,6 +561,91 @@ TEST_F(AbaSafeTraceTest, ExportingWritesOneFilePerStoredOrderOrWarnsWhenNoneIs) 
     UserClick(d.btnExportarXMLSafeTrace);
     EXPECT_EQ(Log(d.RE_LogSafeTrace).size(), 3u);
   });
+}
+
+// Order 1's boxes were received from unit 2, whose slaughter lives in its own database (behind
+// the link the unit's row names): a quarter deboned here from its animal 7 is read through the
+// link, next to the animals slaughtered here; without the unit's link it is not found.
+class SafeTraceUnidadeTest : public IntegracaoSafeTraceTest {
+ protected:
+  SafeTraceUnidadeTest() : IntegracaoSafeTraceTest(true) {
+    Exec(
+        "INSERT INTO ZELTA_FIS.EMPRESA@MASTER (CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ, UF, CIDADE,"
+        " SIF) VALUES (2, 'Abatedouro Serra Ltda', '33444555000181', 'RS', 'Caxias do Sul',"
+        " '2468')");
+    Exec(
+        "INSERT INTO ZELTA_PEC.ESPECIE_GADO@MASTER (ID_ESPECIE_GADO, DESCRICAO, TIPO_PROTEINA)"
+        " VALUES (1, 'BUBALINOS', 'BUBALINO')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE@MASTER (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (880,"
+        " 'Ana Criadora', '52998224725')");
+    Exec(
+        "INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL@MASTER (ID_PROPRIEDADE_RURAL, NOME,"
+        " ID_ENTIDADE) VALUES (88, 'Estância Serra', 880)");
+    Exec(
+        "INSERT INTO ZELTA_PEC.ORDEM_COMPRA_GADO@MASTER (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA,"
+        " ID_PROPRIEDADE_RURAL) VALUES (78, 2, 88)");
+    Exec(
+        "INSERT INTO ZELTA_PEC.RECEPCAO_GADO@MASTER (ID_RECEPCAO_GADO, ID_ORDEM_COMPRA_GADO,"
+        " ID_ESPECIE_GADO, NUMERO_GTA) VALUES (90, 78, 1, '777000')");
+    Exec(
+        "INSERT INTO ZELTA_PEC.LOTE_ABATE@MASTER (ID_LOTE_ABATE, DATA, SEQUENCIA)"
+        " VALUES (19, :D, 31)",
+        {{"D", cenario::kHoje - 6}});
+    Exec(
+        "INSERT INTO ZELTA_PEC.REGISTRO_ABATE@MASTER (ID_REGISTRO_ABATE, ID_LOTE_ABATE,"
+        " CODIGO_EMPRESA, SEQUENCIA_ABATE, SEXO, QTDE_DENTES, PESO_BANDA1, PESO_BANDA2,"
+        " ID_RECEPCAO_GADO) VALUES (77, 19, 2, 7, 'F', 2, 120.5, 119.8, 90)");
+    // Deboned here, from the unit's animal: the quarter names a slaughter record of there.
+    Exec(
+        "INSERT INTO ZELTA_PCP.QUARTO (ID_QUARTO, ID_TABELA_PCP, ID_FAMILIA, ID_REGISTRO_ABATE,"
+        " BANDA, ID_PESAGEM_DESOSSA) VALUES (4, 50, 1, 77, 1, 700)");
+    Exec(
+        "INSERT INTO ZELTA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO,"
+        " SEQUENCIAL_PEDIDO, NUMERO_CAIXA, CODIGO_EMPRESA_ORIGEM) VALUES (1, 1, 1234567890123,"
+        " 2)");
+  }
+  std::vector<std::string> Animais(int pedido) {
+    std::vector<std::string> r;
+    for (const auto& e : GeraDadosSafeTracePedido(pedido, 30).pedidos.at(0).entradas)
+      r.push_back(e.numeroPedido + "/" + e.sequencialAbateLote + "/" + e.sifFrigorifico);
+    return r;
+  }
+};
+
+TEST_F(SafeTraceUnidadeTest, TheUnitsSlaughterIsReadThroughItsLinkBesideTheLocalOne) {
+  EXPECT_EQ(Animais(1), (std::vector<std::string>{"40/4/1234", "50/3/1234"}));
+  struct Caso {
+    const char* link;
+    std::vector<std::string> animais;
+  } const casos[] = {
+      {"", {"40/4/1234", "50/3/1234"}},
+      // Not a link's name: nothing of it reaches the statement.
+      {"MASTER X", {"40/4/1234", "50/3/1234"}},
+      {"MASTER", {"40/4/1234", "50/3/1234", "50/7/2468"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.link);
+    Exec("DELETE FROM ZELTA.UNIDADE");
+    Exec(
+        "INSERT INTO ZELTA.UNIDADE (CODIGO_EMPRESA, DESCRICAO, DBLINK) VALUES (2,"
+        " 'Unidade Serra', :L)",
+        {{"L", *c.link ? rtl::Variant(c.link) : rtl::Variant()}});
+    EXPECT_EQ(Animais(1), c.animais);
+  }
+  // With the link: the unit's animal with its own plant and property data, read there.
+  const auto entradas = GeraDadosSafeTracePedido(1, 30).pedidos.at(0).entradas;
+  ASSERT_EQ(entradas.size(), 3u);
+  EXPECT_EQ(entradas[2].razaosocialFrigorifico, "Abatedouro Serra Ltda");
+  EXPECT_EQ(entradas[2].cnpjFrigorifico, 33444555000181);
+  EXPECT_EQ(entradas[2].GTA, "777000");
+  EXPECT_EQ(entradas[2].razaoSocialPropriedade, "Ana Criadora");
+  EXPECT_EQ(entradas[2].cnpjPropriedade, 52998224725);
+  EXPECT_EQ(entradas[2].nomeQuarto, "DIANTEIRO");  // the family is this plant's
+  EXPECT_EQ(GeraDadosSafeTracePedido(1, 30).pedidos.at(0).tipoProteina, "BUBALINO");
+  // The next order, without boxes of the unit, reads only here.
+  Exec("UPDATE ZELTA_PCP.LOTE_ENTRADA SET ID_ITEM_TABELA_PCP = 500 WHERE ID_LOTE = 82");
+  EXPECT_EQ(Animais(2), (std::vector<std::string>{"40/4/1234", "50/3/1234"}));
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ void ObservacoesGrupoIcmsDemo(data::TDatabase& db, std::int64_t sequencialNota,
   if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.ESTADO WHERE UF = :U", {{"U", uf}}).AsInteger() ==
       0)
     Exec(db, "INSERT INTO ZELTA_MAT.ESTADO (UF, NOME) VALUES (:U, :U)", {{"U", uf}});
-  Exec(db, "UPDATE ZELTA_MAT.ESTADO SET CODIGO_REGIAO_UF = NVL(CODIGO_REGIAO_UF, 1) WHERE UF = :U",
+  Exec(db,
+       "UPDATE ZELTA_MAT.ESTADO SET CODIGO_REGIAO_UF = NVL(CODIGO_REGIAO_UF, '1') WHERE UF = :U",
        {{"U", uf}});
   std::int64_t item = Scalar(db, "SELECT NVL(MAX(SEQUENCIAL_ITEM_GRUPO_ICMS), 0)"
                                  " FROM ZELTA_VEN.ITEM_GRUPO_ICMS").AsInteger();

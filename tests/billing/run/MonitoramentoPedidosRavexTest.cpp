@@ -48,10 +48,12 @@ class PedidosRavex : public Monitoramento {
         " 9101, -29.1678, -51.1794)");
     Exec(
         "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE,"
-        " PESO_LIQUIDO, PESO_BRUTO) VALUES (9101, 'CB-100', 'Costela bovina', 'KG', 1, 1.05)");
+        " UNIDADE_MEDIDA_INDEA, PRECO_VENDA, PESO_LIQUIDO, PESO_BRUTO)"
+        " VALUES (9101, 'CB-100', 'Costela bovina', 'KG', 'CX', 41.5, 1, 1.05)");
     Exec(
         "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE,"
-        " PESO_LIQUIDO, PESO_BRUTO) VALUES (9102, 'CB-200', 'Picanha bovina', 'KG', 1, 1.02)");
+        " UNIDADE_MEDIDA_INDEA, PRECO_VENDA, PESO_LIQUIDO, PESO_BRUTO)"
+        " VALUES (9102, 'CB-200', 'Picanha bovina', 'KG', 'PC', 72, 1, 1.02)");
     pedidoRota = hostdb::NextVal(db(), "ZELTA_VEN.SQ_PEDIDO");
     Exec(
         "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
@@ -210,6 +212,17 @@ TEST_F(PedidosRavex, ANewOrderRegistersWhatItRefersToOnceAndThenItselfAndItsItem
   EXPECT_EQ((*ped)["pontoReferenciaId"], "PR-3");
   EXPECT_EQ((*ped)["estimativaEntrega"],
             monitoramento::DataHoraUtc(rtl::EncodeDateTime(2026, 3, 17, 7, 30, 0)));
+  // The products go with the agency's unit, not the stock unit.
+  const auto produtos = fake.Pedidos("POST", "/produtos");
+  ASSERT_EQ(produtos.size(), 2u);
+  for (auto [i, unidade] : {std::pair{0, "CX"}, {1, "PC"}}) {
+    const auto produto = net::ParseJsonObject(produtos[static_cast<size_t>(i)].Body);
+    ASSERT_TRUE(produto);
+    EXPECT_EQ((*produto)["unidade"], unidade);
+  }
+  // The item list read with each product's list sale price.
+  m->Q_ItemPedido->First();
+  EXPECT_DOUBLE_EQ(m->Q_ItemPedido->FieldByName("PRECO_VENDA")->AsFloat(), 41.5);
   const auto item = net::ParseJsonObject(fake.Pedidos("POST", "/pedidos/505/itens")[2].Body);
   ASSERT_TRUE(item);
   EXPECT_EQ((*item)["produtoId"], "PD-2");

@@ -201,6 +201,61 @@ TEST_F(CabecalhoComercial, TheClientStepNeedsARegionAndARepresentativeThere) {
   });
 }
 
+// A second representative of the client whose link was removed (the row keeps who removed it
+// and when): the region search no longer offers him, the client step counts only the first one
+// and proposes him, and with every link removed the client has no representative.
+TEST_F(CabecalhoComercial, ARemovedClientLinkNoLongerCountsInTheRepresentativeSteps) {
+  Exec(
+      "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (21,"
+      " 210, 'PEDRO VENDAS', 1)");
+  Exec(
+      "INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, NOME_FANTASIA,"
+      " ID_ENTIDADE) VALUES (2, 'PEDRO VENDAS', 'PEDRO', 21)");
+  Exec(
+      "INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
+      " DATA_EXCLUSAO, USUARIO_EXCLUSAO) VALUES (100, 2, :D, 'MSILVA')",
+      {{"D", kHoje - 30}});
+  for (int representante : {1, 2}) {
+    Exec(
+        "INSERT INTO ZELTA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA,"
+        " CODIGO_REPRESENTANTE) VALUES (1, :R)",
+        {{"R", representante}});
+  }
+  Exec(
+      "INSERT INTO ZELTA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) VALUES (1,"
+      " 'MSILVA')");
+  Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
+    d.vFiltro_digitacao_pedido = "R";
+    d.DBEdit1->SetEnabled(true);  // as on a new order
+    d.B_Representante->SetEnabled(true);
+    std::vector<std::string> oferecidos;
+    dialogos.Modal("F_PesquisaGlobal5", [&](vcl::TForm& f) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal5&>(f);
+      for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+        oferecidos.push_back(p.Query->Fields()[1]->AsString());
+      f.SetModalResult(vcl::mrCancel);
+    });
+    vcl::UserClick(d.B_Representante);
+    EXPECT_EQ(oferecidos, (std::vector<std::string>{"JOÃO"}));
+
+    // The clerk had typed the removed representative: the client's only one replaces him.
+    Campo(d, "CODIGO_ENTIDADE_REPRESENTANTE", 210);
+    Campo(d, "CODIGO_ENTIDADE_CLIENTE", 100);
+    d.buscaRegiaoRepresentanteCliente();
+    EXPECT_EQ(Txt(d, "CODIGO_ENTIDADE_REPRESENTANTE") + "|" + Txt(d, "CODIGO_REPRESENTANTE"),
+              "200|1");
+
+    Exec(
+        "UPDATE ZELTA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = :D, USUARIO_EXCLUSAO ="
+        " 'MSILVA' WHERE CODIGO_REPRESENTANTE = 1",
+        {{"D", kHoje}});
+    Campo(d, "CODIGO_ENTIDADE_CLIENTE", 100);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Não existe Representante relacionado com este cliente!");
+    EXPECT_TRUE(Parou([&] { d.buscaRegiaoRepresentanteCliente(); }));
+  });
+}
+
 // ---- Other header fields
 
 TEST_F(CabecalhoComercial, CategoryTabsFollowTheCategoryAndTheClientsState) {

@@ -6,7 +6,12 @@
 
 #include <functional>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
 #include "orders/entry/CabecalhoPedido.h"
+#include "platform/data/StoredCode.h"
 #include "tests/orders/PedidosFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -308,6 +313,51 @@ TEST_F(PainelCredito, TheRemittanceObservationIsSavedAndGoesWithTheRemittance) {
     EXPECT_FALSE(d.tabRemessaContaOrdem->TabVisible());
   });
   EXPECT_EQ(Texto(observacao), "<null>|<null>");
+}
+
+// A client whose credit an outside financier analyses (form 2) shows the financier's logo; the
+// update note and the refresh and request buttons, which would mean nothing for it, are hidden.
+// Any other client gets them back as the company's settings say.
+TEST_F(PainelCredito, AFinancedClientShowsItsFinanciersLogoInPlaceOfTheCreditButtons) {
+  QImage logo(120, 40, QImage::Format_RGB32);
+  logo.fill(Qt::darkBlue);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  logo.save(&buffer, "PNG");
+  Exec(
+      "INSERT INTO ZELTA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO,"
+      " SUPPLIER_LOGOTIPO) VALUES (2, 'SUPPLIER', :L)",
+      {{"L", rtl::Bytes(png.begin(), png.end())}});
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_LIMITE_CREDITO_RPL = 1 WHERE CODIGO_EMPRESA = 1");
+  db().StoredCode().Register("ZELTA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE", [](data::StoredCall& c) {
+    c.SetOut(2, rtl::Variant(1LL));
+    return rtl::Variant();
+  });
+  Solicitacao(1, 1);
+  struct Caso {
+    int forma;
+    bool logo;
+  } const casos[] = {{2, true}, {1, false}, {0, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.forma);
+    Exec("UPDATE ZELTA_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = :F WHERE CODIGO_CLIENTE = 100",
+         {{"F", c.forma}});
+    Abrir(1401, [&](Janela& d) {
+      EXPECT_EQ(d.pnlLogoAnaliseCredito->Visible(), c.logo);
+      EXPECT_EQ(d.imgLogoAnaliseCredito->HasPicture(), c.logo);
+      EXPECT_EQ(d.dbObservacaoAtualizacao->Visible(), !c.logo);
+      EXPECT_EQ(d.btnAtualizaLimiteCredito->Visible(), !c.logo);
+      EXPECT_EQ(d.B_SolicitaCredito->Visible(), !c.logo);
+      // The group grows by the logo and the registry group stays right under it.
+      EXPECT_EQ(d.gbSefaz->Top(), d.gbSituacaoCliente->Top() + d.gbSituacaoCliente->Height());
+      if (c.logo) {
+        EXPECT_EQ(d.gbSituacaoCliente->Height(),
+                  168 + d.pnlLogoAnaliseCredito->Height() + d.pnlVencimentos->Height());
+        testsupport::Screenshot(d, "pedido-painel-credito-financiador");
+      }
+    });
+  }
 }
 
 }  // namespace
