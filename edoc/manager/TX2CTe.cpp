@@ -154,6 +154,11 @@ const char* const kDadosCTe =
     "  LEFT JOIN ZELTA_NFE.PARAMETROS PN ON PN.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
     " WHERE C.ID_CTE = :id_cte";
 
+#define RETIRA                              \
+  "(D.MODELO <> '55' AND NOT " NOVA         \
+  " AND D.ID_ENTIDADE_RETIRADA IS NOT NULL" \
+  " AND D.ID_ENTIDADE_RETIRADA <> NVL(CT.ID_REMETENTE, 0))"
+
 const char* const kInfNFe =
     "SELECT CASE WHEN D.MODELO = '55' THEN D.CHAVE_NFE END \"chave_156\",\n"
     "       CASE WHEN D.MODELO = '55' THEN D.PIN END \"pin_157\",\n"
@@ -168,8 +173,21 @@ const char* const kInfNFe =
     "       CASE WHEN D.MODELO <> '55' THEN " V2("NVL(D.VALOR_PRODUTOS, 0)") " END \"vProd_613\",\n"
     "       CASE WHEN D.MODELO <> '55' THEN " V2("NVL(D.VALOR_NOTA, 0)") " END \"vNF_614\",\n"
     "       CASE WHEN D.MODELO <> '55' THEN TO_CHAR(D.CFOP) END \"nCFOP_615\",\n"
+    // A pick-up place other than the sender's; the layouts 3.00 and 4.00 have no such group.
+    "       " SE(RETIRA " AND LENGTH(RT.CPF_CNPJ) = 14", "RT.CPF_CNPJ") " \"CNPJ_145\",\n"
+    "       " SE(RETIRA " AND LENGTH(RT.CPF_CNPJ) = 11", "RT.CPF_CNPJ") " \"CPF_146\",\n"
+    "       " SE(RETIRA, "SUBSTR(RT.NOME, 1, 60)") " \"xNome_147\",\n"
+    "       " SE(RETIRA, "SUBSTR(RT.ENDERECO, 1, 255)") " \"xLgr_148\",\n"
+    "       " SE(RETIRA, "NVL(RT.NUMERO, 'S/N')") " \"nro_149\",\n"
+    "       " SE(RETIRA, "RT.BAIRRO") " \"xBairro_151\",\n"
+    "       " SE(RETIRA, "TO_CHAR(RT.CODIGO_MUNICIPIO)") " \"cMun_152\",\n"
+    "       " SE(RETIRA, "RT.CIDADE") " \"xMun_153\",\n"
+    "       " SE(RETIRA, "RT.UF") " \"UF_154\",\n"
     "       D.ID_CTE_DOCUMENTO\n"
     "  FROM ZELTA_FIS.CTE_DOCUMENTO D\n"
+    "  JOIN ZELTA_FIS.CTE CT ON CT.ID_CTE = D.ID_CTE\n"
+    "  LEFT JOIN ZELTA_NFE.PARAMETROS PN ON PN.CODIGO_EMPRESA = CT.CODIGO_EMPRESA\n"
+    "  LEFT JOIN ZELTA_VEN.ENTIDADE RT ON RT.ID_ENTIDADE = D.ID_ENTIDADE_RETIRADA\n"
     " WHERE D.ID_CTE = :id_cte AND D.MODELO IN ('1', '01', '4', '04', '55')\n"
     " ORDER BY D.ID_CTE_DOCUMENTO";
 

@@ -382,7 +382,8 @@ void TF_eDoc::BtnCertificadosClick(TObject*) {
 void TF_eDoc::btnDocumentosClick(TObject*) {
   const std::string remessa = tipoRemessaContaPadrao();
   if (remessa == "PM" || remessa == "PA") {
-    FuncaoIndisponivel("boletos pelo serviço de boletos");
+    // Accounts that register their slips at the bank-slip service get them from it.
+    incluirBoletosPlugBoleto();
     return;
   }
   if (remessa != "SM") return;

@@ -7,6 +7,7 @@
 
 #include "edoc/manager/BlocosEdoc.h"
 #include "edoc/manager/U_eDoc.h"
+#include "edoc/manager/U_eDocSetaChaveNFSe.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA.h"
@@ -473,6 +474,7 @@ void TF_eDoc::enviarLoteNFSe(data::TQuery* selecao) {
   if (!CidadeBirigui(Q_Parametros)) lote.Add("padrao=TecnoNFSe");
   lote.Add("nomecidade=" + cidade);
   std::vector<double> ids;
+  std::string ultimoNumero;
   for (selecao->First(); !selecao->Eof(); selecao->Next()) {
     TNFe nfe;
     nfe.id_nota = static_cast<std::int32_t>(selecao->FieldByName("ID_NOTA_FISCAL")->AsInteger());
@@ -481,7 +483,8 @@ void TF_eDoc::enviarLoteNFSe(data::TQuery* selecao) {
     gerarNFSe(nfe);
     for (const std::string& l : nfe.NFe) lote.Add(l);
     ids.push_back(nfe.id_nota);
-    exibirLog("NFSe " + Campo(*selecao, "NUMERO_DOCUMENTO") + " adicionada ao lote.", clBlack);
+    ultimoNumero = Campo(*selecao, "NUMERO_DOCUMENTO");
+    exibirLog("NFSe " + ultimoNumero + " adicionada ao lote.", clBlack);
   }
   exibirLog("Enviando Lote...aguardando retorno...", clBlack);
   const std::string resposta = Manager.Post(urlManager("/ManagerAPIWeb/nfse/envia"),
@@ -497,12 +500,17 @@ void TF_eDoc::enviarLoteNFSe(data::TQuery* selecao) {
         if (p == std::string::npos || p == 0) break;
         validaException(linha);
         const std::string handle = linha.substr(0, p);
-        // The key dialog of the city's NFS-e is not in this build: the clerk is told, and
-        // the NFS-e is read by its handle.
-        exibirLog(
-            "NFSe: informe a chave da NFS-e pelo Resolve; a janela \"Informe Chave NFSe\" "
-            "ainda não está disponível.",
-            clBlack);
+        // The city may accept the RPS without returning its key: the clerk types the key
+        // consulted at the city hall before the NFS-e is resolved and read by its handle.
+        {
+          auto* chave = vcl::Create<TF_eDocSetaChaveNFSe>(this);
+          struct Libera {
+            TF_eDocSetaChaveNFSe* d;
+            ~Libera() { d->Free(); }
+          } libera{chave};
+          chave->edNFSe->SetText(ultimoNumero);
+          chave->ShowModal();
+        }
         Manager.Post(
             urlManager("/ManagerAPIWeb/nfse/resolve"),
             {{"NomeCidade", CidadeServidor(Q_Parametros, "BiriguiSP")}, {"Handle", handle}},

@@ -17,6 +17,7 @@
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/VerificacoesEdoc.h"
 #include "edoc/outputs/ElementosRelatorio.h"
+#include "finance/slips/U_EdocImpressaoBoleto.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
 #include "frame/U_Preview.h"
@@ -686,7 +687,26 @@ void TF_eDoc::imprimeFacade() {
   }
   TBotoesDesligados botoes(*this);
   if (abaMDFeAtiva()) {
-    FuncaoIndisponivel("impressão de MDF-e");
+    data::TQuery* selecao = selecionarMDFe();
+    if (selecao->IsEmpty()) {
+      MessageDlg("Nenhum Documento Selecionado para ser Impresso!", mtWarning, {mbOK});
+      return;
+    }
+    std::string naoImpressos;
+    int impressos = 0;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+      const std::string s = Campo(*selecao, "SITUACAO_MDFE");
+      if (Inteiro(*selecao, "FORMA_EMISSAO") == 1 && s != "E" && s != "A" && s != "C") {
+        Junta(naoImpressos, Campo(*selecao, "NUMERO_MDFE"));
+        continue;
+      }
+      validaException(Manager.Get(urlManager(
+          "/ManagerAPIWeb/mdfe/imprime?ChaveNota=" + CodificaURL(Campo(*selecao, "CHAVE_ACESSO")) +
+          "&Impressora=" + CodificaURL(impressoraSelecionada()) +
+          "&ModoImpressao=Impressora&quantidade=1&Url=0")));
+      ++impressos;
+    }
+    AvisoFechamento(naoImpressos, impressos);
     return;
   }
   if (abaCTeAtiva()) {
@@ -1024,8 +1044,8 @@ void TF_eDoc::reenviarEmailFacade() {
     reenviarBoletosNFe(selecao);
 }
 
-void TF_eDoc::reenviarBoletosNFe(data::TQuery*) {
-  FuncaoIndisponivel("reenvio de e-mail dos boletos");
+void TF_eDoc::reenviarBoletosNFe(data::TQuery* selecao) {
+  gerarBoletosNotas(selecao, opReenviar);
 }
 
 void TF_eDoc::gerenciaReenvioEmailsCte(data::TQuery* selecao) {

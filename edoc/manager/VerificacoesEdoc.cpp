@@ -244,7 +244,10 @@ void gravarTX2(double nota, const rtl::TStringList& linhas) {
     data::TQuery q(&Database1());
     q.SetSQLText(
         "UPDATE ZELTA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :ARQUIVO WHERE ID_NOTA_FISCAL = :NOTA");
-    q.ParamByName("ARQUIVO")->SetAsMemo(linhas.Text());
+    // Kept as it went out: the kit's lines end in CR LF.
+    std::string texto;
+    for (int i = 0; i < linhas.Count(); ++i) texto += linhas[i] + "\r\n";
+    q.ParamByName("ARQUIVO")->SetAsMemo(texto);
     q.ParamByName("NOTA")->SetAsFloat(nota);
     q.ExecSQL();
   } catch (const std::exception&) {

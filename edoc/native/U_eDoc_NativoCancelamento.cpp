@@ -94,9 +94,8 @@ void TF_eDoc_Nativo::cancelarFacade() {
     cancelamento.confirmado = false;
     gerenciaCancelamento(selecao);
     confirmado = cancelamento.confirmado;
-    if (confirmado && utilizaSistemaMonitoramento)
-      exibirLog("Cancelamento não enviado ao monitoramento de viagem: função ainda não disponível.",
-                clBlack);
+    // A load whose invoices are all cancelled leaves the trip-monitoring platform too.
+    if (utilizaSistemaMonitoramento) cancelarIntegracaoViagem();
   } catch (const rtl::EAbort&) {
     reselecionarDocumentos(processadas);
   } catch (const rtl::Exception& e) {

@@ -102,7 +102,24 @@ TNotaComprovante LeNota(double idNota) {
       "       RO.CODIGO_MOTORISTA || ' - ' || RO.NOME_MOTORISTA MOTORISTA,\n"
       "       RV.DESCRICAO REGIAO_VENDA_NOME, RO.PLACA_VEICULO, NS.SEQUENCIAL_ROMANEIO,\n"
       "       I.CODIGO_PRODUTO, I.DESCRICAO DESCRICAO_PRODUTO, I.UNIDADE_MEDIDA,\n"
-      "       I.QUANTIDADE, I.VALOR_UNITARIO\n"
+      "       I.QUANTIDADE, I.VALOR_UNITARIO,\n"
+      // What left the plant: the shipment of a billed load, the typed lines of a manual invoice.
+      "       CASE WHEN NS.ORIGEM = 'M' THEN\n"
+      "         (SELECT S.QUANTIDADE FROM ZELTA_MAT.ITEM_NOTA_SERVICO S\n"
+      "           WHERE S.SEQUENCIAL_ITEM_NOTA_SERVICO = I.SEQUENCIAL_ITEM_NOTA_SERVICO)\n"
+      "       ELSE (SELECT SUM(SP.QUANTIDADE) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO SP\n"
+      "              WHERE SP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "                AND SP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) END VOLUMES_SAIDA,\n"
+      "       CASE WHEN NS.ORIGEM = 'M' THEN\n"
+      "         (SELECT S.PESO FROM ZELTA_MAT.ITEM_NOTA_SERVICO S\n"
+      "           WHERE S.SEQUENCIAL_ITEM_NOTA_SERVICO = I.SEQUENCIAL_ITEM_NOTA_SERVICO)\n"
+      "       ELSE (SELECT SUM(SP.PESO_LIQUIDO) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO SP\n"
+      "              WHERE SP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "                AND SP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) END PESO_SAIDA,\n"
+      "       CASE WHEN NS.ORIGEM = 'M' THEN 0\n"
+      "       ELSE (SELECT SUM(SP.VALOR_ICMS_ST) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO SP\n"
+      "              WHERE SP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+      "                AND SP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) END VALOR_ICMS_ST\n"
       "  FROM ZELTA_NFE.NOTA_FISCAL NF\n"
       "  JOIN ZELTA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA\n"
       "  JOIN ZELTA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL\n"
@@ -134,9 +151,12 @@ TNotaComprovante LeNota(double idNota) {
     i.descricao = Campo(q, "DESCRICAO_PRODUTO");
     i.unidade = Campo(q, "UNIDADE_MEDIDA");
     i.unitario = Numero(q, "VALOR_UNITARIO");
-    // Goods sold by weight show their weight; the others their volumes.
+    // Goods sold by weight are invoiced by their weight and counted in the boxes shipped; the
+    // others are invoiced by the unit and weighed as shipped.
     const bool quilo = rtl::UpperCase(rtl::Trim(i.unidade)) == "KG";
-    (quilo ? i.peso : i.volumes) = Numero(q, "QUANTIDADE");
+    i.volumes = quilo ? Numero(q, "VOLUMES_SAIDA") : Numero(q, "QUANTIDADE");
+    i.peso = quilo ? Numero(q, "QUANTIDADE") : Numero(q, "PESO_SAIDA");
+    i.icmsSt = Numero(q, "VALOR_ICMS_ST");
     i.total = Arredonda2((quilo ? i.peso : i.volumes) * i.unitario + i.icmsSt);
     n.volumes += i.volumes;
     n.peso += i.peso;
@@ -381,6 +401,13 @@ const char* const kSqlRastreabilidade =
     " WHERE NS.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 13)\n"
     " ORDER BY NF.DEST_NOME, RA.SEQUENCIA_ABATE";
 
+// The detachable payment receipt under each receipt, when the company prints it.
+bool ImprimeRecibo(double empresa) {
+  const rtl::Variant v = BuscaValor("ZELTA_VEN.PARAMETROS", "IMPRIME_RECIBO_PGTO_ENTREGA",
+                                    "CODIGO_EMPRESA", rtl::Variant(empresa));
+  return !v.IsNull() && v.AsInteger() == 1;
+}
+
 bool ImprimeRastreabilidade(double empresa) {
   const rtl::Variant v = BuscaValor("ZELTA_VEN.PARAMETROS", "IMP_RASTREAB_COMPROV_ENTREGA",
                                     "CODIGO_EMPRESA", rtl::Variant(empresa));
@@ -408,6 +435,7 @@ class TComprovantes {
       for (int k = 1; k <= blocos; ++k)
         blocosPipe_.Rows().push_back({{"INDICE", std::to_string(blocosPipe_.Rows().size())}});
     }
+    recibo_ = !blocos_.empty() && ImprimeRecibo(empresa_);
     rastreio_ = std::make_unique<data::TQuery>(&Database1());
     rastreio_->SetSQLText(kSqlRastreabilidade);
     rastreio_->AfterOpen = [](data::TDataSet& q) {
@@ -434,6 +462,8 @@ class TComprovantes {
     TReportBand via2 = via1;
     TReportBand recibo = Recibo();
     recibo.BeforePrint = [this](TReportBand& b) {
+      b.Visible = recibo_;
+      if (!recibo_) return;
       const TBloco& bloco = blocos_[atual_];
       const TNotaComprovante& n = *bloco.nota;
       auto c = [&n](const char* campo) {
@@ -500,6 +530,7 @@ class TComprovantes {
 
   int linhas_;
   double empresa_ = 0;
+  bool recibo_ = true;
   std::vector<std::unique_ptr<TNotaComprovante>> notas_;
   std::vector<TBloco> blocos_;
   TMemoryPipeline blocosPipe_;

@@ -517,6 +517,9 @@ void FakeManagerEdoc::SimulaMDFe(TLinhaNFe linha) {
   });
   RespondeCom("mdfe/imprime", [this](const TPedidoManager& p) {
     const std::string consulta = net::UrlDecode(p.Consulta);
+    // Without url=1 the manifest is printed on the server's printer.
+    if (rtl::LowerCase(consulta).find("url=1") == std::string::npos)
+      return Linha({"OK", "Documento impresso"});
     const size_t c = consulta.find("ChaveNota=");
     const size_t fim = consulta.find('&', c);
     const std::string chave =

@@ -116,7 +116,7 @@ class FakeManagerEdoc {
   // Campos=xmlcancdestinatario; "mdfe/resolve", "mdfe/descarta" answer "OK", "mdfe/status"
   // homologation in normal mode, "mdfe/modo" its settings (numbering not automatic) or the
   // change asked, "mdfe/xml" the authorised document and "mdfe/imprime" with Url=1 the address
-  // of its PDF ("pdf" as in SimulaImpressao).
+  // of its PDF ("pdf" as in SimulaImpressao), otherwise "OK" (printed at the server).
   void SimulaMDFe(TLinhaNFe linha = nullptr);
   std::vector<TLoteNFe> LotesMDFe() const;
   // A consultation line of a manifest, in the order of LinhaNFe up to the cancellation

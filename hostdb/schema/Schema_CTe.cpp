@@ -114,6 +114,8 @@ constexpr SchemaObject kObjects[] = {
      "  VALOR_NOTA NUMBER(15,2),\n"
      "  CFOP NUMBER(4),\n"
      "  DATA_PREVISTA DATE)"},
+    // Where the goods of a paper invoice are picked up, when not at the sender's.
+    COLUNA("ZELTA_FIS.CTE_DOCUMENTO", "ID_ENTIDADE_RETIRADA", "NUMBER(10)"),
     {"ZELTA_FIS.CTE_COMPONENTE",
      "CREATE TABLE ZELTA_FIS.CTE_COMPONENTE (\n"
      "  ID_CTE_COMPONENTE NUMBER(10) PRIMARY KEY,\n"

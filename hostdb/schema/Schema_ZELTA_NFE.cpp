@@ -22,7 +22,10 @@ constexpr SchemaObject kObjects[] = {
     // The outbound note (or, for an inbound document, the inbound note) it documents.
     {"ZELTA_NFE.NOTA_FISCAL.SEQUENCIAL_NOTA",
      "ALTER TABLE ZELTA_NFE.NOTA_FISCAL ADD SEQUENCIAL_NOTA NUMBER(10)"},
-    {"ZELTA_NFE.NOTA_FISCAL.ORIGEM", "ALTER TABLE ZELTA_NFE.NOTA_FISCAL ADD ORIGEM VARCHAR2(2)"},
+    // What the invoice was generated from: F a billed load, A a standalone invoice, ES an
+    // inbound note, FEA, FEM and FE cattle bought, DS a customer's return, DE a return to the
+    // supplier.
+    {"ZELTA_NFE.NOTA_FISCAL.ORIGEM", "ALTER TABLE ZELTA_NFE.NOTA_FISCAL ADD ORIGEM VARCHAR2(3)"},
     {"ZELTA_NFE.NOTA_FISCAL.ESPECIE", "ALTER TABLE ZELTA_NFE.NOTA_FISCAL ADD ESPECIE VARCHAR2(5)"},
     {"ZELTA_NFE.NOTA_FISCAL.SERIE", "ALTER TABLE ZELTA_NFE.NOTA_FISCAL ADD SERIE VARCHAR2(3)"},
     {"ZELTA_NFE.NOTA_FISCAL.NUMERO_DOCUMENTO",

@@ -164,6 +164,74 @@ void GeraItem(data::TDatabase& db, std::int64_t nota, std::int64_t itemSaida, in
   grava(q, nota, numero);
 }
 
+// An item of an invoice of another origin, taken again from the line it came from: the
+// service lines of a manual invoice, the inbound items, the cattle of a producer's note (by
+// species or described), a customer's return and a return to the supplier.
+void GeraItemOrigem(data::TDatabase& db, std::int64_t nota, const std::string& origem,
+                    std::int64_t item, int numero) {
+  std::vector<const char*> fontes;
+  if (origem == "A")
+    fontes = {
+        "SELECT CODIGO_PRODUTO CODIGO, DESCRICAO, CODIGO_UNIDADE_MEDIDA UNIDADE, QUANTIDADE,"
+        " VALOR_UNITARIO, VALOR_TOTAL FROM ZELTA_MAT.ITEM_NOTA_SERVICO"
+        " WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = :I"};
+  if (origem == "ES")
+    fontes = {
+        "SELECT TO_CHAR(I.CODIGO_MATERIAL) CODIGO, M.NOME DESCRICAO,"
+        " M.CODIGO_UNIDADE_MEDIDA UNIDADE, I.QUANTIDADE,"
+        " CASE WHEN NVL(I.QUANTIDADE, 0) = 0 THEN 0 ELSE I.VALOR_TOTAL / I.QUANTIDADE END"
+        " VALOR_UNITARIO, I.VALOR_TOTAL FROM ZELTA_MAT.ITEM_ENTRADA I"
+        " LEFT JOIN ZELTA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
+        " WHERE I.SEQUENCIAL_ITEM_ENTRADA = :I"};
+  const char* especie =
+      "SELECT TO_CHAR(I.ID_ESPECIE_GADO) CODIGO, G.DESCRICAO, I.UNIDADE, I.QUANTIDADE,"
+      " I.VALOR_UNITARIO, I.VALOR_TOTAL FROM ZELTA_PEC.ITEM_ESPECIE_NOTA I"
+      " LEFT JOIN ZELTA_PEC.ESPECIE_GADO G ON G.ID_ESPECIE_GADO = I.ID_ESPECIE_GADO"
+      " WHERE I.ID_ITEM_ESPECIE_NOTA = :I";
+  const char* descrito =
+      "SELECT TO_CHAR(ID_ITEM_DESCRICAO_NOTA) CODIGO, DESCRICAO, UNIDADE, QUANTIDADE,"
+      " VALOR_UNITARIO, VALOR_TOTAL_ITEM VALOR_TOTAL FROM ZELTA_PEC.ITEM_DESCRICAO_NOTA"
+      " WHERE ID_ITEM_DESCRICAO_NOTA = :I";
+  if (origem == "FEA") fontes = {especie};
+  if (origem == "FEM") fontes = {descrito};
+  if (origem == "FE") fontes = {especie, descrito};
+  if (origem == "DS")
+    fontes = {
+        "SELECT P.CODIGO_PRODUTO CODIGO, NVL(P.DESCRICAO_FATURAMENTO, P.DESCRICAO) DESCRICAO,"
+        " P.UNIDADE, I.QUANTIDADE, I.VALOR_UNITARIO,"
+        " ROUND(NVL(I.QUANTIDADE, 0) * NVL(I.VALOR_UNITARIO, 0), 2) VALOR_TOTAL"
+        " FROM ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM I"
+        " LEFT JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+        " WHERE I.ID_DEVOLUCAO_CLIENTE_ITEM = :I"};
+  if (origem == "DE")
+    fontes = {
+        "SELECT TO_CHAR(ID_ITEM_NOTA_DEVOLUCAO) CODIGO, DESCRICAO, UNIDADE, QUANTIDADE,"
+        " VALOR_UNITARIO, VALOR_TOTAL FROM ZELTA_PEC.ITEM_NOTA_DEVOLUCAO"
+        " WHERE ID_ITEM_NOTA_DEVOLUCAO = :I"};
+  for (const char* fonte : fontes) {
+    data::TQuery q(&db);
+    q.SetSQLText(fonte);
+    q.ParamByName("I")->SetAsInteger(item);
+    q.Open();
+    if (q.IsEmpty()) continue;
+    Exec(db,
+         "INSERT INTO ZELTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM,"
+         " CODIGO_PRODUTO, DESCRICAO, UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_PRODUTO)"
+         " VALUES (ZELTA_NFE.SQ_ITEM_NOTA.NEXTVAL, :N, :NUM, :C, :D, :U, :Q, :V, :T)",
+         {{"N", nota},
+          {"NUM", numero},
+          {"C", q.FieldByName("CODIGO")->Value()},
+          {"D", q.FieldByName("DESCRICAO")->Value()},
+          {"U", q.FieldByName("UNIDADE")->Value()},
+          {"Q", q.FieldByName("QUANTIDADE")->Value()},
+          {"V", q.FieldByName("VALOR_UNITARIO")->Value()},
+          {"T", q.FieldByName("VALOR_TOTAL")->Value()}});
+    return;
+  }
+  data::RaiseApplicationError(
+      20002, "Item " + std::to_string(item) + " da origem " + origem + " não encontrado.");
+}
+
 std::int64_t GerarNFe(data::TDatabase& db, std::int64_t sequencial) {
   data::TQuery n(&db);
   n.SetSQLText(
@@ -466,6 +534,20 @@ void RegisterNFeStandIns(data::TDatabase& db) {
     // its situation, emission form and key, and the caller generates each item again.
     const bool regera = c.Count() >= 3 && !c.Arg(2).IsNull() && c.Arg(2).AsInteger() == 1;
     data::TDatabase& db = c.Database();
+    // An invoice of another origin than a billed load keeps its header; its items are taken
+    // again one by one.
+    const std::string origem = c.Count() >= 2 ? Texto(c.Arg(1)) : std::string();
+    if (regera && !origem.empty() && origem != "F") {
+      const rtl::Variant id = Scalar(db,
+                                     "SELECT MAX(ID_NOTA_FISCAL) FROM ZELTA_NFE.NOTA_FISCAL"
+                                     " WHERE SEQUENCIAL_NOTA = :S AND ORIGEM = :O",
+                                     {{"S", c.Arg(0)}, {"O", origem}});
+      if (id.IsNull())
+        data::RaiseApplicationError(
+            20001, "Nota fiscal da origem " + origem + " " + Texto(c.Arg(0)) + " não encontrada.");
+      Exec(db, "DELETE FROM ZELTA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = :I", {{"I", id}});
+      return id;
+    }
     const rtl::Variant id = regera ? Scalar(db,
                                             "SELECT ID_NOTA_FISCAL FROM ZELTA_MAT.NOTA_SAIDA"
                                             " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
@@ -475,32 +557,44 @@ void RegisterNFeStandIns(data::TDatabase& db) {
     data::TQuery antes(&db);
     antes.SetSQLText(
         "SELECT SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO, CODIGO_NUMERICO, DATA_CONTINGENCIA,"
-        "       JUSTIFICATIVA_CONTINGENCIA FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :I");
+        "       JUSTIFICATIVA_CONTINGENCIA, ORIGEM FROM ZELTA_NFE.NOTA_FISCAL"
+        " WHERE ID_NOTA_FISCAL = :I");
     antes.ParamByName("I")->SetValue(id);
     antes.Open();
     auto v = [&](const char* col) { return antes.FieldByName(col)->Value(); };
     const rtl::Variant situacao = v("SITUACAO"), forma = v("FORMA_EMISSAO"),
                        chave = v("CHAVE_ACESSO"), codigo = v("CODIGO_NUMERICO"),
-                       data = v("DATA_CONTINGENCIA"), justificativa = v("JUSTIFICATIVA_CONTINGENCIA");
+                       data = v("DATA_CONTINGENCIA"),
+                       justificativa = v("JUSTIFICATIVA_CONTINGENCIA"), origemAntes = v("ORIGEM");
     const std::int64_t nota = GerarNFe(db, c.Arg(0).AsInteger());
     Exec(db, "DELETE FROM ZELTA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = :I", {{"I", id}});
     Exec(db,
          "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = :SITUACAO, FORMA_EMISSAO = :FORMA_EMISSAO,"
          " CHAVE_ACESSO = :CHAVE_ACESSO, CODIGO_NUMERICO = :CODIGO_NUMERICO,"
          " DATA_CONTINGENCIA = :DATA_CONTINGENCIA,"
-         " JUSTIFICATIVA_CONTINGENCIA = :JUSTIFICATIVA_CONTINGENCIA WHERE ID_NOTA_FISCAL = :I",
+         " JUSTIFICATIVA_CONTINGENCIA = :JUSTIFICATIVA_CONTINGENCIA, ORIGEM = :ORIGEM"
+         " WHERE ID_NOTA_FISCAL = :I",
          {{"SITUACAO", situacao},
           {"FORMA_EMISSAO", forma},
           {"CHAVE_ACESSO", chave},
           {"CODIGO_NUMERICO", codigo},
           {"DATA_CONTINGENCIA", data},
           {"JUSTIFICATIVA_CONTINGENCIA", justificativa},
+          {"ORIGEM", origemAntes},
           {"I", id}});
     return rtl::Variant(nota);
   });
   reg.Register("ZELTA_NFE.PKG_NOTA_FISCAL.GERAR_ITEM_NFE", [](data::StoredCall& c) {
-    GeraItem(c.Database(), c.Arg(0).AsInteger(), c.Arg(1).AsInteger(),
-             static_cast<int>(c.Arg(2).AsInteger()));
+    const std::string origem = Texto(Scalar(c.Database(),
+                                            "SELECT ORIGEM FROM ZELTA_NFE.NOTA_FISCAL"
+                                            " WHERE ID_NOTA_FISCAL = :I",
+                                            {{"I", c.Arg(0)}}));
+    if (!origem.empty() && origem != "F")
+      GeraItemOrigem(c.Database(), c.Arg(0).AsInteger(), origem, c.Arg(1).AsInteger(),
+                     static_cast<int>(c.Arg(2).AsInteger()));
+    else
+      GeraItem(c.Database(), c.Arg(0).AsInteger(), c.Arg(1).AsInteger(),
+               static_cast<int>(c.Arg(2).AsInteger()));
     return rtl::Variant();
   });
   reg.Register("ZELTA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE", [](data::StoredCall& c) {

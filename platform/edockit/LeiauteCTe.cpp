@@ -33,7 +33,8 @@ constexpr const char* kEsquemaInfCTe =
     "vICMSUFIni}} "
     "infCTeNorm{infCarga{vCarga proPred xOutCat infQ*{cUnid tpMed qCarga} vCargaAverb} "
     "infDoc{infNF*{nRoma nPed mod serie nDoc dEmi vBC vICMS vBCST vST vProd vNF nCFOP nPeso PIN "
-    "dPrev} infNFe*{chave PIN dPrev} infOutros*{tpDoc descOutros nDoc dEmi vDocFisc dPrev}} "
+    "locRet{CNPJ CPF xNome xLgr nro xCpl xBairro cMun xMun UF} dPrev} infNFe*{chave PIN dPrev} "
+    "infOutros*{tpDoc descOutros nDoc dEmi vDocFisc dPrev}} "
     "docAnt{emiDocAnt*{CNPJ CPF IE UF xNome idDocAnt*{idDocAntEle*{chCTe}}}} "
     "seg*{respSeg xSeg nApol nAver vCarga} "
     "infModal{rodo{RNTRC dPrev lota CIOT valePed*{CNPJForn nCompra CNPJPg} veic*{cInt RENAVAM "
@@ -216,7 +217,17 @@ const TLeiauteTx2& LeiauteCTe() {
         {"vprod_139", "vProd"},
         {"vnf_140", "vNF"},
         {"ncfop_141", "nCFOP"},
-        {"pin_157", "PIN"}}},
+        {"pin_157", "PIN"},
+        {"cnpj_145", "locRet/CNPJ"},
+        {"cpf_146", "locRet/CPF"},
+        {"xnome_147", "locRet/xNome"},
+        {"xlgr_148", "locRet/xLgr"},
+        {"nro_149", "locRet/nro"},
+        {"xcpl_150", "locRet/xCpl"},
+        {"xbairro_151", "locRet/xBairro"},
+        {"cmun_152", "locRet/cMun"},
+        {"xmun_153", "locRet/xMun"},
+        {"uf_154", "locRet/UF"}}},
       {"InfOutros",
        "",
        "infCTeNorm/infDoc/infOutros",

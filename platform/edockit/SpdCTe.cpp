@@ -237,14 +237,17 @@ std::string TspdMDFe::EncerrarMDFe(const std::string& aChaveMDFe, const std::str
                                    const std::string& aCodMunicipioEncerramento,
                                    const std::string& aFusoHorario,
                                    const std::string& aEncPorTerceiro) {
-  return EventoMDFe(
-      aChaveMDFe, "110112", aSequenciaEvento, ComFuso(aDHEvento, aFusoHorario),
-      "<evEncMDFe><descEvento>Encerramento</descEvento><nProt>" + EscapadoCTe(aNumProtocolo) +
-          "</nProt><dtEnc>" + EscapadoCTe(aDataEncerramento) + "</dtEnc><cUF>" +
-          EscapadoCTe(aCodUFEncerramento) + "</cUF><cMun>" +
-          EscapadoCTe(aCodMunicipioEncerramento) + "</cMun>" +
-          (aEncPorTerceiro.empty() ? std::string() : "<indEncPorTerceiro>1</indEncPorTerceiro>") +
-          "</evEncMDFe>");
+  return EventoMDFe(aChaveMDFe, "110112", aSequenciaEvento, ComFuso(aDHEvento, aFusoHorario),
+                    "<evEncMDFe><descEvento>Encerramento</descEvento><nProt>" +
+                        EscapadoCTe(aNumProtocolo) + "</nProt><dtEnc>" +
+                        EscapadoCTe(aDataEncerramento) + "</dtEnc><cUF>" +
+                        EscapadoCTe(aCodUFEncerramento) + "</cUF><cMun>" +
+                        EscapadoCTe(aCodMunicipioEncerramento) + "</cMun>" +
+                        // The flag's value decides: "0" or nothing is the emitter's own closing.
+                        (rtl::StrToIntDef(rtl::Trim(aEncPorTerceiro), 0) == 1
+                             ? "<indEncPorTerceiro>1</indEncPorTerceiro>"
+                             : std::string()) +
+                        "</evEncMDFe>");
 }
 
 std::string TspdMDFe::StatusDoServicoMDFe() {

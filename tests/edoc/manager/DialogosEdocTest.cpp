@@ -116,6 +116,128 @@ TEST_F(DialogosEdocTest, ResolvingGeneratesTheMarkedNoteAgainKeepingItsKey) {
   EXPECT_FALSE(db().InTransaction());
 }
 
+// Invoices of cattle bought and of returns are generated again from the lines they came from,
+// each origin its own, keeping their key.
+TEST_F(DialogosEdocTest, ResolvingRegeneratesCattleAndReturnInvoicesFromTheirOwnLines) {
+  Exec(
+      "INSERT INTO ZELTA_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, DESCRICAO) VALUES (9701, 'BOI GORDO')");
+  Exec("INSERT INTO ZELTA_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, DESCRICAO) VALUES (9702, 'VACA')");
+  const std::int64_t produto =
+      Scalar("SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO").AsInteger();
+  const std::string descricaoProduto =
+      Scalar(
+          "SELECT NVL(DESCRICAO_FATURAMENTO, DESCRICAO) FROM ZELTA_VEN.PRODUTO"
+          " WHERE SEQUENCIAL_PRODUTO = :P",
+          {{"P", produto}})
+          .AsString();
+  const struct {
+    const char* origem;
+    std::vector<std::string> linhas;  // the regenerated items, in order
+  } casos[] = {
+      {"FEA", {"BOI GORDO", "VACA"}},
+      {"FEM", {"LOTE DE BEZERROS DESCRITO"}},
+      {"FE", {"BOI GORDO", "VACA", "LOTE DE BEZERROS DESCRITO"}},
+      {"DS", {descricaoProduto}},
+      {"DE", {"DEVOLUCAO AO FORNECEDOR"}},
+  };
+  std::vector<std::int64_t> notas;
+  int n = 10;
+  for (const auto& c : casos) {
+    const std::string origem = c.origem;
+    const std::int64_t id = NotaEpec(++n);
+    notas.push_back(id);
+    // The note the invoice is of: an inbound note of its own, or its outbound note for a return
+    // to the supplier.
+    std::int64_t sequencial = 9800 + n;
+    if (origem == "DE")
+      sequencial = Scalar(
+                       "SELECT SEQUENCIAL_NOTA FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL"
+                       " = :I",
+                       {{"I", id}})
+                       .AsInteger();
+    else
+      Exec(
+          "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA)"
+          " VALUES (:S, 1)",
+          {{"S", sequencial}});
+    Exec(
+        "UPDATE ZELTA_NFE.NOTA_FISCAL SET ORIGEM = :O, SEQUENCIAL_NOTA = :S"
+        " WHERE ID_NOTA_FISCAL = :I",
+        {{"O", origem}, {"S", sequencial}, {"I", id}});
+    const std::int64_t base = 97000 + n * 10;
+    if (origem == "FEA" || origem == "FE")
+      for (int k = 0; k < 2; ++k)
+        Exec(
+            "INSERT INTO ZELTA_PEC.ITEM_ESPECIE_NOTA (ID_ITEM_ESPECIE_NOTA,"
+            " SEQUENCIAL_NOTA_ENTRADA, ID_ESPECIE_GADO, UNIDADE, QUANTIDADE, VALOR_UNITARIO,"
+            " VALOR_TOTAL) VALUES (:ID, :S, :E, 'CB', 10, 3200, 32000)",
+            {{"ID", base + k}, {"S", sequencial}, {"E", 9701 + k}});
+    if (origem == "FEM" || origem == "FE")
+      Exec(
+          "INSERT INTO ZELTA_PEC.ITEM_DESCRICAO_NOTA (ID_ITEM_DESCRICAO_NOTA,"
+          " SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, UNIDADE, QUANTIDADE, VALOR_UNITARIO,"
+          " VALOR_TOTAL_ITEM) VALUES (:ID, :S, 'LOTE DE BEZERROS DESCRITO', 'CB', 5, 1500, 7500)",
+          {{"ID", base + 5}, {"S", sequencial}});
+    if (origem == "DS") {
+      Exec(
+          "INSERT INTO ZELTA_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE,"
+          " SEQUENCIAL_NOTA_ENTRADA) VALUES (:ID, :S)",
+          {{"ID", base}, {"S", sequencial}});
+      Exec(
+          "INSERT INTO ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA (ID_DEVOLUCAO_CLIENTE_NOTA,"
+          " ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_SAIDA) VALUES (:ID, :ID, 1)",
+          {{"ID", base}});
+      Exec(
+          "INSERT INTO ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM,"
+          " ID_DEVOLUCAO_CLIENTE_NOTA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO)"
+          " VALUES (:ID, :ID, :P, 3, 30, 25)",
+          {{"ID", base}, {"P", produto}});
+    }
+    if (origem == "DE") {
+      Exec(
+          "INSERT INTO ZELTA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO,"
+          " SEQUENCIAL_NOTA_SAIDA) VALUES (:ID, :S)",
+          {{"ID", base}, {"S", sequencial}});
+      Exec(
+          "INSERT INTO ZELTA_PEC.ITEM_NOTA_DEVOLUCAO (ID_ITEM_NOTA_DEVOLUCAO,"
+          " SEQUENCIAL_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, UNIDADE, QUANTIDADE,"
+          " VALOR_UNITARIO, VALOR_TOTAL) VALUES (:ID, :ID, 1, 'DEVOLUCAO AO FORNECEDOR', 'KG',"
+          " 12, 10, 120)",
+          {{"ID", base}});
+    }
+  }
+  std::vector<std::string> chaves;
+  for (std::int64_t id : notas) chaves.push_back(Chave(id));
+  NoDialogoEpec(notas.front(), [&](TF_eDocContingenciaEPEC& d) {
+    ASSERT_EQ(d.cxGridView->ViewRowCount(), static_cast<int>(notas.size()));
+    UserClick(d.btnResolver);
+    const std::string log = d.RichProgresso->Text();
+    EXPECT_EQ(log.find("ainda não está disponível"), std::string::npos) << log;
+    EXPECT_NE(log.find("Processo Concluído"), std::string::npos) << log;
+  });
+  for (size_t i = 0; i < notas.size(); ++i) {
+    SCOPED_TRACE(casos[i].origem);
+    data::TQuery q(&db());
+    q.SetSQLText(
+        "SELECT DESCRICAO, NUMERO_ITEM FROM ZELTA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = :I"
+        " ORDER BY NUMERO_ITEM");
+    q.ParamByName("I")->SetAsInteger(notas[i]);
+    std::vector<std::string> linhas;
+    int numero = 0;
+    for (q.Open(); !q.Eof(); q.Next()) {
+      linhas.push_back(q.FieldByName("DESCRICAO")->AsString());
+      EXPECT_EQ(q.FieldByName("NUMERO_ITEM")->AsInteger(), ++numero);
+    }
+    EXPECT_EQ(linhas, casos[i].linhas);
+    EXPECT_EQ(Chave(notas[i]), chaves[i]);
+    EXPECT_EQ(Scalar("SELECT FORMA_EMISSAO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :I",
+                     {{"I", notas[i]}})
+                  .AsInteger(),
+              4);
+  }
+  EXPECT_FALSE(db().InTransaction());
+}
+
 TEST_F(DialogosEdocTest, TheNFSeKeyGoesOnlyToTheRejectedRpsOfThatNumber) {
   data::TDatabase gerenciador;
   testsupport::UseScratchDatabase(gerenciador.Params());

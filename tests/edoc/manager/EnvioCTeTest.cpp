@@ -191,6 +191,56 @@ TEST_F(CTeTest, ALotCarriesEveryCTeAndEachAnswerMovesItsCTe) {
   EXPECT_EQ(Coluna(ctes[0], "USUARIO_TRANSMISSAO"), "MSILVA");
 }
 
+// A paper invoice carried by the CT-e names where its goods are picked up when that is not at
+// the sender's; the layouts 3.00 and 4.00 have no pick-up group.
+TEST_F(CTeTest, APaperInvoicePickedUpElsewhereCarriesThePickUpAddress) {
+  Exec(
+      "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ, ENDERECO,"
+      " NUMERO, BAIRRO, CIDADE, UF, CODIGO_MUNICIPIO) VALUES (97001, 97001,"
+      " 'Frigorifico Serra Gaucha Ltda', '11222333000181', 'Rodovia RS 122', '4500',"
+      " 'Distrito Industrial', 'Caxias do Sul', 'RS', 4305108)");
+  const struct {
+    const char* versao;
+    bool outroLocal;  // picked up somewhere other than at the sender's
+    bool endereco;    // the pick-up lines are written
+  } casos[] = {{"2.00", true, true}, {"2.00", false, false}, {"3.00", true, false}};
+  int numero = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.versao) + (c.outroLocal ? " outro local" : " no remetente"));
+    Versao(c.versao);
+    hostdb::TCTeDemo d;
+    d.Numero = ++numero;
+    const std::int64_t cte = Cte(d);
+    Exec(
+        "INSERT INTO ZELTA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, MODELO, SERIE, NUMERO,"
+        " DATA_EMISSAO, VALOR_PRODUTOS, VALOR_NOTA, CFOP, ID_ENTIDADE_RETIRADA)"
+        " VALUES (:C * 10 + 1, :C, '01', '1', '778', SYSDATE, 900, 900, 5101,"
+        " CASE WHEN :O = 1 THEN 97001 ELSE (SELECT ID_REMETENTE FROM ZELTA_FIS.CTE"
+        " WHERE ID_CTE = :C) END)",
+        {{"C", cte}, {"O", c.outroLocal ? 1 : 0}});
+    const size_t antes = manager.LotesCTe().size();
+    NaAbaCTe({cte}, [&](TF_eDoc& j) {
+      UserClick(j.btnEnvia);
+      EXPECT_TRUE(LogTem(j, "Montando lote de envio CTe...")) << Log(j);
+    });
+    const auto lotes = manager.LotesCTe();
+    ASSERT_EQ(lotes.size(), antes + 1);
+    const std::string& texto = lotes.back().Texto;
+    const size_t inicio = texto.find("incluirInfNF\r\n");
+    ASSERT_NE(inicio, std::string::npos) << texto;
+    const std::string bloco = texto.substr(inicio, texto.find("salvarInfNF", inicio) - inicio);
+    for (const char* linha :
+         {"CNPJ_145=11222333000181", "xNome_147=Frigorifico Serra Gaucha Ltda",
+          "xLgr_148=Rodovia RS 122", "nro_149=4500", "xBairro_151=Distrito Industrial",
+          "cMun_152=4305108", "xMun_153=Caxias do Sul", "UF_154=RS"})
+      EXPECT_EQ(bloco.find(std::string(linha) + "\r\n") != std::string::npos, c.endereco)
+          << linha << "\n"
+          << bloco;
+    EXPECT_EQ(bloco.find("CPF_146="), std::string::npos) << bloco;
+    EXPECT_NE(bloco.find("nDoc_607=778\r\n"), std::string::npos) << bloco;
+  }
+}
+
 TEST_F(CTeTest, Layout400SendsOneByOneAndAnEmptyLotIsNotSent) {
   hostdb::TCTeDemo c;
   const std::int64_t um = Cte(c);

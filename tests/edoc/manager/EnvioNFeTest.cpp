@@ -110,9 +110,14 @@ TEST_F(EnvioNFeTest, FiftyInvoicesGoInOneLotFiftyOneAreRefusedBeforeAnythingChan
              {{"N", primeira}})
           .AsString(),
       "MSILVA");
-  EXPECT_FALSE(Scalar("SELECT ARQUIVO_TX2 FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
-                      {{"N", primeira}})
-                   .IsNull());
+  // Each invoice keeps its part of the lot as it went out, CR LF and all.
+  const std::string guardado =
+      Scalar("SELECT ARQUIVO_TX2 FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+             {{"N", primeira}})
+          .AsString();
+  ASSERT_GT(guardado.size(), 40u);
+  EXPECT_EQ(guardado.rfind("INCLUIR\r\n", 0), 0u) << guardado.substr(0, 40);
+  EXPECT_NE(lotes[0].Texto.find(guardado), std::string::npos);
 }
 
 TEST_F(EnvioNFeTest, ALoadBilledByTheBillingRunIsSentAsItComes) {

@@ -476,6 +476,49 @@ TEST_F(MDFeTest, ExportObservationsAndPreviewRefuseWhatTheyMayNotTake) {
   });
 }
 
+// Printing asks the server to print each manifest the authority has taken (or one issued in
+// contingency) on its printer; one in typing in normal emission is named and left out.
+TEST_F(MDFeTest, PrintingSendsEachAcceptedManifestToTheServersPrinter) {
+  const std::int64_t autorizado = Manifesto(90, "A"), encerrado = Manifesto(91, "E"),
+                     digitacao = Manifesto(92), contingencia = Manifesto(93, "D", 2);
+  const struct {
+    std::vector<std::int64_t> marcados;
+    std::vector<int> impressos;  // manifest numbers asked of the server, in order
+    DialogKind tipo;
+    const char* aviso;
+  } casos[] = {
+      {{digitacao},
+       {},
+       DialogKind::MessageDlg,
+       "Os Documentos 92 não serão impressos pois não se encontram Autorizados, Cancelados ou "
+       "Denegados!"},
+      {{autorizado, encerrado, digitacao, contingencia},
+       {90, 91, 93},
+       DialogKind::MessageDlg,
+       "Os Documentos 92 não serão impressos pois não se encontram Autorizados, Cancelados ou "
+       "Denegados!\rOS outros Documentos Selecionados foram impressos!"},
+      {{autorizado}, {90}, DialogKind::MessageDlg, "Documentos impressos na impressora padrão!"},
+  };
+  NaAbaMDFe({autorizado, encerrado, digitacao, contingencia}, [&](TF_eDoc& j) {
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.aviso);
+      const size_t antes = manager.Pedidos("mdfe/imprime").size();
+      Marca(j, c.marcados);
+      dialogos.Expect(c.tipo, mrOk, c.aviso);
+      UserClick(j.btnImprime);
+      const auto pedidos = manager.Pedidos("mdfe/imprime");
+      ASSERT_EQ(pedidos.size(), antes + c.impressos.size());
+      for (size_t i = 0; i < c.impressos.size(); ++i) {
+        const std::string& consulta = pedidos[antes + i].Consulta;
+        EXPECT_EQ(consulta, "ChaveNota=" + Chave(c.impressos[i]) +
+                                "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0");
+      }
+      EXPECT_TRUE(j.btnImprime->Enabled());
+    }
+    EXPECT_TRUE(lancados.empty());  // printed at the server: nothing opened here
+  });
+}
+
 TEST_F(MDFeTest, ObservationsGoIntoEveryTickedManifestStillInTyping) {
   RegistraObservacaoEdoc();
   struct Desregistra {

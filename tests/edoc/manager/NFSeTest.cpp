@@ -1,5 +1,6 @@
 // Service invoices on the NFS-e tab: the kit text in the general and in the city layout against
 // golden files, the batch send with an RPS the server already has, and the e-mail re-send.
+#include "edoc/manager/U_eDocSetaChaveNFSe.h"
 #include "frame/U_Preview.h"
 #include "hostdb/Demo.h"
 #include "tests/edoc/EdocFixture.h"
@@ -136,6 +137,34 @@ TEST_F(NFSeTest, AnRpsTheServerHasIsReadByItsNumberAndSeries) {
   EXPECT_EQ(
       lote.rfind("formato=tx2\r\npadrao=TecnoNFSe\r\nnomecidade=TAQUARI\r\nINCLUIRRPS\r\n", 0), 0u)
       << lote.substr(0, 80);
+}
+
+TEST_F(NFSeTest, AnAcceptedRpsAsksForTheCitysKeyBeforeItIsResolvedByItsHandle) {
+  Cidade("BIRIGUI");
+  const std::int64_t nota = Nota(5020);
+  bool mostrado = false;
+  NaAbaNFSe(nota, [&](TF_eDoc& j) {
+    dialogos.Modal("F_eDocSetaChaveNFSe", [&](TForm& f) {
+      mostrado = true;
+      EXPECT_EQ(f.Caption(), "Informe Chave NFSe");
+      auto* d = dynamic_cast<TF_eDocSetaChaveNFSe*>(&f);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->edNFSe->Text(), "5020");
+      EXPECT_TRUE(d->edNFSe->ReadOnly());
+      // Shown before the server is asked to resolve the RPS.
+      EXPECT_EQ(manager.Pedidos("nfse/resolve").size(), 0u);
+      testsupport::Screenshot(f, "edoc_nfse_chave_no_envio");
+      f.Close();
+    });
+    UserClick(j.btnEnvia);
+    EXPECT_EQ(Log(j).find("ainda não está disponível"), std::string::npos) << Log(j);
+  });
+  EXPECT_TRUE(mostrado);
+  const auto resolves = manager.Pedidos("nfse/resolve");
+  ASSERT_EQ(resolves.size(), 1u);
+  EXPECT_EQ(resolves[0].Campo("Handle"), std::to_string(nota));
+  EXPECT_EQ(resolves[0].Campo("NomeCidade"), "BiriguiSP");
+  EXPECT_EQ(Situacao(nota), "A");
 }
 
 TEST_F(NFSeTest, AResolveThatFindsItInTypingDiscardsItNamingTheCompanysCity) {

@@ -150,6 +150,65 @@ TEST_F(NotaImpressaTest, FiftyInvoicesInTypingArePrintedOnTheirFormsAndMarkedPri
   EXPECT_EQ(impressos.back().Pages[0].Find("dbNumero")->Text, Numero(notas.back()));
 }
 
+// A return printed on its form: the layout of its inbound category, the order its return
+// bulletin names, and its items exempt, by quantity, with no weight.
+TEST_F(NotaImpressaTest, AReturnPrintsTheOrderOfItsBulletinAndItsItemsExempt) {
+  const std::int64_t nota = Notas(1)[0];
+  const std::int64_t layout = hostdb::CriaEmpresaNotaImpressaDemo(db());
+  const std::int64_t pedido =
+      Scalar(
+          "SELECT NS.SEQUENCIAL_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA NS"
+          "  JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA"
+          " WHERE NF.ID_NOTA_FISCAL = :N",
+          {{"N", nota}})
+          .AsInteger();
+  Exec(
+      "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
+      " ID_LAYOUT_NOTA_FISCAL) VALUES (9601, 'DEVOLUCAO NOTA IMPRESSA', :L)",
+      {{"L", layout}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV,"
+      " SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (9603, :P, :E)",
+      {{"P", pedido}, {"E", hostdb::kEmpresaNotaImpressa}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+      " SEQUENCIAL_CATEGORIA_ENTRADA, ID_BOLETIM_OCORRENCIA_DEV, VALOR_TOTAL, ID_NOTA_FISCAL)"
+      " VALUES (9602, :E, 9601, 9603, 84, :N)",
+      {{"E", hostdb::kEmpresaNotaImpressa}, {"N", nota}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+      " CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL) VALUES (9604, 9602, NULL, 4, 84)");
+  // The invoice is now the return's, without an order of its own.
+  Exec(
+      "UPDATE ZELTA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, SEQUENCIAL_NOTA = 9602,"
+      " SEQUENCIAL_PEDIDO = NULL, VALOR_TOTAL = 84 WHERE ID_NOTA_FISCAL = :N",
+      {{"N", nota}});
+  auto* j = Janela();
+  dialogos.Modal("F_eDoc", [&](TForm& f) {
+    EXPECT_TRUE(j->Pnl_Impressao->Visible());
+    ConfirmaFormulario(Numero(nota));
+    dialogos.AnswerPrint(1);
+    UserClick(j->btnImprimeNota);
+    Fecha(f);
+  });
+  j->gerenciarNFe(static_cast<int>(nota));
+  ASSERT_EQ(impressos.size(), 1u);
+  ASSERT_EQ(impressos[0].Pages.size(), 1u);
+  const print::TReportPage& pagina = impressos[0].Pages[0];
+  testsupport::Screenshot(pagina, "edoc_nota_impressa_devolucao");
+  EXPECT_EQ(pagina.Find("dbPedido")->Text, std::to_string(pedido));
+  EXPECT_NE(pagina.Find("dbRodape")->Text.find("PEDIDO: " + std::to_string(pedido)),
+            std::string::npos)
+      << pagina.Find("dbRodape")->Text;
+  EXPECT_EQ(pagina.Find("dbEntrada")->Text, "X");
+  EXPECT_EQ(pagina.Find("dbQuantidade")->Text, "4");
+  EXPECT_EQ(pagina.Find("dbPesoItem")->Text, "0");
+  EXPECT_EQ(pagina.Find("dbIsentas")->Text, "84.00");
+  EXPECT_EQ(pagina.Find("dbCinco")->Text, "0.00");
+  EXPECT_EQ(pagina.Find("dbDez")->Text, "0.00");
+  EXPECT_EQ(Situacao(nota), "A");
+}
+
 TEST_F(NotaImpressaTest, FiftyOneInvoicesAreRefusedAndNothingPrints) {
   const std::vector<std::int64_t> notas = Notas(51);
   NaAbaRomaneio(

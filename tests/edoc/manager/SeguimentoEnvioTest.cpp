@@ -230,6 +230,78 @@ INSTANTIATE_TEST_SUITE_P(Remessas, RemessaTest,
                                   (info.param.linhaDigitavel ? "ComLinha" : "");
                          });
 
+// After the send, the documents button gives the slips of an account that registers them at
+// the bank-slip service; other remittance types get nothing from it.
+TEST_F(SeguimentoEnvioTest, TheDocumentsButtonRegistersTheSlipsOfAServiceAccount) {
+  testsupport::ServicoPlugBoleto servico;
+  testsupport::ConfiguracaoPlugBoletoTeste config{servico};
+  const std::int64_t romaneio = RomaneioFaturado();
+  Homologa();
+  Remessa("CR");
+  const std::int64_t titulos = Titulos(romaneio);
+  ASSERT_GT(titulos, 0);
+  NaAbaRomaneio([&](TF_eDoc& j) { UserClick(j.btnEnvia); });
+  ASSERT_EQ(Autorizadas(romaneio), NotasDoRomaneio(romaneio));
+  ASSERT_TRUE(servico.Pedidos("POST", "/api/v1/boletos/lote").empty());
+  const struct {
+    const char* remessa;
+    bool servico;
+  } casos[] = {{"CR", false}, {"PA", true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.remessa);
+    Remessa(c.remessa);
+    PoeNaChave(14, {romaneio});  // the window lets go of its loads when it closes
+    NaAbaRomaneio([&](TF_eDoc& j) {
+      UserClick(j.b_SelecionarTodos);
+      UserClick(j.btnDocumentos);
+      EXPECT_EQ(LogTem(j, "Incluindo Boletos no PlugBoleto"), c.servico) << Log(j);
+      if (c.servico) testsupport::Screenshot(j, "edoc_documentos_servico_boletos");
+    });
+    EXPECT_EQ(servico.Pedidos("POST", "/api/v1/boletos/lote").empty(), !c.servico);
+  }
+  EXPECT_EQ(
+      Scalar("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER T"
+             "  JOIN ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+             "    ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+             "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA"
+             " WHERE N.SEQUENCIAL_ROMANEIO = :R AND T.ID_INTEGRACAO_PLUGBOLETO IS NOT NULL",
+             {{"R", romaneio}})
+          .AsInteger(),
+      titulos);
+}
+
+// The e-mail re-send offers the slips too when the company mails them: they are made and sent
+// again through the slip window; a clerk who declines gets none.
+TEST_F(SeguimentoEnvioTest, TheEmailResendSendsTheSlipsAgainWhenTheClerkAccepts) {
+  manager.Responde("nfe/email", "OK,Email enviado com sucesso");
+  const std::int64_t romaneio = RomaneioFaturado();
+  Homologa();
+  Remessa("CR");
+  NaAbaRomaneio([&](TF_eDoc& j) { UserClick(j.btnEnvia); });
+  ASSERT_EQ(Autorizadas(romaneio), NotasDoRomaneio(romaneio));
+  ASSERT_EQ(Boletos(romaneio), 0);
+  Remessa("SM");
+  Exec("UPDATE ZELTA_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 1 WHERE CODIGO_EMPRESA = 1");
+  for (TModalResult resposta : {mrNo, mrYes}) {
+    SCOPED_TRACE(resposta == mrYes ? "sim" : "não");
+    PoeNaChave(14, {romaneio});
+    NaAbaRomaneio([&](TF_eDoc& j) {
+      UserClick(j.b_SelecionarTodos);
+      dialogos.Expect(DialogKind::MessageDlg, mrYes,
+                      "Deseja reenviar o email da nota Fiscal eletrônica?");
+      dialogos.Expect(DialogKind::MessageDlg, resposta,
+                      "Deseja reenviar o email dos boletos das nota Fiscal eletrônica?");
+      UserClick(j.btnReenvia);
+      EXPECT_FALSE(LogTem(j, "não está disponível")) << Log(j);
+      EXPECT_EQ(LogTem(j, "Iniciando geração e envio dos Boletos..."), resposta == mrYes) << Log(j);
+      if (resposta == mrYes) {
+        EXPECT_EQ(CorDaLinha(j, "Geração dos Boletos Concluída..."), clGreen) << Log(j);
+      }
+    });
+    EXPECT_EQ(Boletos(romaneio), resposta == mrYes ? Titulos(romaneio) : 0);
+  }
+}
+
 TEST_F(SeguimentoEnvioTest, TradeBillTitlesGetNoSlipAndNoSlipWindow) {
   const std::int64_t romaneio = RomaneioFaturado("CA");
   Homologa();

@@ -290,7 +290,7 @@ TEST_F(VerificacoesJanelaTest, SmallDatabaseChecksOfTheWindow) {
   EXPECT_EQ(Scalar("SELECT ARQUIVO_TX2 FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
                    {{"N", nota}})
                 .AsString(),
-            "INCLUIR\nID_A03=NFe43\nSALVAR\n");
+            "INCLUIR\r\nID_A03=NFe43\r\nSALVAR\r\n");
   Exec("ALTER TABLE ZELTA_NFE.NOTA_FISCAL DROP COLUMN ARQUIVO_TX2");
   EXPECT_NO_THROW(j->gravarTX2(nfe));
 

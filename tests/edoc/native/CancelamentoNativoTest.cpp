@@ -106,6 +106,45 @@ TEST_F(CancelamentoNativoTest, AConfirmedEventCancelsTheInvoiceOnceWithProtocolD
   EXPECT_TRUE(manager.Pedidos().empty());
 }
 
+// A load whose invoices are all cancelled is withdrawn from trip monitoring when the company
+// reports its trips (here to a platform address that does not answer: a red line, nothing
+// raised).
+TEST_F(CancelamentoNativoTest, ACancelledLoadIsWithdrawnFromTripMonitoringWhenTheCompanyUsesIt) {
+  for (int monitora : {1, 0}) {
+    SCOPED_TRACE(monitora);
+    const std::int64_t nota = Autorizada();
+    Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1");
+    Exec(
+        "UPDATE ZELTA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'A', PROTOCOLO_ENVIO_MONI = 4455,"
+        " SEQUENCIAL_TRANSPORTADORA = (SELECT MIN(SEQUENCIAL_TRANSPORTADORA)"
+        " FROM ZELTA_VEN.TRANSPORTADORA) WHERE SEQUENCIAL_ROMANEIO = (SELECT SEQUENCIAL_ROMANEIO"
+        " FROM ZELTA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :N)",
+        {{"N", nota}});
+    Exec(
+        "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = :M, LAYOUT_INTEGRACAO = "
+        "'R',"
+        " WEB_SERVICE_URL = 'http://127.0.0.1:9/monitoramento', WEB_SERVICE_USUARIO = 'zelta',"
+        " WEB_SERVICE_SENHA = 'segredo' WHERE CODIGO_EMPRESA = 1",
+        {{"M", monitora}});
+    NaAbaNFe(nota, [&](TF_eDoc_Nativo& j) {
+      Cancela(j, [&](TF_eDocNFeCancelamento& d) { Confirma(d); });
+      EXPECT_TRUE(LogTem(j, "Cancelamento de NF-e homologado")) << Log(j);
+      EXPECT_EQ(LogTem(j, "Iniciando o cancelamento da Integração da Viagem..."), monitora == 1)
+          << Log(j);
+      EXPECT_FALSE(LogTem(j, "ainda não disponível")) << Log(j);
+      if (monitora == 1) {
+        TStrings* linhas = j.RichProgresso->Lines();
+        TColor cor = clNone;
+        for (int i = 0; i < linhas->Count(); ++i)
+          if (linhas->Get(i).rfind("Erro: ", 0) == 0 || linhas->Get(i).rfind("Falha ", 0) == 0)
+            cor = j.RichProgresso->LineAttributes(i).Color;
+        EXPECT_EQ(cor, clRed) << Log(j);
+      }
+    });
+    EXPECT_EQ(Situacao(nota), "C");
+  }
+}
+
 TEST_F(CancelamentoNativoTest, OnlyAuthorisedInvoicesAreCancelled) {
   for (const char* situacao : {"D", "C"}) {
     const std::int64_t nota = Autorizada();

@@ -123,6 +123,24 @@ TEST_F(KitCTe, EachVersionConvertsToItsGoldenXml) {
   const std::string antigo = Texto(id);
   EXPECT_EQ(Ocorrencias(antigo, "incluirveic"), 4u);
   EXPECT_EQ(Ocorrencias(cte.GerarXMLporTX2(antigo), "<veic>"), 4u);
+  // A paper invoice picked up away from the sender's: its pick-up place, in schema order.
+  hostdb::Exec(db(),
+               "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CPF_CNPJ,"
+               " ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CODIGO_MUNICIPIO) VALUES (97002, 97002,"
+               " 'Deposito Vale Ltda', '11222333000181', 'Rua A', '10', 'Centro', 'Caxias do Sul',"
+               " 'RS', 4305108)");
+  hostdb::Exec(db(),
+               "INSERT INTO ZELTA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, MODELO, SERIE,"
+               " NUMERO, DATA_EMISSAO, VALOR_PRODUTOS, VALOR_NOTA, CFOP, ID_ENTIDADE_RETIRADA)"
+               " VALUES (:C * 10 + 7, :C, '01', '1', '778', SYSDATE, 900, 900, 5101, 97002)",
+               {{"C", id}});
+  const std::string retirada = cte.GerarXMLporTX2(Texto(id));
+  EXPECT_NE(retirada.find("<nCFOP>5101</nCFOP><locRet><CNPJ>11222333000181</CNPJ><xNome>Deposito "
+                          "Vale Ltda</xNome><xLgr>Rua A</xLgr><nro>10</nro><xBairro>Centro"
+                          "</xBairro><cMun>4305108</cMun><xMun>Caxias do Sul</xMun><UF>RS</UF>"
+                          "</locRet></infNF>"),
+            std::string::npos)
+      << retirada;
 }
 
 TEST_F(KitCTe, ASignatureVerifiesAndAnyChangeOrDisorderIsRefused) {
@@ -201,6 +219,48 @@ TEST_F(KitCTe, ASynchronousSendIsAuthorisedAndItsXmlLeftByKey) {
   cte.ModoOperacao = edockit::TModoOperacao::moSVCSP;
   cte.StatusDoServico();
   EXPECT_EQ(sefaz.Pedidos("CTeStatusServico").back().Autorizador, "SVC-SP");
+}
+
+// The MDF-e component beside it: the closing event carries the third-party flag only when its
+// value says so.
+class KitMDFe : public KitCTe {
+ protected:
+  KitMDFe() {
+    std::ofstream(pasta + "/mdfeConfig.ini")
+        << sefaz.Configuracao("DiretorioXmlDestinatario=" + pasta + "/xml\n");
+    mdfe.LoadConfig(pasta + "/mdfeConfig.ini");
+    mdfe.UF = "RS";
+    mdfe.CNPJ = "87412356000110";
+    mdfe.CaminhoCertificado = certificado.ArquivoPfx();
+    mdfe.SenhaCertificado = certificado.Senha();
+    sefaz.SimulaMDFe();
+  }
+  edockit::TspdMDFe mdfe;
+};
+
+TEST_F(KitMDFe, TheClosingEventReadsTheThirdPartyFlagsValue) {
+  const struct {
+    const char* flag;
+    bool porTerceiro;
+  } casos[] = {{"", false}, {"0", false}, {" 0 ", false}, {"1", true}, {" 1", true}};
+  int numero = 0;
+  for (const auto& c : casos) {
+    const std::string chave = testsupport::FakeSefaz::ChaveComDigito(
+        "43240587412356000110580010000000" + std::to_string(10 + ++numero) + "1" + "12345678");
+    const std::string protocolo = "9432400000012" + std::to_string(10 + numero);
+    sefaz.AutorizaMDFe(chave, protocolo);
+    mdfe.EncerrarMDFe(chave, protocolo, "2024-05-11T09:15:00", "1", "2024-05-11", "43", "4314902",
+                      "-03:00", c.flag);
+    const auto eventos = sefaz.Pedidos("MDFeRecepcaoEvento");
+    ASSERT_EQ(eventos.size(), static_cast<size_t>(numero)) << c.flag;
+    const std::string& m = eventos.back().Mensagem;
+    EXPECT_NE(m.find("<chMDFe>" + chave + "</chMDFe>"), std::string::npos) << m;
+    EXPECT_NE(m.find("<tpEvento>110112</tpEvento>"), std::string::npos) << m;
+    EXPECT_EQ(m.find("<indEncPorTerceiro>1</indEncPorTerceiro>") != std::string::npos,
+              c.porTerceiro)
+        << "[" << c.flag << "] " << m;
+    EXPECT_EQ(m.find("indEncPorTerceiro>0"), std::string::npos) << m;
+  }
 }
 
 }  // namespace

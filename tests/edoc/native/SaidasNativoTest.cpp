@@ -563,6 +563,8 @@ TEST_F(SaidasNativoTest, NfseSentAndResolvedFromTheInProcessWindowChangeTheInvoi
     j.adicionarImpressoraTX2(nfe);
     EXPECT_EQ(nfe.NFe.Text(), "IMPRESSORA=Zebra ZT230\n");
     j.Q_UsuarioPreferencias->Cancel();
+    // The city's key is asked before the RPS is resolved; the clerk has none to type.
+    dialogos.Modal("F_eDocSetaChaveNFSe", [](TForm& f) { f.Close(); });
     UserClick(j.btnEnvia);
     EXPECT_TRUE(LogTem(j, "NFSe 5101 adicionada ao lote.")) << Log(j);
   });

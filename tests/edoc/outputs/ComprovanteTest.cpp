@@ -154,6 +154,110 @@ TEST_F(ComprovanteTest, TheTraceabilityPagesFollowOnlyWhenTheCompanyAsksAndLotsA
   EXPECT_EQ(texto.find("RECIBO"), std::string::npos);
 }
 
+// The lines show what left the plant: a billed load's shipment, a manual invoice's typed lines;
+// the payment receipt under each receipt only when the company prints it.
+TEST_F(ComprovanteTest, TheLinesReadTheShipmentAndTheReceiptFollowsTheCompanysSetting) {
+  const std::int64_t faturada = Nota(0);
+  const std::int64_t manual = Nota(0);
+  const rtl::Variant saida =
+      Scalar("SELECT SEQUENCIAL_NOTA FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+             {{"N", faturada}});
+  const rtl::Variant saidaManual =
+      Scalar("SELECT SEQUENCIAL_NOTA FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+             {{"N", manual}});
+  Exec("DELETE FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA IN (:A, :B)",
+       {{"A", saida}, {"B", saidaManual}});
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET ORIGEM = 'M' WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+       {{"S", saidaManual}});
+  const struct {
+    std::int64_t nota;
+    const char* produto;
+    int sequencial;  // the product, or the manual invoice's typed line
+    const char* unidade;
+    double faturado;           // the invoice's quantity
+    double volumes, peso, st;  // what was shipped or typed
+    const char* qtde;          // printed: volumes, weight, line total, ICMS ST
+    const char* pesoTexto;
+    const char* total;
+    const char* stTexto;
+  } linhas[] = {
+      {faturada, "Picanha KG", 970001, "KG", 30.2, 3, 31.0, 0, "3", "30,200", "317,10", "0,00"},
+      {faturada, "Costela CX", 970002, "CX", 4, 4, 12.5, 1.25, "4", "12,500", "43,25", "1,25"},
+      {manual, "Charque CX", 970003, "CX", 5, 9, 7.5, 0, "5", "7,500", "52,50", "0,00"},
+  };
+  int item = 0;
+  for (const auto& l : linhas) {
+    const bool ehManual = l.nota == manual;
+    Exec(
+        "INSERT INTO ZELTA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM,"
+        " SEQUENCIAL_PRODUTO, SEQUENCIAL_ITEM_NOTA_SERVICO, CODIGO_PRODUTO, DESCRICAO,"
+        " UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO)"
+        " VALUES (ZELTA_NFE.SQ_ITEM_NOTA.NEXTVAL, :N, :I, :P, :SV, :C, :D, :U, :Q, 10.5)",
+        {{"N", l.nota},
+         {"I", ++item},
+         {"P", ehManual ? rtl::Variant() : rtl::Variant(l.sequencial)},
+         {"SV", ehManual ? rtl::Variant(l.sequencial) : rtl::Variant()},
+         {"C", "C" + std::to_string(l.sequencial)},
+         {"D", l.produto},
+         {"U", l.unidade},
+         {"Q", l.faturado}});
+    if (ehManual)
+      Exec(
+          "INSERT INTO ZELTA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO,"
+          " SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO, DESCRICAO, QUANTIDADE, PESO, VALOR_UNITARIO,"
+          " CODIGO_UNIDADE_MEDIDA) VALUES (:SV, :S, :C, :D, :V, :PESO, 10.5, :U)",
+          {{"SV", l.sequencial},
+           {"S", saidaManual},
+           {"C", "C" + std::to_string(l.sequencial)},
+           {"D", l.produto},
+           {"V", l.volumes},
+           {"PESO", l.peso},
+           {"U", l.unidade}});
+    else
+      Exec(
+          "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+          " SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_LIQUIDO, VALOR_ICMS_ST)"
+          " VALUES (ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, :S, :P, :V, :PESO, :ST)",
+          {{"S", saida}, {"P", l.sequencial}, {"V", l.volumes}, {"PESO", l.peso}, {"ST", l.st}});
+  }
+  for (int recibo : {1, 0}) {
+    SCOPED_TRACE(recibo);
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET IMPRIME_RECIBO_PGTO_ENTREGA = :R", {{"R", recibo}});
+    impressos.clear();
+    NaAbaRomaneio({faturada, manual}, [&](TF_eDoc& j) {
+      Marca(j, faturada);
+      Marca(j, manual);
+      dialogos.Modal("F_eDoc_Impressao_Comprovantes", [](TForm& f) {
+        auto& o = dynamic_cast<TF_eDoc_Impressao_Comprovantes&>(f);
+        o.cbxRelacaoCanhotos->SetChecked(false);
+        UserClick(o.B_Imprime);
+      });
+      UserClick(j.btnComprovante);
+    });
+    ASSERT_EQ(impressos.size(), 1u);
+    ASSERT_EQ(impressos[0].Pages.size(), 2u);  // one page per invoice
+    const std::string pFaturada = impressos[0].Pages[0].AllText();
+    const std::string pManual = impressos[0].Pages[1].AllText();
+    if (recibo == 1)
+      testsupport::Screenshot(impressos[0].Pages[0], "comprovante_entrega_expedicao");
+    for (const auto& l : linhas) {
+      SCOPED_TRACE(l.produto);
+      const std::string& pagina = l.nota == manual ? pManual : pFaturada;
+      // Each value twice: the first and the second copy.
+      for (const char* valor : {l.qtde, l.pesoTexto, l.total})
+        EXPECT_GE(Conta(pagina, std::string(valor) + "\n"), 2) << valor << "\n" << pagina;
+      EXPECT_GE(Conta(pagina, std::string(l.stTexto) + "\n"), 2) << pagina;
+    }
+    EXPECT_EQ(Conta(pFaturada, "Total: R$ 360,35"), 2) << pFaturada;
+    EXPECT_EQ(Conta(pFaturada, "Peso: 42,700"), 2) << pFaturada;
+    EXPECT_EQ(Conta(pManual, "Total: R$ 52,50"), 2) << pManual;
+    for (const std::string& p : {pFaturada, pManual}) {
+      EXPECT_EQ(Conta(p, "RECIBO"), recibo);
+      EXPECT_EQ(Conta(p, "a importância de R$"), recibo);
+    }
+  }
+}
+
 TEST_F(ComprovanteTest, TheButtonNamesRefusedDocumentsAndPrintsOnlyTheAdmittedOnes) {
   const std::int64_t autorizada = Nota(2);
   const std::int64_t digitada = Nota(2, "D");
