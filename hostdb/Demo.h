@@ -17,6 +17,7 @@
 #include "hostdb/demo/billing/DemoReceituario.h"
 #include "hostdb/demo/billing/DemoRomaneios.h"
 #include "hostdb/demo/edoc/DemoCTe.h"
+#include "hostdb/demo/edoc/DemoNFSe.h"
 #include "hostdb/demo/edoc/DemoCancelamento.h"
 #include "hostdb/demo/edoc/DemoNFe.h"
 #include "hostdb/demo/edoc/DemoNFeTexto.h"

@@ -12,6 +12,7 @@
 #include "billing/run/NFeTextoImpressao.h"
 #include "billing/run/ObservacaoEdoc.h"
 #include "edoc/manager/ConsultaClienteSefaz.h"
+#include "edoc/manager/U_ControleTipoDocumento.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/receivables/U_Banco.h"
@@ -149,6 +150,46 @@ void AbreDevolucao(bool) {
     db.Rollback();
 }
 
+// The key lists the host's freight-bill and service-invoice lists hand the manager window: the
+// CT-e under the key its CT-e tab reads, the service invoices under one of the host's own.
+constexpr std::int64_t kChaveCTe = 15;
+constexpr std::int64_t kChaveNFSe = 30;
+
+// Fills the key with the ids (column ID) the query gives for the session's company.
+void ListaNaChave(std::int64_t chave, const std::string& sql) {
+  LimpaClausulaIn(chave);
+  data::TQuery q(&Database1());
+  q.SetSQLText(sql);
+  q.ParamByName("EMPRESA")->SetAsFloat(static_cast<double>(EmpresaSessao()));
+  for (q.Open(); !q.Eof(); q.Next()) InsereClausulaIn(chave, q.FieldByName("ID")->Value());
+}
+
+// The manager window the company's e-document parameters choose; the chooser frees none.
+IImplementsEdoc& GerenciadorDaEmpresa() {
+  IImplementsEdoc* gerenciador = nullptr;
+  RetornaGerenciadorEdoc(0, gerenciador, static_cast<double>(EmpresaSessao()));
+  if (!gerenciador) throw rtl::Exception("O gerenciador de documentos eletrônicos não abriu.");
+  return *gerenciador;
+}
+
+// The CT-e tab on the company's freight bills, as the host's freight-bill list hands them (the
+// tab lists those closed; none: its own warning and no window). The manager window is modal
+// whichever way the menu opens it.
+void AbreCTe(bool) {
+  ListaNaChave(kChaveCTe,
+               "SELECT ID_CTE ID FROM ZELTA_FIS.CTE WHERE CODIGO_EMPRESA = :EMPRESA"
+               " AND NVL(SITUACAO, 'D') <> 'C' ORDER BY NUMERO_DOCUMENTO");
+  GerenciadorDaEmpresa().gerenciarCTe();
+}
+
+// The NFS-e tab on the company's service invoices not cancelled.
+void AbreNFSe(bool) {
+  ListaNaChave(kChaveNFSe,
+               "SELECT ID_NOTA_FISCAL ID FROM ZELTA_NFE.NOTA_FISCAL WHERE CODIGO_EMPRESA = :EMPRESA"
+               " AND ESPECIE = 'NFS' AND NVL(SITUACAO, 'D') <> 'C' ORDER BY NUMERO_DOCUMENTO");
+  GerenciadorDaEmpresa().gerenciarNFSe(static_cast<int>(kChaveNFSe));
+}
+
 void RegistraJanelasHostFatmod() {
   RegistraJanelaHost({"pedidos", "Digitação de Pedidos", [](bool modal) {
                         MostraLista<TF_DigitacaoPedido>(modal, [](TF_DigitacaoPedido& j) {
@@ -183,6 +224,8 @@ void RegistraJanelasHostFatmod() {
                         F_Nota_Entrada_Novo = lista.get();
                         lista->ShowModal();
                       }});
+  RegistraJanelaHost({"cte", "Gerenciador e-Doc - CT-e", AbreCTe});
+  RegistraJanelaHost({"nfse", "Gerenciador e-Doc - NFS-e", AbreNFSe});
 }
 
 }  // namespace

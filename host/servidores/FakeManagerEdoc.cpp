@@ -712,6 +712,8 @@ std::vector<std::string> DocumentosDoLote(const std::string& texto, const std::s
   for (std::string l; std::getline(linhas, l);) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
     if (rtl::LowerCase(l) == rtl::LowerCase(abertura)) documentos.emplace_back();
+    // Where to mail the document is the server's own directive, not a field of the document.
+    if (rtl::LowerCase(l).rfind("emaildestinatario=", 0) == 0) continue;
     if (!documentos.empty()) documentos.back() += l + "\r\n";
   }
   return documentos;
@@ -842,7 +844,7 @@ void FakeManagerEdoc::SimulaTodasAsRotas() {
   // The transmission mode of each service follows what the clerk asks; the certificate has
   // 40 days left.
   auto modos = std::make_shared<std::map<std::string, std::string>>();
-  for (const char* servico : {"nfe", "cte", "mdfe", "nfce"}) {
+  for (const char* servico : {"nfe", "cte", "mdfe", "nfce", "nfse"}) {
     const std::string nome = servico;
     RespondeCom(nome + "/modo", [this, modos, nome](const TPedidoManager& p) {
       std::lock_guard lock(mutex_);

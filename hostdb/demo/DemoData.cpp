@@ -35,6 +35,8 @@
 #include "hostdb/demo/returns/DemoModelosDocumento.h"
 #include "hostdb/demo/edoc/DemoNFeTexto.h"
 #include "hostdb/demo/finance/DemoModalidadesPagar.h"
+#include "hostdb/demo/edoc/DemoCTe.h"
+#include "hostdb/demo/edoc/DemoNFSe.h"
 #include "hostdb/demo/edoc/DemoPDV.h"
 #include "hostdb/demo/finance/DemoLeitorCodBar.h"
 #include "hostdb/demo/finance/DemoConsultasModalidade.h"
@@ -450,6 +452,10 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaDevolucoesMarvexDemo(db);
     CriaPlataformaFreteDemo(db);
     CriaNotasEntradaDemo(db);
+    // The CT-e and NFS-e roads: documents of the day in typing for the manager window (last,
+    // so the rows before them keep their keys).
+    CriaCTesDemo(db);
+    CriaNFSeDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,

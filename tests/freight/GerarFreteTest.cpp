@@ -166,6 +166,11 @@ TEST_F(GerarFrete, TheLayoutsTakeTheWeightsFromTheInvoicesOrFromTheOrders) {
 }
 
 TEST_F(GerarFrete, TheSenderIsFixedForACompanyWithItsOwnEntity) {
+  // First a company without an entity of its own: the demo's, the emitter of its own CT-e, is
+  // set aside.
+  Exec(
+      "UPDATE ZELTA_VEN.ENTIDADE SET CPF_CNPJ = NULL WHERE CPF_CNPJ ="
+      " (SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1)");
   Abre();
   EXPECT_TRUE(janela->NumEdit1->Enabled());
   EXPECT_EQ(janela->NumEdit1->Value(), 0);

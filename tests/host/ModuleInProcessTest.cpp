@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "host/JanelaSistema.h"
+#include "host/servidores/FakeManagerEdoc.h"
 #include "hostdb/StandIns.h"
 #include "modules/Exports.h"
 #include "platform/data/StoredCode.h"
@@ -78,12 +79,21 @@ INSTANTIATE_TEST_SUITE_P(Modulos, ModulesInProcessTest,
 // without a clerk).
 class MenuJanelasTest : public testsupport::HostDatabaseTest {
  protected:
-  MenuJanelasTest() : HostDatabaseTest({true, "MSILVA", 1}) {}
+  MenuJanelasTest() : HostDatabaseTest({true, "MSILVA", 1}) {
+    // The document manager of the CT-e and NFS-e windows, as the demo's server answers.
+    manager.SimulaTodasAsRotas();
+    manager.EsperaCookie(std::string("ManagerAPIWeb=cnpj=87412356000110&grupo=VALETAQUARI"
+                                     "&usuario=faturamento&senha=") +
+                         testsupport::kDemoEdocPassword + ";");
+    hostdb::Exec(db(), "UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 1",
+                 {{"P", std::to_string(manager.Porta())}});
+  }
   ~MenuJanelasTest() override {
     if (module_) dlclose(module_);
     ::unsetenv("ZELTA_RESPOSTAS_DIALOGOS");
   }
   void* module_ = nullptr;
+  testsupport::FakeManagerEdoc manager;
 };
 
 TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
@@ -100,21 +110,22 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
   ASSERT_NE(lista, nullptr);
   ASSERT_NE(abre, nullptr);
   const auto janelas = host::LeListaJanelas(lista());
-  ASSERT_EQ(janelas.size(), 9u);
+  ASSERT_EQ(janelas.size(), 11u);
 
   auto* sistema = vcl::Create<host::JanelaSistema>(janelas, abre, 1, "MSILVA");
   sistema->Show();
-  ASSERT_EQ(sistema->Janelas->Count(), 9);
+  ASSERT_EQ(sistema->Janelas->Count(), 11);
   std::vector<std::string> itens;
   for (int i = 0; i < sistema->Janelas->Count(); ++i) {
     itens.push_back(sistema->Janelas->Items(i)->Caption());
     sistema->Janelas->Items(i)->Click();
   }
-  EXPECT_EQ(itens, (std::vector<std::string>{"Digitação de Pedidos", "Título a Receber",
-                                             "Título a Pagar", "Recebimento de Títulos",
-                                             "Cadastro de Bancos", "Instrução Bancária de Títulos",
-                                             "Solicitação de Limite de Crédito",
-                                             "Assistente de Devolução", "Notas de Entrada"}));
+  EXPECT_EQ(itens,
+            (std::vector<std::string>{
+                "Digitação de Pedidos", "Título a Receber", "Título a Pagar",
+                "Recebimento de Títulos", "Cadastro de Bancos", "Instrução Bancária de Títulos",
+                "Solicitação de Limite de Crédito", "Assistente de Devolução", "Notas de Entrada",
+                "Gerenciador e-Doc - CT-e", "Gerenciador e-Doc - NFS-e"}));
   testsupport::Screenshot(*sistema, "janela_sistema");
   // The lists stand open beside the host's window.
   const std::vector<std::string> abertas = vcl::VisibleWindowTitles();
@@ -135,7 +146,8 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
     if (campos.size() > 2 && campos[2].find("Devolver por inteiro a nota ") == 0)
       modais += "confirma;";
   }
-  EXPECT_EQ(modais, "F_Titulo_Receber_Novo_Detalhe;F_Titulo_Pagar_Detalhe;confirma;");
+  // The manager window opened modally on the company's CT-e, then on its service invoices.
+  EXPECT_EQ(modais, "F_Titulo_Receber_Novo_Detalhe;F_Titulo_Pagar_Detalhe;confirma;F_eDoc;F_eDoc;");
   sistema->Free();
   reinterpret_cast<LibExitProc>(dlsym(module_, "LibExit"))();
   EXPECT_EQ(vcl::VisibleWindowTitles(), std::vector<std::string>{});

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "edoc/manager/U_eDoc.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/MenuJanelasHost.h"
+#include "host/servidores/FakeManagerEdoc.h"
 #include "hostdb/StandIns.h"
 #include "modules/InicioFatmod.h"
 #include "platform/vcl/Simulate.h"
@@ -27,12 +29,24 @@ class JanelasHostTest : public testsupport::DemoDatabaseTest {
   JanelasHostTest() {
     SetDatabase1(&db());
     IniciaFatmod();
+    // The document manager the CT-e and NFS-e windows talk to, as the demo's server answers.
+    manager.SimulaTodasAsRotas();
+    manager.EsperaCookie(std::string("ManagerAPIWeb=cnpj=87412356000110&grupo=VALETAQUARI"
+                                     "&usuario=faturamento&senha=") +
+                         testsupport::kDemoEdocPassword + ";");
+    hostdb::Exec(db(), "UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 1",
+                 {{"P", std::to_string(manager.Porta())}});
     vcl::Application->OnException = [this](vcl::TObject*, const std::exception& e) {
       erros.push_back(e.what());
     };
   }
   ~JanelasHostTest() override {
     vcl::Application->OnException = nullptr;
+    // The manager windows the CT-e and NFS-e items made belong to the application; they go
+    // with the test's database.
+    for (int i = vcl::Application->ComponentCount() - 1; i >= 0; --i)
+      if (auto* j = dynamic_cast<TF_eDoc*>(vcl::Application->Components(i))) j->Free();
+    F_eDoc = nullptr;
     if (db().InTransaction()) db().Rollback();
     SetDatabase1(nullptr);
   }
@@ -42,6 +56,7 @@ class JanelasHostTest : public testsupport::DemoDatabaseTest {
     vcl::Application->Dispatch(e, [&] { f.SetActiveControl(nullptr); });
   }
 
+  testsupport::FakeManagerEdoc manager;
   testsupport::ScriptedDialogs dialogos;
   std::vector<std::string> erros;
 };
@@ -63,6 +78,8 @@ TEST_F(JanelasHostTest, EveryWindowOfTheMenuOpensForTheSessionsCompany) {
        false},
       {"devolucao", "F_DevolucaoMercadoriaAssistente", "Assistente - Devolução Mercadoria", false},
       {"notas-entrada", "F_Nota_Entrada_Novo", "Notas Entrada", false},
+      {"cte", "F_eDoc", "Gerenciador e-Doc", false},
+      {"nfse", "F_eDoc", "Gerenciador e-Doc", false},
   };
   // The menu holds these windows and no other.
   std::vector<std::string> registradas, esperadas;

@@ -120,7 +120,10 @@ void BM_EnviaLoteCTe(benchmark::State& state) {
   int autorizados = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    hostdb::Exec(db, "UPDATE ZELTA_FIS.CTE SET SITUACAO = 'D', ARQUIVO_CTE = NULL");
+    // Only the bench's own CT-e (those of the tab's key): the demo holds others.
+    hostdb::Exec(db,
+                 "UPDATE ZELTA_FIS.CTE SET SITUACAO = 'D', ARQUIVO_CTE = NULL"
+                 " WHERE ID_CTE IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 15)");
     janela->Q_Cte->Close();
     janela->Q_Cte->Open();
     data::TQuery* selecao = janela->selecionarCTe();
@@ -128,10 +131,12 @@ void BM_EnviaLoteCTe(benchmark::State& state) {
     state.ResumeTiming();
     janela->enviarLoteCTe(selecao);
     state.PauseTiming();
-    autorizados = static_cast<int>(
-        hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA_FIS.CTE WHERE SITUACAO = 'A'"
-                           " AND ARQUIVO_CTE IS NOT NULL")
-            .AsInteger());
+    autorizados =
+        static_cast<int>(hostdb::Scalar(db,
+                                        "SELECT COUNT(*) FROM ZELTA_FIS.CTE WHERE SITUACAO = 'A'"
+                                        " AND ARQUIVO_CTE IS NOT NULL AND ID_CTE IN"
+                                        " (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 15)")
+                             .AsInteger());
     state.ResumeTiming();
   }
   state.counters["authorised"] = autorizados;

@@ -459,9 +459,10 @@ void CriaNotasDemo(data::TDatabase& db) {
 namespace hostdb {
 
 TNotaCriada CriaNotaServicoDemo(data::TDatabase& db, int itens, std::int64_t numero,
-                                const std::string& observacao) {
+                                const std::string& observacao, rtl::TDateTime emissao) {
   TNotaDemo n;
   n.NumeroNota = numero;
+  n.Emissao = emissao;
   n.Cliente = "Dolmars Serviços Agropecuários Ltda";
   n.ObservacaoCorpo = observacao;
   n.Titulos = 1;

@@ -94,9 +94,10 @@ void CriaNotasDemo(data::TDatabase& db);
 namespace hostdb {
 
 // A service invoice of the Dolmars firm with n service items (descriptions of
-// 30 characters, the third one of 100), an e-document row and its tax line.
+// 30 characters, the third one of 100), an e-document row and its tax line, issued that day.
 TNotaCriada CriaNotaServicoDemo(data::TDatabase& db, int itens, std::int64_t numero,
-                                const std::string& observacao = "");
+                                const std::string& observacao = "",
+                                rtl::TDateTime emissao = rtl::TDateTime(45292.0));
 
 }  // namespace hostdb
 

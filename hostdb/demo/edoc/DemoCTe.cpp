@@ -1,7 +1,9 @@
 #include "hostdb/demo/edoc/DemoCTe.h"
 
 #include "hostdb/standins/Sql.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Scrambler.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace hostdb {
 
@@ -55,10 +57,10 @@ std::int64_t Categoria(data::TDatabase& db, bool manual) {
 
 }  // namespace
 
-std::string ChaveCTeDemo(int numero, const std::string& cnpj) {
+std::string ChaveCTeDemo(int numero, const std::string& cnpj, const std::string& anoMes) {
   std::string n = std::to_string(numero);
   n = std::string(9 - n.size(), '0') + n;
-  std::string chave = "432403" + cnpj + "57" + "001" + n + "1" + "1" + n.substr(2);
+  std::string chave = "43" + anoMes + cnpj + "57" + "001" + n + "1" + "1" + n.substr(2);
   int soma = 0, peso = 2;
   for (auto it = chave.rbegin(); it != chave.rend(); ++it) {
     soma += (*it - '0') * peso;
@@ -74,10 +76,12 @@ std::int64_t CriaCTeDemo(data::TDatabase& db, const TCTeDemo& c) {
   const std::int64_t remetente =
       Entidade(db, "11222333000181", "FRIGORIFICO REMETENTE LTDA", "RS", "", "0960054321");
   const std::int64_t destinatario =
-      Entidade(db, "44555666000199", "DISTRIBUIDORA DESTINO LTDA", "SC", c.EmailPagador, "ISENTO");
+      Entidade(db, "44555666000181", "DISTRIBUIDORA DESTINO LTDA", "SC", c.EmailPagador, "ISENTO");
   const std::int64_t tomador =
-      Entidade(db, "77888999000155", "OUTRO TOMADOR LTDA", "PR", "", "9012345678");
+      Entidade(db, "77888999000181", "OUTRO TOMADOR LTDA", "PR", "", "9012345678");
   const std::int64_t id = NextVal(db, "ZELTA_FIS.SQ_CTE");
+  const rtl::TDateTime emissao = c.DiasAtras < 0 ? rtl::EncodeDateTime(2024, 3, 15, 9, 30, 0)
+                                                 : rtl::DateOf(db.Now()) - c.DiasAtras + 9.5 / 24;
   Exec(db,
        "INSERT INTO ZELTA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, ID_ENTIDADE_EMITENTE, ID_CATEGORIA_CTE,"
        " SITUACAO, FECHADO, FORMA_EMISSAO, TIPO_CTE, TIPO_SERVICO, SERIE, NUMERO_DOCUMENTO,"
@@ -88,12 +92,13 @@ std::int64_t CriaCTeDemo(data::TDatabase& db, const TCTeDemo& c) {
        " BASE_ICMS_ST_RETIDO, VALOR_ICMS_ST_RETIDO, ALIQUOTA_ICMS_ST_RETIDO,"
        " ALIQUOTA_ICMS_UF_FIM, ALIQUOTA_ICMS_INTER, VALOR_ICMS_UF_FIM, VALOR_ICMS_UF_INICIO,"
        " ID_CTE_SUBSTITUIDO, SEQUENCIAL_ROMANEIO)"
-       " VALUES (:ID, 1, :EMITENTE, :CATEGORIA, :SITUACAO, :FECHADO, 1, :TIPO, :SERVICO, '1',"
-       " :NUMERO, :CHAVE, TO_DATE('15/03/2024 09:30:00', 'DD/MM/YYYY HH24:MI:SS'), 'MSILVA',"
+       " VALUES (:ID, :EMPRESA, :EMITENTE, :CATEGORIA, :SITUACAO, :FECHADO, 1, :TIPO, :SERVICO,"
+       " '1', :NUMERO, :CHAVE, :EMISSAO, 'MSILVA',"
        " :PAPEL, :REMETENTE, :DESTINATARIO, :TOMADOR, 6353, 'PRESTACAO DE SERVICO DE TRANSPORTE',"
        " :UF_INICIO, 'SC', 1500, 1500, 42000, 'CARNE BOVINA', '12345678', :CST, 1500, 12, 180,"
        " 20, 1500, 180, 12, :UF_FIM, 12, 75, 0, :SUBSTITUIDO, :ROMANEIO)",
        {{"ID", id},
+        {"EMPRESA", c.Empresa},
         {"EMITENTE", emitente},
         {"CATEGORIA", Categoria(db, c.Manual)},
         {"SITUACAO", c.Situacao},
@@ -101,7 +106,8 @@ std::int64_t CriaCTeDemo(data::TDatabase& db, const TCTeDemo& c) {
         {"TIPO", c.TipoCTe},
         {"SERVICO", c.TipoServico},
         {"NUMERO", c.Numero},
-        {"CHAVE", ChaveCTeDemo(c.Numero, c.CnpjEmitente)},
+        {"CHAVE", ChaveCTeDemo(c.Numero, c.CnpjEmitente, rtl::FormatDateTime("yymm", emissao))},
+        {"EMISSAO", rtl::Variant(emissao)},
         {"PAPEL", c.Papel},
         {"REMETENTE", remetente},
         {"DESTINATARIO", destinatario},
@@ -113,7 +119,7 @@ std::int64_t CriaCTeDemo(data::TDatabase& db, const TCTeDemo& c) {
         {"ROMANEIO", c.Romaneio ? rtl::Variant(c.Romaneio) : rtl::Variant()}});
   Exec(db,
        "INSERT INTO ZELTA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, MODELO, CHAVE_NFE)"
-       " VALUES (:ID * 10, :ID, '55', '43240387412356000110550010000012341000012349')",
+       " VALUES (:ID * 10, :ID, '55', '43240387412356000110550010000012341000012345')",
        {{"ID", id}});
   Exec(db,
        "INSERT INTO ZELTA_FIS.CTE_COMPONENTE (ID_CTE_COMPONENTE, ID_CTE, NOME, VALOR)"
@@ -168,6 +174,25 @@ std::int64_t CriaViagemDemo(data::TDatabase& db, const std::string& cnpjEmitente
          {{"P", pedido}, {"C", cte}});
   }
   return viagem;
+}
+
+void CriaCTesDemo(data::TDatabase& db) {
+  // Two freight bills of the day, closed and in typing, paid by their consignee (whose billing
+  // address the DACTE is mailed to), without the issuer's insurance (its endorsement service is
+  // another outside party the demo does not play).
+  for (int numero : {901, 902}) {
+    TCTeDemo c;
+    c.Numero = numero;
+    c.Papel = 3;
+    c.DiasAtras = 0;
+    c.Seguro = false;
+    CriaCTeDemo(db, c);
+  }
+  // Their emitter is the company itself, under its legal name.
+  Exec(db,
+       "UPDATE ZELTA_VEN.ENTIDADE SET NOME = (SELECT RAZAO_SOCIAL FROM ZELTA_FIS.EMPRESA"
+       " WHERE CODIGO_EMPRESA = 1) WHERE ID_ENTIDADE IN (SELECT ID_ENTIDADE_EMITENTE"
+       " FROM ZELTA_FIS.CTE WHERE CODIGO_EMPRESA = 1)");
 }
 
 }  // namespace hostdb

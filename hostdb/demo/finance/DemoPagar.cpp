@@ -90,7 +90,7 @@ void CriaTitulosPagarDemo(data::TDatabase& db) {
   Exec(db,
        "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, CGC,"
        " TIPO_PESSOA, SITUACAO) VALUES (602, 'Transportes Rota Sul Ltda', 'Rota Sul',"
-       " '44555666000199', 'J', 'A')");
+       " '44555666000262', 'J', 'A')");
 
   // A supplier's invoice paid in two instalments; the first is already approved.
   // Without a parameter row for the company, approved payables open for viewing only.

@@ -58,7 +58,7 @@ TEST_F(CTeTest, TheTabsListTheirCTeAndAnEmptyKeyOpensNothing) {
   // A trip lists only the CT-e whose emitter has the trip emitter's tax number.
   hostdb::TCTeDemo outro;
   outro.Numero = 4;
-  outro.CnpjEmitente = "55444333000122";
+  outro.CnpjEmitente = "55444333000100";
   const std::int64_t deOutro = Cte(outro);
   const std::int64_t viagem = hostdb::CriaViagemDemo(db(), "87412356000110", {proprio, deOutro});
   PoeNaChave(14, {viagem});
