@@ -49,6 +49,7 @@
 #include "hostdb/demo/orders/DemoCancelamentoPedido.h"
 #include "hostdb/demo/orders/DemoFechamentoPedido.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
+#include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 #include "hostdb/demo/printouts/DemoDevolucoes.h"
 #include "hostdb/demo/printouts/DemoDevolucoesMarvex.h"
 #include "hostdb/demo/printouts/DemoDevolucoesRunegat.h"
@@ -450,6 +451,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaDevolucoesMarvexDemo(db);
     CriaPlataformaFreteDemo(db);
     CriaNotasEntradaDemo(db);
+    CriaRegrasImpostoEntradaDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,
