@@ -19,7 +19,9 @@ inline constexpr std::int64_t kClassificacaoRegraNcmDemo = 887801;
 inline constexpr std::int64_t kClassificacaoRegraGeralDemo = 887802;
 // A manufacturer of São Paulo (interstate ICMS with DIFAL).
 inline constexpr std::int64_t kFornecedorSpRegraDemo = 887020;
-// The rules of the purchase category, by what they select.
+// The rules of the purchase category, by what they select. A rule of the NCM for any supplier
+// (or enquadramento) has a lower id than the narrower one: where both count at the same
+// priority, the wider one is chosen.
 inline constexpr std::int64_t kRegraIcmsGeralDemo = 887001;          // RS to RS, nothing else
 inline constexpr std::int64_t kRegraIcmsNcmDemo = 887002;            // RS to RS, the NCM
 inline constexpr std::int64_t kRegraIcmsFabricanteDemo = 887003;     // RS to RS, manufacturer
@@ -27,11 +29,11 @@ inline constexpr std::int64_t kRegraIcmsEncerradaDemo = 887004;      // ended a 
 inline constexpr std::int64_t kRegraIcmsFuturaDemo = 887005;         // starts tomorrow
 inline constexpr std::int64_t kRegraIcmsInterestadualDemo = 887006;  // SP to RS, DIFAL
 inline constexpr std::int64_t kRegraIpiGeralDemo = 887001;
-inline constexpr std::int64_t kRegraIpiNcmFornecedorDemo = 887002;
-inline constexpr std::int64_t kRegraIpiNcmDemo = 887003;
+inline constexpr std::int64_t kRegraIpiNcmFornecedorDemo = 887003;
+inline constexpr std::int64_t kRegraIpiNcmDemo = 887002;
 inline constexpr std::int64_t kRegraPisCofinsGeralDemo = 887001;
-inline constexpr std::int64_t kRegraPisCofinsNcmJuridicaDemo = 887002;
-inline constexpr std::int64_t kRegraPisCofinsNcmDemo = 887003;
+inline constexpr std::int64_t kRegraPisCofinsNcmJuridicaDemo = 887003;
+inline constexpr std::int64_t kRegraPisCofinsNcmDemo = 887002;
 
 // After the inbound notes of the demo (their categories and suppliers).
 void CriaRegrasImpostoEntradaDemo(data::TDatabase& db);
