@@ -2,6 +2,7 @@
 
 #include "frame/C_Global_Form.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/U_ZELTA.h"
 
 using namespace vcl;
 
@@ -256,4 +257,37 @@ void TF_Nota_Entrada_Detalhe_Item_RegrasImposto::FormResize(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_RegrasImposto::B_SairClick(TObject*) {
   SetModalResult(mrCancel);
+}
+
+void AbreRegrasImpostoUltimoItem() {
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT * FROM (SELECT NVL(I.ID_PARAMETRO_IMP_ENT_ICMS, 0) ICMS,"
+      "       NVL(I.ID_PARAMETRO_IMP_ENT_IPI, 0) IPI,"
+      "       NVL(I.ID_PARAMETRO_IMP_ENT_PISCOFINS, 0) PISCOFINS"
+      "  FROM ZELTA_MAT.ITEM_ENTRADA I"
+      "  JOIN ZELTA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA"
+      " WHERE N.CODIGO_EMPRESA = :EMPRESA"
+      "   AND NVL(I.ID_PARAMETRO_IMP_ENT_ICMS, 0) + NVL(I.ID_PARAMETRO_IMP_ENT_IPI, 0)"
+      "       + NVL(I.ID_PARAMETRO_IMP_ENT_PISCOFINS, 0) > 0"
+      " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA DESC) R WHERE ROWNUM <= 1");
+  const rtl::Variant empresa = EmpresaAtual();
+  q.ParamByName("EMPRESA")->SetAsFloat(empresa.IsNull() ? 0 : empresa.AsFloat());
+  q.Open();
+  if (q.IsEmpty()) {
+    MessageDlg(
+        "Nenhum item de nota de entrada desta empresa recebeu regras de impostos "
+        "automáticas.",
+        mtInformation, {mbOK}, 0);
+    return;
+  }
+  // The menu is this viewer's caller: a viewer it creates lives for this one showing.
+  const bool propria = F_Nota_Entrada_Detalhe_Item_RegrasImposto == nullptr;
+  if (propria)
+    F_Nota_Entrada_Detalhe_Item_RegrasImposto =
+        Create<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(nullptr);
+  F_Nota_Entrada_Detalhe_Item_RegrasImposto->ChamaTela(q.FieldByName("ICMS")->AsFloat(),
+                                                       q.FieldByName("IPI")->AsFloat(),
+                                                       q.FieldByName("PISCOFINS")->AsFloat());
+  if (propria) F_Nota_Entrada_Detalhe_Item_RegrasImposto->Free();
 }

@@ -43,3 +43,8 @@ class TF_Nota_Entrada_Detalhe_Item_RegrasImposto : public vcl::TForm {
 };
 
 extern TF_Nota_Entrada_Detalhe_Item_RegrasImposto* F_Nota_Entrada_Detalhe_Item_RegrasImposto;
+
+// The host's menu: the rules of the latest inbound item of the session's company that took
+// automatic rules, in the global viewer (created on first use, without an owner). Without such
+// an item the clerk is told so.
+void AbreRegrasImpostoUltimoItem();

@@ -63,6 +63,8 @@ TEST_F(JanelasHostTest, EveryWindowOfTheMenuOpensForTheSessionsCompany) {
        false},
       {"devolucao", "F_DevolucaoMercadoriaAssistente", "Assistente - Devolução Mercadoria", false},
       {"notas-entrada", "F_Nota_Entrada_Novo", "Notas Entrada", false},
+      {"regras-imposto-entrada", "F_Nota_Entrada_Detalhe_Item_RegrasImposto",
+       "Regras de Impostos de Entrada", false},
   };
   // The menu holds these windows and no other.
   std::vector<std::string> registradas, esperadas;

@@ -340,6 +340,18 @@ void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
           {"CRIA", inicio - 1},
           {"CF", r.classificacao},
           {"CR", r.pis > 0 ? 1 : 0}});
+
+  // The purchase notes' items took the category's general rules (CFOP 1101, ICMS 12 %).
+  Exec(db,
+       "UPDATE ZELTA_MAT.ITEM_ENTRADA SET ID_PARAMETRO_IMP_ENT_ICMS = :I,"
+       " ID_PARAMETRO_IMP_ENT_IPI = :P, ID_PARAMETRO_IMP_ENT_PISCOFINS = :C"
+       " WHERE CODIGO_NATUREZA_OPERACAO = 1101 AND SEQUENCIAL_NOTA_ENTRADA IN (SELECT"
+       " SEQUENCIAL_NOTA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA"
+       " = :CAT)",
+       {{"I", kRegraIcmsGeralDemo},
+        {"P", kRegraIpiGeralDemo},
+        {"C", kRegraPisCofinsGeralDemo},
+        {"CAT", kCategoriaCompraDemo}});
 }
 
 }  // namespace hostdb

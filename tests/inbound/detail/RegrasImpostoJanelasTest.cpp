@@ -227,6 +227,36 @@ TEST_F(RegrasImpostoJanelasTest, WarningShowsOnlyTheMissingRules) {
   });
 }
 
+// The host's menu opens the viewer on the rules of the company's latest item that took
+// automatic rules; a company without such items is told so.
+TEST_F(RegrasImpostoJanelasTest, HostMenuShowsTheLatestItemsRules) {
+  regras->Free();
+  ASSERT_EQ(F_Nota_Entrada_Detalhe_Item_RegrasImposto, nullptr);
+  std::string icms, ipi, pis;
+  dialogos.Modal("F_Nota_Entrada_Detalhe_Item_RegrasImposto", [&](vcl::TForm& form) {
+    auto& j = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_RegrasImposto&>(form);
+    icms = j.cxDBVerticalGridICMS->TextOf("Código Regra");
+    ipi = j.cxDBVerticalGridIPI->TextOf("Código Regra");
+    pis = j.cxDBVerticalGridPISCOFINS->TextOf("Código Regra");
+    vcl::UserClick(j.B_Sair);
+  });
+  AbreRegrasImpostoUltimoItem();
+  EXPECT_EQ(icms, std::to_string(hostdb::kRegraIcmsGeralDemo));
+  EXPECT_EQ(ipi, std::to_string(hostdb::kRegraIpiGeralDemo));
+  EXPECT_EQ(pis, std::to_string(hostdb::kRegraPisCofinsGeralDemo));
+  // The viewer the menu made went with its showing.
+  EXPECT_EQ(F_Nota_Entrada_Detalhe_Item_RegrasImposto, nullptr);
+
+  Exec(
+      "UPDATE ZELTA_MAT.ITEM_ENTRADA SET ID_PARAMETRO_IMP_ENT_ICMS = NULL,"
+      " ID_PARAMETRO_IMP_ENT_IPI = NULL, ID_PARAMETRO_IMP_ENT_PISCOFINS = NULL");
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                  "Nenhum item de nota de entrada desta empresa recebeu regras de impostos "
+                  "automáticas.");
+  AbreRegrasImpostoUltimoItem();
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
 TEST(DescricaoCodigosNota, NatureAndEnquadramentoInWords) {
   const std::pair<int, const char*> naturezas[] = {{0, ""},           {1, "Distribuidor"},
                                                    {2, "Fabricante"}, {3, "Operador Logístico"},
