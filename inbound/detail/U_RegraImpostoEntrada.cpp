@@ -4,6 +4,26 @@
 
 #include "platform/data/DBTables.h"
 
+// The columns each lookup returns, in the order of the returned row.
+const char* const kSelectRegraIcms =
+    "ID_PARAMETRO_IMP_ENT_ICMS, SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO,"
+    " NATUREZA_ESTABELECIMENTO, ENQUADRAMENTO_ESTABELECIMENTO, DATA_INICIAL, DATA_FINAL,"
+    " CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, ALIQUOTA_REDUCAO,"
+    " PERC_ST_INTERNO, PERC_ST_MVA, PERC_ST_REDUCAO, ALIQUOTA_DIFERIMENTO, USUARIO_CRIACAO,"
+    " DATA_CRIACAO, USUARIO_ALTERACAO, DATA_ALTERACAO, ID_CLASSIFICACAO_FISCAL,"
+    " ALIQUOTA_DIFERENCIAL, CREDITA_ICMS, CREDITA_ICMS_ST, CREDITA_DIFERENCIAL_ALIQUOTA,"
+    " FORMATO_ICMS_ST_RETIDO, ALIQUOTA_ORIGEM, ALIQUOTA_ICMS_INTERNO";
+const char* const kSelectRegraIpi =
+    "ID_PARAMETRO_IMP_ENT_IPI, SEQUENCIAL_CATEGORIA_ENTRADA, ID_ENTIDADE, DATA_INICIAL,"
+    " DATA_FINAL, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, USUARIO_CRIACAO, DATA_CRIACAO,"
+    " USUARIO_ALTERACAO, DATA_ALTERACAO, ID_CLASSIFICACAO_FISCAL, CREDITA_IPI, DEBITA_IPI";
+const char* const kSelectRegraPisCofins =
+    "ID_PARAMETRO_IMP_ENT_PISCOFINS, SEQUENCIAL_CATEGORIA_ENTRADA,"
+    " ENQUADRAMENTO_ESTABELECIMENTO, ID_ENTIDADE, DATA_INICIAL, DATA_FINAL, CODIGO_BASE_CREDITO,"
+    " CODIGO_TIPO_CREDITO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, ALIQUOTA_COFINS,"
+    " CREDITO_PRESUMIDO, USUARIO_CRIACAO, DATA_CRIACAO, USUARIO_ALTERACAO, DATA_ALTERACAO,"
+    " ID_CLASSIFICACAO_FISCAL, CREDITA_PIS, CREDITA_COFINS";
+
 namespace {
 
 TRetornaRegra SemRegra() {
@@ -30,26 +50,6 @@ bool Vigente(const rtl::Variant& inicio, const rtl::Variant& fim, rtl::TDateTime
   if (!fim.IsNull() && dia > rtl::DateOf(fim.AsDateTime())) return false;
   return true;
 }
-
-// The columns each lookup returns, in the order of the returned row.
-constexpr const char* kColunasIcms =
-    "ID_PARAMETRO_IMP_ENT_ICMS, SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO,"
-    " NATUREZA_ESTABELECIMENTO, ENQUADRAMENTO_ESTABELECIMENTO, DATA_INICIAL, DATA_FINAL,"
-    " CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, ALIQUOTA_REDUCAO,"
-    " PERC_ST_INTERNO, PERC_ST_MVA, PERC_ST_REDUCAO, ALIQUOTA_DIFERIMENTO, USUARIO_CRIACAO,"
-    " DATA_CRIACAO, USUARIO_ALTERACAO, DATA_ALTERACAO, ID_CLASSIFICACAO_FISCAL,"
-    " ALIQUOTA_DIFERENCIAL, CREDITA_ICMS, CREDITA_ICMS_ST, CREDITA_DIFERENCIAL_ALIQUOTA,"
-    " FORMATO_ICMS_ST_RETIDO, ALIQUOTA_ORIGEM, ALIQUOTA_ICMS_INTERNO";
-constexpr const char* kColunasIpi =
-    "ID_PARAMETRO_IMP_ENT_IPI, SEQUENCIAL_CATEGORIA_ENTRADA, ID_ENTIDADE, DATA_INICIAL,"
-    " DATA_FINAL, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, USUARIO_CRIACAO, DATA_CRIACAO,"
-    " USUARIO_ALTERACAO, DATA_ALTERACAO, ID_CLASSIFICACAO_FISCAL, CREDITA_IPI, DEBITA_IPI";
-constexpr const char* kColunasPisCofins =
-    "ID_PARAMETRO_IMP_ENT_PISCOFINS, SEQUENCIAL_CATEGORIA_ENTRADA,"
-    " ENQUADRAMENTO_ESTABELECIMENTO, ID_ENTIDADE, DATA_INICIAL, DATA_FINAL, CODIGO_BASE_CREDITO,"
-    " CODIGO_TIPO_CREDITO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, ALIQUOTA_COFINS,"
-    " CREDITO_PRESUMIDO, USUARIO_CRIACAO, DATA_CRIACAO, USUARIO_ALTERACAO, DATA_ALTERACAO,"
-    " ID_CLASSIFICACAO_FISCAL, CREDITA_PIS, CREDITA_COFINS";
 
 // Whole days, the entry's day bound as Data_entrada and the next as Dia_seguinte: a rule
 // starting any time before the next day and ending any time on or after the entry day holds.
@@ -193,7 +193,7 @@ TRetornaRegra RetornaRegraIcms(data::TDatabase& db, std::int64_t categoria,
                                std::int64_t natureza, std::int64_t enquadramento,
                                std::int64_t classificacao, rtl::TDateTime dataEntrada) {
   static const std::string sql =
-      Consulta(kColunasIcms, "ZELTA_FIS.PARAMETRO_IMP_ENT_ICMS", "ID_PARAMETRO_IMP_ENT_ICMS",
+      Consulta(kSelectRegraIcms, "ZELTA_FIS.PARAMETRO_IMP_ENT_ICMS", "ID_PARAMETRO_IMP_ENT_ICMS",
                "i.SEQUENCIAL_CATEGORIA_ENTRADA = :sequencial_categoria_entrada"
                " AND i.UF_ORIGEM = :uf_origem AND i.UF_DESTINO = :uf_destino"
                " AND (NVL(i.NATUREZA_ESTABELECIMENTO, 0) = 0"
@@ -217,7 +217,7 @@ TRetornaRegra RetornaRegraIpi(data::TDatabase& db, std::int64_t categoria,
                               std::int64_t classificacao, std::int64_t entidade,
                               rtl::TDateTime dataEntrada) {
   static const std::string sql =
-      Consulta(kColunasIpi, "ZELTA_FIS.PARAMETRO_IMP_ENT_IPI", "ID_PARAMETRO_IMP_ENT_IPI",
+      Consulta(kSelectRegraIpi, "ZELTA_FIS.PARAMETRO_IMP_ENT_IPI", "ID_PARAMETRO_IMP_ENT_IPI",
                "i.SEQUENCIAL_CATEGORIA_ENTRADA = :sequencial_categoria_entrada", kPrioridadesIpi);
   data::TQuery q(&db);
   q.SetSQLText(sql);
@@ -232,7 +232,8 @@ TRetornaRegra RetornaRegraPisCofins(data::TDatabase& db, std::int64_t categoria,
                                     std::int64_t classificacao, std::int64_t enquadramento,
                                     std::int64_t entidade, rtl::TDateTime dataEntrada) {
   static const std::string sql = Consulta(
-      kColunasPisCofins, "ZELTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS", "ID_PARAMETRO_IMP_ENT_PISCOFINS",
+      kSelectRegraPisCofins, "ZELTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS",
+      "ID_PARAMETRO_IMP_ENT_PISCOFINS",
       "i.SEQUENCIAL_CATEGORIA_ENTRADA = :sequencial_categoria_entrada", kPrioridadesPisCofins);
   data::TQuery q(&db);
   q.SetSQLText(sql);
