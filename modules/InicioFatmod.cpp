@@ -26,6 +26,7 @@
 #include "frame/U_ZELTA.h"
 #include "freightplatform/U_MultiCTe.h"
 #include "inbound/JanelasNotaEntrada.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "inbound/intake/WS_MDE.h"
 #include "orders/entry/U_DigitacaoPedido.h"
@@ -226,6 +227,10 @@ void RegistraJanelasHostFatmod() {
                       }});
   RegistraJanelaHost({"cte", "Gerenciador e-Doc - CT-e", AbreCTe});
   RegistraJanelaHost({"nfse", "Gerenciador e-Doc - NFS-e", AbreNFSe});
+  // Until the item window opens it, the viewer shows the rules of the latest item that took
+  // automatic rules.
+  RegistraJanelaHost({"regras-imposto-entrada", "Regras de Impostos de Entrada",
+                      [](bool) { AbreRegrasImpostoUltimoItem(); }});
 }
 
 }  // namespace

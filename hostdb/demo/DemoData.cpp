@@ -51,6 +51,7 @@
 #include "hostdb/demo/orders/DemoCancelamentoPedido.h"
 #include "hostdb/demo/orders/DemoFechamentoPedido.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
+#include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 #include "hostdb/demo/printouts/DemoDevolucoes.h"
 #include "hostdb/demo/printouts/DemoDevolucoesMarvex.h"
 #include "hostdb/demo/printouts/DemoDevolucoesRunegat.h"
@@ -452,6 +453,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaDevolucoesMarvexDemo(db);
     CriaPlataformaFreteDemo(db);
     CriaNotasEntradaDemo(db);
+    CriaRegrasImpostoEntradaDemo(db);
     // The CT-e and NFS-e roads: documents of the day in typing for the manager window (last,
     // so the rows before them keep their keys).
     CriaCTesDemo(db);

@@ -206,7 +206,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaFechamentoPedido(),
         SchemaPlataformaFrete(),
         SchemaNotaEntrada(),
-        SchemaNotaEntradaCabecalho()})
+        SchemaNotaEntradaCabecalho(),
+        SchemaRegraImpostoEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -173,5 +173,7 @@ std::span<const SchemaObject> SchemaPlataformaFrete();
 std::span<const SchemaObject> SchemaNotaEntrada();
 // The inbound note's header, category and key check (Schema_NotaEntradaCabecalho.cpp).
 std::span<const SchemaObject> SchemaNotaEntradaCabecalho();
+// The automatic entry-tax rules and the item tax checks (Schema_RegraImpostoEntrada.cpp).
+std::span<const SchemaObject> SchemaRegraImpostoEntrada();
 
 }  // namespace hostdb

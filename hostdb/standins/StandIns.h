@@ -155,6 +155,9 @@ void RegisterReturnStandIns(data::TDatabase& db);
 // The inbound-note list's and detail window's routines (StandInsNotaEntrada.cpp); part of
 // RegisterStandIns.
 void RegisterInboundNoteStandIns(data::TDatabase& db);
+// The DIFAL base and value of an inbound item (StandInsDifal.cpp); part of
+// RegisterInboundNoteStandIns.
+void RegisterDifalStandIns(data::TDatabase& db);
 
 // The price-table, average-weight, commission and quantity-factor functions of an order item
 // (StandInsItemPreco.cpp); part of RegisterStandIns.

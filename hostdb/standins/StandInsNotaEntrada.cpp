@@ -146,6 +146,7 @@ rtl::Variant GeraCustoFrete(data::StoredCall& c) {
 }  // namespace
 
 void RegisterInboundNoteStandIns(data::TDatabase& db) {
+  RegisterDifalStandIns(db);
   data::StoredCodeRegistry& reg = db.StoredCode();
   auto suprimento = std::make_shared<TEstadoSuprimento>();
   reg.Register("ZELTA_MAT.PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO", [suprimento](data::StoredCall& c) {

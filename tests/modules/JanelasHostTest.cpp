@@ -80,6 +80,8 @@ TEST_F(JanelasHostTest, EveryWindowOfTheMenuOpensForTheSessionsCompany) {
       {"notas-entrada", "F_Nota_Entrada_Novo", "Notas Entrada", false},
       {"cte", "F_eDoc", "Gerenciador e-Doc", false},
       {"nfse", "F_eDoc", "Gerenciador e-Doc", false},
+      {"regras-imposto-entrada", "F_Nota_Entrada_Detalhe_Item_RegrasImposto",
+       "Regras de Impostos de Entrada", false},
   };
   // The menu holds these windows and no other.
   std::vector<std::string> registradas, esperadas;

@@ -1,0 +1,41 @@
+#pragma once
+// The demo's automatic entry-tax rules and what the item tax checks read: the ICMS, IPI and
+// PIS/COFINS situations, the entry CFOPs with the PIS/COFINS credit bases and types each
+// allows, two materials with their NCM and a supplier of São Paulo; and rules of the purchase
+// category that qualify at several priorities, one that ended before today's rules began and
+// one that starts tomorrow.
+#include <cstdint>
+
+namespace data {
+class TDatabase;
+}
+
+namespace hostdb {
+
+// A material whose NCM has rules of its own, and one without.
+inline constexpr std::int64_t kMaterialRegraNcmDemo = 887801;
+inline constexpr std::int64_t kMaterialRegraGeralDemo = 887802;
+inline constexpr std::int64_t kClassificacaoRegraNcmDemo = 887801;
+inline constexpr std::int64_t kClassificacaoRegraGeralDemo = 887802;
+// A manufacturer of São Paulo (interstate ICMS with DIFAL).
+inline constexpr std::int64_t kFornecedorSpRegraDemo = 887020;
+// The rules of the purchase category, by what they select. A rule of the NCM for any supplier
+// (or enquadramento) has a lower id than the narrower one: where both count at the same
+// priority, the wider one is chosen.
+inline constexpr std::int64_t kRegraIcmsGeralDemo = 887001;          // RS to RS, nothing else
+inline constexpr std::int64_t kRegraIcmsNcmDemo = 887002;            // RS to RS, the NCM
+inline constexpr std::int64_t kRegraIcmsFabricanteDemo = 887003;     // RS to RS, manufacturer
+inline constexpr std::int64_t kRegraIcmsEncerradaDemo = 887004;      // ended a month ago
+inline constexpr std::int64_t kRegraIcmsFuturaDemo = 887005;         // starts tomorrow
+inline constexpr std::int64_t kRegraIcmsInterestadualDemo = 887006;  // SP to RS, DIFAL
+inline constexpr std::int64_t kRegraIpiGeralDemo = 887001;
+inline constexpr std::int64_t kRegraIpiNcmFornecedorDemo = 887003;
+inline constexpr std::int64_t kRegraIpiNcmDemo = 887002;
+inline constexpr std::int64_t kRegraPisCofinsGeralDemo = 887001;
+inline constexpr std::int64_t kRegraPisCofinsNcmJuridicaDemo = 887003;
+inline constexpr std::int64_t kRegraPisCofinsNcmDemo = 887002;
+
+// After the inbound notes of the demo (their categories and suppliers).
+void CriaRegrasImpostoEntradaDemo(data::TDatabase& db);
+
+}  // namespace hostdb
