@@ -158,7 +158,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaItens() {
     c->SetBandIndex(b);
     return c;
   };
-  TcxGridDBColumn* marca = coluna(banda, "SELECIONADO", "", 24);
+  TcxGridDBColumn* marca = coluna(banda, "SELECIONADO", " ", 24);
   marca->CheckBox = true;
   marca->Editing = true;
   coluna(banda, "CODIGO_MATERIAL", "Código");
@@ -210,9 +210,15 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaItens() {
   b_add_item->SetHint("Adiciona registro ");
   b_modifica_item->SetHint("Modifica registro ");
   b_exclui_item->SetHint("Exclui registro ");
-  b_MarcarTodos = controles::Botao(this, Panel7, "b_MarcarTodos", "Marcar", 830, 4, 70);
+  // Beside the commands: the marks, the order history, the search.
+  Panel7->SetHeight(42);
+  b_MarcarTodos = controles::Botao(this, Panel7, "b_MarcarTodos", "Marcar", 272, 4, 70);
   b_MarcarTodos->SetHint("Selecionar Todos");
-  b_DesmarcarTodos = controles::Botao(this, Panel7, "b_DesmarcarTodos", "Desmarcar", 904, 4, 80);
+  b_DesmarcarTodos = controles::Botao(this, Panel7, "b_DesmarcarTodos", "Desmarcar", 346, 4, 80);
+  b_Historico_OC->SetLeft(430);
+  gbPesquisaItem->SetBounds(548, 0, 420, 40);
+  cbPesquisaItem->SetTop(14);
+  edtPesquisaItem->SetTop(14);
   b_DesmarcarTodos->SetHint("Desmarcar Todos");
 }
 

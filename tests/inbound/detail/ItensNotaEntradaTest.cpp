@@ -2,6 +2,7 @@
 // defaults of a new item, the save with its checks and the work after it, the search, the
 // deletion of items with what hangs on them, the recalculation after a note amount changed and
 // the multi-row delete against a second clerk.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,6 +65,18 @@ class ItensNotaEntradaTest : public NotasEntradaTest {
         " 'A', SEQUENCIAL_CATEGORIA_ENTRADA, 1, ID_MODELO_DOCUMENTO_EFD, 'C', :IMP, 'NE', 0, 0,"
         " 0, 0, 55 FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :B",
         {{"K", nota}, {"NUM", numero}, {"P", soma}, {"IMP", importada}, {"B", base}});
+    ItensEm(nota, totais);
+    return nota;
+  }
+  // Items of the given totals (material 5001, 5003 alternately) in a note whose own items go.
+  void ItensEm(std::int64_t nota, const std::vector<double>& totais) {
+    Exec("DELETE FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N", {{"N", nota}});
+    double soma = 0;
+    for (double t : totais) soma += t;
+    Exec(
+        "UPDATE ZELTA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = :P, CODIGO_PAIS = 55"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+        {{"P", soma}, {"N", nota}});
     int i = 0;
     for (double t : totais) {
       Exec(
@@ -82,7 +95,6 @@ class ItensNotaEntradaTest : public NotasEntradaTest {
            {"I", std::round(t * 12) / 100}});
       ++i;
     }
-    return nota;
   }
   // The note shown in the list (it searches for it by number).
   void NaLista(std::int64_t numero) {
@@ -651,4 +663,101 @@ TEST_F(ItensNotaEntradaTest, AFailureAtTheThirdOfFiveItemsLeavesAllFiveAsTheyWer
   EXPECT_EQ(chamadas, 3);
   EXPECT_EQ(Valores(nota, "DESPESAS_ACESSORIAS"), (std::vector<double>{0, 0, 0, 0, 0}));
   EXPECT_EQ(Valores(nota, "ACRESCIMO_NOTA"), (std::vector<double>{0, 0, 0, 0, 0}));
+}
+
+TEST_F(ItensNotaEntradaTest, ALotTotalThatDiffersRefusesAModificationButNeverANewItem) {
+  const std::int64_t nota = Chave(45101);
+  ItensEm(nota, {10, 20});
+  Exec("UPDATE ZELTA_MAT.MATERIAL SET UTILIZA_LOTE_VALIDADE = 'S' WHERE CODIGO_MATERIAL = 5003");
+  Exec(
+      "UPDATE ZELTA_MAT.ITEM_ENTRADA SET SITUACAO_TRIBUTARIA_IPI = '003',"
+      " SITUACAO_TRIBUTARIA_PIS = '70' WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+      {{"N", nota}});
+  const auto itens = Valores(nota, "SEQUENCIAL_ITEM_ENTRADA");
+  Exec(
+      "INSERT INTO ZELTA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA,"
+      " QUANTIDADE) VALUES (887501, :I, 5)",
+      {{"I", itens[1]}});
+  NaLista(45101);
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", rtl::Variant(itens[1])));
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm&) {
+      janela->Itens().FieldByName("VALOR_TOTAL")->SetAsFloat(21);
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                      "Quantidade da Nota divergente da Quantidade do Lote!");
+      vcl::UserClick(janela->Gravar);
+      EXPECT_TRUE(janela->RecusadoEmEdicao);
+      janela->SetModalResult(vcl::mrCancel);
+    });
+    vcl::UserClick(d.b_modifica_item);
+    // A new item of the same material has no lots yet: it is saved.
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm&) {
+      ItemValido(janela->Itens());
+      janela->Itens().FieldByName("CODIGO_MATERIAL")->SetAsInteger(5003);
+      vcl::UserClick(janela->Gravar);
+      EXPECT_TRUE(janela->Gravado);
+    });
+    vcl::UserClick(d.b_add_item);
+  });
+  EXPECT_EQ(Valores(nota, "VALOR_TOTAL"), (std::vector<double>{10, 20, 20}));
+}
+
+TEST_F(ItensNotaEntradaTest, TheUnitCostRefreshIsDecidedByTheFirstItem) {
+  struct Caso {
+    const char* nome;
+    const char* icmsPrimeiro;
+    int refrescados;
+  } casos[] = {{"primeiro isento", "040", 0}, {"primeiro tributado", "000", 2}};
+  const std::int64_t nota = Chave(45101);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ItensEm(nota, {10, 20});
+    Exec(
+        "UPDATE ZELTA_MAT.ITEM_ENTRADA SET SITUACAO_TRIBUTARIA_IPI = '003',"
+        " SITUACAO_TRIBUTARIA_PIS = '70', CODIGO_SITUACAO_TRIBUTARIA = CASE WHEN"
+        " SEQUENCIAL_ITEM_ENTRADA = (SELECT MIN(SEQUENCIAL_ITEM_ENTRADA) FROM"
+        " ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N) THEN :C ELSE '000' END,"
+        " ICMS = 12, VALOR_ICMS_NFE = 1.2 WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+        {{"N", nota}, {"C", c.icmsPrimeiro}});
+    NaLista(45101);
+    NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      janela->Chamadas.clear();
+      d.atualizaDadosCustoMedioUnitario();
+      // Each item refreshed is posted again through the save's checks.
+      EXPECT_EQ(std::count(janela->Chamadas.begin(), janela->Chamadas.end(), "verifica_situacao"),
+                c.refrescados);
+      EXPECT_EQ(d.solicita_boletim_ocorrencia, 0);
+    });
+    lista->Free();
+    lista = nullptr;
+    F_Nota_Entrada_Novo = nullptr;
+  }
+}
+
+// What the item window asks of the detail window, through the interface alone.
+TEST_F(ItensNotaEntradaTest, TheItemWindowReachesTheNotesChecksThroughItsInterface) {
+  NotaComItens(48001, {10});
+  Exec("UPDATE ZELTA_MAT.ESTOQUE SET ATIVO = 0 WHERE CODIGO_MATERIAL = 5003");
+  NaLista(48001);
+  NoDetalhe(48001, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    IJanelaNotaEntradaItens& detalhe = janela->Detalhe();
+    EXPECT_EQ(&detalhe.Itens(), d.Q_Item_Entrada);
+    EXPECT_EQ(&detalhe.Nota(), d.MainTable);
+    EXPECT_EQ(detalhe.ValidaAlmoxarifado(hostdb::kAlmoxarifadoEntradaDemo, 1, 5001),
+              "ALMOXARIFADO DE INSUMOS");
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Operação não permitida! Almoxarifado 8871 desativado para o Material 5003! "
+                    "Verifique o cadastro de Materiais!");
+    EXPECT_EQ(detalhe.ValidaAlmoxarifado(hostdb::kAlmoxarifadoEntradaDemo, 1, 5003), "");
+    // An item's own discount closes the note's discount field.
+    Exec(
+        "UPDATE ZELTA_MAT.ITEM_ENTRADA SET VALOR_DESCONTO_ITEM = 1.5 WHERE"
+        " SEQUENCIAL_NOTA_ENTRADA = :N",
+        {{"N", d.SequencialNota()}});
+    detalhe.configurarCampoDesconto("S", 0, 0);
+    EXPECT_FALSE(detalhe.CampoDescontoNota()->Enabled());
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("DESCONTOS")->AsFloat(), 1.5);
+    detalhe.configurarCampoDesconto("N", -1.5, 0);
+    EXPECT_TRUE(detalhe.CampoDescontoNota()->Enabled());
+  });
 }
