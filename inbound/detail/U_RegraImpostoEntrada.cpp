@@ -4,6 +4,26 @@
 
 #include "platform/data/DBTables.h"
 
+// The columns each lookup returns, in the order of the returned row.
+const char* const kSelectRegraIcms =
+    "ID_PARAMETRO_IMP_ENT_ICMS, SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO,"
+    " NATUREZA_ESTABELECIMENTO, ENQUADRAMENTO_ESTABELECIMENTO, DATA_INICIAL, DATA_FINAL,"
+    " CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, ALIQUOTA_REDUCAO,"
+    " PERC_ST_INTERNO, PERC_ST_MVA, PERC_ST_REDUCAO, ALIQUOTA_DIFERIMENTO, USUARIO_CRIACAO,"
+    " DATA_CRIACAO, USUARIO_ALTERACAO, DATA_ALTERACAO, ID_CLASSIFICACAO_FISCAL,"
+    " ALIQUOTA_DIFERENCIAL, CREDITA_ICMS, CREDITA_ICMS_ST, CREDITA_DIFERENCIAL_ALIQUOTA,"
+    " FORMATO_ICMS_ST_RETIDO, ALIQUOTA_ORIGEM, ALIQUOTA_ICMS_INTERNO";
+const char* const kSelectRegraIpi =
+    "ID_PARAMETRO_IMP_ENT_IPI, SEQUENCIAL_CATEGORIA_ENTRADA, ID_ENTIDADE, DATA_INICIAL,"
+    " DATA_FINAL, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, USUARIO_CRIACAO, DATA_CRIACAO,"
+    " USUARIO_ALTERACAO, DATA_ALTERACAO, ID_CLASSIFICACAO_FISCAL, CREDITA_IPI, DEBITA_IPI";
+const char* const kSelectRegraPisCofins =
+    "ID_PARAMETRO_IMP_ENT_PISCOFINS, SEQUENCIAL_CATEGORIA_ENTRADA,"
+    " ENQUADRAMENTO_ESTABELECIMENTO, ID_ENTIDADE, DATA_INICIAL, DATA_FINAL, CODIGO_BASE_CREDITO,"
+    " CODIGO_TIPO_CREDITO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, ALIQUOTA_COFINS,"
+    " CREDITO_PRESUMIDO, USUARIO_CRIACAO, DATA_CRIACAO, USUARIO_ALTERACAO, DATA_ALTERACAO,"
+    " ID_CLASSIFICACAO_FISCAL, CREDITA_PIS, CREDITA_COFINS";
+
 namespace {
 
 TRetornaRegra SemRegra() {
@@ -31,29 +51,17 @@ bool Vigente(const rtl::Variant& inicio, const rtl::Variant& fim, rtl::TDateTime
   return true;
 }
 
-// The columns each lookup returns, in the order of the returned row.
-constexpr const char* kColunasIcms =
-    "ID_PARAMETRO_IMP_ENT_ICMS, SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO,"
-    " NATUREZA_ESTABELECIMENTO, ENQUADRAMENTO_ESTABELECIMENTO, DATA_INICIAL, DATA_FINAL,"
-    " CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, ALIQUOTA_REDUCAO,"
-    " PERC_ST_INTERNO, PERC_ST_MVA, PERC_ST_REDUCAO, ALIQUOTA_DIFERIMENTO, USUARIO_CRIACAO,"
-    " DATA_CRIACAO, USUARIO_ALTERACAO, DATA_ALTERACAO, ID_CLASSIFICACAO_FISCAL,"
-    " ALIQUOTA_DIFERENCIAL, CREDITA_ICMS, CREDITA_ICMS_ST, CREDITA_DIFERENCIAL_ALIQUOTA,"
-    " FORMATO_ICMS_ST_RETIDO, ALIQUOTA_ORIGEM, ALIQUOTA_ICMS_INTERNO";
-constexpr const char* kColunasIpi =
-    "ID_PARAMETRO_IMP_ENT_IPI, SEQUENCIAL_CATEGORIA_ENTRADA, ID_ENTIDADE, DATA_INICIAL,"
-    " DATA_FINAL, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, USUARIO_CRIACAO, DATA_CRIACAO,"
-    " USUARIO_ALTERACAO, DATA_ALTERACAO, ID_CLASSIFICACAO_FISCAL, CREDITA_IPI, DEBITA_IPI";
-constexpr const char* kColunasPisCofins =
-    "ID_PARAMETRO_IMP_ENT_PISCOFINS, SEQUENCIAL_CATEGORIA_ENTRADA,"
-    " ENQUADRAMENTO_ESTABELECIMENTO, ID_ENTIDADE, DATA_INICIAL, DATA_FINAL, CODIGO_BASE_CREDITO,"
-    " CODIGO_TIPO_CREDITO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, ALIQUOTA_COFINS,"
-    " CREDITO_PRESUMIDO, USUARIO_CRIACAO, DATA_CRIACAO, USUARIO_ALTERACAO, DATA_ALTERACAO,"
-    " ID_CLASSIFICACAO_FISCAL, CREDITA_PIS, CREDITA_COFINS";
-
+// Whole days, the entry's day bound as Data_entrada and the next as Dia_seguinte: a rule
+// starting any time before the next day and ending any time on or after the entry day holds.
+// The columns are compared bare, so the rows are not put through a function each.
 constexpr const char* kVigencia =
-    " AND (i.DATA_INICIAL IS NULL OR TRUNC(:Data_entrada) >= TRUNC(i.DATA_INICIAL))"
-    " AND (i.DATA_FINAL IS NULL OR TRUNC(:Data_entrada) <= TRUNC(i.DATA_FINAL))";
+    " AND (i.DATA_INICIAL IS NULL OR i.DATA_INICIAL < :Dia_seguinte)"
+    " AND (i.DATA_FINAL IS NULL OR i.DATA_FINAL >= :Data_entrada)";
+// What every priority asks of a selector: given or not informed (rows asking neither are
+// left out before their priority is worked out).
+constexpr const char* kNcmPossivel =
+    " AND (NVL(i.ID_CLASSIFICACAO_FISCAL, 0) = 0 OR i.ID_CLASSIFICACAO_FISCAL = "
+    ":id_classificacao_fiscal)";
 
 // The selector conditions of each priority, from 1 on.
 constexpr const char* kPrioridadesIcms[] = {
@@ -97,19 +105,25 @@ constexpr const char* kPrioridadesPisCofins[] = {
     "NVL(i.ID_CLASSIFICACAO_FISCAL, 0) = 0",
 };
 
-// One statement: a union of one select per priority, the best priority first and, among
-// rules of the same priority, the lowest id.
+// One statement over the category's valid rules: each row counts at the first priority whose
+// selectors it meets (a row can meet several), rows meeting none are left out, and the best
+// priority comes first, then the lowest id. The rows are read once, not once per priority.
 template <std::size_t N>
 std::string Consulta(const char* colunas, const char* tabela, const char* id, const char* comum,
                      const char* const (&prioridades)[N]) {
-  std::string uniao;
-  for (std::size_t p = 0; p < N; ++p) {
-    if (p > 0) uniao += " UNION ALL ";
-    uniao += "SELECT i.*, " + std::to_string(p + 1) + " PRIORIDADE FROM " + tabela + " i WHERE " +
-             comum + kVigencia + " AND " + prioridades[p];
-  }
-  return std::string("SELECT ") + colunas + " FROM (SELECT * FROM (" + uniao +
-         ") U ORDER BY PRIORIDADE, " + id + ") R WHERE ROWNUM <= 1";
+  std::string prioridade = "CASE";
+  for (std::size_t p = 0; p < N; ++p)
+    prioridade += std::string(" WHEN ") + prioridades[p] + " THEN " + std::to_string(p + 1);
+  prioridade += " END";
+  return std::string("SELECT ") + colunas + " FROM (SELECT * FROM (SELECT i.*, " + prioridade +
+         " PRIORIDADE FROM " + tabela + " i WHERE " + comum + kVigencia + kNcmPossivel +
+         ") U WHERE PRIORIDADE IS NOT NULL ORDER BY PRIORIDADE, " + id + ") R WHERE ROWNUM <= 1";
+}
+
+void Dias(data::TQuery& q, rtl::TDateTime entrada) {
+  const rtl::TDateTime dia = rtl::DateOf(entrada);
+  q.ParamByName("Data_entrada")->SetAsDateTime(dia);
+  q.ParamByName("Dia_seguinte")->SetAsDateTime(dia + 1);
 }
 
 // Opens the lookup: a found rule as its row, none as [0]. Only a rule table that does not
@@ -179,9 +193,13 @@ TRetornaRegra RetornaRegraIcms(data::TDatabase& db, std::int64_t categoria,
                                std::int64_t natureza, std::int64_t enquadramento,
                                std::int64_t classificacao, rtl::TDateTime dataEntrada) {
   static const std::string sql =
-      Consulta(kColunasIcms, "ZELTA_FIS.PARAMETRO_IMP_ENT_ICMS", "ID_PARAMETRO_IMP_ENT_ICMS",
+      Consulta(kSelectRegraIcms, "ZELTA_FIS.PARAMETRO_IMP_ENT_ICMS", "ID_PARAMETRO_IMP_ENT_ICMS",
                "i.SEQUENCIAL_CATEGORIA_ENTRADA = :sequencial_categoria_entrada"
-               " AND i.UF_ORIGEM = :uf_origem AND i.UF_DESTINO = :uf_destino",
+               " AND i.UF_ORIGEM = :uf_origem AND i.UF_DESTINO = :uf_destino"
+               " AND (NVL(i.NATUREZA_ESTABELECIMENTO, 0) = 0"
+               "      OR i.NATUREZA_ESTABELECIMENTO = :natureza_estabelecimento)"
+               " AND (NVL(i.ENQUADRAMENTO_ESTABELECIMENTO, 0) = 0"
+               "      OR i.ENQUADRAMENTO_ESTABELECIMENTO = :enquadramento_estabelecimento)",
                kPrioridadesIcms);
   data::TQuery q(&db);
   q.SetSQLText(sql);
@@ -191,7 +209,7 @@ TRetornaRegra RetornaRegraIcms(data::TDatabase& db, std::int64_t categoria,
   q.ParamByName("natureza_estabelecimento")->SetAsInteger(natureza);
   q.ParamByName("enquadramento_estabelecimento")->SetAsInteger(enquadramento);
   q.ParamByName("id_classificacao_fiscal")->SetAsInteger(classificacao);
-  q.ParamByName("Data_entrada")->SetAsDateTime(dataEntrada);
+  Dias(q, dataEntrada);
   return Busca(q);
 }
 
@@ -199,14 +217,14 @@ TRetornaRegra RetornaRegraIpi(data::TDatabase& db, std::int64_t categoria,
                               std::int64_t classificacao, std::int64_t entidade,
                               rtl::TDateTime dataEntrada) {
   static const std::string sql =
-      Consulta(kColunasIpi, "ZELTA_FIS.PARAMETRO_IMP_ENT_IPI", "ID_PARAMETRO_IMP_ENT_IPI",
+      Consulta(kSelectRegraIpi, "ZELTA_FIS.PARAMETRO_IMP_ENT_IPI", "ID_PARAMETRO_IMP_ENT_IPI",
                "i.SEQUENCIAL_CATEGORIA_ENTRADA = :sequencial_categoria_entrada", kPrioridadesIpi);
   data::TQuery q(&db);
   q.SetSQLText(sql);
   q.ParamByName("sequencial_categoria_entrada")->SetAsInteger(categoria);
   q.ParamByName("id_classificacao_fiscal")->SetAsInteger(classificacao);
   q.ParamByName("id_entidade")->SetAsInteger(entidade);
-  q.ParamByName("Data_entrada")->SetAsDateTime(dataEntrada);
+  Dias(q, dataEntrada);
   return Busca(q);
 }
 
@@ -214,7 +232,8 @@ TRetornaRegra RetornaRegraPisCofins(data::TDatabase& db, std::int64_t categoria,
                                     std::int64_t classificacao, std::int64_t enquadramento,
                                     std::int64_t entidade, rtl::TDateTime dataEntrada) {
   static const std::string sql = Consulta(
-      kColunasPisCofins, "ZELTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS", "ID_PARAMETRO_IMP_ENT_PISCOFINS",
+      kSelectRegraPisCofins, "ZELTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS",
+      "ID_PARAMETRO_IMP_ENT_PISCOFINS",
       "i.SEQUENCIAL_CATEGORIA_ENTRADA = :sequencial_categoria_entrada", kPrioridadesPisCofins);
   data::TQuery q(&db);
   q.SetSQLText(sql);
@@ -222,7 +241,7 @@ TRetornaRegra RetornaRegraPisCofins(data::TDatabase& db, std::int64_t categoria,
   q.ParamByName("id_classificacao_fiscal")->SetAsInteger(classificacao);
   q.ParamByName("enquadramento_estabelecimento")->SetAsInteger(enquadramento);
   q.ParamByName("id_entidade")->SetAsInteger(entidade);
-  q.ParamByName("Data_entrada")->SetAsDateTime(dataEntrada);
+  Dias(q, dataEntrada);
   return Busca(q);
 }
 

@@ -87,6 +87,12 @@ enum : std::size_t {
 };
 }
 
+// The columns of each rule table in the order a found rule returns them, for reading rules into
+// memory (the imports, the choice over rows below).
+extern const char* const kSelectRegraIcms;
+extern const char* const kSelectRegraIpi;
+extern const char* const kSelectRegraPisCofins;
+
 // Element 0 greater than 0.
 bool RegraEncontrada(const TRetornaRegra& regra);
 

@@ -100,21 +100,22 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
   ASSERT_NE(lista, nullptr);
   ASSERT_NE(abre, nullptr);
   const auto janelas = host::LeListaJanelas(lista());
-  ASSERT_EQ(janelas.size(), 9u);
+  ASSERT_EQ(janelas.size(), 10u);
 
   auto* sistema = vcl::Create<host::JanelaSistema>(janelas, abre, 1, "MSILVA");
   sistema->Show();
-  ASSERT_EQ(sistema->Janelas->Count(), 9);
+  ASSERT_EQ(sistema->Janelas->Count(), 10);
   std::vector<std::string> itens;
   for (int i = 0; i < sistema->Janelas->Count(); ++i) {
     itens.push_back(sistema->Janelas->Items(i)->Caption());
     sistema->Janelas->Items(i)->Click();
   }
-  EXPECT_EQ(itens, (std::vector<std::string>{"Digitação de Pedidos", "Título a Receber",
-                                             "Título a Pagar", "Recebimento de Títulos",
-                                             "Cadastro de Bancos", "Instrução Bancária de Títulos",
-                                             "Solicitação de Limite de Crédito",
-                                             "Assistente de Devolução", "Notas de Entrada"}));
+  EXPECT_EQ(
+      itens,
+      (std::vector<std::string>{
+          "Digitação de Pedidos", "Título a Receber", "Título a Pagar", "Recebimento de Títulos",
+          "Cadastro de Bancos", "Instrução Bancária de Títulos", "Solicitação de Limite de Crédito",
+          "Assistente de Devolução", "Notas de Entrada", "Regras de Impostos de Entrada"}));
   testsupport::Screenshot(*sistema, "janela_sistema");
   // The lists stand open beside the host's window.
   const std::vector<std::string> abertas = vcl::VisibleWindowTitles();
@@ -123,7 +124,8 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
         "Instruções", "Solicitação de Limite de Crédito", "Notas Entrada"})
     EXPECT_NE(std::find(abertas.begin(), abertas.end(), titulo), abertas.end()) << titulo;
   // The title hosts asked which title and showed their detail; the wizard's invoice was not
-  // confirmed (a message box not answered is cancelled), so the wizard stayed closed.
+  // confirmed (a message box not answered is cancelled), so the wizard stayed closed; the rule
+  // viewer showed the latest item's rules and closed.
   std::ifstream in(respostas + ".mostrados");
   std::string linha, modais;
   while (std::getline(in, linha)) {
@@ -135,7 +137,9 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
     if (campos.size() > 2 && campos[2].find("Devolver por inteiro a nota ") == 0)
       modais += "confirma;";
   }
-  EXPECT_EQ(modais, "F_Titulo_Receber_Novo_Detalhe;F_Titulo_Pagar_Detalhe;confirma;");
+  EXPECT_EQ(modais,
+            "F_Titulo_Receber_Novo_Detalhe;F_Titulo_Pagar_Detalhe;confirma;"
+            "F_Nota_Entrada_Detalhe_Item_RegrasImposto;");
   sistema->Free();
   reinterpret_cast<LibExitProc>(dlsym(module_, "LibExit"))();
   EXPECT_EQ(vcl::VisibleWindowTitles(), std::vector<std::string>{});

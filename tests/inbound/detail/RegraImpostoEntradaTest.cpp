@@ -128,13 +128,13 @@ class RegraImpostoEntradaTest : public testsupport::HostDatabaseTest {
     return r;
   }
   std::vector<TRetornaRegra> LinhasIcms() {
-    return Linhas("ZELTA_FIS.PARAMETRO_IMP_ENT_ICMS", kColunasIcms, kColunasRegraIcms);
+    return Linhas("ZELTA_FIS.PARAMETRO_IMP_ENT_ICMS", kSelectRegraIcms, kColunasRegraIcms);
   }
   std::vector<TRetornaRegra> LinhasIpi() {
-    return Linhas("ZELTA_FIS.PARAMETRO_IMP_ENT_IPI", kColunasIpi, kColunasRegraIpi);
+    return Linhas("ZELTA_FIS.PARAMETRO_IMP_ENT_IPI", kSelectRegraIpi, kColunasRegraIpi);
   }
   std::vector<TRetornaRegra> LinhasPisCofins() {
-    return Linhas("ZELTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS", kColunasPisCofins,
+    return Linhas("ZELTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS", kSelectRegraPisCofins,
                   kColunasRegraPisCofins);
   }
   TRetornaRegra Icms_(std::int64_t natureza, std::int64_t enquadramento, std::int64_t ncm,
@@ -143,25 +143,6 @@ class RegraImpostoEntradaTest : public testsupport::HostDatabaseTest {
     return RetornaRegraIcms(db(), categoria, ufOrigem, "RS", natureza, enquadramento, ncm, entrada);
   }
   static rtl::TDateTime Entrada() { return EncodeDateTime(2026, 3, 16, 10, 0, 0); }
-
-  static constexpr const char* kColunasIcms =
-      "ID_PARAMETRO_IMP_ENT_ICMS, SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO,"
-      " NATUREZA_ESTABELECIMENTO, ENQUADRAMENTO_ESTABELECIMENTO, DATA_INICIAL, DATA_FINAL,"
-      " CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, ALIQUOTA_REDUCAO,"
-      " PERC_ST_INTERNO, PERC_ST_MVA, PERC_ST_REDUCAO, ALIQUOTA_DIFERIMENTO, USUARIO_CRIACAO,"
-      " DATA_CRIACAO, USUARIO_ALTERACAO, DATA_ALTERACAO, ID_CLASSIFICACAO_FISCAL,"
-      " ALIQUOTA_DIFERENCIAL, CREDITA_ICMS, CREDITA_ICMS_ST, CREDITA_DIFERENCIAL_ALIQUOTA,"
-      " FORMATO_ICMS_ST_RETIDO, ALIQUOTA_ORIGEM, ALIQUOTA_ICMS_INTERNO";
-  static constexpr const char* kColunasIpi =
-      "ID_PARAMETRO_IMP_ENT_IPI, SEQUENCIAL_CATEGORIA_ENTRADA, ID_ENTIDADE, DATA_INICIAL,"
-      " DATA_FINAL, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, USUARIO_CRIACAO, DATA_CRIACAO,"
-      " USUARIO_ALTERACAO, DATA_ALTERACAO, ID_CLASSIFICACAO_FISCAL, CREDITA_IPI, DEBITA_IPI";
-  static constexpr const char* kColunasPisCofins =
-      "ID_PARAMETRO_IMP_ENT_PISCOFINS, SEQUENCIAL_CATEGORIA_ENTRADA,"
-      " ENQUADRAMENTO_ESTABELECIMENTO, ID_ENTIDADE, DATA_INICIAL, DATA_FINAL,"
-      " CODIGO_BASE_CREDITO, CODIGO_TIPO_CREDITO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS,"
-      " ALIQUOTA_COFINS, CREDITO_PRESUMIDO, USUARIO_CRIACAO, DATA_CRIACAO, USUARIO_ALTERACAO,"
-      " DATA_ALTERACAO, ID_CLASSIFICACAO_FISCAL, CREDITA_PIS, CREDITA_COFINS";
 };
 
 // One ICMS rule of each priority for a manufacturer (2) of enquadramento 1 and NCM 55; each
