@@ -1,5 +1,8 @@
 #include "inbound/JanelasNotaEntrada.h"
 
+#include <utility>
+
+#include "inbound/JanelaItemNotaEntrada.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
 
 TF_Nota_Entrada_Novo* AbreNotasEntrada(vcl::TComponent* dono) {
@@ -15,4 +18,19 @@ TF_Nota_Entrada_Novo* AbreNotasEntrada(vcl::TComponent* dono) {
   F_Nota_Entrada_Novo = lista;
   lista->Show();
   return lista;
+}
+
+namespace {
+TCriaJanelaItemEntrada& Criador() {
+  static TCriaJanelaItemEntrada cria;
+  return cria;
+}
+}  // namespace
+
+void RegistraJanelaItemEntrada(TCriaJanelaItemEntrada cria) {
+  Criador() = std::move(cria);
+}
+
+const TCriaJanelaItemEntrada& CriadorJanelaItemEntrada() {
+  return Criador();
 }

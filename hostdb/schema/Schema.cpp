@@ -207,7 +207,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaPlataformaFrete(),
         SchemaNotaEntrada(),
         SchemaNotaEntradaCabecalho(),
-        SchemaRegraImpostoEntrada()})
+        SchemaRegraImpostoEntrada(),
+        SchemaItemEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

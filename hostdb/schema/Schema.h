@@ -175,5 +175,7 @@ std::span<const SchemaObject> SchemaNotaEntrada();
 std::span<const SchemaObject> SchemaNotaEntradaCabecalho();
 // The automatic entry-tax rules and the item tax checks (Schema_RegraImpostoEntrada.cpp).
 std::span<const SchemaObject> SchemaRegraImpostoEntrada();
+// The inbound note's items, their save and recalculation (Schema_ItemEntrada.cpp).
+std::span<const SchemaObject> SchemaItemEntrada();
 
 }  // namespace hostdb

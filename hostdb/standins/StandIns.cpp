@@ -151,7 +151,8 @@ std::vector<SqlStandIn> AllSqlStandIns() {
   std::vector<SqlStandIn> all;
   for (auto part :
        {ReceivableSqlStandIns(), SlipSqlStandIns(), PayableSqlStandIns(), PrintoutSqlStandIns(),
-        BillingSqlStandIns(), OrderSqlStandIns(), ManifestSqlStandIns()})
+        BillingSqlStandIns(), OrderSqlStandIns(), ManifestSqlStandIns(),
+        InboundItemSqlStandIns()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -56,6 +56,8 @@ std::vector<SqlStandIn> PrintoutSqlStandIns();
 std::vector<SqlStandIn> BillingSqlStandIns();
 std::vector<SqlStandIn> OrderSqlStandIns();
 std::vector<SqlStandIn> ManifestSqlStandIns();
+// The inbound items' cost, conversion and unit value (StandInsNotaEntrada.cpp).
+std::vector<SqlStandIn> InboundItemSqlStandIns();
 
 // The fiscal and financial functions (StandInsFinanceiro.cpp); part of RegisterStandIns.
 void RegisterFinanceStandIns(data::TDatabase& db);

@@ -10,9 +10,25 @@
 //                              nature of operation and rate, one IPI line (tax 2) where the
 //                              items carry IPI; a line with tax is taxed (1), one without
 //                              exempt (2); the lines written so are of origin 'A'
+//                              (the item's ICMS rate and value as the items tab keeps them,
+//                              else those written before it)
 //   ZELTA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA(nota)
 //                              a note without items gets one item per item of the purchase
-//                              orders delivered with it (ZELTA_MAT.ITEM_COMPRA)
+//                              orders delivered with it (ZELTA_MAT.ITEM_COMPRA), in the
+//                              material's warehouse
+//   ZELTA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC(item, old discount, old expenses,
+//                              new discount, new expenses)
+//                              the item's cost distribution follows its shares: the last line
+//                              takes the change of expenses less the change of discount
+//   ZELTA_MAT.CUSTO_MEDIO(material, date, company)
+//                              the weighted unit cost of the material's items entered by the
+//                              company up to the date; 0 without any
+//   ZELTA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(material, quantity, unit)
+//                              the quantity in the material's stock unit: as it is in that unit
+//                              (or without one), times the unit's factor, 0 without a factor
+//   ZELTA_MAT.CALCULA_VALOR_UNITARIO(note, material, discount, products total)
+//                              the note's items of the material: their value less their share
+//                              of the note's discount
 //   ZELTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_NOTA_FRETE(nota)
 //                              a freight note (its category's FRETE 1) with an account and no
 //                              cost distribution gets its whole value on that account and cost
@@ -21,6 +37,7 @@
 //                              1 when another inbound note is related to the note (related
 //                              documents of type 'NE'), else 0
 // None of them commits: the callers run them as one step of their own.
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -63,13 +80,14 @@ rtl::Variant GeraTributacao(data::StoredCall& c) {
   const rtl::Variant nota = c.Arg(0);
   data::TQuery itens(&db);
   itens.SetSQLText(
-      "SELECT CODIGO_NATUREZA_OPERACAO, NVL(ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS,\n"
-      "       SUM(NVL(BASE_CALCULO_ICMS, 0)) BASE_ICMS, SUM(NVL(VALOR_ICMS, 0)) VALOR_ICMS,\n"
+      "SELECT CODIGO_NATUREZA_OPERACAO, NVL(ICMS, NVL(ALIQUOTA_ICMS, 0)) ALIQUOTA_ICMS,\n"
+      "       SUM(NVL(BASE_CALCULO_ICMS, 0)) BASE_ICMS,\n"
+      "       SUM(NVL(VALOR_ICMS_NFE, NVL(VALOR_ICMS, 0))) VALOR_ICMS,\n"
       "       SUM(NVL(BASE_CALCULO_IPI, 0)) BASE_IPI, SUM(NVL(VALOR_IPI, 0)) VALOR_IPI,\n"
       "       MAX(NVL(ALIQUOTA_IPI, 0)) ALIQUOTA_IPI\n"
       "  FROM ZELTA_MAT.ITEM_ENTRADA\n"
       " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND CODIGO_NATUREZA_OPERACAO IS NOT NULL\n"
-      " GROUP BY CODIGO_NATUREZA_OPERACAO, NVL(ALIQUOTA_ICMS, 0)\n"
+      " GROUP BY CODIGO_NATUREZA_OPERACAO, NVL(ICMS, NVL(ALIQUOTA_ICMS, 0))\n"
       " ORDER BY CODIGO_NATUREZA_OPERACAO, 2");
   itens.ParamByName("NOTA")->SetValue(nota);
   itens.Open();
@@ -111,12 +129,16 @@ rtl::Variant GeraItens(data::StoredCall& c) {
   Exec(db,
        "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
        " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO,"
-       " VALOR_TOTAL, CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ICMS, DESCONTO_NOTA, DESPESAS_ACESSORIAS)"
+       " VALOR_TOTAL, CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ICMS, DESCONTO_NOTA, DESPESAS_ACESSORIAS,"
+       " CODIGO_ALMOXARIFADO, ICMS, QUANTIDADE_UND, QUANTIDADE_CONVERSAO, VALOR_UNITARIO_ITEM,"
+       " VALOR_MERCADORIA)"
        " SELECT ZELTA_MAT.SQ_ITEM_ENTRADA.NEXTVAL, :N, I.CODIGO_MATERIAL, I.DESCRICAO,"
        " I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,"
        " ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2), I.CODIGO_NATUREZA_OPERACAO, I.ALIQUOTA_ICMS,"
-       " 0, 0"
+       " 0, 0, M.CODIGO_ALMOXARIFADO, I.ALIQUOTA_ICMS, I.QUANTIDADE, I.QUANTIDADE,"
+       " I.VALOR_UNITARIO, ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2)"
        "  FROM ZELTA_MAT.ITEM_COMPRA I"
+       "  LEFT JOIN ZELTA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
        "  JOIN ZELTA_MAT.ORDEM_COMPRA_ENTREGUE E"
        "    ON E.SEQUENCIAL_ORDEM_COMPRA = I.SEQUENCIAL_ORDEM_COMPRA"
        " WHERE E.SEQUENCIAL_NOTA_ENTRADA = :N",
@@ -143,7 +165,56 @@ rtl::Variant GeraCustoFrete(data::StoredCall& c) {
   return rtl::Variant();
 }
 
+rtl::Variant AtualizaDistribuicao(data::StoredCall& c) {
+  data::TDatabase& db = c.Database();
+  auto n = [&c](int i) { return c.Arg(i).IsNull() ? 0.0 : c.Arg(i).AsFloat(); };
+  const double variacao = (n(4) - n(2)) - (n(3) - n(1));
+  if (variacao == 0) return rtl::Variant();
+  Exec(db,
+       "UPDATE ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET VALOR = NVL(VALOR, 0) + :V"
+       " WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = (SELECT MAX(O.ID_OBJETO_CUSTO_ITEM_ENTRADA)"
+       "   FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O JOIN ZELTA_MAT.ITEM_ENTRADA I"
+       "     ON I.CODIGO_MATERIAL = O.CODIGO_MATERIAL"
+       "    AND I.CODIGO_ALMOXARIFADO = O.CODIGO_ALMOXARIFADO"
+       "    AND I.SEQUENCIAL_NOTA_ENTRADA = O.SEQUENCIAL_NOTA_ENTRADA"
+       "  WHERE I.SEQUENCIAL_ITEM_ENTRADA = :I)",
+       {{"V", std::round(variacao * 100) / 100}, {"I", c.Arg(0)}});
+  return rtl::Variant();
+}
+
 }  // namespace
+
+std::vector<SqlStandIn> InboundItemSqlStandIns() {
+  return {
+      {"ZELTA_MAT.CUSTO_MEDIO",
+       {{"MATERIAL NUMBER", "DATA DATE", "EMPRESA NUMBER"},
+        -1,
+        "NUMBER",
+        "SELECT CASE WHEN NVL(SUM(I.QUANTIDADE), 0) = 0 THEN 0"
+        " ELSE ROUND(SUM(NVL(I.VALOR_UNITARIO, 0) * I.QUANTIDADE) / SUM(I.QUANTIDADE), 6) END"
+        "  FROM ZELTA_MAT.ITEM_ENTRADA I JOIN ZELTA_MAT.NOTA_ENTRADA N"
+        "    ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA"
+        " WHERE I.CODIGO_MATERIAL = :MATERIAL AND N.CODIGO_EMPRESA = :EMPRESA"
+        "   AND N.DATA_ENTRADA <= :DATA AND NVL(I.QUANTIDADE, 0) > 0"}},
+      {"ZELTA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA",
+       {{"MATERIAL NUMBER", "QUANTIDADE NUMBER", "UNIDADE VARCHAR2"},
+        -1,
+        "NUMBER",
+        "SELECT CASE WHEN :UNIDADE IS NULL OR :UNIDADE = M.CODIGO_UNIDADE_MEDIDA"
+        " THEN NVL(:QUANTIDADE, 0)"
+        " ELSE NVL(:QUANTIDADE, 0) * NVL((SELECT C.FATOR FROM ZELTA_MAT.MATERIAL_CONVERSAO_UNIDADE C"
+        "   WHERE C.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND C.CODIGO_UNIDADE_MEDIDA = :UNIDADE), 0)"
+        " END FROM ZELTA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL"}},
+      {"ZELTA_MAT.CALCULA_VALOR_UNITARIO",
+       {{"NOTA NUMBER", "MATERIAL NUMBER", "DESCONTOS NUMBER", "PRODUTOS NUMBER"},
+        -1,
+        "NUMBER",
+        "SELECT NVL(SUM(NVL(I.VALOR_TOTAL, 0)), 0) * CASE WHEN NVL(:PRODUTOS, 0) = 0 THEN 1"
+        " ELSE 1 - NVL(:DESCONTOS, 0) / :PRODUTOS END"
+        "  FROM ZELTA_MAT.ITEM_ENTRADA I"
+        " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND I.CODIGO_MATERIAL = :MATERIAL"}},
+  };
+}
 
 void RegisterInboundNoteStandIns(data::TDatabase& db) {
   RegisterDifalStandIns(db);
@@ -169,6 +240,8 @@ void RegisterInboundNoteStandIns(data::TDatabase& db) {
   });
   reg.Register("ZELTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM", GeraTributacao);
   reg.Register("ZELTA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA", GeraItens);
+  reg.Register("ZELTA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC", AtualizaDistribuicao);
+  RegisterSqlStandIns(db, InboundItemSqlStandIns());
   reg.Register("ZELTA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_NOTA_FRETE", GeraCustoFrete);
   reg.Register("ZELTA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA", [](data::StoredCall& c) {
     const rtl::Variant n = Scalar(c.Database(),

@@ -125,6 +125,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
 
   OnDestroy = [this](TObject* s) { FormDestroy(s); };
   LigaCabecalho();
+  LigaItens();
   MarcaFuncoesIndisponiveis();
 }
 
@@ -455,16 +456,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCorpo() {
   cbPesquisaItem->SetBounds(6, 5, 120, 22);
   edtPesquisaItem = controles::Campo(this, gbPesquisaItem, "edtPesquisaItem", 132, 5, 280);
   grdItens = Grade(this, TabSheetItens, "grdItens", viewItens, "viewItens", DS_Item_Entrada);
-  Coluna(viewItens, "CODIGO_MATERIAL", "Material");
-  Coluna(viewItens, "DESCRICAO", "Descrição", 260);
-  Coluna(viewItens, "CODIGO_UNIDADE_MEDIDA", "Unid.");
-  Coluna(viewItens, "QUANTIDADE", "Quantidade");
-  Coluna(viewItens, "VALOR_UNITARIO", "Valor Unitário");
-  Coluna(viewItens, "VALOR_TOTAL", "Valor Total");
-  Coluna(viewItens, "CODIGO_NATUREZA_OPERACAO", "CFOP");
-  Coluna(viewItens, "ALIQUOTA_ICMS", "% ICMS");
-  Coluna(viewItens, "VALOR_ICMS", "Valor ICMS");
-  Coluna(viewItens, "NOTA_REMESSA", "Nota Remessa")->SetVisible(false);
+  MontaItens();
 
   // Taxes: the tax lines by nature of operation and the other taxes.
   GrIcmsIpi = Grupo(this, TabSheetImpostos, "GrIcmsIpi", "ICMS/IPI/PIS/COFINS/ISS", 250);
@@ -744,9 +736,6 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
                                             b_transportadora,
                                             btnCidadeOrigem,
                                             btnCidadeDestino,
-                                            b_add_item,
-                                            b_modifica_item,
-                                            b_exclui_item,
                                             b_Historico_OC,
                                             b_add_ordem,
                                             b_exclui_ordem,
@@ -774,6 +763,9 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
                                             b_EnviarAnalise,
                                             btnProtocolo})
     MarcaIndisponivel(c);
+  // Adding and modifying items wait for the item window.
+  if (!janelaItem_)
+    for (TControl* c : std::vector<TControl*>{b_add_item, b_modifica_item}) MarcaIndisponivel(c);
   for (TMenuItem* m : {BaixarDivergencias1, ReabrirDivergencias1, Protocolo1, ExcluiCusto1,
                        AdicionaVencimento1, ModificaVencimento1, ExcluiVencimento1}) {
     m->SetEnabled(false);

@@ -10,10 +10,12 @@
 // (U_Nota_Entrada_Detalhe_Novo_Sefaz.cpp). The item window and the tabs' dialogs are other
 // windows' work; while one of them is missing, what opens it is disabled with a hint.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "edoc/manager/ManagerEdoc.h"
 #include "finance/payables/NotaEntradaDetalhe.h"
+#include "inbound/JanelaItemNotaEntrada.h"
 #include "frame/C_DetailGrid2.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/cxGrid.h"
@@ -142,6 +144,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TSpeedButton* b_modifica_item;
   vcl::TSpeedButton* b_exclui_item;
   vcl::TButton* b_Historico_OC;
+  vcl::TButton* b_MarcarTodos;
+  vcl::TButton* b_DesmarcarTodos;
   vcl::TGroupBox* gbPesquisaItem;
   vcl::TComboBox* cbPesquisaItem;
   vcl::TEdit* edtPesquisaItem;
@@ -457,7 +461,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // further).
   virtual void TransportadoraAlterada();
   void ModalidadeTransporteAlterada();
-  // The item tax recalculation after a note amount changed (the items' own work).
+  // The items' taxes spread again after a note amount changed
+  // (U_Nota_Entrada_Detalhe_Novo_Recalculo.cpp).
   virtual void RecalculaImpostosItens();
 
   // ---- entry category (U_Nota_Entrada_Detalhe_Novo_Categoria.cpp)
@@ -467,6 +472,41 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void controlaModalidadeTransporte();
   void bloqueiaTransporte();
   void liberaTransporte();
+
+  // ---- items tab (U_Nota_Entrada_Detalhe_Novo_Itens.cpp)
+  // The current change of an item is only its selection mark.
+  bool vSelecao = false;
+  // The item window, when one is registered (null until then).
+  IJanelaItemEntrada* JanelaItem() const { return janelaItem_.get(); }
+  void cbPesquisaItemChange(vcl::TObject* Sender);
+  void edtPesquisaItemChange(vcl::TObject* Sender);
+  void MarcaDesmarcaItens(int marca);
+  int QuantidadeItensSelecionados();
+  void b_add_itemClick(vcl::TObject* Sender);
+  void b_modifica_itemClick(vcl::TObject* Sender);
+  void b_exclui_itemClick(vcl::TObject* Sender);
+  bool validar_emissao_compra();
+  std::string Observacao_Imposto(double naturezaOperacao, int tipoImposto, int tipoTributacao,
+                                 double empresa);
+  bool existemItensCompostos();
+  // Removes the DIFAL payables of the note's tax lines when the company makes them.
+  void ExcluiTitulosDifal(double empresa, double nota);
+  void configurarCampoDesconto(const std::string& flag, double desconto, double item);
+  // The note's automatic tax lines made again from its items, as one step.
+  void RegeneraTributacaoAutomatica();
+
+  // ---- item save (U_Nota_Entrada_Detalhe_Novo_GravacaoItem.cpp)
+  int quebraPeso = 0;
+  void Q_Item_EntradaBeforePost(data::TDataSet& DataSet);
+  void BeforePostItemEntrada();
+  bool Verifica_RateioItem();
+  std::string ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa,
+                                 double codigo_material);
+  void validaDadosImportacao();
+
+  // ---- recalculation (U_Nota_Entrada_Detalhe_Novo_Recalculo.cpp)
+  void AjustaDiferencaRateioNota(double descontos, double despesas, double nota);
+  void atualizaDadosCustoMedioUnitario();
 
   // ---- key check (U_Nota_Entrada_Detalhe_Novo_Sefaz.cpp)
   void ConfiguraServidorEdoc();
@@ -525,8 +565,54 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void ReabreDaNota(data::TQuery& q);
   void GravaEEdita();  // the page change's save: edit, save, edit again
 
+  // What the item window sees of this window.
+  class TJanelaItens : public IJanelaNotaEntradaItens {
+   public:
+    explicit TJanelaItens(TF_Nota_Entrada_Detalhe_Novo& j) : j_(j) {}
+    data::TQuery& Nota() override { return *j_.MainTable; }
+    data::TQuery& Itens() override { return *j_.Q_Item_Entrada; }
+    int solicita_boletim_ocorrencia() const override { return j_.solicita_boletim_ocorrencia; }
+    int Estoque() const override { return j_.Estoque; }
+    int vInformarQtdeAuxMovEstoque() const override { return j_.vInformarQtdeAuxMovEstoque; }
+    int vRealizaApontamentoRetornoNotaRemessa() const override {
+      return j_.vRealizaApontamentoRetornoNotaRemessa;
+    }
+    vcl::TWinControl* CampoDescontoNota() override;
+    void configurarCampoDesconto(const std::string& flag, double desconto,
+                                 double item) override {
+      j_.configurarCampoDesconto(flag, desconto, item);
+    }
+    void BeforePostItemEntrada() override { j_.BeforePostItemEntrada(); }
+    bool Verifica_RateioItem() override { return j_.Verifica_RateioItem(); }
+    std::string ValidaAlmoxarifado(double almoxarifado, double empresa,
+                                   double material) override {
+      return j_.ValidaAlmoxarifado(almoxarifado, empresa, material);
+    }
+
+   private:
+    TF_Nota_Entrada_Detalhe_Novo& j_;
+  };
+  void MontaItens();
+  void LigaItens();
+  void AplicaFormatosItens();
+  void Q_Item_EntradaAfterInsert(data::TDataSet& DataSet);
+  void Q_Item_EntradaAfterEdit(data::TDataSet& DataSet);
+  void Q_Item_EntradaAfterPost(data::TDataSet& DataSet);
+  void Q_Item_EntradaAfterScroll(data::TDataSet& DataSet);
+  // The totals and tax lines a saved item asks for, once its window has closed.
+  void ConcluiItemGravado();
+  // The item's values that were posted last, for the DIEF operation's rule.
+  double selecaoAoEditar_ = -1;
+  // The post changed only the selection mark.
+  bool MarcaAlterada() const;
+  bool itemGravado_ = false;
+  bool tributacaoPendente_ = false;
+
   TF_Nota_Entrada_Novo* lista_;
   TJanelaPagar janelaPagar_;
+  std::unique_ptr<data::TUpdateSQL> Upd_Item_Entrada;
+  std::unique_ptr<TJanelaItens> janelaItens_;
+  std::unique_ptr<IJanelaItemEntrada> janelaItem_;
   bool fechando_ = false;
 };
 

@@ -872,9 +872,6 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit(TObject*) {
   RecalculaImpostosItens();
 }
 
-// The items' taxes follow a changed note amount with the item window's work.
-void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostosItens() {}
-
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorNota() {
   TLinha s =
       Le("SELECT NVL(SUM(VALOR_ICMS_ST), 0) ST, NVL(SUM(VALOR_FRETE), 0) FRETE,"

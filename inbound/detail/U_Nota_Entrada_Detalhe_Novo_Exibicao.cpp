@@ -94,13 +94,6 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   for (data::TQuery* q : {Q_NotaEntradaAnexos, Q_Ordem_Compra_Entregue, Q_Titulo_Pagar,
                           Q_Item_Entrada, Q_Frete_Nota, Q_Grid_Tributacao})
     ReabreDaNota(*q);
-  for (const auto& [campo, formato] :
-       std::vector<std::pair<const char*, const char*>>{{"QUANTIDADE", "#,###,###,##0.000"},
-                                                        {"VALOR_UNITARIO", "#,###,###,##0.00##"},
-                                                        {"VALOR_TOTAL", "#,###,###,##0.00"},
-                                                        {"ALIQUOTA_ICMS", "#,##0.00"},
-                                                        {"VALOR_ICMS", "#,###,###,##0.00"}})
-    if (data::TField* f = Q_Item_Entrada->FindField(campo)) f->SetDisplayFormat(formato);
   qryTipoLigacao->Close();
   qryTipoLigacao->Open();
   qryGrupoTensao->Close();

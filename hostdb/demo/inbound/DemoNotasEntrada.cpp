@@ -185,11 +185,14 @@ std::pair<std::int64_t, rtl::Variant> GravaNota(data::TDatabase& db, const TNota
          " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, "
          "VALOR_TOTAL,"
          " CODIGO_NATUREZA_OPERACAO, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, DESCONTO_NOTA,"
-         " DESPESAS_ACESSORIAS, VALOR_DESCONTO_ITEM)"
+         " DESPESAS_ACESSORIAS, VALOR_DESCONTO_ITEM, CODIGO_ALMOXARIFADO, ICMS, VALOR_ICMS_NFE,"
+         " QUANTIDADE_UND, QUANTIDADE_CONVERSAO, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA,"
+         " ACRESCIMO_NOTA, TRIBUTACAO_ALTERADA_MANUAL)"
          " VALUES (ZELTA_MAT.SQ_ITEM_ENTRADA.NEXTVAL, :N, :MAT, :D, 'UN', 1, :V, :V, :CFOP, :V, "
          "12, :I,"
-         " 0, 0, 0)",
+         " 0, 0, 0, :ALM, 12, :I, 1, 1, :V, :V, 0, 0)",
          {{"N", chave},
+          {"ALM", n.empresa == 1 ? kAlmoxarifadoEntradaDemo : kAlmoxarifadoEntradaDemo + 1},
           {"MAT", frete ? 5002 : 5001},
           {"D", frete ? "FRETE SOBRE COMPRA DE INSUMOS" : "EMBALAGEM PLÁSTICA A VÁCUO 30X40"},
           {"V", n.produtos},
@@ -290,6 +293,39 @@ void CriaNotasEntradaDemo(data::TDatabase& db) {
   Estado(db, "SP", "SÃO PAULO", 35);
   if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_FIN.INDICE WHERE CODIGO_INDICE = 1").AsInteger() == 0)
     Exec(db, "INSERT INTO ZELTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (1, 'Real')");
+  // The materials the notes' items bring, each kept in its company's supplies warehouse.
+  for (int e = 0; e < 2; ++e) {
+    const std::int64_t almoxarifado = kAlmoxarifadoEntradaDemo + e;
+    const int empresa = e == 0 ? 1 : 8;
+    const char* nome = e == 0 ? "ALMOXARIFADO DE INSUMOS" : "ALMOXARIFADO DE INSUMOS FILIAL";
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, DESCRICAO, CODIGO_EMPRESA)"
+         " VALUES (:A, :D, :E)",
+         {{"A", almoxarifado}, {"D", nome}, {"E", empresa}});
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.V_ALMOXARIFADO (CODIGO_ALMOXARIFADO, DESCRICAO, CODIGO_EMPRESA)"
+         " VALUES (:A, :D, :E)",
+         {{"A", almoxarifado}, {"D", nome}, {"E", empresa}});
+  }
+  const std::pair<std::int64_t, const char*> materiais[] = {
+      {5001, "EMBALAGEM PLÁSTICA A VÁCUO 30X40"},
+      {5002, "FRETE SOBRE COMPRA DE INSUMOS"},
+      {5003, "FACA DE DESOSSA 6 POL."},
+  };
+  for (const auto& [codigo, nome] : materiais) {
+    if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M",
+               {{"M", codigo}})
+            .AsInteger() == 0)
+      Exec(db,
+           "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA,"
+           " CODIGO_ALMOXARIFADO) VALUES (:M, :N, 'UN', :A)",
+           {{"M", codigo}, {"N", nome}, {"A", kAlmoxarifadoEntradaDemo}});
+    for (int e = 0; e < 2; ++e)
+      Exec(db,
+           "INSERT INTO ZELTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO)"
+           " VALUES (:M, :A, 1)",
+           {{"M", codigo}, {"A", kAlmoxarifadoEntradaDemo + e}});
+  }
   const std::int64_t m01 = IdModelo(db, "01", "Nota Fiscal modelo 1/1A", 0, "NF", 887401);
   const std::int64_t m55 = IdModelo(db, "55", "Nota Fiscal Eletrônica", 1, "NFE", 887402);
   const std::int64_t m57 =

@@ -44,6 +44,8 @@ inline constexpr std::int64_t kCategoriaTransferenciaIcmsDemo = 887908;
 inline constexpr std::int64_t kCategoriaCreditoAtivoDemo = 887909;
 inline constexpr std::int64_t kCategoriaDevolucaoPropriaDemo = 887910;
 inline constexpr std::int64_t kModalidadeRodoviariaDemo = 887701;
+// The supplies warehouse of company 1 (of company 8 the next code).
+inline constexpr std::int64_t kAlmoxarifadoEntradaDemo = 8871;
 // The booked notes with stored XML: two of March and two of April.
 inline constexpr std::int64_t kPrimeiraNotaEscrituradaDemo = 46101;
 
