@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/MenuJanelasHost.h"
+#include "edoc/manager/U_eDocSetaChaveNFSe.h"
 #include "frame/U_ZELTA_Arquivos.h"
 #include "modules/InicioFatmod.h"
 #include "tests/road/EstradaFixture.h"
@@ -124,7 +125,14 @@ TEST_F(DocumentosEstrada, TheDayCTeAndNFSeAreSentPrintedAndPreviewedFromTheHosts
       vcl::TcxGridDBTableView* grade = cte ? j.cxGridDBTCTeAvulso : j.cxGridDBTNFSe;
       EXPECT_EQ(grade->ViewRowCount(), static_cast<int>(numeros.size()));
       testsupport::Screenshot(j, std::string("estrada_") + c.janela);
-      // The demo's documents in typing come ticked.
+      // The demo's documents in typing come ticked. An accepted RPS asks for the city's key
+      // of the document; the clerk leaves it for later.
+      if (!cte)
+        dialogos.Modal("F_eDocSetaChaveNFSe", [&](vcl::TForm& chave) {
+          auto& d = dynamic_cast<TF_eDocSetaChaveNFSe&>(chave);
+          EXPECT_EQ(d.edNFSe->Text(), std::to_string(numeros.back()));
+          chave.Close();
+        });
       vcl::UserClick(j.btnEnvia);
       testsupport::Screenshot(j, std::string("estrada_") + c.janela + "_enviado");
       vcl::UserClick(j.btnAtualizaStatus);
