@@ -145,15 +145,15 @@ if ! pg_exports=$(bash scripts/pgcluster.sh start "$cluster"); then
   rc=1
   failed+=("PostgreSQL: o servidor de testes não começou")
 fi
-# Each run's temporary files in a folder of its own: the same test runs on both at once.
-mkdir -p "$work/tmp-postgresql" "$work/tmp-sqlite"
+# Every test program makes a temporary folder of its own, so the same test can run on both
+# engines at once.
 server_suite() {
   eval "$pg_exports"
-  TMPDIR=$work/tmp-postgresql run_suite "$pg_suite" PostgreSQL "$suite_jobs"
+  run_suite "$pg_suite" PostgreSQL "$suite_jobs"
 }
 embedded_suite() {
   unset ZELTA_TEST_DATABASE
-  TMPDIR=$work/tmp-sqlite run_suite "$sqlite_suite" SQLite "$suite_jobs"
+  run_suite "$sqlite_suite" SQLite "$suite_jobs"
 }
 [ -n "$pg_exports" ] && job_start pg "testes PostgreSQL com sanitizadores" server_suite
 job_start sqlite "testes SQLite com sanitizadores" embedded_suite
