@@ -46,11 +46,17 @@ function(zelta_test_suite name)
   cmake_parse_arguments(ARG "" "" "ROOMS;DEPS" ${ARGN})
   zelta_folder_sources(_src ${ARG_ROOMS})
   add_executable(${name} ${_src})
+  set_property(GLOBAL APPEND PROPERTY ZELTA_TEST_PROGRAMS ${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   # The test files are assertions and fixtures around the libraries they test:
   # unoptimised they compile in under half the time, while the code under test
   # keeps the build's optimisation.
   target_compile_options(${name} PRIVATE -O0)
+  # The sanitized build turns this warning off for the optimised instrumented code only:
+  # the test programs, unoptimised, keep it, as nothing else checks them with it.
+  if(ZELTA_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wmaybe-uninitialized)
+  endif()
   # A header of its own: a program is position-independent in another way than
   # the libraries, and some programs take Qt's -fPIC.
   if(ZELTA_PCH)
@@ -64,4 +70,35 @@ function(zelta_test_suite name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                ENVIRONMENT_MODIFICATION "ZELTA_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Every target built from our sources under dir and its sub-folders, into out.
+function(zelta_targets_under out dir)
+  get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(_subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS _subdirs)
+    zelta_targets_under(_more ${sub})
+    list(APPEND _targets ${_more})
+  endforeach()
+  set(${out} ${_targets} PARENT_SCOPE)
+endfunction()
+
+# zelta_all_but_test_programs(NAME): a target NAME that builds everything the default
+# build does except the GoogleTest programs: the libraries, modules, host, benchmarks,
+# fakes and test helpers. The test command builds it in the plain configuration, whose
+# optimised code gets warnings the sanitized one leaves out, and runs the tests on the
+# sanitized build alone.
+function(zelta_all_but_test_programs name)
+  zelta_targets_under(_all ${PROJECT_SOURCE_DIR})
+  get_property(_tests GLOBAL PROPERTY ZELTA_TEST_PROGRAMS)
+  set(_wanted)
+  foreach(t IN LISTS _all)
+    get_target_property(_type ${t} TYPE)
+    get_target_property(_excluded ${t} EXCLUDE_FROM_ALL)
+    if(NOT t IN_LIST _tests AND NOT _excluded AND _type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      list(APPEND _wanted ${t})
+    endif()
+  endforeach()
+  add_custom_target(${name})
+  add_dependencies(${name} ${_wanted})
 endfunction()

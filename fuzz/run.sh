@@ -10,8 +10,12 @@
 # tries it again first:
 #   cp build-fuzz/artifacts/<target>-crash-<hash> fuzz/corpus/<target>/<what-it-found>
 # (and reproduce it alone with: build-fuzz/fuzz/<target> <that file>).
+#
+# With the argument "build" it only builds; with "run" it only runs what is built
+# (the test command builds them while the tests run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+step=${1:-all}
 
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${ZELTA_JOBS:-$(nproc)}
@@ -25,9 +29,12 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZELTA_FUZZ=ON -DZELTA_DEBUG_INFO="$debug_info" "${launcher[@]}" >/dev/null
-cmake --build "$build_dir" -j "$jobs" --target fuzz_targets
+if [ "$step" != run ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZELTA_FUZZ=ON -DZELTA_DEBUG_INFO="$debug_info" "${launcher[@]}" >/dev/null
+  cmake --build "$build_dir" -j "$jobs" --target fuzz_targets
+fi
+[ "$step" = build ] && exit 0
 
 targets=(
   fuzz_dialect fuzz_query fuzz_nfe400 fuzz_codbar fuzz_retorno fuzz_rtl fuzz_manager

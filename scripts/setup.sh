@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12, as root) and builds into build/: the targets
 # named as arguments, or everything when none is named; with debug information only
-# when ZELTA_DEBUG=1.
+# when ZELTA_DEBUG=1. With --install-only it installs and builds nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,6 +21,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+[ "${1:-}" = --install-only ] && exit 0
 
 build_dir=${BUILD_DIR:-build}
 # Without debug information unless ZELTA_DEBUG=1 asks for it.

@@ -1,26 +1,79 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test: the plain build on a throw-away
-# PostgreSQL server (stopped even when tests fail), then the whole suite built
-# again with AddressSanitizer and UBSan (build-asan/) on the embedded database,
-# then every fuzz target for a fixed time, all at once within the machine's
-# cores (fuzz/run.sh, build-fuzz/).
-# Each stage's time is printed, and all of them at the end, with what failed.
+# Sets everything up and runs every test. The test programs are built once, with
+# AddressSanitizer and UBSan (build-asan/), and the whole suite runs on that build twice at
+# the same time: on a throw-away PostgreSQL server (stopped even when tests fail) and on the
+# embedded database. Meanwhile the plain configuration builds everything but the test
+# programs into build/ (its optimised code gets warnings the sanitized one leaves out) and
+# clang builds the fuzz targets (build-fuzz/); then every fuzz target runs for a fixed time,
+# all at once within the machine's cores (fuzz/run.sh).
+# Each stage's wall and CPU time is printed, and all of them at the end, with what failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
+work=$(mktemp -d)
+cluster=
+cleanup() {
+  [ -n "$cluster" ] && bash scripts/pgcluster.sh stop "$cluster"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The CPU seconds (user and system) of the calling shell's finished child processes, into
+# cpu ("times" has to run in that shell itself, not in a command substitution).
+children_cpu() {
+  local file=$work/times.$BASHPID
+  times >"$file"
+  cpu=$(awk 'NR == 2 { s = 0; for (i = 1; i <= 2; i++) { split($i, a, "m"); sub("s", "", a[2]);
+       s += a[1] * 60 + a[2] } printf "%d", s }' "$file")
+}
+report=()
+report_stage() {
+  report+=("$(printf '%-36s %5d s   CPU %6d s' "$1" "$2" "$3")")
+  echo "== $1: $2 s (CPU $3 s)"
+}
 mark=$SECONDS
-times=()
+cpu_mark=0
 stage_done() {
-  times+=("$(printf '%-32s %5d s' "$1" $((SECONDS - mark)))")
-  echo "== $1: $((SECONDS - mark)) s"
+  local cpu
+  children_cpu
+  report_stage "$1" $((SECONDS - mark)) $((cpu - cpu_mark))
   mark=$SECONDS
+  cpu_mark=$cpu
 }
 
-bash scripts/setup.sh
-stage_done "compilação"
+# A stage run beside others: its output is kept in $work/ID.log and shown whole when it
+# ends, so the stages' lines do not interleave.
+declare -A job_pid=() job_name=()
+job_start() {
+  local id=$1
+  job_name[$id]=$2
+  shift 2
+  echo "== ${job_name[$id]}: começou"
+  (
+    t0=$SECONDS
+    status=0
+    "$@" >"$work/$id.log" 2>&1 || status=$?
+    children_cpu
+    echo "$((SECONDS - t0)) $cpu" >"$work/$id.time"
+    exit "$status"
+  ) &
+  job_pid[$id]=$!
+}
+# Waits for the stage; its status is the stage's.
+job_wait() {
+  local id=$1 status=0 wall cpu
+  wait "${job_pid[$id]}" || status=$?
+  echo "== ${job_name[$id]}"
+  cat "$work/$id.log"
+  read -r wall cpu <"$work/$id.time"
+  report_stage "${job_name[$id]}" "$wall" "$cpu"
+  return "$status"
+}
+
+bash scripts/setup.sh --install-only
+stage_done "instalação"
 export QT_QPA_PLATFORM=offscreen
 jobs=${ZELTA_JOBS:-$(nproc)}
-build_dir=${BUILD_DIR:-build}
 debug_info=OFF
 [ "${ZELTA_DEBUG:-0}" = 1 ] && debug_info=ON
 rc=0
@@ -34,23 +87,51 @@ note_failures() {
     failed+=("$1: (sem lista de testes)")
   fi
 }
-# A test that fails is run once more; one that passes only then is named at
-# the end as unsteady, with its first failure in the log above.
-unsteady=$(mktemp)
+# A test that fails is run once more; one that passes only then is named at the end as
+# unsteady, with its first failure in the log above.
+unsteady=$work/unsteady
+: >"$unsteady"
+# run_suite DIR LABEL JOBS: every test of the build that DIR's CTestTestfile.cmake names;
+# CTest keeps its own records (Testing/) in DIR.
 run_suite() {
   local log
-  log=$(mktemp)
+  log=$(mktemp -p "$work")
   rm -f "$1/Testing/Temporary/LastTestsFailed.log"
   local status=0
-  ctest --test-dir "$1" -j "$(nproc)" --output-on-failure --timeout 300 \
-    --repeat until-pass:2 2>&1 | tee "$log" || status=$?
+  ctest --test-dir "$1" -j "$3" --output-on-failure --timeout 300 \
+    --repeat until-pass:2 >"$log" 2>&1 || status=$?
+  cat "$log"
   sed -n 's/.*Test *#[0-9]*: \([^ ]*\) .*\*\*\*\(Failed\|Timeout\|Exception\).*/\1/p' "$log" |
     sort -u | sed "s/^/$2: /" >>"$unsteady"
-  rm -f "$log"
   return $status
 }
 
-echo "== testes no servidor (PostgreSQL)"
+echo "== compilação com sanitizadores"
+asan_dir=${ASAN_BUILD_DIR:-build-asan}
+cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTA_SANITIZE=ON \
+  -DZELTA_DEBUG_INFO="$debug_info" >/dev/null
+cmake --build "$asan_dir" -j "$jobs"
+stage_done "compilação com sanitizadores"
+
+# Both engines' runs share the sanitized build; each keeps CTest's records in a folder of its
+# own, which names the build's tests by its absolute path.
+suite_dir() {
+  mkdir -p "$1"
+  printf 'subdirs("%s")\n' "$(cd "$asan_dir" && pwd)" >"$1/CTestTestfile.cmake"
+}
+pg_suite=$asan_dir/suite-postgresql
+sqlite_suite=$asan_dir/suite-sqlite
+suite_dir "$pg_suite"
+suite_dir "$sqlite_suite"
+# Both runs share the cores, each with three quarters of them: a test waiting for the server
+# leaves its share to the other run, and no more instrumented processes than that need memory.
+suite_jobs=${ZELTA_TEST_JOBS:-$((($(nproc) * 3 + 3) / 4))}
+# The builds beside the tests take what the tests leave.
+side_jobs=${ZELTA_SIDE_JOBS:-$(((jobs + 3) / 4))}
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1
+
 # Every test copies the template database: on a memory file system with room for it
 # the server spends about a sixth less. A TMPDIR that is set is used as it is.
 pg_base=${TMPDIR:-/tmp}
@@ -59,43 +140,55 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] &&
   pg_base=/dev/shm
 fi
 cluster=$(mktemp -d "$pg_base/zelta-pg.XXXXXX")
-trap 'bash scripts/pgcluster.sh stop "$cluster"' EXIT
-(
-  exports=$(bash scripts/pgcluster.sh start "$cluster") && eval "$exports" &&
-    run_suite "$build_dir" PostgreSQL
-) || { rc=1; note_failures PostgreSQL "$build_dir"; }
+pg_exports=
+if ! pg_exports=$(bash scripts/pgcluster.sh start "$cluster"); then
+  rc=1
+  failed+=("PostgreSQL: o servidor de testes não começou")
+fi
+# Every test program makes a temporary folder of its own, so the same test can run on both
+# engines at once.
+server_suite() {
+  eval "$pg_exports"
+  run_suite "$pg_suite" PostgreSQL "$suite_jobs"
+}
+embedded_suite() {
+  unset ZELTA_TEST_DATABASE
+  run_suite "$sqlite_suite" SQLite "$suite_jobs"
+}
+[ -n "$pg_exports" ] && job_start pg "testes PostgreSQL com sanitizadores" server_suite
+job_start sqlite "testes SQLite com sanitizadores" embedded_suite
+job_start plain "compilação sem testes (build/)" \
+  env ZELTA_JOBS="$side_jobs" nice -n 10 bash scripts/setup.sh all_but_test_programs
+job_start fuzzbuild "compilação dos alvos de fuzzing" \
+  env ZELTA_JOBS="$side_jobs" nice -n 10 bash fuzz/run.sh build
+
+if [ -n "$pg_exports" ]; then
+  job_wait pg || { rc=1; note_failures "PostgreSQL com sanitizadores" "$pg_suite"; }
+fi
 bash scripts/pgcluster.sh stop "$cluster"
-trap - EXIT
-stage_done "testes PostgreSQL"
+cluster=
+job_wait sqlite || { rc=1; note_failures "SQLite com sanitizadores" "$sqlite_suite"; }
+job_wait plain || { rc=1; failed+=("compilação sem testes (build/)"); }
+fuzz_built=1
+job_wait fuzzbuild || { rc=1; fuzz_built=0; failed+=("compilação dos alvos de fuzzing"); }
+stage_done "testes e compilações ao lado"
 
-echo "== testes no banco embutido (SQLite) com AddressSanitizer e UBSan"
-asan_dir=${ASAN_BUILD_DIR:-build-asan}
-cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTA_SANITIZE=ON \
-  -DZELTA_DEBUG_INFO="$debug_info" >/dev/null
-cmake --build "$asan_dir" -j "$jobs"
-stage_done "compilação com sanitizadores"
-# The embedded database's run: every test, under the sanitizers.
-unset ZELTA_TEST_DATABASE
-ASAN_OPTIONS=detect_leaks=1 \
-  LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-  UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite "$asan_dir" "SQLite com sanitizadores" || { rc=1; note_failures "SQLite com sanitizadores" "$asan_dir"; }
-stage_done "testes SQLite com sanitizadores"
-
-echo "== alvos de fuzzing"
-bash fuzz/run.sh || { rc=1; failed+=("fuzzing: ver build-fuzz/artifacts/"); }
-stage_done "fuzzing"
+if [ "$fuzz_built" = 1 ]; then
+  echo "== alvos de fuzzing"
+  bash fuzz/run.sh run || { rc=1; failed+=("fuzzing: ver build-fuzz/artifacts/"); }
+  stage_done "fuzzing"
+fi
 
 # The tests' database templates (copied by each test) are of no use after the run.
 rm -f /dev/shm/zelta-seed-* "${TMPDIR:-/tmp}"/zelta-seed-*
-echo "== tempos"
-printf '%s\n' "${times[@]}"
-printf '%-32s %5d s\n' "total" $((SECONDS - start))
+echo "== tempos (parede, CPU dos processos filhos)"
+printf '%s\n' "${report[@]}"
+children_cpu
+printf '%-36s %5d s   CPU %6d s\n' "total" $((SECONDS - start)) "$cpu"
 if [ -s "$unsteady" ]; then
   echo "== falharam na primeira tentativa"
   cat "$unsteady"
 fi
-rm -f "$unsteady"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "== falharam"
   printf '%s\n' "${failed[@]}"

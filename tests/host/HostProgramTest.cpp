@@ -778,8 +778,9 @@ TEST_F(HostProgramTest, TheModulesUnderAVirtualDisplayPrintNoQtWarning) {
   }
 }
 
-// The run commands build only what opens a window; the test command builds everything, runs
-// the suite, then the suite again under the sanitizers, then every fuzz target.
+// The run commands build only what opens a window; the test command builds everything with
+// the sanitizers, runs the suite on that build on both engines, builds the rest of the plain
+// configuration, then runs every fuzz target.
 TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   const char* source = std::getenv("ZELTA_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
@@ -831,7 +832,7 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
        "zelta_host --database demo/zelta.db --create-demo --module build/modules/libfatmod.so"},
       {"run-rommod.sh", " --target zelta_host --target rommod",
        "zelta_host --database demo/zelta.db --create-demo --module build/modules/librommod.so"},
-      {"test.sh", "", "ctest --test-dir build"},
+      {"test.sh", "", "ctest --test-dir build-asan"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -859,21 +860,42 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
       EXPECT_NE(parado, std::string::npos) << calls;
     }
     if (std::string(c.script) == "test.sh") {
-      // The plain suite runs once, on the server, which stops at the end; the sanitized
-      // suite runs afterwards on the embedded engine.
+      // The sanitized build comes first; its suite runs once on the server, which stops
+      // after it, and once on the embedded engine, each run with records of its own. The
+      // plain configuration builds everything but the test programs and runs no test.
+      auto line = [&](const std::string& begin) {
+        size_t at = calls.find(begin);
+        return at == std::string::npos ? std::string()
+                                       : calls.substr(at, calls.find('\n', at) - at);
+      };
+      size_t asanBuild = calls.find("cmake --build build-asan");
       size_t start = calls.find("pgcluster start");
-      size_t server = calls.find("ctest --test-dir build ");
+      size_t server = calls.find("ctest --test-dir build-asan/suite-postgresql ");
+      size_t embedded = calls.find("ctest --test-dir build-asan/suite-sqlite ");
       size_t stop = calls.find("pgcluster stop");
+      ASSERT_NE(server, std::string::npos) << calls;
+      ASSERT_NE(embedded, std::string::npos) << calls;
+      EXPECT_LT(asanBuild, start) << calls;
+      EXPECT_LT(asanBuild, embedded) << calls;
       EXPECT_LT(start, server) << calls;
-      EXPECT_NE(calls.find("postgresql://t@/t", server), std::string::npos) << calls;
-      EXPECT_EQ(calls.find("ctest --test-dir build ", server + 1), std::string::npos) << calls;
       EXPECT_LT(server, stop) << calls;
       EXPECT_NE(stop, std::string::npos) << calls;
-      size_t sanitized = calls.find("ctest --test-dir build-asan");
-      ASSERT_NE(sanitized, std::string::npos) << calls;
-      EXPECT_LT(stop, sanitized) << calls;
-      EXPECT_LT(calls.find("cmake --build build-asan"), sanitized) << calls;
-      EXPECT_NE(calls.find("sem servidor", sanitized), std::string::npos) << calls;
+      EXPECT_NE(line("ctest --test-dir build-asan/suite-postgresql ").find("postgresql://t@/t"),
+                std::string::npos)
+          << calls;
+      EXPECT_NE(line("ctest --test-dir build-asan/suite-sqlite ").find("sem servidor"),
+                std::string::npos)
+          << calls;
+      EXPECT_EQ(calls.find("ctest --test-dir build "), std::string::npos) << calls;
+      EXPECT_EQ(calls.find("ctest --test-dir build-asan/suite-postgresql ", server + 1),
+                std::string::npos)
+          << calls;
+      EXPECT_EQ(calls.find("ctest --test-dir build-asan/suite-sqlite ", embedded + 1),
+                std::string::npos)
+          << calls;
+      EXPECT_NE(line("cmake --build build ").find("--target all_but_test_programs"),
+                std::string::npos)
+          << calls;
       for (const char* step : {"-B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "
                                "-DZELTA_SANITIZE=ON",
                                "cmake --build build-asan", "ctest --test-dir build-asan",
