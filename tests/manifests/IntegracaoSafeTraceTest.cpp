@@ -607,7 +607,8 @@ class SafeTraceUnidadeTest : public IntegracaoSafeTraceTest {
   }
   std::vector<std::string> Animais(int pedido) {
     std::vector<std::string> r;
-    for (const auto& e : GeraDadosSafeTracePedido(pedido, 30).pedidos.at(0).entradas)
+    const auto romaneio = GeraDadosSafeTracePedido(pedido, 30);  // kept: the loop reads into it
+    for (const auto& e : romaneio.pedidos.at(0).entradas)
       r.push_back(e.numeroPedido + "/" + e.sequencialAbateLote + "/" + e.sifFrigorifico);
     return r;
   }
