@@ -126,7 +126,8 @@ suite_dir "$sqlite_suite"
 # Both runs share the cores, each with three quarters of them: a test waiting for the server
 # leaves its share to the other run, and no more instrumented processes than that need memory.
 suite_jobs=${ZELTA_TEST_JOBS:-$((($(nproc) * 3 + 3) / 4))}
-# The builds beside the tests take what the tests leave.
+# The builds beside the tests take what the tests leave: the fuzz build a quarter of the jobs,
+# the plain build every core the tests leave idle, and all of them once the tests end.
 side_jobs=${ZELTA_SIDE_JOBS:-$(((jobs + 3) / 4))}
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
@@ -158,7 +159,8 @@ embedded_suite() {
 [ -n "$pg_exports" ] && job_start pg "testes PostgreSQL com sanitizadores" server_suite
 job_start sqlite "testes SQLite com sanitizadores" embedded_suite
 job_start plain "compilação sem testes (build/)" \
-  env ZELTA_JOBS="$side_jobs" nice -n 10 bash scripts/setup.sh all_but_test_programs
+  env ZELTA_JOBS="$jobs" ZELTA_BUILD_LOAD="$(nproc)" nice -n 10 bash scripts/setup.sh \
+  all_but_test_programs
 job_start fuzzbuild "compilação dos alvos de fuzzing" \
   env ZELTA_JOBS="$side_jobs" nice -n 10 bash fuzz/run.sh build
 
