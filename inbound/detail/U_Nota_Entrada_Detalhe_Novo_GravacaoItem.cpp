@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "frame/Consulta.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
@@ -27,15 +28,6 @@ std::string Txt(const rtl::Variant& v) {
 }
 double Num(const rtl::Variant& v) {
   return v.IsNull() ? 0.0 : v.AsFloat();
-}
-
-rtl::Variant Valor(const std::string& sql,
-                   const std::vector<std::pair<const char*, rtl::Variant>>& binds) {
-  data::TQuery q(&Database1());
-  q.SetSQLText(sql);
-  for (const auto& [nome, v] : binds) q.ParamByName(nome)->SetValue(v);
-  q.Open();
-  return q.IsEmpty() ? rtl::Variant() : q.Fields()[0]->Value();
 }
 
 std::string Moeda(double v) {
@@ -279,7 +271,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
   IJanelaItemEntrada* janela = janelaItem_.get();
   auto f = [&d](const char* c) { return d.FieldByName(c); };
   // 1.
-  const double convertida = Num(Valor(
+  const double convertida = Num(ValorConsulta(
       "SELECT ZELTA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:M, :Q, :U) FROM DUAL",
       {{"M", f("CODIGO_MATERIAL")->Value()},
        {"Q", f("QUANTIDADE_UND")->Value()},
@@ -292,9 +284,9 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
   if (Txt(f("UTILIZA_LOTE_VALIDADE")->Value()) == "S" && d.State() == data::dsEdit &&
       !(janela && janela->ClickAdiciona())) {
     const double lote =
-        Num(Valor("SELECT NVL(SUM(QUANTIDADE), 0) FROM ZELTA_MAT.LOTE_VALIDADE"
-                  " WHERE SEQUENCIAL_ITEM_ENTRADA = :I",
-                  {{"I", f("SEQUENCIAL_ITEM_ENTRADA")->Value()}}));
+        Num(ValorConsulta("SELECT NVL(SUM(QUANTIDADE), 0) FROM ZELTA_MAT.LOTE_VALIDADE"
+                          " WHERE SEQUENCIAL_ITEM_ENTRADA = :I",
+                          {{"I", f("SEQUENCIAL_ITEM_ENTRADA")->Value()}}));
     if (std::fabs(Num(f("QUANTIDADE_UND")->Value()) - lote) > 1e-9) {
       // An import booking alone goes on; its log of the difference comes with the Multi CT-e
       // tab.
@@ -314,7 +306,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
     if (Num(f("GERAR_CIAP_BEM")->Value()) == 0) f("VALOR_BASE_CIAP_BEM")->SetAsFloat(0);
   }
   // 5. ICMS-ST.
-  const rtl::Variant ressarcimento = Valor(
+  const rtl::Variant ressarcimento = ValorConsulta(
       "SELECT NVL(RESSARCIMENTO_ST, 0) FROM ZELTA_MAT.CATEGORIA_NOTA_ENTRADA"
       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
       {{"C", MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
@@ -328,9 +320,10 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
       rtl::Abort();
     };
     const bool substituicao =
-        Num(Valor("SELECT NVL(SUBSTITUICAO_TRIBUTARIA, 0) FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
-                  " WHERE CODIGO_SITUACAO_TRIBUTARIA = :S",
-                  {{"S", f("CODIGO_SITUACAO_TRIBUTARIA")->Value()}})) == 1;
+        Num(ValorConsulta(
+            "SELECT NVL(SUBSTITUICAO_TRIBUTARIA, 0) FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
+            " WHERE CODIGO_SITUACAO_TRIBUTARIA = :S",
+            {{"S", f("CODIGO_SITUACAO_TRIBUTARIA")->Value()}})) == 1;
     if (substituicao) {
       if (Num(f("BASE_CALCULO_ICMS_ST")->Value()) == 0)
         st("Informe Base Calculo ICMS ST ", C::BaseIcmsSt);
@@ -422,9 +415,9 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
   // 4.
   const double os = Num(t.FieldByName("OS")->Value());
   const bool exigeOs =
-      Num(Valor("SELECT NVL(EXIGE_OS_MNT_APLICACAO_DIRETA, 0) FROM"
-                " ZELTA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-                {{"C", n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}})) == 1;
+      Num(ValorConsulta("SELECT NVL(EXIGE_OS_MNT_APLICACAO_DIRETA, 0) FROM"
+                        " ZELTA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+                        {{"C", n.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}})) == 1;
   if (std::fabs(f("QUANTIDADE_CONVERSAO") - os) > 1e-9 && exigeOs && Situacao() != "F") {
     MessageDlg("A quantidade ( " + rtl::FormatFloat("0.####", os) +
                    " ) da ordem de serviço na distribuição não confere com a \r\nquantidade do "

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "frame/Consulta.h"
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
@@ -25,23 +26,6 @@ std::string Txt(const rtl::Variant& v) {
 }
 double Num(const rtl::Variant& v) {
   return v.IsNull() ? 0.0 : v.AsFloat();
-}
-
-rtl::Variant Valor(const std::string& sql,
-                   const std::vector<std::pair<const char*, rtl::Variant>>& binds) {
-  data::TQuery q(&Database1());
-  q.SetSQLText(sql);
-  for (const auto& [nome, v] : binds) q.ParamByName(nome)->SetValue(v);
-  q.Open();
-  return q.IsEmpty() ? rtl::Variant() : q.Fields()[0]->Value();
-}
-
-void Executa(const std::string& sql,
-             const std::vector<std::pair<const char*, rtl::Variant>>& binds) {
-  data::TQuery q(&Database1());
-  q.SetSQLText(sql);
-  for (const auto& [nome, v] : binds) q.ParamByName(nome)->SetValue(v);
-  q.ExecSQL();
 }
 
 // Columns the update object writes as 0 when the field is null.
@@ -582,11 +566,12 @@ void TF_Nota_Entrada_Detalhe_Novo::RegeneraTributacaoAutomatica() {
     throw rtl::Exception("Grave ou cancele as alterações pendentes antes de continuar.");
   const rtl::Variant nota(SequencialNota());
   data::EmPasso(db, [&] {
-    Executa(
+    ExecutaComando(
         "DELETE FROM ZELTA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
         " AND NVL(ORIGEM, 'A') = 'A'",
         {{"N", nota}});
-    Executa("BEGIN ZELTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(:N); END;", {{"N", nota}});
+    ExecutaComando("BEGIN ZELTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(:N); END;",
+                   {{"N", nota}});
   });
   if (Q_Grid_Tributacao->Active()) ReabreDaNota(*Q_Grid_Tributacao);
 }
@@ -660,16 +645,17 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TObject*) {
   for (q.First(); !q.Eof(); q.Next()) {
     if (Num(q.FieldByName("SELECIONADO")->Value()) != 1) continue;
     const rtl::Variant item = q.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
-    if (Num(Valor("SELECT COUNT(*) FROM ZELTA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = "
-                  ":I AND ETIQUETA_IMPRESSA = 1",
-                  {{"I", item}})) > 0 &&
+    if (Num(ValorConsulta(
+            "SELECT COUNT(*) FROM ZELTA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = "
+            ":I AND ETIQUETA_IMPRESSA = 1",
+            {{"I", item}})) > 0 &&
         MessageDlg("Atenção!Existem etiquetas impressas para o lote de validade!Se confirmar a "
                    "exclusão as etiquetas deverão ser substituídas!Deseja continuar?",
                    mtConfirmation, mbYesNo) != mrYes)
       return;
-    if (Num(Valor("SELECT COUNT(*) FROM ZELTA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE"
-                  " WHERE CODIGO_MATERIAL = :M AND SEQUENCIAL_NOTA_ENTRADA = :N",
-                  {{"M", q.FieldByName("CODIGO_MATERIAL")->Value()}, {"N", chave}})) > 0 &&
+    if (Num(ValorConsulta("SELECT COUNT(*) FROM ZELTA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE"
+                          " WHERE CODIGO_MATERIAL = :M AND SEQUENCIAL_NOTA_ENTRADA = :N",
+                          {{"M", q.FieldByName("CODIGO_MATERIAL")->Value()}, {"N", chave}})) > 0 &&
         MessageDlg("Atenção! Este item possui ajuste de recepção física, e caso seja excluído o "
                    "ajuste será excluído também. Deseja Continuar?",
                    mtConfirmation, mbYesNo) != mrYes)
@@ -684,14 +670,15 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TObject*) {
         const rtl::Variant i(item);
         for (const char* t : {"ZELTA_MAT.ITEM_ENTRADA_ADICAO", "ZELTA_MAT.ITEM_ENTRADA_BEM",
                               "ZELTA_FIS.LOCALIZACAO_BEM", "ZELTA_MAT.ITEM_ENTRADA_BEM_CIAP"})
-          Executa(std::string("DELETE FROM ") + t + " WHERE SEQUENCIAL_ITEM_ENTRADA = :I",
-                  {{"I", i}});
+          ExecutaComando(std::string("DELETE FROM ") + t + " WHERE SEQUENCIAL_ITEM_ENTRADA = :I",
+                         {{"I", i}});
         if (q.Locate("SEQUENCIAL_ITEM_ENTRADA", i)) q.Delete();
       }
       q.ApplyUpdates();
-      if (Num(Valor("SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA "
-                    "= :N",
-                    {{"N", chave}})) == 0)
+      if (Num(ValorConsulta(
+              "SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA "
+              "= :N",
+              {{"N", chave}})) == 0)
         ExcluiTitulosDifal(Num(nota.FieldByName("CODIGO_EMPRESA")->Value()), Num(chave));
     });
   } catch (const std::exception& e) {
@@ -709,11 +696,11 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ExcluiTitulosDifal(double empresa, double nota) {
-  if (Num(Valor("SELECT GERAR_TITULO_PAGAR_DIFAL FROM ZELTA_MAT.PARAMETRO_MATERIAIS"
-                " WHERE CODIGO_EMPRESA = :E",
-                {{"E", rtl::Variant(empresa)}})) != 1)
+  if (Num(ValorConsulta("SELECT GERAR_TITULO_PAGAR_DIFAL FROM ZELTA_MAT.PARAMETRO_MATERIAIS"
+                        " WHERE CODIGO_EMPRESA = :E",
+                        {{"E", rtl::Variant(empresa)}})) != 1)
     return;
-  Executa(
+  ExecutaComando(
       "DELETE FROM ZELTA_FIN.TITULO_PAGAR WHERE ID_TRIBUTACAO_ENTRADA IN ("
       " SELECT T.ID_TRIBUTACAO_ENTRADA FROM ZELTA_MAT.TRIBUTACAO_ENTRADA T"
       "  WHERE T.SEQUENCIAL_NOTA_ENTRADA = :N AND T.CODIGO_TIPO_TRIBUTACAO = 4"
@@ -724,9 +711,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ExcluiTitulosDifal(double empresa, double not
 void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto(const std::string& flag, double desconto,
                                                            double item) {
   const double soma =
-      Num(Valor("SELECT NVL(SUM(VALOR_DESCONTO_ITEM), 0) FROM ZELTA_MAT.ITEM_ENTRADA"
-                " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SEQUENCIAL_ITEM_ENTRADA <> :I",
-                {{"N", rtl::Variant(SequencialNota())}, {"I", rtl::Variant(item)}})) +
+      Num(ValorConsulta("SELECT NVL(SUM(VALOR_DESCONTO_ITEM), 0) FROM ZELTA_MAT.ITEM_ENTRADA"
+                        " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SEQUENCIAL_ITEM_ENTRADA <> :I",
+                        {{"N", rtl::Variant(SequencialNota())}, {"I", rtl::Variant(item)}})) +
       desconto;
   DBEdit8->SetEnabled(soma == 0);
   DBEdit8->SetColor(soma == 0 ? kCorEditavel : kCorSomenteLeitura);
@@ -738,16 +725,17 @@ void TF_Nota_Entrada_Detalhe_Novo::configurarCampoDesconto(const std::string& fl
 // ------------------------------------------------------------------------- look-ups
 
 bool TF_Nota_Entrada_Detalhe_Novo::validar_emissao_compra() {
-  return Num(Valor("SELECT VALIDAR_EMISSAO_ORDEM_COMPRA FROM ZELTA_MAT.CATEGORIA_NOTA_ENTRADA"
-                   " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-                   {{"C", MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}})) == 1;
+  return Num(ValorConsulta(
+             "SELECT VALIDAR_EMISSAO_ORDEM_COMPRA FROM ZELTA_MAT.CATEGORIA_NOTA_ENTRADA"
+             " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+             {{"C", MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}})) == 1;
 }
 
 std::string TF_Nota_Entrada_Detalhe_Novo::Observacao_Imposto(double naturezaOperacao,
                                                              int tipoImposto, int tipoTributacao,
                                                              double empresa) {
   // A row of the company comes before one that serves every company.
-  return Txt(Valor(
+  return Txt(ValorConsulta(
       "SELECT OBSERVACAO FROM ZELTA_MAT.OBSERVACAO_IMPOSTO"
       " WHERE SEQUENCIAL_NATUREZA_OPERACAO = :NAT AND CODIGO_TIPO_IMPOSTO = :IMP"
       "   AND CODIGO_TIPO_TRIBUTACAO = :TRIB AND (CODIGO_EMPRESA = :E OR CODIGO_EMPRESA IS NULL)"
@@ -759,12 +747,12 @@ std::string TF_Nota_Entrada_Detalhe_Novo::Observacao_Imposto(double naturezaOper
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos() {
-  return Num(Valor("SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA I"
-                   "  JOIN ZELTA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
-                   " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N"
-                   "   AND (NVL(P.ROMANEIO_COMPOSICAO, 0) = 1"
-                   "        OR (NVL(P.ROMANEIO_COMPOSICAO, 0) = 0 AND EXISTS (SELECT 1 FROM"
-                   "            ZELTA_VEN.COMPOSICAO C WHERE C.SEQUENCIAL_PRODUTO = "
-                   "P.SEQUENCIAL_PRODUTO)))",
-                   {{"N", rtl::Variant(SequencialNota())}})) > 0;
+  return Num(ValorConsulta("SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA I"
+                           "  JOIN ZELTA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
+                           " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N"
+                           "   AND (NVL(P.ROMANEIO_COMPOSICAO, 0) = 1"
+                           "        OR (NVL(P.ROMANEIO_COMPOSICAO, 0) = 0 AND EXISTS (SELECT 1 FROM"
+                           "            ZELTA_VEN.COMPOSICAO C WHERE C.SEQUENCIAL_PRODUTO = "
+                           "P.SEQUENCIAL_PRODUTO)))",
+                           {{"N", rtl::Variant(SequencialNota())}})) > 0;
 }

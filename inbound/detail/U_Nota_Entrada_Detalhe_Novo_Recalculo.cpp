@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "frame/Consulta.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA.h"
@@ -22,23 +23,6 @@ double Num(const rtl::Variant& v) {
 }
 double Centavos(double v) {
   return Arredonda(2, v);
-}
-
-rtl::Variant Valor(const std::string& sql,
-                   const std::vector<std::pair<const char*, rtl::Variant>>& binds) {
-  data::TQuery q(&Database1());
-  q.SetSQLText(sql);
-  for (const auto& [nome, v] : binds) q.ParamByName(nome)->SetValue(v);
-  q.Open();
-  return q.IsEmpty() ? rtl::Variant() : q.Fields()[0]->Value();
-}
-
-void Executa(const std::string& sql,
-             const std::vector<std::pair<const char*, rtl::Variant>>& binds) {
-  data::TQuery q(&Database1());
-  q.SetSQLText(sql);
-  for (const auto& [nome, v] : binds) q.ParamByName(nome)->SetValue(v);
-  q.ExecSQL();
 }
 
 }  // namespace
@@ -95,9 +79,9 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostosItens() {
     data::EmPasso(Database1(), [&] {
       ReabreDaNota(*Q_Item_Entrada);
       const double descontosItens =
-          Num(Valor("SELECT NVL(SUM(VALOR_DESCONTO_ITEM), 0) FROM ZELTA_MAT.ITEM_ENTRADA"
-                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-                    {{"N", rtl::Variant(nota)}}));
+          Num(ValorConsulta("SELECT NVL(SUM(VALOR_DESCONTO_ITEM), 0) FROM ZELTA_MAT.ITEM_ENTRADA"
+                            " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                            {{"N", rtl::Variant(nota)}}));
       // Discounts given per item exclude the note's: none is spread, none is left over.
       const double descontoRateado = descontosItens == 0 ? descontos : 0;
       data::TQuery& q = *Q_Item_Entrada;
@@ -128,7 +112,7 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostosItens() {
         const double descontoAntes = f("DESCONTO_NOTA"), despesasAntes = f("DESPESAS_ACESSORIAS");
         CalculaICMSItemEntrada(it);
         const rtl::Variant item = q.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value();
-        Executa(
+        ExecutaComando(
             "UPDATE ZELTA_MAT.ITEM_ENTRADA SET DESPESAS_ACESSORIAS = :DESPESAS,"
             " ACRESCIMO_NOTA = :DESPESAS, ICMS = :ICMS, REDUCAO_ICMS = :REDUCAO,"
             " BASE_CALCULO_ICMS = :BASE, VALOR_ICMS_NFE = :VALOR, DESCONTO_NOTA = :DESCONTO,"
@@ -143,7 +127,7 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostosItens() {
              {"VALOR", rtl::Variant(it.Valor)},
              {"DESCONTO", rtl::Variant(it.DescontoNotaItem)},
              {"ITEM", item}});
-        Executa(
+        ExecutaComando(
             "BEGIN ZELTA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC(:ITEM,"
             " :OLD_DESCONTO_NOTA, :OLD_DESPESAS_ACESSORIAS, :NEW_DESCONTO_NOTA,"
             " :NEW_DESPESAS_ACESSORIAS); END;",
@@ -154,12 +138,12 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostosItens() {
              {"NEW_DESPESAS_ACESSORIAS", rtl::Variant(it.DespesasItem)}});
       }
       AjustaDiferencaRateioNota(descontoRateado, despesas, nota);
-      Executa(
+      ExecutaComando(
           "DELETE FROM ZELTA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
           " AND NVL(ORIGEM, 'A') = 'A'",
           {{"N", rtl::Variant(nota)}});
-      Executa("BEGIN ZELTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(:N); END;",
-              {{"N", rtl::Variant(nota)}});
+      ExecutaComando("BEGIN ZELTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(:N); END;",
+                     {{"N", rtl::Variant(nota)}});
     });
   } catch (const rtl::EAbort&) {
     throw;
@@ -192,7 +176,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaDiferencaRateioNota(double descontos, d
   if (Centavos(Num(s.FieldByName("TOTAL")->Value())) != Centavos(totalNota) ||
       (descontos <= 0 && despesas <= 0))
     return;
-  const rtl::Variant candidato = Valor(
+  const rtl::Variant candidato = ValorConsulta(
       "SELECT SEQUENCIAL_ITEM_ENTRADA FROM ZELTA_MAT.ITEM_ENTRADA"
       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
       " ORDER BY NVL(VALOR_TOTAL, 0) DESC, SEQUENCIAL_ITEM_ENTRADA",
@@ -202,7 +186,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaDiferencaRateioNota(double descontos, d
   const double difDespesas = Centavos(despesas - Num(s.FieldByName("ACRESCIMO")->Value()));
   // 2.
   if (difDesconto != 0 || difDespesas != 0)
-    Executa(
+    ExecutaComando(
         "UPDATE ZELTA_MAT.ITEM_ENTRADA SET DESCONTO_NOTA = NVL(DESCONTO_NOTA, 0) + :DD,"
         " ACRESCIMO_NOTA = NVL(ACRESCIMO_NOTA, 0) + :DE,"
         " DESPESAS_ACESSORIAS = NVL(DESPESAS_ACESSORIAS, 0) + :DE"
@@ -229,14 +213,14 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaDiferencaRateioNota(double descontos, d
   if (!c.FieldByName("ULTIMA")->IsNull() && Centavos(valor - distribuido) != 0) {
     const double diferenca = Centavos(valor + Num(c.FieldByName("RETIDO")->Value()) - distribuido);
     if (diferenca != 0)
-      Executa(
+      ExecutaComando(
           "UPDATE ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET VALOR = NVL(VALOR, 0) + :D"
           " WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :O",
           {{"D", rtl::Variant(diferenca)}, {"O", c.FieldByName("ULTIMA")->Value()}});
   }
   // 4.
   if (Num(n.FieldByName("DESCONTOS")->Value()) > 0)
-    Executa(
+    ExecutaComando(
         "UPDATE ZELTA_MAT.ITEM_ENTRADA I SET VALOR_UNITARIO ="
         " ZELTA_MAT.CALCULA_VALOR_UNITARIO(:N, I.CODIGO_MATERIAL, :DESCONTOS, :PRODUTOS)"
         "   / CASE WHEN NVL(I.QUANTIDADE_UND, 0) = 0 THEN 1 ELSE I.QUANTIDADE_UND END"
@@ -267,10 +251,10 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
   if (!refresca) {
     const double icms = taxado("ZELTA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_SITUACAO_TRIBUTARIA",
                                "CODIGO_SITUACAO_TRIBUTARIA");
-    const bool st =
-        Num(Valor("SELECT NVL(SUBSTITUICAO_TRIBUTARIA, 0) FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
-                  " WHERE CODIGO_SITUACAO_TRIBUTARIA = :S",
-                  {{"S", q.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value()}})) == 1;
+    const bool st = Num(ValorConsulta(
+                        "SELECT NVL(SUBSTITUICAO_TRIBUTARIA, 0) FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
+                        " WHERE CODIGO_SITUACAO_TRIBUTARIA = :S",
+                        {{"S", q.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value()}})) == 1;
     refresca = icms == 1 || icms == -1 || st;
   }
   if (!refresca) {
