@@ -686,8 +686,11 @@ void TF_eDoc::imprimeFacade() {
     return;
   }
   TBotoesDesligados botoes(*this);
-  if (abaMDFeAtiva()) {
-    data::TQuery* selecao = selecionarMDFe();
+  // Manifests and CT-e: each selected one printed at the server's printer, except those in
+  // normal emission that are not in one of the printable situations.
+  auto imprimeNoServidor = [&](data::TQuery* selecao, const char* situacao,
+                               const std::string& imprimiveis, const char* numero,
+                               const std::string& rota, const std::string& opcoes) {
     if (selecao->IsEmpty()) {
       MessageDlg("Nenhum Documento Selecionado para ser Impresso!", mtWarning, {mbOK});
       return;
@@ -695,40 +698,29 @@ void TF_eDoc::imprimeFacade() {
     std::string naoImpressos;
     int impressos = 0;
     for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-      const std::string s = Campo(*selecao, "SITUACAO_MDFE");
-      if (Inteiro(*selecao, "FORMA_EMISSAO") == 1 && s != "E" && s != "A" && s != "C") {
-        Junta(naoImpressos, Campo(*selecao, "NUMERO_MDFE"));
+      const std::string s = Campo(*selecao, situacao);
+      if (Inteiro(*selecao, "FORMA_EMISSAO") == 1 &&
+          (s.size() != 1 || imprimiveis.find(s) == std::string::npos)) {
+        Junta(naoImpressos, Campo(*selecao, numero));
         continue;
       }
       validaException(Manager.Get(urlManager(
-          "/ManagerAPIWeb/mdfe/imprime?ChaveNota=" + CodificaURL(Campo(*selecao, "CHAVE_ACESSO")) +
-          "&Impressora=" + CodificaURL(impressoraSelecionada()) +
-          "&ModoImpressao=Impressora&quantidade=1&Url=0")));
+          rota + "?ChaveNota=" + CodificaURL(Campo(*selecao, "CHAVE_ACESSO")) + opcoes)));
       ++impressos;
     }
     AvisoFechamento(naoImpressos, impressos);
+  };
+  if (abaMDFeAtiva()) {
+    imprimeNoServidor(selecionarMDFe(), "SITUACAO_MDFE", "EAC", "NUMERO_MDFE",
+                      "/ManagerAPIWeb/mdfe/imprime",
+                      "&Impressora=" + CodificaURL(impressoraSelecionada()) +
+                          "&ModoImpressao=Impressora&quantidade=1&Url=0");
     return;
   }
   if (abaCTeAtiva()) {
-    data::TQuery* selecao = selecionarCTe();
-    if (selecao->IsEmpty()) {
-      MessageDlg("Nenhum Documento Selecionado para ser Impresso!", mtWarning, {mbOK});
-      return;
-    }
-    std::string naoImpressos;
-    int impressos = 0;
-    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-      const std::string s = Campo(*selecao, "SITUACAO");
-      if (Inteiro(*selecao, "FORMA_EMISSAO") == 1 && s != "A" && s != "C") {
-        Junta(naoImpressos, Campo(*selecao, "NUMERO_DOCUMENTO"));
-        continue;
-      }
-      validaException(Manager.Get(urlManager(
-          "/ManagerAPIWeb/cte/imprime?ChaveNota=" + CodificaURL(Campo(*selecao, "CHAVE_ACESSO")) +
-          "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1")));
-      ++impressos;
-    }
-    AvisoFechamento(naoImpressos, impressos);
+    imprimeNoServidor(selecionarCTe(), "SITUACAO", "AC", "NUMERO_DOCUMENTO",
+                      "/ManagerAPIWeb/cte/imprime",
+                      "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1");
     return;
   }
   try {
