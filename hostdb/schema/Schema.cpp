@@ -209,6 +209,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaNotaEntradaCabecalho(),
         SchemaRegraImpostoEntrada(),
         SchemaItemEntrada(),
+        SchemaCustoItemEntrada(),
         SchemaSituacaoItemEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
