@@ -338,33 +338,50 @@ TEST_F(ComprovanteTest, EachLineShowsItsOwnShipmentOrTheKitItWasShippedFor) {
   }
 }
 
-// The client's phones on the receipt: its main and commercial ones, else the invoice's phone
-// and its mobile; a manual invoice whose order names no agent takes its titles' agent.
-TEST_F(ComprovanteTest, TheClientsPhonesAndTheAgentOfAManualInvoice) {
-  Exec(
-      "INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME) VALUES (9301, 'Ana "
-      "Serra')");
+// The receipt's header: the client's main and commercial phones, else the invoice's phone and
+// its mobile; the collection species and payment condition of the order, else the invoice's; a
+// manual invoice whose order names no agent takes its titles' agent.
+TEST_F(ComprovanteTest, TheClientsPhonesAndWhatTheHeaderTakesFromTheOrderOrElseTheInvoice) {
+  Exec("INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME)"
+       " VALUES (9301, 'Ana Serra')");
+  for (auto [id, descricao] : {std::pair{9303, "Boleto do pedido"}, {9305, "Boleto da nota"}})
+    Exec("INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (:I, :D)",
+         {{"I", id}, {"D", std::string(descricao)}});
+  for (auto [id, descricao] : {std::pair{9304, "Pedido 28 dias"}, {9306, "Nota 14 dias"}})
+    Exec("INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO)"
+         " VALUES (:I, :D)",
+         {{"I", id}, {"D", std::string(descricao)}});
   const struct {
     const char* nome;
     const char* origem;
     std::vector<std::pair<const char*, const char*>> telefones;
     const char* celular;
+    bool pedidoComCondicoes;
     const char* fone;
     const char* agente;
+    const char* especie;
+    const char* condicao;
   } casos[] = {
       {"principal e comercial",
        "M",
        {{"FA", "(51) 3714-0000"}, {"CO", "(51) 3714-2222"}, {"PR", "(51) 3714-1111"}},
        "",
+       true,
        "Fone:(51) 3714-1111 / (51) 3714-2222",
-       "9301 - Ana Serra"},
-      {"só fax: o telefone e o celular",
+       "9301 - Ana Serra",
+       "Boleto do pedido",
+       "Pedido 28 dias"},
+      {"só fax: o telefone e o celular; pedido sem condições",
        "M",
        {{"FA", "(51) 3714-0000"}},
        "(51) 99876-5432",
+       false,
        "Fone:(51) 3333-4444 / (51) 99876-5432",
-       "9301 - Ana Serra"},
-      {"sem celular", "A", {}, "", "Fone:(51) 3333-4444", ""},
+       "9301 - Ana Serra",
+       "Boleto da nota",
+       "Nota 14 dias"},
+      {"faturamento sem celular", "A", {}, "", true, "Fone:(51) 3333-4444", "",
+       "Boleto do pedido", "Pedido 28 dias"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -391,12 +408,17 @@ TEST_F(ComprovanteTest, TheClientsPhonesAndTheAgentOfAManualInvoice) {
     const rtl::Variant saida =
         Scalar("SELECT SEQUENCIAL_NOTA FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
                {{"N", nota}});
-    Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET ORIGEM = :O WHERE SEQUENCIAL_NOTA_SAIDA = :S",
-         {{"O", std::string(c.origem)}, {"S", saida}});
     Exec(
-        "UPDATE ZELTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = NULL WHERE SEQUENCIAL_PEDIDO ="
+        "UPDATE ZELTA_MAT.NOTA_SAIDA SET ORIGEM = :O, ID_ESPECIE_COBRANCA = 9305,"
+        " SEQUENCIAL_CONDICAO_PAGAMENTO = 9306 WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+        {{"O", std::string(c.origem)}, {"S", saida}});
+    Exec(
+        "UPDATE ZELTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = NULL, ID_ESPECIE_COBRANCA = :E,"
+        " SEQUENCIAL_CONDICAO_PAGAMENTO = :C WHERE SEQUENCIAL_PEDIDO ="
         " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
-        {{"S", saida}});
+        {{"E", c.pedidoComCondicoes ? rtl::Variant(9303) : rtl::Variant()},
+         {"C", c.pedidoComCondicoes ? rtl::Variant(9304) : rtl::Variant()},
+         {"S", saida}});
     Exec(
         "UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_REPRESENTANTE = 9301"
         " WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER"
@@ -405,9 +427,14 @@ TEST_F(ComprovanteTest, TheClientsPhonesAndTheAgentOfAManualInvoice) {
     PoeNaChave(1, {nota});
     const print::TReportDocument doc = DocumentoComprovantes(13);
     ASSERT_EQ(doc.Pages.size(), 1u);
-    EXPECT_EQ(doc.Pages[0].Find("ClienteTelefone")->Text, c.fone);
-    const print::TReportItem* agente = doc.Pages[0].Find("Agente");
-    EXPECT_EQ(agente ? agente->Text : std::string(), c.agente);
+    auto texto = [&](const char* nome) {
+      const print::TReportItem* i = doc.Pages[0].Find(nome);
+      return i ? i->Text : std::string();
+    };
+    EXPECT_EQ(texto("ClienteTelefone"), c.fone);
+    EXPECT_EQ(texto("Agente"), c.agente);
+    EXPECT_EQ(texto("EspecieCobranca"), c.especie);
+    EXPECT_EQ(texto("CondicaoPagamento"), c.condicao);
   }
 }
 
