@@ -67,6 +67,7 @@ const char* const kAdmitidas =
 struct TItem {
   std::string produto, descricao, unidade;
   double volumes = 0, peso = 0, unitario = 0, icmsSt = 0, total = 0;
+  std::string kit;  // the composed product a component line was shipped for
 };
 
 struct TTitulo {
@@ -83,11 +84,93 @@ struct TNotaComprovante {
   std::string pedido;
 };
 
+bool ParametroVendas(double empresa, const char* coluna) {
+  const rtl::Variant v =
+      BuscaValor("ZELTA_VEN.PARAMETROS", coluna, "CODIGO_EMPRESA", rtl::Variant(empresa));
+  return !v.IsNull() && v.AsInteger() == 1;
+}
+
+bool Quilo(const std::string& unidade) {
+  return rtl::UpperCase(rtl::Trim(unidade)) == "KG";
+}
+
+// "Fone:" and the client's main and commercial phones; without them its phone and mobile.
+std::string Telefones(const rtl::Variant& entidade, const std::string& fone,
+                      const std::string& celular) {
+  std::vector<std::string> numeros;
+  if (!entidade.IsNull()) {
+    data::TQuery q(&Database1());
+    q.SetSQLText(
+        "SELECT TELEFONE FROM ZELTA_VEN.ENTIDADE_TELEFONE"
+        " WHERE ID_ENTIDADE = :E AND TIPO_TELEFONE IN ('PR', 'CO')"
+        " ORDER BY TIPO_TELEFONE DESC, ID_ENTIDADE_TELEFONE");
+    q.ParamByName("E")->SetValue(entidade);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+      if (const std::string t = rtl::Trim(Campo(q, "TELEFONE")); !t.empty()) numeros.push_back(t);
+  }
+  if (numeros.empty())
+    for (const std::string& n : {fone, celular})
+      if (!rtl::Trim(n).empty()) numeros.push_back(rtl::Trim(n));
+  std::string texto = "Fone:";
+  for (size_t i = 0; i < numeros.size(); ++i) texto += (i ? " / " : "") + numeros[i];
+  return texto;
+}
+
+// The components shipped for one composed product make one line of that product, with their
+// volumes, weights, tax and value summed; its unit value is what that leaves per unit.
+std::vector<TItem> PorComposicao(const std::vector<TItem>& itens) {
+  std::vector<TItem> linhas;
+  std::map<std::string, size_t> doKit;
+  for (const TItem& i : itens) {
+    if (i.kit.empty()) {
+      linhas.push_back(i);
+      continue;
+    }
+    auto [it, novo] = doKit.try_emplace(i.kit, linhas.size());
+    if (novo) {
+      data::TQuery q(&Database1());
+      q.SetSQLText(
+          "SELECT CODIGO_PRODUTO, NVL(DESCRICAO_FATURAMENTO, DESCRICAO) DESCRICAO, UNIDADE"
+          "  FROM ZELTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :P");
+      q.ParamByName("P")->SetAsFloat(rtl::StrToFloat(i.kit));
+      q.Open();
+      TItem k;
+      k.produto = Campo(q, "CODIGO_PRODUTO");
+      k.descricao = Campo(q, "DESCRICAO");
+      k.unidade = Campo(q, "UNIDADE");
+      linhas.push_back(k);
+    }
+    TItem& k = linhas[it->second];
+    k.volumes += i.volumes;
+    k.peso += i.peso;
+    k.icmsSt += i.icmsSt;
+    k.total = Arredonda2(k.total + i.total);
+  }
+  for (auto [kit, indice] : doKit) {
+    TItem& k = linhas[indice];
+    const double base = Quilo(k.unidade) ? k.peso : k.volumes;
+    k.unitario = base != 0 ? (k.total - k.icmsSt) / base : 0;
+  }
+  return linhas;
+}
+
 TNotaComprovante LeNota(double idNota) {
   TNotaComprovante n;
   data::TQuery q(&Database1());
+  // Each item's shipment: the line it was made from, or (an item made before that link) every
+  // shipped line of its product.
+  const auto saida = [](const char* coluna) {
+    return std::string("(SELECT SUM(SP.") + coluna +
+           ") FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO SP\n"
+           "              WHERE SP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+           "                AND (SP.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
+           "                     OR I.ID_ITEM_SAIDA_PRODUTO IS NULL\n"
+           "                        AND SP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO))";
+  };
   q.SetSQLText(
-      "SELECT NF.EMIT_RAZAO_SOCIAL RAZAO_SOCIAL, NF.EMIT_CPF_CNPJ, NS.NOTA_SAIDA,\n"
+      "SELECT NF.CODIGO_EMPRESA, NF.EMIT_RAZAO_SOCIAL RAZAO_SOCIAL, NF.EMIT_CPF_CNPJ,\n"
+      "       NS.NOTA_SAIDA,\n"
       "       NF.ESPECIE || ' ' || NF.NUMERO_DOCUMENTO DOCUMENTO, NF.ID_ENTIDADE_DESTINATARIO,\n"
       "       NF.DEST_CPF_CNPJ CLIENTE_CNPJ, NF.DEST_NOME CLIENTE_NOME,\n"
       "       D.CODIGO_ENTIDADE || ' - ' || NF.DEST_NOME CLIENTE_DESCRICAO,\n"
@@ -95,11 +178,14 @@ TNotaComprovante LeNota(double idNota) {
       "       NF.DEST_ENDERECO || ', ' || NF.DEST_NUMERO CLIENTE_ENDERECO1,\n"
       "       'CEP ' || NF.DEST_CEP || ' - ' || NF.DEST_BAIRRO || ' - ' || NF.DEST_CIDADE ||\n"
       "       ' - ' || NF.DEST_UF CLIENTE_ENDERECO2,\n"
-      "       'Fone:' || NVL(NF.DEST_FONE, D.FONE) CLIENTE_TELEFONE,\n"
-      "       NF.DATA_EMISSAO, NS.SEQUENCIAL_PEDIDO, NS.SEQUENCIAL_CATEGORIA_PEDIDO,\n"
-      "       R.CODIGO_REPRESENTANTE || ' - ' || R.NOME AGENTE, EC.DESCRICAO ESPECIE_COBRANCA,\n"
+      "       NVL(NF.DEST_FONE, D.FONE) FONE, D.CELULAR,\n"
+      "       NF.DATA_EMISSAO, NS.SEQUENCIAL_PEDIDO, NS.SEQUENCIAL_CATEGORIA_PEDIDO, NS.ORIGEM,\n"
+      "       CASE WHEN R.CODIGO_REPRESENTANTE IS NOT NULL\n"
+      "            THEN R.CODIGO_REPRESENTANTE || ' - ' || R.NOME END AGENTE,\n"
+      "       EC.DESCRICAO ESPECIE_COBRANCA,\n"
       "       CPG.DESCRICAO CONDICAO_PAGAMENTO, P.ORDEM_CARREGAMENTO,\n"
-      "       RO.CODIGO_MOTORISTA || ' - ' || RO.NOME_MOTORISTA MOTORISTA,\n"
+      "       CASE WHEN RO.CODIGO_MOTORISTA IS NOT NULL OR RO.NOME_MOTORISTA IS NOT NULL\n"
+      "            THEN RO.CODIGO_MOTORISTA || ' - ' || RO.NOME_MOTORISTA END MOTORISTA,\n"
       "       RV.DESCRICAO REGIAO_VENDA_NOME, RO.PLACA_VEICULO, NS.SEQUENCIAL_ROMANEIO,\n"
       "       I.CODIGO_PRODUTO, I.DESCRICAO DESCRICAO_PRODUTO, I.UNIDADE_MEDIDA,\n"
       "       I.QUANTIDADE, I.VALOR_UNITARIO,\n"
@@ -107,28 +193,33 @@ TNotaComprovante LeNota(double idNota) {
       "       CASE WHEN NS.ORIGEM = 'M' THEN\n"
       "         (SELECT S.QUANTIDADE FROM ZELTA_MAT.ITEM_NOTA_SERVICO S\n"
       "           WHERE S.SEQUENCIAL_ITEM_NOTA_SERVICO = I.SEQUENCIAL_ITEM_NOTA_SERVICO)\n"
-      "       ELSE (SELECT SUM(SP.QUANTIDADE) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO SP\n"
-      "              WHERE SP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
-      "                AND SP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) END VOLUMES_SAIDA,\n"
+      "       ELSE " + saida("QUANTIDADE") + " END VOLUMES_SAIDA,\n"
       "       CASE WHEN NS.ORIGEM = 'M' THEN\n"
       "         (SELECT S.PESO FROM ZELTA_MAT.ITEM_NOTA_SERVICO S\n"
       "           WHERE S.SEQUENCIAL_ITEM_NOTA_SERVICO = I.SEQUENCIAL_ITEM_NOTA_SERVICO)\n"
-      "       ELSE (SELECT SUM(SP.PESO_LIQUIDO) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO SP\n"
-      "              WHERE SP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
-      "                AND SP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) END PESO_SAIDA,\n"
+      "       ELSE " + saida("PESO_LIQUIDO") + " END PESO_SAIDA,\n"
       "       CASE WHEN NS.ORIGEM = 'M' THEN 0\n"
-      "       ELSE (SELECT SUM(SP.VALOR_ICMS_ST) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO SP\n"
-      "              WHERE SP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
-      "                AND SP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) END VALOR_ICMS_ST\n"
+      "       ELSE " + saida("VALOR_ICMS_ST") + " END VALOR_ICMS_ST,\n"
+      // The composed product a component was shipped for: its order line's product.
+      "       (SELECT MIN(IP.SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO SP\n"
+      "          JOIN ZELTA_VEN.ITEM_PEDIDO IP\n"
+      "            ON IP.SEQUENCIAL_ITEM_PEDIDO = SP.SEQUENCIAL_ITEM_PEDIDO\n"
+      "         WHERE SP.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
+      "           AND EXISTS (SELECT 1 FROM ZELTA_VEN.COMPOSICAO C\n"
+      "                        WHERE C.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+      "                          AND C.SEQUENCIAL_PRODUTO_FILHO = SP.SEQUENCIAL_PRODUTO)) KIT\n"
       "  FROM ZELTA_NFE.NOTA_FISCAL NF\n"
       "  JOIN ZELTA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA\n"
       "  JOIN ZELTA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL\n"
       "  LEFT JOIN ZELTA_VEN.ENTIDADE D ON D.ID_ENTIDADE = NF.ID_ENTIDADE_DESTINATARIO\n"
       "  LEFT JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
       "  LEFT JOIN ZELTA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
-      "  LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = NS.ID_ESPECIE_COBRANCA\n"
+      // The order's collection species and payment condition, else the invoice's.
+      "  LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA EC\n"
+      "         ON EC.ID_ESPECIE_COBRANCA = NVL(P.ID_ESPECIE_COBRANCA, NS.ID_ESPECIE_COBRANCA)\n"
       "  LEFT JOIN ZELTA_VEN.CONDICAO_PAGAMENTO CPG\n"
-      "         ON CPG.SEQUENCIAL_CONDICAO_PAGAMENTO = NS.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+      "         ON CPG.SEQUENCIAL_CONDICAO_PAGAMENTO =\n"
+      "            NVL(P.SEQUENCIAL_CONDICAO_PAGAMENTO, NS.SEQUENCIAL_CONDICAO_PAGAMENTO)\n"
       "  LEFT JOIN ZELTA_VEN.ROMANEIO RO ON RO.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n"
       "  LEFT JOIN ZELTA_VEN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = RO.SEQUENCIAL_REGIAO_VENDA\n"
       " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL\n"
@@ -138,13 +229,19 @@ TNotaComprovante LeNota(double idNota) {
   if (q.IsEmpty()) return n;
   for (const char* c :
        {"RAZAO_SOCIAL", "DOCUMENTO", "CLIENTE_CNPJ", "CLIENTE_NOME", "CLIENTE_DESCRICAO",
-        "CLIENTE_FANTASIA", "CLIENTE_ENDERECO1", "CLIENTE_ENDERECO2", "CLIENTE_TELEFONE",
-        "SEQUENCIAL_PEDIDO", "SEQUENCIAL_CATEGORIA_PEDIDO", "AGENTE", "ESPECIE_COBRANCA",
-        "CONDICAO_PAGAMENTO", "ORDEM_CARREGAMENTO", "MOTORISTA", "REGIAO_VENDA_NOME",
-        "PLACA_VEICULO", "SEQUENCIAL_ROMANEIO", "EMIT_CPF_CNPJ"})
+        "CLIENTE_FANTASIA", "CLIENTE_ENDERECO1", "CLIENTE_ENDERECO2", "SEQUENCIAL_PEDIDO",
+        "SEQUENCIAL_CATEGORIA_PEDIDO", "AGENTE", "ESPECIE_COBRANCA", "CONDICAO_PAGAMENTO",
+        "ORDEM_CARREGAMENTO", "MOTORISTA", "REGIAO_VENDA_NOME", "PLACA_VEICULO",
+        "SEQUENCIAL_ROMANEIO", "EMIT_CPF_CNPJ"})
     n.cabecalho[c] = Campo(q, c);
+  n.cabecalho["CLIENTE_TELEFONE"] = Telefones(q.FieldByName("ID_ENTIDADE_DESTINATARIO")->Value(),
+                                              Campo(q, "FONE"), Campo(q, "CELULAR"));
   n.cabecalho["DATA_EMISSAO"] = Data(q, "DATA_EMISSAO");
   n.pedido = Campo(q, "SEQUENCIAL_PEDIDO");
+  const double empresa = Numero(q, "CODIGO_EMPRESA");
+  const bool manual = Campo(q, "ORIGEM") == "M";
+  const bool composicao = ParametroVendas(empresa, "EXIBE_PROD_PAI_COMPOSICAO");
+  std::vector<TItem> itens;
   for (; !q.Eof(); q.Next()) {
     TItem i;
     i.produto = Campo(q, "CODIGO_PRODUTO");
@@ -153,19 +250,23 @@ TNotaComprovante LeNota(double idNota) {
     i.unitario = Numero(q, "VALOR_UNITARIO");
     // Goods sold by weight are invoiced by their weight and counted in the boxes shipped; the
     // others are invoiced by the unit and weighed as shipped.
-    const bool quilo = rtl::UpperCase(rtl::Trim(i.unidade)) == "KG";
+    const bool quilo = Quilo(i.unidade);
     i.volumes = quilo ? Numero(q, "VOLUMES_SAIDA") : Numero(q, "QUANTIDADE");
     i.peso = quilo ? Numero(q, "QUANTIDADE") : Numero(q, "PESO_SAIDA");
     i.icmsSt = Numero(q, "VALOR_ICMS_ST");
     i.total = Arredonda2((quilo ? i.peso : i.volumes) * i.unitario + i.icmsSt);
+    if (composicao) i.kit = Campo(q, "KIT");
+    itens.push_back(i);
+  }
+  n.itens = composicao ? PorComposicao(itens) : itens;
+  for (const TItem& i : n.itens) {
     n.volumes += i.volumes;
     n.peso += i.peso;
     n.valor += i.total;
-    n.itens.push_back(i);
   }
   data::TQuery t(&Database1());
   t.SetSQLText(
-      "SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR\n"
+      "SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR, T.CODIGO_REPRESENTANTE\n"
       "  FROM ZELTA_FIN.TITULO_RECEBER T\n"
       "  JOIN ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
       "    ON RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
@@ -174,8 +275,21 @@ TNotaComprovante LeNota(double idNota) {
       " ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO");
   t.ParamByName("ID_NOTA_FISCAL")->SetAsFloat(idNota);
   t.Open();
-  for (; !t.Eof(); t.Next())
+  rtl::Variant representante;
+  for (; !t.Eof(); t.Next()) {
     n.titulos.push_back({Campo(t, "NUMERO_TITULO"), Data(t, "DATA_VENCIMENTO"), Numero(t, "VALOR")});
+    if (representante.IsNull()) representante = t.FieldByName("CODIGO_REPRESENTANTE")->Value();
+  }
+  // A manual invoice without an order's representative names the one of its titles.
+  if (manual && n.cabecalho["AGENTE"].empty() && !representante.IsNull()) {
+    data::TQuery r(&Database1());
+    r.SetSQLText(
+        "SELECT CODIGO_REPRESENTANTE || ' - ' || NOME AGENTE FROM ZELTA_FIN.REPRESENTANTE"
+        " WHERE CODIGO_REPRESENTANTE = :R");
+    r.ParamByName("R")->SetValue(representante);
+    r.Open();
+    n.cabecalho["AGENTE"] = Campo(r, "AGENTE");
+  }
   n.cabecalho["DADOS_RECIBO"] = "Recebemos de " + n.cabecalho["CLIENTE_NOME"] + " (" +
                                 n.cabecalho["CLIENTE_CNPJ"] + ") a importância de R$ " +
                                 Valor(n.valor);
@@ -403,15 +517,11 @@ const char* const kSqlRastreabilidade =
 
 // The detachable payment receipt under each receipt, when the company prints it.
 bool ImprimeRecibo(double empresa) {
-  const rtl::Variant v = BuscaValor("ZELTA_VEN.PARAMETROS", "IMPRIME_RECIBO_PGTO_ENTREGA",
-                                    "CODIGO_EMPRESA", rtl::Variant(empresa));
-  return !v.IsNull() && v.AsInteger() == 1;
+  return ParametroVendas(empresa, "IMPRIME_RECIBO_PGTO_ENTREGA");
 }
 
 bool ImprimeRastreabilidade(double empresa) {
-  const rtl::Variant v = BuscaValor("ZELTA_VEN.PARAMETROS", "IMP_RASTREAB_COMPROV_ENTREGA",
-                                    "CODIGO_EMPRESA", rtl::Variant(empresa));
-  return !v.IsNull() && v.AsInteger() == 1;
+  return ParametroVendas(empresa, "IMP_RASTREAB_COMPROV_ENTREGA");
 }
 
 // The receipts of the admitted invoices of the selection, ready to lay out or show.
@@ -425,10 +535,11 @@ class TComprovantes {
                  kAdmitidas + " ORDER BY NF.ID_NOTA_FISCAL");
     q.Open();
     for (; !q.Eof(); q.Next()) {
-      const int itens = static_cast<int>(q.FieldByName("ITENS")->AsInteger());
-      if (itens == 0) continue;
+      if (q.FieldByName("ITENS")->AsInteger() == 0) continue;
       empresa_ = q.FieldByName("CODIGO_EMPRESA")->AsFloat();
       notas_.push_back(std::make_unique<TNotaComprovante>(LeNota(q.FieldByName("ID_NOTA_FISCAL")->AsFloat())));
+      // Blocks of the lines printed: composed products may join several items into one.
+      const int itens = static_cast<int>(notas_.back()->itens.size());
       const int blocos = (itens + linhas - 1) / linhas;
       for (int k = 1; k <= blocos; ++k)
         blocos_.push_back({notas_.back().get(), k, blocos, k * linhas - (linhas - 1), k * linhas});

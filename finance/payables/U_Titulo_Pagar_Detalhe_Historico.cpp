@@ -144,6 +144,84 @@ const char* const kSqlMoedasPagamento =
     "   AND P.MOEDA_PAGAMENTO <> NVL((SELECT MAX(MOEDA_NACIONAL) FROM ZELTA.CONFIG_ZELTA), -1)"
     " ORDER BY P.MOEDA_PAGAMENTO";
 
+// The advance's compensation, one line per advance value: what each source compensated or
+// reimbursed. Only payments made with the advance count whatever the title is; every other
+// source needs an advance that was not rejected, has a distribution row with an existing ledger
+// item (the occurrence, any distribution row) and is not a trip advance.
+std::string SqlCompensacaoAdiantamento() {
+  const std::string titulo =
+      "  FROM ZELTA_FIN.TITULO_PAGAR T\n";
+  const std::string adiantamento =
+      " WHERE T.SEQUENCIAL_TITULO_PAGAR = :Chave AND T.ORIGEM = 'A'"
+      " AND NVL(T.SITUACAO_APROVACAO, 'N') <> 'R'\n"
+      "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.ADIANTAMENTO_VIAGEM AV"
+      " WHERE AV.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n";
+  const std::string distribuido =
+      adiantamento +
+      "   AND EXISTS (SELECT 1 FROM ZELTA_FIN.CUSTO_TITULO_PAGAR C JOIN ZELTA_GER.EMPENHO E"
+      " ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO"
+      " WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n";
+  const std::string pagoPorVencimentos =
+      "(SELECT NVL(SUM(V.VALOR_PAGO), 0) FROM ZELTA_MAT.VENCIMENTOS_NOTA V"
+      " WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)";
+  return
+      "SELECT X.VALOR_ADIANTAMENTO, SUM(X.COMPENSADO) T_COMPENSADO, SUM(X.RESARCIDO) T_RESARCIDO,"
+      " X.VALOR_ADIANTAMENTO - SUM(X.COMPENSADO) - SUM(X.RESARCIDO) SALDO\n"
+      "  FROM (\n"
+      // Reimbursements: what the refunding receivables were paid, against the advance's own
+      // value as its supplier-advance row holds it.
+      "SELECT 'TITULOS RESARCIDOS' FONTE, AF.VALOR_ADIANTAMENTO, 0 COMPENSADO,"
+      " TR.VALOR - ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TR.SEQUENCIAL_TITULO_RECEBER)"
+      " RESARCIDO\n" +
+      titulo +
+      "  JOIN ZELTA_FIN.ADIANTAMENTO_FORNECEDOR AF"
+      " ON AF.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+      "  JOIN ZELTA_FIN.ADIANTAMENTO_RESARCIMENTO AR"
+      " ON AR.ID_ADIANTAMENTO_FORNECEDOR = AF.ID_ADIANTAMENTO_FORNECEDOR\n"
+      "  JOIN ZELTA_FIN.TITULO_RECEBER TR"
+      " ON TR.SEQUENCIAL_TITULO_RECEBER = AR.SEQUENCIAL_TITULO_RECEBER\n" +
+      distribuido +
+      "UNION ALL\n"
+      // Due dates of invoices the advance paid.
+      "SELECT 'COMPENSADOS', T.VALOR, V.VALOR_PAGO, 0\n" + titulo +
+      "  JOIN ZELTA_MAT.VENCIMENTOS_NOTA V"
+      " ON V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n" +
+      distribuido +
+      "UNION ALL\n"
+      // An occurrence of the company's advance type settles what the due dates left.
+      "SELECT 'COMPENSADO COM OCORRENCIA', T.VALOR, T.VALOR - " + pagoPorVencimentos + ", 0\n" +
+      titulo + adiantamento +
+      "   AND EXISTS (SELECT 1 FROM ZELTA_FIN.CUSTO_TITULO_PAGAR C"
+      " WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
+      "   AND EXISTS (SELECT 1 FROM ZELTA_FIN.HISTORICO_OCORRENCIA H JOIN ZELTA_FIN.PARAMETROS P"
+      " ON P.OCORRENCIA_ADIANTAMENTO = H.ID_OCORRENCIA_PAGAR"
+      " WHERE H.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"
+      " AND P.CODIGO_EMPRESA = T.CODIGO_EMPRESA)\n"
+      "UNION ALL\n"
+      // Its one invoice without due dates, up to the advance.
+      "SELECT 'COMPENSADOS COM UMA NOTA', T.VALOR, LEAST(N.VALOR_TOTAL, T.VALOR), 0\n" + titulo +
+      "  JOIN ZELTA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA\n" +
+      distribuido +
+      "   AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.VENCIMENTOS_NOTA V"
+      " WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
+      "UNION ALL\n"
+      // Titles paid with the advance.
+      "SELECT 'COMPENSADOS TIPO BAIXA', T.VALOR, PA.VALOR_PAGO, 0\n" + titulo +
+      "  JOIN ZELTA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO PA"
+      " ON PA.SEQUENCIAL_TITULO_ADIANTAMENTO = T.SEQUENCIAL_TITULO_PAGAR\n"
+      " WHERE T.SEQUENCIAL_TITULO_PAGAR = :Chave\n"
+      "UNION ALL\n"
+      // Neither an invoice nor a reimbursement: the advance stands whole.
+      "SELECT 'SEM COMPENSACAO', T.VALOR, 0, 0\n" + titulo + distribuido +
+      "   AND T.SEQUENCIAL_NOTA_ENTRADA IS NULL AND NOT EXISTS (SELECT 1"
+      " FROM ZELTA_FIN.ADIANTAMENTO_FORNECEDOR AF JOIN ZELTA_FIN.ADIANTAMENTO_RESARCIMENTO AR"
+      " ON AR.ID_ADIANTAMENTO_FORNECEDOR = AF.ID_ADIANTAMENTO_FORNECEDOR"
+      " WHERE AF.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
+      "       ) X\n"
+      " GROUP BY X.VALOR_ADIANTAMENTO\n"
+      " ORDER BY X.VALOR_ADIANTAMENTO";
+}
+
 TDBGrid* Grade(TForm* dono, TWinControl* pai, const char* nome, data::TDataSource* ds, int x, int y,
                int w, int h) {
   auto* g = new TDBGrid(dono);
@@ -277,30 +355,7 @@ void TF_Titulo_Pagar_Detalhe::MontaConsultas() {
       d.FieldByName(f)->SetDisplayFormat(",0.00");
     if (b_Anexos) b_Anexos->SetEnabled(!d.IsEmpty());
   };
-  // The advance's compensation: invoice due dates, one invoice without due dates (up to the
-  // advance), payments made with it, and what its reimbursing receivables were paid.
-  Q_Total_ = consulta(
-      "Q_Total",
-      "SELECT X.VALOR_ADIANTAMENTO, X.T_COMPENSADO, X.T_RESARCIDO,"
-      " X.VALOR_ADIANTAMENTO - X.T_COMPENSADO - X.T_RESARCIDO SALDO"
-      "  FROM (SELECT T.VALOR VALOR_ADIANTAMENTO,"
-      "   (SELECT NVL(SUM(V.VALOR_PAGO), 0) FROM ZELTA_MAT.VENCIMENTOS_NOTA V"
-      "     WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
-      "   + NVL((SELECT LEAST(N.VALOR_TOTAL, T.VALOR) FROM ZELTA_MAT.NOTA_ENTRADA N"
-      "     WHERE N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA AND NOT EXISTS (SELECT 1"
-      "       FROM ZELTA_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_TITULO_PAGAR ="
-      " T.SEQUENCIAL_TITULO_PAGAR)), 0)"
-      "   + (SELECT NVL(SUM(PA.VALOR_PAGO), 0) FROM ZELTA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO PA"
-      "     WHERE PA.SEQUENCIAL_TITULO_ADIANTAMENTO = T.SEQUENCIAL_TITULO_PAGAR) T_COMPENSADO,"
-      "   (SELECT NVL(SUM(TR.VALOR - ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO("
-      "TR.SEQUENCIAL_TITULO_RECEBER)), 0)"
-      "     FROM ZELTA_FIN.ADIANTAMENTO_FORNECEDOR AF JOIN ZELTA_FIN.ADIANTAMENTO_RESARCIMENTO AR"
-      "       ON AR.ID_ADIANTAMENTO_FORNECEDOR = AF.ID_ADIANTAMENTO_FORNECEDOR"
-      "     JOIN ZELTA_FIN.TITULO_RECEBER TR"
-      "       ON TR.SEQUENCIAL_TITULO_RECEBER = AR.SEQUENCIAL_TITULO_RECEBER"
-      "    WHERE AF.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) T_RESARCIDO"
-      "  FROM ZELTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :Chave AND T.ORIGEM = 'A'"
-      "   AND NVL(T.SITUACAO_APROVACAO, 'N') <> 'R') X");
+  Q_Total_ = consulta("Q_Total", SqlCompensacaoAdiantamento());
   Q_Total_->ParamByName("Chave")->SetDataType(data::ftFloat);
   Q_Total_->AfterOpen = [](data::TDataSet& d) {
     for (const char* f : {"SALDO", "VALOR_ADIANTAMENTO", "T_RESARCIDO", "T_COMPENSADO"})
@@ -771,11 +826,11 @@ void TF_Titulo_Pagar_Detalhe::MontaDocumentosLigados() {
   dbg_NotaEntrada = Grade(this, p, "dbg_NotaEntrada", Fonte(this, "DS_NotaEntrada", Q_NotaEntrada),
                           8, 8, 868, 132);
   for (auto [campo, titulo, largura] :
-       {std::tuple{"NOTA_ENTRADA", "Nota Entrada", 80}, {"ESPECIE", "Espécie", 50}, {"SERIE", "Série", 40},
-        {"DATA_ENTRADA", "Data Entrada", 80}, {"DATA_EMISSAO", "Data Emissão", 80},
-        {"CATEGORIA", "Categoria", 170}, {"VALOR_TOTAL", "Valor Total", 90},
-        {"VALOR_PAGO", "Valor Pago", 90}, {"ADIANTAMENTO", "Valor Adiantamento", 110},
-        {"ORDEM_COMPRA", "Ordem Compra", 120}})
+       {std::tuple{"NOTA_ENTRADA", "Nota Entrada", 86}, {"ESPECIE", "Espécie", 50}, {"SERIE", "Série", 40},
+        {"DATA_ENTRADA", "Data Entrada", 86}, {"DATA_EMISSAO", "Data Emissão", 86},
+        {"CATEGORIA", "Categoria", 110}, {"VALOR_TOTAL", "Valor Total", 86},
+        {"VALOR_PAGO", "Valor Pago", 80}, {"ADIANTAMENTO", "Valor Adiantamento", 124},
+        {"ORDEM_COMPRA", "Ordem Compra", 110}})
     dbg_NotaEntrada->AddColumn(campo, titulo, largura);
   pnlTotalAdiantamento = new TPanel(this);
   pnlTotalAdiantamento->SetName("pnlTotalAdiantamento");

@@ -51,6 +51,20 @@ constexpr SchemaObject kObjects[] = {
     // Delivery receipts: the traceability appendix, the payment stub, composed products.
     COLUNA("ZELTA_VEN.PARAMETROS", "IMP_RASTREAB_COMPROV_ENTREGA", "NUMBER(1) DEFAULT 0"),
     COLUNA("ZELTA_VEN.PARAMETROS", "IMPRIME_RECIBO_PGTO_ENTREGA", "NUMBER(1) DEFAULT 1"),
+    COLUNA("ZELTA_VEN.PARAMETROS", "EXIBE_PROD_PAI_COMPOSICAO", "NUMBER(1) DEFAULT 0"),
+    // The shipped line an NF-e item was made from, so that two lines of one product each keep
+    // their own volumes and weight.
+    COLUNA("ZELTA_NFE.ITEM_NOTA", "ID_ITEM_SAIDA_PRODUTO", "NUMBER(10)"),
+    // An entity's telephones by type ('PR' main, 'CO' commercial, others), and its mobile.
+    {"ZELTA_VEN.ENTIDADE_TELEFONE",
+     "CREATE TABLE ZELTA_VEN.ENTIDADE_TELEFONE (\n"
+     "  ID_ENTIDADE_TELEFONE NUMBER(10) PRIMARY KEY,\n"
+     "  ID_ENTIDADE NUMBER(10) NOT NULL,\n"
+     "  TIPO_TELEFONE VARCHAR2(2) NOT NULL,\n"
+     "  TELEFONE VARCHAR2(20) NOT NULL)"},
+    {"ZELTA_VEN.IX_ENTIDADE_TELEFONE",
+     "CREATE INDEX ZELTA_VEN.IX_ENTIDADE_TELEFONE ON ZELTA_VEN.ENTIDADE_TELEFONE (ID_ENTIDADE)"},
+    COLUNA("ZELTA_VEN.ENTIDADE", "CELULAR", "VARCHAR2(20)"),
     // A shipped lot traced to the quarter and the slaughter it came from.
     {"ZELTA_PCP.QUARTEIO",
      "CREATE TABLE ZELTA_PCP.QUARTEIO (\n"

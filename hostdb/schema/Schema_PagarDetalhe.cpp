@@ -187,6 +187,14 @@ constexpr SchemaObject kObjects[] = {
      "  SEQUENCIAL_TITULO_ADIANTAMENTO NUMBER(10) NOT NULL,\n"
      "  VALOR_PAGO NUMBER(15,2),\n"
      "  DATA_BAIXA DATE)"},
+    // Advances paid to a driver for a trip: their payables are not supplier advances.
+    {"ZELTA_VEN.ADIANTAMENTO_VIAGEM",
+     "CREATE TABLE ZELTA_VEN.ADIANTAMENTO_VIAGEM (\n"
+     "  ID_ADIANTAMENTO_VIAGEM NUMBER(10) PRIMARY KEY,\n"
+     "  SEQUENCIAL_TITULO_PAGAR NUMBER(10) NOT NULL)"},
+    {"ZELTA_VEN.IX_ADIANTAMENTO_VIAGEM_TITULO",
+     "CREATE INDEX ZELTA_VEN.IX_ADIANTAMENTO_VIAGEM_TITULO"
+     " ON ZELTA_VEN.ADIANTAMENTO_VIAGEM (SEQUENCIAL_TITULO_PAGAR)"},
     // Settlements of a payable against a customer's receivables ("CD": compensation).
     {"ZELTA_FIN.TRANSACAO_TITULO_PAGAR",
      "CREATE TABLE ZELTA_FIN.TRANSACAO_TITULO_PAGAR (\n"

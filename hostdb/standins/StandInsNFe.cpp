@@ -65,7 +65,8 @@ rtl::Variant Nulo(const std::string& s) {
 // product is not registered.
 std::string SelecaoItens(const char* filtro) {
   return std::string(
-             "SELECT I.SEQUENCIAL_PRODUTO, P.SEQUENCIAL_PRODUTO PRODUTO, P.CODIGO_PRODUTO,"
+             "SELECT I.ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_PRODUTO, P.SEQUENCIAL_PRODUTO PRODUTO,"
+             "       P.CODIGO_PRODUTO,"
              "       P.CODIGO_MATERIAL,"
              "       NVL(P.DESCRICAO_FATURAMENTO, P.DESCRICAO) DESCRICAO,"
              "       NVL(P.NCM, '02023000') NCM,"
@@ -109,10 +110,10 @@ class GravaItens {
         " VALOR_UNITARIO_TRIBUTAVEL, NUMERO_PEDIDO_COMPRA, ORIGEM_MERCADORIA, CST_ICMS,"
         " MODALIDADE_BASE_ICMS, BASE_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, CST_IPI, CST_PIS,"
         " BASE_PIS, ALIQUOTA_PIS, VALOR_PIS, CST_COFINS, BASE_COFINS, ALIQUOTA_COFINS,"
-        " VALOR_COFINS)"
+        " VALOR_COFINS, ID_ITEM_SAIDA_PRODUTO)"
         " VALUES (ZELTA_NFE.SQ_ITEM_NOTA.NEXTVAL, :NOTA, :NUM, :PROD, :MAT, :COD, :DESCR, :NCM,"
         " :CFOP, :UN, :QTD, :PRECO, :VALOR, :UN, :QTD, :PRECO, :XPED, 0, :CST, 3, :BASE, :ALIQ,"
-        " :ICMS, '53', '01', :VALOR, 1.65, :PIS, '01', :VALOR, 7.6, :COFINS)");
+        " :ICMS, '53', '01', :VALOR, 1.65, :PIS, '01', :VALOR, 7.6, :COFINS, :SAIDA)");
   }
 
   void operator()(data::TQuery& q, std::int64_t nota, int numero) {
@@ -129,6 +130,7 @@ class GravaItens {
     Define("NOTA", rtl::Variant(static_cast<long long>(nota)));
     Define("NUM", rtl::Variant(numero));
     Define("PROD", q.FieldByName("SEQUENCIAL_PRODUTO")->Value());
+    Define("SAIDA", q.FieldByName("ID_ITEM_SAIDA_PRODUTO")->Value());
     // The item's material, by which its product's conservation and weights are found.
     Define("MAT", q.FieldByName("CODIGO_MATERIAL")->Value());
     Define("COD", q.FieldByName("CODIGO_PRODUTO")->Value());

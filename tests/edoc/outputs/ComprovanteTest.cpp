@@ -258,6 +258,186 @@ TEST_F(ComprovanteTest, TheLinesReadTheShipmentAndTheReceiptFollowsTheCompanysSe
   }
 }
 
+// An invoice billed from its shipment: two shipped lines of one product and the two
+// components of a kit. Each item line shows the shipped line it was made from; with the
+// company's composition setting the kit's components print as one line of the kit.
+TEST_F(ComprovanteTest, EachLineShowsItsOwnShipmentOrTheKitItWasShippedFor) {
+  hostdb::TNotaDemo demo;
+  demo.Itens = {{"8101", "PICANHA KG", 3, 31, 50, "KG"},
+                {"8101", "PICANHA KG", 5, 52, 50, "KG"},
+                {"8201", "COSTELA KG", 2, 6, 30, "KG"},
+                {"8202", "LINGUICA KG", 3, 4.5, 20, "KG"}};
+  const hostdb::TNotaCriada criada = hostdb::CriaNotaDemo(db(), demo);
+  const std::int64_t kit = hostdb::NextVal(db(), "ZELTA_VEN.SQ_PRODUTO");
+  Exec(
+      "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE)"
+      " VALUES (:K, '8900', 'KIT CHURRASCO', 'UN')",
+      {{"K", kit}});
+  for (auto [codigo, quantidade] : {std::pair{"8201", 2}, {"8202", 3}})
+    Exec(
+        "INSERT INTO ZELTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, "
+        "QUANTIDADE)"
+        " SELECT :K, SEQUENCIAL_PRODUTO, :Q FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :C",
+        {{"K", kit}, {"Q", quantidade}, {"C", std::string(codigo)}});
+  // The components went out for the kit the client ordered.
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = :K WHERE SEQUENCIAL_ITEM_PEDIDO IN"
+      " (SELECT SP.SEQUENCIAL_ITEM_PEDIDO FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO SP"
+      "   JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = SP.SEQUENCIAL_PRODUTO"
+      "  WHERE SP.SEQUENCIAL_NOTA_SAIDA = :S AND P.CODIGO_PRODUTO IN ('8201', '8202'))",
+      {{"K", kit}, {"S", criada.Sequencial}});
+  const std::int64_t nota = hostdb::GeraRegistrosNFe(db(), criada.Sequencial);
+  Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :N", {{"N", nota}});
+  // Code, description, volumes, weight, unit, unit value and total of each printed line.
+  auto linhas = [](const print::TReportPage& pagina) {
+    std::vector<std::string> r;
+    for (int l = 0;; ++l) {
+      const std::string p = "L" + std::to_string(l) + "_";
+      const print::TReportItem* produto = pagina.Find(p + "PRODUTO");
+      if (!produto || produto->Text.empty()) break;
+      std::string linha = produto->Text;
+      for (const char* c : {"DESCRICAO", "QTDE", "PESO", "UND", "UNITARIO", "TOTAL"})
+        linha += std::string(" | ") + pagina.Find(p + c)->Text;
+      r.push_back(linha);
+    }
+    return r;
+  };
+  const struct {
+    int composicao;
+    std::vector<std::string> linhas;
+    const char* itens;
+  } casos[] = {
+      {0,
+       {"8101 | PICANHA KG | 3 | 31,000 | KG | 50,0000 | 1.550,00",
+        "8101 | PICANHA KG | 5 | 52,000 | KG | 50,0000 | 2.600,00",
+        "8201 | COSTELA KG | 2 | 6,000 | KG | 30,0000 | 180,00",
+        "8202 | LINGUICA KG | 3 | 4,500 | KG | 20,0000 | 90,00"},
+       "Itens: 4"},
+      {1,
+       {"8101 | PICANHA KG | 3 | 31,000 | KG | 50,0000 | 1.550,00",
+        "8101 | PICANHA KG | 5 | 52,000 | KG | 50,0000 | 2.600,00",
+        "8900 | KIT CHURRASCO | 5 | 10,500 | UN | 54,0000 | 270,00"},
+       "Itens: 3"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.composicao);
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET EXIBE_PROD_PAI_COMPOSICAO = :C", {{"C", c.composicao}});
+    PoeNaChave(1, {nota});
+    const print::TReportDocument doc = DocumentoComprovantes(13);
+    ASSERT_EQ(doc.Pages.size(), 1u);
+    if (c.composicao == 1) testsupport::Screenshot(doc.Pages[0], "comprovante_entrega_composicao");
+    EXPECT_EQ(linhas(doc.Pages[0]), c.linhas);
+    const std::string texto = doc.Pages[0].AllText();
+    EXPECT_EQ(Conta(texto, c.itens), 2) << texto;
+    EXPECT_EQ(Conta(texto, "Volumes: 13"), 2) << texto;
+    EXPECT_EQ(Conta(texto, "Peso: 93,500"), 2) << texto;
+    EXPECT_EQ(Conta(texto, "Total: R$ 4.420,00"), 2) << texto;
+    // The load has no driver: none is named.
+    const print::TReportItem* motorista = doc.Pages[0].Find("Motorista");
+    EXPECT_EQ(motorista ? motorista->Text : std::string(), "");
+  }
+}
+
+// The receipt's header: the client's main and commercial phones, else the invoice's phone and
+// its mobile; the collection species and payment condition of the order, else the invoice's; a
+// manual invoice whose order names no agent takes its titles' agent.
+TEST_F(ComprovanteTest, TheClientsPhonesAndWhatTheHeaderTakesFromTheOrderOrElseTheInvoice) {
+  Exec("INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME)"
+       " VALUES (9301, 'Ana Serra')");
+  for (auto [id, descricao] : {std::pair{9303, "Boleto do pedido"}, {9305, "Boleto da nota"}})
+    Exec("INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES (:I, :D)",
+         {{"I", id}, {"D", std::string(descricao)}});
+  for (auto [id, descricao] : {std::pair{9304, "Pedido 28 dias"}, {9306, "Nota 14 dias"}})
+    Exec("INSERT INTO ZELTA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO)"
+         " VALUES (:I, :D)",
+         {{"I", id}, {"D", std::string(descricao)}});
+  const struct {
+    const char* nome;
+    const char* origem;
+    std::vector<std::pair<const char*, const char*>> telefones;
+    const char* celular;
+    bool pedidoComCondicoes;
+    const char* fone;
+    const char* agente;
+    const char* especie;
+    const char* condicao;
+  } casos[] = {
+      {"principal e comercial",
+       "M",
+       {{"FA", "(51) 3714-0000"}, {"CO", "(51) 3714-2222"}, {"PR", "(51) 3714-1111"}},
+       "",
+       true,
+       "Fone:(51) 3714-1111 / (51) 3714-2222",
+       "9301 - Ana Serra",
+       "Boleto do pedido",
+       "Pedido 28 dias"},
+      {"só fax: o telefone e o celular; pedido sem condições",
+       "M",
+       {{"FA", "(51) 3714-0000"}},
+       "(51) 99876-5432",
+       false,
+       "Fone:(51) 3333-4444 / (51) 99876-5432",
+       "9301 - Ana Serra",
+       "Boleto da nota",
+       "Nota 14 dias"},
+      {"faturamento sem celular", "A", {}, "", true, "Fone:(51) 3333-4444", "",
+       "Boleto do pedido", "Pedido 28 dias"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::int64_t nota = Nota(1);
+    const rtl::Variant entidade = Scalar(
+        "SELECT ID_ENTIDADE_DESTINATARIO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+        {{"N", nota}});
+    ASSERT_FALSE(entidade.IsNull());
+    Exec("DELETE FROM ZELTA_VEN.ENTIDADE_TELEFONE WHERE ID_ENTIDADE = :E", {{"E", entidade}});
+    int id = 0;
+    for (auto [tipo, numero] : c.telefones)
+      Exec(
+          "INSERT INTO ZELTA_VEN.ENTIDADE_TELEFONE (ID_ENTIDADE_TELEFONE, ID_ENTIDADE,"
+          " TIPO_TELEFONE, TELEFONE) VALUES (:I, :E, :T, :F)",
+          {{"I", nota * 10 + ++id},
+           {"E", entidade},
+           {"T", std::string(tipo)},
+           {"F", std::string(numero)}});
+    Exec("UPDATE ZELTA_VEN.ENTIDADE SET CELULAR = :C WHERE ID_ENTIDADE = :E",
+         {{"C", *c.celular ? rtl::Variant(std::string(c.celular)) : rtl::Variant()},
+          {"E", entidade}});
+    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET DEST_FONE = '(51) 3333-4444' WHERE ID_NOTA_FISCAL = :N",
+         {{"N", nota}});
+    const rtl::Variant saida =
+        Scalar("SELECT SEQUENCIAL_NOTA FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+               {{"N", nota}});
+    Exec(
+        "UPDATE ZELTA_MAT.NOTA_SAIDA SET ORIGEM = :O, ID_ESPECIE_COBRANCA = 9305,"
+        " SEQUENCIAL_CONDICAO_PAGAMENTO = 9306 WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+        {{"O", std::string(c.origem)}, {"S", saida}});
+    Exec(
+        "UPDATE ZELTA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = NULL, ID_ESPECIE_COBRANCA = :E,"
+        " SEQUENCIAL_CONDICAO_PAGAMENTO = :C WHERE SEQUENCIAL_PEDIDO ="
+        " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+        {{"E", c.pedidoComCondicoes ? rtl::Variant(9303) : rtl::Variant()},
+         {"C", c.pedidoComCondicoes ? rtl::Variant(9304) : rtl::Variant()},
+         {"S", saida}});
+    Exec(
+        "UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_REPRESENTANTE = 9301"
+        " WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER"
+        " FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
+        {{"S", saida}});
+    PoeNaChave(1, {nota});
+    const print::TReportDocument doc = DocumentoComprovantes(13);
+    ASSERT_EQ(doc.Pages.size(), 1u);
+    auto texto = [&](const char* nome) {
+      const print::TReportItem* i = doc.Pages[0].Find(nome);
+      return i ? i->Text : std::string();
+    };
+    EXPECT_EQ(texto("ClienteTelefone"), c.fone);
+    EXPECT_EQ(texto("Agente"), c.agente);
+    EXPECT_EQ(texto("EspecieCobranca"), c.especie);
+    EXPECT_EQ(texto("CondicaoPagamento"), c.condicao);
+  }
+}
+
 TEST_F(ComprovanteTest, TheButtonNamesRefusedDocumentsAndPrintsOnlyTheAdmittedOnes) {
   const std::int64_t autorizada = Nota(2);
   const std::int64_t digitada = Nota(2, "D");

@@ -316,6 +316,13 @@ TEST_F(HistoricoTituloPagar, AnAdvancesInvoiceAndReimbursementsEnterItsCompensat
   Exec(
       "INSERT INTO ZELTA_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR,"
       " SEQUENCIAL_TITULO_RECEBER) VALUES (95, 9501)");
+  // Both distributed, as an advance must be for these sources to count.
+  Exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (410, 'Adiantamentos')");
+  for (std::int64_t t : {porNota, ressarcido})
+    Exec(
+        "INSERT INTO ZELTA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
+        " CODIGO_EMPENHO, VALOR) VALUES (ZELTA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :K, 410, 1)",
+        {{"K", t}});
   struct Caso {
     std::int64_t titulo;
     double compensado, ressarcido, saldo;
@@ -328,6 +335,150 @@ TEST_F(HistoricoTituloPagar, AnAdvancesInvoiceAndReimbursementsEnterItsCompensat
       EXPECT_DOUBLE_EQ(t.FieldByName("T_COMPENSADO")->AsFloat(), c.compensado);
       EXPECT_DOUBLE_EQ(t.FieldByName("T_RESARCIDO")->AsFloat(), c.ressarcido);
       EXPECT_DOUBLE_EQ(t.FieldByName("SALDO")->AsFloat(), c.saldo);
+    });
+  }
+}
+
+// Each source of an advance's compensation, and the conditions on the advance, as the clerk
+// reads them on the "Compensação" tab: an advance of 1.000,00 with the rows of each case.
+TEST_F(HistoricoTituloPagar, EachSourceOfAnAdvancesCompensationAsTheTabShowsIt) {
+  Exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (410, 'Adiantamentos')");
+  for (auto [id, descricao] : {std::pair{61, "Adiantamento compensado"}, {62, "Cobrança enviada"}})
+    Exec("INSERT INTO ZELTA_FIN.OCORRENCIA_PAGAR (ID_OCORRENCIA_PAGAR, DESCRICAO) VALUES (:I, :D)",
+         {{"I", id}, {"D", std::string(descricao)}});
+  Exec("UPDATE ZELTA_FIN.PARAMETROS SET OCORRENCIA_ADIANTAMENTO = 61 WHERE CODIGO_EMPRESA = 1");
+  enum class Rateio { Nenhum, Empenho, EmpenhoInexistente };
+  struct Caso {
+    const char* nome;
+    Rateio rateio = Rateio::Empenho;
+    const char* situacao = "N";
+    std::vector<double> vencimentos = {};  // due dates of an invoice paid by the advance
+    double nota = 0;                       // total of the advance's own invoice
+    int ocorrencia = 0;
+    double pagoComAdiantamento = 0;
+    double ressarcimento = 0;  // the supplier-advance row's value; its receivable paid 100
+    bool viagem = false;
+    std::vector<std::string> linha;  // "Valor Título", "Compensado", "Ressarcido", "Saldo"
+  };
+  const std::vector<std::string> vazia{"", "", "", ""};
+  const Caso casos[] = {
+      {.nome = "sem documentos", .linha = {"1.000,00", "0,00", "0,00", "1.000,00"}},
+      {.nome = "vencimentos", .vencimentos = {300, 200}, .linha = {"1.000,00", "500,00", "0,00", "500,00"}},
+      {.nome = "ocorrência de adiantamento",
+       .vencimentos = {300},
+       .ocorrencia = 61,
+       .linha = {"1.000,00", "1.000,00", "0,00", "0,00"}},
+      {.nome = "outra ocorrência",
+       .vencimentos = {300},
+       .ocorrencia = 62,
+       .linha = {"1.000,00", "300,00", "0,00", "700,00"}},
+      {.nome = "nota maior que o adiantamento",
+       .nota = 1500,
+       .linha = {"1.000,00", "1.000,00", "0,00", "0,00"}},
+      {.nome = "nota menor", .nota = 650, .linha = {"1.000,00", "650,00", "0,00", "350,00"}},
+      {.nome = "pago com o adiantamento",
+       .pagoComAdiantamento = 200,
+       .linha = {"1.000,00", "200,00", "0,00", "800,00"}},
+      // The reimbursement counts against the supplier-advance row's own value.
+      {.nome = "ressarcido", .ressarcimento = 900, .linha = {"900,00", "0,00", "100,00", "800,00"}},
+      // Payments made with the advance count whatever the advance; nothing else does below.
+      {.nome = "reprovado",
+       .situacao = "R",
+       .vencimentos = {300},
+       .pagoComAdiantamento = 200,
+       .linha = {"1.000,00", "200,00", "0,00", "800,00"}},
+      {.nome = "sem rateio",
+       .rateio = Rateio::Nenhum,
+       .vencimentos = {300},
+       .ocorrencia = 61,
+       .pagoComAdiantamento = 200,
+       .linha = {"1.000,00", "200,00", "0,00", "800,00"}},
+      {.nome = "adiantamento de viagem",
+       .vencimentos = {300},
+       .ocorrencia = 61,
+       .pagoComAdiantamento = 200,
+       .viagem = true,
+       .linha = {"1.000,00", "200,00", "0,00", "800,00"}},
+      {.nome = "sem rateio nem pagamento", .rateio = Rateio::Nenhum, .linha = vazia},
+      // A distribution whose ledger item is gone: the occurrence still counts, the due dates not.
+      {.nome = "empenho inexistente",
+       .rateio = Rateio::EmpenhoInexistente,
+       .vencimentos = {300},
+       .ocorrencia = 61,
+       .linha = {"1.000,00", "700,00", "0,00", "300,00"}},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ++n;
+    const std::int64_t k = Titulo({.numero = "ADT-C", .valor = 1000, .situacao = c.situacao});
+    Muda(k, "ORIGEM = 'A'");
+    if (c.rateio != Rateio::Nenhum)
+      Exec(
+          "INSERT INTO ZELTA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
+          " CODIGO_EMPENHO, VALOR) VALUES (ZELTA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :K, :E, 1000)",
+          {{"K", k}, {"E", c.rateio == Rateio::Empenho ? 410 : 499}});
+    if (!c.vencimentos.empty()) {
+      const std::int64_t nota = 7600 + n;
+      Exec(
+          "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+          " VALOR_TOTAL, NOTA_ENTRADA, ESPECIE) VALUES (:S, 1, 2000, :S, 'NFE')",
+          {{"S", nota}});
+      for (double v : c.vencimentos)
+        Exec(
+            "INSERT INTO ZELTA_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTO_NOTA, SEQUENCIAL_NOTA_ENTRADA,"
+            " SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO) VALUES (ZELTA_MAT.SQ_VENCIMENTOS_NOTA.NEXTVAL,"
+            " :N, :K, :V)",
+            {{"N", nota}, {"K", k}, {"V", v}});
+    }
+    if (c.nota) {
+      const std::int64_t nota = 7700 + n;
+      Exec(
+          "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+          " VALOR_TOTAL, NOTA_ENTRADA, ESPECIE) VALUES (:S, 1, :V, :S, 'NFE')",
+          {{"S", nota}, {"V", c.nota}});
+      Muda(k, "SEQUENCIAL_NOTA_ENTRADA = " + std::to_string(nota));
+    }
+    if (c.ocorrencia)
+      Exec(
+          "INSERT INTO ZELTA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA,"
+          " SEQUENCIAL_TITULO_PAGAR, ID_OCORRENCIA_PAGAR, DATA, USUARIO, COMPLEMENTO)"
+          " VALUES (ZELTA_FIN.SQ_HISTORICO_OCORRENCIA.NEXTVAL, :K, :T, :D, 'MSILVA', '.')",
+          {{"K", k}, {"T", c.ocorrencia}, {"D", hoje - 1}});
+    if (c.pagoComAdiantamento)
+      Exec(
+          "INSERT INTO ZELTA_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (SEQUENCIAL_TITULO_PAGAR,"
+          " SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO, DATA_BAIXA) VALUES (:T, :A, :V, :D)",
+          {{"T", titulo}, {"A", k}, {"V", c.pagoComAdiantamento}, {"D", hoje - 1}});
+    if (c.ressarcimento) {
+      Exec(
+          "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+          " NUMERO_TITULO, VALOR, VALOR_RECEBIDO) VALUES (:R, 1, 'RES-C', 250, 100)",
+          {{"R", 9600 + n}});
+      Exec(
+          "INSERT INTO ZELTA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR,"
+          " SEQUENCIAL_TITULO_PAGAR, VALOR_ADIANTAMENTO) VALUES (:I, :K, :V)",
+          {{"I", 960 + n}, {"K", k}, {"V", c.ressarcimento}});
+      Exec(
+          "INSERT INTO ZELTA_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR,"
+          " SEQUENCIAL_TITULO_RECEBER) VALUES (:I, :R)",
+          {{"I", 960 + n}, {"R", 9600 + n}});
+    }
+    if (c.viagem)
+      Exec(
+          "INSERT INTO ZELTA_VEN.ADIANTAMENTO_VIAGEM (ID_ADIANTAMENTO_VIAGEM, SEQUENCIAL_TITULO_PAGAR)"
+          " VALUES (:I, :K)",
+          {{"I", 980 + n}, {"K", k}});
+    Altera(k, [&](TF_Titulo_Pagar_Detalhe& j) {
+      ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabNotaEntrada));
+      EXPECT_EQ(j.TabNotaEntrada->Caption(), "Compensação");
+      ASSERT_TRUE(j.pnlTotalAdiantamento->Visible());
+      std::vector<std::string> mostrada;
+      for (const char* campo : {"TVALOR_ADIANTAMENTO", "TT_COMPENSADO", "TT_RESARCIDO", "TSALDO"})
+        mostrada.push_back(j.Find<vcl::TDBText>(campo)->Caption());
+      EXPECT_EQ(mostrada, c.linha);
+      if (c.ocorrencia == 61 && c.rateio == Rateio::Empenho && !c.viagem)
+        testsupport::Screenshot(j, "titulo_pagar_detalhe_compensacao");
     });
   }
 }
