@@ -177,5 +177,6 @@ std::span<const SchemaObject> SchemaNotaEntradaCabecalho();
 std::span<const SchemaObject> SchemaRegraImpostoEntrada();
 // The inbound note's items, their save and recalculation (Schema_ItemEntrada.cpp).
 std::span<const SchemaObject> SchemaItemEntrada();
+std::span<const SchemaObject> SchemaTributacaoEntrada();
 
 }  // namespace hostdb
