@@ -111,13 +111,13 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaImpostos() {
   Edit1->SetParent(Panel8);
   Edit1->SetBounds(130, 6, 90, 22);
   SpeedButton1 = controles::Pesquisa(this, Panel8, "SpeedButton1", 222, 6);
-  Label32 = controles::Rotulo(this, Panel8, "Label32", "", 252, 10, 420);
+  Label32 = controles::Rotulo(this, Panel8, "Label32", "", 518, 10, 420);
   b_gera_tributacao =
-      Botao(this, Panel8, "b_gera_tributacao", "Processar", 690, "Gera a tributação dos itens");
+      Botao(this, Panel8, "b_gera_tributacao", "Processar", 252, "Gera a tributação dos itens");
   b_adiciona_tributacao =
-      Botao(this, Panel8, "b_adiciona_tributacao", "Adicionar", 780, "Adiciona registro");
+      Botao(this, Panel8, "b_adiciona_tributacao", "Adicionar", 340, "Adiciona registro");
   b_exclui_tributacao =
-      Botao(this, Panel8, "b_exclui_tributacao", "Excluir", 868, "Exclui registro");
+      Botao(this, Panel8, "b_exclui_tributacao", "Excluir", 428, "Exclui registro");
   // An older panel of commands the page change keeps hidden.
   Panel13 = Painel(this, GrIcmsIpi, "Panel13", alBottom, 0);
   Panel13->SetVisible(false);
@@ -310,10 +310,10 @@ bool TF_Nota_Entrada_Detalhe_Novo::NotaFrete() const {
 
 double TF_Nota_Entrada_Detalhe_Novo::CodigoPaisEmpresa() const {
   if (!MainTable || !MainTable->Active()) return 0;
-  return Num(ValorConsulta(
-      "SELECT PAIS.CODIGO_PAIS FROM ZELTA_FIS.PAIS PAIS, ZELTA_FIS.EMPRESA EMPRESA"
-      " WHERE EMPRESA.CODIGO_EMPRESA = :EMPRESA AND PAIS.ID_PAIS = EMPRESA.ID_PAIS",
-      {{"EMPRESA", MainTable->FieldByName("CODIGO_EMPRESA")->Value()}}));
+  return Num(
+      ValorConsulta("SELECT PAIS.CODIGO_PAIS FROM ZELTA_FIS.PAIS PAIS, ZELTA_FIS.EMPRESA EMPRESA"
+                    " WHERE EMPRESA.CODIGO_EMPRESA = :EMPRESA AND PAIS.ID_PAIS = EMPRESA.ID_PAIS",
+                    {{"EMPRESA", MainTable->FieldByName("CODIGO_EMPRESA")->Value()}}));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaProcessar() {

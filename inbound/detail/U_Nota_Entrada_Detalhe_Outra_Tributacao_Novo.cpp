@@ -164,6 +164,13 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormShow(TObject* Sender) {
   chkLiberadoImpostoClick(chkLiberadoImposto);
 }
 
+void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormClose(TObject* Sender,
+                                                              TCloseAction& Action) {
+  TF_DetailGrid2::FormClose(Sender, Action);
+  // The dialog is shown again for the next line: no field is left to be exited then.
+  if (Action != caNone) SetActiveControl(nullptr);
+}
+
 // ----------------------------------------------------------------------------- tax type
 
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit4Exit(TObject*) {
@@ -186,7 +193,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit4Exit(TObject*) {
   double dirf = 0;
   if (!q.IsEmpty()) {
     if (editando) l.FieldByName("NOME_IMPOSTO")->SetValue(q.FieldByName("DESCRICAO")->Value());
-    if (Num(q.FieldByName("PERMITIR_TODAS_CATEGORIAS")->Value()) == 0 &&
+    if (editando && Num(q.FieldByName("PERMITIR_TODAS_CATEGORIAS")->Value()) == 0 &&
         Num(q.FieldByName("LISTADA")->Value()) == 0) {
       MessageDlg(
           "Atenção! Este tipo de imposto não é permitido para esta operação de entrada! "
@@ -237,6 +244,8 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::b_impostoClick(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit5Exit(TObject*) {
   data::TDataSet& l = Linha();
+  // A line given up is not checked.
+  if (!l.Editing()) return;
   const double codigo = Num(l.FieldByName("CODIGO_RETENCAO")->Value());
   if (codigo <= 0) {
     MessageDlg("Atenção! Código Retenção não localizado. Por favor verifique.", mtWarning, {mbOK});

@@ -36,6 +36,7 @@ class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo : public TF_DetailGrid2 {
   double aliquota_Old = 0, aliquota_New = 0;
 
   void FormShow(vcl::TObject* Sender) override;
+  void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action) override;
   void DBEdit4Exit(vcl::TObject* Sender);
   void b_impostoClick(vcl::TObject* Sender);
   void DBEdit5Exit(vcl::TObject* Sender);
@@ -44,9 +45,11 @@ class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo : public TF_DetailGrid2 {
   void DBEdit2Exit(vcl::TObject* Sender);
   void chkLiberadoImpostoClick(vcl::TObject* Sender);
 
+  // The line being edited (the current row of the window's Q_Outra_Tributacao).
+  data::TDataSet& Linha() const;
+
  private:
   TF_Nota_Entrada_Detalhe_Novo& janela_;
-  data::TDataSet& Linha() const;
   bool NotaFechada() const;  // situation "F" or "C"
   // The base or the rate left: a change unticks the manual value; the value follows.
   void BaseOuAliquotaAlterada(bool base);
