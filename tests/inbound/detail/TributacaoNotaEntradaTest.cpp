@@ -128,6 +128,35 @@ TEST_F(TributacaoNotaEntradaTest, ZeroStopsProcessarWhichKeepsManualLinesAndRema
   });
 }
 
+TEST_F(TributacaoNotaEntradaTest, ProcessarRefusesWhileOtherWorkOfTheSessionIsPending) {
+  Abre();
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetImpostos));
+    const std::vector<std::string> antes = Linhas(45101);
+    // Another window's unsaved work: the block's commit would take it along.
+    data::TDatabase& banco = Database1();
+    banco.StartTransaction();
+    data::TQuery pendente(&banco);
+    pendente.SetSQLText(
+        "UPDATE ZELTA_MAT.NOTA_ENTRADA SET OBSERVACOES = 'pendente'"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = :N");
+    pendente.ParamByName("N")->SetAsFloat(static_cast<double>(Chave(45101)));
+    pendente.ExecSQL();
+    ASSERT_TRUE(d.b_gera_tributacao->Enabled());
+    vcl::UserClick(d.b_gera_tributacao);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros.front(), "Grave ou cancele as alterações pendentes antes de continuar.");
+    erros.clear();
+    EXPECT_TRUE(banco.InTransaction());
+    banco.Rollback();
+    EXPECT_EQ(Linhas(45101), antes);
+    EXPECT_EQ(Texto("SELECT OBSERVACOES FROM ZELTA_MAT.NOTA_ENTRADA"
+                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                    {{"N", Chave(45101)}}),
+              "<null>");
+  });
+}
+
 TEST_F(TributacaoNotaEntradaTest,
        TheNatureMustBeOfTheKindTheStatesAskForUnlessFreightOrCountry5860) {
   struct Caso {
