@@ -210,13 +210,14 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit4Exit(TObject*) {
     }
     dirf = Num(q.FieldByName("INCLUIR_DIRF")->Value());
   }
+  // The focus moves on only while the clerk types the line (not while it is shown or left).
   if (dirf != 1) {
     PanelCodigoRetencao->SetVisible(false);
     if (editando) l.FieldByName("CODIGO_RETENCAO")->Clear();
-    Foca(DBEdit1);
+    if (editando && Visible()) Foca(DBEdit1);
   } else {
     PanelCodigoRetencao->SetVisible(true);
-    Foca(DBEdit5);
+    if (editando && Visible()) Foca(DBEdit5);
   }
 }
 

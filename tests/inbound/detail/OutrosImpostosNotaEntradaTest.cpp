@@ -79,6 +79,13 @@ TEST_F(OutrosImpostosNotaEntradaTest, TheTypeSetsTheRateAndWhetherAWithholdingCo
       EXPECT_FALSE(t.DBText3->Caption().empty());
     });
   }
+  // A type kept for the rural producer's category is refused on this note's category.
+  Adiciona(hostdb::kNotaRetencaoIrrfDemo, [&](TDialogo& t) {
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Este tipo de imposto não é permitido para esta operação de entrada!");
+    Digita(t.DBEdit4, std::to_string(hostdb::kImpostoFunruralDemo));
+    EXPECT_EQ(t.ActiveControl(), t.DBEdit4);
+  });
   // A code typed for the income tax goes when the type changes to one without it.
   Adiciona(hostdb::kNotaRetencaoIrrfDemo, [&](TDialogo& t) {
     Digita(t.DBEdit4, std::to_string(hostdb::kImpostoIrrfDemo));
@@ -216,6 +223,45 @@ TEST_F(OutrosImpostosNotaEntradaTest, ASavedWithholdingIsTheClerksAndTheGenerate
                   " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND ORIGEM = 'A'",
                   {{"N", nota}}),
             "1");
+}
+
+TEST_F(OutrosImpostosNotaEntradaTest, OnlyTheClerksLinesCanBeModifiedOrDeleted) {
+  struct Caso {
+    const char* origem;
+    bool altera;
+  } casos[] = {{"A", false}, {"M", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.origem);
+    Exec(
+        "UPDATE ZELTA_MAT.TRIBUTACAO_ENTRADA SET ORIGEM = :O WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
+        " AND CODIGO_TIPO_IMPOSTO = :T",
+        {{"O", c.origem},
+         {"N", Chave(hostdb::kNotaRetencaoIrrfDemo)},
+         {"T", hostdb::kImpostoIrrfDemo}});
+    if (lista) lista->Free();
+    Abre();
+    NoDetalhe(hostdb::kNotaRetencaoIrrfDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetImpostos));
+      ASSERT_EQ(d.Q_Outra_Tributacao->RecordCount(), 1);
+      EXPECT_EQ(d.b_modifica_tributacao->Enabled(), c.altera);
+      EXPECT_EQ(d.b_del_tributacao->Enabled(), c.altera);
+      if (!c.altera) return;
+      // The rate of a fixed-rate type stays locked when the line is modified.
+      dialogos.Modal("F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo", [&](vcl::TForm& form) {
+        auto& t = dynamic_cast<TDialogo&>(form);
+        EXPECT_FALSE(t.DBEdit4->Enabled());
+        EXPECT_FALSE(t.DBEdit2->Enabled());
+        EXPECT_TRUE(t.DBEdit1->Enabled());
+        t.Cancela();
+        t.SetModalResult(vcl::mrCancel);
+      });
+      d.viewOutraTributacao->UserDblClickCell(0, 0);
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir");
+      vcl::UserClick(d.b_del_tributacao);
+      EXPECT_TRUE(d.Q_Outra_Tributacao->IsEmpty());
+    });
+    EXPECT_EQ(Retidos(hostdb::kNotaRetencaoIrrfDemo).size(), c.altera ? 0u : 1u);
+  }
 }
 
 TEST_F(OutrosImpostosNotaEntradaTest, AFreightNoteOfBrazilTakesIssButNotPisCofinsOrType8) {
