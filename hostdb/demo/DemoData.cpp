@@ -51,6 +51,7 @@
 #include "hostdb/demo/orders/DemoCancelamentoPedido.h"
 #include "hostdb/demo/orders/DemoFechamentoPedido.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
+#include "hostdb/demo/inbound/DemoImpostosEntrada.h"
 #include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 #include "hostdb/demo/printouts/DemoDevolucoes.h"
 #include "hostdb/demo/printouts/DemoDevolucoesMarvex.h"
@@ -458,6 +459,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     // so the rows before them keep their keys).
     CriaCTesDemo(db);
     CriaNFSeDemo(db);
+    // The inbound tax types and a note with income tax withheld.
+    CriaImpostosEntradaDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads
     // are: the load's weight then reads the same in the assembly and in the loading order.
     Exec(db,

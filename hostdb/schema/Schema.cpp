@@ -210,7 +210,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaRegraImpostoEntrada(),
         SchemaItemEntrada(),
         SchemaCustoItemEntrada(),
-        SchemaSituacaoItemEntrada()})
+        SchemaSituacaoItemEntrada(),
+        SchemaTributacaoEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -182,5 +182,7 @@ std::span<const SchemaObject> SchemaCustoItemEntrada();
 // The PIS/COFINS situation columns the inbound item's tax state reads
 // (Schema_SituacaoItemEntrada.cpp).
 std::span<const SchemaObject> SchemaSituacaoItemEntrada();
+// The inbound note's tax lines, tax types and withholding codes (Schema_TributacaoEntrada.cpp).
+std::span<const SchemaObject> SchemaTributacaoEntrada();
 
 }  // namespace hostdb

@@ -126,6 +126,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
   OnDestroy = [this](TObject* s) { FormDestroy(s); };
   LigaCabecalho();
   LigaItens();
+  LigaImpostos();
   MarcaFuncoesIndisponiveis();
 }
 
@@ -459,37 +460,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCorpo() {
   MontaItens();
 
   // Taxes: the tax lines by nature of operation and the other taxes.
-  GrIcmsIpi = Grupo(this, TabSheetImpostos, "GrIcmsIpi", "ICMS/IPI/PIS/COFINS/ISS", 250);
-  Panel8 = Painel(this, GrIcmsIpi, "Panel8", alTop, 32);
-  Rotulo(this, Panel8, "lblNatureza", "Natureza Operação", 8, 8, 120);
-  Edit1 = new TComboBox(this);
-  Edit1->SetName("Edit1");
-  Edit1->SetParent(Panel8);
-  Edit1->SetBounds(130, 4, 100, 22);
-  Label32 = Rotulo(this, Panel8, "Label32", "", 240, 8, 400);
-  Panel13 = Painel(this, GrIcmsIpi, "Panel13", alBottom, 32);
-  b_del_tributacao = Botao(this, Panel13, "b_del_tributacao", "Excluir Todos", 8, 4, 110);
-  b_exclui_tributacao = Botao(this, Panel13, "b_exclui_tributacao", "&Excluir", 124, 4);
-  grdTributacao =
-      Grade(this, GrIcmsIpi, "grdTributacao", viewTributacao, "viewTributacao", DS_Grid_Tributacao);
-  Coluna(viewTributacao, "CODIGO_NATUREZA_OPERACAO", "CFOP");
-  Coluna(viewTributacao, "CODIGO_TIPO_IMPOSTO", "Imposto");
-  Coluna(viewTributacao, "CODIGO_TIPO_TRIBUTACAO", "Tributação");
-  Coluna(viewTributacao, "BASE_CALCULO", "Base Cálculo");
-  Coluna(viewTributacao, "ALIQUOTA", "Alíquota");
-  Coluna(viewTributacao, "IMPOSTO_CREDITADO", "Imposto Creditado");
-  GrOutrosImpostos =
-      Grupo(this, TabSheetImpostos, "GrOutrosImpostos", "Outros Impostos / Retenções", 200);
-  GrOutrosImpostos->SetAlign(alClient);
-  Panel12 = Painel(this, GrOutrosImpostos, "Panel12", alTop, 32);
-  b_add_tributacao = Botao(this, Panel12, "b_add_tributacao", "&Adicionar", 8, 4);
-  b_modifica_tributacao = Botao(this, Panel12, "b_modifica_tributacao", "&Modificar", 96, 4);
-  grdOutraTributacao = Grade(this, GrOutrosImpostos, "grdOutraTributacao", viewOutraTributacao,
-                             "viewOutraTributacao", DS_Outra_Tributacao);
-  Coluna(viewOutraTributacao, "CODIGO_TIPO_IMPOSTO", "Imposto");
-  Coluna(viewOutraTributacao, "BASE_CALCULO", "Base Cálculo");
-  Coluna(viewOutraTributacao, "ALIQUOTA", "Alíquota");
-  Coluna(viewOutraTributacao, "VALOR", "Valor");
+  MontaImpostos();
 
   // Freight apportionment.
   panelFrete = Painel(this, TabSheetFrete, "panelFrete", alTop, 32);
@@ -745,10 +716,6 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
                                             btnExcluiOc,
                                             btnContrato,
                                             btnParcela,
-                                            b_add_tributacao,
-                                            b_modifica_tributacao,
-                                            b_exclui_tributacao,
-                                            b_del_tributacao,
                                             b_AdicionaCusto,
                                             b_ModificaCusto,
                                             b_ExcluiCusto,

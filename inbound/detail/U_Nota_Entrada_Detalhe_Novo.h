@@ -21,6 +21,8 @@
 #include "platform/vcl/cxGrid.h"
 
 class TF_Nota_Entrada_Novo;
+class TF_Nota_Entrada_Detalhe_Tributacao_Novo;
+class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
 
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   VCL_CLASS(TF_Nota_Entrada_Detalhe_Novo, TF_DetailGrid2)
@@ -153,6 +155,56 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TcxGridDBTableView* viewItens;
   // Taxes
   vcl::TGroupBox* GrIcmsIpi;
+  // Impostos tab
+  // The tax lines by nature of operation (U_Nota_Entrada_Detalhe_Novo_Tributacao.cpp) and the
+  // other and withheld taxes (U_Nota_Entrada_Detalhe_Novo_OutrosImpostos.cpp), each with its
+  // dialog. A dialog's save writes its line at once; the regeneration of the generated lines
+  // runs as one step after it.
+  vcl::TSpeedButton* SpeedButton1;           // the nature's search (F3 in the combo)
+  vcl::TSpeedButton* b_gera_tributacao;      // "Processar"
+  vcl::TSpeedButton* b_adiciona_tributacao;  // a manual line
+  vcl::TPopupMenu* PopupTributacao;
+  vcl::TMenuItem* MenuItem1;  // "Adiciona"
+  vcl::TMenuItem* MenuItem3;  // "Exclui"
+  vcl::TPopupMenu* PopupOutrosImpostos;
+  vcl::TMenuItem* Adiciona5;
+  vcl::TMenuItem* Modifica5;
+  vcl::TMenuItem* Exclui5;
+  TF_Nota_Entrada_Detalhe_Tributacao_Novo* F_Tributacao = nullptr;
+  TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* F_Outra_Tributacao = nullptr;
+  void atualizaGridTributacao();
+  void Edit1Exit(vcl::TObject* Sender);
+  void SpeedButton1Click(vcl::TObject* Sender);
+  void b_gera_tributacaoClick(vcl::TObject* Sender);
+  void b_adiciona_tributacaoClick(vcl::TObject* Sender);
+  void b_exclui_tributacaoClick(vcl::TObject* Sender);
+  void view_TributacaoCellClick();
+  void ds_grid_tributacaoDataChange();
+  void b_add_tributacaoClick(vcl::TObject* Sender);
+  void b_modifica_tributacaoClick(vcl::TObject* Sender);
+  void b_del_tributacaoClick(vcl::TObject* Sender);
+  void Q_Outra_TributacaoAfterScroll(data::TDataSet& DataSet);
+  // "Processar" only while the combo holds a nature other than "0".
+  void HabilitaProcessar();
+  // The combo's nature as a number (0 when empty or not a number).
+  double NaturezaCombo() const;
+  // The country code of the note's company (ZELTA_FIS.PAIS.CODIGO_PAIS).
+  double CodigoPaisEmpresa() const;
+  bool NotaFrete() const;  // the list note's EH_FRETE is not 0
+  void MontaImpostos();
+  void LigaImpostos();
+  void Q_Grid_TributacaoAfterInsert(data::TDataSet& DataSet);
+  void Q_Grid_TributacaoBeforePost(data::TDataSet& DataSet);
+  void Q_Outra_TributacaoAfterInsert(data::TDataSet& DataSet);
+  void Q_Outra_TributacaoBeforePost(data::TDataSet& DataSet);
+  void Q_Outra_TributacaoAfterPost(data::TDataSet& DataSet);
+  // The tax type may be used on this note: allowed on entries for the country and the note's
+  // category, and not among the types the note kind leaves out.
+  bool TipoImpostoPermitido(double tipo, bool salvando) const;
+  std::unique_ptr<data::TUpdateSQL> UpdateSQL1;
+  std::unique_ptr<data::TUpdateSQL> Upd_Outra_Tributacao;
+  // A withheld line was posted: the generated lines are made again once its save is over.
+  bool outraTributacaoGravada_ = false;
   vcl::TPanel* Panel8;
   vcl::TComboBox* Edit1;  // nature of operation of the tax lines
   vcl::TLabel* Label32;
@@ -492,8 +544,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // Removes the DIFAL payables of the note's tax lines when the company makes them.
   void ExcluiTitulosDifal(double empresa, double nota);
   void configurarCampoDesconto(const std::string& flag, double desconto, double item);
-  // The note's automatic tax lines made again from its items, as one step.
-  void RegeneraTributacaoAutomatica();
+  // The note's automatic tax lines made again from its items, as one step (of the window's
+  // note unless another key is given).
+  void RegeneraTributacaoAutomatica(double sequencialNota = 0);
 
   // ---- item save (U_Nota_Entrada_Detalhe_Novo_GravacaoItem.cpp)
   int quebraPeso = 0;

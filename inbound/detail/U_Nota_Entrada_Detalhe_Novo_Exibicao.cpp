@@ -114,8 +114,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   // 8.
   ReabreDaNota(*Q_Total_Custo);
   ReabreDaNota(*Q_NotaEntradaInvoice);
-  // 9. The nature box's exit comes with the tax lines.
-  Label32->SetCaption("");
+  // 9.
+  if (!rtl::Trim(Edit1->Text()).empty() && MainTable->State() == data::dsEdit &&
+      Edit1->CanFocus())
+    Edit1Exit(Edit1);
+  else
+    Label32->SetCaption("");
   // 10.
   PageControl1->SetActivePage(TabSheetItens);
   pgcConferencia->SetActivePage(tbsDivergenciaNota);
@@ -496,6 +500,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   // purchase orders).
   btnAdicionaOc->SetEnabled(groupOrdemCompraAnimais->Enabled());
   btnExcluiOc->SetEnabled(groupOrdemCompraAnimais->Enabled());
+  HabilitaProcessar();
   MarcaFuncoesIndisponiveis();
 }
 
@@ -569,7 +574,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
     for (; !n.Eof(); n.Next()) Edit1->Items()->Add(Txt(n.Fields()[0]->Value()));
     Edit1->SetText(Edit1->Items()->Count() > 0 ? Edit1->Items()->Get(0) : "");
     if (Edit1->Text().empty()) Label32->SetCaption("");
-    ReabreDaNota(*Q_Grid_Tributacao);
+    atualizaGridTributacao();
   }
   // 3. Items the database makes from the purchase orders, once, after the header is saved.
   if (ativa == TabSheetItens) {

@@ -560,11 +560,11 @@ void TF_Nota_Entrada_Detalhe_Novo::ConcluiItemGravado() {
   }
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::RegeneraTributacaoAutomatica() {
+void TF_Nota_Entrada_Detalhe_Novo::RegeneraTributacaoAutomatica(double sequencialNota) {
   data::TDatabase& db = Database1();
   if (db.InTransaction())
     throw rtl::Exception("Grave ou cancele as alterações pendentes antes de continuar.");
-  const rtl::Variant nota(SequencialNota());
+  const rtl::Variant nota(sequencialNota > 0 ? sequencialNota : SequencialNota());
   data::EmPasso(db, [&] {
     ExecutaComando(
         "DELETE FROM ZELTA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"

@@ -286,7 +286,7 @@ void CriaNotasEntradaDemo(data::TDatabase& db) {
   // Country, states, currency and models the inbound notes rest on.
   if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_FIS.PAIS WHERE ID_PAIS = 1").AsInteger() == 0)
     Exec(db,
-         "INSERT INTO ZELTA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO) VALUES (1, 1058, 'BRASIL')");
+         "INSERT INTO ZELTA_FIS.PAIS (ID_PAIS, CODIGO_PAIS, DESCRICAO) VALUES (1, 55, 'BRASIL')");
   Exec(db, "UPDATE ZELTA_FIS.EMPRESA SET ID_PAIS = 1 WHERE ID_PAIS IS NULL");
   Estado(db, "RS", "RIO GRANDE DO SUL", 43);
   Estado(db, "SC", "SANTA CATARINA", 42);

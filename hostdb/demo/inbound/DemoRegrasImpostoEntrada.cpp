@@ -46,6 +46,11 @@ void Cfop(data::TDatabase& db, int codigo, const char* tipo, const char* descric
        "UPDATE ZELTA_MAT.NATUREZA_OPERACAO SET OPERACAO = :O WHERE CODIGO_NATUREZA_OPERACAO = :C"
        " AND OPERACAO IS NULL",
        {{"C", codigo}, {"O", operacao}});
+  // The name the tax lines show beside the nature.
+  Exec(db,
+       "UPDATE ZELTA_MAT.NATUREZA_OPERACAO SET NOME = :D WHERE CODIGO_NATUREZA_OPERACAO = :C"
+       " AND NOME IS NULL",
+       {{"C", codigo}, {"D", descricao}});
 }
 
 }  // namespace
@@ -110,10 +115,15 @@ void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
           {"PF", s.pessoaFisica}});
 
   // Entry CFOPs (and a sale, which an item may not take) with the credits they allow.
-  Cfop(db, 1101, "CO", "COMPRA PARA INDUSTRIALIZAÇÃO", "E");
-  Cfop(db, 1102, "CO", "COMPRA PARA COMERCIALIZAÇÃO", "E");
-  Cfop(db, 1352, "FR", "AQUISIÇÃO DE SERVIÇO DE TRANSPORTE", "E");
-  Cfop(db, 2101, "CO", "COMPRA PARA INDUSTRIALIZAÇÃO DE OUTRO ESTADO", "E");
+  // Entry natures by kind: within the state ("DE"), from another state ("FE"), from abroad
+  // ("EI").
+  Cfop(db, 1101, "DE", "COMPRA PARA INDUSTRIALIZAÇÃO", "E");
+  Cfop(db, 1102, "DE", "COMPRA PARA COMERCIALIZAÇÃO", "E");
+  Cfop(db, 1352, "DE", "AQUISIÇÃO DE SERVIÇO DE TRANSPORTE", "E");
+  Cfop(db, 1933, "DE", "AQUISIÇÃO DE SERVIÇO TRIBUTADO PELO ISSQN", "E");
+  Cfop(db, 2101, "FE", "COMPRA PARA INDUSTRIALIZAÇÃO DE OUTRO ESTADO", "E");
+  Cfop(db, 2352, "FE", "AQUISIÇÃO DE SERVIÇO DE TRANSPORTE DE OUTRO ESTADO", "E");
+  Cfop(db, 3101, "EI", "COMPRA PARA INDUSTRIALIZAÇÃO DO EXTERIOR", "E");
   Cfop(db, 5101, "VE", "VENDA DE PRODUCAO DO ESTABELECIMENTO", "S");
   Exec(db,
        "INSERT INTO ZELTA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES"

@@ -28,7 +28,7 @@ TEST_F(NotasEntradaTest, ShownTheListHoldsTheCompanysOpenNotesOfTheLastSixtyDays
   EXPECT_EQ(lista->Combo_Empresa->KeyValue().AsInteger(), 1);
   // The default boxes: open, divergent, warnings, awaiting analysis and analysed.
   EXPECT_EQ(Conjunto(Numeros()), (std::set<std::int64_t>{45101, 45102, 45103, 45104, 45105, 45106,
-                                                         45108, 8801, 3301, 771, 2201}));
+                                                         45108, 8801, 3301, 771, 2201, 2450}));
   // The legend comes from the database, each box in its colour.
   EXPECT_EQ(lista->CkbAbertas->Caption(), "Abertas");
   EXPECT_EQ(lista->CkbDivergentes->Caption(), "Divergentes");
