@@ -1,6 +1,8 @@
 // What a note settles besides its own payables, driven as a clerk: the open receivables of the
 // supplier as a client offered and ticked into offsets, the supplier's advances attached when
 // liquidated, and the page of the offset receivables.
+#include <algorithm>
+
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 #include "tests/inbound/NotasEntradaFixture.h"
@@ -371,8 +373,11 @@ TEST_F(AdiantamentoTest, TheSupplierGroupsOpenAdvancesAreListedAndOnlyLiquidated
           EXPECT_DOUBLE_EQ(q.FieldByName("RESSARCIMENTO_ABERTO")->AsFloat(), a.ressarcido);
         }
       }
-      // The ordered ones first, by year and number.
-      EXPECT_EQ(listados.size(), 6u);
+      // The ordered ones first, by year and number; the demo's two advances of the supplier
+      // (one liquidated, for the demo's purchase order, one open) with them.
+      EXPECT_EQ(listados.size(), 8u);
+      for (const char* demo : {"ADT-0031", "ADT-0032"})
+        EXPECT_NE(std::find(listados.begin(), listados.end(), demo), listados.end()) << demo;
       ASSERT_GE(listados.size(), 2u);
       EXPECT_EQ(listados[0], "AD-OC");
       EXPECT_EQ(listados[1], "AD-ABERTO");
@@ -410,20 +415,83 @@ TEST_F(AdiantamentoTest, TheSupplierGroupsOpenAdvancesAreListedAndOnlyLiquidated
 
 TEST_F(AdiantamentoTest, ThePurchaseOrderColumnShowsOnlyWhenSomeTitleHasAnOrder) {
   const std::int64_t outra = Chave(45104);
-  Adiantamento({"AD-SEM-OC", 'A', hostdb::kFornecedorEntradaDemo, 1, 100, true, 0, 0, 0, 0, 0,
+  Adiantamento({"AD-SEM-OC", 'A', hostdb::kFornecedorEnergiaDemo, 1, 100, true, 0, 0, 0, 0, 0,
                 "Adiantamento", 100},
                outra);
   Abre();
   NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     auto* j = new TF_Nota_Entrada_Detalhe_Titulo_Adiantamento(&d, &d);
-    j->AbreTitulos(Texto("SELECT CGC FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
-                         {{"F", hostdb::kFornecedorEntradaDemo}}),
-                   rtl::Variant(1));
+    ASSERT_TRUE(
+        j->AbreTitulos(Texto("SELECT CGC FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
+                             {{"F", hostdb::kFornecedorEnergiaDemo}}),
+                       rtl::Variant(1)));
     dialogos.Modal("F_Nota_Entrada_Detalhe_Titulo_Adiantamento", [&](vcl::TForm&) {
       EXPECT_FALSE(j->DBGrid1->Columns(3)->Visible);
       vcl::UserClick(j->B_Sair);
     });
     j->ShowModal();
     j->Free();
+  });
+}
+
+TEST_F(CompensacaoTest, TheOffsetsPageShowsWhatEachSettlementReceived) {
+  const std::int64_t nota = Chave(45101);
+  Exec(
+      "UPDATE ZELTA_FIN.PARAMETROS SET UTILIZA_COMPENSACAO_FINANCEIRA = 1"
+      " WHERE CODIGO_EMPRESA = 1");
+  const std::int64_t liquidado = Receber({"C-LIQUIDADO", 300, 200, false, 1, 1, "DUP", 3});
+  const std::int64_t pendente = Receber({"C-PENDENTE", 120, 0, false, 1, 1, "DUP", 6});
+  Compensa(nota, liquidado);
+  Compensa(nota, pendente);
+  Compensa(Chave(45104), Receber({"C-OUTRA-NOTA", 50, 0, false, 1, 1, "DUP", 1}));
+  // The settlement made two receipts of one amount on the offset receivable, and one on another
+  // title; an older receipt of the receivable belongs to no settlement of the offset.
+  Exec(
+      "UPDATE ZELTA_MAT.NOTA_ENTRADA_COMPENSACAO SET ID_TRANSACAO_LIQUIDACAO = 7001"
+      " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+      {{"T", liquidado}});
+  struct TRecebimento {
+    std::int64_t chave;
+    std::int64_t titulo;
+    double liquido;
+    bool daTransacao;
+  } recebimentos[] = {{88751, liquidado, 100, true},
+                      {88752, liquidado, 100, true},
+                      {88753, pendente, 120, true},
+                      {88754, liquidado, 40, false}};
+  for (const TRecebimento& r : recebimentos) {
+    Exec(
+        "INSERT INTO ZELTA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA,"
+        " SEQUENCIAL_TITULO_RECEBER, VALOR_LIQUIDO) VALUES (:K, :T, :V)",
+        {{"K", r.chave}, {"T", r.titulo}, {"V", r.liquido}});
+    if (r.daTransacao)
+      Exec(
+          "INSERT INTO ZELTA_FIN.TRANSACAO_RECEBER_PAGAR (ID_TRANSACAO,"
+          " SEQUENCIAL_RECEBIMENTO_FATURA) VALUES (7001, :K)",
+          {{"K", r.chave}});
+  }
+  Abre();
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetCusto));
+    ASSERT_TRUE(d.tbsTituloReceber->TabVisible());
+    ASSERT_TRUE(d.pgcTitulos->UserSelectTab(d.tbsTituloReceber));
+    vcl::TcxGrid& g = *d.grdTituloCompensacao;
+    ASSERT_EQ(g.ShownRowCount(), 2);
+    struct Linha {
+      const char* numero;
+      const char* aberto;
+      const char* compensado;
+    } linhas[] = {{"C-LIQUIDADO", "100,00", "200,00"}, {"C-PENDENTE", "120,00", "0,00"}};
+    for (int r = 0; r < 2; ++r) {
+      SCOPED_TRACE(linhas[r].numero);
+      EXPECT_EQ(g.ShownText(r, 2), linhas[r].numero);
+      EXPECT_EQ(g.ShownText(r, 3), linhas[r].aberto);
+      EXPECT_EQ(g.ShownText(r, 8), linhas[r].compensado);
+    }
+    EXPECT_EQ(g.ShownHeader(8), "Valor Compensado");
+    EXPECT_EQ(g.ShownFooter(3), "220,00");
+    EXPECT_EQ(g.ShownFooter(4), "420,00");
+    EXPECT_EQ(g.ShownFooter(8), "200,00");
+    testsupport::Screenshot(d, "nota_entrada_titulos_compensados");
   });
 }

@@ -146,6 +146,10 @@ TEST_F(ContratoTest, TheContractSearchAsksForTheSupplierAndTheParcelForTheContra
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "É necessário informar o fornecedor!");
     vcl::UserClick(d.btnContrato);
     EXPECT_EQ(Campo(d, "ID_CONTRATO"), "<null>");
+    // F3 in the field is the button.
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "É necessário informar o fornecedor!");
+    d.edtContrato->SetFocus();
+    vcl::UserKey(d.edtContrato, vcl::VK_F3);
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "É necessário informar o contrato antes de pesquisar a parcela!");
     vcl::UserClick(d.btnParcela);
