@@ -495,3 +495,36 @@ TEST_F(CompensacaoTest, TheOffsetsPageShowsWhatEachSettlementReceived) {
     testsupport::Screenshot(d, "nota_entrada_titulos_compensados");
   });
 }
+
+TEST_F(CompensacaoTest, AReceivableAnotherClerkOffsetMeanwhileIsNotWrittenTwice) {
+  const std::int64_t nota = Chave(45101);
+  const std::int64_t r1 = Receber({"R-DISPUTADO", 400, 0, false, 1, 1, "DUP", 2});
+  Receber({"R-LIVRE", 300, 0, false, 1, 1, "DUP", 4});
+  std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+  Abre();
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    auto* f = new TF_Nota_Entrada_Detalhe_Titulos_Compensacao(&d);
+    f->vSequencialNotaEntrada = static_cast<double>(nota);
+    ASSERT_TRUE(f->AbreTitulos(rtl::Variant(hostdb::kClienteEntradaDemo), rtl::Variant(1),
+                               rtl::Variant(1)));
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Titulos_Compensacao", [&](vcl::TForm&) {
+      EXPECT_EQ(Mostrados(*f), (std::vector<std::string>{"R-DISPUTADO", "R-LIVRE"}));
+      // While the list is open, the other clerk offsets the first against the same note.
+      outra->StartTransaction();
+      hostdb::Exec(*outra,
+                   "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_COMPENSACAO (ID_NOTA_ENTRADA_COMPENSACAO,"
+                   " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_RECEBER)"
+                   " VALUES (ZELTA_MAT.SQ_NOTA_ENTRADA_COMPENSACAO.NEXTVAL, :N, :T)",
+                   {{"N", nota}, {"T", r1}});
+      outra->Commit();
+      vcl::UserClick(f->b_MarcarTodos);
+      vcl::UserClick(f->btnAdiciona);
+    });
+    f->ShowModal();
+    EXPECT_TRUE(f->InseriuCompensacao);
+    f->Free();
+  });
+  EXPECT_EQ(Compensados(nota), (std::vector<std::string>{"R-DISPUTADO", "R-LIVRE"}));
+  EXPECT_EQ(ListadosChave3(), (std::vector<std::string>{"R-DISPUTADO", "R-LIVRE"}));
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
