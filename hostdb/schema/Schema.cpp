@@ -211,7 +211,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaItemEntrada(),
         SchemaCustoItemEntrada(),
         SchemaSituacaoItemEntrada(),
-        SchemaTributacaoEntrada()})
+        SchemaTributacaoEntrada(),
+        SchemaCompensacaoContrato()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -184,5 +184,8 @@ std::span<const SchemaObject> SchemaCustoItemEntrada();
 std::span<const SchemaObject> SchemaSituacaoItemEntrada();
 // The inbound note's tax lines, tax types and withholding codes (Schema_TributacaoEntrada.cpp).
 std::span<const SchemaObject> SchemaTributacaoEntrada();
+// The offsets, advances, contracts and closings an inbound note settles
+// (Schema_CompensacaoContrato.cpp).
+std::span<const SchemaObject> SchemaCompensacaoContrato();
 
 }  // namespace hostdb

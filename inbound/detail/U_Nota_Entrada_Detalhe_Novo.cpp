@@ -114,6 +114,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
   MontaCabecalho();
   MontaContexto();
   MontaCorpo();
+  MontaCompensacao();
+  MontaContratoFechamentos();
 
   TimerSefaz = new TTimer(this);
   TimerSefaz->SetName("TimerSefaz");
@@ -714,8 +716,6 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
                                             SpeedButton9,
                                             btnAdicionaOc,
                                             btnExcluiOc,
-                                            btnContrato,
-                                            btnParcela,
                                             b_AdicionaCusto,
                                             b_ModificaCusto,
                                             b_ExcluiCusto,
