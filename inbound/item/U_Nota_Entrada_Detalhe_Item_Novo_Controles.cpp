@@ -45,7 +45,7 @@ TDBCheckBox* Caixa(TForm* dono, TWinControl* pai, const char* nome, data::TDataS
 }
 
 TDBText* Rotulado(TForm* dono, TWinControl* pai, const char* nome, data::TDataSource* ds,
-               const char* campo, int x, int y, int w) {
+                  const char* campo, int x, int y, int w) {
   auto* t = controles::Ligado<TDBText>(dono, pai, nome, ds, campo, x, y, w, 17);
   return t;
 }
@@ -141,8 +141,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaValores() {
   controles::Rotulo(this, pnlValores, "Quantidade Estoque", 588, 0, 130);
   DBTxtQdtEstoque = controles::Ligado<TDBEdit>(this, pnlValores, "DBTxtQdtEstoque", ds,
                                                "QUANTIDADE_UND", 588, 17, 110, 17);
-  DBTxtDescUnidadeEntrada =
-      Rotulado(this, pnlValores, "DBTxtDescUnidadeEntrada", ds, "DESC_UNIDADE_ENTRADA", 702, 17, 70);
+  DBTxtDescUnidadeEntrada = Rotulado(this, pnlValores, "DBTxtDescUnidadeEntrada", ds,
+                                     "DESC_UNIDADE_ENTRADA", 702, 17, 70);
 
   Label23 = controles::Rotulo(this, pnlValores, "Label23", "Quantidade Caixas / Peças", 8, 46, 170);
   DBEdit19 =
@@ -241,7 +241,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaImpostos() {
   DBEditCSTOBS = Editor(this, GPObsIcms, "DBEditCSTOBS", ds, "IMPRIME_OBS_CST_ICMS_NOTA",
                         "CST Nota", 8, 40, 50);
   b_cst_obsicms = Lupa(this, GPObsIcms, "b_cst_obsicms", DBEditCSTOBS);
-  DBText20ObsCst = Rotulado(this, GPObsIcms, "DBText20ObsCst", ds, "DESC_CST_OBS_ICMS", 90, 58, 350);
+  DBText20ObsCst =
+      Rotulado(this, GPObsIcms, "DBText20ObsCst", ds, "DESC_CST_OBS_ICMS", 90, 58, 350);
   DBEditObsAliq = Editor(this, GPObsIcms, "DBEditObsAliq", ds, "IMPRIME_OBS_ALIQUOTA_ICMS",
                          "Alíquota %", 8, 88, 80);
   DBEditObsAliqRed = Editor(this, GPObsIcms, "DBEditObsAliqRed", ds, "IMPRIME_OBS_ALIQUOTA_REDUCAO",
