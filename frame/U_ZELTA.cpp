@@ -857,10 +857,11 @@ void AjustaRateioItemEntrada(double& descontoNotaItem, double& despesasItem, dou
       Round2(despesasNota - (outros->FieldByName("DESPESAS")->AsFloat() + despesasItem));
   if (difDesconto == 0 && difDespesas == 0) return;
 
+  // One row back, not every item of the note: this runs for each item of a note.
   auto maior = NovaConsulta(
-      "SELECT sequencial_item_entrada FROM ZELTA_MAT.item_entrada"
-      " WHERE sequencial_nota_entrada = :nota"
-      " ORDER BY valor_total DESC, sequencial_item_entrada");
+      "SELECT sequencial_item_entrada FROM (SELECT sequencial_item_entrada"
+      " FROM ZELTA_MAT.item_entrada WHERE sequencial_nota_entrada = :nota"
+      " ORDER BY valor_total DESC, sequencial_item_entrada) R WHERE ROWNUM <= 1");
   maior->ParamByName("nota")->SetAsInteger(notaEntrada);
   if (PrimeiroValor(*maior).AsInteger() != itemEntrada) return;
   descontoNotaItem += difDesconto;
