@@ -510,6 +510,7 @@ TEST_F(LiberacaoItemTest, TheBoxesFollowWhatTheirValueNeeds) {
     EXPECT_TRUE(chamadas.back().atualiza_valor_iss);
     EXPECT_FALSE(chamadas.back().atualiza_valor_imposto);
     EXPECT_FALSE(chamadas.back().atualiza_base);
+    EXPECT_DOUBLE_EQ(item.FieldByName("VALOR_ISS")->AsFloat(), 5) << "5 % of 100";
     EXPECT_FALSE(Digitavel(j.DBEdit60));
     // With base 0 the box cannot stay checked.
     Digita(j.DBEdit58, "0");
