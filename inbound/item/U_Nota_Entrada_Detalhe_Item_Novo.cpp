@@ -250,7 +250,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
   // What the close hands out to the assets is written in the item's own transaction, so a
   // discarded item leaves the assets as they were.
   OnCommit = [this](bool excluindo) {
-    if (!excluindo && bensPendentes_) DistribuiObjetoCustoBens();
+    if (excluindo || !bensPendentes_) return;
+    DistribuiObjetoCustoBens();
+    bensPendentes_ = false;
   };
   if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto)
     F_Nota_Entrada_Detalhe_Item_RegrasImposto =
@@ -760,12 +762,28 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction&
           item.FieldByName("CODIGO_MATERIAL")->Clear();
         }
         Cancela();
+        bensPendentes_ = false;  // a discarded item leaves its assets as they were
         break;
       }
       default:
         Action = caNone;
         bensPendentes_ = false;
         return;
+    }
+  }
+  // Saved before the close (its save wrote them) or unchanged: an item already stored gets its
+  // assets handed out in a transaction of their own.
+  if (bensPendentes_ && item.State() == data::dsBrowse && !item.UpdatesPending()) {
+    data::TDatabase& db = Banco();
+    const bool propria = !db.InTransaction();
+    if (propria) db.StartTransaction();
+    try {
+      DistribuiObjetoCustoBens();
+      if (propria) db.Commit();
+    } catch (...) {
+      if (propria && db.InTransaction()) db.Rollback();
+      bensPendentes_ = false;
+      throw;
     }
   }
   bensPendentes_ = false;
