@@ -147,6 +147,7 @@ TEST_F(ItemEntradaTest, OpeningFollowsTheNoteAsATable) {
       EXPECT_EQ(j.PageControl4->ActivePage(), c.iva ? j.TabIVA : j.TabSheet10);
       EXPECT_EQ(j.cbIcms->Visible(), !c.iva);
       EXPECT_EQ(j.GroupBox2->Height(), c.iva ? 45 : 89);
+      if (c.iva) testsupport::Screenshot(j, "item_entrada_iva");
       if (!c.quantidades && c.estoque == 0) {
         EXPECT_EQ(j.MainTable->FieldByName("QUANTIDADE_CONVERSAO")->AsFloat(), 0);
       }
