@@ -788,7 +788,10 @@ void CalculaBase(TICMSItemEntrada& it, double bruto) {
 
 }  // namespace
 
+std::function<void(const TICMSItemEntrada&)> ObservaCalculaICMSItemEntrada;
+
 void CalculaICMSItemEntrada(TICMSItemEntrada& it) {
+  if (ObservaCalculaICMSItemEntrada) ObservaCalculaICMSItemEntrada(it);
   it.DescontoNotaItem = 0;
   it.DespesasItem = 0;
   double bruto = it.ValorMercadoria + it.DescontoItem;

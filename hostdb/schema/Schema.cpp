@@ -212,7 +212,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaCustoItemEntrada(),
         SchemaSituacaoItemEntrada(),
         SchemaTributacaoEntrada(),
-        SchemaCompensacaoContrato()})
+        SchemaCompensacaoContrato(),
+        SchemaJanelaItemEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }
