@@ -81,6 +81,9 @@ constexpr SchemaObject kObjects[] = {
     COLUNA("ZELTA_MAT.ITEM_ENTRADA", "IMPRIME_OBS_ALIQUOTA_REDUCAO", "NUMBER(7,2)"),
     COLUNA("ZELTA_MAT.ITEM_ENTRADA", "IMPRIME_OBS_BASE_CALCULO_ICMS", "NUMBER(15,2)"),
     COLUNA("ZELTA_MAT.ITEM_ENTRADA", "IMPRIME_OBS_VALOR_ICMS", "NUMBER(15,2)"),
+    // The item's PIS/COFINS credit base and type, among those its CFOP allows.
+    COLUNA("ZELTA_MAT.ITEM_ENTRADA", "CODIGO_BASE_CREDITO", "VARCHAR2(2)"),
+    COLUNA("ZELTA_MAT.ITEM_ENTRADA", "CODIGO_TIPO_CREDITO", "VARCHAR2(3)"),
     // Fixed assets: the asset made of the item, the one it adds to, and its CIAP credit.
     COLUNA("ZELTA_MAT.ITEM_ENTRADA", "ID_BEM", "NUMBER(10)"),
     COLUNA("ZELTA_MAT.ITEM_ENTRADA", "ID_AGREGADO", "NUMBER(10)"),
@@ -109,6 +112,15 @@ constexpr SchemaObject kObjects[] = {
 
     // Whether the ICMS situation is one of tax substitution.
     COLUNA("ZELTA_FIS.SITUACAO_TRIBUTARIA", "SUBSTITUICAO_TRIBUTARIA", "NUMBER(1) DEFAULT 0"),
+    // How an item without ST credit tells its retained ST: formats 1 and 2 carry the retained
+    // base, rate and value, the third none of them.
+    {"ZELTA_FIS.VW_FORMATO_ICMS_ST_RETIDO",
+     "CREATE VIEW ZELTA_FIS.VW_FORMATO_ICMS_ST_RETIDO AS\n"
+     "SELECT 1 CODIGO, 'ICMS ST RETIDO ANTERIORMENTE PELO SUBSTITUTO' DESCRICAO FROM ZELTA.DUAL\n"
+     "UNION ALL\n"
+     "SELECT 2, 'ICMS ST RECOLHIDO PELO DESTINATÁRIO NA ENTRADA' FROM ZELTA.DUAL\n"
+     "UNION ALL\n"
+     "SELECT 3, 'ICMS ST SEM DESTAQUE NO DOCUMENTO' FROM ZELTA.DUAL"},
 
     // The note's country (55 domestic) and its import flag.
     COLUNA("ZELTA_MAT.NOTA_ENTRADA", "CODIGO_PAIS", "NUMBER(5)"),

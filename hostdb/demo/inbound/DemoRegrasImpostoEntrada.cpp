@@ -46,6 +46,11 @@ void Cfop(data::TDatabase& db, int codigo, const char* tipo, const char* descric
        "UPDATE ZELTA_MAT.NATUREZA_OPERACAO SET OPERACAO = :O WHERE CODIGO_NATUREZA_OPERACAO = :C"
        " AND OPERACAO IS NULL",
        {{"C", codigo}, {"O", operacao}});
+  // The name is what the item window shows beside the CFOP and lists in its search.
+  Exec(db,
+       "UPDATE ZELTA_MAT.NATUREZA_OPERACAO SET NOME = DESCRICAO WHERE CODIGO_NATUREZA_OPERACAO = :C"
+       " AND NOME IS NULL",
+       {{"C", codigo}});
 }
 
 }  // namespace
@@ -109,11 +114,14 @@ void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
           {"Z", s.aliquotaZero},
           {"PF", s.pessoaFisica}});
 
-  // Entry CFOPs (and a sale, which an item may not take) with the credits they allow.
-  Cfop(db, 1101, "CO", "COMPRA PARA INDUSTRIALIZAÇÃO", "E");
-  Cfop(db, 1102, "CO", "COMPRA PARA COMERCIALIZAÇÃO", "E");
-  Cfop(db, 1352, "FR", "AQUISIÇÃO DE SERVIÇO DE TRANSPORTE", "E");
-  Cfop(db, 2101, "CO", "COMPRA PARA INDUSTRIALIZAÇÃO DE OUTRO ESTADO", "E");
+  // Entry CFOPs (and a sale, which an item may not take) with the credits they allow, by kind:
+  // "DE" inside the company's state, "FE" from another state, "EI" from abroad.
+  Cfop(db, 1101, "DE", "COMPRA PARA INDUSTRIALIZAÇÃO", "E");
+  Cfop(db, 1102, "DE", "COMPRA PARA COMERCIALIZAÇÃO", "E");
+  Cfop(db, 1352, "DE", "AQUISIÇÃO DE SERVIÇO DE TRANSPORTE", "E");
+  Cfop(db, 2101, "FE", "COMPRA PARA INDUSTRIALIZAÇÃO DE OUTRO ESTADO", "E");
+  Cfop(db, 2102, "FE", "COMPRA PARA COMERCIALIZAÇÃO DE OUTRO ESTADO", "E");
+  Cfop(db, 3102, "EI", "COMPRA PARA COMERCIALIZAÇÃO DO EXTERIOR", "E");
   Cfop(db, 5101, "VE", "VENDA DE PRODUCAO DO ESTABELECIMENTO", "S");
   Exec(db,
        "INSERT INTO ZELTA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES"
@@ -130,7 +138,7 @@ void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
   Exec(db,
        "INSERT INTO ZELTA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES"
        " ('106', 'CRÉDITO PRESUMIDO DA AGROINDÚSTRIA - MERCADO INTERNO TRIBUTADO')");
-  for (int cfop : {1101, 2101}) {
+  for (int cfop : {1101, 2101, 2102, 3102}) {
     Exec(db,
          "INSERT INTO ZELTA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO,"
          " CODIGO_BASE_CREDITO) VALUES (:C, '02')",
