@@ -104,6 +104,14 @@ class IJanelaNotaEntradaItens {
   virtual void BeforePostItemEntrada() = 0;  // aborts on failure
   virtual bool Verifica_RateioItem() = 0;
   virtual std::string ValidaAlmoxarifado(double almoxarifado, double empresa, double material) = 0;
+  // What the item window's show asks of the note: purchase orders it delivers, an occurrence
+  // bulletin, and (when the stock quantity is typed) the bulletin's order items.
+  virtual bool TemOrdensCompraEntregues() { return false; }
+  virtual bool TemBoletimOcorrencia() { return false; }
+  virtual bool TemItensPedidoBoletim() { return false; }
+  virtual int FsolicitarBoletimOcorrencia() const { return 0; }
+  // The note's totals to distribute, reopened by the item's save.
+  virtual void ReabreTotalCusto() {}
 };
 
 // Makes the item window of a detail window; the detail window asks once, when it is created.

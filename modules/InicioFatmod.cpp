@@ -28,6 +28,7 @@
 #include "inbound/JanelasNotaEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
+#include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "inbound/intake/WS_MDE.h"
 #include "orders/entry/U_DigitacaoPedido.h"
 #include "platform/rtl/SysUtils.h"
@@ -227,8 +228,8 @@ void RegistraJanelasHostFatmod() {
                       }});
   RegistraJanelaHost({"cte", "Gerenciador e-Doc - CT-e", AbreCTe});
   RegistraJanelaHost({"nfse", "Gerenciador e-Doc - NFS-e", AbreNFSe});
-  // Until the item window opens it, the viewer shows the rules of the latest item that took
-  // automatic rules.
+  // Besides the item window's button, the host's menu shows the rules of the latest item that
+  // took automatic rules.
   RegistraJanelaHost({"regras-imposto-entrada", "Regras de Impostos de Entrada",
                       [](bool) { AbreRegrasImpostoUltimoItem(); }});
 }
@@ -249,6 +250,8 @@ void IniciaFatmod() {
   RegistraTituloPagarDetalhe();
   RegistraTituloReceberNovoDetalhe();
   RegistraJanelasHostFatmod();
+  // The inbound notes' detail window opens its items in the item window.
+  RegistraJanelaItemEntradaNovo();
   // The stored-XML service the inbound notes' key check asks.
   RegistraServicoZlt();
 }

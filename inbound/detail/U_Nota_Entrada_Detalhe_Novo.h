@@ -588,6 +588,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
                                    double material) override {
       return j_.ValidaAlmoxarifado(almoxarifado, empresa, material);
     }
+    bool TemOrdensCompraEntregues() override;
+    bool TemBoletimOcorrencia() override;
+    int FsolicitarBoletimOcorrencia() const override { return j_.FsolicitarBoletimOcorrencia; }
+    void ReabreTotalCusto() override;
 
    private:
     TF_Nota_Entrada_Detalhe_Novo& j_;

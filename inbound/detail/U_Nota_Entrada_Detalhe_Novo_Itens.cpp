@@ -123,6 +123,20 @@ TWinControl* TF_Nota_Entrada_Detalhe_Novo::TJanelaItens::CampoDescontoNota() {
   return j_.DBEdit8;
 }
 
+bool TF_Nota_Entrada_Detalhe_Novo::TJanelaItens::TemOrdensCompraEntregues() {
+  j_.ReabreDaNota(*j_.Q_Ordem_Compra_Entregue);
+  return !j_.Q_Ordem_Compra_Entregue->IsEmpty();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::TJanelaItens::TemBoletimOcorrencia() {
+  j_.ReabreDaNota(*j_.Q_BO);
+  return !j_.Q_BO->IsEmpty();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::TJanelaItens::ReabreTotalCusto() {
+  j_.ReabreDaNota(*j_.Q_Total_Custo);
+}
+
 // ------------------------------------------------------------------------------ layout
 
 void TF_Nota_Entrada_Detalhe_Novo::MontaItens() {
