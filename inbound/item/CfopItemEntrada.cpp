@@ -5,6 +5,8 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
+namespace itementrada {
+
 namespace {
 
 void Erro(const std::string& texto) {
@@ -147,7 +149,7 @@ bool AbaDifalVisivel(const rtl::Variant& cfop, bool cteDifal) {
   return !texto.empty() && (texto[0] == '2' || texto[0] == '3');
 }
 
-SituacaoIcmsEntrada LeSituacaoIcms(data::TDatabase& db, const std::string& cst) {
+SituacaoIcmsEntrada ConsultaSituacaoIcms(data::TDatabase& db, const std::string& cst) {
   SituacaoIcmsEntrada s;
   data::TQuery q(&db);
   q.SetSQLText(
@@ -207,3 +209,5 @@ std::string SqlFormatoIcmsStRetido() {
          "  SELECT 1 ORDEM, CODIGO, DESCRICAO FROM ZELTA_FIS.VW_FORMATO_ICMS_ST_RETIDO) F\n"
          " ORDER BY ORDEM, CODIGO";
 }
+
+}  // namespace itementrada

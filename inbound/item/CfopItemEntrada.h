@@ -14,6 +14,8 @@ namespace data {
 class TDatabase;
 }
 
+namespace itementrada {
+
 // A company of this country works with the IVA layout: its CFOPs and ICMS situations are not
 // checked.
 inline constexpr int kPaisEmpresaIva = 5860;
@@ -76,7 +78,7 @@ struct SituacaoIcmsEntrada {
   std::string tipoTributacao;  // CODIGO_TIPO_TRIBUTACAO as text, empty when none
   int tipo = 0;                // the same as a number, 0 when none or not a number
 };
-SituacaoIcmsEntrada LeSituacaoIcms(data::TDatabase& db, const std::string& cst);
+SituacaoIcmsEntrada ConsultaSituacaoIcms(data::TDatabase& db, const std::string& cst);
 
 // What leaving the ICMS situation does to the box "Imprime na OBS. dos Livros".
 struct ObservacaoLivrosNaSaida {
@@ -109,3 +111,5 @@ void LimpaObservacaoLivros(ObservacaoLivrosItem& obs);
 bool StRetidoEhValorSt(const rtl::Variant& formato);
 // The ST-retention formats of the combo: an empty entry, then the view's rows.
 std::string SqlFormatoIcmsStRetido();
+
+}  // namespace itementrada

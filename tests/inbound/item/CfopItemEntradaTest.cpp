@@ -15,6 +15,7 @@
 
 namespace {
 
+using namespace itementrada;
 using rtl::Variant;
 using vcl::DialogKind;
 
@@ -324,7 +325,7 @@ TEST_F(CfopItemEntradaTest, SituationAndRetainedFormats) {
                      {"999", false, "", "", 0}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.cst);
-    const SituacaoIcmsEntrada s = LeSituacaoIcms(db(), c.cst);
+    const SituacaoIcmsEntrada s = ConsultaSituacaoIcms(db(), c.cst);
     EXPECT_EQ(s.cadastrada, c.cadastrada);
     EXPECT_EQ(s.descricao, c.descricao);
     EXPECT_EQ(s.tipoTributacao, c.tipoTexto);
