@@ -788,7 +788,10 @@ void CalculaBase(TICMSItemEntrada& it, double bruto) {
 
 }  // namespace
 
+std::function<void(const TICMSItemEntrada&)> ObservaCalculaICMSItemEntrada;
+
 void CalculaICMSItemEntrada(TICMSItemEntrada& it) {
+  if (ObservaCalculaICMSItemEntrada) ObservaCalculaICMSItemEntrada(it);
   it.DescontoNotaItem = 0;
   it.DespesasItem = 0;
   double bruto = it.ValorMercadoria + it.DescontoItem;
@@ -854,10 +857,11 @@ void AjustaRateioItemEntrada(double& descontoNotaItem, double& despesasItem, dou
       Round2(despesasNota - (outros->FieldByName("DESPESAS")->AsFloat() + despesasItem));
   if (difDesconto == 0 && difDespesas == 0) return;
 
+  // One row back, not every item of the note: this runs for each item of a note.
   auto maior = NovaConsulta(
-      "SELECT sequencial_item_entrada FROM ZELTA_MAT.item_entrada"
-      " WHERE sequencial_nota_entrada = :nota"
-      " ORDER BY valor_total DESC, sequencial_item_entrada");
+      "SELECT sequencial_item_entrada FROM (SELECT sequencial_item_entrada"
+      " FROM ZELTA_MAT.item_entrada WHERE sequencial_nota_entrada = :nota"
+      " ORDER BY valor_total DESC, sequencial_item_entrada) R WHERE ROWNUM <= 1");
   maior->ParamByName("nota")->SetAsInteger(notaEntrada);
   if (PrimeiroValor(*maior).AsInteger() != itemEntrada) return;
   descontoNotaItem += difDesconto;

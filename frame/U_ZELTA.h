@@ -10,6 +10,7 @@
 // into a statement, and every value is bound.
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -205,6 +206,8 @@ struct TICMSItemEntrada {
 };
 
 void CalculaICMSItemEntrada(TICMSItemEntrada& item);
+// Tests watch what the inbound item's callers pass to the routine here (empty otherwise).
+extern std::function<void(const TICMSItemEntrada&)> ObservaCalculaICMSItemEntrada;
 // Gives the remainder of the note's discount and expenses to the note's
 // item of highest value, so that the shares add up to the note's totals.
 void AjustaRateioItemEntrada(double& descontoNotaItem, double& despesasItem, double valorBruto,

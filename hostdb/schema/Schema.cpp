@@ -208,7 +208,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaNotaEntrada(),
         SchemaNotaEntradaCabecalho(),
         SchemaRegraImpostoEntrada(),
-        SchemaItemEntrada()})
+        SchemaItemEntrada(),
+        SchemaCustoItemEntrada(),
+        SchemaSituacaoItemEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -177,5 +177,10 @@ std::span<const SchemaObject> SchemaNotaEntradaCabecalho();
 std::span<const SchemaObject> SchemaRegraImpostoEntrada();
 // The inbound note's items, their save and recalculation (Schema_ItemEntrada.cpp).
 std::span<const SchemaObject> SchemaItemEntrada();
+// The inbound item's guideline price and PIS/COFINS base exceptions (Schema_CustoItemEntrada.cpp).
+std::span<const SchemaObject> SchemaCustoItemEntrada();
+// The PIS/COFINS situation columns the inbound item's tax state reads
+// (Schema_SituacaoItemEntrada.cpp).
+std::span<const SchemaObject> SchemaSituacaoItemEntrada();
 
 }  // namespace hostdb

@@ -12,6 +12,9 @@
 //          single base: the base times the rate differential; double base: the internal ICMS
 //          of the base less the origin state's ICMS of the goods
 // Both in cents (halves to even).
+//   ZELTA_MAT.PKG_ITEM_ENTRADA.CALCULA_DIFAL_CTE(p_sequencial_nota_entrada)
+//          1 when the freight bill's carrier is of another state than the company that took
+//          the service (the rate differential is then due on it), else 0
 #include "hostdb/standins/StandIns.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Rounding.h"
@@ -56,6 +59,18 @@ void RegisterDifalStandIns(data::TDatabase& db) {
     if (!BaseDupla(Forma(c.Arg(0)), interna))
       return rtl::Variant(Centavos(base * diferencial / 100));
     return rtl::Variant(Centavos(base * interna / 100 - mercadoria * origem / 100));
+  });
+  reg.Register("ZELTA_MAT.PKG_ITEM_ENTRADA.CALCULA_DIFAL_CTE", [](data::StoredCall& c) {
+    data::TQuery q(&c.Database());
+    q.SetSQLText(
+        "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA N"
+        " JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR"
+        " JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
+        " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND F.UF IS NOT NULL AND E.UF IS NOT NULL"
+        " AND F.UF <> E.UF");
+    q.ParamByName("NOTA")->SetValue(c.Arg(0));
+    q.Open();
+    return rtl::Variant(q.Fields()[0]->AsInteger() > 0 ? 1 : 0);
   });
 }
 

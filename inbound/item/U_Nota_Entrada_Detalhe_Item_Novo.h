@@ -60,10 +60,10 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   vcl::TDBText* txtDescontoNota;  // DESCONTO_NOTA
   vcl::TPanel* pnlCodigo;
   vcl::TPanel* pnlCodigoProduto;
-  vcl::TDBEdit* DBEdit1;  // CODIGO_MATERIAL
+  vcl::TDBEdit* DBEdit1;       // CODIGO_MATERIAL
   vcl::TBitBtn* b_fornecedor;  // a window control: the detail window enables it
-  vcl::TDBText* DBText1;  // NOME_MATERIAL
-  vcl::TDBMemo* DBMemo1;  // DETALHES
+  vcl::TDBText* DBText1;       // NOME_MATERIAL
+  vcl::TDBMemo* DBMemo1;       // DETALHES
   vcl::TPanel* pnlNotaSaida;
   vcl::TDBEdit* edtNotaRemessa;  // NOTA_REMESSA
   vcl::TSpeedButton* btnNotaRemessa;
@@ -379,8 +379,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   void HabilitaIcmsDestacado(int tipoTributacao);
   void BuscaCreditosCategoria();
   bool NotaCteCalculaDifal();
-  // The ICMS routine the recomputation calls; tests put a recorder here.
-  std::function<void(TICMSItemEntrada&)> CalculaIcms = CalculaICMSItemEntrada;
+  // Tests watch the switches every recomputation runs with (empty otherwise).
+  std::function<void(const TAtualizacoes&)> AoVerificarSituacao;
 
   // ------------------------------------------------------------------ release switches
   void chkLiberadoICMSClick(vcl::TObject* Sender);

@@ -1,0 +1,153 @@
+// The computations of the item window over every item of a note of 1,000 items, without the
+// window, over the demo: for each item its goods value and total, its average unit cost along
+// the note's complement chain, and its tax state with every base and value recomputed (the
+// situations, the CFOP, the ICMS with the apportionment of the note's expenses), each item
+// written back into the items query, as the window and the detail's recalculation do.
+// Goal: under 1 s.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/BenchDatabase.h"
+#include "frame/Modulo.h"
+#include "hostdb/Demo.h"
+#include "hostdb/Schema.h"
+#include "hostdb/StandIns.h"
+#include "inbound/item/SituacaoImpostoItemEntrada.h"
+#include "inbound/item/ValoresItemEntrada.h"
+#include "platform/data/DBTables.h"
+#include "platform/rtl/DateTime.h"
+
+namespace {
+
+using namespace itementrada;
+
+constexpr int kItens = 1000;
+const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 3, 16);
+
+struct Banco {
+  explicit Banco(int itens) {
+    benchdb::AbreHost(db, kHoje + 0.4);
+    hostdb::LoadDemoData(db, "bench-senha-demo");
+    db.StartTransaction();
+    benchdb::Numeros(db, itens);
+    auto chave = [this](int numero) {
+      return hostdb::Scalar(db,
+                            "SELECT SEQUENCIAL_NOTA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA"
+                            " WHERE NOTA_ENTRADA = :N AND CODIGO_EMPRESA = 1",
+                            {{"N", numero}})
+          .AsInteger();
+    };
+    nota = chave(45101);
+    complemento = chave(45102);
+    hostdb::Exec(db, "DELETE FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA IN (:N, :C)",
+                 {{"N", nota}, {"C", complemento}});
+    // 1,000 taxed items of two materials; the second note complements the first's price.
+    hostdb::Exec(
+        db,
+        "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+        " CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE,"
+        " QUANTIDADE_UND, QUANTIDADE_CONVERSAO, VALOR_UNITARIO, VALOR_UNITARIO_ITEM, VALOR_TOTAL,"
+        " VALOR_MERCADORIA, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA,"
+        " SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, ICMS, IPI, ALIQUOTA_PERCENTUAL_PIS,"
+        " ALIQUOTA_PERCENTUAL_COFINS, BASE_CALCULO_ICMS, VALOR_ICMS_NFE, DESCONTO_NOTA,"
+        " DESPESAS_ACESSORIAS, VALOR_DESCONTO_ITEM, CREDITA_ICMS, CREDITA_PIS, CREDITA_COFINS)"
+        " SELECT 5000000 + I, :N, DECODE(MOD(I, 2), 0, 5001, 5003), :A, 'ITEM', 'UN', 2, 2, 2,"
+        " 5 + MOD(I, 7), 5 + MOD(I, 7), 10 + 2 * MOD(I, 7), 10 + 2 * MOD(I, 7), 1101, '000',"
+        " '00', '50', 12, 5, 1.65, 7.6, 0, 0, 0, 0, 0, 1, 1, 1 FROM BENCH_NUMERO",
+        {{"N", nota}, {"A", hostdb::kAlmoxarifadoEntradaDemo}});
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA,"
+                 " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, DESCRICAO,"
+                 " CODIGO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_UND, QUANTIDADE_CONVERSAO,"
+                 " VALOR_MERCADORIA, VALOR_TOTAL)"
+                 " SELECT 5900000 + I, :C, DECODE(MOD(I, 2), 0, 5001, 5003), :A, 'COMPLEMENTO',"
+                 " 'UN', 0, 0, 0, 50, 50 FROM BENCH_NUMERO WHERE I <= 2",
+                 {{"C", complemento}, {"A", hostdb::kAlmoxarifadoEntradaDemo}});
+    hostdb::Exec(db,
+                 "UPDATE ZELTA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = (SELECT SUM(VALOR_TOTAL)"
+                 " FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N),"
+                 " DESPESAS_ACESSORIAS = 150, DESCONTOS = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                 {{"N", nota}});
+    hostdb::Exec(db,
+                 "UPDATE ZELTA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = 100,"
+                 " (NOTA_COMPLEMENTO, SERIE_COMPLEMENTO, CODIGO_FORNECEDOR) = (SELECT NOTA_ENTRADA,"
+                 " SERIE, CODIGO_FORNECEDOR FROM ZELTA_MAT.NOTA_ENTRADA"
+                 " WHERE SEQUENCIAL_NOTA_ENTRADA = :N) WHERE SEQUENCIAL_NOTA_ENTRADA = :C",
+                 {{"N", nota}, {"C", complemento}});
+    db.Commit();
+    benchdb::Estatisticas(db);
+    hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
+    // The frame's ICMS routine reads through the module's session, as in the host program.
+    IniciaModulo();
+    SincronizaModulo(db.Handle());
+  }
+  ~Banco() { FinalizaModulo(); }
+  data::TDatabase db;
+  std::int64_t nota = 0;
+  std::int64_t complemento = 0;
+};
+
+benchdb::PorTamanho<Banco> bancos;
+
+void BM_CalculoItensNota(benchmark::State& state) {
+  Banco& b = bancos.De(kItens);
+  data::TQuery notaQ(&b.db);
+  notaQ.SetSQLText("SELECT * FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N");
+  notaQ.ParamByName("N")->SetAsInteger(b.nota);
+  notaQ.Open();
+  const TNotaCusto notaCusto = LeNotaCusto(notaQ);
+  TNotaImposto notaImposto = LeNotaImposto(notaQ);
+  const TCategoriaImposto categoria =
+      LeCategoriaImposto(b.db, notaImposto.SequencialCategoriaEntrada);
+  data::TQuery itens(&b.db);
+  itens.SetSQLText(
+      "SELECT * FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
+      " ORDER BY SEQUENCIAL_ITEM_ENTRADA");
+  itens.ParamByName("N")->SetAsInteger(b.nota);
+  itens.SetCachedUpdates(true);
+  TFlagsVerificaSituacao flags;
+  flags.atualiza_base = flags.atualiza_valor_imposto = flags.atualiza_base_ipi =
+      flags.atualiza_valor_ipi = flags.atualiza_base_pis_cofins = flags.atualiza_base_iss =
+          flags.atualiza_valor_pis = flags.atualiza_valor_cofins = flags.atualiza_valor_iss = true;
+  TContextoImposto contexto;
+  contexto.ItemEmEdicao = true;
+  int calculados = 0;
+  double custo = 0;
+  for (auto _ : state) {
+    itens.Close();
+    itens.Open();
+    calculados = 0;
+    TEstadoImposto estado;
+    PreparaImpostoExibicao(b.db, notaImposto, LeImpostoItem(itens), estado);
+    estado.ImpostoEntradaAutomatico =
+        VerificaImpostoEntradaAutomatico(b.db, notaImposto.SequencialCategoriaEntrada,
+                                         notaImposto.DataEntrada)
+            .Automatico;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+      itens.Edit();
+      TValoresItem v = LeValoresItem(itens);
+      Valor_Total_Item(b.db, v);
+      Valor_Total(v);
+      custo = Valor_Unitario(b.db, notaCusto, v).Novo;
+      GravaValoresItem(v, itens);
+      TImpostoItem t = LeImpostoItem(itens);
+      verifica_situacao(b.db, t.CodigoSituacaoTributaria, t.SituacaoTributariaIpi,
+                        t.SituacaoTributariaPis, flags, t, notaImposto, categoria, contexto,
+                        estado);
+      GravaImpostoItem(t, itens);
+      itens.Post();
+      ++calculados;
+    }
+    itens.CancelUpdates();
+  }
+  state.counters["itens"] = calculados;
+  state.counters["custo_ultimo"] = custo;
+}
+BENCHMARK(BM_CalculoItensNota)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return benchdb::Executa(argc, argv, [] { bancos.Fecha(); });
+}

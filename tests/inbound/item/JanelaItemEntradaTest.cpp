@@ -1,0 +1,408 @@
+// The inbound item window driven as a clerk: opened from the items tab of the detail window
+// ("Adicionar" and "Modificar"), its panels and tabs set by the note, the save, the New
+// button, the side-tab change that stores a new item, the close checks and its place on the
+// screen; then the release switches and the tax edits' exits.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/U_ZELTA_Controles.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "tests/inbound/NotasEntradaFixture.h"
+
+namespace {
+
+using Janela = TF_Nota_Entrada_Detalhe_Item_Novo;
+
+constexpr const char* kDadosAlterados = "Dados alterados. Deseja gravar o registro?";
+
+// A data edit the clerk can type into.
+bool Digitavel(vcl::TDBEdit* e) {
+  return e->Enabled() && !e->ReadOnly();
+}
+
+class ItemEntradaTest : public NotasEntradaTest {
+ public:
+  ItemEntradaTest() {
+    RegistraJanelaItemEntradaNovo();
+    // The purchase category moves stock, so the quantities are typed unless a case says so.
+    Exec(
+        "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1"
+        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+        {{"C", hostdb::kCategoriaCompraDemo}});
+  }
+  ~ItemEntradaTest() override { RegistraJanelaItemEntrada(nullptr); }
+
+  // The note of the demo by its number, shown in the list and opened in the detail window;
+  // there the clerk clicks "Modificar" (or "Adicionar") and `f` plays the item window. When
+  // `f` leaves the window open it is closed with "&Sair", answering No to a pending change.
+  void NoItem(std::int64_t numero, bool novo, const std::function<void(Janela&)>& f) {
+    if (!lista) {
+      Abre();
+      vcl::UserClick(lista->btnLocaliza);
+    }
+    NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm& form) {
+        auto& j = dynamic_cast<Janela&>(form);
+        f(j);
+        if (j.ModalResult() != vcl::mrNone) return;
+        data::TQuery& item = *j.MainTable;
+        if (j.B_Grava->Enabled() && (item.State() != data::dsBrowse || item.UpdatesPending()))
+          dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, kDadosAlterados);
+        vcl::UserClick(j.B_Sair);
+      });
+      ASSERT_TRUE((novo ? d.b_add_item : d.b_modifica_item)->Enabled());
+      vcl::UserClick(novo ? d.b_add_item : d.b_modifica_item);
+    });
+  }
+  void NaNota(std::int64_t numero, const std::string& coluna, const rtl::Variant& valor) {
+    Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET " + coluna + " = :V WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+         {{"V", valor}, {"N", Chave(numero)}});
+  }
+  std::int64_t Itens(std::int64_t numero) {
+    return Scalar("SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", Chave(numero)}})
+        .AsInteger();
+  }
+  double DoItem(std::int64_t numero, const std::string& coluna) {
+    rtl::Variant v = Scalar(
+        "SELECT MIN(" + coluna + ") FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+        {{"N", Chave(numero)}});
+    return v.IsNull() ? -1 : v.AsFloat();
+  }
+};
+
+// ------------------------------------------------------------------------- opening
+
+TEST_F(ItemEntradaTest, OpeningFollowsTheNoteAsATable) {
+  struct Caso {
+    const char* nome;
+    const char* situacao;
+    int importada;
+    int pais;             // the company's country
+    int estoque;          // the category's stock switch
+    double descontoNota;  // the note's header discount
+    // What the window shows.
+    bool gravaNovo;     // "&Grava" and "&Novo" enabled
+    bool material;      // the material, warehouse, quantity, unit value, discount and goods value
+    bool unidade;       // the purchase unit, boxes and IPI value
+    bool quantidades;   // quantity, unit value and discounts typed
+    bool descontoItem;  // the item discount edits
+    bool iva;           // the IVA tab alone, no credit boxes, 45-pixel stock box
+  } casos[] = {
+      {"aberta", "A", 0, 1058, 1, 0, true, true, true, true, true, false},
+      {"fechada", "F", 0, 1058, 1, 0, false, false, false, false, false, false},
+      {"aguardando análise", "O", 0, 1058, 1, 0, false, false, false, false, false, false},
+      {"importada aberta", "A", 1, 1058, 1, 0, true, false, true, false, false, false},
+      {"país 5860", "A", 0, 5860, 1, 0, true, true, true, true, true, true},
+      {"sem pedido, boletim nem estoque", "A", 0, 1058, 0, 0, true, true, true, false, false,
+       false},
+      {"desconto no cabeçalho", "A", 0, 1058, 1, 25, true, true, true, true, false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    NaNota(45101, "SITUACAO", std::string(c.situacao));
+    NaNota(45101, "IMPORTADA", c.importada);
+    NaNota(45101, "DESCONTOS", c.descontoNota);
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = :P", {{"P", c.pais}});
+    Exec(
+        "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = :E"
+        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+        {{"E", c.estoque}, {"C", hostdb::kCategoriaCompraDemo}});
+    NoItem(45101, false, [&](Janela& j) {
+      EXPECT_EQ(j.Caption(), "Detalhes Item Entrada");
+      EXPECT_EQ(j.B_Grava->Enabled(), c.gravaNovo);
+      EXPECT_EQ(j.B_Novo->Enabled(), c.gravaNovo);
+      for (vcl::TDBEdit* e : {j.DBEdit11, j.DBEdit14})
+        EXPECT_EQ(Digitavel(e), c.material) << e->Name();
+      for (vcl::TDBEdit* e : {j.DBEdit13, j.DBEdit3})
+        EXPECT_EQ(Digitavel(e), c.material && c.quantidades) << e->Name();
+      for (vcl::TDBEdit* e : {j.DBEdit12, j.DBEdit17})
+        EXPECT_EQ(Digitavel(e), c.material && c.quantidades && c.descontoItem) << e->Name();
+      EXPECT_EQ(Digitavel(j.DBEdit15), c.unidade);
+      EXPECT_EQ(j.DBLookupComboBox1->Enabled() && !j.DBLookupComboBox1->ReadOnly(), c.unidade);
+      EXPECT_FALSE(j.DBEdit1->Enabled()) << "an existing item keeps its material";
+      EXPECT_FALSE(j.DBEdit10->Enabled()) << "the average cost is never typed";
+      EXPECT_EQ(j.TabIVA->TabVisible(), c.iva);
+      for (vcl::TTabSheet* t : {j.TabSheet10, j.TSICMSST, j.TabSheet12, j.TabSheet13, j.TabSheet14})
+        EXPECT_EQ(t->TabVisible(), !c.iva) << t->Name();
+      EXPECT_EQ(j.PageControl4->ActivePage(), c.iva ? j.TabIVA : j.TabSheet10);
+      EXPECT_EQ(j.cbIcms->Visible(), !c.iva);
+      EXPECT_EQ(j.GroupBox2->Height(), c.iva ? 45 : 89);
+      if (!c.quantidades && c.estoque == 0) {
+        EXPECT_EQ(j.MainTable->FieldByName("QUANTIDADE_CONVERSAO")->AsFloat(), 0);
+      }
+      if (!c.gravaNovo) {
+        // Only looked at: "&Sair" closes without asking and keeps nothing.
+        vcl::UserClick(j.B_Sair);
+      }
+    });
+  }
+}
+
+// ----------------------------------------------------------------- new items and tabs
+
+TEST_F(ItemEntradaTest, ANewItemIsStoredByASideTabChangeAndStaysInEdit) {
+  // An import category shows the import tab, of later work but already a tab to click.
+  Exec(
+      "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET IMPORTACAO = 1"
+      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+      {{"C", hostdb::kCategoriaCompraDemo}});
+  const std::int64_t antes = Itens(45101);
+  NoItem(45101, true, [&](Janela& j) {
+    data::TQuery& item = *j.MainTable;
+    EXPECT_EQ(item.State(), data::dsInsert);
+    EXPECT_TRUE(j.DBEdit1->Enabled());
+    EXPECT_EQ(j.Height(), 742) << "the lower tabs make the window taller";
+    testsupport::Screenshot(j, "item_entrada_novo");
+    Digita(j.DBEdit1, "5001");
+    Digita(j.DBEdit13, "2");
+    ASSERT_TRUE(j.TS_Importacao->TabVisible());
+    j.PageControl1->UserSelectTab(j.TS_Importacao);
+    EXPECT_EQ(item.State(), data::dsEdit) << "stored, and in edit again";
+    EXPECT_EQ(Itens(45101), antes + 1);
+    vcl::UserClick(j.B_Grava);
+  });
+  EXPECT_EQ(Itens(45101), antes + 1);
+}
+
+TEST_F(ItemEntradaTest, ClosingANewItemWithNoForgetsIt) {
+  const std::int64_t antes = Itens(45101);
+  NoItem(45101, true, [&](Janela& j) {
+    data::TQuery& item = *j.MainTable;
+    item.FieldByName("CODIGO_MATERIAL")->SetAsInteger(5001);
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, kDadosAlterados);
+    vcl::UserClick(j.B_Sair);
+  });
+  EXPECT_EQ(Itens(45101), antes);
+}
+
+TEST_F(ItemEntradaTest, CancelOnTheCloseQuestionKeepsTheWindowOpen) {
+  bool reaberta = false;
+  NoItem(45101, false, [&](Janela& j) {
+    Digita(j.DBEdit46, "7");
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrCancel, kDadosAlterados);
+    // The window stays: the script's next step finds it still open, with the typed freight.
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm&) {
+      reaberta = true;
+      EXPECT_EQ(j.MainTable->State(), data::dsEdit);
+      EXPECT_DOUBLE_EQ(j.MainTable->FieldByName("VALOR_FRETE")->AsFloat(), 7);
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, kDadosAlterados);
+      vcl::UserClick(j.B_Sair);
+    });
+    vcl::UserClick(j.B_Sair);
+  });
+  EXPECT_TRUE(reaberta);
+  EXPECT_DOUBLE_EQ(DoItem(45101, "NVL(VALOR_FRETE, 0)"), 0);
+}
+
+TEST_F(ItemEntradaTest, SaveWritesTheItem) {
+  NoItem(45101, false, [&](Janela& j) {
+    Digita(j.DBEdit46, "7,5");
+    vcl::UserClick(j.B_Grava);
+    EXPECT_NE(j.ModalResult(), vcl::mrNone);
+  });
+  EXPECT_DOUBLE_EQ(DoItem(45101, "VALOR_FRETE"), 7.5);
+}
+
+TEST_F(ItemEntradaTest, ALotTotalThatDiffersKeepsTheWindowOpen) {
+  Exec("UPDATE ZELTA_MAT.MATERIAL SET UTILIZA_LOTE_VALIDADE = 'S' WHERE CODIGO_MATERIAL = 5001");
+  const rtl::Variant item = Scalar(
+      "SELECT MIN(SEQUENCIAL_ITEM_ENTRADA) FROM ZELTA_MAT.ITEM_ENTRADA WHERE "
+      "SEQUENCIAL_NOTA_ENTRADA = :N",
+      {{"N", Chave(45101)}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA, QUANTIDADE)"
+      " VALUES (990001, :I, 3)",
+      {{"I", item}});
+  bool reaberta = false;
+  NoItem(45101, false, [&](Janela& j) {
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Quantidade da Nota divergente da Quantidade do Lote!");
+    // Refused: the window is still there for the script's next step, the row in edit; once
+    // the lots add up to the stock quantity it closes.
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm&) {
+      reaberta = true;
+      EXPECT_EQ(j.MainTable->State(), data::dsEdit);
+      Exec("UPDATE ZELTA_MAT.LOTE_VALIDADE SET QUANTIDADE = 1 WHERE ID_LOTE_VALIDADE = 990001");
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, kDadosAlterados);
+      vcl::UserClick(j.B_Sair);
+    });
+    vcl::UserClick(j.B_Sair);
+  });
+  EXPECT_TRUE(reaberta);
+}
+
+// ------------------------------------------------------------------------ placement
+
+TEST_F(ItemEntradaTest, TheWindowNeverLeavesTheScreenWhenMoved) {
+  NoItem(45101, false, [&](Janela& j) {
+    const int w = vcl::Screen->Width(), h = vcl::Screen->Height();
+    struct Caso {
+      int x, y, esperadoX, esperadoY;
+    } casos[] = {
+        {-50, 10, 0, 10}, {10, -80, 10, 0}, {w, 10, w - j.Width(), 10}, {10, h, 10, h - j.Height()},
+        {20, 30, 20, 30},
+    };
+    for (const Caso& c : casos) {
+      j.SetBounds(c.x, c.y, j.Width(), j.Height());
+      EXPECT_EQ(j.Left(), std::max(0, c.esperadoX)) << c.x << "," << c.y;
+      EXPECT_EQ(j.Top(), std::max(0, c.esperadoY)) << c.x << "," << c.y;
+    }
+  });
+}
+
+// ------------------------------------------------------------------ release switches
+
+class LiberacaoItemTest : public ItemEntradaTest {
+ public:
+  LiberacaoItemTest() {
+    // A taxed ICMS situation for the demo item, and the IPI and PIS/COFINS situations none.
+    if (Scalar("SELECT COUNT(*) FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
+               " WHERE CODIGO_SITUACAO_TRIBUTARIA = '000'")
+            .AsInteger() == 0)
+      Exec(
+          "INSERT INTO ZELTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO,"
+          " DIFERIMENTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_TIPO_REDUCAO, SUBSTITUICAO_TRIBUTARIA)"
+          " VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 0, 1, 0, 0)");
+    Exec(
+        "UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '000',"
+        " SITUACAO_TRIBUTARIA_IPI = NULL, BASE_CALCULO_ISS = 100, ALIQUOTA_ISS = 5,"
+        " VALOR_ISS = 0, LIBERADO_VALOR_ISS = 1, LIBERADO_VALOR_ICMS_NFE = 1,"
+        " TRIBUTACAO_ALTERADA_MANUAL = 1, LIBERADO_VALOR_PIS_NFE = 0"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+        {{"N", Chave(45101)}});
+  }
+};
+
+TEST_F(LiberacaoItemTest, TheExitsWithdrawAndRecomputeAsATable) {
+  using A = Janela::TAtualizacoes;
+  struct Caso {
+    const char* nome;
+    std::function<void(Janela&)> faz;
+    // The switches of the recomputation the step ended with, and the boxes afterwards.
+    std::function<void(const A&)> confere;
+    bool icmsLiberado, baseLiberada;
+  } casos[] = {
+      {"a base deixada como estava",
+       [](Janela& j) {
+         j.DBEdit43->SetFocus();
+         vcl::UserKey(j.DBEdit43, vcl::VK_TAB);
+       },
+       [](const A& a) {
+         EXPECT_FALSE(a.atualiza_valor_imposto) << "the ICMS value stays released";
+         EXPECT_FALSE(a.atualiza_base_pis_cofins);
+         EXPECT_FALSE(a.atualiza_valor_pis);
+         EXPECT_FALSE(a.atualiza_valor_cofins);
+       },
+       true, true},
+      {"a base apagada conta como 0", [](Janela& j) { Digita(j.DBEdit43, ""); },
+       [](const A& a) {
+         EXPECT_TRUE(a.atualiza_valor_imposto) << "the release is withdrawn";
+         EXPECT_TRUE(a.atualiza_base_pis_cofins);
+         EXPECT_TRUE(a.atualiza_valor_pis);
+         EXPECT_TRUE(a.atualiza_valor_cofins);
+       },
+       false, true},
+      {"a alíquota mudada com o valor liberado", [](Janela& j) { Digita(j.DBEdit4, "18"); },
+       [](const A& a) {
+         EXPECT_TRUE(a.atualiza_valor_imposto);
+         EXPECT_FALSE(a.atualiza_base);
+       },
+       false, true},
+      {"a redução mudada recalcula a base presa",
+       [](Janela& j) {
+         vcl::UserClick(j.chkLiberadaBaseICMS);  // the base computed again
+         Digita(j.DBEdit16, "10");
+       },
+       [](const A& a) {
+         EXPECT_TRUE(a.atualiza_base);
+         EXPECT_TRUE(a.atualiza_valor_imposto);
+       },
+       false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    NoItem(45101, false, [&](Janela& j) {
+      EXPECT_TRUE(j.chkLiberadoICMS->Checked());
+      EXPECT_TRUE(j.chkLiberadaBaseICMS->Checked());
+      EXPECT_TRUE(Digitavel(j.DBEdit43)) << "the released base is typed";
+      std::vector<A> chamadas;
+      j.AoVerificarSituacao = [&](const A& a) { chamadas.push_back(a); };
+      c.faz(j);
+      ASSERT_FALSE(chamadas.empty());
+      c.confere(chamadas.back());
+      EXPECT_EQ(j.chkLiberadoICMS->Checked(), c.icmsLiberado);
+      EXPECT_EQ(j.chkLiberadaBaseICMS->Checked(), c.baseLiberada);
+      j.AoVerificarSituacao = nullptr;
+    });
+  }
+}
+
+TEST_F(LiberacaoItemTest, TheBoxesFollowWhatTheirValueNeeds) {
+  NoItem(45101, false, [&](Janela& j) {
+    data::TQuery& item = *j.MainTable;
+    // Without IPI situation the IPI box cannot be checked and the rate is locked.
+    EXPECT_FALSE(j.chkLiberadoIPI->Checked());
+    vcl::UserClick(j.chkLiberadoIPI);
+    EXPECT_FALSE(j.chkLiberadoIPI->Checked());
+    EXPECT_EQ(item.FieldByName("LIBERADO_VALOR_IPI_NFE1")->AsFloat(), 0);
+    EXPECT_TRUE(j.DBEdit5->ReadOnly());
+    // The ISS released over base 100 and rate 5; unchecked by mouse, its value is computed.
+    j.PageControl4->UserSelectTab(j.TabSheet14);
+    EXPECT_EQ(j.ActiveControl(), j.DBEdit58) << "the tab's first edit takes the focus";
+    EXPECT_TRUE(j.chkLiberadoISS->Checked());
+    EXPECT_TRUE(Digitavel(j.DBEdit60));
+    std::vector<Janela::TAtualizacoes> chamadas;
+    j.AoVerificarSituacao = [&](const Janela::TAtualizacoes& a) { chamadas.push_back(a); };
+    vcl::UserClick(j.chkLiberadoISS);
+    EXPECT_FALSE(j.chkLiberadoISS->Checked());
+    EXPECT_EQ(item.FieldByName("LIBERADO_VALOR_ISS1")->AsFloat(), 0);
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_TRUE(chamadas[0].atualiza_valor_iss);
+    EXPECT_FALSE(chamadas[0].atualiza_valor_imposto);
+    EXPECT_FALSE(Digitavel(j.DBEdit60));
+    // With base 0 the box cannot stay checked.
+    Digita(j.DBEdit58, "0");
+    vcl::UserClick(j.chkLiberadoISS);
+    EXPECT_FALSE(j.chkLiberadoISS->Checked());
+    j.AoVerificarSituacao = nullptr;
+  });
+}
+
+TEST_F(LiberacaoItemTest, F3ClicksTheSearchOnlyWhileItIsEnabled) {
+  NoItem(45101, false, [&](Janela& j) {
+    int cliques = 0;
+    j.b_STributaria->OnClick = [&](vcl::TObject*) { ++cliques; };
+    vcl::UserKey(j.DBEdit20, vcl::VK_F3);
+    EXPECT_EQ(cliques, 1);
+    j.b_STributaria->SetEnabled(false);
+    vcl::UserKey(j.DBEdit20, vcl::VK_F3);
+    EXPECT_EQ(cliques, 1);
+    // The ICMS situation takes digits only.
+    j.DBEdit20->SetFocus();
+    j.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Clear();
+    vcl::UserTypeChars(j.DBEdit20, "0a4-0");
+    EXPECT_EQ(j.DBEdit20->Text(), "040");
+    j.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
+  });
+}
+
+TEST_F(LiberacaoItemTest, TheRuleViewerShowsTheItemsThreeRules) {
+  Exec(
+      "UPDATE ZELTA_MAT.ITEM_ENTRADA SET ID_PARAMETRO_IMP_ENT_ICMS = NULL"
+      " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+      {{"N", Chave(45101)}});
+  NoItem(45101, false, [&](Janela& j) {
+    EXPECT_EQ(j.btnVisualizaRegrasImpostos->Hint(), "Visualizar Regras de Impostos");
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Item_RegrasImposto",
+                   [](vcl::TForm& f) { f.SetModalResult(vcl::mrCancel); });
+    vcl::UserClick(j.btnVisualizaRegrasImpostos);
+    ASSERT_NE(F_Nota_Entrada_Detalhe_Item_RegrasImposto, nullptr);
+    EXPECT_EQ(F_Nota_Entrada_Detalhe_Item_RegrasImposto->vID_ParametroICMS, 0);
+  });
+}
+
+}  // namespace
