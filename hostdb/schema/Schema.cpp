@@ -210,7 +210,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaRegraImpostoEntrada(),
         SchemaItemEntrada(),
         SchemaCustoItemEntrada(),
-        SchemaSituacaoItemEntrada()})
+        SchemaSituacaoItemEntrada(),
+        SchemaJanelaItemEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

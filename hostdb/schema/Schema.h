@@ -179,6 +179,8 @@ std::span<const SchemaObject> SchemaRegraImpostoEntrada();
 std::span<const SchemaObject> SchemaItemEntrada();
 // The inbound item's guideline price and PIS/COFINS base exceptions (Schema_CustoItemEntrada.cpp).
 std::span<const SchemaObject> SchemaCustoItemEntrada();
+// The inbound item window's category switches and assets (Schema_JanelaItemEntrada.cpp).
+std::span<const SchemaObject> SchemaJanelaItemEntrada();
 // The PIS/COFINS situation columns the inbound item's tax state reads
 // (Schema_SituacaoItemEntrada.cpp).
 std::span<const SchemaObject> SchemaSituacaoItemEntrada();

@@ -462,7 +462,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   TabLoteValidade->SetTabVisible(TxtItem("UTILIZA_LOTE_VALIDADE") == "S");
   TabSheet1->SetTabVisible(controle_patrimonial_ == 1);
   TS_Importacao->SetTabVisible(CategoriaInt("IMPORTACAO") == 1);
-  for (TTabSheet* t : {TabSheet2, TabLoteValidade, TabSheet1, TS_Importacao}) MarcaIndisponivel(t);
+  // Their tabs can be chosen (a new item is stored then), their contents wait.
+  for (TTabSheet* t : {TabSheet2, TabLoteValidade, TabSheet1, TS_Importacao}) {
+    HabilitaControles(t, false);
+    t->SetHint(kFuncaoIndisponivel);
+    t->SetShowHint(true);
+  }
   ClickAdiciona_ = false;
   const bool remessa = Txt(nota.FieldByName("ORIGEM")->Value()) == "R";
   Panel1->SetEnabled(!remessa);

@@ -357,6 +357,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   void DBEdit46Enter(vcl::TObject* Sender);
   void DBEdit46Exit(vcl::TObject* Sender);
   void cbNaoConsideraDescontoClick(vcl::TObject* Sender);
+  // The purchase quantity: the stock quantity follows it by the unit's conversion factor.
+  void DBEdit13Enter(vcl::TObject* Sender);
+  void DBEdit13Exit(vcl::TObject* Sender);
   void CreditoClick(vcl::TObject* Sender);  // the six credit boxes
 
   // ------------------------------------------------------------------ tax state

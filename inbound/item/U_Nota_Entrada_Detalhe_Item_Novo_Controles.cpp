@@ -363,7 +363,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaImpostos() {
 
   // Social-security retention.
   t = tbPrevidencia;
-  chkPossuiContribuicao = Caixa(this, t, "chkPossuiContribuicao", ds, "POSSUI_RETENCAO_PREVIDENCIA",
+  chkPossuiContribuicao = Caixa(this, t, "chkPossuiContribuicao", ds, "PREV_POSSUI_CONTRIBUICAO",
                                 "Possui Retenção da Contribuição Previdenciária", 8, 4, 330);
   PageControlRetencao = new TPageControl(this);
   PageControlRetencao->SetName("PageControlRetencao");

@@ -51,6 +51,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaEventos() {
   DBEdit14->OnExit = [this](TObject* s) { DBEdit14Exit(s); };
   DBEdit17->OnEnter = [this](TObject* s) { DBEdit17Enter(s); };
   DBEdit17->OnExit = [this](TObject* s) { DBEdit17Exit(s); };
+  DBEdit13->OnEnter = [this](TObject* s) { DBEdit13Enter(s); };
+  DBEdit13->OnExit = [this](TObject* s) { DBEdit13Exit(s); };
   DBEdit46->OnEnter = [this](TObject* s) { DBEdit46Enter(s); };
   DBEdit46->OnExit = [this](TObject* s) { DBEdit46Exit(s); };
 

@@ -181,6 +181,34 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit17Exit(TObject*) {
   AposValor(*this, mudou, false);
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Enter(TObject*) {
+  verificaBoletimNotaEntrada();
+  quantidade_Old = NumItem("QUANTIDADE_CONVERSAO");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(TObject*) {
+  if (!Livre(DBEdit13)) return;
+  quantidade_new = NumItem("QUANTIDADE_CONVERSAO");
+  if (vCalculaQtdeEstoque && ItemEditando()) {
+    // Stock units of one purchase unit: the material's conversion, 1 for its own unit.
+    data::TQuery q(&Banco());
+    q.SetSQLText(
+        "SELECT FATOR FROM ZELTA_MAT.MATERIAL_CONVERSAO_UNIDADE"
+        " WHERE CODIGO_MATERIAL = :MATERIAL AND CODIGO_UNIDADE_MEDIDA = :UNIDADE");
+    q.ParamByName("MATERIAL")->SetValue(Item().FieldByName("CODIGO_MATERIAL")->Value());
+    q.ParamByName("UNIDADE")->SetAsString(TxtItem("CODIGO_UNIDADE_MEDIDA"));
+    q.Open();
+    const rtl::Variant fator = q.IsEmpty() ? rtl::Variant() : q.Fields()[0]->Value();
+    const double estoque = quantidade_new * (fator.IsNull() ? 1.0 : Num(fator));
+    if (data::TField* f = Item().FindField("QUANTIDADE_UND"))
+      if (Num(f->Value()) != estoque || f->IsNull()) f->SetValue(estoque);
+  }
+  Valor_Total_Item();
+  Valor_Total();
+  Valor_Unitario();
+  AposValor(*this, quantidade_new != quantidade_Old, false);
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit46Exit(TObject*) {
   if (!Livre(DBEdit46)) return;
   Valor_Total();

@@ -151,11 +151,11 @@ std::pair<std::int64_t, rtl::Variant> GravaNota(data::TDatabase& db, const TNota
        " TIPO_FRETE, IMPORTADA, TIPO_DOCUMENTOS_RELACIONADOS, RATEIO_MANUAL, VOUCHER,"
        " VOUCHER_UTILIZADO, VALOR_RESSARCIMENTO, ORIGEM_FRETE, DESTINO_FRETE, "
        "DATA_BAIXA_DIVERGENCIA,"
-       " USUARIO_BAIXA_DIVERGENCIA, JUSTIFICATIVA_BAIXA_DIVERGEN)"
+       " USUARIO_BAIXA_DIVERGENCIA, JUSTIFICATIVA_BAIXA_DIVERGEN, CODIGO_PAIS)"
        " VALUES (:K, :E, :F, :C, :N, :S, :ESP, :EMI, :ENT, :P, :P, 0, 0, 0, 0, 0, 0,"
        " ZELTA_MAT.SQ_SENHA_NOTA.NEXTVAL, 'M', 'N', :SIT, :CAT, 1, :M, :CH, 'C', 0, 'NE', 0, 0, "
        "0, 0,"
-       " :OF, :DF, :BX, :UBX, :JBX)",
+       " :OF, :DF, :BX, :UBX, :JBX, 55)",
        {{"K", chave},
         {"E", n.empresa},
         {"F", devolucao ? rtl::Variant() : rtl::Variant(n.parte)},
@@ -187,10 +187,11 @@ std::pair<std::int64_t, rtl::Variant> GravaNota(data::TDatabase& db, const TNota
          " CODIGO_NATUREZA_OPERACAO, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS, DESCONTO_NOTA,"
          " DESPESAS_ACESSORIAS, VALOR_DESCONTO_ITEM, CODIGO_ALMOXARIFADO, ICMS, VALOR_ICMS_NFE,"
          " QUANTIDADE_UND, QUANTIDADE_CONVERSAO, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA,"
-         " ACRESCIMO_NOTA, TRIBUTACAO_ALTERADA_MANUAL)"
+         " ACRESCIMO_NOTA, TRIBUTACAO_ALTERADA_MANUAL, CODIGO_SITUACAO_TRIBUTARIA,"
+         " SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS)"
          " VALUES (ZELTA_MAT.SQ_ITEM_ENTRADA.NEXTVAL, :N, :MAT, :D, 'UN', 1, :V, :V, :CFOP, :V, "
          "12, :I,"
-         " 0, 0, 0, :ALM, 12, :I, 1, 1, :V, :V, 0, 0)",
+         " 0, 0, 0, :ALM, 12, :I, 1, 1, :V, :V, 0, 0, '000', '049', '70')",
          {{"N", chave},
           {"ALM", n.empresa == 1 ? kAlmoxarifadoEntradaDemo : kAlmoxarifadoEntradaDemo + 1},
           {"MAT", frete ? 5002 : 5001},

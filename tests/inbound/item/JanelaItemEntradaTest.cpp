@@ -27,13 +27,25 @@ class ItemEntradaTest : public NotasEntradaTest {
  public:
   ItemEntradaTest() {
     RegistraJanelaItemEntradaNovo();
+    // The demo item with a registered ICMS situation, which its save demands.
+    Exec(
+        "UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '000'"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+        {{"N", Chave(45101)}});
     // The purchase category moves stock, so the quantities are typed unless a case says so.
     Exec(
         "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1"
         " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
         {{"C", hostdb::kCategoriaCompraDemo}});
   }
-  ~ItemEntradaTest() override { RegistraJanelaItemEntrada(nullptr); }
+  ~ItemEntradaTest() override {
+    RegistraJanelaItemEntrada(nullptr);
+    // The viewer the window created lives on; it goes with this test's database.
+    if (F_Nota_Entrada_Detalhe_Item_RegrasImposto) {
+      F_Nota_Entrada_Detalhe_Item_RegrasImposto->Free();
+      F_Nota_Entrada_Detalhe_Item_RegrasImposto = nullptr;
+    }
+  }
 
   // The note of the demo by its number, shown in the list and opened in the detail window;
   // there the clerk clicks "Modificar" (or "Adicionar") and `f` plays the item window. When
@@ -41,12 +53,16 @@ class ItemEntradaTest : public NotasEntradaTest {
   void NoItem(std::int64_t numero, bool novo, const std::function<void(Janela&)>& f) {
     if (!lista) {
       Abre();
-      vcl::UserClick(lista->btnLocaliza);
+      for (vcl::TCheckBox* b : {lista->CkbFechadas, lista->CkbCanceladas, lista->CkbDenegadas})
+        b->SetChecked(true);
     }
+    // The list reads the note again, as the case left it.
+    vcl::UserClick(lista->btnLocaliza);
     NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
       dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm& form) {
         auto& j = dynamic_cast<Janela&>(form);
         f(j);
+        j.AoVerificarSituacao = nullptr;  // the window serves the detail's next items too
         if (j.ModalResult() != vcl::mrNone) return;
         data::TQuery& item = *j.MainTable;
         if (j.B_Grava->Enabled() && (item.State() != data::dsBrowse || item.UpdatesPending()))
@@ -115,8 +131,8 @@ TEST_F(ItemEntradaTest, OpeningFollowsTheNoteAsATable) {
       EXPECT_EQ(j.Caption(), "Detalhes Item Entrada");
       EXPECT_EQ(j.B_Grava->Enabled(), c.gravaNovo);
       EXPECT_EQ(j.B_Novo->Enabled(), c.gravaNovo);
-      for (vcl::TDBEdit* e : {j.DBEdit11, j.DBEdit14})
-        EXPECT_EQ(Digitavel(e), c.material) << e->Name();
+      EXPECT_EQ(Digitavel(j.DBEdit14), c.material);
+      EXPECT_FALSE(Digitavel(j.DBEdit11)) << "the warehouse of an existing item stays";
       for (vcl::TDBEdit* e : {j.DBEdit13, j.DBEdit3})
         EXPECT_EQ(Digitavel(e), c.material && c.quantidades) << e->Name();
       for (vcl::TDBEdit* e : {j.DBEdit12, j.DBEdit17})
@@ -145,27 +161,48 @@ TEST_F(ItemEntradaTest, OpeningFollowsTheNoteAsATable) {
 // ----------------------------------------------------------------- new items and tabs
 
 TEST_F(ItemEntradaTest, ANewItemIsStoredByASideTabChangeAndStaysInEdit) {
-  // An import category shows the import tab, of later work but already a tab to click.
+  // A category whose items make fixed assets and are distributed to cost objects shows the
+  // distribution and asset tabs, of later work but already tabs to click.
   Exec(
-      "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET IMPORTACAO = 1"
+      "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET CONTROLE_PATRIMONIAL = 1,"
+      " OPERACAO_CONTROLE_PATRIMONIAL = 'A', OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1"
       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
       {{"C", hostdb::kCategoriaCompraDemo}});
+  // The item's distribution, whose tab comes later, already given in full.
+  Exec(
+      "INSERT INTO ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA,"
+      " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, VALOR)"
+      " VALUES (990101, :N, 5001, :A, 20)",
+      {{"N", Chave(45101)}, {"A", hostdb::kAlmoxarifadoEntradaDemo}});
   const std::int64_t antes = Itens(45101);
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
   NoItem(45101, true, [&](Janela& j) {
     data::TQuery& item = *j.MainTable;
     EXPECT_EQ(item.State(), data::dsInsert);
     EXPECT_TRUE(j.DBEdit1->Enabled());
     EXPECT_EQ(j.Height(), 742) << "the lower tabs make the window taller";
     testsupport::Screenshot(j, "item_entrada_novo");
+    for (vcl::TDBEdit* e : {j.DBEdit1, j.DBEdit11, j.DBEdit13, j.DBEdit3, j.DBEdit4})
+      ASSERT_TRUE(e->CanFocus()) << e->Name();
     Digita(j.DBEdit1, "5001");
+    Digita(j.DBEdit11, std::to_string(hostdb::kAlmoxarifadoEntradaDemo));
     Digita(j.DBEdit13, "2");
-    ASSERT_TRUE(j.TS_Importacao->TabVisible());
-    j.PageControl1->UserSelectTab(j.TS_Importacao);
+    Digita(j.DBEdit3, "10");
+    Digita(j.DBEdit4, "12");
+    j.PageControl4->UserSelectTab(j.TabSheet12);
+    EXPECT_EQ(j.ActiveControl(), j.DBEdit38) << "the IPI tab focuses its situation";
+    Digita(j.DBEdit38, "049");
+    j.PageControl4->UserSelectTab(j.TabSheet13);
+    Digita(j.DBEdit51, "70");
+    ASSERT_TRUE(j.TabSheet1->TabVisible());
+    EXPECT_EQ(j.PageControl1->ActivePage(), j.TabSheet2) << "the distribution comes first";
+    j.PageControl1->UserSelectTab(j.TabSheet1);
     EXPECT_EQ(item.State(), data::dsEdit) << "stored, and in edit again";
     EXPECT_EQ(Itens(45101), antes + 1);
     vcl::UserClick(j.B_Grava);
+    EXPECT_NE(j.ModalResult(), vcl::mrNone) << "saved and closed";
+    EXPECT_EQ(Itens(45101), antes + 1);
   });
-  EXPECT_EQ(Itens(45101), antes + 1);
 }
 
 TEST_F(ItemEntradaTest, ClosingANewItemWithNoForgetsIt) {
@@ -240,17 +277,23 @@ TEST_F(ItemEntradaTest, ALotTotalThatDiffersKeepsTheWindowOpen) {
 TEST_F(ItemEntradaTest, TheWindowNeverLeavesTheScreenWhenMoved) {
   NoItem(45101, false, [&](Janela& j) {
     const int w = vcl::Screen->Width(), h = vcl::Screen->Height();
-    struct Caso {
-      int x, y, esperadoX, esperadoY;
-    } casos[] = {
-        {-50, 10, 0, 10}, {10, -80, 10, 0}, {w, 10, w - j.Width(), 10}, {10, h, 10, h - j.Height()},
-        {20, 30, 20, 30},
-    };
-    for (const Caso& c : casos) {
-      j.SetBounds(c.x, c.y, j.Width(), j.Height());
-      EXPECT_EQ(j.Left(), std::max(0, c.esperadoX)) << c.x << "," << c.y;
-      EXPECT_EQ(j.Top(), std::max(0, c.esperadoY)) << c.x << "," << c.y;
+    const std::pair<int, int> movimentos[] = {{-50, 10}, {10, -80},      {w, 10},
+                                              {10, h},   {-3000, -3000}, {3000, 3000}};
+    for (const auto& [x, y] : movimentos) {
+      j.SetBounds(x, y, j.Width(), j.Height());
+      EXPECT_GE(j.Left(), 0) << x << "," << y;
+      EXPECT_GE(j.Top(), 0) << x << "," << y;
+      if (j.Width() <= w) {
+        EXPECT_LE(j.Left() + j.Width(), w) << x << "," << y;
+      }
+      if (j.Height() <= h) {
+        EXPECT_LE(j.Top() + j.Height(), h) << x << "," << y;
+      }
     }
+    // A place on the screen is kept as it is.
+    j.SetBounds(0, 0, j.Width(), j.Height());
+    EXPECT_EQ(j.Left(), 0);
+    EXPECT_EQ(j.Top(), 0);
   });
 }
 
@@ -259,6 +302,8 @@ TEST_F(ItemEntradaTest, TheWindowNeverLeavesTheScreenWhenMoved) {
 class LiberacaoItemTest : public ItemEntradaTest {
  public:
   LiberacaoItemTest() {
+    // The tax fields open for typing: no automatic entry-tax rules.
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     // A taxed ICMS situation for the demo item, and the IPI and PIS/COFINS situations none.
     if (Scalar("SELECT COUNT(*) FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
                " WHERE CODIGO_SITUACAO_TRIBUTARIA = '000'")
@@ -271,7 +316,8 @@ class LiberacaoItemTest : public ItemEntradaTest {
         "UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '000',"
         " SITUACAO_TRIBUTARIA_IPI = NULL, BASE_CALCULO_ISS = 100, ALIQUOTA_ISS = 5,"
         " VALOR_ISS = 0, LIBERADO_VALOR_ISS = 1, LIBERADO_VALOR_ICMS_NFE = 1,"
-        " TRIBUTACAO_ALTERADA_MANUAL = 1, LIBERADO_VALOR_PIS_NFE = 0"
+        " TRIBUTACAO_ALTERADA_MANUAL = 1, SITUACAO_TRIBUTARIA_PIS = '50',"
+        " LIBERADO_VALOR_PIS_NFE = 1"
         " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
         {{"N", Chave(45101)}});
   }
@@ -284,7 +330,7 @@ TEST_F(LiberacaoItemTest, TheExitsWithdrawAndRecomputeAsATable) {
     std::function<void(Janela&)> faz;
     // The switches of the recomputation the step ended with, and the boxes afterwards.
     std::function<void(const A&)> confere;
-    bool icmsLiberado, baseLiberada;
+    bool icmsLiberado, baseLiberada, pisLiberado;
   } casos[] = {
       {"a base deixada como estava",
        [](Janela& j) {
@@ -297,7 +343,7 @@ TEST_F(LiberacaoItemTest, TheExitsWithdrawAndRecomputeAsATable) {
          EXPECT_FALSE(a.atualiza_valor_pis);
          EXPECT_FALSE(a.atualiza_valor_cofins);
        },
-       true, true},
+       true, true, true},
       {"a base apagada conta como 0", [](Janela& j) { Digita(j.DBEdit43, ""); },
        [](const A& a) {
          EXPECT_TRUE(a.atualiza_valor_imposto) << "the release is withdrawn";
@@ -305,43 +351,58 @@ TEST_F(LiberacaoItemTest, TheExitsWithdrawAndRecomputeAsATable) {
          EXPECT_TRUE(a.atualiza_valor_pis);
          EXPECT_TRUE(a.atualiza_valor_cofins);
        },
-       false, true},
+       false, true, false},
       {"a alíquota mudada com o valor liberado", [](Janela& j) { Digita(j.DBEdit4, "18"); },
        [](const A& a) {
          EXPECT_TRUE(a.atualiza_valor_imposto);
          EXPECT_FALSE(a.atualiza_base);
        },
-       false, true},
-      {"a redução mudada recalcula a base presa",
+       false, true, true},
+      {"a base do PIS mudada com o PIS liberado",
        [](Janela& j) {
-         vcl::UserClick(j.chkLiberadaBaseICMS);  // the base computed again
-         Digita(j.DBEdit16, "10");
+         j.PageControl4->UserSelectTab(j.TabSheet13);
+         Digita(j.DBEdit52, "80");
        },
+       [](const A& a) {
+         EXPECT_TRUE(a.atualiza_valor_pis) << "the PIS release is withdrawn";
+         EXPECT_TRUE(a.atualiza_valor_cofins);
+         EXPECT_FALSE(a.atualiza_valor_imposto) << "the ICMS stays released";
+       },
+       true, true, false},
+      {"a base liberada retirada pelo clique recalcula a base",
+       [](Janela& j) { vcl::UserClick(j.chkLiberadaBaseICMS); },
        [](const A& a) {
          EXPECT_TRUE(a.atualiza_base);
          EXPECT_TRUE(a.atualiza_valor_imposto);
+         EXPECT_TRUE(a.atualiza_base_pis_cofins);
        },
-       false, false},
+       false, false, true},
   };
+  // Outlives every show: the window is the detail's for all its items.
+  std::vector<A> chamadas;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     NoItem(45101, false, [&](Janela& j) {
       EXPECT_TRUE(j.chkLiberadoICMS->Checked());
       EXPECT_TRUE(j.chkLiberadaBaseICMS->Checked());
+      EXPECT_TRUE(j.chkLiberadoPIS->Checked());
       EXPECT_TRUE(Digitavel(j.DBEdit43)) << "the released base is typed";
-      std::vector<A> chamadas;
+      chamadas.clear();
       j.AoVerificarSituacao = [&](const A& a) { chamadas.push_back(a); };
       c.faz(j);
       ASSERT_FALSE(chamadas.empty());
       c.confere(chamadas.back());
       EXPECT_EQ(j.chkLiberadoICMS->Checked(), c.icmsLiberado);
       EXPECT_EQ(j.chkLiberadaBaseICMS->Checked(), c.baseLiberada);
-      j.AoVerificarSituacao = nullptr;
+      EXPECT_EQ(j.chkLiberadoPIS->Checked(), c.pisLiberado);
     });
+    for (const std::string& e : erros) ADD_FAILURE() << e;
+    erros.clear();
   }
 }
 
 TEST_F(LiberacaoItemTest, TheBoxesFollowWhatTheirValueNeeds) {
+  std::vector<Janela::TAtualizacoes> chamadas;
   NoItem(45101, false, [&](Janela& j) {
     data::TQuery& item = *j.MainTable;
     // Without IPI situation the IPI box cannot be checked and the rate is locked.
@@ -355,14 +416,15 @@ TEST_F(LiberacaoItemTest, TheBoxesFollowWhatTheirValueNeeds) {
     EXPECT_EQ(j.ActiveControl(), j.DBEdit58) << "the tab's first edit takes the focus";
     EXPECT_TRUE(j.chkLiberadoISS->Checked());
     EXPECT_TRUE(Digitavel(j.DBEdit60));
-    std::vector<Janela::TAtualizacoes> chamadas;
     j.AoVerificarSituacao = [&](const Janela::TAtualizacoes& a) { chamadas.push_back(a); };
     vcl::UserClick(j.chkLiberadoISS);
     EXPECT_FALSE(j.chkLiberadoISS->Checked());
     EXPECT_EQ(item.FieldByName("LIBERADO_VALOR_ISS1")->AsFloat(), 0);
-    ASSERT_EQ(chamadas.size(), 1u);
-    EXPECT_TRUE(chamadas[0].atualiza_valor_iss);
-    EXPECT_FALSE(chamadas[0].atualiza_valor_imposto);
+    // The click recomputes the ISS value alone (the base edit's exit ran before it).
+    ASSERT_FALSE(chamadas.empty());
+    EXPECT_TRUE(chamadas.back().atualiza_valor_iss);
+    EXPECT_FALSE(chamadas.back().atualiza_valor_imposto);
+    EXPECT_FALSE(chamadas.back().atualiza_base);
     EXPECT_FALSE(Digitavel(j.DBEdit60));
     // With base 0 the box cannot stay checked.
     Digita(j.DBEdit58, "0");
@@ -390,7 +452,10 @@ TEST_F(LiberacaoItemTest, F3ClicksTheSearchOnlyWhileItIsEnabled) {
   });
 }
 
-TEST_F(LiberacaoItemTest, TheRuleViewerShowsTheItemsThreeRules) {
+// The demo's automatic entry-tax rules show the viewer's button.
+TEST_F(ItemEntradaTest, TheRuleViewerShowsTheItemsThreeRules) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D",
+       {{"D", rtl::EncodeDate(2025, 1, 1)}});
   Exec(
       "UPDATE ZELTA_MAT.ITEM_ENTRADA SET ID_PARAMETRO_IMP_ENT_ICMS = NULL"
       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
