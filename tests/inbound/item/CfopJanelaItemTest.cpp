@@ -116,6 +116,7 @@ TEST_F(CfopJanelaItemTest, TheCfopMustFitTheNotesStatesAndShowsTheDifalTab) {
         EXPECT_EQ(Campo(j, "CODIGO_BASE_CREDITO"), c.base);
         EXPECT_EQ(Campo(j, "CODIGO_TIPO_CREDITO"), c.tipo);
         EXPECT_EQ(j.tbDifal->TabVisible(), c.difal);
+        if (std::string(c.cfop) == "2102") testsupport::Screenshot(j, "item_entrada_cfop_2102");
       }
     });
     dialogos.Clear();
