@@ -323,4 +323,39 @@ TEST_F(CfopJanelaItemTest, ARetainedFormatMakesTheRetainedValueTheStValue) {
   }
 }
 
+// The detail window copies the last stored item's CFOP into a new item before the window
+// shows. A CFOP the note no longer takes is told, and the new item still gets the rest of
+// its defaults and opens for the clerk to correct it there.
+TEST_F(CfopJanelaItemTest, ANewItemOpensWithTheLastCfopEvenWhenTheNoteRefusesIt) {
+  Exec(
+      "UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = 2102"
+      " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+      {{"N", Chave(45101)}});
+  NaLista(45101);
+  Notas().Close();
+  Notas().Open();
+  bool aberta = false;
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kDentro);
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm& f) {
+      auto& j = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(f);
+      aberta = true;
+      EXPECT_EQ(j.Item().State(), data::dsInsert);
+      EXPECT_EQ(Campo(j, "CODIGO_NATUREZA_OPERACAO"), "2102");
+      // The defaults after the CFOP's were given.
+      EXPECT_EQ(Campo(j, "SITUACAO_TRIBUTARIA_PIS"), "70");
+      // The clerk corrects the CFOP.
+      Sai(j.DBEdit18, "1102");
+      EXPECT_EQ(Campo(j, "DESCRICAO_NATUREZA_OPERACAO"), "COMPRA PARA COMERCIALIZAÇÃO");
+      EXPECT_EQ(Campo(j, "CODIGO_BASE_CREDITO"), "01");
+      j.Cancela();
+      if (j.Item().State() != data::dsBrowse) j.Item().Cancel();
+      j.SetModalResult(vcl::mrCancel);
+    });
+    vcl::UserClick(d.b_add_item);
+  });
+  EXPECT_TRUE(aberta);
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
 }  // namespace
