@@ -1,6 +1,7 @@
 // The controls of the inbound item window, placed by hand: the code row, the value panel with
 // the stock box, the tax box with its eight tabs, and the four lower tabs.
 #include "frame/ControlesJanela.h"
+#include "frame/U_ZELTA_Controles.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 using namespace vcl;
@@ -152,26 +153,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaValores() {
   DBEdit3 = Editor(this, pnlValores, "DBEdit3", ds, "VALOR_UNITARIO_ITEM", "Valor Unitário", 180,
                    46, 100);
   DBEdit12 = Editor(this, pnlValores, "DBEdit12", ds, "PERCENTUAL_DESCONTO_ITEM", "Desconto %", 286,
-                    46, 60);
+                    46, 70);
   DBEdit17 =
-      Editor(this, pnlValores, "DBEdit17", ds, "VALOR_DESCONTO_ITEM", "Desconto", 352, 46, 80);
+      Editor(this, pnlValores, "DBEdit17", ds, "VALOR_DESCONTO_ITEM", "Desconto", 362, 46, 80);
   DBEdit14 =
-      Editor(this, pnlValores, "DBEdit14", ds, "VALOR_MERCADORIA", "Valor Total", 438, 46, 100);
-  DBEdit15 = Editor(this, pnlValores, "DBEdit15", ds, "VALOR_IPI", "Valor IPI", 544, 46, 90);
+      Editor(this, pnlValores, "DBEdit14", ds, "VALOR_MERCADORIA", "Valor Total", 448, 46, 96);
+  DBEdit15 = Editor(this, pnlValores, "DBEdit15", ds, "VALOR_IPI", "Valor IPI", 550, 46, 84);
   DBEdit46 = Editor(this, pnlValores, "DBEdit46", ds, "VALOR_FRETE", "Frete", 640, 46, 90);
 
-  GroupBox2 = Grupo(this, this, "GroupBox2", "Estoque", 786, 142, 226, 89);
-  Label10 = controles::Rotulo(this, GroupBox2, "Label10", "Custo Médio Unitário", 8, 68, 120);
+  GroupBox2 = Grupo(this, this, "GroupBox2", "Estoque", 740, 142, 274, 89);
+  Label10 = controles::Rotulo(this, GroupBox2, "Label10", "Custo Médio Unitário", 8, 68, 140);
   DBEdit10 =
-      controles::Ligado<TDBEdit>(this, GroupBox2, "DBEdit10", ds, "VALOR_UNITARIO", 128, 64, 90);
+      controles::Ligado<TDBEdit>(this, GroupBox2, "DBEdit10", ds, "VALOR_UNITARIO", 150, 64, 90);
   DBEdit10->SetEnabled(false);
-  cbIcms = Caixa(this, GroupBox2, "cbIcms", ds, "CREDITA_ICMS", "ICMS (-)", 8, 16, 70);
-  cbIpi = Caixa(this, GroupBox2, "cbIpi", ds, "CREDITA_IPI", "IPI (-)", 80, 16, 64);
-  cbPis = Caixa(this, GroupBox2, "cbPis", ds, "CREDITA_PIS", "PIS (-)", 148, 16, 70);
-  cbCofins = Caixa(this, GroupBox2, "cbCofins", ds, "CREDITA_COFINS", "COFINS (-)", 8, 38, 82);
-  CBICMSST = Caixa(this, GroupBox2, "CBICMSST", ds, "CREDITA_ICMS_ST", "ICMS ST (+)", 92, 38, 84);
+  cbIcms = Caixa(this, GroupBox2, "cbIcms", ds, "CREDITA_ICMS", "ICMS (-)", 8, 16, 84);
+  cbIpi = Caixa(this, GroupBox2, "cbIpi", ds, "CREDITA_IPI", "IPI (-)", 96, 16, 84);
+  cbPis = Caixa(this, GroupBox2, "cbPis", ds, "CREDITA_PIS", "PIS (-)", 186, 16, 80);
+  cbCofins = Caixa(this, GroupBox2, "cbCofins", ds, "CREDITA_COFINS", "COFINS (-)", 8, 38, 86);
+  CBICMSST = Caixa(this, GroupBox2, "CBICMSST", ds, "CREDITA_ICMS_ST", "ICMS ST (+)", 96, 38, 88);
   cbxDifAliquota = Caixa(this, GroupBox2, "cbxDifAliquota", ds, "CREDITA_DIFERENCIAL_ALIQUOTA",
-                         "DIF (+)", 178, 38, 46);
+                         "DIF (+)", 186, 38, 80);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::MontaImpostos() {
@@ -222,13 +223,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaImpostos() {
       Editor(this, t, "Edt_ValorIcmsDestacadoNfe", ds, "VALOR_ICMS_DESTACADO_NFE",
              "ICMS Destacado Nota", 400, 46, 90);
   edtIcmsDiferido =
-      Editor(this, t, "edtIcmsDiferido", ds, "ICMS_DIFERIDO", "Diferimento %", 8, 88, 70);
+      Editor(this, t, "edtIcmsDiferido", ds, "ICMS_DIFERIDO", "Diferimento %", 8, 88, 84);
   Edt_AliquotaDesoneracao = Editor(this, t, "Edt_AliquotaDesoneracao", ds, "ALIQUOTA_DESONERACAO",
-                                   "Alíq. Desoneração", 84, 88, 90);
+                                   "Alíq. Desoneração", 104, 88, 110);
   Edt_ValorDesoneracao = Editor(this, t, "Edt_ValorDesoneracao", ds, "VALOR_DESONERACAO",
-                                "Valor Desoneração", 180, 88, 100);
+                                "Valor Desoneração", 232, 88, 110);
   chkLiberadaValorDesoneracao = Caixa(this, t, "chkLiberadaValorDesoneracao", ds,
-                                      "LIBERA_VALOR_DESONERACAO1", "", 282, 105, 18);
+                                      "LIBERA_VALOR_DESONERACAO1", "", 344, 105, 18);
   chkLiberadaValorDesoneracao->SetHint("Alterar o valor da Desoneração");
   chkLiberadaValorDesoneracao->SetShowHint(true);
   ckbBaseICMSPauta = Caixa(this, t, "ckbBaseICMSPauta", ds, "BASE_ICMS_PAUTA",
@@ -312,22 +313,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaImpostos() {
       Editor(this, t, "DBEdit51", ds, "SITUACAO_TRIBUTARIA_PIS", "Sit. Tributária", 640, 4, 50);
   b_sit_pis_cofins = Lupa(this, t, "b_sit_pis_cofins", DBEdit51);
   DBEdit52 = Editor(this, t, "DBEdit52", ds, "BASE_CALCULO_PIS", "Base PIS", 8, 46, 90);
-  DBEdit53 = Editor(this, t, "DBEdit53", ds, "ALIQUOTA_PERCENTUAL_PIS", "Alíq. PIS %", 104, 46, 70);
-  DBEdit56 = Editor(this, t, "DBEdit56", ds, "VALOR_PIS_NFE", "Valor PIS", 180, 46, 90);
-  chkLiberadoPIS = Caixa(this, t, "chkLiberadoPIS", ds, "LIBERADO_VALOR_PIS_NFE1", "", 272, 63, 18);
+  DBEdit53 = Editor(this, t, "DBEdit53", ds, "ALIQUOTA_PERCENTUAL_PIS", "Alíq. PIS %", 104, 46, 90);
+  DBEdit56 = Editor(this, t, "DBEdit56", ds, "VALOR_PIS_NFE", "Valor PIS", 200, 46, 90);
+  chkLiberadoPIS = Caixa(this, t, "chkLiberadoPIS", ds, "LIBERADO_VALOR_PIS_NFE1", "", 292, 63, 18);
   chkLiberadoPIS->SetHint("Alterar o valor do imposto");
   chkLiberadoPIS->SetShowHint(true);
   Edt_BaseCalculoCofins =
       Editor(this, t, "Edt_BaseCalculoCofins", ds, "BASE_CALCULO_COFINS", "Base COFINS", 8, 88, 90);
   DBEdit54 =
-      Editor(this, t, "DBEdit54", ds, "ALIQUOTA_PERCENTUAL_COFINS", "Alíq. COFINS %", 104, 88, 70);
-  DBEdit57 = Editor(this, t, "DBEdit57", ds, "VALOR_COFINS_NFE", "Valor COFINS", 180, 88, 90);
+      Editor(this, t, "DBEdit54", ds, "ALIQUOTA_PERCENTUAL_COFINS", "Alíq. COFINS %", 104, 88, 90);
+  DBEdit57 = Editor(this, t, "DBEdit57", ds, "VALOR_COFINS_NFE", "Valor COFINS", 200, 88, 90);
   chkLiberadoCOFINS =
-      Caixa(this, t, "chkLiberadoCOFINS", ds, "LIBERADO_VALOR_COFINS_NFE1", "", 272, 105, 18);
+      Caixa(this, t, "chkLiberadoCOFINS", ds, "LIBERADO_VALOR_COFINS_NFE1", "", 292, 105, 18);
   chkLiberadoCOFINS->SetHint("Alterar o valor do imposto");
   chkLiberadoCOFINS->SetShowHint(true);
   DBEdit55 = Editor(this, t, "DBEdit55", ds, "CREDITO_PRESUMIDO_PIS_COFINS", "Crédito Presumido",
-                    320, 46, 90);
+                    340, 46, 90);
 
   // ISS.
   t = TabSheet14;
@@ -412,6 +413,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaAbasInferiores() {
   MenuItem2 = new TMenuItem(this);
   MenuItem2->SetName("MenuItem2");
   MenuItem2->SetCaption("Exclui");
+  // What the clerk sees on the tabs whose contents come later.
+  for (TTabSheet* t : {TabSheet2, TabLoteValidade, TabSheet1, TS_Importacao})
+    controles::Rotulo(this, t, kFuncaoIndisponivel, 8, 80);
   Despesa1 = new TMenuItem(this);
   Despesa1->SetName("Despesa1");
   Despesa1->SetCaption("Despesa");

@@ -272,6 +272,23 @@ TEST_F(ItemEntradaTest, ALotTotalThatDiffersKeepsTheWindowOpen) {
   EXPECT_TRUE(reaberta);
 }
 
+// Every caption of every tax tab shows whole (and each tab is drawn for a look).
+TEST_F(ItemEntradaTest, EveryCaptionShowsWhole) {
+  NoItem(45101, false, [&](Janela& j) {
+    for (int i = 0; i < j.PageControl4->PageCount(); ++i) {
+      vcl::TTabSheet* aba = j.PageControl4->Pages(i);
+      if (!aba->TabVisible()) continue;
+      j.PageControl4->SetActivePage(aba);
+      testsupport::Screenshot(j, "item_entrada_" + aba->Name());
+    }
+    for (vcl::TComponent* c : j.ComponentList()) {
+      auto* l = dynamic_cast<vcl::TLabel*>(c);
+      if (!l || std::string(l->ClassName()) != "TLabel" || l->Caption().empty()) continue;
+      EXPECT_TRUE(vcl::TextoInteiro(l)) << l->Caption();
+    }
+  });
+}
+
 // ------------------------------------------------------------------------ placement
 
 TEST_F(ItemEntradaTest, TheWindowNeverLeavesTheScreenWhenMoved) {
@@ -395,6 +412,74 @@ TEST_F(LiberacaoItemTest, TheExitsWithdrawAndRecomputeAsATable) {
       EXPECT_EQ(j.chkLiberadoICMS->Checked(), c.icmsLiberado);
       EXPECT_EQ(j.chkLiberadaBaseICMS->Checked(), c.baseLiberada);
       EXPECT_EQ(j.chkLiberadoPIS->Checked(), c.pisLiberado);
+    });
+    for (const std::string& e : erros) ADD_FAILURE() << e;
+    erros.clear();
+  }
+}
+
+// What the window hands the ICMS routine when the clerk leaves the rate: the "090" of a
+// transfer with the rate typed, a guideline price, a deferral (the routine itself is tried
+// on its own).
+TEST_F(LiberacaoItemTest, TheIcmsRoutineGetsWhatTheItemSays) {
+  struct Caso {
+    const char* nome;
+    const char* cst;
+    int transferencia;             // the category's ICMS transfer
+    const char* item;              // more of the item
+    vcl::TDBEdit* Janela::*campo;  // the edit the clerk leaves, with what was typed
+    const char* digitado;
+    std::function<void(const TICMSItemEntrada&)> confere;
+  } casos[] = {
+      {"090 de transferência", "090", 1, "ICMS_DIFERIDO = 0", &Janela::DBEdit4, "7",
+       [](const TICMSItemEntrada& i) {
+         EXPECT_EQ(i.ValorSobreBaseInformada, 1) << "the value on the typed base";
+         EXPECT_DOUBLE_EQ(i.Aliquota, 7) << "the rate the clerk typed";
+         EXPECT_EQ(i.TipoTributacao, 2);
+       }},
+      // The rate is locked here: the clerk changes the released base.
+      {"090 sem transferência", "090", 0, "ICMS_DIFERIDO = 0", &Janela::DBEdit43, "100",
+       [](const TICMSItemEntrada& i) {
+         EXPECT_EQ(i.ValorSobreBaseInformada, 0);
+         EXPECT_DOUBLE_EQ(i.Aliquota, 0);
+       }},
+      {"pauta", "000", 0,
+       "MODALIDADE_ICMS = 1, VALOR_UNITARIO_PAUTA = 2.5, QUANTIDADE_CONVERSAO = 4",
+       &Janela::DBEdit4, "12",
+       [](const TICMSItemEntrada& i) {
+         EXPECT_EQ(i.ModalidadeBase, 1);
+         EXPECT_DOUBLE_EQ(i.ValorPauta, 10);
+         EXPECT_EQ(i.CalculaValor, 1);
+       }},
+      {"diferimento", "051", 0, "ICMS_DIFERIDO = 33.33", &Janela::DBEdit4, "12",
+       [](const TICMSItemEntrada& i) {
+         EXPECT_DOUBLE_EQ(i.Diferimento, 33.33);
+         EXPECT_DOUBLE_EQ(i.Aliquota, 12);
+         EXPECT_EQ(i.TipoTributacao, 1);
+       }},
+  };
+  std::vector<TICMSItemEntrada> chamadas;
+  ObservaCalculaICMSItemEntrada = [&](const TICMSItemEntrada& i) { chamadas.push_back(i); };
+  struct Solta {
+    ~Solta() { ObservaCalculaICMSItemEntrada = nullptr; }
+  } solta;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec(
+        "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET NOTA_TRANSFERENCIA_ICMS = :T"
+        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+        {{"T", c.transferencia}, {"C", hostdb::kCategoriaCompraDemo}});
+    Exec(std::string("UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = :S,"
+                     " LIBERADO_VALOR_ICMS_NFE = 0, ") +
+             c.item + " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+         {{"S", std::string(c.cst)}, {"N", Chave(45101)}});
+    NoItem(45101, false, [&](Janela& j) {
+      chamadas.clear();
+      vcl::TDBEdit* campo = j.*c.campo;
+      ASSERT_TRUE(campo->CanFocus()) << campo->Name();
+      Digita(campo, c.digitado);
+      ASSERT_FALSE(chamadas.empty());
+      c.confere(chamadas.back());
     });
     for (const std::string& e : erros) ADD_FAILURE() << e;
     erros.clear();
