@@ -151,23 +151,30 @@ TEST_F(CfopJanelaItemTest, ABaseWithoutTypeIsRefusedAndTheCreditsCleared) {
 }
 
 TEST_F(CfopJanelaItemTest, TheSameCfopAgainKeepsTheCreditsTheClerkChose) {
+  // 1101 allows two bases of credit.
+  Exec(
+      "INSERT INTO ZELTA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO)"
+      " VALUES (1101, '01')");
   NaLista(45101);
   NoItem(45101, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
-    // The stored item has the CFOP and no credits yet: they come from it.
+    // The stored item has the CFOP and no credits yet: the smallest codes come from it.
     Sai(j.DBEdit18, "1101");
-    EXPECT_EQ(Campo(j, "CODIGO_BASE_CREDITO"), "02");
+    EXPECT_EQ(Campo(j, "CODIGO_BASE_CREDITO"), "01");
     EXPECT_EQ(Campo(j, "CODIGO_TIPO_CREDITO"), "101");
-    // The clerk picks another type the CFOP allows, then passes the CFOP again.
+    // The clerk picks the other base and type the CFOP allows, then passes the CFOP again.
     j.PageControl4->UserSelectTab(j.TabSheet13);
+    Sai(j.DBEdit49, "02");
     Sai(j.DBEdit50, "106");
+    ASSERT_EQ(Campo(j, "CODIGO_BASE_CREDITO"), "02");
     ASSERT_EQ(Campo(j, "CODIGO_TIPO_CREDITO"), "106");
     Sai(j.DBEdit18, "1101");
-    EXPECT_EQ(Campo(j, "CODIGO_TIPO_CREDITO"), "106");
     EXPECT_EQ(Campo(j, "CODIGO_BASE_CREDITO"), "02");
+    EXPECT_EQ(Campo(j, "CODIGO_TIPO_CREDITO"), "106");
     // Another CFOP brings its own.
     Sai(j.DBEdit18, "1102");
     EXPECT_EQ(Campo(j, "CODIGO_BASE_CREDITO"), "01");
     EXPECT_EQ(Campo(j, "CODIGO_TIPO_CREDITO"), "101");
+    EXPECT_EQ(Campo(j, "DESCRICAO_BASE_CREDITO"), "AQUISIÇÃO DE BENS PARA REVENDA");
   });
 }
 
