@@ -112,15 +112,15 @@ constexpr SchemaObject kObjects[] = {
 
     // Whether the ICMS situation is one of tax substitution.
     COLUNA("ZELTA_FIS.SITUACAO_TRIBUTARIA", "SUBSTITUICAO_TRIBUTARIA", "NUMBER(1) DEFAULT 0"),
-    // How an item without ST credit tells its retained ST: formats 1 and 2 carry the retained
-    // base, rate and value, the third none of them.
+    // How an item without ST credit tells its retained ST (the database's formats: 1 and 2
+    // carry the retained base, rate and value).
+    {"ZELTA_FIS.FORMATO_ICMS_ST_RETIDO",
+     "CREATE TABLE ZELTA_FIS.FORMATO_ICMS_ST_RETIDO (\n"
+     "  CODIGO NUMBER(2) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(100) NOT NULL)"},
     {"ZELTA_FIS.VW_FORMATO_ICMS_ST_RETIDO",
      "CREATE VIEW ZELTA_FIS.VW_FORMATO_ICMS_ST_RETIDO AS\n"
-     "SELECT 1 CODIGO, 'ICMS ST RETIDO ANTERIORMENTE PELO SUBSTITUTO' DESCRICAO FROM ZELTA.DUAL\n"
-     "UNION ALL\n"
-     "SELECT 2, 'ICMS ST RECOLHIDO PELO DESTINATÁRIO NA ENTRADA' FROM ZELTA.DUAL\n"
-     "UNION ALL\n"
-     "SELECT 3, 'ICMS ST SEM DESTAQUE NO DOCUMENTO' FROM ZELTA.DUAL"},
+     "SELECT F.CODIGO, F.DESCRICAO FROM ZELTA_FIS.FORMATO_ICMS_ST_RETIDO F"},
 
     // The note's country (55 domestic) and its import flag.
     COLUNA("ZELTA_MAT.NOTA_ENTRADA", "CODIGO_PAIS", "NUMBER(5)"),

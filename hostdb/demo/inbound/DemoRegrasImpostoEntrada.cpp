@@ -1,6 +1,7 @@
 #include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 
 #include <string>
+#include <utility>
 
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/standins/Sql.h"
@@ -113,6 +114,17 @@ void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
           {"T", s.tipo},
           {"Z", s.aliquotaZero},
           {"PF", s.pessoaFisica}});
+
+  // The retained-ST formats an item without ST credit is given.
+  const std::pair<int, const char*> formatos[] = {
+      {1, "ICMS ST RETIDO ANTERIORMENTE PELO SUBSTITUTO"},
+      {2, "ICMS ST RECOLHIDO PELO DESTINATÁRIO NA ENTRADA"},
+      {3, "ICMS ST SEM DESTAQUE NO DOCUMENTO"}};
+  for (const auto& [codigo, descricao] : formatos)
+    if (!Existe(db, "SELECT COUNT(*) FROM ZELTA_FIS.FORMATO_ICMS_ST_RETIDO WHERE CODIGO = :C",
+                {{"C", codigo}}))
+      Exec(db, "INSERT INTO ZELTA_FIS.FORMATO_ICMS_ST_RETIDO (CODIGO, DESCRICAO) VALUES (:C, :D)",
+           {{"C", codigo}, {"D", descricao}});
 
   // Entry CFOPs (and a sale, which an item may not take) with the credits they allow, by kind:
   // "DE" inside the company's state, "FE" from another state, "EI" from abroad.

@@ -332,6 +332,9 @@ TEST_F(CfopItemEntradaTest, SituationAndRetainedFormats) {
     EXPECT_EQ(s.tipo, c.tipo);
   }
 
+  for (int f : {2, 1, 3})
+    Exec("INSERT INTO ZELTA_FIS.FORMATO_ICMS_ST_RETIDO (CODIGO, DESCRICAO) VALUES (:C, :D)",
+         {{"C", f}, {"D", "FORMATO " + std::to_string(f)}});
   data::TQuery q(&db());
   q.SetSQLText(SqlFormatoIcmsStRetido());
   q.Open();
