@@ -81,6 +81,9 @@ constexpr SchemaObject kObjects[] = {
     COLUNA("ZELTA_MAT.ITEM_ENTRADA", "IMPRIME_OBS_ALIQUOTA_REDUCAO", "NUMBER(7,2)"),
     COLUNA("ZELTA_MAT.ITEM_ENTRADA", "IMPRIME_OBS_BASE_CALCULO_ICMS", "NUMBER(15,2)"),
     COLUNA("ZELTA_MAT.ITEM_ENTRADA", "IMPRIME_OBS_VALOR_ICMS", "NUMBER(15,2)"),
+    // The item's PIS/COFINS credit base and type, among those its CFOP allows.
+    COLUNA("ZELTA_MAT.ITEM_ENTRADA", "CODIGO_BASE_CREDITO", "VARCHAR2(2)"),
+    COLUNA("ZELTA_MAT.ITEM_ENTRADA", "CODIGO_TIPO_CREDITO", "VARCHAR2(3)"),
     // Fixed assets: the asset made of the item, the one it adds to, and its CIAP credit.
     COLUNA("ZELTA_MAT.ITEM_ENTRADA", "ID_BEM", "NUMBER(10)"),
     COLUNA("ZELTA_MAT.ITEM_ENTRADA", "ID_AGREGADO", "NUMBER(10)"),
@@ -109,6 +112,15 @@ constexpr SchemaObject kObjects[] = {
 
     // Whether the ICMS situation is one of tax substitution.
     COLUNA("ZELTA_FIS.SITUACAO_TRIBUTARIA", "SUBSTITUICAO_TRIBUTARIA", "NUMBER(1) DEFAULT 0"),
+    // How an item without ST credit tells its retained ST (the database's formats: 1 and 2
+    // carry the retained base, rate and value).
+    {"ZELTA_FIS.FORMATO_ICMS_ST_RETIDO",
+     "CREATE TABLE ZELTA_FIS.FORMATO_ICMS_ST_RETIDO (\n"
+     "  CODIGO NUMBER(2) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(100) NOT NULL)"},
+    {"ZELTA_FIS.VW_FORMATO_ICMS_ST_RETIDO",
+     "CREATE VIEW ZELTA_FIS.VW_FORMATO_ICMS_ST_RETIDO AS\n"
+     "SELECT F.CODIGO, F.DESCRICAO FROM ZELTA_FIS.FORMATO_ICMS_ST_RETIDO F"},
 
     // The note's country (55 domestic) and its import flag.
     COLUNA("ZELTA_MAT.NOTA_ENTRADA", "CODIGO_PAIS", "NUMBER(5)"),

@@ -1,6 +1,7 @@
 #include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 
 #include <string>
+#include <utility>
 
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/standins/Sql.h"
@@ -46,11 +47,12 @@ void Cfop(data::TDatabase& db, int codigo, const char* tipo, const char* descric
        "UPDATE ZELTA_MAT.NATUREZA_OPERACAO SET OPERACAO = :O WHERE CODIGO_NATUREZA_OPERACAO = :C"
        " AND OPERACAO IS NULL",
        {{"C", codigo}, {"O", operacao}});
-  // The name the tax lines show beside the nature.
+  // The name the tax lines and the item window show beside the nature, kept equal to the
+  // description the item grid reads.
   Exec(db,
-       "UPDATE ZELTA_MAT.NATUREZA_OPERACAO SET NOME = :D WHERE CODIGO_NATUREZA_OPERACAO = :C"
+       "UPDATE ZELTA_MAT.NATUREZA_OPERACAO SET NOME = DESCRICAO WHERE CODIGO_NATUREZA_OPERACAO = :C"
        " AND NOME IS NULL",
-       {{"C", codigo}, {"D", descricao}});
+       {{"C", codigo}});
 }
 
 }  // namespace
@@ -114,16 +116,28 @@ void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
           {"Z", s.aliquotaZero},
           {"PF", s.pessoaFisica}});
 
-  // Entry CFOPs (and a sale, which an item may not take) with the credits they allow.
-  // Entry natures by kind: within the state ("DE"), from another state ("FE"), from abroad
-  // ("EI").
+  // The retained-ST formats an item without ST credit is given.
+  const std::pair<int, const char*> formatos[] = {
+      {1, "ICMS ST RETIDO ANTERIORMENTE PELO SUBSTITUTO"},
+      {2, "ICMS ST RECOLHIDO PELO DESTINATÁRIO NA ENTRADA"},
+      {3, "ICMS ST SEM DESTAQUE NO DOCUMENTO"}};
+  for (const auto& [codigo, descricao] : formatos)
+    if (!Existe(db, "SELECT COUNT(*) FROM ZELTA_FIS.FORMATO_ICMS_ST_RETIDO WHERE CODIGO = :C",
+                {{"C", codigo}}))
+      Exec(db, "INSERT INTO ZELTA_FIS.FORMATO_ICMS_ST_RETIDO (CODIGO, DESCRICAO) VALUES (:C, :D)",
+           {{"C", codigo}, {"D", descricao}});
+
+  // Entry CFOPs (and a sale, which an item may not take) with the credits they allow, by kind:
+  // "DE" inside the company's state, "FE" from another state, "EI" from abroad.
   Cfop(db, 1101, "DE", "COMPRA PARA INDUSTRIALIZAÇÃO", "E");
   Cfop(db, 1102, "DE", "COMPRA PARA COMERCIALIZAÇÃO", "E");
   Cfop(db, 1352, "DE", "AQUISIÇÃO DE SERVIÇO DE TRANSPORTE", "E");
   Cfop(db, 1933, "DE", "AQUISIÇÃO DE SERVIÇO TRIBUTADO PELO ISSQN", "E");
   Cfop(db, 2101, "FE", "COMPRA PARA INDUSTRIALIZAÇÃO DE OUTRO ESTADO", "E");
+  Cfop(db, 2102, "FE", "COMPRA PARA COMERCIALIZAÇÃO DE OUTRO ESTADO", "E");
   Cfop(db, 2352, "FE", "AQUISIÇÃO DE SERVIÇO DE TRANSPORTE DE OUTRO ESTADO", "E");
   Cfop(db, 3101, "EI", "COMPRA PARA INDUSTRIALIZAÇÃO DO EXTERIOR", "E");
+  Cfop(db, 3102, "EI", "COMPRA PARA COMERCIALIZAÇÃO DO EXTERIOR", "E");
   Cfop(db, 5101, "VE", "VENDA DE PRODUCAO DO ESTABELECIMENTO", "S");
   Exec(db,
        "INSERT INTO ZELTA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES"
@@ -140,7 +154,7 @@ void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
   Exec(db,
        "INSERT INTO ZELTA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES"
        " ('106', 'CRÉDITO PRESUMIDO DA AGROINDÚSTRIA - MERCADO INTERNO TRIBUTADO')");
-  for (int cfop : {1101, 2101}) {
+  for (int cfop : {1101, 2101, 2102, 3102}) {
     Exec(db,
          "INSERT INTO ZELTA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO,"
          " CODIGO_BASE_CREDITO) VALUES (:C, '02')",
