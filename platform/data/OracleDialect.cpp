@@ -566,6 +566,12 @@ void Names(Level& lv, Context& cx) {
       Level c = Call(fn, std::move(a));
       out.insert(out.end(), c.begin(), c.end());
       ++i;
+    } else if (w == "NVL" && hasGroup && !cx.server() && SplitAt(lv[i + 1].kids, ",").size() == 2) {
+      // The engine's own IFNULL gives the same value without a call into our code: lists run
+      // NVL on many columns of every row.
+      out.push_back(MakeIdent("IFNULL"));
+      out.push_back(std::move(lv[i + 1]));
+      ++i;
     } else if (w == "TABLE" && hasGroup && cx.kind != StatementKind::Ddl) {
       // TABLE(pkg.fn(args)): its kids were already turned into ORA_CALL('PKG.FN', args).
       Level& k = lv[i + 1].kids;
