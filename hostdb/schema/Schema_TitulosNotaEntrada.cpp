@@ -50,6 +50,17 @@ constexpr SchemaObject kObjects[] = {
      "  CODIGO_FORNECEDOR NUMBER(10),\n"
      "  CODIGO_FORMA_PAGAMENTO NUMBER(10) NOT NULL,\n"
      "  DATA_VENCIMENTO DATE)"},
+    // Of the tax types' title settings, what the payables read: a withheld tax, whether it
+    // makes its own payable and whether that payable counts in the supplier's value; and the
+    // companies whose payable settings exist per type.
+    COLUNA("ZELTA_FIS.TIPO_IMPOSTO", "RETENCAO_FONTE", "NUMBER(1) DEFAULT 0"),
+    COLUNA("ZELTA_FIS.TIPO_IMPOSTO", "GERA_TITULO_PAGAR", "NUMBER(1) DEFAULT 0"),
+    COLUNA("ZELTA_FIS.TIPO_IMPOSTO", "CONSIDERA_VALOR_FINANCEIRO", "NUMBER(1) DEFAULT 0"),
+    {"ZELTA_FIS.TIPO_IMPOSTO_TITULO",
+     "CREATE TABLE ZELTA_FIS.TIPO_IMPOSTO_TITULO (\n"
+     "  CODIGO_TIPO_IMPOSTO NUMBER(2) NOT NULL,\n"
+     "  CODIGO_EMPRESA NUMBER(5) NOT NULL,\n"
+     "  PRIMARY KEY (CODIGO_TIPO_IMPOSTO, CODIGO_EMPRESA))"},
 };
 
 }  // namespace
