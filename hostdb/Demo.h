@@ -25,6 +25,7 @@
 #include "hostdb/demo/edoc/DemoPDV.h"
 #include "hostdb/demo/finance/DemoBancos.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
+#include "hostdb/demo/inbound/DemoTitulosNotaEntrada.h"
 #include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 #include "hostdb/demo/finance/DemoBoletos.h"
 #include "hostdb/demo/finance/DemoConsultasModalidade.h"
