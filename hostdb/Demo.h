@@ -24,6 +24,7 @@
 #include "hostdb/demo/edoc/DemoNotaImpressa.h"
 #include "hostdb/demo/edoc/DemoPDV.h"
 #include "hostdb/demo/finance/DemoBancos.h"
+#include "hostdb/demo/inbound/DemoCompensacaoEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoTitulosNotaEntrada.h"
 #include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"

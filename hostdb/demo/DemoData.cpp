@@ -51,6 +51,7 @@
 #include "hostdb/demo/orders/DemoCartaoCheckout.h"
 #include "hostdb/demo/orders/DemoCancelamentoPedido.h"
 #include "hostdb/demo/orders/DemoFechamentoPedido.h"
+#include "hostdb/demo/inbound/DemoCompensacaoEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 #include "hostdb/demo/printouts/DemoDevolucoes.h"
@@ -489,6 +490,9 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
          " CODIGO_INDICE = NVL(T.CODIGO_INDICE, 1), USUARIO_CRIACAO = NVL(T.USUARIO_CRIACAO,"
          " 'MSILVA'), DATA_CRIACAO = NVL(T.DATA_CRIACAO, T.DATA_EMISSAO)"
          " WHERE T.SEQUENCIAL_ESPECIE_TITULO IS NULL OR T.USUARIO_CRIACAO IS NULL");
+    // The inbound supplier's receivables and advances, written as the receivables windows
+    // find them (after the titles' set-up, without slips of their own).
+    CriaCompensacaoEntradaDemo(db);
     // The billing clerk works for every company of the demo, each listed for her (the
     // re-billing company's set-up lists hers), so every road starts from her session.
     Exec(

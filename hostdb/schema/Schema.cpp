@@ -209,7 +209,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaNotaEntrada(),
         SchemaNotaEntradaCabecalho(),
         SchemaRegraImpostoEntrada(),
-        SchemaItemEntrada()})
+        SchemaItemEntrada(),
+        SchemaCompensacaoContrato()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -179,5 +179,7 @@ std::span<const SchemaObject> SchemaNotaEntradaCabecalho();
 std::span<const SchemaObject> SchemaRegraImpostoEntrada();
 // The inbound note's items, their save and recalculation (Schema_ItemEntrada.cpp).
 std::span<const SchemaObject> SchemaItemEntrada();
+// The offsets, advances, contracts and closings an inbound note settles.
+std::span<const SchemaObject> SchemaCompensacaoContrato();
 
 }  // namespace hostdb

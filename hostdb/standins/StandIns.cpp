@@ -152,7 +152,7 @@ std::vector<SqlStandIn> AllSqlStandIns() {
   for (auto part :
        {ReceivableSqlStandIns(), SlipSqlStandIns(), PayableSqlStandIns(), PrintoutSqlStandIns(),
         BillingSqlStandIns(), OrderSqlStandIns(), ManifestSqlStandIns(),
-        InboundItemSqlStandIns()})
+        InboundItemSqlStandIns(), InboundOffsetSqlStandIns()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }
@@ -251,6 +251,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterCardCheckoutStandIns(db);
   RegisterOrderClosingStandIns(db);
   RegisterInboundNoteStandIns(db);
+  RegisterInboundOffsetStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -58,6 +58,9 @@ std::vector<SqlStandIn> OrderSqlStandIns();
 std::vector<SqlStandIn> ManifestSqlStandIns();
 // The inbound items' cost, conversion and unit value (StandInsNotaEntrada.cpp).
 std::vector<SqlStandIn> InboundItemSqlStandIns();
+// The inbound note's advances list (StandInsCompensacao.cpp).
+std::vector<SqlStandIn> InboundOffsetSqlStandIns();
+void RegisterInboundOffsetStandIns(data::TDatabase& db);
 
 // The fiscal and financial functions (StandInsFinanceiro.cpp); part of RegisterStandIns.
 void RegisterFinanceStandIns(data::TDatabase& db);

@@ -114,6 +114,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
   MontaCabecalho();
   MontaContexto();
   MontaCorpo();
+  MontaCompensacao();
+  MontaContratoFechamentos();
 
   TimerSefaz = new TTimer(this);
   TimerSefaz->SetName("TimerSefaz");
@@ -747,8 +749,6 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
                                             SpeedButton9,
                                             btnAdicionaOc,
                                             btnExcluiOc,
-                                            btnContrato,
-                                            btnParcela,
                                             b_add_tributacao,
                                             b_modifica_tributacao,
                                             b_exclui_tributacao,

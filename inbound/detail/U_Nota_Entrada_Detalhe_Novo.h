@@ -185,6 +185,34 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TPageControl* pgcTitulos;
   vcl::TTabSheet* tbsTituloPagar;
   vcl::TTabSheet* tbsTituloReceber;
+  // Compensações, adiantamentos, contratos e fechamentos
+  // The offset receivables' page (U_Nota_Entrada_Detalhe_Novo_Compensacao.cpp): its list
+  // reopened when the finance tab shows, after an add and after a title's deletion.
+  void Q_Titulo_CompensacaoAfterOpen(data::TDataSet* DataSet);
+  void MontaCompensacao();
+  void ReabreCompensacao();
+  // The expense contract's title and the commission closings the note settles
+  // (U_Nota_Entrada_Detalhe_Novo_Contrato.cpp); each is held by one note only.
+  vcl::TDBEdit* txtContrato;      // DESCRICAO_CONTRATO
+  vcl::TDBEdit* txtValor;         // VALOR_TITULO
+  vcl::TDBEdit* DBContaCorrente;  // ID_CONTA_CORRENTE_AGENTE
+  vcl::TSpeedButton* SbtContaCorrente;
+  vcl::TDBEdit* DBE_ComissaoEntidade;  // ID_CONTA_CORRENTE_ENTIDADE
+  vcl::TSpeedButton* b_comissaoentidade;
+  void MontaContratoFechamentos();
+  void btnContratoClick(vcl::TObject* Sender);
+  void edtContratoExit(vcl::TObject* Sender);
+  void edtContratoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+  void btnParcelaClick(vcl::TObject* Sender);
+  void edtParcelaExit(vcl::TObject* Sender);
+  void edtParcelaKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+  void edtDataVencimentoExit(vcl::TObject* Sender);
+  void SbtContaCorrenteClick(vcl::TObject* Sender);
+  void DBContaCorrenteExit(vcl::TObject* Sender);
+  void DBContaCorrenteKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+  void b_comissaoentidadeClick(vcl::TObject* Sender);
+  void DBE_ComissaoEntidadeExit(vcl::TObject* Sender);
+  void DBE_ComissaoEntidadeKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
   vcl::TGroupBox* GrTitulo;
   // Títulos a pagar (U_Nota_Entrada_Detalhe_Novo_Titulos.cpp)
   data::TQuery* Q_VerificaTransportadora = nullptr;  // the carrier's parcel plan of the note

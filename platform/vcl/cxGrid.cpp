@@ -185,6 +185,7 @@ void TcxGridDBTableView::Notification(TComponent* component) {
   auto it = std::find(columns_.begin(), columns_.end(), component);
   if (it != columns_.end()) {
     columns_.erase(it);
+    std::erase_if(filter_, [&](const auto& f) { return f.first == component; });
     footer_.erase(std::remove_if(footer_.begin(), footer_.end(),
                                  [&](auto& s) { return s.Column == component; }),
                   footer_.end());
@@ -277,6 +278,9 @@ void TcxGridDBTableView::Build() const {
         keys.emplace_back(f, c->SortOrder() == soDescending ? -1 : 1);
   std::vector<int> order(static_cast<size_t>(n));
   std::iota(order.begin(), order.end(), 0);
+  if (!filter_.empty())
+    order.erase(std::remove_if(order.begin(), order.end(), [&](int r) { return !PassaFiltro(r); }),
+                order.end());
   std::vector<std::vector<rtl::Variant>> values;
   if (!keys.empty()) {
     values.resize(static_cast<size_t>(n));
@@ -443,6 +447,31 @@ int TcxGridDBColumn::ContentWidth() const {
   return detail::FitColumnWidth(cell, title, DisplayCaption(), texts);
 }
 
+bool TcxGridDBTableView::PassaFiltro(int record) const {
+  data::TDataSet* ds = DataSet();
+  Peek peek(ds, record);
+  for (const auto& [col, values] : filter_) {
+    data::TField* f = col->Field();
+    if (f && values.count(f->DisplayText()) == 0) return false;
+  }
+  return true;
+}
+
+void TcxGridDBTableView::UserFilterColumn(int visibleColumn,
+                                          const std::vector<std::string>& values) {
+  TcxGridDBColumn* col = VisibleColumns(visibleColumn);
+  if (!col) return;
+  std::erase_if(filter_, [col](const auto& f) { return f.first == col; });
+  if (!values.empty())
+    filter_.emplace_back(col, std::set<std::string>(values.begin(), values.end()));
+  ColumnChanged();
+}
+
+void TcxGridDBTableView::ClearFilter() {
+  filter_.clear();
+  ColumnChanged();
+}
+
 std::string TcxGridDBTableView::RecordText(int record, int visibleColumn) const {
   TcxGridDBColumn* col = VisibleColumns(visibleColumn);
   data::TField* f = col ? col->Field() : nullptr;
@@ -541,6 +570,9 @@ rtl::Variant TcxGridDBTableView::FooterSummaryValue(int item) const {
   if (!ds || !ds->Active()) return {};
   std::vector<int> all(static_cast<size_t>(ds->RecordCount()));
   std::iota(all.begin(), all.end(), 0);
+  if (!filter_.empty())
+    all.erase(std::remove_if(all.begin(), all.end(), [&](int r) { return !PassaFiltro(r); }),
+              all.end());
   return Summarize(footer_.at(static_cast<size_t>(item)), all);
 }
 

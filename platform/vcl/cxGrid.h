@@ -190,6 +190,12 @@ class TcxGridDBTableView : public TComponent {
   void UserDblClickCell(int viewRow, int visibleColumn);
   // Title click: sorts by the column, ascending then descending (other sorts cleared).
   void UserClickTitle(int visibleColumn);
+  // DataController.Filter as the column's filter drop-down sets it: only the rows whose text in
+  // the column is one of `values` stay in the view (and in its footer sums); an empty list
+  // lifts the column's filter. Filters of several columns all apply.
+  void UserFilterColumn(int visibleColumn, const std::vector<std::string>& values);
+  void ClearFilter();
+  bool Filtered() const { return !filter_.empty(); }
   void UserToggleCheck(int viewRow, int visibleColumn);
   // The mouse over a data cell (OnMouseMoveCell), and out of the grid (OnMouseLeave).
   void UserMouseMoveCell(int viewRow, int visibleColumn);
@@ -256,6 +262,9 @@ class TcxGridDBTableView : public TComponent {
   std::unique_ptr<data::TDataLink> link_;
   std::vector<TcxSummaryItem> footer_;
   std::vector<TcxSummaryItem> groupSummaries_;
+  // The filtered rows pass: every filtered column's text is among its values.
+  bool PassaFiltro(int record) const;
+  std::vector<std::pair<TcxGridDBColumn*, std::set<std::string>>> filter_;
   std::vector<data::TBookmark> selected_;
   std::set<std::uint64_t> selectedIds_;
   std::set<std::vector<std::string>> expandedKeys_;

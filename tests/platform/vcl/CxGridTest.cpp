@@ -101,6 +101,25 @@ TEST_F(CxGridTest, TitleClickSortsAndRowsAreWalkedInViewOrder) {
   EXPECT_EQ(items.RecNo(), 1) << "sorting the view does not move the dataset";
 }
 
+TEST_F(CxGridTest, AColumnFilterKeepsOnlyItsValuesInTheRowsTheSortAndTheFooter) {
+  int sum = view->AddFooterSummary(qtde, skSum);
+  view->UserClickTitle(1);  // PRODUTO ascending
+  view->UserFilterColumn(0, {"10", "30"});
+  EXPECT_TRUE(view->Filtered());
+  EXPECT_EQ(Products(), (std::vector<std::string>{"Alcatra", "Costela", "Cupim"}));
+  EXPECT_EQ(grid->ShownRowCount(), 3);
+  EXPECT_DOUBLE_EQ(view->FooterSummaryValue(sum).AsFloat(), 9);
+  // A second column narrows further; lifting one column's filter keeps the other's.
+  view->UserFilterColumn(1, {"Costela", "Picanha"});
+  EXPECT_EQ(Products(), (std::vector<std::string>{"Costela"}));
+  view->UserFilterColumn(0, {});
+  EXPECT_EQ(Products(), (std::vector<std::string>{"Costela", "Picanha"}));
+  view->ClearFilter();
+  EXPECT_FALSE(view->Filtered());
+  EXPECT_EQ(Products().size(), 5u);
+  EXPECT_DOUBLE_EQ(view->FooterSummaryValue(sum).AsFloat(), 15);
+}
+
 TEST_F(CxGridTest, GroupingWithExpandableGroupsAndSummaries) {
   int sum = view->AddFooterSummary(qtde, skSum);
   int count = view->AddFooterSummary(produto, skCount);
