@@ -231,9 +231,13 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   std::string sugereDataVencimento(int modo);
   void GeraTitulosPlanoTransportadora(double total, const rtl::Variant& empresa,
                                       const rtl::Variant& local, const rtl::Variant& favorecido);
-  void AdicionaTituloManual(double total, double restante, double retido,
-                            const rtl::Variant& empresa, const rtl::Variant& local,
-                            const rtl::Variant& favorecido);
+  // The new title's key when it was stored, else 0.
+  double AdicionaTituloManual(double total, double restante, double retido,
+                              const rtl::Variant& empresa, const rtl::Variant& local,
+                              const rtl::Variant& favorecido);
+  // Attaches the liquidated advances the list holds for the note's purchase orders while the
+  // note is not covered.
+  void incluiAdiantamentoOrdemCompra(data::TQuery& adiantamentos, double totalNota, double nota);
   vcl::TPanel* pnVencimentos;
   vcl::TSpeedButton* b_add_vencimento;
   vcl::TSpeedButton* b_modifica_vencimento;

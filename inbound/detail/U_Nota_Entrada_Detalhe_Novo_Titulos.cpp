@@ -16,6 +16,8 @@
 #include "inbound/ImportacaoNotaEntrada.h"
 #include "inbound/detail/RegrasVencimentoNotaEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -82,22 +84,28 @@ constexpr const char* kSqlVerificaTransportadora =
     " ORDER BY P.NUMERO";
 
 // What the note's titles other than withheld-tax titles already cover: the parts of linked
-// titles and the values of its own titles that have no link row.
-double Vinculado(double nota) {
-  return Num(ValorConsulta(
-      "SELECT NVL((SELECT SUM(V.VALOR_PAGO) FROM ZELTA_MAT.VENCIMENTOS_NOTA V"
-      "              JOIN ZELTA_FIN.TITULO_PAGAR T"
-      "                ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR"
-      "             WHERE V.SEQUENCIAL_NOTA_ENTRADA = :N"
-      "               AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL), 0)"
-      "     + NVL((SELECT SUM(T.VALOR) FROM ZELTA_FIN.TITULO_PAGAR T"
-      "             WHERE T.SEQUENCIAL_NOTA_ENTRADA = :N"
-      "               AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL"
-      "               AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.VENCIMENTOS_NOTA V"
-      "                WHERE V.SEQUENCIAL_NOTA_ENTRADA = :N"
-      "                  AND V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)), 0)"
-      " FROM DUAL",
+// titles, the values of its own titles that have no link row, and advances or contracts
+// attached without a link row up to what the rest leaves of the total.
+double Vinculado(double nota, double total) {
+  auto soma = [nota](const char* origens) {
+    return Num(ValorConsulta(
+        std::string("SELECT NVL(SUM(T.VALOR), 0) FROM ZELTA_FIN.TITULO_PAGAR T"
+                    " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :N AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA"
+                    " IS NULL AND ") +
+            origens +
+            " AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.VENCIMENTOS_NOTA V"
+            "  WHERE V.SEQUENCIAL_NOTA_ENTRADA = :N"
+            "    AND V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)",
+        {{"N", nota}}));
+  };
+  const double ligados = Num(ValorConsulta(
+      "SELECT NVL(SUM(V.VALOR_PAGO), 0) FROM ZELTA_MAT.VENCIMENTOS_NOTA V"
+      "  JOIN ZELTA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR"
+      " WHERE V.SEQUENCIAL_NOTA_ENTRADA = :N AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL",
       {{"N", nota}}));
+  const double fixos = ligados + soma("NVL(T.ORIGEM, 'M') NOT IN ('A', 'T')");
+  const double anexados = soma("T.ORIGEM IN ('A', 'T')");
+  return fixos + std::min(anexados, std::max(0.0, total - fixos));
 }
 
 // The withheld taxes taken off the supplier's payables.
@@ -125,7 +133,7 @@ void TravaNota(double nota) {
 // What the note may still take in supplier titles, read under its lock.
 double SaldoSobTrava(double nota, double total) {
   TravaNota(nota);
-  return Arredonda(2, total - Vinculado(nota) - Arredonda(2, Retido(nota)));
+  return Arredonda(2, total - Vinculado(nota, total) - Arredonda(2, Retido(nota)));
 }
 
 // The user may use the category's title species.
@@ -356,11 +364,28 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*) {
   if (!nota.Editing()) nota.Edit();
   Grava();
   nota.Edit();
-  // 4.
+  // 4. Every supplier title of the note counts, linked or its own.
   double total = Num(campo("VALOR_TOTAL"));
   if (total == 0 && NFE_transferenciaICMS == 1) total = ValorNotaTransferenciaICMS(chave);
-  // 6. Every supplier title of the note counts, linked or its own.
-  const vencimentos::Saldo saldo = vencimentos::SaldoDaNota(Vinculado(chave), total);
+  // 5. The supplier's advances: those paid for the note's orders attach by themselves, the
+  // rest are offered.
+  if (Vinculado(chave, total) < total) {
+    auto* adiantamentos = new TF_Nota_Entrada_Detalhe_Titulo_Adiantamento(nullptr, this);
+    struct Libera {
+      TForm* f;
+      ~Libera() { f->Free(); }
+    } libera{adiantamentos};
+    const bool ha =
+        adiantamentos->AbreTitulos(Txt(campo("CGC_FORNECEDOR")), campo("CODIGO_EMPRESA"));
+    if (ha) {
+      incluiAdiantamentoOrdemCompra(*adiantamentos->Q_Titulo_Adiantamento,
+                                    Num(campo("VALOR_TOTAL")), chave);
+      if (Vinculado(chave, total) < total && !adiantamentos->Q_Titulo_Adiantamento->IsEmpty())
+        adiantamentos->ShowModal();
+    }
+  }
+  // 6.
+  const vencimentos::Saldo saldo = vencimentos::SaldoDaNota(Vinculado(chave, total), total);
   if (saldo.situacao == vencimentos::SaldoNota::TotalZero) {
     MessageDlg(
         "Atenção! Não é possível adicionar título, pois o valor total da nota é igual a "
@@ -373,8 +398,43 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*) {
     return;
   }
   const double restante = saldo.restante;
+  // 7. The offset switch of the note's own company.
+  const bool compensa = Num(ValorConsulta("SELECT NVL(MAX(UTILIZA_COMPENSACAO_FINANCEIRA), 0) FROM"
+                                          " ZELTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                                          {{"E", campo("CODIGO_EMPRESA")}})) == 1;
+  InseriuCompensacao = false;
+  // 8. The supplier's open receivables as a client, offered for offset.
+  if (Num(campo("DEVOLUCAO")) == 0) {
+    LimpaClausulaIn(TF_Nota_Entrada_Detalhe_Titulos_Compensacao::kChaveClausulaIn);
+    const double aberto =
+        compensa ? Num(ValorConsulta(
+                       "SELECT NVL(SUM(CASE WHEN ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO("
+                       "T.SEQUENCIAL_TITULO_RECEBER) > 0 THEN ZELTA_FIN.PKG_TITULO_RECEBER"
+                       ".VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) ELSE 0 END), 0)"
+                       " FROM ZELTA_FIN.TITULO_RECEBER T"
+                       " WHERE T.CODIGO_CLIENTE = :C AND T.DATA_BAIXA IS NULL",
+                       {{"C", campo("CODIGO_CLIENTE_FORNECEDOR")}}))
+                 : 0;
+    if (aberto > 0 &&
+        MessageDlg("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?",
+                   mtConfirmation, mbYesNo) == mrYes) {
+      auto* receber = new TF_Nota_Entrada_Detalhe_Titulos_Compensacao(nullptr);
+      struct Libera {
+        TForm* f;
+        ~Libera() { f->Free(); }
+      } libera{receber};
+      receber->SetCaption("Adicionar Títulos a Receber");
+      receber->vSequencialNotaEntrada = chave;
+      if (receber->AbreTitulos(campo("CODIGO_CLIENTE_FORNECEDOR"), campo("CODIGO_INDICE"),
+                               campo("CODIGO_EMPRESA"))) {
+        receber->ShowModal();
+        InseriuCompensacao = receber->InseriuCompensacao;
+      }
+    }
+  }
   // 9, 10.
   const double retido = Retido(chave);
+  double novo = 0;
   if (vencimentos::GeraTitulo(restante, retido)) {
     // 11. Local company.
     const rtl::Variant empresa = campo("CODIGO_EMPRESA");
@@ -408,7 +468,38 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TObject*) {
     if (Num(Q_VerificaTransportadora->FieldByName("GERA_TITULO_FRETE_AUTO")->Value()) != 0)
       GeraTitulosPlanoTransportadora(total, empresa, local, favorecido);
     else
-      AdicionaTituloManual(total, restante, retido, empresa, local, favorecido);
+      novo = AdicionaTituloManual(total, restante, retido, empresa, local, favorecido);
+  }
+  // 14. The offsets tie to the new title, or to the list's current one; never to its value.
+  if (compensa) {
+    if (novo == 0) {
+      ReabreDaNota(*Q_Titulo_Pagar);
+      if (!Q_Titulo_Pagar->IsEmpty())
+        novo = Num(Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value());
+    }
+    if (novo != 0) {
+      if (InseriuCompensacao)
+        ExecutaPasso(
+            "UPDATE ZELTA_MAT.NOTA_ENTRADA_COMPENSACAO SET SEQUENCIAL_TITULO_PAGAR = :T"
+            " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SEQUENCIAL_TITULO_RECEBER IN"
+            " (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 3)",
+            {{"T", novo}, {"N", chave}});
+      else if (ValorConsulta("SELECT 1 FROM ZELTA_MAT.NOTA_ENTRADA_COMPENSACAO"
+                             " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SEQUENCIAL_TITULO_PAGAR = :T",
+                             {{"N", chave}, {"T", novo}})
+                   .IsNull() &&
+               !ValorConsulta(
+                    "SELECT 1 FROM ZELTA_MAT.NOTA_ENTRADA_COMPENSACAO"
+                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SEQUENCIAL_TITULO_PAGAR IS NULL",
+                    {{"N", chave}})
+                    .IsNull())
+        // The receivables already offset on the note, not yet tied to a title, tie to it.
+        ExecutaPasso(
+            "UPDATE ZELTA_MAT.NOTA_ENTRADA_COMPENSACAO SET SEQUENCIAL_TITULO_PAGAR = :T"
+            " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SEQUENCIAL_TITULO_PAGAR IS NULL",
+            {{"T", novo}, {"N", chave}});
+    }
+    ReabreCompensacao();
   }
   // 15.
   ReabreDaNota(*Q_Titulo_Pagar);
@@ -441,9 +532,9 @@ void TF_Nota_Entrada_Detalhe_Novo::GeraTitulosPlanoTransportadora(double total,
     throw rtl::Exception("Grave ou cancele as alterações pendentes antes de continuar.");
   data::EmPasso(db, [&] {
     // What is owed is read again under the note's lock: another clerk may have added titles.
-    const double restante = total - Vinculado(chave);
+    const double restante = total - Vinculado(chave, total);
     TravaNota(chave);
-    const double restanteTravado = total - Vinculado(chave);
+    const double restanteTravado = total - Vinculado(chave, total);
     if (Arredonda(2, restanteTravado) < Arredonda(2, restante) || restanteTravado <= 0)
       throw rtl::Exception(kMensagemExcedido);
     const double entrada = std::floor(Num(campo("DATA_ENTRADA")));
@@ -491,10 +582,11 @@ void TF_Nota_Entrada_Detalhe_Novo::GeraTitulosPlanoTransportadora(double total,
   Q_Titulo_Pagar->Last();
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::AdicionaTituloManual(double total, double restante,
-                                                        double retido, const rtl::Variant& empresa,
-                                                        const rtl::Variant& local,
-                                                        const rtl::Variant& favorecido) {
+double TF_Nota_Entrada_Detalhe_Novo::AdicionaTituloManual(double total, double restante,
+                                                          double retido,
+                                                          const rtl::Variant& empresa,
+                                                          const rtl::Variant& local,
+                                                          const rtl::Variant& favorecido) {
   data::TQuery& nota = *MainTable;
   auto campo = [&nota](const char* c) { return nota.FieldByName(c)->Value(); };
   const double chave = SequencialNota();
@@ -586,7 +678,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AdicionaTituloManual(double total, double res
   if (Num(LeConfiguracao("insere_titulo_automatico_nf")) == 1) {
     if (Num(t.FieldByName("VALOR")->Value()) <= 0) {
       t.Cancel();
-      return;
+      return 0;
     }
     data::TDatabase& db = Database1();
     if (db.InTransaction())
@@ -613,6 +705,56 @@ void TF_Nota_Entrada_Detalhe_Novo::AdicionaTituloManual(double total, double res
   lista->F_Titulo_Pagar_Detalhe->SetAtivaOuDesativa(1);
   lista->F_Titulo_Pagar_Detalhe->ShowModal();
   // 10. (the list goes with `lista`)
+  return ValorConsulta("SELECT 1 FROM ZELTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                       {{"T", novo}})
+                 .IsNull()
+             ? 0
+             : Num(novo);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::incluiAdiantamentoOrdemCompra(data::TQuery& adiantamentos,
+                                                                 double totalNota, double nota) {
+  ReabreDaNota(*Q_Ordem_Compra_Entregue);
+  data::TQuery& ordens = *Q_Ordem_Compra_Entregue;
+  for (ordens.First(); !ordens.Eof(); ordens.Next()) {
+    if (Vinculado(nota, totalNota) >= totalNota) break;
+    // The order's year and number compared as numbers: nothing of them reaches a statement.
+    const rtl::Variant emissao = ordens.FieldByName("DATA_EMISSAO")->Value();
+    if (emissao.IsNull()) continue;
+    const double ano = std::stod(rtl::FormatDateTime("yyyy", rtl::TDateTime(emissao.AsFloat())));
+    const double numero = Num(ordens.FieldByName("NUMERO_ORDEM_COMPRA")->Value());
+    bool achou = false;
+    adiantamentos.First();
+    while (!adiantamentos.Eof() && !achou) {
+      achou = Num(adiantamentos.FieldByName("ANO_ORDEM_COMPRA")->Value()) == ano &&
+              Num(adiantamentos.FieldByName("NUMERO_ORDEM_COMPRA")->Value()) == numero;
+      if (!achou) adiantamentos.Next();
+    }
+    if (!achou) continue;
+    if (adiantamentos.FieldByName("DATA_BAIXA")->IsNull()) continue;
+    const rtl::Variant titulo = adiantamentos.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
+    const double devido = totalNota - Vinculado(nota, totalNota);
+    ExecutaPasso(
+        "UPDATE ZELTA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :N"
+        " WHERE SEQUENCIAL_TITULO_PAGAR = :T AND DATA_BAIXA IS NOT NULL",
+        {{"N", nota}, {"T", titulo}});
+    // The part the note uses: its link row when the database wrote one, else what the
+    // advance's open balance covers of what was owed.
+    double compensado =
+        Num(ValorConsulta("SELECT NVL(SUM(VALOR_PAGO), 0) FROM ZELTA_MAT.VENCIMENTOS_NOTA"
+                          " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SEQUENCIAL_TITULO_PAGAR = :T",
+                          {{"N", nota}, {"T", titulo}}));
+    if (compensado == 0)
+      compensado = std::min(devido, Num(adiantamentos.FieldByName("VALOR_ABERTO")->Value()));
+    MessageDlg("Atenção! Adiantamento gerado a partir da Ordem de Compra " +
+                   rtl::FormatFloat("0", ano) + "/" + rtl::FormatFloat("0", numero) +
+                   " incluído automaticamente.\rTítulo: " +
+                   Txt(adiantamentos.FieldByName("NUMERO_TITULO")->Value()) +
+                   " Valor Compensado: " + rtl::FormatFloat("0.00", compensado),
+               mtInformation, {mbOK});
+  }
+  adiantamentos.Close();
+  adiantamentos.Open();
 }
 
 // ------------------------------------------------------------------------ modify, delete

@@ -11,6 +11,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "hostdb/Demo.h"
 #include "inbound/detail/RegrasVencimentoNotaEntrada.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 #include "platform/data/StoredCode.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 
@@ -22,7 +23,17 @@ class TitulosNotaEntradaTest : public NotasEntradaTest {
  public:
   TitulosNotaEntradaTest() {
     RegistraTituloPagarDetalhe();
-    Exec("UPDATE ZELTA_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = 1");
+    Exec(
+        "UPDATE ZELTA_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = 1,"
+        " UTILIZA_COMPENSACAO_FINANCEIRA = 0");
+    // The purchase supplier's demo advances would be offered by every add; the cases that
+    // offer advances make their own.
+    for (const char* t : {"ZELTA_FIN.PAGAMENTO_TITULO", "ZELTA_FIN.ADIANTAMENTO_FORNECEDOR",
+                          "ZELTA_FIN.TITULO_PAGAR"})
+      Exec(std::string("DELETE FROM ") + t +
+               " WHERE SEQUENCIAL_TITULO_PAGAR IN (SELECT SEQUENCIAL_TITULO_PAGAR FROM"
+               " ZELTA_FIN.TITULO_PAGAR WHERE ORIGEM IN ('A', 'T') AND CODIGO_FORNECEDOR = :F)",
+           {{"F", hostdb::kFornecedorEntradaDemo}});
   }
   ~TitulosNotaEntradaTest() override { SetCriaTituloPagarDetalhe({}); }
 
@@ -241,7 +252,7 @@ TEST_F(TitulosNotaEntradaTest, TheAddProposesWhatTheNotesTitlesLeaveOrStops) {
     double proposto;    // the value the payables window opens with; -1: not opened
   } casos[] = {
       {"nenhum título", {}, nullptr, 1000},
-      {"adiantamento ligado por parte", {{"A", 5000, true, 400}}, nullptr, 600},
+      {"contrato ligado por parte", {{"T", 400, true, 400}}, nullptr, 600},
       {"ligados somam o total", {{"A", 700, true, 700}, {"T", 300, true, 300}}, nullptr, -1},
       {"título da nota sem vínculo soma o total", {{"M", 1000, false, 0}}, nullptr, -1},
       {"título da nota sem vínculo conta", {{"M", 250, false, 0}}, nullptr, 750},
@@ -328,7 +339,7 @@ TEST_F(TitulosNotaEntradaTest, TheManualTitleOpensLockedWithItsDueDatesAsSuggest
 
 TEST_F(TitulosNotaEntradaTest, TheTitleTypedAndSavedIsTheNotesAndTheGridShowsIt) {
   const std::int64_t nota = Nota(45101, 1000);
-  Titulo(nota, "A", 5000, true, 400);
+  Titulo(nota, "T", 400, true, 400);
   Visto visto;
   NoDetalhePagar(visto, [](TF_Titulo_Pagar_Detalhe& j) { GravaComVencimento(j, "15/04/2026"); });
   NaLista(45101);
@@ -336,7 +347,7 @@ TEST_F(TitulosNotaEntradaTest, TheTitleTypedAndSavedIsTheNotesAndTheGridShowsIt)
     ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetCusto));
     Roda();
     vcl::UserClick(d.b_add_vencimento);
-    EXPECT_EQ(d.Q_Titulo_Pagar->RecordCount(), 2) << "the advance's part and the new title";
+    EXPECT_EQ(d.Q_Titulo_Pagar->RecordCount(), 2) << "the contract's part and the new title";
     testsupport::Screenshot(d, "titulos_pagar_da_nota_entrada");
   });
   EXPECT_EQ(Scalar("SELECT VALOR FROM ZELTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
@@ -717,4 +728,67 @@ TEST_F(TitulosNotaEntradaTest, TheFirstDueDateFillsAnEmptyDueDateOnlyWhileTheNot
     });
     EXPECT_EQ(!vazio, c.copia);
   }
+}
+
+// ------------------------------------------------------------------ advances and offsets
+
+TEST_F(TitulosNotaEntradaTest, TheOrdersLiquidatedAdvanceAttachesAndTheReceivablesAreOffered) {
+  const std::int64_t nota = Nota(45101, 1250);
+  Exec(
+      "UPDATE ZELTA_FIN.PARAMETROS SET UTILIZA_COMPENSACAO_FINANCEIRA = 1"
+      " WHERE CODIGO_EMPRESA = 1");
+  // The note delivers the demo's purchase order; an advance paid for it, liquidated.
+  Exec(
+      "INSERT INTO ZELTA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE,"
+      " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ORDEM_COMPRA) VALUES (887992, :N, :O)",
+      {{"N", nota}, {"O", hostdb::kOrdemCompraEntradaDemo}});
+  const std::string ano = Texto(
+      "SELECT TO_CHAR(DATA_EMISSAO, 'YYYY') FROM ZELTA_MAT.ORDEM_COMPRA"
+      " WHERE SEQUENCIAL_ORDEM_COMPRA = :O",
+      {{"O", hostdb::kOrdemCompraEntradaDemo}});
+  const std::string numero = Texto(
+      "SELECT NUMERO_ORDEM_COMPRA FROM ZELTA_MAT.ORDEM_COMPRA WHERE SEQUENCIAL_ORDEM_COMPRA = :O",
+      {{"O", hostdb::kOrdemCompraEntradaDemo}});
+  const std::int64_t adiantamento = Titulo(nota, "A", 3000, false);
+  Exec(
+      "UPDATE ZELTA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL, VALOR_PAGO = 3000,"
+      " DATA_BAIXA = SYSDATE - 5, NUMERO_TITULO = 'ADT-9001' WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+      {{"T", adiantamento}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR,"
+      " SEQUENCIAL_TITULO_PAGAR, VALOR_ADIANTAMENTO, DATA_CRIACAO, ANO_ORDEM_COMPRA,"
+      " NUMERO_ORDEM_COMPRA) VALUES (:T, :T, 3000, SYSDATE - 12, :A, :O)",
+      {{"T", adiantamento}, {"A", std::stoi(ano)}, {"O", std::stoll(numero)}});
+  Adiciona(45101, [&] {
+    Espera(DialogKind::MessageDlg, vcl::mrOk,
+           "Atenção! Adiantamento gerado a partir da Ordem de Compra " + ano + "/" + numero +
+               " incluído automaticamente.\rTítulo: ADT-9001 Valor Compensado: 1250,00");
+    Espera(DialogKind::MessageDlg, vcl::mrYes,
+           "Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?");
+    roteiro.push_back([this] {
+      dialogos.Modal("F_Nota_Entrada_Detalhe_Titulos_Compensacao", [](vcl::TForm& f) {
+        auto& c = dynamic_cast<TF_Nota_Entrada_Detalhe_Titulos_Compensacao&>(f);
+        EXPECT_EQ(c.Caption(), "Adicionar Títulos a Receber");
+        vcl::UserClick(c.b_MarcarTodos);
+        vcl::UserClick(c.btnAdiciona);
+      });
+    });
+  });
+  EXPECT_EQ(Texto("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ZELTA_FIN.TITULO_PAGAR"
+                  " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                  {{"T", adiantamento}}),
+            std::to_string(nota))
+      << "the advance covers the note: no further title";
+  EXPECT_EQ(Titulos(nota).size(), 1u);
+  EXPECT_GT(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA_COMPENSACAO"
+                   " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SEQUENCIAL_TITULO_PAGAR = :T",
+                   {{"N", nota}, {"T", adiantamento}})
+                .AsInteger(),
+            0)
+      << "the offsets tied to the note's title";
+  EXPECT_EQ(Scalar("SELECT VALOR FROM ZELTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                   {{"T", adiantamento}})
+                .AsFloat(),
+            3000)
+      << "offsets never change a title's value";
 }
