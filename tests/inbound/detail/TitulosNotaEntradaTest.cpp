@@ -83,8 +83,8 @@ class TitulosNotaEntradaTest : public NotasEntradaTest {
         {{"G", geraTitulo}});
     if (configurado)
       Exec(
-          "INSERT INTO ZELTA_FIS.TIPO_IMPOSTO_TITULO (CODIGO_TIPO_IMPOSTO, CODIGO_EMPRESA)"
-          " VALUES (20, 1)");
+          "INSERT INTO ZELTA_FIS.TIPO_IMPOSTO_TITULO (ID_TIPO_IMPOSTO_TITULO, CODIGO_TIPO_IMPOSTO,"
+          " CODIGO_EMPRESA) VALUES (887920, 20, 1)");
     Exec(
         "INSERT INTO ZELTA_MAT.TRIBUTACAO_ENTRADA (ID_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
         " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO,"
@@ -469,8 +469,8 @@ TEST_F(TitulosNotaEntradaTest, AWithheldTaxWithoutPayableSettingsStopsTheAdd) {
   Adiciona(45101);
   // Configured for the company: the add goes on, the tax's own payable left out of the value.
   Exec(
-      "INSERT INTO ZELTA_FIS.TIPO_IMPOSTO_TITULO (CODIGO_TIPO_IMPOSTO, CODIGO_EMPRESA)"
-      " VALUES (20, 1)");
+      "INSERT INTO ZELTA_FIS.TIPO_IMPOSTO_TITULO (ID_TIPO_IMPOSTO_TITULO, CODIGO_TIPO_IMPOSTO,"
+      " CODIGO_EMPRESA) VALUES (887920, 20, 1)");
   Visto visto;
   NoDetalhePagar(visto);
   Adiciona(45101);
