@@ -27,6 +27,7 @@
 #include "hostdb/demo/inbound/DemoImpostosEntrada.h"
 #include "hostdb/demo/inbound/DemoCompensacaoEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
+#include "hostdb/demo/inbound/DemoTitulosNotaEntrada.h"
 #include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 #include "hostdb/demo/finance/DemoBoletos.h"
 #include "hostdb/demo/finance/DemoConsultasModalidade.h"

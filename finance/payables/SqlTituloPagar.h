@@ -13,6 +13,8 @@ const std::vector<std::string>& TrechosTituloPagar();
 
 extern const char* const kSqlTituloPagarInsere;
 extern const char* const kSqlTituloPagarAltera;
+// A title deleted with its cost distribution.
+extern const char* const kSqlTituloPagarExclui;
 // The title's approvals and visas as stored now (EXISTE_APROVACAO, EXISTE_VISTO).
 extern const char* const kSqlAprovacaoTitulo;
 extern const char* const kSqlEmpresasTituloPagar;

@@ -39,8 +39,19 @@ class TJanelaTituloPagarDetalhe {
   virtual void AlteraRegistro(data::TQuery* query) = 0;
   // Shows the window modally, for viewing.
   virtual int ShowModal() = 0;
+  // Asks "Deseja excluir registro?" and deletes the query's current title in a transaction
+  // (a window that cannot delete does nothing).
+  virtual void ExcluiRegistro(data::TQuery*) {}
   // Releases the window (the list does so when it goes).
   virtual void Libera() = 0;
+
+  // What the inbound note sets before it opens the window on one of its titles: the window's
+  // "&Novo" button (B_Novo) and menu item (Novo1), and whether the note is closed or its
+  // titles come from the carrier's plan (v_nota_entrada_fechado), which restricts editing.
+  // A window without them answers null.
+  virtual vcl::TControl* BotaoNovo() { return nullptr; }
+  virtual vcl::TMenuItem* MenuNovo() { return nullptr; }
+  virtual void SetNotaEntradaFechado(bool) {}
 };
 
 // Makes the detail window for a list being created; installed by the detail window's unit.

@@ -130,6 +130,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* AOwner) : TF_EntryGrid2(AOwner) {
   UpdateSQL1 = Own<data::TUpdateSQL>(this, "UpdateSQL1", "TUpdateSQL");
   UpdateSQL1->SetInsertSQL(rtl::TStringList{kSqlTituloPagarInsere});
   UpdateSQL1->SetModifySQL(rtl::TStringList{kSqlTituloPagarAltera});
+  // Only the inbound note deletes through the list (its detail window's delete).
+  UpdateSQL1->SetDeleteSQL(rtl::TStringList{kSqlTituloPagarExclui});
   UpdateSQL1->SetModifyNoRowMessage(
       "O título foi aprovado ou vistado por outro usuário enquanto era alterado: a alteração"
       " não foi gravada.");

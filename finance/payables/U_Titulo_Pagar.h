@@ -47,6 +47,10 @@ class TF_Titulo_Pagar : public TF_EntryGrid2 {
   std::string texto_log;  // what the audit log records of the last change
   std::string sql_titulo_pagar;  // the list's SQL as loaded; each search starts from it
   bool titulo = false;           // the inbound invoice inserts a due-date payable
+  // The list's statement as the inbound note found it, copied before it opens the list.
+  std::string SQL_INICIAL_Filtro;
+  // "O" while the inbound note deletes one of its titles through the detail window.
+  std::string v_origem;
   int utiliza_devolucao = 0;     // 1 while the returns wizard drives the list
   double v_EmpresaDevolucao = 0, v_ClienteDevolucao = 0, v_ValorDevolucao = 0;
 

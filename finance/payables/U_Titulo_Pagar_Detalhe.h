@@ -204,6 +204,9 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   // ---- window state
   bool AtivaOuDesativa = false;
   bool v_nota_entrada_fechado = false;
+  // The title is being approved: leaving the first due date of a stored title then copies it
+  // into an empty due date only while the inbound note adds a title.
+  bool aprovacao = false;
   int gerou_parcela = 0;
   std::string numero;
   int plano_contas_unificado = 0;
@@ -228,6 +231,11 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   void GeraCustoTituloPagar() override;
   using TDetailGridComum::AlteraRegistro;
   void AlteraRegistro(data::TQuery* query) override { TF_DetailGrid2::AlteraRegistro(*query); }
+  using TF_DetailGrid2::ExcluiRegistro;
+  void ExcluiRegistro(data::TQuery* query) override { TF_DetailGrid2::ExcluiRegistro(*query); }
+  vcl::TControl* BotaoNovo() override { return B_Novo; }
+  vcl::TMenuItem* MenuNovo() override { return Novo1; }
+  void SetNotaEntradaFechado(bool fechado) override { v_nota_entrada_fechado = fechado; }
   int ShowModal() override { return vcl::TForm::ShowModal(); }
   void Libera() override;
 

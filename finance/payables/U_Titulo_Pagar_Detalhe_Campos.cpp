@@ -4,6 +4,7 @@
 
 #include "finance/payables/ConsultaPagar.h"
 #include "finance/payables/DetalhePagarApoio.h"
+#include "finance/payables/NotaEntradaDetalhe.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/ValorLiquidoPagar.h"
@@ -280,6 +281,11 @@ void TF_Titulo_Pagar_Detalhe::DBEdit_ContratoExit(TObject*) {
 void TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit(TObject*) {
   if (!DBDateEdit3->CanFocus() || !Campo("DATA_VENCIMENTO").IsNull()) return;
   if (!Editando()) return;
+  // A stored title under approval keeps its due date empty unless the inbound note is adding.
+  if (Titulo().State() != data::dsInsert && aprovacao) {
+    const std::string f = DaNotaEntrada() ? F_Nota_Entrada_Detalhe_Novo->flag() : std::string();
+    if (f != "Adiciona" && f != "AdicionaImpostoRetido") return;
+  }
   Define("DATA_VENCIMENTO", Campo("DATA_VENCIMENTO_ORIGINAL"));
 }
 

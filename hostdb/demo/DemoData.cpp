@@ -14,6 +14,7 @@
 #include "hostdb/demo/billing/DemoNotas.h"
 #include "hostdb/demo/finance/DemoPagar.h"
 #include "hostdb/demo/finance/DemoPagarDetalhe.h"
+#include "hostdb/demo/inbound/DemoTitulosNotaEntrada.h"
 #include "hostdb/demo/finance/DemoInstrucoes.h"
 #include "hostdb/demo/finance/DemoReceber.h"
 #include "hostdb/demo/billing/DemoReceituario.h"
@@ -456,6 +457,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaPlataformaFreteDemo(db);
     CriaNotasEntradaDemo(db);
     CriaRegrasImpostoEntradaDemo(db);
+    CriaTitulosNotaEntradaDemo(db);
     // The CT-e and NFS-e roads: documents of the day in typing for the manager window (last,
     // so the rows before them keep their keys).
     CriaCTesDemo(db);

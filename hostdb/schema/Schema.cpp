@@ -197,6 +197,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaPedidoCabecalhoTabela(), SchemaRecebimentoCheque(), SchemaItemPreco(),
         SchemaItemEstoque(), SchemaItemReserva(), SchemaItemJanela(), SchemaItemPedidoLista(),
         SchemaGravacaoItem(),
+        SchemaTitulosNotaEntrada(),
         SchemaCorteItem(),
         SchemaLiberacaoPreco(),
         SchemaLiberacaoPlanilha(),

@@ -70,6 +70,8 @@ std::span<const SchemaObject> SchemaPagar();
 std::span<const SchemaObject> SchemaHistoricoReceber();
 // What the payable detail window reads besides the title (Schema_PagarDetalhe.cpp).
 std::span<const SchemaObject> SchemaPagarDetalhe();
+// The inbound note's payables: parcel plans, complements, schedules (Schema_TitulosNotaEntrada.cpp).
+std::span<const SchemaObject> SchemaTitulosNotaEntrada();
 
 // The bank instructions of receivable titles (Schema_Instrucoes.cpp), after the payables'.
 std::span<const SchemaObject> SchemaInstrucoes();

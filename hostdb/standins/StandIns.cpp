@@ -233,6 +233,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterCancellationStandIns(db);
   RegisterPrintedInvoiceStandIns(db);
   RegisterPayableDetailStandIns(db);
+  RegisterInboundPayableStandIns(db);
   RegisterFreightBillStandIns(db);
   RegisterOrderStandIns(db);
   RegisterSupplierPayStandIns(db);

@@ -118,6 +118,8 @@ void RegisterPrintedInvoiceStandIns(data::TDatabase& db);
 // The database code the payable detail window calls (StandInsPagarDetalhe.cpp); part of
 // RegisterStandIns.
 void RegisterPayableDetailStandIns(data::TDatabase& db);
+// The title number and withheld-tax due dates of the inbound note's payables.
+void RegisterInboundPayableStandIns(data::TDatabase& db);
 // The withholding receipt's routine of the invoice layouts (StandInsModeloDocumento.cpp); part
 // of RegisterStandIns.
 void RegisterDocumentModelStandIns(data::TDatabase& db);

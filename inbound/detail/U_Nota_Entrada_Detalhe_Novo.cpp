@@ -129,6 +129,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
   LigaCabecalho();
   LigaItens();
   LigaImpostos();
+  MontaTitulos();
   MarcaFuncoesIndisponiveis();
 }
 
@@ -504,9 +505,12 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCorpo() {
       NewItem(this, PopupMenu2->Items(), "ModificaVencimento1", "Modifica Vencimento");
   ExcluiVencimento1 = NewItem(this, PopupMenu2->Items(), "ExcluiVencimento1", "Exclui Vencimento");
   grdTitulo = Grade(this, GrTitulo, "grdTitulo", viewTitulo, "viewTitulo", DS_Titulo_Pagar);
-  Coluna(viewTitulo, "NUMERO_TITULO", "Título");
-  Coluna(viewTitulo, "DATA_VENCIMENTO", "Vencimento");
-  Coluna(viewTitulo, "VALOR", "Valor");
+  Coluna(viewTitulo, "DATA_VENCIMENTO", "Vencimento", 90);
+  Coluna(viewTitulo, "NUMERO_TITULO", "Título", 120);
+  Coluna(viewTitulo, "CIFRA", "Moeda", 60);
+  Coluna(viewTitulo, "MORA_DIARIA", "Mora Diária", 90);
+  Coluna(viewTitulo, "MULTA", "Multa", 90);
+  Coluna(viewTitulo, "VALOR_TITULO", "Valor", 110);
   grdTituloCompensacao =
       Grade(this, tbsTituloReceber, "grdTituloCompensacao", viewTituloCompensacao,
             "viewTituloCompensacao", DS_Titulo_Compensacao);
@@ -719,9 +723,6 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
                                             b_AdicionaCusto,
                                             b_ModificaCusto,
                                             b_ExcluiCusto,
-                                            b_add_vencimento,
-                                            b_modifica_vencimento,
-                                            b_exclui_vencimento,
                                             B_AdicionaAnexo,
                                             B_ModificaAnexo,
                                             B_ExcluiAnexo,
@@ -734,7 +735,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
   if (!janelaItem_)
     for (TControl* c : std::vector<TControl*>{b_add_item, b_modifica_item}) MarcaIndisponivel(c);
   for (TMenuItem* m : {BaixarDivergencias1, ReabrirDivergencias1, Protocolo1, ExcluiCusto1,
-                       AdicionaVencimento1, ModificaVencimento1, ExcluiVencimento1}) {
+                       }) {
     m->SetEnabled(false);
     m->Hint = kFuncaoIndisponivel;
   }

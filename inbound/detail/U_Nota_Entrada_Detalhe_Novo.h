@@ -266,6 +266,30 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void DBE_ComissaoEntidadeExit(vcl::TObject* Sender);
   void DBE_ComissaoEntidadeKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
   vcl::TGroupBox* GrTitulo;
+  // Títulos a pagar (U_Nota_Entrada_Detalhe_Novo_Titulos.cpp)
+  data::TQuery* Q_VerificaTransportadora = nullptr;  // the carrier's parcel plan of the note
+  bool InseriuCompensacao = false;
+  void MontaTitulos();
+  void b_add_vencimentoClick(vcl::TObject* Sender);
+  void b_modifica_vencimentoClick(vcl::TObject* Sender);
+  void b_exclui_vencimentoClick(vcl::TObject* Sender);
+  void Q_Titulo_PagarAfterOpen(data::TDataSet& DataSet);
+  void Q_Titulo_PagarAfterScroll(data::TDataSet& DataSet);
+  void controlaBotoesTitulosPagar();
+  // Stops with its message when an item's cost apportionment differs from its cost base.
+  void verificaDivergenciaRateioItem();
+  // False, after its warning, when a withheld-tax type lacks its payable settings.
+  bool Valida_GeracaoTitPagar_ImpostosRetidos(double nota);
+  std::string sugereDataVencimento(int modo);
+  void GeraTitulosPlanoTransportadora(double total, const rtl::Variant& empresa,
+                                      const rtl::Variant& local, const rtl::Variant& favorecido);
+  // The new title's key when it was stored, else 0.
+  double AdicionaTituloManual(double total, double restante, double retido,
+                              const rtl::Variant& empresa, const rtl::Variant& local,
+                              const rtl::Variant& favorecido);
+  // Attaches the liquidated advances the list holds for the note's purchase orders while the
+  // note is not covered.
+  void incluiAdiantamentoOrdemCompra(data::TQuery& adiantamentos, double totalNota, double nota);
   vcl::TPanel* pnVencimentos;
   vcl::TSpeedButton* b_add_vencimento;
   vcl::TSpeedButton* b_modifica_vencimento;

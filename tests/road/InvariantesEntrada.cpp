@@ -1,0 +1,81 @@
+#include "tests/road/InvariantesEntrada.h"
+
+#include <cmath>
+
+#include "hostdb/StandIns.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace estrada {
+
+namespace {
+
+double Valor(data::TDatabase& db, const std::string& sql, std::int64_t nota) {
+  const rtl::Variant v = hostdb::Scalar(db, sql, {{"N", nota}});
+  return v.IsNull() ? 0.0 : v.AsFloat();
+}
+
+std::string Dinheiro(double v) {
+  return rtl::FormatFloat("0.00", v);
+}
+
+}  // namespace
+
+std::vector<std::string> QuebrasInvariantesEntrada(data::TDatabase& db,
+                                                   const std::vector<std::int64_t>& notas) {
+  std::vector<std::string> quebras;
+  for (std::int64_t n : notas) {
+    const std::string nome = "inbound note " + std::to_string(n);
+    const double produtos = Valor(
+        db, "SELECT TOTAL_PRODUTOS FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+        n);
+    const double itens = Valor(db,
+                               "SELECT NVL(SUM(VALOR_TOTAL), 0) FROM ZELTA_MAT.ITEM_ENTRADA"
+                               " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                               n);
+    if (std::fabs(produtos - itens) > 0.005)
+      quebras.push_back(nome + ": items " + Dinheiro(itens) + ", products " + Dinheiro(produtos));
+    const double total = Valor(
+        db, "SELECT VALOR_TOTAL FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N", n);
+    const double retido = Valor(
+        db,
+        "SELECT NVL(SUM(T.IMPOSTO_CREDITADO), 0) FROM ZELTA_MAT.TRIBUTACAO_ENTRADA T"
+        "  JOIN ZELTA_FIS.TIPO_IMPOSTO I ON I.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO"
+        " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :N AND NVL(I.RETENCAO_FONTE, 0) = 1"
+        "   AND ((NVL(I.GERA_TITULO_PAGAR, 0) = 1 AND NVL(I.CONSIDERA_VALOR_FINANCEIRO, 0) = 1)"
+        "        OR NVL(I.GERA_TITULO_PAGAR, 0) = 0)",
+        n);
+    const double titulos =
+        Valor(db,
+              "SELECT NVL((SELECT SUM(T.VALOR) FROM ZELTA_FIN.TITULO_PAGAR T"
+              "             WHERE T.SEQUENCIAL_NOTA_ENTRADA = :N"
+              "               AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL AND NOT EXISTS"
+              "               (SELECT 1 FROM ZELTA_MAT.VENCIMENTOS_NOTA V"
+              "                 WHERE V.SEQUENCIAL_NOTA_ENTRADA = :N"
+              "                   AND V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)), 0)"
+              "     + NVL((SELECT SUM(V.VALOR_PAGO) FROM ZELTA_MAT.VENCIMENTOS_NOTA V"
+              "             WHERE V.SEQUENCIAL_NOTA_ENTRADA = :N), 0) FROM DUAL",
+              n);
+    if (std::fabs(titulos - (total - retido)) > 0.005)
+      quebras.push_back(nome + ": payables " + Dinheiro(titulos) + ", total " + Dinheiro(total) +
+                        " less withheld " + Dinheiro(retido));
+  }
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT N.CODIGO_EMPRESA, N.ESPECIE, N.SERIE, N.NOTA_ENTRADA, COUNT(*) VEZES"
+      "  FROM ZELTA_MAT.NOTA_ENTRADA N"
+      "  JOIN ZELTA_MAT.CATEGORIA_NOTA_ENTRADA C"
+      "    ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA"
+      " WHERE (NVL(C.IMPRIME_NOTA, 0) = 1 OR NVL(C.IMPRIME_NOTA_DEVOLUCAO, 0) = 1)"
+      "   AND N.NOTA_ENTRADA > 0"
+      " GROUP BY N.CODIGO_EMPRESA, N.ESPECIE, N.SERIE, N.NOTA_ENTRADA HAVING COUNT(*) > 1");
+  q.Open();
+  for (; !q.Eof(); q.Next())
+    quebras.push_back("company " + q.FieldByName("CODIGO_EMPRESA")->AsString() + ", species " +
+                      q.FieldByName("ESPECIE")->AsString() + ", series " +
+                      q.FieldByName("SERIE")->AsString() + ": number " +
+                      q.FieldByName("NOTA_ENTRADA")->AsString() + " on " +
+                      q.FieldByName("VEZES")->AsString() + " own inbound notes");
+  return quebras;
+}
+
+}  // namespace estrada

@@ -1,0 +1,20 @@
+#pragma once
+// The money invariants of inbound notes, checked on the notes a scenario worked on:
+//  - a note's items add up to its products' total;
+//  - its supplier payables (its own titles and the parts of titles linked to it, withheld-tax
+//    titles aside) add up to its total less the taxes withheld from the supplier;
+//  - no two notes the company numbers itself (categories that print the note) share company,
+//    species, series and number.
+// Each broken invariant is one text naming the rows.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/data/DBTables.h"
+
+namespace estrada {
+
+std::vector<std::string> QuebrasInvariantesEntrada(data::TDatabase& db,
+                                                   const std::vector<std::int64_t>& notas);
+
+}  // namespace estrada
