@@ -463,6 +463,8 @@ TEST_F(TitulosNotaEntradaTest, AClientIsPaidOnlyWhenRegisteredAsASupplier) {
 TEST_F(TitulosNotaEntradaTest, AWithheldTaxWithoutPayableSettingsStopsTheAdd) {
   const std::int64_t nota = Nota(45101, 1000);
   Retencao(nota, 15, 1);
+  // The demo configures the income tax's payable for company 1.
+  Exec("DELETE FROM ZELTA_FIS.TIPO_IMPOSTO_TITULO WHERE CODIGO_TIPO_IMPOSTO = 20");
   Espera(DialogKind::MessageBox, vcl::mrOk,
          "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro "
          "Tipo Imposto!\rTipo Imposto: \r20-IRRF");
