@@ -87,7 +87,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Monta() {
   SetClientWidth(1018);
   SetClientHeight(671);
 
-  DS_Item = new data::TDataSource();
   DS_Item->SetDataSet(&detalhe_.Itens());
   data::TDataSource* ds = DS_Item;
 
