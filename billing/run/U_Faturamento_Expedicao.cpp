@@ -77,14 +77,15 @@ void TF_Faturamento::MontaExpedicao() {
   Rotulo(this, topo, "lblEmissaoExpedicao", "Data", 240, 14, 40);
   texto("txtEmissao", "DATA_EMISSAO", 282, 14, 160);
   Rotulo(this, topo, "lblCategoriaExpedicao", "Categoria", 452, 14, 72);
-  texto("txtCategoria", "SEQUENCIAL_CATEGORIA_PEDIDO", 526, 14, 40);
-  texto("txtDescricaoCategoria", "DESCRICAO_CATEGORIA", 568, 14, 300);
+  // Category and representative codes of seven digits fit beside their names.
+  texto("txtCategoria", "SEQUENCIAL_CATEGORIA_PEDIDO", 526, 14, 64);
+  texto("txtDescricaoCategoria", "DESCRICAO_CATEGORIA", 594, 14, 300);
   Rotulo(this, topo, "lblClienteExpedicao", "Cliente", 10, 52, 50);
   texto("txtCliente", "CODIGO_CLIENTE", 62, 52, 96);
   texto("txtNomeCliente", "NOME_CLIENTE", 162, 52, 350);
   Rotulo(this, topo, "lblVendedorExpedicao", "Vendedor", 520, 52, 70);
-  texto("txtVendedor", "CODIGO_REPRESENTANTE", 592, 52, 50);
-  texto("txtNomeVendedor", "RAZAO_SOCIAL_REPRESENTANTE", 644, 52, 320);
+  texto("txtVendedor", "CODIGO_REPRESENTANTE", 592, 52, 64);
+  texto("txtNomeVendedor", "RAZAO_SOCIAL_REPRESENTANTE", 658, 52, 320);
 
   auto* botoes = Painel(this, tbsExpedicao, "pnlBotoesExpedicao", alBottom, 44);
   btnConcluirExpedicao = Botao(this, botoes, "btnConcluirExpedicao", "&Concluir Expedição",

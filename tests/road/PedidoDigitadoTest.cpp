@@ -1,12 +1,15 @@
 // The README's orders road on the demo the host creates: from the host's window menu the clerk
 // opens the order list of each company the README offers for orders, types a new order field by
 // field (agent, client, category, price table, condition, collection species), types its item in
-// the item window and closes the order on saving it.
+// the item window and closes the order on saving it. The company expedites order by order: its
+// billing window opens on the expedition, where the clerk concludes the order just closed, which
+// then waits for its load.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "billing/run/U_Faturamento.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/MenuJanelasHost.h"
 #include "hostdb/StandIns.h"
@@ -47,6 +50,37 @@ class PedidoDigitado : public testsupport::DemoDatabaseTest {
       e->UserType(texto);
     }
     vcl::UserKey(campo, vcl::VK_TAB);
+  }
+  // The billing window of the session's company, shown as the host's loop shows it: it opens on
+  // the expedition, the order found by its key and concluded; the load editor then lists it.
+  void Expede(std::int64_t pedido, std::int64_t empresa) {
+    CriaFaturamento(nullptr);
+    TF_Faturamento* f = F_Faturamento;
+    f->Show();
+    vcl::Application->ProcessMessages();
+    EXPECT_TRUE(f->tbsExpedicao->TabVisible());
+    EXPECT_EQ(f->pgcPrincipal->ActivePage(), f->tbsExpedicao);
+    f->edtPedidoExpedicao->SetFocus();
+    f->edtPedidoExpedicao->UserType(std::to_string(pedido));
+    vcl::UserKey(f->edtPedidoExpedicao, vcl::VK_RETURN);
+    EXPECT_EQ(f->Q_Item_Pedido->RecordCount(), 1) << ::testing::PrintToString(Vistos());
+    for (const char* nome : {"txtCategoria", "txtDescricaoCategoria", "txtCliente",
+                             "txtNomeCliente", "txtVendedor", "txtNomeVendedor"}) {
+      auto* t = dynamic_cast<vcl::TControl*>(f->FindComponent(nome));
+      ASSERT_NE(t, nullptr) << nome;
+      EXPECT_TRUE(vcl::TextoInteiro(t)) << nome << ": " << t->Caption();
+    }
+    testsupport::Screenshot(*f, "roteiro_pedido_expedicao_" + std::to_string(empresa));
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja concluir a expedição do pedido?");
+    vcl::UserClick(f->btnConcluirExpedicao);
+    EXPECT_EQ(hostdb::Scalar(db(), "SELECT EXPEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                             {{"P", pedido}})
+                  .AsInteger(),
+              1)
+        << ::testing::PrintToString(Vistos());
+    f->pgcPrincipal->UserSelectTab(f->tbsRomaneio);
+    EXPECT_TRUE(f->Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", rtl::Variant(pedido)));
+    f->Free();
   }
   std::vector<std::string> Vistos() const {
     std::vector<std::string> v;
@@ -144,6 +178,7 @@ TEST_F(PedidoDigitado, TheClerkTypesAndClosesAnOrderOnEachOrdersCompany) {
                        {{"P", pedido}})
             .AsFloat(),
         static_cast<double>(r.Numero("quantity") * r.Numero("price")));
+    Expede(pedido, empresa);
     EXPECT_TRUE(erros.empty()) << erros.front();
     erros.clear();
     dialogos.Clear();

@@ -48,8 +48,8 @@ void Empresa(data::TDatabase& db, int codigo, const char* nome, const char* filt
        {{"C", codigo}, {"N", nome}, {"CNPJ", Cnpj(std::to_string(codigo) + "2345670001")}});
   Exec(db,
        "INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, FRETE_PADRAO, TIPO_NOME_CLIENTE,"
-       " FILTRO_DIGITACAO_PEDIDO, DIAS_MAXIMO_ENTREGA, TIPO_DIAS_MAXIMO_ENTREGA) VALUES"
-       " (:C, 0, 'F', :F, 15, 'C')",
+       " FILTRO_DIGITACAO_PEDIDO, DIAS_MAXIMO_ENTREGA, TIPO_DIAS_MAXIMO_ENTREGA,"
+       " EXPEDICAO_MANUAL_SIMPLIFICADA) VALUES (:C, 0, 'F', :F, 15, 'C', 1)",
        {{"C", codigo}, {"F", filtro}});
   // The clerk sees the company when her companies are listed.
   if (Scalar(db, "SELECT COUNT(*) FROM ZELTA.USUARIO_EMPRESA WHERE USERNAME = 'MSILVA'")
