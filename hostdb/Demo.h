@@ -25,6 +25,7 @@
 #include "hostdb/demo/edoc/DemoPDV.h"
 #include "hostdb/demo/finance/DemoBancos.h"
 #include "hostdb/demo/inbound/DemoImpostosEntrada.h"
+#include "hostdb/demo/inbound/DemoItensEntrada.h"
 #include "hostdb/demo/inbound/DemoCompensacaoEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoTitulosNotaEntrada.h"

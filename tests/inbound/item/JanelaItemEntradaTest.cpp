@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/U_ZELTA_Controles.h"
+#include "hostdb/Demo.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "tests/inbound/NotasEntradaFixture.h"
@@ -554,6 +555,31 @@ TEST_F(ItemEntradaTest, TheRuleViewerShowsTheItemsThreeRules) {
     vcl::UserClick(j.btnVisualizaRegrasImpostos);
     ASSERT_NE(F_Nota_Entrada_Detalhe_Item_RegrasImposto, nullptr);
     EXPECT_EQ(F_Nota_Entrada_Detalhe_Item_RegrasImposto->vID_ParametroICMS, 0);
+  });
+}
+
+// The demo's notes of the item cases, each item opened from the items tab as a clerk does.
+TEST_F(ItemEntradaTest, TheDemosItemCasesOpenAsTheirNotesSay) {
+  // The transfer's item: deferred ICMS under its own situation and nature.
+  NoItem(hostdb::kNotaTransferencia090Demo, false, [&](Janela& j) {
+    EXPECT_EQ(j.DBEdit20->Text(), "090");
+    EXPECT_EQ(j.DBText6->Caption(), "OUTRAS");
+    EXPECT_EQ(j.DBText5->Caption(), "TRANSFERÊNCIA PARA COMERCIALIZAÇÃO");
+  });
+  // The import's typed base and its ICMS stay as typed.
+  NoItem(hostdb::kNotaImportacaoDemo, false, [&](Janela& j) {
+    EXPECT_EQ(j.DBEdit43->Text(), "150,00");
+    EXPECT_EQ(j.DBEdit44->Text(), "18,00");
+  });
+  // The header's discount: the item shows its share and takes no discount of its own.
+  NoItem(hostdb::kNotaDescontoCabecalhoDemo, false, [&](Janela& j) {
+    EXPECT_EQ(j.txtDescontoNota->Caption(), "15,00");
+    EXPECT_FALSE(Digitavel(j.DBEdit12));
+    EXPECT_FALSE(Digitavel(j.DBEdit17));
+  });
+  // The price complement's unit cost: 1.000,00 and its 200,00 over the 100 units bought.
+  NoItem(hostdb::kNotaComplementoPrecoDemo, false, [&](Janela& j) {
+    EXPECT_EQ(j.DBEdit10->Text(), "12,0000000");
   });
 }
 

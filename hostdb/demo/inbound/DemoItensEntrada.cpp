@@ -1,0 +1,137 @@
+#include "hostdb/demo/inbound/DemoItensEntrada.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "hostdb/demo/inbound/DemoNotasEntrada.h"
+#include "hostdb/standins/Sql.h"
+#include "platform/data/DBTables.h"
+
+namespace hostdb {
+
+namespace {
+
+struct TItemDemo {
+  std::int64_t material;
+  const char* descricao;
+  double quantidade, unitario;
+  double descontoNota;  // the item's share of the header discount
+  int cfop;
+  const char* situacao;  // ICMS situation
+  double base, aliquota;
+};
+
+void Categoria(data::TDatabase& db, std::int64_t id, const char* descricao, int importacao,
+               int complemento) {
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
+       " ATUALIZA_ESTOQUE_ENTRADA, ID_MODELO_DOCUMENTO_EFD, IMPRIME_NOTA, IMPRIME_NOTA_DEVOLUCAO,"
+       " ATIVA, DEVOLUCAO, FRETE, OBRIGATORIO_ORDEM_COMPRA, CONTRATO_DESPESA,"
+       " UTILIZA_PERMISSAO_USUARIO, PERMITIR_DIGITACAO_MANUAL, IMPORTACAO, NOTA_COMPLEMENTO,"
+       " CREDITA_ICMS, CREDITA_IPI)"
+       " SELECT :I, :D, 'S', ID_MODELO_DOCUMENTO_EFD, 0, 0, 1, 0, 0, 0, 0, 0, '1', :IMP, :C, 1, 1"
+       " FROM ZELTA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :BASE",
+       {{"I", id},
+        {"D", descricao},
+        {"IMP", importacao},
+        {"C", complemento},
+        {"BASE", kCategoriaCompraDemo}});
+}
+
+// A paper note (model 01, no access key) of the demo's supplier with its items; the products'
+// total is the items' goods value, the note's total that less the header discount.
+void Nota(data::TDatabase& db, std::int64_t numero, std::int64_t categoria, int diasEntrada,
+          std::int64_t complementa, const std::vector<TItemDemo>& itens) {
+  double produtos = 0, desconto = 0;
+  for (const TItemDemo& i : itens) {
+    produtos += i.quantidade * i.unitario;
+    desconto += i.descontoNota;
+  }
+  const rtl::TDateTime entrada = rtl::DateOf(db.Now()) - diasEntrada;
+  const std::int64_t chave = NextVal(db, "ZELTA_MAT.SQ_NOTA_ENTRADA");
+  const rtl::Variant modelo = Scalar(db,
+                                     "SELECT MIN(ID_MODELO_DOCUMENTO_EFD)"
+                                     " FROM ZELTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = '01'");
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+       " CODIGO_FORNECEDOR, NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA,"
+       " TOTAL_PRODUTOS, VALOR_TOTAL, DESCONTOS, DESPESAS_ACESSORIAS, FRETE, VALOR_IPI,"
+       " SUBSTITUICAO_ICMS, VALOR_SERVICO, SENHA, ORIGEM, CONFERIDA, SITUACAO,"
+       " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE, ID_MODELO_DOCUMENTO_EFD, TIPO_FRETE,"
+       " IMPORTADA, TIPO_DOCUMENTOS_RELACIONADOS, RATEIO_MANUAL, VOUCHER, VOUCHER_UTILIZADO,"
+       " VALOR_RESSARCIMENTO, CODIGO_PAIS, NOTA_COMPLEMENTO, SERIE_COMPLEMENTO)"
+       " VALUES (:K, 1, :F, :N, '1', 'NF', :EMI, :ENT, :P, :T, :DESC, 0, 0, 0, 0, 0,"
+       " ZELTA_MAT.SQ_SENHA_NOTA.NEXTVAL, 'M', 'N', 'A', :CAT, 1, :M, 'C', 0, 'NE', 0, 0, 0, 0,"
+       " 55, :COMP, :SCOMP)",
+       {{"K", chave},
+        {"F", kFornecedorEntradaDemo},
+        {"N", numero},
+        {"EMI", entrada - 1},
+        {"ENT", entrada},
+        {"P", produtos},
+        {"T", produtos - desconto},
+        {"DESC", desconto},
+        {"CAT", categoria},
+        {"M", modelo},
+        {"COMP", complementa ? rtl::Variant(complementa) : rtl::Variant()},
+        {"SCOMP", complementa ? rtl::Variant(std::string("1")) : rtl::Variant()}});
+  for (const TItemDemo& i : itens) {
+    const double valor = i.quantidade * i.unitario;
+    const double icms = std::round(i.base * i.aliquota) / 100;
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+         " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO,"
+         " VALOR_TOTAL, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS,"
+         " DESCONTO_NOTA, DESPESAS_ACESSORIAS, VALOR_DESCONTO_ITEM, CODIGO_ALMOXARIFADO, ICMS,"
+         " VALOR_ICMS_NFE, QUANTIDADE_UND, QUANTIDADE_CONVERSAO, VALOR_UNITARIO_ITEM,"
+         " VALOR_MERCADORIA, ACRESCIMO_NOTA, TRIBUTACAO_ALTERADA_MANUAL,"
+         " CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS)"
+         " VALUES (ZELTA_MAT.SQ_ITEM_ENTRADA.NEXTVAL, :N, :MAT, :D, 'UN', :Q, :U, :V, :CFOP, :B,"
+         " :A, :I, :DN, 0, 0, :ALM, :A, :I, :Q, :Q, :U, :V, 0, 0, :CST, '049', '70')",
+         {{"N", chave},
+          {"MAT", i.material},
+          {"D", i.descricao},
+          {"Q", i.quantidade},
+          {"U", i.unitario},
+          {"V", valor},
+          {"CFOP", i.cfop},
+          {"B", i.base},
+          {"A", i.aliquota},
+          {"I", icms},
+          {"DN", i.descontoNota},
+          {"ALM", kAlmoxarifadoEntradaDemo},
+          {"CST", i.situacao}});
+  }
+}
+
+}  // namespace
+
+void CriaItensEntradaDemo(data::TDatabase& db) {
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, TIPO_NATUREZA,"
+       " DESCRICAO, NOME, OPERACAO) SELECT 1152, 'DE',"
+       " 'TRANSFERÊNCIA PARA COMERCIALIZAÇÃO', 'TRANSFERÊNCIA PARA COMERCIALIZAÇÃO', 'E' FROM DUAL"
+       " WHERE NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NATUREZA_OPERACAO"
+       "                    WHERE CODIGO_NATUREZA_OPERACAO = 1152)");
+  Categoria(db, kCategoriaImportacaoDemo, "IMPORTAÇÃO DIRETA", 1, 0);
+  Categoria(db, kCategoriaComplementoPrecoDemo, "COMPLEMENTO DE PREÇO", 0, 1);
+  // The transfer's item: ICMS deferred to the branch's exit ("090").
+  Nota(db, kNotaTransferencia090Demo, kCategoriaTransferenciaIcmsDemo, 2, 0,
+       {{5001, "EMBALAGEM PLÁSTICA A VÁCUO 30X40", 200, 1.25, 0, 1152, "090", 0, 0}});
+  // The import's item: its base typed from the import declaration (goods, duties and fees).
+  Nota(db, kNotaImportacaoDemo, kCategoriaImportacaoDemo, 3, 0,
+       {{5003, "FACA DE DESOSSA 6 POL.", 10, 12.00, 0, 3102, "000", 150.00, 12}});
+  // 25,00 of discount typed on the header, spread over the two items by their value.
+  Nota(db, kNotaDescontoCabecalhoDemo, kCategoriaCompraDemo, 4, 0,
+       {{5001, "EMBALAGEM PLÁSTICA A VÁCUO 30X40", 100, 1.50, 15.00, 1101, "000", 135.00, 12},
+        {5003, "FACA DE DESOSSA 6 POL.", 2, 50.00, 10.00, 1101, "000", 90.00, 12}});
+  // 100 knives for 1.000,00, then 200,00 more on their price.
+  Nota(db, kNotaPrecoComplementadoDemo, kCategoriaCompraDemo, 6, 0,
+       {{5003, "FACA DE DESOSSA 6 POL.", 100, 10.00, 0, 1101, "000", 1000.00, 12}});
+  Nota(db, kNotaComplementoPrecoDemo, kCategoriaComplementoPrecoDemo, 5,
+       kNotaPrecoComplementadoDemo,
+       {{5003, "FACA DE DESOSSA 6 POL.", 1, 200.00, 0, 1101, "000", 200.00, 12}});
+}
+
+}  // namespace hostdb

@@ -1,0 +1,25 @@
+#pragma once
+// Inbound notes of company 1 whose items show what the item window does with them: a transfer
+// whose item is of ICMS situation "090", an import whose item keeps its typed ICMS base, a note
+// whose discount was typed on its header and spread over its two items, and a purchase of 100
+// units with the note of the same supplier that complements its price.
+#include <cstdint>
+
+namespace data {
+class TDatabase;
+}
+
+namespace hostdb {
+
+inline constexpr std::int64_t kNotaTransferencia090Demo = 6801;
+inline constexpr std::int64_t kNotaImportacaoDemo = 6802;
+inline constexpr std::int64_t kNotaDescontoCabecalhoDemo = 6803;
+inline constexpr std::int64_t kNotaPrecoComplementadoDemo = 6804;
+inline constexpr std::int64_t kNotaComplementoPrecoDemo = 6805;
+inline constexpr std::int64_t kCategoriaImportacaoDemo = 887921;
+inline constexpr std::int64_t kCategoriaComplementoPrecoDemo = 887922;
+
+// After the inbound notes and their tax rules.
+void CriaItensEntradaDemo(data::TDatabase& db);
+
+}  // namespace hostdb
