@@ -1,7 +1,10 @@
 #include "platform/xml/XmlDom.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -256,8 +259,30 @@ std::string Node::Xml() const {
 
 // --- Document ---
 
+namespace {
+
+std::atomic<std::size_t> tamanhoMaximo{32u * 1024 * 1024};
+
+[[noreturn]] void RecusaTamanho(std::size_t tamanho) {
+  throw EDOMParseError("Documento XML de " + std::to_string(tamanho) +
+                           " bytes, acima do limite de " +
+                           std::to_string(tamanhoMaximo.load()) + " bytes",
+                       0, "");
+}
+
+}  // namespace
+
+std::size_t SetTamanhoMaximoDocumento(std::size_t bytes) {
+  return tamanhoMaximo.exchange(bytes);
+}
+
+std::size_t TamanhoMaximoDocumento() {
+  return tamanhoMaximo.load();
+}
+
 void Document::LoadFromString(std::string_view text) {
   doc_.reset();
+  if (text.size() > tamanhoMaximo.load()) RecusaTamanho(text.size());
   if (IsBlank(text)) return;
   pugi::xml_parse_result r =
       doc_.load_buffer(text.data(), text.size(), ParseFlagsFor(text), pugi::encoding_auto);
@@ -283,6 +308,10 @@ void Document::LoadFromString(std::string_view text) {
 void Document::LoadFromFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw rtl::Exception("Não foi possível abrir o arquivo \"" + path + "\"");
+  // A file over the limit is refused before it is read into memory.
+  std::error_code ec;
+  const std::uintmax_t tamanho = std::filesystem::file_size(path, ec);
+  if (!ec && tamanho > tamanhoMaximo.load()) RecusaTamanho(static_cast<std::size_t>(tamanho));
   std::ostringstream buf;
   buf << in.rdbuf();
   LoadFromString(buf.str());

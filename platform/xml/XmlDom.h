@@ -4,8 +4,9 @@
 // Documents keep every whitespace text node, CDATA sections and comments as the
 // text holds them. Names are resolved against the xmlns declarations in scope.
 // Input is treated as untrusted: a document that carries a DTD (DOCTYPE) is
-// refused, and no entity other than the five predefined ones and character
-// references is ever expanded.
+// refused, no entity other than the five predefined ones and character
+// references is ever expanded, and a text longer than the size limit is refused
+// before it is parsed.
 #include <pugixml.hpp>
 
 #include <cstddef>
@@ -31,6 +32,11 @@ class EDOMParseError : public rtl::Exception {
   int line_;
   std::string srcText_;
 };
+
+// The longest text a document is parsed from, in bytes (by default 32 MiB, many times the
+// largest fiscal document or service answer). Returns the limit it replaced.
+std::size_t SetTamanhoMaximoDocumento(std::size_t bytes);
+std::size_t TamanhoMaximoDocumento();
 
 enum class NodeType { Null, Document, Element, Text, CData, Comment, ProcessingInstruction, Other };
 

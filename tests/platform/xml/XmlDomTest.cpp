@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 using xml::Document;
@@ -159,6 +161,36 @@ TEST(XmlDom, RefusesDocumentsWithADtd) {
     }
     EXPECT_FALSE(doc.DocumentElement());
   }
+}
+
+// Nor can a huge text exhaust the memory: over the limit it is refused before parsing, from a
+// string or a file alike.
+TEST(XmlDom, RefusesATextOverTheSizeLimit) {
+  const std::string dentro = "<r>" + std::string(57, 'x') + "</r>";  // 64 bytes
+  ASSERT_EQ(dentro.size(), 64u);
+  const std::size_t anterior = xml::SetTamanhoMaximoDocumento(64);
+  Document doc;
+  EXPECT_NO_THROW(doc.LoadFromString(dentro));
+  const std::string fora = "<r>" + std::string(58, 'x') + "</r>";
+  const std::string arquivo = ::testing::TempDir() + "/grande.xml";
+  {
+    std::ofstream out(arquivo, std::ios::binary);
+    out << fora;
+  }
+  for (bool deArquivo : {false, true}) {
+    SCOPED_TRACE(deArquivo);
+    try {
+      deArquivo ? doc.LoadFromFile(arquivo) : doc.LoadFromString(fora);
+      ADD_FAILURE() << "accepted";
+    } catch (const xml::EDOMParseError& e) {
+      EXPECT_EQ(e.Reason(), "Documento XML de 65 bytes, acima do limite de 64 bytes");
+    }
+    EXPECT_FALSE(doc.DocumentElement());
+  }
+  xml::SetTamanhoMaximoDocumento(anterior);
+  EXPECT_EQ(xml::TamanhoMaximoDocumento(), 32u * 1024 * 1024);
+  doc.LoadFromString(fora);
+  EXPECT_TRUE(doc.DocumentElement());
 }
 
 TEST(XmlDom, UndeclaredEntityStaysLiteral) {
