@@ -5,7 +5,6 @@
 //          a note or a material that does not exist is an error
 #include "hostdb/standins/StandIns.h"
 #include "platform/data/DBTables.h"
-#include "platform/rtl/Exceptions.h"
 
 namespace hostdb {
 
@@ -31,7 +30,7 @@ void RegisterInboundMaterialStandIns(data::TDatabase& db) {
     q.ParamByName("MATERIAL")->SetValue(c.Arg(1));
     q.Open();
     if (q.IsEmpty())
-      throw rtl::Exception("Nota de entrada ou material não cadastrado.");
+      data::RaiseApplicationError(20001, "Nota de entrada ou material não cadastrado.");
     for (const char* coluna : {"ULTIMA", "CONVERSAO", "CODIGO_UNIDADE_MEDIDA"})
       if (!q.FieldByName(coluna)->Value().IsNull()) return q.FieldByName(coluna)->Value();
     return rtl::Variant();

@@ -270,7 +270,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::UnidadeCompraPadrao() {
     throw;
   } catch (const std::exception& e) {
     MessageDlg(std::string("Não foi possível buscar a unidade de compra do material: ") + "\r" +
-                   e.what(),
+                   MensagemErroPacote(e.what()),
                mtError, {mbOK});
   }
   Q_Unidade->Close();

@@ -10,6 +10,7 @@
 #include "frame/U_PesquisaGlobal2.h"
 #include "hostdb/demo/inbound/DemoMaterialItemEntrada.h"
 #include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
+#include "hostdb/standins/StandIns.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "inbound/item/U_NotaEntradaDetalheItemAdicao_Novo.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -201,6 +202,66 @@ TEST_F(MaterialItemTest, AMissingRuleIsToldAndClearsTheTaxBlock) {
     EXPECT_TRUE(mostrou);
     EXPECT_EQ(Campo(j, "CODIGO_NATUREZA_OPERACAO"), "<nulo>");
     EXPECT_EQ(j.ActiveControl(), j.DBEdit1);
+  });
+}
+
+TEST_F(MaterialItemTest, AChangedQuantityWithdrawsTheReleasesAndAUnitRecomputesTheStock) {
+  SemRegrasAutomaticas();
+  // The item of 10 units with its ICMS value released; the material also comes in boxes of 12.
+  Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET QUANTIDADE_CONVERSAO = 10, QUANTIDADE_UND = 10,"
+       " LIBERADO_VALOR_ICMS_NFE = 1, TRIBUTACAO_ALTERADA_MANUAL = 1"
+       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+       {{"N", Chave(45101)}});
+  Exec("INSERT INTO ZELTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO)"
+       " SELECT 'CX', 'CAIXA' FROM ZELTA.DUAL WHERE NOT EXISTS (SELECT 1 FROM"
+       " ZELTA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = 'CX')");
+  Exec("INSERT INTO ZELTA_MAT.MATERIAL_CONVERSAO_UNIDADE (CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA,"
+       " FATOR) VALUES (5001, 'CX', 12)");
+  struct Caso {
+    const char* nome;
+    const char* quantidade;
+    bool liberado;
+  } const casos[] = {{"10 para 12 retira a liberação", "12", false},
+                     {"10 para 10 mantém a liberação", "10", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    NoItem(45101, false, [&](Janela& j) {
+      ASSERT_TRUE(j.chkLiberadoICMS->Checked());
+      j.DBEdit13->SetFocus();
+      j.DBEdit13->SelectAll();
+      j.DBEdit13->UserType(c.quantidade);
+      vcl::UserKey(j.DBEdit13, vcl::VK_TAB);
+      EXPECT_EQ(j.chkLiberadoICMS->Checked(), c.liberado);
+    });
+  }
+  NoItem(45101, false, [&](Janela& j) {
+    int caixa = -1;
+    for (int i = 0; i < j.DBLookupComboBox1->ItemCount(); ++i)
+      if (j.DBLookupComboBox1->ItemText(i).find("CX") != std::string::npos ||
+          j.DBLookupComboBox1->ItemText(i).find("CAIXA") != std::string::npos)
+        caixa = i;
+    ASSERT_GE(caixa, 0);
+    j.DBLookupComboBox1->UserPick(caixa);
+    j.DBLookupComboBox1->OnCloseUp(j.DBLookupComboBox1);
+    EXPECT_EQ(Campo(j, "QUANTIDADE_UND"), "120");
+  });
+}
+
+TEST_F(MaterialItemTest, TheDefaultUnitsFailureIsToldAndTheMaterialStillEntered) {
+  SemRegrasAutomaticas();
+  NoItem(45101, true, [&](Janela& j) {
+    j.Banco().StoredCode().Register("ZELTA_MAT.F_UNIDADE_COMPRA", [](data::StoredCall&) -> rtl::Variant {
+      data::RaiseApplicationError(20001, "Unidade de compra não configurada para o fornecedor.");
+      return rtl::Variant();
+    });
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Não foi possível buscar a unidade de compra do material: \r"
+                    "Unidade de compra não configurada para o fornecedor.");
+    Sai(j.DBEdit1, "5001");
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(Campo(j, "NOME_MATERIAL"), "EMBALAGEM PLÁSTICA A VÁCUO 30X40");
+    EXPECT_EQ(Campo(j, "CODIGO_ALMOXARIFADO"), "8871");
+    hostdb::RegisterInboundMaterialStandIns(j.Banco());
   });
 }
 
