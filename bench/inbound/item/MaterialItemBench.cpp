@@ -1,10 +1,11 @@
 // The material of an inbound item over a catalogue of 50,000 materials (one in ten blocked),
 // at 50,000 and at twice as many: the search the clerk opens from the code field, with the
-// first screen of rows painted (the blocked ones in red), then the exit of the chosen
+// last screen of rows painted (the blocked ones in red), then the exit of the chosen
 // material: its data and the three automatic entry-tax rules of the demo's purchase note.
 // Goal: under 300 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bench/BenchDatabase.h"
@@ -81,12 +82,15 @@ void BM_MaterialPesquisaESaida(benchmark::State& state) {
     pesquisa.Close();
     pesquisa.Open();
     grade->SetDataSource(&fonte);
+    // The clerk scrolls to the end of the list: its last screen is painted.
     vermelhas = 0;
-    for (int r = 0; r < kLinhasTela && r < grade->RowCount(); ++r)
+    const int linhas = grade->RowCount();
+    for (int r = std::max(0, linhas - kLinhasTela); r < linhas; ++r)
       for (int c = 0; c < grade->VisibleColumnCount(); ++c)
         if (grade->CellStyle(r, c).FontColor == vcl::clRed) ++vermelhas;
-    // The clerk picks the tenth row, a blocked material; the exit reads it and its rules.
-    pesquisa.MoveBy(9);
+    // ... and picks a material there; the exit reads it and its rules.
+    pesquisa.Last();
+    pesquisa.MoveBy(-9);
     const double material = pesquisa.FieldByName("Código")->Value().AsFloat();
     grade->SetDataSource(nullptr);
     data::TQuery m(&b.db);
