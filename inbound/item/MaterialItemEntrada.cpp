@@ -1,6 +1,5 @@
 #include "inbound/item/MaterialItemEntrada.h"
 
-#include "platform/rtl/SysUtils.h"
 
 namespace itementrada {
 
@@ -17,11 +16,7 @@ std::string SqlPesquisaMaterial(const TPesquisaMaterial& p) {
     sql +=
         "  LEFT JOIN ZELTA_MAT.MATERIAL_FORNECEDOR MF ON MF.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n";
   sql += "  LEFT JOIN ZELTA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n WHERE 1 = 1\n";
-  // The supplier is a number read from the note, never typed text.
-  if (porFornecedor) {
-    const std::string f = rtl::FormatFloat("0", p.fornecedor);
-    sql += "   AND NVL(MF.CODIGO_FORNECEDOR, " + f + ") = " + f + "\n";
-  }
+  if (porFornecedor) sql += "   AND NVL(MF.CODIGO_FORNECEDOR, :FORNECEDOR) = :FORNECEDOR\n";
   if (p.soBoletim)
     sql +=
         "   AND EXISTS (SELECT 1 FROM ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI\n"

@@ -14,7 +14,8 @@ struct TPesquisaMaterial {
   bool soBoletim = false;      // only materials of a return bulletin's items
 };
 
-// Columns "Nome", "Código", ("Código Fornecedor"), "Código Produto", "Situação".
+// Columns "Nome", "Código", ("Código Fornecedor"), "Código Produto", "Situação"; listing the
+// supplier's codes it takes the supplier as :FORNECEDOR.
 std::string SqlPesquisaMaterial(const TPesquisaMaterial& p);
 
 // A blocked material's row in red; white while it is the selected row of the focused grid.

@@ -158,7 +158,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick(TObject*) {
   p->DBGrid1->OnDrawColumnCell = [](TDBGrid* g, TColumn*, bool selecionada, TCellStyle& st) {
     itementrada::PintaMaterialBloqueado(g, selecionada, st);
   };
-  const rtl::Variant codigo = p->Open(sql, 2, 1, 1, pgWordSearch);
+  data::TParams parametros;
+  parametros.CreateParam(data::ftFloat, "FORNECEDOR")->SetAsFloat(fornecedor);
+  const rtl::Variant codigo = p->Open(sql, parametros, 2, 1, 1, pgWordSearch);
   p->DBGrid1->OnDrawColumnCell = nullptr;
   data::TField* campo = Item().FindField("CODIGO_MATERIAL");
   if (codigo.IsNull() || !campo || campo->ReadOnly()) return;
@@ -553,19 +555,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaAplicacaoDireta() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_almoxarifadoClick(TObject*) {
   Foca(DBEdit11);
   data::TQuery& nota = Nota();
-  // Both numbers come from the rows, never from typed text.
-  const std::string sql =
+  data::TParams parametros;
+  parametros.CreateParam(data::ftFloat, "EMPRESA")->SetAsFloat(Num(Valor(nota, "CODIGO_EMPRESA")));
+  parametros.CreateParam(data::ftFloat, "MATERIAL")->SetAsFloat(NumItem("CODIGO_MATERIAL"));
+  auto* p = vcl::Create<TF_PesquisaGlobal2>(this);
+  struct Libera {
+    TF_PesquisaGlobal2* p;
+    ~Libera() { p->Free(); }
+  } libera{p};
+  const rtl::Variant codigo = p->Open(
       "SELECT V.DESCRICAO \"Nome\", V.CODIGO_ALMOXARIFADO \"Código\""
       "  FROM ZELTA_MAT.V_ALMOXARIFADO V"
-      " WHERE V.CODIGO_EMPRESA = " +
-      rtl::FormatFloat("0", Num(Valor(nota, "CODIGO_EMPRESA"))) +
+      " WHERE V.CODIGO_EMPRESA = :EMPRESA"
       "   AND EXISTS (SELECT 1 FROM ZELTA_MAT.ESTOQUE E"
       "                WHERE E.CODIGO_ALMOXARIFADO = V.CODIGO_ALMOXARIFADO AND E.ATIVO = 1"
-      "                  AND E.CODIGO_MATERIAL = " +
-      rtl::FormatFloat("0", NumItem("CODIGO_MATERIAL")) +
-      ")"
-      " ORDER BY V.DESCRICAO";
-  const rtl::Variant codigo = PesquisaGlobal2(this, sql, 2, 1, 1);
+      "                  AND E.CODIGO_MATERIAL = :MATERIAL)"
+      " ORDER BY V.DESCRICAO",
+      parametros, 2, 1, 1, pgSingle);
   if (codigo.IsNull()) return;
   if (!ItemEditando()) Item().Edit();
   PoeCampo(Item(), "CODIGO_ALMOXARIFADO", Num(codigo));
@@ -590,32 +596,39 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit(TObject*) {
 
 namespace {
 
-// The remittance notes of the note's supplier that sent a product of the material; the two
-// numbers are the bound names or, for the search's complete statement, the rows' own digits.
-std::string NotasRemessa(const std::string& fornecedor, const std::string& material) {
+// The remittance notes of the note's supplier (:FORNECEDOR) that sent a product of the
+// material (:MATERIAL).
+std::string NotasRemessa() {
   return "  FROM ZELTA_MAT.NOTA_SAIDA NS\n"
          "  JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
          "    ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
          "  JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
          "  JOIN ZELTA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE\n"
          " WHERE NS.SITUACAO = 'I' AND CP.REMESSA_ARMAZENAGEM = 1\n"
-         "   AND F.CODIGO_FORNECEDOR = " + fornecedor + "\n"
+         "   AND F.CODIGO_FORNECEDOR = :FORNECEDOR\n"
          "   AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO IP\n"
          "                 JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
          "                WHERE IP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
-         "                  AND P.CODIGO_MATERIAL = " + material + ")\n";
+         "                  AND P.CODIGO_MATERIAL = :MATERIAL)\n";
 }
 
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnNotaRemessaClick(TObject*) {
   Foca(edtNotaRemessa);
-  const std::string sql =
+  data::TParams parametros;
+  parametros.CreateParam(data::ftFloat, "FORNECEDOR")
+      ->SetAsFloat(Num(Valor(Nota(), "CODIGO_FORNECEDOR")));
+  parametros.CreateParam(data::ftFloat, "MATERIAL")->SetAsFloat(NumItem("CODIGO_MATERIAL"));
+  auto* p = vcl::Create<TF_PesquisaGlobal2>(this);
+  struct Libera {
+    TF_PesquisaGlobal2* p;
+    ~Libera() { p->Free(); }
+  } libera{p};
+  const rtl::Variant nota = p->Open(
       std::string("SELECT DISTINCT NS.NOTA_SAIDA \"Nota Saída\", NS.DATA_SAIDA \"Data Saída\"\n") +
-      NotasRemessa(rtl::FormatFloat("0", Num(Valor(Nota(), "CODIGO_FORNECEDOR"))),
-                   rtl::FormatFloat("0", NumItem("CODIGO_MATERIAL"))) +
-      " ORDER BY 2";
-  const rtl::Variant nota = PesquisaGlobal2(this, sql, 1, 1, 1);
+          NotasRemessa() + " ORDER BY 2",
+      parametros, 1, 1, 1, pgWordSearch);
   if (nota.IsNull()) return;
   if (!ItemEditando()) Item().Edit();
   PoeCampo(Item(), "NOTA_REMESSA", nota);
@@ -635,7 +648,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit(TObject*) {
   if (numero > 0) {
     data::TQuery q(&Banco());
     q.SetSQLText(std::string("SELECT MAX(NS.SEQUENCIAL_NOTA_SAIDA)\n") +
-                 NotasRemessa(":FORNECEDOR", ":MATERIAL") + "   AND NS.NOTA_SAIDA = :NOTA");
+                 NotasRemessa() + "   AND NS.NOTA_SAIDA = :NOTA");
     q.ParamByName("FORNECEDOR")->SetAsFloat(Num(Valor(Nota(), "CODIGO_FORNECEDOR")));
     q.ParamByName("MATERIAL")->SetAsFloat(NumItem("CODIGO_MATERIAL"));
     q.ParamByName("NOTA")->SetAsFloat(numero);

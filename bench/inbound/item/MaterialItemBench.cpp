@@ -73,6 +73,7 @@ void BM_MaterialPesquisaESaida(benchmark::State& state) {
   p.fornecedor = static_cast<double>(hostdb::kFornecedorEntradaDemo);
   p.porFornecedor = true;
   pesquisa.SetSQLText(itementrada::SqlPesquisaMaterial(p));
+  pesquisa.ParamByName("FORNECEDOR")->SetAsFloat(p.fornecedor);
   const std::int64_t categoria =
       b.nota.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value().AsInteger();
   const rtl::TDateTime entrada = b.nota.FieldByName("DATA_ENTRADA")->AsDateTime();

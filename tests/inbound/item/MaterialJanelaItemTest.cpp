@@ -265,6 +265,35 @@ TEST_F(MaterialItemTest, TheDefaultUnitsFailureIsToldAndTheMaterialStillEntered)
   });
 }
 
+TEST_F(MaterialItemTest, TheWarehouseAndRemittanceSearchesListWhatFitsTheItem) {
+  SemRegrasAutomaticas();
+  Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET REALIZAR_APONTAMENTO_RET_REM = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"C", hostdb::kCategoriaCompraDemo}});
+  NoItem(45101, true, [&](Janela& j) {
+    Sai(j.DBEdit1, "5001");
+    // The company's warehouses that keep the material: its supplies warehouse only.
+    dialogos.Modal("F_PesquisaGlobal2", [&](vcl::TForm& form) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal2&>(form);
+      ASSERT_EQ(p.Query->RecordCount(), 1);
+      EXPECT_EQ(p.DBGrid1->CellText(0, 1), "8871");
+      vcl::UserClick(p.B_OK);
+    });
+    vcl::UserClick(j.b_almoxarifado);
+    EXPECT_EQ(Campo(j, "CODIGO_ALMOXARIFADO"), "8871");
+    EXPECT_EQ(Campo(j, "NOME_ALMOXARIFADO"), "ALMOXARIFADO DE INSUMOS");
+    // No remittance note of the supplier sent this material.
+    dialogos.Modal("F_PesquisaGlobal2", [&](vcl::TForm& form) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal2&>(form);
+      EXPECT_EQ(p.Query->RecordCount(), 0);
+      vcl::UserClick(p.B_Cancela);
+    });
+    vcl::UserClick(j.btnNotaRemessa);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(Campo(j, "SEQUENCIAL_NOTA_SAIDA"), "<nulo>");
+  });
+}
+
 // ------------------------------------------------------------------- remittance note
 
 TEST_F(MaterialItemTest, ARemittanceNoteNotFoundIsToldAndItsKeyCleared) {
@@ -288,9 +317,19 @@ TEST_F(MaterialItemTest, ARemittanceNoteNotFoundIsToldAndItsKeyCleared) {
 
 TEST_F(MaterialItemTest, TheImportTabsRoutesAndIntermediary) {
   SemRegrasAutomaticas();
+  Exec("UPDATE ZELTA_MAT.FORNECEDOR SET SITUACAO = 'I' WHERE CODIGO_FORNECEDOR = :F",
+       {{"F", hostdb::kFornecedorInativoEntradaDemo}});
   NoItem(hostdb::kNotaImportacaoDemo, false, [&](Janela& j) {
     ASSERT_TRUE(j.TS_Importacao->TabVisible());
     j.PageControl1->UserSelectTab(j.TS_Importacao);
+    EXPECT_EQ(j.DBTxtEsportador->Caption(), "PAMPAS MEAT TRADING S.A.");
+    // An inactive supplier is no exporter: its name and entity are cleared.
+    j.DBEdtExportador->SetFocus();
+    j.DBEdtExportador->SelectAll();
+    j.DBEdtExportador->UserType(std::to_string(hostdb::kFornecedorInativoEntradaDemo));
+    vcl::UserKey(j.DBEdtExportador, vcl::VK_TAB);
+    EXPECT_EQ(Campo(j, "ID_ENTIDADE_EXPORTADOR"), "<nulo>");
+    EXPECT_EQ(j.DBTxtEsportador->Caption(), "");
     j.PageControl2->UserSelectTab(j.TS_Adicao);
     EXPECT_EQ(j.cxGrid2->RowCount(), 2);
     j.PageControl2->UserSelectTab(j.TS_Geral);
