@@ -24,7 +24,13 @@ TF_PesquisaGlobal2::~TF_PesquisaGlobal2() {
 
 rtl::Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int DefaultField,
                                       int DefaultOperator, pgStyle Style) {
-  MontaQuery(SQL, "");
+  return Open(SQL, data::TParams(), ResultField, DefaultField, DefaultOperator, Style);
+}
+
+rtl::Variant TF_PesquisaGlobal2::Open(const std::string& SQL, const data::TParams& Parametros,
+                                      int ResultField, int DefaultField, int DefaultOperator,
+                                      pgStyle Style) {
+  MontaQuery(SQL, "", &Parametros);
   const bool busca = Style == pgWordSearch;
   B_Pesquisa->SetVisible(busca);
   Panel1->SetVisible(busca);

@@ -21,6 +21,9 @@ class TF_PesquisaGlobal2 : public TPesquisaComum {
   // query reaches the caller and the dialog is not shown.
   rtl::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                     pgStyle Style);
+  // The same over a statement with :name parameters, bound from Parametros.
+  rtl::Variant Open(const std::string& SQL, const data::TParams& Parametros, int ResultField,
+                    int DefaultField, int DefaultOperator, pgStyle Style);
 
   void FormShow(vcl::TObject* Sender);
   void B_PesquisaClick(vcl::TObject* Sender);

@@ -55,6 +55,7 @@
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoImpostosEntrada.h"
 #include "hostdb/demo/inbound/DemoItensEntrada.h"
+#include "hostdb/demo/inbound/DemoMaterialItemEntrada.h"
 #include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 #include "hostdb/demo/printouts/DemoDevolucoes.h"
 #include "hostdb/demo/printouts/DemoDevolucoesMarvex.h"
@@ -499,6 +500,9 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaCompensacaoEntradaDemo(db);
     // Inbound notes whose items show the item window's cases.
     CriaItensEntradaDemo(db);
+    // The inbound item's materials and the import with its additions (last, so the rows before
+    // them keep their keys).
+    CriaMaterialItemEntradaDemo(db);
     // The billing clerk works for every company of the demo, each listed for her (the
     // re-billing company's set-up lists hers), so every road starts from her session.
     Exec(

@@ -183,6 +183,9 @@ std::span<const SchemaObject> SchemaItemEntrada();
 std::span<const SchemaObject> SchemaCustoItemEntrada();
 // The inbound item window's category switches and assets (Schema_JanelaItemEntrada.cpp).
 std::span<const SchemaObject> SchemaJanelaItemEntrada();
+// The inbound item's material, remittance note and import additions
+// (Schema_MaterialItemEntrada.cpp).
+std::span<const SchemaObject> SchemaMaterialItemEntrada();
 // The PIS/COFINS situation columns the inbound item's tax state reads
 // (Schema_SituacaoItemEntrada.cpp).
 std::span<const SchemaObject> SchemaSituacaoItemEntrada();

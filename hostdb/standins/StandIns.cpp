@@ -252,6 +252,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterOrderClosingStandIns(db);
   RegisterInboundNoteStandIns(db);
   RegisterInboundOffsetStandIns(db);
+  RegisterInboundMaterialStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

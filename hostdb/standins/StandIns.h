@@ -165,6 +165,8 @@ void RegisterInboundNoteStandIns(data::TDatabase& db);
 // The DIFAL base and value of an inbound item (StandInsDifal.cpp); part of
 // RegisterInboundNoteStandIns.
 void RegisterDifalStandIns(data::TDatabase& db);
+// The purchase unit of an inbound item's material (StandInsMaterialItemEntrada.cpp).
+void RegisterInboundMaterialStandIns(data::TDatabase& db);
 
 // The price-table, average-weight, commission and quantity-factor functions of an order item
 // (StandInsItemPreco.cpp); part of RegisterStandIns.

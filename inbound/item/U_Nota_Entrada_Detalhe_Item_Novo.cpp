@@ -224,9 +224,11 @@ TWinControl* TF_Nota_Entrada_Detalhe_Item_Novo::Campo(Controle c) {
       return DbEdtValorAproveitamentoICMSST;
     case Controle::QuantidadeCaixa:
       return DBEdit19;
-    // The import, intermediary and asset controls come with their tabs.
     case Controle::UfDesembaraco:
+      return DBEdit66;
     case Controle::Intermediador:
+      return DBIntermediador;
+    // The asset controls come with their tab.
     case Controle::CodigoBem:
     case Controle::BotaoBem:
       return nullptr;
@@ -235,11 +237,12 @@ TWinControl* TF_Nota_Entrada_Detalhe_Item_Novo::Campo(Controle c) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::MostraPagina(const std::string& pagina,
-                                                     const std::string&) {
+                                                     const std::string& subPagina) {
   if (pagina == "ICMS ST") {
     if (TSICMSST->TabVisible()) PageControl4->SetActivePage(TSICMSST);
   } else if (pagina == "Importação") {
     if (TS_Importacao->TabVisible()) PageControl1->SetActivePage(TS_Importacao);
+    MostraPaginaImportacao(subPagina);
   }
 }
 
@@ -464,8 +467,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   TabLoteValidade->SetTabVisible(TxtItem("UTILIZA_LOTE_VALIDADE") == "S");
   TabSheet1->SetTabVisible(controle_patrimonial_ == 1);
   TS_Importacao->SetTabVisible(CategoriaInt("IMPORTACAO") == 1);
+  if (TS_Importacao->TabVisible()) MostraImportacao();
   // Their tabs can be chosen (a new item is stored then), their contents wait.
-  for (TTabSheet* t : {TabSheet2, TabLoteValidade, TabSheet1, TS_Importacao}) {
+  for (TTabSheet* t : {TabSheet2, TabLoteValidade, TabSheet1}) {
     HabilitaControles(t, false);
     t->SetHint(kFuncaoIndisponivel);
     t->SetShowHint(true);

@@ -427,6 +427,79 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   // The asset-location hand-out of the cost objects, written inside the item's save.
   void DistribuiObjetoCustoBens();
 
+  // ---- material and import declaration (the material's search and exit, the supplier's code,
+  // the warehouse, the remittance note; the import tab)
+  void LigaMaterialImportacao();
+  void b_fornecedorClick(vcl::TObject* Sender);
+  void DBEdit1Exit(vcl::TObject* Sender);
+  void Edit1Exit(vcl::TObject* Sender);
+  void VerificaAplicacaoDireta();
+  void b_almoxarifadoClick(vcl::TObject* Sender);
+  void DBEdit11Exit(vcl::TObject* Sender);
+  void btnNotaRemessaClick(vcl::TObject* Sender);
+  void edtNotaRemessaExit(vcl::TObject* Sender);
+  std::string SituacaoMaterial(double material);
+  // The entity of the note's supplier (or client), 0 when none.
+  double EntidadeParceiro();
+  // The three automatic rules applied to the item; false when one is missing or failed (the
+  // clerk was told and the tax block cleared).
+  bool AplicaRegrasImpostoEntrada(double entidade);
+  void AplicaValorRegra(vcl::TDBEdit* edit, vcl::TControl* botao, const char* campo,
+                        const rtl::Variant& valor, bool aplica, bool entrada = true);
+  void AplicaFlagRegra(vcl::TDBCheckBox* caixa, const char* campo, const rtl::Variant& valor);
+  void UnidadeCompraPadrao();
+  bool AlmoxarifadoPadrao(const rtl::Variant& proprio);
+  // The import tab.
+  vcl::TPageControl* PageControl2;
+  vcl::TTabSheet* TabSheet3;   // Declaração de Importação
+  vcl::TTabSheet* TabSheet11;  // Valores
+  vcl::TTabSheet* TS_Geral;    // Intermediador
+  vcl::TTabSheet* TS_Adicao;
+  vcl::TDBRadioGroup* cxDBRadioGroup2;  // TIPO_DI
+  vcl::TDBEdit* DBEdit62;               // NUMERO_DI
+  vcl::TDBEdit* DBEdit63;               // NUMERO_ACDRAW
+  vcl::TDBDateEdit* cxDBDateEdit1;      // DATA_REGISTRO_DI
+  vcl::TDBEdit* DBEdit66;               // UF_DESEMBARACO
+  vcl::TSpeedButton* B_UF_Desembaracao;
+  vcl::TLabel* DBText17;  // the state's name
+  vcl::TDBEdit* DBEdit67;       // LOCAL_DESEMBARACO
+  vcl::TDBDateEdit* cxDBDateEdit2;  // DATA_DESEMBARACO
+  vcl::TDBEdit* DBEdtExportador;  // CODIGO_FORNECEDOR_EXPORTADOR
+  vcl::TSpeedButton* B_exportador;
+  vcl::TLabel* DBTxtEsportador;  // the exporter's name
+  vcl::TDBEdit* DBEdit26;  // BASE_CALCULO_IMPORTACAO
+  vcl::TDBEdit* DBEdit36;  // DESPESAS_ADUANEIRAS
+  vcl::TDBEdit* DBEdit61;  // VALOR_IMPOSTO_IMPORTACAO
+  vcl::TDBEdit* DBEdit64;  // IOF
+  vcl::TDBRadioGroup* rgViaTransporteIntermediador;
+  vcl::TDBEdit* DBEValorAdicionalRenovacao;
+  vcl::TLabel* lbValorAdicionalRenovacao;
+  vcl::TDBRadioGroup* rgTipoIntermediador;
+  vcl::TLabel* lbIntermediador;
+  vcl::TDBEdit* DBIntermediador;  // IMPORT_ID_ENTIDADE_INTER
+  vcl::TSpeedButton* b_Intermediador;
+  vcl::TLabel* DBTxtIntermediador;
+  vcl::TDBGrid* cxGrid2;             // the additions
+  vcl::TSpeedButton* SpeedButton12;  // Adiciona
+  vcl::TSpeedButton* SpeedButton13;  // Modifica
+  vcl::TSpeedButton* SpeedButton14;  // Exclui
+  TDetailGridComum* F_Adicao = nullptr;  // the additions dialog, made with the window
+  std::unique_ptr<data::TUpdateSQL> Upd_Adiciao;
+  void SpeedButton12Click(vcl::TObject* Sender);
+  void SpeedButton13Click(vcl::TObject* Sender);
+  void SpeedButton14Click(vcl::TObject* Sender);
+  void AbreAdicoes();
+  void MontaImportacao();
+  void LigaImportacao();
+  void MostraImportacao();  // the show: the route and intermediary set-up
+  // A page of the tab brought forward, the first empty declaration field of it focused.
+  void MostraPaginaImportacao(const std::string& pagina);
+  void rgViaTransporteIntermediadorClick(vcl::TObject* Sender);
+  void rgTipoIntermediadorClick(vcl::TObject* Sender);
+  void DBEdit66Exit(vcl::TObject* Sender);
+  void DBEdtExportadorExit(vcl::TObject* Sender);
+  void DBIntermediadorExit(vcl::TObject* Sender);
+
   // ------------------------------------------------------------------ helpers
   data::TQuery& Item();
   data::TQuery& Nota();

@@ -92,6 +92,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaEventos() {
                                             b_tipo_credito, B_Rubro, btnNotaRemessa})
     MarcaIndisponivel(c);
   for (TTabSheet* t : {tbDifal, tbPrevidencia}) MarcaIndisponivel(t);
+  LigaMaterialImportacao();
 }
 
 std::vector<TDBCheckBox*> TF_Nota_Entrada_Detalhe_Item_Novo::CaixasLiberacao() {

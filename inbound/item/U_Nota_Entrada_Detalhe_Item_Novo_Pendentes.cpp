@@ -7,10 +7,6 @@
 
 using namespace vcl;
 
-int TF_Nota_Entrada_Detalhe_Item_Novo::TipoIntermediador() const {
-  return 0;
-}
-void TF_Nota_Entrada_Detalhe_Item_Novo::SelecionaPrimeiroTipoDI() {}
 // No instalments are kept yet, so none can be wrong.
 bool TF_Nota_Entrada_Detalhe_Item_Novo::validaSomaParcelaCIAPBem() {
   return true;
@@ -20,9 +16,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreSeriePlaca(double) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(double) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaPisCofins() {}
-bool TF_Nota_Entrada_Detalhe_Item_Novo::MaterialFamiliaCombustivel() {
-  return false;
-}
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {

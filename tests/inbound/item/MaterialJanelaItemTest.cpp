@@ -1,0 +1,428 @@
+// The item window's material and import as the clerk works them: the demo's notes opened from
+// the intake list, an item added or modified, the material typed or picked in its search, the
+// supplier's code, the remittance note, the import tab's routes and intermediary, and the
+// additions dialog; what the clerk was shown and what the rows hold.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "frame/U_PesquisaGlobal2.h"
+#include "hostdb/demo/inbound/DemoMaterialItemEntrada.h"
+#include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
+#include "hostdb/standins/StandIns.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "inbound/item/U_NotaEntradaDetalheItemAdicao_Novo.h"
+#include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "tests/inbound/NotasEntradaFixture.h"
+
+namespace {
+
+using vcl::DialogKind;
+using Janela = TF_Nota_Entrada_Detalhe_Item_Novo;
+
+constexpr const char* kDadosAlterados = "Dados alterados. Deseja gravar o registro?";
+constexpr const char* kNaoCadastrado = "Código Informado não é um material cadastrado!";
+constexpr const char* kBloqueado = "Código informado pertence a um material Bloqueado, verifique!";
+constexpr const char* kSemAlmoxarifado = "Este material não possui almoxarifado !";
+
+class MaterialItemTest : public NotasEntradaTest {
+ protected:
+  MaterialItemTest() {
+    RegistraJanelaItemEntradaNovo();
+    Exec(
+        "UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '000'"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+        {{"N", Chave(45101)}});
+    Exec(
+        "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1"
+        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA IN (:C, :I)",
+        {{"C", hostdb::kCategoriaCompraDemo}, {"I", hostdb::kCategoriaImportacaoDemo}});
+  }
+  ~MaterialItemTest() override {
+    RegistraJanelaItemEntrada(nullptr);
+    if (F_Nota_Entrada_Detalhe_Item_RegrasImposto) {
+      F_Nota_Entrada_Detalhe_Item_RegrasImposto->Free();
+      F_Nota_Entrada_Detalhe_Item_RegrasImposto = nullptr;
+    }
+  }
+  // A company that types its entry taxes: no rule is looked up.
+  void SemRegrasAutomaticas() { Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL"); }
+
+  // The note's item window opened from its detail window with "Adicionar" or "Modificar";
+  // `f` plays the clerk, then the window is left with "&Sair" without saving.
+  void NoItem(std::int64_t numero, bool novo, const std::function<void(Janela&)>& f) {
+    if (!lista) Abre();
+    vcl::UserClick(lista->btnLocaliza);
+    NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm& form) {
+        auto& j = dynamic_cast<Janela&>(form);
+        f(j);
+        if (j.ModalResult() != vcl::mrNone) return;
+        data::TQuery& item = *j.MainTable;
+        if (j.B_Grava->Enabled() && (item.State() != data::dsBrowse || item.UpdatesPending()))
+          dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kDadosAlterados);
+        vcl::UserClick(j.B_Sair);
+      });
+      vcl::UserClick(novo ? d.b_add_item : d.b_modifica_item);
+    });
+  }
+  static void Sai(vcl::TWinControl* campo, const std::string& texto) {
+    campo->SetFocus();
+    if (auto* e = dynamic_cast<vcl::TDBEdit*>(campo))
+      e->UserType(texto);
+    else if (auto* e2 = dynamic_cast<vcl::TEdit*>(campo))
+      e2->UserType(texto);
+    vcl::UserKey(campo, vcl::VK_TAB);
+  }
+  static std::string Campo(Janela& j, const char* nome) {
+    const rtl::Variant v = j.Item().FieldByName(nome)->Value();
+    return v.IsNull() ? "<nulo>" : v.AsString();
+  }
+};
+
+// ------------------------------------------------------------------------- material
+
+TEST_F(MaterialItemTest, TheTypedMaterialFillsTheItemOrIsRefused) {
+  SemRegrasAutomaticas();
+  // A material kept nowhere.
+  Exec("INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, SITUACAO)"
+       " VALUES (6799, 'PAPEL TOALHA INTERFOLHADO', 'UN', 'D')");
+  struct Caso {
+    const char* nome;
+    const char* codigo;
+    const char* mensagem;  // and its kind: error unless `informa`
+    bool informa;
+    const char* nomeMaterial;  // null: refused, the focus back on the code
+    const char* almoxarifado;
+  } const casos[] = {
+      {"não cadastrado", "999999", kNaoCadastrado, false, nullptr, nullptr},
+      {"bloqueado informa e segue", "6702", kBloqueado, true, "LUVA NITRÍLICA DESCARTÁVEL", "8871"},
+      {"almoxarifado de outra empresa", "6703", nullptr, false, "DETERGENTE ALCALINO CLORADO",
+       "8871"},
+      {"sem almoxarifado", "6799", kSemAlmoxarifado, false, nullptr, nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    NoItem(45101, true, [&](Janela& j) {
+      if (c.mensagem)
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+      Sai(j.DBEdit1, c.codigo);
+      EXPECT_EQ(dialogos.Pending(), 0);
+      if (!c.nomeMaterial) {
+        EXPECT_EQ(j.ActiveControl(), j.DBEdit1);
+        return;
+      }
+      EXPECT_EQ(Campo(j, "NOME_MATERIAL"), c.nomeMaterial);
+      EXPECT_EQ(Campo(j, "CODIGO_ALMOXARIFADO"), c.almoxarifado);
+      EXPECT_EQ(Campo(j, "NOME_ALMOXARIFADO"), "ALMOXARIFADO DE INSUMOS");
+      EXPECT_EQ(Campo(j, "CODIGO_UNIDADE_MEDIDA"), "UN");
+    });
+  }
+  EXPECT_TRUE(erros.empty());
+}
+
+TEST_F(MaterialItemTest, TheSearchPaintsBlockedMaterialsRedAndTheChosenOneIsEntered) {
+  SemRegrasAutomaticas();
+  NoItem(45101, true, [&](Janela& j) {
+    dialogos.Modal("F_PesquisaGlobal2", [&](vcl::TForm& form) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal2&>(form);
+      int bloqueado = -1, livre = -1;
+      for (int r = 0; r < p.DBGrid1->RowCount(); ++r) {
+        const std::string codigo = p.DBGrid1->CellText(r, 1);
+        if (codigo == "6702") bloqueado = r;
+        if (codigo == "6701") livre = r;
+      }
+      ASSERT_GE(bloqueado, 0);
+      ASSERT_GE(livre, 0);
+      EXPECT_EQ(p.DBGrid1->CellText(bloqueado, p.DBGrid1->VisibleColumnCount() - 1), "Bloqueado");
+      EXPECT_EQ(p.DBGrid1->CellStyle(bloqueado, 0).FontColor, vcl::clRed);
+      EXPECT_NE(p.DBGrid1->CellStyle(livre, 0).FontColor, vcl::clRed);
+      testsupport::Screenshot(p, "item_entrada_pesquisa_material");
+      p.DBGrid1->UserClickCell(bloqueado, 0);
+      vcl::UserClick(p.B_OK);
+    });
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kBloqueado);
+    vcl::UserClick(j.b_fornecedor);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(Campo(j, "CODIGO_MATERIAL"), "6702");
+    EXPECT_EQ(Campo(j, "NOME_MATERIAL"), "LUVA NITRÍLICA DESCARTÁVEL");
+  });
+}
+
+TEST_F(MaterialItemTest, TheSuppliersCodeFindsItsMaterial) {
+  SemRegrasAutomaticas();
+  NoItem(45101, true, [&](Janela& j) {
+    Sai(j.Edit1, hostdb::kCodigoFornecedorCombustivelDemo);
+    EXPECT_EQ(Campo(j, "CODIGO_MATERIAL"), "6701");
+    EXPECT_EQ(Campo(j, "NOME_MATERIAL"), "ÓLEO DIESEL S10");
+    EXPECT_EQ(Campo(j, "CODIGO_ALMOXARIFADO"), "8871");
+    EXPECT_TRUE(j.MaterialFamiliaCombustivel());
+    j.Edit1->SetText("");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Código Material Fornecedor não Cadastrado !");
+    Sai(j.Edit1, "NAO-EXISTE");
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(j.ActiveControl(), j.DBEdit1);
+  });
+}
+
+TEST_F(MaterialItemTest, AnUnchangedExitStillAppliesTheActiveRulesAndLocksTheirFields) {
+  // The item of the purchase note takes the material whose rules are the general ones.
+  Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_MATERIAL = :M WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+       {{"M", hostdb::kMaterialRegraGeralDemo}, {"N", Chave(45101)}});
+  Exec("INSERT INTO ZELTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO)"
+       " SELECT :M, 8871, 1 FROM ZELTA.DUAL WHERE NOT EXISTS (SELECT 1 FROM ZELTA_MAT.ESTOQUE"
+       " WHERE CODIGO_MATERIAL = :M AND CODIGO_ALMOXARIFADO = 8871)",
+       {{"M", hostdb::kMaterialRegraGeralDemo}});
+  NoItem(45101, false, [&](Janela& j) {
+    j.Item().Edit();
+    j.DBEdit1->SetEnabled(true);
+    j.DBEdit1->SetFocus();
+    vcl::UserKey(j.DBEdit1, vcl::VK_TAB);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(Campo(j, "ID_PARAMETRO_IMP_ENT_ICMS"), std::to_string(hostdb::kRegraIcmsGeralDemo));
+    EXPECT_NE(Campo(j, "ID_PARAMETRO_IMP_ENT_IPI"), "<nulo>");
+    EXPECT_NE(Campo(j, "ID_PARAMETRO_IMP_ENT_PISCOFINS"), "<nulo>");
+    // What a rule gave the item is no longer typed.
+    EXPECT_FALSE(j.DBEdit18->Enabled());
+  });
+}
+
+TEST_F(MaterialItemTest, AMissingRuleIsToldAndClearsTheTaxBlock) {
+  // The IPI rules ended long ago.
+  Exec("UPDATE ZELTA_FIS.PARAMETRO_IMP_ENT_IPI SET DATA_FINAL = TRUNC(SYSDATE) - 3000");
+  NoItem(45101, true, [&](Janela& j) {
+    bool mostrou = false;
+    dialogos.Modal("F_MsgRegraNaoLocalizada", [&](vcl::TForm& f) {
+      mostrou = true;
+      f.SetModalResult(vcl::mrOk);
+    });
+    Sai(j.DBEdit1, "5001");
+    EXPECT_TRUE(mostrou);
+    EXPECT_EQ(Campo(j, "CODIGO_NATUREZA_OPERACAO"), "<nulo>");
+    EXPECT_EQ(j.ActiveControl(), j.DBEdit1);
+  });
+}
+
+TEST_F(MaterialItemTest, AChangedQuantityWithdrawsTheReleasesAndAUnitRecomputesTheStock) {
+  SemRegrasAutomaticas();
+  // The item of 10 units with its ICMS value released; the material also comes in boxes of 12.
+  Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET QUANTIDADE_CONVERSAO = 10, QUANTIDADE_UND = 10,"
+       " LIBERADO_VALOR_ICMS_NFE = 1, TRIBUTACAO_ALTERADA_MANUAL = 1"
+       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+       {{"N", Chave(45101)}});
+  Exec("INSERT INTO ZELTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO)"
+       " SELECT 'CX', 'CAIXA' FROM ZELTA.DUAL WHERE NOT EXISTS (SELECT 1 FROM"
+       " ZELTA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = 'CX')");
+  Exec("INSERT INTO ZELTA_MAT.MATERIAL_CONVERSAO_UNIDADE (CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA,"
+       " FATOR) VALUES (5001, 'CX', 12)");
+  struct Caso {
+    const char* nome;
+    const char* quantidade;
+    bool liberado;
+  } const casos[] = {{"10 para 12 retira a liberação", "12", false},
+                     {"10 para 10 mantém a liberação", "10", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    NoItem(45101, false, [&](Janela& j) {
+      ASSERT_TRUE(j.chkLiberadoICMS->Checked());
+      j.DBEdit13->SetFocus();
+      j.DBEdit13->SelectAll();
+      j.DBEdit13->UserType(c.quantidade);
+      vcl::UserKey(j.DBEdit13, vcl::VK_TAB);
+      EXPECT_EQ(j.chkLiberadoICMS->Checked(), c.liberado);
+    });
+  }
+  NoItem(45101, false, [&](Janela& j) {
+    int caixa = -1;
+    for (int i = 0; i < j.DBLookupComboBox1->ItemCount(); ++i)
+      if (j.DBLookupComboBox1->ItemText(i).find("CX") != std::string::npos ||
+          j.DBLookupComboBox1->ItemText(i).find("CAIXA") != std::string::npos)
+        caixa = i;
+    ASSERT_GE(caixa, 0);
+    j.DBLookupComboBox1->UserPick(caixa);
+    j.DBLookupComboBox1->OnCloseUp(j.DBLookupComboBox1);
+    EXPECT_EQ(Campo(j, "QUANTIDADE_UND"), "120");
+  });
+}
+
+TEST_F(MaterialItemTest, TheDefaultUnitsFailureIsToldAndTheMaterialStillEntered) {
+  SemRegrasAutomaticas();
+  NoItem(45101, true, [&](Janela& j) {
+    j.Banco().StoredCode().Register("ZELTA_MAT.F_UNIDADE_COMPRA", [](data::StoredCall&) -> rtl::Variant {
+      data::RaiseApplicationError(20001, "Unidade de compra não configurada para o fornecedor.");
+      return rtl::Variant();
+    });
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Não foi possível buscar a unidade de compra do material: \r"
+                    "Unidade de compra não configurada para o fornecedor.");
+    Sai(j.DBEdit1, "5001");
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(Campo(j, "NOME_MATERIAL"), "EMBALAGEM PLÁSTICA A VÁCUO 30X40");
+    EXPECT_EQ(Campo(j, "CODIGO_ALMOXARIFADO"), "8871");
+    hostdb::RegisterInboundMaterialStandIns(j.Banco());
+  });
+}
+
+TEST_F(MaterialItemTest, TheWarehouseAndRemittanceSearchesListWhatFitsTheItem) {
+  SemRegrasAutomaticas();
+  Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET REALIZAR_APONTAMENTO_RET_REM = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"C", hostdb::kCategoriaCompraDemo}});
+  NoItem(45101, true, [&](Janela& j) {
+    Sai(j.DBEdit1, "5001");
+    // The company's warehouses that keep the material: its supplies warehouse only.
+    dialogos.Modal("F_PesquisaGlobal2", [&](vcl::TForm& form) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal2&>(form);
+      ASSERT_EQ(p.Query->RecordCount(), 1);
+      EXPECT_EQ(p.DBGrid1->CellText(0, 1), "8871");
+      vcl::UserClick(p.B_OK);
+    });
+    vcl::UserClick(j.b_almoxarifado);
+    EXPECT_EQ(Campo(j, "CODIGO_ALMOXARIFADO"), "8871");
+    EXPECT_EQ(Campo(j, "NOME_ALMOXARIFADO"), "ALMOXARIFADO DE INSUMOS");
+    // No remittance note of the supplier sent this material.
+    dialogos.Modal("F_PesquisaGlobal2", [&](vcl::TForm& form) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal2&>(form);
+      EXPECT_EQ(p.Query->RecordCount(), 0);
+      vcl::UserClick(p.B_Cancela);
+    });
+    vcl::UserClick(j.btnNotaRemessa);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(Campo(j, "SEQUENCIAL_NOTA_SAIDA"), "<nulo>");
+  });
+}
+
+// ------------------------------------------------------------------- remittance note
+
+TEST_F(MaterialItemTest, ARemittanceNoteNotFoundIsToldAndItsKeyCleared) {
+  SemRegrasAutomaticas();
+  Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET REALIZAR_APONTAMENTO_RET_REM = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"C", hostdb::kCategoriaCompraDemo}});
+  NoItem(45101, false, [&](Janela& j) {
+    ASSERT_TRUE(j.pnlNotaSaida->Visible());
+    j.Item().Edit();
+    j.Item().FieldByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(1.0);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Atenção! Nota Remessa não localizada. Por favor verifique.");
+    Sai(j.edtNotaRemessa, "670099");
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(Campo(j, "SEQUENCIAL_NOTA_SAIDA"), "<nulo>");
+  });
+}
+
+// ----------------------------------------------------------------------------- import
+
+TEST_F(MaterialItemTest, TheImportTabsRoutesAndIntermediary) {
+  SemRegrasAutomaticas();
+  Exec("UPDATE ZELTA_MAT.FORNECEDOR SET SITUACAO = 'I' WHERE CODIGO_FORNECEDOR = :F",
+       {{"F", hostdb::kFornecedorInativoEntradaDemo}});
+  NoItem(hostdb::kNotaImportacaoDemo, false, [&](Janela& j) {
+    ASSERT_TRUE(j.TS_Importacao->TabVisible());
+    j.PageControl1->UserSelectTab(j.TS_Importacao);
+    EXPECT_EQ(j.DBTxtEsportador->Caption(), "PAMPAS MEAT TRADING S.A.");
+    // An inactive supplier is no exporter: its name and entity are cleared.
+    j.DBEdtExportador->SetFocus();
+    j.DBEdtExportador->SelectAll();
+    j.DBEdtExportador->UserType(std::to_string(hostdb::kFornecedorInativoEntradaDemo));
+    vcl::UserKey(j.DBEdtExportador, vcl::VK_TAB);
+    EXPECT_EQ(Campo(j, "ID_ENTIDADE_EXPORTADOR"), "<nulo>");
+    EXPECT_EQ(j.DBTxtEsportador->Caption(), "");
+    j.PageControl2->UserSelectTab(j.TS_Adicao);
+    EXPECT_EQ(j.cxGrid2->RowCount(), 2);
+    j.PageControl2->UserSelectTab(j.TS_Geral);
+    EXPECT_TRUE(j.DBEValorAdicionalRenovacao->Visible());
+    testsupport::Screenshot(j, "item_entrada_importacao");
+    j.rgViaTransporteIntermediador->UserSelect(3);  // Aérea
+    EXPECT_EQ(Campo(j, "IMPORT_VALOR_ADICIONAL_RENOV"), "0");
+    EXPECT_FALSE(j.DBEValorAdicionalRenovacao->Visible());
+    j.rgTipoIntermediador->UserSelect(1);  // por conta e ordem
+    EXPECT_TRUE(j.DBIntermediador->Visible());
+    Sai(j.DBIntermediador, std::to_string(hostdb::kExportadorDemo));
+    EXPECT_EQ(j.DBTxtIntermediador->Caption(), "PAMPAS MEAT TRADING S.A.");
+    j.rgTipoIntermediador->UserSelect(0);  // por conta própria
+    EXPECT_EQ(Campo(j, "IMPORT_ID_ENTIDADE_INTER"), "<nulo>");
+    EXPECT_FALSE(j.DBIntermediador->Visible());
+  });
+}
+
+TEST_F(MaterialItemTest, AnAdditionNeedsItsNumberAndAManufacturer) {
+  SemRegrasAutomaticas();
+  NoItem(hostdb::kNotaImportacaoDemo, false, [&](Janela& j) {
+    j.PageControl1->UserSelectTab(j.TS_Importacao);
+    j.PageControl2->UserSelectTab(j.TS_Adicao);
+    dialogos.Modal("F_NotaEntradaDetalheItemAdicao_Novo", [&](vcl::TForm& f) {
+      auto& a = dynamic_cast<TF_NotaEntradaDetalheItemAdicao_Novo&>(f);
+      testsupport::Screenshot(a, "item_entrada_adicao");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "O campo número adição deve ser informado!");
+      vcl::UserClick(a.B_Grava);
+      Sai(a.DBEdit1, "3");
+      Sai(a.DBEdtCodFabricante, "999999");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "Código do Fabricante inválido ou não informado!");
+      vcl::UserClick(a.B_Grava);
+      Sai(a.DBEdtCodFabricante, std::to_string(hostdb::kExportadorDemo));
+      a.DBEdit3->SetFocus();
+      vcl::UserClick(a.B_Grava);
+    });
+    vcl::UserClick(j.SpeedButton12);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(j.cxGrid2->RowCount(), 3);
+  });
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA_ADICAO A JOIN ZELTA_MAT.ITEM_ENTRADA I"
+                   " ON I.SEQUENCIAL_ITEM_ENTRADA = A.SEQUENCIAL_ITEM_ENTRADA"
+                   " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N AND A.NUMERO_ADICAO = 3"
+                   " AND A.CODIGO_FABRICANTE = :F",
+                   {{"N", Chave(hostdb::kNotaImportacaoDemo)}, {"F", hostdb::kExportadorDemo}})
+                .AsInteger(),
+            1);
+}
+
+TEST_F(MaterialItemTest, AMissingDeclarationFieldOpensItsPageWithItsControlFocused) {
+  SemRegrasAutomaticas();
+  struct Caso {
+    const char* campo;
+    const char* mensagem;
+    const char* pagina;  // TabSheet3 or TabSheet11
+    const char* controle;
+  } const casos[] = {
+      {"NUMERO_DI", "Para nota de importação é necessário informar o Número DI!", "TabSheet3",
+       "DBEdit62"},
+      {"LOCAL_DESEMBARACO", "Para nota de importação é necessário informar o Local Desembaraço!",
+       "TabSheet3", "DBEdit67"},
+      {"DESPESAS_ADUANEIRAS",
+       "Para nota de importação é necessário informar o valor de despesas aduaneiras!",
+       "TabSheet11", "DBEdit36"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.campo);
+    NoItem(hostdb::kNotaImportacaoDemo, false, [&](Janela& j) {
+      j.Item().Edit();
+      j.Item().FieldByName(c.campo)->Clear();
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+      vcl::UserClick(j.B_Grava);
+      EXPECT_EQ(dialogos.Pending(), 0);
+      EXPECT_EQ(j.PageControl1->ActivePage(), j.TS_Importacao);
+      EXPECT_EQ(j.PageControl2->ActivePage()->Name(), c.pagina);
+      ASSERT_NE(j.ActiveControl(), nullptr);
+      EXPECT_EQ(j.ActiveControl()->Name(), c.controle);
+    });
+  }
+}
+
+TEST_F(MaterialItemTest, TheClearanceStateMayNotBeAbroad) {
+  SemRegrasAutomaticas();
+  NoItem(hostdb::kNotaImportacaoDemo, false, [&](Janela& j) {
+    j.Item().Edit();
+    j.Item().FieldByName("UF_DESEMBARACO")->SetValue(std::string("EX"));
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "UF do desembaraço deve ser diferente de EX!");
+    vcl::UserClick(j.B_Grava);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(j.PageControl1->ActivePage(), j.TS_Importacao);
+    EXPECT_EQ(j.ActiveControl(), j.DBEdit66);
+  });
+}
+
+}  // namespace
