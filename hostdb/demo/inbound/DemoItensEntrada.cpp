@@ -114,13 +114,13 @@ void CriaItensEntradaDemo(data::TDatabase& db) {
        " 'TRANSFERÊNCIA PARA COMERCIALIZAÇÃO', 'TRANSFERÊNCIA PARA COMERCIALIZAÇÃO', 'E' FROM DUAL"
        " WHERE NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NATUREZA_OPERACAO"
        "                    WHERE CODIGO_NATUREZA_OPERACAO = 1152)");
-  Categoria(db, kCategoriaImportacaoDemo, "IMPORTAÇÃO DIRETA", 1, 0);
+  Categoria(db, kCategoriaImportacaoDiretaDemo, "IMPORTAÇÃO DIRETA", 1, 0);
   Categoria(db, kCategoriaComplementoPrecoDemo, "COMPLEMENTO DE PREÇO", 0, 1);
   // The transfer's item: ICMS deferred to the branch's exit ("090").
   Nota(db, kNotaTransferencia090Demo, kCategoriaTransferenciaIcmsDemo, 2, 0,
        {{5001, "EMBALAGEM PLÁSTICA A VÁCUO 30X40", 200, 1.25, 0, 1152, "090", 0, 0}});
   // The import's item: its base typed from the import declaration (goods, duties and fees).
-  Nota(db, kNotaImportacaoDemo, kCategoriaImportacaoDemo, 3, 0,
+  Nota(db, kNotaImportacaoBaseDigitadaDemo, kCategoriaImportacaoDiretaDemo, 3, 0,
        {{5003, "FACA DE DESOSSA 6 POL.", 10, 12.00, 0, 3102, "000", 150.00, 12}});
   // 25,00 of discount typed on the header, spread over the two items by their value.
   Nota(db, kNotaDescontoCabecalhoDemo, kCategoriaCompraDemo, 4, 0,

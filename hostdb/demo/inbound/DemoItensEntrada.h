@@ -12,11 +12,11 @@ class TDatabase;
 namespace hostdb {
 
 inline constexpr std::int64_t kNotaTransferencia090Demo = 6801;
-inline constexpr std::int64_t kNotaImportacaoDemo = 6802;
+inline constexpr std::int64_t kNotaImportacaoBaseDigitadaDemo = 6802;
 inline constexpr std::int64_t kNotaDescontoCabecalhoDemo = 6803;
 inline constexpr std::int64_t kNotaPrecoComplementadoDemo = 6804;
 inline constexpr std::int64_t kNotaComplementoPrecoDemo = 6805;
-inline constexpr std::int64_t kCategoriaImportacaoDemo = 887921;
+inline constexpr std::int64_t kCategoriaImportacaoDiretaDemo = 887921;
 inline constexpr std::int64_t kCategoriaComplementoPrecoDemo = 887922;
 
 // After the inbound notes and their tax rules.

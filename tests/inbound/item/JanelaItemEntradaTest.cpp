@@ -567,7 +567,7 @@ TEST_F(ItemEntradaTest, TheDemosItemCasesOpenAsTheirNotesSay) {
     EXPECT_EQ(j.DBText5->Caption(), "TRANSFERÊNCIA PARA COMERCIALIZAÇÃO");
   });
   // The import's typed base and its ICMS stay as typed.
-  NoItem(hostdb::kNotaImportacaoDemo, false, [&](Janela& j) {
+  NoItem(hostdb::kNotaImportacaoBaseDigitadaDemo, false, [&](Janela& j) {
     EXPECT_EQ(j.DBEdit43->Text(), "150,00");
     EXPECT_EQ(j.DBEdit44->Text(), "18,00");
   });
