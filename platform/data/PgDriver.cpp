@@ -440,8 +440,7 @@ void ObserveRun(Prepared& p, double seconds) {
     p.valuePlannedSeconds += seconds;
     // Long statements (lists of many rows) keep being planned for their values: the server's
     // shared plan guesses their rows without the values and can be many times slower.
-    if (p.runs == kValuePlannedRuns &&
-        p.valuePlannedSeconds / kValuePlannedRuns >= kLongRunSeconds)
+    if (p.runs == kValuePlannedRuns && p.valuePlannedSeconds / kValuePlannedRuns >= kLongRunSeconds)
       p.planForValues = true;
     return;
   }
@@ -916,11 +915,10 @@ class PgStatement : public IStatement {
     NotifyStatement(text_);
     const auto start = std::chrono::steady_clock::now();
     if (core_->Idle()) {
-      r = p.planForValues
-              ? PQexecParams(core_->conn, text_.c_str(), n, p.params.data(), ptrs.data(),
-                             lengths.data(), formats.data(), 0)
-              : PQexecPrepared(core_->conn, p.name.c_str(), n, ptrs.data(), lengths.data(),
-                               formats.data(), 0);
+      r = p.planForValues ? PQexecParams(core_->conn, text_.c_str(), n, p.params.data(),
+                                         ptrs.data(), lengths.data(), formats.data(), 0)
+                          : PQexecPrepared(core_->conn, p.name.c_str(), n, ptrs.data(),
+                                           lengths.data(), formats.data(), 0);
       core_->Check(r, sql_);
     } else {
       r = InsideTransaction(p, n, ptrs.data(), lengths.data(), formats.data());
@@ -942,10 +940,9 @@ class PgStatement : public IStatement {
     if (PQenterPipelineMode(c) != 1) core_->Check(nullptr, "pipeline");
     bool sent =
         PQsendQueryParams(c, "SAVEPOINT ora$stmt", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
-        (p.planForValues ? PQsendQueryParams(c, text_.c_str(), n, p.params.data(), values,
-                                             lengths, formats, 0)
-                         : PQsendQueryPrepared(c, p.name.c_str(), n, values, lengths, formats,
-                                               0)) == 1 &&
+        (p.planForValues
+             ? PQsendQueryParams(c, text_.c_str(), n, p.params.data(), values, lengths, formats, 0)
+             : PQsendQueryPrepared(c, p.name.c_str(), n, values, lengths, formats, 0)) == 1 &&
         PQsendQueryParams(c, "RELEASE SAVEPOINT ora$stmt", 0, nullptr, nullptr, nullptr, nullptr,
                           0) == 1 &&
         PQpipelineSync(c) == 1;
