@@ -625,11 +625,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::WMMove(int& left, int& top) {
   top = std::max(0, std::min(top, Screen->Height() - Height()));
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::SetBounds(int left, int top, int width, int height) {
-  if (naTela_ && width == Width() && height == Height()) WMMove(left, top);
-  TF_DetailGrid2::SetBounds(left, top, width, height);
-}
-
 // ------------------------------------------------------------------ buttons and tabs
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(TObject* Sender) {

@@ -327,8 +327,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   // Height by the lower tabs, then back onto the screen.
   void AjustaForm();
   // The move message: left and top at least 0, right and bottom inside the screen.
-  void WMMove(int& left, int& top);
-  void SetBounds(int left, int top, int width, int height) override;
+  void WMMove(int& left, int& top) override;
   void PosicionaPaineisCodigo();
   void LimpaCamposImpostos();
   void BloqueiaCamposImpostos();

@@ -412,7 +412,43 @@ struct Prepared {
   // deduced two types for (42P08), if that was the reason.
   std::string refusal;
   int inconsistent = -1;
+  // The server plans a prepared statement for its values five times, then may keep one plan
+  // for any value. Where that plan runs much slower than the ones made for the values, the
+  // statement is planned for its values on every run from then on.
+  int runs = 0;
+  double valuePlannedSeconds = 0;
+  int slowRuns = 0;  // in a row
+  bool planForValues = false;
 };
+
+constexpr int kValuePlannedRuns = 5;
+
+// A run this long makes planning it again for its values cost nothing worth saving.
+constexpr double kLongRunSeconds = 0.010;
+constexpr int kSlowRunsInARow = 3;
+
+// True when a run after the first value-planned ones looks slowed by the shared plan: half as
+// long again as their average, and long enough for a clerk to notice. A busy machine slows a
+// single run now and then, so only a few slow runs in a row count.
+bool SharedPlanIsWorse(double valuePlannedAverage, double seconds) {
+  return seconds >= 0.005 && seconds > 1.5 * valuePlannedAverage;
+}
+
+void ObserveRun(Prepared& p, double seconds) {
+  ++p.runs;
+  if (p.runs <= kValuePlannedRuns) {
+    p.valuePlannedSeconds += seconds;
+    // Long statements (lists of many rows) keep being planned for their values: the server's
+    // shared plan guesses their rows without the values and can be many times slower.
+    if (p.runs == kValuePlannedRuns && p.valuePlannedSeconds / kValuePlannedRuns >= kLongRunSeconds)
+      p.planForValues = true;
+    return;
+  }
+  if (p.planForValues) return;
+  p.slowRuns =
+      SharedPlanIsWorse(p.valuePlannedSeconds / kValuePlannedRuns, seconds) ? p.slowRuns + 1 : 0;
+  if (p.slowRuns >= kSlowRunsInARow) p.planForValues = true;
+}
 
 // Leading keyword of a statement.
 std::string FirstWord(const std::string& sql) {
@@ -877,13 +913,17 @@ class PgStatement : public IStatement {
     int n = static_cast<int>(values.size());
     PGresult* r = nullptr;
     NotifyStatement(text_);
+    const auto start = std::chrono::steady_clock::now();
     if (core_->Idle()) {
-      r = PQexecPrepared(core_->conn, p.name.c_str(), n, ptrs.data(), lengths.data(),
-                         formats.data(), 0);
+      r = p.planForValues ? PQexecParams(core_->conn, text_.c_str(), n, p.params.data(),
+                                         ptrs.data(), lengths.data(), formats.data(), 0)
+                          : PQexecPrepared(core_->conn, p.name.c_str(), n, ptrs.data(),
+                                           lengths.data(), formats.data(), 0);
       core_->Check(r, sql_);
     } else {
       r = InsideTransaction(p, n, ptrs.data(), lengths.data(), formats.data());
     }
+    ObserveRun(p, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     result_ = r;
     types_.assign(p.types.begin(), p.types.end());
     rows_ = PQresultStatus(r) == PGRES_TUPLES_OK ? PQntuples(r) : 0;
@@ -900,7 +940,9 @@ class PgStatement : public IStatement {
     if (PQenterPipelineMode(c) != 1) core_->Check(nullptr, "pipeline");
     bool sent =
         PQsendQueryParams(c, "SAVEPOINT ora$stmt", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
-        PQsendQueryPrepared(c, p.name.c_str(), n, values, lengths, formats, 0) == 1 &&
+        (p.planForValues
+             ? PQsendQueryParams(c, text_.c_str(), n, p.params.data(), values, lengths, formats, 0)
+             : PQsendQueryPrepared(c, p.name.c_str(), n, values, lengths, formats, 0)) == 1 &&
         PQsendQueryParams(c, "RELEASE SAVEPOINT ora$stmt", 0, nullptr, nullptr, nullptr, nullptr,
                           0) == 1 &&
         PQpipelineSync(c) == 1;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -54,6 +55,10 @@ class FormWidget : public QWidget {
     if (form_ && e->type() == QEvent::ActivationChange)
       detail::Dispatch(form_, [this] { form_->WindowActivated(isActiveWindow()); });
     QWidget::changeEvent(e);
+  }
+  void moveEvent(QMoveEvent* e) override {
+    QWidget::moveEvent(e);
+    if (form_) detail::Dispatch(form_, [this] { form_->WindowMoved(); });
   }
 
  private:
@@ -269,6 +274,18 @@ void TForm::Release() {
 
 void TForm::WindowCloseRequested() {
   Close();
+}
+
+void TForm::WMMove(int&, int&) {}
+
+void TForm::WindowMoved() {
+  if (moving_) return;
+  int left = Left(), top = Top();
+  WMMove(left, top);
+  if (left == Left() && top == Top()) return;
+  moving_ = true;
+  Peer()->widget->move(left, top);
+  moving_ = false;
 }
 
 void TForm::WindowActivated(bool active) {

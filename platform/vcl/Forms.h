@@ -97,9 +97,14 @@ class TForm : public TWinControl {
   TCloseEvent OnClose;
   TCloseQueryEvent OnCloseQuery;
 
+  // The move message: after every move of the window, by the clerk or by the program, with the
+  // frame's new place; a form may change it, and the window is put there instead.
+  virtual void WMMove(int& left, int& top);
+
   // Called by the widget bridge.
   void WindowActivated(bool active);
   void WindowCloseRequested();
+  void WindowMoved();
 
  protected:
   std::string GetText() const override;
@@ -124,6 +129,7 @@ class TForm : public TWinControl {
   bool shownOnce_ = false;
   bool created_ = false;
   bool releaseAfterModal_ = false;
+  bool moving_ = false;  // a place the move message chose is being taken
   // False once the form is destroyed: a modal show the form was freed in must not touch it.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

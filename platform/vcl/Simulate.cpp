@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QWindow>
 #include <QMouseEvent>
 
 #include "platform/vcl/Forms.h"
@@ -180,6 +181,16 @@ bool TextoInteiro(const TControl* control) {
            texto.width() - m.left() - m.right() - 4;  // Qt's own margin on each side
   }
   return true;
+}
+
+void UserMoveWindow(TForm* form, int left, int top) {
+  QWidget* w = form->Peer()->widget;
+  QWindow* janela = w->windowHandle();
+  if (!janela || !w->isVisible()) throw EInvalidOperation("Cannot move a window not shown");
+  janela->setFramePosition(QPoint(left, top));
+  // The window system's report of the new place, then what the form made of it.
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
 }
 
 void UserChoose(TMenuItem* item) {

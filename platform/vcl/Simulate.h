@@ -20,6 +20,9 @@ void UserKey(TWinControl* target, Word key, TShiftState shift = 0);
 void UserKey(TForm* form, Word key, TShiftState shift = 0);
 // Characters typed one by one into the focused control.
 void UserTypeChars(TWinControl* target, const std::string& text);
+// The window dragged by its title bar to `left`, `top` (its frame's place): the window system
+// moves it and the form hears of the move afterwards, as from a clerk's drag.
+void UserMoveWindow(TForm* form, int left, int top);
 // Choosing a menu item with the mouse.
 void UserChoose(TMenuItem* item);
 // What a reader sees of a label's or an edit's text: true when all of it shows in the

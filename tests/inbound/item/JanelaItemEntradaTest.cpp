@@ -298,21 +298,27 @@ TEST_F(ItemEntradaTest, TheWindowNeverLeavesTheScreenWhenMoved) {
     const int w = vcl::Screen->Width(), h = vcl::Screen->Height();
     const std::pair<int, int> movimentos[] = {{-50, 10}, {10, -80},      {w, 10},
                                               {10, h},   {-3000, -3000}, {3000, 3000}};
-    for (const auto& [x, y] : movimentos) {
-      j.SetBounds(x, y, j.Width(), j.Height());
-      EXPECT_GE(j.Left(), 0) << x << "," << y;
-      EXPECT_GE(j.Top(), 0) << x << "," << y;
-      if (j.Width() <= w) {
-        EXPECT_LE(j.Left() + j.Width(), w) << x << "," << y;
+    // Moved by the program, and dragged by the clerk through the window system.
+    const std::pair<const char*, std::function<void(int, int)>> maneiras[] = {
+        {"SetBounds", [&](int x, int y) { j.SetBounds(x, y, j.Width(), j.Height()); }},
+        {"arrasto", [&](int x, int y) { vcl::UserMoveWindow(&j, x, y); }}};
+    for (const auto& [maneira, move] : maneiras) {
+      for (const auto& [x, y] : movimentos) {
+        move(x, y);
+        EXPECT_GE(j.Left(), 0) << maneira << " " << x << "," << y;
+        EXPECT_GE(j.Top(), 0) << maneira << " " << x << "," << y;
+        if (j.Width() <= w) {
+          EXPECT_LE(j.Left() + j.Width(), w) << maneira << " " << x << "," << y;
+        }
+        if (j.Height() <= h) {
+          EXPECT_LE(j.Top() + j.Height(), h) << maneira << " " << x << "," << y;
+        }
       }
-      if (j.Height() <= h) {
-        EXPECT_LE(j.Top() + j.Height(), h) << x << "," << y;
-      }
+      // A place on the screen is kept as it is.
+      move(0, 0);
+      EXPECT_EQ(j.Left(), 0) << maneira;
+      EXPECT_EQ(j.Top(), 0) << maneira;
     }
-    // A place on the screen is kept as it is.
-    j.SetBounds(0, 0, j.Width(), j.Height());
-    EXPECT_EQ(j.Left(), 0);
-    EXPECT_EQ(j.Top(), 0);
   });
 }
 

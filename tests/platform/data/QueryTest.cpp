@@ -359,3 +359,37 @@ TEST_F(QueryTest, AReadOnlyTransactionReadsButTakesNoSequenceValue) {
   db.Execute("DELETE FROM CLIENTE WHERE CODIGO = 5");  // writes again once it is over
   EXPECT_EQ(Valores(db, "SELECT SQ_PROBE.NEXTVAL FROM DUAL"), "1");
 }
+
+// A long list run again and again, with other values, outside and inside a transaction where
+// another statement fails: every run reads what its own values ask, however the engine came to
+// plan it after the first runs.
+TEST_F(QueryTest, ALongListRunAgainReadsWhatEachValueAsks) {
+  db.Execute("CREATE TABLE NUMERO_PLANO (I NUMBER(10) PRIMARY KEY)");
+  db.Execute("INSERT INTO NUMERO_PLANO (I) VALUES (1)");
+  TQuery dobra(&db);
+  dobra.SetSQLText(
+      "INSERT INTO NUMERO_PLANO (I) SELECT I + :N FROM NUMERO_PLANO WHERE I + :N <= 1000");
+  for (int n = 1; n < 1000; n *= 2) {
+    dobra.ParamByName("N")->SetAsInteger(n);
+    dobra.ExecSQL();
+  }
+  // The pairs of 1 to 1000 that add up to the sum.
+  auto pares = [](int soma) { return soma <= 1001 ? soma - 1 : 2001 - soma; };
+  TQuery q(&db);
+  q.SetSQLText("SELECT COUNT(*) N FROM NUMERO_PLANO A, NUMERO_PLANO B WHERE A.I + B.I = :SOMA");
+  auto conta = [&](int soma) {
+    q.Close();
+    q.ParamByName("SOMA")->SetAsInteger(soma);
+    q.Open();
+    return q.FieldByName("N")->AsInteger();
+  };
+  const int somas[] = {2, 1001, 1500, 3, 2000, 700, 1999, 1002, 40, 1001, 5};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(conta(somas[i]), pares(somas[i])) << somas[i];
+  db.StartTransaction();
+  EXPECT_THROW(db.Execute("INSERT INTO CLIENTE (CODIGO, NOME) VALUES (1, 'Repetido')"),
+               EDatabaseError);
+  for (int i = 6; i < 11; ++i) EXPECT_EQ(conta(somas[i]), pares(somas[i])) << somas[i];
+  db.Execute("UPDATE CLIENTE SET LIMITE = 1 WHERE CODIGO = 2");
+  db.Commit();
+  EXPECT_EQ(Count(db, "LIMITE = 1"), 1);
+}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Dialogs.h"
@@ -466,6 +469,40 @@ TEST(FormLifecycle, AMaximizedFormFillsTheScreensFreeArea) {
   EXPECT_EQ(f->WindowState(), wsMaximized);
   EXPECT_GE(f->Width(), Screen->Width() * 9 / 10);
   EXPECT_GE(f->Height(), Screen->Height() * 8 / 10);
+  f->Free();
+}
+
+// A form that keeps its window's left edge at 20 or more, through its move message.
+class TF_Margem : public TForm {
+ public:
+  explicit TF_Margem(TComponent* owner) : TForm(owner) {}
+  void WMMove(int& left, int& top) override {
+    ++mensagens;
+    left = std::max(left, 20);
+    (void)top;
+  }
+  int mensagens = 0;
+};
+
+// The move message hears of a clerk's drag and of the program's moves, and its answer places
+// the window; a place it keeps is left as it was.
+TEST(FormLifecycle, TheMoveMessagePlacesTheWindow) {
+  TF_Margem* f = Create<TF_Margem>(nullptr);
+  f->SetBounds(30, 40, 200, 100);
+  f->Show();
+  const std::pair<const char*, std::function<void(int, int)>> maneiras[] = {
+      {"SetBounds", [&](int x, int y) { f->SetBounds(x, y, 200, 100); }},
+      {"arrasto", [&](int x, int y) { UserMoveWindow(f, x, y); }}};
+  for (const auto& [maneira, move] : maneiras) {
+    f->mensagens = 0;
+    move(50, 60);
+    EXPECT_EQ(f->Left(), 50) << maneira;
+    EXPECT_EQ(f->Top(), 60) << maneira;
+    EXPECT_GE(f->mensagens, 1) << maneira;
+    move(-5, 70);
+    EXPECT_EQ(f->Left(), 20) << maneira;
+    EXPECT_EQ(f->Top(), 70) << maneira;
+  }
   f->Free();
 }
 
