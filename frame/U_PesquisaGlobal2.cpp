@@ -23,8 +23,9 @@ TF_PesquisaGlobal2::~TF_PesquisaGlobal2() {
 }
 
 rtl::Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int DefaultField,
-                                      int DefaultOperator, pgStyle Style) {
-  MontaQuery(SQL, "");
+                                      int DefaultOperator, pgStyle Style,
+                                      const data::TParams* parametros) {
+  MontaQuery(SQL, "", parametros);
   const bool busca = Style == pgWordSearch;
   B_Pesquisa->SetVisible(busca);
   Panel1->SetVisible(busca);
@@ -45,11 +46,12 @@ void TF_PesquisaGlobal2::B_PesquisaClick(TObject*) {
 }
 
 rtl::Variant PesquisaGlobal2(vcl::TComponent* AOwner, const std::string& SQL, int ResultField,
-                             int DefaultField, int DefaultOperator) {
+                             int DefaultField, int DefaultOperator,
+                             const data::TParams* parametros) {
   auto* p = vcl::Create<TF_PesquisaGlobal2>(AOwner);
   struct Libera {
     TF_PesquisaGlobal2* p;
     ~Libera() { p->Free(); }
   } libera{p};
-  return p->Open(SQL, ResultField, DefaultField, DefaultOperator, pgWordSearch);
+  return p->Open(SQL, ResultField, DefaultField, DefaultOperator, pgWordSearch, parametros);
 }

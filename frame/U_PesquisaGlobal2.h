@@ -20,7 +20,7 @@ class TF_PesquisaGlobal2 : public TPesquisaComum {
   // chosen in the column and operator lists. Null when the user cancels. An error opening the
   // query reaches the caller and the dialog is not shown.
   rtl::Variant Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                    pgStyle Style);
+                    pgStyle Style, const data::TParams* parametros = nullptr);
 
   void FormShow(vcl::TObject* Sender);
   void B_PesquisaClick(vcl::TObject* Sender);
@@ -29,6 +29,8 @@ class TF_PesquisaGlobal2 : public TPesquisaComum {
 extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
 
 // The dialog of a window's search button: created, shown with word search over the SELECT,
-// freed. Column `ResultField` (1-based) of the accepted row, Null when the user cancels.
+// freed. Column `ResultField` (1-based) of the accepted row, Null when the user cancels. The
+// values of `parametros` are bound to the SELECT's parameters of the same name.
 rtl::Variant PesquisaGlobal2(vcl::TComponent* AOwner, const std::string& SQL, int ResultField,
-                             int DefaultField = 1, int DefaultOperator = 1);
+                             int DefaultField = 1, int DefaultOperator = 1,
+                             const data::TParams* parametros = nullptr);
