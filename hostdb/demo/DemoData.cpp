@@ -55,6 +55,7 @@
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoImpostosEntrada.h"
 #include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
+#include "hostdb/demo/inbound/DemoImpostosItemEntrada.h"
 #include "hostdb/demo/printouts/DemoDevolucoes.h"
 #include "hostdb/demo/printouts/DemoDevolucoesMarvex.h"
 #include "hostdb/demo/printouts/DemoDevolucoesRunegat.h"
@@ -496,6 +497,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     // The inbound supplier's receivables and advances, written as the receivables windows
     // find them (after the titles' set-up, without slips of their own).
     CriaCompensacaoEntradaDemo(db);
+    // Inbound items with a rate differential and with an ICMS relief.
+    CriaImpostosItemEntradaDemo(db);
     // The billing clerk works for every company of the demo, each listed for her (the
     // re-billing company's set-up lists hers), so every road starts from her session.
     Exec(
