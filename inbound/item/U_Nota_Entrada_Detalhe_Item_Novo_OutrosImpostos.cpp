@@ -9,6 +9,7 @@
 #include "frame/U_PesquisaGlobal2.h"
 #include "frame/U_ZELTA.h"
 #include "inbound/detail/U_ChecaImpostoItemEntrada.h"
+#include "inbound/item/CamposItemEntrada.h"
 #include "inbound/item/CfopItemEntrada.h"
 #include "inbound/item/DesoneracaoItemEntrada.h"
 #include "inbound/item/DifalItemEntrada.h"
@@ -23,38 +24,12 @@ using namespace itementrada;
 
 namespace {
 
-double Num(const rtl::Variant& v) {
-  if (v.IsNull()) return 0;
-  try {
-    return v.AsFloat();
-  } catch (const rtl::Exception&) {
-    return 0;
-  }
-}
-std::string Txt(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : rtl::Trim(v.AsString());
-}
-rtl::Variant Valor(data::TDataSet& q, const char* campo) {
-  data::TField* f = q.FindField(campo);
-  return f ? f->Value() : rtl::Variant();
-}
-// Writes a field that really changes, putting the row into edit first.
-void Escreve(data::TDataSet& q, const char* campo, const rtl::Variant& v) {
-  data::TField* f = q.FindField(campo);
-  if (!f) return;
-  const rtl::Variant atual = f->Value();
-  if (atual.IsNull() && v.IsNull()) return;
-  if (!atual.IsNull() && !v.IsNull() && atual.AsString() == v.AsString()) return;
-  if (q.State() != data::dsEdit && q.State() != data::dsInsert) q.Edit();
-  f->SetValue(v);
-}
-// A number written only when it differs, an empty field reading as 0.
-void EscreveNum(data::TDataSet& q, const char* campo, double v) {
-  if (Num(Valor(q, campo)) != v) Escreve(q, campo, rtl::Variant(v));
-}
-rtl::Variant TextoOuNulo(const rtl::Variant& v) {
-  return Txt(v).empty() ? rtl::Variant() : rtl::Variant(Txt(v));
-}
+using campositem::Escreve;
+using campositem::EscreveNum;
+using campositem::Num;
+using campositem::TextoOuNulo;
+using campositem::Txt;
+using campositem::Valor;
 
 TDBEdit* Editor(TForm* dono, TWinControl* pai, const char* nome, data::TDataSource* ds,
                 const char* campo, const char* titulo, int x, int y, int w) {
@@ -174,8 +149,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit(TObject* Sender) {
     return;
   }
   Escreve(item, "DESCRICAO_SITUACAO_IPI",
-          TextoOuNulo(BuscaValor("ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI", "DESCRICAO",
-                                 "CODIGO_SITUACAO_IPI", rtl::Variant(sitTribIPINew))));
+          TextoOuNulo(Txt(BuscaValor("ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI", "DESCRICAO",
+                                     "CODIGO_SITUACAO_IPI", rtl::Variant(sitTribIPINew)))));
   TAtualizacoes a;
   a.atualiza_valor_ipi = !Liberado(chkLiberadoIPI);
   a.atualiza_base_ipi = mudou;
@@ -263,10 +238,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject* Sender) {
     if (Sender && DBEdit51->CanFocus()) DBEdit51->SetFocus();
     return;
   }
-  Escreve(
-      item, "DESCRICAO_SITUACAO_PIS_COFINS",
-      TextoOuNulo(BuscaValor("ZELTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "DESCRICAO",
-                             "CODIGO_SITUACAO_PIS_COFINS", rtl::Variant(cst), "OPERACAO = 'E'")));
+  Escreve(item, "DESCRICAO_SITUACAO_PIS_COFINS",
+          TextoOuNulo(
+              Txt(BuscaValor("ZELTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "DESCRICAO",
+                             "CODIGO_SITUACAO_PIS_COFINS", rtl::Variant(cst), "OPERACAO = 'E'"))));
   data::TDataSet& nota = detalhe_.Nota();
   if (nota.Active() && Txt(Valor(nota, "SITUACAO")) != "F") {
     if (const auto p = PadraoSituacaoPisCofins(Banco(), cst, Valor(nota, "CODIGO_EMPRESA"))) {
@@ -325,7 +300,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit(TObject* Sender) {
     return;
   }
   const SituacaoIcmsEntrada nova = ConsultaSituacaoIcms(Banco(), cst);
-  Escreve(item, "DESCRICAO_SITUACAO_TRIBUTARIA", TextoOuNulo(rtl::Variant(nova.descricao)));
+  Escreve(item, "DESCRICAO_SITUACAO_TRIBUTARIA", TextoOuNulo(nova.descricao));
   sit_trib_New = cst;
   const std::string anterior = rtl::Trim(sit_trib_Old);
   const bool mudou = cst != anterior;
@@ -442,7 +417,7 @@ void CalculaGrupo(TF_Nota_Entrada_Detalhe_Item_Novo& j, data::TDataSet& nota, in
   data::TDataSet& item = j.Item();
   bool reutilizada = false;
   const std::string forma = FormaDifal(j, nota, solicitaBoletim, reutilizada);
-  if (!reutilizada) Escreve(item, "FORMA_CALCULO_DIFAL", TextoOuNulo(rtl::Variant(forma)));
+  if (!reutilizada) Escreve(item, "FORMA_CALCULO_DIFAL", TextoOuNulo(forma));
   double base = 0, valor = 0;
   if (!CalculaGrupoDifal(
           j.Banco(), forma, Num(Valor(item, "VALOR_MERCADORIA")),
@@ -511,7 +486,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifalPartilha() {
   e.BaseIcms = NumItem("BASE_CALCULO_ICMS");
   e.Mercadoria = NumItem("VALOR_MERCADORIA");
   const TPartilha p = itementrada::CalculaDifalPartilha(Banco(), forma, e);
-  Escreve(item, "FORMA_CALCULO_DIFAL", TextoOuNulo(rtl::Variant(forma)));
+  Escreve(item, "FORMA_CALCULO_DIFAL", TextoOuNulo(forma));
   if (p.Resultado == ResultadoPartilha::Recusada) {
     MessageDlg(kMsgAliquotaDestinoInvalida, mtWarning, {mbOK});
     if (edtDifaAliquotaUFDestino->CanFocus()) edtDifaAliquotaUFDestino->SetFocus();
