@@ -51,11 +51,14 @@ void TF_PesquisaGlobal2::B_PesquisaClick(TObject*) {
 }
 
 rtl::Variant PesquisaGlobal2(vcl::TComponent* AOwner, const std::string& SQL, int ResultField,
-                             int DefaultField, int DefaultOperator) {
+                             int DefaultField, int DefaultOperator,
+                             const data::TParams* parametros) {
   auto* p = vcl::Create<TF_PesquisaGlobal2>(AOwner);
   struct Libera {
     TF_PesquisaGlobal2* p;
     ~Libera() { p->Free(); }
   } libera{p};
-  return p->Open(SQL, ResultField, DefaultField, DefaultOperator, pgWordSearch);
+  return parametros
+             ? p->Open(SQL, *parametros, ResultField, DefaultField, DefaultOperator, pgWordSearch)
+             : p->Open(SQL, ResultField, DefaultField, DefaultOperator, pgWordSearch);
 }

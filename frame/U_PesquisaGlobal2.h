@@ -32,6 +32,8 @@ class TF_PesquisaGlobal2 : public TPesquisaComum {
 extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
 
 // The dialog of a window's search button: created, shown with word search over the SELECT,
-// freed. Column `ResultField` (1-based) of the accepted row, Null when the user cancels.
+// freed. Column `ResultField` (1-based) of the accepted row, Null when the user cancels. The
+// values of `parametros` are bound to the SELECT's parameters of the same name.
 rtl::Variant PesquisaGlobal2(vcl::TComponent* AOwner, const std::string& SQL, int ResultField,
-                             int DefaultField = 1, int DefaultOperator = 1);
+                             int DefaultField = 1, int DefaultOperator = 1,
+                             const data::TParams* parametros = nullptr);

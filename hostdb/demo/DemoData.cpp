@@ -57,6 +57,7 @@
 #include "hostdb/demo/inbound/DemoItensEntrada.h"
 #include "hostdb/demo/inbound/DemoMaterialItemEntrada.h"
 #include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
+#include "hostdb/demo/inbound/DemoImpostosItemEntrada.h"
 #include "hostdb/demo/printouts/DemoDevolucoes.h"
 #include "hostdb/demo/printouts/DemoDevolucoesMarvex.h"
 #include "hostdb/demo/printouts/DemoDevolucoesRunegat.h"
@@ -503,6 +504,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     // The inbound item's materials and the import with its additions (last, so the rows before
     // them keep their keys).
     CriaMaterialItemEntradaDemo(db);
+    // Inbound items with a rate differential and with an ICMS relief.
+    CriaImpostosItemEntradaDemo(db);
     // The billing clerk works for every company of the demo, each listed for her (the
     // re-billing company's set-up lists hers), so every road starts from her session.
     Exec(

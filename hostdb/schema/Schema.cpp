@@ -215,7 +215,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaTributacaoEntrada(),
         SchemaCompensacaoContrato(),
         SchemaJanelaItemEntrada(),
-        SchemaMaterialItemEntrada()})
+        SchemaMaterialItemEntrada(),
+         SchemaImpostosItemEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

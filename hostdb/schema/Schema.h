@@ -194,5 +194,7 @@ std::span<const SchemaObject> SchemaTributacaoEntrada();
 // The offsets, advances, contracts and closings an inbound note settles
 // (Schema_CompensacaoContrato.cpp).
 std::span<const SchemaObject> SchemaCompensacaoContrato();
+// The inbound item's other taxes, ICMS relief and DIFAL split (Schema_ImpostosItemEntrada.cpp).
+std::span<const SchemaObject> SchemaImpostosItemEntrada();
 
 }  // namespace hostdb

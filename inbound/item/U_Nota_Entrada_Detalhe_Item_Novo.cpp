@@ -578,6 +578,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   for (TDBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS,
                          chkLiberadoCOFINS, chkLiberadoISS, chkLiberadaValorDesoneracao})
     chkLiberadoICMSClick(c);
+  CKLIBERABASEDIFClick(CKLIBERABASEDIF);
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   DBEdit20Exit(nullptr);
   DBEdit38Exit(nullptr);
@@ -590,6 +591,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   HabilitaCamposDesoneracao(CategoriaInt("POSSUI_REGIME_ESPECIAL"));
   Edt_ValorDiferencialAliquota->SetEnabled(false);
   Edt_ValorDiferencialAliquota->SetColor(clInactiveBorder);
+  AtualizaDiferencialAliquota();
   if (letra == 'F' || letra == 'O') {
     // The handlers above re-enable what their tax state allows; the note is only looked at.
     HabilitaControles(GroupBox1, false);

@@ -50,7 +50,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   data::TQuery* Q_Objeto_Custo_Empenho() override { return Q_Objeto_Custo_Empenho_; }
   void ReabreSeriePlaca(double sequencialItem) override;
   void excluirCiapItem(double sequencialItem);
-  void BuscaAliquotaPisCofins();
+  // The presumed-credit rate of the positioned item, as a fraction; `Imposto` 3 PIS, 4 COFINS.
+  double BuscaAliquotaPisCofins(data::TDataSet& QueryItem, int Imposto);
   bool MaterialFamiliaCombustivel();
 
   // ------------------------------------------------------------------ controls
@@ -415,6 +416,57 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   void LimpaObservacaoIcms();
   // The list of the ST-retention formats, reopened on every show.
   void ReabreFormatoICMSSTRetido();
+
+  // ---- other taxes, relief and DIFAL (U_Nota_Entrada_Detalhe_Item_Novo_OutrosImpostos.cpp)
+  vcl::TDBText* DBText14;  // DESCRICAO_BASE_CREDITO
+  vcl::TDBText* DBText15;  // DESCRICAO_TIPO_CREDITO
+  vcl::TDBText* DBText16;  // DESCRICAO_SITUACAO_PIS_COFINS
+  vcl::TDBText* DBText20;  // DESCRICAO_SITUACAO_TRIBUTARIA, on the IVA tab
+  vcl::TDBEdit* DBEditInciso;   // IVA_INCISO
+  vcl::TDBEdit* DBEditCasilla;  // IVA_CAIXA
+  vcl::TGroupBox* gbDiferencialAliquota;
+  vcl::TGroupBox* gbDifalPartilha;
+  vcl::TDBEdit* edtDifaBaseCalcUFTermino;      // DIFAL_BASE_ICMS_DESTINO
+  vcl::TDBEdit* edtDifaAliquotaUFDestino;      // DIFAL_ALIQUOTA_ICMS_DESTINO
+  vcl::TDBEdit* edtDifaPercentualPartilha;     // DIFAL_PERCENTUAL_PARTILHA
+  vcl::TDBEdit* edtAliquotaReducaoUfDest;      // DIFAL_ALIQUOTA_REDUCAO_DESTINO
+  vcl::TDBEdit* edtDifaAliquotaInterEstadual;  // DIFAL_ALIQUOTA_INTERESTADUAL
+  vcl::TDBEdit* edtDifaValorICMSInicio;        // DIFAL_VALOR_ICMS_INICIO
+  vcl::TDBEdit* edtDifaValorICMSDestino;       // DIFAL_VALOR_ICMS_DESTINO
+  vcl::TDBEdit* edtDifaPercentualPobreza;      // DIFAL_PERCENTUAL_POBREZA
+  vcl::TDBEdit* edtDifaValorCombatePobreza;    // DIFAL_VALOR_COMBATE_POBREZA
+  vcl::TButton* btnCalculoDifal;
+  // The tabs' own controls and handlers, made once by the constructor.
+  void CriaAbasOutrosImpostos();
+  void SpeedButton11Click(vcl::TObject* Sender);
+  void DBEdit38Enter(vcl::TObject* Sender);
+  void b_base_creditoClick(vcl::TObject* Sender);
+  void DBEdit49Exit(vcl::TObject* Sender);
+  void b_tipo_creditoClick(vcl::TObject* Sender);
+  void DBEdit50Exit(vcl::TObject* Sender);
+  void b_sit_pis_cofinsClick(vcl::TObject* Sender);
+  void DBEdit51Enter(vcl::TObject* Sender);
+  void B_RubroClick(vcl::TObject* Sender);
+  void DBEditRubroEnter(vcl::TObject* Sender);
+  void DBEditRubroExit(vcl::TObject* Sender);
+  // DIFAL.
+  void AtualizaDiferencialAliquota();
+  void MarcaCreditoDifal();
+  bool EmpresaMarcaDifalAutomatico(const rtl::Variant& empresa);
+  void RecalculaDiferencialAliquota();
+  void CalculaDifalPartilha();
+  // The first-generation XML import's costing: the note row and reuse switch are the import's.
+  void CalculaDiferencialAliquotaDePara(data::TDataSet& nota, int solicitaBoletim);
+  void DBEdit37Enter(vcl::TObject* Sender);
+  void DBEdit37Exit(vcl::TObject* Sender);
+  void Edt_AliquotaEstadoOrigemEnter(vcl::TObject* Sender);
+  void Edt_AliquotaEstadoOrigemExit(vcl::TObject* Sender);
+  void DBEditBASEDIFERENCIALExit(vcl::TObject* Sender);
+  void DBEdit45Exit(vcl::TObject* Sender);
+  void CKLIBERABASEDIFClick(vcl::TObject* Sender);
+  void tbDifalShow(vcl::TObject* Sender);
+  void btnCalculoDifalClick(vcl::TObject* Sender);
+  void edtDifaValorCombatePobrezaExit(vcl::TObject* Sender);
 
   // ------------------------------------------------------------------ areas of later work
   void DBEdit38Exit(vcl::TObject* Sender);  // IPI situation

@@ -6,6 +6,7 @@
 
 #include "frame/U_PesquisaGlobal2.h"
 #include "inbound/detail/U_ChecaImpostoItemEntrada.h"
+#include "inbound/item/CamposItemEntrada.h"
 #include "inbound/item/CfopItemEntrada.h"
 #include "inbound/item/SituacaoImpostoItemEntrada.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -17,36 +18,11 @@ using namespace itementrada;
 
 namespace {
 
-double Num(const rtl::Variant& v) {
-  if (v.IsNull()) return 0;
-  try {
-    return v.AsFloat();
-  } catch (const rtl::Exception&) {
-    return 0;
-  }
-}
-std::string Txt(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : rtl::Trim(v.AsString());
-}
-rtl::Variant Valor(data::TDataSet& q, const char* campo) {
-  data::TField* f = q.FindField(campo);
-  return f ? f->Value() : rtl::Variant();
-}
-// Texts kept empty are stored as null, as the server keeps them.
-rtl::Variant TextoOuNulo(const std::string& s) {
-  return s.empty() ? rtl::Variant() : rtl::Variant(s);
-}
-// Writes a field that really changes, putting the row into edit first; an unchanged value
-// leaves the row (and a read-only note's row) as it was.
-void Escreve(data::TDataSet& q, const char* campo, const rtl::Variant& v) {
-  data::TField* f = q.FindField(campo);
-  if (!f) return;
-  const rtl::Variant atual = f->Value();
-  if (atual.IsNull() && v.IsNull()) return;
-  if (!atual.IsNull() && !v.IsNull() && atual.AsString() == v.AsString()) return;
-  if (q.State() != data::dsEdit && q.State() != data::dsInsert) q.Edit();
-  f->SetValue(v);
-}
+using campositem::Escreve;
+using campositem::Num;
+using campositem::TextoOuNulo;
+using campositem::Txt;
+using campositem::Valor;
 
 ItemCfopEntrada LeCfop(data::TDataSet& q) {
   ItemCfopEntrada c;

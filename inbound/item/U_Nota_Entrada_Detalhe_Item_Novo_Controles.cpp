@@ -304,10 +304,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaImpostos() {
   t = TabSheet13;
   DBEdit49 = Editor(this, t, "DBEdit49", ds, "CODIGO_BASE_CREDITO", "Base Crédito", 8, 4, 50);
   b_base_credito = Lupa(this, t, "b_base_credito", DBEdit49);
-  Rotulado(this, t, "DBTextBaseCredito", ds, "DESCRICAO_BASE_CREDITO", 90, 22, 220);
+  DBText14 = Rotulado(this, t, "DBText14", ds, "DESCRICAO_BASE_CREDITO", 90, 22, 220);
   DBEdit50 = Editor(this, t, "DBEdit50", ds, "CODIGO_TIPO_CREDITO", "Tipo Crédito", 320, 4, 50);
   b_tipo_credito = Lupa(this, t, "b_tipo_credito", DBEdit50);
-  Rotulado(this, t, "DBTextTipoCredito", ds, "DESCRICAO_TIPO_CREDITO", 402, 22, 220);
+  DBText15 = Rotulado(this, t, "DBText15", ds, "DESCRICAO_TIPO_CREDITO", 402, 22, 220);
   DBEdit51 =
       Editor(this, t, "DBEdit51", ds, "SITUACAO_TRIBUTARIA_PIS", "Sit. Tributária", 640, 4, 50);
   b_sit_pis_cofins = Lupa(this, t, "b_sit_pis_cofins", DBEdit51);
@@ -347,19 +347,28 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaImpostos() {
   DBEditImpostoIVA =
       Editor(this, t, "DBEditImpostoIVA", ds, "VALOR_ICMS_NFE", "Valor IVA", 190, 46, 90);
 
-  // DIFAL.
-  t = tbDifal;
-  Edt_AliquotaEstadoOrigem = Editor(this, t, "Edt_AliquotaEstadoOrigem", ds,
-                                    "ALIQUOTA_ESTADO_ORIGEM", "Alíq. Estado Origem %", 8, 4, 90);
-  DBEdit37 =
-      Editor(this, t, "DBEdit37", ds, "ALIQUOTA_ICMS_INTERNO", "Alíq. Interna %", 140, 4, 90);
-  DBEdit45 = Editor(this, t, "DBEdit45", ds, "DIFERENCIAL_ALIQUOTA", "Diferencial %", 272, 4, 90);
-  DBEditBASEDIFERENCIAL = Editor(this, t, "DBEditBASEDIFERENCIAL", ds, "BASE_DIFERENCIAL_ALIQUOTA",
-                                 "Base DIFAL", 404, 4, 100);
+  // DIFAL: the rate differential's group; the split below it (CriaAbasOutrosImpostos).
+  gbDiferencialAliquota =
+      Grupo(this, tbDifal, "gbDiferencialAliquota", "Diferencial de Alíquota", 4, 0, 982, 62);
+  TWinControl* g = gbDiferencialAliquota;
+  DBEdit37 = Editor(this, g, "DBEdit37", ds, "ALIQUOTA_ICMS_INTERNO", "Aliq. ICMS Interno", 8,
+                    16, 90);
+  Edt_AliquotaEstadoOrigem = Editor(this, g, "Edt_AliquotaEstadoOrigem", ds,
+                                    "ALIQUOTA_ESTADO_ORIGEM", "Alíquota Origem", 140, 16, 90);
+  DBEdit45 =
+      Editor(this, g, "DBEdit45", ds, "DIFERENCIAL_ALIQUOTA", "Diferencial Aliquota", 272, 16, 90);
+  DBEdit45->SetEnabled(false);
+  DBEdit45->SetColor(clMenu);
+  DBEditBASEDIFERENCIAL = Editor(this, g, "DBEditBASEDIFERENCIAL", ds, "BASE_DIFERENCIAL_ALIQUOTA",
+                                 "Base Cálculo", 404, 16, 100);
   CKLIBERABASEDIF =
-      Caixa(this, t, "CKLIBERABASEDIF", ds, "LIBERA_BASE_DIF_ALIQUOTA", "", 506, 21, 18);
-  Edt_ValorDiferencialAliquota = Editor(this, t, "Edt_ValorDiferencialAliquota", ds,
-                                        "VALOR_DIFERENCIAL_ALIQUOTA", "Valor DIFAL", 530, 4, 100);
+      Caixa(this, g, "CKLIBERABASEDIF", ds, "LIBERA_BASE_DIF_ALIQUOTA", "", 506, 33, 18);
+  CKLIBERABASEDIF->SetHint("Alterar o valor da base de cálculo diferencial aliquota");
+  CKLIBERABASEDIF->SetShowHint(true);
+  Edt_ValorDiferencialAliquota =
+      Editor(this, g, "Edt_ValorDiferencialAliquota", ds, "VALOR_DIFERENCIAL_ALIQUOTA",
+             "Valor Dif. Alíquota", 536, 16, 100);
+  Edt_ValorDiferencialAliquota->SetColor(clMenu);
 
   // Social-security retention.
   t = tbPrevidencia;

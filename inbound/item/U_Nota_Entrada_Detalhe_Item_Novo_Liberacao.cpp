@@ -88,10 +88,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaEventos() {
     e->OnExit = [this](TObject* s) { DbEdtValorSAproveitamentoICMSSTExit(s); };
 
   // The areas of later work: their searches wait for them.
-  for (TControl* c : std::vector<TControl*>{SpeedButton11, b_sit_pis_cofins, b_base_credito,
-                                            b_tipo_credito, B_Rubro, btnNotaRemessa})
-    MarcaIndisponivel(c);
-  for (TTabSheet* t : {tbDifal, tbPrevidencia}) MarcaIndisponivel(t);
+  for (TControl* c : std::vector<TControl*>{btnNotaRemessa}) MarcaIndisponivel(c);
+  for (TTabSheet* t : {tbPrevidencia}) MarcaIndisponivel(t);
+  CriaAbasOutrosImpostos();
   LigaMaterialImportacao();
 }
 

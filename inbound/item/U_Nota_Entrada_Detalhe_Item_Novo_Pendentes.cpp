@@ -1,5 +1,4 @@
-// The item window's areas that later work builds: the IPI and PIS/COFINS situations, the
-// relief, the DIFAL, the fixed assets and their CIAP instalments, the import data, the cost
+// The item window's areas that later work builds: the fixed assets and their CIAP instalments, the import data, the cost
 // distribution and the social-security retention. Their tabs are shown disabled; what the
 // window and the detail window call of them answers as an item without such records.
 #include "frame/DataModuleLibrary.h"
@@ -15,16 +14,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreSeriePlaca(double) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(double) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaPisCofins() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit(TObject*) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit(TObject*) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {
   chkLiberaRetencaoPrincipal->SetEnabled(chkPossuiContribuicao->Checked());
   chkLiberaRetencaoAdicional->SetEnabled(chkPossuiContribuicao->Checked());
 }
-void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaCamposDesoneracao(int) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDesoneracao() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDiferencialAliquotaItem() {}
 
 // The assets made of the item are handed to its locations in order, each location taking as
 // many as its quantity; it runs inside the item's save.

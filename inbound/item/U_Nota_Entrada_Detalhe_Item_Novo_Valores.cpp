@@ -344,7 +344,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const TAtualizacoes& a
                      DbEdtAliquotaRedSAproveitamentoICMSST})
     Habilita(c, !r.Substituicao && r.RetidoDetalhado);
   HabilitaCampoDiferimento(it.CodigoSituacaoTributaria, edtIcmsDiferido);
-  if (r.IcmsRecalculado) CalculaDiferencialAliquotaItem();
+  if (r.IcmsRecalculado) RecalculaDiferencialAliquota();
   if (r.Creditos && !vImpostoEntradaAutomatico) {
     // Each box is set and its click follows (the cost).
     auto marca = [this](TDBCheckBox* b, bool v) {
