@@ -192,4 +192,8 @@ std::span<const SchemaObject> SchemaTributacaoEntrada();
 // (Schema_CompensacaoContrato.cpp).
 std::span<const SchemaObject> SchemaCompensacaoContrato();
 
+// The purchase, fuelling and cattle orders an inbound note refers to
+// (Schema_OrdensCompraNota.cpp).
+std::span<const SchemaObject> SchemaOrdensCompraNota();
+
 }  // namespace hostdb

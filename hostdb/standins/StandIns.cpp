@@ -152,7 +152,7 @@ std::vector<SqlStandIn> AllSqlStandIns() {
   for (auto part :
        {ReceivableSqlStandIns(), SlipSqlStandIns(), PayableSqlStandIns(), PrintoutSqlStandIns(),
         BillingSqlStandIns(), OrderSqlStandIns(), ManifestSqlStandIns(),
-        InboundItemSqlStandIns(), InboundOffsetSqlStandIns()})
+        InboundItemSqlStandIns(), InboundOffsetSqlStandIns(), PurchaseOrderSqlStandIns()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }
@@ -252,6 +252,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterOrderClosingStandIns(db);
   RegisterInboundNoteStandIns(db);
   RegisterInboundOffsetStandIns(db);
+  RegisterPurchaseOrderStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -15,7 +15,8 @@
 //   ZELTA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA(nota)
 //                              a note without items gets one item per item of the purchase
 //                              orders delivered with it (ZELTA_MAT.ITEM_COMPRA), in the
-//                              material's warehouse
+//                              material's warehouse; given (nota, ano, ordem), the items of
+//                              that delivered order still to receive are added to the note
 //   ZELTA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC(item, old discount, old expenses,
 //                              new discount, new expenses)
 //                              the item's cost distribution follows its shares: the last line
@@ -122,7 +123,9 @@ rtl::Variant GeraTributacao(data::StoredCall& c) {
 rtl::Variant GeraItens(data::StoredCall& c) {
   data::TDatabase& db = c.Database();
   const rtl::Variant nota = c.Arg(0);
-  if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+  // One order named: its items still to receive join the note's, whatever it has already.
+  const bool umaOrdem = c.Count() >= 3;
+  if (!umaOrdem && Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
              {{"N", nota}})
           .AsInteger() > 0)
     return rtl::Variant();
@@ -141,8 +144,13 @@ rtl::Variant GeraItens(data::StoredCall& c) {
        "  LEFT JOIN ZELTA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
        "  JOIN ZELTA_MAT.ORDEM_COMPRA_ENTREGUE E"
        "    ON E.SEQUENCIAL_ORDEM_COMPRA = I.SEQUENCIAL_ORDEM_COMPRA"
-       " WHERE E.SEQUENCIAL_NOTA_ENTRADA = :N",
-       {{"N", nota}});
+       " WHERE E.SEQUENCIAL_NOTA_ENTRADA = :N"
+       "   AND (:UMA = 0 OR (E.ANO_ORDEM_COMPRA = :ANO AND E.NUMERO_ORDEM_COMPRA = :ORDEM"
+       "        AND NVL(I.QUANTIDADE_RECEBIDA, 0) < NVL(I.QUANTIDADE, 0)))",
+       {{"N", nota},
+        {"UMA", umaOrdem ? 1 : 0},
+        {"ANO", umaOrdem ? c.Arg(1) : rtl::Variant()},
+        {"ORDEM", umaOrdem ? c.Arg(2) : rtl::Variant()}});
   return rtl::Variant();
 }
 

@@ -116,6 +116,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
   MontaCorpo();
   MontaCompensacao();
   MontaContratoFechamentos();
+  MontaOrdensCompra();
 
   TimerSefaz = new TTimer(this);
   TimerSefaz->SetName("TimerSefaz");
@@ -714,12 +715,8 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
                                             btnCidadeOrigem,
                                             btnCidadeDestino,
                                             b_Historico_OC,
-                                            b_add_ordem,
-                                            b_exclui_ordem,
                                             SpeedButton8,
                                             SpeedButton9,
-                                            btnAdicionaOc,
-                                            btnExcluiOc,
                                             b_AdicionaCusto,
                                             b_ModificaCusto,
                                             b_ExcluiCusto,
