@@ -40,7 +40,8 @@ constexpr const char* kSqlOrdensEntregues =
     "       SUBSTR(NVL(CP.DESCRICAO, ZELTA_MAT.PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO(\n"
     "              E.NUMERO_ORDEM_COMPRA, E.ANO_ORDEM_COMPRA)), 1, 40) PRAZO_PAGAMENTO\n"
     "  FROM ZELTA_MAT.ORDEM_COMPRA_ENTREGUE E\n"
-    "  LEFT JOIN ZELTA_MAT.ORDEM_COMPRA O ON O.SEQUENCIAL_ORDEM_COMPRA = E.SEQUENCIAL_ORDEM_COMPRA\n"
+    "  LEFT JOIN ZELTA_MAT.ORDEM_COMPRA O ON O.SEQUENCIAL_ORDEM_COMPRA = "
+    "E.SEQUENCIAL_ORDEM_COMPRA\n"
     "  LEFT JOIN ZELTA_MAT.COTACAO_COMPRA CC\n"
     "    ON CC.ANO_PROCESSO = O.ANO_PROCESSO AND CC.NUMERO_PROCESSO = O.NUMERO_PROCESSO\n"
     "  LEFT JOIN ZELTA_MAT.COTACAO_COMPRA_FORNECEDOR CF\n"
@@ -138,12 +139,13 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaOrdensCompra() {
   q.AfterOpen = [this](data::TDataSet&) {
     Q_Ordem_Compra_Entregue->FieldByName("VALOR_TOTAL")->SetDisplayFormat("###,###,##0.00");
   };
-  DS_Ordem_Compra_Entregue = Own<data::TDataSource>(this, "DS_Ordem_Compra_Entregue", "TDataSource");
+  DS_Ordem_Compra_Entregue =
+      Own<data::TDataSource>(this, "DS_Ordem_Compra_Entregue", "TDataSource");
   DS_Ordem_Compra_Entregue->SetDataSet(&q);
 
   GroupBox1->SetHeight(150);
-  grdOrdemCompra = GradeGrupo(this, GroupBox1, "grdOrdemCompra", viewOrdemCompra,
-                              "viewOrdemCompra", DS_Ordem_Compra_Entregue, 184, 14, 420, 104);
+  grdOrdemCompra = GradeGrupo(this, GroupBox1, "grdOrdemCompra", viewOrdemCompra, "viewOrdemCompra",
+                              DS_Ordem_Compra_Entregue, 184, 14, 420, 104);
   Coluna(viewOrdemCompra, "ANO_ORDEM_COMPRA", "Ano", 50);
   Coluna(viewOrdemCompra, "NUMERO_ORDEM_COMPRA", "Número", 80);
   Coluna(viewOrdemCompra, "CODIGO_EMPENHO", "Conta Contábil", 110);
@@ -169,8 +171,8 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaOrdensCompra() {
   DS_OrdemAbastecimento = Own<data::TDataSource>(this, "DS_OrdemAbastecimento", "TDataSource");
   DS_OrdemAbastecimento->SetDataSet(Q_OrdemAbastecimento);
   gbOrdemAbastecimento->SetHeight(130);
-  btnAdicionaOrdemAbastecimento = BotaoGrupo(this, gbOrdemAbastecimento,
-                                             "btnAdicionaOrdemAbastecimento", "Adicionar", 8, 18);
+  btnAdicionaOrdemAbastecimento =
+      BotaoGrupo(this, gbOrdemAbastecimento, "btnAdicionaOrdemAbastecimento", "Adicionar", 8, 18);
   btnExcluiOrdemAbastecimento =
       BotaoGrupo(this, gbOrdemAbastecimento, "btnExcluiOrdemAbastecimento", "Excluir", 96, 18);
   grdOrdemAbastecimento =
@@ -250,10 +252,9 @@ void TF_Nota_Entrada_Detalhe_Novo::GeraItensOrdem(double ano, double numero) {
 
 void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick(TObject*) {
   if (!b_add_ordem->Enabled()) return;
-  const bool itens =
-      Num(ValorConsulta("SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA"
-                        " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA",
-                        {{"NOTA", rtl::Variant(SequencialNota())}})) > 0;
+  const bool itens = Num(ValorConsulta("SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA"
+                                       " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA",
+                                       {{"NOTA", rtl::Variant(SequencialNota())}})) > 0;
   if (itens && MessageDlg("Atencão! Existem itens lançados na Nota de Entrada. Confirmar a "
                           "Operação ?",
                           mtConfirmation, {mbYes, mbNo}) != mrYes)
@@ -364,9 +365,10 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueBeforePost(data::TData
   }
   // The same order twice on one note would only meet the key of the link.
   if (outras(o.FieldByName("SEQUENCIAL_ORDEM_COMPRA")->Value())) {
-    MessageDlg("Operação não permitida! Esta Ordem de Compra já está vinculada a esta Nota de "
-               "Entrada.",
-               mtError, {mbOK});
+    MessageDlg(
+        "Operação não permitida! Esta Ordem de Compra já está vinculada a esta Nota de "
+        "Entrada.",
+        mtError, {mbOK});
     rtl::Abort();
   }
   // 4.
@@ -377,9 +379,10 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueBeforePost(data::TData
     d.FieldByName("ID_ORDEM_COMPRA_ENTREGUE")
         ->SetValue(ValorConsulta("SELECT ZELTA_MAT.SQ_ORDEM_COMPRA_ENTREGUE.NEXTVAL FROM DUAL"));
   // 5.
-  const rtl::Variant valida = BuscaValor(
-      "ZELTA_MAT.CATEGORIA_NOTA_ENTRADA", "VALIDAR_EMISSAO_ORDEM_COMPRA",
-      "SEQUENCIAL_CATEGORIA_ENTRADA", MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
+  const rtl::Variant valida =
+      BuscaValor("ZELTA_MAT.CATEGORIA_NOTA_ENTRADA", "VALIDAR_EMISSAO_ORDEM_COMPRA",
+                 "SEQUENCIAL_CATEGORIA_ENTRADA",
+                 MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
   const rtl::Variant emissaoOrdem = o.FieldByName("DATA_EMISSAO")->Value();
   const rtl::Variant emissaoNota = MainTable->FieldByName("DATA_EMISSAO")->Value();
   if (Num(valida) == 1 && !emissaoOrdem.IsNull() && !emissaoNota.IsNull() &&
@@ -469,9 +472,10 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit11Exit(TObject*) {
   const rtl::Variant entidade =
       BuscaValor("ZELTA_RH.FUNCIONARIO", "ID_ENTIDADE", "CODIGO_FUNCIONARIO", codigo);
   if (EntidadeAtiva(static_cast<std::int64_t>(Num(entidade))) == 0) {
-    MessageDlg("Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro "
-               "de Entidades! ",
-               mtError, {mbOK});
+    MessageDlg(
+        "Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro "
+        "de Entidades! ",
+        mtError, {mbOK});
     if (DBEdit35->CanFocus()) DBEdit35->SetFocus();
     rtl::Abort();
   }

@@ -36,8 +36,7 @@ std::string TF_Nota_Entrada_Detalhe_Ordem_Novo::ValorConvertido(const std::strin
   const std::string indice =
       "(SELECT MAX(IV.VALOR) FROM ZELTA_FIN.INDICE_VALOR IV"
       " WHERE IV.CODIGO_INDICE = O.CODIGO_INDICE AND IV.DATA = TRUNC(:EMISSAO))";
-  return "(" + coluna + " * CASE WHEN NVL(" + indice + ", 0) = 0 THEN 1 ELSE " + indice +
-         " END)";
+  return "(" + coluna + " * CASE WHEN NVL(" + indice + ", 0) = 0 THEN 1 ELSE " + indice + " END)";
 }
 
 std::string TF_Nota_Entrada_Detalhe_Ordem_Novo::OrdensAbertas(const std::string& valor) {
@@ -154,8 +153,7 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::DBEdit1Exit(TObject*) {
     return;
   }
   data::TQuery o(&Database1());
-  o.SetSQLText("SELECT * FROM (" +
-               OrdensAbertas(ValorConvertido("NVL(O.VALOR_TOTAL, 0)")) +
+  o.SetSQLText("SELECT * FROM (" + OrdensAbertas(ValorConvertido("NVL(O.VALOR_TOTAL, 0)")) +
                " AND TRIM(O.NUMERO_ORDEM) = :DOCUMENTO) X"
                " ORDER BY X.ANO_ORDEM_COMPRA, X.NUMERO_ORDEM_COMPRA");
   o.ParamByName("GRUPO")->SetAsString(janela_.CnpjGrupoFornecedor());
@@ -169,13 +167,13 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::DBEdit1Exit(TObject*) {
     return;
   }
   const rtl::Variant emissao = o.FieldByName("DATA_EMISSAO")->Value();
-  Edit1->SetText(emissao.IsNull() ? ""
-                                  : rtl::FormatDateTime("dd/mm/yyyy", emissao.AsDateTime()));
+  Edit1->SetText(emissao.IsNull() ? "" : rtl::FormatDateTime("dd/mm/yyyy", emissao.AsDateTime()));
   Edit2->SetText(o.FieldByName("ANO_PROCESSO")->IsNull()
                      ? ""
                      : Txt(o.FieldByName("ANO_PROCESSO")->Value()) + "/" +
                            Txt(o.FieldByName("NUMERO_PROCESSO")->Value()));
-  Edit4->SetText(rtl::FormatFloat("###,###,##0.00", Num(o.FieldByName("VALOR_CONVERTIDO")->Value())));
+  Edit4->SetText(
+      rtl::FormatFloat("###,###,##0.00", Num(o.FieldByName("VALOR_CONVERTIDO")->Value())));
   l.FieldByName("ANO_ORDEM_COMPRA")->SetValue(o.FieldByName("ANO_ORDEM_COMPRA")->Value());
   l.FieldByName("NUMERO_ORDEM_COMPRA")->SetValue(o.FieldByName("NUMERO_ORDEM_COMPRA")->Value());
 }

@@ -100,15 +100,14 @@ void CriaOrdensCompraEntradaDemo(data::TDatabase& db) {
         {{kMaterialServicoDemo, "MANUTENÇÃO DE CÂMARA FRIA", 1, 1800}});
   if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_FIN.INDICE WHERE CODIGO_INDICE = 2").AsInteger() == 0)
     Exec(db, "INSERT INTO ZELTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (2, 'DOLAR')");
-  Exec(db,
-       "INSERT INTO ZELTA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (2, :D, 5.25)",
+  Exec(db, "INSERT INTO ZELTA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (2, :D, 5.25)",
        {{"D", emissao}});
   Ordem(db, kOrdemDolarDemo, "OC-62002", 2, rtl::TDateTime(emissao.Value - 4), 0, 0,
-        {{5003, "FACA DE DESOSSA 6 POL.", 20, 9.5}, {5001, "EMBALAGEM PLÁSTICA A VÁCUO 30X40", 100, 0.8}});
+        {{5003, "FACA DE DESOSSA 6 POL.", 20, 9.5},
+         {5001, "EMBALAGEM PLÁSTICA A VÁCUO 30X40", 100, 0.8}});
 
   // A trip fuelled at the supplier's station: one order free, one cancelled.
-  Exec(db,
-       "INSERT INTO ZELTA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, DATA_EMISSAO) VALUES (:V, :D)",
+  Exec(db, "INSERT INTO ZELTA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, DATA_EMISSAO) VALUES (:V, :D)",
        {{"V", kViagemAbastecimentoDemo}, {"D", rtl::TDateTime(emissao.Value - 1)}});
   struct {
     std::int64_t codigo;
@@ -134,10 +133,7 @@ void CriaOrdensCompraEntradaDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA, DATA,"
        " DATA_EMISSAO, VALOR_TOTAL, ID_PECUARISTA, ID_PROPRIEDADE_RURAL)"
        " VALUES (:O, 1, :D, :D, 15000, :P, :PR)",
-       {{"O", kOrdemGadoDemo},
-        {"D", emissao},
-        {"P", kOrdemGadoDemo},
-        {"PR", kPropriedadeRsDemo}});
+       {{"O", kOrdemGadoDemo}, {"D", emissao}, {"P", kOrdemGadoDemo}, {"PR", kPropriedadeRsDemo}});
 }
 
 }  // namespace hostdb

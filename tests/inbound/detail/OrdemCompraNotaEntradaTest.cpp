@@ -17,9 +17,10 @@ class OrdemCompraTest : public NotasEntradaTest {
     nota = Chave(hostdb::kNotaOrdensDemo);
   }
   void VariasOrdens(int permite) {
-    Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA_PARAMETROS SET PERMITE_VARIAS_ORDENS_COMPRA = :P"
-         " WHERE CODIGO_EMPRESA = 1",
-         {{"P", permite}});
+    Exec(
+        "UPDATE ZELTA_MAT.NOTA_ENTRADA_PARAMETROS SET PERMITE_VARIAS_ORDENS_COMPRA = :P"
+        " WHERE CODIGO_EMPRESA = 1",
+        {{"P", permite}});
   }
   std::string Campo(TF_Nota_Entrada_Detalhe_Novo& d, const char* c) {
     const rtl::Variant v = d.MainTable->FieldByName(c)->Value();
@@ -31,7 +32,9 @@ class OrdemCompraTest : public NotasEntradaTest {
     dialogos.Modal("F_Nota_Entrada_Detalhe_Ordem_Novo", [&](vcl::TForm& f) {
       auto& o = dynamic_cast<TF_Nota_Entrada_Detalhe_Ordem_Novo&>(f);
       dialogo(o);
-      if (o.ModalResult() == vcl::mrNone) o.SetModalResult(vcl::mrCancel);
+      if (o.ModalResult() != vcl::mrNone) return;
+      o.Cancela();
+      o.SetModalResult(vcl::mrCancel);
     });
     vcl::UserClick(d.b_add_ordem);
   }
@@ -41,15 +44,22 @@ class OrdemCompraTest : public NotasEntradaTest {
     vcl::UserKey(o.DBEdit1, vcl::VK_TAB);
   }
   std::int64_t Ligacoes() {
-    return Scalar("SELECT COUNT(*) FROM ZELTA_MAT.ORDEM_COMPRA_ENTREGUE"
-                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-                  {{"N", nota}})
+    return Scalar(
+               "SELECT COUNT(*) FROM ZELTA_MAT.ORDEM_COMPRA_ENTREGUE"
+               " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+               {{"N", nota}})
         .AsInteger();
   }
   std::int64_t Itens() {
     return Scalar("SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                   {{"N", nota}})
         .AsInteger();
+  }
+  // The purchase category asks for one of its header groups.
+  void CategoriaExige(const char* flag) {
+    Exec(std::string("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ") + flag +
+             " = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+         {{"C", hostdb::kCategoriaCompraDemo}});
   }
   std::int64_t nota = 0;
 };
@@ -95,33 +105,33 @@ TEST_F(OrdemCompraTest, TheDialogShowsTheOrderInRealsAtTheIssueDateOrUnconverted
     const char* cotacao;  // the dollar's value at the note's issue date, "" none
     const char* valor;
   } casos[] = {{"cotado", "5.25", "1.417,50"}, {"zero", "0", "270,00"}, {"sem", "", "270,00"}};
+  Abre();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     Exec("DELETE FROM ZELTA_FIN.INDICE_VALOR WHERE CODIGO_INDICE = 2");
     if (*c.cotacao)
-      Exec("INSERT INTO ZELTA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR)"
-           " SELECT 2, DATA_EMISSAO, :V FROM ZELTA_MAT.NOTA_ENTRADA"
-           " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-           {{"V", std::stod(c.cotacao)}, {"N", nota}});
-    Abre();
+      Exec(
+          "INSERT INTO ZELTA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR)"
+          " SELECT 2, DATA_EMISSAO, :V FROM ZELTA_MAT.NOTA_ENTRADA"
+          " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+          {{"V", std::stod(c.cotacao)}, {"N", nota}});
     NoDetalhe(hostdb::kNotaOrdensDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
       AdicionaOrdem(d, [&](TF_Nota_Entrada_Detalhe_Ordem_Novo& o) {
         DigitaOrdem(o, "OC-62002");
         EXPECT_EQ(o.Edit4->Text(), c.valor);
       });
     });
-    lista->Free();
-    lista = nullptr;
   }
   EXPECT_EQ(Ligacoes(), 0);
   EXPECT_EQ(dialogos.Pending(), 0);
 }
 
 TEST_F(OrdemCompraTest, AnUnknownOrderAndOneIssuedAfterTheNoteWhereTheCategoryChecksIt) {
-  Exec("UPDATE ZELTA_MAT.ORDEM_COMPRA SET DATA_EMISSAO = (SELECT DATA_EMISSAO + 1"
-       " FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N)"
-       " WHERE ANO_ORDEM_COMPRA = 2026 AND NUMERO_ORDEM_COMPRA = :O",
-       {{"N", nota}, {"O", hostdb::kOrdemDolarDemo}});
+  Exec(
+      "UPDATE ZELTA_MAT.ORDEM_COMPRA SET DATA_EMISSAO = (SELECT DATA_EMISSAO + 1"
+      " FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N)"
+      " WHERE ANO_ORDEM_COMPRA = 2026 AND NUMERO_ORDEM_COMPRA = :O",
+      {{"N", nota}, {"O", hostdb::kOrdemDolarDemo}});
   struct Caso {
     int valida;
     bool aceita;
@@ -129,9 +139,10 @@ TEST_F(OrdemCompraTest, AnUnknownOrderAndOneIssuedAfterTheNoteWhereTheCategoryCh
   Abre();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.valida);
-    Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET VALIDAR_EMISSAO_ORDEM_COMPRA = :V"
-         " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-         {{"V", c.valida}, {"C", hostdb::kCategoriaCompraDemo}});
+    Exec(
+        "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET VALIDAR_EMISSAO_ORDEM_COMPRA = :V"
+        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+        {{"V", c.valida}, {"C", hostdb::kCategoriaCompraDemo}});
     Exec("DELETE FROM ZELTA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
          {{"N", nota}});
     Exec("DELETE FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N", {{"N", nota}});
@@ -166,9 +177,10 @@ TEST_F(OrdemCompraTest, RemovingTheOrderGivesItsReceivedQuantitiesBack) {
       vcl::UserClick(o.B_Grava);
     });
     ASSERT_EQ(Ligacoes(), 1);
-    Exec("UPDATE ZELTA_MAT.ITEM_COMPRA SET QUANTIDADE_RECEBIDA = QUANTIDADE"
-         " WHERE SEQUENCIAL_ORDEM_COMPRA = :O",
-         {{"O", hostdb::kOrdemDolarDemo}});
+    Exec(
+        "UPDATE ZELTA_MAT.ITEM_COMPRA SET QUANTIDADE_RECEBIDA = QUANTIDADE"
+        " WHERE SEQUENCIAL_ORDEM_COMPRA = :O",
+        {{"O", hostdb::kOrdemDolarDemo}});
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
     vcl::UserClick(d.b_exclui_ordem);
     EXPECT_EQ(d.viewOrdemCompra->ViewRowCount(), 0);
@@ -184,14 +196,17 @@ TEST_F(OrdemCompraTest, RemovingTheOrderGivesItsReceivedQuantitiesBack) {
 
 TEST_F(OrdemCompraTest, OnlyFreeFuellingOrdersOfTheSupplierAreOfferedAndLinked) {
   // One of the supplier's orders already settled by another note.
-  Exec("INSERT INTO ZELTA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO,"
-       " CODIGO_ORDEM_ABASTECIMENTO, ID_CTE_VIAGEM, CODIGO_FORNECEDOR, SEQUENCIAL_NOTA_ENTRADA)"
-       " VALUES (62003, 62003, :V, :F, :N)",
-       {{"V", hostdb::kViagemAbastecimentoDemo},
-        {"F", hostdb::kFornecedorEntradaDemo},
-        {"N", Chave(45101)}});
+  Exec(
+      "INSERT INTO ZELTA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO,"
+      " CODIGO_ORDEM_ABASTECIMENTO, ID_CTE_VIAGEM, CODIGO_FORNECEDOR, SEQUENCIAL_NOTA_ENTRADA)"
+      " VALUES (62003, 62003, :V, :F, :N)",
+      {{"V", hostdb::kViagemAbastecimentoDemo},
+       {"F", hostdb::kFornecedorEntradaDemo},
+       {"N", Chave(45101)}});
+  CategoriaExige("EXIGE_ORDEM_ABASTECIMENTO");
   Abre();
   NoDetalhe(hostdb::kNotaOrdensDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.gbOrdemAbastecimento->Visible());
     std::vector<std::string> oferecidas;
     dialogos.Modal("F_PesquisaGlobal5", [&](vcl::TForm&) {
       data::TQuery& q = *F_PesquisaGlobal5->Query;
@@ -215,6 +230,7 @@ TEST_F(OrdemCompraTest, OnlyFreeFuellingOrdersOfTheSupplierAreOfferedAndLinked) 
 }
 
 TEST_F(OrdemCompraTest, AFuellingOrderLinkedMeanwhileOnAnotherConnectionIsRefused) {
+  CategoriaExige("EXIGE_ORDEM_ABASTECIMENTO");
   std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
   Abre();
   NoDetalhe(hostdb::kNotaOrdensDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
@@ -241,15 +257,15 @@ TEST_F(OrdemCompraTest, AFuellingOrderLinkedMeanwhileOnAnotherConnectionIsRefuse
   EXPECT_EQ(dialogos.Pending(), 0);
 }
 
-TEST_F(OrdemCompraTest, CattleOrdersOfTotalZeroAreNotOfferedAndAnInactiveRequesterIsRefused) {
-  Exec("INSERT INTO ZELTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA,"
-       " DATA_EMISSAO, VALOR_TOTAL, ID_PECUARISTA) VALUES (62002, 1, SYSDATE, 0, :P)",
-       {{"P", hostdb::kOrdemGadoDemo}});
-  Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_ORDEM_COMPRA_ANIMAIS = 1"
-       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-       {{"C", hostdb::kCategoriaCompraDemo}});
+TEST_F(OrdemCompraTest, CattleOrdersOfTotalZeroAreNotOffered) {
+  Exec(
+      "INSERT INTO ZELTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA,"
+      " DATA_EMISSAO, VALOR_TOTAL, ID_PECUARISTA) VALUES (62002, 1, SYSDATE, 0, :P)",
+      {{"P", hostdb::kOrdemGadoDemo}});
+  CategoriaExige("EXIGE_ORDEM_COMPRA_ANIMAIS");
   Abre();
   NoDetalhe(hostdb::kNotaOrdensDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.groupOrdemCompraAnimais->Visible());
     std::vector<std::string> oferecidas;
     dialogos.Modal("F_PesquisaGlobal5", [&](vcl::TForm&) {
       data::TQuery& q = *F_PesquisaGlobal5->Query;
@@ -260,22 +276,41 @@ TEST_F(OrdemCompraTest, CattleOrdersOfTotalZeroAreNotOfferedAndAnInactiveRequest
     vcl::UserClick(d.btnAdicionaOc);
     EXPECT_EQ(oferecidas, std::vector<std::string>{"62001"});
     EXPECT_EQ(d.viewOrdCompAnimais->ViewRowCount(), 1);
-
-    // A requester whose entity is inactive.
-    const std::int64_t entidade = 8000000 + hostdb::kFornecedorInativoEntradaDemo;
-    Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, NOME)"
-         " VALUES (62001, :E, 'ANA PAULA FERREIRA')",
-         {{"E", entidade}});
-    Exec("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = :E", {{"E", entidade}});
-    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
-                    "Esse Solicitante encontra-se inativado no Sistema");
-    Digita(d.DBEdit35, "62001");
-    EXPECT_EQ(Campo(d, "NOME"), "ANA PAULA FERREIRA");
+    EXPECT_EQ(d.viewOrdCompAnimais->CellText(0, 1), "JOÃO CARLOS WEBER");
   });
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO"
                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                    {{"N", nota}})
                 .AsInteger(),
             1);
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+TEST_F(OrdemCompraTest, ARequesterWhoseEntityIsInactiveIsRefused) {
+  // The requester panel shows where purchases go through the workflow without an order.
+  Exec(
+      "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET OBRIGATORIO_ORDEM_COMPRA = 0"
+      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+      {{"C", hostdb::kCategoriaCompraDemo}});
+  Exec("DELETE FROM ZELTA_GER.GRUPO_WORKFLOW WHERE ID_TABELA_BASE = 1");
+  Exec(
+      "INSERT INTO ZELTA_GER.GRUPO_WORKFLOW (ID_GRUPO_WORKFLOW, ID_TABELA_BASE, ATIVO)"
+      " VALUES (62001, 1, 1)");
+  const std::int64_t entidade = 8000000 + hostdb::kFornecedorInativoEntradaDemo;
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, NOME)"
+      " VALUES (62001, :E, 'ANA PAULA FERREIRA')",
+      {{"E", entidade}});
+  Exec("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = :E", {{"E", entidade}});
+  Abre();
+  NoDetalhe(hostdb::kNotaOrdensDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.GroupBox1->Visible());
+    ASSERT_TRUE(d.panel_Solicitante->Visible());
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Esse Solicitante encontra-se inativado no Sistema");
+    Digita(d.DBEdit35, "62001");
+    EXPECT_EQ(Campo(d, "NOME"), "ANA PAULA FERREIRA");
+    EXPECT_TRUE(d.DBEdit35->Focused()) << "the focus stays on the requester";
+  });
   EXPECT_EQ(dialogos.Pending(), 0);
 }
