@@ -314,14 +314,13 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueBeforePost(data::TData
   // Other links of the note, or (ordem given) other links of the note to that order.
   auto outras = [&](const rtl::Variant& ordem) {
     data::TQuery c(&Database1());
-    c.SetSQLText(
-        "SELECT COUNT(*) FROM ZELTA_MAT.ORDEM_COMPRA_ENTREGUE"
-        " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND ID_ORDEM_COMPRA_ENTREGUE <> :ID"
-        "   AND (:ORDEM IS NULL OR SEQUENCIAL_ORDEM_COMPRA = :ORDEM)");
+    c.SetSQLText(std::string("SELECT COUNT(*) FROM ZELTA_MAT.ORDEM_COMPRA_ENTREGUE"
+                             " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"
+                             "   AND ID_ORDEM_COMPRA_ENTREGUE <> :ID") +
+                 (ordem.IsNull() ? "" : " AND SEQUENCIAL_ORDEM_COMPRA = :ORDEM"));
     c.ParamByName("NOTA")->SetValue(nota);
-    c.ParamByName("ID")->SetValue(proprio.IsNull() ? rtl::Variant(-1.0) : proprio);
-    c.ParamByName("ORDEM")->SetDataType(data::ftFloat);
-    c.ParamByName("ORDEM")->SetValue(ordem);
+    c.ParamByName("ID")->SetAsFloat(proprio.IsNull() ? -1.0 : Num(proprio));
+    if (!ordem.IsNull()) c.ParamByName("ORDEM")->SetAsFloat(Num(ordem));
     c.Open();
     return Num(c.Fields()[0]->Value()) > 0;
   };
