@@ -35,11 +35,7 @@ struct Banco {
     hostdb::LoadDemoData(db, "bench-senha-demo");
     db.StartTransaction();
     benchdb::Numeros(db, itens);
-    nota = hostdb::Scalar(db,
-                          "SELECT SEQUENCIAL_NOTA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA"
-                          " WHERE NOTA_ENTRADA = :N AND CODIGO_EMPRESA = 1",
-                          {{"N", hostdb::kNotaOrdensDemo}})
-               .AsInteger();
+    nota = hostdb::CriaNotaAguardandoOrdensDemo(db);
     // The dollar order of the demo grown to `itens` items of two materials.
     hostdb::Exec(db, "DELETE FROM ZELTA_MAT.ITEM_COMPRA WHERE SEQUENCIAL_ORDEM_COMPRA = :O",
                  {{"O", hostdb::kOrdemDolarDemo}});
@@ -62,7 +58,8 @@ struct Banco {
   // The note back without its order and items.
   void Desfaz() {
     db.StartTransaction();
-    hostdb::Exec(db, "DELETE FROM ZELTA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+    hostdb::Exec(db,
+                 "DELETE FROM ZELTA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                  {{"N", nota}});
     hostdb::Exec(db, "DELETE FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                  {{"N", nota}});

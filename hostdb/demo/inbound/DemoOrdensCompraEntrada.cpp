@@ -64,13 +64,14 @@ void Ordem(data::TDatabase& db, std::int64_t numero, const char* documento, int 
 
 }  // namespace
 
-void CriaOrdensCompraEntradaDemo(data::TDatabase& db) {
+std::int64_t CriaNotaAguardandoOrdensDemo(data::TDatabase& db) {
   const rtl::TDateTime hoje(std::floor(db.Now().Value));
   const rtl::TDateTime emissao(hoje.Value - 2);
   const std::string cnpj =
       Scalar(db, "SELECT CGC FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
              {{"F", kFornecedorEntradaDemo}})
           .AsString();
+  const std::int64_t chave = NextVal(db, "ZELTA_MAT.SQ_NOTA_ENTRADA");
   // The note the supplier's orders wait for: typed, open, without items yet.
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
@@ -80,17 +81,24 @@ void CriaOrdensCompraEntradaDemo(data::TDatabase& db) {
        " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE, ID_MODELO_DOCUMENTO_EFD, CHAVE_ACESSO_NFE,"
        " TIPO_FRETE, IMPORTADA, TIPO_DOCUMENTOS_RELACIONADOS, RATEIO_MANUAL, VOUCHER,"
        " VOUCHER_UTILIZADO, VALOR_RESSARCIMENTO, CODIGO_PAIS)"
-       " SELECT ZELTA_MAT.SQ_NOTA_ENTRADA.NEXTVAL, 1, :F, :N, '1', 'NFE', :EMI, :ENT,"
+       " SELECT :K, 1, :F, :N, '1', 'NFE', :EMI, :ENT,"
        " 0, 0, 0, 0, 0, 0, 0, 0, ZELTA_MAT.SQ_SENHA_NOTA.NEXTVAL, 'M', 'N', 'A', :CAT, 1,"
        " (SELECT MIN(ID_MODELO_DOCUMENTO_EFD) FROM ZELTA_FIS.MODELO_DOCUMENTO_EFD"
        "   WHERE CODIGO = '55'), :CH, 'C', 0, 'NE', 0, 0, 0, 0, 55 FROM DUAL",
-       {{"F", kFornecedorEntradaDemo},
+       {{"K", chave},
+        {"F", kFornecedorEntradaDemo},
         {"N", kNotaOrdensDemo},
         {"EMI", emissao},
         {"ENT", hoje},
         {"CAT", kCategoriaCompraDemo},
         {"CH", ChaveAcessoNFe("RS", emissao, cnpj, "1", kNotaOrdensDemo, "62001000")}});
 
+  return chave;
+}
+
+void CriaOrdensCompraEntradaDemo(data::TDatabase& db) {
+  const rtl::TDateTime hoje(std::floor(db.Now().Value));
+  const rtl::TDateTime emissao(hoje.Value - 2);
   Exec(db,
        "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA,"
        " CODIGO_ALMOXARIFADO, TIPO_MATERIAL) VALUES (:M, 'MANUTENÇÃO DE CÂMARA FRIA', 'UN', :A,"

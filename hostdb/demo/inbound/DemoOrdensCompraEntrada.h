@@ -1,7 +1,7 @@
 #pragma once
-// What the demo's purchase supplier has open for an inbound note to deliver: a note waiting for
-// its orders, an order of services only and an order in dollars, fuelling orders of a trip at
-// its station and cattle orders of a breeder.
+// What the demo's purchase supplier has open for an inbound note to deliver: an order of
+// services only and an order in dollars, fuelling orders of a trip at its station and a cattle
+// order of a breeder.
 #include <cstdint>
 
 namespace data {
@@ -21,5 +21,8 @@ inline constexpr std::int64_t kOrdemGadoDemo = 62001;  // ID_ORDEM_COMPRA_GADO, 
 
 // After the inbound notes.
 void CriaOrdensCompraEntradaDemo(data::TDatabase& db);
+// A typed open note of the supplier, number kNotaOrdensDemo of today's entry, without items,
+// that its orders would fill (the demo's own list stays as it is): its key.
+std::int64_t CriaNotaAguardandoOrdensDemo(data::TDatabase& db);
 
 }  // namespace hostdb

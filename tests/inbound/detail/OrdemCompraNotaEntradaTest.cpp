@@ -14,7 +14,7 @@ class OrdemCompraTest : public NotasEntradaTest {
  public:
   OrdemCompraTest() {
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET GERAR_ITEM_ENTRADA = 1");
-    nota = Chave(hostdb::kNotaOrdensDemo);
+    nota = hostdb::CriaNotaAguardandoOrdensDemo(db());
   }
   void VariasOrdens(int permite) {
     Exec(
