@@ -349,12 +349,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueBeforePost(data::TData
       "   AND CF.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR"
       "  LEFT JOIN ZELTA_MAT.CONDICAO_PAGAMENTO_COMPRA CP"
       "    ON CP.ID_CONDICAO_PAGAMENTO_COMPRA = CF.ID_CONDICAO_PAGAMENTO_COMPRA"
-      " WHERE TRIM(O.NUMERO_ORDEM) = :DOCUMENTO"
-      "   AND (F.CGC = :GRUPO OR F.CGC_MATRIZ = :GRUPO"
-      "        OR F.CGC_MATRIZ = (SELECT MAX(F2.CGC_MATRIZ) FROM ZELTA_MAT.FORNECEDOR F2"
-      "                            WHERE F2.CGC = :GRUPO)"
-      "        OR F.CGC = (SELECT MAX(F3.CGC_MATRIZ) FROM ZELTA_MAT.FORNECEDOR F3"
-      "                     WHERE F3.CGC = :GRUPO))"
+      " WHERE TRIM(O.NUMERO_ORDEM) = :DOCUMENTO AND " +
+      TF_Nota_Entrada_Detalhe_Ordem_Novo::GrupoFornecedor() +
       " ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA");
   o.ParamByName("DOCUMENTO")->SetAsString(documento);
   o.ParamByName("GRUPO")->SetAsString(CnpjGrupoFornecedor());

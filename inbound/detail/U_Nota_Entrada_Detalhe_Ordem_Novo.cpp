@@ -39,6 +39,14 @@ std::string TF_Nota_Entrada_Detalhe_Ordem_Novo::ValorConvertido(const std::strin
   return "(" + coluna + " * CASE WHEN NVL(" + indice + ", 0) = 0 THEN 1 ELSE " + indice + " END)";
 }
 
+std::string TF_Nota_Entrada_Detalhe_Ordem_Novo::GrupoFornecedor() {
+  return "(F.CGC = :GRUPO OR F.CGC_MATRIZ = :GRUPO"
+         " OR F.CGC_MATRIZ = (SELECT MAX(F2.CGC_MATRIZ) FROM ZELTA_MAT.FORNECEDOR F2"
+         "                     WHERE F2.CGC = :GRUPO)"
+         " OR F.CGC = (SELECT MAX(F3.CGC_MATRIZ) FROM ZELTA_MAT.FORNECEDOR F3"
+         "              WHERE F3.CGC = :GRUPO))";
+}
+
 std::string TF_Nota_Entrada_Detalhe_Ordem_Novo::OrdensAbertas(const std::string& valor) {
   return "SELECT O.SEQUENCIAL_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA,"
          " O.NUMERO_ORDEM, O.DATA_EMISSAO, O.ANO_PROCESSO, O.NUMERO_PROCESSO, O.CODIGO_EMPRESA,"
@@ -47,11 +55,8 @@ std::string TF_Nota_Entrada_Detalhe_Ordem_Novo::OrdensAbertas(const std::string&
          " VALOR_CONVERTIDO"
          "  FROM ZELTA_MAT.ORDEM_COMPRA O"
          "  JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR"
-         " WHERE (F.CGC = :GRUPO OR F.CGC_MATRIZ = :GRUPO"
-         "        OR F.CGC_MATRIZ = (SELECT MAX(F2.CGC_MATRIZ) FROM ZELTA_MAT.FORNECEDOR F2"
-         "                            WHERE F2.CGC = :GRUPO)"
-         "        OR F.CGC = (SELECT MAX(F3.CGC_MATRIZ) FROM ZELTA_MAT.FORNECEDOR F3"
-         "                     WHERE F3.CGC = :GRUPO))"
+         " WHERE " +
+         GrupoFornecedor() +
          "   AND NVL(O.ENVIADA, 0) = 1 AND O.APROVADO = 'S' AND O.DATA_BAIXA IS NULL"
          "   AND EXISTS (SELECT 1 FROM ZELTA_MAT.ITEM_COMPRA I"
          "                WHERE I.SEQUENCIAL_ORDEM_COMPRA = O.SEQUENCIAL_ORDEM_COMPRA"
@@ -187,28 +192,25 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::GeraItemEntrada() {
   janela_.atualizaDados();
 }
 
-void TF_Nota_Entrada_Detalhe_Ordem_Novo::B_GravaClick(TObject*) {
+bool TF_Nota_Entrada_Detalhe_Ordem_Novo::GravaOrdem() {
   ExecutaOnExit();
   LimpaCaixas();
   if (rtl::Trim(Txt(MainTable->FieldByName("NUMERO_ORDEM")->Value())).empty()) {
     MessageDlg("Ordem de Compra inválida!", mtInformation, {mbOK});
-    return;
+    return false;
   }
   // The items come only from an order whose link is stored.
   Grava();
   GeraItemEntrada();
-  Close();
+  return true;
+}
+
+void TF_Nota_Entrada_Detalhe_Ordem_Novo::B_GravaClick(TObject*) {
+  if (GravaOrdem()) Close();
 }
 
 void TF_Nota_Entrada_Detalhe_Ordem_Novo::B_NovoClick(TObject* Sender) {
-  ExecutaOnExit();
-  LimpaCaixas();
-  if (rtl::Trim(Txt(MainTable->FieldByName("NUMERO_ORDEM")->Value())).empty()) {
-    MessageDlg("Ordem de Compra inválida!", mtInformation, {mbOK});
-    return;
-  }
-  Grava();
-  GeraItemEntrada();
+  if (!GravaOrdem()) return;
   Novo();
   FormShow(Sender);
 }

@@ -36,9 +36,14 @@ class TF_Nota_Entrada_Detalhe_Ordem_Novo : public TF_DetailGrid2 {
   // The order's value in reais at the note's issue date: times the index's value on that day,
   // unconverted when the index is worth nothing then.
   static std::string ValorConvertido(const std::string& coluna);
+  // The condition that supplier F (ZELTA_MAT.FORNECEDOR) belongs to the group of :GRUPO: the
+  // same CNPJ or head office, the head office itself or one of its branches.
+  static std::string GrupoFornecedor();
 
  private:
   void LimpaCaixas();
+  // Saves the link and makes its items; false, after its message, without an order number.
+  bool GravaOrdem();
   // The link row's order made into items and the note's totals read again.
   void GeraItemEntrada();
   TF_Nota_Entrada_Detalhe_Novo& janela_;

@@ -38,6 +38,15 @@ class OrdemCompraTest : public NotasEntradaTest {
     });
     vcl::UserClick(d.b_add_ordem);
   }
+  // The search answered with its first row; what it offered in its first column.
+  void EscolhePrimeira(std::vector<std::string>& oferecidas) {
+    dialogos.Modal("F_PesquisaGlobal5", [&oferecidas](vcl::TForm&) {
+      data::TQuery& q = *F_PesquisaGlobal5->Query;
+      for (q.First(); !q.Eof(); q.Next()) oferecidas.push_back(q.Fields()[0]->AsString());
+      q.First();
+      vcl::UserClick(F_PesquisaGlobal5->B_OK);
+    });
+  }
   static void DigitaOrdem(TF_Nota_Entrada_Detalhe_Ordem_Novo& o, const std::string& texto) {
     o.DBEdit1->SetFocus();
     o.DBEdit1->UserType(texto);
@@ -208,12 +217,7 @@ TEST_F(OrdemCompraTest, OnlyFreeFuellingOrdersOfTheSupplierAreOfferedAndLinked) 
   NoDetalhe(hostdb::kNotaOrdensDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     ASSERT_TRUE(d.gbOrdemAbastecimento->Visible());
     std::vector<std::string> oferecidas;
-    dialogos.Modal("F_PesquisaGlobal5", [&](vcl::TForm&) {
-      data::TQuery& q = *F_PesquisaGlobal5->Query;
-      for (q.First(); !q.Eof(); q.Next()) oferecidas.push_back(q.Fields()[0]->AsString());
-      q.First();
-      vcl::UserClick(F_PesquisaGlobal5->B_OK);
-    });
+    EscolhePrimeira(oferecidas);
     vcl::UserClick(d.btnAdicionaOrdemAbastecimento);
     EXPECT_EQ(oferecidas, std::vector<std::string>{"62001"});
     EXPECT_EQ(d.viewOrdemAbastecimento->ViewRowCount(), 1);
@@ -267,12 +271,7 @@ TEST_F(OrdemCompraTest, CattleOrdersOfTotalZeroAreNotOffered) {
   NoDetalhe(hostdb::kNotaOrdensDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     ASSERT_TRUE(d.groupOrdemCompraAnimais->Visible());
     std::vector<std::string> oferecidas;
-    dialogos.Modal("F_PesquisaGlobal5", [&](vcl::TForm&) {
-      data::TQuery& q = *F_PesquisaGlobal5->Query;
-      for (q.First(); !q.Eof(); q.Next()) oferecidas.push_back(q.Fields()[0]->AsString());
-      q.First();
-      vcl::UserClick(F_PesquisaGlobal5->B_OK);
-    });
+    EscolhePrimeira(oferecidas);
     vcl::UserClick(d.btnAdicionaOc);
     EXPECT_EQ(oferecidas, std::vector<std::string>{"62001"});
     EXPECT_EQ(d.viewOrdCompAnimais->ViewRowCount(), 1);
