@@ -1,6 +1,6 @@
 // What an inbound note refers to of the purchase side: the purchase orders with their items,
 // quotations and payment conditions, the orders a note delivers, the fuelling orders of freight
-// trips and the cattle purchase orders it settles.
+// trips and the cattle purchase orders it settles; the key of its own attachments.
 #include "hostdb/schema/Schema.h"
 
 namespace hostdb {
@@ -103,6 +103,9 @@ constexpr SchemaObject kObjects[] = {
      "CREATE UNIQUE INDEX ZELTA_MAT.IX_NOTA_ENTRADA_ORD_COMP_GADO"
      " ON ZELTA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO (SEQUENCIAL_NOTA_ENTRADA, "
      "ID_ORDEM_COMPRA_GADO)"},
+    // The inbound note's own attachments, above the keys the demo typed by hand.
+    {"ZELTA_MAT.SQ_NOTA_ENTRADA_ANEXOS",
+     "CREATE SEQUENCE ZELTA_MAT.SQ_NOTA_ENTRADA_ANEXOS START WITH 1000000"},
 };
 
 #undef COLUNA

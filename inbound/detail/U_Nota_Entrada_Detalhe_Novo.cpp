@@ -5,6 +5,7 @@
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "inbound/detail/ConsultasNotaEntradaDetalhe.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -117,6 +118,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
   MontaCompensacao();
   MontaContratoFechamentos();
   MontaOrdensCompra();
+  MontaAnexosNotaEntrada(*this);
 
   TimerSefaz = new TTimer(this);
   TimerSefaz->SetName("TimerSefaz");
@@ -720,9 +722,6 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
                                             b_AdicionaCusto,
                                             b_ModificaCusto,
                                             b_ExcluiCusto,
-                                            B_AdicionaAnexo,
-                                            B_ModificaAnexo,
-                                            B_ExcluiAnexo,
                                             b_baixar,
                                             b_reabrir,
                                             b_EnviarAnalise,
