@@ -41,6 +41,22 @@ constexpr const char* kSqlAnexosNota =
 
 }  // namespace
 
+const char* SqlAnexosNotaEntrada() {
+  return kSqlAnexosNota;
+}
+
+void AbreAnexoNotaEntrada(const std::string& tipo, const rtl::Variant& idAnexo) {
+  auto q =
+      ConsultaPagar(tipo == "N" ? "SELECT NOME_ARQUIVO, ARQUIVO FROM ZELTA_MAT.NOTA_ENTRADA_ANEXOS"
+                                  " WHERE ID_NOTA_ENTRADA_ANEXOS = :ID"
+                                : "SELECT NOME_ARQUIVO, ARQUIVO FROM ZELTA_FIN.TITULO_PAGAR_ANEXOS"
+                                  " WHERE ID_TITULO_PAGAR_ANEXOS = :ID",
+                    {{"ID", idAnexo}});
+  if (q->IsEmpty()) return;
+  AbreAnexo(q->Fields()[0]->AsString(),
+            q->Fields()[1]->IsNull() ? rtl::Bytes() : q->Fields()[1]->AsBytes());
+}
+
 TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada(
     TComponent* AOwner)
     : TF_Single_Form5(AOwner) {
@@ -85,13 +101,6 @@ bool TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::Abre(const rtl::Variant& nota)
 void TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(
     TObject*) {
   if (!Q_NotaEntradaAnexos->Active() || Q_NotaEntradaAnexos->IsEmpty()) return;
-  const bool daNota = Q_NotaEntradaAnexos->FieldByName("TIPO")->AsString() == "N";
-  auto q = ConsultaPagar(daNota ? "SELECT NOME_ARQUIVO, ARQUIVO FROM ZELTA_MAT.NOTA_ENTRADA_ANEXOS"
-                                  " WHERE ID_NOTA_ENTRADA_ANEXOS = :ID"
-                                : "SELECT NOME_ARQUIVO, ARQUIVO FROM ZELTA_FIN.TITULO_PAGAR_ANEXOS"
-                                  " WHERE ID_TITULO_PAGAR_ANEXOS = :ID",
-                         {{"ID", Q_NotaEntradaAnexos->FieldByName("ID_ANEXO")->Value()}});
-  if (q->IsEmpty()) return;
-  AbreAnexo(q->Fields()[0]->AsString(),
-            q->Fields()[1]->IsNull() ? rtl::Bytes() : q->Fields()[1]->AsBytes());
+  AbreAnexoNotaEntrada(Q_NotaEntradaAnexos->FieldByName("TIPO")->AsString(),
+                       Q_NotaEntradaAnexos->FieldByName("ID_ANEXO")->Value());
 }

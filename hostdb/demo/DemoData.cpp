@@ -52,6 +52,7 @@
 #include "hostdb/demo/orders/DemoCancelamentoPedido.h"
 #include "hostdb/demo/orders/DemoFechamentoPedido.h"
 #include "hostdb/demo/inbound/DemoCompensacaoEntrada.h"
+#include "hostdb/demo/inbound/DemoOrdensCompraEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoImpostosEntrada.h"
 #include "hostdb/demo/inbound/DemoItensEntrada.h"
@@ -516,6 +517,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
         "                    WHERE U.USERNAME = 'MSILVA' AND U.CODIGO_EMPRESA = E.CODIGO_EMPRESA)");
     // The companies' number rows follow the invoices the data set holds.
     AcertaNumeracaoEmpresas(db);
+    // The purchase, fuelling and cattle orders an inbound note of the supplier may deliver.
+    CriaOrdensCompraEntradaDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

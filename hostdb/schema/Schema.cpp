@@ -216,7 +216,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaCompensacaoContrato(),
         SchemaJanelaItemEntrada(),
         SchemaMaterialItemEntrada(),
-         SchemaImpostosItemEntrada()})
+        SchemaImpostosItemEntrada(),
+        SchemaOrdensCompraNota()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

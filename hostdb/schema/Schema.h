@@ -197,4 +197,8 @@ std::span<const SchemaObject> SchemaCompensacaoContrato();
 // The inbound item's other taxes, ICMS relief and DIFAL split (Schema_ImpostosItemEntrada.cpp).
 std::span<const SchemaObject> SchemaImpostosItemEntrada();
 
+// The purchase, fuelling and cattle orders an inbound note refers to
+// (Schema_OrdensCompraNota.cpp).
+std::span<const SchemaObject> SchemaOrdensCompraNota();
+
 }  // namespace hostdb

@@ -152,7 +152,7 @@ std::vector<SqlStandIn> AllSqlStandIns() {
   for (auto part :
        {ReceivableSqlStandIns(), SlipSqlStandIns(), PayableSqlStandIns(), PrintoutSqlStandIns(),
         BillingSqlStandIns(), OrderSqlStandIns(), ManifestSqlStandIns(),
-        InboundItemSqlStandIns(), InboundOffsetSqlStandIns()})
+        InboundItemSqlStandIns(), InboundOffsetSqlStandIns(), PurchaseOrderSqlStandIns()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }
@@ -253,6 +253,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterInboundNoteStandIns(db);
   RegisterInboundOffsetStandIns(db);
   RegisterInboundMaterialStandIns(db);
+  RegisterPurchaseOrderStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

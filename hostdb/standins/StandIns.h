@@ -61,6 +61,9 @@ std::vector<SqlStandIn> InboundItemSqlStandIns();
 // The inbound note's advances list (StandInsCompensacao.cpp).
 std::vector<SqlStandIn> InboundOffsetSqlStandIns();
 void RegisterInboundOffsetStandIns(data::TDatabase& db);
+// The purchase orders an inbound note delivers (StandInsOrdemCompraNota.cpp).
+std::vector<SqlStandIn> PurchaseOrderSqlStandIns();
+void RegisterPurchaseOrderStandIns(data::TDatabase& db);
 
 // The fiscal and financial functions (StandInsFinanceiro.cpp); part of RegisterStandIns.
 void RegisterFinanceStandIns(data::TDatabase& db);

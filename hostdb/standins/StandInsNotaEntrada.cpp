@@ -15,7 +15,8 @@
 //   ZELTA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA(nota)
 //                              a note without items gets one item per item of the purchase
 //                              orders delivered with it (ZELTA_MAT.ITEM_COMPRA), in the
-//                              material's warehouse
+//                              material's warehouse; given (nota, ano, ordem), the items of
+//                              that delivered order still to receive are added to the note
 //   ZELTA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC(item, old discount, old expenses,
 //                              new discount, new expenses)
 //                              the item's cost distribution follows its shares: the last line
@@ -122,27 +123,38 @@ rtl::Variant GeraTributacao(data::StoredCall& c) {
 rtl::Variant GeraItens(data::StoredCall& c) {
   data::TDatabase& db = c.Database();
   const rtl::Variant nota = c.Arg(0);
-  if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+  // One order named: its items still to receive join the note's, whatever it has already.
+  const bool umaOrdem = c.Count() >= 3;
+  if (!umaOrdem &&
+      Scalar(db, "SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
              {{"N", nota}})
-          .AsInteger() > 0)
+              .AsInteger() > 0)
     return rtl::Variant();
+  const std::string sql = std::string(
+      "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+      " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO,"
+      " VALOR_TOTAL, CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ICMS, DESCONTO_NOTA, DESPESAS_ACESSORIAS,"
+      " CODIGO_ALMOXARIFADO, ICMS, QUANTIDADE_UND, QUANTIDADE_CONVERSAO, VALOR_UNITARIO_ITEM,"
+      " VALOR_MERCADORIA)"
+      " SELECT ZELTA_MAT.SQ_ITEM_ENTRADA.NEXTVAL, :N, I.CODIGO_MATERIAL, I.DESCRICAO,"
+      " I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,"
+      " ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2), I.CODIGO_NATUREZA_OPERACAO, I.ALIQUOTA_ICMS,"
+      " 0, 0, M.CODIGO_ALMOXARIFADO, I.ALIQUOTA_ICMS, I.QUANTIDADE, I.QUANTIDADE,"
+      " I.VALOR_UNITARIO, ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2)"
+      "  FROM ZELTA_MAT.ITEM_COMPRA I"
+      "  LEFT JOIN ZELTA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
+      "  JOIN ZELTA_MAT.ORDEM_COMPRA_ENTREGUE E"
+      "    ON E.SEQUENCIAL_ORDEM_COMPRA = I.SEQUENCIAL_ORDEM_COMPRA"
+      " WHERE E.SEQUENCIAL_NOTA_ENTRADA = :N");
+  if (!umaOrdem) {
+    Exec(db, sql, {{"N", nota}});
+    return rtl::Variant();
+  }
   Exec(db,
-       "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
-       " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO,"
-       " VALOR_TOTAL, CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ICMS, DESCONTO_NOTA, DESPESAS_ACESSORIAS,"
-       " CODIGO_ALMOXARIFADO, ICMS, QUANTIDADE_UND, QUANTIDADE_CONVERSAO, VALOR_UNITARIO_ITEM,"
-       " VALOR_MERCADORIA)"
-       " SELECT ZELTA_MAT.SQ_ITEM_ENTRADA.NEXTVAL, :N, I.CODIGO_MATERIAL, I.DESCRICAO,"
-       " I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,"
-       " ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2), I.CODIGO_NATUREZA_OPERACAO, I.ALIQUOTA_ICMS,"
-       " 0, 0, M.CODIGO_ALMOXARIFADO, I.ALIQUOTA_ICMS, I.QUANTIDADE, I.QUANTIDADE,"
-       " I.VALOR_UNITARIO, ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2)"
-       "  FROM ZELTA_MAT.ITEM_COMPRA I"
-       "  LEFT JOIN ZELTA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
-       "  JOIN ZELTA_MAT.ORDEM_COMPRA_ENTREGUE E"
-       "    ON E.SEQUENCIAL_ORDEM_COMPRA = I.SEQUENCIAL_ORDEM_COMPRA"
-       " WHERE E.SEQUENCIAL_NOTA_ENTRADA = :N",
-       {{"N", nota}});
+       sql +
+           " AND E.ANO_ORDEM_COMPRA = :ANO AND E.NUMERO_ORDEM_COMPRA = :ORDEM"
+           " AND NVL(I.QUANTIDADE_RECEBIDA, 0) < NVL(I.QUANTIDADE, 0)",
+       {{"N", nota}, {"ANO", c.Arg(1)}, {"ORDEM", c.Arg(2)}});
   return rtl::Variant();
 }
 
@@ -202,7 +214,8 @@ std::vector<SqlStandIn> InboundItemSqlStandIns() {
         "NUMBER",
         "SELECT CASE WHEN :UNIDADE IS NULL OR :UNIDADE = M.CODIGO_UNIDADE_MEDIDA"
         " THEN NVL(:QUANTIDADE, 0)"
-        " ELSE NVL(:QUANTIDADE, 0) * NVL((SELECT C.FATOR FROM ZELTA_MAT.MATERIAL_CONVERSAO_UNIDADE C"
+        " ELSE NVL(:QUANTIDADE, 0) * NVL((SELECT C.FATOR FROM ZELTA_MAT.MATERIAL_CONVERSAO_UNIDADE "
+        "C"
         "   WHERE C.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND C.CODIGO_UNIDADE_MEDIDA = :UNIDADE), 0)"
         " END FROM ZELTA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL"}},
       {"ZELTA_MAT.CALCULA_VALOR_UNITARIO",

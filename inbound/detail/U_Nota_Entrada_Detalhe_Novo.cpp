@@ -5,6 +5,7 @@
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "inbound/detail/ConsultasNotaEntradaDetalhe.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -116,6 +117,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
   MontaCorpo();
   MontaCompensacao();
   MontaContratoFechamentos();
+  MontaOrdensCompra();
+  MontaAnexosNotaEntrada(*this);
 
   TimerSefaz = new TTimer(this);
   TimerSefaz->SetName("TimerSefaz");
@@ -714,18 +717,11 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
                                             btnCidadeOrigem,
                                             btnCidadeDestino,
                                             b_Historico_OC,
-                                            b_add_ordem,
-                                            b_exclui_ordem,
                                             SpeedButton8,
                                             SpeedButton9,
-                                            btnAdicionaOc,
-                                            btnExcluiOc,
                                             b_AdicionaCusto,
                                             b_ModificaCusto,
                                             b_ExcluiCusto,
-                                            B_AdicionaAnexo,
-                                            B_ModificaAnexo,
-                                            B_ExcluiAnexo,
                                             b_baixar,
                                             b_reabrir,
                                             b_EnviarAnalise,

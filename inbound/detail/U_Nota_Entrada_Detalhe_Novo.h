@@ -325,6 +325,45 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TcxGridDBTableView* viewRecepcao;
   vcl::TcxGridDBTableView* viewRecepcaoDet;
 
+  // ---- purchase orders, invoices, attachments (U_Nota_Entrada_Detalhe_Novo_OrdemCompra.cpp)
+  // The orders the note delivers with the dialog of one link, the fuelling and cattle orders
+  // it settles and its requester. A link is written at once, and only while nothing else of
+  // the session is pending.
+  class TF_Nota_Entrada_Detalhe_Ordem_Novo* F_Ordem = nullptr;
+  vcl::TcxGrid* grdOrdemCompra = nullptr;
+  vcl::TcxGridDBTableView* viewOrdemCompra = nullptr;
+  data::TDataSource* DS_Ordem_Compra_Entregue = nullptr;
+  vcl::TSpeedButton* b_solicitante = nullptr;
+  vcl::TSpeedButton* btnAdicionaOrdemAbastecimento = nullptr;
+  vcl::TSpeedButton* btnExcluiOrdemAbastecimento = nullptr;
+  vcl::TcxGrid* grdOrdemAbastecimento = nullptr;
+  vcl::TcxGridDBTableView* viewOrdemAbastecimento = nullptr;
+  data::TDataSource* DS_OrdemAbastecimento = nullptr;
+  vcl::TcxGrid* grdOrdCompAnimais = nullptr;
+  vcl::TcxGridDBTableView* viewOrdCompAnimais = nullptr;
+  data::TDataSource* DS_OrdCompAnimais = nullptr;
+  std::unique_ptr<data::TUpdateSQL> Upd_Ordem_Compra_Entregue;
+  void MontaOrdensCompra();
+  void b_add_ordemClick(vcl::TObject* Sender);
+  void b_exclui_ordemClick(vcl::TObject* Sender);
+  void b_solicitanteClick(vcl::TObject* Sender);
+  void DBEdit11Exit(vcl::TObject* Sender);
+  void btnAdicionaOrdemAbastecimentoClick(vcl::TObject* Sender);
+  void btnExcluiOrdemAbastecimentoClick(vcl::TObject* Sender);
+  void btnAdicionaOcClick(vcl::TObject* Sender);
+  void btnExcluiOcClick(vcl::TObject* Sender);
+  void Q_Ordem_Compra_EntregueAfterInsert(data::TDataSet& DataSet);
+  void Q_Ordem_Compra_EntregueBeforePost(data::TDataSet& DataSet);
+  // The note's totals from its delivered orders.
+  void atualizaDados();
+  // The items of one delivered order made by the database, as one step of its own.
+  void GeraItensOrdem(double ano, double numero);
+  // The head-office CNPJ that groups the note's supplier with its branches.
+  std::string CnpjGrupoFornecedor() const;
+  // Stops with the pending-work message when the session holds unsaved work.
+  void ExigeSessaoLivre() const;
+  int PermiteVariasOrdens() const;
+
   // ---- lower tabs
   vcl::TPanel* pnlPageControl2;
   vcl::TPageControl* PageControl2;
