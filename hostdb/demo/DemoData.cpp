@@ -52,6 +52,7 @@
 #include "hostdb/demo/orders/DemoCancelamentoPedido.h"
 #include "hostdb/demo/orders/DemoFechamentoPedido.h"
 #include "hostdb/demo/inbound/DemoCompensacaoEntrada.h"
+#include "hostdb/demo/inbound/DemoDocumentosRelacionadosEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoImpostosEntrada.h"
 #include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
@@ -506,6 +507,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
         "                    WHERE U.USERNAME = 'MSILVA' AND U.CODIGO_EMPRESA = E.CODIGO_EMPRESA)");
     // The companies' number rows follow the invoices the data set holds.
     AcertaNumeracaoEmpresas(db);
+    // What the inbound notes refer to: documents and loads.
+    CriaDocumentosRelacionadosEntradaDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

@@ -214,7 +214,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaSituacaoItemEntrada(),
         SchemaTributacaoEntrada(),
         SchemaCompensacaoContrato(),
-        SchemaJanelaItemEntrada()})
+        SchemaJanelaItemEntrada(),
+        SchemaDocumentosFreteEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -191,5 +191,8 @@ std::span<const SchemaObject> SchemaTributacaoEntrada();
 // The offsets, advances, contracts and closings an inbound note settles
 // (Schema_CompensacaoContrato.cpp).
 std::span<const SchemaObject> SchemaCompensacaoContrato();
+// The documents an inbound note relates and the notes a freight note covers
+// (Schema_DocumentosFreteEntrada.cpp).
+std::span<const SchemaObject> SchemaDocumentosFreteEntrada();
 
 }  // namespace hostdb
