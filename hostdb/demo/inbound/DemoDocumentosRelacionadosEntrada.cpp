@@ -60,44 +60,6 @@ void CriaDocumentosRelacionadosEntradaDemo(data::TDatabase& db) {
        " WHERE A.NOTA_ENTRADA = :A AND B.NOTA_ENTRADA = :B AND A.CODIGO_EMPRESA = 1"
        " AND B.CODIGO_EMPRESA = 1",
        {{"A", kNotaRateioManualDemo}, {"B", kNotaReferenciadaDemo}});
-  // The loads: the master, its transshipped child and a load whose note was cancelled.
-  struct TRomaneio {
-    std::int64_t chave;
-    rtl::Variant mestre;
-    int transbordo;
-  };
-  for (const TRomaneio& r : {TRomaneio{kRomaneioMestreDemo, rtl::Variant(), 0},
-                             TRomaneio{kRomaneioTransbordoDemo, rtl::Variant(kRomaneioMestreDemo), 1},
-                             TRomaneio{kRomaneioCanceladoDemo, rtl::Variant(), 0}})
-    Exec(db,
-         "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO,"
-         " SEQUENCIAL_ROMANEIO_MESTRE, TRANSBORDO_CARGA, PLACA_VEICULO, UF_PLACA)"
-         " VALUES (:K, 1, :D, 'F', :M, :T, 'IAB1C23', 'RS')",
-         {{"K", r.chave},
-          {"D", rtl::Variant(rtl::TDateTime(hoje.Value - 3))},
-          {"M", r.mestre},
-          {"T", r.transbordo}});
-  // Billed to the purchase supplier's client record, so its notes may reference them.
-  struct TSaida {
-    std::int64_t numero, romaneio;
-    const char* situacao;
-    double valor;
-  };
-  for (const TSaida& s : {TSaida{kPrimeiraNotaSaidaRomaneioDemo, kRomaneioMestreDemo, "F", 1200},
-                          TSaida{kPrimeiraNotaSaidaRomaneioDemo + 1, kRomaneioMestreDemo, "F", 800},
-                          TSaida{kPrimeiraNotaSaidaRomaneioDemo + 2, kRomaneioTransbordoDemo, "F", 500},
-                          TSaida{kPrimeiraNotaSaidaRomaneioDemo + 3, kRomaneioCanceladoDemo, "C", 300}})
-    Exec(db,
-         "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
-         " SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, ESPECIE, SERIE, DATA_SAIDA,"
-         " DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL)"
-         " VALUES (:K, 1, :K, :S, :C, :R, 'NFE', '1', :D, :D, :V, :V)",
-         {{"K", s.numero},
-          {"S", std::string(s.situacao)},
-          {"C", kClienteFornecedorEntradaDemo},
-          {"R", s.romaneio},
-          {"D", rtl::Variant(rtl::TDateTime(hoje.Value - 3))},
-          {"V", s.valor}});
 }
 
 }  // namespace hostdb

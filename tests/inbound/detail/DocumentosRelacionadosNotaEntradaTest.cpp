@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hostdb/demo/inbound/DemoCompensacaoEntrada.h"
 #include "hostdb/demo/inbound/DemoDocumentosRelacionadosEntrada.h"
 #include "inbound/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "tests/inbound/NotasEntradaFixture.h"
@@ -13,9 +14,50 @@ namespace {
 
 using TDialogo = TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
 
+// Loads billed to the purchase supplier's client record: a master with two notes, its
+// transshipped child with one, and a load whose only note was cancelled. (Company 1's billing
+// numbers its invoices after the highest it holds, so these stay out of the shared demo.)
+constexpr std::int64_t kRomaneioMestre = 63101;
+constexpr std::int64_t kRomaneioTransbordo = 63102;
+constexpr std::int64_t kRomaneioCancelado = 63103;
+constexpr std::int64_t kPrimeiraNotaSaida = 63201;
+
 class DocumentosRelacionadosTest : public NotasEntradaTest {
  public:
-  DocumentosRelacionadosTest() { Abre(); }
+  DocumentosRelacionadosTest() {
+    struct TRomaneio {
+      std::int64_t chave;
+      rtl::Variant mestre;
+      int transbordo;
+    };
+    const rtl::TDateTime dia(Hoje().Value - 3);
+    for (const TRomaneio& r : {TRomaneio{kRomaneioMestre, rtl::Variant(), 0},
+                               TRomaneio{kRomaneioTransbordo, rtl::Variant(kRomaneioMestre), 1},
+                               TRomaneio{kRomaneioCancelado, rtl::Variant(), 0}})
+      Exec("INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO,"
+           " SEQUENCIAL_ROMANEIO_MESTRE, TRANSBORDO_CARGA) VALUES (:K, 1, :D, 'F', :M, :T)",
+           {{"K", r.chave}, {"D", rtl::Variant(dia)}, {"M", r.mestre}, {"T", r.transbordo}});
+    struct TSaida {
+      std::int64_t numero, romaneio;
+      const char* situacao;
+      double valor;
+    };
+    for (const TSaida& n : {TSaida{kPrimeiraNotaSaida, kRomaneioMestre, "F", 1200},
+                            TSaida{kPrimeiraNotaSaida + 1, kRomaneioMestre, "F", 800},
+                            TSaida{kPrimeiraNotaSaida + 2, kRomaneioTransbordo, "F", 500},
+                            TSaida{kPrimeiraNotaSaida + 3, kRomaneioCancelado, "C", 300}})
+      Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+           " SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, ESPECIE, SERIE, DATA_SAIDA,"
+           " DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL)"
+           " VALUES (:K, 1, :K, :S, :C, :R, 'NFE', '1', :D, :D, :V, :V)",
+           {{"K", n.numero},
+            {"S", std::string(n.situacao)},
+            {"C", hostdb::kClienteFornecedorEntradaDemo},
+            {"R", n.romaneio},
+            {"D", rtl::Variant(dia)},
+            {"V", n.valor}});
+    Abre();
+  }
 
   // Opens the note on its references' tab and hands the window to `f`.
   void NaAba(std::int64_t numero, const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& f) {
@@ -149,8 +191,8 @@ TEST_F(DocumentosRelacionadosTest, ALoadBecomesOneRowPerAvailableNoteAndKeepsThe
        " SEQUENCIAL_NOTA_ENTRADA, TIPO, MODELO, NUMERO_DOCUMENTO, SERIE)"
        " VALUES (ZELTA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS.NEXTVAL, :N, 'I', 'NFE', 777, '1')",
        {{"N", Chave(hostdb::kNotaReferenciasSaidaDemo)}});
-  const std::string m = std::to_string(hostdb::kRomaneioMestreDemo);
-  const std::string s = std::to_string(hostdb::kPrimeiraNotaSaidaRomaneioDemo);
+  const std::string m = std::to_string(kRomaneioMestre);
+  const std::string s = std::to_string(kPrimeiraNotaSaida);
   NaAba(hostdb::kNotaReferenciasSaidaDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     // The import's row is not changed, only deleted.
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Operação Não Permitida!");
@@ -159,7 +201,7 @@ TEST_F(DocumentosRelacionadosTest, ALoadBecomesOneRowPerAvailableNoteAndKeepsThe
     Adiciona(d, [&](TDialogo& t) {
       EXPECT_TRUE(t.ts_nota_saida->TabVisible());
       EXPECT_FALSE(t.ts_nota_entrada->TabVisible());
-      Digita(t.edt_romaneio_ns, std::to_string(hostdb::kRomaneioCanceladoDemo));
+      Digita(t.edt_romaneio_ns, std::to_string(kRomaneioCancelado));
       dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                       "Não existem notas disponíveis para o romaneio informado!");
       vcl::UserClick(t.B_Grava);
@@ -172,11 +214,11 @@ TEST_F(DocumentosRelacionadosTest, ALoadBecomesOneRowPerAvailableNoteAndKeepsThe
     EXPECT_EQ(d.q_DocumentosRelacionados->RecordCount(), 4);
     testsupport::Screenshot(d, "nota_entrada_documentos_relacionados");
   });
-  const std::string filho = std::to_string(hostdb::kPrimeiraNotaSaidaRomaneioDemo + 2);
+  const std::string filho = std::to_string(kPrimeiraNotaSaida + 2);
   // The transshipped child's note carries the master load; the load's own line is gone.
   EXPECT_EQ(Linhas(hostdb::kNotaReferenciasSaidaDemo),
             (std::vector<std::string>{"I 0 0", "S " + s + " " + m,
-                                      "S " + std::to_string(hostdb::kPrimeiraNotaSaidaRomaneioDemo + 1) + " " + m,
+                                      "S " + std::to_string(kPrimeiraNotaSaida + 1) + " " + m,
                                       "S " + filho + " " + m}));
   EXPECT_EQ(dialogos.Pending(), 0);
 }
@@ -184,7 +226,7 @@ TEST_F(DocumentosRelacionadosTest, ALoadBecomesOneRowPerAvailableNoteAndKeepsThe
 TEST_F(DocumentosRelacionadosTest, ACategoryThatSharesNoLoadNamesTheNoteHoldingIt) {
   NaAba(hostdb::kNotaReferenciasSaidaDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     Adiciona(d, [&](TDialogo& t) {
-      Digita(t.edt_romaneio_ns, std::to_string(hostdb::kRomaneioMestreDemo));
+      Digita(t.edt_romaneio_ns, std::to_string(kRomaneioMestre));
       vcl::UserClick(t.B_Grava);
     });
   });
@@ -198,8 +240,8 @@ TEST_F(DocumentosRelacionadosTest, ACategoryThatSharesNoLoadNamesTheNoteHoldingI
   Notas().Open();
   NaAba(hostdb::kNotaReferenciadaDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     Adiciona(d, [&](TDialogo& t) {
-      Digita(t.edt_romaneio_ns, std::to_string(hostdb::kRomaneioMestreDemo));
-      Digita(t.edt_numero_nota_ns, std::to_string(hostdb::kPrimeiraNotaSaidaRomaneioDemo));
+      Digita(t.edt_romaneio_ns, std::to_string(kRomaneioMestre));
+      Digita(t.edt_numero_nota_ns, std::to_string(kPrimeiraNotaSaida));
       dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                       "está sendo referenciada no documento NF-" +
                           std::to_string(hostdb::kNotaReferenciasSaidaDemo) + "-1 do dia ");
