@@ -128,6 +128,32 @@ TEST_F(DocumentosRelacionadosTest, TheFirstRowFreezesTheKindAndDeletingTheLastFr
   EXPECT_TRUE(Linhas(hostdb::kNotaRateioManualDemo).empty());
 }
 
+TEST_F(DocumentosRelacionadosTest, ADeleteWaitsWhileOtherWorkIsPendingInTheSession) {
+  NaAba(hostdb::kNotaRateioManualDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    // Another window's unsaved work: the delete's own commit would take it along.
+    data::TDatabase& banco = Database1();
+    banco.StartTransaction();
+    data::TQuery pendente(&banco);
+    pendente.SetSQLText(
+        "UPDATE ZELTA_MAT.NOTA_ENTRADA SET OBSERVACOES = 'pendente'"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = :N");
+    pendente.ParamByName("N")->SetAsFloat(static_cast<double>(Chave(hostdb::kNotaReferenciadaDemo)));
+    pendente.ExecSQL();
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Confirma exclusão do registro?");
+    vcl::UserClick(d.b_delDocumentosRelacionados);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros.front(), "Grave ou cancele as alterações pendentes antes de continuar.");
+    erros.clear();
+    EXPECT_TRUE(banco.InTransaction());
+    banco.Rollback();
+  });
+  EXPECT_EQ(Linhas(hostdb::kNotaRateioManualDemo).size(), 1u);
+  EXPECT_EQ(Texto("SELECT NVL(OBSERVACOES, '-') FROM ZELTA_MAT.NOTA_ENTRADA"
+                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", Chave(hostdb::kNotaReferenciadaDemo)}}),
+            "-");
+}
+
 TEST_F(DocumentosRelacionadosTest, TheManualApportionmentProposesWhatIsLeftAndRefusesMore) {
   const std::string teto =
       "Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ ";
