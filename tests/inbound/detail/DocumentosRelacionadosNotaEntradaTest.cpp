@@ -7,6 +7,7 @@
 
 #include "hostdb/demo/inbound/DemoCompensacaoEntrada.h"
 #include "hostdb/demo/inbound/DemoDocumentosRelacionadosEntrada.h"
+#include "hostdb/demo/inbound/DemoTitulosNotaEntrada.h"
 #include "inbound/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 
@@ -275,6 +276,56 @@ TEST_F(DocumentosRelacionadosTest, ACategoryThatSharesNoLoadNamesTheNoteHoldingI
     });
   });
   EXPECT_TRUE(Linhas(hostdb::kNotaReferenciadaDemo).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocumentosRelacionadosTest, AFreightNoteRefusesAnOutboundNoteAnotherFreightNoteHolds) {
+  // The demo's CT-e note relates outbound notes; the loads went with its carrier.
+  Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"C", hostdb::kCategoriaFreteDemo}});
+  Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET TIPO_DOCUMENTOS_RELACIONADOS = 'NS'"
+       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+       {{"N", Chave(3301)}});
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = :T"
+       " WHERE SEQUENCIAL_ROMANEIO IN (:A, :B)",
+       {{"T", hostdb::kTransportadoraPlanoDemo}, {"A", kRomaneioMestre}, {"B", kRomaneioTransbordo}});
+  // Another freight note already references the load's first note.
+  Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET SEQUENCIAL_CATEGORIA_ENTRADA = :C"
+       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+       {{"C", hostdb::kCategoriaFreteDemo}, {"N", Chave(hostdb::kNotaReferenciasSaidaDemo)}});
+  Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS,"
+       " SEQUENCIAL_NOTA_ENTRADA, TIPO, NOTA_SAIDA_RELACIONADA, SEQUENCIAL_ROMANEIO)"
+       " VALUES (ZELTA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS.NEXTVAL, :N, 'S', :S, :R)",
+       {{"N", Chave(hostdb::kNotaReferenciasSaidaDemo)}, {"S", kPrimeiraNotaSaida},
+        {"R", kRomaneioMestre}});
+  Notas().Close();
+  Notas().Open();
+  NaAba(3301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Adiciona(d, [&](TDialogo& t) {
+      Digita(t.edt_romaneio_ns, std::to_string(kRomaneioMestre));
+      Digita(t.edt_numero_nota_ns, std::to_string(kPrimeiraNotaSaida));
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                      "Não é permitido referenciar esta nota de saída neste documento de frete "
+                      "pois ela está sendo referenciada no documento NF-" +
+                          std::to_string(hostdb::kNotaReferenciasSaidaDemo) + "-1 do dia ");
+      vcl::UserClick(t.B_Grava);
+    });
+    // The load brings only the notes no other freight note holds.
+    Adiciona(d, [&](TDialogo& t) {
+      Digita(t.edt_romaneio_ns, std::to_string(kRomaneioMestre));
+      vcl::UserClick(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(Linhas(3301), (std::vector<std::string>{
+                              "S " + std::to_string(kPrimeiraNotaSaida + 1) + " " +
+                                  std::to_string(kRomaneioMestre),
+                              "S " + std::to_string(kPrimeiraNotaSaida + 2) + " " +
+                                  std::to_string(kRomaneioMestre)}));
+  EXPECT_EQ(dialogos.Pending(), 0);
 }
 
 }  // namespace
