@@ -53,6 +53,7 @@
 #include "hostdb/demo/orders/DemoFechamentoPedido.h"
 #include "hostdb/demo/inbound/DemoCompensacaoEntrada.h"
 #include "hostdb/demo/inbound/DemoOrdensCompraEntrada.h"
+#include "hostdb/demo/inbound/DemoDocumentosRelacionadosEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoImpostosEntrada.h"
 #include "hostdb/demo/inbound/DemoItensEntrada.h"
@@ -519,6 +520,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     AcertaNumeracaoEmpresas(db);
     // The purchase, fuelling and cattle orders an inbound note of the supplier may deliver.
     CriaOrdensCompraEntradaDemo(db);
+    // What the inbound notes refer to: documents and loads.
+    CriaDocumentosRelacionadosEntradaDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

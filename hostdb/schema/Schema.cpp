@@ -217,7 +217,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaJanelaItemEntrada(),
         SchemaMaterialItemEntrada(),
         SchemaImpostosItemEntrada(),
-        SchemaOrdensCompraNota()})
+        SchemaOrdensCompraNota(),
+        SchemaDocumentosFreteEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -200,5 +200,8 @@ std::span<const SchemaObject> SchemaImpostosItemEntrada();
 // The purchase, fuelling and cattle orders an inbound note refers to
 // (Schema_OrdensCompraNota.cpp).
 std::span<const SchemaObject> SchemaOrdensCompraNota();
+// The documents an inbound note relates and the notes a freight note covers
+// (Schema_DocumentosFreteEntrada.cpp).
+std::span<const SchemaObject> SchemaDocumentosFreteEntrada();
 
 }  // namespace hostdb

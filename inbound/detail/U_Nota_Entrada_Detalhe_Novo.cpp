@@ -133,6 +133,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
   LigaItens();
   LigaImpostos();
   MontaTitulos();
+  LigaDocumentosRelacionados();
+  LigaTransporte();
   MarcaFuncoesIndisponiveis();
 }
 
@@ -531,9 +533,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCorpo() {
   Panel22 = Painel(this, tsDocumentosRelacionados, "Panel22", alTop, 32);
   grdDocumentos = Grade(this, tsDocumentosRelacionados, "grdDocumentos", viewDocumentos,
                         "viewDocumentos", DS_DocumentosRelacionados);
-  Coluna(viewDocumentos, "TIPO", "Tipo");
-  Coluna(viewDocumentos, "NUMERO_DOCUMENTO", "Documento");
-  Coluna(viewDocumentos, "VALOR", "Valor");
+  MontaDocumentosRelacionados();
   Panel26 = Painel(this, tabAnexos, "Panel26", alTop, 32);
   B_AdicionaAnexo = Botao(this, Panel26, "B_AdicionaAnexo", "&Adicionar", 8, 4);
   B_ModificaAnexo = Botao(this, Panel26, "B_ModificaAnexo", "&Modificar", 96, 4);
@@ -712,8 +712,6 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaRodape() {
 // every rule that enables their panels.
 void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
   for (TControl* c : std::vector<TControl*>{b_NF_Origem,
-                                            b_modalidade,
-                                            b_transportadora,
                                             btnCidadeOrigem,
                                             btnCidadeDestino,
                                             b_Historico_OC,

@@ -23,6 +23,7 @@
 class TF_Nota_Entrada_Novo;
 class TF_Nota_Entrada_Detalhe_Tributacao_Novo;
 class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
+class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
 
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   VCL_CLASS(TF_Nota_Entrada_Detalhe_Novo, TF_DetailGrid2)
@@ -402,6 +403,55 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TTabSheet* tbsEnergia;
   vcl::TDBLookupComboBox* cmbTipoLigacao;
   vcl::TDBLookupComboBox* cmbGrupoTensao;
+
+  // ---- related documents, freight and transport (U_Nota_Entrada_Detalhe_Novo_DocumentosRelacionados.cpp)
+  // The kind of the note's references and its manual apportionment; the first row freezes both.
+  vcl::TLabel* lblTipoDocRelacionados;  // "Tipo"
+  vcl::TDBLookupComboBox* dbcomboTipo;
+  vcl::TDBCheckBox* checkRateioManual;  // "Rateio Manual"
+  vcl::TSpeedButton* b_addDocumentosRelacionados;
+  vcl::TSpeedButton* B_modificaRef;
+  vcl::TSpeedButton* b_delDocumentosRelacionados;
+  vcl::TPopupMenu* PopupDocumentosRelacionados;
+  data::TDataSource* DS_TipoDocRelacionados = nullptr;
+  std::unique_ptr<data::TUpdateSQL> UPD_DocumentosRelacionados;
+  TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo* F_DocReferenciados = nullptr;
+  void MontaDocumentosRelacionados();
+  void LigaDocumentosRelacionados();
+  void b_addDocumentosRelacionadosClick(vcl::TObject* Sender);
+  void B_modificaRefClick(vcl::TObject* Sender);
+  void b_delDocumentosRelacionadosClick(vcl::TObject* Sender);
+  void dbcomboTipoCloseUp(vcl::TObject* Sender);
+  void checkRateioManualClick(vcl::TObject* Sender);
+  void q_DocumentosRelacionadosAfterInsert(data::TDataSet& DataSet);
+  void q_DocumentosRelacionadosBeforePost(data::TDataSet& DataSet);
+  // The show's and the tab's set-up of the references.
+  void MostraDocumentosRelacionados();
+  void AtivaDocumentosRelacionados();
+  // Selector and "Rateio Manual" frozen while the note has rows, the kind rule otherwise.
+  void AjustaTipoDocumentos();
+  enum class TTipo_Nota { tn_Entrada, tn_Saida };
+  // The key of the note the dialog's typed data designates, or -1 after telling why none.
+  double sequencial_nota(TTipo_Nota tipo);
+  bool verificaNotaRelacionada(double nota, bool entrada);
+  double retornaValorPendenteRel();
+  void validaValorRateioDocRel();
+  // The party code of the note: its client's on a client note, else its supplier's.
+  double CodigoParte() const;
+  // Transport page (U_Nota_Entrada_Detalhe_Novo_Frete.cpp): the carrier brings its plate and
+  // state; the modality shows the plate fields when it uses them; the freight-modality list
+  // follows the company's NF-e XML version.
+  void LigaTransporte();
+  void DBEdit13Exit(vcl::TObject* Sender);
+  void b_transportadoraClick(vcl::TObject* Sender);
+  void DBEdit17Exit(vcl::TObject* Sender);
+  void b_modalidadeClick(vcl::TObject* Sender);
+  void DBEdit19Exit(vcl::TObject* Sender);
+  void DBEdit22Exit(vcl::TObject* Sender);
+  void Q_ModalidadeFreteBeforeOpen(data::TDataSet& DataSet);
+  // The dialog's save expanded a load; the load's own line goes once the save is over.
+  bool CarregandoRomaneio_ = false;
+  double linhaRomaneio_ = 0;
 
   // ---- bottom panel
   vcl::TPanel* pnBottom;

@@ -111,6 +111,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   Q_TipoDocRelacionados->Open();
   // 7.
   HabilitaControles(tsDocumentosRelacionados, situacao != "F" && situacao != "C");
+  MostraDocumentosRelacionados();
   // 8.
   ReabreDaNota(*Q_Total_Custo);
   ReabreDaNota(*Q_NotaEntradaInvoice);
@@ -637,6 +638,6 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   // 12.
   if (ativa == TabSheetCusto) ReabreDaNota(*Q_Titulo_Pagar);
   // 13.
-  if (ativa == tsDocumentosRelacionados && !Q_Parametros->Active()) Q_Parametros->Open();
+  if (ativa == tsDocumentosRelacionados) AtivaDocumentosRelacionados();
   MarcaFuncoesIndisponiveis();
 }

@@ -1,0 +1,65 @@
+#pragma once
+// "Detalhes Documentos Relacionados": one reference of the inbound note, typed on the page of its
+// kind. The detail window's save rules read the page shown and the notes resolved here.
+#include "frame/C_DetailGrid5.h"
+#include "platform/vcl/Vcl.h"
+
+class TF_Nota_Entrada_Detalhe_Novo;
+
+class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGrid5 {
+  VCL_CLASS(TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo, TF_DetailGrid5)
+ public:
+  explicit TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo(TF_Nota_Entrada_Detalhe_Novo& j);
+
+  vcl::TPageControl* pc_Notas;
+  vcl::TTabSheet* ts_nota_entrada;  // "Nota Entrada"
+  vcl::TTabSheet* ts_nota_saida;    // "Nota Saída"
+  // Inbound note.
+  vcl::TDBEdit* edt_fornecedor_cliente_ne;  // CODIGO_FORNECEDOR (the party's CNPJ)
+  vcl::TSpeedButton* b_fornecedor_cliente_ne;
+  vcl::TDBText* txt_fornecedor_cliente_ne;
+  vcl::TDBEdit* edt_numero_nota_ne;  // NUMERO_DOCUMENTO
+  vcl::TSpeedButton* b_numero_nota_ne;
+  vcl::TDBEdit* edt_especie_ne;
+  vcl::TDBEdit* edt_serie_ne;
+  vcl::TDBEdit* edt_chave_ne;
+  vcl::TDBText* txt_data_entrada_ne;
+  vcl::TLabel* lbl_valor_rateio;
+  vcl::TDBEdit* edt_valor_rateio;  // VALOR_RATEIO
+  // Outbound note.
+  vcl::TDBEdit* edt_romaneio_ns;  // SEQUENCIAL_ROMANEIO
+  vcl::TSpeedButton* b_romaneio_ns;
+  vcl::TDBEdit* edt_numero_nota_ns;  // NUMERO_DOCUMENTO
+  vcl::TSpeedButton* b_numero_nota_ns;
+  vcl::TDBText* txt_cliente_ns;
+  vcl::TDBEdit* edt_especie_ns;
+  vcl::TDBEdit* edt_serie_ns;
+
+  // The notes resolved so far (Null when none); the save rules read and write them.
+  rtl::Variant nota_entrada_relacionada, nota_saida_relacionada;
+  rtl::Variant result;
+  std::string seq_anterior, cgc_anterior, rom_anterior;
+
+  void FormShow(vcl::TObject* Sender) override;
+  void B_GravaClick(vcl::TObject* Sender) override;
+  void B_NovoClick(vcl::TObject* Sender) override;
+  void pc_NotasChange(vcl::TObject* Sender);
+  void limparCampos();
+  void edt_fornecedor_cliente_neExit(vcl::TObject* Sender);
+  void edt_numero_nota_neExit(vcl::TObject* Sender);
+  void edt_romaneio_nsExit(vcl::TObject* Sender);
+  void edt_numero_nota_nsExit(vcl::TObject* Sender);
+  void b_fornecedor_cliente_neClick(vcl::TObject* Sender);
+  void b_numero_nota_neClick(vcl::TObject* Sender);
+  void b_romaneio_nsClick(vcl::TObject* Sender);
+  void b_numero_nota_nsClick(vcl::TObject* Sender);
+
+  data::TDataSet& Linha() const;
+  std::string TipoNota() const;  // the note's kind of references
+
+ private:
+  TF_Nota_Entrada_Detalhe_Novo& janela_;
+  bool doBotao_ = false;
+  // The loads the note's party carried or received notes of: FROM and WHERE over R.
+  std::string OrigemRomaneios() const;
+};
