@@ -214,7 +214,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaSituacaoItemEntrada(),
         SchemaTributacaoEntrada(),
         SchemaCompensacaoContrato(),
-        SchemaJanelaItemEntrada()})
+        SchemaJanelaItemEntrada(),
+        SchemaFechamentoNotaEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -191,5 +191,8 @@ std::span<const SchemaObject> SchemaTributacaoEntrada();
 // The offsets, advances, contracts and closings an inbound note settles
 // (Schema_CompensacaoContrato.cpp).
 std::span<const SchemaObject> SchemaCompensacaoContrato();
+// Closing and reopening an inbound note: divergences, inventories, assessments, approval
+// levels, return lots and the manifestation history (Schema_FechamentoNotaEntrada.cpp).
+std::span<const SchemaObject> SchemaFechamentoNotaEntrada();
 
 }  // namespace hostdb
