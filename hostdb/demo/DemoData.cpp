@@ -52,6 +52,7 @@
 #include "hostdb/demo/orders/DemoCancelamentoPedido.h"
 #include "hostdb/demo/orders/DemoFechamentoPedido.h"
 #include "hostdb/demo/inbound/DemoCompensacaoEntrada.h"
+#include "hostdb/demo/inbound/DemoFechamentoNotaEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoImpostosEntrada.h"
 #include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
@@ -496,6 +497,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     // The inbound supplier's receivables and advances, written as the receivables windows
     // find them (after the titles' set-up, without slips of their own).
     CriaCompensacaoEntradaDemo(db);
+    // Open notes waiting to be closed: clean, with warnings and blocked.
+    CriaFechamentoNotasEntradaDemo(db);
     // The billing clerk works for every company of the demo, each listed for her (the
     // re-billing company's set-up lists hers), so every road starts from her session.
     Exec(

@@ -48,6 +48,10 @@ constexpr SchemaObject kObjects[] = {
      "CREATE INDEX ZELTA_MAT.IX_APROVACAO_DIVERG_WF_NOTA"
      " ON ZELTA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW (SEQUENCIAL_NOTA_ENTRADA)"},
 
+    // 1: a note is checked at the tax authority before it closes; 2: physical-reception
+    // divergences cannot be settled.
+    COLUNA("ZELTA.CONFIG_ZELTA", "VALIDA_SITUACAO_NE_FECHAMENTO", "NUMBER(1) DEFAULT 0"),
+    COLUNA("ZELTA.CONFIG_ZELTA", "VERSAO_CONTROLE_ESTOQUE", "NUMBER(1) DEFAULT 1"),
     // How a company settles divergences and who may.
     COLUNA("ZELTA_MAT.NOTA_ENTRADA_PARAMETROS", "FORMA_BAIXAR_DIVERGENCIA", "NUMBER(1) DEFAULT 0"),
     COLUNA("ZELTA_MAT.PARAMETRO_MATERIAIS", "PERMITE_BAIXAR_DIVERGENCIA_NE", "NUMBER(1) DEFAULT 0"),

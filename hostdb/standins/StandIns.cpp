@@ -13,6 +13,10 @@
 
 namespace hostdb {
 
+// The validation, reception differences and payable observations of an inbound note's
+// closing (StandInsFechamentoNotaEntrada.cpp).
+void RegisterInboundClosingStandIns(data::TDatabase& db);
+
 namespace {
 
 // Package variables live per session, as on the server.
@@ -252,6 +256,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterOrderClosingStandIns(db);
   RegisterInboundNoteStandIns(db);
   RegisterInboundOffsetStandIns(db);
+  RegisterInboundClosingStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }
