@@ -84,6 +84,29 @@ TSituacaoSefaz SituacaoDaResposta(const std::string& resposta) {
   return s;
 }
 
+xml::Node FilhoXml(xml::Node n, std::string_view nome) {
+  for (xml::Node c = n ? n.FirstChild() : xml::Node(); c; c = c.NextSibling())
+    if (c.IsElement() && c.LocalName() == nome) return c;
+  return {};
+}
+std::string TextoXml(xml::Node n, std::string_view nome) {
+  const xml::Node c = FilhoXml(n, nome);
+  const xml::Node t = c ? c.FirstChild() : xml::Node();
+  return t && t.IsTextLike() ? std::string(t.Value()) : std::string();
+}
+
+// The event's own answer inside the lot's (128 "Lote de Evento Processado").
+struct TRetornoEvento {
+  std::string cStat, xMotivo, nProt;
+};
+TRetornoEvento RetornoDoEvento(const std::string& resposta) {
+  xml::Document d;
+  d.LoadFromString(resposta);
+  const xml::Node inf = FilhoXml(FilhoXml(d.DocumentElement(), "retEvento"), "infEvento");
+  if (!inf) return {TextoXml(d.DocumentElement(), "cStat"), TextoXml(d.DocumentElement(), "xMotivo"), ""};
+  return {TextoXml(inf, "cStat"), TextoXml(inf, "xMotivo"), TextoXml(inf, "nProt")};
+}
+
 constexpr const char* kSqlInventario =
     "SELECT DISTINCT IP.ID_INVENTARIO\n"
     "  FROM ZELTA_MAT.NOTA_ENTRADA NE\n"
@@ -404,6 +427,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfirmaOperacao(const std::string& chave,
     resposta = c->EnviarManifestacaoDestinatario(1, chave, "91", RetornaFusoHorario(c->UF), 1,
                                                  dataHora, "Confirmação Manifesto", cnpj);
     LerRetornoSefaz(resposta, retorno);
+    const TRetornoEvento evento = RetornoDoEvento(resposta);
+    retorno.situacao = evento.cStat;
+    retorno.descricaoSituacao = evento.xMotivo;
+    retorno.protocoloCancelamento = evento.nProt;
   } catch (const rtl::EAbort&) {
     throw;
   } catch (const std::exception&) {

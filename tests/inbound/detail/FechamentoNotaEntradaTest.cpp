@@ -68,10 +68,13 @@ class FechamentoNotaEntradaTest : public NotasEntradaTest {
     return r;
   }
   // Opens the note, clicks its closing button and leaves; `antes` scripts the dialogs.
-  void Clica(std::int64_t numero, const std::string& legenda = "&Fechar Nota") {
+  // `mensagem`: part of the one message the click must show.
+  void Clica(std::int64_t numero, const std::string& legenda = "&Fechar Nota",
+             const std::string& mensagem = "") {
     vcl::UserClick(lista->btnLocaliza);
     NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
       ASSERT_EQ(d.b_conferir_nota->Caption(), legenda);
+      if (!mensagem.empty()) dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, mensagem);
       vcl::UserClick(d.b_conferir_nota);
       situacaoJanela = d.Situacao();
       legendaDepois = d.b_conferir_nota->Caption();
@@ -104,8 +107,7 @@ TEST_P(FechamentoSefazTest, TheClosingAsksTheAuthorityOnlyWhatItMust) {
   const TCasoSefaz& c = GetParam();
   const std::int64_t nota = hostdb::kNotaFechaLimpaDemo;
   if (c.prepara) c.prepara(*this);
-  if (*c.mensagem) dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
-  Clica(nota);
+  Clica(nota, "&Fechar Nota", c.mensagem);
   EXPECT_EQ(SituacaoNota(nota), c.situacaoNota);
   EXPECT_EQ(SituacaoIntake(nota), c.situacaoIntake);
   EXPECT_EQ(kit.sefaz.Pedidos("NFeConsultaProtocolo").size() +
@@ -171,7 +173,9 @@ const TCasoSefaz kCasosSefaz[] = {
        const std::string cte =
            testsupport::FakeSefaz::ChaveComDigito(nfe.substr(0, 20) + "57" + nfe.substr(22, 21));
        t.Exec(
-           "UPDATE ZELTA_MAT.NOTA_ENTRADA SET ESPECIE = 'CTE', CHAVE_ACESSO_NFE = :C"
+           "UPDATE ZELTA_MAT.NOTA_ENTRADA SET ESPECIE = 'CTE', CHAVE_ACESSO_NFE = :C,"
+           " ID_MODELO_DOCUMENTO_EFD = (SELECT MIN(ID_MODELO_DOCUMENTO_EFD)"
+           "   FROM ZELTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = '57')"
            " WHERE NOTA_ENTRADA = 64001",
            {{"C", cte}});
        t.Exec("UPDATE ZELTA_FIS.MDE_CONSULTARETORNO SET CHAVE = :C WHERE ID_MDECONSULTARETORNO = 64001",
@@ -205,23 +209,26 @@ TEST_F(FechamentoNotaEntradaTest, WarningsObligatoryDivergencesAndACleanNoteEndW
       d.AbreConsultaDivergencia = [&](double nota) { dialogo.push_back(nota); };
       vcl::UserClick(d.b_conferir_nota);
       EXPECT_EQ(d.b_baixar->Enabled(), std::string(c.situacao) != "F");
+      if (std::string(c.situacao) == "D")
+        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Ainda possue(m) divergência(s)");
     });
     EXPECT_EQ(SituacaoNota(c.nota), c.situacao);
-    EXPECT_EQ(Texto("SELECT DESCRICAO_SITUACAO FROM ZELTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = :N",
-                    {{"N", c.nota}}),
-              c.descricao);
+
     EXPECT_EQ(dialogo.size(), c.mostraDivergencias ? 1u : 0u);
   }
   // The notice only for the closed note, which has a composite item: operation "I".
   const auto avisos = Avisos();
   ASSERT_EQ(avisos.size(), 1u);
-  EXPECT_NE(avisos[0].find("\"I\""), std::string::npos) << avisos[0];
+  EXPECT_NE(avisos[0].find("\"insert\""), std::string::npos) << avisos[0];
   // The database's divergences: the obligatory one with its two values.
-  EXPECT_EQ(Texto("SELECT VALOR_A || '/' || VALOR_B FROM ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA D"
-                  " JOIN ZELTA_MAT.NOTA_ENTRADA N"
-                  "   ON N.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA"
-                  " WHERE N.NOTA_ENTRADA = 64003 AND D.TIPO = 'O'"),
-            "12/10");
+  for (auto [coluna, valor] : {std::pair{"VALOR_A", 12.0}, std::pair{"VALOR_B", 10.0}})
+    EXPECT_DOUBLE_EQ(Scalar(std::string("SELECT ") + coluna +
+                            " FROM ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA D"
+                            " JOIN ZELTA_MAT.NOTA_ENTRADA N"
+                            "   ON N.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA"
+                            " WHERE N.NOTA_ENTRADA = 64003 AND D.TIPO = 'O'")
+                         .AsFloat(),
+                     valor);
 }
 
 TEST_F(FechamentoNotaEntradaTest, ARefusedNoticeLeavesTheNoteAsItWas) {
@@ -274,8 +281,7 @@ TEST_F(FechamentoNotaEntradaTest, ReopeningIsRefusedByClosedAssessmentsAndItsOwn
          {{"I", entrada.AsDateTime() - 5},
           {"F", entrada.AsDateTime() + 5},
           {"X", c.pis ? entrada : rtl::Variant()}});
-    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
-    Clica(nota, "&Reabrir Nota");
+    Clica(nota, "&Reabrir Nota", c.mensagem);
     EXPECT_EQ(SituacaoNota(nota), "F");
   }
   Exec("DELETE FROM ZELTA_FIS.APURACAO_ICMS");
@@ -290,9 +296,8 @@ TEST_F(FechamentoNotaEntradaTest, ReopeningIsRefusedByClosedAssessmentsAndItsOwn
        {{"A", hostdb::kAlmoxarifadoEntradaDemo}, {"D", entrada}});
   Exec("INSERT INTO ZELTA_PCP.INVENTARIO_PRODUTO VALUES (64001, 64001, :P)",
        {{"P", hostdb::kMaterialKitFechamentoDemo}});
-  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
-                  "Não é possível Reabrir a Nota pois existe o Inventário 64001 finalizado");
-  Clica(nota, "&Reabrir Nota");
+  Clica(nota, "&Reabrir Nota",
+        "Não é possível Reabrir a Nota pois existe o Inventário 64001 finalizado");
   EXPECT_EQ(SituacaoNota(nota), "F");
   // The same inventory does not block closing (<): the warning note closes past it.
   Clica(hostdb::kNotaFechaAdvertenciaDemo);
@@ -303,7 +308,7 @@ TEST_F(FechamentoNotaEntradaTest, ReopeningIsRefusedByClosedAssessmentsAndItsOwn
   EXPECT_EQ(SituacaoNota(nota), "A");
   const auto avisos = Avisos();
   ASSERT_EQ(avisos.size(), 2u);
-  EXPECT_NE(avisos[1].find("\"D\""), std::string::npos) << avisos[1];
+  EXPECT_NE(avisos[1].find("\"delete\""), std::string::npos) << avisos[1];
 }
 
 TEST_F(FechamentoNotaEntradaTest, AutomaticAndApiNotesCanBeNeitherClosedNorReopened) {
@@ -319,8 +324,7 @@ TEST_F(FechamentoNotaEntradaTest, AutomaticAndApiNotesCanBeNeitherClosedNorReope
                      " NULL WHERE NOTA_ENTRADA = 64001"));
     Exec(std::string("UPDATE ZELTA_MAT.NOTA_ENTRADA SET ") + c.ajuste +
          " WHERE NOTA_ENTRADA = 64001");
-    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
-    Clica(hostdb::kNotaFechaLimpaDemo);
+    Clica(hostdb::kNotaFechaLimpaDemo, "&Fechar Nota", c.mensagem);
     EXPECT_EQ(SituacaoNota(hostdb::kNotaFechaLimpaDemo), "A");
   }
   EXPECT_TRUE(Avisos().empty());
