@@ -71,6 +71,8 @@ class FechamentoNotaEntradaTest : public NotasEntradaTest {
   // `mensagem`: part of the one message the click must show.
   void Clica(std::int64_t numero, const std::string& legenda = "&Fechar Nota",
              const std::string& mensagem = "") {
+    // Closed notes are listed too, so the clerk can reopen them.
+    if (!lista->CkbFechadas->Checked()) vcl::UserClick(lista->CkbFechadas);
     vcl::UserClick(lista->btnLocaliza);
     NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
       ASSERT_EQ(d.b_conferir_nota->Caption(), legenda);
