@@ -14,9 +14,8 @@ namespace {
   { tabela "." coluna, "ALTER TABLE " tabela " ADD " coluna " " tipo }
 
 constexpr SchemaObject kObjects[] = {
-    // The note's situation text and the moment it was typed (an inventory counted after that
-    // moment forbids reopening a note entered that same day).
-    COLUNA("ZELTA_MAT.NOTA_ENTRADA", "DESCRICAO_SITUACAO", "VARCHAR2(30)"),
+    // The moment the note was typed (an inventory counted after that moment forbids reopening
+    // a note entered that same day).
     COLUNA("ZELTA_MAT.NOTA_ENTRADA", "DATA_CRIACAO", "DATE"),
 
     // Divergences: TIPO 'O' blocks the closing, 'A' only warns; SITUACAO 'P' pending or 'R'

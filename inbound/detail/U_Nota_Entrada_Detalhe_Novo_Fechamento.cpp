@@ -238,6 +238,13 @@ constexpr const char* kSqlRessarcimento =
 
 // ------------------------------------------------------------------- small queries
 
+namespace {
+// The situation's text, where the window's query carries it.
+void DescricaoSituacao(data::TDataSet& n, const rtl::Variant& texto) {
+  if (data::TField* f = n.FindField("DESCRICAO_SITUACAO")) f->SetValue(texto);
+}
+}  // namespace
+
 std::string TF_Nota_Entrada_Detalhe_Novo::DescricaoSituacaoSefaz(const std::string& letra) {
   if (letra == "A") return "AUTORIZADA";
   if (letra == "C") return "CANCELADA";
@@ -561,7 +568,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
     MarcaLotesDevolucao(true);
 
     const rtl::Variant situacao = n.FieldByName("SITUACAO")->Value();
-    const rtl::Variant descricao = n.FieldByName("DESCRICAO_SITUACAO")->Value();
+    const data::TField* campoDescricao = n.FindField("DESCRICAO_SITUACAO");
+    const rtl::Variant descricao = campoDescricao ? campoDescricao->Value() : rtl::Variant();
     const rtl::Variant usuario = n.FieldByName("USUARIO_BAIXA_DIVERGENCIA")->Value();
     const rtl::Variant data = n.FieldByName("DATA_BAIXA_DIVERGENCIA")->Value();
     const rtl::Variant justificativa = n.FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->Value();
@@ -583,7 +591,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
       if (!n.Editing()) n.Edit();
       if (!situacao.IsNull()) {
         n.FieldByName("SITUACAO")->SetValue(situacao);
-        n.FieldByName("DESCRICAO_SITUACAO")->SetValue(descricao);
+        DescricaoSituacao(n, descricao);
         n.FieldByName("USUARIO_BAIXA_DIVERGENCIA")->SetValue(usuario);
         n.FieldByName("DATA_BAIXA_DIVERGENCIA")->SetValue(data);
         n.FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->SetValue(justificativa);
@@ -655,13 +663,13 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
   if (!n.Editing()) n.Edit();
   if (obrigatorias > 0) {
     n.FieldByName("SITUACAO")->SetAsString("D");
-    n.FieldByName("DESCRICAO_SITUACAO")->SetAsString("DIVERGÊNCIAS");
+    DescricaoSituacao(n, rtl::Variant(std::string("DIVERGÊNCIAS")));
   } else if (advertencia) {
     n.FieldByName("SITUACAO")->SetAsString("V");
-    n.FieldByName("DESCRICAO_SITUACAO")->SetAsString("ADVERTÊNCIAS");
+    DescricaoSituacao(n, rtl::Variant(std::string("ADVERTÊNCIAS")));
   } else {
     n.FieldByName("SITUACAO")->SetAsString("F");
-    n.FieldByName("DESCRICAO_SITUACAO")->SetAsString("FECHADA");
+    DescricaoSituacao(n, rtl::Variant(std::string("FECHADA")));
     EnviaWebHooks = "S";
   }
   if (V_Ressarcimento_Automatico != "N" && !V_Ressarcimento_Automatico.empty())
@@ -736,7 +744,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ReabreNota() {
   }
   if (!n.Editing()) n.Edit();
   n.FieldByName("SITUACAO")->SetAsString("A");
-  n.FieldByName("DESCRICAO_SITUACAO")->SetAsString("Aberta");
+  DescricaoSituacao(n, rtl::Variant(std::string("Aberta")));
   n.FieldByName("USUARIO_BAIXA_DIVERGENCIA")->Clear();
   n.FieldByName("DATA_BAIXA_DIVERGENCIA")->Clear();
   n.FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->Clear();

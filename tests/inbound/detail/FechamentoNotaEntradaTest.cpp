@@ -198,12 +198,11 @@ TEST_F(FechamentoNotaEntradaTest, WarningsObligatoryDivergencesAndACleanNoteEndW
   struct TCaso {
     std::int64_t nota;
     const char* situacao;
-    const char* descricao;
     bool mostraDivergencias;
   };
-  for (const TCaso& c : {TCaso{hostdb::kNotaFechaAdvertenciaDemo, "V", "ADVERTÊNCIAS", true},
-                         TCaso{hostdb::kNotaFechaDivergenciaDemo, "D", "DIVERGÊNCIAS", true},
-                         TCaso{hostdb::kNotaFechaLimpaDemo, "F", "FECHADA", false}}) {
+  for (const TCaso& c : {TCaso{hostdb::kNotaFechaAdvertenciaDemo, "V", true},
+                         TCaso{hostdb::kNotaFechaDivergenciaDemo, "D", true},
+                         TCaso{hostdb::kNotaFechaLimpaDemo, "F", false}}) {
     SCOPED_TRACE(c.nota);
     dialogo.clear();
     vcl::UserClick(lista->btnLocaliza);
@@ -356,7 +355,7 @@ TEST_F(FechamentoNotaEntradaTest, ANoteAnotherClerkClosedMeanwhileIsRefusedWitho
     ASSERT_EQ(d.Situacao(), "A");
     outra->StartTransaction();
     hostdb::Exec(*outra,
-                 "UPDATE ZELTA_MAT.NOTA_ENTRADA SET SITUACAO = 'F', DESCRICAO_SITUACAO = 'FECHADA'"
+                 "UPDATE ZELTA_MAT.NOTA_ENTRADA SET SITUACAO = 'F'"
                  " WHERE NOTA_ENTRADA = :N AND SITUACAO = 'A'",
                  {{"N", nota}});
     outra->Commit();

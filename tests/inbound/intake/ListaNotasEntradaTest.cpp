@@ -27,8 +27,9 @@ TEST_F(NotasEntradaTest, ShownTheListHoldsTheCompanysOpenNotesOfTheLastSixtyDays
   EXPECT_EQ(lista->Caption(), "Notas Entrada");
   EXPECT_EQ(lista->Combo_Empresa->KeyValue().AsInteger(), 1);
   // The default boxes: open, divergent, warnings, awaiting analysis and analysed.
-  EXPECT_EQ(Conjunto(Numeros()), (std::set<std::int64_t>{45101, 45102, 45103, 45104, 45105, 45106,
-                                                         45108, 8801, 3301, 771, 2201, 2450}));
+  EXPECT_EQ(Conjunto(Numeros()),
+            (std::set<std::int64_t>{45101, 45102, 45103, 45104, 45105, 45106, 45108, 8801, 3301,
+                                    771, 2201, 2450, 64001, 64002, 64003}));
   // The legend comes from the database, each box in its colour.
   EXPECT_EQ(lista->CkbAbertas->Caption(), "Abertas");
   EXPECT_EQ(lista->CkbDivergentes->Caption(), "Divergentes");
@@ -91,7 +92,8 @@ TEST_F(NotasEntradaTest, TheEntryPeriodLimitsTheListAndCountsOnTheServersDay) {
   lista->DataFinalEd->SetDate(Hoje());
   vcl::UserClick(lista->btnLocaliza);
   EXPECT_EQ(Conjunto(Numeros()),
-            (std::set<std::int64_t>{45101, 45102, 45103, 45104, 45105, 8801, 3301}));
+            (std::set<std::int64_t>{45101, 45102, 45103, 45104, 45105, 8801, 3301, 64001, 64002,
+                                    64003}));
 }
 
 TEST_F(NotasEntradaTest, AllCompaniesListEveryPermittedCompanyAndRefuseANewNoteAndTheOtherTabs) {
@@ -144,7 +146,7 @@ TEST_F(NotasEntradaTest, TheSearchComparesTheFieldWithTheContentAsTyped) {
   } casos[] = {
       {cpDocumento, kIgual, "45103", {45103}},
       {cpDocumento, kIniciado, "4510", {45101, 45102, 45103, 45104, 45105, 45106, 45108}},
-      {cpDocumento, kMaior, "45105", {45106, 45108}},
+      {cpDocumento, kMaior, "45105", {45106, 45108, 64001, 64002, 64003}},
       {cpNomeEmitente, kContendo, "D'OESTE", {45104}},
       {cpCodigoEmitente, kIgual, "7999", {45104}},
       {cpCnpjEmitente,
