@@ -54,6 +54,7 @@
 #include "hostdb/demo/inbound/DemoCompensacaoEntrada.h"
 #include "hostdb/demo/inbound/DemoOrdensCompraEntrada.h"
 #include "hostdb/demo/inbound/DemoDocumentosRelacionadosEntrada.h"
+#include "hostdb/demo/inbound/DemoFechamentoNotaEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoImpostosEntrada.h"
 #include "hostdb/demo/inbound/DemoItensEntrada.h"
@@ -508,6 +509,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaMaterialItemEntradaDemo(db);
     // Inbound items with a rate differential and with an ICMS relief.
     CriaImpostosItemEntradaDemo(db);
+    // Open notes waiting to be closed: clean, with warnings and blocked.
+    CriaFechamentoNotasEntradaDemo(db);
     // The billing clerk works for every company of the demo, each listed for her (the
     // re-billing company's set-up lists hers), so every road starts from her session.
     Exec(

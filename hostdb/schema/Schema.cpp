@@ -218,7 +218,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaMaterialItemEntrada(),
         SchemaImpostosItemEntrada(),
         SchemaOrdensCompraNota(),
-        SchemaDocumentosFreteEntrada()})
+        SchemaDocumentosFreteEntrada(),
+        SchemaFechamentoNotaEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -203,5 +203,8 @@ std::span<const SchemaObject> SchemaOrdensCompraNota();
 // The documents an inbound note relates and the notes a freight note covers
 // (Schema_DocumentosFreteEntrada.cpp).
 std::span<const SchemaObject> SchemaDocumentosFreteEntrada();
+// Closing and reopening an inbound note: divergences, inventories, assessments, approval
+// levels, return lots and the manifestation history (Schema_FechamentoNotaEntrada.cpp).
+std::span<const SchemaObject> SchemaFechamentoNotaEntrada();
 
 }  // namespace hostdb

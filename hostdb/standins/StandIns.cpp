@@ -13,6 +13,10 @@
 
 namespace hostdb {
 
+// The validation, reception differences and payable observations of an inbound note's
+// closing (StandInsFechamentoNotaEntrada.cpp).
+void RegisterInboundClosingStandIns(data::TDatabase& db);
+
 namespace {
 
 // Package variables live per session, as on the server.
@@ -254,6 +258,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterInboundOffsetStandIns(db);
   RegisterInboundMaterialStandIns(db);
   RegisterPurchaseOrderStandIns(db);
+  RegisterInboundClosingStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

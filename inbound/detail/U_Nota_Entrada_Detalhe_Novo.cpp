@@ -771,11 +771,6 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaFornecedorOuCliente(int Devolucao) {
   DBText1->SetDataField(cliente ? "RAZAO_SOCIAL_CLIENTE" : "RAZAO_SOCIAL_FORNECEDOR");
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
-  // Closing and reopening a note come with the conference of the note.
-  MessageDlg(kFuncaoIndisponivel, mtInformation, {mbOK});
-}
-
 void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TObject* Sender) {
   const std::string s = Situacao();
   if (s != "F" && s != "C" && s != "R") {
@@ -860,8 +855,4 @@ void TF_Nota_Entrada_Detalhe_Novo::ExecutaGeracao(const std::string& bloco, doub
     if (data::TParam* p = b.Params().FindParam("SEQUENCIAL_NOTA")) p->SetAsFloat(sequencialNota);
     b.ExecSQL();
   });
-}
-
-void TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoWebhook(bool) {
-  // The webhook notice of a closed note comes with the closing of the note.
 }

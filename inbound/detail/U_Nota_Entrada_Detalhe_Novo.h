@@ -471,6 +471,29 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TGroupBox* gbInformacoesFisco;
   vcl::TDBMemo* DBMemoFisco;
 
+  // ---- closing and reopening (U_Nota_Entrada_Detalhe_Novo_Fechamento.cpp)
+  // Shows the divergences a closing left, once the note is saved (set by the conference).
+  std::function<void(double nota)> AbreConsultaDivergencia;
+  void Verifica_Divergencia();
+  // True when blocked; the message was shown. acao is "Fechar" or "Reabrir".
+  bool VerificaInventarioFinalizado(const std::string& acao);
+  bool VerificaApuracaoFechada(double nota);
+  void VerificaRegraFinanceira();
+  void CalculaRessarcimento();
+  static std::string DescricaoSituacaoSefaz(const std::string& letra);
+  static std::string UFPorCodigoOrgao(int codigoOrgao);
+  static bool ExisteItemEntradaComposto(double nota);
+  static std::string retornaSituacaoNfe(double nota);
+  void ConfereSituacaoSefazFechamento();
+  void ConfirmaOperacao(const std::string& chave, const std::string& numero);
+  void MarcaLotesDevolucao(bool fim);
+  // Refuses the action when the stored situation is no longer the one the window read.
+  void ConfereSituacaoAtual(const std::string& lida, bool trava);
+  void ReabreNota();
+  rtl::Variant qryConsultaSituacaoChave_;
+  bool mostraDivergencias_ = false;
+  std::string avisoCustoMedio_;
+
   // ---- datasets
   data::TQuery* Q_Item_Entrada;
   data::TDataSource* DS_Item_Entrada;

@@ -323,6 +323,53 @@ std::string TspdNFe::CancelarNFeEvento(const std::string& chave, const std::stri
   return resposta;
 }
 
+std::string TspdNFe::EnviarManifestacaoDestinatario(int tipoEvento, const std::string& chave,
+                                                    const std::string& orgao,
+                                                    const std::string& fusoHorario, int sequencia,
+                                                    const std::string& dataHoraEvento,
+                                                    const std::string& justificativa,
+                                                    const std::string& cnpj) {
+  struct Evento {
+    const char* codigo;
+    const char* descricao;  // the published texts carry no accents
+  };
+  static constexpr Evento kEventos[] = {{"210200", "Confirmacao da Operacao"},
+                                        {"210210", "Ciencia da Operacao"},
+                                        {"210220", "Desconhecimento da Operacao"},
+                                        {"210240", "Operacao nao Realizada"}};
+  if (tipoEvento < 1 || tipoEvento > 4)
+    throw rtl::Exception("Tipo de manifestação do destinatário inválido: " +
+                         std::to_string(tipoEvento));
+  if (chave.size() != 44) throw rtl::Exception("Chave de acesso inválida: " + chave);
+  const Evento& e = kEventos[tipoEvento - 1];
+  char seq[8];
+  std::snprintf(seq, sizeof seq, "%02d", sequencia);
+  const std::string dhEvento =
+      dataHoraEvento.size() > 19 ? dataHoraEvento : dataHoraEvento + fusoHorario;
+  std::string det = std::string("<detEvento versao=\"1.00\"><descEvento>") + e.descricao +
+                    "</descEvento>";
+  if (tipoEvento == 4) det += "<xJust>" + Escapado(justificativa) + "</xJust>";
+  det += "</detEvento>";
+  const std::string evento = "<evento xmlns=\"" + std::string(kNFe) +
+                             "\" versao=\"1.00\"><infEvento Id=\"ID" + e.codigo + chave + seq +
+                             "\"><cOrgao>" + orgao + "</cOrgao><tpAmb>" +
+                             std::to_string(TpAmb(Ambiente)) + "</tpAmb><CNPJ>" + cnpj +
+                             "</CNPJ><chNFe>" + chave + "</chNFe><dhEvento>" + dhEvento +
+                             "</dhEvento><tpEvento>" + e.codigo + "</tpEvento><nSeqEvento>" +
+                             std::to_string(sequencia) +
+                             "</nSeqEvento><verEvento>1.00</verEvento>" + det +
+                             "</infEvento></evento>";
+  const std::string assinado = AssinaXml(
+      evento, "infEvento", AbreCertificado(CaminhoCertificado, SenhaCertificado), SenhaCertificado);
+  xml::Document docEvento;
+  docEvento.LoadFromString(assinado);
+  const std::string mensagem = Abre("envEvento", "1.00") + "<idLote>" + std::to_string(sequencia) +
+                               "</idLote>" + docEvento.DocumentElement().Xml() + "</envEvento>";
+  // The recipient's events are registered by the national service, whatever the state.
+  return ChamaServico(*this, UrlServico("NFeRecepcaoEvento", "AN"), "NFeRecepcaoEvento4",
+                      "nfeRecepcaoEvento", mensagem);
+}
+
 void TspdNFe::ExportarDanfe(const std::string&, const std::string& xml,
                             const std::string& arquivoPdf, const std::string& modelo) {
   if (!GeradorDanfe) throw rtl::Exception("Impressão do DANFE não configurada no componente.");

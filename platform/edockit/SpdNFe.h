@@ -54,6 +54,16 @@ class TspdNFe : public TspdComponente {
                                 const std::string& lote, const std::string& fusoHorario,
                                 int sequencia, const std::string& dataHoraEvento,
                                 const std::string& justificativa);
+  // The recipient's manifestation about an NF-e addressed to the company (CNPJ), signed and
+  // sent to the national service (organ "91"); retEnvEvento. tipoEvento 1 confirmation of the
+  // operation (210200), 2 awareness (210210), 3 operation unknown (210220), 4 operation not
+  // performed (210240, the only one that carries the justification).
+  std::string EnviarManifestacaoDestinatario(int tipoEvento, const std::string& chave,
+                                             const std::string& orgao,
+                                             const std::string& fusoHorario, int sequencia,
+                                             const std::string& dataHoraEvento,
+                                             const std::string& justificativa,
+                                             const std::string& cnpj);
   // Prints the DANFE of an authorised NF-e on a printer (the default one when empty).
   std::function<void(const std::string& xml, const TImpressaoSettings&,
                      const std::string& impressora)>

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 #include "host/servidores/ChaveAcesso.h"
@@ -168,6 +169,93 @@ std::string FakeSefaz::AplicaRejeicoes(const std::string& resposta) {
   return out.str();
 }
 
+void FakeSefaz::RecebeNFe(const std::string& chave, const std::string& protocolo,
+                          const std::string& cnpjDestinatario) {
+  std::lock_guard<std::mutex> trava(mutex_);
+  protocolos_[chave] = protocolo;
+  destinatarios_[chave] = cnpjDestinatario;
+}
+
+void FakeSefaz::CancelaNFe(const std::string& chave) {
+  std::lock_guard<std::mutex> trava(mutex_);
+  canceladas_[chave] = "1352400" + Zeros(std::to_string(++sequencia_), 8);
+}
+
+void FakeSefaz::DenegaNFe(const std::string& chave) {
+  std::lock_guard<std::mutex> trava(mutex_);
+  denegadas_[chave] = true;
+}
+
+std::vector<std::string> FakeSefaz::Manifestacoes(const std::string& chave) const {
+  std::lock_guard<std::mutex> trava(mutex_);
+  auto it = manifestacoes_.find(chave);
+  return it == manifestacoes_.end() ? std::vector<std::string>() : it->second;
+}
+
+std::string FakeSefaz::Manifesta(const TPedidoSefaz& p) {
+  pugi::xml_document doc;
+  doc.load_string(p.Mensagem.c_str());
+  const pugi::xml_node inf = Filho(Filho(doc.document_element(), "evento"), "infEvento");
+  const std::string chave = Texto(Filho(inf, "chNFe"));
+  const std::string tipo = Texto(Filho(inf, "tpEvento"));
+  const std::string autor = Texto(Filho(inf, "CNPJ"));
+  const std::string justificativa = Texto(Filho(Filho(inf, "detEvento"), "xJust"));
+  static const std::map<std::string, std::string> kDescricoes = {
+      {"210200", "Confirmacao da Operacao"},
+      {"210210", "Ciencia da Operacao"},
+      {"210220", "Desconhecimento da Operacao"},
+      {"210240", "Operacao nao Realizada"}};
+  std::string cStat = "135", xMotivo = "Evento registrado e vinculado a NF-e", protocolo;
+  {
+    std::lock_guard<std::mutex> trava(mutex_);
+    auto d = destinatarios_.find(chave);
+    auto registrados = manifestacoes_.find(chave);
+    const bool repetido =
+        registrados != manifestacoes_.end() &&
+        std::find(registrados->second.begin(), registrados->second.end(), tipo) !=
+            registrados->second.end();
+    if (!p.Assinada || !p.AssinaturaValida) {
+      cStat = "297";
+      xMotivo = "Rejeição: Assinatura difere do calculado";
+    } else if (Texto(Filho(inf, "cOrgao")) != "91") {
+      cStat = "250";
+      xMotivo = "Rejeição: UF diverge da UF autorizadora";
+    } else if (!kDescricoes.count(tipo) ||
+               Texto(Filho(Filho(inf, "detEvento"), "descEvento")) != kDescricoes.at(tipo) ||
+               (tipo == "210240" && (justificativa.size() < 15 || justificativa.size() > 255))) {
+      cStat = "225";
+      xMotivo = "Rejeição: Falha no Schema XML do lote de NFe";
+    } else if (d == destinatarios_.end()) {
+      cStat = "494";
+      xMotivo = "Rejeição: Chave de Acesso inexistente";
+    } else if (d->second != autor) {
+      cStat = "574";
+      xMotivo = "Rejeição: O autor do evento diverge do destinatário da NF-e";
+    } else if (canceladas_.count(chave) || denegadas_.count(chave)) {
+      cStat = "650";
+      xMotivo = "Rejeição: Evento de \"Confirmação da Operação\" para NF-e cancelada ou denegada";
+    } else if (repetido) {
+      cStat = "573";
+      xMotivo = "Rejeição: Duplicidade de Evento";
+    } else {
+      protocolo = "9102400" + Zeros(std::to_string(++sequencia_), 8);
+      manifestacoes_[chave].push_back(tipo);
+    }
+  }
+  return "<retEnvEvento " + std::string(kNs) +
+         " versao=\"1.00\"><idLote>1</idLote><tpAmb>2</tpAmb><verAplic>FAKE</verAplic>"
+         "<cOrgao>91</cOrgao><cStat>128</cStat><xMotivo>Lote de Evento Processado</xMotivo>"
+         "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>FAKE</verAplic>"
+         "<cOrgao>91</cOrgao><cStat>" +
+         cStat + "</cStat><xMotivo>" + xMotivo + "</xMotivo><chNFe>" + chave +
+         "</chNFe><tpEvento>" + tipo + "</tpEvento><xEvento>" +
+         (kDescricoes.count(tipo) ? kDescricoes.at(tipo) : std::string()) +
+         "</xEvento><nSeqEvento>1</nSeqEvento><CNPJDest>" + autor +
+         "</CNPJDest><dhRegEvento>2024-05-11T09:15:00-03:00</dhRegEvento>" +
+         (protocolo.empty() ? std::string() : "<nProt>" + protocolo + "</nProt>") +
+         "</infEvento></retEvento></retEnvEvento>";
+}
+
 void FakeSefaz::SimulaAutorizacao() {
   Responde("NFeAutorizacao", [this](const TPedidoSefaz& p) {
     pugi::xml_document doc;
@@ -227,6 +315,15 @@ void FakeSefaz::SimulaAutorizacao() {
     }
     std::string r = "<retConsSitNFe " + std::string(kNs) +
                     " versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>FAKE</verAplic>";
+    bool denegada = false;
+    {
+      std::lock_guard<std::mutex> trava(mutex_);
+      denegada = denegadas_.count(chave) > 0;
+    }
+    if (denegada)
+      return r +
+             "<cStat>110</cStat><xMotivo>Uso Denegado</xMotivo><cUF>43</cUF><dhRecbto>" +
+             Agora() + "</dhRecbto><chNFe>" + chave + "</chNFe></retConsSitNFe>";
     if (protocolo.empty())
       return r +
              "<cStat>217</cStat><xMotivo>Rejeição: NF-e não consta na base de dados da "
@@ -258,6 +355,7 @@ void FakeSefaz::SimulaAutorizacao() {
     const pugi::xml_node inf = Filho(Filho(doc.document_element(), "evento"), "infEvento");
     const std::string chave = Texto(Filho(inf, "chNFe"));
     const std::string nProt = Texto(Filho(Filho(inf, "detEvento"), "nProt"));
+    if (Texto(Filho(inf, "tpEvento")).rfind("2102", 0) == 0) return Manifesta(p);
     const bool epec = Texto(Filho(inf, "tpEvento")) == "110140";
     std::string cStat = "135", xMotivo = "Evento registrado e vinculado a NF-e", protocolo;
     {

@@ -61,6 +61,20 @@ class FakeSefaz {
   static std::string ChaveComDigito(const std::string& chave43);
   // The keys the fake holds as authorised.
   std::vector<std::string> Autorizadas() const;
+  // An NF-e another issuer had authorised, addressed to the company of that CNPJ: the
+  // consultation reports it (100), and its recipient may manifest about it.
+  void RecebeNFe(const std::string& chave, const std::string& protocolo,
+                 const std::string& cnpjDestinatario);
+  // The authority holds that NF-e as cancelled (101) or its use as denied (110).
+  void CancelaNFe(const std::string& chave);
+  void DenegaNFe(const std::string& chave);
+  // The recipient's manifestations (210200, 210210, 210220, 210240) go to the national
+  // service: registered (135) once per kind, and refused for a signature that does not
+  // verify (297), an organ other than 91 (250), an unknown key (494), an author other than the
+  // NF-e's recipient (574), a cancelled or denied NF-e (650), "not performed" without a
+  // justification of 15 to 255 characters (225) and a kind already registered (573).
+  // The kinds registered for a key, in order.
+  std::vector<std::string> Manifestacoes(const std::string& chave) const;
 
  // --- CT-e (services "CTeRecepcaoSinc", "CTeConsulta", "CTeStatusServico",
   // "CTeRecepcaoEvento") and MDF-e ("MDFeStatusServico"), SOAP with cteDadosMsg / mdfeDadosMsg.
@@ -105,6 +119,10 @@ class FakeSefaz {
   std::map<std::string, std::string> autorizadas_;  // CNPJ|mod|serie|nNF -> authorised key
   std::map<std::string, std::string> protocolos_;   // authorised key -> nProt
   std::map<std::string, std::string> canceladas_;   // cancelled key -> event's nProt
+  std::map<std::string, std::string> destinatarios_;  // received key -> recipient's CNPJ
+  std::map<std::string, bool> denegadas_;             // keys whose use was denied
+  std::map<std::string, std::vector<std::string>> manifestacoes_;  // key -> kinds registered
+  std::string Manifesta(const TPedidoSefaz& p);
   std::map<std::string, std::vector<std::string>> lotes_;  // nRec -> keys
   long long sequencia_ = 0;
 

@@ -1,0 +1,199 @@
+// What closing and reopening an inbound note reads and writes besides the note: the
+// divergences the database finds, the approval requests that settle them, the finished stock
+// inventories and closed tax assessments that forbid a change of the past, the approval levels
+// of payables, the return lots and physical receptions a closing marks finished, the composite
+// items whose reclassification the webhook hub is told about, and the recipient's manifestation
+// history.
+#include "hostdb/schema/Schema.h"
+
+namespace hostdb {
+
+namespace {
+
+#define COLUNA(tabela, coluna, tipo) \
+  { tabela "." coluna, "ALTER TABLE " tabela " ADD " coluna " " tipo }
+
+constexpr SchemaObject kObjects[] = {
+    // The moment the note was typed (an inventory counted after that moment forbids reopening
+    // a note entered that same day).
+    COLUNA("ZELTA_MAT.NOTA_ENTRADA", "DATA_CRIACAO", "DATE"),
+
+    // Divergences: TIPO 'O' blocks the closing, 'A' only warns; SITUACAO 'P' pending or 'R'
+    // resolved; VALOR_A and VALOR_B are the two values compared (note against order, note
+    // against reception); TIPO_DIVERGENCIA 'NO' order, 'RF' physical reception.
+    COLUNA("ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA", "VALOR_A", "NUMBER(15,4)"),
+    COLUNA("ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA", "VALOR_B", "NUMBER(15,4)"),
+    COLUNA("ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA", "TIPO_DIVERGENCIA", "VARCHAR2(2)"),
+    COLUNA("ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA", "CODIGO_MATERIAL", "NUMBER(10)"),
+    COLUNA("ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA", "DATA_CRIACAO", "DATE"),
+    {"ZELTA_MAT.SQ_NOTA_ENTRADA_DIVERGENCIA", "CREATE SEQUENCE ZELTA_MAT.SQ_NOTA_ENTRADA_DIVERGENCIA"},
+    {"ZELTA_MAT.IX_NOTA_ENTRADA_DIVERGENCIA_NOTA",
+     "CREATE INDEX ZELTA_MAT.IX_NOTA_ENTRADA_DIVERGENCIA_NOTA"
+     " ON ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA (SEQUENCIAL_NOTA_ENTRADA)"},
+
+    // Approval requests of a note's warnings: 'P' pending when asked; the approvers outside
+    // the module set 'A', 'R' or 'V'.
+    {"ZELTA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW",
+     "CREATE TABLE ZELTA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW (\n"
+     "  ID_APROVACAO_DIVERG_WORKFLOW NUMBER(10) PRIMARY KEY,\n"
+     "  SEQUENCIAL_NOTA_ENTRADA NUMBER(10) NOT NULL,\n"
+     "  DATA DATE,\n"
+     "  USUARIO VARCHAR2(30),\n"
+     "  SITUACAO VARCHAR2(1) DEFAULT 'P',\n"
+     "  JUSTIFICATIVA VARCHAR2(250))"},
+    {"ZELTA_MAT.SQ_APROVACAO_DIVERG_WORKFLOW",
+     "CREATE SEQUENCE ZELTA_MAT.SQ_APROVACAO_DIVERG_WORKFLOW"},
+    {"ZELTA_MAT.IX_APROVACAO_DIVERG_WF_NOTA",
+     "CREATE INDEX ZELTA_MAT.IX_APROVACAO_DIVERG_WF_NOTA"
+     " ON ZELTA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW (SEQUENCIAL_NOTA_ENTRADA)"},
+
+    // 1: a note is checked at the tax authority before it closes; 2: physical-reception
+    // divergences cannot be settled.
+    COLUNA("ZELTA.CONFIG_ZELTA", "VALIDA_SITUACAO_NE_FECHAMENTO", "NUMBER(1) DEFAULT 0"),
+    COLUNA("ZELTA.CONFIG_ZELTA", "VERSAO_CONTROLE_ESTOQUE", "NUMBER(1) DEFAULT 1"),
+    // How a company settles divergences and who may.
+    COLUNA("ZELTA_MAT.NOTA_ENTRADA_PARAMETROS", "FORMA_BAIXAR_DIVERGENCIA", "NUMBER(1) DEFAULT 0"),
+    COLUNA("ZELTA_MAT.PARAMETRO_MATERIAIS", "PERMITE_BAIXAR_DIVERGENCIA_NE", "NUMBER(1) DEFAULT 0"),
+    {"ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP",
+     "CREATE TABLE ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP (\n"
+     "  CODIGO_EMPRESA NUMBER(5) NOT NULL,\n"
+     "  USUARIO VARCHAR2(30) NOT NULL,\n"
+     "  PRIMARY KEY (CODIGO_EMPRESA, USUARIO))"},
+
+    // Stock inventories: a finished one (SITUACAO 2) closes the past of its warehouse's
+    // products.
+    {"ZELTA_PCP.PARAMETROS",
+     "CREATE TABLE ZELTA_PCP.PARAMETROS (\n"
+     "  CODIGO_EMPRESA NUMBER(5) PRIMARY KEY,\n"
+     "  UTILIZA_DATA_BASE_INVENTARIO NUMBER(1) DEFAULT 0)"},
+    {"ZELTA_PCP.INVENTARIO",
+     "CREATE TABLE ZELTA_PCP.INVENTARIO (\n"
+     "  ID_INVENTARIO NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_ALMOXARIFADO NUMBER(5) NOT NULL,\n"
+     "  DESCRICAO VARCHAR2(100),\n"
+     "  SITUACAO NUMBER(1) DEFAULT 1,\n"
+     "  DATA_BASE_ESTOQUE DATE,\n"
+     "  DATA_FIM_CONTAGEM DATE)"},
+    {"ZELTA_PCP.INVENTARIO_PRODUTO",
+     "CREATE TABLE ZELTA_PCP.INVENTARIO_PRODUTO (\n"
+     "  ID_INVENTARIO_PRODUTO NUMBER(10) PRIMARY KEY,\n"
+     "  ID_INVENTARIO NUMBER(10) NOT NULL,\n"
+     "  SEQUENCIAL_PRODUTO NUMBER(10) NOT NULL,\n"
+     "  UNIQUE (ID_INVENTARIO, SEQUENCIAL_PRODUTO))"},
+    {"ZELTA_PCP.IX_INVENTARIO_PRODUTO_PRODUTO",
+     "CREATE INDEX ZELTA_PCP.IX_INVENTARIO_PRODUTO_PRODUTO"
+     " ON ZELTA_PCP.INVENTARIO_PRODUTO (SEQUENCIAL_PRODUTO)"},
+
+    // Tax assessments of a period; a closed one (DATA_FECHAMENTO set) forbids reopening the
+    // notes booked in it.
+    {"ZELTA_FIS.APURACAO_ICMS",
+     "CREATE TABLE ZELTA_FIS.APURACAO_ICMS (\n"
+     "  ID_APURACAO_ICMS NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_EMPRESA NUMBER(5) NOT NULL,\n"
+     "  DATA_INICIAL DATE NOT NULL,\n"
+     "  DATA_FINAL DATE NOT NULL,\n"
+     "  DATA_FECHAMENTO DATE)"},
+    {"ZELTA_FIS.APURACAO_PIS_COFINS",
+     "CREATE TABLE ZELTA_FIS.APURACAO_PIS_COFINS (\n"
+     "  ID_APURACAO_PIS_COFINS NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_EMPRESA NUMBER(5) NOT NULL,\n"
+     "  DATA_INICIAL DATE NOT NULL,\n"
+     "  DATA_FINAL DATE NOT NULL,\n"
+     "  DATA_FECHAMENTO DATE)"},
+    // The books' view of inbound items: every item of a note with its entry date and company.
+    {"ZELTA_FIS.V_NOTA_ENTRADA_ICMS",
+     "CREATE VIEW ZELTA_FIS.V_NOTA_ENTRADA_ICMS AS\n"
+     "SELECT I.SEQUENCIAL_ITEM_ENTRADA ID_ITEM_NOTA, N.SEQUENCIAL_NOTA_ENTRADA, N.CODIGO_EMPRESA,\n"
+     "       N.DATA_ENTRADA\n"
+     "  FROM ZELTA_MAT.ITEM_ENTRADA I\n"
+     "  JOIN ZELTA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA"},
+    {"ZELTA_FIS.V_NOTA_ENTRADA_PIS_COFINS",
+     "CREATE VIEW ZELTA_FIS.V_NOTA_ENTRADA_PIS_COFINS AS\n"
+     "SELECT I.SEQUENCIAL_ITEM_ENTRADA ID_ITEM_NOTA, N.SEQUENCIAL_NOTA_ENTRADA, N.CODIGO_EMPRESA,\n"
+     "       N.DATA_ENTRADA\n"
+     "  FROM ZELTA_MAT.ITEM_ENTRADA I\n"
+     "  JOIN ZELTA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA"},
+
+    // Approval levels: a title species names its level type; a level's hierarchy lists the
+    // employees who approve ('A') or visa ('V').
+    COLUNA("ZELTA_FIN.ESPECIE_TITULO", "NECESSITA_APROVACAO", "NUMBER(1) DEFAULT 0"),
+    COLUNA("ZELTA_FIN.ESPECIE_TITULO", "ID_TIPO_ALCADA", "NUMBER(10)"),
+    {"ZELTA_GER.TIPO_ALCADA",
+     "CREATE TABLE ZELTA_GER.TIPO_ALCADA (\n"
+     "  ID_TIPO_ALCADA NUMBER(10) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(60))"},
+    {"ZELTA_GER.ALCADA",
+     "CREATE TABLE ZELTA_GER.ALCADA (\n"
+     "  ID_ALCADA NUMBER(10) PRIMARY KEY,\n"
+     "  ID_TIPO_ALCADA NUMBER(10) NOT NULL,\n"
+     "  DESCRICAO VARCHAR2(60))"},
+    {"ZELTA_GER.ALCADA_HIERARQUIA",
+     "CREATE TABLE ZELTA_GER.ALCADA_HIERARQUIA (\n"
+     "  ID_ALCADA_HIERARQUIA NUMBER(10) PRIMARY KEY,\n"
+     "  ID_ALCADA NUMBER(10) NOT NULL,\n"
+     "  CODIGO_FUNCIONARIO NUMBER(10) NOT NULL,\n"
+     "  TIPO VARCHAR2(1) NOT NULL)"},
+
+    // Return lots of a client's bulletin, finished when the note that receives them closes.
+    COLUNA("ZELTA_VEN.BOLETIM_OCORRENCIA_DEV", "GERA_RECEPCAO_FISICA", "NUMBER(1) DEFAULT 0"),
+    {"ZELTA_VEN.LOTE_DEVOLUCAO",
+     "CREATE TABLE ZELTA_VEN.LOTE_DEVOLUCAO (\n"
+     "  ID_LOTE_DEVOLUCAO NUMBER(10) PRIMARY KEY,\n"
+     "  ID_BOLETIM_OCORRENCIA_DEV NUMBER(10) NOT NULL,\n"
+     "  DATA_CRIACAO DATE,\n"
+     "  DATA_FIM_PROCESSO DATE,\n"
+     "  USUARIO_FIM_PROCESSO VARCHAR2(30))"},
+    {"ZELTA_VEN.SQ_LOTE_DEVOLUCAO", "CREATE SEQUENCE ZELTA_VEN.SQ_LOTE_DEVOLUCAO"},
+    {"ZELTA_VEN.IX_LOTE_DEVOLUCAO_BOLETIM",
+     "CREATE INDEX ZELTA_VEN.IX_LOTE_DEVOLUCAO_BOLETIM"
+     " ON ZELTA_VEN.LOTE_DEVOLUCAO (ID_BOLETIM_OCORRENCIA_DEV)"},
+    // The physical reception of a note's goods, finished with the note.
+    COLUNA("ZELTA_VEN.RECEPCAO_PRODUTO", "DATA_FIM_PROCESSO", "DATE"),
+    COLUNA("ZELTA_VEN.RECEPCAO_PRODUTO", "USUARIO_FIM_PROCESSO", "VARCHAR2(30)"),
+    {"ZELTA_VEN.ITEM_RECEPCAO_MATERIAL",
+     "CREATE TABLE ZELTA_VEN.ITEM_RECEPCAO_MATERIAL (\n"
+     "  ID_ITEM_RECEPCAO_MATERIAL NUMBER(10) PRIMARY KEY,\n"
+     "  ID_RECEPCAO_PRODUTO NUMBER(10) NOT NULL,\n"
+     "  CODIGO_MATERIAL NUMBER(10) NOT NULL,\n"
+     "  QUANTIDADE NUMBER(15,4),\n"
+     "  PESO NUMBER(15,4))"},
+    {"ZELTA_VEN.IX_ITEM_RECEPCAO_MATERIAL_REC",
+     "CREATE INDEX ZELTA_VEN.IX_ITEM_RECEPCAO_MATERIAL_REC"
+     " ON ZELTA_VEN.ITEM_RECEPCAO_MATERIAL (ID_RECEPCAO_PRODUTO)"},
+
+    // Composite items of a note and their stock postings.
+    {"ZELTA_MAT.CONTA_CORRENTE_ESTOQUE",
+     "CREATE TABLE ZELTA_MAT.CONTA_CORRENTE_ESTOQUE (\n"
+     "  SEQUENCIAL_MATERIAL NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_MATERIAL NUMBER(10) NOT NULL,\n"
+     "  CODIGO_ALMOXARIFADO NUMBER(5),\n"
+     "  QUANTIDADE NUMBER(15,4),\n"
+     "  DATA_MOVIMENTO DATE)"},
+    {"ZELTA_MAT.ITEM_ENTRADA_COMPOSTO",
+     "CREATE TABLE ZELTA_MAT.ITEM_ENTRADA_COMPOSTO (\n"
+     "  ID_ITEM_ENTRADA_COMPOSTO NUMBER(10) PRIMARY KEY,\n"
+     "  SEQUENCIAL_NOTA_ENTRADA NUMBER(10) NOT NULL,\n"
+     "  SEQUENCIAL_ITEM_ENTRADA NUMBER(10) NOT NULL,\n"
+     "  CODIGO_MATERIAL NUMBER(10) NOT NULL,\n"
+     "  QUANTIDADE NUMBER(15,4),\n"
+     "  SEQUENCIAL_ESTOQUE NUMBER(10))"},
+    {"ZELTA_MAT.IX_ITEM_ENTRADA_COMPOSTO_NOTA",
+     "CREATE INDEX ZELTA_MAT.IX_ITEM_ENTRADA_COMPOSTO_NOTA"
+     " ON ZELTA_MAT.ITEM_ENTRADA_COMPOSTO (SEQUENCIAL_NOTA_ENTRADA)"},
+
+    // The recipient's manifestations: one row per event registered at the authority.
+    {"ZELTA_NFE.SQ_HISTORICO_MANIFESTO", "CREATE SEQUENCE ZELTA_NFE.SQ_HISTORICO_MANIFESTO"},
+    COLUNA("ZELTA_NFE.HISTORICO_MANIFESTO", "PROTOCOLO", "VARCHAR2(20)"),
+    // The answer of the authority's last consultation of an addressed document.
+    COLUNA("ZELTA_FIS.MDE_CONSULTARETORNO", "DATA_SITUACAO_NFE", "DATE"),
+};
+
+#undef COLUNA
+
+}  // namespace
+
+std::span<const SchemaObject> SchemaFechamentoNotaEntrada() {
+  return kObjects;
+}
+
+}  // namespace hostdb

@@ -1,0 +1,372 @@
+// "&Fechar Nota" and "&Reabrir Nota" clicked in the detail window of the demo's open notes,
+// against the fake tax authority and a fake webhook hub on loopback.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hostdb/demo/inbound/DemoFechamentoNotaEntrada.h"
+#include "host/servidores/FakeHttpServer.h"
+#include "tests/edoc/native/KitNativo.h"
+#include "tests/inbound/NotasEntradaFixture.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+constexpr const char* kProtocoloNFe = "143260000000641";
+
+class FechamentoNotaEntradaTest : public NotasEntradaTest {
+ public:
+  FechamentoNotaEntradaTest() {
+    kit.EmpresaNoKit(db(), 1);
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 1");
+    cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+    for (std::int64_t n : {hostdb::kNotaFechaLimpaDemo, hostdb::kNotaFechaAdvertenciaDemo,
+                           hostdb::kNotaFechaDivergenciaDemo})
+      kit.sefaz.RecebeNFe(ChaveAcesso(n), kProtocoloNFe, cnpjEmpresa);
+    Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_RECURSO");
+    Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_API");
+    Exec(
+        "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, TOKEN)"
+        " VALUES (64001, 'QuorvexWebhooks', :U, 'zelta', 'segredo-hub', 'tok-640')",
+        {{"U", hub.BaseUrl() + "/"}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
+        " NOME_RECURSO, STORED_PROCEDURE) VALUES (64001, 64001, 'Reclassificacao',"
+        " 'api/v1/reclassificacao')");
+    HubResponde(200, "{\"status\":\"OK\",\"message\":\"ok\"}");
+    Abre();
+  }
+
+  std::string ChaveAcesso(std::int64_t numero) {
+    return Texto("SELECT CHAVE_ACESSO_NFE FROM ZELTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = :N",
+                 {{"N", numero}});
+  }
+  std::string SituacaoNota(std::int64_t numero) {
+    return Texto("SELECT SITUACAO FROM ZELTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = :N",
+                 {{"N", numero}});
+  }
+  std::string SituacaoIntake(std::int64_t numero) {
+    return Texto("SELECT SITUACAO_NFE FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE CHAVE = :C",
+                 {{"C", ChaveAcesso(numero)}});
+  }
+  int Historico(std::int64_t numero) {
+    return static_cast<int>(
+        Scalar("SELECT COUNT(*) FROM ZELTA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = :C"
+               " AND EVENTO = '1'",
+               {{"C", ChaveAcesso(numero)}})
+            .AsInteger());
+  }
+  void HubResponde(int status, const std::string& corpo) {
+    hub.SetHandler([status, corpo](const testsupport::TRecordedRequest&) {
+      return testsupport::TScriptedReply{status, {{"Content-Type", "application/json"}}, corpo};
+    });
+  }
+  // The notices the hub received.
+  std::vector<std::string> Avisos() {
+    std::vector<std::string> r;
+    for (const auto& p : hub.Requests()) r.push_back(p.Body);
+    return r;
+  }
+  // Opens the note, clicks its closing button and leaves; `antes` scripts the dialogs.
+  // `mensagem`: part of the one message the click must show.
+  void Clica(std::int64_t numero, const std::string& legenda = "&Fechar Nota",
+             const std::string& mensagem = "") {
+    // Closed notes are listed too, so the clerk can reopen them.
+    if (!lista->CkbFechadas->Checked()) vcl::UserClick(lista->CkbFechadas);
+    vcl::UserClick(lista->btnLocaliza);
+    NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      ASSERT_EQ(d.b_conferir_nota->Caption(), legenda);
+      if (!mensagem.empty()) dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, mensagem);
+      vcl::UserClick(d.b_conferir_nota);
+      situacaoJanela = d.Situacao();
+      legendaDepois = d.b_conferir_nota->Caption();
+    });
+  }
+
+  TKitNativo kit;
+  testsupport::FakeHttpServer hub;
+  std::string cnpjEmpresa;
+  std::string situacaoJanela, legendaDepois;
+};
+
+// ------------------------------------------------------------------- the tax authority
+
+struct TCasoSefaz {
+  const char* nome;
+  // Changes the note or the authority before the click.
+  std::function<void(FechamentoNotaEntradaTest&)> prepara;
+  const char* mensagem;  // part of the one message shown; "" closes without a message
+  const char* situacaoNota;
+  const char* situacaoIntake;
+  std::size_t consultas, eventos;
+  int historico;
+};
+
+class FechamentoSefazTest : public FechamentoNotaEntradaTest,
+                            public ::testing::WithParamInterface<TCasoSefaz> {};
+
+TEST_P(FechamentoSefazTest, TheClosingAsksTheAuthorityOnlyWhatItMust) {
+  const TCasoSefaz& c = GetParam();
+  const std::int64_t nota = hostdb::kNotaFechaLimpaDemo;
+  if (c.prepara) c.prepara(*this);
+  Clica(nota, "&Fechar Nota", c.mensagem);
+  EXPECT_EQ(SituacaoNota(nota), c.situacaoNota);
+  EXPECT_EQ(SituacaoIntake(nota), c.situacaoIntake);
+  EXPECT_EQ(kit.sefaz.Pedidos("NFeConsultaProtocolo").size() +
+                kit.sefaz.Pedidos("CTeConsulta").size(),
+            c.consultas);
+  const auto eventos = kit.sefaz.Pedidos("NFeRecepcaoEvento");
+  ASSERT_EQ(eventos.size(), c.eventos);
+  for (const auto& e : eventos) {
+    EXPECT_TRUE(e.Assinada && e.AssinaturaValida) << e.MotivoAssinatura;
+    EXPECT_EQ(e.Autorizador, "AN");
+    EXPECT_NE(e.Mensagem.find("<tpEvento>210200</tpEvento>"), std::string::npos);
+  }
+  EXPECT_EQ(Historico(nota), c.historico);
+}
+
+const TCasoSefaz kCasosSefaz[] = {
+    {"SemChave",
+     [](FechamentoNotaEntradaTest& t) {
+       t.Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET ESPECIE = 'NF' WHERE NOTA_ENTRADA = 64001");
+     },
+     "", "F", "AUTORIZADA", 0, 0, 0},
+    {"ConfirmacaoJaRegistrada",
+     [](FechamentoNotaEntradaTest& t) {
+       t.Exec(
+           "INSERT INTO ZELTA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO,"
+           " DATA_EVENTO, EVENTO, USUARIO) VALUES (64001, :C, SYSDATE, '1', 'MSILVA')",
+           {{"C", t.ChaveAcesso(64001)}});
+     },
+     "", "F", "AUTORIZADA", 1, 0, 1},
+    {"AutorizadaUmEventoAssinado", nullptr, "", "F", "AUTORIZADA", 1, 1, 1},
+    {"Cancelada",
+     [](FechamentoNotaEntradaTest& t) { t.kit.sefaz.CancelaNFe(t.ChaveAcesso(64001)); },
+     "não pode ser fechada, pois encontra-se com a situação na sefaz de: CANCELADA!", "A",
+     "CANCELADA", 1, 0, 0},
+    {"Denegada",
+     [](FechamentoNotaEntradaTest& t) { t.kit.sefaz.DenegaNFe(t.ChaveAcesso(64001)); },
+     "encontra-se com a situação na sefaz de: DENEGADA!", "A", "DENEGADA", 1, 0, 0},
+    {"NaoEncontrada",
+     [](FechamentoNotaEntradaTest& t) {
+       t.Exec(
+           "UPDATE ZELTA_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = :C WHERE NOTA_ENTRADA = 64001",
+           {{"C", testsupport::FakeSefaz::ChaveComDigito(
+                      t.ChaveAcesso(64001).substr(0, 35) + "99999999")}});
+     },
+     "a sefaz não confirmou a sua autorização: 217 - Rejeição: NF-e não consta na base de dados",
+     "A", "<null>", 1, 0, 0},
+    {"SemConexao",
+     [](FechamentoNotaEntradaTest& t) {
+       t.kit.sefaz.Responde("NFeConsultaProtocolo", nullptr);
+     },
+     "não foi possível consultar a sua situação na sefaz", "A", "AUTORIZADA", 1, 0, 0},
+    {"EventoRecusado",
+     [](FechamentoNotaEntradaTest& t) {
+       t.kit.sefaz.RecebeNFe(t.ChaveAcesso(64001), kProtocoloNFe,
+                             hostdb::CnpjComDigitos("998877660001"));
+     },
+     "não pode ser manifestada pelo seguinte motivo: Rejeição: O autor do evento diverge do "
+     "destinatário da NF-e!",
+     "A", "AUTORIZADA", 1, 1, 0},
+    {"CTeConsultadoPeloComponenteCTe",
+     [](FechamentoNotaEntradaTest& t) {
+       const std::string nfe = t.ChaveAcesso(64001);
+       const std::string cte =
+           testsupport::FakeSefaz::ChaveComDigito(nfe.substr(0, 20) + "57" + nfe.substr(22, 21));
+       t.Exec(
+           "UPDATE ZELTA_MAT.NOTA_ENTRADA SET ESPECIE = 'CTE', CHAVE_ACESSO_NFE = :C,"
+           " ID_MODELO_DOCUMENTO_EFD = (SELECT MIN(ID_MODELO_DOCUMENTO_EFD)"
+           "   FROM ZELTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = '57')"
+           " WHERE NOTA_ENTRADA = 64001",
+           {{"C", cte}});
+       t.Exec("UPDATE ZELTA_FIS.MDE_CONSULTARETORNO SET CHAVE = :C WHERE ID_MDECONSULTARETORNO = 64001",
+              {{"C", cte}});
+       t.kit.sefaz.SimulaCTe();
+       t.kit.sefaz.AutorizaCTe(cte, "143260000000642");
+     },
+     "", "F", "AUTORIZADA", 1, 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, FechamentoSefazTest, ::testing::ValuesIn(kCasosSefaz),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// ------------------------------------------------------------------- outcomes
+
+TEST_F(FechamentoNotaEntradaTest, WarningsObligatoryDivergencesAndACleanNoteEndWhereTheyShould) {
+  std::vector<double> dialogo;
+  struct TCaso {
+    std::int64_t nota;
+    const char* situacao;
+    bool mostraDivergencias;
+  };
+  for (const TCaso& c : {TCaso{hostdb::kNotaFechaAdvertenciaDemo, "V", true},
+                         TCaso{hostdb::kNotaFechaDivergenciaDemo, "D", true},
+                         TCaso{hostdb::kNotaFechaLimpaDemo, "F", false}}) {
+    SCOPED_TRACE(c.nota);
+    dialogo.clear();
+    vcl::UserClick(lista->btnLocaliza);
+    NoDetalhe(c.nota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      d.AbreConsultaDivergencia = [&](double nota) { dialogo.push_back(nota); };
+      vcl::UserClick(d.b_conferir_nota);
+      EXPECT_EQ(d.b_baixar->Enabled(), std::string(c.situacao) != "F");
+      if (std::string(c.situacao) == "D")
+        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Ainda possue(m) divergência(s)");
+    });
+    EXPECT_EQ(SituacaoNota(c.nota), c.situacao);
+
+    EXPECT_EQ(dialogo.size(), c.mostraDivergencias ? 1u : 0u);
+  }
+  // The notice only for the closed note, which has a composite item: operation "I".
+  const auto avisos = Avisos();
+  ASSERT_EQ(avisos.size(), 1u);
+  EXPECT_NE(avisos[0].find("\"insert\""), std::string::npos) << avisos[0];
+  // The database's divergences: the obligatory one with its two values.
+  for (auto [coluna, valor] : {std::pair{"VALOR_A", 12.0}, std::pair{"VALOR_B", 10.0}})
+    EXPECT_DOUBLE_EQ(Scalar(std::string("SELECT ") + coluna +
+                            " FROM ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA D"
+                            " JOIN ZELTA_MAT.NOTA_ENTRADA N"
+                            "   ON N.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA"
+                            " WHERE N.NOTA_ENTRADA = 64003 AND D.TIPO = 'O'")
+                         .AsFloat(),
+                     valor);
+}
+
+TEST_F(FechamentoNotaEntradaTest, ARefusedNoticeLeavesTheNoteAsItWas) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0");
+  HubResponde(200, "{\"status\":\"ERRO\",\"message\":\"fila cheia\"}");
+  const std::int64_t chave = Chave(hostdb::kNotaFechaLimpaDemo);
+  const std::string observacao = Texto(
+      "SELECT NVL(MAX(OBSERVACAO), '-') FROM ZELTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
+      {{"K", chave}});
+  Clica(hostdb::kNotaFechaLimpaDemo);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0].rfind("Erro ao comunicar com o WebHooks ", 0), 0u) << erros[0];
+  EXPECT_NE(erros[0].find("fila cheia"), std::string::npos) << erros[0];
+  erros.clear();
+  EXPECT_EQ(SituacaoNota(hostdb::kNotaFechaLimpaDemo), "A");
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA"
+                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
+                  {{"K", chave}}),
+            "0");
+  EXPECT_EQ(Texto("SELECT NVL(MAX(OBSERVACAO), '-') FROM ZELTA_FIN.TITULO_PAGAR"
+                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
+                  {{"K", chave}}),
+            observacao);
+}
+
+// ------------------------------------------------------------------- reopening
+
+TEST_F(FechamentoNotaEntradaTest, ReopeningIsRefusedByClosedAssessmentsAndItsOwnInventoryRule) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0");
+  const std::int64_t nota = hostdb::kNotaFechaLimpaDemo;
+  Clica(nota);
+  ASSERT_EQ(SituacaoNota(nota), "F");
+  const rtl::Variant entrada = Scalar(
+      "SELECT DATA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = :N", {{"N", nota}});
+  struct TCaso {
+    bool icms, pis;
+    const char* mensagem;
+  };
+  for (const TCaso& c :
+       {TCaso{true, true, "as Apurações ICMS/IPI e PIS/COFINS deste período já estão fechadas"},
+        TCaso{true, false, "a Apuração ICMS/IPI deste período já está fechada"},
+        TCaso{false, true, "a Apuração PIS/COFINS deste período já está fechada"}}) {
+    Exec("DELETE FROM ZELTA_FIS.APURACAO_ICMS");
+    Exec("DELETE FROM ZELTA_FIS.APURACAO_PIS_COFINS");
+    Exec("INSERT INTO ZELTA_FIS.APURACAO_ICMS VALUES (64001, 1, :I, :F, :X)",
+         {{"I", entrada.AsDateTime() - 5},
+          {"F", entrada.AsDateTime() + 5},
+          {"X", c.icms ? entrada : rtl::Variant()}});
+    Exec("INSERT INTO ZELTA_FIS.APURACAO_PIS_COFINS VALUES (64001, 1, :I, :F, :X)",
+         {{"I", entrada.AsDateTime() - 5},
+          {"F", entrada.AsDateTime() + 5},
+          {"X", c.pis ? entrada : rtl::Variant()}});
+    Clica(nota, "&Reabrir Nota", c.mensagem);
+    EXPECT_EQ(SituacaoNota(nota), "F");
+  }
+  Exec("DELETE FROM ZELTA_FIS.APURACAO_ICMS");
+  Exec("DELETE FROM ZELTA_FIS.APURACAO_PIS_COFINS");
+  // A finished inventory whose stock base is the entry date's midnight: blocks reopening (<=).
+  Exec("INSERT INTO ZELTA_PCP.PARAMETROS (CODIGO_EMPRESA, UTILIZA_DATA_BASE_INVENTARIO) VALUES (1, 1)");
+  Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ATUALIZA_ESTOQUE_ENTRADA = 'N'"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"C", hostdb::kCategoriaCompraDemo}});
+  Exec("INSERT INTO ZELTA_PCP.INVENTARIO (ID_INVENTARIO, CODIGO_ALMOXARIFADO, DESCRICAO, SITUACAO,"
+       " DATA_BASE_ESTOQUE, DATA_FIM_CONTAGEM) VALUES (64001, :A, 'Inventário mensal', 2, :D, :D)",
+       {{"A", hostdb::kAlmoxarifadoEntradaDemo}, {"D", entrada}});
+  Exec("INSERT INTO ZELTA_PCP.INVENTARIO_PRODUTO VALUES (64001, 64001, :P)",
+       {{"P", hostdb::kMaterialKitFechamentoDemo}});
+  Clica(nota, "&Reabrir Nota",
+        "Não é possível Reabrir a Nota pois existe o Inventário 64001 finalizado");
+  EXPECT_EQ(SituacaoNota(nota), "F");
+  // The same inventory does not block closing (<): the warning note closes past it.
+  Clica(hostdb::kNotaFechaAdvertenciaDemo);
+  EXPECT_EQ(SituacaoNota(hostdb::kNotaFechaAdvertenciaDemo), "V");
+  Exec("DELETE FROM ZELTA_PCP.INVENTARIO_PRODUTO");
+  // Without blocks the note reopens: "A" and one notice "D".
+  Clica(nota, "&Reabrir Nota");
+  EXPECT_EQ(SituacaoNota(nota), "A");
+  const auto avisos = Avisos();
+  ASSERT_EQ(avisos.size(), 2u);
+  EXPECT_NE(avisos[1].find("\"delete\""), std::string::npos) << avisos[1];
+}
+
+TEST_F(FechamentoNotaEntradaTest, AutomaticAndApiNotesCanBeNeitherClosedNorReopened) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0");
+  struct TCaso {
+    const char* ajuste;
+    const char* mensagem;
+  };
+  for (const TCaso& c :
+       {TCaso{"ORIGEM = 'A'", "foi gerada automaticamente pelo sistema e não poderá ser reaberta"},
+        TCaso{"IMPORTACAO_QUORVEX_API = 1", "foi importado pela API Contábil"}}) {
+    Exec(std::string("UPDATE ZELTA_MAT.NOTA_ENTRADA SET ORIGEM = 'M', IMPORTACAO_QUORVEX_API ="
+                     " NULL WHERE NOTA_ENTRADA = 64001"));
+    Exec(std::string("UPDATE ZELTA_MAT.NOTA_ENTRADA SET ") + c.ajuste +
+         " WHERE NOTA_ENTRADA = 64001");
+    Clica(hostdb::kNotaFechaLimpaDemo, "&Fechar Nota", c.mensagem);
+    EXPECT_EQ(SituacaoNota(hostdb::kNotaFechaLimpaDemo), "A");
+  }
+  EXPECT_TRUE(Avisos().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------------------- two workstations
+
+TEST_F(FechamentoNotaEntradaTest, ANoteAnotherClerkClosedMeanwhileIsRefusedWithoutASecondNotice) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0");
+  const std::int64_t nota = hostdb::kNotaFechaLimpaDemo;
+  // The other workstation closes the note first, through the window, with its notice.
+  Clica(nota);
+  ASSERT_EQ(SituacaoNota(nota), "F");
+  ASSERT_EQ(Avisos().size(), 1u);
+  Clica(nota, "&Reabrir Nota");
+  ASSERT_EQ(SituacaoNota(nota), "A");
+  ASSERT_EQ(Avisos().size(), 2u);
+  // This clerk opened the note while it was open; the other one closes it on its own
+  // connection before this one clicks.
+  std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+  vcl::UserClick(lista->btnLocaliza);
+  NoDetalhe(nota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_EQ(d.Situacao(), "A");
+    outra->StartTransaction();
+    hostdb::Exec(*outra,
+                 "UPDATE ZELTA_MAT.NOTA_ENTRADA SET SITUACAO = 'F'"
+                 " WHERE NOTA_ENTRADA = :N AND SITUACAO = 'A'",
+                 {{"N", nota}});
+    outra->Commit();
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "foi alterada por outro usuário");
+    vcl::UserClick(d.b_conferir_nota);
+  });
+  EXPECT_EQ(SituacaoNota(nota), "F");
+  EXPECT_EQ(Avisos().size(), 2u);  // no notice of this clerk's refused closing
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = :C",
+                  {{"C", ChaveAcesso(nota)}}),
+            "0");
+}
+
+}  // namespace
