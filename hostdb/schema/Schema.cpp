@@ -215,7 +215,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaTributacaoEntrada(),
         SchemaCompensacaoContrato(),
         SchemaJanelaItemEntrada(),
-        SchemaFechamentoNotaEntrada()})
+        SchemaFechamentoNotaEntrada(),
+        SchemaConferenciaNotaEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -116,6 +116,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
   MontaCorpo();
   MontaCompensacao();
   MontaContratoFechamentos();
+  MontaConferencia();
 
   TimerSefaz = new TTimer(this);
   TimerSefaz->SetName("TimerSefaz");
@@ -716,8 +717,6 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
                                             b_Historico_OC,
                                             b_add_ordem,
                                             b_exclui_ordem,
-                                            SpeedButton8,
-                                            SpeedButton9,
                                             btnAdicionaOc,
                                             btnExcluiOc,
                                             b_AdicionaCusto,
@@ -725,17 +724,12 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
                                             b_ExcluiCusto,
                                             B_AdicionaAnexo,
                                             B_ModificaAnexo,
-                                            B_ExcluiAnexo,
-                                            b_baixar,
-                                            b_reabrir,
-                                            b_EnviarAnalise,
-                                            btnProtocolo})
+                                            B_ExcluiAnexo})
     MarcaIndisponivel(c);
   // Adding and modifying items wait for the item window.
   if (!janelaItem_)
     for (TControl* c : std::vector<TControl*>{b_add_item, b_modifica_item}) MarcaIndisponivel(c);
-  for (TMenuItem* m : {BaixarDivergencias1, ReabrirDivergencias1, Protocolo1, ExcluiCusto1,
-                       }) {
+  for (TMenuItem* m : {ExcluiCusto1}) {
     m->SetEnabled(false);
     m->Hint = kFuncaoIndisponivel;
   }

@@ -414,6 +414,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     V_Ressarcimento_Automatico = r.IsEmpty() ? "" : Txt(r.Fields()[0]->Value());
   }
   MarcaFuncoesIndisponiveis();
+  verificaWorkflow();
 }
 
 // ---------------------------------------------------------------------- editing rules
@@ -597,6 +598,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   if (ativa == TabSheetConferencia) {
     for (data::TQuery* q : {Q_Compra, Q_DivergenciaRecepcaoFisica, Q_DivergenciaRecepcaoFisicaDet})
       ReabreDaNota(*q);
+    pgcConferenciaChange(pgcConferencia);
   }
   // 6.
   if (ativa == TabSheetEquipamento) ReabreDaNota(*Q_HistoricoEquip);
@@ -639,4 +641,5 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   // 13.
   if (ativa == tsDocumentosRelacionados && !Q_Parametros->Active()) Q_Parametros->Open();
   MarcaFuncoesIndisponiveis();
+  verificaWorkflow();
 }
