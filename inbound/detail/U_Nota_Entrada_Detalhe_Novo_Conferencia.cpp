@@ -110,12 +110,12 @@ constexpr const char* kSqlProtocolo =
     "SELECT T.SEQUENCIAL_TITULO_PAGAR CHAVE, T.NUMERO_TITULO TITULO, T.DATA_VENCIMENTO,\n"
     "       T.DATA_EMISSAO, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL, T.CODIGO_BANCO,\n"
     "       T.NUMERO_TITULO_BANCO, ZELTA.FORMATA_CNPJ(F.CGC) CNPJ_FORNECEDOR,\n"
-    "       F.CODIGO_FORNECEDOR || ' - ' || F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,\n"
+    "       TO_CHAR(F.CODIGO_FORNECEDOR) || ' - ' || F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,\n"
     "       N.NOTA_ENTRADA, N.DATA_ENTRADA DATA_ENTRADA_NOTA,\n"
-    "       C.SEQUENCIAL_CATEGORIA_ENTRADA || ' - ' || C.DESCRICAO CATEGORIA_NOTA,\n"
+    "       TO_CHAR(C.SEQUENCIAL_CATEGORIA_ENTRADA) || ' - ' || C.DESCRICAO CATEGORIA_NOTA,\n"
     "       T.VALOR VALOR_TITULO, N.VALOR_TOTAL VALOR_NOTA, T.OBSERVACAO,\n"
     "       CASE WHEN NVL(FV.CODIGO_BANCO, 0) = 0 THEN NULL\n"
-    "            ELSE FV.CODIGO_BANCO || ' - ' || B.NOME END BANCO_FAV,\n"
+    "            ELSE TO_CHAR(FV.CODIGO_BANCO) || ' - ' || B.NOME END BANCO_FAV,\n"
     "       FV.CODIGO_AGENCIA CODIGO_AGENCIA_FAV, FV.DIGITO_AGENCIA DIGITO_AGENCIA_FAV,\n"
     "       FV.CONTA_CORRENTE CONTA_CORRENTE_FORNECEDOR_FAV,\n"
     "       FV.DIGITO_CONTA_CORRENTE DIGITO_CONTA_CORRENTE_FAV\n"
@@ -205,7 +205,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
   grdConferencia->SetAlign(alTop);
   grdConferencia->SetHeight(170);
   Coluna(view_Conferencia, "TIPO", "Tipo", 50);
-  Coluna(view_Conferencia, "OCORRENCIA", "Ocorrência", 560);
+  Coluna(view_Conferencia, "OCORRENCIA", "Ocorrência", 480);
   Coluna(view_Conferencia, "VALOR_A", "Valor A", 120);
   Coluna(view_Conferencia, "VALOR_B", "Valor B", 120);
   view_Conferencia->OnCustomDrawCell = [](TcxGridDBTableView* v, TcxGridDBColumn*, bool sel,
@@ -274,7 +274,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
       GradeConferencia(this, tbsDivergenciaCompra, "grdDivergenciaCompra", view_DivergenciaCompra,
                        "view_DivergenciaCompra", DS_DivergenciaCompra);
   Coluna(view_DivergenciaCompra, "TIPO", "Tipo", 50);
-  Coluna(view_DivergenciaCompra, "OCORRENCIA", "Ocorrência", 560);
+  Coluna(view_DivergenciaCompra, "OCORRENCIA", "Ocorrência", 480);
   Coluna(view_DivergenciaCompra, "VALOR_A", "Valor A", 120);
   Coluna(view_DivergenciaCompra, "VALOR_B", "Valor B", 120);
   view_DivergenciaCompra->OnCustomDrawCell =
@@ -751,12 +751,14 @@ void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) {
     const char* texto;
     const char* field;
     double x, y;
+    double largura = 0;  // of the value; 0 takes the column's
   };
   auto linhas = [&d](std::initializer_list<TLinha> l, double rotulo, double dado,
                      const char* prefixo) {
     for (const TLinha& c : l) {
       d.Add(Rotulo(c.nome, c.texto, c.x, c.y, rotulo, 5, 9, true));
-      print::TReportElement e = Dado(c.field, c.x + rotulo + 1, c.y, dado, 5, 9);
+      print::TReportElement e =
+          Dado(c.field, c.x + rotulo + 1, c.y, c.largura > 0 ? c.largura : dado, 5, 9);
       e.Name = std::string(prefixo) + c.field;
       d.Add(e);
     }
@@ -765,14 +767,14 @@ void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) {
           {"lblEmissao", "Emissão:", "DATA_EMISSAO", 100, 14},
           {"lblCNPJ", "CNPJ:", "CNPJ_FORNECEDOR", 0, 21},
           {"lblChave", "Chave:", "CHAVE", 100, 21},
-          {"lblFornecedor", "Fornecedor:", "RAZAO_SOCIAL_FORNECEDOR", 0, 28},
+          {"lblFornecedor", "Fornecedor:", "RAZAO_SOCIAL_FORNECEDOR", 0, 28, 165},
           {"lblEmpresa", "Empresa:", "CODIGO_EMPRESA", 0, 35},
           {"lblEmpresaLocal", "Empresa Local", "CODIGO_EMPRESA_LOCAL", 100, 35},
           {"lblBanco", "Banco:", "CODIGO_BANCO", 0, 42},
           {"lblNumeroBoleto", "Número Boleto:", "NUMERO_TITULO_BANCO", 100, 42},
           {"lblNotaEntrada", "Nota Entrada:", "NOTA_ENTRADA", 0, 49},
           {"lblDataEntrada", "Data Entrada:", "DATA_ENTRADA_NOTA", 100, 49},
-          {"lblCategoria", "Categoria:", "CATEGORIA_NOTA", 0, 56},
+          {"lblCategoria", "Categoria:", "CATEGORIA_NOTA", 0, 56, 165},
           {"lblValorNota", "Valor Nota:", "VALOR_NOTA", 0, 63},
           {"lblTituloNumero", "Título:", "TITULO", 100, 63},
           {"lblValorTitulo", "Valor Título:", "VALOR_TITULO", 100, 70}},
@@ -781,7 +783,7 @@ void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) {
   d.Add(saidas::Moldura(0, 83, 196, 14));
   d.Add(Dado("OBSERVACAO", 1, 84, 194, 12, 9));
   // The payee's bank, printed only when the payee has one.
-  linhas({{"lblFav_Banco", "Banco:", "BANCO_FAV", 0, 100},
+  linhas({{"lblFav_Banco", "Banco:", "BANCO_FAV", 0, 100, 170},
           {"lblFav_Agencia", "Agência:", "CODIGO_AGENCIA_FAV", 0, 107},
           {"lblFav_DigitoAgencia", "Dígito:", "DIGITO_AGENCIA_FAV", 60, 107},
           {"lblFav_Conta", "Conta:", "CONTA_CORRENTE_FORNECEDOR_FAV", 100, 107},

@@ -401,6 +401,7 @@ TEST_F(ProtocoloTest, TheProtocolHoldsEachPayableButTheAdvances) {
   EXPECT_NE(texto.find("Parcela 65002"), std::string::npos);
   EXPECT_EQ(texto.find("Parcela 65009"), std::string::npos);
   EXPECT_NE(texto.find("45107"), std::string::npos);
+  EXPECT_NE(texto.find("887001 - FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA"), std::string::npos);
   EXPECT_NE(texto.find("1.100,00"), std::string::npos);
   std::filesystem::remove_all(pasta);
 }
