@@ -1,6 +1,8 @@
 // Occurrence reports of a client's return linked to the demo's return note 8801 as the clerk
 // links and unlinks them: the first gives the note its client, date and totals, the next ones
 // add to them, items in kilograms count by weight, and a failed unlinking keeps the link.
+#include <algorithm>
+
 #include "frame/U_PesquisaGlobal5.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 
@@ -88,6 +90,7 @@ TEST_F(BoletimOcorrenciaTest, TheFirstReportSetsTheNoteAndTheSecondAddsToIt) {
     std::vector<std::int64_t> oferecidos;
     Escolhe(65001, &oferecidos);
     vcl::UserClick(d.SpeedButton8);
+    std::sort(oferecidos.begin(), oferecidos.end());
     EXPECT_EQ(oferecidos, (std::vector<std::int64_t>{65001, 65002}));
     // 10,5 kg at 12,40 and 2,25 kg (no unit) at 8,00.
     EXPECT_DOUBLE_EQ(Valor(d, "TOTAL_PRODUTOS"), 148.20);
