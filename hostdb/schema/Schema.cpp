@@ -219,7 +219,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaImpostosItemEntrada(),
         SchemaOrdensCompraNota(),
         SchemaDocumentosFreteEntrada(),
-        SchemaFechamentoNotaEntrada()})
+        SchemaFechamentoNotaEntrada(),
+        SchemaConferenciaNotaEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

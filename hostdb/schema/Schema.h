@@ -206,5 +206,8 @@ std::span<const SchemaObject> SchemaDocumentosFreteEntrada();
 // Closing and reopening an inbound note: divergences, inventories, assessments, approval
 // levels, return lots and the manifestation history (Schema_FechamentoNotaEntrada.cpp).
 std::span<const SchemaObject> SchemaFechamentoNotaEntrada();
+// The conference of an inbound note and its occurrence reports
+// (Schema_ConferenciaNotaEntrada.cpp).
+std::span<const SchemaObject> SchemaConferenciaNotaEntrada();
 
 }  // namespace hostdb

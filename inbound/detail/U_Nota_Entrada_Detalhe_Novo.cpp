@@ -119,6 +119,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
   MontaContratoFechamentos();
   MontaOrdensCompra();
   MontaAnexosNotaEntrada(*this);
+  MontaConferencia();
 
   TimerSefaz = new TTimer(this);
   TimerSefaz->SetName("TimerSefaz");
@@ -715,21 +716,14 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
                                             btnCidadeOrigem,
                                             btnCidadeDestino,
                                             b_Historico_OC,
-                                            SpeedButton8,
-                                            SpeedButton9,
                                             b_AdicionaCusto,
                                             b_ModificaCusto,
-                                            b_ExcluiCusto,
-                                            b_baixar,
-                                            b_reabrir,
-                                            b_EnviarAnalise,
-                                            btnProtocolo})
+                                            b_ExcluiCusto})
     MarcaIndisponivel(c);
   // Adding and modifying items wait for the item window.
   if (!janelaItem_)
     for (TControl* c : std::vector<TControl*>{b_add_item, b_modifica_item}) MarcaIndisponivel(c);
-  for (TMenuItem* m : {BaixarDivergencias1, ReabrirDivergencias1, Protocolo1, ExcluiCusto1,
-                       }) {
+  for (TMenuItem* m : {ExcluiCusto1}) {
     m->SetEnabled(false);
     m->Hint = kFuncaoIndisponivel;
   }

@@ -11,6 +11,7 @@
 // windows' work; while one of them is missing, what opens it is disabled with a hint.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "edoc/manager/ManagerEdoc.h"
@@ -24,6 +25,7 @@ class TF_Nota_Entrada_Novo;
 class TF_Nota_Entrada_Detalhe_Tributacao_Novo;
 class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
 class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
+class TF_Consulta_Divergencia_Detalhe_Novo;
 
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   VCL_CLASS(TF_Nota_Entrada_Detalhe_Novo, TF_DetailGrid2)
@@ -543,6 +545,65 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   data::TQuery* Q_ModalidadeTransporte;
   data::TQuery* Q_ParametrosEDoc;
   data::TQuery* Q_VerificaNotasReferenciadas;
+
+  // ---- conference and occurrence reports (U_Nota_Entrada_Detalhe_Novo_Conferencia.cpp,
+  // U_Nota_Entrada_Detalhe_Novo_BoletimOcorrencia.cpp)
+  vcl::TcxGrid* grdConferencia = nullptr;
+  vcl::TcxGridDBTableView* view_Conferencia = nullptr;
+  vcl::TcxGrid* grdDivergenciaCompra = nullptr;
+  vcl::TcxGridDBTableView* view_DivergenciaCompra = nullptr;
+  vcl::TcxGrid* grdItensOcorrencias = nullptr;
+  vcl::TcxGridDBTableView* view_ItensOcorrencias = nullptr;
+  vcl::TGroupBox* grpRecepcaoFisica = nullptr;
+  vcl::TMemo* memoComoResolver = nullptr;
+  vcl::TPanel* pnlJustificativa = nullptr;
+  vcl::TPanel* pnlWorkflow = nullptr;
+  vcl::TLabel* lblIdOcorrencia = nullptr;
+  vcl::TLabel* lblSituacaoOcorrencia = nullptr;
+  vcl::TcxGrid* grdBO = nullptr;
+  vcl::TcxGridDBTableView* viewBO = nullptr;
+  vcl::TMenuItem* MenuItem11 = nullptr;  // the bulletin group's "Exclui"
+  data::TDataSource* DS_Compra = nullptr;
+  data::TDataSource* DS_BO = nullptr;
+  data::TQuery* Q_DivergenciaCompra = nullptr;
+  data::TDataSource* DS_DivergenciaCompra = nullptr;
+  data::TQuery* Q_ItensOcorencias = nullptr;
+  data::TDataSource* DS_ItensOcorencias = nullptr;
+  data::TQuery* Q_Divergencias = nullptr;
+  data::TQuery* qryWorkflow = nullptr;
+  data::TDataSource* DS_Workflow = nullptr;
+  data::TQuery* Q_PermissaoBaixarDivergencias = nullptr;
+  data::TQuery* Q_Protocolo = nullptr;
+  TF_Consulta_Divergencia_Detalhe_Novo* F_Consulta_Divergencia = nullptr;
+  void MontaConferencia();
+  void pgcConferenciaChange(vcl::TObject* Sender);
+  void b_baixarClick(vcl::TObject* Sender);
+  void b_reabrirClick(vcl::TObject* Sender);
+  void b_EnviarAnaliseClick(vcl::TObject* Sender);
+  void btnProtocoloClick(vcl::TObject* Sender);
+  void SpeedButton8Click(vcl::TObject* Sender);
+  void SpeedButton9Click(vcl::TObject* Sender);
+  // Stops silently after its message when an obligatory divergence is left.
+  void verificaAdvertenciaObrigatoria();
+  void verificaAdvertencia();
+  // Locks or unlocks the note by its approval request (workflow mode only).
+  void verificaWorkflow();
+  // Adds (true) or subtracts the report's products total to or from the note.
+  void PreencherDados(bool adicionar, double boletim);
+  // The company settles by approval request (FORMA_BAIXAR_DIVERGENCIA not 0).
+  int FormaBaixarDivergencia() const;
+  int UtilizaConsoleDivergencia() const;
+  // Reopens the list's query on the note, keeping the window's controls quiet meanwhile.
+  void RecarregaNota();
+  // The financial rule of a return follows the linked reports (a card-paid order refunds).
+  void AjustaRegraFinanceiraBoletins();
+  // The physical reception the note takes ("Recepção Produto"): its field and search.
+  vcl::TDBEdit* DBEdit16 = nullptr;
+  vcl::TSpeedButton* SpeedButton7 = nullptr;
+  void SpeedButton7Click(vcl::TObject* Sender);
+  void DBEdit16Exit(vcl::TObject* Sender);
+  // What the approval lock disabled, so that lifting it gives back only that.
+  std::set<vcl::TControl*> travadosWorkflow_;
 
   // ---- state of the window
   int GERAR_ITEM_ENTRADA = 0;

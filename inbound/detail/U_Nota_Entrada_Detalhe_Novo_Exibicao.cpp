@@ -415,6 +415,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     V_Ressarcimento_Automatico = r.IsEmpty() ? "" : Txt(r.Fields()[0]->Value());
   }
   MarcaFuncoesIndisponiveis();
+  verificaWorkflow();
 }
 
 // ---------------------------------------------------------------------- editing rules
@@ -598,6 +599,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   if (ativa == TabSheetConferencia) {
     for (data::TQuery* q : {Q_Compra, Q_DivergenciaRecepcaoFisica, Q_DivergenciaRecepcaoFisicaDet})
       ReabreDaNota(*q);
+    pgcConferenciaChange(pgcConferencia);
   }
   // 6.
   if (ativa == TabSheetEquipamento) ReabreDaNota(*Q_HistoricoEquip);
@@ -640,4 +642,5 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   // 13.
   if (ativa == tsDocumentosRelacionados) AtivaDocumentosRelacionados();
   MarcaFuncoesIndisponiveis();
+  verificaWorkflow();
 }

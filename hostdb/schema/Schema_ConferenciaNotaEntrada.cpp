@@ -1,0 +1,76 @@
+// What the conference of an inbound note reads and writes besides the closing's tables: the
+// purchasing console's occurrences, the note's former situation while it is under analysis,
+// the payment protocol's view of the payables and the occurrence reports' client and items.
+#include "hostdb/schema/Schema.h"
+
+namespace hostdb {
+
+namespace {
+
+#define COLUNA(tabela, coluna, tipo) \
+  { tabela "." coluna, "ALTER TABLE " tabela " ADD " coluna " " tipo }
+
+constexpr SchemaObject kObjects[] = {
+    COLUNA("ZELTA_MAT.NOTA_ENTRADA", "SITUACAO_ANTERIOR", "VARCHAR2(1)"),
+    // 2: physical-reception divergences cannot be settled here.
+    COLUNA("ZELTA.CONFIG_ZELTA", "VERSAO_CONTROLE_ESTOQUE", "NUMBER(2)"),
+    COLUNA("ZELTA_VEN.RECEPCAO_PRODUTO", "NUMERO_ROMANEIO", "NUMBER(10)"),
+    // The purchasing console's occurrences and the divergences each one covers.
+    {"ZELTA_MAT.OCORRENCIAS_COMPRAS",
+     "CREATE TABLE ZELTA_MAT.OCORRENCIAS_COMPRAS (\n"
+     "  ID_OCORRENCIAS_COMPRAS NUMBER(10) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(200),\n"
+     "  NECESSITA_JUSTIFICATIVA NUMBER(1) DEFAULT 0,\n"
+     "  NECESSITA_APROVACAO NUMBER(1) DEFAULT 0,\n"
+     "  OPERACAO VARCHAR2(1))"},
+    {"ZELTA_MAT.NOTA_ENTRADA_OCORRENCIA",
+     "CREATE TABLE ZELTA_MAT.NOTA_ENTRADA_OCORRENCIA (\n"
+     "  ID_NOTA_ENTRADA_OCORRENCIA NUMBER(10) PRIMARY KEY,\n"
+     "  SEQUENCIAL_NOTA_ENTRADA NUMBER(10) NOT NULL,\n"
+     "  SITUACAO VARCHAR2(1))"},
+    {"ZELTA_MAT.NOTA_ENTRADA_OCORR_ITEM",
+     "CREATE TABLE ZELTA_MAT.NOTA_ENTRADA_OCORR_ITEM (\n"
+     "  ID_NOTA_ENTRADA_OCORR_ITEM NUMBER(10) PRIMARY KEY,\n"
+     "  ID_NOTA_ENTRADA_OCORRENCIA NUMBER(10) NOT NULL,\n"
+     "  ID_NOTA_ENTRADA_DIVERGENCIA NUMBER(10) NOT NULL,\n"
+     "  ID_OCORRENCIAS_COMPRAS NUMBER(10),\n"
+     "  TIPO VARCHAR2(2),\n"
+     "  SITUACAO VARCHAR2(1),\n"
+     "  JUSTIFICATIVA VARCHAR2(500),\n"
+     "  USUARIO_CRIACAO VARCHAR2(30),\n"
+     "  DATA_CRIACAO DATE,\n"
+     "  USUARIO_APROVACAO VARCHAR2(30),\n"
+     "  DATA_APROVACAO DATE)"},
+    {"ZELTA_MAT.IX_NOTA_ENTRADA_OCORR_ITEM_DIV",
+     "CREATE INDEX ZELTA_MAT.IX_NOTA_ENTRADA_OCORR_ITEM_DIV"
+     " ON ZELTA_MAT.NOTA_ENTRADA_OCORR_ITEM (ID_NOTA_ENTRADA_DIVERGENCIA)"},
+    // The payables as the payment protocol reads them.
+    {"ZELTA_FIN.V_TITULO_PAGAR",
+     "CREATE VIEW ZELTA_FIN.V_TITULO_PAGAR AS\n"
+     "SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL,\n"
+     "       T.NUMERO_TITULO, T.VALOR, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.CODIGO_BANCO,\n"
+     "       T.NUMERO_TITULO_BANCO, T.CODIGO_FORNECEDOR, T.CODIGO_FAVORECIDO, T.ORIGEM,\n"
+     "       T.OBSERVACAO, T.SEQUENCIAL_NOTA_ENTRADA, T.SEQUENCIAL_ESPECIE_TITULO\n"
+     "  FROM ZELTA_FIN.TITULO_PAGAR T"},
+    // A client's return: its client and whether a note holds it.
+    COLUNA("ZELTA_VEN.BOLETIM_OCORRENCIA_DEV", "CODIGO_CLIENTE", "NUMBER(10)"),
+    COLUNA("ZELTA_VEN.BOLETIM_OCORRENCIA_DEV", "NOTA_ENTRADA", "NUMBER(1) DEFAULT 0"),
+    COLUNA("ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM", "SEQUENCIAL_PRODUTO", "NUMBER(10)"),
+    COLUNA("ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM", "VALOR_UNITARIO", "NUMBER(15,4)"),
+    COLUNA("ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM", "PESO", "NUMBER(15,3)"),
+    COLUNA("ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM", "QUANTIDADE", "NUMBER(15,3)"),
+    COLUNA("ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM", "CODIGO_UNIDADE_MEDIDA", "VARCHAR2(3)"),
+    {"ZELTA_VEN.IX_BOLETIM_OCORRENCIA_DEV_ITEM",
+     "CREATE INDEX ZELTA_VEN.IX_BOLETIM_OCORRENCIA_DEV_ITEM"
+     " ON ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV)"},
+};
+
+#undef COLUNA
+
+}  // namespace
+
+std::span<const SchemaObject> SchemaConferenciaNotaEntrada() {
+  return kObjects;
+}
+
+}  // namespace hostdb

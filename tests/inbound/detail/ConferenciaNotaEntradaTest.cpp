@@ -1,0 +1,420 @@
+// The conference tab as a clerk works it: the divergences listed with and without the
+// purchasing console, settling them by a justified (and, when the company asks, logged-in)
+// user or through an approval request that locks the note until it is rejected, the hand-over
+// to analysis and its undoing, the unlinking of a return bulletin and the payment protocol.
+#include <cstdio>
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "frame/U_Login_Confirmacao.h"
+#include "frame/U_Preview.h"
+#include "inbound/detail/U_Consulta_Divergencia_Baixar.h"
+#include "platform/print/ReportRender.h"
+#include "tests/inbound/NotasEntradaFixture.h"
+#include "tests/platform/print/CommandOutput.h"
+
+namespace {
+
+using vcl::DialogKind;
+
+class ConferenciaTest : public NotasEntradaTest {
+ public:
+  ConferenciaTest() {
+    // The divergences are the fixture's own: the database's validation only counts its calls.
+    db().StoredCode().Register("ZELTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA",
+                               [this](data::StoredCall&) {
+                                 ++validacoes;
+                                 return rtl::Variant();
+                               });
+    Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA_PARAMETROS SET UTILIZA_CONSOLE_DIVERGENCIA = 0"
+         " WHERE CODIGO_EMPRESA = 1");
+  }
+  void Divergencia(std::int64_t numero, std::int64_t id, const char* tipo, const char* descricao,
+                   const char* situacao = "P") {
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA,"
+        " SEQUENCIAL_NOTA_ENTRADA, TIPO, SITUACAO, DESCRICAO, VALOR_A, VALOR_B)"
+        " VALUES (:I, :N, :T, :S, :D, 10, 12)",
+        {{"I", id},
+         {"N", Chave(numero)},
+         {"T", std::string(tipo)},
+         {"S", std::string(situacao)},
+         {"D", std::string(descricao)}});
+  }
+  // The purchasing console took the divergence into an occurrence.
+  void NaOcorrencia(std::int64_t numero, std::int64_t divergencia, const char* situacao = "P") {
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_OCORRENCIA (ID_NOTA_ENTRADA_OCORRENCIA,"
+        " SEQUENCIAL_NOTA_ENTRADA, SITUACAO) VALUES (:I, :N, :S)",
+        {{"I", divergencia}, {"N", Chave(numero)}, {"S", std::string(situacao)}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_OCORR_ITEM (ID_NOTA_ENTRADA_OCORR_ITEM,"
+        " ID_NOTA_ENTRADA_OCORRENCIA, ID_NOTA_ENTRADA_DIVERGENCIA, TIPO, SITUACAO)"
+        " VALUES (:I, :I, :I, 'NO', 'P')",
+        {{"I", divergencia}});
+  }
+  void Parametros(int forma, int login, int console) {
+    Exec(
+        "UPDATE ZELTA_MAT.NOTA_ENTRADA_PARAMETROS SET FORMA_BAIXAR_DIVERGENCIA = :F,"
+        " UTILIZA_CONSOLE_DIVERGENCIA = :C WHERE CODIGO_EMPRESA = 1",
+        {{"F", forma}, {"C", console}});
+    if (Scalar("SELECT COUNT(*) FROM ZELTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = 1")
+            .AsInteger() == 0)
+      Exec("INSERT INTO ZELTA_MAT.PARAMETRO_MATERIAIS (CODIGO_EMPRESA) VALUES (1)");
+    Exec(
+        "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET PERMITE_BAIXAR_DIVERGENCIA_NE = :L"
+        " WHERE CODIGO_EMPRESA = 1",
+        {{"L", login}});
+  }
+  std::string Coluna(std::int64_t numero, const char* coluna) {
+    return Texto(std::string("SELECT ") + coluna +
+                     " FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                 {{"N", Chave(numero)}});
+  }
+  static void Conferencia(TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetConferencia));
+  }
+  // The login dialog answered with the demo's password for `usuario` (empty: a wrong password,
+  // refused and then cancelled).
+  void Login(const std::string& usuario, const std::string& senha) {
+    dialogos.Modal("F_Login_Confirmacao", [usuario, senha](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_Login_Confirmacao&>(form);
+      f.Usuario->SetText("");
+      vcl::UserTypeChars(f.Usuario, usuario);
+      vcl::UserTypeChars(f.Senha, senha);
+      vcl::UserClick(f.B_OK);
+      if (!f.conectou) vcl::UserClick(f.B_Cancela);
+    });
+  }
+  // The justification typed and confirmed (empty: refused, then cancelled).
+  void Justifica(const std::string& texto) {
+    dialogos.Modal("F_Consulta_Divergencia_Baixar", [texto](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_Consulta_Divergencia_Baixar&>(form);
+      f.Memo1->SetFocus();
+      vcl::UserTypeChars(f.Memo1, texto);
+      vcl::UserClick(f.B_OK);
+      if (f.ModalResult() == vcl::mrNone) vcl::UserClick(f.B_Cancela);
+    });
+  }
+  int validacoes = 0;
+};
+
+TEST_F(ConferenciaTest, TheConsoleShowsItsPagesAndKeepsWhatItTookOutOfTheNotesList) {
+  Divergencia(45103, 65001, "O", "Quantidade da nota maior que a da ordem de compra");
+  Divergencia(45103, 65002, "A", "Preço unitário diferente da ordem de compra");
+  NaOcorrencia(45103, 65002);
+  for (int console : {0, 1}) {
+    Parametros(0, 0, console);
+    Abre();
+    NoDetalhe(45103, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      Conferencia(d);
+      EXPECT_EQ(d.tbsDivergenciaCompra->TabVisible(), console == 1);
+      EXPECT_EQ(d.tbsDivergenciaResolvida->TabVisible(), console == 1);
+      EXPECT_EQ(d.Q_Compra->RecordCount(), console == 1 ? 1 : 2) << console;
+      EXPECT_EQ(d.view_Conferencia->CellText(0, 1),
+                "Quantidade da nota maior que a da ordem de compra");
+      // The obligatory one is drawn in red.
+      EXPECT_EQ(d.view_Conferencia->CellPaint(0, 0).Own.FontColor, vcl::clRed);
+      if (console == 1) {
+        testsupport::Screenshot(d, "ConferenciaNotaEntrada");
+        ASSERT_TRUE(d.pgcConferencia->UserSelectTab(d.tbsDivergenciaCompra));
+        EXPECT_EQ(d.Q_DivergenciaCompra->RecordCount(), 1);
+        EXPECT_TRUE(d.b_EnviarAnalise->Enabled());
+        EXPECT_EQ(d.b_EnviarAnalise->Caption(), "Enviar para Análise");
+        EXPECT_EQ(d.lblSituacaoOcorrencia->Caption(), "     Situação Pendente");
+      }
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Ainda possue(m) divergência(s)");
+    });
+    lista->Free();
+    lista = nullptr;
+  }
+}
+
+struct CasoBaixa {
+  const char* nome;
+  int login;             // the company asks for a typed login
+  const char* usuario;   // typed in the login
+  const char* senha;     // typed in the login
+  bool permitido;        // the user is in the company's settling list
+  bool obrigatoria;      // the note has an obligatory divergence
+  const char* justificativa;
+  const char* mensagem;  // what the clerk is told; empty: nothing
+  bool fecha;
+};
+
+const CasoBaixa kCasosBaixa[] = {
+    {"without login", 0, "", "", false, false, "Conferido com o fornecedor", "", true},
+    {"allowed login", 1, "MSILVA", testsupport::kDemoPassword, true, false, "Preço negociado", "",
+     true},
+    {"wrong password", 1, "MSILVA", "senha-errada-1", true, false, "x", "", false},
+    {"user not allowed", 1, "MSILVA", testsupport::kDemoPassword, false, false, "x",
+     "ATENÇÃO! Usuário sem permissão para Baixar Divergência!\rVerifique em Parâmetros de "
+     "Materiais, aba Compras, sub-aba Usuários!",
+     false},
+    {"obligatory divergence", 0, "", "", false, true, "x",
+     "É necessário resolver todas as divergências do tipo \"Obrigatório!\"", false},
+    {"empty justification", 0, "", "", false, false, "", "Justificativa inválida !", false},
+};
+
+TEST_F(ConferenciaTest, SettlingByJustificationClosesTheNoteOnlyForAnAllowedUser) {
+  for (const CasoBaixa& c : kCasosBaixa) {
+    SCOPED_TRACE(c.nome);
+    Exec("DELETE FROM ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+         {{"N", Chave(45104)}});
+    Exec("DELETE FROM ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP");
+    Divergencia(45104, 65011, "A", "Peso da nota diferente do recebido");
+    if (c.obrigatoria) Divergencia(45104, 65012, "O", "Item sem ordem de compra");
+    if (c.permitido)
+      Exec("INSERT INTO ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP (CODIGO_EMPRESA, USUARIO)"
+           " VALUES (1, 'MSILVA')");
+    Parametros(0, c.login, 0);
+    Abre();
+    NoDetalhe(45104, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      Conferencia(d);
+      EXPECT_TRUE(d.pnlJustificativa->Visible());
+      EXPECT_FALSE(d.pnlWorkflow->Visible());
+      ASSERT_TRUE(d.b_baixar->Enabled());
+      if (c.login == 1) Login(c.usuario, c.senha);
+      if (std::string(c.senha) == "senha-errada-1")
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Senha e usuário não combinam !");
+      if (!c.obrigatoria && (c.login == 0 || c.permitido) && std::string(c.senha) != "senha-errada-1")
+        Justifica(c.justificativa);
+      if (*c.mensagem) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+      vcl::UserClick(d.b_baixar);
+      EXPECT_EQ(d.Situacao(), c.fecha ? "F" : "V");
+      if (c.fecha) {
+        EXPECT_EQ(d.DBTextSituacao->Caption(), "FECHADA");
+      }
+    });
+    EXPECT_EQ(Coluna(45104, "SITUACAO"), c.fecha ? "F" : "V");
+    if (c.fecha) {
+      EXPECT_EQ(Coluna(45104, "USUARIO_BAIXA_DIVERGENCIA"), "MSILVA");
+      EXPECT_EQ(Coluna(45104, "JUSTIFICATIVA_BAIXA_DIVERGEN"), c.justificativa);
+      EXPECT_NE(Coluna(45104, "DATA_BAIXA_DIVERGENCIA"), "<null>");
+      Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET SITUACAO = 'V', DATA_BAIXA_DIVERGENCIA = NULL"
+           " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+           {{"N", Chave(45104)}});
+    }
+    EXPECT_EQ(dialogos.Pending(), 0);
+    dialogos.Clear();
+    lista->Free();
+    lista = nullptr;
+  }
+}
+
+TEST_F(ConferenciaTest, AnApprovalRequestLocksTheNoteUntilItIsRejected) {
+  Parametros(1, 0, 0);
+  Divergencia(45104, 65021, "A", "Peso da nota diferente do recebido");
+  Abre();
+  NoDetalhe(45104, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Conferencia(d);
+    EXPECT_TRUE(d.pnlWorkflow->Visible());
+    EXPECT_FALSE(d.pnlJustificativa->Visible());
+    Justifica("Diferença de peso aceita pelo comprador");
+    vcl::UserClick(d.b_baixar);
+    EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW"
+                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                    {{"N", Chave(45104)}}),
+              "P");
+    EXPECT_EQ(Coluna(45104, "JUSTIFICATIVA_BAIXA_DIVERGEN"),
+              "Diferença de peso aceita pelo comprador");
+    EXPECT_EQ(Coluna(45104, "SITUACAO"), "V");
+    // Waiting for the approvers: only new, save, exit and reopening are left.
+    EXPECT_FALSE(d.DBEdit7->Enabled());
+    EXPECT_FALSE(d.b_baixar->Enabled());
+    EXPECT_FALSE(d.BaixarDivergencias1->Enabled());
+    EXPECT_FALSE(d.FecharNota1->Enabled());
+    EXPECT_TRUE(d.b_reabrir->Enabled());
+    EXPECT_TRUE(d.B_Grava->Enabled());
+    EXPECT_EQ(d.DBEdit7->Color(), vcl::clMenu);
+    EXPECT_EQ(d.qryWorkflow->FieldByName("SITUACAO")->AsString(), "Pendente");
+    // The approvers reject it: reopening gives the note back for corrections.
+    Exec("UPDATE ZELTA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW SET SITUACAO = 'R'");
+    vcl::UserClick(d.b_reabrir);
+    EXPECT_TRUE(d.DBEdit7->Enabled());
+    EXPECT_EQ(d.DBEdit7->Color(), vcl::clWhite);
+    EXPECT_TRUE(d.b_baixar->Enabled());
+    EXPECT_FALSE(d.b_reabrir->Enabled());
+    EXPECT_TRUE(d.FecharNota1->Enabled());
+    EXPECT_FALSE(d.DBEdit4->Enabled());  // the note's number stays closed
+  });
+  EXPECT_EQ(validacoes, 2);
+}
+
+TEST_F(ConferenciaTest, AnObligatoryDivergenceRecordsNoApprovalRequest) {
+  Parametros(1, 0, 0);
+  Divergencia(45104, 65031, "A", "Peso da nota diferente do recebido");
+  Divergencia(45104, 65032, "O", "Item sem ordem de compra", "R");
+  Abre();
+  NoDetalhe(45104, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Conferencia(d);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Para baixar divergências pelo workflow é necessário resolver todas as "
+                    "divergências do tipo \"Obrigatório!\"");
+    vcl::UserClick(d.b_baixar);
+    EXPECT_TRUE(d.DBEdit7->Enabled());
+  });
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.APROVACAO_DIVERGENCIA_WORKFLOW").AsInteger(), 0);
+}
+
+TEST_F(ConferenciaTest, UndoingTheAnalysisIsRefusedOnceTheConsoleResolvedADivergence) {
+  Parametros(0, 0, 1);
+  Divergencia(45103, 65041, "A", "Preço unitário diferente da ordem de compra");
+  NaOcorrencia(45103, 65041);
+  Abre();
+  NoDetalhe(45103, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Conferencia(d);
+    ASSERT_TRUE(d.pgcConferencia->UserSelectTab(d.tbsDivergenciaCompra));
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
+                    "Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?");
+    vcl::UserClick(d.b_EnviarAnalise);
+    EXPECT_EQ(Coluna(45103, "SITUACAO"), "O");
+    EXPECT_EQ(Coluna(45103, "SITUACAO_ANTERIOR"), "D");
+    EXPECT_EQ(d.b_EnviarAnalise->Caption(), "Desfazer Envio");
+    EXPECT_FALSE(d.B_Grava->Enabled());
+    EXPECT_FALSE(d.TabSheetImpostos->Enabled());
+    EXPECT_TRUE(d.b_EnviarAnalise->Enabled());
+
+    Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA SET SITUACAO = 'R'"
+         " WHERE ID_NOTA_ENTRADA_DIVERGENCIA = 65041");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
+                    "Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para "
+                    "Análise?");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "É necessário desfazer a Resolução no Console de Divergências Compras "
+                    "Suprimentos antes de Desfazer o Envio!");
+    vcl::UserClick(d.b_EnviarAnalise);
+    EXPECT_EQ(Coluna(45103, "SITUACAO"), "O");
+
+    Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA SET SITUACAO = 'P'"
+         " WHERE ID_NOTA_ENTRADA_DIVERGENCIA = 65041");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
+                    "Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para "
+                    "Análise?");
+    vcl::UserClick(d.b_EnviarAnalise);
+    EXPECT_EQ(Coluna(45103, "SITUACAO"), "D");
+    EXPECT_EQ(d.b_EnviarAnalise->Caption(), "Enviar para Análise");
+    EXPECT_TRUE(d.B_Grava->Enabled());
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Ainda possue(m) divergência(s)");
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+TEST_F(ConferenciaTest, AReceptionAnotherNoteTookCannotBeTypedIn) {
+  Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITA_NUMERO_RECEPCAO = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"C", hostdb::kCategoriaCompraDemo}});
+  const rtl::Variant entidade =
+      Scalar("SELECT ID_ENTIDADE FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
+             {{"F", hostdb::kFornecedorEntradaDemo}});
+  for (std::int64_t id : {65051, 65052})
+    Exec(
+        "INSERT INTO ZELTA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA,"
+        " DATA_RECEPCAO, NUMERO_NOTA_ENTRADA, SERIE, ID_ENTIDADE, NUMERO_ROMANEIO)"
+        " VALUES (:I, 1, :D, :I, '1', :E, :I)",
+        {{"I", id}, {"D", Hoje() - 2}, {"E", entidade}});
+  Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET ID_RECEPCAO_PRODUTO = 65052"
+       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+       {{"N", Chave(45102)}});
+  Abre();
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.PnRecepcao->Visible());
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Recepção do Produto não informada no Sistema!");
+    Digita(d.DBEdit16, "65052");
+    EXPECT_TRUE(d.MainTable->FieldByName("ID_RECEPCAO_PRODUTO")->IsNull());
+    Digita(d.DBEdit16, "65051");
+    EXPECT_EQ(d.MainTable->FieldByName("ID_RECEPCAO_PRODUTO")->AsInteger(), 65051);
+  });
+  // The note that holds its reception passes its own check.
+  NoDetalhe(45102, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    d.DBEdit16->SetFocus();
+    vcl::UserKey(d.DBEdit16, vcl::VK_TAB);
+    EXPECT_EQ(d.MainTable->FieldByName("ID_RECEPCAO_PRODUTO")->AsInteger(), 65052);
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+class ProtocoloTest : public ConferenciaTest {
+ public:
+  // The list as the clerk asks it for the closed notes.
+  void AbreFechadas() {
+    Abre();
+    if (!lista->CkbFechadas->Checked()) vcl::UserClick(lista->CkbFechadas);
+    vcl::UserClick(lista->btnLocaliza);
+  }
+  std::int64_t Titulo(std::int64_t numero, const char* titulo, double valor, int dias,
+                      const char* origem) {
+    const std::int64_t k = hostdb::NextVal(db(), "ZELTA_FIN.SQ_TITULO_PAGAR");
+    Exec(
+        "INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
+        " NUMERO_TITULO, VALOR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, ORIGEM,"
+        " SEQUENCIAL_NOTA_ENTRADA, OBSERVACAO) VALUES (:K, 1, :T, :V, :F, :E, :VC, :O, :N, :OBS)",
+        {{"K", k},
+         {"T", std::string(titulo)},
+         {"V", valor},
+         {"F", hostdb::kFornecedorEntradaDemo},
+         {"E", Hoje() - 7},
+         {"VC", Hoje() + dias},
+         {"O", std::string(origem)},
+         {"N", Chave(numero)},
+         {"OBS", std::string("Parcela ") + titulo}});
+    return k;
+  }
+  // The note's own payables are taken away so that only the test's remain.
+  void SemTitulos(std::int64_t numero) {
+    Exec("DELETE FROM ZELTA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+         {{"N", Chave(numero)}});
+    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL"
+         " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+         {{"N", Chave(numero)}});
+  }
+};
+
+TEST_F(ProtocoloTest, TheProtocolHoldsEachPayableButTheAdvances) {
+  SemTitulos(45107);
+  Titulo(45107, "65001", 1100, 30, "T");
+  Titulo(45107, "65002", 1100, 60, "T");
+  Titulo(45107, "65009", 500, 10, "A");
+  const std::string pasta = testing::TempDir() + "protocolo-" + std::to_string(::getpid());
+  std::filesystem::create_directories(pasta);
+  std::string texto;
+  int paginas = 0;
+  AbreFechadas();
+  NoDetalhe(45107, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.btnProtocolo->Enabled());
+    dialogos.Modal("F_Preview", [&](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_Preview&>(form);
+      testsupport::Screenshot(f, "ProtocoloPagamento");
+      const print::TReportDocument& doc = f.ppViewer1->Document();
+      paginas = static_cast<int>(doc.Pages.size());
+      print::SalvaPdf(doc, pasta + "/protocolo.pdf");
+      texto = CommandOutput("pdftotext -layout '" + pasta + "/protocolo.pdf' -");
+      vcl::UserClick(f.B_Sair);
+    });
+    vcl::UserClick(d.btnProtocolo);
+  });
+  EXPECT_GE(paginas, 1);
+  EXPECT_NE(texto.find("Protocolo de Pagamento"), std::string::npos);
+  EXPECT_NE(texto.find("Parcela 65001"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Parcela 65002"), std::string::npos);
+  EXPECT_EQ(texto.find("Parcela 65009"), std::string::npos);
+  EXPECT_NE(texto.find("45107"), std::string::npos);
+  EXPECT_NE(texto.find("887001 - FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA"), std::string::npos);
+  EXPECT_NE(texto.find("1.100,00"), std::string::npos);
+  std::filesystem::remove_all(pasta);
+}
+
+TEST_F(ProtocoloTest, ANoteWithOnlyAnAdvanceHasNoProtocol) {
+  SemTitulos(45107);
+  Titulo(45107, "65019", 500, 10, "A");
+  AbreFechadas();
+  NoDetalhe(45107, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Não existe Protocolo a ser impresso!");
+    vcl::UserClick(d.btnProtocolo);
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+}  // namespace
