@@ -13,7 +13,6 @@ namespace {
 constexpr SchemaObject kObjects[] = {
     COLUNA("ZELTA_MAT.NOTA_ENTRADA", "SITUACAO_ANTERIOR", "VARCHAR2(1)"),
     // 2: physical-reception divergences cannot be settled here.
-    COLUNA("ZELTA.CONFIG_ZELTA", "VERSAO_CONTROLE_ESTOQUE", "NUMBER(2)"),
     COLUNA("ZELTA_VEN.RECEPCAO_PRODUTO", "NUMERO_ROMANEIO", "NUMBER(10)"),
     // The purchasing console's occurrences and the divergences each one covers.
     {"ZELTA_MAT.OCORRENCIAS_COMPRAS",

@@ -25,11 +25,6 @@ double Num(const rtl::Variant& v) {
   return v.IsNull() ? 0.0 : v.AsFloat();
 }
 // Shown, then the save stops with the line left in the dialog.
-// The dialog's save commits the session: other work still open in it would go with it.
-void ExigeSessaoLivre() {
-  if (Database1().InTransaction())
-    throw rtl::Exception("Grave ou cancele as alterações pendentes antes de continuar.");
-}
 [[noreturn]] void Recusa(const std::string& texto, TMsgDlgType tipo = mtInformation) {
   MessageDlg(texto, tipo, {mbOK});
   rtl::Abort();

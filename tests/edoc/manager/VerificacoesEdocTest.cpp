@@ -262,7 +262,9 @@ TEST_F(VerificacoesJanelaTest, SmallDatabaseChecksOfTheWindow) {
       " WHERE ID_NOTA_FISCAL = :N",
       {{"N", nota}});
   EXPECT_FALSE(j->VerificaBO(static_cast<double>(nota)));
-  Exec("INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM VALUES (1, 1, 9999)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM,"
+      " ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_ITEM_PEDIDO) VALUES (1, 1, 9999)");
   EXPECT_TRUE(j->VerificaBO(static_cast<double>(nota)));
 
   const std::int64_t saida = Scalar(

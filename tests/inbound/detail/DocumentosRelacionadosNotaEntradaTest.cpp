@@ -141,10 +141,10 @@ TEST_F(DocumentosRelacionadosTest, ADeleteWaitsWhileOtherWorkIsPendingInTheSessi
     pendente.ParamByName("N")->SetAsFloat(static_cast<double>(Chave(hostdb::kNotaReferenciadaDemo)));
     pendente.ExecSQL();
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Confirma exclusão do registro?");
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Grave ou cancele as alterações pendentes antes de continuar.");
     vcl::UserClick(d.b_delDocumentosRelacionados);
-    ASSERT_EQ(erros.size(), 1u);
-    EXPECT_EQ(erros.front(), "Grave ou cancele as alterações pendentes antes de continuar.");
-    erros.clear();
+    EXPECT_TRUE(erros.empty());
     EXPECT_TRUE(banco.InTransaction());
     banco.Rollback();
   });
