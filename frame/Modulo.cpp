@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "frame/Mensagens.h"
 #include "frame/U_DataModule_Library.h"
@@ -14,6 +15,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/vcl/siLang.h"
 
 namespace {
 
@@ -30,6 +32,10 @@ vcl::TExceptionEvent tratadorExcecoes;
 std::function<rtl::TDateTime()> relogioLocal;
 bool iniciado = false;
 TMostraMensagem mensagemAnterior;
+// The language and date format the module found: the host session's language and the
+// module's date format last only as long as the module.
+int idiomaAnterior = vcl::langPortuguese;
+std::string formatoDataAnterior;
 
 std::optional<TRegistroObjetoModulo>& Registro(TObjetoModulo objeto) {
   return registros.at(static_cast<size_t>(objeto));
@@ -61,6 +67,8 @@ void IniciaModulo() {
     tratadorExcecoes = [](vcl::TObject* Sender, const std::exception& E) {
       if (F_Erro) F_Erro->Translate(Sender, E);
     };
+  idiomaAnterior = vcl::ActiveLanguage();
+  formatoDataAnterior = rtl::FormatSettings().ShortDateFormat;
   for (TObjetoModulo objeto : kOrdemCriacao)
     if (auto& r = Registro(objeto); r && r->Cria) r->Cria(vcl::Application);
   DataModule_Library = vcl::Create<TDataModule_Library>(vcl::Application);
@@ -128,6 +136,8 @@ void FinalizaModulo() {
   if (iniciado) {
     SetMostraMensagem(mensagemAnterior);
     mensagemAnterior = nullptr;
+    vcl::SetActiveLanguage(idiomaAnterior);
+    rtl::FormatSettings().ShortDateFormat = formatoDataAnterior;
   }
   iniciado = false;
 }

@@ -133,6 +133,29 @@ TEST_F(ModuleFrameTest, LanguageDefaultsToPortuguese) {
   }
 }
 
+// The host session's language and the module's date format end with the module: what runs in
+// the process after LibExit finds them as they were before the module started.
+TEST_F(ModuleFrameTest, LibExitGivesBackTheLanguageAndDateFormatItFound) {
+  FinalizaModulo();
+  const std::string formato = rtl::FormatSettings().ShortDateFormat;
+  rtl::FormatSettings().ShortDateFormat = "yyyy-mm-dd";
+  vcl::SetActiveLanguage(vcl::langEnglish);
+
+  IniciaModulo();
+  EXPECT_EQ(rtl::FormatSettings().ShortDateFormat, "dd/mm/yyyy");
+  EXPECT_EQ(vcl::ActiveLanguage(), vcl::langPortuguese);
+  SessionRow("*BDE*LANGUAGE", "2", 1);
+  SincronizaModulo(db().Handle());
+  EXPECT_EQ(vcl::ActiveLanguage(), 2);
+  FinalizaModulo();
+
+  EXPECT_EQ(vcl::ActiveLanguage(), vcl::langEnglish);
+  EXPECT_EQ(rtl::FormatSettings().ShortDateFormat, "yyyy-mm-dd");
+  vcl::SetActiveLanguage(vcl::langPortuguese);
+  rtl::FormatSettings().ShortDateFormat = formato;
+  IniciaModulo();
+}
+
 TEST_F(ModuleFrameTest, StartUpSetsTheShortDateFormat) {
   EXPECT_EQ(rtl::FormatSettings().ShortDateFormat, "dd/mm/yyyy");
   ASSERT_NE(DataModule_Library, nullptr);
