@@ -341,6 +341,8 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
   };
 
   F_Consulta_Divergencia = vcl::Create<TF_Consulta_Divergencia_Detalhe_Novo>(this);
+  // A closing that left divergences or warnings shows them here.
+  AbreConsultaDivergencia = [this](double nota) { F_Consulta_Divergencia->Mostra(nota); };
 }
 
 // ----------------------------------------------------------------------------- settings

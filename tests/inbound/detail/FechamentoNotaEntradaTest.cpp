@@ -1,11 +1,13 @@
 // "&Fechar Nota" and "&Reabrir Nota" clicked in the detail window of the demo's open notes,
 // against the fake tax authority and a fake webhook hub on loopback.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "hostdb/demo/inbound/DemoFechamentoNotaEntrada.h"
 #include "host/servidores/FakeHttpServer.h"
+#include "inbound/detail/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "tests/edoc/native/KitNativo.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 #include "tests/support/TestDatabase.h"
@@ -69,14 +71,16 @@ class FechamentoNotaEntradaTest : public NotasEntradaTest {
   }
   // Opens the note, clicks its closing button and leaves; `antes` scripts the dialogs.
   // `mensagem`: part of the one message the click must show.
+  // `antes` scripts, inside the detail window, what the click will show.
   void Clica(std::int64_t numero, const std::string& legenda = "&Fechar Nota",
-             const std::string& mensagem = "") {
+             const std::string& mensagem = "", const std::function<void()>& antes = {}) {
     // Closed notes are listed too, so the clerk can reopen them.
     if (!lista->CkbFechadas->Checked()) vcl::UserClick(lista->CkbFechadas);
     vcl::UserClick(lista->btnLocaliza);
     NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
       ASSERT_EQ(d.b_conferir_nota->Caption(), legenda);
       if (!mensagem.empty()) dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, mensagem);
+      if (antes) antes();
       vcl::UserClick(d.b_conferir_nota);
       situacaoJanela = d.Situacao();
       legendaDepois = d.b_conferir_nota->Caption();
@@ -300,8 +304,18 @@ TEST_F(FechamentoNotaEntradaTest, ReopeningIsRefusedByClosedAssessmentsAndItsOwn
   Clica(nota, "&Reabrir Nota",
         "Não é possível Reabrir a Nota pois existe o Inventário 64001 finalizado");
   EXPECT_EQ(SituacaoNota(nota), "F");
-  // The same inventory does not block closing (<): the warning note closes past it.
-  Clica(hostdb::kNotaFechaAdvertenciaDemo);
+  // The same inventory does not block closing (<): the warning note closes past it, and its
+  // warnings are shown in the divergences dialog.
+  std::size_t avisosMostrados = 0;
+  Clica(hostdb::kNotaFechaAdvertenciaDemo, "&Fechar Nota", "", [&] {
+    dialogos.Modal("F_Consulta_Divergencia_Detalhe_Novo", [&](vcl::TForm& f) {
+      avisosMostrados =
+          static_cast<std::size_t>(dynamic_cast<TF_Consulta_Divergencia_Detalhe_Novo&>(f)
+                                       .Q_Compra->RecordCount());
+      f.SetModalResult(vcl::mrOk);
+    });
+  });
+  EXPECT_GT(avisosMostrados, 0u);
   EXPECT_EQ(SituacaoNota(hostdb::kNotaFechaAdvertenciaDemo), "V");
   Exec("DELETE FROM ZELTA_PCP.INVENTARIO_PRODUTO");
   // Without blocks the note reopens: "A" and one notice "D".
