@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/BenchDatabase.h"
+#include "bench/inbound/BancoDemoEntrada.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Modulo.h"
 #include "hostdb/Demo.h"
@@ -28,10 +29,8 @@ namespace {
 constexpr int kItens = 500;
 const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 3, 16);
 
-struct Banco {
-  explicit Banco(int) {
-    benchdb::AbreHost(db, kHoje + 0.4);
-    hostdb::LoadDemoData(db, "bench-senha-demo");
+struct Banco : benchentrada::TBancoDemo {
+  explicit Banco(int) : TBancoDemo(kHoje) {
     db.StartTransaction();
     benchdb::Numeros(db, kItens);
     nota = hostdb::Scalar(db,
@@ -72,13 +71,8 @@ struct Banco {
                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :N) WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                  {{"N", nota}});
     db.Commit();
-    benchdb::Estatisticas(db);
-    hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
-    IniciaModulo();
-    SincronizaModulo(db.Handle());
+    EntregaAoModulo();
   }
-  ~Banco() { FinalizaModulo(); }
-  data::TDatabase db;
   std::int64_t nota = 0;
 };
 
@@ -86,23 +80,14 @@ benchdb::PorTamanho<Banco> bancos;
 
 void BM_FechaNotaEntrada(benchmark::State& state) {
   Banco& b = bancos.De(kItens);
-  TF_Nota_Entrada_Novo* lista = AbreNotasEntrada(nullptr);
-  vcl::UserClick(lista->btnLocaliza);
-  lista->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", rtl::Variant(b.nota));
-  vcl::ScriptedResponder respostas;
   std::string situacao;
-  respostas.Modal("F_Nota_Entrada_Detalhe_Novo", [&](vcl::TForm& f) {
-    auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+  benchentrada::NaNotaEntrada(b.nota, [&](TF_Nota_Entrada_Detalhe_Novo& d,
+                                          vcl::ScriptedResponder&) {
     // Blocked by its divergences the note stays editable, so each click closes it again.
     for (auto _ : state) vcl::UserClick(d.b_conferir_nota);
     situacao = d.Situacao();
-    d.Cancela();
-    d.SetModalResult(vcl::mrCancel);
   });
-  vcl::UserClick(lista->B_Altera);
   state.counters["divergencias_O"] = situacao == "D" ? 1 : 0;
-  lista->Free();
-  F_Nota_Entrada_Novo = nullptr;
 }
 BENCHMARK(BM_FechaNotaEntrada)->Unit(benchmark::kMillisecond)->Iterations(5);
 

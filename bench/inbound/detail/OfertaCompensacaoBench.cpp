@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchDatabase.h"
+#include "bench/inbound/BancoDemoEntrada.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Modulo.h"
 #include "hostdb/Demo.h"
@@ -20,10 +21,8 @@ namespace {
 
 const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 3, 16);
 
-struct Banco {
-  explicit Banco(int abertos) {
-    benchdb::AbreHost(db, kHoje + 0.4);
-    hostdb::LoadDemoData(db, "bench-senha-demo");
+struct Banco : benchentrada::TBancoDemo {
+  explicit Banco(int abertos) : TBancoDemo(kHoje) {
     db.StartTransaction();
     benchdb::Numeros(db, 2 * abertos);
     nota = hostdb::Scalar(db,
@@ -46,13 +45,8 @@ struct Banco {
                  " SELECT I, :N, 7000000 + I FROM BENCH_NUMERO WHERE I <= 20",
                  {{"N", nota}});
     db.Commit();
-    benchdb::Estatisticas(db);
-    hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
-    IniciaModulo();
-    SincronizaModulo(db.Handle());
+    EntregaAoModulo();
   }
-  ~Banco() { FinalizaModulo(); }
-  data::TDatabase db;
   std::int64_t nota = 0;
 };
 

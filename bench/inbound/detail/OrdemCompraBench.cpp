@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/BenchDatabase.h"
+#include "bench/inbound/BancoDemoEntrada.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Modulo.h"
 #include "hostdb/Demo.h"
@@ -29,10 +30,8 @@ namespace {
 constexpr int kItens = 500;
 const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 3, 16);
 
-struct Banco {
-  explicit Banco(int itens) {
-    benchdb::AbreHost(db, kHoje + 0.4);
-    hostdb::LoadDemoData(db, "bench-senha-demo");
+struct Banco : benchentrada::TBancoDemo {
+  explicit Banco(int itens) : TBancoDemo(kHoje) {
     db.StartTransaction();
     benchdb::Numeros(db, itens);
     nota = hostdb::CriaNotaAguardandoOrdensDemo(db);
@@ -49,12 +48,8 @@ struct Banco {
                  {{"O", hostdb::kOrdemDolarDemo}});
     hostdb::Exec(db, "UPDATE ZELTA.CONFIG_ZELTA SET GERAR_ITEM_ENTRADA = 1");
     db.Commit();
-    benchdb::Estatisticas(db);
-    hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
-    IniciaModulo();
-    SincronizaModulo(db.Handle());
+    EntregaAoModulo();
   }
-  ~Banco() { FinalizaModulo(); }
   // The note back without its order and items.
   void Desfaz() {
     db.StartTransaction();
@@ -65,7 +60,6 @@ struct Banco {
                  {{"N", nota}});
     db.Commit();
   }
-  data::TDatabase db;
   std::int64_t nota = 0;
 };
 
@@ -73,13 +67,9 @@ benchdb::PorTamanho<Banco> bancos;
 
 void BM_VinculaOrdemCompra(benchmark::State& state) {
   Banco& b = bancos.De(static_cast<int>(state.range(0)));
-  TF_Nota_Entrada_Novo* lista = AbreNotasEntrada(nullptr);
-  vcl::UserClick(lista->btnLocaliza);
-  lista->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", rtl::Variant(b.nota));
-  vcl::ScriptedResponder respostas;
   int itens = 0;
-  respostas.Modal("F_Nota_Entrada_Detalhe_Novo", [&](vcl::TForm& f) {
-    auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+  benchentrada::NaNotaEntrada(b.nota, [&](TF_Nota_Entrada_Detalhe_Novo& d,
+                                          vcl::ScriptedResponder& respostas) {
     for (auto _ : state) {
       state.PauseTiming();
       b.Desfaz();
@@ -93,13 +83,8 @@ void BM_VinculaOrdemCompra(benchmark::State& state) {
       vcl::UserClick(d.b_add_ordem);
     }
     itens = d.Q_Item_Entrada->RecordCount();
-    d.Cancela();
-    d.SetModalResult(vcl::mrCancel);
   });
-  vcl::UserClick(lista->B_Altera);
   state.counters["itens"] = itens;
-  lista->Free();
-  F_Nota_Entrada_Novo = nullptr;
 }
 BENCHMARK(BM_VinculaOrdemCompra)
     ->Arg(kItens)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/BenchDatabase.h"
+#include "bench/inbound/BancoDemoEntrada.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Modulo.h"
 #include "hostdb/Demo.h"
@@ -26,10 +27,8 @@ namespace {
 constexpr int kItens = 500;
 const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 3, 16);
 
-struct Banco {
-  explicit Banco(int) {
-    benchdb::AbreHost(db, kHoje + 0.4);
-    hostdb::LoadDemoData(db, "bench-senha-demo");
+struct Banco : benchentrada::TBancoDemo {
+  explicit Banco(int) : TBancoDemo(kHoje) {
     db.StartTransaction();
     benchdb::Numeros(db, kItens);
     nota = hostdb::Scalar(db,
@@ -63,14 +62,8 @@ struct Banco {
                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                  {{"N", nota}});
     db.Commit();
-    benchdb::Estatisticas(db);
-    hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
-    // The module takes the host's session, as the host program gives it.
-    IniciaModulo();
-    SincronizaModulo(db.Handle());
+    EntregaAoModulo();
   }
-  ~Banco() { FinalizaModulo(); }
-  data::TDatabase db;
   std::int64_t nota = 0;
 };
 
@@ -78,13 +71,9 @@ benchdb::PorTamanho<Banco> bancos;
 
 void BM_RecalculoItensNota(benchmark::State& state) {
   Banco& b = bancos.De(kItens);
-  TF_Nota_Entrada_Novo* lista = AbreNotasEntrada(nullptr);
-  vcl::UserClick(lista->btnLocaliza);
-  lista->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", rtl::Variant(b.nota));
-  vcl::ScriptedResponder respostas;
   int itens = 0;
-  respostas.Modal("F_Nota_Entrada_Detalhe_Novo", [&](vcl::TForm& f) {
-    auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+  benchentrada::NaNotaEntrada(b.nota, [&](TF_Nota_Entrada_Detalhe_Novo& d,
+                                          vcl::ScriptedResponder&) {
     double despesas = 0;
     for (auto _ : state) {
       despesas = despesas == 100 ? 150 : 100;
@@ -93,13 +82,8 @@ void BM_RecalculoItensNota(benchmark::State& state) {
       d.RecalculaImpostosItens();
     }
     itens = d.Q_Item_Entrada->RecordCount();
-    d.Cancela();
-    d.SetModalResult(vcl::mrCancel);
   });
-  vcl::UserClick(lista->B_Altera);
   state.counters["itens"] = itens;
-  lista->Free();
-  F_Nota_Entrada_Novo = nullptr;
 }
 BENCHMARK(BM_RecalculoItensNota)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/BenchDatabase.h"
+#include "bench/inbound/BancoDemoEntrada.h"
 #include "frame/Modulo.h"
 #include "hostdb/Demo.h"
 #include "hostdb/Schema.h"
@@ -25,10 +26,8 @@ using namespace itementrada;
 constexpr int kItens = 1000;
 const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 3, 16);
 
-struct Banco {
-  explicit Banco(int itens) {
-    benchdb::AbreHost(db, kHoje + 0.4);
-    hostdb::LoadDemoData(db, "bench-senha-demo");
+struct Banco : benchentrada::TBancoDemo {
+  explicit Banco(int itens) : TBancoDemo(kHoje) {
     db.StartTransaction();
     benchdb::Numeros(db, itens);
     auto chave = [this](int numero) {
@@ -76,14 +75,8 @@ struct Banco {
                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :N) WHERE SEQUENCIAL_NOTA_ENTRADA = :C",
                  {{"N", nota}, {"C", complemento}});
     db.Commit();
-    benchdb::Estatisticas(db);
-    hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
-    // The frame's ICMS routine reads through the module's session, as in the host program.
-    IniciaModulo();
-    SincronizaModulo(db.Handle());
+    EntregaAoModulo();
   }
-  ~Banco() { FinalizaModulo(); }
-  data::TDatabase db;
   std::int64_t nota = 0;
   std::int64_t complemento = 0;
 };
