@@ -312,13 +312,18 @@ void LerRetornoInutilizacao(const std::string& xml, TRetornoManager& retorno) {
 }
 
 void LerRetornoConsultaDFe(const std::string& xml, TRetornoManager& retorno) {
-  LeResposta(xml, retorno, [](xml::Node, xml::Node c, std::string_view nome, TRetornoManager& r) {
+  // The answer's own status is the document's state now; the authorisation protocol inside a
+  // consultation of a cancelled NF-e still says 100, so it speaks only when the answer did not.
+  bool situacaoPropria = false;
+  LeResposta(xml, retorno, [&situacaoPropria](xml::Node, xml::Node c, std::string_view nome,
+                                              TRetornoManager& r) {
     if (nome == "cStat" || nome == "cSitNFe") {
       r.situacao = TextoDe(c);
+      situacaoPropria = true;
     } else if (nome == "xMotivo") {
       r.descricaoSituacao = TextoDe(c);
     } else if (nome == "protNFe" || nome == "resNFe") {
-      const bool prot = nome == "protNFe";
+      const bool prot = nome == "protNFe" && !situacaoPropria;
       ParaCadaFilho(PrimeiroFilho(c), [&](xml::Node f, std::string_view campo) {
         if (prot && campo == "cStat")
           r.situacao = TextoDe(f);

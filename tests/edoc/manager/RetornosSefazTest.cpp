@@ -185,6 +185,19 @@ TEST(RetornosSefazTest, AnswersOfTheAuthorityFillTheirFields) {
         {"chaveAcesso", k1},
         {"protocolo", "143240000000001"},
         {"dataAutorizacao", "10/05/2024 14:30:00"}}},
+      // A cancelled NF-e: the answer says 101, its authorisation protocol still 100.
+      {"consulta de NF-e cancelada",
+       LerRetornoConsultaDFe,
+       std::string("<retConsSitNFe versao=\"4.00\"") + kNs +
+           "><tpAmb>2</tpAmb><verAplic>SVRS</verAplic><cStat>101</cStat>"
+           "<xMotivo>Cancelamento de NF-e homologado</xMotivo><cUF>43</cUF>"
+           "<dhRecbto>2024-05-12T09:00:00-03:00</dhRecbto><chNFe>" +
+           k1 + "</chNFe>" + ProtNFe(k1, "100", "143240000000001") + "</retConsSitNFe>",
+       {{"situacao", "101"},
+        {"descricaoSituacao", "Cancelamento de NF-e homologado"},
+        {"chaveAcesso", k1},
+        {"protocolo", "143240000000001"},
+        {"dataAutorizacao", "10/05/2024 14:30:00"}}},
       {"resumo distribuído",
        LerRetornoConsultaDFe,
        "<resNFe><chNFe>K7</chNFe><nProt>12</nProt><cSitNFe>1</cSitNFe></resNFe>",
