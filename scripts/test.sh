@@ -4,8 +4,9 @@
 # the same time: on a throw-away PostgreSQL server (stopped even when tests fail) and on the
 # embedded database. Meanwhile the plain configuration builds everything but the test
 # programs into build/ (its optimised code gets warnings the sanitized one leaves out) and
-# clang builds the fuzz targets (build-fuzz/); then every fuzz target runs for a fixed time,
-# all at once within the machine's cores (fuzz/run.sh).
+# clang builds the fuzz targets (build-fuzz/); once it and the server's run are done, every
+# fuzz target runs for a fixed time, as many at once as there are cores, beside what is left
+# (fuzz/run.sh).
 # Each stage's wall and CPU time is printed, and all of them at the end, with what failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -169,17 +170,19 @@ if [ -n "$pg_exports" ]; then
 fi
 bash scripts/pgcluster.sh stop "$cluster"
 cluster=
-job_wait sqlite || { rc=1; note_failures "SQLite com sanitizadores" "$sqlite_suite"; }
-job_wait plain || { rc=1; failed+=("compilação sem testes (build/)"); }
+# The fuzz targets run for a fixed time on the cores the server's suite leaves, beside the rest
+# of the embedded suite and the plain build.
 fuzz_built=1
 job_wait fuzzbuild || { rc=1; fuzz_built=0; failed+=("compilação dos alvos de fuzzing"); }
-stage_done "testes e compilações ao lado"
-
 if [ "$fuzz_built" = 1 ]; then
-  echo "== alvos de fuzzing"
-  bash fuzz/run.sh run || { rc=1; failed+=("fuzzing: ver build-fuzz/artifacts/"); }
-  stage_done "fuzzing"
+  job_start fuzzrun "alvos de fuzzing" nice -n 5 bash fuzz/run.sh run
 fi
+job_wait sqlite || { rc=1; note_failures "SQLite com sanitizadores" "$sqlite_suite"; }
+job_wait plain || { rc=1; failed+=("compilação sem testes (build/)"); }
+if [ "$fuzz_built" = 1 ]; then
+  job_wait fuzzrun || { rc=1; failed+=("fuzzing: ver build-fuzz/artifacts/"); }
+fi
+stage_done "testes, compilações e fuzzing ao lado"
 
 # The tests' database templates (copied by each test) are of no use after the run.
 rm -f /dev/shm/zelta-seed-* "${TMPDIR:-/tmp}"/zelta-seed-*

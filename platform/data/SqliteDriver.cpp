@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/data/ColumnStore.h"
@@ -583,11 +584,94 @@ void RequireJournal(sqlite3* db, const char* schema, const std::string& location
   }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+}  // namespace
+extern "C" void* __libc_malloc(std::size_t);
+extern "C" void* __libc_realloc(void*, std::size_t);
+extern "C" void __libc_free(void*);
+namespace {
+
+// Under the address sanitizer every allocation records its stack, and reading the schema of a
+// connection makes tens of thousands of them: the schema read at open comes from the C
+// library's own heap. Each block is tagged with its heap, so it goes back where it came from.
+thread_local bool schemaHeap = false;
+
+struct BlockHeader {
+  sqlite3_uint64 size;
+  sqlite3_uint64 fromLibc;
+};
+static_assert(sizeof(BlockHeader) == 16, "keeps the block aligned as malloc's");
+
+BlockHeader* HeaderOf(void* p) {
+  return static_cast<BlockHeader*>(p) - 1;
+}
+
+void* SchemaHeapMalloc(int n) {
+  std::size_t total = sizeof(BlockHeader) + static_cast<std::size_t>(n);
+  void* raw = schemaHeap ? __libc_malloc(total) : std::malloc(total);
+  if (!raw) return nullptr;
+  auto* h = static_cast<BlockHeader*>(raw);
+  h->size = static_cast<sqlite3_uint64>(n);
+  h->fromLibc = schemaHeap ? 1 : 0;
+  return h + 1;
+}
+
+void SchemaHeapFree(void* p) {
+  if (!p) return;
+  BlockHeader* h = HeaderOf(p);
+  if (h->fromLibc)
+    __libc_free(h);
+  else
+    std::free(h);
+}
+
+void* SchemaHeapRealloc(void* p, int n) {
+  BlockHeader* h = HeaderOf(p);
+  std::size_t total = sizeof(BlockHeader) + static_cast<std::size_t>(n);
+  void* raw = h->fromLibc ? __libc_realloc(h, total) : std::realloc(h, total);
+  if (!raw) return nullptr;
+  auto* moved = static_cast<BlockHeader*>(raw);
+  moved->size = static_cast<sqlite3_uint64>(n);
+  return moved + 1;
+}
+
+int HeapSize(void* p) {
+  return p ? static_cast<int>(HeaderOf(p)->size) : 0;
+}
+int HeapRoundup(int n) {
+  return (n + 7) & ~7;
+}
+int HeapInit(void*) {
+  return SQLITE_OK;
+}
+void HeapShutdown(void*) {}
+
+void InstallSchemaHeap() {
+  static const bool installed = [] {
+    static const sqlite3_mem_methods methods{SchemaHeapMalloc, SchemaHeapFree, SchemaHeapRealloc,
+                                             HeapSize,         HeapRoundup,    HeapInit,
+                                             HeapShutdown,     nullptr};
+    // Refused once the library is in use (a caller opened it first): the default heap stays.
+    return sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK;
+  }();
+  (void)installed;
+}
+
+struct SchemaHeapScope {
+  SchemaHeapScope() { schemaHeap = true; }
+  ~SchemaHeapScope() { schemaHeap = false; }
+};
+#else
+void InstallSchemaHeap() {}
+struct SchemaHeapScope {};
+#endif
+
 }  // namespace
 
 std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks,
                                                   bool scratch) {
   if (!scratch) NotifyEmbeddedFile(location);
+  InstallSchemaHeap();
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   bool uri = location.compare(0, 5, "file:") == 0;
@@ -599,6 +683,8 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
     throw EDatabaseError("ORA-12154: could not open database '" + location + "' (" + msg + ")");
   }
   auto core = std::make_shared<Core>(db);
+  std::optional<SchemaHeapScope> schemaRead;
+  schemaRead.emplace();
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_handler(db, EsperaTrava, nullptr);
   // "X" is always a name, as on Oracle: a name that matches no column is an
@@ -635,6 +721,9 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
   // A list over a year reads more pages than the default 2 MB cache holds: each one would be
   // read again from the file for every sub-query that passes it.
   sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+  // Reads the schema now, while its blocks come from the schema heap.
+  sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 0", nullptr, nullptr, nullptr);
+  schemaRead.reset();
   OracleHooks oh;
   oh.callFunction = std::move(hooks.callFunction);
   oh.user = std::move(hooks.user);
@@ -708,6 +797,7 @@ DatabaseFileState InspectOpened(sqlite3* db, const DatabaseSignature& sig) {
 }
 
 DatabaseFileState InspectUri(const std::string& uri, const DatabaseSignature& sig) {
+  InstallSchemaHeap();
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(uri.c_str(), &db,
                            SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
