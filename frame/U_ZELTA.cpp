@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/LeiturasNota.h"
@@ -843,32 +844,52 @@ void CalculaICMSItemEntrada(TICMSItemEntrada& it) {
 
 namespace {
 
-// The shares the note's items carry, read once for a pass that does not write them.
+// The shares the note's items carry, read once for a pass that does not write them: their
+// sums and the item of highest value worked out once, so each item costs the same however
+// many the note has.
 struct TShareItem {
-  std::int64_t Item = 0;
-  bool SemTotal = true;  // VALOR_TOTAL null: first in a descending order, as in the database
-  double Total = 0;
   double Desconto = 0;
   double Despesas = 0;
 };
+struct TSharesNota {
+  std::map<std::int64_t, TShareItem> Itens;
+  double Desconto = 0;
+  double Despesas = 0;
+  std::int64_t Maior = 0;
+};
 
-std::vector<TShareItem> SharesDaNota(std::int64_t notaEntrada) {
+TSharesNota SharesDaNota(std::int64_t notaEntrada) {
   auto q = NovaConsulta(
       "SELECT sequencial_item_entrada, valor_total, desconto_nota, despesas_acessorias"
       " FROM ZELTA_MAT.item_entrada WHERE sequencial_nota_entrada = :nota");
   q->ParamByName("nota")->SetAsInteger(notaEntrada);
   q->Open();
-  std::vector<TShareItem> itens;
+  TSharesNota n;
+  bool primeiro = true;
+  bool maiorSemTotal = false;  // VALOR_TOTAL null: first in a descending order, as in the database
+  double maiorTotal = 0;
   for (; !q->Eof(); q->Next()) {
+    const std::int64_t item = q->Fields()[0]->AsInteger();
+    const bool semTotal = q->Fields()[1]->IsNull();
+    const double total = semTotal ? 0 : q->Fields()[1]->AsFloat();
     TShareItem s;
-    s.Item = q->Fields()[0]->AsInteger();
-    s.SemTotal = q->Fields()[1]->IsNull();
-    s.Total = s.SemTotal ? 0 : q->Fields()[1]->AsFloat();
     s.Desconto = q->Fields()[2]->IsNull() ? 0 : q->Fields()[2]->AsFloat();
     s.Despesas = q->Fields()[3]->IsNull() ? 0 : q->Fields()[3]->AsFloat();
-    itens.push_back(s);
+    n.Itens[item] = s;
+    n.Desconto += s.Desconto;
+    n.Despesas += s.Despesas;
+    const bool acima = primeiro                   ? true
+                       : semTotal != maiorSemTotal ? semTotal
+                       : total != maiorTotal       ? total > maiorTotal
+                                                   : item < n.Maior;
+    if (acima) {
+      n.Maior = item;
+      maiorSemTotal = semTotal;
+      maiorTotal = total;
+    }
+    primeiro = false;
   }
-  return itens;
+  return n;
 }
 
 // The other items of the note: how many, and the sums of their shares.
@@ -877,13 +898,16 @@ struct TOutrosItens {
   double Desconto = 0;
   double Despesas = 0;
 };
-TOutrosItens OutrosItens(const std::vector<TShareItem>& itens, std::int64_t itemEntrada) {
+TOutrosItens OutrosItens(const TSharesNota& n, std::int64_t itemEntrada) {
   TOutrosItens o;
-  for (const TShareItem& s : itens) {
-    if (s.Item == itemEntrada) continue;
-    ++o.Quantidade;
-    o.Desconto += s.Desconto;
-    o.Despesas += s.Despesas;
+  o.Quantidade = static_cast<std::int64_t>(n.Itens.size());
+  o.Desconto = n.Desconto;
+  o.Despesas = n.Despesas;
+  auto proprio = n.Itens.find(itemEntrada);
+  if (proprio != n.Itens.end()) {
+    --o.Quantidade;
+    o.Desconto -= proprio->second.Desconto;
+    o.Despesas -= proprio->second.Despesas;
   }
   return o;
 }
@@ -912,20 +936,6 @@ std::int64_t MaiorItem(std::int64_t notaEntrada) {
   q->ParamByName("nota")->SetAsInteger(notaEntrada);
   return PrimeiroValor(*q).AsInteger();
 }
-std::int64_t MaiorItem(const std::vector<TShareItem>& itens) {
-  const TShareItem* maior = nullptr;
-  for (const TShareItem& s : itens) {
-    if (maior == nullptr) {
-      maior = &s;
-      continue;
-    }
-    const bool acima = s.SemTotal != maior->SemTotal ? s.SemTotal
-                       : s.Total != maior->Total     ? s.Total > maior->Total
-                                                     : s.Item < maior->Item;
-    if (acima) maior = &s;
-  }
-  return maior ? maior->Item : 0;
-}
 
 }  // namespace
 
@@ -933,7 +943,7 @@ void AjustaRateioItemEntrada(double& descontoNotaItem, double& despesasItem, dou
                              double descontosNota, double despesasNota, std::int64_t itemEntrada,
                              std::int64_t notaEntrada, TLeiturasNota* leituras) {
   if (descontosNota <= 0 && despesasNota <= 0) return;
-  const std::vector<TShareItem>* itens =
+  const TSharesNota* itens =
       leituras != nullptr && !leituras->ItensMudam()
           ? &leituras->Lembra("SHARES DA NOTA " + std::to_string(notaEntrada),
                               [&] { return SharesDaNota(notaEntrada); })
@@ -945,7 +955,7 @@ void AjustaRateioItemEntrada(double& descontoNotaItem, double& despesasItem, dou
   double difDesconto = Round2(descontosNota - (outros.Desconto + descontoNotaItem));
   double difDespesas = Round2(despesasNota - (outros.Despesas + despesasItem));
   if (difDesconto == 0 && difDespesas == 0) return;
-  if ((itens ? MaiorItem(*itens) : MaiorItem(notaEntrada)) != itemEntrada) return;
+  if ((itens ? itens->Maior : MaiorItem(notaEntrada)) != itemEntrada) return;
   descontoNotaItem += difDesconto;
   despesasItem += difDespesas;
 }
