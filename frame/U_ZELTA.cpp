@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "frame/DataModuleLibrary.h"
+#include "frame/LeiturasNota.h"
 #include "frame/Rotinas.h"
 #include "platform/data/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
@@ -801,12 +803,14 @@ void CalculaICMSItemEntrada(TICMSItemEntrada& it) {
     it.DespesasItem = Round2(it.DespesasNota * Divide(bruto * 100, it.TotalNota) / 100);
   if (it.Rateia == 1)
     AjustaRateioItemEntrada(it.DescontoNotaItem, it.DespesasItem, bruto, it.DescontosNota,
-                            it.DespesasNota, it.SequencialItemEntrada, it.SequencialNotaEntrada);
+                            it.DespesasNota, it.SequencialItemEntrada, it.SequencialNotaEntrada,
+                            it.Leituras);
 
   if (it.TipoTributacao == 1) {
     if ((it.Base == 0 || it.AtualizaBase == 1) && bruto > 0) CalculaBase(it, bruto);
     if (it.CalculaValor != 1) return;
-    rtl::Variant pais = LeConfiguracao("codigo_pais_empresa");
+    const rtl::Variant pais = LeNaPassagem(it.Leituras, "CONFIGURACAO codigo_pais_empresa",
+                                           [] { return LeConfiguracao("codigo_pais_empresa"); });
     if (pais.IsNull() || pais.AsFloat() != 5860) {
       it.Valor = Round2(it.Base * it.Aliquota / 100);
     } else {
@@ -838,32 +842,120 @@ void CalculaICMSItemEntrada(TICMSItemEntrada& it) {
   }
 }
 
-void AjustaRateioItemEntrada(double& descontoNotaItem, double& despesasItem, double /*valorBruto*/,
-                             double descontosNota, double despesasNota, std::int64_t itemEntrada,
-                             std::int64_t notaEntrada) {
-  if (descontosNota <= 0 && despesasNota <= 0) return;
-  auto outros = NovaConsulta(
+namespace {
+
+// The shares the note's items carry, read once for a pass that does not write them: their
+// sums and the item of highest value worked out once, so each item costs the same however
+// many the note has.
+struct TShareItem {
+  double Desconto = 0;
+  double Despesas = 0;
+};
+struct TSharesNota {
+  std::map<std::int64_t, TShareItem> Itens;
+  double Desconto = 0;
+  double Despesas = 0;
+  std::int64_t Maior = 0;
+};
+
+TSharesNota SharesDaNota(std::int64_t notaEntrada) {
+  auto q = NovaConsulta(
+      "SELECT sequencial_item_entrada, valor_total, desconto_nota, despesas_acessorias"
+      " FROM ZELTA_MAT.item_entrada WHERE sequencial_nota_entrada = :nota");
+  q->ParamByName("nota")->SetAsInteger(notaEntrada);
+  q->Open();
+  TSharesNota n;
+  bool primeiro = true;
+  bool maiorSemTotal = false;  // VALOR_TOTAL null: first in a descending order, as in the database
+  double maiorTotal = 0;
+  for (; !q->Eof(); q->Next()) {
+    const std::int64_t item = q->Fields()[0]->AsInteger();
+    const bool semTotal = q->Fields()[1]->IsNull();
+    const double total = semTotal ? 0 : q->Fields()[1]->AsFloat();
+    TShareItem s;
+    s.Desconto = q->Fields()[2]->IsNull() ? 0 : q->Fields()[2]->AsFloat();
+    s.Despesas = q->Fields()[3]->IsNull() ? 0 : q->Fields()[3]->AsFloat();
+    n.Itens[item] = s;
+    n.Desconto += s.Desconto;
+    n.Despesas += s.Despesas;
+    const bool acima = primeiro                   ? true
+                       : semTotal != maiorSemTotal ? semTotal
+                       : total != maiorTotal       ? total > maiorTotal
+                                                   : item < n.Maior;
+    if (acima) {
+      n.Maior = item;
+      maiorSemTotal = semTotal;
+      maiorTotal = total;
+    }
+    primeiro = false;
+  }
+  return n;
+}
+
+// The other items of the note: how many, and the sums of their shares.
+struct TOutrosItens {
+  std::int64_t Quantidade = 0;
+  double Desconto = 0;
+  double Despesas = 0;
+};
+TOutrosItens OutrosItens(const TSharesNota& n, std::int64_t itemEntrada) {
+  TOutrosItens o;
+  o.Quantidade = static_cast<std::int64_t>(n.Itens.size());
+  o.Desconto = n.Desconto;
+  o.Despesas = n.Despesas;
+  auto proprio = n.Itens.find(itemEntrada);
+  if (proprio != n.Itens.end()) {
+    --o.Quantidade;
+    o.Desconto -= proprio->second.Desconto;
+    o.Despesas -= proprio->second.Despesas;
+  }
+  return o;
+}
+TOutrosItens OutrosItens(std::int64_t notaEntrada, std::int64_t itemEntrada) {
+  auto q = NovaConsulta(
       "SELECT COUNT(*) QUANTIDADE, NVL(SUM(desconto_nota), 0) DESCONTO,"
       " NVL(SUM(despesas_acessorias), 0) DESPESAS FROM ZELTA_MAT.item_entrada"
       " WHERE sequencial_nota_entrada = :nota AND sequencial_item_entrada <> :item");
-  outros->ParamByName("nota")->SetAsInteger(notaEntrada);
-  outros->ParamByName("item")->SetAsInteger(itemEntrada);
-  outros->Open();
-  if (outros->FieldByName("QUANTIDADE")->AsInteger() == 0) return;
-  // Shares are cents: a difference below a cent is binary noise, not a remainder.
-  double difDesconto =
-      Round2(descontosNota - (outros->FieldByName("DESCONTO")->AsFloat() + descontoNotaItem));
-  double difDespesas =
-      Round2(despesasNota - (outros->FieldByName("DESPESAS")->AsFloat() + despesasItem));
-  if (difDesconto == 0 && difDespesas == 0) return;
+  q->ParamByName("nota")->SetAsInteger(notaEntrada);
+  q->ParamByName("item")->SetAsInteger(itemEntrada);
+  q->Open();
+  TOutrosItens o;
+  o.Quantidade = q->FieldByName("QUANTIDADE")->AsInteger();
+  o.Desconto = q->FieldByName("DESCONTO")->AsFloat();
+  o.Despesas = q->FieldByName("DESPESAS")->AsFloat();
+  return o;
+}
 
+// The item of highest value (null values first, then the lowest key), as the database orders.
+std::int64_t MaiorItem(std::int64_t notaEntrada) {
   // One row back, not every item of the note: this runs for each item of a note.
-  auto maior = NovaConsulta(
+  auto q = NovaConsulta(
       "SELECT sequencial_item_entrada FROM (SELECT sequencial_item_entrada"
       " FROM ZELTA_MAT.item_entrada WHERE sequencial_nota_entrada = :nota"
       " ORDER BY valor_total DESC, sequencial_item_entrada) R WHERE ROWNUM <= 1");
-  maior->ParamByName("nota")->SetAsInteger(notaEntrada);
-  if (PrimeiroValor(*maior).AsInteger() != itemEntrada) return;
+  q->ParamByName("nota")->SetAsInteger(notaEntrada);
+  return PrimeiroValor(*q).AsInteger();
+}
+
+}  // namespace
+
+void AjustaRateioItemEntrada(double& descontoNotaItem, double& despesasItem, double /*valorBruto*/,
+                             double descontosNota, double despesasNota, std::int64_t itemEntrada,
+                             std::int64_t notaEntrada, TLeiturasNota* leituras) {
+  if (descontosNota <= 0 && despesasNota <= 0) return;
+  const TSharesNota* itens =
+      leituras != nullptr && !leituras->ItensMudam()
+          ? &leituras->Lembra("SHARES DA NOTA " + std::to_string(notaEntrada),
+                              [&] { return SharesDaNota(notaEntrada); })
+          : nullptr;
+  const TOutrosItens outros =
+      itens ? OutrosItens(*itens, itemEntrada) : OutrosItens(notaEntrada, itemEntrada);
+  if (outros.Quantidade == 0) return;
+  // Shares are cents: a difference below a cent is binary noise, not a remainder.
+  double difDesconto = Round2(descontosNota - (outros.Desconto + descontoNotaItem));
+  double difDespesas = Round2(despesasNota - (outros.Despesas + despesasItem));
+  if (difDesconto == 0 && difDespesas == 0) return;
+  if ((itens ? itens->Maior : MaiorItem(notaEntrada)) != itemEntrada) return;
   descontoNotaItem += difDesconto;
   despesasItem += difDespesas;
 }

@@ -24,6 +24,7 @@
 namespace vcl {
 class TWinControl;
 }
+class TLeiturasNota;
 
 // ------------------------------------------------ look-ups and configuration
 
@@ -203,6 +204,9 @@ struct TICMSItemEntrada {
   double DescontoItem = 0;          // the item's own discount
   int ModalidadeBase = 0;           // 1 = list price ("pauta")
   double ValorPauta = 0;            // list-price value of the item, or 0
+  // Item save and recalculation speed: the pass over the note's items, if any, that reads the
+  // other items' shares and the company's country once.
+  TLeiturasNota* Leituras = nullptr;
 };
 
 void CalculaICMSItemEntrada(TICMSItemEntrada& item);
@@ -212,4 +216,4 @@ extern std::function<void(const TICMSItemEntrada&)> ObservaCalculaICMSItemEntrad
 // item of highest value, so that the shares add up to the note's totals.
 void AjustaRateioItemEntrada(double& descontoNotaItem, double& despesasItem, double valorBruto,
                              double descontosNota, double despesasNota, std::int64_t itemEntrada,
-                             std::int64_t notaEntrada);
+                             std::int64_t notaEntrada, TLeiturasNota* leituras = nullptr);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/LeiturasNota.h"
 #include "platform/data/DBTables.h"
 
 namespace vcl {
@@ -112,6 +113,35 @@ class IJanelaNotaEntradaItens {
   virtual int FsolicitarBoletimOcorrencia() const { return 0; }
   // The note's totals to distribute, reopened by the item's save.
   virtual void ReabreTotalCusto() {}
+
+  // Item save and recalculation speed: the pass over the note's items the detail window is
+  // running (one item's save, or the recalculation of them all), whose note-wide reads the
+  // item's routines share; null outside one.
+  TLeiturasNota* LeiturasNota() const { return leiturasNota_; }
+
+ private:
+  friend class TPassagemItens;
+  TLeiturasNota* leiturasNota_ = nullptr;
+};
+
+// A pass over the note's items for as long as it lives; inside a running pass, that one goes on.
+// `itensMudam`: the pass saves the items one by one (see TLeiturasNota).
+class TPassagemItens {
+ public:
+  explicit TPassagemItens(IJanelaNotaEntradaItens& detalhe, bool itensMudam = false)
+      : detalhe_(detalhe), propria_(detalhe.leiturasNota_ == nullptr), leituras_(itensMudam) {
+    if (propria_) detalhe_.leiturasNota_ = &leituras_;
+  }
+  ~TPassagemItens() {
+    if (propria_) detalhe_.leiturasNota_ = nullptr;
+  }
+  TPassagemItens(const TPassagemItens&) = delete;
+  TPassagemItens& operator=(const TPassagemItens&) = delete;
+
+ private:
+  IJanelaNotaEntradaItens& detalhe_;
+  bool propria_;
+  TLeiturasNota leituras_;
 };
 
 // Makes the item window of a detail window; the detail window asks once, when it is created.

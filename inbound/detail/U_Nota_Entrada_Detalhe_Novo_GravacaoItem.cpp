@@ -54,6 +54,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(data::TDataSet& d) {
     rtl::Abort();
   };
   data::TQuery& nota = *MainTable;
+  // The item's routines below read the note's category, chain and situations once.
+  std::optional<TPassagemItens> passagem;
+  if (janelaItens_) passagem.emplace(*janelaItens_);
   // 1.
   if (Txt(f("UTILIZACAO")->Value()).empty()) f("UTILIZACAO")->SetAsString("C");
   // 2.

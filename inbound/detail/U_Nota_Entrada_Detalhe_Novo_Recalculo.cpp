@@ -3,6 +3,7 @@
 // distribution, the rounding remainder and the note's automatic tax lines, as one step; and
 // the unit cost of every item refreshed for the closing of an imported note.
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "frame/Consulta.h"
@@ -268,9 +269,12 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
         p.IsEmpty() || (Num(p.Fields()[0]->Value()) == 1 && Num(p.Fields()[1]->Value()) != 1);
   }
   if (!refresca) return;
-  // 3. Each item saved again through its checks, with its unit values from the note's totals.
+  // 3. Each item saved again through its checks, with its unit values from the note's totals;
+  // what every item reads alike is read once for the whole pass.
   ReabreDaNota(q);
   solicita_boletim_ocorrencia = 0;
+  std::optional<TPassagemItens> passagem;
+  if (janelaItens_) passagem.emplace(*janelaItens_, true);
   for (q.First(); !q.Eof(); q.Next()) {
     q.Edit();
     janelaItem_->Valor_Unitario();
@@ -280,5 +284,6 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
       q.CommitUpdates();
     }
   }
+  passagem.reset();
   ConcluiItemGravado();
 }

@@ -57,7 +57,7 @@ TPartilha CalculaDifalPartilha(data::TDatabase& db, const std::string& forma,
     if (forma == "U") {
       p.BaseDestino = r;
       if (rd > 0) {
-        r = Redonda(db, 2, r - rd * r / 100);
+        r = Redonda(2, r - rd * r / 100);
         v = Centavos(dt / 100 * r) - w;
       }
       p.ValorDestino = Centavos(s / 100 * v);

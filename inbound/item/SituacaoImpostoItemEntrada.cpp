@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/LeiturasNota.h"
 #include "frame/U_ZELTA.h"
 #include "inbound/detail/U_ChecaImpostoItemEntrada.h"
 #include "inbound/detail/U_RegraImpostoEntrada.h"
@@ -78,13 +79,15 @@ bool Regra090(const TImpostoItem& item, const TCategoriaImposto& c) {
          item.CodigoSituacaoTributaria == "090";
 }
 
-std::string TipoNatureza(data::TDatabase& db, const rtl::Variant& cfop) {
+std::string TipoNatureza(data::TDatabase& db, const rtl::Variant& cfop, TLeiturasNota* leituras) {
   if (cfop.IsNull()) return "";
-  TLinha l = Busca(db,
-                   "SELECT TIPO_NATUREZA FROM ZELTA_MAT.NATUREZA_OPERACAO"
-                   " WHERE CODIGO_NATUREZA_OPERACAO = :CFOP",
-                   "CFOP", cfop);
-  return l.Achou && !l.Valores[0].IsNull() ? rtl::Trim(l.Valores[0].AsString()) : "";
+  return LeNaPassagem(leituras, "TIPO NATUREZA " + cfop.AsString(), [&]() -> std::string {
+    TLinha l = Busca(db,
+                     "SELECT TIPO_NATUREZA FROM ZELTA_MAT.NATUREZA_OPERACAO"
+                     " WHERE CODIGO_NATUREZA_OPERACAO = :CFOP",
+                     "CFOP", cfop);
+    return l.Achou && !l.Valores[0].IsNull() ? rtl::Trim(l.Valores[0].AsString()) : "";
+  });
 }
 
 }  // namespace
@@ -270,7 +273,7 @@ TResultadoVerificaSituacao verifica_situacao(
     data::TDatabase& db, const std::string& situacao_icms, const std::string& situacao_ipi,
     const std::string& situacao_pis_cofins, const TFlagsVerificaSituacao& flags, TImpostoItem& item,
     const TNotaImposto& nota, const TCategoriaImposto& categoria, const TContextoImposto& contexto,
-    TEstadoImposto& estado) {
+    TEstadoImposto& estado, TLeiturasNota* leituras) {
   TResultadoVerificaSituacao r;
   if (!estado.ExecutaVerificaSituacao || rtl::Trim(nota.Situacao) == "F") return r;
   r.Executou = true;
@@ -278,14 +281,18 @@ TResultadoVerificaSituacao verifica_situacao(
   const bool regra090 = Regra090(item, categoria);
   const double sementeAliquota = regra090 ? estado.AliqNew : 0;
 
-  const TSituacaoIcms icms = LeSituacaoIcms(db, situacao_icms);
-  const TSituacaoIpi ipi = LeSituacaoIpi(db, situacao_ipi);
-  const TSituacaoPisCofins pis = LeSituacaoPisCofins(db, situacao_pis_cofins);
+  const TSituacaoIcms icms = LeNaPassagem(leituras, "SITUACAO ICMS " + situacao_icms,
+                                          [&] { return LeSituacaoIcms(db, situacao_icms); });
+  const TSituacaoIpi ipi = LeNaPassagem(leituras, "SITUACAO IPI " + situacao_ipi,
+                                        [&] { return LeSituacaoIpi(db, situacao_ipi); });
+  const TSituacaoPisCofins pis =
+      LeNaPassagem(leituras, "SITUACAO PIS COFINS " + situacao_pis_cofins,
+                   [&] { return LeSituacaoPisCofins(db, situacao_pis_cofins); });
   estado.Diferimento = icms.Diferimento;
   estado.CodigoTipoReducao = icms.TipoReducao;
   estado.CodigoSituacaoTributaria = situacao_icms;
 
-  const std::string tipoNatureza = TipoNatureza(db, item.CodigoNaturezaOperacao);
+  const std::string tipoNatureza = TipoNatureza(db, item.CodigoNaturezaOperacao, leituras);
   r.ForaDoEstado = tipoNatureza == "FE" || estado.CteDifal;
 
   if (!estado.ImpostoEntradaAutomatico) {
@@ -332,7 +339,7 @@ TResultadoVerificaSituacao verifica_situacao(
                            : 0;
     it.ValorSobreBaseInformada = regra090 ? 1 : 0;
     it.ValorPauta = item.ValorUnitarioPauta > 0
-                        ? Redonda(db, 2, item.QuantidadeConversao * item.ValorUnitarioPauta)
+                        ? Redonda(2, item.QuantidadeConversao * item.ValorUnitarioPauta)
                         : 0;
     it.ModalidadeBase = item.ModalidadeIcms;
     it.DescontoItem = item.ValorDescontoItem;
@@ -344,7 +351,9 @@ TResultadoVerificaSituacao verifica_situacao(
     // A base typed on an import or complement note stays, and its ICMS is that base's: the
     // goods value must not replace it inside the computation either.
     const bool baseDigitada =
-        item.BaseCalculoIcms != 0 && !BuscaBaseICMS(db, nota.SequencialNotaEntrada);
+        item.BaseCalculoIcms != 0 &&
+        !LeNaPassagem(leituras, "BASE ICMS " + std::to_string(nota.SequencialNotaEntrada),
+                      [&] { return BuscaBaseICMS(db, nota.SequencialNotaEntrada); });
     it.AtualizaBase = flags.atualiza_base && !baseDigitada ? 1 : 0;
     it.Rateia = 1;
     it.TipoTributacao = item.CodigoTipoTributacao;
@@ -352,6 +361,7 @@ TResultadoVerificaSituacao verifica_situacao(
     it.DespesasNota = nota.DespesasAcessorias;
     it.TotalNota = nota.TotalProdutos + nota.ValorServico;
     it.ValorMercadoria = item.ValorMercadoria;
+    it.Leituras = leituras;
     CalculaICMSItemEntrada(it);
 
     item.Icms = it.Aliquota;
@@ -385,7 +395,7 @@ TResultadoVerificaSituacao verifica_situacao(
     item.BaseCalculoCofins = item.BaseCalculoPis;
   }
   if (item.ValorIcmsDestacadoNfe > 0)
-    CalculaBasePisCofinsLiminar(db, item, nota, v, despesas, desconto, f);
+    CalculaBasePisCofinsLiminar(db, item, nota, v, despesas, desconto, f, leituras);
 
   if (pis.TipoTributacao == 1 || pis.TipoTributacao == 3) {
     if (flags.atualiza_valor_pis)
@@ -467,18 +477,24 @@ int FornecedorPossuiLiminar(data::TDatabase& db, std::int64_t fornecedor) {
 
 void CalculaBasePisCofinsLiminar(data::TDatabase& db, TImpostoItem& item, const TNotaImposto& nota,
                                  double valorMercadoria, double despesas, double desconto,
-                                 double frete) {
-  if (FornecedorPossuiLiminar(db, nota.CodigoFornecedor) != 1) return;
+                                 double frete, TLeiturasNota* leituras) {
+  if (LeNaPassagem(leituras, "LIMINAR " + std::to_string(nota.CodigoFornecedor), [&] {
+        return FornecedorPossuiLiminar(db, nota.CodigoFornecedor);
+      }) != 1)
+    return;
   int icmsPis = item.DeduzIcmsBasePis;
   int icmsCofins = item.DeduzIcmsBaseCofins;
   int fecpPis = item.DeduzFecpBasePis;
   int fecpCofins = item.DeduzFecpBaseCofins;
   if (item.PossuiExcecaoBasePisCofins != 1) {
-    TLinha l = Busca(db,
-                     "SELECT NVL(DEDUZ_ICMS_PIS, 0), NVL(DEDUZ_ICMS_COFINS, 0),"
-                     " NVL(DEDUZ_FECP_BASE_PIS, 0), NVL(DEDUZ_FECP_BASE_COFINS, 0)"
-                     " FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
-                     "E", rtl::Variant(nota.CodigoEmpresa));
+    const TLinha l =
+        LeNaPassagem(leituras, "DEDUCOES EMPRESA " + std::to_string(nota.CodigoEmpresa), [&] {
+          return Busca(db,
+                       "SELECT NVL(DEDUZ_ICMS_PIS, 0), NVL(DEDUZ_ICMS_COFINS, 0),"
+                       " NVL(DEDUZ_FECP_BASE_PIS, 0), NVL(DEDUZ_FECP_BASE_COFINS, 0)"
+                       " FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+                       "E", rtl::Variant(nota.CodigoEmpresa));
+        });
     icmsPis = l.Int(0);
     icmsCofins = l.Int(1);
     fecpPis = l.Int(2);

@@ -18,6 +18,8 @@ class TDatabase;
 class TDataSet;
 }  // namespace data
 
+class TLeiturasNota;
+
 namespace itementrada {
 
 // ------------------------------------------------------------------------------ situations
@@ -215,12 +217,13 @@ struct TResultadoVerificaSituacao {
   std::optional<TCreditosImpostos> Creditos;
 };
 
-// Recomputes what the flags allow and reads the situations; see the header comment.
+// Recomputes what the flags allow and reads the situations; see the header comment. With
+// `leituras`, the situations, CFOPs and note-wide switches are read once for the pass.
 TResultadoVerificaSituacao verifica_situacao(
     data::TDatabase& db, const std::string& situacao_icms, const std::string& situacao_ipi,
     const std::string& situacao_pis_cofins, const TFlagsVerificaSituacao& flags, TImpostoItem& item,
     const TNotaImposto& nota, const TCategoriaImposto& categoria, const TContextoImposto& contexto,
-    TEstadoImposto& estado);
+    TEstadoImposto& estado, TLeiturasNota* leituras = nullptr);
 
 // The credit boxes of the situations' tax types and the category's credit flags.
 TCreditosImpostos AtualizaCreditosImpostos(const TEstadoImposto& estado, int tipoIcms,
@@ -238,7 +241,7 @@ int FornecedorPossuiLiminar(data::TDatabase& db, std::int64_t fornecedor);
 // the poverty fund by the item's or the company's switches; never below 0.
 void CalculaBasePisCofinsLiminar(data::TDatabase& db, TImpostoItem& item, const TNotaImposto& nota,
                                  double valorMercadoria, double despesas, double desconto,
-                                 double frete);
+                                 double frete, TLeiturasNota* leituras = nullptr);
 // The CT-e (model "57") whose DIFAL the database computes.
 bool NotaCteCalculaDifal(data::TDatabase& db, const std::string& modeloDocumento,
                          std::int64_t notaEntrada);

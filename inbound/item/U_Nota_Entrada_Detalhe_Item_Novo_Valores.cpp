@@ -29,7 +29,7 @@ double Num(const rtl::Variant& v) {
 }  // namespace
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::Redonda(int casasDecimais, double VR) {
-  return ie::Redonda(Banco(), casasDecimais, VR);
+  return ie::Redonda(casasDecimais, VR);
 }
 double TF_Nota_Entrada_Detalhe_Item_Novo::RedondaValores(int Casas, double Vr) {
   return ie::RedondaValores(Casas, Vr);
@@ -40,7 +40,7 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::RedondaValores(int Casas, double Vr) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total_Item() {
   if (!ItemEditando()) return;
   ie::TValoresItem v = ie::LeValoresItem(Item());
-  const bool ok = ie::Valor_Total_Item(Banco(), v);
+  const bool ok = ie::Valor_Total_Item(v);
   ie::GravaValoresItem(v, Item());
   if (!ok) {
     MessageDlg(ie::kMsgDescontoMaiorQueTotal, mtWarning, {mbOK});
@@ -68,7 +68,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario() {
   data::TQuery& item = Item();
   if (!item.Active() || !ItemEditando()) return;
   ie::TValoresItem v = ie::LeValoresItem(item);
-  const ie::TCustoMedio c = ie::Valor_Unitario(Banco(), ie::LeNotaCusto(Nota()), v);
+  const ie::TCustoMedio c = ie::Valor_Unitario(Banco(), ie::LeNotaCusto(Nota()), v, {},
+                                               ie::TModoCusto::Janela, detalhe_.LeiturasNota());
   ie::GravaValoresItem(v, item);
   Custo_medio_unit_old = c.Anterior;
   Custo_medio_unit_new = c.Novo;
@@ -325,7 +326,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const TAtualizacoes& a
   ie::TEstadoImposto e = Estado(*this);
   const ie::TResultadoVerificaSituacao r =
       ie::verifica_situacao(Banco(), it.CodigoSituacaoTributaria, it.SituacaoTributariaIpi,
-                            it.SituacaoTributariaPis, f, it, nota, cat, ctx, e);
+                            it.SituacaoTributariaPis, f, it, nota, cat, ctx, e,
+                            detalhe_.LeiturasNota());
   DeEstado(*this, e);
   if (!r.Executou) return;
   if (ItemEditando()) ie::GravaImpostoItem(it, item);

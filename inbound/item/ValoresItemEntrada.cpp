@@ -1,8 +1,10 @@
 #include "inbound/item/ValoresItemEntrada.h"
 
 #include <cmath>
+#include <optional>
 #include <set>
 
+#include "frame/LeiturasNota.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Rounding.h"
 
@@ -104,6 +106,32 @@ bool ItemDaNota(data::TDatabase& db, std::int64_t nota, std::int64_t material,
   return true;
 }
 
+// The neighbour, the material's item and the category's return flag through the pass: the
+// chain and the other notes' items are the same for every item of the note.
+std::optional<TElo> VizinhaNaPassagem(data::TDatabase& db, TLeiturasNota* leituras,
+                                      const TElo& de, bool complementares) {
+  const std::string chave = std::string(complementares ? "COMPLEMENTAR " : "COMPLEMENTADA ") +
+                            std::to_string(de.Nota) + " " + std::to_string(de.Empresa) + " " +
+                            std::to_string(de.Devolucao) + " " + std::to_string(de.CliFor);
+  return LeNaPassagem(leituras, chave, [&]() -> std::optional<TElo> {
+    bool achou = false;
+    TElo e = Vizinha(db, de, complementares, achou);
+    if (!achou) return std::nullopt;
+    return e;
+  });
+}
+
+std::optional<TValoresItem> ItemDaNotaNaPassagem(data::TDatabase& db, TLeiturasNota* leituras,
+                                                 std::int64_t nota, std::int64_t material) {
+  const std::string chave =
+      "ITEM DA NOTA " + std::to_string(nota) + " " + std::to_string(material);
+  return LeNaPassagem(leituras, chave, [&]() -> std::optional<TValoresItem> {
+    TValoresItem linha;
+    if (!ItemDaNota(db, nota, material, linha)) return std::nullopt;
+    return linha;
+  });
+}
+
 int DevolucaoCategoria(data::TDatabase& db, std::int64_t categoria) {
   data::TQuery q(&db);
   q.SetSQLText(
@@ -123,13 +151,8 @@ double R2(double x) {
   return rtl::RoundDecimal(x, 2, rtl::TieBreak::HalfAwayFromZero);
 }
 
-double Redonda(data::TDatabase& db, int casasDecimais, double valor) {
-  data::TQuery q(&db);
-  q.SetSQLText("SELECT ROUND(:VALOR, :CASAS_DECIMAIS) VALOR FROM DUAL");
-  q.ParamByName("VALOR")->SetAsFloat(valor);
-  q.ParamByName("CASAS_DECIMAIS")->SetAsInteger(casasDecimais);
-  q.Open();
-  return q.Fields()[0]->IsNull() ? 0 : q.Fields()[0]->AsFloat();
+double Redonda(int casasDecimais, double valor) {
+  return rtl::RoundDecimal(valor, casasDecimais, rtl::TieBreak::HalfAwayFromZero);
 }
 
 double RedondaValores(int casas, double valor) {
@@ -206,8 +229,8 @@ void GravaValoresItem(const TValoresItem& v, data::TDataSet& d) {
 
 // ------------------------------------------------------------------------------ values
 
-bool Valor_Total_Item(data::TDatabase& db, TValoresItem& v) {
-  const double total = Redonda(db, 2, v.QuantidadeConversao * v.ValorUnitarioItem);
+bool Valor_Total_Item(TValoresItem& v) {
+  const double total = Redonda(2, v.QuantidadeConversao * v.ValorUnitarioItem);
   bool aceito = true;
   if (v.ValorDescontoItem > total) {
     aceito = false;
@@ -310,13 +333,18 @@ double CustoItem(const TValoresItem& l, TModoCusto modo) {
 }
 
 TCustoMedio Valor_Unitario(data::TDatabase& db, const TNotaCusto& nota, TValoresItem& item,
-                           const TAtualizaDifal& atualizaDifal, TModoCusto modo) {
+                           const TAtualizaDifal& atualizaDifal, TModoCusto modo,
+                           TLeiturasNota* leituras) {
   TCustoMedio r;
   TElo inicio;
   inicio.Nota = nota.SequencialNotaEntrada;
   inicio.Empresa = nota.CodigoEmpresa;
   inicio.Devolucao =
-      nota.SequencialNotaEntrada == 0 ? 0 : DevolucaoCategoria(db, nota.SequencialCategoriaEntrada);
+      nota.SequencialNotaEntrada == 0
+          ? 0
+          : LeNaPassagem(leituras,
+                         "DEVOLUCAO " + std::to_string(nota.SequencialCategoriaEntrada),
+                         [&] { return DevolucaoCategoria(db, nota.SequencialCategoriaEntrada); });
   inicio.CliFor = inicio.Devolucao == 1 ? nota.CodigoCliente : nota.CodigoFornecedor;
 
   // Forward to the last note that complements this one. A chain that comes back to a note
@@ -324,14 +352,13 @@ TCustoMedio Valor_Unitario(data::TDatabase& db, const TNotaCusto& nota, TValores
   TElo atual = inicio;
   std::set<std::int64_t> vistas{atual.Nota};
   for (;;) {
-    bool achou = false;
-    TElo proxima = Vizinha(db, atual, true, achou);
-    if (!achou) break;
-    if (!vistas.insert(proxima.Nota).second) {
+    const std::optional<TElo> proxima = VizinhaNaPassagem(db, leituras, atual, true);
+    if (!proxima) break;
+    if (!vistas.insert(proxima->Nota).second) {
       r.CadeiaCircular = true;
       break;
     }
-    atual = proxima;
+    atual = *proxima;
   }
 
   // Back to the first note, summing the cost of the material's item on each.
@@ -349,21 +376,18 @@ TCustoMedio Valor_Unitario(data::TDatabase& db, const TNotaCusto& nota, TValores
       if (atualizaDifal) atualizaDifal(item);
       quantidade = item.QuantidadeUnd;
       r.Soma = R2(r.Soma + CustoItem(item, modo));
-    } else {
-      TValoresItem linha;
-      if (ItemDaNota(db, atual.Nota, item.CodigoMaterial, linha)) {
-        quantidade = linha.QuantidadeUnd;
-        r.Soma = R2(r.Soma + CustoItem(linha, modo));
-      }
+    } else if (const std::optional<TValoresItem> linha =
+                   ItemDaNotaNaPassagem(db, leituras, atual.Nota, item.CodigoMaterial)) {
+      quantidade = linha->QuantidadeUnd;
+      r.Soma = R2(r.Soma + CustoItem(*linha, modo));
     }
-    bool achou = false;
-    TElo anterior = Vizinha(db, atual, false, achou);
-    if (!achou) break;
-    if (vistas.count(anterior.Nota) != 0) {
+    const std::optional<TElo> anterior = VizinhaNaPassagem(db, leituras, atual, false);
+    if (!anterior) break;
+    if (vistas.count(anterior->Nota) != 0) {
       r.CadeiaCircular = true;
       break;
     }
-    atual = anterior;
+    atual = *anterior;
   }
 
   r.Quantidade = quantidade == 0 ? 1 : quantidade;

@@ -12,14 +12,17 @@ class TDatabase;
 class TDataSet;
 }  // namespace data
 
+class TLeiturasNota;
+
 namespace itementrada {
 
 // ------------------------------------------------------------------------------ rounding
 
 // Two decimals, halves away from zero (the "0.00" pattern read back).
 double R2(double x);
-// Rounded by the database's round(): halves away from zero.
-double Redonda(data::TDatabase& db, int casasDecimais, double valor);
+// Rounded as the database's round() does (halves away from zero on the decimal form), in the
+// program: it runs for every item of a note.
+double Redonda(int casasDecimais, double valor);
 // Rounded in the program, halves to the even neighbour.
 double RedondaValores(int casas, double valor);
 
@@ -71,10 +74,10 @@ void GravaValoresItem(const TValoresItem& v, data::TDataSet& item);
 inline constexpr const char* kMsgDescontoMaiorQueTotal =
     "O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços.";
 
-// Goods value from quantity, unit price (product rounded by the database) and discount. False
+// Goods value from quantity, unit price (product rounded as the database rounds) and discount. False
 // when the discount value was above the product: it is then set to 0 and the window warns
 // with kMsgDescontoMaiorQueTotal and focuses the discount value.
-bool Valor_Total_Item(data::TDatabase& db, TValoresItem& v);
+bool Valor_Total_Item(TValoresItem& v);
 // VALOR_TOTAL := goods + IPI + substitution ICMS.
 void Valor_Total(TValoresItem& v);
 // The unit price from the goods value, only when the price is missing; a purchase quantity
@@ -143,9 +146,11 @@ using TAtualizaDifal = std::function<void(TValoresItem&)>;
 // The average unit cost of `item` (the item row of `nota`): copies the note's figures into
 // the item, walks forward to the last note complementing it, then back summing the cost of
 // the material's item on each note; VALOR_UNITARIO := sum / quantity, unrounded.
+// With `leituras`, the chain and the other notes' items are read once for the pass.
 TCustoMedio Valor_Unitario(data::TDatabase& db, const TNotaCusto& nota, TValoresItem& item,
                            const TAtualizaDifal& atualizaDifal = {},
-                           TModoCusto modo = TModoCusto::Janela);
+                           TModoCusto modo = TModoCusto::Janela,
+                           TLeiturasNota* leituras = nullptr);
 
 // The asset depreciation base the import refreshes after the cost.
 struct TDepreciacaoBem {

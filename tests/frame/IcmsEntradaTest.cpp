@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/LeiturasNota.h"
 #include "frame/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/frame/LibraryFixture.h"
@@ -208,4 +209,57 @@ TEST_F(IcmsEntrada, SingleItemNoteIsNotAdjusted) {
   it.SequencialItemEntrada = 1;
   CalculaICMSItemEntrada(it);
   EXPECT_DOUBLE_EQ(it.DescontoNotaItem, 3.33);
+}
+
+// The remainder goes to the same item whether the shares come from the database each time or
+// from one pass over the note's items; a pass that writes the items sees each write.
+TEST_F(IcmsEntrada, RemainderThroughAPassOverTheNote) {
+  Item(1, 300, 3.00, 0);
+  Item(2, 100, 0.99, 0);
+  Item(3, 600, 0, 0);
+  struct Caso {
+    const char* nome;
+    bool passagem;
+    bool itensMudam;
+  } casos[] = {
+      {"read each time", false, false},
+      {"one pass that does not write the items", true, false},
+      {"one pass that writes the items", true, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET DESCONTO_NOTA = 0 WHERE SEQUENCIAL_ITEM_ENTRADA = 3");
+    TLeiturasNota leituras(c.itensMudam);
+    TLeiturasNota* l = c.passagem ? &leituras : nullptr;
+    double desconto = 6.00, despesas = 0;
+    AjustaRateioItemEntrada(desconto, despesas, 600, 10, 0, 3, 1, l);
+    EXPECT_DOUBLE_EQ(desconto, 6.01);
+    desconto = 0.99;  // an item that is not the highest keeps its share
+    AjustaRateioItemEntrada(desconto, despesas, 100, 10, 0, 2, 1, l);
+    EXPECT_DOUBLE_EQ(desconto, 0.99);
+    if (c.passagem && !c.itensMudam) continue;
+    // Another item becomes the highest: the remainder follows it.
+    Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET VALOR_TOTAL = 900 WHERE SEQUENCIAL_ITEM_ENTRADA = 1");
+    desconto = 3.00;
+    AjustaRateioItemEntrada(desconto, despesas, 900, 10, 0, 1, 1, l);
+    EXPECT_DOUBLE_EQ(desconto, 9.01);
+    Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET VALOR_TOTAL = 300 WHERE SEQUENCIAL_ITEM_ENTRADA = 1");
+  }
+}
+
+TEST(LeiturasNota, EachReadOncePerPassAndAFailedReadKeepsNothing) {
+  int lidas = 0;
+  auto le = [&] { return ++lidas; };
+  TLeiturasNota passagem;
+  EXPECT_EQ(LeNaPassagem(&passagem, "A", le), 1);
+  EXPECT_EQ(LeNaPassagem(&passagem, "A", le), 1);
+  EXPECT_EQ(LeNaPassagem(&passagem, "B", le), 2);
+  TLeiturasNota seguinte;  // the next pass reads anew
+  EXPECT_EQ(LeNaPassagem(&seguinte, "A", le), 3);
+  EXPECT_EQ(LeNaPassagem(nullptr, "A", le), 4);  // outside a pass every call reads
+  EXPECT_EQ(LeNaPassagem(nullptr, "A", le), 5);
+
+  EXPECT_THROW(LeNaPassagem(&passagem, "C", [&]() -> int { throw rtl::Exception("falhou"); }),
+               rtl::Exception);
+  EXPECT_EQ(LeNaPassagem(&passagem, "C", le), 6);
 }

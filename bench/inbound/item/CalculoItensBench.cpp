@@ -2,14 +2,18 @@
 // window, over the demo: for each item its goods value and total, its average unit cost along
 // the note's complement chain, and its tax state with every base and value recomputed (the
 // situations, the CFOP, the ICMS with the apportionment of the note's expenses), each item
-// written back into the items query, as the window and the detail's recalculation do.
-// Goal: under 1 s.
+// written back into the items query, as the window and the detail's recalculation do: one
+// pass over the note, whose category, chain, situations and CFOPs are read once for it.
+// Goal: under 1 s for 1,000 items; 2,000 items show whether the cost grows faster than the
+// items. Beside them, the same run's yardstick: 1,000 one-row reads on the same engine, what a
+// round trip per item would cost on this machine under its present load.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/BenchDatabase.h"
 #include "bench/inbound/BancoDemoEntrada.h"
+#include "frame/LeiturasNota.h"
 #include "frame/Modulo.h"
 #include "hostdb/Demo.h"
 #include "hostdb/Schema.h"
@@ -84,7 +88,7 @@ struct Banco : benchentrada::TBancoDemo {
 benchdb::PorTamanho<Banco> bancos;
 
 void BM_CalculoItensNota(benchmark::State& state) {
-  Banco& b = bancos.De(kItens);
+  Banco& b = bancos.De(static_cast<int>(state.range(0)));
   data::TQuery notaQ(&b.db);
   notaQ.SetSQLText("SELECT * FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N");
   notaQ.ParamByName("N")->SetAsInteger(b.nota);
@@ -94,9 +98,12 @@ void BM_CalculoItensNota(benchmark::State& state) {
   const TCategoriaImposto categoria =
       LeCategoriaImposto(b.db, notaImposto.SequencialCategoriaEntrada);
   data::TQuery itens(&b.db);
+  // With the situation's tax type, as the detail window's items query carries it.
   itens.SetSQLText(
-      "SELECT * FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
-      " ORDER BY SEQUENCIAL_ITEM_ENTRADA");
+      "SELECT I.*, S.CODIGO_TIPO_TRIBUTACAO FROM ZELTA_MAT.ITEM_ENTRADA I"
+      " LEFT JOIN ZELTA_FIS.SITUACAO_TRIBUTARIA S"
+      " ON S.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA"
+      " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
   itens.ParamByName("N")->SetAsInteger(b.nota);
   itens.SetCachedUpdates(true);
   TFlagsVerificaSituacao flags;
@@ -107,10 +114,13 @@ void BM_CalculoItensNota(benchmark::State& state) {
   contexto.ItemEmEdicao = true;
   int calculados = 0;
   double custo = 0;
+  double icms = 0;
   for (auto _ : state) {
     itens.Close();
     itens.Open();
     calculados = 0;
+    icms = 0;
+    TLeiturasNota leituras;
     TEstadoImposto estado;
     PreparaImpostoExibicao(b.db, notaImposto, LeImpostoItem(itens), estado);
     estado.ImpostoEntradaAutomatico =
@@ -120,15 +130,16 @@ void BM_CalculoItensNota(benchmark::State& state) {
     for (itens.First(); !itens.Eof(); itens.Next()) {
       itens.Edit();
       TValoresItem v = LeValoresItem(itens);
-      Valor_Total_Item(b.db, v);
+      Valor_Total_Item(v);
       Valor_Total(v);
-      custo = Valor_Unitario(b.db, notaCusto, v).Novo;
+      custo = Valor_Unitario(b.db, notaCusto, v, {}, TModoCusto::Janela, &leituras).Novo;
       GravaValoresItem(v, itens);
       TImpostoItem t = LeImpostoItem(itens);
       verifica_situacao(b.db, t.CodigoSituacaoTributaria, t.SituacaoTributariaIpi,
                         t.SituacaoTributariaPis, flags, t, notaImposto, categoria, contexto,
-                        estado);
+                        estado, &leituras);
       GravaImpostoItem(t, itens);
+      icms += t.ValorIcmsNfe;
       itens.Post();
       ++calculados;
     }
@@ -136,8 +147,29 @@ void BM_CalculoItensNota(benchmark::State& state) {
   }
   state.counters["itens"] = calculados;
   state.counters["custo_ultimo"] = custo;
+  state.counters["icms"] = icms;
 }
-BENCHMARK(BM_CalculoItensNota)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CalculoItensNota)->Arg(kItens)->Arg(2 * kItens)->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The yardstick: one bound one-row read per item of the note.
+void BM_ReguaLeituras(benchmark::State& state) {
+  Banco& b = bancos.De(kItens);
+  data::TQuery q(&b.db);
+  q.SetSQLText("SELECT VALOR_TOTAL FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :I");
+  double soma = 0;
+  for (auto _ : state) {
+    soma = 0;
+    for (int i = 1; i <= kItens; ++i) {
+      q.Close();
+      q.ParamByName("I")->SetAsInteger(5000000 + i);
+      q.Open();
+      soma += q.Fields()[0]->AsFloat();
+    }
+  }
+  state.counters["soma"] = soma;
+}
+BENCHMARK(BM_ReguaLeituras)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -35,11 +35,13 @@ TEST_F(ValoresItemEntrada, RoundingsOnTheHalves) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.valor);
     EXPECT_DOUBLE_EQ(R2(c.valor), c.r2);
-    EXPECT_DOUBLE_EQ(Redonda(db(), 2, c.valor), c.redonda);
+    EXPECT_DOUBLE_EQ(Redonda(2, c.valor), c.redonda);
+    // The program rounds as the engine's own round() would.
+    EXPECT_DOUBLE_EQ(Scalar("SELECT ROUND(:V, 2) FROM DUAL", {{"V", c.valor}}).AsFloat(), c.redonda);
     EXPECT_DOUBLE_EQ(RedondaValores(2, c.valor), c.redondaValores);
   }
-  EXPECT_DOUBLE_EQ(Redonda(db(), 4, 1.23456789), 1.2346);
-  EXPECT_DOUBLE_EQ(Redonda(db(), 0, 2.5), 3);
+  EXPECT_DOUBLE_EQ(Redonda(4, 1.23456789), 1.2346);
+  EXPECT_DOUBLE_EQ(Redonda(0, 2.5), 3);
 }
 
 TEST_F(ValoresItemEntrada, GoodsValueFromQuantityPriceAndDiscount) {
@@ -64,7 +66,7 @@ TEST_F(ValoresItemEntrada, GoodsValueFromQuantityPriceAndDiscount) {
     v.PercentualDescontoItem = c.percentual;
     v.ValorDescontoItem = c.desconto;
     v.ValorMercadoria = c.mercadoriaAntes;
-    EXPECT_EQ(Valor_Total_Item(db(), v), c.aceito);
+    EXPECT_EQ(Valor_Total_Item(v), c.aceito);
     EXPECT_DOUBLE_EQ(Seis(v.ValorMercadoria), c.mercadoria);
     EXPECT_DOUBLE_EQ(v.ValorDescontoItem, c.descontoDepois);
   }
