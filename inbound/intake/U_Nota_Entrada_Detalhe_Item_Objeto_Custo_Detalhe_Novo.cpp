@@ -249,6 +249,12 @@ std::unique_ptr<data::TUpdateSQL> PreparaDistribuicaoItemEntrada(IDistribuicaoIt
         ->SetValue(linhas.ParamByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
   };
   l.BeforePost = [ip](data::TDataSet& d) { ChecaLinha(*ip, d); };
+  auto formatos = [](data::TDataSet& d) {
+    for (const char* c : {"VALOR", "VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
+      if (data::TField* f = d.FindField(c)) f->SetDisplayFormat(",0.00");
+  };
+  l.AfterOpen = formatos;
+  t.AfterOpen = formatos;
   return upd;
 }
 
@@ -299,7 +305,7 @@ TGroupBox* Grupo(TForm* dono, const char* nome, const char* legenda, int y, int 
   g->SetName(nome);
   g->SetParent(dono);
   g->SetCaption(legenda);
-  g->SetBounds(6, y, 588, altura);
+  g->SetBounds(6, y, 628, altura);
   return g;
 }
 
@@ -319,7 +325,7 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::
   SetName("F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo");
   SetCaption("Detalhes da Distribuição Financeira");
   SetPosition(poScreenCenter);
-  SetClientWidth(600);
+  SetClientWidth(640);
   SetHeight(kAlturaSemFrotas);
   using controles::Ligado;
   using controles::Pesquisa;
@@ -333,7 +339,7 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::
   pnlValores = new TPanel(this);
   pnlValores->SetName("pnlValores");
   pnlValores->SetParent(this);
-  pnlValores->SetBounds(0, 44, 600, 40);
+  pnlValores->SetBounds(0, 44, 640, 40);
   pnlValores->SetCaption("");
   Rotulo(this, pnlValores, "lblValor", "Valor", 12, 12, 50);
   DBEdit3 = Ligado<TDBEdit>(this, pnlValores, "DBEdit3", ds, "VALOR", 64, 8, 110);
@@ -341,9 +347,9 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::
   txtDistribuido =
       Ligado<TDBText>(this, pnlValores, "txtDistribuido", DS_Total, "VALOR_DISTRIBUIDO", 298, 12,
                       90, 16);
-  Rotulo(this, pnlValores, "lblADistribuir", "A Distribuir R$ ", 396, 12, 104);
+  Rotulo(this, pnlValores, "lblADistribuir", "A Distribuir R$ ", 420, 12, 104);
   txtADistribuir =
-      Ligado<TDBText>(this, pnlValores, "txtADistribuir", DS_Total, "A_DISTRIBUIR", 502, 12, 90, 16);
+      Ligado<TDBText>(this, pnlValores, "txtADistribuir", DS_Total, "A_DISTRIBUIR", 526, 12, 100, 16);
 
   grpDestino = Grupo(this, "grpDestino", "Destino", kTopoDestino, kAlturaDestinoComBem);
   lblEmpenho = Rotulo(this, grpDestino, "lblEmpenho", "Conta Contábil", 10, kLinha1 + 4, 100);
@@ -374,25 +380,25 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::
       Grupo(this, "grpManutencaoIndustrial", "Manutenção Industrial", 0, kAlturaGrupoOrdem);
   Rotulo(this, grpManutencaoIndustrial, "lblQTOS", "Quantidade", 10, 24, 80);
   DBEditQTOS = Ligado<TDBEdit>(this, grpManutencaoIndustrial, "DBEditQTOS", ds,
-                               "QUANTIDADE_OS_MANUTENCAO", 92, 20, 80);
-  Rotulo(this, grpManutencaoIndustrial, "lblNROS", "Ordem Serviço", 182, 24, 96);
+                               "QUANTIDADE_OS_MANUTENCAO", 92, 20, 70);
+  Rotulo(this, grpManutencaoIndustrial, "lblNROS", "Ordem Serviço", 170, 24, 86);
   DBEditNROS = Ligado<TDBEdit>(this, grpManutencaoIndustrial, "DBEditNROS", ds,
-                               "NUM_OS_MANUTENCAO_INDUSTRIAL", 280, 20, 80);
+                               "NUM_OS_MANUTENCAO_INDUSTRIAL", 258, 20, 70);
   b_pesquisaOrdemServicoFrotas =
-      Pesquisa(this, grpManutencaoIndustrial, "b_pesquisaOrdemServicoFrotas", 364, 20);
+      Pesquisa(this, grpManutencaoIndustrial, "b_pesquisaOrdemServicoFrotas", 332, 20);
   txtOrdemIndustrial = Ligado<TDBText>(this, grpManutencaoIndustrial, "txtOrdemIndustrial", ds,
-                                       "DESC_ORDEM_SERVICO", 394, 24, 186, 16);
+                                       "DESC_ORDEM_SERVICO", 362, 24, 262, 16);
 
   gpOrdemServicoFrotas =
       Grupo(this, "gpOrdemServicoFrotas", "Ordem de Serviço Frotas", 0, kAlturaGrupoOrdem);
   Rotulo(this, gpOrdemServicoFrotas, "lblQTOSFrotas", "Quantidade", 10, 24, 80);
   DBEdit5 = Ligado<TDBEdit>(this, gpOrdemServicoFrotas, "DBEdit5", ds, "QUANTIDADE_OS_MANUTENCAO",
-                            92, 20, 80);
-  Rotulo(this, gpOrdemServicoFrotas, "lblNROSFrotas", "Ordem Serviço", 182, 24, 96);
-  DBEdit6 = Ligado<TDBEdit>(this, gpOrdemServicoFrotas, "DBEdit6", ds, "NUM_OS_FROTAS", 280, 20, 80);
-  b_OrdemServicoFrotas = Pesquisa(this, gpOrdemServicoFrotas, "b_OrdemServicoFrotas", 364, 20);
+                            92, 20, 70);
+  Rotulo(this, gpOrdemServicoFrotas, "lblNROSFrotas", "Ordem Serviço", 170, 24, 86);
+  DBEdit6 = Ligado<TDBEdit>(this, gpOrdemServicoFrotas, "DBEdit6", ds, "NUM_OS_FROTAS", 258, 20, 70);
+  b_OrdemServicoFrotas = Pesquisa(this, gpOrdemServicoFrotas, "b_OrdemServicoFrotas", 332, 20);
   txtOrdemFrotas = Ligado<TDBText>(this, gpOrdemServicoFrotas, "txtOrdemFrotas", ds,
-                                   "DESC_ORDEM_SERVICO", 394, 24, 186, 16);
+                                   "DESC_ORDEM_SERVICO", 362, 24, 262, 16);
 
   auto consulta = [this](const char* nome, const std::string& sql) {
     auto* q = Own<data::TQuery>(this, nome, "TQuery", &Database1());
