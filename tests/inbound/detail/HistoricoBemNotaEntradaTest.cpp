@@ -61,7 +61,7 @@ TEST_F(HistoricoBemNotaEntradaTest, OnlyEquipmentChargedOnTheNoteIsOfferedOrAcce
   Abre();
   NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     ASSERT_TRUE(d.TabSheetEquipamento->TabVisible());
-    d.PageControl1->SetActivePage(d.TabSheetEquipamento);
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetEquipamento));
     ASSERT_TRUE(d.b_AdicionaHistorico->Enabled());
     NoDialogo([&](TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo& h) {
       EXPECT_EQ(h.Caption(), "Detalhes Histórico do Equipamento");
@@ -118,7 +118,7 @@ TEST_F(HistoricoBemNotaEntradaTest, OnlyEquipmentChargedOnTheNoteIsOfferedOrAcce
 TEST_F(HistoricoBemNotaEntradaTest, AnEntryWhoseEquipmentLostItsItemLineIsNotSaved) {
   Abre();
   NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-    d.PageControl1->SetActivePage(d.TabSheetEquipamento);
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetEquipamento));
     NoDialogo([&](TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo& h) {
       Digita(h.DBEdit4, "69401");
       Observa(h, "Revisão dos freios.");
@@ -132,6 +132,37 @@ TEST_F(HistoricoBemNotaEntradaTest, AnEntryWhoseEquipmentLostItsItemLineIsNotSav
       EXPECT_EQ(h.ActiveControl(), h.DBEdit4);
     });
     vcl::UserClick(d.b_AdicionaHistorico);
+  });
+  EXPECT_EQ(Guardado(), "");
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+TEST_F(HistoricoBemNotaEntradaTest, AnEntryAnotherClerkDeletedIsReportedAndNotWrittenBack) {
+  Exec(
+      "INSERT INTO ZELTA_MAT.HISTORICO_NOTA_EQUIPAMENTO (ID_HISTORICO_NOTA_EQUIPAMENTO, ID_BEM,"
+      " SEQUENCIAL_NOTA_ENTRADA, OBSERVACOES) VALUES (69495, 69401, :N, 'Revisão de 100 mil km.')",
+      {{"N", nota}});
+  Abre();
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetEquipamento));
+    ASSERT_EQ(d.viewHistoricoEquip->ViewRowCount(), 1);
+    NoDialogo([&](TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo& h) {
+      Observa(h, "Revisão de 100 mil km com troca de óleo.");
+      std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+      outra->StartTransaction();
+      hostdb::Exec(*outra,
+                   "DELETE FROM ZELTA_MAT.HISTORICO_NOTA_EQUIPAMENTO"
+                   " WHERE ID_HISTORICO_NOTA_EQUIPAMENTO = 69495");
+      outra->Commit();
+      // The error window tells the clerk; the dialog stays open on the entry.
+      vcl::UserClick(h.B_Grava);
+      ASSERT_EQ(erros.size(), 1u);
+      EXPECT_EQ(erros[0], "O histórico foi excluído por outro usuário. Feche e abra a nota novamente.");
+      erros.clear();
+      EXPECT_EQ(h.ModalResult(), vcl::mrNone);
+    });
+    vcl::UserClick(d.b_ModificaHist);
+    EXPECT_EQ(d.viewHistoricoEquip->ViewRowCount(), 0) << "the list shows what the note holds";
   });
   EXPECT_EQ(Guardado(), "");
   EXPECT_EQ(dialogos.Pending(), 0);
