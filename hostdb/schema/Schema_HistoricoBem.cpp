@@ -62,11 +62,11 @@ constexpr SchemaObject kObjects[] = {
      "  CODIGO_GRUPO NUMBER(5) NOT NULL,\n"
      "  CODIGO_EMPENHO NUMBER(10) NOT NULL,\n"
      "  PRIMARY KEY (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPENHO))"},
-    // A trip expense booked on an item's distribution line.
+    // A trip expense, charged on an item's distribution line while it is linked to one.
     {"ZELTA_FIS.CTE_VIAGEM_DESPESA",
      "CREATE TABLE ZELTA_FIS.CTE_VIAGEM_DESPESA (\n"
      "  ID_CTE_VIAGEM_DESPESA NUMBER(10) PRIMARY KEY,\n"
-     "  ID_OBJETO_CUSTO_ITEM_ENTRADA NUMBER(10) NOT NULL,\n"
+     "  ID_OBJETO_CUSTO_ITEM_ENTRADA NUMBER(10),\n"
      "  DESCRICAO VARCHAR2(100),\n"
      "  VALOR NUMBER(15,2))"},
     {"ZELTA_FIS.IX_CTE_VIAGEM_DESPESA_LINHA",

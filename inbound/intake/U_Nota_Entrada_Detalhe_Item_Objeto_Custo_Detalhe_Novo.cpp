@@ -1,6 +1,7 @@
 #include "inbound/intake/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 
 #include <cmath>
+#include <utility>
 
 #include "frame/Consulta.h"
 #include "frame/ControlesJanela.h"
@@ -90,6 +91,7 @@ constexpr const char* kSqlLinhas =
     "       O.CODIGO_ALMOXARIFADO, O.CODIGO_EMPENHO, O.CODIGO_OBJETO_CUSTO, O.VALOR, O.ID_BEM,\n"
     "       O.QUANTIDADE_COMBUSTIVEL, O.KM_ATUAL, O.NUM_OS_MANUTENCAO_INDUSTRIAL, O.NUM_OS_FROTAS,\n"
     "       O.QUANTIDADE_OS_MANUTENCAO, E.DESCRICAO DESCRICAO_EMPENHO,\n"
+    "       NVL(O.NUM_OS_FROTAS, O.NUM_OS_MANUTENCAO_INDUSTRIAL) NUM_OS_SERVICO,\n"
     "       C.DESCRICAO DESCRICAO_OBJETO_CUSTO, B.CODIGO_BEM, B.DESCRICAO DESCRICAO_BEM,\n"
     "       SUBSTR(NVL(TO_CHAR(F.DATA_ABERTURA, 'DD/MM/YYYY'), M.DESCRICAO), 1, 255)"
     " DESC_ORDEM_SERVICO\n"
@@ -104,16 +106,32 @@ constexpr const char* kSqlLinhas =
     "   AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
     " ORDER BY O.ID_OBJETO_CUSTO_ITEM_ENTRADA";
 
+// What the item's lines take and what is left of the item: its total with expenses and
+// freight, less its share of the note's discount unless the items carry discounts of their own.
 constexpr const char* kSqlTotais =
-    "SELECT NVL(SUM(O.VALOR), 0) VALOR_DISTRIBUIDO,\n"
-    "       ROUND((SELECT NVL(SUM(I.VALOR_MERCADORIA), 0) FROM ZELTA_MAT.ITEM_ENTRADA I\n"
-    "               WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-    "                 AND I.CODIGO_MATERIAL = :MATERIAL\n"
-    "                 AND I.CODIGO_ALMOXARIFADO = :ALMOXARIFADO) - NVL(SUM(O.VALOR), 0), 2)"
-    " A_DISTRIBUIR\n"
-    "  FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
-    " WHERE O.CODIGO_MATERIAL = :MATERIAL AND O.CODIGO_ALMOXARIFADO = :ALMOXARIFADO\n"
-    "   AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA";
+    "SELECT NVL((SELECT SUM(O.VALOR) FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
+    "             WHERE O.CODIGO_MATERIAL = :MATERIAL AND O.CODIGO_ALMOXARIFADO = :ALMOXARIFADO\n"
+    "               AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA), 0) VALOR_DISTRIBUIDO,\n"
+    "       NVL((SELECT MIN(ROUND(NVL(I.VALOR_TOTAL, 0) + NVL(I.DESPESAS_ACESSORIAS, 0)\n"
+    "                    + NVL(I.VALOR_FRETE, 0)\n"
+    "                    - CASE WHEN (SELECT NVL(SUM(NVL(X.VALOR_DESCONTO_ITEM, 0)), 0)\n"
+    "                                   FROM ZELTA_MAT.ITEM_ENTRADA X\n"
+    "                                  WHERE X.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
+    "                                    AND X.SEQUENCIAL_ITEM_ENTRADA <> I.SEQUENCIAL_ITEM_ENTRADA)\n"
+    "                                + NVL(I.VALOR_DESCONTO_ITEM, 0) > 0 THEN 0\n"
+    "                           WHEN NVL(N.TOTAL_PRODUTOS, 0) + NVL(N.VALOR_SERVICO, 0) <> 0\n"
+    "                           THEN ROUND(NVL(N.DESCONTOS, 0) * (NVL(I.VALOR_MERCADORIA, 0) * 100\n"
+    "                                / (NVL(N.TOTAL_PRODUTOS, 0) + NVL(N.VALOR_SERVICO, 0))) / 100, 2)\n"
+    "                           ELSE 0 END, 2))\n"
+    "              FROM ZELTA_MAT.ITEM_ENTRADA I JOIN ZELTA_MAT.NOTA_ENTRADA N\n"
+    "                ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
+    "             WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+    "               AND I.CODIGO_MATERIAL = :MATERIAL\n"
+    "               AND I.CODIGO_ALMOXARIFADO = :ALMOXARIFADO), 0)\n"
+    "       - NVL((SELECT SUM(O.VALOR) FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
+    "               WHERE O.CODIGO_MATERIAL = :MATERIAL AND O.CODIGO_ALMOXARIFADO = :ALMOXARIFADO\n"
+    "                 AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA), 0) A_DISTRIBUIR\n"
+    "  FROM DUAL";
 
 constexpr const char* kSqlViagemDespesa =
     "SELECT ID_CTE_VIAGEM_DESPESA, DESCRICAO, VALOR FROM ZELTA_FIS.CTE_VIAGEM_DESPESA\n"
@@ -142,53 +160,114 @@ double TotalCampo(IDistribuicaoItemEntrada& item, const char* campo) {
   return t.Active() ? Num(t.FieldByName(campo)->Value()) : 0;
 }
 
-// The save checks of a line, run in its post.
+// The item's value less what its other lines already take.
+double Disponivel(IDistribuicaoItemEntrada& item, data::TDataSet& l) {
+  data::TDataSet& i = item.Item();
+  double soma = 0;
+  for (const char* c :
+       {"DESPESAS_ACESSORIAS", "VALOR_MERCADORIA", "VALOR_IPI", "VALOR_FRETE", "VALOR_ICMS_ST"})
+    if (data::TField* f = i.FindField(c)) soma += Num(f->Value());
+  const double outras = Num(ValorConsulta(
+      "SELECT NVL(SUM(VALOR), 0) FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"
+      " WHERE CODIGO_MATERIAL = :M AND CODIGO_ALMOXARIFADO = :A AND SEQUENCIAL_NOTA_ENTRADA = :N"
+      "   AND ID_OBJETO_CUSTO_ITEM_ENTRADA <> :L",
+      {{"M", rtl::Variant(Num(l.FieldByName("CODIGO_MATERIAL")->Value()))},
+       {"A", rtl::Variant(Num(l.FieldByName("CODIGO_ALMOXARIFADO")->Value()))},
+       {"N", rtl::Variant(Num(l.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()))},
+       {"L", rtl::Variant(Num(l.FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA")->Value()))}}));
+  return soma - outras;
+}
+
+[[noreturn]] void Recusa(const std::string& texto, TMsgDlgType tipo, TWinControl* foco) {
+  MessageDlg(texto, tipo, {mbOK});
+  if (foco) Foca(foco);
+  rtl::Abort();
+}
+
+// The save checks of a line, run in its post, in the order the clerk meets them.
 void ChecaLinha(IDistribuicaoItemEntrada& item, data::TDataSet& l) {
   auto* dlg = F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
   const double empresa = Num(item.Nota().FieldByName("CODIGO_EMPRESA")->Value());
-  // The value within what the item has left (the line's own earlier value is free again).
-  ReabreTotais(item);
-  const double valor = Arredonda(2, Num(l.FieldByName("VALOR")->Value()));
-  const double saldo = Arredonda(2, TotalCampo(item, "A_DISTRIBUIR") + item.ValorAntigo());
-  if (valor <= 0) {
-    MessageDlg("Informe o valor a ser distribuído!", mtWarning, {mbOK});
-    if (dlg) Foca(dlg->DBEdit3);
-    rtl::Abort();
-  }
-  if (valor > saldo) {
-    MessageDlg("O valor informado é maior que o saldo a distribuir do item (" +
-                   rtl::FormatFloat(",0.00", saldo) + ")!",
-               mtWarning, {mbOK});
-    if (dlg) Foca(dlg->DBEdit3);
-    rtl::Abort();
-  }
-  // The asset, resolved from its code.
-  const rtl::Variant codigoBem = l.FieldByName("CODIGO_BEM")->Value();
-  if (Vazio(codigoBem) || Num(codigoBem) == 0) {
-    if (dlg && dlg->PedeBem()) {
-      MessageDlg("É Necessário Infromar o Bem!", mtWarning, {mbOK});
-      Foca(dlg->DBEdit4);
-      rtl::Abort();
-    }
-    l.FieldByName("ID_BEM")->Clear();
-  } else {
-    auto bem = BemDoGrupo(codigoBem, empresa);
-    if (bem->IsEmpty()) {
-      MessageDlg("ATENÇÃO: O Bem não foi localizado !", mtError, {mbOK});
-      if (dlg) Foca(dlg->DBEdit4);
-      rtl::Abort();
-    }
-    if (!bem->FieldByName("DATA_BAIXA")->IsNull()) {
-      MessageDlg("ATENÇÃO: O Bem encontra-se baixado no sistema. Verifique!", mtError, {mbOK});
-      if (dlg) Foca(dlg->DBEdit4);
-      rtl::Abort();
+  // 1. The value within what the item has left.
+  if (Arredonda(2, Disponivel(item, l)) < Arredonda(2, Num(l.FieldByName("VALOR")->Value())))
+    Recusa("Valor maior que saldo a ser Distribuído!!!", mtWarning, dlg ? dlg->DBEdit3 : nullptr);
+  // 2. The asset, resolved from the code the dialog checked in the note's company group.
+  if (dlg && dlg->PedeBem()) {
+    const rtl::Variant codigoBem = l.FieldByName("CODIGO_BEM")->Value();
+    std::unique_ptr<data::TQuery> bem;
+    if (!Vazio(codigoBem)) bem = BemDoGrupo(codigoBem, empresa);
+    if (!bem || bem->IsEmpty()) {
+      l.FieldByName("ID_BEM")->Clear();
+      Recusa("É obrigatório a escolha um patrimônio.!", mtWarning, dlg->DBEdit4);
     }
     l.FieldByName("ID_BEM")->SetValue(bem->FieldByName("ID_BEM")->Value());
+    if (!bem->FieldByName("DATA_BAIXA")->IsNull())
+      Recusa("OPERAÇÃO NÃO PERMITIDA! O Bem informado já foi baixado. Por favor verifique.",
+             mtError, dlg->DBEdit4);
+    const rtl::Variant objeto = l.FieldByName("CODIGO_OBJETO_CUSTO")->Value();
+    if (!Vazio(objeto) &&
+        !ValorConsulta("SELECT B.DATA_BAIXA FROM ZELTA_FIS.BEM B WHERE B.ID_BEM ="
+                       " (SELECT MIN(X.ID_BEM) FROM ZELTA_FIS.BEM X"
+                       "   WHERE X.CODIGO_OBJETO_CUSTO = :O)",
+                       {{"O", rtl::Variant(Num(objeto))}})
+             .IsNull())
+      Recusa("OPERAÇÃO NÃO PERMITIDA! O Objeto de Custo informado está vinculado a um Bem que já "
+             "foi baixado. Por favor verifique.",
+             mtError, dlg->DBEdit1);
   }
+  // 3. The unified chart: the account's cost objects and the account itself.
   if (dlg && dlg->plano_contas_unificado == 1) {
     const double empenho = Num(l.FieldByName("CODIGO_EMPENHO")->Value());
     dlg->verifica_conta_contabil(empenho);
-    VerificaContaContabilItem(empenho, empresa);
+    data::TQuery& c = *dlg->Q_ContaContabil;
+    const bool conta = c.Active() && !c.IsEmpty();
+    if (conta && Num(c.FieldByName("possui_objeto_custo")->Value()) >= 1 &&
+        Num(ValorConsulta("SELECT COUNT(*) FROM ZELTA_GER.OBJETO_CUSTO O"
+                          " JOIN ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X"
+                          "   ON X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO"
+                          " WHERE O.CODIGO_OBJETO_CUSTO = :O AND O.ATIVO = 1"
+                          "   AND X.CODIGO_CONTA_CONTABIL = :C",
+                          {{"O", rtl::Variant(Num(l.FieldByName("CODIGO_OBJETO_CUSTO")->Value()))},
+                           {"C", c.FieldByName("codigo_conta_contabil")->Value()}})) == 0)
+      Recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
+             mtError, dlg->DBEdit1);
+    if (!conta || Num(c.FieldByName("possui_centro_custo")->Value()) == 0)
+      l.FieldByName("CODIGO_OBJETO_CUSTO")->Clear();
+    if (!Vazio(l.FieldByName("CODIGO_EMPENHO")->Value()))
+      VerificaContaContabilItem(empenho, empresa);
+  }
+  // 4. Fuel bought for a vehicle.
+  if (dlg && dlg->gpbFrotas->Visible() &&
+      (Num(l.FieldByName("QUANTIDADE_COMBUSTIVEL")->Value()) <= 0 ||
+       Num(l.FieldByName("KM_ATUAL")->Value()) < 1))
+    Recusa("O Material pertence a um Grupo da Família combustível. \rOs campos Quantidade e KM "
+           "Atual são obrigatórios!",
+           mtWarning, dlg->edtQuantidadeComb);
+  // 5. The industrial order the category demands, while the note is not closed.
+  if (dlg && dlg->grpManutencaoIndustrial->Visible() &&
+      Txt(item.Nota().FieldByName("SITUACAO")->Value()) != "F") {
+    const double ordem = Num(l.FieldByName("NUM_OS_MANUTENCAO_INDUSTRIAL")->Value());
+    if (ordem == 0)
+      Recusa("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição "
+             "financeira do item!",
+             mtWarning, dlg->DBEditNROS);
+    if (Num(l.FieldByName("QUANTIDADE_OS_MANUTENCAO")->Value()) == 0)
+      Recusa("Atenção! A categoria exige que seja informada a quantidade executada da ordem de "
+             "serviço na distribuição financeira do item!",
+             mtWarning, dlg->DBEditQTOS);
+    data::TQuery& os = item.Q_VerificaOrdemServicoIndustrial();
+    os.Close();
+    os.ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(l.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    os.ParamByName("SEQUENCIAL_ORDEM_SERVICO")->SetAsFloat(0);
+    os.Open();
+    bool achou = os.IsEmpty();
+    for (os.First(); !achou && !os.Eof(); os.Next())
+      achou = Num(os.FieldByName("SEQUENCIAL_ORDEM_SERVICO")->Value()) == ordem;
+    if (!achou)
+      Recusa("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição "
+             "financeira do item que esteja relacionado com as Orden(s) de Compra(s) informado(s) "
+             "na Nota de Entrada!",
+             mtWarning, dlg->DBEditNROS);
   }
 }
 
@@ -250,8 +329,12 @@ std::unique_ptr<data::TUpdateSQL> PreparaDistribuicaoItemEntrada(IDistribuicaoIt
   };
   l.BeforePost = [ip](data::TDataSet& d) { ChecaLinha(*ip, d); };
   auto formatos = [](data::TDataSet& d) {
-    for (const char* c : {"VALOR", "VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
-      if (data::TField* f = d.FindField(c)) f->SetDisplayFormat(",0.00");
+    for (auto [campo, formato] :
+         {std::pair{"VALOR", ",0.00"}, std::pair{"VALOR_DISTRIBUIDO", ",0.00"},
+          std::pair{"A_DISTRIBUIR", ",0.00"}, std::pair{"QUANTIDADE_COMBUSTIVEL", "##,###,##0.00"},
+          std::pair{"KM_ATUAL", "##,###,##0"},
+          std::pair{"QUANTIDADE_OS_MANUTENCAO", "###,###,##0.00"}})
+      if (data::TField* f = d.FindField(campo)) f->SetDisplayFormat(formato);
   };
   l.AfterOpen = formatos;
   t.AfterOpen = formatos;
@@ -272,26 +355,22 @@ void AbreDistribuicaoItemEntrada(IDistribuicaoItemEntrada& item) {
 
 void VerificaContaContabilItem(double codigoEmpenho, double empresa) {
   data::TQuery q(&Database1());
-  q.SetSQLText(std::string("SELECT C.CODIGO_CONTA_CONTABIL,"
-                           " ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL)"
-                           " POSSUI_FILHOS, NVL(E.ATIVO, 0) ATIVO"
-                           "  FROM ZELTA_FIS.CONTA_CONTABIL C"
-                           "  LEFT JOIN ZELTA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CONTA"
-                           " WHERE C.CONTA = :CONTA AND") +
-               kEscopoContas + " ORDER BY C.CODIGO_CONTA_CONTABIL");
+  q.SetSQLText(std::string("SELECT COUNT(*) FROM ZELTA_GER.EMPENHO E"
+                           "  JOIN ZELTA_GER.GRUPO_EMPENHO G"
+                           "    ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"
+                           "  JOIN ZELTA_FIS.CONTA_CONTABIL C ON C.CONTA = E.CODIGO_EMPENHO"
+                           " WHERE E.CODIGO_EMPENHO = :CONTA AND E.ATIVO = 1"
+                           "   AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')"
+                           "   AND ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL)"
+                           " = 0 AND") +
+               kEscopoContas);
   q.ParamByName("CONTA")->SetAsFloat(codigoEmpenho);
   q.ParamByName("EMPRESA")->SetAsFloat(empresa);
   q.Open();
-  if (q.IsEmpty()) {
-    MessageDlg("Conta Contábil inválida !", mtError, {mbOK});
-    rtl::Abort();
-  }
-  if (Num(q.FieldByName("ATIVO")->Value()) != 1) {
-    MessageDlg("Conta Contábil Desativada!!", mtError, {mbOK});
-    rtl::Abort();
-  }
-  if (Num(q.FieldByName("POSSUI_FILHOS")->Value()) != 0) {
-    MessageDlg("Conta Contábil não é do último nível !", mtError, {mbOK});
+  if (q.Fields()[0]->AsInteger() == 0) {
+    MessageDlg("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo "
+               "Financeiro! É necessário configurá-la no cadastro de Plano de Contas! ",
+               mtError, {mbOK});
     rtl::Abort();
   }
 }

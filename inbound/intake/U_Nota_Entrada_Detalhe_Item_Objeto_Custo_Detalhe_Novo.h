@@ -37,9 +37,9 @@ std::unique_ptr<data::TUpdateSQL> PreparaDistribuicaoItemEntrada(IDistribuicaoIt
 // Opens the item's lines and totals for the item's material, warehouse and note.
 void AbreDistribuicaoItemEntrada(IDistribuicaoItemEntrada& item);
 
-// In the unified chart: the ledger account whose number is the commitment code, in the note's
-// company scope, must exist, be active and take entries (no child accounts). Shows its message
-// and aborts otherwise.
+// In the unified chart: the commitment must be an active financial one of an expense or
+// investment group whose ledger account, in the note's company scope, takes
+// entries (no child accounts). Shows its message and aborts otherwise.
 void VerificaContaContabilItem(double codigoEmpenho, double empresa);
 
 class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo : public TF_DetailGrid2 {

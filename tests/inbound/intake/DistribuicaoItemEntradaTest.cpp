@@ -283,3 +283,111 @@ TEST_F(DistribuicaoItemEntradaTest, ATripExpensesLineIsOnlyLookedAt) {
   });
   EXPECT_EQ(dialogos.Pending(), 0);
 }
+
+TEST_F(DistribuicaoItemEntradaTest, EachSaveCheckOfALineRefusesWithItsMessage) {
+  struct Caso {
+    const char* nome;
+    int informaBem, exigeOrdem;
+    const char* tipoOrdem;
+    std::int64_t material;
+    const char* antes;  // SQL run before the dialog opens, or null
+    std::function<void(Dialogo&)> digita;
+    const char* mensagem;  // null: the line is stored
+  };
+  auto destino = [](Dialogo& d) {
+    Tecla(d.DBEdit2, std::to_string(hostdb::kEmpenhoManutencaoDemo));
+    if (d.DBEdit4->Visible()) return;
+    Tecla(d.DBEdit1, std::to_string(hostdb::kObjetoCustoFrotaDemo));
+  };
+  auto caminhao = [destino](Dialogo& d) {
+    destino(d);
+    Tecla(d.DBEdit4, std::to_string(hostdb::kBemCaminhaoDemo));
+  };
+  const Caso casos[] = {
+      {"um centavo acima do item", 0, 0, nullptr, 5001, nullptr,
+       [&](Dialogo& d) {
+         Tecla(d.DBEdit3, "1250,01");
+         destino(d);
+       },
+       "Valor maior que saldo a ser Distribuído!!!"},
+      {"o item inteiro", 0, 0, nullptr, 5001, nullptr, destino, nullptr},
+      {"sem o bem que a categoria pede", 1, 0, nullptr, 5001, nullptr,
+       [&](Dialogo& d) {
+         destino(d);
+         Tecla(d.DBEdit1, std::to_string(hostdb::kObjetoCustoFrotaDemo));
+       },
+       "É obrigatório a escolha um patrimônio.!"},
+      {"bem baixado", 1, 0, nullptr, 5001,
+       "UPDATE ZELTA_FIS.BEM SET DATA_BAIXA = SYSDATE WHERE CODIGO_BEM = 69401", caminhao,
+       "OPERAÇÃO NÃO PERMITIDA! O Bem informado já foi baixado. Por favor verifique."},
+      {"combustível sem o km", 1, 0, nullptr, hostdb::kMaterialCombustivelDemo, nullptr,
+       [&](Dialogo& d) {
+         caminhao(d);
+         Tecla(d.edtQuantidadeComb, "300");
+       },
+       "O Material pertence a um Grupo da Família combustível. \rOs campos Quantidade e KM Atual "
+       "são obrigatórios!"},
+      {"combustível com quantidade e km", 1, 0, nullptr, hostdb::kMaterialCombustivelDemo, nullptr,
+       [&](Dialogo& d) {
+         caminhao(d);
+         Tecla(d.edtQuantidadeComb, "300");
+         Tecla(d.edtKMAtual, "182400");
+       },
+       nullptr},
+      {"manutenção sem a ordem", 0, 1, "M", 5001, nullptr, destino,
+       "Atenção! A categoria exige que seja informada a ordem de serviço na distribuição "
+       "financeira do item!"},
+      {"manutenção sem a quantidade", 0, 1, "M", 5001, nullptr,
+       [&](Dialogo& d) {
+         destino(d);
+         Tecla(d.DBEditNROS, std::to_string(hostdb::kOrdemIndustrialDemo));
+       },
+       "Atenção! A categoria exige que seja informada a quantidade executada da ordem de serviço "
+       "na distribuição financeira do item!"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("DELETE FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+         {{"N", nota}});
+    Exec("UPDATE ZELTA_FIS.BEM SET DATA_BAIXA = NULL");
+    Categoria(c.informaBem, c.exigeOrdem, c.tipoOrdem);
+    Item("CODIGO_MATERIAL", c.material);
+    if (c.antes) Exec(c.antes);
+    delete dialogo;
+    Abre();
+    Novo([&](Dialogo& d) {
+      c.digita(d);
+      if (c.mensagem) dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+      vcl::UserClick(d.B_Grava);
+      EXPECT_EQ(d.ModalResult() == vcl::mrNone, c.mensagem != nullptr);
+    });
+    EXPECT_EQ(Guardada("VALOR"), c.mensagem ? "" : "1250");
+    EXPECT_EQ(dialogos.Pending(), 0);
+  }
+}
+
+TEST_F(DistribuicaoItemEntradaTest, ANewLineProposesTheItemWithFreightLessItsShareOfTheNotesDiscount) {
+  struct Caso {
+    double frete, descontoNota, descontoItem;
+    const char* proposto;
+  } const casos[] = {
+      {0, 0, 0, "1250"},
+      {50, 0, 0, "1300"},
+      {0, 125, 0, "1125"},
+      // An item with a discount of its own takes no share of the note's.
+      {0, 125, 10, "1250"},
+  };
+  Categoria(0);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.proposto);
+    Item("VALOR_FRETE", c.frete);
+    Item("VALOR_DESCONTO_ITEM", c.descontoItem);
+    Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET DESCONTOS = :D, TOTAL_PRODUTOS = 1250,"
+         " VALOR_SERVICO = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+         {{"D", c.descontoNota}, {"N", nota}});
+    delete dialogo;
+    Abre();
+    Novo([&](Dialogo&) { EXPECT_EQ(Campo("VALOR"), c.proposto); });
+  }
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
