@@ -54,6 +54,7 @@
 #include "hostdb/demo/inbound/DemoCompensacaoEntrada.h"
 #include "hostdb/demo/inbound/DemoOrdensCompraEntrada.h"
 #include "hostdb/demo/inbound/DemoDocumentosRelacionadosEntrada.h"
+#include "hostdb/demo/inbound/DemoHistoricoBem.h"
 #include "hostdb/demo/inbound/DemoFechamentoNotaEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoImpostosEntrada.h"
@@ -525,6 +526,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaOrdensCompraEntradaDemo(db);
     // What the inbound notes refer to: documents and loads.
     CriaDocumentosRelacionadosEntradaDemo(db);
+    // Equipment the inbound items are charged to, with its service orders.
+    CriaHistoricoBemDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

@@ -220,7 +220,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaOrdensCompraNota(),
         SchemaDocumentosFreteEntrada(),
         SchemaFechamentoNotaEntrada(),
-        SchemaConferenciaNotaEntrada()})
+        SchemaConferenciaNotaEntrada(),
+        // equipment history and the inbound item's distribution
+        SchemaHistoricoBem()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

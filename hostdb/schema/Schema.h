@@ -209,5 +209,8 @@ std::span<const SchemaObject> SchemaFechamentoNotaEntrada();
 // The conference of an inbound note and its occurrence reports
 // (Schema_ConferenciaNotaEntrada.cpp).
 std::span<const SchemaObject> SchemaConferenciaNotaEntrada();
+// Equipment history and the inbound item's distribution: assets, service orders, trip
+// expenses (Schema_HistoricoBem.cpp).
+std::span<const SchemaObject> SchemaHistoricoBem();
 
 }  // namespace hostdb

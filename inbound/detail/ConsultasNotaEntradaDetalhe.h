@@ -154,10 +154,14 @@ inline constexpr const char* kSqlDistribuicaoCusto =
 inline constexpr const char* kSqlTotalCusto =
     "SELECT NVL(SUM(C.VALOR), 0) VALOR_DISTRIBUIDO FROM ZELTA_MAT.NOTA_ENTRADA_CUSTO C\n"
     " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA";
+// The note's history entries with their equipment; OBSERVACAO is the text as the list shows it.
 inline constexpr const char* kSqlHistoricoEquipamento =
-    "SELECT H.ID_HISTORICO_EQUIPAMENTO, H.CODIGO_EQUIPAMENTO, H.DESCRICAO\n"
-    "  FROM ZELTA_MAT.HISTORICO_EQUIPAMENTO_NOTA H\n"
-    " WHERE H.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA";
+    "SELECT H.ID_HISTORICO_NOTA_EQUIPAMENTO, H.ID_BEM, H.SEQUENCIAL_NOTA_ENTRADA, H.OBSERVACOES,\n"
+    "       B.CODIGO_BEM, B.DESCRICAO, RPAD(NVL(H.OBSERVACOES, ' '), 50) OBSERVACAO\n"
+    "  FROM ZELTA_MAT.HISTORICO_NOTA_EQUIPAMENTO H\n"
+    "  LEFT JOIN ZELTA_FIS.BEM B ON B.ID_BEM = H.ID_BEM\n"
+    " WHERE H.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+    " ORDER BY H.ID_HISTORICO_NOTA_EQUIPAMENTO";
 // The documents a note refers to, one line each with the referenced document's data: inbound
 // notes, outbound notes, then what the note typed or the XML import recorded. A row without a
 // kind (the load line of a load being saved) is not listed.

@@ -120,6 +120,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
   MontaOrdensCompra();
   MontaAnexosNotaEntrada(*this);
   MontaConferencia();
+  MontaHistoricoEquipamento();
 
   TimerSefaz = new TTimer(this);
   TimerSefaz->SetName("TimerSefaz");
@@ -526,8 +527,9 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCorpo() {
 
   grdHistoricoEquip = Grade(this, TabSheetEquipamento, "grdHistoricoEquip", viewHistoricoEquip,
                             "viewHistoricoEquip", DS_HistoricoEquip);
-  Coluna(viewHistoricoEquip, "CODIGO_EQUIPAMENTO", "Equipamento");
+  Coluna(viewHistoricoEquip, "CODIGO_BEM", "Bem");
   Coluna(viewHistoricoEquip, "DESCRICAO", "Descrição", 300);
+  Coluna(viewHistoricoEquip, "OBSERVACAO", "Observação", 400);
   grdInvoice =
       Grade(this, TabInvoice, "grdInvoice", viewInvoice, "viewInvoice", DS_NotaEntradaInvoice);
   Coluna(viewInvoice, "ID_INVOICE", "Invoice");

@@ -806,6 +806,21 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   std::string Situacao() const;
   bool NotaSomenteLeitura() const;  // "F", "C", "R" or "O"
 
+  // ---- equipment history (U_Nota_Entrada_Detalhe_Novo_HistoricoBem.cpp)
+  vcl::TPanel* pnlHistoricoEquip = nullptr;
+  vcl::TSpeedButton* b_AdicionaHistorico = nullptr;
+  vcl::TSpeedButton* b_ModificaHist = nullptr;
+  vcl::TSpeedButton* b_ExcluiHistorico = nullptr;
+  vcl::TPopupMenu* PopupHistoricoEquip = nullptr;
+  class TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo* F_Historico_Equipamento = nullptr;
+  std::unique_ptr<data::TUpdateSQL> Upd_HistoricoEquip;
+  void MontaHistoricoEquipamento();
+  void b_AdicionaHistoricoClick(vcl::TObject* Sender);
+  void b_ModificaHistClick(vcl::TObject* Sender);
+  void b_ExcluiHistoricoClick(vcl::TObject* Sender);
+  void Q_HistoricoEquipAfterInsert(data::TDataSet& DataSet);
+  void Q_HistoricoEquipBeforePost(data::TDataSet& DataSet);
+
  private:
   // What the payables see of this window.
   class TJanelaPagar : public TJanelaNotaEntradaDetalhe {

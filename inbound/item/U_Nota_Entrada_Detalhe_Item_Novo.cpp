@@ -10,6 +10,7 @@
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "inbound/intake/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -111,10 +112,14 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   DS_Adicao->SetDataSet(Q_Adicao);
 
   LigaEventos();
+  MontaDistribuicaoFinanceira();
   F_Nota_Entrada_Detalhe_Item_Novo = this;
 }
 
 TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() {
+  // Before the datasets it edits; the application, its owner, may have freed it already.
+  if (F_Distribuicao && F_Distribuicao == F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo)
+    delete F_Distribuicao;
   if (F_Nota_Entrada_Detalhe_Item_Novo == this) F_Nota_Entrada_Detalhe_Item_Novo = nullptr;
 }
 
@@ -421,6 +426,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
       if (data::TField* f = item.FindField(c)) f->SetValue(0.0);
 
   // 14: the code edit and the first focus.
+  MostraDistribuicaoFinanceira();
   const bool semDistribuicao =
       !Q_Objeto_Custo_Empenho_->Active() || Q_Objeto_Custo_Empenho_->IsEmpty();
   if (inserindo) {
@@ -469,7 +475,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   TS_Importacao->SetTabVisible(CategoriaInt("IMPORTACAO") == 1);
   if (TS_Importacao->TabVisible()) MostraImportacao();
   // Their tabs can be chosen (a new item is stored then), their contents wait.
-  for (TTabSheet* t : {TabSheet2, TabLoteValidade, TabSheet1}) {
+  for (TTabSheet* t : {TabLoteValidade, TabSheet1}) {
     HabilitaControles(t, false);
     t->SetHint(kFuncaoIndisponivel);
     t->SetShowHint(true);

@@ -562,6 +562,22 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   int CategoriaInt(const char* campo);
   bool NaTela() const { return naTela_; }
 
+  // ---- the item's financial distribution (U_Nota_Entrada_Detalhe_Item_Novo_Distribuicao.cpp)
+  data::TQuery* Q_Total_Custo = nullptr;  // VALOR_DISTRIBUIDO, A_DISTRIBUIR of the item's lines
+  TF_DetailGrid2* F_Distribuicao = nullptr;  // "Detalhes da Distribuição Financeira"
+  vcl::TButton* b_add_obj_custo_empenho = nullptr;
+  vcl::TButton* b_modify_obj_custo_empenho = nullptr;
+  vcl::TcxGrid* cxGridDistribuicao = nullptr;
+  vcl::TcxGridDBTableView* viewDistribuicao = nullptr;
+  class IDistribuicaoItemEntrada* Distribuicao = nullptr;  // what the dialog reads of this window
+  void MontaDistribuicaoFinanceira();
+  void MostraDistribuicaoFinanceira();  // the show: the item's lines and the buttons
+  void b_add_obj_custo_empenhoClick(vcl::TObject* Sender);
+  void b_modify_obj_custo_empenhoClick(vcl::TObject* Sender);
+  void b_exc_obj_custo_empenhoClick(vcl::TObject* Sender);
+  // Stores the item without the detail's full item check, so that a line can refer to it.
+  void GravaParaRegistroLateral();
+
  private:
   void Monta();
   void MontaValores();

@@ -1,5 +1,5 @@
-// The item window's areas that later work builds: the fixed assets and their CIAP instalments, the import data, the cost
-// distribution and the social-security retention. Their tabs are shown disabled; what the
+// The item window's areas that later work builds: the fixed assets and their CIAP instalments,
+// the import data and the social-security retention. Their tabs are shown disabled; what the
 // window and the detail window call of them answers as an item without such records.
 #include "frame/DataModuleLibrary.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"

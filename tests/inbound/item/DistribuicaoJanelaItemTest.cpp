@@ -1,0 +1,233 @@
+// The tab "Distribuição Financeira" of the inbound item window, reached as a clerk reaches it:
+// the note from the list, its item with "Modificar", the tab, then "Adiciona", "Modifica" and
+// "Exclui   " through "Detalhes da Distribuição Financeira".
+#include "hostdb/demo/inbound/DemoHistoricoBem.h"
+#include "hostdb/demo/inbound/DemoMaterialItemEntrada.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "inbound/intake/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
+#include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "tests/inbound/NotasEntradaFixture.h"
+
+namespace {
+
+using Janela = TF_Nota_Entrada_Detalhe_Item_Novo;
+using Dialogo = TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
+
+class DistribuicaoJanelaItemTest : public NotasEntradaTest {
+ public:
+  DistribuicaoJanelaItemTest() {
+    RegistraJanelaItemEntradaNovo();
+    nota = Chave(45101);
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = 0");
+    Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '000'"
+         " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+         {{"N", nota}});
+    // The purchase category distributes each item and asks for the asset it is charged to.
+    Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1,"
+         " OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1, INFORMAR_EQUIPAMENTO_ITEM = 1"
+         " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+         {{"C", hostdb::kCategoriaCompraDemo}});
+  }
+  ~DistribuicaoJanelaItemTest() override {
+    RegistraJanelaItemEntrada(nullptr);
+    if (F_Nota_Entrada_Detalhe_Item_RegrasImposto) {
+      F_Nota_Entrada_Detalhe_Item_RegrasImposto->Free();
+      F_Nota_Entrada_Detalhe_Item_RegrasImposto = nullptr;
+    }
+  }
+  // The demo note's item opened with "Modificar"; `f` works the item window, which is then
+  // left with "&Sair" (No to a pending change).
+  void NoItem(const std::function<void(Janela&)>& f) {
+    Abre();
+    // Closed notes listed too.
+    lista->CkbFechadas->SetChecked(true);
+    vcl::UserClick(lista->btnLocaliza);
+    NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm& form) {
+        auto& j = dynamic_cast<Janela&>(form);
+        f(j);
+        if (j.ModalResult() != vcl::mrNone) return;
+        data::TQuery& item = *j.MainTable;
+        if (j.B_Grava->Enabled() && (item.State() != data::dsBrowse || item.UpdatesPending()))
+          dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
+                          "Dados alterados. Deseja gravar o registro?");
+        vcl::UserClick(j.B_Sair);
+      });
+      ASSERT_TRUE(d.b_modifica_item->Enabled());
+      vcl::UserClick(d.b_modifica_item);
+    });
+  }
+  void NoDialogo(const std::function<void(Dialogo&)>& f) {
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo", [f](vcl::TForm& form) {
+      auto& d = dynamic_cast<Dialogo&>(form);
+      f(d);
+      if (d.ModalResult() != vcl::mrNone) return;
+      d.Cancela();
+      d.SetModalResult(vcl::mrCancel);
+    });
+  }
+  // The note's stored lines: "a|b|...;" each.
+  std::string Guardadas(const std::string& colunas) {
+    data::TQuery q(&db());
+    q.SetSQLText("SELECT " + colunas +
+                 " FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
+                 " ORDER BY ID_OBJETO_CUSTO_ITEM_ENTRADA");
+    q.ParamByName("N")->SetValue(nota);
+    std::string s;
+    for (q.Open(); !q.Eof(); q.Next()) {
+      for (int i = 0; i < q.FieldCount(); ++i)
+        s += (i ? "|" : "") + (q.Fields()[i]->IsNull() ? "<null>" : q.Fields()[i]->AsString());
+      s += ";";
+    }
+    return s;
+  }
+  std::int64_t nota = 0;
+};
+
+}  // namespace
+
+TEST_F(DistribuicaoJanelaItemTest, TheClerkAddsChangesAndDeletesALineFromTheItemsTab) {
+  NoItem([&](Janela& j) {
+    ASSERT_TRUE(j.TabSheet2->TabVisible());
+    ASSERT_EQ(j.PageControl1->ActivePage(), j.TabSheet2);
+    EXPECT_TRUE(j.b_add_obj_custo_empenho->Enabled());
+    EXPECT_FALSE(j.b_modify_obj_custo_empenho->Enabled()) << "nothing to change yet";
+    EXPECT_FALSE(j.b_exc_obj_custo_empenho->Enabled());
+    EXPECT_EQ(j.viewDistribuicao->Columns(2)->Caption, "Empenho");
+    for (int i = 6; i < j.viewDistribuicao->ColumnCount(); ++i)
+      EXPECT_FALSE(j.viewDistribuicao->Columns(i)->Visible()) << "no fuel, no service order";
+
+    // Half of the item to the truck: its cost object comes with it.
+    NoDialogo([&](Dialogo& d) {
+      EXPECT_TRUE(d.DBEdit4->Visible());
+      EXPECT_EQ(d.DBEdit3->Text(), "1250") << "the whole item is proposed";
+      Digita(d.DBEdit3, "500");
+      Digita(d.DBEdit2, std::to_string(hostdb::kEmpenhoManutencaoDemo));
+      Digita(d.DBEdit4, std::to_string(hostdb::kBemCaminhaoDemo));
+      EXPECT_EQ(d.txtObjetoCusto->Caption(), "Manutenção da frota própria");
+      EXPECT_EQ(d.txtADistribuir->Caption(), "1.250,00") << "the total counts stored lines";
+      vcl::UserClick(d.B_Grava);
+    });
+    vcl::UserClick(j.b_add_obj_custo_empenho);
+    EXPECT_EQ(Guardadas("CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR, ID_BEM"),
+              "69441|69431|500|69401;");
+    ASSERT_EQ(j.viewDistribuicao->ViewRowCount(), 1);
+    EXPECT_EQ(j.viewDistribuicao->CellText(0, 3), "Manutenção de veículos e máquinas");
+    EXPECT_EQ(j.viewDistribuicao->FooterSummaryText(0), "500,00");
+    EXPECT_TRUE(j.b_modify_obj_custo_empenho->Enabled());
+    EXPECT_FALSE(j.DBEdit1->Enabled()) << "a distributed item keeps its material";
+    testsupport::Screenshot(j, "item_entrada_distribuicao");
+
+    // The line takes the whole item.
+    NoDialogo([&](Dialogo& d) {
+      EXPECT_EQ(d.txtADistribuir->Caption(), "750,00");
+      Digita(d.DBEdit3, "1250");
+      vcl::UserClick(d.B_Grava);
+    });
+    vcl::UserClick(j.b_modify_obj_custo_empenho);
+    EXPECT_EQ(Guardadas("VALOR"), "1250;");
+    // Nothing is left for another line.
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Não há mais Saldo a ser Distribuído!!!");
+    vcl::UserClick(j.b_add_obj_custo_empenho);
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+TEST_F(DistribuicaoJanelaItemTest, DeletingALineSetsItsTripExpenseFree) {
+  Exec(
+      "INSERT INTO ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA,"
+      " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO,"
+      " CODIGO_OBJETO_CUSTO, VALOR, ID_BEM)"
+      " SELECT 69492, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, :E, :O,"
+      " VALOR_MERCADORIA, 69401 FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+      {{"N", nota}, {"E", hostdb::kEmpenhoManutencaoDemo}, {"O", hostdb::kObjetoCustoFrotaDemo}});
+  Exec("INSERT INTO ZELTA_FIS.CTE_VIAGEM_DESPESA (ID_CTE_VIAGEM_DESPESA,"
+       " ID_OBJETO_CUSTO_ITEM_ENTRADA, DESCRICAO, VALOR) VALUES (69493, 69492, 'Pedágio', 1250)");
+  NoItem([&](Janela& j) {
+    ASSERT_EQ(j.viewDistribuicao->ViewRowCount(), 1);
+    // The trip expense's line opens only to be looked at.
+    NoDialogo([&](Dialogo& d) {
+      EXPECT_FALSE(d.DBEdit2->Enabled());
+      EXPECT_FALSE(d.b_empenho->Enabled());
+      testsupport::Screenshot(d, "distribuicao_item_viagem_pela_janela");
+    });
+    vcl::UserClick(j.b_modify_obj_custo_empenho);
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
+    vcl::UserClick(j.b_exc_obj_custo_empenho);
+    EXPECT_EQ(Guardadas("VALOR"), "");
+    EXPECT_EQ(j.viewDistribuicao->ViewRowCount(), 0);
+    EXPECT_FALSE(j.b_exc_obj_custo_empenho->Enabled());
+    EXPECT_TRUE(j.DBEdit1->Enabled()) << "an item without lines may take another material";
+    // The whole item on a line of its own again, so that the item can be left.
+    NoDialogo([&](Dialogo& d) {
+      Digita(d.DBEdit2, std::to_string(hostdb::kEmpenhoManutencaoDemo));
+      Digita(d.DBEdit4, std::to_string(hostdb::kBemCaminhaoDemo));
+      vcl::UserClick(d.B_Grava);
+    });
+    vcl::UserClick(j.b_add_obj_custo_empenho);
+  });
+  EXPECT_EQ(Guardadas("VALOR, CODIGO_OBJETO_CUSTO"), "1250|69431;");
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"
+                   " WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = 69492")
+                .AsInteger(),
+            0);
+  EXPECT_TRUE(Scalar("SELECT ID_OBJETO_CUSTO_ITEM_ENTRADA FROM ZELTA_FIS.CTE_VIAGEM_DESPESA"
+                     " WHERE ID_CTE_VIAGEM_DESPESA = 69493")
+                  .IsNull());
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+TEST_F(DistribuicaoJanelaItemTest, FuelAndServiceOrderColumnsShowWhereTheCategoryAsksForThem) {
+  Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_MATERIAL = :M WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+       {{"M", hostdb::kMaterialCombustivelDemo}, {"N", nota}});
+  Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_OS_MNT_APLICACAO_DIRETA = 1,"
+       " TIPO_OS_APLICACAO_DIRETA = 'F' WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"C", hostdb::kCategoriaCompraDemo}});
+  // The item already distributed in full, on the truck's open order.
+  Exec(
+      "INSERT INTO ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA,"
+      " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO,"
+      " CODIGO_OBJETO_CUSTO, VALOR, ID_BEM, QUANTIDADE_COMBUSTIVEL, KM_ATUAL, NUM_OS_FROTAS,"
+      " QUANTIDADE_OS_MANUTENCAO)"
+      " SELECT 69494, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, :E, :O,"
+      " VALOR_MERCADORIA, 69401, 300, 182400, :OS, 1"
+      " FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+      {{"N", nota},
+       {"E", hostdb::kEmpenhoManutencaoDemo},
+       {"O", hostdb::kObjetoCustoFrotaDemo},
+       {"OS", hostdb::kOrdemFrotaAbertaDemo}});
+  NoItem([&](Janela& j) {
+    ASSERT_EQ(j.viewDistribuicao->ViewRowCount(), 1);
+    EXPECT_EQ(j.viewDistribuicao->CellText(0, 7), "182.400");
+    EXPECT_EQ(j.viewDistribuicao->CellText(0, 8), std::to_string(hostdb::kOrdemFrotaAbertaDemo));
+    std::vector<std::string> colunas;
+    for (int i = 0; i < j.viewDistribuicao->ColumnCount(); ++i)
+      if (j.viewDistribuicao->Columns(i)->Visible())
+        colunas.push_back(j.viewDistribuicao->Columns(i)->Caption);
+    EXPECT_EQ(colunas, (std::vector<std::string>{"Objeto Custo", "Descrição", "Empenho",
+                                                 "Descrição", "Bem", "Valor", "Qtde. Comb",
+                                                 "Km Atual", "OS", "Qtde. OS"}));
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+TEST_F(DistribuicaoJanelaItemTest, AClosedNotesDistributionIsOnlyLookedAt) {
+  Exec(
+      "INSERT INTO ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA,"
+      " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO,"
+      " CODIGO_OBJETO_CUSTO, VALOR, ID_BEM)"
+      " SELECT 69496, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, :E, :O,"
+      " VALOR_MERCADORIA, 69401 FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+      {{"N", nota}, {"E", hostdb::kEmpenhoManutencaoDemo}, {"O", hostdb::kObjetoCustoFrotaDemo}});
+  Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET SITUACAO = 'F' WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+       {{"N", nota}});
+  NoItem([&](Janela& j) {
+    ASSERT_EQ(j.viewDistribuicao->ViewRowCount(), 1);
+    for (vcl::TButton* b : {j.b_add_obj_custo_empenho, j.b_modify_obj_custo_empenho,
+                            j.b_exc_obj_custo_empenho, j.btnDespesa})
+      EXPECT_FALSE(b->Enabled()) << b->Name();
+    vcl::UserClick(j.B_Sair);
+  });
+  EXPECT_EQ(Guardadas("VALOR"), "1250;");
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
