@@ -220,7 +220,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaOrdensCompraNota(),
         SchemaDocumentosFreteEntrada(),
         SchemaFechamentoNotaEntrada(),
-        SchemaConferenciaNotaEntrada()})
+        SchemaConferenciaNotaEntrada(),
+        // The inbound note's accounting.
+        SchemaContabilNotaEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

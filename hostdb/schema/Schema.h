@@ -209,5 +209,8 @@ std::span<const SchemaObject> SchemaFechamentoNotaEntrada();
 // The conference of an inbound note and its occurrence reports
 // (Schema_ConferenciaNotaEntrada.cpp).
 std::span<const SchemaObject> SchemaConferenciaNotaEntrada();
+// The inbound note's accounting: commitment accounts, account data and distribution lines
+// (Schema_ContabilNotaEntrada.cpp).
+std::span<const SchemaObject> SchemaContabilNotaEntrada();
 
 }  // namespace hostdb
