@@ -497,14 +497,16 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton3Click(TObject*) {
   if (!NumeroTabela(texto, tabela))
     Para("O número da Tabela de Rateio deve conter apenas algarismos: \"" + texto + "\".",
          mtWarning, Edit2);
+  // The block commits: other work of the session waits until it is saved or dropped, and
+  // is not saved along with the note either.
+  data::TDatabase& db = Database1();
+  if (db.InTransaction())
+    throw rtl::Exception("Grave ou cancele as alterações pendentes antes de continuar.");
   if (MainTable->Editing()) GravaEEdita();
   if (MessageDlg("Deseja incluir a Distribuição Financeira com base na Tabela " +
                      Label39->Caption() + "?",
                  mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;
-  data::TDatabase& db = Database1();
-  if (db.InTransaction())
-    throw rtl::Exception("Grave ou cancele as alterações pendentes antes de continuar.");
   // One step: a failure leaves the lines as they were.
   data::EmPasso(db, [&] {
     data::TQuery b(&db);

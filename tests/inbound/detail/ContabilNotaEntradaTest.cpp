@@ -89,13 +89,18 @@ TEST_F(CabecalhoContabilTest, TheAccountDecidesWhetherTheCostObjectIsFilledLocke
 }
 
 TEST_F(CabecalhoContabilTest, TheCommitmentModeNeverRunsTheHeadersAccountRule) {
-  NoContabil(0, kObjetoComercialDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-    EXPECT_EQ(d.L_Empenho->Caption(), "Empenho");
-    Digita(d.DBEdit23, std::to_string(kContaSemCentroDemo));
-    EXPECT_EQ(Objeto(d), "69302");
-    EXPECT_FALSE(d.DBEdit24->ReadOnly());
-    EXPECT_EQ(d.MainTable->FieldByName("DESCRICAO_EMPENHO")->AsString(), "Serviços de Terceiros");
-  });
+  // Any value but 1 is the commitment mode.
+  for (int plano : {0, 2}) {
+    SCOPED_TRACE(plano);
+    NoContabil(plano, kObjetoComercialDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      EXPECT_EQ(d.L_Empenho->Caption(), "Empenho");
+      Digita(d.DBEdit23, std::to_string(kContaSemCentroDemo));
+      EXPECT_EQ(Objeto(d), "69302");
+      EXPECT_FALSE(d.DBEdit24->ReadOnly());
+      EXPECT_EQ(d.MainTable->FieldByName("DESCRICAO_EMPENHO")->AsString(),
+                "Serviços de Terceiros");
+    });
+  }
 }
 
 TEST_F(CabecalhoContabilTest, OnlyAKnownInactiveOrNonFinancialCommitmentIsRefused) {

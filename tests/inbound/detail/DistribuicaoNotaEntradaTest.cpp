@@ -195,6 +195,52 @@ TEST_F(DistribuicaoNotaEntradaTest, TheAllocationTableSplitsWhatIsLeftAndRefuses
                               "69311 69302 69311 240,00 M", "69311 69303 69311 160,00 M"}));
 }
 
+TEST_F(DistribuicaoNotaEntradaTest, TheAllocationTableRefusesWhileOtherWorkOfTheSessionIsPending) {
+  Plano(1);
+  const std::int64_t nota = Nota(69363, 1000);
+  DataCusto(0, nota);
+  NaNota(69363, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Financeiro(d);
+    d.pnDistribuicaoFinanceiraTopo->SetVisible(true);
+    d.Edit2->SetFocus();
+    d.Edit2->UserType(std::to_string(kTabelaRateioDemo));
+    vcl::UserKey(d.Edit2, vcl::VK_TAB);
+    // Another window's unsaved work: the table's commit would take it along.
+    data::TDatabase& banco = Database1();
+    banco.StartTransaction();
+    hostdb::Exec(banco,
+                 "UPDATE ZELTA_MAT.NOTA_ENTRADA SET OBSERVACOES = 'pendente'"
+                 " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                 {{"N", nota}});
+    vcl::UserClick(d.SpeedButton3);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros.front(), "Grave ou cancele as alterações pendentes antes de continuar.");
+    erros.clear();
+    EXPECT_TRUE(banco.InTransaction());
+    banco.Rollback();
+  });
+  EXPECT_TRUE(Linhas(nota).empty());
+  EXPECT_EQ(Texto("SELECT OBSERVACOES FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", nota}}),
+            "<null>");
+}
+
+TEST_F(DistribuicaoNotaEntradaTest, AFreightNotesCostIsMadeFromItsCommitmentOnceTheTabOpens) {
+  Plano(0);
+  const std::int64_t nota = Nota(69364, 480, kCategoriaFreteDemo);
+  DataCusto(0, nota);
+  Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET CODIGO_EMPENHO = :E, CODIGO_OBJETO_CUSTO = NULL"
+       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+       {{"E", kContaSemCentroDemo}, {"N", nota}});
+  for (int vez = 0; vez < 2; ++vez)
+    NaNota(69364, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      Financeiro(d);
+      EXPECT_DOUBLE_EQ(Total(d, "A_DISTRIBUIR"), 0);
+      EXPECT_FALSE(d.b_ExcluiCusto->Enabled());
+    });
+  EXPECT_EQ(Linhas(nota), std::vector<std::string>{"69314 - 69314 480,00 A"});
+}
+
 // ------------------------------------------------------------------------- the line dialog
 
 TEST_F(DistribuicaoNotaEntradaTest, ACommitmentFillsTheAccountFromItsCandidatesInOrder) {
@@ -283,6 +329,29 @@ TEST_F(DistribuicaoNotaEntradaTest, ChangingOnlyTheValueKeepsTheAccountAndCostOb
     });
   });
   EXPECT_EQ(Linhas(nota), std::vector<std::string>{"69312 69301 69312 350,00 M"});
+}
+
+TEST_F(DistribuicaoNotaEntradaTest, TheSaveChecksTheLinesOwnAccountNotTheHeaders) {
+  Plano(1);
+  const std::int64_t nota = Nota(69365, 500);
+  DataCusto(0, nota);
+  // The header's account allows three cost objects; the line's allows none of its own.
+  Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET CODIGO_EMPENHO = :E, CODIGO_OBJETO_CUSTO = NULL"
+       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+       {{"E", kContaTresObjetosDemo}, {"N", nota}});
+  NaNota(69365, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.PageControl2->UserSelectTab(d.tbsContabil));
+    d.DBEdit23->SetFocus();
+    vcl::UserKey(d.DBEdit23, vcl::VK_TAB);
+    EXPECT_EQ(d.Q_ContaContabil.possui_objeto_custo, 3);
+    Financeiro(d);
+    NoDialogo(d.b_AdicionaCusto, [&](TLinha& l) {
+      Preenche(l, kContaSemObjetoDemo, kObjetoComercialDemo, "");
+      vcl::UserClick(l.B_Grava);
+      EXPECT_NE(l.ModalResult(), vcl::mrNone);
+    });
+  });
+  EXPECT_EQ(Linhas(nota), std::vector<std::string>{"69313 69302 69313 500,00 M"});
 }
 
 TEST_F(DistribuicaoNotaEntradaTest, AClosedNotesLinesOpenReadOnly) {
