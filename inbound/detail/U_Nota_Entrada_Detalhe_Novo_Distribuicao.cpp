@@ -106,13 +106,13 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaDistribuicao() {
   controles::Ligado<TDBText>(this, r, "DBTextADistribuir", DS_Total_Custo, "A_DISTRIBUIR", 494, 5,
                              110, 16);
 
-  controles::Coluna(viewCusto, "CODIGO_EMPENHO", "Empenho", 80);
-  controles::Coluna(viewCusto, "DESCRICAO_EMPENHO", "Descrição", 220);
+  controles::Coluna(viewCusto, "CODIGO_EMPENHO", "Empenho", 70);
+  controles::Coluna(viewCusto, "DESCRICAO_EMPENHO", "Descrição", 160);
   controles::Coluna(viewCusto, "CODIGO_OBJETO_CUSTO", "Objeto Custo", 80);
-  controles::Coluna(viewCusto, "DESCRICAO_OBJETO_CUSTO", "Descrição", 200);
+  controles::Coluna(viewCusto, "DESCRICAO_OBJETO_CUSTO", "Descrição", 140);
   controles::Coluna(viewCusto, "CONTA", "Conta Contábil", 90);
-  controles::Coluna(viewCusto, "DESCRICAO_CONTA_CONTABIL", "Descrição", 200);
-  controles::Coluna(viewCusto, "VALOR", "Valor", 100);
+  controles::Coluna(viewCusto, "DESCRICAO_CONTA_CONTABIL", "Descrição", 140);
+  controles::Coluna(viewCusto, "VALOR", "Valor", 90);
   viewCusto->AddFooterSummary(viewCusto->GetColumnByFieldName("VALOR"), skSum, ",0.00");
 
   b_AdicionaCusto->SetHint("Adiciona registro ");
@@ -235,6 +235,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoAfterOpen(data::TDataSet& 
     altura = 18 + (pnDistribuicaoFinanceiraTopo->Visible() ? pnDistribuicaoFinanceiraTopo->Height()
                                                            : 0) +
              pnDistribuicaoRodape->Height() + Panel16->Height() + 22 * (linhas + 1) - 2;
+    // This grid also draws a horizontal scroll bar below the rows.
+    altura += 22;
   }
   GrCusto->SetHeight(std::max(altura, 115));
 }
