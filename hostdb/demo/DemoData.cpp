@@ -66,6 +66,8 @@
 #include "hostdb/demo/printouts/DemoDevolucoesMarvex.h"
 #include "hostdb/demo/printouts/DemoDevolucoesRunegat.h"
 #include "hostdb/demo/returns/DemoDevolucaoPedido.h"
+// The inbound note's accounting.
+#include "hostdb/demo/inbound/DemoContabilEntrada.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -528,6 +530,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaDocumentosRelacionadosEntradaDemo(db);
     // Equipment the inbound items are charged to, with its service orders.
     CriaHistoricoBemDemo(db);
+    // What the inbound notes are charged to: accounts, commitments, cost objects and a table.
+    CriaContabilEntradaDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

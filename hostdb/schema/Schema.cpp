@@ -222,7 +222,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaFechamentoNotaEntrada(),
         SchemaConferenciaNotaEntrada(),
         // equipment history and the inbound item's distribution
-        SchemaHistoricoBem()})
+        SchemaHistoricoBem(),
+        // The inbound note's accounting.
+        SchemaContabilNotaEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -212,5 +212,8 @@ std::span<const SchemaObject> SchemaConferenciaNotaEntrada();
 // Equipment history and the inbound item's distribution: assets, service orders, trip
 // expenses (Schema_HistoricoBem.cpp).
 std::span<const SchemaObject> SchemaHistoricoBem();
+// The inbound note's accounting: commitment accounts, account data and distribution lines
+// (Schema_ContabilNotaEntrada.cpp).
+std::span<const SchemaObject> SchemaContabilNotaEntrada();
 
 }  // namespace hostdb

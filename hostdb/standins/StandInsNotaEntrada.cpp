@@ -35,8 +35,8 @@
 //                              cost distribution gets its whole value on that account and cost
 //                              object, origin 'A'
 //   ZELTA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(nota)
-//                              1 when another inbound note is related to the note (related
-//                              documents of type 'NE'), else 0
+//                              1 when another inbound note is related to the note (a related
+//                              document naming an inbound note), else 0
 // None of them commits: the callers run them as one step of their own.
 #include <cmath>
 #include <cstdint>
@@ -161,11 +161,16 @@ rtl::Variant GeraItens(data::StoredCall& c) {
 rtl::Variant GeraCustoFrete(data::StoredCall& c) {
   data::TDatabase& db = c.Database();
   const rtl::Variant nota = c.Arg(0);
+  const rtl::Variant conta = Scalar(db,
+                                    "SELECT MIN(C.CODIGO_CONTA_CONTABIL) FROM ZELTA_MAT.NOTA_ENTRADA N"
+                                    "  JOIN ZELTA_FIS.CONTA_CONTABIL C ON C.CONTA = N.CODIGO_EMPENHO"
+                                    " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N",
+                                    {{"N", nota}});
   Exec(db,
-       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_CUSTO (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO,"
-       " CODIGO_OBJETO_CUSTO, PERCENTUAL, VALOR, ORIGEM)"
-       " SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.CODIGO_EMPENHO, N.CODIGO_OBJETO_CUSTO, 100,"
-       " NVL(N.VALOR_TOTAL, 0), 'A'"
+       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA,"
+       " CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_CONTA_CONTABIL, PERCENTUAL, VALOR, ORIGEM)"
+       " SELECT :ID, N.SEQUENCIAL_NOTA_ENTRADA, N.CODIGO_EMPENHO, N.CODIGO_OBJETO_CUSTO, :CONTA,"
+       " 100, NVL(N.VALOR_TOTAL, 0), 'A'"
        "  FROM ZELTA_MAT.NOTA_ENTRADA N"
        "  JOIN ZELTA_MAT.CATEGORIA_NOTA_ENTRADA C"
        "    ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA"
@@ -173,7 +178,9 @@ rtl::Variant GeraCustoFrete(data::StoredCall& c) {
        "   AND N.CODIGO_EMPENHO IS NOT NULL"
        "   AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_ENTRADA_CUSTO X"
        "                    WHERE X.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)",
-       {{"N", nota}});
+       {{"N", nota},
+        {"ID", static_cast<long long>(NextVal(db, "ZELTA_MAT.SQ_NOTA_ENTRADA_CUSTO"))},
+        {"CONTA", conta}});
   return rtl::Variant();
 }
 
@@ -259,7 +266,8 @@ void RegisterInboundNoteStandIns(data::TDatabase& db) {
   reg.Register("ZELTA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA", [](data::StoredCall& c) {
     const rtl::Variant n = Scalar(c.Database(),
                                   "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA_DOCUMENTOS"
-                                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND TIPO = 'NE'",
+                                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
+                                  "   AND NOTA_ENTRADA_RELACIONADA IS NOT NULL",
                                   {{"N", c.Arg(0)}});
     return rtl::Variant(static_cast<std::int64_t>(n.AsInteger() > 0 ? 1 : 0));
   });

@@ -6,6 +6,11 @@
 //   ZELTA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR(tabela, titulo)
 //       adds a row per item of the distribution table, its share of the title's value; an
 //       unknown table raises an error
+//   ZELTA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_NOTA_ENTRADA_CUSTO(tabela, nota)
+//       adds a line per item of the distribution table to the inbound note's distribution, its
+//       share of what the note has left to distribute, the last line taking what the rounding
+//       left over; the account is the one of the item's number in the note's company scope; an
+//       unknown table raises an error
 //   ZELTA_FIN.PROCURA_CONTA_EMPENHO(empenho, empresa, objeto)
 //       the ledger account's number for the item in the company (or its head office); null
 //       when none
@@ -76,6 +81,56 @@ void Reparte(data::TDatabase& db, const rtl::Variant& titulo, const std::string&
   }
 }
 
+// The table's items spread over what the inbound note has left to distribute.
+void IncluiCustoNota(data::TDatabase& db, const rtl::Variant& tabela, const rtl::Variant& nota) {
+  data::TQuery n(&db);
+  n.SetSQLText(
+      "SELECT N.CODIGO_EMPRESA, NVL(N.VALOR_TOTAL, 0) - NVL((SELECT SUM(C.VALOR)"
+      "  FROM ZELTA_MAT.NOTA_ENTRADA_CUSTO C"
+      " WHERE C.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA), 0) RESTA"
+      "  FROM ZELTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N");
+  n.ParamByName("N")->SetValue(nota);
+  n.Open();
+  if (n.IsEmpty()) throw rtl::Exception("Nota de entrada não encontrada");
+  const rtl::Variant empresa = n.FieldByName("CODIGO_EMPRESA")->Value();
+  const double valor = Centavos(Numero(n.FieldByName("RESTA")->Value()));
+  data::TQuery itens(&db);
+  itens.SetSQLText(
+      "SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL FROM ZELTA_GER.TABELA_RATEIO_ITEM"
+      " WHERE ID_TABELA_RATEIO = :K ORDER BY CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO");
+  itens.ParamByName("K")->SetValue(tabela);
+  itens.Open();
+  if (itens.IsEmpty())
+    throw rtl::Exception("Tabela de rateio " +
+                         (tabela.IsNull() ? std::string() : tabela.AsString()) +
+                         " não cadastrada");
+  double resto = valor;
+  int i = 0;
+  const int total = itens.RecordCount();
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    ++i;
+    const double parte =
+        i == total ? Centavos(resto)
+                   : Centavos(valor * Numero(itens.FieldByName("PERCENTUAL")->Value()) / 100);
+    resto -= parte;
+    const rtl::Variant empenho = itens.FieldByName("CODIGO_EMPENHO")->Value();
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO,"
+         " SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_CONTA_CONTABIL,"
+         " VALOR, ORIGEM)"
+         " VALUES (:ID, :N, :E, :O, (SELECT MIN(C.CODIGO_CONTA_CONTABIL)"
+         "  FROM ZELTA_FIS.CONTA_CONTABIL C WHERE C.CONTA = :E AND (C.CODIGO_EMPRESA = :EMP"
+         "   OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZELTA_FIS.FILIAL F"
+         "  WHERE F.CODIGO_EMPRESA_FILIAL = :EMP))), :V, 'M')",
+         {{"ID", static_cast<long long>(NextVal(db, "ZELTA_MAT.SQ_NOTA_ENTRADA_CUSTO"))},
+          {"N", nota},
+          {"E", empenho},
+          {"O", itens.FieldByName("CODIGO_OBJETO_CUSTO")->Value()},
+          {"EMP", empresa},
+          {"V", parte}});
+  }
+}
+
 }  // namespace
 
 void RegisterPayableDetailStandIns(data::TDatabase& db) {
@@ -86,9 +141,13 @@ void RegisterPayableDetailStandIns(data::TDatabase& db) {
                  Exec(d, "DELETE FROM ZELTA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
                       {{"T", c.Arg(1)}});
                  Reparte(d, c.Arg(1), "nota",
-                         "SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL"
-                         " FROM ZELTA_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = :K"
-                         " ORDER BY CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO",
+                         "SELECT C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO,"
+                         " NVL(C.PERCENTUAL, C.VALOR * 100.0 / NULLIF(N.VALOR_TOTAL, 0))"
+                         " PERCENTUAL FROM ZELTA_MAT.NOTA_ENTRADA_CUSTO C"
+                         " JOIN ZELTA_MAT.NOTA_ENTRADA N"
+                         "   ON N.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA"
+                         " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :K"
+                         " ORDER BY C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO",
                          c.Arg(0), "N");
                  return rtl::Variant();
                });
@@ -99,6 +158,11 @@ void RegisterPayableDetailStandIns(data::TDatabase& db) {
                          " FROM ZELTA_GER.TABELA_RATEIO_ITEM WHERE ID_TABELA_RATEIO = :K"
                          " ORDER BY CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO",
                          c.Arg(0), nullptr);
+                 return rtl::Variant();
+               });
+  reg.Register("ZELTA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_NOTA_ENTRADA_CUSTO",
+               [](data::StoredCall& c) {
+                 IncluiCustoNota(c.Database(), c.Arg(0), c.Arg(1));
                  return rtl::Variant();
                });
   reg.Register("ZELTA_FIN.PROCURA_CONTA_EMPENHO", [](data::StoredCall& c) {

@@ -39,6 +39,14 @@ std::vector<SqlStandIn> ReceivableSqlStandIns() {
         "NUMBER",
         "SELECT NVL(MAX(NVL(T.VALOR, 0) + NVL(T.VALOR_LUCRO_PERDA, 0)), 0)"
         " FROM ZELTA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO"}},
+      // Written as a query: the account pickers call it on every account of a company, which
+      // as a call of the host's code costs a round trip each on the server.
+      {"ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS",
+       {{"CONTA NUMBER"},
+        1,
+        "NUMBER",
+        "SELECT CASE WHEN COUNT(*) > 0 THEN 1 ELSE 0 END FROM ZELTA_FIS.CONTA_CONTABIL F"
+        " WHERE F.CONTA_PAI = :CONTA"}},
   };
 }
 
@@ -53,13 +61,6 @@ void RegisterReceivableStandIns(data::TDatabase& db) {
     if (semana == 7) dia += 2;
     if (semana == 1) dia += 1;
     return rtl::Variant(dia);
-  });
-  reg.Register("ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS", [](data::StoredCall& c) {
-    const rtl::Variant n = Scalar(c.Database(),
-                                  "SELECT COUNT(*) FROM ZELTA_FIS.CONTA_CONTABIL"
-                                  " WHERE CONTA_PAI = :C",
-                                  {{"C", c.Arg(0)}});
-    return rtl::Variant(static_cast<long long>(n.AsInteger() > 0 ? 1 : 0));
   });
 }
 

@@ -481,7 +481,6 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCorpo() {
   // Finance: the note's cost distribution and its payables.
   GrCusto = Grupo(this, TabSheetCusto, "GrCusto", "Distribuição Financeira", 200);
   pnDistribuicaoFinanceiraTopo = Painel(this, GrCusto, "pnDistribuicaoFinanceiraTopo", alTop, 28);
-  L_Empenho = Rotulo(this, pnDistribuicaoFinanceiraTopo, "L_Empenho", "Empenho", 8, 6, 100);
   pnDistribuicaoFinanceiraTopo->SetVisible(false);
   Panel16 = Painel(this, GrCusto, "Panel16", alTop, 32);
   b_AdicionaCusto = Botao(this, Panel16, "b_AdicionaCusto", "&Adicionar", 8, 4);
@@ -489,11 +488,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCorpo() {
   b_ExcluiCusto = Botao(this, Panel16, "b_ExcluiCusto", "&Excluir", 184, 4);
   ExcluiCusto1 = NewItem(this, PopupMenu2->Items(), "ExcluiCusto1", "Exclui Distribuição");
   grdCusto = Grade(this, GrCusto, "grdCusto", viewCusto, "viewCusto", DS_DistribuicaoCusto);
-  Coluna(viewCusto, "DESCRICAO_EMPENHO", "Empenho", 240);
-  Coluna(viewCusto, "CODIGO_EMPENHO", "Conta");
-  Coluna(viewCusto, "DESCRICAO_OBJETO_CUSTO", "Objeto de Custo", 200);
-  Coluna(viewCusto, "PERCENTUAL", "%");
-  Coluna(viewCusto, "VALOR", "Valor");
+  MontaDistribuicao();
   pgcTitulos = new TPageControl(this);
   pgcTitulos->SetName("pgcTitulos");
   pgcTitulos->SetParent(TabSheetCusto);
@@ -581,10 +576,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaAbasInferiores() {
   tbsTransporte = Aba(this, PageControl2, "tbsTransporte", "Transporte");
   MontaTransporte();
   tbsContabil = Aba(this, PageControl2, "tbsContabil", "Contábil");
-  Rotulo(this, tbsContabil, "lblContaContabil", "Conta", 8, 12, 60);
-  controles::Ligado<TDBEdit>(this, tbsContabil, "DBEditEmpenho", ds, "CODIGO_EMPENHO", 70, 8, 80);
-  controles::Ligado<TDBText>(this, tbsContabil, "DBTextEmpenho", ds, "DESCRICAO_EMPENHO", 156, 11,
-                             300, 16);
+  MontaContabil();
   tbsEnergia = Aba(this, PageControl2, "tbsEnergia", "Energia");
   Rotulo(this, tbsEnergia, "lblTipoLigacao", "Tipo Ligação", 8, 12, 90);
   Rotulo(this, tbsEnergia, "lblGrupoTensao", "Grupo Tensão", 300, 12, 90);
@@ -717,18 +709,11 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
   for (TControl* c : std::vector<TControl*>{b_NF_Origem,
                                             btnCidadeOrigem,
                                             btnCidadeDestino,
-                                            b_Historico_OC,
-                                            b_AdicionaCusto,
-                                            b_ModificaCusto,
-                                            b_ExcluiCusto})
+                                            b_Historico_OC})
     MarcaIndisponivel(c);
   // Adding and modifying items wait for the item window.
   if (!janelaItem_)
     for (TControl* c : std::vector<TControl*>{b_add_item, b_modifica_item}) MarcaIndisponivel(c);
-  for (TMenuItem* m : {ExcluiCusto1}) {
-    m->SetEnabled(false);
-    m->Hint = kFuncaoIndisponivel;
-  }
 }
 
 // ------------------------------------------------------------ creation, new, save, close

@@ -18,6 +18,7 @@
 #include "finance/payables/NotaEntradaDetalhe.h"
 #include "inbound/JanelaItemNotaEntrada.h"
 #include "frame/C_DetailGrid2.h"
+#include "inbound/detail/ContaContabilNotaEntrada.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/cxGrid.h"
 
@@ -26,6 +27,7 @@ class TF_Nota_Entrada_Detalhe_Tributacao_Novo;
 class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
 class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
 class TF_Consulta_Divergencia_Detalhe_Novo;
+class TF_Nota_Entrada_Detalhe_Custo_Novo;
 
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   VCL_CLASS(TF_Nota_Entrada_Detalhe_Novo, TF_DetailGrid2)
@@ -820,6 +822,50 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void b_ExcluiHistoricoClick(vcl::TObject* Sender);
   void Q_HistoricoEquipAfterInsert(data::TDataSet& DataSet);
   void Q_HistoricoEquipBeforePost(data::TDataSet& DataSet);
+  // ---- accounting: the header's sub-tab "Contábil" (U_Nota_Entrada_Detalhe_Novo_Contabil.cpp)
+  // and the note's financial distribution (U_Nota_Entrada_Detalhe_Novo_Distribuicao.cpp)
+  vcl::TDBEdit* DBEdit23 = nullptr;  // CODIGO_EMPENHO (the account's number when unified)
+  vcl::TSpeedButton* b_empenho = nullptr;
+  vcl::TLabel* L_Objeto = nullptr;   // "Código Objeto Custo"
+  vcl::TDBEdit* DBEdit24 = nullptr;  // CODIGO_OBJETO_CUSTO
+  vcl::TSpeedButton* b_objeto_custo = nullptr;
+  // The account data of the header's last run of the account-kind rule.
+  contabil::DadosContaContabil Q_ContaContabil;
+  void MontaContabil();
+  void verifica_conta_contabil(double codigo);
+  void DBEdit23Exit(vcl::TObject* Sender);
+  void DBEdit24Exit(vcl::TObject* Sender);
+  void b_empenhoClick(vcl::TObject* Sender);
+  void b_objeto_custoClick(vcl::TObject* Sender);
+  // The referenced-note indicator the window last read (0 when none).
+  int IndicadorReferenciada() const;
+  data::TDataSource* DS_Total_Custo = nullptr;
+  vcl::TEdit* Edit2 = nullptr;  // allocation table
+  vcl::TSpeedButton* SpeedButton2 = nullptr;
+  vcl::TSpeedButton* SpeedButton3 = nullptr;
+  vcl::TLabel* Label39 = nullptr;
+  vcl::TPanel* pnDistribuicaoRodape = nullptr;
+  vcl::TMenuItem* AdicionaCusto1 = nullptr;
+  vcl::TMenuItem* ModificaCusto1 = nullptr;
+  std::unique_ptr<data::TUpdateSQL> Upd_DistribuicaoCusto;
+  TF_Nota_Entrada_Detalhe_Custo_Novo* F_Nota_Entrada_Detalhe_Custo_Novo = nullptr;
+  void MontaDistribuicao();
+  // The chart mode's captions and columns, and the header's rule on a note being edited.
+  void AplicaPlanoContas();
+  void b_AdicionaCustoClick(vcl::TObject* Sender);
+  void b_ModificaCustoClick(vcl::TObject* Sender);
+  void b_ExcluiCustoClick(vcl::TObject* Sender);
+  void SpeedButton2Click(vcl::TObject* Sender);
+  void Edit2Exit(vcl::TObject* Sender);
+  void SpeedButton3Click(vcl::TObject* Sender);
+  void Q_DistribuicaoCustoAfterOpen(data::TDataSet& DataSet);
+  void Q_DistribuicaoCustoAfterScroll(data::TDataSet& DataSet);
+  void Q_DistribuicaoCustoAfterInsert(data::TDataSet& DataSet);
+  void Q_DistribuicaoCustoBeforePost(data::TDataSet& DataSet);
+  void Q_Total_CustoAfterOpen(data::TDataSet& DataSet);
+  void ReabreTotalCusto();
+  // The cost system applies to the note: a cost date is set and the entry is not before it.
+  bool CustoAplicaNota() const;
 
  private:
   // What the payables see of this window.

@@ -197,16 +197,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
                             std::floor(valor("DATA_ENTRADA").AsDateTime().Value));
   }
   // 19.
-  plano_contas_unificado = Inteiro(LeConfiguracao("PLANO_CONTAS_UNIFICADO"));
-  {
-    const bool unificado = plano_contas_unificado == 1;
-    L_Empenho->SetCaption(unificado ? "Conta Contábil" : "Empenho");
-    if (TcxGridDBColumn* c = viewCusto->GetColumnByFieldName("DESCRICAO_EMPENHO"))
-      c->Caption = unificado ? "Conta Contábil" : "Empenho";
-    if (TcxGridDBColumn* c = viewCusto->GetColumnByFieldName("CODIGO_EMPENHO"))
-      c->SetVisible(!unificado);
-    pnDistribuicaoFinanceiraTopo->SetVisible(false);
-  }
+  AplicaPlanoContas();
   // 20.
   {
     data::TQuery c(&Database1());
@@ -414,6 +405,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
     r.Open();
     V_Ressarcimento_Automatico = r.IsEmpty() ? "" : Txt(r.Fields()[0]->Value());
   }
+  // The distribution's delete and the payable commands follow the lines and totals once the
+  // rest of the show or page change has set the buttons.
+  if (Q_DistribuicaoCusto->Active()) Q_DistribuicaoCustoAfterScroll(*Q_DistribuicaoCusto);
+  if (Q_Total_Custo->Active()) Q_Total_CustoAfterOpen(*Q_Total_Custo);
   MarcaFuncoesIndisponiveis();
   verificaWorkflow();
 }
@@ -641,6 +636,10 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   if (ativa == TabSheetCusto) ReabreDaNota(*Q_Titulo_Pagar);
   // 13.
   if (ativa == tsDocumentosRelacionados) AtivaDocumentosRelacionados();
+  // The distribution's delete and the payable commands follow the lines and totals once the
+  // rest of the show or page change has set the buttons.
+  if (Q_DistribuicaoCusto->Active()) Q_DistribuicaoCustoAfterScroll(*Q_DistribuicaoCusto);
+  if (Q_Total_Custo->Active()) Q_Total_CustoAfterOpen(*Q_Total_Custo);
   MarcaFuncoesIndisponiveis();
   verificaWorkflow();
 }

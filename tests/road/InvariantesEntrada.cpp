@@ -58,6 +58,40 @@ std::vector<std::string> QuebrasInvariantesEntrada(data::TDatabase& db,
     if (std::fabs(titulos - (total - retido)) > 0.005)
       quebras.push_back(nome + ": payables " + Dinheiro(titulos) + ", total " + Dinheiro(total) +
                         " less withheld " + Dinheiro(retido));
+    // Worked out here again rather than through the window's totals, so a fault there shows.
+    const bool custo =
+        Valor(db,
+              "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA N, ZELTA.CONFIG_ZELTA Z"
+              " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N AND Z.DATA_SISTEMA_CUSTO_NE IS NOT NULL"
+              "   AND TRUNC(N.DATA_ENTRADA) >= TRUNC(Z.DATA_SISTEMA_CUSTO_NE)",
+              n) > 0;
+    const double linhas = Valor(db,
+                                "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA_CUSTO"
+                                " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                                n);
+    if (custo || linhas > 0) {
+      const double distribuido = Valor(db,
+                                       "SELECT NVL(SUM(VALOR), 0) FROM ZELTA_MAT.NOTA_ENTRADA_CUSTO"
+                                       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                                       n);
+      double base = total;
+      const bool transferencia =
+          Valor(db,
+                "SELECT NVL(C.NOTA_TRANSFERENCIA_ICMS, 0) FROM ZELTA_MAT.NOTA_ENTRADA N"
+                "  JOIN ZELTA_MAT.CATEGORIA_NOTA_ENTRADA C"
+                "    ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA"
+                " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N",
+                n) == 1;
+      if (std::fabs(total) < 0.005 && transferencia)
+        base = Valor(db,
+                     "SELECT NVL(SUM(IMPOSTO_CREDITADO), 0) FROM ZELTA_MAT.TRIBUTACAO_ENTRADA"
+                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND CODIGO_TIPO_IMPOSTO = 1"
+                     "   AND NVL(CODIGO_TIPO_TRIBUTACAO, 0) <> 2 AND IMPOSTO_CREDITADO > 0",
+                     n);
+      if (std::fabs(distribuido - base) > 0.005)
+        quebras.push_back(nome + ": distribution " + Dinheiro(distribuido) + ", value " +
+                          Dinheiro(base));
+    }
   }
   data::TQuery q(&db);
   q.SetSQLText(

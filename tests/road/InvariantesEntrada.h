@@ -3,6 +3,8 @@
 //  - a note's items add up to its products' total;
 //  - its supplier payables (its own titles and the parts of titles linked to it, withheld-tax
 //    titles aside) add up to its total less the taxes withheld from the supplier;
+//  - its financial distribution, once it has lines or the cost system applies to it, adds up to
+//    its value (of an ICMS transfer of value 0, to its credited ICMS);
 //  - no two notes the company numbers itself (categories that print the note) share company,
 //    species, series and number.
 // Each broken invariant is one text naming the rows.

@@ -1,7 +1,8 @@
 // The inbound road on the demo: a purchase note with its item and an income tax withheld (the
 // item and the tax line inserted by the fixture, as the tax tab's windows are another
-// developer's), its payable typed through the note's financial tab and the payables windows, and
-// the carrier's freight note paid by its plan; both end with the inbound invariants.
+// developer's), its value distributed and then its payable typed through the note's financial
+// tab and the payables windows, and the carrier's freight note (entered before the cost system
+// started) paid by its plan; both end with the inbound invariants.
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/C_Form.h"
+#include "hostdb/demo/inbound/DemoContabilEntrada.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 #include "tests/road/InvariantesEntrada.h"
 
@@ -55,9 +58,33 @@ TEST_F(PagamentoNotaEntradaEstrada, APurchaseAndAFreightNoteArePaidAsOwed) {
              {{"N", compra}})
           .AsFloat();
 
-  // The purchase: the supplier's advances are offered and none is taken; the title typed.
+  // The cost system starts on the purchase's entry day, the chart in the commitment mode.
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = 0, UTILIZA_OBJETO_CUSTO_ENTRADA = 1,"
+       " DATA_SISTEMA_CUSTO_NE = (SELECT DATA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA"
+       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N)",
+       {{"N", compra}});
+
+  // The purchase: its whole value distributed first, which unlocks the payables; the
+  // supplier's advances are offered and none is taken; the title typed.
   double proposto = -1;
   NoFinanceiro(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.GrCusto->Visible());
+    EXPECT_FALSE(d.b_add_vencimento->Enabled());
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Custo_Novo", [&](vcl::TForm& f) {
+      auto& l = dynamic_cast<TF_Nota_Entrada_Detalhe_Custo_Novo&>(f);
+      EXPECT_DOUBLE_EQ(l.Linha().FieldByName("VALOR")->AsFloat(), total);
+      Digita(l.DBEdit2, std::to_string(hostdb::kContaSemObjetoDemo));
+      Digita(l.DBEdit1, std::to_string(hostdb::kObjetoAdministrativoDemo));
+      vcl::UserClick(l.B_Grava);
+      EXPECT_NE(l.ModalResult(), vcl::mrNone);
+      if (l.ModalResult() == vcl::mrNone) {
+        l.Cancela();
+        l.SetModalResult(vcl::mrCancel);
+      }
+    });
+    vcl::UserClick(d.b_AdicionaCusto);
+    EXPECT_DOUBLE_EQ(d.Q_Total_Custo->FieldByName("A_DISTRIBUIR")->AsFloat(), 0);
+    ASSERT_TRUE(d.b_add_vencimento->Enabled());
     dialogos.Modal("F_Nota_Entrada_Detalhe_Titulo_Adiantamento",
                    [](vcl::TForm& f) { vcl::UserClick(dynamic_cast<TF_Single_Form&>(f).B_Sair); });
     dialogos.Modal("F_Titulo_Pagar_Detalhe", [&](vcl::TForm& f) {
