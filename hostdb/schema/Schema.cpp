@@ -220,7 +220,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaOrdensCompraNota(),
         SchemaDocumentosFreteEntrada(),
         SchemaFechamentoNotaEntrada(),
-        SchemaConferenciaNotaEntrada()})
+        SchemaConferenciaNotaEntrada(),
+        // The XML import's item rules and look-ups.
+        SchemaRegrasImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -209,5 +209,7 @@ std::span<const SchemaObject> SchemaFechamentoNotaEntrada();
 // The conference of an inbound note and its occurrence reports
 // (Schema_ConferenciaNotaEntrada.cpp).
 std::span<const SchemaObject> SchemaConferenciaNotaEntrada();
+// The XML import's item rules and look-ups (Schema_RegrasImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaRegrasImportacaoXml();
 
 }  // namespace hostdb
