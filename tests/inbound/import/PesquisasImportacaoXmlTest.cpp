@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "frame/U_PesquisaGlobal5.h"
+#include "frame/U_ZELTA.h"
 #include "inbound/import/PesquisasImportacaoXml.h"
 #include "tests/inbound/import/ItensImportacaoFixture.h"
 
@@ -137,6 +138,41 @@ TEST_F(PesquisasImportacaoXml, EachKindListsItsColumnsFiltersAndOrder) {
   // A kind no button has: no list.
   EXPECT_TRUE(MontaPesquisa(11, Contexto()).sql.empty());
   EXPECT_EQ(retornaPesquisa(11, Contexto()), "");
+}
+
+TEST_F(PesquisasImportacaoXml, CostObjectsAreTheClerksAndTheAccountsWhenItHasSeveral) {
+  Exec(
+      "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CODIGO_EMPRESA)"
+      " VALUES (69201, 'MARIA SILVA', :U, 1)",
+      {{"U", UsuarioAtual()}});
+  for (auto [objeto, ativo, doUsuario] : {std::tuple{69201, 1, true},
+                                          {69202, 1, true},
+                                          {69203, 0, true},
+                                          {69204, 1, false}}) {
+    Exec("INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO)"
+         " VALUES (:O, 'OBJETO', :A)",
+         {{"O", objeto}, {"A", ativo}});
+    if (doUsuario)
+      Exec("INSERT INTO ZELTA_GER.OBJETO_CUSTO_FUNCIONARIO (CODIGO_OBJETO_CUSTO,"
+           " CODIGO_FUNCIONARIO) VALUES (:O, 69201)",
+           {{"O", objeto}});
+  }
+  // Account 69201 has one cost object, 69202 two (one of them the clerk's).
+  for (int conta : {69201, 69202})
+    Exec("INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA)"
+         " VALUES (:C, 1, :C)",
+         {{"C", conta}});
+  for (auto [conta, objeto] : {std::pair{69201, 69201}, {69202, 69202}, {69202, 69204}})
+    Exec("INSERT INTO ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL,"
+         " CODIGO_OBJETO_CUSTO) VALUES (:C, :O)",
+         {{"C", conta}, {"O", objeto}});
+  ContextoItem c = Contexto();
+  c.CodigoContaContabil = 69201;
+  const Oferta o = Abre(MontaPesquisa(psObjetoCusto, c));
+  EXPECT_EQ(o.colunas, (Textos{"Código", "Descrição"}));
+  EXPECT_EQ(DaFaixa(o.Coluna(0)), (Textos{"69201", "69202"}));
+  c.CodigoContaContabil = 69202;
+  EXPECT_EQ(DaFaixa(Codigos(psObjetoCusto, c)), (Textos{"69202"}));
 }
 
 TEST_F(PesquisasImportacaoXml, TheCfopListFollowsTheSupplierCfopAndTheStates) {
