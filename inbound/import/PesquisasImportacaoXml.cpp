@@ -27,11 +27,11 @@ double CodigoNumerico(const std::string& texto) {
 }
 
 double FornecedorPorCnpjEntidade(const std::string& cnpj) {
-  return Numero(ValorConsulta(
-      "SELECT MIN(F.CODIGO_FORNECEDOR) FROM ZELTA_MAT.FORNECEDOR F"
-      "  JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE"
-      " WHERE E.CPF_CNPJ = :CNPJ",
-      {{"CNPJ", cnpj}}));
+  return Numero(
+      ValorConsulta("SELECT MIN(F.CODIGO_FORNECEDOR) FROM ZELTA_MAT.FORNECEDOR F"
+                    "  JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE"
+                    " WHERE E.CPF_CNPJ = :CNPJ",
+                    {{"CNPJ", cnpj}}));
 }
 
 // The linked purchase orders as bound values :OC0, :OC1 ... in an IN list.
@@ -185,17 +185,19 @@ ListaPesquisa ObjetosCusto(const ContextoPesquisa& c) {
       "                                 WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))",
       {{"CONTA", c.CodigoContaContabil}, {"EMPRESA", c.CodigoEmpresa}});
   const double objetosDaConta =
-      conta.IsNull() ? 0
-                     : Numero(ValorConsulta("SELECT COUNT(*) FROM ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO"
-                                            " WHERE CODIGO_CONTA_CONTABIL = :C",
-                                            {{"C", conta}}));
+      conta.IsNull()
+          ? 0
+          : Numero(ValorConsulta("SELECT COUNT(*) FROM ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO"
+                                 " WHERE CODIGO_CONTA_CONTABIL = :C",
+                                 {{"C", conta}}));
   ListaPesquisa l;
   l.sql =
       "SELECT O.CODIGO_OBJETO_CUSTO \"Código\", O.DESCRICAO \"Descrição\"\n"
       "  FROM ZELTA_GER.OBJETO_CUSTO O\n"
       " WHERE O.ATIVO = 1\n"
       "   AND EXISTS (SELECT 1 FROM ZELTA_GER.OBJETO_CUSTO_FUNCIONARIO OCF\n"
-      "                 JOIN ZELTA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO\n"
+      "                 JOIN ZELTA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = "
+      "OCF.CODIGO_FUNCIONARIO\n"
       "                WHERE OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
       "                  AND F.USERNAME = :USUARIO)\n";
   Parametro(l.parametros, "USUARIO", data::ftString, UsuarioAtual());
@@ -267,10 +269,10 @@ bool MesmoEstadoFornecedor(double codigoFornecedor, double codigoEmpresa) {
 
 bool ExcecaoInterestadual(const ContextoPesquisa& c) {
   if (c.vPermiteTrasporteInterestadual != 1) return false;
-  return Numero(ValorConsulta("SELECT COUNT(*) FROM ZELTA_MAT.CATEGORIA_EXCECAO_UF_CFOP\n"
-                              " WHERE UF = :UF AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
-                              {{"UF", c.UfDestinatario},
-                               {"CATEGORIA", CodigoNumerico(c.categoriaEntrada)}})) > 0;
+  return Numero(ValorConsulta(
+             "SELECT COUNT(*) FROM ZELTA_MAT.CATEGORIA_EXCECAO_UF_CFOP\n"
+             " WHERE UF = :UF AND SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
+             {{"UF", c.UfDestinatario}, {"CATEGORIA", CodigoNumerico(c.categoriaEntrada)}})) > 0;
 }
 
 ListaPesquisa ListaCfopEntrada(const ContextoPesquisa& c, double codigoFornecedor) {

@@ -84,9 +84,9 @@ std::vector<rtl::Variant> PrimeiraLinha(const std::string& sql, const Ordens& or
 
 // The supplier by the issuer's CNPJ in the supplier register itself (0 when none).
 double FornecedorPorCgc(const std::string& cnpj) {
-  return Numero(ValorConsulta(
-      "SELECT MIN(CODIGO_FORNECEDOR) FROM ZELTA_MAT.FORNECEDOR WHERE CGC = :CNPJ",
-      {{"CNPJ", cnpj}}));
+  return Numero(
+      ValorConsulta("SELECT MIN(CODIGO_FORNECEDOR) FROM ZELTA_MAT.FORNECEDOR WHERE CGC = :CNPJ",
+                    {{"CNPJ", cnpj}}));
 }
 
 const char* kCondicaoRemessa =
@@ -102,7 +102,80 @@ const char* kCondicaoRemessa =
     "                WHERE I.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA\n"
     "                  AND P.CODIGO_MATERIAL = :MATERIAL)";
 
+// The item table's fields by kind, as ItemImportacao holds them.
+constexpr std::pair<const char*, std::string ItemImportacao::*> kCamposTexto[] = {
+    {"ProdutoPara", &ItemImportacao::ProdutoPara},
+    {"DescricaoProdutoPara", &ItemImportacao::DescricaoProdutoPara},
+    {"UnidadeMedida", &ItemImportacao::UnidadeMedida},
+    {"UnidadeMaterial", &ItemImportacao::UnidadeMaterial},
+    {"UnidadeEstoque", &ItemImportacao::UnidadeEstoque},
+    {"CfopDe", &ItemImportacao::CfopDe},
+    {"CfopPara", &ItemImportacao::CfopPara},
+    {"IcmsPara", &ItemImportacao::IcmsPara},
+    {"IpiPara", &ItemImportacao::IpiPara},
+    {"CofinsPara", &ItemImportacao::CofinsPara}};
+constexpr std::pair<const char*, double ItemImportacao::*> kCamposNumero[] = {
+    {"ProdutoQtde", &ItemImportacao::ProdutoQtde},
+    {"AliquotaIcms", &ItemImportacao::AliquotaIcms},
+    {"AliquotaIPI", &ItemImportacao::AliquotaIPI},
+    {"AliquotaPis", &ItemImportacao::AliquotaPis},
+    {"AliquotaCofins", &ItemImportacao::AliquotaCofins},
+    {"AliquotaIcmsST", &ItemImportacao::AliquotaIcmsST},
+    {"BaseCalculoPIS", &ItemImportacao::BaseCalculoPIS},
+    {"BaseCalculoCofins", &ItemImportacao::BaseCalculoCofins},
+    {"ProdutoValorLiquido", &ItemImportacao::ProdutoValorLiquido}};
+constexpr std::pair<const char*, rtl::Variant ItemImportacao::*> kCamposValor[] = {
+    {"FatorConversao", &ItemImportacao::FatorConversao},
+    {"QuantidadeCompra", &ItemImportacao::QuantidadeCompra},
+    {"QuantidadeConvertida", &ItemImportacao::QuantidadeConvertida},
+    {"CodigoAlmoxarifado", &ItemImportacao::CodigoAlmoxarifado},
+    {"AplicacaoDireta", &ItemImportacao::AplicacaoDireta},
+    {"ReducaoIcms", &ItemImportacao::ReducaoIcms},
+    {"NotaRemessa", &ItemImportacao::NotaRemessa},
+    {"SequencialNotaSaida", &ItemImportacao::SequencialNotaSaida}};
+
+bool Numerico(const data::TField& f) {
+  return data::IsIntegerType(f.DataType()) || data::IsFloatType(f.DataType());
+}
+
+// The field already holds the value (an empty text and a null are the same cell).
+bool Igual(const data::TField& f, const rtl::Variant& v) {
+  if (f.IsNull() || v.IsNull())
+    return (f.IsNull() || f.AsString().empty()) && (v.IsNull() || v.AsString().empty());
+  if (Numerico(f)) return f.AsFloat() == v.AsFloat();
+  return f.AsString() == v.AsString();
+}
+
+void Grava(data::TDataSet& t, data::TField& f, const rtl::Variant& v) {
+  if (Igual(f, v)) return;
+  if (t.State() != data::dsEdit && t.State() != data::dsInsert) t.Edit();
+  f.SetValue(v);
+}
+
 }  // namespace
+
+ItemImportacao LeItem(const data::TDataSet& tabela) {
+  ItemImportacao item;
+  for (const auto& [nome, membro] : kCamposTexto)
+    if (const data::TField* f = tabela.FindField(nome))
+      item.*membro = f->IsNull() ? "" : f->AsString();
+  for (const auto& [nome, membro] : kCamposNumero)
+    if (const data::TField* f = tabela.FindField(nome))
+      item.*membro = f->IsNull() ? 0 : f->AsFloat();
+  for (const auto& [nome, membro] : kCamposValor)
+    if (const data::TField* f = tabela.FindField(nome)) item.*membro = f->Value();
+  return item;
+}
+
+void GravaItem(const ItemImportacao& item, data::TDataSet& tabela) {
+  for (const auto& [nome, membro] : kCamposTexto)
+    if (data::TField* f = tabela.FindField(nome))
+      Grava(tabela, *f, (item.*membro).empty() ? rtl::Variant() : rtl::Variant(item.*membro));
+  for (const auto& [nome, membro] : kCamposNumero)
+    if (data::TField* f = tabela.FindField(nome)) Grava(tabela, *f, item.*membro);
+  for (const auto& [nome, membro] : kCamposValor)
+    if (data::TField* f = tabela.FindField(nome)) Grava(tabela, *f, item.*membro);
+}
 
 void AplicaRecusa(const Recusa& r) {
   switch (r.forma) {
@@ -238,14 +311,16 @@ std::optional<bool> MudancaSituacaoImposto(Imposto imposto, const ContextoItem& 
     rtl::Variant tipo;
     switch (imposto) {
       case Imposto::Icms:
-        tipo = ValorConsulta("SELECT CODIGO_TIPO_TRIBUTACAO FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
-                             " WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
-                             {{"C", item.IcmsPara}});
+        tipo = ValorConsulta(
+            "SELECT CODIGO_TIPO_TRIBUTACAO FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
+            " WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
+            {{"C", item.IcmsPara}});
         break;
       case Imposto::Ipi:
-        tipo = ValorConsulta("SELECT CODIGO_TIPO_TRIBUTACAO FROM ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI"
-                             " WHERE OPERACAO = 'E' AND CODIGO_SITUACAO_IPI = :C",
-                             {{"C", item.IpiPara}});
+        tipo = ValorConsulta(
+            "SELECT CODIGO_TIPO_TRIBUTACAO FROM ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI"
+            " WHERE OPERACAO = 'E' AND CODIGO_SITUACAO_IPI = :C",
+            {{"C", item.IpiPara}});
         break;
       case Imposto::PisCofins:
         tipo = ValorConsulta(
@@ -288,11 +363,11 @@ Recusa ValidaNotaRemessa(const ContextoItem& c, const rtl::Variant& nota, ItemIm
     item.SequencialNotaSaida = rtl::Variant();
     return {};
   }
-  const rtl::Variant chave = ValorConsulta(
-      std::string("SELECT MIN(S.SEQUENCIAL_NOTA_SAIDA)\n") + kCondicaoRemessa,
-      {{"NOTA", Codigo(nota.AsString())},
-       {"FORNECEDOR", c.codigo_fornecedor},
-       {"MATERIAL", Codigo(item.ProdutoPara)}});
+  const rtl::Variant chave =
+      ValorConsulta(std::string("SELECT MIN(S.SEQUENCIAL_NOTA_SAIDA)\n") + kCondicaoRemessa,
+                    {{"NOTA", Codigo(nota.AsString())},
+                     {"FORNECEDOR", c.codigo_fornecedor},
+                     {"MATERIAL", Codigo(item.ProdutoPara)}});
   item.SequencialNotaSaida = chave;
   if (chave.IsNull()) return Informacao("Nota Remessa inválido ou não localizada.", "Nota Remessa");
   return {};
@@ -330,7 +405,8 @@ MaterialLido LeMaterial(const std::string& produto, const std::string& unidadeDo
   const bool converte =
       !ValorConsulta(
            "SELECT 1 FROM ZELTA_MAT.CONVERSAO_UNIDADE C\n"
-           "  JOIN ZELTA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO\n"
+           "  JOIN ZELTA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = "
+           "C.UNIDADE_MEDIDA_CONVERSAO\n"
            " WHERE C.CODIGO_MATERIAL = :MATERIAL AND C.UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
            {{"MATERIAL", Codigo(produto)}, {"UNIDADE", unidade}})
            .IsNull();
@@ -400,13 +476,16 @@ DestinoItem AlmoxarifadoAplicacao(const ContextoItem& c, const std::string& mate
         "  JOIN ZELTA_MAT.ITEM_COMPRA I ON I.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
         "  JOIN ZELTA_MAT.ORDEM_COMPRA O ON O.SEQUENCIAL_ORDEM_COMPRA = I.SEQUENCIAL_ORDEM_COMPRA\n"
         "  JOIN ZELTA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO\n"
-        "  LEFT JOIN ZELTA_MAT.V_ALMOXARIFADO VA ON VA.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO\n"
+        "  LEFT JOIN ZELTA_MAT.V_ALMOXARIFADO VA ON VA.CODIGO_ALMOXARIFADO = "
+        "M.CODIGO_ALMOXARIFADO\n"
         " WHERE M.CODIGO_MATERIAL = :MATERIAL AND A.CODIGO_EMPRESA = :EMPRESA\n"
         "   AND (:REVALIDACAO = 0 OR O.CODIGO_EMPRESA = :EMPRESA)\n"
         "   AND O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN (" +
             ordens.lista + ")\n ORDER BY I.SEQUENCIAL_ITEM_COMPRA",
         ordens,
-        {{"MATERIAL", codigo}, {"EMPRESA", c.CodigoEmpresa}, {"REVALIDACAO", revalidacao ? 1 : 0}}));
+        {{"MATERIAL", codigo},
+         {"EMPRESA", c.CodigoEmpresa},
+         {"REVALIDACAO", revalidacao ? 1 : 0}}));
     if (!revalidacao) d.empresa = rtl::Variant();
     return d;
   }
@@ -420,7 +499,8 @@ DestinoItem AlmoxarifadoAplicacao(const ContextoItem& c, const std::string& mate
             "  JOIN ZELTA_MAT.ITEM_COMPRA I ON I.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
             "  JOIN ZELTA_MAT.ORDEM_COMPRA O"
             " ON O.SEQUENCIAL_ORDEM_COMPRA = I.SEQUENCIAL_ORDEM_COMPRA\n"
-            "  LEFT JOIN ZELTA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.SEQUENCIAL_ITEM_COMPRA\n"
+            "  LEFT JOIN ZELTA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = "
+            "I.SEQUENCIAL_ITEM_COMPRA\n"
             " WHERE M.CODIGO_MATERIAL = :MATERIAL\n"
             "   AND O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN (" +
                 ordens.lista + ")\n ORDER BY I.SEQUENCIAL_ITEM_COMPRA",
@@ -428,9 +508,10 @@ DestinoItem AlmoxarifadoAplicacao(const ContextoItem& c, const std::string& mate
       if (!revalidacao) d.empresa = rtl::Variant();
       return d;
     }
-    toma(PrimeiraLinha("SELECT APLICACAO_DIRETA, CODIGO_ALMOXARIFADO, NULL EMPRESA\n"
-                       "  FROM ZELTA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :MATERIAL",
-                       {}, {{"MATERIAL", codigo}}));
+    toma(
+        PrimeiraLinha("SELECT APLICACAO_DIRETA, CODIGO_ALMOXARIFADO, NULL EMPRESA\n"
+                      "  FROM ZELTA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :MATERIAL",
+                      {}, {{"MATERIAL", codigo}}));
     return d;
   }
   // No linked orders: the material's own warehouse when it is the company's; else the lowest

@@ -38,10 +38,10 @@ struct ContextoItem : ContextoPesquisa {
   bool ImportacaoAutomatica = false;
   bool vImpostoEntradaAutomatico = false;
   bool permiteAlterarAliqPISCOFINS = false;
-  std::string nNF;  // the note's number, prefixed to the direction message
-  std::string UF;   // the supplier's state
-  double codFornec = 0;        // the supplier found when the document was read
-  int ordemCompraDireta = 0;   // the linked order is a direct one
+  std::string nNF;            // the note's number, prefixed to the direction message
+  std::string UF;             // the supplier's state
+  double codFornec = 0;       // the supplier found when the document was read
+  int ordemCompraDireta = 0;  // the linked order is a direct one
 };
 
 // The fields of an item row these rules read and write.
@@ -55,12 +55,19 @@ struct ItemImportacao {
   rtl::Variant QuantidadeCompra, QuantidadeConvertida;
   rtl::Variant CodigoAlmoxarifado, AplicacaoDireta;
   std::string CfopDe, CfopPara, IcmsPara, IpiPara, CofinsPara;
-  double AliquotaIcms = 0, AliquotaIPI = 0, AliquotaPis = 0, AliquotaCofins = 0,
-         AliquotaIcmsST = 0;
+  double AliquotaIcms = 0, AliquotaIPI = 0, AliquotaPis = 0, AliquotaCofins = 0, AliquotaIcmsST = 0;
   rtl::Variant ReducaoIcms;
   double BaseCalculoPIS = 0, BaseCalculoCofins = 0, ProdutoValorLiquido = 0;
   rtl::Variant NotaRemessa, SequencialNotaSaida;
 };
+
+// The item row of the window's item table as these rules take it (fields the table lacks
+// are left as they are).
+ItemImportacao LeItem(const data::TDataSet& tabela);
+// Writes back what a rule changed: only fields whose value differs are assigned, so each
+// assignment fires that field's own handlers once. Puts a browsing row in editing when
+// something differs; posting stays with the caller.
+void GravaItem(const ItemImportacao& item, data::TDataSet& tabela);
 
 // ---- look-up buttons ----
 // A button's choice. The CFOP and tax-code buttons are inert under the automatic entry-tax
@@ -98,8 +105,7 @@ std::optional<bool> MudancaSituacaoImposto(Imposto imposto, const ContextoItem& 
 
 // "% Redução" typed: only for ICMS "020" or "070". Otherwise the reduction is cleared and the
 // focus goes to the ICMS column (an unattended import raises instead).
-Recusa ValidaReducaoIcms(const ContextoItem& c, const rtl::Variant& digitado,
-                         ItemImportacao& item);
+Recusa ValidaReducaoIcms(const ContextoItem& c, const rtl::Variant& digitado, ItemImportacao& item);
 
 // A new NotaRemessa: the supplier's issued storage remittance with the item's product; its key
 // goes into SequencialNotaSaida (cleared when empty or refused).

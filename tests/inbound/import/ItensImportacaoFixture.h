@@ -63,17 +63,28 @@ class ItensImportacaoTest : public NotasEntradaTest {
           "INSERT INTO ZELTA_MAT.CONVERSAO_UNIDADE (ID_CONVERSAO_UNIDADE, CODIGO_MATERIAL,"
           " CODIGO_UNIDADE_MEDIDA, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (:I, :M, 'UN', :U, :F)",
           {{"I", id}, {"M", material}, {"U", unidade}, {"F", fator}});
-    for (auto [material, almox] : {std::pair{69201, 69201},
-                                   {69201, 69205},
-                                   {69203, 69203},
-                                   {69203, 69205},
-                                   {69203, 69204}})
+    for (auto [material, almox] :
+         {std::pair{69201, 69201}, {69201, 69205}, {69203, 69203}, {69203, 69205}, {69203, 69204}})
       Exec("INSERT INTO ZELTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO) VALUES (:M, :A)",
            {{"M", material}, {"A", almox}});
     Exec(
         "INSERT INTO ZELTA_MAT.CATEGORIA_EXCECAO_UF_CFOP (SEQUENCIAL_CATEGORIA_ENTRADA, UF)"
         " VALUES (:C, 'RS')",
         {{"C", kCategoriaExcecao}});
+  }
+
+  // Return bulletin `boletim` holding material `material` through a sales product of it.
+  void NoBoletim(int boletim, int material) {
+    const int produto = 69210 + material % 100;
+    Exec(
+        "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
+        " CODIGO_MATERIAL, ATIVO) VALUES (:P, :C, 'PRODUTO DEVOLVIDO', :M, 1)",
+        {{"P", produto}, {"C", "P" + std::to_string(produto)}, {"M", material}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM,"
+        " ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO)"
+        " VALUES (:P, :B, :P, :P)",
+        {{"P", produto}, {"B", boletim}});
   }
 
   // The window's state of an NF-e of `fornecedor` read for company 1.

@@ -62,9 +62,7 @@ class PesquisasImportacaoXml : public ItensImportacaoTest {
         " CODIGO_MATERIAL) VALUES (:N, :N, :M)",
         {{"N", numero}, {"M", material}});
   }
-  Textos Codigos(int kind, const ContextoItem& c) {
-    return Abre(MontaPesquisa(kind, c)).Coluna(0);
-  }
+  Textos Codigos(int kind, const ContextoItem& c) { return Abre(MontaPesquisa(kind, c)).Coluna(0); }
 };
 
 TEST_F(PesquisasImportacaoXml, EachKindListsItsColumnsFiltersAndOrder) {
@@ -78,26 +76,81 @@ TEST_F(PesquisasImportacaoXml, EachKindListsItsColumnsFiltersAndOrder) {
   };
   Ordem(69201, 69203);
   Grupo(69201, 1);
+  NoBoletim(69201, 69203);
   const std::vector<Caso> casos = {
-      {"materiais sem ordem", psMaterial, [](ContextoItem&) {},
-       {"Código Material", "Código Produto", "Descrição"}, 3, {"69201", "69203"}},
-      {"boletim exigido sem boletim escolhido", psMaterial,
+      {"materiais sem ordem",
+       psMaterial,
+       [](ContextoItem&) {},
+       {"Código Material", "Código Produto", "Descrição"},
+       3,
+       {"69201", "69203"}},
+      {"boletim exigido sem boletim escolhido",
+       psMaterial,
        [](ContextoItem& c) { c.solicita_boletim_ocorrencia = 1; },
-       {"Código Material", "Código Produto", "Descrição"}, 3, {"69201", "69203"}},
-      {"materiais da ordem primeiro", psMaterial,
+       {"Código Material", "Código Produto", "Descrição"},
+       3,
+       {"69201", "69203"}},
+      {"boletim escolhido: só os materiais dele",
+       psMaterial,
+       [](ContextoItem& c) {
+         c.solicita_boletim_ocorrencia = 1;
+         c.idBoletimOcorrencia = 69201;
+       },
+       {"Código Material", "Código Produto", "Descrição"},
+       3,
+       {"69203"}},
+      {"boletim da linha sem a categoria pedir",
+       psMaterial,
+       [](ContextoItem& c) { c.idBoletimOcorrencia = 69201; },
+       {"Código Material", "Código Produto", "Descrição"},
+       3,
+       {"69201", "69203"}},
+      {"materiais da ordem primeiro",
+       psMaterial,
        [](ContextoItem& c) { c.ordensCompra = {"2026/69201"}; },
-       {"Código", "ORDEM COMPRA", "Descrição"}, 2, {"69203", "69201", "69203"}},
+       {"Código", "ORDEM COMPRA", "Descrição"},
+       2,
+       {"69203", "69201", "69203"}},
       {"ICMS", psIcms, [](ContextoItem&) {}, {"Código", "Descrição"}, 2, {}},
-      {"almoxarifados da empresa com estoque", psAlmoxarifado,
-       [](ContextoItem& c) { c.ProdutoPara = "69203"; }, {"Código", "Descrição"}, 2,
+      {"IPI", psIpi, [](ContextoItem&) {}, {"Código", "Descrição"}, 2, {}},
+      {"PIS/COFINS", psCofins, [](ContextoItem&) {}, {"Código", "Descrição"}, 2, {}},
+      {"almoxarifados da empresa com estoque",
+       psAlmoxarifado,
+       [](ContextoItem& c) { c.ProdutoPara = "69203"; },
+       {"Código", "Descrição"},
+       2,
        {"69204", "69205"}},
-      {"item sem material: nenhum almoxarifado", psAlmoxarifado, [](ContextoItem&) {},
-       {"Código", "Descrição"}, 2, {}},
+      {"item sem material: nenhum almoxarifado",
+       psAlmoxarifado,
+       [](ContextoItem&) {},
+       {"Código", "Descrição"},
+       2,
+       {}},
       {"fornecedores", psFornecedor, [](ContextoItem&) {}, {"Código", "Razão Social"}, 2, {}},
-      {"unidades das conversões", psUnidade, [](ContextoItem& c) { c.ProdutoPara = "69201"; },
-       {"Código", "Descrição"}, 2, {}},
-      {"conta do grupo", psContaContabil, [](ContextoItem& c) { c.ProdutoPara = "69201"; },
-       {"Conta Contábil", "Descrição"}, 2, {"69201"}},
+      {"unidades das conversões",
+       psUnidade,
+       [](ContextoItem& c) { c.ProdutoPara = "69201"; },
+       {"Código", "Descrição"},
+       2,
+       {}},
+      {"conta do grupo",
+       psContaContabil,
+       [](ContextoItem& c) { c.ProdutoPara = "69201"; },
+       {"Conta Contábil", "Descrição"},
+       2,
+       {"69201"}},
+      {"material sem grupo: nenhuma conta",
+       psContaContabil,
+       [](ContextoItem& c) { c.ProdutoPara = "69203"; },
+       {"Conta Contábil", "Descrição"},
+       2,
+       {}},
+      {"notas de remessa",
+       psNotaRemessa,
+       [](ContextoItem& c) { c.ProdutoPara = "69201"; },
+       {"Nota Saída", "Data Saída"},
+       2,
+       {}},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -109,11 +162,12 @@ TEST_F(PesquisasImportacaoXml, EachKindListsItsColumnsFiltersAndOrder) {
     EXPECT_EQ(lista.colunaPadrao, caso.colunaPadrao);
     EXPECT_EQ(DaFaixa(o.Coluna(0)), caso.oferecidos);
   }
-  EXPECT_EQ(Codigos(psUnidade, [] {
-              ContextoItem c = Contexto();
-              c.ProdutoPara = "69201";
-              return c;
-            }()),
+  EXPECT_EQ(Codigos(psUnidade,
+                    [] {
+                      ContextoItem c = Contexto();
+                      c.ProdutoPara = "69201";
+                      return c;
+                    }()),
             (Textos{"CX", "PC", "UN"}));
   EXPECT_EQ(Codigos(psIcms, Contexto()), (Textos{"000", "020", "040", "051", "060", "090"}));
   // IPI and PIS/COFINS: the entry situations only, by code.
@@ -145,27 +199,29 @@ TEST_F(PesquisasImportacaoXml, CostObjectsAreTheClerksAndTheAccountsWhenItHasSev
       "INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CODIGO_EMPRESA)"
       " VALUES (69201, 'MARIA SILVA', :U, 1)",
       {{"U", UsuarioAtual()}});
-  for (auto [objeto, ativo, doUsuario] : {std::tuple{69201, 1, true},
-                                          {69202, 1, true},
-                                          {69203, 0, true},
-                                          {69204, 1, false}}) {
-    Exec("INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO)"
-         " VALUES (:O, 'OBJETO', :A)",
-         {{"O", objeto}, {"A", ativo}});
+  for (auto [objeto, ativo, doUsuario] :
+       {std::tuple{69201, 1, true}, {69202, 1, true}, {69203, 0, true}, {69204, 1, false}}) {
+    Exec(
+        "INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO)"
+        " VALUES (:O, 'OBJETO', :A)",
+        {{"O", objeto}, {"A", ativo}});
     if (doUsuario)
-      Exec("INSERT INTO ZELTA_GER.OBJETO_CUSTO_FUNCIONARIO (CODIGO_OBJETO_CUSTO,"
-           " CODIGO_FUNCIONARIO) VALUES (:O, 69201)",
-           {{"O", objeto}});
+      Exec(
+          "INSERT INTO ZELTA_GER.OBJETO_CUSTO_FUNCIONARIO (CODIGO_OBJETO_CUSTO,"
+          " CODIGO_FUNCIONARIO) VALUES (:O, 69201)",
+          {{"O", objeto}});
   }
   // Account 69201 has one cost object, 69202 two (one of them the clerk's).
   for (int conta : {69201, 69202})
-    Exec("INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA)"
-         " VALUES (:C, 1, :C)",
-         {{"C", conta}});
+    Exec(
+        "INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA)"
+        " VALUES (:C, 1, :C)",
+        {{"C", conta}});
   for (auto [conta, objeto] : {std::pair{69201, 69201}, {69202, 69202}, {69202, 69204}})
-    Exec("INSERT INTO ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL,"
-         " CODIGO_OBJETO_CUSTO) VALUES (:C, :O)",
-         {{"C", conta}, {"O", objeto}});
+    Exec(
+        "INSERT INTO ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL,"
+        " CODIGO_OBJETO_CUSTO) VALUES (:C, :O)",
+        {{"C", conta}, {"O", objeto}});
   ContextoItem c = Contexto();
   c.CodigoContaContabil = 69201;
   const Oferta o = Abre(MontaPesquisa(psObjetoCusto, c));
@@ -187,8 +243,8 @@ TEST_F(PesquisasImportacaoXml, TheCfopListFollowsTheSupplierCfopAndTheStates) {
   };
   const Textos dentro{"1101", "1102", "1152", "1352", "1933"};
   const Textos fora{"2101", "2102", "2352"};
-  const Textos todas{"1101", "1102", "1152", "1352", "1933", "2101",
-                    "2102", "2352", "3101", "3102"};
+  const Textos todas{"1101", "1102", "1152", "1352", "1933",
+                     "2101", "2102", "2352", "3101", "3102"};
   const std::string excecao = std::to_string(kCategoriaExcecao);
   const std::vector<Caso> casos = {
       {"5102 dá as de 1", kMesmoEstado, "NFe", "5102", 0, "", dentro},
@@ -253,6 +309,10 @@ TEST_F(PesquisasImportacaoXml, TheClerkSearchesPicksOrCancelsInTheSharedDialog) 
   });
   EXPECT_EQ(PesquisaCategoriaEntrada().AsInteger(), 887901);
   EXPECT_EQ(coluna, "Descrição");
+  dialogos.Modal("", [&](vcl::TForm& form) {
+    vcl::UserClick(dynamic_cast<TF_PesquisaGlobal5&>(form).B_Cancela);
+  });
+  EXPECT_TRUE(PesquisaCategoriaEntrada().IsNull());
   EXPECT_EQ(dialogos.Pending(), 0);
 }
 

@@ -4,6 +4,8 @@
 // warehouse, direct application) with the walk over every item and the booking's unit check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frame/U_PesquisaGlobal5.h"
 #include "inbound/import/RegrasItemImportacaoXml.h"
 #include "platform/rtl/Exceptions.h"
@@ -64,7 +66,8 @@ TEST_F(RegrasItemImportacaoXml, TheEntryCfopMustGoTheDocumentsWay) {
     c.vPermiteTrasporteInterestadual = caso.interestadual;
     c.categoriaEntrada = caso.categoria ? std::to_string(caso.categoria) : "";
     const std::string esperado =
-        caso.cauda.empty() ? "" : std::string("4711 - O CFOP informado ") + caso.cfopPara + caso.cauda;
+        caso.cauda.empty() ? ""
+                           : std::string("4711 - O CFOP informado ") + caso.cfopPara + caso.cauda;
     EXPECT_EQ(MensagemDirecaoCfop(c, caso.cfopDe, caso.cfopPara), esperado);
     if (esperado.empty()) {
       EXPECT_NO_THROW(validaCfopEntrada(c, caso.cfopDe, caso.cfopPara));
@@ -180,11 +183,8 @@ TEST_F(RegrasItemImportacaoXml, TheReductionGoesOnlyWithIcms020Or070) {
     const char* icms;
     bool aceita;
   };
-  for (const Caso& caso : {Caso{"000", false},
-                           {"", false},
-                           {"020", true},
-                           {"070", true},
-                           {"120", false}}) {
+  for (const Caso& caso :
+       {Caso{"000", false}, {"", false}, {"020", true}, {"070", true}, {"120", false}}) {
     SCOPED_TRACE(caso.icms);
     ItemImportacao item;
     item.IcmsPara = caso.icms;
@@ -256,6 +256,26 @@ TEST_F(RegrasItemImportacaoXml, AProductBringsItsUnitsFactorQuantitiesAndWarehou
     EXPECT_EQ(item.AplicacaoDireta.AsInteger(), 0);
     EXPECT_FALSE(PainelDistribuicaoVisivel(item));
   }
+  // Changing the product leaves the item's taxes alone; clearing it leaves the rest as it was.
+  ItemImportacao tributado;
+  tributado.ProdutoPara = "69201";
+  tributado.UnidadeMedida = "CX";
+  tributado.ProdutoQtde = 1;
+  tributado.CfopPara = "1102";
+  tributado.IcmsPara = "020";
+  tributado.AliquotaIcms = 12;
+  EXPECT_FALSE(MudancaProduto(Contexto(), tributado));
+  tributado.ProdutoPara = "69203";
+  EXPECT_FALSE(MudancaProduto(Contexto(), tributado));
+  EXPECT_EQ(tributado.CfopPara, "1102");
+  EXPECT_EQ(tributado.IcmsPara, "020");
+  EXPECT_DOUBLE_EQ(tributado.AliquotaIcms, 12);
+  tributado.ProdutoPara.clear();
+  EXPECT_FALSE(MudancaProduto(Contexto(), tributado));
+  EXPECT_EQ(tributado.DescricaoProdutoPara, "LUVA DE MALHA");
+  EXPECT_DOUBLE_EQ(tributado.CodigoAlmoxarifado.AsFloat(), 69204);
+  EXPECT_EQ(tributado.AplicacaoDireta.AsInteger(), 1);
+
   // A factor typed by hand recomputes both quantities.
   ItemImportacao item;
   item.ProdutoQtde = 4;
@@ -274,6 +294,49 @@ TEST_F(RegrasItemImportacaoXml, AProductBringsItsUnitsFactorQuantitiesAndWarehou
   EXPECT_EQ(luva.AplicacaoDireta.AsInteger(), 1);
   EXPECT_TRUE(PainelDistribuicaoVisivel(luva));
   EXPECT_EQ(FiltroDistribuicao(luva.ProdutoPara), "ProdutoPara = 69203");
+}
+
+TEST_F(RegrasItemImportacaoXml, ARuleTakesTheItemRowAndWritesBackOnlyWhatItChanged) {
+  data::TMemoryTable itens;
+  for (const char* nome : {"ProdutoPara", "DescricaoProdutoPara", "UnidadeMedida",
+                           "UnidadeMaterial", "UnidadeEstoque", "CfopPara"})
+    itens.FieldDefs().Add(nome, data::ftString, 20);
+  for (const char* nome : {"ProdutoQtde", "FatorConversao", "QuantidadeCompra",
+                           "QuantidadeConvertida", "CodigoAlmoxarifado"})
+    itens.FieldDefs().Add(nome, data::ftFloat);
+  itens.FieldDefs().Add("AplicacaoDireta", data::ftInteger);
+  itens.CreateDataSet();
+  itens.Append();
+  itens.FieldByName("ProdutoPara")->SetAsString("69201");
+  itens.FieldByName("UnidadeMedida")->SetAsString("cx");
+  itens.FieldByName("ProdutoQtde")->SetAsFloat(10);
+  itens.FieldByName("CfopPara")->SetAsString("1102");
+  itens.Post();
+  std::vector<std::string> atribuidos;
+  for (data::TField* f : itens.Fields())
+    f->OnChange = [&](data::TField& campo) { atribuidos.push_back(campo.FieldName()); };
+
+  ItemImportacao item = LeItem(itens);
+  EXPECT_EQ(item.ProdutoPara, "69201");
+  EXPECT_DOUBLE_EQ(item.ProdutoQtde, 10);
+  EXPECT_TRUE(item.FatorConversao.IsNull());
+  EXPECT_FALSE(MudancaProduto(Contexto(), item));
+  GravaItem(item, itens);
+  EXPECT_EQ(itens.State(), data::dsEdit);
+  itens.Post();
+  std::sort(atribuidos.begin(), atribuidos.end());
+  EXPECT_EQ(atribuidos,
+            (std::vector<std::string>{
+                "AplicacaoDireta", "CodigoAlmoxarifado", "DescricaoProdutoPara", "FatorConversao",
+                "QuantidadeCompra", "QuantidadeConvertida", "UnidadeEstoque", "UnidadeMaterial"}));
+  EXPECT_EQ(itens.FieldByName("UnidadeMaterial")->AsString(), "CX");
+  EXPECT_DOUBLE_EQ(itens.FieldByName("QuantidadeConvertida")->AsFloat(), 120);
+  EXPECT_EQ(itens.FieldByName("CfopPara")->AsString(), "1102");
+  // Nothing changed: nothing assigned, the row stays as it is.
+  atribuidos.clear();
+  GravaItem(LeItem(itens), itens);
+  EXPECT_TRUE(atribuidos.empty());
+  EXPECT_EQ(itens.State(), data::dsBrowse);
 }
 
 TEST_F(RegrasItemImportacaoXml, ABlockedProductOrAnUnknownUnitIsRefused) {
@@ -337,7 +400,20 @@ TEST_F(RegrasItemImportacaoXml, TheWalkRereadsEveryProductAndClearsTheBlockedOne
   EXPECT_DOUBLE_EQ(itens[3].CodigoAlmoxarifado.AsFloat(), 69204);
   EXPECT_EQ(r.distribuir, (std::vector<size_t>{3}));
 
+  // A bulletin the category asks for: a product outside its items is cleared too.
+  NoBoletim(69201, 69203);
+  ContextoItem comBoletim = Contexto();
+  comBoletim.solicita_boletim_ocorrencia = 1;
+  comBoletim.idBoletimOcorrencia = 69201;
+  dialogos.Expect(vcl::DialogKind::MessageBox, vcl::mrOk, "Material não existe ou está bloqueado!");
+  r = revalidaProdutos(comBoletim, itens, 3);
+  EXPECT_EQ(r.limpos, (std::vector<size_t>{0}));
+  EXPECT_EQ(itens[0].ProdutoPara, "");
+  EXPECT_EQ(itens[3].ProdutoPara, "69203");
+  EXPECT_EQ(itens[3].DescricaoProdutoPara, "LUVA DE MALHA");
+
   // Unattended, a blocked product stops the walk with the error.
+  itens[0].ProdutoPara = "69201";
   itens[1].ProdutoPara = "69202";
   ContextoItem automatica = Contexto();
   automatica.ImportacaoAutomatica = true;
