@@ -294,6 +294,18 @@ TEST_F(RegrasItemImportacaoXml, AProductBringsItsUnitsFactorQuantitiesAndWarehou
   EXPECT_EQ(luva.AplicacaoDireta.AsInteger(), 1);
   EXPECT_TRUE(PainelDistribuicaoVisivel(luva));
   EXPECT_EQ(FiltroDistribuicao(luva.ProdutoPara), "ProdutoPara = 69203");
+  // The filter keeps the product's rows of a distribution table whose product is text.
+  data::TMemoryTable distribuicao;
+  distribuicao.FieldDefs().Add("ProdutoPara", data::ftString, 20);
+  distribuicao.CreateDataSet();
+  for (const char* produto : {"69203", "69201", "69203"}) {
+    distribuicao.Append();
+    distribuicao.FieldByName("ProdutoPara")->SetAsString(produto);
+    distribuicao.Post();
+  }
+  distribuicao.SetFilter(FiltroDistribuicao(luva.ProdutoPara));
+  distribuicao.SetFiltered(true);
+  EXPECT_EQ(distribuicao.RecordCount(), 2);
 }
 
 TEST_F(RegrasItemImportacaoXml, ARuleTakesTheItemRowAndWritesBackOnlyWhatItChanged) {
