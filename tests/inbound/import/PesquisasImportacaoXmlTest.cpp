@@ -108,6 +108,7 @@ TEST_F(PesquisasImportacaoXml, EachKindListsItsColumnsFiltersAndOrder) {
       {"materiais da ordem primeiro",
        psMaterial,
        [](ContextoItem& c) { c.ordensCompra = {"2026/69201"}; },
+       // The data layer hands an alias of plain letters back in capitals.
        {"Código", "ORDEM COMPRA", "Descrição"},
        2,
        {"69203", "69201", "69203"}},

@@ -476,7 +476,7 @@ TEST_F(RegrasItemImportacaoXml, LinkedOrdersDecideTheDirectApplication) {
 
 TEST_F(RegrasItemImportacaoXml, ARemittanceNoteMustBeTheSuppliersStorageRemittance) {
   // Storage remittances to the supplier's entity: 69201 issued with the material, 69202 not
-  // issued, 69203 of an ordinary category.
+  // issued, 69203 of an ordinary category, 69204 issued the day before 69201.
   Exec(
       "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA,"
       " REMESSA_ARMAZENAGEM) VALUES (69201, 'REMESSA ARMAZÉM', 1, 1)");
@@ -486,13 +486,15 @@ TEST_F(RegrasItemImportacaoXml, ARemittanceNoteMustBeTheSuppliersStorageRemittan
   Exec(
       "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
       " CODIGO_MATERIAL, ATIVO) VALUES (69201, 'P69201', 'PARAFUSO', 69201, 1)");
-  for (auto [chave, situacao, categoria] :
-       {std::tuple{69201, "I", 69201}, {69202, "C", 69201}, {69203, "I", 1}}) {
+  for (auto [chave, situacao, categoria, diasAntes] : {std::tuple{69201, "I", 69201, 0},
+                                                       {69202, "C", 69201, 0},
+                                                       {69203, "I", 1, 0},
+                                                       {69204, "I", 69201, 1}}) {
     Exec(
         "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
         " SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, DATA_SAIDA)"
-        " VALUES (:S, 1, :S, :SI, 69201, :C, SYSDATE)",
-        {{"S", chave}, {"SI", situacao}, {"C", categoria}});
+        " VALUES (:S, 1, :S, :SI, 69201, :C, TRUNC(SYSDATE) - :D)",
+        {{"S", chave}, {"SI", situacao}, {"C", categoria}, {"D", diasAntes}});
     Exec(
         "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
         " SEQUENCIAL_PRODUTO) VALUES (:S, :S, 69201)",
@@ -506,7 +508,7 @@ TEST_F(RegrasItemImportacaoXml, ARemittanceNoteMustBeTheSuppliersStorageRemittan
   c.ProdutoPara = "69201";
   const Oferta o = Abre(MontaPesquisa(psNotaRemessa, c));
   EXPECT_EQ(o.colunas, (std::vector<std::string>{"Nota Saída", "Data Saída"}));
-  EXPECT_EQ(DaFaixa(o.Coluna(0)), (std::vector<std::string>{"69201"}));
+  EXPECT_EQ(DaFaixa(o.Coluna(0)), (std::vector<std::string>{"69204", "69201"}));
   struct Caso {
     const char* nome;
     int nota;
