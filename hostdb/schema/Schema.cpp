@@ -224,7 +224,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // equipment history and the inbound item's distribution
         SchemaHistoricoBem(),
         // The inbound note's accounting.
-        SchemaContabilNotaEntrada()})
+        SchemaContabilNotaEntrada(),
+        // The XML import's item rules and look-ups.
+        SchemaRegrasImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

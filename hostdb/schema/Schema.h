@@ -215,5 +215,7 @@ std::span<const SchemaObject> SchemaHistoricoBem();
 // The inbound note's accounting: commitment accounts, account data and distribution lines
 // (Schema_ContabilNotaEntrada.cpp).
 std::span<const SchemaObject> SchemaContabilNotaEntrada();
+// The XML import's item rules and look-ups (Schema_RegrasImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaRegrasImportacaoXml();
 
 }  // namespace hostdb

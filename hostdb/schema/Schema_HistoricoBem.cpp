@@ -45,10 +45,17 @@ constexpr SchemaObject kObjects[] = {
      "  CODIGO_EQUIPAMENTO NUMBER(10) NOT NULL,\n"
      "  DATA_ABERTURA DATE,\n"
      "  DATA_FECHAMENTO DATE)"},
-    // The purchase request behind a purchase order, naming the industrial order it serves.
+    // The purchase request behind an order item (TIPO 2: direct application), with the purchase
+    // order and the industrial order it serves.
     {"ZELTA_MAT.SOLICITACAO_COMPRA",
      "CREATE TABLE ZELTA_MAT.SOLICITACAO_COMPRA (\n"
-     "  SEQUENCIAL_SOLICITACAO_COMPRA NUMBER(10) PRIMARY KEY,\n"
+     "  ID_SOLICITACAO_COMPRA NUMBER(10) PRIMARY KEY,\n"
+     "  ID_ITEM_COMPRA NUMBER(10),\n"
+     "  TIPO NUMBER(2),\n"
+     "  CODIGO_ALMOXARIFADO NUMBER(5),\n"
+     "  CODIGO_MATERIAL NUMBER(10),\n"
+     "  NUMERO_PROCESSO NUMBER(10),\n"
+     "  ANO_PROCESSO NUMBER(4),\n"
      "  SEQUENCIAL_ORDEM_COMPRA NUMBER(10),\n"
      "  SEQUENCIAL_ORDEM_SERVICO NUMBER(10))"},
     // "M" industrial maintenance, "F" fleet: the order a direct-application line must name.
