@@ -220,7 +220,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaOrdensCompraNota(),
         SchemaDocumentosFreteEntrada(),
         SchemaFechamentoNotaEntrada(),
-        SchemaConferenciaNotaEntrada()})
+        SchemaConferenciaNotaEntrada(),
+        // XML import window
+        SchemaImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

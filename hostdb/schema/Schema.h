@@ -209,5 +209,7 @@ std::span<const SchemaObject> SchemaFechamentoNotaEntrada();
 // The conference of an inbound note and its occurrence reports
 // (Schema_ConferenciaNotaEntrada.cpp).
 std::span<const SchemaObject> SchemaConferenciaNotaEntrada();
+// XML import window: category flags and producer notes (Schema_ImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaImportacaoXml();
 
 }  // namespace hostdb
