@@ -55,7 +55,14 @@ inline TChamadaImportacao ImportaNFePorChave(vcl::TComponent* dono, const std::s
                                              double empresa, const std::string& chave) {
   using namespace importacaoxml;
   TChamadaImportacao r;
-  const TVersaoDocumento v = VersaoDocumento(xml);
+  TVersaoDocumento v;
+  try {
+    v = VersaoDocumento(xml);
+  } catch (const rtl::Exception& e) {
+    vcl::MessageDlg(e.what(), vcl::mtError, {vcl::mbOK});
+    r.passos.push_back("recusada");
+    return r;
+  }
   if (GeracaoDaVersao(v, TChamador::DialogoXml) != TGeracao::Terceira) {
     vcl::MessageDlg("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do "
                     "layout da NFe!",
@@ -123,7 +130,15 @@ inline TChamadaImportacao ImportaLinhaDFe(vcl::TComponent* dono, const std::stri
     return r;
   }
   const std::string xml = q.Fields()[0]->AsString();
-  const TGeracao g = GeracaoDaVersao(VersaoDocumento(xml), TChamador::ListaEntrada);
+  TVersaoDocumento v;
+  try {
+    v = VersaoDocumento(xml);
+  } catch (const rtl::Exception& e) {
+    r.log.push_back(std::string("Erro ao importar XML: ") + e.what() + " - Chave de Acesso: " +
+                    chave);
+    return r;
+  }
+  const TGeracao g = GeracaoDaVersao(v, TChamador::ListaEntrada);
   if (g != TGeracao::Terceira) {
     r.log.push_back(especie == "NFE"
                         ? "Versão de XML não suportada! Apenas permitida versão 4.00 do layout "

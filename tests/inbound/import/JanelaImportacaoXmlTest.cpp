@@ -9,6 +9,7 @@
 
 #include "inbound/import/AberturaImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "platform/xml/XmlDom.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 #include "tests/inbound/import/XmlImportacaoFixture.h"
 #include "tests/support/ChamadorImportacaoXml.h"
@@ -478,6 +479,102 @@ TEST_F(ImportacaoXmlTest, TheHostsMenuOpensTheWindowOnAChosenFile) {
   dialogos.AnswerFile(arquivo.string(), 1);
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "nem um CT-e (cteProc) autorizado");
   importacaoxml::AbreImportacaoXml(dono.get());
+  std::filesystem::remove(arquivo);
+}
+
+
+// What the booking writes of the referenced documents: the keyed ones found among the
+// company's electronic notes by their kind, the others as not found; nothing for a category
+// that does not relate documents.
+TEST_F(ImportacaoXmlTest, TheReferencedDocumentsAreWrittenForACategoryThatRelatesThem) {
+  const std::string saida = xmlteste::Chave(xmlteste::kCnpjEmpresa, "55", 69131);
+  const std::string ausente = xmlteste::Chave(xmlteste::CnpjFornecedor(), "55", 69132);
+  Exec("INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO,"
+       " SEQUENCIAL_NOTA, CHAVE_ACESSO) VALUES (69131, 1, 1, 69131, :C)",
+       {{"C", saida}});
+  Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA,"
+       " SITUACAO) VALUES (69133, 1, 69133, 'A')");
+  Categoria(69117, 0, 0, 0);
+  Categoria(69118, 0, 0, 0);
+  Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 69118");
+  xmlteste::TCTe cte;
+  cte.numero = 69156;
+  cte.fats = {"100.00"};
+  cte.chavesNFe = {saida, ausente};
+  auto gravados = [this] {
+    std::vector<std::string> r;
+    data::TQuery q(&db());
+    q.SetSQLText(
+        "SELECT TIPO, MODELO, CHAVE_ACESSO, NOTA_SAIDA_RELACIONADA FROM"
+        " ZELTA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = 69133"
+        " ORDER BY ID_NOTA_ENTRADA_DOCUMENTOS");
+    for (q.Open(); !q.Eof(); q.Next())
+      r.push_back(q.Fields()[0]->AsString() + "|" +
+                  (q.Fields()[1]->IsNull() ? "" : q.Fields()[1]->AsString()) + "|" +
+                  q.Fields()[2]->AsString() + "|" +
+                  (q.Fields()[3]->IsNull() ? "" : q.Fields()[3]->AsString()));
+    return r;
+  };
+  Mostra([&](TJanela& j) {
+    j.edt_Data->UserSetDateTime(Hoje());
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kMapeamento);
+    DigitaCategoria(j, "69117");
+    j.gravaDocumentosRelacionados(69133);
+    EXPECT_TRUE(gravados().empty());
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kMapeamento);
+    DigitaCategoria(j, "69118");
+    j.gravaDocumentosRelacionados(69133);
+  });
+  EXPECT_TRUE(CTe(cte).mostrada);
+  EXPECT_EQ(gravados(), (std::vector<std::string>{"S|NFE|" + saida + "|69131", "I||" + ausente + "|"}));
+  EXPECT_EQ(Texto("SELECT TIPO_DOCUMENTOS_RELACIONADOS FROM ZELTA_MAT.NOTA_ENTRADA"
+                  " WHERE SEQUENCIAL_NOTA_ENTRADA = 69133"),
+            "NS");
+}
+
+
+// A supplier's text the XML layer refuses (a DOCTYPE, over the size limit) opens no window on
+// any path: the intake list logs why, the host's menu says it.
+TEST_F(ImportacaoXmlTest, ADocumentTheXmlLayerRefusesOpensNoWindow) {
+  xmlteste::TNFe comDoctype;
+  comDoctype.numero = 69114;
+  comDoctype.antesDoRaiz = "<!DOCTYPE nfeProc [<!ENTITY x \"y\">]>";
+  xmlteste::TNFe grande;
+  grande.numero = 69115;
+  struct Caso {
+    const xmlteste::TNFe* nfe;
+    std::size_t limite;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      {&comDoctype, xml::TamanhoMaximoDocumento(), "DOCTYPE, que não é aceita"},
+      {&grande, grande.Xml().size() - 1, "acima do limite"},
+  };
+  const std::filesystem::path arquivo = std::filesystem::temp_directory_path() /
+                                        ("importacao-recusa-" + std::to_string(::getpid()) + ".xml");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.motivo);
+    const std::size_t antes = xml::SetTamanhoMaximoDocumento(c.limite);
+    const std::string chave = c.nfe->ChaveAcesso();
+    Exec("INSERT INTO ZELTA_FIS.MDE_XMLNFE (CHAVE, TIPO_CONSULTA, ARQUIVO_XML) VALUES (:C, 'NFE',"
+         " :X)",
+         {{"C", chave}, {"X", c.nfe->Xml()}});
+    const TChamadaImportacao l = testsupport::ImportaLinhaDFe(dono.get(), chave, "NFE", 1);
+    EXPECT_FALSE(l.mostrada);
+    ASSERT_EQ(l.log.size(), 1u);
+    EXPECT_EQ(l.log[0].rfind("Erro ao importar XML: ", 0), 0u) << l.log[0];
+    EXPECT_NE(l.log[0].find(c.motivo), std::string::npos) << l.log[0];
+    EXPECT_NE(l.log[0].find(" - Chave de Acesso: " + chave), std::string::npos);
+
+    std::ofstream(arquivo) << c.nfe->Xml();
+    dialogos.AnswerFile(arquivo.string(), 1);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "o documento não foi aberto");
+    importacaoxml::AbreImportacaoXml(dono.get());
+    EXPECT_EQ(dialogos.Shown().size(), 2u);
+    dialogos.Clear();
+    xml::SetTamanhoMaximoDocumento(antes);
+  }
   std::filesystem::remove(arquivo);
 }
 
