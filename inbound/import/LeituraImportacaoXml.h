@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "platform/rtl/DateTime.h"
-
-namespace xml {
-class EDOMParseError;
-}
+#include "platform/xml/XmlDom.h"
 
 namespace importacaoxml {
 
@@ -70,6 +67,21 @@ struct TVencimentoLido {
 // the document among equal dates), so that they add up to the note less the advances. A due
 // date that the advances pay whole is left out; those without value are kept as they are.
 void DescontaAdiantamentos(std::vector<TVencimentoLido>& vencimentos, double adiantamentos);
+
+// The NF-e's due dates as the document gives them: each dup of cobr from the first one on.
+std::vector<TVencimentoLido> VencimentosNFe(xml::Node cobr);
+// The CT-e's bill: one due date per fat of infCTeNorm/cobr from the first one on, worth its vOrig
+// or, without one, the first component's vComp; each with the CT-e's number and emission date.
+std::vector<TVencimentoLido> VencimentosCTe(xml::Node infCte, const std::string& numero,
+                                            const std::string& emissao);
+
+// A key the CT-e refers to and the kind of its document: every infNFe of infCTeNorm/infDoc
+// ("NFe"), then the complemented CT-e of infCteComp ("CTe").
+struct TChaveReferenciada {
+  std::string chave;
+  std::string especie;
+};
+std::vector<TChaveReferenciada> ChavesReferenciadas(xml::Node infCte);
 
 // One row of a carrier's instalment plan, in the order of NUMERO.
 struct TParcelaPlano {
