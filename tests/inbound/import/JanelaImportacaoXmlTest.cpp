@@ -7,6 +7,8 @@
 #include <fstream>
 #include <memory>
 
+#include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "inbound/import/AberturaImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/xml/XmlDom.h"
@@ -576,6 +578,51 @@ TEST_F(ImportacaoXmlTest, ADocumentTheXmlLayerRefusesOpensNoWindow) {
     xml::SetTamanhoMaximoDocumento(antes);
   }
   std::filesystem::remove(arquivo);
+}
+
+// The suppliers' documents written beside the demo database: each opens in the window from the
+// host's menu, keyed, dated and worth what its items make.
+TEST_F(ImportacaoXmlTest, EachDemoDocumentOpensInTheWindow) {
+  const std::filesystem::path pasta =
+      std::filesystem::temp_directory_path() / ("demo-xml-" + std::to_string(::getpid()));
+  const auto arquivos = hostdb::EscreveXmlsImportacaoDemo(pasta.string(), Hoje());
+  ASSERT_EQ(arquivos.size(), 5u);
+  // The unit of the third one is none of the company's.
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA ="
+                  " 'MIL'"),
+            "0");
+  for (const hostdb::TArquivoXmlDemo& a : arquivos) {
+    SCOPED_TRACE(a.arquivo);
+    const std::filesystem::path arquivo = pasta / hostdb::kPastaXmlImportacaoDemo / a.arquivo;
+    EXPECT_EQ(hostdb::ChaveComDigito(a.chave.substr(0, 43)), a.chave);
+    dialogos.AnswerFile(arquivo.string(), 1);
+    std::string documento, remetente, chave;
+    std::vector<std::string> vencimentos;
+    Mostra([&](TJanela& j) {
+      documento = j.L_Documento->Caption();
+      remetente = j.L_Remetente->Caption();
+      chave = j.ChaveAcessoNFe;
+      vencimentos = Vencimentos(j);
+      EXPECT_FALSE(j.edt_DataEmi->Enabled());
+      EXPECT_EQ(j.DataEmissao, rtl::FormatDateTime("dd/mm/yyyy", Hoje() - 3));
+    });
+    importacaoxml::AbreImportacaoXml(dono.get());
+    // Nothing refused or asked.
+    for (const auto& d : dialogos.Shown())
+      EXPECT_TRUE(d.kind != DialogKind::MessageDlg && d.kind != DialogKind::MessageBox) << d.text;
+    dialogos.Clear();
+    EXPECT_EQ(documento, std::to_string(a.numero));
+    const bool cte = a.arquivo.rfind("cte", 0) == 0;
+    EXPECT_EQ(remetente, cte ? "TRANSPORTES SERRA GAÚCHA LTDA" : "FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA");
+    EXPECT_EQ(chave, (cte ? "" : "NFe") + a.chave);
+    if (a.arquivo == "nfe-compra-parcelada.xml") {
+      // Three instalments adding up to the note (400 x 1.25 + 24 x 45.90), the cents left in the last.
+      EXPECT_EQ(vencimentos.size(), 3u);
+      EXPECT_EQ(vencimentos.back(), "003|533,88|" +
+                                       rtl::FormatDateTime("dd/mm/yyyy", Hoje() - 3 + 90) + "|0");
+    }
+  }
+  std::filesystem::remove_all(pasta);
 }
 
 }  // namespace
