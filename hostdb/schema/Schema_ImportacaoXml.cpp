@@ -28,6 +28,9 @@ constexpr SchemaObject kObjects[] = {
      "  SERIE VARCHAR2(3),\n"
      "  CHAVE_ACESSO VARCHAR2(44),\n"
      "  VALOR_TOTAL NUMBER(15,2))"},
+    // A CT-e's referenced keys are looked up one by one among the company's electronic notes.
+    {"ZELTA_NFE.IX_NOTA_FISCAL_CHAVE",
+     "CREATE INDEX ZELTA_NFE.IX_NOTA_FISCAL_CHAVE ON ZELTA_NFE.NOTA_FISCAL (CHAVE_ACESSO)"},
 };
 
 #undef COLUNA
