@@ -195,24 +195,29 @@ TEST_F(ImportacaoXmlTest, TheIntakeRowAndTheUnattendedCTeRunTheirOrderOfCalls) {
 
   // Without a clerk: read, dated and categorised in order; the step the window cannot take yet
   // reaches the caller's log instead of a dialog.
+  // A CT-e 4.00 of the freight platform goes the same way as a 3.00 one.
   Categoria(69111, 0, 0, 0);
-  xmlteste::TCTe cte;
-  cte.numero = 69152;
-  cte.fats = {"100.00"};
-  testsupport::TCTePlataforma d;
-  d.xml = cte.Xml();
-  d.chave = cte.ChaveAcesso();
-  d.categoria = 69111;
-  d.dataEmissao = rtl::EncodeDate(2026, 3, 12);
-  d.dataEntrada = Hoje();
-  const TChamadaImportacao a = testsupport::ImportaCTeAutomatico(dono.get(), d);
-  EXPECT_EQ(a.passos,
-            (std::vector<std::string>{"ExecutaWS", "HabilitaDesabilitaImpostoEntradaAutomatico",
-                                      "CarregaDadosNotaFiscal", "liberada"}));
-  ASSERT_EQ(a.log.size(), 1u);
-  EXPECT_NE(a.log[0].find(kMapeamento), std::string::npos) << a.log[0];
-  EXPECT_NE(a.log[0].find(" - Chave de Acesso: " + cte.ChaveAcesso()), std::string::npos);
-  EXPECT_FALSE(ImportacaoAutomatica);
+  for (const char* versao : {"3.00", "4.00"}) {
+    SCOPED_TRACE(versao);
+    xmlteste::TCTe cte;
+    cte.versao = versao;
+    cte.numero = 69152;
+    cte.fats = {"100.00"};
+    testsupport::TCTePlataforma d;
+    d.xml = cte.Xml();
+    d.chave = cte.ChaveAcesso();
+    d.categoria = 69111;
+    d.dataEmissao = rtl::EncodeDate(2026, 3, 12);
+    d.dataEntrada = Hoje();
+    const TChamadaImportacao a = testsupport::ImportaCTeAutomatico(dono.get(), d);
+    EXPECT_EQ(a.passos,
+              (std::vector<std::string>{"ExecutaWS", "HabilitaDesabilitaImpostoEntradaAutomatico",
+                                        "CarregaDadosNotaFiscal", "liberada"}));
+    ASSERT_EQ(a.log.size(), 1u);
+    EXPECT_NE(a.log[0].find(kMapeamento), std::string::npos) << a.log[0];
+    EXPECT_NE(a.log[0].find(" - Chave de Acesso: " + cte.ChaveAcesso()), std::string::npos);
+    EXPECT_FALSE(ImportacaoAutomatica);
+  }
 }
 
 TEST_F(ImportacaoXmlTest, AnNFeIsReadIntoTheHeaderAndItsDueDates) {
