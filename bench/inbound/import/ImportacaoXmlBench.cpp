@@ -1,8 +1,9 @@
 // The XML import window over the demo as its callers drive it: the window created on a
 // supplier's document, ExecutaWS binding it and CarregaDadosNotaFiscal reading it into the
 // header, emitter and due dates. An NF-e of 500 items with five due dates; a CT-e referring to
-// 200 NF-e, half of them inbound notes of the company, each looked up in turn.
-// Goal: under 200 ms each.
+// 200 NF-e, half of them inbound notes of the company, each looked up in turn; each also at
+// twice that size.
+// Goal: under 200 ms each at the first size.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -25,11 +26,11 @@ constexpr int kItens = 500;
 constexpr int kDocumentos = 200;
 const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 3, 16);
 
-hostdb::TNFeXmlDemo Nfe() {
+hostdb::TNFeXmlDemo Nfe(int itens) {
   hostdb::TNFeXmlDemo n;
   n.numero = 72001;
   n.emissao = kHoje - 3;
-  for (int i = 0; i < kItens; ++i)
+  for (int i = 0; i < itens; ++i)
     n.itens.push_back({i % 2 ? "5003" : "5001", "", "ITEM " + std::to_string(i + 1), "UN",
                        2 + i % 5, 125 + i % 7});
   const std::int64_t total = n.TotalCentavos();
@@ -39,12 +40,12 @@ hostdb::TNFeXmlDemo Nfe() {
   return n;
 }
 
-hostdb::TCTeXmlDemo Cte() {
+hostdb::TCTeXmlDemo Cte(int documentos) {
   hostdb::TCTeXmlDemo c;
   c.numero = 72051;
   c.emissao = kHoje - 3;
   c.valorCentavos = 480000;
-  for (int i = 0; i < kDocumentos; ++i) {
+  for (int i = 0; i < documentos; ++i) {
     hostdb::TNFeXmlDemo n;
     n.numero = 72100 + i;
     n.emissao = c.emissao;
@@ -58,8 +59,8 @@ struct Banco : benchentrada::TBancoDemo {
     db.StartTransaction();
     // The supplier's advances are settled, so the reading asks nothing.
     hostdb::Exec(db, "UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
-    const hostdb::TCTeXmlDemo c = Cte();
-    for (int i = 0; i < kDocumentos; i += 2)
+    const hostdb::TCTeXmlDemo c = Cte(2 * kDocumentos);
+    for (int i = 0; i < 2 * kDocumentos; i += 2)
       hostdb::Exec(db,
                    "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
                    " NOTA_ENTRADA, SERIE, DATA_EMISSAO, CHAVE_ACESSO_NFE, SITUACAO)"
@@ -88,17 +89,26 @@ void Le(benchmark::State& state, const std::string& xml, const std::string& chav
   state.counters["linhas"] = lidas;
 }
 
-void BM_LeNFe500Itens(benchmark::State& state) {
-  const hostdb::TNFeXmlDemo n = Nfe();
+void BM_LeNFe(benchmark::State& state) {
+  const hostdb::TNFeXmlDemo n = Nfe(static_cast<int>(state.range(0)));
   Le(state, n.Xml(), n.Chave(), "NFE", 5);
 }
-BENCHMARK(BM_LeNFe500Itens)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LeNFe)
+    ->Arg(kItens)
+    ->Arg(2 * kItens)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
-void BM_LeCTe200Documentos(benchmark::State& state) {
-  const hostdb::TCTeXmlDemo c = Cte();
-  Le(state, c.Xml(), "", "CTE", kDocumentos);
+void BM_LeCTe(benchmark::State& state) {
+  const int documentos = static_cast<int>(state.range(0));
+  const hostdb::TCTeXmlDemo c = Cte(documentos);
+  Le(state, c.Xml(), "", "CTE", documentos);
 }
-BENCHMARK(BM_LeCTe200Documentos)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LeCTe)
+    ->Arg(kDocumentos)
+    ->Arg(2 * kDocumentos)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 
