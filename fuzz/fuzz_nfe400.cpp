@@ -5,22 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/PercorreXmlBind.h"
 #include "platform/rtl/Exceptions.h"
 #include "xmlbind/procNFe_v400.h"
 
 namespace {
 
 using namespace procNFe_v400;
-
-// Every child and attribute under the node, to a bounded depth.
-void Walk(xmlbind::IXMLNode* node, int depth) {
-  if (!node || depth > 64) return;
-  node->NodeName();
-  node->AttributeNodes();
-  if (node->IsTextElement()) node->Text();
-  xmlbind::IXMLNodeList* kids = node->ChildNodes();
-  for (int i = 0; i < kids->Count(); ++i) Walk(kids->Get(i), depth + 1);
-}
 
 // The members the inbound import reads.
 void ReadLikeTheImport(IXMLTNfeProc* proc) {
@@ -59,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ReadLikeTheImport(proc);
     } catch (const rtl::Exception&) {
     }
-    Walk(proc, 0);
+    fuzzxml::Walk(proc);
     proc->NFe()->infNFe()->ide()->Set_nNF("1");
     xmlbind::TXMLDocument again;
     again.LoadFromXML(doc.SaveToXML(true));

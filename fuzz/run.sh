@@ -43,6 +43,7 @@ targets=(
   fuzz_monitoramento_rest fuzz_ravex fuzz_trafegus fuzz_apisul fuzz_cartao fuzz_plugboleto
   fuzz_cep fuzz_mde fuzz_averbacao fuzz_averbacao_atm fuzz_nativo_mdfe fuzz_nativo_saidas
   fuzz_edoc_documentos fuzz_documentos_auxiliares fuzz_remessa
+  fuzz_importacao_xml fuzz_cte200
 )
 artifacts="$build_dir/artifacts"
 work=$(mktemp -d)

@@ -19,10 +19,12 @@
 #include "host/Options.h"
 #include "host/Terminal.h"
 #include "hostdb/Demo.h"
+#include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "hostdb/StandIns.h"
 #include "hostdb/Schema.h"
 #include "modules/Exports.h"
 #include "platform/data/DBTables.h"
+#include "platform/rtl/DateTime.h"
 
 namespace {
 
@@ -213,11 +215,16 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     preparaMestre();
     // The demo company's e-document certificate lives beside a file database (for a server
     // one, in the working folder); its password stays in the company's parameters only.
-    const std::string certificado = hostdb::CriaCertificadoDemo(
-        db, server ? fs::current_path().string() : fs::absolute(o.database).parent_path().string());
+    const std::string pastaDemo =
+        server ? fs::current_path().string() : fs::absolute(o.database).parent_path().string();
+    const std::string certificado = hostdb::CriaCertificadoDemo(db, pastaDemo);
     std::cerr << "zelta_host: banco de demonstração criado em " << shown << "\n";
     std::cerr << "zelta_host: certificado digital de demonstração criado em " << certificado
               << "\n";
+    // The suppliers' documents a clerk opens in the XML import window, beside the certificate.
+    hostdb::EscreveXmlsImportacaoDemo(pastaDemo, rtl::Now());
+    std::cerr << "zelta_host: XML de fornecedores para importação criados em "
+              << (fs::path(pastaDemo) / hostdb::kPastaXmlImportacaoDemo).string() << "\n";
     if (generated)
       std::cerr << "zelta_host: senha dos usuários de demonstração (anote; não será mostrada "
                    "de novo): "

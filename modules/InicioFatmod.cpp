@@ -27,6 +27,7 @@
 #include "freightplatform/U_MultiCTe.h"
 #include "inbound/JanelasNotaEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "inbound/import/AberturaImportacaoXml.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "inbound/intake/WS_MDE.h"
@@ -232,6 +233,9 @@ void RegistraJanelasHostFatmod() {
   // took automatic rules.
   RegistraJanelaHost({"regras-imposto-entrada", "Regras de Impostos de Entrada",
                       [](bool) { AbreRegrasImpostoUltimoItem(); }});
+  // XML import window: a supplier's XML file chosen by the clerk, shown modally either way.
+  RegistraJanelaHost({"importacao-xml", "Importação de XML de Entrada",
+                      [](bool) { importacaoxml::AbreImportacaoXml(nullptr); }});
 }
 
 }  // namespace

@@ -226,7 +226,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The inbound note's accounting.
         SchemaContabilNotaEntrada(),
         // The XML import's item rules and look-ups.
-        SchemaRegrasImportacaoXml()})
+        SchemaRegrasImportacaoXml(),
+        // XML import window
+        SchemaImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -217,5 +217,7 @@ std::span<const SchemaObject> SchemaHistoricoBem();
 std::span<const SchemaObject> SchemaContabilNotaEntrada();
 // The XML import's item rules and look-ups (Schema_RegrasImportacaoXml.cpp).
 std::span<const SchemaObject> SchemaRegrasImportacaoXml();
+// XML import window: category flags and producer notes (Schema_ImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaImportacaoXml();
 
 }  // namespace hostdb

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -138,6 +139,12 @@ TEST_F(HostProgramTest, CreatesTheDemoDatabaseAndDrivesTheModuleInOrder) {
   EXPECT_EQ(trace[2], "executa_faturamento|modal=1 empresa=1");
   EXPECT_EQ(trace[3], "LibExit|");
   EXPECT_EQ(SessionRowsLeft(), 0);
+  // The suppliers' documents for the XML import lie beside a file database.
+  if (!server_) {
+    const fs::path pasta = fs::path(dbFile_).parent_path() / "importacao-xml";
+    EXPECT_TRUE(fs::is_regular_file(pasta / "nfe-compra-parcelada.xml"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta), fs::directory_iterator()), 5);
+  }
   // The password is not echoed when it came from the environment.
   EXPECT_EQ(r.err.find(kPassword), std::string::npos) << r.err;
 }

@@ -82,6 +82,8 @@ TEST_F(JanelasHostTest, EveryWindowOfTheMenuOpensForTheSessionsCompany) {
       {"nfse", "F_eDoc", "Gerenciador e-Doc", false},
       {"regras-imposto-entrada", "F_Nota_Entrada_Detalhe_Item_RegrasImposto",
        "Regras de Impostos de Entrada", false},
+      // XML import window: the clerk leaves the file dialog, no window opens.
+      {"importacao-xml", "", "", false},
   };
   // The menu holds these windows and no other.
   std::vector<std::string> registradas, esperadas;
@@ -92,6 +94,13 @@ TEST_F(JanelasHostTest, EveryWindowOfTheMenuOpensForTheSessionsCompany) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     if (c.pergunta) dialogos.Expect(DialogKind::InputBox, vcl::mrCancel);
+    if (!*c.formulario) {
+      dialogos.Expect(DialogKind::OpenFile, vcl::mrCancel);
+      EXPECT_TRUE(AbreJanelaHost(c.nome, true));
+      EXPECT_EQ(dialogos.Pending(), 0);
+      dialogos.Clear();
+      continue;
+    }
     if (std::string(c.nome) == "devolucao")
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Devolver por inteiro a nota ");
     std::string legenda;

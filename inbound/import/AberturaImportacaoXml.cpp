@@ -1,0 +1,205 @@
+#include "inbound/import/AberturaImportacaoXml.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "frame/DataModuleLibrary.h"
+#include "frame/Rotinas.h"
+#include "frame/U_ZELTA.h"
+#include "inbound/import/LeituraImportacaoXml.h"
+#include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Forms.h"
+#include "platform/xml/XmlDom.h"
+#include "xmlbind/procNFe_v400.h"
+
+namespace importacaoxml {
+
+namespace {
+
+std::string Txt(const rtl::Variant& v) {
+  return v.IsNull() ? std::string() : v.AsString();
+}
+
+rtl::Variant Valor(const std::string& sql, std::initializer_list<std::pair<const char*, rtl::Variant>> binds) {
+  data::TQuery q(&Database1());
+  q.SetSQLText(sql);
+  for (const auto& [nome, valor] : binds) q.ParamByName(nome)->SetValue(valor);
+  q.Open();
+  return q.Eof() ? rtl::Variant() : q.Fields()[0]->Value();
+}
+
+}  // namespace
+
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaJanelaImportacao(vcl::TComponent* dono,
+                                                               const std::string& xml,
+                                                               double empresa,
+                                                               const std::string& ufEmpresa,
+                                                               const std::string& chave,
+                                                               const std::string& especie) {
+  auto* janela = vcl::Create<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(dono);
+  try {
+    janela->CodigoEmpresa = empresa;
+    janela->UfEmpresa = ufEmpresa;
+    janela->nChaveAcesso = chave;
+    janela->nEspecie = especie;
+    janela->XMLDocument1.SetXML(xml);
+    janela->ExecutaWS(especie);
+  } catch (...) {
+    janela->Free();
+    throw;
+  }
+  return janela;
+}
+
+TConferencia ConfereNFe(const TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& janela, double empresa,
+                        const std::string& chave) {
+  TConferencia c;
+  data::TQuery dup(&Database1());
+  dup.SetSQLText(
+      "SELECT NOTA_ENTRADA, DATA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA"
+      " WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE");
+  dup.ParamByName("EMPRESA")->SetAsFloat(empresa);
+  dup.ParamByName("CHAVE")->SetAsString(chave);
+  dup.Open();
+  if (!dup.Eof()) {
+    c.recusa = TRecusa::ChaveDuplicada;
+    c.documento = Txt(dup.FieldByName("NOTA_ENTRADA")->Value());
+    c.dataEntrada = dup.FieldByName("DATA_ENTRADA")->IsNull()
+                        ? std::string()
+                        : rtl::FormatDateTime("dd/mm/yyyy",
+                                              dup.FieldByName("DATA_ENTRADA")->AsDateTime());
+    return c;
+  }
+  const rtl::Variant ambiente = Valor(
+      "SELECT IDENTIFICACAO_AMBIENTE_NFE FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+      {{"E", rtl::Variant(empresa)}});
+  const std::string cnpjEmpresa =
+      Txt(Valor("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+                {{"E", rtl::Variant(empresa)}}));
+  if (Txt(ambiente) == "1" && janela.CNPJDestinatario != cnpjEmpresa) {
+    c.recusa = TRecusa::DestinatarioOutraEmpresa;
+    return c;
+  }
+  const rtl::Variant fornecedor =
+      Valor("SELECT MIN(F.CODIGO_FORNECEDOR) FROM ZELTA_VEN.ENTIDADE E"
+            " JOIN ZELTA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE"
+            " WHERE E.CPF_CNPJ = :CNPJ",
+            {{"CNPJ", rtl::Variant(janela.CNPJEmitente)}});
+  if (fornecedor.IsNull()) {
+    c.recusa = TRecusa::FornecedorNaoCadastrado;
+    return c;
+  }
+  c.fornecedor = fornecedor.AsFloat();
+  return c;
+}
+
+std::string TextoChaveDuplicada(const TConferencia& c) {
+  return "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\r"
+         "Documento: " +
+         c.documento + "\rData de Entrada: " + c.dataEntrada;
+}
+
+void AbreImportacaoXml(vcl::TComponent* dono) {
+  using namespace vcl;
+  TOpenDialog dialogo(dono);
+  dialogo.Title = "Importação de XML";
+  dialogo.Filter = "Arquivos XML (*.xml)|*.xml";
+  dialogo.Options = ofFileMustExist;
+  if (!dialogo.Execute()) return;
+
+  std::error_code erro;
+  const auto tamanho = std::filesystem::file_size(dialogo.FileName, erro);
+  if (erro) {
+    MessageDlg("Não foi possível ler o arquivo \"" + dialogo.FileName + "\".", mtError, {mbOK});
+    return;
+  }
+  if (tamanho > xml::TamanhoMaximoDocumento()) {
+    MessageDlg("O arquivo XML passa do tamanho máximo aceito (" +
+                   std::to_string(xml::TamanhoMaximoDocumento()) +
+                   " bytes): o documento não foi aberto.",
+               mtError, {mbOK});
+    return;
+  }
+  std::ifstream arquivo(dialogo.FileName, std::ios::binary);
+  std::ostringstream lido;
+  lido << arquivo.rdbuf();
+  const std::string texto = lido.str();
+
+  TVersaoDocumento versao;
+  try {
+    versao = VersaoDocumento(texto);
+  } catch (const rtl::Exception& e) {
+    MessageDlg(e.what(), mtError, {mbOK});
+    return;
+  }
+  const bool nfe = versao.tipo == TTipoDocumento::NFe;
+  if (versao.tipo == TTipoDocumento::Desconhecido) {
+    MessageDlg("O arquivo não traz uma NF-e (nfeProc) nem um CT-e (cteProc) autorizado.", mtError,
+               {mbOK});
+    return;
+  }
+  const TGeracao geracao = GeracaoDaVersao(versao, TChamador::DialogoXml);
+  if (geracao == TGeracao::Nenhuma) {
+    MessageDlg("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout "
+               "da NFe!",
+               mtWarning, {mbOK});
+    return;
+  }
+  if (geracao != TGeracao::Terceira) {
+    MessageDlg(std::string("A importação de ") + (nfe ? "NF-e" : "CT-e") + " da versão " +
+                   versao.versao + " ainda não está disponível nesta versão: apenas " +
+                   (nfe ? "NF-e 4.00." : "CT-e 3.00 e 4.00."),
+               mtWarning, {mbOK});
+    return;
+  }
+
+  const rtl::Variant e = EmpresaAtual();
+  const double empresa = e.IsNull() ? 0 : e.AsFloat();
+  const std::string uf = Txt(
+      BuscaValor("ZELTA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", rtl::Variant(empresa)));
+  std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> janela;
+  try {
+    if (nfe) {
+      // The key the document carries, as the dialog's key field would hold it.
+      xmlbind::TXMLDocument doc;
+      doc.SetXML(texto);
+      doc.SetActive(true);
+      const std::string chave =
+          ApenasDigitos(procNFe_v400::BindNfeProc400(doc)->NFe()->infNFe()->Id());
+      janela.reset(CriaJanelaImportacao(dono, texto, empresa, uf, chave, "NFE"));
+      const TConferencia c = ConfereNFe(*janela, empresa, chave);
+      switch (c.recusa) {
+        case TRecusa::ChaveDuplicada:
+          MessageDlg(TextoChaveDuplicada(c), mtError, {mbOK});
+          return;
+        case TRecusa::DestinatarioOutraEmpresa:
+          Application->MessageBox(
+              "CNPJ do Destinatário da Nota não confere com a Empresa selecionada.", "Erro",
+              MB_OK | MB_ICONERROR);
+          return;
+        case TRecusa::FornecedorNaoCadastrado:
+          Application->MessageBox("Fornecedor não cadastrado", "Importação XML",
+                                  MB_OK | MB_ICONINFORMATION);
+          return;
+        case TRecusa::Nenhuma:
+          janela->codigo_fornecedor = c.fornecedor;
+          break;
+      }
+    } else {
+      janela.reset(CriaJanelaImportacao(dono, texto, empresa, uf, "", "CTE"));
+    }
+    janela->ShowModal();
+  } catch (const rtl::EAbort&) {
+    // The window said why it stopped.
+  } catch (const xmlbind::EIntfCastError&) {
+    MessageDlg("O arquivo não traz o documento autorizado esperado: o documento não foi aberto.",
+               mtError, {mbOK});
+  }
+}
+
+}  // namespace importacaoxml

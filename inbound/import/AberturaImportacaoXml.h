@@ -1,0 +1,45 @@
+#pragma once
+// How a document reaches the import window: the window created and filled as every caller
+// fills it, the checks an NF-e's callers make before showing it, and the opening the host's
+// window menu offers a clerk (an XML file chosen on the workstation).
+#include <string>
+
+
+namespace vcl {
+class TComponent;
+}
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+
+namespace importacaoxml {
+
+// The window created with that owner, the XML loaded into its document, the company, its
+// state, the key and the kind ("NFE" or "CTE") set and ExecutaWS run. A document the binding
+// refuses frees the window and raises.
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaJanelaImportacao(vcl::TComponent* dono,
+                                                               const std::string& xml,
+                                                               double empresa,
+                                                               const std::string& ufEmpresa,
+                                                               const std::string& chave,
+                                                               const std::string& especie);
+
+// What the NF-e's callers refuse, in the order they check it.
+enum class TRecusa { Nenhuma, ChaveDuplicada, DestinatarioOutraEmpresa, FornecedorNaoCadastrado };
+struct TConferencia {
+  TRecusa recusa = TRecusa::Nenhuma;
+  std::string documento;    // the note already booked with the key
+  std::string dataEntrada;  // and its entry date, dd/mm/yyyy
+  double fornecedor = 0;    // the issuer's supplier code when none refuses
+};
+// A key already booked for the company; a destination other than the company's CNPJ in the
+// production environment; an issuer that is not a registered supplier.
+TConferencia ConfereNFe(const TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& janela, double empresa,
+                        const std::string& chave);
+// The duplicate-key text the callers begin with ("...Documento: N\rData de Entrada: D").
+std::string TextoChaveDuplicada(const TConferencia& c);
+
+// The host's menu entry: the clerk picks a supplier's XML file; an NF-e 4.00 or a CT-e 3.00 or
+// 4.00 opens in the import window for the session's company, after the NF-e's checks; any
+// other document is refused with a message.
+void AbreImportacaoXml(vcl::TComponent* dono);
+
+}  // namespace importacaoxml

@@ -1,0 +1,252 @@
+#pragma once
+// "Importação de XML CTe 3.00 e NFe 4.00": a supplier's authorised NF-e 4.00 or CT-e 3.00/4.00
+// shown as the inbound note it will become: header, emitter, transport, due dates and
+// advances, the documents a CT-e refers to, and by entry category the panels of purchase
+// orders, return bulletins, an expense contract or cattle orders. The caller loads the XML
+// into XMLDocument1, sets the company and calls ExecutaWS; showing it reads the document.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "frame/C_DetailGrid5.h"
+#include "platform/data/DBTables.h"
+#include "platform/vcl/NumEdit.h"
+#include "platform/vcl/Vcl.h"
+#include "platform/vcl/cxEditors.h"
+#include "platform/vcl/cxGrid.h"
+#include "xmlbind/XMLBinding.h"
+
+namespace procNFe_v400 {
+class IXMLTNfeProc;
+}
+namespace procCTe_v200 {
+class IXMLCteProc;
+}
+class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
+
+// The kind of the document in the window ("NFe" or "CTe"), set when it is read.
+extern std::string TipoDocumentoXML;
+// True while a caller drives the window without a clerk: what would ask raises instead.
+extern bool ImportacaoAutomatica;
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+
+// What the item rules lend the window: the category search of b_Pesquisa and the button of an
+// item column (by field name). Registered by the item rules' start-up; unset, nothing runs.
+struct TRegrasImportacaoXml {
+  std::function<void(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&)> PesquisaCategoria;
+  std::function<void(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&, const std::string& coluna)>
+      BotaoColuna;
+};
+void RegistraRegrasImportacaoXml(TRegrasImportacaoXml regras);
+const TRegrasImportacaoXml& RegrasImportacaoXml();
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
+  VCL_CLASS(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo, TF_DetailGrid5)
+ public:
+  explicit TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(vcl::TComponent* AOwner);
+  ~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() override;
+
+  // --- set by the callers
+  double CodigoEmpresa = 0;
+  std::string UfEmpresa;
+  std::string nChaveAcesso;
+  std::string nEspecie;  // "NFE" or "CTE"
+  double codigo_fornecedor = 0;
+  double MultiCte_CONTA = 0;
+  double MultiCte_OBJETO_CUSTO = 0;
+  std::string MultiCte_DESCR_CONTA_CONTABIL_MC;
+  std::string MultiCte_DESCR_OBJETO_CUSTO_MC;
+  std::string TipoAmbiente;
+  void SetChaveNFe(const std::string& v) { ChaveNFe_ = v; }
+  void SetUrlWebService(const std::string& v) { UrlWebService_ = v; }
+  void SetUsuarioInvoice(const std::string& v) { UsuarioInvoice_ = v; }
+  void SetSenhaInvoice(const std::string& v) { SenhaInvoice_ = v; }
+  rtl::Variant SeqCategoriaEntrada() const { return SeqCategoriaEntrada_; }
+  void SetSeqCategoriaEntrada(const rtl::Variant& v) { SeqCategoriaEntrada_ = v; }
+
+  // --- the document
+  xmlbind::TXMLDocument XMLDocument1;
+  procNFe_v400::IXMLTNfeProc* DocXML = nullptr;
+  procCTe_v200::IXMLCteProc* DocXMLCTe = nullptr;
+  std::string CNPJEmitente, CNPJDestinatario;
+  std::string ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias,
+      ValorTotal, Descontos, TotalProdutos, valorServico, ValorIPI, ValorIPINota, ValorFrete,
+      SubstituicaoICMS, PesoBruto, PesoLiquido, EspVol, PlacaTransporte, UFTransportadora;
+  std::string cMunicipioOrigem, cMunicipioDestino, UFIni, UFFim;
+  double nValotTotalNF = 0;
+  // --- the emitter
+  double codFornec = 0;
+  double IdEntidade = 0;
+  std::string UF;
+  int NaturezaEstabelecimento = 0;
+  std::string NaturezaEstabelecimentoDescricao;
+  int EnquadramentoFornecedor = 0;
+  std::string EnquadramentoFornecedorDescricao;
+  int EnquadramentoCliente = 0;
+  std::string EnquadramentoClienteDescricao;
+  std::string UfDestinatario;
+  bool Confere = false;
+
+  // --- the entry category
+  double old_Categoria = 0;
+  int vRealizaApontamentoRetornoNotaRemessa = 0;
+  int vCategoriaServico = 0;
+  int vIdModalidadeTransporte = 0;
+  int vPermiteTrasporteInterestadual = 0;
+  int solicita_boletim_ocorrencia = 0;
+  int contrato_despesa = 0;
+  int ordem_compra_animais = 0;
+  bool permiteAlterarAliqPISCOFINS = false;
+  bool vImpostoEntradaAutomatico = false;
+  rtl::Variant vDataImpostoEntradaAutomatico;
+
+  // --- working fields of the item, mapping and booking rules
+  bool ExisteRegraCTE = false, ExisteRegraNFE = false;
+  std::string SQLRegraCFOPCTE, SQLRegraCFOPNFE;
+  bool EPis = false, geraCustoMedio = false;
+  double calcula_qtd = 0;
+  double CodigoProdutoAux = 0, codFornecNf = 0;
+  int IdClassificacaoFiscal = 0;
+  rtl::Variant FormatoIcmsStRetido;
+  int ordemCompraDireta = 0;
+  double SeqTituloPagar = 0;
+  std::string NumeroTitulo;
+  double ClienteBOCodigo = 0;
+  std::string ClienteBOCnpj;
+  std::string XMLNotaEntrada, nNF;
+  std::string CstICMS, CstIPI, CstCOFINS, CstPIS, ValorICMS, ValorICMSST,
+      ValorCOFINS, ValorPIS, AliquotaICMS, AliquotaICMSST, AliquotaIPI, AliquotaCOFINS,
+      AliquotaPIS, AliquotaICMSReducao, AliquotaICMSReducaoST, BaseICMS, BaseICMSST, BaseIPI,
+      BaseCOFINS, BasePIS, DupValor, DupDataVenc;
+
+  // --- memory tables
+  data::TMemoryTable* RxMemoryData;
+  data::TMemoryTable* RxMemoryDataAux;
+  data::TMemoryTable* RxMTitulos;
+  data::TMemoryTable* RxMemoryDocRelacionados;
+  data::TMemoryTable* RxMDistribuicaoCusto;
+  data::TMemoryTable* RxMDistribuicaoCustoAux;
+  data::TMemoryTable* RxMemoryOrdemCompra;
+  data::TMemoryTable* RxMemoryBO;
+  data::TMemoryTable* RxMemoryOcAnimais;
+  data::TDataSource *DS_Itens, *DS_Titulos, *DS_DocRelacionados, *DS_Distribuicao,
+      *DS_OrdemCompra, *DS_BO, *DS_OcAnimais;
+
+  // --- queries
+  data::TQuery* q_CategoriaEntrada;
+  data::TQuery* Q_SituacaoTributaria;
+  data::TQuery* Q_FormatoST;
+  data::TQuery* Q_ParametrosMateriais;
+  data::TQuery* Q_Almoxarifado;
+  data::TQuery* Q_Titulo_Adiantamento;
+  data::TQuery* Q_VerificaTransportadora;
+  data::TQuery* Q_BuscaNotaEntradaSaida;
+  data::TQuery* Q_BuscaNfe;
+  data::TQuery* Q_BuscaNFP;
+  data::TQuery* Q_insereDocReferenciado;
+
+  // --- controls
+  vcl::TPanel* Panel_Dados;
+  vcl::TLabel *L_Documento, *L_Remetente, *L_Valor, *lblCategoria, *lbPreenchimento, *Label8;
+  vcl::TcxDateEdit* edt_DataEmi;
+  vcl::TcxDateEdit* edt_Data;
+  vcl::TNumEdit* edt_CategoriaEntrada;
+  vcl::TSpeedButton* b_Pesquisa;
+  vcl::TSpeedButton* btnPreview;
+  vcl::TPanel* pnTopoDireito;
+  vcl::TGroupBox* gbBoletimOcorrencia;
+  vcl::TcxGrid* grdBO;
+  vcl::TcxGridDBTableView* viewBO;
+  vcl::TSpeedButton *btnAdicionaBO, *btnExcluiBO;
+  vcl::TGroupBox* GRB_RegraFinanceira;
+  vcl::TcxRadioGroup* cxDB_RegraFinanceira;
+  vcl::TGroupBox* gbOrdemCompra;
+  vcl::TcxGrid* grdOrdemCompra;
+  vcl::TcxGridDBTableView* viewOrdemCompra;
+  vcl::TSpeedButton *b_add_ordem, *b_exclui_ordem;
+  vcl::TMemo* Memo_OrdemCompra;
+  vcl::TGroupBox* gbOrdemCompraAnimais;
+  vcl::TcxGrid* grdOcAnimais;
+  vcl::TcxGridDBTableView* viewOcAnimais;
+  vcl::TSpeedButton *btnAdicionaOcAnimais, *btnExcluiOcAnimais;
+  vcl::TGroupBox* gbContratoDespesas;
+  vcl::TEdit *edtContrato, *edtParcela;
+  vcl::TSpeedButton *btnContrato, *btnParcela;
+  vcl::TLabel *txtContrato, *txtValor;
+  vcl::TcxDateEdit* edtDataVencimento;
+  vcl::TPanel* pnlVencimentos;
+  vcl::TGroupBox* grpDocReferenciados;
+  vcl::TPanel *pnlDocRefNaoEncontrado, *pnlDocRefNaoEncontradoSaida;
+  vcl::TcxGrid* cxGridDocRef;
+  vcl::TcxGridDBTableView* cxGridDBTableView1;
+  vcl::TGroupBox* grpTituloPagar;
+  vcl::TcxGrid* cxGrid2;
+  vcl::TcxGridDBTableView* cxGrid2DBTableView1;
+  vcl::TPanel* pTituloPagar;
+  vcl::TSpeedButton *sbInserirTitulo, *sbExcluirTitulo;
+  vcl::TGroupBox* GBDistribuicao;
+  vcl::TcxGrid* grdDistribuicao;
+  vcl::TcxGridDBTableView* viewDistribuicao;
+  vcl::TSpeedButton *BIncluirDistribuicao, *BExcluirDistribuicao;
+  vcl::TPanel* Panel3;
+  vcl::TcxGrid* cxGrid1;
+  vcl::TcxGridDBBandedTableView* cxGrid1DBBandedTableView1;
+  vcl::TPanel* Panel13;
+  vcl::TSpeedButton* btnVisualizaRegrasImpostos;
+  vcl::TPanel* pnlGerandoNota;
+  // The item column that has the focus (the grid's focused column); null when none.
+  vcl::TcxGridDBColumn* ColunaFocada = nullptr;
+  // The entry-tax rule viewer, created without owner with the window.
+  TF_Nota_Entrada_Detalhe_Item_RegrasImposto* RegrasImposto = nullptr;
+
+  // --- operations
+  void ExecutaWS(const std::string& tipo);
+  void HabilitaDesabilitaImpostoEntradaAutomatico();
+  void HabilitaDesabilitaColunasImpostoAuto();
+  void CarregaDadosNotaFiscal();
+  void gravaDocumentosRelacionados(double note);
+  void edt_CategoriaEntradaExit(vcl::TObject* Sender);
+  void limpaDadosCategoria();
+  void configuraPaineisCategoria();
+  void exibeColunaNotaRemessa();
+  void atualizaMemoOrdemCompra();
+  // The notice that the entry date and the category are still missing.
+  void AtualizaAvisoPreenchimento();
+  void b_PesquisaClick(vcl::TObject* Sender);
+  void edt_CategoriaEntradaKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+  void cxGrid1KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+  void FormCreate(vcl::TObject* Sender) override;
+  void FormShow(vcl::TObject* Sender) override;
+  void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action) override;
+  void B_GravaClick(vcl::TObject* Sender) override;
+  // Items column by field name; null when there is none.
+  vcl::TcxGridDBColumn* ColunaItem(const std::string& campo) const;
+  // The entry category the field holds, 0 when none.
+  double CategoriaDigitada() const;
+  // The emitter's name shown in L_Remetente.
+  std::string RazaoSocialEmitente() const;
+
+ private:
+  void MontaTabelas();
+  void MontaConsultas();
+  void MontaCabecalho();
+  void MontaPainelDireito();
+  void MontaVencimentos();
+  void MontaItens();
+  // The reading's steps.
+  void LeCabecalho();
+  bool LeEmitente();
+  void LeAdiantamentos();
+  void LeVencimentos(double adiantamentos);
+  void LeDocumentosReferenciados();
+  void NovoVencimento(const std::string& numero, const rtl::Variant& valor,
+                      const rtl::Variant& vencimento, int aprovado);
+  double somaTitulosAdiantamento();
+  // A message that needs a clerk: shown, or raised while no clerk is there.
+  void Avisa(const std::string& texto, const std::string& titulo);
+
+  std::string ChaveNFe_, UrlWebService_, UsuarioInvoice_, SenhaInvoice_;
+  rtl::Variant SeqCategoriaEntrada_;
+  int contadorVencimentos_ = 1;
+};
