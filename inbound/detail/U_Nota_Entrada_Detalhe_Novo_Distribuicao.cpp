@@ -46,6 +46,24 @@ rtl::Variant DireitoFuncionario(const char* coluna) {
 }
 
 // A title approved or visaed that did not come from the payables' own planning.
+// Q_validaAlteracaoDistribuicao: the note's lines of a commitment that some line of the items'
+// distribution of the note has.
+bool LinhaDaDistribuicaoDosItens(const rtl::Variant& empenho, const rtl::Variant& nota) {
+  if (empenho.IsNull()) return false;
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT C.ID_NOTA_ENTRADA_CUSTO FROM ZELTA_MAT.NOTA_ENTRADA_CUSTO C"
+      " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND C.CODIGO_EMPENHO = :EMPENHO"
+      "   AND EXISTS (SELECT 1 FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O"
+      "                WHERE O.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA"
+      "                  AND O.CODIGO_EMPENHO = C.CODIGO_EMPENHO)");
+  for (const char* p : {"NOTA", "EMPENHO"}) q.ParamByName(p)->SetDataType(data::ftFloat);
+  q.ParamByName("NOTA")->SetValue(nota);
+  q.ParamByName("EMPENHO")->SetValue(empenho);
+  q.Open();
+  return !q.IsEmpty();
+}
+
 bool TituloTravaDistribuicao(const rtl::Variant& titulo) {
   data::TQuery q(&Database1());
   q.SetSQLText(
@@ -391,6 +409,12 @@ void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaCustoClick(TObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(TObject*) {
   data::TQuery& l = *Q_DistribuicaoCusto;
   if (!l.Active() || l.IsEmpty()) return;
+  // 1. A commitment the items' distribution carries is changed through the item.
+  if (LinhaDaDistribuicaoDosItens(l.FieldByName("CODIGO_EMPENHO")->Value(),
+                                  MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()))
+    Para("Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da "
+         "distribuição do item. Por favor, altere a distribuição pelo item !",
+         mtInformation);
   // 2.
   if (Txt(l.FieldByName("ORIGEM")->Value()) == "A") {
     MessageDlg(

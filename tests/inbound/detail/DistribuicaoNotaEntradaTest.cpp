@@ -143,6 +143,29 @@ TEST_F(DistribuicaoNotaEntradaTest, ALineOfTheItemsCanNeitherBeModifiedNorDelete
   EXPECT_EQ(Linhas(nota), std::vector<std::string>{"69314 - 69314 300,00 A"});
 }
 
+TEST_F(DistribuicaoNotaEntradaTest, ALineWhoseCommitmentTheItemsDistributeIsChangedThroughTheItem) {
+  Plano(0);
+  const std::int64_t nota = Nota(69385, 300);
+  DataCusto(0, nota);
+  Linha(nota, kContaSemCentroDemo, rtl::Variant(), 300);
+  Exec("INSERT INTO ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA,"
+       " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR)"
+       " VALUES (69385, :N, 5001, 1, :E, 300)",
+       {{"N", nota}, {"E", kContaSemCentroDemo}});
+  NaNota(69385, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Financeiro(d);
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Não é permitido alterar esta Distribuição Financeira pois ela é proveniente "
+                    "da distribuição do item. Por favor, altere a distribuição pelo item !");
+    vcl::UserClick(d.b_ModificaCusto);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    // The line dialog was not opened on it.
+    EXPECT_TRUE(d.F_Nota_Entrada_Detalhe_Custo_Novo == nullptr ||
+                !d.F_Nota_Entrada_Detalhe_Custo_Novo->Visible());
+  });
+  EXPECT_EQ(Linhas(nota), std::vector<std::string>{"69314 - 69314 300,00 M"});
+}
+
 TEST_F(DistribuicaoNotaEntradaTest, AClerkWithoutEmployeeRowCanNeitherModifyNorDelete) {
   Plano(0);
   const std::int64_t nota = Nota(69356, 300);
