@@ -408,12 +408,13 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
   esperado += f("VALOR_FRETE") + f("DESPESAS_ACESSORIAS");
   if (f("VALOR_ICMS_ST") <= 0) esperado += f("VALOR_ICMS_ST_RETIDO");
   const std::string textoEsperado = f("VALOR_TOTAL") != 0 ? Moeda(esperado) : std::string();
-  // 3.
+  // 3. A warning only: the clerk may still save the item, or discard it, and distribute later.
+  // (The silent refusal belongs to the first generation's import window, not built here.)
   if (total != textoEsperado) {
     MessageDlg("O total do rateio custo ( " + total + " ) não confere com o \r\nvalor da nota ( " +
                    textoEsperado + " ) !",
                mtWarning, {mbOK});
-    return false;
+    return true;
   }
   // 4.
   const double os = Num(t.FieldByName("OS")->Value());

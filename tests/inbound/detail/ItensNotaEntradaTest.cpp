@@ -257,6 +257,7 @@ struct TCasoGravacao {
   const char* mensagem;  // nullptr: the item is saved
   std::optional<IJanelaItemEntrada::Controle> foco;
   std::function<void(TF_Nota_Entrada_Detalhe_Novo&, TJanelaItemDupla&)> prepara = nullptr;
+  bool soAviso = false;  // the message warns and the item is saved
 };
 
 // A valid new item of material 5001 in the supplies warehouse: 2 units of 10.00, exempt.
@@ -339,7 +340,7 @@ TEST_F(ItensNotaEntradaTest, EachCheckOfTheItemSaveRefusesWithItsMessageAndFocus
              {{"N", nota}, {"A", hostdb::kAlmoxarifadoEntradaDemo}});
        },
        "O total do rateio custo ( 19,99 ) não confere com o \r\nvalor da nota ( 20,00 ) !",
-       std::nullopt},
+       std::nullopt, nullptr, true},
       {"CIAP T com 47 parcelas",
        [](data::TQuery& q) {
          for (const auto& [c, v] :
@@ -395,7 +396,7 @@ TEST_F(ItensNotaEntradaTest, EachCheckOfTheItemSaveRefusesWithItsMessageAndFocus
       if (c.mensagem == nullptr) testsupport::Screenshot(*janela, "nota_entrada_item_dupla");
     });
     const auto depois = Valores(nota, "SEQUENCIAL_ITEM_ENTRADA");
-    if (c.mensagem) {
+    if (c.mensagem && !c.soAviso) {
       EXPECT_TRUE(recusado) << "the item stays in edit";
       EXPECT_EQ(depois, antes) << "nothing written";
       EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA_BEM").AsInteger(), bensAntes)

@@ -133,6 +133,29 @@ TEST_F(DistribuicaoJanelaItemTest, TheClerkAddsChangesAndDeletesALineFromTheItem
   EXPECT_EQ(dialogos.Pending(), 0);
 }
 
+TEST_F(DistribuicaoJanelaItemTest, AnItemDistributedInPartIsStillLeftWithNo) {
+  NoItem([&](Janela& j) {
+    NoDialogo([&](Dialogo& d) {
+      Digita(d.DBEdit3, "500");
+      Digita(d.DBEdit2, std::to_string(hostdb::kEmpenhoManutencaoDemo));
+      Digita(d.DBEdit4, std::to_string(hostdb::kBemCaminhaoDemo));
+      vcl::UserClick(d.B_Grava);
+    });
+    vcl::UserClick(j.b_add_obj_custo_empenho);
+    ASSERT_EQ(Guardadas("VALOR"), "500;");
+    if (j.MainTable->State() == data::dsBrowse) j.MainTable->Edit();
+    // The short distribution is told, and the window still closes without saving.
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
+                    "Dados alterados. Deseja gravar o registro?");
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "O total do rateio custo ( 500,00 ) não confere com o \r\nvalor da nota "
+                    "( 1.250,00 ) !");
+    vcl::UserClick(j.B_Sair);
+    EXPECT_NE(j.ModalResult(), vcl::mrNone) << "left";
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
 TEST_F(DistribuicaoJanelaItemTest, DeletingALineSetsItsTripExpenseFree) {
   Exec(
       "INSERT INTO ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA,"
