@@ -84,6 +84,37 @@ inline vcl::TButton* Botao(vcl::TForm* dono, vcl::TWinControl* pai, const std::s
   return b;
 }
 
+// A bare panel docked to a side of its parent: `tamanho` is its width on the left or right,
+// else its height.
+inline vcl::TPanel* Painel(vcl::TForm* dono, vcl::TWinControl* pai, const std::string& nome,
+                           vcl::TAlign alinhamento, int tamanho) {
+  auto* p = new vcl::TPanel(dono);
+  p->SetName(nome);
+  p->SetParent(pai);
+  p->SetAlign(alinhamento);
+  if (alinhamento == vcl::alLeft || alinhamento == vcl::alRight)
+    p->SetWidth(tamanho);
+  else
+    p->SetHeight(tamanho);
+  p->SetCaption("");
+  return p;
+}
+
+// A captioned group docked like `Painel`.
+inline vcl::TGroupBox* Grupo(vcl::TForm* dono, vcl::TWinControl* pai, const std::string& nome,
+                             const std::string& legenda, vcl::TAlign alinhamento, int tamanho) {
+  auto* g = new vcl::TGroupBox(dono);
+  g->SetName(nome);
+  g->SetParent(pai);
+  g->SetCaption(legenda);
+  g->SetAlign(alinhamento);
+  if (alinhamento == vcl::alLeft || alinhamento == vcl::alRight)
+    g->SetWidth(tamanho);
+  else
+    g->SetHeight(tamanho);
+  return g;
+}
+
 // A read-only column of a grid view.
 inline vcl::TcxGridDBColumn* Coluna(vcl::TcxGridDBTableView* v, const std::string& campo,
                                     const std::string& titulo, int largura = 0) {

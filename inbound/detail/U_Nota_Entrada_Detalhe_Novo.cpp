@@ -22,27 +22,10 @@ double Num(const rtl::Variant& v) {
   return v.IsNull() ? 0.0 : v.AsFloat();
 }
 
-TPanel* Painel(TForm* dono, TWinControl* pai, const char* nome, TAlign alinhamento, int tamanho) {
-  auto* p = new TPanel(dono);
-  p->SetName(nome);
-  p->SetParent(pai);
-  p->SetAlign(alinhamento);
-  if (alinhamento == alLeft || alinhamento == alRight)
-    p->SetWidth(tamanho);
-  else
-    p->SetHeight(tamanho);
-  p->SetCaption("");
-  return p;
-}
+using controles::Painel;
 
 TGroupBox* Grupo(TForm* dono, TWinControl* pai, const char* nome, const char* legenda, int altura) {
-  auto* g = new TGroupBox(dono);
-  g->SetName(nome);
-  g->SetParent(pai);
-  g->SetCaption(legenda);
-  g->SetAlign(alTop);
-  g->SetHeight(altura);
-  return g;
+  return controles::Grupo(dono, pai, nome, legenda, alTop, altura);
 }
 
 TSpeedButton* Botao(TForm* dono, TWinControl* pai, const char* nome, const char* legenda, int x,

@@ -42,15 +42,7 @@ TSpeedButton* Botao(TForm* dono, TWinControl* pai, const char* nome, const char*
   return b;
 }
 
-TPanel* Painel(TForm* dono, TWinControl* pai, const char* nome, TAlign alinhamento, int altura) {
-  auto* p = new TPanel(dono);
-  p->SetName(nome);
-  p->SetParent(pai);
-  p->SetAlign(alinhamento);
-  p->SetHeight(altura);
-  p->SetCaption("");
-  return p;
-}
+using controles::Painel;
 
 TcxGrid* Grade(TForm* dono, TWinControl* pai, const char* nome, TcxGridDBTableView*& view,
                const char* nomeView, data::TDataSource* ds) {

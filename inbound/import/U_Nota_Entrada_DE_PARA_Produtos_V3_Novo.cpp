@@ -17,6 +17,8 @@
 #include "xmlbind/procNFe_v400.h"
 
 using namespace vcl;
+using controles::Grupo;
+using controles::Painel;
 using controles::Rotulo;
 
 std::string TipoDocumentoXML;
@@ -94,33 +96,6 @@ std::vector<TCampo> CamposItem(bool copia) {
                         "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"})
     c.push_back({n, ftFloat, 0});
   return c;
-}
-
-TPanel* Painel(TForm* dono, TWinControl* pai, const char* nome, TAlign alinhamento, int tamanho) {
-  auto* p = new TPanel(dono);
-  p->SetName(nome);
-  p->SetParent(pai);
-  p->SetAlign(alinhamento);
-  if (alinhamento == alLeft || alinhamento == alRight)
-    p->SetWidth(tamanho);
-  else
-    p->SetHeight(tamanho);
-  p->SetCaption("");
-  return p;
-}
-
-TGroupBox* Grupo(TForm* dono, TWinControl* pai, const char* nome, const char* legenda,
-                 TAlign alinhamento, int tamanho) {
-  auto* g = new TGroupBox(dono);
-  g->SetName(nome);
-  g->SetParent(pai);
-  g->SetCaption(legenda);
-  g->SetAlign(alinhamento);
-  if (alinhamento == alLeft || alinhamento == alRight)
-    g->SetWidth(tamanho);
-  else
-    g->SetHeight(tamanho);
-  return g;
 }
 
 TSpeedButton* BotaoGrade(TForm* dono, TWinControl* pai, const char* nome, const char* dica,
