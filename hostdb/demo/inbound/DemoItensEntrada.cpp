@@ -134,4 +134,14 @@ void CriaItensEntradaDemo(data::TDatabase& db) {
        {{5003, "FACA DE DESOSSA 6 POL.", 1, 200.00, 0, 1101, "000", 200.00, 12}});
 }
 
+void CriaRateioPorItemDemo(data::TDatabase& db) {
+  Categoria(db, kCategoriaRateioPorItemDemo, "COMPRA PARA MANUTENÇÃO COM RATEIO POR ITEM", 0, 0);
+  Exec(db,
+       "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1, OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1,"
+       " INFORMAR_EQUIPAMENTO_ITEM = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"C", kCategoriaRateioPorItemDemo}});
+  Nota(db, kNotaRateioPorItemDemo, kCategoriaRateioPorItemDemo, 1, 0,
+       {{5003, "FACA DE DESOSSA 6 POL.", 25, 50.00, 0, 1101, "000", 1250.00, 12}});
+}
+
 }  // namespace hostdb

@@ -18,8 +18,13 @@ inline constexpr std::int64_t kNotaPrecoComplementadoDemo = 6804;
 inline constexpr std::int64_t kNotaComplementoPrecoDemo = 6805;
 inline constexpr std::int64_t kCategoriaImportacaoDiretaDemo = 887921;
 inline constexpr std::int64_t kCategoriaComplementoPrecoDemo = 887922;
+inline constexpr std::int64_t kNotaRateioPorItemDemo = 6806;
+inline constexpr std::int64_t kCategoriaRateioPorItemDemo = 887923;
 
 // After the inbound notes and their tax rules.
 void CriaItensEntradaDemo(data::TDatabase& db);
+// A purchase whose category distributes each item over commitments and the equipment it is
+// charged to. Last of the demo, so the notes before it keep their keys.
+void CriaRateioPorItemDemo(data::TDatabase& db);
 
 }  // namespace hostdb

@@ -13,36 +13,25 @@ namespace {
 using Janela = TF_Nota_Entrada_Detalhe_Item_Novo;
 using Dialogo = TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
 
-class DistribuicaoJanelaItemTest : public NotasEntradaTest {
+// The items tab's way into a note's item, the note picked from the list.
+class JanelaItemDistribuicao : public NotasEntradaTest {
  public:
-  DistribuicaoJanelaItemTest() {
-    RegistraJanelaItemEntradaNovo();
-    nota = Chave(45101);
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = 0");
-    Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '000'"
-         " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-         {{"N", nota}});
-    // The purchase category distributes each item and asks for the asset it is charged to.
-    Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1,"
-         " OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1, INFORMAR_EQUIPAMENTO_ITEM = 1"
-         " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-         {{"C", hostdb::kCategoriaCompraDemo}});
-  }
-  ~DistribuicaoJanelaItemTest() override {
+  JanelaItemDistribuicao() { RegistraJanelaItemEntradaNovo(); }
+  ~JanelaItemDistribuicao() override {
     RegistraJanelaItemEntrada(nullptr);
     if (F_Nota_Entrada_Detalhe_Item_RegrasImposto) {
       F_Nota_Entrada_Detalhe_Item_RegrasImposto->Free();
       F_Nota_Entrada_Detalhe_Item_RegrasImposto = nullptr;
     }
   }
-  // The demo note's item opened with "Modificar"; `f` works the item window, which is then
-  // left with "&Sair" (No to a pending change).
-  void NoItem(const std::function<void(Janela&)>& f) {
+  // The note's item opened with "Modificar"; `f` works the item window, which is then left
+  // with "&Sair" (No to a pending change).
+  void NoItem(std::int64_t numero, const std::function<void(Janela&)>& f) {
     Abre();
     // Closed notes listed too.
     lista->CkbFechadas->SetChecked(true);
     vcl::UserClick(lista->btnLocaliza);
-    NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
       dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm& form) {
         auto& j = dynamic_cast<Janela&>(form);
         f(j);
@@ -83,6 +72,26 @@ class DistribuicaoJanelaItemTest : public NotasEntradaTest {
   }
   std::int64_t nota = 0;
 };
+
+class DistribuicaoJanelaItemTest : public JanelaItemDistribuicao {
+ public:
+  DistribuicaoJanelaItemTest() {
+    nota = Chave(45101);
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = 0");
+    Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '000'"
+         " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+         {{"N", nota}});
+    // The purchase category distributes each item and asks for the asset it is charged to.
+    Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1,"
+         " OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1, INFORMAR_EQUIPAMENTO_ITEM = 1"
+         " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+         {{"C", hostdb::kCategoriaCompraDemo}});
+  }
+  void NoItem(const std::function<void(Janela&)>& f) { JanelaItemDistribuicao::NoItem(45101, f); }
+};
+
+// The demo as it is: its purchase for maintenance distributes each item.
+using RateioPorItemDemoTest = JanelaItemDistribuicao;
 
 }  // namespace
 
@@ -252,5 +261,25 @@ TEST_F(DistribuicaoJanelaItemTest, AClosedNotesDistributionIsOnlyLookedAt) {
     vcl::UserClick(j.B_Sair);
   });
   EXPECT_EQ(Guardadas("VALOR"), "1250;");
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+TEST_F(RateioPorItemDemoTest, TheMaintenancePurchaseIsDistributedThroughItsItem) {
+  nota = Chave(hostdb::kNotaRateioPorItemDemo);
+  NoItem(hostdb::kNotaRateioPorItemDemo, [&](Janela& j) {
+    ASSERT_TRUE(j.TabSheet2->TabVisible());
+    EXPECT_EQ(j.TabSheet2->Caption(), "Distribuição Financeira");
+    NoDialogo([&](Dialogo& d) {
+      EXPECT_EQ(d.DBEdit3->Text(), "1250") << "the whole item is proposed";
+      Digita(d.DBEdit2, std::to_string(hostdb::kEmpenhoManutencaoDemo));
+      Digita(d.DBEdit4, std::to_string(hostdb::kBemCaminhaoDemo));
+      EXPECT_EQ(d.txtObjetoCusto->Caption(), "Manutenção da frota própria");
+      vcl::UserClick(d.B_Grava);
+    });
+    vcl::UserClick(j.b_add_obj_custo_empenho);
+    EXPECT_EQ(j.viewDistribuicao->FooterSummaryText(0), "1.250,00");
+  });
+  EXPECT_EQ(Guardadas("CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR, ID_BEM"),
+            "69441|69431|1250|69401;");
   EXPECT_EQ(dialogos.Pending(), 0);
 }
