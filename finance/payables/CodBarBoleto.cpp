@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "finance/BltCobCodBar.h"
+#include "finance/payables/CodBarFebraban.h"
 #include "finance/payables/LeiauteModalidade.h"
 #include "frame/Rotinas.h"
 #include "platform/rtl/Exceptions.h"
@@ -53,6 +54,33 @@ TRecusa LinhaIncorreta() {
           vcl::mtError};
 }
 
+TRecusa TamanhoLinha() {
+  return {"Atenção! Quantidade de dígitos da Linha Digitável Incorreta!", vcl::mtError};
+}
+
+TRecusa TamanhoBarra() {
+  return {"Atenção! Quantidade de dígitos do Código de Barra Incorreta!", vcl::mtError};
+}
+
+// Product 8 is a utility bill or tax in the collection layout, which the bills and tax forms of
+// a slip page (Itaú's concessionaires, IPTU, GR-PR) receive: its digits follow their own moduli.
+bool Arrecadacao(const std::string& texto) { return !texto.empty() && texto[0] == '8'; }
+
+// The barcode of a collection line of four blocks of 12, each block's digit and then the
+// general digit of the barcode they make checked, as the bank checks them.
+std::variant<std::string, TRecusa> BarraDaLinhaArrecadacao(const std::string& linha) {
+  if (linha.size() != 48 || !SoDigitos(linha)) return TamanhoLinha();
+  std::string codigo;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::string bloco = linha.substr(i * 12, 12);
+    if (ChecaBlocoFebraban(linha.substr(0, 12), bloco)) return LinhaIncorreta();
+    codigo += bloco.substr(0, 11);
+  }
+  if (std::holds_alternative<TRecusa>(DecompoeCodBarFebraban(codigo, rtl::TDateTime(0.0))))
+    return LinhaIncorreta();
+  return codigo;
+}
+
 }  // namespace
 
 std::span<const TPaginaBoleto> PaginasBoleto() { return kPaginas; }
@@ -80,17 +108,28 @@ bool ModalidadeChecada(const TPaginaBoleto& pagina, const std::string& modalidad
 std::optional<TRecusa> ChecaEntradaBoleto(TTipoEntrada tipo, const std::string& texto) {
   // A short entry would reach the check digits with positions missing, a stray byte of the
   // scanner as a digit: only the full number of digits is checked.
+  if (Arrecadacao(texto)) {
+    if (tipo == teLinhaDigitavel) {
+      const auto barra = BarraDaLinhaArrecadacao(texto);
+      if (const auto* recusa = std::get_if<TRecusa>(&barra)) return *recusa;
+      return std::nullopt;
+    }
+    if (texto.size() != 44 || !SoDigitos(texto)) return TamanhoBarra();
+    if (std::holds_alternative<TRecusa>(DecompoeCodBarFebraban(texto, rtl::TDateTime(0.0))))
+      return TRecusa{"Atenção! Código de Barra Incorreto!\nDígito verificador do Código de Barras"
+                     " não confere!",
+                     vcl::mtError};
+    return std::nullopt;
+  }
   if (tipo == teLinhaDigitavel) {
-    if (texto.size() != 47 || !SoDigitos(texto))
-      return TRecusa{"Atenção! Quantidade de dígitos da Linha Digitável Incorreta!", vcl::mtError};
+    if (texto.size() != 47 || !SoDigitos(texto)) return TamanhoLinha();
     // The field digits leave the general digit, the due factor and the value unguarded: the
     // bank checks the general digit of the barcode the line makes, and so does this check.
     const auto barra = LinhaDigitavelParaCodBarra(texto);
     if (const auto* recusa = std::get_if<TRecusa>(&barra)) return *recusa;
     return std::nullopt;
   }
-  if (texto.size() != 44 || !SoDigitos(texto))
-    return TRecusa{"Atenção! Quantidade de dígitos do Código de Barra Incorreta!", vcl::mtError};
+  if (texto.size() != 44 || !SoDigitos(texto)) return TamanhoBarra();
   if (!ValidaCodigoBarras(texto))
     return TRecusa{"Atenção! Código de Barra Incorreto!\nDígito verificador do Código de Barras"
                    " não confere!",
@@ -99,6 +138,7 @@ std::optional<TRecusa> ChecaEntradaBoleto(TTipoEntrada tipo, const std::string& 
 }
 
 std::variant<std::string, TRecusa> LinhaDigitavelParaCodBarra(const std::string& linha) {
+  if (Arrecadacao(linha)) return BarraDaLinhaArrecadacao(linha);
   if (linha.size() != 47 || !SoDigitos(linha)) return LinhaIncorreta();
   try {
     return CodigoBarraDaLinhaDigitavel(linha);

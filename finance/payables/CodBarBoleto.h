@@ -37,12 +37,13 @@ bool ModalidadeChecada(const TPaginaBoleto& pagina, const std::string& modalidad
 
 enum TTipoEntrada { teCodigoBarra = 0, teLinhaDigitavel = 1 };
 
-// The entry as left: exactly 44 (barcode) or 47 (line) digits with their check digits right;
+// The entry as left: exactly 44 (barcode) or 47 (line) digits with their check digits right, or,
+// for a utility bill or tax (first digit 8), 44 or 48 digits by the collection layout's moduli;
 // nullopt when it passes.
 std::optional<TRecusa> ChecaEntradaBoleto(TTipoEntrada tipo, const std::string& texto);
 
-// The 44-digit barcode of a slip's 47-digit typeable line; a malformed line or wrong check
-// digits come back as the line's refusal.
+// The 44-digit barcode of a slip's 47-digit typeable line (or of a bill's 48-digit one); a
+// malformed line or wrong check digits come back as the line's refusal.
 std::variant<std::string, TRecusa> LinhaDigitavelParaCodBarra(const std::string& linha);
 
 // A field row of a barcode type, in its order.

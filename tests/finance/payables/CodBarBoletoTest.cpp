@@ -8,8 +8,10 @@
 #include <variant>
 
 #include "finance/payables/CodBarBoleto.h"
+#include "finance/payables/CodBarFebraban.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "frame/Rotinas.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "hostdb/Demo.h"
 #include "hostdb/StandIns.h"
@@ -106,6 +108,57 @@ TEST(CodBarBoleto, ALineWithOneDigitChangedInAnyBlockIsRefused) {
       EXPECT_EQ(r->texto, kLinhaErrada) << linha << " " << b.nome;
       EXPECT_EQ(r->tipo, vcl::mtError);
     }
+  }
+}
+
+// A utility bill (value kind 6: modulus 10) and a tax (kind 8: modulus 11) in the collection
+// layout, with their lines of four blocks.
+const std::string kBarraConta = "82620000001507500442026123000000000012345678";
+const std::string kLinhaConta = "826200000014507500442029612300000009000123456782";
+const std::string kBarraTributo = "83850000001507500442026123000000000012345678";
+const std::string kLinhaTributo = "838500000016507500442028612300000008000123456789";
+
+// One digit of a block changed and the block's own digit made right again: only the general
+// digit of the barcode the line makes can tell.
+std::string TrocaRefazendoBloco(std::string linha, std::size_t i) {
+  linha = Troca(linha, i);
+  const std::size_t inicio = i / 12 * 12;
+  linha[inicio + 11] =
+      static_cast<char>('0' + DigitoModulo(linha.substr(inicio, 11), ModuloFebraban(linha)));
+  return linha;
+}
+
+// The bills forms of a slip page take a bill's barcode or line: it is checked by the collection
+// layout's moduli, so a right one passes and one digit changed in any block is refused, also
+// when the block's own digit was made to agree.
+TEST(CodBarBoleto, ABillsEntryIsCheckedByTheCollectionModuli) {
+  struct Bloco {
+    const char* nome;
+    std::size_t posicao;  // 0-based in the line
+  };
+  const Bloco kBlocos[] = {
+      {"dígito geral", 3}, {"valor", 8}, {"bloco 2", 14}, {"bloco 3", 30}, {"bloco 4", 40}};
+  for (const auto& [barra, linha] :
+       {std::pair{kBarraConta, kLinhaConta}, std::pair{kBarraTributo, kLinhaTributo}}) {
+    EXPECT_FALSE(ChecaEntradaBoleto(teCodigoBarra, barra)) << barra;
+    EXPECT_FALSE(ChecaEntradaBoleto(teLinhaDigitavel, linha)) << linha;
+    EXPECT_EQ(std::get<std::string>(LinhaDigitavelParaCodBarra(linha)), barra);
+    for (const Bloco& b : kBlocos)
+      for (const std::string& errada :
+           {Troca(linha, b.posicao), TrocaRefazendoBloco(linha, b.posicao)}) {
+        const auto r = ChecaEntradaBoleto(teLinhaDigitavel, errada);
+        ASSERT_TRUE(r) << errada << " " << b.nome;
+        EXPECT_EQ(r->texto, kLinhaErrada) << errada << " " << b.nome;
+        EXPECT_TRUE(std::holds_alternative<TRecusa>(LinhaDigitavelParaCodBarra(errada)));
+      }
+    for (std::size_t i : {3u, 10u, 43u}) {
+      const auto r = ChecaEntradaBoleto(teCodigoBarra, Troca(barra, i));
+      ASSERT_TRUE(r) << i;
+      EXPECT_EQ(r->texto, kBarraErrada);
+    }
+    // A bill's line has 48 digits, its barcode 44.
+    EXPECT_EQ(ChecaEntradaBoleto(teLinhaDigitavel, linha.substr(0, 47))->texto, kTamanhoLinha);
+    EXPECT_EQ(ChecaEntradaBoleto(teCodigoBarra, barra + "0")->texto, kTamanhoBarra);
   }
 }
 
@@ -313,6 +366,28 @@ TEST_F(SlipModalidade, ItauSlipCheckedOnLeavingAndCutOnEnterOrByItsLine) {
     vcl::UserClick(c->limpa);
     EXPECT_EQ(c->codBar->Text(), "");
     EXPECT_EQ(m.ActiveControl(), c->codBar);
+  });
+}
+
+// Itaú's concessionaires form pays a utility bill from the slip page, by its barcode (the edit
+// holds 47 characters, no bill's line): a right bill was refused by the slip's rule.
+TEST_F(SlipModalidade, ItausBillsFormTakesABillsBarcode) {
+  const std::int64_t id = Modalidade(341, "13", rtl::Variant());
+  Modifica(id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+    TControlesBoleto* c = m.BoletoAtual();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->codBar->Name(), "edtCodBarItau");
+    c->codBar->SetText(kBarraConta);
+    Sai(*c);
+    EXPECT_EQ(m.ActiveControl(), c->tipo);
+    c->codBar->SetFocus();
+    c->codBar->SetText(Troca(kBarraConta, 3));
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kBarraErrada);
+    EXPECT_THROW(c->tipo->SetFocus(), rtl::EAbort);
+    EXPECT_EQ(m.ActiveControl(), c->codBar);
+    c->codBar->SetText(kBarraTributo);
+    c->tipo->SetFocus();
+    EXPECT_EQ(m.ActiveControl(), c->tipo);
   });
 }
 

@@ -1661,6 +1661,16 @@ TEST_F(JanelaModalidade, TributeCodesFromTheInssParametersAndTheGpsTable) {
         EXPECT_EQ(p.Query->RecordCount(), 74);
         p.Query->First();
         EXPECT_EQ(p.Query->FieldByName("Tipo documento")->AsString(), "1");
+        // The clerk tells the codes apart by their descriptions, not only the quoted few.
+        for (const auto& [codigo, descricao] : std::vector<std::pair<long long, std::string>>{
+                 {1406, "Facultativo - Recolhimento Mensal - NIT/PIS/PASEP"},
+                 {2631, "Contribuição Retida sobre a NF/Fatura da Empresa Prestadora de Serviço"
+                        " CNPJ"},
+                 {2704, "Comercialização da Produção Rural CEI"}}) {
+          ASSERT_TRUE(p.Query->Locate("Código", rtl::Variant(codigo))) << codigo;
+          EXPECT_EQ(p.Query->FieldByName("Descrição")->AsString(), descricao);
+        }
+        testsupport::Screenshot(p, "pesquisa-codigos-gps");
       });
       vcl::UserClick(m.psqCodPagGPSUnb);
       EXPECT_EQ(Texto(q, "CODIGO_RECEITA_TRIBUTO"), "2100");
@@ -1882,6 +1892,16 @@ TEST(TabelasConsultaModalidade, GpsCodesAndCitibankBranchesInTheirOrder) {
   for (const TCodigoGps& c : gps) ++porTipo[c.tipoDocumento];
   EXPECT_EQ(porTipo, (std::map<std::string, int>{
                          {"1", 4}, {"2", 13}, {"3", 29}, {"6", 11}, {"7", 12}, {"8", 3}, {"9", 2}}));
+  // A description names the identifier its document type is filled with: a description held
+  // under the wrong type would send the payment with the wrong identifier.
+  const std::map<std::string, std::string> identificador{
+      {"1", "DEBCAD"}, {"2", "Referência"}, {"3", "CNPJ"}, {"6", "CEI"},
+      {"7", "NIT/PIS/PASEP"}, {"8", "NB"}, {"9", "Número do Título de Cobrança"}};
+  for (const TCodigoGps& c : gps) {
+    const std::string descricao = c.descricao;
+    if (descricao.empty()) continue;
+    EXPECT_NE(descricao.find(identificador.at(c.tipoDocumento)), std::string::npos) << c.codigo;
+  }
   const auto filiais = FiliaisCitiBank();
   ASSERT_EQ(filiais.size(), 11u);
   EXPECT_STREQ(filiais[0].codigo, "001");
