@@ -56,6 +56,28 @@ std::string ObjetoCustoDoUsuario(const std::string& coluna) {
          " WHERE FU.USERNAME = USER)";
 }
 
+namespace {
+
+// The stock-expense accounts of the groups of the materials (MAT) the origin and condition pick.
+std::string ContasDespesaEstoque(const std::string& coluna, const std::string& origem,
+                                 const std::string& condicao) {
+  return " AND " + coluna + " IN (SELECT GCC.CONTA_DESPESA_ESTOQUE FROM " + origem +
+         " JOIN ZELTA_MAT.GRUPO GRP ON GRP.CODIGO_FAMILIA = MAT.CODIGO_FAMILIA"
+         " AND GRP.CODIGO_GRUPO = MAT.CODIGO_GRUPO"
+         " JOIN ZELTA_MAT.GRUPO_CONTA_CONTABIL GCC ON GCC.CODIGO_FAMILIA = GRP.CODIGO_FAMILIA"
+         " AND GCC.CODIGO_GRUPO = GRP.CODIGO_GRUPO"
+         " WHERE " + condicao + ")";
+}
+
+}  // namespace
+
+std::string RestricaoReferenciadaItem(int indicador, const std::string& coluna) {
+  if (indicador == 2)
+    return ContasDespesaEstoque(coluna, "ZELTA_MAT.MATERIAL MAT",
+                                "MAT.CODIGO_MATERIAL = :MATERIAL AND GCC.CODIGO_EMPRESA = :EMPRESA");
+  return RestricaoReferenciada(indicador, coluna);
+}
+
 std::string RestricaoReferenciada(int indicador, const std::string& coluna, bool escopo) {
   if (indicador == 1)
     return " AND " + coluna +
@@ -64,15 +86,12 @@ std::string RestricaoReferenciada(int indicador, const std::string& coluna, bool
            " ON NED.NOTA_ENTRADA_RELACIONADA = NEC.SEQUENCIAL_NOTA_ENTRADA"
            " WHERE NED.SEQUENCIAL_NOTA_ENTRADA = :NOTA)";
   if (indicador == 2)
-    return " AND " + coluna +
-           " IN (SELECT GCC.CONTA_DESPESA_ESTOQUE FROM ZELTA_MAT.ITEM_ENTRADA IE"
-           " JOIN ZELTA_MAT.MATERIAL MAT ON MAT.CODIGO_MATERIAL = IE.CODIGO_MATERIAL"
-           " JOIN ZELTA_MAT.GRUPO GRP ON GRP.CODIGO_FAMILIA = MAT.CODIGO_FAMILIA"
-           " AND GRP.CODIGO_GRUPO = MAT.CODIGO_GRUPO"
-           " JOIN ZELTA_MAT.GRUPO_CONTA_CONTABIL GCC ON GCC.CODIGO_FAMILIA = GRP.CODIGO_FAMILIA"
-           " AND GCC.CODIGO_GRUPO = GRP.CODIGO_GRUPO"
-           " WHERE IE.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND " +
-           (escopo ? EscopoEmpresa("GCC") : std::string("GCC.CODIGO_EMPRESA = :EMPRESA")) + ")";
+    return ContasDespesaEstoque(
+        coluna,
+        "ZELTA_MAT.ITEM_ENTRADA IE"
+        " JOIN ZELTA_MAT.MATERIAL MAT ON MAT.CODIGO_MATERIAL = IE.CODIGO_MATERIAL",
+        "IE.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND " +
+            (escopo ? EscopoEmpresa("GCC") : std::string("GCC.CODIGO_EMPRESA = :EMPRESA")));
   return "";
 }
 

@@ -36,6 +36,10 @@ std::string ObjetoCustoDoUsuario(const std::string& colunaObjeto);
 std::string RestricaoReferenciada(int indicador, const std::string& colunaConta,
                                   bool escopo = false);
 
+// The same restriction for one item's distribution: indicator 2 takes the stock-expense
+// account of the group of the item's material (bound by :MATERIAL) in the note's company.
+std::string RestricaoReferenciadaItem(int indicador, const std::string& colunaConta);
+
 // The referenced-note indicator of a note.
 int IndicadorReferenciada(data::TDatabase& db, double nota);
 

@@ -9,6 +9,7 @@
 #include "frame/Rotinas.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_ZELTA.h"
+#include "inbound/detail/ContaContabilNotaEntrada.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -576,6 +577,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow(TObject* S
   data::TDataSet& l = Linha();
   // 1.
   plano_contas_unificado = Num(LeConfiguracao("plano_contas_unificado")) == 1 ? 1 : 0;
+  indicador_referenciada = contabil::IndicadorReferenciada(Database1(), SequencialNota());
   item_.SetValorAntigo(Num(l.FieldByName("VALOR")->Value()));
   FirstTabField = DBEdit3;
   TF_DetailGrid2::FormShow(Sender);
@@ -726,6 +728,7 @@ std::string TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::OrigemEmpenh
                "         WHERE X.CODIGO_FAMILIA = G.CODIGO_FAMILIA"
                "           AND X.CODIGO_GRUPO = G.CODIGO_GRUPO"
                "           AND X.CODIGO_EMPENHO = E.CODIGO_EMPENHO))))") +
+           contabil::RestricaoReferenciadaItem(indicador_referenciada, "E.CODIGO_CONTA_CONTABIL") +
            (pesquisa ? grupoDI : "");
   }
   if (plano_contas_unificado == 1)
@@ -733,7 +736,9 @@ std::string TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::OrigemEmpenh
            grupoDI +
            " AND EXISTS (SELECT 1 FROM ZELTA_FIS.CONTA_CONTABIL C WHERE C.CONTA = E.CODIGO_EMPENHO"
            " AND" + kEscopoContas +
-           " AND ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0)";
+           " AND ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0" +
+           contabil::RestricaoReferenciadaItem(indicador_referenciada, "C.CODIGO_CONTA_CONTABIL") +
+           ")";
   return std::string(" FROM ZELTA_GER.EMPENHO E WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1") +
          grupoDI +
          " AND EXISTS (SELECT 1 FROM ZELTA_GER.EMPENHO_CONTA EC"
@@ -748,6 +753,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::BindsEmpenhos(data:
     p->SetAsFloat(Num(item_.Item().FieldByName("CODIGO_MATERIAL")->Value()));
   if (data::TParam* p = q.Params().FindParam("EMPRESA")) p->SetAsFloat(Empresa());
   if (data::TParam* p = q.Params().FindParam("FUNCIONARIO")) p->SetAsFloat(FuncionarioAtual());
+  if (data::TParam* p = q.Params().FindParam("NOTA")) p->SetAsFloat(SequencialNota());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_empenhoClick(TObject*) {

@@ -90,6 +90,8 @@ class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo : public TF_DetailG
   data::TQuery* Q_ObjCusto;
   data::TQuery* Q_ContaContabil;
   int plano_contas_unificado = 0;
+  // The note's referenced-note indicator, read at each show.
+  int indicador_referenciada = 0;
 
   void FormShow(vcl::TObject* Sender) override;
   void B_NovoClick(vcl::TObject* Sender) override;

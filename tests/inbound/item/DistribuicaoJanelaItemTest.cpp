@@ -1,7 +1,10 @@
 // The tab "Distribuição Financeira" of the inbound item window, reached as a clerk reaches it:
 // the note from the list, its item with "Modificar", the tab, then "Adiciona", "Modifica" and
 // "Exclui   " through "Detalhes da Distribuição Financeira".
+#include "hostdb/demo/inbound/DemoContabilEntrada.h"
+#include "hostdb/demo/inbound/DemoDocumentosRelacionadosEntrada.h"
 #include "hostdb/demo/inbound/DemoHistoricoBem.h"
+#include "hostdb/demo/inbound/DemoItensEntrada.h"
 #include "hostdb/demo/inbound/DemoMaterialItemEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "inbound/intake/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
@@ -283,3 +286,41 @@ TEST_F(RateioPorItemDemoTest, TheMaintenancePurchaseIsDistributedThroughItsItem)
             "69441|69431|1250|69401;");
   EXPECT_EQ(dialogos.Pending(), 0);
 }
+
+TEST_F(RateioPorItemDemoTest, ANoteWithRelatedNotesTakesOnlyTheAccountsTheyWereChargedTo) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = 1");
+  nota = Chave(hostdb::kNotaRateioPorItemDemo);
+  const std::int64_t referenciada = Chave(hostdb::kNotaReferenciadaDemo);
+  // The note refers to one whose distribution charged office supplies only.
+  Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA,"
+       " CODIGO_EMPENHO, CODIGO_CONTA_CONTABIL, VALOR, ORIGEM)"
+       " VALUES (ZELTA_MAT.SQ_NOTA_ENTRADA_CUSTO.NEXTVAL, :N, :C, :C, 60, 'M')",
+       {{"N", referenciada}, {"C", hostdb::kContaSemObjetoDemo}});
+  Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS,"
+       " SEQUENCIAL_NOTA_ENTRADA, TIPO, NOTA_ENTRADA_RELACIONADA, VALOR_RATEIO)"
+       " VALUES (ZELTA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS.NEXTVAL, :N, 'E', :R, 60)",
+       {{"N", nota}, {"R", referenciada}});
+  NoItem(hostdb::kNotaRateioPorItemDemo, [&](Janela& j) {
+    NoDialogo([&](Dialogo& d) {
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                      "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não "
+                      "estar marcada como visível para o módulo financeiro! Verifique o cadastro "
+                      "de Conta Contábil!");
+      Digita(d.DBEdit2, std::to_string(hostdb::kContaTresObjetosDemo));
+      EXPECT_EQ(d.ActiveControl(), d.DBEdit2) << "an account the related note was not charged to";
+      d.DBEdit2->SelectAll();
+      Digita(d.DBEdit2, std::to_string(hostdb::kContaSemObjetoDemo));
+      EXPECT_EQ(d.txtEmpenho->Caption(), "Material de Escritório");
+    });
+    vcl::UserClick(j.b_add_obj_custo_empenho);
+    // Nothing distributed: the item is left with No, the short distribution told.
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
+                    "Dados alterados. Deseja gravar o registro?");
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "O total do rateio custo ( 0,00 ) não confere com o \r\nvalor da nota "
+                    "( 1.250,00 ) !");
+    vcl::UserClick(j.B_Sair);
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
