@@ -1,0 +1,295 @@
+// The import window's item grid as the clerk works it: codes typed into the cells checked with
+// their messages, products typed filling the row, the columns' buttons (F3 on the clicked cell)
+// offering their lists, and the automatic entry-tax rules leaving only the tax buttons inert.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <locale>
+#include <memory>
+#include <sstream>
+
+#include "frame/U_PesquisaGlobal5.h"
+#include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "platform/vcl/Simulate.h"
+#include "tests/inbound/import/ItensImportacaoFixture.h"
+#include "tests/inbound/import/XmlImportacaoFixture.h"
+#include "tests/support/ChamadorImportacaoXml.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using TJanela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+using vcl::DialogKind;
+
+constexpr const char* kJanela = "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
+constexpr const char* kDentro =
+    " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para "
+    "utilização Dentro do Estado! Por favor, verifique!";
+
+class ItensJanelaImportacaoXml : public ItensImportacaoTest {
+ public:
+  ItensJanelaImportacaoXml() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
+    // No advance of the supplier asks anything, and the automatic entry-tax rules are off.
+    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
+  }
+  ~ItensJanelaImportacaoXml() override { EXPECT_EQ(dono->ComponentCount(), 0); }
+
+  // The demo supplier's NF-e opened through the XML-import dialog; `passo` works the window.
+  void Abre(const std::function<void(TJanela&)>& passo) {
+    dialogos.Modal(kJanela, [passo](vcl::TForm& f) {
+      passo(dynamic_cast<TJanela&>(f));
+      f.SetModalResult(vcl::mrCancel);
+    });
+    xmlteste::TNFe nfe;
+    nfe.numero = 69301;
+    EXPECT_TRUE(
+        testsupport::ImportaNFePorChave(dono.get(), nfe.Xml(), 1, nfe.ChaveAcesso()).mostrada);
+  }
+
+  // A document item as the category's mapping puts it in the grid, left current.
+  struct TItemDocumento {
+    std::string produto = "PRD-1", unidade = "un";
+    double quantidade = 10;
+    std::string cfop = "5102";
+  };
+  static void Item(TJanela& j, const TItemDocumento& d) {
+    data::TMemoryTable& t = *j.RxMemoryData;
+    t.Append();
+    t.FieldByName("ProdutoDe")->SetAsString(d.produto);
+    t.FieldByName("ProdutoDescricao")->SetAsString("ITEM DO FORNECEDOR " + d.produto);
+    t.FieldByName("UnidadeMedida")->SetAsString(d.unidade);
+    t.FieldByName("ProdutoQtde")->SetAsFloat(d.quantidade);
+    t.FieldByName("ProdutoUnitario")->SetAsFloat(2.5);
+    t.FieldByName("ProdutoValorLiquido")->SetAsFloat(2.5 * d.quantidade);
+    t.FieldByName("CfopDe")->SetAsString(d.cfop);
+    t.FieldByName("IcmsDe")->SetAsString("000");
+    t.Post();
+  }
+
+  static int Coluna(TJanela& j, const std::string& campo) {
+    vcl::TcxGridDBBandedTableView* v = j.cxGrid1DBBandedTableView1;
+    for (int i = 0; i < v->VisibleColumnCount(); ++i)
+      if (v->VisibleColumns(i)->FieldName == campo) return i;
+    ADD_FAILURE() << campo << " is not shown";
+    return -1;
+  }
+  // The clerk types into the current row's cell and leaves it, as the grid's editor commits.
+  static bool Digita(TJanela& j, const std::string& campo, const std::string& texto) {
+    vcl::TcxGridDBBandedTableView* v = j.cxGrid1DBBandedTableView1;
+    bool ok = false;
+    const int coluna = Coluna(j, campo);
+    vcl::Application->Dispatch(v, [&] { ok = v->UserEditCell(v->FocusedRow(), coluna, texto); });
+    return ok;
+  }
+  // The clerk clicks the current row's cell and presses F3.
+  static void F3(TJanela& j, const std::string& campo) {
+    vcl::TcxGridDBBandedTableView* v = j.cxGrid1DBBandedTableView1;
+    v->UserClickCell(v->FocusedRow(), Coluna(j, campo));
+    vcl::UserKey(j.cxGrid1, vcl::VK_F3);
+  }
+  // The look-up dialog's answer: the row whose first column is `codigo`.
+  void Escolhe(const rtl::Variant& codigo) {
+    dialogos.Modal("", [codigo](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
+      ASSERT_TRUE(f.Query->Locate(f.Query->Fields()[0]->FieldName(), codigo));
+      vcl::UserClick(f.B_OK);
+    });
+  }
+  // A cell's value as text, numbers in their shortest form with a point.
+  static std::string Valor(TJanela& j, const char* campo) {
+    data::TField* f = j.RxMemoryData->FieldByName(campo);
+    if (f->IsNull()) return "";
+    if (!data::IsFloatType(f->DataType())) return f->AsString();
+    std::ostringstream s;
+    s.imbue(std::locale::classic());
+    s << f->AsFloat();
+    return s.str();
+  }
+
+  std::unique_ptr<vcl::TComponent> dono;
+};
+
+TEST_F(ItensJanelaImportacaoXml, ACodeTypedIntoACellIsCheckedWithItsMessage) {
+  struct Caso {
+    const char* campo;
+    const char* digitado;
+    DialogKind kind;     // of the message shown, when a box is
+    std::string texto;   // the box's or the raised error's text; empty: accepted
+    std::string titulo;  // of an information box
+    bool levantado;      // raised to the error window
+  };
+  Abre([&](TJanela& j) {
+    const std::string direcao = j.nNF + " - O CFOP informado 2102" + kDentro;
+    const Caso casos[] = {
+        {"CfopPara", "1102", DialogKind::MessageDlg, "", "", false},
+        {"CfopPara", "2102", DialogKind::MessageDlg, direcao, "", true},
+        {"CfopPara", "1999", DialogKind::MessageDlg, "CFOP Inválido, ou não cadastrado!", "", false},
+        {"IcmsPara", "020", DialogKind::MessageBox, "", "", false},
+        {"IcmsPara", "120", DialogKind::MessageBox, "ICMS inválido.", "ICMS", false},
+        {"IpiPara", "000", DialogKind::MessageBox, "", "", false},
+        {"IpiPara", "050", DialogKind::MessageBox, "IPI inválido.", "IPI", false},
+        {"CofinsPara", "50", DialogKind::MessageBox, "", "", false},
+        {"CofinsPara", "01", DialogKind::MessageBox, "PIS/Cofins inválido.", "PIS/Cofins", false},
+    };
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.campo) + " " + c.digitado);
+      Item(j, {});
+      const bool recusado = !c.texto.empty();
+      if (recusado && !c.levantado) dialogos.Expect(c.kind, vcl::mrOk, c.texto);
+      const size_t mostrados = dialogos.Shown().size();
+      Digita(j, c.campo, c.digitado);
+      EXPECT_EQ(Valor(j, c.campo), recusado ? "" : c.digitado);
+      if (c.levantado) {
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_EQ(erros[0], c.texto);
+        erros.clear();
+      }
+      EXPECT_EQ(dialogos.Shown().size(), mostrados + (recusado && !c.levantado ? 1 : 0));
+      if (!c.titulo.empty()) {
+        EXPECT_EQ(dialogos.Shown().back().caption, c.titulo);
+      }
+      j.RxMemoryData->Cancel();
+    }
+    // A tax code the document's rate stays with locks that rate's column.
+    EXPECT_FALSE(j.ColunaItem("AliquotaIcms")->Editing);
+    EXPECT_FALSE(j.ColunaItem("AliquotaIPI")->Editing);
+    EXPECT_FALSE(j.ColunaItem("AliquotaPis")->Editing);
+    EXPECT_FALSE(j.ColunaItem("AliquotaCofins")->Editing);
+    // A new row starts with its rates at 0, shown with their decimals.
+    EXPECT_EQ(j.RxMemoryData->FieldByName("AliquotaIcmsST")->AsFloat(), 0);
+    EXPECT_EQ(j.RxMemoryData->FieldByName("AliquotaPis")->DisplayFormat(), ",00.0000");
+    EXPECT_EQ(j.RxMemoryData->FieldByName("AliquotaIcms")->DisplayFormat(), ",00.00");
+  });
+}
+
+TEST_F(ItensJanelaImportacaoXml, AProductTypedFillsTheRowFromTheMaterial) {
+  struct Caso {
+    const char* nome;
+    TItemDocumento documento;
+    const char* produto;
+    // what the row shows: material and its name, entry and stock units, factor, purchase and
+    // stock quantities, warehouse, direct application; the distribution panel
+    std::vector<std::string> linha;
+    bool distribuicao;
+    std::string erro;  // raised, the product and its name cleared
+  };
+  const Caso casos[] = {
+      {"cx by 12", {"PRD-1", "cx", 10, "5102"}, "69201",
+       {"69201", "PARAFUSO SEXTAVADO", "CX", "UN", "12", "10", "120", "69201", "0"}, false, ""},
+      {"pc by 0.3333", {"PRD-2", "pc", 3, "5102"}, "69201",
+       {"69201", "PARAFUSO SEXTAVADO", "PC", "UN", "0.3333", "3", "1", "69201", "0"}, false, ""},
+      // Kept in another company's warehouse: the company's lowest one holding its stock.
+      {"another company's warehouse", {"PRD-3", "un", 2, "5102"}, "69203",
+       {"69203", "LUVA DE MALHA", "UN", "UN", "1", "2", "2", "69204", "1"}, true, ""},
+      {"blocked", {"PRD-4", "un", 1, "5102"}, "69202",
+       {"", "", "", "", "", "", "", "", "0"}, false, "Material não existe ou está bloqueado!"},
+  };
+  const char* campos[] = {"ProdutoPara",    "DescricaoProdutoPara", "UnidadeMaterial",
+                          "UnidadeEstoque", "FatorConversao",       "QuantidadeCompra",
+                          "QuantidadeConvertida", "CodigoAlmoxarifado", "AplicacaoDireta"};
+  Abre([&](TJanela& j) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nome);
+      Item(j, c.documento);
+      Digita(j, "ProdutoPara", c.produto);
+      std::vector<std::string> linha;
+      for (const char* campo : campos) linha.push_back(Valor(j, campo));
+      EXPECT_EQ(linha, c.linha);
+      EXPECT_EQ(j.GBDistribuicao->Visible(), c.distribuicao);
+      if (c.erro.empty()) {
+        EXPECT_TRUE(erros.empty());
+      } else {
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_EQ(erros[0], c.erro);
+        erros.clear();
+      }
+      if (c.distribuicao) {
+        EXPECT_EQ(j.RxMDistribuicaoCusto->Filter(), "ProdutoPara = 69203");
+        EXPECT_TRUE(j.RxMDistribuicaoCusto->Filtered());
+      }
+    }
+    // Back on the first row the panel follows it.
+    j.RxMemoryData->First();
+    EXPECT_FALSE(j.GBDistribuicao->Visible());
+    testsupport::Screenshot(j, "importacao_xml_itens");
+
+    // A unit the material does not convert to is refused; a factor typed by hand recomputes
+    // both quantities.
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
+                    "Unidade de Medida não cadastrada para este material!");
+    Digita(j, "UnidadeMaterial", "KG");
+    EXPECT_EQ(dialogos.Shown().back().caption, "Atenção");
+    EXPECT_EQ(Valor(j, "UnidadeMaterial"), "CX");
+    j.RxMemoryData->Cancel();
+    Digita(j, "FatorConversao", "6");
+    EXPECT_EQ(j.RxMemoryData->FieldByName("QuantidadeConvertida")->AsFloat(), 60);
+    EXPECT_EQ(j.RxMemoryData->FieldByName("QuantidadeCompra")->AsFloat(), 10);
+  });
+}
+
+TEST_F(ItensJanelaImportacaoXml, UnderAutomaticTaxRulesOnlyTheTaxButtonsAreInert) {
+  const rtl::TDateTime inicio = rtl::EncodeDate(2026, 3, 1);
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D", {{"D", inicio}});
+  struct Caso {
+    bool automatico;
+    const char* campo;
+    rtl::Variant escolha;  // null: no list is offered
+    const char* valor;     // what the cell holds afterwards (an inert button leaves it)
+  };
+  const Caso casos[] = {
+      {false, "CfopPara", rtl::Variant(1102), "1102"},
+      {false, "IcmsPara", rtl::Variant("020"), "020"},
+      {true, "CfopPara", rtl::Variant(), "1102"},
+      {true, "IcmsPara", rtl::Variant(), "020"},
+      {true, "IpiPara", rtl::Variant(), ""},
+      {true, "CofinsPara", rtl::Variant(), ""},
+      {true, "ProdutoPara", rtl::Variant(69201), "69201"},
+      {true, "CodigoAlmoxarifado", rtl::Variant(69205), "69205"},
+      {true, "UnidadeMaterial", rtl::Variant("PC"), "PC"},
+  };
+  Abre([&](TJanela& j) {
+    Item(j, {});
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.campo) + (c.automatico ? " automatic" : " by hand"));
+      j.edt_Data->UserSetDateTime(c.automatico ? inicio + 1 : inicio - 1);
+      ASSERT_EQ(j.vImpostoEntradaAutomatico, c.automatico);
+      if (!c.escolha.IsNull()) Escolhe(c.escolha);
+      const size_t mostrados = dialogos.Shown().size();
+      F3(j, c.campo);
+      EXPECT_EQ(dialogos.Shown().size(), mostrados + (c.escolha.IsNull() ? 0 : 1));
+      EXPECT_EQ(Valor(j, c.campo), c.valor);
+    }
+    // The unit chosen brings its factor.
+    EXPECT_EQ(Valor(j, "FatorConversao"), "0.3333");
+    EXPECT_EQ(j.RxMemoryData->FieldByName("QuantidadeConvertida")->AsFloat(), 3.333);
+    // A cancelled list changes nothing.
+    dialogos.Modal("", [](vcl::TForm& form) {
+      vcl::UserClick(dynamic_cast<TF_PesquisaGlobal5&>(form).B_Cancela);
+    });
+    F3(j, "CodigoAlmoxarifado");
+    EXPECT_EQ(Valor(j, "CodigoAlmoxarifado"), "69205");
+  });
+}
+
+TEST_F(ItensJanelaImportacaoXml, TheCategorySearchAppliesTheChosenCategory) {
+  Abre([&](TJanela& j) {
+    j.edt_Data->UserSetDateTime(Hoje());
+    // Cancelled: the edit and its exit untouched.
+    dialogos.Modal("", [](vcl::TForm& form) {
+      vcl::UserClick(dynamic_cast<TF_PesquisaGlobal5&>(form).B_Cancela);
+    });
+    vcl::UserClick(j.b_Pesquisa);
+    EXPECT_EQ(j.edt_CategoriaEntrada->Text(), "");
+    EXPECT_EQ(j.lblCategoria->Caption(), "");
+    Escolhe(rtl::Variant(887901));
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "mapeamento dos itens pela categoria de entrada ainda não");
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_F3);
+    EXPECT_EQ(j.SeqCategoriaEntrada().AsInteger(), 887901);
+    EXPECT_NE(j.lblCategoria->Caption(), "");
+    EXPECT_FALSE(j.lbPreenchimento->Visible());
+  });
+}
+
+}  // namespace
