@@ -765,7 +765,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
       const std::string icms = Txt(RxMemoryData->FieldByName("IcmsDe")->Value());
       data::TQuery& s = *Q_SituacaoTributaria;
       s.Close();
-      s.ParamByName("CODIGO")->SetAsFloat(rtl::Trim(icms).empty() ? 0 : std::atof(icms.c_str()));
+      // The codes are texts ("020"): a number bound against them finds none on either engine.
+      s.ParamByName("CODIGO")->SetAsString(rtl::Trim(icms).empty() ? "0" : rtl::Trim(icms));
       s.Open();
       const double tipo = s.IsEmpty() ? 0 : Num(s.FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value());
       const double reducao = s.IsEmpty() ? 0 : Num(s.FieldByName("CODIGO_TIPO_REDUCAO")->Value());

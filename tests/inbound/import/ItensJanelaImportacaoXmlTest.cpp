@@ -52,6 +52,7 @@ class ItensJanelaImportacaoXml : public ItensImportacaoTest {
     std::string produto = "PRD-1", unidade = "un";
     double quantidade = 10;
     std::string cfop = "5102";
+    std::string icms = "000";
   };
   static void Item(TJanela& j, const TItemDocumento& d) {
     data::TMemoryTable& t = *j.RxMemoryData;
@@ -63,7 +64,7 @@ class ItensJanelaImportacaoXml : public ItensImportacaoTest {
     t.FieldByName("ProdutoUnitario")->SetAsFloat(2.5);
     t.FieldByName("ProdutoValorLiquido")->SetAsFloat(2.5 * d.quantidade);
     t.FieldByName("CfopDe")->SetAsString(d.cfop);
-    t.FieldByName("IcmsDe")->SetAsString("000");
+    t.FieldByName("IcmsDe")->SetAsString(d.icms);
     t.Post();
   }
 
@@ -207,6 +208,7 @@ TEST_F(ItensJanelaImportacaoXml, AProductTypedFillsTheRowFromTheMaterial) {
       if (c.distribuicao) {
         EXPECT_EQ(j.RxMDistribuicaoCusto->Filter(), "ProdutoPara = 69203");
         EXPECT_TRUE(j.RxMDistribuicaoCusto->Filtered());
+        testsupport::Screenshot(j, "importacao_xml_distribuicao");
       }
     }
     // Back on the first row the panel follows it.
@@ -269,6 +271,84 @@ TEST_F(ItensJanelaImportacaoXml, UnderAutomaticTaxRulesOnlyTheTaxButtonsAreInert
     });
     F3(j, "CodigoAlmoxarifado");
     EXPECT_EQ(Valor(j, "CodigoAlmoxarifado"), "69205");
+  });
+}
+
+TEST_F(ItensJanelaImportacaoXml, AProductTypedOverAnotherRereadsEveryRow) {
+  Exec(
+      "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA,"
+      " CODIGO_ALMOXARIFADO, SITUACAO, APLICACAO_DIRETA) VALUES (69209, 'PORCA SEXTAVADA', 'UN',"
+      " 69201, 'D', 0)");
+  Exec(
+      "INSERT INTO ZELTA_MAT.CONVERSAO_UNIDADE (ID_CONVERSAO_UNIDADE, CODIGO_MATERIAL,"
+      " CODIGO_UNIDADE_MEDIDA, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (69209, 69209, 'UN', 'UN',"
+      " 1)");
+  Abre([&](TJanela& j) {
+    for (auto [produto, unidade, material] : {std::tuple{"PRD-1", "un", "69201"},
+                                              {"PRD-2", "un", "69203"},
+                                              {"PRD-3", "cx", "69201"}}) {
+      Item(j, {produto, unidade, 10, "5102"});
+      Digita(j, "ProdutoPara", material);
+    }
+    // Since then one material was blocked and another renamed.
+    Exec("UPDATE ZELTA_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 69203");
+    Exec("UPDATE ZELTA_MAT.MATERIAL SET NOME = 'PARAFUSO SEXTAVADO M8' WHERE CODIGO_MATERIAL = 69201");
+    j.RxMemoryData->First();
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "Material não existe ou está bloqueado!");
+    EXPECT_TRUE(Digita(j, "ProdutoPara", "69209"));
+    EXPECT_EQ(dialogos.Shown().back().caption, "Material");
+    EXPECT_EQ(j.RxMemoryData->RecNo(), 1);
+    std::vector<std::string> linhas;
+    data::TMemoryTable& t = *j.RxMemoryData;
+    for (t.First(); !t.Eof(); t.Next())
+      linhas.push_back(Valor(j, "ProdutoPara") + "|" + Valor(j, "DescricaoProdutoPara") + "|" +
+                       Valor(j, "UnidadeMaterial") + "|" + Valor(j, "QuantidadeConvertida"));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"69209|PORCA SEXTAVADA|UN|10", "||UN|10",
+                                                "69201|PARAFUSO SEXTAVADO M8|CX|120"}));
+  });
+}
+
+TEST_F(ItensJanelaImportacaoXml, AReductionIsTakenOnlyWithIcms020Or070) {
+  // The document's ICMS situation is one with a reduction: the category shows the column.
+  Exec(
+      "UPDATE ZELTA_FIS.SITUACAO_TRIBUTARIA SET CODIGO_TIPO_TRIBUTACAO = 1,"
+      " CODIGO_TIPO_REDUCAO = 1 WHERE CODIGO_SITUACAO_TRIBUTARIA = '020'");
+  Exec(
+      "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO)"
+      " VALUES (69301, 'COMPRA COM REDUÇÃO')");
+  constexpr const char* kRecusa =
+      "Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!";
+  struct Caso {
+    const char* icms;
+    bool aceita;
+  };
+  Abre([&](TJanela& j) {
+    TItemDocumento d;
+    d.icms = "020";
+    Item(j, d);
+    EXPECT_FALSE(j.ColunaItem("ReducaoIcms")->Visible());
+    j.edt_Data->UserSetDateTime(Hoje());
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "mapeamento dos itens pela categoria de entrada ainda não");
+    j.edt_CategoriaEntrada->SetFocus();
+    j.edt_CategoriaEntrada->UserType("69301");
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
+    ASSERT_TRUE(j.ColunaItem("ReducaoIcms")->Visible());
+    for (const Caso& c : {Caso{"000", false}, {"", false}, {"020", true}}) {
+      SCOPED_TRACE(c.icms);
+      Digita(j, "IcmsPara", c.icms);
+      ASSERT_EQ(Valor(j, "IcmsPara"), c.icms);
+      j.ColunaFocada = j.ColunaItem("ReducaoIcms");
+      if (!c.aceita) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kRecusa);
+      EXPECT_EQ(Digita(j, "ReducaoIcms", "5"), c.aceita);
+      EXPECT_EQ(Valor(j, "ReducaoIcms"), c.aceita ? "5" : "");
+      // Refused, the clerk is sent to the ICMS code.
+      EXPECT_EQ(j.ColunaFocada, j.ColunaItem(c.aceita ? "ReducaoIcms" : "IcmsPara"));
+    }
+    // Clearing is always taken.
+    Digita(j, "IcmsPara", "");
+    EXPECT_TRUE(Digita(j, "ReducaoIcms", ""));
+    EXPECT_EQ(Valor(j, "ReducaoIcms"), "");
   });
 }
 
