@@ -35,12 +35,20 @@ class ItensJanelaImportacaoXml : public ItensImportacaoTest {
   }
   ~ItensJanelaImportacaoXml() override { EXPECT_EQ(dono->ComponentCount(), 0); }
 
-  // The demo supplier's NF-e opened through the XML-import dialog; `passo` works the window.
-  void Abre(const std::function<void(TJanela&)>& passo) {
+  // The demo supplier's NF-e (or the demo carrier's CT-e) opened through the XML-import
+  // dialog; `passo` works the window.
+  void Abre(const std::function<void(TJanela&)>& passo, bool cte = false) {
     dialogos.Modal(kJanela, [passo](vcl::TForm& f) {
       passo(dynamic_cast<TJanela&>(f));
       f.SetModalResult(vcl::mrCancel);
     });
+    if (cte) {
+      xmlteste::TCTe c;
+      c.numero = 69351;
+      c.fats = {"100.00"};
+      EXPECT_TRUE(testsupport::ImportaCTeArquivo(dono.get(), c.Xml(), 1).mostrada);
+      return;
+    }
     xmlteste::TNFe nfe;
     nfe.numero = 69301;
     EXPECT_TRUE(
@@ -350,6 +358,85 @@ TEST_F(ItensJanelaImportacaoXml, AReductionIsTakenOnlyWithIcms020Or070) {
     EXPECT_TRUE(Digita(j, "ReducaoIcms", ""));
     EXPECT_EQ(Valor(j, "ReducaoIcms"), "");
   });
+}
+
+TEST_F(ItensJanelaImportacaoXml, ARemittanceNoteIsTheSuppliersIssuedStorageRemittance) {
+  // Storage remittances of material 69201 to the supplier's entity: 69301 issued, 69302 not.
+  Exec(
+      "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA,"
+      " REMESSA_ARMAZENAGEM) VALUES (69301, 'REMESSA ARMAZÉM', 1, 1)");
+  Exec(
+      "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, ATIVO)"
+      " VALUES (69301, 8887001, 'FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA', 1)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO,"
+      " CODIGO_MATERIAL, ATIVO) VALUES (69301, 'P69301', 'PARAFUSO', 69201, 1)");
+  for (auto [chave, situacao] : {std::pair{69301, "I"}, {69302, "C"}}) {
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+        " SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, DATA_SAIDA)"
+        " VALUES (:S, 1, :S, :SI, 69301, 69301, TRUNC(SYSDATE))",
+        {{"S", chave}, {"SI", situacao}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+        " SEQUENCIAL_PRODUTO) VALUES (:S, :S, 69301)",
+        {{"S", chave}});
+  }
+  Exec(
+      "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
+      " REALIZAR_APONTAMENTO_RET_REM) VALUES (69302, 'RETORNO DE ARMAZENAGEM', 1)");
+  Abre([&](TJanela& j) {
+    Item(j, {});
+    Digita(j, "ProdutoPara", "69201");
+    j.edt_Data->UserSetDateTime(Hoje());
+    // The category picked with the search button, the focus left in the grid.
+    Escolhe(rtl::Variant(69302));
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "mapeamento dos itens pela categoria de entrada ainda não");
+    vcl::UserClick(j.b_Pesquisa);
+    ASSERT_TRUE(j.ColunaItem("NotaRemessa")->Visible());
+
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "Nota Remessa inválido ou não localizada.");
+    EXPECT_FALSE(Digita(j, "NotaRemessa", "69302"));
+    EXPECT_EQ(dialogos.Shown().back().caption, "Nota Remessa");
+    EXPECT_EQ(Valor(j, "NotaRemessa") + "|" + Valor(j, "SequencialNotaSaida"), "|");
+    j.RxMemoryData->Cancel();
+    // Picked from the list: the note and its key, the row posted.
+    Escolhe(rtl::Variant(69301));
+    F3(j, "NotaRemessa");
+    EXPECT_EQ(Valor(j, "NotaRemessa") + "|" + Valor(j, "SequencialNotaSaida"), "69301|69301");
+    EXPECT_EQ(j.RxMemoryData->State(), data::dsBrowse);
+    // Cleared: the key goes with it.
+    EXPECT_TRUE(Digita(j, "NotaRemessa", ""));
+    EXPECT_EQ(Valor(j, "NotaRemessa") + "|" + Valor(j, "SequencialNotaSaida"), "|");
+  });
+}
+
+TEST_F(ItensJanelaImportacaoXml, ACTesIcmsCodeOpensOrZeroesItsRate) {
+  struct Caso {
+    const char* icms;
+    bool editavel;
+    double aliquota;
+  };
+  Abre(
+      [&](TJanela& j) {
+        ASSERT_EQ(TipoDocumentoXML, "CTe");
+        Item(j, {"FRETE", "un", 1, "5352"});
+        for (const Caso& c : {Caso{"040", false, 0}, {"000", true, 12}}) {
+          SCOPED_TRACE(c.icms);
+          j.RxMemoryData->Edit();
+          j.RxMemoryData->FieldByName("AliquotaIcms")->SetAsFloat(12);
+          j.RxMemoryData->Post();
+          EXPECT_TRUE(Digita(j, "IcmsPara", c.icms));
+          EXPECT_EQ(j.ColunaItem("AliquotaIcms")->Editing, c.editavel);
+          EXPECT_EQ(j.RxMemoryData->FieldByName("AliquotaIcms")->AsFloat(), c.aliquota);
+        }
+        // F3 offers no list on a CT-e's items.
+        const size_t mostrados = dialogos.Shown().size();
+        F3(j, "IcmsPara");
+        EXPECT_EQ(dialogos.Shown().size(), mostrados);
+      },
+      true);
 }
 
 TEST_F(ItensJanelaImportacaoXml, TheCategorySearchAppliesTheChosenCategory) {
