@@ -2,7 +2,6 @@
 // they are typed, the item table's field events and the distribution panel. The rules
 // themselves (RegrasItemImportacaoXml.cpp) take the row and the window's state as records;
 // here the window hands them over fresh each time and writes back what they changed.
-#include "frame/U_ZELTA.h"
 #include "inbound/import/PesquisasImportacaoXml.h"
 #include "inbound/import/RegrasItemImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -42,7 +41,9 @@ importacaoxml::ContextoItem Contexto(const TJanela& w) {
   c.TipoDocumentoXML = TipoDocumentoXML;
   c.codigo_fornecedor = w.codigo_fornecedor;
   c.vPermiteTrasporteInterestadual = w.vPermiteTrasporteInterestadual;
-  c.categoriaEntrada = rtl::Trim(w.edt_CategoriaEntrada->Text());
+  // The category as its code, whatever separators the edit shows.
+  const double categoria = w.CategoriaDigitada();
+  c.categoriaEntrada = categoria > 0 ? rtl::FormatFloat("0", categoria) : "";
   TStrings* linhas = w.Memo_OrdemCompra->Lines();
   for (int i = 0; i < linhas->Count(); ++i)
     if (!rtl::Trim((*linhas)[i]).empty()) c.ordensCompra.push_back(rtl::Trim((*linhas)[i]));

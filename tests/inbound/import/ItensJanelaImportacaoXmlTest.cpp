@@ -412,7 +412,11 @@ TEST_F(ItensJanelaImportacaoXml, ARemittanceNoteIsTheSuppliersIssuedStorageRemit
   });
 }
 
-TEST_F(ItensJanelaImportacaoXml, ACTesIcmsCodeOpensOrZeroesItsRate) {
+TEST_F(ItensJanelaImportacaoXml, ACTesCodesFollowItsTaxTypeAndTheCarriersState) {
+  Exec(
+      "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
+      " PERMITIR_TRANSP_INTERESTADUAL) VALUES (:C, 'FRETE INTERESTADUAL', 1)",
+      {{"C", kCategoriaExcecao}});
   struct Caso {
     const char* icms;
     bool editavel;
@@ -435,6 +439,21 @@ TEST_F(ItensJanelaImportacaoXml, ACTesIcmsCodeOpensOrZeroesItsRate) {
         const size_t mostrados = dialogos.Shown().size();
         F3(j, "IcmsPara");
         EXPECT_EQ(dialogos.Shown().size(), mostrados);
+
+        // The carrier is of the company's state: an interstate CFOP is refused, unless the
+        // category allows interstate transport with an exception for the state.
+        EXPECT_FALSE(Digita(j, "CfopPara", "2352"));
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_EQ(erros[0], j.nNF + " - O CFOP informado 2352" + kDentro);
+        erros.clear();
+        EXPECT_EQ(Valor(j, "CfopPara"), "");
+        j.RxMemoryData->Cancel();
+        Escolhe(rtl::Variant(kCategoriaExcecao));
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                        "mapeamento dos itens pela categoria de entrada ainda não");
+        vcl::UserClick(j.b_Pesquisa);
+        EXPECT_TRUE(Digita(j, "CfopPara", "2352"));
+        EXPECT_EQ(Valor(j, "CfopPara"), "2352");
       },
       true);
 }
