@@ -49,12 +49,15 @@ importacaoxml::ContextoItem Contexto(const TJanela& w) {
     if (!rtl::Trim((*linhas)[i]).empty()) c.ordensCompra.push_back(rtl::Trim((*linhas)[i]));
   c.solicita_boletim_ocorrencia = w.solicita_boletim_ocorrencia;
   c.idBoletimOcorrencia =
-      w.RxMemoryBO->IsEmpty() ? 0 : Num(w.RxMemoryBO->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value());
+      w.RxMemoryBO->IsEmpty()
+          ? 0
+          : Num(w.RxMemoryBO->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->Value());
   c.CfopDe = Campo(*w.RxMemoryData, "CfopDe");
   c.ProdutoPara = Campo(*w.RxMemoryData, "ProdutoPara");
-  c.CodigoContaContabil = w.RxMDistribuicaoCusto->IsEmpty()
-                              ? 0
-                              : Num(w.RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->Value());
+  c.CodigoContaContabil =
+      w.RxMDistribuicaoCusto->IsEmpty()
+          ? 0
+          : Num(w.RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->Value());
   c.Confere = w.Confere;
   c.ImportacaoAutomatica = ImportacaoAutomatica;
   c.vImpostoEntradaAutomatico = w.vImpostoEntradaAutomatico;
@@ -75,24 +78,24 @@ void TJanela::LigaRegrasItens() {
   t.AfterScroll = [this](data::TDataSet& d) { RxMemoryDataAfterScroll(d); };
   // The table was opened when it was built.
   RxMemoryDataAfterOpen(t);
-  auto valida = [&t](const char* campo, void (TJanela::*h)(data::TField&), TJanela* w) {
-    t.FieldByName(campo)->OnValidate = [w, h](data::TField& f) { (w->*h)(f); };
+  auto valida = [this, &t](const char* campo, void (TJanela::*h)(data::TField&)) {
+    t.FieldByName(campo)->OnValidate = [this, h](data::TField& f) { (this->*h)(f); };
   };
-  auto muda = [&t](const char* campo, void (TJanela::*h)(data::TField&), TJanela* w) {
-    t.FieldByName(campo)->OnChange = [w, h](data::TField& f) { (w->*h)(f); };
+  auto muda = [this, &t](const char* campo, void (TJanela::*h)(data::TField&)) {
+    t.FieldByName(campo)->OnChange = [this, h](data::TField& f) { (this->*h)(f); };
   };
-  valida("CfopPara", &TJanela::RxMemoryDataCfopParaValidate, this);
-  valida("IcmsPara", &TJanela::RxMemoryDataIcmsParaValidate, this);
-  muda("IcmsPara", &TJanela::RxMemoryDataIcmsParaChange, this);
-  valida("IpiPara", &TJanela::RxMemoryDataIpiParaValidate, this);
-  muda("IpiPara", &TJanela::RxMemoryDataIpiParaChange, this);
-  valida("CofinsPara", &TJanela::RxMemoryDataCofinsParaValidate, this);
-  muda("CofinsPara", &TJanela::RxMemoryDataCofinsParaChange, this);
-  valida("NotaRemessa", &TJanela::RxMemoryDataNotaRemessaValidate, this);
-  valida("ProdutoPara", &TJanela::RxMemoryDataProdutoParaValidate, this);
-  muda("ProdutoPara", &TJanela::RxMemoryDataProdutoParaChange, this);
-  muda("FatorConversao", &TJanela::RxMemoryDataFatorConversaoChange, this);
-  valida("UnidadeMaterial", &TJanela::RxMemoryDataUnidadeMaterialValidate, this);
+  valida("CfopPara", &TJanela::RxMemoryDataCfopParaValidate);
+  valida("IcmsPara", &TJanela::RxMemoryDataIcmsParaValidate);
+  muda("IcmsPara", &TJanela::RxMemoryDataIcmsParaChange);
+  valida("IpiPara", &TJanela::RxMemoryDataIpiParaValidate);
+  muda("IpiPara", &TJanela::RxMemoryDataIpiParaChange);
+  valida("CofinsPara", &TJanela::RxMemoryDataCofinsParaValidate);
+  muda("CofinsPara", &TJanela::RxMemoryDataCofinsParaChange);
+  valida("NotaRemessa", &TJanela::RxMemoryDataNotaRemessaValidate);
+  valida("ProdutoPara", &TJanela::RxMemoryDataProdutoParaValidate);
+  muda("ProdutoPara", &TJanela::RxMemoryDataProdutoParaChange);
+  muda("FatorConversao", &TJanela::RxMemoryDataFatorConversaoChange);
+  valida("UnidadeMaterial", &TJanela::RxMemoryDataUnidadeMaterialValidate);
 
   ColunaItem("ReducaoIcms")->OnValidate = [this](TcxGridDBColumn* c, rtl::Variant& v,
                                                  std::string& texto, bool& erro) {
@@ -144,7 +147,8 @@ void BotaoImposto(TJanela& w, int kind, const char* campo) {
 }  // namespace
 
 void TJanela::cxGrid1DBBandedTableView1Column2PropertiesButtonClick(TObject*) {
-  const std::string valor = importacaoxml::retornaPesquisa(importacaoxml::psMaterial, Contexto(*this));
+  const std::string valor =
+      importacaoxml::retornaPesquisa(importacaoxml::psMaterial, Contexto(*this));
   if (valor.empty()) return;
   data::TMemoryTable& t = *RxMemoryData;
   EmEdicao(t);
@@ -180,7 +184,8 @@ void TJanela::cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(T
 }
 
 void TJanela::cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(TObject*) {
-  const std::string valor = importacaoxml::retornaPesquisa(importacaoxml::psUnidade, Contexto(*this));
+  const std::string valor =
+      importacaoxml::retornaPesquisa(importacaoxml::psUnidade, Contexto(*this));
   if (valor.empty()) return;
   data::TMemoryTable& t = *RxMemoryData;
   EmEdicao(t);
@@ -204,8 +209,8 @@ void TJanela::cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick(TObject*
 // ------------------------------------------------------------------------- typed cells
 
 void TJanela::cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(TObject*,
-                                                                      rtl::Variant& DisplayValue,
-                                                                      std::string&, bool&) {
+                                                                     rtl::Variant& DisplayValue,
+                                                                     std::string&, bool&) {
   ItemImportacao item = importacaoxml::LeItem(*RxMemoryData);
   const Recusa r = importacaoxml::ValidaReducaoIcms(Contexto(*this), DisplayValue, item);
   if (!r) return;
@@ -218,8 +223,8 @@ void TJanela::cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(TObject*,
 }
 
 void TJanela::cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(TObject*,
-                                                                      rtl::Variant& DisplayValue,
-                                                                      std::string&, bool&) {
+                                                                     rtl::Variant& DisplayValue,
+                                                                     std::string&, bool&) {
   if (rtl::Trim(Txt(DisplayValue)).empty()) return;
   revalidaProdutos();
 }
@@ -272,10 +277,11 @@ void ValidaImposto(TJanela& w, Imposto imposto, const data::TField& campo) {
       importacaoxml::ValidaSituacaoImposto(imposto, Contexto(w), Txt(campo.Value()), item);
   if (imposto == Imposto::PisCofins && !r) {
     // Only the rates and bases the code brings: the code itself is still being assigned.
-    const std::pair<const char*, double> valores[] = {{"AliquotaPis", item.AliquotaPis},
-                                                      {"AliquotaCofins", item.AliquotaCofins},
-                                                      {"BaseCalculoPIS", item.BaseCalculoPIS},
-                                                      {"BaseCalculoCofins", item.BaseCalculoCofins}};
+    const std::pair<const char*, double> valores[] = {
+        {"AliquotaPis", item.AliquotaPis},
+        {"AliquotaCofins", item.AliquotaCofins},
+        {"BaseCalculoPIS", item.BaseCalculoPIS},
+        {"BaseCalculoCofins", item.BaseCalculoCofins}};
     for (const auto& [nome, valor] : valores) {
       data::TField* f = t.FieldByName(nome);
       if (f->IsNull() || f->AsFloat() != valor) f->SetAsFloat(valor);
@@ -338,8 +344,8 @@ void TJanela::RxMemoryDataProdutoParaValidate(data::TField& Sender) {
   const std::string novo = rtl::Trim(Txt(Sender.Value()));
   // A cleared product leaves the row as it was.
   if (novo.empty()) return;
-  RxMemoryData->FieldByName("AplicacaoDireta")->SetAsInteger(
-      importacaoxml::AplicacaoDiretaMaterial(novo));
+  RxMemoryData->FieldByName("AplicacaoDireta")
+      ->SetAsInteger(importacaoxml::AplicacaoDiretaMaterial(novo));
   MostraDistribuicao(novo);
 }
 
@@ -386,10 +392,10 @@ void TJanela::RxMemoryDataNewRecord(data::TDataSet& DataSet) {
   ItemImportacao item;
   importacaoxml::NovoItem(item);
   const std::pair<const char*, double> taxas[] = {{"AliquotaIPI", item.AliquotaIPI},
-                                                 {"AliquotaPis", item.AliquotaPis},
-                                                 {"AliquotaCofins", item.AliquotaCofins},
-                                                 {"AliquotaIcms", item.AliquotaIcms},
-                                                 {"AliquotaIcmsST", item.AliquotaIcmsST}};
+                                                  {"AliquotaPis", item.AliquotaPis},
+                                                  {"AliquotaCofins", item.AliquotaCofins},
+                                                  {"AliquotaIcms", item.AliquotaIcms},
+                                                  {"AliquotaIcmsST", item.AliquotaIcmsST}};
   for (const auto& [nome, valor] : taxas) DataSet.FieldByName(nome)->SetAsFloat(valor);
 }
 

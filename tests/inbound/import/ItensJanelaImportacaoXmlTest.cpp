@@ -133,7 +133,8 @@ TEST_F(ItensJanelaImportacaoXml, ACodeTypedIntoACellIsCheckedWithItsMessage) {
     const Caso casos[] = {
         {"CfopPara", "1102", DialogKind::MessageDlg, "", "", false},
         {"CfopPara", "2102", DialogKind::MessageDlg, direcao, "", true},
-        {"CfopPara", "1999", DialogKind::MessageDlg, "CFOP Inválido, ou não cadastrado!", "", false},
+        {"CfopPara", "1999", DialogKind::MessageDlg, "CFOP Inválido, ou não cadastrado!", "",
+         false},
         {"IcmsPara", "020", DialogKind::MessageBox, "", "", false},
         {"IcmsPara", "120", DialogKind::MessageBox, "ICMS inválido.", "ICMS", false},
         {"IpiPara", "000", DialogKind::MessageBox, "", "", false},
@@ -184,19 +185,35 @@ TEST_F(ItensJanelaImportacaoXml, AProductTypedFillsTheRowFromTheMaterial) {
     std::string erro;  // raised, the product and its name cleared
   };
   const Caso casos[] = {
-      {"cx by 12", {"PRD-1", "cx", 10, "5102"}, "69201",
-       {"69201", "PARAFUSO SEXTAVADO", "CX", "UN", "12", "10", "120", "69201", "0"}, false, ""},
-      {"pc by 0.3333", {"PRD-2", "pc", 3, "5102"}, "69201",
-       {"69201", "PARAFUSO SEXTAVADO", "PC", "UN", "0.3333", "3", "1", "69201", "0"}, false, ""},
+      {"cx by 12",
+       {"PRD-1", "cx", 10, "5102"},
+       "69201",
+       {"69201", "PARAFUSO SEXTAVADO", "CX", "UN", "12", "10", "120", "69201", "0"},
+       false,
+       ""},
+      {"pc by 0.3333",
+       {"PRD-2", "pc", 3, "5102"},
+       "69201",
+       {"69201", "PARAFUSO SEXTAVADO", "PC", "UN", "0.3333", "3", "1", "69201", "0"},
+       false,
+       ""},
       // Kept in another company's warehouse: the company's lowest one holding its stock.
-      {"another company's warehouse", {"PRD-3", "un", 2, "5102"}, "69203",
-       {"69203", "LUVA DE MALHA", "UN", "UN", "1", "2", "2", "69204", "1"}, true, ""},
-      {"blocked", {"PRD-4", "un", 1, "5102"}, "69202",
-       {"", "", "", "", "", "", "", "", "0"}, false, "Material não existe ou está bloqueado!"},
+      {"another company's warehouse",
+       {"PRD-3", "un", 2, "5102"},
+       "69203",
+       {"69203", "LUVA DE MALHA", "UN", "UN", "1", "2", "2", "69204", "1"},
+       true,
+       ""},
+      {"blocked",
+       {"PRD-4", "un", 1, "5102"},
+       "69202",
+       {"", "", "", "", "", "", "", "", "0"},
+       false,
+       "Material não existe ou está bloqueado!"},
   };
-  const char* campos[] = {"ProdutoPara",    "DescricaoProdutoPara", "UnidadeMaterial",
-                          "UnidadeEstoque", "FatorConversao",       "QuantidadeCompra",
-                          "QuantidadeConvertida", "CodigoAlmoxarifado", "AplicacaoDireta"};
+  const char* campos[] = {"ProdutoPara",          "DescricaoProdutoPara", "UnidadeMaterial",
+                          "UnidadeEstoque",       "FatorConversao",       "QuantidadeCompra",
+                          "QuantidadeConvertida", "CodigoAlmoxarifado",   "AplicacaoDireta"};
   Abre([&](TJanela& j) {
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.nome);
@@ -292,15 +309,16 @@ TEST_F(ItensJanelaImportacaoXml, AProductTypedOverAnotherRereadsEveryRow) {
       " CODIGO_UNIDADE_MEDIDA, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (69209, 69209, 'UN', 'UN',"
       " 1)");
   Abre([&](TJanela& j) {
-    for (auto [produto, unidade, material] : {std::tuple{"PRD-1", "un", "69201"},
-                                              {"PRD-2", "un", "69203"},
-                                              {"PRD-3", "cx", "69201"}}) {
+    for (auto [produto, unidade, material] :
+         {std::tuple{"PRD-1", "un", "69201"}, {"PRD-2", "un", "69203"}, {"PRD-3", "cx", "69201"}}) {
       Item(j, {produto, unidade, 10, "5102"});
       Digita(j, "ProdutoPara", material);
     }
     // Since then one material was blocked and another renamed.
     Exec("UPDATE ZELTA_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 69203");
-    Exec("UPDATE ZELTA_MAT.MATERIAL SET NOME = 'PARAFUSO SEXTAVADO M8' WHERE CODIGO_MATERIAL = 69201");
+    Exec(
+        "UPDATE ZELTA_MAT.MATERIAL SET NOME = 'PARAFUSO SEXTAVADO M8' WHERE CODIGO_MATERIAL = "
+        "69201");
     j.RxMemoryData->First();
     dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "Material não existe ou está bloqueado!");
     EXPECT_TRUE(Digita(j, "ProdutoPara", "69209"));
