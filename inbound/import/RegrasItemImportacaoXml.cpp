@@ -172,7 +172,11 @@ void GravaItem(const ItemImportacao& item, data::TDataSet& tabela) {
     if (data::TField* f = tabela.FindField(nome))
       Grava(tabela, *f, (item.*membro).empty() ? rtl::Variant() : rtl::Variant(item.*membro));
   for (const auto& [nome, membro] : kCamposNumero)
-    if (data::TField* f = tabela.FindField(nome)) Grava(tabela, *f, item.*membro);
+    if (data::TField* f = tabela.FindField(nome)) {
+      // An empty number was read as 0: a 0 left as it was is no change.
+      if (f->IsNull() && item.*membro == 0) continue;
+      Grava(tabela, *f, item.*membro);
+    }
   for (const auto& [nome, membro] : kCamposValor)
     if (data::TField* f = tabela.FindField(nome)) Grava(tabela, *f, item.*membro);
 }

@@ -10,6 +10,7 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "inbound/detail/U_RegraImpostoEntrada.h"
 #include "inbound/import/LeituraImportacaoXml.h"
+#include "inbound/import/PesquisasImportacaoXml.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/XmlDom.h"
@@ -25,11 +26,6 @@ std::string TipoDocumentoXML;
 bool ImportacaoAutomatica = false;
 
 namespace {
-
-TRegrasImportacaoXml& Regras() {
-  static TRegrasImportacaoXml regras;
-  return regras;
-}
 
 std::string Txt(const rtl::Variant& v) {
   return v.IsNull() ? std::string() : v.AsString();
@@ -213,14 +209,6 @@ constexpr const char* kSqlBuscaNotaEntradaSaida =
 
 }  // namespace
 
-void RegistraRegrasImportacaoXml(TRegrasImportacaoXml regras) {
-  Regras() = std::move(regras);
-}
-
-const TRegrasImportacaoXml& RegrasImportacaoXml() {
-  return Regras();
-}
-
 // ---------------------------------------------------------------------------- layout
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(
@@ -246,6 +234,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   MontaPainelDireito();
   MontaVencimentos();
   MontaItens();
+  LigaRegrasItens();
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() {
@@ -625,7 +614,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MontaItens() {
                                {"UnidadeMaterial", "Un. Compra", 70, 1, true},
                                {"QtdeCxPc", "Cx/Pç", 50, 1, true},
                                {"QuantidadeCompra", "Qtde Compra", 80, 1, false},
-                               {"FatorConversao", "Fator", 50, 1, false},
+                               {"FatorConversao", "Fator", 50, 1, true},
                                {"QuantidadeConvertida", "Qtde Estoque", 80, 1, false},
                                {"CodigoAlmoxarifado", "Almoxarifado", 80, 1, true},
                                {"AgruparMaterial", "Agrupar Qtde*", 96, 1, true},
@@ -776,7 +765,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
       const std::string icms = Txt(RxMemoryData->FieldByName("IcmsDe")->Value());
       data::TQuery& s = *Q_SituacaoTributaria;
       s.Close();
-      s.ParamByName("CODIGO")->SetAsFloat(rtl::Trim(icms).empty() ? 0 : std::atof(icms.c_str()));
+      // The codes are texts ("020"): a number bound against them finds none on either engine.
+      s.ParamByName("CODIGO")->SetAsString(rtl::Trim(icms).empty() ? "0" : rtl::Trim(icms));
       s.Open();
       const double tipo = s.IsEmpty() ? 0 : Num(s.FieldByName("CODIGO_TIPO_TRIBUTACAO")->Value());
       const double reducao = s.IsEmpty() ? 0 : Num(s.FieldByName("CODIGO_TIPO_REDUCAO")->Value());
@@ -906,7 +896,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaColunasImpostoA
 // ------------------------------------------------------------------------------ keys
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_PesquisaClick(TObject*) {
-  if (RegrasImportacaoXml().PesquisaCategoria) RegrasImportacaoXml().PesquisaCategoria(*this);
+  const rtl::Variant v = importacaoxml::PesquisaCategoriaEntrada();
+  if (v.IsNull()) return;
+  edt_CategoriaEntrada->SetValue(v.AsFloat());
+  edt_CategoriaEntradaExit(b_Pesquisa);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaKeyDown(TObject*, Word& Key,
@@ -915,8 +908,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaKeyDown(TObje
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1KeyDown(TObject*, Word& Key, TShiftState) {
-  if (Key != VK_F3 || TipoDocumentoXML != "NFe" || vImpostoEntradaAutomatico || !ColunaFocada)
-    return;
-  if (RegrasImportacaoXml().BotaoColuna)
-    RegrasImportacaoXml().BotaoColuna(*this, ColunaFocada->FieldName);
+  // Under the automatic entry-tax rules only the tax buttons are inert (they say so
+  // themselves); the product, warehouse, unit and remittance buttons stay the clerk's.
+  if (Key != VK_F3 || TipoDocumentoXML != "NFe" || !ColunaFocada) return;
+  Key = 0;
+  BotaoColuna(ColunaFocada->FieldName);
 }

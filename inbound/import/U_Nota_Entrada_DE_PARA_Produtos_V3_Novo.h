@@ -29,18 +29,6 @@ extern std::string TipoDocumentoXML;
 // True while a caller drives the window without a clerk: what would ask raises instead.
 extern bool ImportacaoAutomatica;
 
-class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
-
-// What the item rules lend the window: the category search of b_Pesquisa and the button of an
-// item column (by field name). Registered by the item rules' start-up; unset, nothing runs.
-struct TRegrasImportacaoXml {
-  std::function<void(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&)> PesquisaCategoria;
-  std::function<void(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&, const std::string& coluna)>
-      BotaoColuna;
-};
-void RegistraRegrasImportacaoXml(TRegrasImportacaoXml regras);
-const TRegrasImportacaoXml& RegrasImportacaoXml();
-
 class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   VCL_CLASS(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo, TF_DetailGrid5)
  public:
@@ -216,6 +204,44 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void b_PesquisaClick(vcl::TObject* Sender);
   void edt_CategoriaEntradaKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
   void cxGrid1KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+  // The item columns' buttons (F3 on the focused cell); a cancelled list changes nothing.
+  void cxGrid1DBBandedTableView1Column2PropertiesButtonClick(vcl::TObject* Sender);
+  void cxGrid1DBBandedTableView1Column8PropertiesButtonClick(vcl::TObject* Sender);
+  void cxGrid1DBBandedTableView1Column10PropertiesButtonClick(vcl::TObject* Sender);
+  void cxGrid1DBBandedTableView1Column12PropertiesButtonClick(vcl::TObject* Sender);
+  void cxGrid1DBBandedTableView1Column14PropertiesButtonClick(vcl::TObject* Sender);
+  void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(vcl::TObject* Sender);
+  void cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(vcl::TObject* Sender);
+  void cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick(vcl::TObject* Sender);
+  // What is typed into a cell before it reaches the field.
+  void cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(vcl::TObject* Sender,
+                                                              rtl::Variant& DisplayValue,
+                                                              std::string& ErrorText, bool& Error);
+  void cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(vcl::TObject* Sender,
+                                                              rtl::Variant& DisplayValue,
+                                                              std::string& ErrorText, bool& Error);
+  // The item table's events.
+  void RxMemoryDataCfopParaValidate(data::TField& Sender);
+  void RxMemoryDataIcmsParaValidate(data::TField& Sender);
+  void RxMemoryDataIcmsParaChange(data::TField& Sender);
+  void RxMemoryDataIpiParaValidate(data::TField& Sender);
+  void RxMemoryDataIpiParaChange(data::TField& Sender);
+  void RxMemoryDataCofinsParaValidate(data::TField& Sender);
+  void RxMemoryDataCofinsParaChange(data::TField& Sender);
+  void RxMemoryDataNotaRemessaValidate(data::TField& Sender);
+  void RxMemoryDataProdutoParaValidate(data::TField& Sender);
+  void RxMemoryDataProdutoParaChange(data::TField& Sender);
+  void RxMemoryDataFatorConversaoChange(data::TField& Sender);
+  void RxMemoryDataUnidadeMaterialValidate(data::TField& Sender);
+  void RxMemoryDataNewRecord(data::TDataSet& DataSet);
+  void RxMemoryDataAfterOpen(data::TDataSet& DataSet);
+  void RxMemoryDataAfterScroll(data::TDataSet& DataSet);
+  // Fills the current item from its product.
+  void rxmDataProdutoChange();
+  // Re-reads every item's product, from the first row, and comes back to the current one.
+  void revalidaProdutos();
+  // The factor of the current item for the material and the unit, when one is listed.
+  void AtualizaFatorConversao(const std::string& CodigoMaterial, const std::string& UnidadeDANFE);
   void FormCreate(vcl::TObject* Sender) override;
   void FormShow(vcl::TObject* Sender) override;
   void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action) override;
@@ -234,6 +260,13 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void MontaPainelDireito();
   void MontaVencimentos();
   void MontaItens();
+  // The item handlers hung on the item table, its fields and the grid's columns.
+  void LigaRegrasItens();
+  // The button of the item column of that field; nothing for a column without one.
+  void BotaoColuna(const std::string& campo);
+  // The distribution panel shows the current item's rows (of `produto` while the product is
+  // being assigned) when it is a direct application.
+  void MostraDistribuicao(const std::string& produto = "");
   // The reading's steps.
   void LeCabecalho();
   bool LeEmitente();

@@ -313,8 +313,9 @@ TEST_F(RegrasItemImportacaoXml, ARuleTakesTheItemRowAndWritesBackOnlyWhatItChang
   for (const char* nome : {"ProdutoPara", "DescricaoProdutoPara", "UnidadeMedida",
                            "UnidadeMaterial", "UnidadeEstoque", "CfopPara"})
     itens.FieldDefs().Add(nome, data::ftString, 20);
+  // BaseCalculoPIS stays empty: read as 0, it is not written back as one.
   for (const char* nome : {"ProdutoQtde", "FatorConversao", "QuantidadeCompra",
-                           "QuantidadeConvertida", "CodigoAlmoxarifado"})
+                           "QuantidadeConvertida", "CodigoAlmoxarifado", "BaseCalculoPIS"})
     itens.FieldDefs().Add(nome, data::ftFloat);
   itens.FieldDefs().Add("AplicacaoDireta", data::ftInteger);
   itens.CreateDataSet();
@@ -344,6 +345,7 @@ TEST_F(RegrasItemImportacaoXml, ARuleTakesTheItemRowAndWritesBackOnlyWhatItChang
   EXPECT_EQ(itens.FieldByName("UnidadeMaterial")->AsString(), "CX");
   EXPECT_DOUBLE_EQ(itens.FieldByName("QuantidadeConvertida")->AsFloat(), 120);
   EXPECT_EQ(itens.FieldByName("CfopPara")->AsString(), "1102");
+  EXPECT_TRUE(itens.FieldByName("BaseCalculoPIS")->IsNull());
   // Nothing changed: nothing assigned, the row stays as it is.
   atribuidos.clear();
   GravaItem(LeItem(itens), itens);
