@@ -246,7 +246,7 @@ TEST_F(SeguimentoEnvioTest, TheDocumentsButtonRegistersTheSlipsOfAServiceAccount
   const struct {
     const char* remessa;
     bool servico;
-  } casos[] = {{"CR", false}, {"PA", true}};
+  } casos[] = {{"CR", false}, {"PM", true}, {"PA", true}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.remessa);
     Remessa(c.remessa);
