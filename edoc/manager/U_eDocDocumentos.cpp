@@ -513,7 +513,7 @@ void TF_eDoc::btnDocumentosClick(TObject*) {
           "Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito "
           "direto no programa de Títulos a Receber.",
           mtWarning, {mbOK});
-    else
+    else if (contasBoletoHomologadas())
       boleto->GerenciarGeracaoBoleto(opVisualizar, false, false);
   }
   QVoucher->Close();

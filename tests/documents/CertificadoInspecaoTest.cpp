@@ -7,6 +7,7 @@
 #include "frame/Mensagens.h"
 #include "hostdb/StandIns.h"
 #include "platform/print/TextPage.h"
+#include "platform/vcl/Simulate.h"
 #include "tests/edoc/Gabarito.h"
 #include "tests/support/ExportacaoTeste.h"
 #include "tests/support/HostDatabase.h"
@@ -87,7 +88,7 @@ class CertificadoInspecaoTest : public testsupport::DemoDatabaseTest {
   }
   void Imprime(int tipo) {
     dialogo->rgTipoDocumento->SetItemIndex(tipo);
-    dialogo->B_VisualizaClick(dialogo->B_Imprime);
+    UserClick(dialogo->B_Imprime);
   }
 
   TDialogo* dialogo = nullptr;
@@ -178,11 +179,11 @@ TEST_F(CertificadoInspecaoTest, SetsThePageOfTheConfiguredLayoutAndBindsItByExac
 TEST_F(CertificadoInspecaoTest, RefusesWithoutAKindOrProductsAndAMixedEdibleInvoice) {
   dialogo->FormShow(dialogo);
   dialogos.Expect(DialogKind::MessageDlg, mrOk, "Informe o tipo de Documento para imprimir!");
-  dialogo->B_VisualizaClick(dialogo->B_Imprime);
+  UserClick(dialogo->B_Imprime);
 
   dialogo->NotaSaida = 95999;
   dialogos.Expect(DialogKind::MessageDlg, mrOk, "Não há produtos para imprimir!");
-  EXPECT_THROW(Imprime(0), rtl::EAbort);
+  Imprime(0);
   dialogo->NotaSaida = 95001;
 
   // The edible layout of ZQV Beef takes its page from the edible check.
@@ -194,7 +195,7 @@ TEST_F(CertificadoInspecaoTest, RefusesWithoutAKindOrProductsAndAMixedEdibleInvo
   EXPECT_EQ(dialogo->VerificaProdutoComestivelNaoComestivel(), 1);
   Item(2, "CERT-2", 1, 5);
   dialogos.Expect(DialogKind::MessageDlg, mrOk, "comestíveis e não comestíveis");
-  EXPECT_THROW(Imprime(0), rtl::EAbort);
+  Imprime(0);
   // The printouts' own check refuses it alike.
   dialogos.Expect(DialogKind::MessageDlg, mrOk, "comestíveis e não comestíveis");
   EXPECT_THROW(ProdutoComestivelNota(95001), rtl::EAbort);

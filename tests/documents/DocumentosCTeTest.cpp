@@ -127,13 +127,13 @@ TEST_F(DocumentosCTeTest, AskForAKindAndRefuseAnyCTeNotAuthorisedInNormalEmissio
                        janela->chkAbastecimento})
     c->SetChecked(false);
   dialogos.Expect(DialogKind::MessageDlg, mrOk, "É Necessário Informar um Tipo de Documento!");
-  EXPECT_THROW(janela->B_VisualizaClick(janela->B_Imprime), rtl::EAbort);
+  UserClick(janela->B_Imprime);
 
   janela->chkCartaFrete->SetChecked(true);
   janela->chkContrato->SetChecked(true);
   dialogos.Expect(DialogKind::MessageDlg, mrOk,
                   "O CT-e 2 Não esta com situação Autorizada! Por favor Verifique.");
-  EXPECT_THROW(janela->B_VisualizaClick(janela->B_Imprime), rtl::EAbort);
+  UserClick(janela->B_Imprime);
   EXPECT_TRUE(enviados.empty());
   EXPECT_TRUE(cartas.empty());
 
@@ -141,7 +141,7 @@ TEST_F(DocumentosCTeTest, AskForAKindAndRefuseAnyCTeNotAuthorisedInNormalEmissio
   Exec("UPDATE ZELTA_FIS.CTE SET FORMA_EMISSAO = 5 WHERE ID_CTE = 93102");
   Lista();
   dialogos.Expect(DialogKind::MessageBox, mrOk, "Processo Concluído!");
-  janela->B_VisualizaClick(janela->B_Imprime);
+  UserClick(janela->B_Imprime);
   EXPECT_EQ(enviados, (std::vector<std::string>{"Contrato-93101.pdf x1", "Declaracao-93101.pdf x1",
                                                 "Contrato-93102.pdf x1", "Declaracao-93102.pdf x1"}));
   EXPECT_EQ(cartas, std::vector<std::string>{"imprime"});
@@ -183,7 +183,7 @@ TEST_F(DocumentosCTeTest, TheFreightLetterAloneStartsNoOfficeWork) {
   dialogos.Expect(DialogKind::MessageBox, mrOk, "Processo Concluído!");
   janela->FormShow(janela);
   janela->chkDeclaracao->SetChecked(false);
-  janela->B_VisualizaClick(janela->B_Imprime);
+  UserClick(janela->B_Imprime);
   EXPECT_EQ(abastecimentos, std::vector<std::string>{"imprime"});
   EXPECT_TRUE(enviados.empty());
 }

@@ -32,7 +32,7 @@ class FretesDetalhe : public FretesTest {
     });
     if (id) {
       ASSERT_TRUE(lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(id)));
-      lista->B_AlteraClick(lista->B_Altera);
+      vcl::UserClick(lista->B_Altera);
     } else {
       lista->B_Novo->Click();
     }

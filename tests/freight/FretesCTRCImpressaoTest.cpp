@@ -18,6 +18,7 @@
 #include "manifests/U_ImpressaoFreteCTRC.h"
 #include "platform/print/RDprint.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Simulate.h"
 #include "tests/freight/FretesFixture.h"
 #include "tests/support/ExportacaoTeste.h"
 #include "tests/support/Screenshot.h"
@@ -208,7 +209,7 @@ TEST_F(ImpressaoFretesTest, TheTitleConditionsDecideWhetherAndHowTheDialogOpens)
       dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk,
                      "Processo Cancelado!\rO frete não será impresso.");
     }
-    lista->B_PrintClick(lista->B_Print);
+    vcl::UserClick(lista->B_Print);
     EXPECT_TRUE(erros.empty()) << erros.front();
     // Cancelling generates and prints nothing; without a dialog the bill goes through.
     EXPECT_EQ(Geracoes(), c.dialogo ? 0 : 1);
@@ -280,7 +281,7 @@ TEST_F(ImpressaoFretesTest, TheDialogTakesTheDefaultsLocksWhatTheNatureFixesAndO
                   }));
     if (c.naturezaFixa)
       dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "Data Inválida para o Vencimento");
-    lista->B_PrintClick(lista->B_Print);
+    vcl::UserClick(lista->B_Print);
     EXPECT_TRUE(erros.empty()) << erros.front();
     EXPECT_EQ(Situacao(id), "I");
     EXPECT_EQ(Geracoes(), 1);
@@ -307,7 +308,7 @@ TEST_F(ImpressaoFretesTest, TheSendersStateRegionChoosesTheReceivableAccount) {
       Dialogo(f).B_Cancela->Click();
     });
     dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "Processo Cancelado!");
-    lista->B_PrintClick(lista->B_Print);
+    vcl::UserClick(lista->B_Print);
   }
   EXPECT_EQ(Situacao(id), "P");
 }
@@ -323,7 +324,7 @@ TEST_F(ImpressaoFretesTest, AStateWithoutRegionLeavesTheReceivableAccountEmpty) 
     Dialogo(f).B_Cancela->Click();
   });
   dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "Processo Cancelado!");
-  lista->B_PrintClick(lista->B_Print);
+  vcl::UserClick(lista->B_Print);
 }
 
 TEST(RegraObjetoCustoTest, TheAccountsCostCentreAndCostObjectsDecideTheSidesField) {
@@ -377,7 +378,7 @@ TEST_F(ImpressaoFretesTest, InTheUnifiedChartTheAccountLocksOrClearsTheCostObjec
     t.B_Cancela->Click();
   });
   dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "Processo Cancelado!");
-  lista->B_PrintClick(lista->B_Print);
+  vcl::UserClick(lista->B_Print);
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
@@ -426,7 +427,7 @@ TEST_F(ImpressaoFretesTest, TheTitleChecksAndAMissingSupplierStopBeforeAnythingI
                     if (c.preenche) c.preenche(t);
                   }));
     dialogs.Expect(c.tipoMensagem, vcl::mrOk, c.mensagem);
-    lista->B_PrintClick(lista->B_Print);
+    vcl::UserClick(lista->B_Print);
     EXPECT_TRUE(erros.empty()) << erros.front();
     EXPECT_EQ(Geracoes(), 0);
     EXPECT_EQ(Situacao(a), "P");
@@ -484,7 +485,7 @@ TEST_F(ImpressaoFretesTest, TheNoteGenerationGetsEachSidesValuesOrItsBlanks) {
                     t.Memo1->SetText("PAGAR");
                     t.Memo2->SetText("RECEBER");
                   }));
-    lista->B_PrintClick(lista->B_Print);
+    vcl::UserClick(lista->B_Print);
     EXPECT_TRUE(erros.empty()) << erros.front();
     // One call per bill, in selection order, with the same values.
     data::TQuery q(&db());
@@ -541,7 +542,10 @@ TEST_F(ImpressaoFretesTest, ACostObjectThatIsNoNumberIsRefusedBeforeTheFirstBill
                   // A code kept from the nature would be a number: the field is typed over.
                   t.Edit1->SetText("95O1");
                 }));
-  EXPECT_THROW(lista->B_PrintClick(lista->B_Print), rtl::Exception);
+  vcl::UserClick(lista->B_Print);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].find("deve ser um número: \"95O1\""), std::string::npos) << erros[0];
+  erros.clear();
   EXPECT_EQ(Geracoes(), 0);
   EXPECT_EQ(Situacao(a), "P");
   EXPECT_EQ(Situacao(b), "P");
@@ -558,7 +562,7 @@ TEST_F(ImpressaoFretesTest, ASelectionMixingKindsOfBillsIsRefusedNamingThem) {
   ListaCom({grupo, proprio});
   ScriptedDialogs dialogs;
   dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "50 (coligada)");
-  lista->B_PrintClick(lista->B_Print);
+  vcl::UserClick(lista->B_Print);
   EXPECT_NE(dialogs.Shown().back().text.find("51 (sem título"), std::string::npos);
   EXPECT_EQ(Geracoes(), 0);
   EXPECT_EQ(Situacao(grupo), "P");
@@ -596,7 +600,7 @@ TEST_F(ImpressaoFretesTest, TheListsOwnPageHoldsEveryBoxOfTheBill) {
       {{"ID", aPagar}});
   ListaCom({rural, aPagar});
   ScriptedDialogs dialogs;
-  lista->B_PrintClick(lista->B_Print);
+  vcl::UserClick(lista->B_Print);
   EXPECT_TRUE(erros.empty()) << erros.front();
   ASSERT_EQ(impressora.jobs.size(), 1u);
   ASSERT_EQ(impressora.jobs[0].size(), 2u);
@@ -640,7 +644,7 @@ TEST_F(ImpressaoFretesTest, AConfiguredPrintoutIsCalledThroughItsNameAndAWrongNa
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET IMPRIME_CTRC = ' ex_Impressao_Frete_CTRC_Dolmar '");
     ListaCom({id});
     ScriptedDialogs dialogs;
-    lista->B_PrintClick(lista->B_Print);
+    vcl::UserClick(lista->B_Print);
     EXPECT_TRUE(erros.empty()) << erros.front();
     EXPECT_EQ(Situacao(id), "I");
     ASSERT_EQ(impressora.jobs.size(), 1u);
@@ -665,7 +669,7 @@ TEST_F(ImpressaoFretesTest, AConfiguredPrintoutIsCalledThroughItsNameAndAWrongNa
     dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk,
                    "Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes "
                    "Rodoviário de Cargas!");
-    lista->B_PrintClick(lista->B_Print);
+    vcl::UserClick(lista->B_Print);
     SetMostraMensagem(antes);
     EXPECT_EQ(dialogs.Shown().back().type, vcl::mtError);
     EXPECT_EQ(Geracoes(), 0);
@@ -685,7 +689,7 @@ TEST_F(ImpressaoFretesTest, APrinterErrorPutsTheBillsBackToPendingWithoutNotes) 
   dialogs.Modal("F_Fretes_CTRC_Titulo",
                 Confirma([](TF_Fretes_CTRC_Titulo& t) { t.Edit1->SetText("9501"); }));
   dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "impressora desligada");
-  lista->B_PrintClick(lista->B_Print);
+  vcl::UserClick(lista->B_Print);
   EXPECT_NE(dialogs.Shown().back().text.find("voltaram para a situação pendente"),
             std::string::npos);
   for (long long id : {a, b}) {
@@ -708,7 +712,7 @@ TEST_F(ImpressaoFretesTest, PreviewShowsThePagesAndGeneratesNothing) {
     return false;
   });
   ScriptedDialogs dialogs;
-  lista->B_PrintClick(lista->B_Visualiza);
+  vcl::UserClick(lista->B_Visualiza);
   print::SetTextPreview(antes);
   EXPECT_EQ(vistas.size(), 1u);
   EXPECT_EQ(Geracoes(), 0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "freight/U_Fretes_CTRC_Detalhe.h"
+#include "platform/vcl/Simulate.h"
 #include "tests/freight/FretesFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -337,7 +338,7 @@ TEST_F(FretesTest, ReleaseForAlterationRefusesASelectionWithAnAuthorisedCTe) {
     ScriptedDialogs dialogos;
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja Liberar o Frete")
         .Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "o CTRC já está autorizado!");
-    lista->b_liberar_emissaoClick(lista->b_liberar_emissao);
+    vcl::UserClick(lista->b_liberar_emissao);
   }
   EXPECT_EQ(Texto("SELECT SITUACAO || LIBERADO FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :A",
                   {{"A", a}}),
@@ -346,7 +347,7 @@ TEST_F(FretesTest, ReleaseForAlterationRefusesASelectionWithAnAuthorisedCTe) {
   {
     ScriptedDialogs dialogos;
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja Liberar o Frete");
-    lista->b_liberar_emissaoClick(lista->b_liberar_emissao);
+    vcl::UserClick(lista->b_liberar_emissao);
   }
   EXPECT_EQ(Texto("SELECT SITUACAO || LIBERADO || ALTERADO FROM ZELTA_PEC.FRETE_CTRC"
                   " WHERE ID_FRETE_CTRC = :A",
@@ -362,7 +363,7 @@ TEST_F(FretesTest, CancelAndReturnToPendingRefreshTheListAlsoWhenABillFails) {
   {
     ScriptedDialogs dialogos;
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja Realmente Cancelar");
-    lista->B_CancelaClick(lista->B_Cancela);
+    vcl::UserClick(lista->B_Cancela);
   }
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC WHERE SITUACAO = 'C'"
                   " AND USUARIO_CANCELAMENTO = 'MSILVA'"),
@@ -376,8 +377,11 @@ TEST_F(FretesTest, CancelAndReturnToPendingRefreshTheListAlsoWhenABillFails) {
   {
     ScriptedDialogs dialogos;
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja Voltar o Frete");
-    EXPECT_THROW(lista->B_LiberaClick(lista->B_Libera), rtl::Exception);
+    vcl::UserClick(lista->B_Libera);
   }
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros[0], "ORA-20001: título já baixado");
+  erros.clear();
   ASSERT_TRUE(lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(a)));
   EXPECT_EQ(lista->Q_Fretes->FieldByName("SITUACAO")->AsString(), "P");
   ASSERT_TRUE(lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(b)));

@@ -10,6 +10,7 @@
 #include "freight/FretesCTRC.h"
 #include "freight/U_GerarFrete.h"
 #include "freight/U_Nota_Faturada_CTRC.h"
+#include "platform/vcl/Simulate.h"
 #include "tests/freight/FretesFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -190,20 +191,20 @@ TEST_F(GerarFrete, RemarksAndTheCarrierCheckedBeforeAnythingIsWritten) {
   Abre();
   janela->Edit1->SetText("9501");
   janela->Edit1Exit(janela->Edit1);
-  janela->SpeedButton2Click(janela->SpeedButton2);
-  janela->SpeedButton2Click(janela->SpeedButton2);
+  vcl::UserClick(janela->SpeedButton2);
+  vcl::UserClick(janela->SpeedButton2);
   const std::string frase =
       "TRANSPORTE SUBCONTRATADO COM Rodoviário Serra Ltda, PROPRIETARIA DO VEICULO MARCA SCANIA,"
       " PLACA IAB1C23, UF RS";
   EXPECT_EQ(janela->Memo1->Text(), frase + frase);
-  janela->B_InsereObservacaoClick(janela->B_InsereObservacao);
+  vcl::UserClick(janela->B_InsereObservacao);
   EXPECT_EQ(janela->Memo1->Text(), "MERCADORIA SEGURADA.");
   {
     ScriptedDialogs dialogos;
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "Observação não permitida para esta Transportadora! ");
     janela->Edit1->SetText("9502");
-    janela->SpeedButton2Click(janela->SpeedButton2);
+    vcl::UserClick(janela->SpeedButton2);
   }
   {
     ScriptedDialogs dialogos;

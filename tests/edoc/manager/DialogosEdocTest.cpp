@@ -54,7 +54,7 @@ class DialogosEdocTest : public EdocTest {
         passo(static_cast<TF_eDocContingenciaEPEC&>(d));
         d.Close();
       });
-      j->btnContingenciaClick(j->btnContingencia);
+      UserClick(j->btnContingencia);
       Fecha(f);
     });
     j->gerenciarNFe(static_cast<int>(nota));

@@ -667,7 +667,7 @@ TEST_F(MDFeTest, ClosingDriversAndMailGoOneManifestAtATime) {
         ASSERT_TRUE(f.Query->Locate("Código", rtl::Variant(990001LL)));
         UserClick(escolhe ? f.B_OK : f.B_Cancela);
       });
-      j.btnInserirCondutorClick(nullptr);
+      UserClick(j.btnInserirCondutor);
     });
     EXPECT_EQ(manager.Pedidos("mdfe/inccond").size(), escolhe ? 1u : 0u);
   }

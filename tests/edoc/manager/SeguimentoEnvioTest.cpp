@@ -246,7 +246,7 @@ TEST_F(SeguimentoEnvioTest, TheDocumentsButtonRegistersTheSlipsOfAServiceAccount
   const struct {
     const char* remessa;
     bool servico;
-  } casos[] = {{"CR", false}, {"PA", true}};
+  } casos[] = {{"CR", false}, {"PM", true}, {"PA", true}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.remessa);
     Remessa(c.remessa);
@@ -268,6 +268,47 @@ TEST_F(SeguimentoEnvioTest, TheDocumentsButtonRegistersTheSlipsOfAServiceAccount
              {{"R", romaneio}})
           .AsInteger(),
       titulos);
+}
+
+// The documents button shows the slips of the load's open titles only when their account is
+// approved for slips of their kind of collection; otherwise the clerk is told and none is made.
+TEST_F(SeguimentoEnvioTest, TheDocumentsButtonShowsSlipsOnlyOfAnApprovedAccount) {
+  const std::int64_t romaneio = RomaneioFaturado();
+  Remessa("CR");
+  NaAbaRomaneio([&](TF_eDoc& j) { UserClick(j.btnEnvia); });
+  ASSERT_EQ(Autorizadas(romaneio), NotasDoRomaneio(romaneio));
+  Remessa("SM");
+  const TMostraMensagem anterior = MostraMensagensEmDialogos();
+  struct Restaura {
+    TMostraMensagem m;
+    ~Restaura() { SetMostraMensagem(m); }
+  } restaura{anterior};
+  for (bool homologada : {false, true}) {
+    SCOPED_TRACE(homologada ? "homologada" : "sem homologação");
+    if (homologada) Homologa();
+    PoeNaChave(14, {romaneio});
+    lancados.clear();
+    NaAbaRomaneio([&](TF_eDoc& j) {
+      UserClick(j.b_SelecionarTodos);
+      if (!homologada)
+        dialogos.Expect(DialogKind::MessageBox, mrOk,
+                        "ATENÇÃO: Não está homologada a impressão de boleto para a conta 12345-7, "
+                        "espécie de cobrança 00001");
+      // The stub list of the load follows either way.
+      dialogos.Modal("F_Preview", [&](TForm& f) {
+        EXPECT_GE(dynamic_cast<TF_Preview&>(f).ppViewer1->PageCount(), 1);
+        UserClick(dynamic_cast<TF_Preview&>(f).B_Sair);
+      });
+      UserClick(j.btnDocumentos);
+      EXPECT_TRUE(j.btnDocumentos->Enabled());
+    });
+    EXPECT_EQ(Boletos(romaneio), homologada ? Titulos(romaneio) : 0);
+    // The slips made are merged into one file for the printer.
+    ASSERT_EQ(lancados.size(), homologada ? 1u : 0u);
+    if (homologada) {
+      EXPECT_EQ(std::filesystem::path(lancados[0].back()).filename(), "Merge.pdf");
+    }
+  }
 }
 
 // The e-mail re-send offers the slips too when the company mails them: they are made and sent

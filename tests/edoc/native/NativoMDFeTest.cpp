@@ -381,7 +381,7 @@ TEST_F(NativoSaidasMDFeTest, TheDriverEventGoesToTheCompanysServer) {
       ASSERT_TRUE(f.Query->Locate("Código", rtl::Variant(990001LL)));
       UserClick(f.B_OK);
     });
-    j.btnInserirCondutorClick(nullptr);
+    UserClick(j.btnInserirCondutor);
   });
   const auto c = manager.Pedidos("mdfe/inccond");
   ASSERT_EQ(c.size(), 1u);
