@@ -224,8 +224,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TSpeedButton* b_modifica_tributacao;
   vcl::TcxGrid* grdOutraTributacao;
   vcl::TcxGridDBTableView* viewOutraTributacao;
-  // Freight apportionment
+  // Freight apportionment (U_Nota_Entrada_Frete_Novo.cpp): the notes a freight note covers.
   vcl::TPanel* panelFrete;
+  vcl::TSpeedButton* B_Adiciona_Nota = nullptr;
+  vcl::TSpeedButton* B_Exclui_Nota = nullptr;
   vcl::TcxGrid* grdFrete;
   vcl::TcxGridDBTableView* viewFrete;
   // Finance
@@ -453,6 +455,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void DBEdit19Exit(vcl::TObject* Sender);
   void DBEdit22Exit(vcl::TObject* Sender);
   void Q_ModalidadeFreteBeforeOpen(data::TDataSet& DataSet);
+  void btnCidadeOrigemClick(vcl::TObject* Sender);
+  void btnCidadeDestinoClick(vcl::TObject* Sender);
+  // The inbound note a complement or return note refers to, picked among the company's.
+  void b_NF_OrigemClick(vcl::TObject* Sender);
   // The dialog's save expanded a load; the load's own line goes once the save is over.
   bool CarregandoRomaneio_ = false;
   double linhaRomaneio_ = 0;
