@@ -518,9 +518,10 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCorpo() {
   Coluna(viewHistoricoEquip, "CODIGO_BEM", "Bem");
   Coluna(viewHistoricoEquip, "DESCRICAO", "Descrição", 300);
   Coluna(viewHistoricoEquip, "OBSERVACAO", "Observação", 400);
+  pnlInvoice = Painel(this, TabInvoice, "pnlInvoice", alTop, 32);
   grdInvoice =
       Grade(this, TabInvoice, "grdInvoice", viewInvoice, "viewInvoice", DS_NotaEntradaInvoice);
-  Coluna(viewInvoice, "ID_INVOICE", "Invoice");
+  MontaInvoices();
   Panel22 = Painel(this, tsDocumentosRelacionados, "Panel22", alTop, 32);
   grdDocumentos = Grade(this, tsDocumentosRelacionados, "grdDocumentos", viewDocumentos,
                         "viewDocumentos", DS_DocumentosRelacionados);

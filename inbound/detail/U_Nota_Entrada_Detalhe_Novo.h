@@ -313,6 +313,25 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TcxGridDBTableView* viewHistoricoEquip;
   vcl::TcxGrid* grdInvoice;
   vcl::TcxGridDBTableView* viewInvoice;
+  // Invoices (U_Nota_Entrada_Detalhe_Novo_Invoice.cpp): the note's value spread as expenses
+  // over export invoices; a line is written as soon as it is posted.
+  vcl::TPanel* pnlInvoice = nullptr;
+  vcl::TSpeedButton* SpeedButton4 = nullptr;  // "Adiciona registro "
+  vcl::TSpeedButton* SpeedButton6 = nullptr;  // "Exclui registro "
+  vcl::TPopupMenu* PopupInvoice = nullptr;
+  vcl::TMenuItem* MenuItem12 = nullptr;  // "Adiciona"
+  vcl::TMenuItem* MenuItem14 = nullptr;  // "Exclui"
+  std::unique_ptr<data::TUpdateSQL> Upd_NotaEntradaInvoice;
+  void MontaInvoices();
+  void SpeedButton4Click(vcl::TObject* Sender);
+  void SpeedButton6Click(vcl::TObject* Sender);
+  // The invoice search of the "Número Invoice" cell (F3 in the grid).
+  void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(vcl::TObject* Sender);
+  void Q_NotaEntradaInvoiceAfterInsert(data::TDataSet& DataSet);
+  void Q_NotaEntradaInvoiceBeforePost(data::TDataSet& DataSet);
+  // The lines' sum as the footer shows it, kept in valor_total_invoice; shown as an error
+  // while the tab is on screen and the sum passes the note's total.
+  void RodapeInvoice();
   vcl::TPanel* Panel22;
   vcl::TcxGrid* grdDocumentos;
   vcl::TcxGridDBTableView* viewDocumentos;
