@@ -87,7 +87,6 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaDocumentosRelacionados() {
   q.SetCachedUpdates(true);
   UPD_DocumentosRelacionados = std::make_unique<data::TUpdateSQL>();
   rtl::TStringList ins, mod;
-  // The producer note's own columns are kept only on a producer note typed by hand.
   ins.SetText(
       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS,\n"
       " SEQUENCIAL_NOTA_ENTRADA, TIPO, NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA,\n"
@@ -98,13 +97,9 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaDocumentosRelacionados() {
       " DECODE(:NOTA_ENTRADA_RELACIONADA, 0, NULL, :NOTA_ENTRADA_RELACIONADA),\n"
       " DECODE(:NOTA_SAIDA_RELACIONADA, 0, NULL, :NOTA_SAIDA_RELACIONADA),\n"
       " :SEQUENCIAL_ROMANEIO, :ID_NOTA_FISCAL_PRODUTOR, :ID_RECEBIMENTO_GADO, :VALOR_RATEIO,\n"
-      " :ID_CTE,\n"
-      " CASE WHEN :TIPO = 'P' THEN :NP_MODELO_DOCUMENTO_FISCAL END,\n"
-      " CASE WHEN :TIPO = 'P' THEN :ESPECIE END, CASE WHEN :TIPO = 'P' THEN :CHAVE_ACESSO END,\n"
-      " CASE WHEN :TIPO = 'P' THEN :NUMERO_DOCUMENTO END, CASE WHEN :TIPO = 'P' THEN :SERIE END,\n"
-      " CASE WHEN :TIPO = 'P' THEN :NP_ID_PROPRIEDADE_RURAL END,\n"
-      " CASE WHEN :TIPO = 'P' THEN :NP_ID_ENTIDADE END,\n"
-      " CASE WHEN :TIPO = 'P' THEN :DATA_EMISSAO END)");
+      " :ID_CTE, :NP_MODELO_DOCUMENTO_FISCAL, :NP_ESPECIE, :NP_CHAVE_ACESSO,\n"
+      " :NP_NUMERO_NOTA_FISCAL_PRODUTOR, :NP_SERIE, :NP_ID_PROPRIEDADE_RURAL, :NP_ID_ENTIDADE,\n"
+      " :NP_DATA_EMISSAO)");
   mod.SetText(
       "UPDATE ZELTA_MAT.NOTA_ENTRADA_DOCUMENTOS SET\n"
       " NOTA_ENTRADA_RELACIONADA = DECODE(:NOTA_ENTRADA_RELACIONADA, 0, NULL,"
@@ -112,14 +107,11 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaDocumentosRelacionados() {
       " NOTA_SAIDA_RELACIONADA = DECODE(:NOTA_SAIDA_RELACIONADA, 0, NULL,"
       " :NOTA_SAIDA_RELACIONADA),\n"
       " SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, VALOR_RATEIO = :VALOR_RATEIO, ID_CTE = :ID_CTE,\n"
-      " NP_MODELO_DOCUMENTO_FISCAL = CASE WHEN TIPO = 'P' THEN :NP_MODELO_DOCUMENTO_FISCAL END,\n"
-      " NP_ESPECIE = CASE WHEN TIPO = 'P' THEN :ESPECIE END,\n"
-      " NP_CHAVE_ACESSO = CASE WHEN TIPO = 'P' THEN :CHAVE_ACESSO END,\n"
-      " NP_NUMERO_NOTA_FISCAL_PRODUTOR = CASE WHEN TIPO = 'P' THEN :NUMERO_DOCUMENTO END,\n"
-      " NP_SERIE = CASE WHEN TIPO = 'P' THEN :SERIE END,\n"
-      " NP_ID_PROPRIEDADE_RURAL = CASE WHEN TIPO = 'P' THEN :NP_ID_PROPRIEDADE_RURAL END,\n"
-      " NP_ID_ENTIDADE = CASE WHEN TIPO = 'P' THEN :NP_ID_ENTIDADE END,\n"
-      " NP_DATA_EMISSAO = CASE WHEN TIPO = 'P' THEN :DATA_EMISSAO END\n"
+      " NP_MODELO_DOCUMENTO_FISCAL = :NP_MODELO_DOCUMENTO_FISCAL, NP_ESPECIE = :NP_ESPECIE,\n"
+      " NP_CHAVE_ACESSO = :NP_CHAVE_ACESSO,\n"
+      " NP_NUMERO_NOTA_FISCAL_PRODUTOR = :NP_NUMERO_NOTA_FISCAL_PRODUTOR, NP_SERIE = :NP_SERIE,\n"
+      " NP_ID_PROPRIEDADE_RURAL = :NP_ID_PROPRIEDADE_RURAL, NP_ID_ENTIDADE = :NP_ID_ENTIDADE,\n"
+      " NP_DATA_EMISSAO = :NP_DATA_EMISSAO\n"
       " WHERE ID_NOTA_ENTRADA_DOCUMENTOS = :OLD_ID_NOTA_ENTRADA_DOCUMENTOS");
   UPD_DocumentosRelacionados->SetInsertSQL(ins);
   UPD_DocumentosRelacionados->SetModifySQL(mod);
@@ -556,4 +548,22 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(data::TDat
   } else {
     dlg.ValidaNotaProdutor();
   }
+  // The producer note's own columns are kept only on a producer note typed by hand (the kind
+  // a stored row already has); the line's shared columns show it.
+  const bool produtor = Txt(d.FieldByName("TIPO")->Value()) == "P";
+  const std::pair<const char*, const char*> proprias[] = {
+      {"NP_ESPECIE", "ESPECIE"},
+      {"NP_CHAVE_ACESSO", "CHAVE_ACESSO"},
+      {"NP_NUMERO_NOTA_FISCAL_PRODUTOR", "NUMERO_DOCUMENTO"},
+      {"NP_SERIE", "SERIE"},
+      {"NP_DATA_EMISSAO", "DATA_EMISSAO"}};
+  for (const auto& [coluna, linha] : proprias) {
+    if (produtor)
+      d.FieldByName(coluna)->SetValue(d.FieldByName(linha)->Value());
+    else
+      d.FieldByName(coluna)->Clear();
+  }
+  if (!produtor)
+    for (const char* c : {"NP_MODELO_DOCUMENTO_FISCAL", "NP_ID_PROPRIEDADE_RURAL", "NP_ID_ENTIDADE"})
+      d.FieldByName(c)->Clear();
 }
