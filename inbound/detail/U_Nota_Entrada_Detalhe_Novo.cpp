@@ -104,6 +104,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
   MontaOrdensCompra();
   MontaAnexosNotaEntrada(*this);
   MontaFreteNotaEntrada(*this);
+  MontaHistoricoOrdemCompra();
   MontaConferencia();
   MontaHistoricoEquipamento();
 
@@ -700,7 +701,6 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaRodape() {
 // Commands whose windows or actions come with later parts: disabled with a hint, again after
 // every rule that enables their panels.
 void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
-  for (TControl* c : std::vector<TControl*>{b_Historico_OC}) MarcaIndisponivel(c);
   // Adding and modifying items wait for the item window.
   if (!janelaItem_)
     for (TControl* c : std::vector<TControl*>{b_add_item, b_modifica_item}) MarcaIndisponivel(c);

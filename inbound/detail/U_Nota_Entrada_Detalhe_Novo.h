@@ -313,6 +313,13 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TcxGridDBTableView* viewHistoricoEquip;
   vcl::TcxGrid* grdInvoice;
   vcl::TcxGridDBTableView* viewInvoice;
+  // The order item's history (U_Nota_Entrada_Detalhe_OC_Novo.cpp): "Histórico OC" shows the
+  // notes delivering the order of the current item's material, while the note delivers one.
+  data::TQuery* Q_ItensOrdemCompra = nullptr;
+  data::TDataSource* DS_ItensOrdemCompra = nullptr;
+  void MontaHistoricoOrdemCompra();
+  void VerificaHistoricoOC();
+  void b_Historico_OCClick(vcl::TObject* Sender);
   // Invoices (U_Nota_Entrada_Detalhe_Novo_Invoice.cpp): the note's value spread as expenses
   // over export invoices; a line is written as soon as it is posted.
   vcl::TPanel* pnlInvoice = nullptr;
