@@ -57,6 +57,16 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_MAT.SQ_NOTA_ENTRADA_INVOICE", "CREATE SEQUENCE ZELTA_MAT.SQ_NOTA_ENTRADA_INVOICE"},
     COLUNA("ZELTA_MAT.NOTA_ENTRADA_INVOICE", "VALOR", "NUMBER(15,2)"),
     COLUNA("ZELTA_VEN.ORDEM_VENDA", "CODIGO_EMPRESA", "NUMBER(5)"),
+    // A cattle purchase whose freight the company pays ("C"), its producer note and the
+    // receipts of its cattle with their freight.
+    COLUNA("ZELTA_PEC.ORDEM_COMPRA_GADO", "TIPO_FRETE", "VARCHAR2(1)"),
+    COLUNA("ZELTA_PEC.ORDEM_COMPRA_GADO", "ID_NOTA_FISCAL_PRODUTOR", "NUMBER(10)"),
+    {"ZELTA_PEC.RECEBIMENTO_GADO",
+     "CREATE TABLE ZELTA_PEC.RECEBIMENTO_GADO (\n"
+     "  ID_RECEBIMENTO_GADO NUMBER(10) PRIMARY KEY,\n"
+     "  ID_ORDEM_COMPRA_GADO NUMBER(10) NOT NULL,\n"
+     "  DATA_EMISSAO DATE,\n"
+     "  VALOR_FRETE NUMBER(15,2))"},
 };
 
 #undef COLUNA

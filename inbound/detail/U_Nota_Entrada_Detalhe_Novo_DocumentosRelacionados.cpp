@@ -528,6 +528,9 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(data::TDat
                rtl::FormatDateTime("dd/mm/yyyy", f.Fields()[3]->AsDateTime()) + "!");
     }
   }
+  // A receipt line without its producer note would be stored without a kind, never listed.
+  if (pagina == dlg.TabNFP && Num(d.FieldByName("ID_NOTA_FISCAL_PRODUTOR")->Value()) <= 0)
+    Recusa("Operação não permitida! Uma nota fiscal de produtor deve ser informada!");
   if (pagina != dlg.ts_nota_entrada && pagina != dlg.ts_nota_saida &&
       Num(d.FieldByName("ID_NOTA_FISCAL_PRODUTOR")->Value()) > 0) {
     d.FieldByName("TIPO")->SetAsString("R");

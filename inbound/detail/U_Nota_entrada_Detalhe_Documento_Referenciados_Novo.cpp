@@ -30,7 +30,8 @@ void Foca(TWinControl* c) {
 constexpr const char* kCamposLimpos[] = {
     "ID_NOTA_FISCAL_PRODUTOR", "NUMERO_DOCUMENTO", "SEQUENCIAL_ROMANEIO", "CODIGO_FORNECEDOR",
     "SERIE",                   "CHAVE_ACESSO",     "ESPECIE",             "ID_RECEBIMENTO_GADO",
-    "CLIENTE_FORNECEDOR",      "DATA_ENTRADA",     "ID_CTE"};
+    "CLIENTE_FORNECEDOR",      "DATA_ENTRADA",     "ID_CTE",              "DESCRICAO_FORNECEDOR",
+    "DESCRICAO_NOTA",          "VALOR_FRETE"};
 
 // An inbound note the owning note may reference (:NOTA): neither denied nor cancelled, not the
 // note itself and not yet referenced by it; the party's CNPJ is the supplier's or the client's.
@@ -103,6 +104,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   };
   ts_nota_entrada = aba("ts_nota_entrada", "Nota Entrada");
   ts_nota_saida = aba("ts_nota_saida", "Nota Saída");
+  TabNFP = aba("TabNFP", "Recebimento de Gado");
   TabNP = aba("TabNP", "Nota Fiscal Produtor");
   TabCTe = aba("TabCTe", "CT-e");
   auto edit = [&](TWinControl* p, const char* nome, const char* campo, int x, int y, int w) {
@@ -148,6 +150,31 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   edt_especie_ns = leitura(edit(p, "edt_especie_ns", "ESPECIE", 130, 70, 60));
   Rotulo(this, p, "lbl_serie_ns", "Série", 200, 74, 40);
   edt_serie_ns = leitura(edit(p, "edt_serie_ns", "SERIE", 242, 70, 50));
+
+  p = TabNFP;
+  Rotulo(this, p, "lbl_fornecedor_rg", "Fornecedor", 8, 14, 120);
+  edtFornecedorRG = edit(p, "edtFornecedorRG", "CODIGO_FORNECEDOR", 130, 10, 90);
+  B_FORN = controles::Pesquisa(this, p, "B_FORN", 222, 10);
+  txtFornecedorRG = texto(p, "txtFornecedorRG", "DESCRICAO_FORNECEDOR", 252, 10, 370);
+  Rotulo(this, p, "lbl_nota_rg", "Nota", 8, 44, 120);
+  edtNotaRG = edit(p, "edtNotaRG", "ID_NOTA_FISCAL_PRODUTOR", 130, 40, 90);
+  BT_NFP = controles::Pesquisa(this, p, "BT_NFP", 222, 40);
+  txtNotaRG = texto(p, "txtNotaRG", "DESCRICAO_NOTA", 252, 40, 370);
+  Rotulo(this, p, "lbl_serie_rg", "Série", 8, 74, 120);
+  edtSerieRG = leitura(edit(p, "edtSerieRG", "SERIE", 130, 70, 50));
+  Rotulo(this, p, "lbl_valor_rg", "Valor", 200, 74, 50);
+  edtValorRG = leitura(edit(p, "edtValorRG", "VALOR_TOTAL", 252, 70, 110));
+  Rotulo(this, p, "lbl_recebimento_rg", "Recebimento", 8, 104, 120);
+  edtRecebimentoRG = edit(p, "edtRecebimentoRG", "ID_RECEBIMENTO_GADO", 130, 100, 90);
+  b_recebimento = controles::Pesquisa(this, p, "b_recebimento", 222, 100);
+  Rotulo(this, p, "lbl_frete_rg", "Valor Frete", 262, 104, 80);
+  txtFreteRG = texto(p, "txtFreteRG", "VALOR_FRETE", 344, 100, 110);
+  edtFornecedorRG->OnExit = [this](TObject* s) { edtFornecedorRGExit(s); };
+  edtNotaRG->OnExit = [this](TObject* s) { edtNotaRGExit(s); };
+  edtRecebimentoRG->OnExit = [this](TObject* s) { edtRecebimentoRGExit(s); };
+  B_FORN->OnClick = [this](TObject* s) { B_FORNClick(s); };
+  BT_NFP->OnClick = [this](TObject* s) { BT_NFPClick(s); };
+  b_recebimento->OnClick = [this](TObject* s) { b_recebimentoClick(s); };
 
   p = TabNP;
   std::string modelos;
@@ -247,6 +274,9 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   f3(edt_numero_nota_ne, b_numero_nota_ne);
   f3(edt_romaneio_ns, b_romaneio_ns);
   f3(edt_numero_nota_ns, b_numero_nota_ns);
+  f3(edtFornecedorRG, B_FORN);
+  f3(edtNotaRG, BT_NFP);
+  f3(edtRecebimentoRG, b_recebimento);
   f3(edtPecuarista, SpeedButton3);
   f3(edtPropriedade, SpeedButton12);
   f3(edtCTe, spbBuscaCTe);
@@ -266,19 +296,26 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
   nota_entrada_relacionada = rtl::Variant();
   nota_saida_relacionada = rtl::Variant();
   result = rtl::Variant();
-  for (TTabSheet* t : {ts_nota_entrada, ts_nota_saida, TabNP, TabCTe}) t->SetTabVisible(false);
+  for (TTabSheet* t : {ts_nota_entrada, ts_nota_saida, TabNFP, TabNP, TabCTe})
+    t->SetTabVisible(false);
   const bool nova = l.State() == data::dsInsert;
   for (TControl* c : std::vector<TControl*>{edt_fornecedor_cliente_ne, b_fornecedor_cliente_ne,
                                                   edt_numero_nota_ne, b_numero_nota_ne,
                                                   edt_romaneio_ns, b_romaneio_ns,
-                                                  edt_numero_nota_ns, b_numero_nota_ns})
+                                                  edt_numero_nota_ns, b_numero_nota_ns,
+                                                  edtFornecedorRG, B_FORN, edtNotaRG, BT_NFP,
+                                                  edtRecebimentoRG, b_recebimento})
     c->SetEnabled(true);
   B_Grava->SetEnabled(true);
   B_Novo->SetEnabled(true);
   if (!nova) {
     const bool entrada = Num(l.FieldByName("NOTA_ENTRADA_RELACIONADA")->Value()) > 0;
     const bool saida = Num(l.FieldByName("NOTA_SAIDA_RELACIONADA")->Value()) > 0;
-    if (saida && !entrada) {
+    const bool produtor = Num(l.FieldByName("ID_NOTA_FISCAL_PRODUTOR")->Value()) > 0;
+    if (produtor && !entrada && !saida) {
+      TabNFP->SetTabVisible(true);
+      pc_Notas->SetActivePage(TabNFP);
+    } else if (saida && !entrada) {
       // A stored outbound line is shown only: its load may have been expanded into rows.
       ts_nota_saida->SetTabVisible(true);
       pc_Notas->SetActivePage(ts_nota_saida);
@@ -300,23 +337,25 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
       pc_Notas->SetActivePage(TabNP);
     }
   } else {
-    for (TTabSheet* t : {ts_nota_entrada, ts_nota_saida}) t->SetTabVisible(true);
+    for (TTabSheet* t : {ts_nota_entrada, ts_nota_saida, TabNFP}) t->SetTabVisible(true);
     for (const char* c : {"ID_NOTA_FISCAL_PRODUTOR", "NUMERO_DOCUMENTO", "SEQUENCIAL_ROMANEIO",
                           "CODIGO_FORNECEDOR", "SERIE", "CHAVE_ACESSO", "ESPECIE"})
       l.FieldByName(c)->Clear();
   }
   const std::string tipo = TipoNota();
   if (tipo == "NE") {
+    TabNFP->SetTabVisible(false);
     ts_nota_saida->SetTabVisible(false);
     ts_nota_entrada->SetTabVisible(true);
     pc_Notas->SetActivePage(ts_nota_entrada);
   } else if (tipo == "NS") {
+    TabNFP->SetTabVisible(false);
     ts_nota_entrada->SetTabVisible(false);
     ts_nota_saida->SetTabVisible(true);
     pc_Notas->SetActivePage(ts_nota_saida);
-  } else if (tipo == "CT" || tipo == "NP") {
-    for (TTabSheet* t : {ts_nota_entrada, ts_nota_saida}) t->SetTabVisible(false);
-    TTabSheet* pagina = tipo == "CT" ? TabCTe : TabNP;
+  } else if (tipo == "CT" || tipo == "NP" || tipo == "RG") {
+    for (TTabSheet* t : {ts_nota_entrada, ts_nota_saida, TabNFP}) t->SetTabVisible(false);
+    TTabSheet* pagina = tipo == "CT" ? TabCTe : tipo == "NP" ? TabNP : TabNFP;
     pagina->SetTabVisible(true);
     pc_Notas->SetActivePage(pagina);
   }
@@ -343,6 +382,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow(TObject* Sen
     Foca(edt_fornecedor_cliente_ne);
   else if (pc_Notas->ActivePage() == ts_nota_saida)
     Foca(edt_romaneio_ns);
+  else if (pc_Notas->ActivePage() == TabNFP)
+    Foca(edtFornecedorRG);
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::pc_NotasChange(TObject*) {
@@ -594,6 +635,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::B_NovoClick(TObject* 
     Foca(edt_fornecedor_cliente_ne);
   else if (pc_Notas->ActivePage() == ts_nota_saida)
     Foca(edt_romaneio_ns);
+  else if (pc_Notas->ActivePage() == TabNFP)
+    Foca(edtFornecedorRG);
   TF_DetailGrid5::B_NovoClick(Sender);
 }
 
@@ -849,4 +892,133 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtCTeExit(TObject*) 
   l.FieldByName("CLIENTE_FORNECEDOR")->SetValue(q.FieldByName("NOME")->Value());
   for (const char* c : kColunas) l.FieldByName(c)->SetValue(q.FieldByName(c)->Value());
   l.FieldByName("TIPO")->SetAsString("C");
+}
+
+// ------------------------------------------------------------------------ cattle receipt
+
+namespace {
+
+// The producer notes of the cattle purchases whose freight the company pays, with a receipt.
+constexpr const char* kNotasProdutorFrete =
+    " FROM ZELTA_PEC.NOTA_FISCAL_PRODUTOR NP"
+    " JOIN ZELTA_PEC.ORDEM_COMPRA_GADO O ON O.ID_NOTA_FISCAL_PRODUTOR = NP.ID_NOTA_FISCAL_PRODUTOR"
+    " WHERE O.TIPO_FRETE = 'C' AND EXISTS (SELECT 1 FROM ZELTA_PEC.RECEBIMENTO_GADO R"
+    "                                       WHERE R.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO)";
+
+}  // namespace
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::B_FORNClick(TObject*) {
+  const rtl::Variant v = Pesquisa(
+      "SELECT 0 \"Código\", '<Todos>' \"Razão Social\", '<Todos>' \"Fantasia\" FROM DUAL"
+      " UNION ALL SELECT CODIGO_FORNECEDOR, RAZAO_SOCIAL, FANTASIA FROM ZELTA_MAT.FORNECEDOR"
+      " ORDER BY 1",
+      {}, 1);
+  if (!Linha().Editing()) return;
+  if (v.IsNull()) {
+    Linha().FieldByName("CODIGO_FORNECEDOR")->Clear();
+    return;
+  }
+  Linha().FieldByName("CODIGO_FORNECEDOR")->SetValue(v);
+  edtFornecedorRGExit(B_FORN);
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtFornecedorRGExit(TObject*) {
+  data::TDataSet& l = Linha();
+  if (!l.Editing()) return;
+  const std::string codigo = rtl::Trim(Txt(l.FieldByName("CODIGO_FORNECEDOR")->Value()));
+  if (codigo.empty() || Num(l.FieldByName("CODIGO_FORNECEDOR")->Value()) == 0) {
+    l.FieldByName("CODIGO_FORNECEDOR")->SetAsString("0");
+    l.FieldByName("DESCRICAO_FORNECEDOR")->SetAsString("<Todos>");
+    return;
+  }
+  l.FieldByName("DESCRICAO_FORNECEDOR")
+      ->SetValue(BuscaValor("ZELTA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR",
+                            rtl::Variant(Num(l.FieldByName("CODIGO_FORNECEDOR")->Value()))));
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::BT_NFPClick(TObject*) {
+  data::TDataSet& l = Linha();
+  const rtl::Variant v = Pesquisa(
+      std::string("SELECT NP.ID_NOTA_FISCAL_PRODUTOR \"Código\", NP.NUMERO_NOTA_FISCAL_PRODUTOR"
+                  " \"Número\", NP.DATA_EMISSAO \"Data\", NP.ESPECIE \"Espécie\"") +
+          kNotasProdutorFrete +
+          " AND (:FORNECEDOR <= 0 OR O.ID_PECUARISTA IN (SELECT PE.ID_PECUARISTA"
+          "      FROM ZELTA_PEC.PECUARISTA PE JOIN ZELTA_MAT.FORNECEDOR F"
+          "        ON F.ID_ENTIDADE = PE.ID_ENTIDADE WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR))"
+          " AND (:RECEBIMENTO <= 0 OR EXISTS (SELECT 1 FROM ZELTA_PEC.RECEBIMENTO_GADO R"
+          "      WHERE R.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO"
+          "        AND R.ID_RECEBIMENTO_GADO = :RECEBIMENTO))"
+          " AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_ENTRADA_DOCUMENTOS D"
+          "      WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA"
+          "        AND D.ID_NOTA_FISCAL_PRODUTOR = NP.ID_NOTA_FISCAL_PRODUTOR)"
+          " ORDER BY NP.DATA_EMISSAO DESC",
+      {{"FORNECEDOR", Num(l.FieldByName("CODIGO_FORNECEDOR")->Value())},
+       {"RECEBIMENTO", Num(l.FieldByName("ID_RECEBIMENTO_GADO")->Value())},
+       {"NOTA", janela_.SequencialNota()}},
+      1);
+  if (!l.Editing()) return;
+  if (v.IsNull()) {
+    l.FieldByName("ID_NOTA_FISCAL_PRODUTOR")->Clear();
+    return;
+  }
+  l.FieldByName("ID_NOTA_FISCAL_PRODUTOR")->SetValue(v);
+  edtNotaRGExit(BT_NFP);
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNotaRGExit(TObject*) {
+  data::TDataSet& l = Linha();
+  if (!l.Editing() || l.FieldByName("ID_NOTA_FISCAL_PRODUTOR")->IsNull()) return;
+  data::TQuery q(&Database1());
+  q.SetSQLText(
+      "SELECT NP.ID_NOTA_FISCAL_PRODUTOR, NP.NUMERO_NOTA_FISCAL_PRODUTOR, NP.DATA_EMISSAO,"
+      " NP.SERIE, NP.VALOR_TOTAL, R.ID_RECEBIMENTO_GADO, R.VALOR_FRETE"
+      "  FROM ZELTA_PEC.NOTA_FISCAL_PRODUTOR NP"
+      "  LEFT JOIN ZELTA_PEC.ORDEM_COMPRA_GADO O"
+      "    ON O.ID_NOTA_FISCAL_PRODUTOR = NP.ID_NOTA_FISCAL_PRODUTOR"
+      "  LEFT JOIN ZELTA_PEC.RECEBIMENTO_GADO R ON R.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO"
+      " WHERE NP.ID_NOTA_FISCAL_PRODUTOR = :K ORDER BY R.ID_RECEBIMENTO_GADO");
+  q.ParamByName("K")->SetAsFloat(Num(l.FieldByName("ID_NOTA_FISCAL_PRODUTOR")->Value()));
+  q.Open();
+  if (q.IsEmpty()) return;
+  l.FieldByName("DESCRICAO_NOTA")
+      ->SetAsString(Txt(q.FieldByName("NUMERO_NOTA_FISCAL_PRODUTOR")->Value()) + " - " +
+                    (q.FieldByName("DATA_EMISSAO")->IsNull()
+                         ? std::string()
+                         : rtl::FormatDateTime("dd/mm/yyyy",
+                                               q.FieldByName("DATA_EMISSAO")->AsDateTime())));
+  l.FieldByName("SERIE")->SetValue(q.FieldByName("SERIE")->Value());
+  l.FieldByName("VALOR_TOTAL")->SetAsFloat(Num(q.FieldByName("VALOR_TOTAL")->Value()));
+  l.FieldByName("VALOR_FRETE")->SetAsFloat(Num(q.FieldByName("VALOR_FRETE")->Value()));
+  if (l.FieldByName("ID_RECEBIMENTO_GADO")->IsNull())
+    l.FieldByName("ID_RECEBIMENTO_GADO")->SetValue(q.FieldByName("ID_RECEBIMENTO_GADO")->Value());
+  b_recebimento->SetEnabled(false);
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_recebimentoClick(TObject*) {
+  data::TDataSet& l = Linha();
+  const double nota = Num(l.FieldByName("ID_NOTA_FISCAL_PRODUTOR")->Value());
+  const rtl::Variant v = Pesquisa(
+      "SELECT R.ID_RECEBIMENTO_GADO \"Código\", R.DATA_EMISSAO \"Data Emissão\","
+      " R.VALOR_FRETE \"Valor\" FROM ZELTA_PEC.RECEBIMENTO_GADO R"
+      " JOIN ZELTA_PEC.ORDEM_COMPRA_GADO O ON O.ID_ORDEM_COMPRA_GADO = R.ID_ORDEM_COMPRA_GADO"
+      " WHERE O.TIPO_FRETE = 'C' AND O.ID_NOTA_FISCAL_PRODUTOR IS NOT NULL"
+      "   AND (:NOTA <= 0 OR O.ID_NOTA_FISCAL_PRODUTOR = :NOTA)"
+      " ORDER BY R.ID_RECEBIMENTO_GADO DESC",
+      {{"NOTA", nota}}, 1);
+  if (!l.Editing()) return;
+  if (v.IsNull()) {
+    l.FieldByName("ID_RECEBIMENTO_GADO")->Clear();
+    return;
+  }
+  l.FieldByName("ID_RECEBIMENTO_GADO")->SetValue(v);
+  edtRecebimentoRGExit(b_recebimento);
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRecebimentoRGExit(TObject*) {
+  data::TDataSet& l = Linha();
+  if (!l.Editing() || l.FieldByName("ID_RECEBIMENTO_GADO")->IsNull()) return;
+  l.FieldByName("VALOR_FRETE")
+      ->SetAsFloat(Num(BuscaValor("ZELTA_PEC.RECEBIMENTO_GADO", "VALOR_FRETE",
+                                  "ID_RECEBIMENTO_GADO",
+                                  rtl::Variant(Num(l.FieldByName("ID_RECEBIMENTO_GADO")->Value())))));
 }

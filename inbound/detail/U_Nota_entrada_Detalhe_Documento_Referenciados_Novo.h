@@ -14,6 +14,7 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
   vcl::TPageControl* pc_Notas;
   vcl::TTabSheet* ts_nota_entrada;  // "Nota Entrada"
   vcl::TTabSheet* ts_nota_saida;    // "Nota Saída"
+  vcl::TTabSheet* TabNFP;           // "Recebimento de Gado"
   vcl::TTabSheet* TabNP;            // "Nota Fiscal Produtor"
   vcl::TTabSheet* TabCTe;           // "CT-e"
   // Inbound note.
@@ -37,6 +38,18 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
   vcl::TDBEdit* edt_especie_ns;
   vcl::TDBEdit* edt_serie_ns;
 
+  // Cattle receipt of a producer note.
+  vcl::TDBEdit* edtFornecedorRG;  // CODIGO_FORNECEDOR, 0 for every supplier
+  vcl::TSpeedButton* B_FORN;
+  vcl::TDBText* txtFornecedorRG;  // DESCRICAO_FORNECEDOR
+  vcl::TDBEdit* edtNotaRG;        // ID_NOTA_FISCAL_PRODUTOR
+  vcl::TSpeedButton* BT_NFP;
+  vcl::TDBText* txtNotaRG;  // DESCRICAO_NOTA
+  vcl::TDBEdit* edtSerieRG;
+  vcl::TDBEdit* edtValorRG;        // VALOR_TOTAL
+  vcl::TDBEdit* edtRecebimentoRG;  // ID_RECEBIMENTO_GADO
+  vcl::TSpeedButton* b_recebimento;
+  vcl::TDBText* txtFreteRG;  // VALOR_FRETE
   // Producer note typed by hand.
   data::TQuery* Q_modeloDocumentoFiscal;
   vcl::TDBLookupComboBox* cmbModeloNP;  // NP_MODELO_DOCUMENTO_FISCAL
@@ -83,6 +96,12 @@ class TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo : public TF_DetailGri
   void b_numero_nota_neClick(vcl::TObject* Sender);
   void b_romaneio_nsClick(vcl::TObject* Sender);
   void b_numero_nota_nsClick(vcl::TObject* Sender);
+  void B_FORNClick(vcl::TObject* Sender);
+  void BT_NFPClick(vcl::TObject* Sender);
+  void b_recebimentoClick(vcl::TObject* Sender);
+  void edtFornecedorRGExit(vcl::TObject* Sender);
+  void edtNotaRGExit(vcl::TObject* Sender);
+  void edtRecebimentoRGExit(vcl::TObject* Sender);
   void SpeedButton3Click(vcl::TObject* Sender);
   void SpeedButton12Click(vcl::TObject* Sender);
   void spbBuscaCTeClick(vcl::TObject* Sender);

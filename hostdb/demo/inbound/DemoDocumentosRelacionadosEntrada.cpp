@@ -74,10 +74,6 @@ void CriaReferenciasProdutorCTeInvoiceDemo(data::TDatabase& db) {
   Exec(db, "INSERT INTO ZELTA_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE)"
            " VALUES (:E, 5)",
        {{"E", produtor}});
-  Exec(db,
-       "INSERT INTO ZELTA_PEC.PECUARISTA (ID_PECUARISTA, ID_ENTIDADE, POSSUI_CNPJ, CPF_CNPJ)"
-       " SELECT :P, ID_ENTIDADE, 0, CPF_CNPJ FROM ZELTA_VEN.ENTIDADE WHERE ID_ENTIDADE = :E",
-       {{"P", kProdutorRuralDemo}, {"E", produtor}});
   Nota(db, kNotaProdutorDemo, "NP", 0, 3200.0, rtl::TDateTime(hoje.Value - 1),
        kCategoriaDocumentosDemo, kProdutorRuralDemo);
   Exec(db,

@@ -1,13 +1,14 @@
 // The related-document dialog's pages driven as a clerk on the demo's notes: the pages each
 // kind of note offers, the producer note's models, its access key checked against the
-// rancher's document and the key rule, and the CT-es the note's supplier took that no other
-// note holds.
+// rancher's document and the key rule, the CT-es the note's supplier took that no other note
+// holds, and a cattle receipt found through its producer note.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "frame/U_PesquisaGlobal5.h"
 #include "hostdb/demo/inbound/DemoDocumentosRelacionadosEntrada.h"
+#include "hostdb/demo/inbound/DemoOrdensCompraEntrada.h"
 #include "inbound/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 
@@ -17,12 +18,11 @@ using TDialogo = TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
 
 class DocumentoReferenciadoTest : public NotasEntradaTest {
  public:
-  DocumentoReferenciadoTest() { Abre(); }
-
   // "Adiciona registro " on the note's references tab, the dialog handed to `f`; left without
   // saving unless `f` closed it.
   void Adiciona(std::int64_t numero, const std::function<void(TDialogo&)>& f,
                 const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& depois = nullptr) {
+    if (!lista) Abre();
     NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
       ASSERT_TRUE(d.PageControl1->UserSelectTab(d.tsDocumentosRelacionados));
       dialogos.Modal("F_Nota_entrada_Detalhe_Documento_Referenciados_Novo", [&](vcl::TForm& form) {
@@ -196,6 +196,65 @@ TEST_F(DocumentoReferenciadoTest, ACTeAnotherNoteHoldsIsNotOffered) {
   EXPECT_EQ(oferecidos, (std::vector<std::string>{std::to_string(hostdb::kCTeFornecedorDemo)}));
   EXPECT_EQ(Linhas(hostdb::kNotaCTeDemo),
             (std::vector<std::string>{"C " + std::to_string(hostdb::kCTeFornecedorDemo) + " 0 -"}));
+}
+
+TEST_F(DocumentoReferenciadoTest, ACattleReceiptComesWithItsProducerNoteAndFreight) {
+  // The rancher's cattle, freight paid by the company, with its producer note and two receipts.
+  Exec("INSERT INTO ZELTA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, DATA_EMISSAO,"
+       " ESPECIE, NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, VALOR_TOTAL)"
+       " VALUES (863601, :D, 'NFP', 5501, '1', 12000)",
+       {{"D", rtl::Variant(rtl::TDateTime(Hoje().Value - 6))}});
+  Exec("INSERT INTO ZELTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA,"
+       " DATA_EMISSAO, VALOR_TOTAL, ID_PECUARISTA, TIPO_FRETE, ID_NOTA_FISCAL_PRODUTOR)"
+       " VALUES (863501, 1, :D, 12000, :P, 'C', 863601)",
+       {{"D", rtl::Variant(rtl::TDateTime(Hoje().Value - 7))}, {"P", hostdb::kOrdemGadoDemo}});
+  for (const auto& [recebimento, frete] : {std::pair{863511, 350.0}, std::pair{863512, 420.0}})
+    Exec("INSERT INTO ZELTA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO,"
+         " DATA_EMISSAO, VALOR_FRETE) VALUES (:R, 863501, :D, :F)",
+         {{"R", recebimento}, {"D", rtl::Variant(Hoje())}, {"F", frete}});
+  Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET TIPO_DOCUMENTOS_RELACIONADOS = 'RG'"
+       " WHERE NOTA_ENTRADA = :N AND CODIGO_EMPRESA = 1",
+       {{"N", hostdb::kNotaProdutorDemo}});
+  std::vector<std::string> oferecidas;
+  Adiciona(hostdb::kNotaProdutorDemo, [&](TDialogo& t) {
+    ASSERT_EQ(t.pc_Notas->ActivePage(), t.TabNFP);
+    EXPECT_TRUE(t.edtFornecedorRG->Focused());
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Operação não permitida! Uma nota fiscal de produtor deve ser informada!");
+    vcl::UserClick(t.B_Grava);
+    Digita(t.edtFornecedorRG, "");
+    EXPECT_EQ(Campo(t, "DESCRICAO_FORNECEDOR"), "<Todos>");
+    Digita(t.edtFornecedorRG, std::to_string(hostdb::kProdutorRuralDemo));
+    EXPECT_EQ(Campo(t, "DESCRICAO_FORNECEDOR"), "JOÃO CARLOS WEBER");
+    dialogos.Modal("F_PesquisaGlobal5", [&](vcl::TForm&) {
+      data::TQuery& q = *F_PesquisaGlobal5->Query;
+      for (q.First(); !q.Eof(); q.Next()) oferecidas.push_back(q.Fields()[1]->AsString());
+      q.First();
+      vcl::UserClick(F_PesquisaGlobal5->B_OK);
+    });
+    vcl::UserClick(t.BT_NFP);
+    EXPECT_EQ(Campo(t, "DESCRICAO_NOTA"),
+              "5501 - " + rtl::FormatDateTime("dd/mm/yyyy", rtl::TDateTime(Hoje().Value - 6)));
+    EXPECT_EQ(Campo(t, "ID_RECEBIMENTO_GADO"), "863511") << "the first receipt of the order";
+    EXPECT_EQ(t.Linha().FieldByName("VALOR_FRETE")->AsFloat(), 350.0);
+    EXPECT_EQ(t.Linha().FieldByName("VALOR_TOTAL")->AsFloat(), 12000.0);
+    EXPECT_FALSE(t.b_recebimento->Enabled());
+    Digita(t.edtRecebimentoRG, "863512");
+    EXPECT_EQ(t.Linha().FieldByName("VALOR_FRETE")->AsFloat(), 420.0);
+    testsupport::Screenshot(t, "nota_entrada_documento_recebimento");
+    vcl::UserClick(t.B_Grava);
+    EXPECT_NE(t.ModalResult(), vcl::mrNone);
+  }, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_EQ(d.q_DocumentosRelacionados->RecordCount(), 1);
+    EXPECT_EQ(d.q_DocumentosRelacionados->FieldByName("DESCRICAO_TIPO")->AsString(), "Recebimento");
+    EXPECT_EQ(d.q_DocumentosRelacionados->FieldByName("VALOR_FRETE")->AsFloat(), 420.0);
+    EXPECT_EQ(d.q_DocumentosRelacionados->FieldByName("VALOR_TOTAL")->AsFloat(), 12000.0);
+  });
+  EXPECT_EQ(oferecidas, std::vector<std::string>{"5501"});
+  EXPECT_EQ(Texto("SELECT TIPO || ' ' || ID_NOTA_FISCAL_PRODUTOR || ' ' || ID_RECEBIMENTO_GADO"
+                  "  FROM ZELTA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", Chave(hostdb::kNotaProdutorDemo)}}),
+            "R 863601 863512");
 }
 
 }  // namespace
