@@ -532,6 +532,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaHistoricoBemDemo(db);
     // What the inbound notes are charged to: accounts, commitments, cost objects and a table.
     CriaContabilEntradaDemo(db);
+    // A producer note typed by hand, CT-e references and a note spread over invoices.
+    CriaReferenciasProdutorCTeInvoiceDemo(db);
     // A purchase distributed item by item.
     CriaRateioPorItemDemo(db);
     if (own) db.Commit();

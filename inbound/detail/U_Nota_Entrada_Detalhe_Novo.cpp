@@ -6,6 +6,7 @@
 #include "frame/U_ZELTA_Controles.h"
 #include "inbound/detail/ConsultasNotaEntradaDetalhe.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
+#include "inbound/detail/U_Nota_Entrada_Frete_Novo.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -102,6 +103,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
   MontaContratoFechamentos();
   MontaOrdensCompra();
   MontaAnexosNotaEntrada(*this);
+  MontaFreteNotaEntrada(*this);
+  MontaHistoricoOrdemCompra();
   MontaConferencia();
   MontaHistoricoEquipamento();
 
@@ -458,8 +461,16 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCorpo() {
   // Freight apportionment.
   panelFrete = Painel(this, TabSheetFrete, "panelFrete", alTop, 32);
   grdFrete = Grade(this, TabSheetFrete, "grdFrete", viewFrete, "viewFrete", DS_Frete_Nota);
-  Coluna(viewFrete, "SEQUENCIAL_NOTA_FRETE", "Nota");
-  Coluna(viewFrete, "VALOR", "Valor");
+  B_Adiciona_Nota = Botao(this, panelFrete, "B_Adiciona_Nota", "&Adicionar", 8, 4);
+  B_Adiciona_Nota->SetHint("Adiciona registro ");
+  B_Exclui_Nota = Botao(this, panelFrete, "B_Exclui_Nota", "&Excluir", 96, 4);
+  B_Exclui_Nota->SetHint("Exclui registro ");
+  Coluna(viewFrete, "ESPECIE", "Esp.", 50);
+  Coluna(viewFrete, "NOTA_ENTRADA", "Nota Entrada", 100);
+  Coluna(viewFrete, "SERIE", "Série", 50);
+  Coluna(viewFrete, "CODIGO_FORNECEDOR", "Fornecedor", 90);
+  Coluna(viewFrete, "RAZAO_SOCIAL", "Razão Social", 320);
+  Coluna(viewFrete, "VALOR_TOTAL", "Valor", 110);
 
   // Finance: the note's cost distribution and its payables.
   GrCusto = Grupo(this, TabSheetCusto, "GrCusto", "Distribuição Financeira", 200);
@@ -508,9 +519,10 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCorpo() {
   Coluna(viewHistoricoEquip, "CODIGO_BEM", "Bem");
   Coluna(viewHistoricoEquip, "DESCRICAO", "Descrição", 300);
   Coluna(viewHistoricoEquip, "OBSERVACAO", "Observação", 400);
+  pnlInvoice = Painel(this, TabInvoice, "pnlInvoice", alTop, 32);
   grdInvoice =
       Grade(this, TabInvoice, "grdInvoice", viewInvoice, "viewInvoice", DS_NotaEntradaInvoice);
-  Coluna(viewInvoice, "ID_INVOICE", "Invoice");
+  MontaInvoices();
   Panel22 = Painel(this, tsDocumentosRelacionados, "Panel22", alTop, 32);
   grdDocumentos = Grade(this, tsDocumentosRelacionados, "grdDocumentos", viewDocumentos,
                         "viewDocumentos", DS_DocumentosRelacionados);
@@ -689,11 +701,6 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaRodape() {
 // Commands whose windows or actions come with later parts: disabled with a hint, again after
 // every rule that enables their panels.
 void TF_Nota_Entrada_Detalhe_Novo::MarcaFuncoesIndisponiveis() {
-  for (TControl* c : std::vector<TControl*>{b_NF_Origem,
-                                            btnCidadeOrigem,
-                                            btnCidadeDestino,
-                                            b_Historico_OC})
-    MarcaIndisponivel(c);
   // Adding and modifying items wait for the item window.
   if (!janelaItem_)
     for (TControl* c : std::vector<TControl*>{b_add_item, b_modifica_item}) MarcaIndisponivel(c);

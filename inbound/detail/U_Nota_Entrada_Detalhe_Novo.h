@@ -224,8 +224,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TSpeedButton* b_modifica_tributacao;
   vcl::TcxGrid* grdOutraTributacao;
   vcl::TcxGridDBTableView* viewOutraTributacao;
-  // Freight apportionment
+  // Freight apportionment (U_Nota_Entrada_Frete_Novo.cpp): the notes a freight note covers.
   vcl::TPanel* panelFrete;
+  vcl::TSpeedButton* B_Adiciona_Nota = nullptr;
+  vcl::TSpeedButton* B_Exclui_Nota = nullptr;
   vcl::TcxGrid* grdFrete;
   vcl::TcxGridDBTableView* viewFrete;
   // Finance
@@ -311,6 +313,32 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TcxGridDBTableView* viewHistoricoEquip;
   vcl::TcxGrid* grdInvoice;
   vcl::TcxGridDBTableView* viewInvoice;
+  // The order item's history (U_Nota_Entrada_Detalhe_OC_Novo.cpp): "Histórico OC" shows the
+  // notes delivering the order of the current item's material, while the note delivers one.
+  data::TQuery* Q_ItensOrdemCompra = nullptr;
+  data::TDataSource* DS_ItensOrdemCompra = nullptr;
+  void MontaHistoricoOrdemCompra();
+  void VerificaHistoricoOC();
+  void b_Historico_OCClick(vcl::TObject* Sender);
+  // Invoices (U_Nota_Entrada_Detalhe_Novo_Invoice.cpp): the note's value spread as expenses
+  // over export invoices; a line is written as soon as it is posted.
+  vcl::TPanel* pnlInvoice = nullptr;
+  vcl::TSpeedButton* SpeedButton4 = nullptr;  // "Adiciona registro "
+  vcl::TSpeedButton* SpeedButton6 = nullptr;  // "Exclui registro "
+  vcl::TPopupMenu* PopupInvoice = nullptr;
+  vcl::TMenuItem* MenuItem12 = nullptr;  // "Adiciona"
+  vcl::TMenuItem* MenuItem14 = nullptr;  // "Exclui"
+  std::unique_ptr<data::TUpdateSQL> Upd_NotaEntradaInvoice;
+  void MontaInvoices();
+  void SpeedButton4Click(vcl::TObject* Sender);
+  void SpeedButton6Click(vcl::TObject* Sender);
+  // The invoice search of the "Número Invoice" cell (F3 in the grid).
+  void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(vcl::TObject* Sender);
+  void Q_NotaEntradaInvoiceAfterInsert(data::TDataSet& DataSet);
+  void Q_NotaEntradaInvoiceBeforePost(data::TDataSet& DataSet);
+  // The lines' sum as the footer shows it, kept in valor_total_invoice; shown as an error
+  // while the tab is on screen and the sum passes the note's total.
+  void RodapeInvoice();
   vcl::TPanel* Panel22;
   vcl::TcxGrid* grdDocumentos;
   vcl::TcxGridDBTableView* viewDocumentos;
@@ -453,6 +481,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void DBEdit19Exit(vcl::TObject* Sender);
   void DBEdit22Exit(vcl::TObject* Sender);
   void Q_ModalidadeFreteBeforeOpen(data::TDataSet& DataSet);
+  void btnCidadeOrigemClick(vcl::TObject* Sender);
+  void btnCidadeDestinoClick(vcl::TObject* Sender);
+  // The inbound note a complement or return note refers to, picked among the company's.
+  void b_NF_OrigemClick(vcl::TObject* Sender);
   // The dialog's save expanded a load; the load's own line goes once the save is over.
   bool CarregandoRomaneio_ = false;
   double linhaRomaneio_ = 0;

@@ -189,8 +189,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
     // 13.
     PnRecepcao->SetVisible(flag("SOLICITA_NUMERO_RECEPCAO") == 1);
     Estoque = flag("ESTOQUE");
-    // 14.
-    TabSheetFrete->SetTabVisible(false);
+    // 14. A freight note lists the notes its freight covers; no other note has any.
+    TabSheetFrete->SetTabVisible(flag("FRETE") == 1);
     // 15.
     if (flag("FRETE") == 1) {
       pnDistribuicaoFinanceiraTopo->SetVisible(true);

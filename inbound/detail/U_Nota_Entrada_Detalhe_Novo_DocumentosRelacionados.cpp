@@ -90,19 +90,28 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaDocumentosRelacionados() {
   ins.SetText(
       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS,\n"
       " SEQUENCIAL_NOTA_ENTRADA, TIPO, NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA,\n"
-      " SEQUENCIAL_ROMANEIO, ID_NOTA_FISCAL_PRODUTOR, ID_RECEBIMENTO_GADO, VALOR_RATEIO, ID_CTE)\n"
+      " SEQUENCIAL_ROMANEIO, ID_NOTA_FISCAL_PRODUTOR, ID_RECEBIMENTO_GADO, VALOR_RATEIO, ID_CTE,\n"
+      " NP_MODELO_DOCUMENTO_FISCAL, NP_ESPECIE, NP_CHAVE_ACESSO, NP_NUMERO_NOTA_FISCAL_PRODUTOR,\n"
+      " NP_SERIE, NP_ID_PROPRIEDADE_RURAL, NP_ID_ENTIDADE, NP_DATA_EMISSAO)\n"
       "VALUES (:ID_NOTA_ENTRADA_DOCUMENTOS, :SEQUENCIAL_NOTA_ENTRADA, :TIPO,\n"
       " DECODE(:NOTA_ENTRADA_RELACIONADA, 0, NULL, :NOTA_ENTRADA_RELACIONADA),\n"
       " DECODE(:NOTA_SAIDA_RELACIONADA, 0, NULL, :NOTA_SAIDA_RELACIONADA),\n"
       " :SEQUENCIAL_ROMANEIO, :ID_NOTA_FISCAL_PRODUTOR, :ID_RECEBIMENTO_GADO, :VALOR_RATEIO,\n"
-      " :ID_CTE)");
+      " :ID_CTE, :NP_MODELO_DOCUMENTO_FISCAL, :NP_ESPECIE, :NP_CHAVE_ACESSO,\n"
+      " :NP_NUMERO_NOTA_FISCAL_PRODUTOR, :NP_SERIE, :NP_ID_PROPRIEDADE_RURAL, :NP_ID_ENTIDADE,\n"
+      " :NP_DATA_EMISSAO)");
   mod.SetText(
       "UPDATE ZELTA_MAT.NOTA_ENTRADA_DOCUMENTOS SET\n"
       " NOTA_ENTRADA_RELACIONADA = DECODE(:NOTA_ENTRADA_RELACIONADA, 0, NULL,"
       " :NOTA_ENTRADA_RELACIONADA),\n"
       " NOTA_SAIDA_RELACIONADA = DECODE(:NOTA_SAIDA_RELACIONADA, 0, NULL,"
       " :NOTA_SAIDA_RELACIONADA),\n"
-      " SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, VALOR_RATEIO = :VALOR_RATEIO, ID_CTE = :ID_CTE\n"
+      " SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, VALOR_RATEIO = :VALOR_RATEIO, ID_CTE = :ID_CTE,\n"
+      " NP_MODELO_DOCUMENTO_FISCAL = :NP_MODELO_DOCUMENTO_FISCAL, NP_ESPECIE = :NP_ESPECIE,\n"
+      " NP_CHAVE_ACESSO = :NP_CHAVE_ACESSO,\n"
+      " NP_NUMERO_NOTA_FISCAL_PRODUTOR = :NP_NUMERO_NOTA_FISCAL_PRODUTOR, NP_SERIE = :NP_SERIE,\n"
+      " NP_ID_PROPRIEDADE_RURAL = :NP_ID_PROPRIEDADE_RURAL, NP_ID_ENTIDADE = :NP_ID_ENTIDADE,\n"
+      " NP_DATA_EMISSAO = :NP_DATA_EMISSAO\n"
       " WHERE ID_NOTA_ENTRADA_DOCUMENTOS = :OLD_ID_NOTA_ENTRADA_DOCUMENTOS");
   UPD_DocumentosRelacionados->SetInsertSQL(ins);
   UPD_DocumentosRelacionados->SetModifySQL(mod);
@@ -257,6 +266,33 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosAfterInsert(data::TDa
       ->SetValue(ProximoSequencial("ZELTA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS"));
   if (Num(MainTable->FieldByName("RATEIO_MANUAL")->Value()) == 1)
     d.FieldByName("VALOR_RATEIO")->SetAsFloat(retornaValorPendenteRel());
+  data::TDataSet& n = *MainTable;
+  if (Txt(n.FieldByName("TIPO_DOCUMENTOS_RELACIONADOS")->Value()) != "NP") return;
+  d.FieldByName("ESPECIE")->SetAsString("NFP");
+  // A producer's own note proposes the producer and the property the note already names.
+  const double fornecedor = Num(n.FieldByName("CODIGO_FORNECEDOR")->Value());
+  const double propriedade = Num(n.FieldByName("ID_PROPRIEDADE_RURAL")->Value());
+  data::TQuery e(&Database1());
+  e.SetSQLText(
+      "SELECT E.ID_ENTIDADE, E.CODIGO_ENTIDADE FROM ZELTA_MAT.FORNECEDOR F"
+      "  JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE"
+      " WHERE F.CODIGO_FORNECEDOR = :F");
+  e.ParamByName("F")->SetAsFloat(fornecedor);
+  e.Open();
+  if (fornecedor > 0 && propriedade > 0 && !e.IsEmpty()) {
+    d.FieldByName("CODIGO_ENTIDADE")->SetValue(e.FieldByName("CODIGO_ENTIDADE")->Value());
+    d.FieldByName("NP_ID_ENTIDADE")->SetValue(e.FieldByName("ID_ENTIDADE")->Value());
+    d.FieldByName("CLIENTE_FORNECEDOR")->SetValue(n.FieldByName("RAZAO_SOCIAL_FORNECEDOR")->Value());
+    d.FieldByName("NP_ID_PROPRIEDADE_RURAL")->SetAsFloat(propriedade);
+    d.FieldByName("DESC_PROPRIEDADE_RURAL")->SetValue(n.FieldByName("DESC_PROPRIEDADE_RURAL")->Value());
+  } else {
+    for (const char* c : {"CODIGO_FORNECEDOR", "CLIENTE_FORNECEDOR", "NP_ID_PROPRIEDADE_RURAL",
+                          "DESC_PROPRIEDADE_RURAL"})
+      d.FieldByName(c)->Clear();
+  }
+  d.FieldByName("DATA_EMISSAO")->SetValue(n.FieldByName("DATA_EMISSAO")->Value());
+  d.FieldByName("TIPO")->SetAsString("P");
+  d.FieldByName("NP_MODELO_DOCUMENTO_FISCAL")->SetAsInteger(4);
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::verificaNotaRelacionada(double nota, bool entrada) {
@@ -387,6 +423,10 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(data::TDat
            Txt(o.Fields()[2]->Value()) + " do dia " +
            rtl::FormatDateTime("dd/mm/yyyy", o.Fields()[3]->AsDateTime());
   };
+  // A CT-e the page does not offer leaves no kind on the line: refused as none.
+  if (pagina == dlg.TabCTe && (rtl::Trim(Txt(d.FieldByName("ID_CTE")->Value())).empty() ||
+                               Txt(d.FieldByName("TIPO")->Value()) != "C"))
+    Recusa("Operação não permitida! CTe não informado!");
   if (pagina == dlg.ts_nota_entrada) {
     if (rtl::Trim(Txt(d.FieldByName("NUMERO_DOCUMENTO")->Value())).empty() &&
         dlg.nota_entrada_relacionada.IsNull())
@@ -488,6 +528,15 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(data::TDat
                rtl::FormatDateTime("dd/mm/yyyy", f.Fields()[3]->AsDateTime()) + "!");
     }
   }
+  // A receipt line without its producer note would be stored without a kind, never listed.
+  if (pagina == dlg.TabNFP && Num(d.FieldByName("ID_NOTA_FISCAL_PRODUTOR")->Value()) <= 0)
+    Recusa("Operação não permitida! Uma nota fiscal de produtor deve ser informada!");
+  if (pagina != dlg.ts_nota_entrada && pagina != dlg.ts_nota_saida &&
+      Num(d.FieldByName("ID_NOTA_FISCAL_PRODUTOR")->Value()) > 0) {
+    d.FieldByName("TIPO")->SetAsString("R");
+    d.FieldByName("NOTA_SAIDA_RELACIONADA")->SetAsFloat(0);
+    d.FieldByName("NOTA_ENTRADA_RELACIONADA")->SetAsFloat(0);
+  }
   const bool manual = Num(MainTable->FieldByName("RATEIO_MANUAL")->Value()) == 1;
   if (manual && Num(d.FieldByName("VALOR_RATEIO")->Value()) == 0)
     Recusa(
@@ -496,4 +545,28 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(data::TDat
         mtError);
   if (manual) validaValorRateioDocRel();
   if (!manual) d.FieldByName("VALOR_RATEIO")->Clear();
+  if (Txt(MainTable->FieldByName("TIPO_DOCUMENTOS_RELACIONADOS")->Value()) != "NP") {
+    d.FieldByName("NP_ID_PROPRIEDADE_RURAL")->Clear();
+    d.FieldByName("NP_MODELO_DOCUMENTO_FISCAL")->Clear();
+  } else {
+    dlg.ValidaNotaProdutor();
+  }
+  // The producer note's own columns are kept only on a producer note typed by hand (the kind
+  // a stored row already has); the line's shared columns show it.
+  const bool produtor = Txt(d.FieldByName("TIPO")->Value()) == "P";
+  const std::pair<const char*, const char*> proprias[] = {
+      {"NP_ESPECIE", "ESPECIE"},
+      {"NP_CHAVE_ACESSO", "CHAVE_ACESSO"},
+      {"NP_NUMERO_NOTA_FISCAL_PRODUTOR", "NUMERO_DOCUMENTO"},
+      {"NP_SERIE", "SERIE"},
+      {"NP_DATA_EMISSAO", "DATA_EMISSAO"}};
+  for (const auto& [coluna, linha] : proprias) {
+    if (produtor)
+      d.FieldByName(coluna)->SetValue(d.FieldByName(linha)->Value());
+    else
+      d.FieldByName(coluna)->Clear();
+  }
+  if (!produtor)
+    for (const char* c : {"NP_MODELO_DOCUMENTO_FISCAL", "NP_ID_PROPRIEDADE_RURAL", "NP_ID_ENTIDADE"})
+      d.FieldByName(c)->Clear();
 }

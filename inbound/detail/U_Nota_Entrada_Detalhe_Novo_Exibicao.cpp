@@ -340,22 +340,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   exibeConsultaChaveAcesso();
   verificaPropriedadeRural();
   // 32.
-  {
-    bool historico = false;
-    if (!Q_Ordem_Compra_Entregue->IsEmpty() && !Q_Item_Entrada->IsEmpty()) {
-      data::TQuery h(&Database1());
-      h.SetSQLText(
-          "SELECT COUNT(*) FROM ZELTA_MAT.ITEM_COMPRA I\n"
-          "  JOIN ZELTA_MAT.ORDEM_COMPRA_ENTREGUE E ON E.SEQUENCIAL_ORDEM_COMPRA = "
-          "I.SEQUENCIAL_ORDEM_COMPRA\n"
-          " WHERE E.SEQUENCIAL_NOTA_ENTRADA = :N AND I.CODIGO_MATERIAL = :MATERIAL");
-      h.ParamByName("N")->SetAsFloat(SequencialNota());
-      h.ParamByName("MATERIAL")->SetValue(Q_Item_Entrada->FieldByName("CODIGO_MATERIAL")->Value());
-      h.Open();
-      historico = h.Fields()[0]->AsInteger() > 0;
-    }
-    b_Historico_OC->SetVisible(historico);
-  }
+  VerificaHistoricoOC();
   // 33.
   if (encontrouDivergencia) {
     PageControl1->SetActivePage(TabSheetConferencia);

@@ -1,9 +1,10 @@
 // The page "Transporte" of the inbound-note detail window: carrier, plate, freight and transport
-// modalities and the freight's cities.
+// modalities and the freight's cities; and the header's origin note of a complement or return.
 #include "frame/Consulta.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "frame/U_PesquisaGlobal5.h"
 #include "frame/U_ZELTA.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
@@ -41,6 +42,12 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaTransporte() {
   };
   f3(DBEdit13, b_transportadora);
   f3(DBEdit17, b_modalidade);
+  f3(DBEdit19, btnCidadeOrigem);
+  f3(DBEdit22, btnCidadeDestino);
+  f3(DBEdit33, b_NF_Origem);
+  btnCidadeOrigem->OnClick = [this](TObject* s) { btnCidadeOrigemClick(s); };
+  btnCidadeDestino->OnClick = [this](TObject* s) { btnCidadeDestinoClick(s); };
+  b_NF_Origem->OnClick = [this](TObject* s) { b_NF_OrigemClick(s); };
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_ModalidadeFreteBeforeOpen(data::TDataSet&) {
@@ -157,4 +164,78 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit22Exit(TObject*) {
   MainTable->FieldByName("CID_DEST_DESC")
       ->SetValue(BuscaValor("ZELTA_FIN.CIDADE", "DESCRICAO", "ID_CIDADE",
                             MainTable->FieldByName("DESTINO_FRETE")->Value()));
+}
+
+namespace {
+
+rtl::Variant PesquisaCidade() {
+  if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
+  return F_PesquisaGlobal5->Open(
+      "SELECT ID_CIDADE \"Código\", DESCRICAO \"Cidade\", UF \"UF\" FROM ZELTA_FIN.CIDADE", 1, 2,
+      3, pgWordSearch, "");
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::btnCidadeOrigemClick(TObject*) {
+  const rtl::Variant v = PesquisaCidade();
+  if (v.IsNull() || !Editando()) return;
+  MainTable->FieldByName("ORIGEM_FRETE")->SetValue(v);
+  DBEdit19Exit(DBEdit19);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::btnCidadeDestinoClick(TObject*) {
+  const rtl::Variant v = PesquisaCidade();
+  if (v.IsNull() || !Editando()) return;
+  MainTable->FieldByName("DESTINO_FRETE")->SetValue(v);
+  DBEdit22Exit(DBEdit22);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_NF_OrigemClick(TObject*) {
+  if (!Editando()) return;
+  data::TDataSet& n = *MainTable;
+  const bool cliente = DBEdit1->DataField() == "CODIGO_CLIENTE";
+  const char* parte = cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR";
+  const rtl::Variant codigo = n.FieldByName(parte)->Value();
+  const bool restringe = !rtl::Trim(Txt(codigo)).empty();
+  std::string sql =
+      "SELECT N.NOTA_ENTRADA \"N° NF\", N.SERIE \"Série\",";
+  sql += cliente ? " NVL(N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR) \"Cliente\","
+                   " NVL(C.RAZAO_SOCIAL, F.RAZAO_SOCIAL) \"Razão Social\","
+                   " N.SEQUENCIAL_NOTA_ENTRADA \"Chave NF\""
+                 : " NVL(N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE) \"Fornecedor\","
+                   " NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL) \"Razão Social\","
+                   " N.SEQUENCIAL_NOTA_ENTRADA \"Chave NF\", NVL(F.CGC, C.CGC) \"CGC\"";
+  sql +=
+      " FROM ZELTA_MAT.NOTA_ENTRADA N"
+      " LEFT JOIN ZELTA_MAT.CATEGORIA_NOTA_ENTRADA CAT"
+      "   ON CAT.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA"
+      " LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
+      " LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR"
+      " WHERE N.CODIGO_EMPRESA = :EMPRESA";
+  if (restringe) sql += std::string(" AND N.") + parte + " = :PARTE";
+  data::TParams p;
+  p.CreateParam(data::ftFloat, "EMPRESA", data::ptInput)
+      ->SetAsFloat(Num(n.FieldByName("CODIGO_EMPRESA")->Value()));
+  if (restringe) p.CreateParam(data::ftFloat, "PARTE", data::ptInput)->SetAsFloat(Num(codigo));
+  if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
+  const rtl::Variant escolhida = F_PesquisaGlobal5->Open(sql, p, 5, 1, 3, pgWordSearch, "");
+  if (escolhida.IsNull() || !Editando()) return;
+  data::TQuery o(&Database1());
+  o.SetSQLText(
+      "SELECT NOTA_ENTRADA, SERIE, CODIGO_CLIENTE, CODIGO_FORNECEDOR FROM ZELTA_MAT.NOTA_ENTRADA"
+      " WHERE SEQUENCIAL_NOTA_ENTRADA = :K");
+  o.ParamByName("K")->SetAsFloat(Num(escolhida));
+  o.Open();
+  if (o.IsEmpty()) return;
+  n.FieldByName("NOTA_COMPLEMENTO")->SetValue(o.FieldByName("NOTA_ENTRADA")->Value());
+  n.FieldByName("SERIE_COMPLEMENTO")->SetValue(o.FieldByName("SERIE")->Value());
+  if (cliente) {
+    n.FieldByName("CODIGO_CLIENTE")->SetValue(o.FieldByName("CODIGO_CLIENTE")->Value());
+  } else {
+    const rtl::Variant fornecedor = o.FieldByName("CODIGO_FORNECEDOR")->Value();
+    n.FieldByName("CODIGO_FORNECEDOR")
+        ->SetValue(Num(fornecedor) > 0 ? fornecedor : o.FieldByName("CODIGO_CLIENTE")->Value());
+  }
+  DBEdit1Exit(DBEdit1);
 }

@@ -361,7 +361,9 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaDesmarcaItens(int marca) {
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterScroll(data::TDataSet& d) {
   b_Historico_OC->SetVisible(false);
-  if (vSelecao || !janelaItem_ || d.IsEmpty()) return;
+  if (vSelecao || d.IsEmpty()) return;
+  VerificaHistoricoOC();
+  if (!janelaItem_) return;
   if (auto* e = dynamic_cast<TCustomEdit*>(
           janelaItem_->Campo(IJanelaItemEntrada::Controle::CodigoFornecedor)))
     e->SetText(Txt(d.FieldByName("CODIGO_MATERIAL_FORNECEDOR")->Value()));

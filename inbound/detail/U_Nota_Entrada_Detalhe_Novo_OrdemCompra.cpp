@@ -274,6 +274,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick(TObject*) {
   DBEdit7Exit(DBEdit7);
   TotalDigitadoExit(DBEdit29);
   GravaEEdita();
+  // The current item may now be one of a delivered order.
+  VerificaHistoricoOC();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_ordemClick(TObject*) {
@@ -303,6 +305,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_ordemClick(TObject*) {
           "novamente.");
   });
   ReabreDaNota(q);
+  VerificaHistoricoOC();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueAfterInsert(data::TDataSet& d) {

@@ -5,6 +5,7 @@
 #include "hostdb/demo/inbound/DemoCompensacaoEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/standins/Sql.h"
+#include "hostdb/standins/StandInsNFe.h"
 #include "platform/data/DBTables.h"
 
 namespace hostdb {
@@ -12,7 +13,8 @@ namespace hostdb {
 namespace {
 
 void Nota(data::TDatabase& db, std::int64_t numero, const char* tipo, int manual, double total,
-          rtl::TDateTime entrada) {
+          rtl::TDateTime entrada, std::int64_t categoria = kCategoriaDocumentosDemo,
+          std::int64_t fornecedor = kFornecedorEntradaDemo) {
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
        " CODIGO_FORNECEDOR, NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA,"
@@ -25,12 +27,12 @@ void Nota(data::TDatabase& db, std::int64_t numero, const char* tipo, int manual
        " 0, 0, 0, 0, 0, 0, ZELTA_MAT.SQ_SENHA_NOTA.NEXTVAL, 'M', 'N', 'A', :CAT, 1,"
        " (SELECT MIN(ID_MODELO_DOCUMENTO_EFD) FROM ZELTA_FIS.MODELO_DOCUMENTO_EFD"
        "   WHERE CODIGO = '01'), 'C', 0, :TIPO, :M, 0, 0, 0, 55)",
-       {{"F", kFornecedorEntradaDemo},
+       {{"F", fornecedor},
         {"N", numero},
         {"EMI", rtl::Variant(rtl::TDateTime(entrada.Value - 1))},
         {"ENT", rtl::Variant(entrada)},
         {"T", total},
-        {"CAT", kCategoriaDocumentosDemo},
+        {"CAT", categoria},
         {"TIPO", std::string(tipo)},
         {"M", manual}});
 }
@@ -60,6 +62,87 @@ void CriaDocumentosRelacionadosEntradaDemo(data::TDatabase& db) {
        " WHERE A.NOTA_ENTRADA = :A AND B.NOTA_ENTRADA = :B AND A.CODIGO_EMPRESA = 1"
        " AND B.CODIGO_EMPRESA = 1",
        {{"A", kNotaRateioManualDemo}, {"B", kNotaReferenciadaDemo}});
+}
+
+void CriaReferenciasProdutorCTeInvoiceDemo(data::TDatabase& db) {
+  const rtl::TDateTime hoje(std::floor(db.Now().Value));
+  // The rural producer is a rancher, by the entity type that names them.
+  const std::int64_t produtor = 8000000 + kProdutorRuralDemo;
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.TIPO_ENTIDADE (ID_TIPO_ENTIDADE, CODIGO_TIPO_ENTIDADE, DESCRICAO)"
+       " VALUES (5, 5, 'PECUARISTA')");
+  Exec(db, "INSERT INTO ZELTA_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE)"
+           " VALUES (:E, 5)",
+       {{"E", produtor}});
+  Nota(db, kNotaProdutorDemo, "NP", 0, 3200.0, rtl::TDateTime(hoje.Value - 1),
+       kCategoriaDocumentosDemo, kProdutorRuralDemo);
+  Exec(db,
+       "UPDATE ZELTA_MAT.NOTA_ENTRADA SET ID_PROPRIEDADE_RURAL = :P"
+       " WHERE NOTA_ENTRADA = :N AND CODIGO_EMPRESA = 1",
+       {{"P", kPropriedadeRsDemo}, {"N", kNotaProdutorDemo}});
+
+  // Two CT-es the supplier took from its carrier; another note already holds the second.
+  Nota(db, kNotaCTeDemo, "CT", 0, 180.0, rtl::TDateTime(hoje.Value - 1));
+  Nota(db, kNotaCTeReferenciadoDemo, "CT", 0, 95.0, rtl::TDateTime(hoje.Value - 4));
+  const std::string cnpjTransportador = CnpjComDigitos("223334440001");
+  for (const std::int64_t cte : {kCTeFornecedorDemo, kCTeReferenciadoDemo}) {
+    const std::int64_t numero = cte - 863000;
+    std::string chave = ChaveAcessoNFe("RS", rtl::TDateTime(hoje.Value - 2), cnpjTransportador,
+                                       "1", numero, "40506070");
+    chave = chave.substr(0, 20) + "57" + chave.substr(22, 21);
+    chave += DigitoChaveAcesso(chave);
+    Exec(db,
+         "INSERT INTO ZELTA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, ID_ENTIDADE_EMITENTE,"
+         " TOMADOR_ID_ENTIDADE, SITUACAO, MODELO, ESPECIE, SERIE, NUMERO_DOCUMENTO, CHAVE_ACESSO,"
+         " DATA_EMISSAO, VALOR_PRESTACAO_SERVICO_TOTAL)"
+         " SELECT :C, 1, T.ID_ENTIDADE, F.ID_ENTIDADE, 'A', '57', 'CTE', '1', :N, :K, :D, :V"
+         "   FROM ZELTA_MAT.FORNECEDOR T, ZELTA_MAT.FORNECEDOR F"
+         "  WHERE T.CODIGO_FORNECEDOR = :T AND F.CODIGO_FORNECEDOR = :F",
+         {{"C", cte},
+          {"N", numero},
+          {"K", chave},
+          {"D", rtl::Variant(rtl::TDateTime(hoje.Value - 2))},
+          {"V", cte == kCTeFornecedorDemo ? 180.0 : 95.0},
+          {"T", kTransportadorEntradaDemo},
+          {"F", kFornecedorEntradaDemo}});
+  }
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS,"
+       " SEQUENCIAL_NOTA_ENTRADA, TIPO, ID_CTE)"
+       " SELECT ZELTA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS.NEXTVAL, SEQUENCIAL_NOTA_ENTRADA, 'C', :C"
+       "   FROM ZELTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = :N AND CODIGO_EMPRESA = 1",
+       {{"C", kCTeReferenciadoDemo}, {"N", kNotaCTeReferenciadoDemo}});
+
+  // An expense note spread over the export invoices of two sales orders.
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
+       " ATUALIZA_ESTOQUE_ENTRADA, ID_MODELO_DOCUMENTO_EFD, IMPRIME_NOTA, IMPRIME_NOTA_DEVOLUCAO,"
+       " ATIVA, DEVOLUCAO, FRETE, OBRIGATORIO_ORDEM_COMPRA, CONTRATO_DESPESA,"
+       " UTILIZA_PERMISSAO_USUARIO, PERMITIR_DIGITACAO_MANUAL, UTILIZA_INVOICE)"
+       " SELECT :I, 'DESPESAS DE EXPORTAÇÃO', 'N', ID_MODELO_DOCUMENTO_EFD, 0, 0, 1,"
+       " 0, 0, 0, 0, 0, '1', 1 FROM ZELTA_MAT.CATEGORIA_NOTA_ENTRADA"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"I", kCategoriaInvoiceDemo}, {"C", kCategoriaCompraDemo}});
+  Nota(db, kNotaInvoiceDemo, "NE", 0, 1000.0, rtl::TDateTime(hoje.Value - 1), kCategoriaInvoiceDemo);
+  for (const std::int64_t invoice : {kInvoiceDemo, kOutraInvoiceDemo}) {
+    const std::int64_t ordem = invoice + 100;
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, DESCRICAO, CODIGO_EMPRESA)"
+         " VALUES (:O, :D, 1)",
+         {{"O", ordem},
+          {"D", invoice == kInvoiceDemo ? std::string("CARNE BOVINA CONGELADA - HONG KONG")
+                                        : std::string("MIÚDOS BOVINOS - CHILE")}});
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA)"
+         " VALUES (:V, :N, :O)",
+         {{"V", invoice}, {"N", "EXP-2026-" + std::to_string(invoice - 863700)}, {"O", ordem}});
+  }
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_INVOICE (ID_NOTA_ENTRADA_INVOICE,"
+       " SEQUENCIAL_NOTA_ENTRADA, ID_INVOICE, VALOR)"
+       " SELECT ZELTA_MAT.SQ_NOTA_ENTRADA_INVOICE.NEXTVAL, SEQUENCIAL_NOTA_ENTRADA, :V, 400"
+       "   FROM ZELTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = :N AND CODIGO_EMPRESA = 1",
+       {{"V", kInvoiceDemo}, {"N", kNotaInvoiceDemo}});
 }
 
 }  // namespace hostdb

@@ -17,4 +17,18 @@ inline constexpr std::int64_t kNotaReferenciadaDemo = 63003;      // apportioned
 // After the inbound notes and the supplier's client record.
 void CriaDocumentosRelacionadosEntradaDemo(data::TDatabase& db);
 
+// A producer note typed by hand, CT-e references and a note spread over export invoices.
+inline constexpr std::int64_t kNotaProdutorDemo = 63004;         // NP, of the rural producer
+inline constexpr std::int64_t kNotaCTeDemo = 63005;              // CT
+inline constexpr std::int64_t kNotaCTeReferenciadoDemo = 63007;  // CT, holds kCTeReferenciadoDemo
+inline constexpr std::int64_t kCTeFornecedorDemo = 863801;       // taken by the supplier, free
+inline constexpr std::int64_t kCTeReferenciadoDemo = 863802;     // taken by the supplier, held
+inline constexpr std::int64_t kCategoriaInvoiceDemo = 863902;
+inline constexpr std::int64_t kNotaInvoiceDemo = 63006;  // 1.000,00, 400,00 over one invoice
+inline constexpr std::int64_t kInvoiceDemo = 863711;
+inline constexpr std::int64_t kOutraInvoiceDemo = 863712;
+
+// After the documents above and the rural producer.
+void CriaReferenciasProdutorCTeInvoiceDemo(data::TDatabase& db);
+
 }  // namespace hostdb

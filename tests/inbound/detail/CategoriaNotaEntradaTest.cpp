@@ -72,7 +72,8 @@ TEST_F(NotasEntradaTest, TheCategorysFlagsSwitchTabsGroupsPartyAndTotals) {
       EXPECT_EQ(d.TabInvoice->TabVisible(), c.invoice);
       EXPECT_EQ(d.tsDocumentosRelacionados->TabVisible(), c.documentos);
       EXPECT_EQ(d.tbsTransporte->TabVisible(), c.transporte);
-      EXPECT_FALSE(d.TabSheetFrete->TabVisible()) << "a category hides the freight apportionment";
+      EXPECT_EQ(d.TabSheetFrete->TabVisible(), c.categoria == hostdb::kCategoriaFreteDemo)
+          << "only a freight category lists the notes its freight covers";
       EXPECT_EQ(d.GroupBox1->Visible(), c.ordemCompra);
       EXPECT_EQ(d.GroupBox6->Visible(), c.boletim);
       EXPECT_EQ(d.groupOrdemCompraAnimais->Visible(), c.animais);

@@ -5,6 +5,7 @@
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"
 #include "hostdb/demo/inbound/DemoOrdensCompraEntrada.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 
@@ -310,6 +311,45 @@ TEST_F(OrdemCompraTest, ARequesterWhoseEntityIsInactiveIsRefused) {
     Digita(d.DBEdit35, "62001");
     EXPECT_EQ(Campo(d, "NOME"), "ANA PAULA FERREIRA");
     EXPECT_TRUE(d.DBEdit35->Focused()) << "the focus stays on the requester";
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+TEST_F(OrdemCompraTest, TheItemsHistoryShowsTheOrderItemAndEveryNoteDeliveringTheOrder) {
+  Abre();
+  // An earlier note of the supplier delivered part of the same order.
+  Exec("INSERT INTO ZELTA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE,"
+       " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
+       " SELECT 862901, :N, SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA"
+       "   FROM ZELTA_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = :O",
+       {{"N", Chave(45101)}, {"O", hostdb::kOrdemServicosDemo}});
+  NoDetalhe(hostdb::kNotaOrdensDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    EXPECT_FALSE(d.b_Historico_OC->Visible()) << "no order delivered yet";
+    AdicionaOrdem(d, [&](TF_Nota_Entrada_Detalhe_Ordem_Novo& o) {
+      DigitaOrdem(o, "OC-62001");
+      vcl::UserClick(o.B_Grava);
+    });
+    ASSERT_EQ(d.PageControl1->ActivePage(), d.TabSheetItens);
+    ASSERT_TRUE(d.b_Historico_OC->Visible());
+    std::vector<std::int64_t> notas;
+    dialogos.Modal("F_Nota_Entrada_Detalhe_OC_Novo", [&](vcl::TForm& f) {
+      auto& h = dynamic_cast<TF_Nota_Entrada_Detalhe_OC_Novo&>(f);
+      EXPECT_EQ(h.Caption(), "Notas de Entrada vinculadas ao Item da Ordem de Compra");
+      EXPECT_EQ(h.lblMaterial->Caption().substr(0, 8),
+                std::to_string(hostdb::kMaterialServicoDemo) + " - ");
+      data::TQuery& i = *d.Q_ItensOrdemCompra;
+      EXPECT_EQ(i.FieldByName("ANO_NUMERO_ORDEM_COMPRA")->AsString(),
+                "2026/" + std::to_string(hostdb::kOrdemServicosDemo));
+      EXPECT_EQ(i.FieldByName("QUANTIDADE_SALDO")->AsFloat(),
+                i.FieldByName("QUANTIDADE")->AsFloat() -
+                    i.FieldByName("QUANTIDADE_RECEBIDA")->AsFloat());
+      for (h.Q_Notas->First(); !h.Q_Notas->Eof(); h.Q_Notas->Next())
+        notas.push_back(h.Q_Notas->FieldByName("NOTA_ENTRADA")->AsInteger());
+      testsupport::Screenshot(h, "nota_entrada_historico_oc");
+      vcl::UserClick(h.B_Sair);
+    });
+    vcl::UserClick(d.b_Historico_OC);
+    EXPECT_EQ(notas, (std::vector<std::int64_t>{hostdb::kNotaOrdensDemo, 45101}));
   });
   EXPECT_EQ(dialogos.Pending(), 0);
 }
