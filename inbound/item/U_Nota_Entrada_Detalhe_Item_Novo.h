@@ -577,6 +577,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   void b_exc_obj_custo_empenhoClick(vcl::TObject* Sender);
   // Stores the item without the detail's full item check, so that a line can refer to it.
   void GravaParaRegistroLateral();
+  // ---- trip expenses charged to the item (U_Nota_Entrada_Detalhe_Item_Despesa_Novo.cpp)
+  void btnDespesaClick(vcl::TObject* Sender);
+  void MostraLinhasDespesa();  // the lines and the current line's expense read again
 
  private:
   void Monta();

@@ -54,8 +54,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaDistribuicaoFinanceira() {
   b_exc_obj_custo_empenho->SetBounds(200, 34, 90, 26);
   b_exc_obj_custo_empenho->SetCaption("Exclui   ");
   btnDespesa->SetBounds(296, 34, 90, 26);
-  btnDespesa->SetHint(kFuncaoIndisponivel);  // the trip-expense apportionment comes later
-  btnDespesa->SetShowHint(true);
+  btnDespesa->OnClick = [this](TObject* s) { btnDespesaClick(s); };
   auto* lista = new TPanel(this);
   lista->SetName("pnlDistribuicao");
   lista->SetParent(TabSheet2);
