@@ -88,16 +88,6 @@ class DespesaJanelaItemTest : public JanelaItemDistribuicao {
       s += q.Fields()[0]->AsString() + "|" + q.Fields()[1]->AsString() + ";";
     return s;
   }
-  // Leaves the item partly distributed: the window tells so and closes.
-  void SaiComRateioParcial(Janela& j, const std::string& distribuido) {
-    if (j.MainTable->State() == data::dsBrowse) j.MainTable->Edit();
-    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
-                    "Dados alterados. Deseja gravar o registro?");
-    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
-                    "O total do rateio custo ( " + distribuido +
-                        " ) não confere com o \r\nvalor da nota ( 1.250,00 ) !");
-    vcl::UserClick(j.B_Sair);
-  }
 };
 
 const std::string kSelecionado = std::to_string(hostdb::kDespesaDieselDemo) + ";" +

@@ -84,5 +84,15 @@ class JanelaItemDistribuicao : public NotasEntradaTest {
         " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
         {{"C", hostdb::kCategoriaCompraDemo}});
   }
+  // Leaves the item partly distributed: the window tells so and closes.
+  void SaiComRateioParcial(Janela& j, const std::string& distribuido) {
+    if (j.MainTable->State() == data::dsBrowse) j.MainTable->Edit();
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
+                    "Dados alterados. Deseja gravar o registro?");
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "O total do rateio custo ( " + distribuido +
+                        " ) não confere com o \r\nvalor da nota ( 1.250,00 ) !");
+    vcl::UserClick(j.B_Sair);
+  }
   std::int64_t nota = 0;
 };
