@@ -170,6 +170,9 @@ TEST_F(DespesaJanelaItemTest, TheQuickFilterBindsItsValueAndSelectAllTicksTheRow
       filtra(3, 0, "VOLVO");
       EXPECT_EQ(Listadas(d), std::to_string(hostdb::kDespesaDieselDemo) + ";" +
                                  std::to_string(hostdb::kDespesaArlaDemo) + ";");
+      // A number searched by its digits.
+      filtra(2, 0, "9409");
+      EXPECT_EQ(Listadas(d), std::to_string(hostdb::kDespesaLavagemDemo) + ";");
       // Numbers compare as numbers.
       filtra(8, 6, "100");
       EXPECT_EQ(Listadas(d), std::to_string(hostdb::kDespesaDieselDemo) + ";");
