@@ -68,6 +68,7 @@
 #include "hostdb/demo/returns/DemoDevolucaoPedido.h"
 // The inbound note's accounting.
 #include "hostdb/demo/inbound/DemoContabilEntrada.h"
+#include "hostdb/demo/inbound/DemoDespesaViagem.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -536,6 +537,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaReferenciasProdutorCTeInvoiceDemo(db);
     // A purchase distributed item by item.
     CriaRateioPorItemDemo(db);
+    // Trip expenses the inbound supplier's items may take over.
+    CriaDespesaViagemDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

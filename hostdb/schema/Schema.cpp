@@ -228,7 +228,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The XML import's item rules and look-ups.
         SchemaRegrasImportacaoXml(),
         // XML import window
-        SchemaImportacaoXml()})
+        SchemaImportacaoXml(),
+        // The trip expenses an inbound item takes over.
+        SchemaDespesaViagemItem()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -219,5 +219,7 @@ std::span<const SchemaObject> SchemaContabilNotaEntrada();
 std::span<const SchemaObject> SchemaRegrasImportacaoXml();
 // XML import window: category flags and producer notes (Schema_ImportacaoXml.cpp).
 std::span<const SchemaObject> SchemaImportacaoXml();
+// The trip expenses an inbound item takes over (Schema_DespesaViagemItem.cpp).
+std::span<const SchemaObject> SchemaDespesaViagemItem();
 
 }  // namespace hostdb

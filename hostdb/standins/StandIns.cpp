@@ -259,6 +259,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterInboundMaterialStandIns(db);
   RegisterPurchaseOrderStandIns(db);
   RegisterInboundClosingStandIns(db);
+  RegisterInboundItemDistributionStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -189,4 +189,8 @@ void RegisterCardCheckoutStandIns(data::TDatabase& db);
 // reopening an order (StandInsFechamentoPedido.cpp); part of RegisterStandIns.
 void RegisterOrderClosingStandIns(data::TDatabase& db);
 
+// The allocation table applied onto an inbound item's distribution
+// (StandInsDistribuicaoItemEntrada.cpp); part of RegisterStandIns.
+void RegisterInboundItemDistributionStandIns(data::TDatabase& db);
+
 }  // namespace hostdb

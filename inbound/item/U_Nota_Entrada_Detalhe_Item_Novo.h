@@ -577,6 +577,17 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   void b_exc_obj_custo_empenhoClick(vcl::TObject* Sender);
   // Stores the item without the detail's full item check, so that a line can refer to it.
   void GravaParaRegistroLateral();
+  // ---- trip expenses charged to the item (U_Nota_Entrada_Detalhe_Item_Despesa_Novo.cpp)
+  void btnDespesaClick(vcl::TObject* Sender);
+  void MostraLinhasDespesa();  // the lines and the current line's expense read again
+  // The allocation table applied onto the lines (shown under the unified chart only).
+  vcl::TEdit* Edit2 = nullptr;  // the table's number
+  vcl::TSpeedButton* SpeedButton1 = nullptr;
+  vcl::TLabel* Label29 = nullptr;  // the table's description
+  vcl::TSpeedButton* SpeedButton2 = nullptr;
+  void SpeedButton1Click(vcl::TObject* Sender);
+  void Edit2Exit(vcl::TObject* Sender);
+  void SpeedButton2Click(vcl::TObject* Sender);
 
  private:
   void Monta();

@@ -5,6 +5,7 @@
 
 #include "frame/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/U_PesquisaGlobal2.h"
 #include "frame/U_ZELTA.h"
 #include "frame/U_ZELTA_Controles.h"
 #include "inbound/intake/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
@@ -14,6 +15,7 @@
 
 using namespace vcl;
 using campositem::Num;
+using campositem::Txt;
 
 namespace {
 
@@ -54,8 +56,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaDistribuicaoFinanceira() {
   b_exc_obj_custo_empenho->SetBounds(200, 34, 90, 26);
   b_exc_obj_custo_empenho->SetCaption("Exclui   ");
   btnDespesa->SetBounds(296, 34, 90, 26);
-  btnDespesa->SetHint(kFuncaoIndisponivel);  // the trip-expense apportionment comes later
-  btnDespesa->SetShowHint(true);
+  btnDespesa->OnClick = [this](TObject* s) { btnDespesaClick(s); };
+  controles::Rotulo(this, Panel5, "Tabela de Rateio", 8, 7);
+  Edit2 = controles::Campo(this, Panel5, "Edit2", 124, 4, 80);
+  SpeedButton1 = controles::Pesquisa(this, Panel5, "SpeedButton1", 208, 4);
+  Label29 = controles::Rotulo(this, Panel5, "Label29", "", 238, 7, 400);
+  SpeedButton2 = new TSpeedButton(this);
+  SpeedButton2->SetName("SpeedButton2");
+  SpeedButton2->SetParent(Panel5);
+  SpeedButton2->SetBounds(644, 3, 90, 24);
+  SpeedButton2->SetCaption("Aplicar");
+  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+  Edit2->OnExit = [this](TObject* s) { Edit2Exit(s); };
+  Edit2->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
+    if (Key == VK_F3 && SpeedButton1->Enabled()) SpeedButton1->Click();
+  };
   auto* lista = new TPanel(this);
   lista->SetName("pnlDistribuicao");
   lista->SetParent(TabSheet2);
@@ -108,6 +124,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaDistribuicaoFinanceira() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::MostraDistribuicaoFinanceira() {
   // The account column is titled as the company keeps its chart.
   viewDistribuicao->Columns(2)->Caption = plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho";
+  Panel5->SetVisible(plano_contas_unificado == 1);
   b_add_obj_custo_empenho->SetEnabled(true);
   if (Item().State() == data::dsInsert) {
     Q_Objeto_Custo_Empenho_->Close();
@@ -218,4 +235,73 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_exc_obj_custo_empenhoClick(TObject*) {
   const bool vazia = Q_Objeto_Custo_Empenho_->IsEmpty();
   DBEdit1->SetEnabled(vazia);
   b_fornecedor->SetEnabled(vazia);
+}
+
+// ------------------------------------------------------------------- the allocation table
+
+namespace {
+
+// The table's number as typed; false for anything but digits.
+bool NumeroTabela(const std::string& texto, double& numero) {
+  if (texto.empty() || texto.find_first_not_of("0123456789") != std::string::npos) return false;
+  numero = std::stod(texto);
+  return true;
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton1Click(TObject*) {
+  auto* p = vcl::Create<TF_PesquisaGlobal2>(this);
+  struct Libera {
+    TF_PesquisaGlobal2* p;
+    ~Libera() { p->Free(); }
+  } libera{p};
+  const rtl::Variant v = p->Open(
+      "SELECT ID_TABELA_RATEIO \"Tabela\", DESCRICAO \"Descrição\" FROM ZELTA_GER.TABELA_RATEIO",
+      1, 2, 1, pgWordSearch);
+  if (v.IsNull()) return;
+  Edit2->SetText(v.AsString());
+  Edit2Exit(Edit2);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edit2Exit(TObject*) {
+  const std::string texto = rtl::Trim(Edit2->Text());
+  if (texto.empty()) return;
+  double numero = 0;
+  Label29->SetCaption(NumeroTabela(texto, numero)
+                          ? Txt(BuscaValor("ZELTA_GER.TABELA_RATEIO", "DESCRICAO",
+                                           "ID_TABELA_RATEIO", rtl::Variant(numero)))
+                          : std::string());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton2Click(TObject*) {
+  GravaParaRegistroLateral();
+  const std::string texto = rtl::Trim(Edit2->Text());
+  if (texto.empty()) return;
+  if (MessageDlg("Deseja incluir a Distribuição Financeira com base na Tabela " +
+                     Label29->Caption() + "?",
+                 mtConfirmation, {mbYes, mbNo}) != mrYes)
+    return;
+  double tabela = 0;
+  if (!NumeroTabela(texto, tabela)) {
+    MessageDlg("O número da Tabela de Rateio deve conter apenas algarismos: \"" + texto + "\".",
+               mtWarning, {mbOK});
+    if (Edit2->CanFocus()) Edit2->SetFocus();
+    return;
+  }
+  // One step: a failure leaves the lines as they were.
+  data::TDatabase& db = Database1();
+  data::EmPasso(db, [&] {
+    data::TQuery b(&db);
+    b.SetSQLText(
+        "BEGIN ZELTA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_ENTRADA(:p_id_tabela_rateio,"
+        " :p_codigo_almoxarifado, :p_codigo_material, :p_sequencial_nota_entrada); END;");
+    b.ParamByName("p_id_tabela_rateio")->SetAsFloat(tabela);
+    b.ParamByName("p_codigo_almoxarifado")->SetAsFloat(NumItem("CODIGO_ALMOXARIFADO"));
+    b.ParamByName("p_codigo_material")->SetAsFloat(NumItem("CODIGO_MATERIAL"));
+    b.ParamByName("p_sequencial_nota_entrada")
+        ->SetAsFloat(Num(Nota().FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()));
+    b.ExecSQL();
+  });
+  MostraLinhasDespesa();
 }

@@ -6,90 +6,13 @@
 #include "hostdb/demo/inbound/DemoHistoricoBem.h"
 #include "hostdb/demo/inbound/DemoItensEntrada.h"
 #include "hostdb/demo/inbound/DemoMaterialItemEntrada.h"
-#include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
-#include "inbound/intake/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
-#include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
-#include "tests/inbound/NotasEntradaFixture.h"
+#include "tests/inbound/item/JanelaItemDistribuicao.h"
 
 namespace {
 
-using Janela = TF_Nota_Entrada_Detalhe_Item_Novo;
-using Dialogo = TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
-
-// The items tab's way into a note's item, the note picked from the list.
-class JanelaItemDistribuicao : public NotasEntradaTest {
- public:
-  JanelaItemDistribuicao() { RegistraJanelaItemEntradaNovo(); }
-  ~JanelaItemDistribuicao() override {
-    RegistraJanelaItemEntrada(nullptr);
-    if (F_Nota_Entrada_Detalhe_Item_RegrasImposto) {
-      F_Nota_Entrada_Detalhe_Item_RegrasImposto->Free();
-      F_Nota_Entrada_Detalhe_Item_RegrasImposto = nullptr;
-    }
-  }
-  // The note's item opened with "Modificar"; `f` works the item window, which is then left
-  // with "&Sair" (No to a pending change).
-  void NoItem(std::int64_t numero, const std::function<void(Janela&)>& f) {
-    Abre();
-    // Closed notes listed too.
-    lista->CkbFechadas->SetChecked(true);
-    vcl::UserClick(lista->btnLocaliza);
-    NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-      dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm& form) {
-        auto& j = dynamic_cast<Janela&>(form);
-        f(j);
-        if (j.ModalResult() != vcl::mrNone) return;
-        data::TQuery& item = *j.MainTable;
-        if (j.B_Grava->Enabled() && (item.State() != data::dsBrowse || item.UpdatesPending()))
-          dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
-                          "Dados alterados. Deseja gravar o registro?");
-        vcl::UserClick(j.B_Sair);
-      });
-      ASSERT_TRUE(d.b_modifica_item->Enabled());
-      vcl::UserClick(d.b_modifica_item);
-    });
-  }
-  void NoDialogo(const std::function<void(Dialogo&)>& f) {
-    dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo", [f](vcl::TForm& form) {
-      auto& d = dynamic_cast<Dialogo&>(form);
-      f(d);
-      if (d.ModalResult() != vcl::mrNone) return;
-      d.Cancela();
-      d.SetModalResult(vcl::mrCancel);
-    });
-  }
-  // The note's stored lines: "a|b|...;" each.
-  std::string Guardadas(const std::string& colunas) {
-    data::TQuery q(&db());
-    q.SetSQLText("SELECT " + colunas +
-                 " FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
-                 " ORDER BY ID_OBJETO_CUSTO_ITEM_ENTRADA");
-    q.ParamByName("N")->SetValue(nota);
-    std::string s;
-    for (q.Open(); !q.Eof(); q.Next()) {
-      for (int i = 0; i < q.FieldCount(); ++i)
-        s += (i ? "|" : "") + (q.Fields()[i]->IsNull() ? "<null>" : q.Fields()[i]->AsString());
-      s += ";";
-    }
-    return s;
-  }
-  std::int64_t nota = 0;
-};
-
 class DistribuicaoJanelaItemTest : public JanelaItemDistribuicao {
  public:
-  DistribuicaoJanelaItemTest() {
-    nota = Chave(45101);
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = 0");
-    Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '000'"
-         " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-         {{"N", nota}});
-    // The purchase category distributes each item and asks for the asset it is charged to.
-    Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1,"
-         " OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1, INFORMAR_EQUIPAMENTO_ITEM = 1"
-         " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-         {{"C", hostdb::kCategoriaCompraDemo}});
-  }
+  DistribuicaoJanelaItemTest() { CompraPorItem(); }
   void NoItem(const std::function<void(Janela&)>& f) { JanelaItemDistribuicao::NoItem(45101, f); }
 };
 
