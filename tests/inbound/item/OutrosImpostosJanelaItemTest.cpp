@@ -7,10 +7,12 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "inbound/item/DifalItemEntrada.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "inbound/item/ValoresItemEntrada.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -53,6 +55,7 @@ class OutrosImpostosJanelaItemTest : public NotasEntradaTest {
       dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm& f) {
         auto& j = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(f);
         passo(j);
+        if (j.ModalResult() != vcl::mrNone) return;  // saved by the clerk
         j.Cancela();
         if (j.Item().State() != data::dsBrowse) j.Item().Cancel();
         j.SetModalResult(vcl::mrCancel);
@@ -238,6 +241,73 @@ TEST_F(OutrosImpostosJanelaItemTest, ThePresumedCreditScalesTheObservationRate) 
       // No observation for COFINS.
       EXPECT_EQ(j.BuscaAliquotaPisCofins(j.Item(), 4), 0);
     });
+  }
+}
+
+TEST_F(OutrosImpostosJanelaItemTest, TheSavedItemTakesThePresumedCreditRatesOfItsCfop) {
+  // The save demands a registered ICMS situation and (the category moving stock) the item's
+  // quantity; PIS/COFINS 50 is taxed, its value follows the rate on the item's base.
+  Exec(
+      "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1"
+      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+      {{"C", hostdb::kCategoriaCompraDemo}});
+  Item(45101,
+       "CODIGO_SITUACAO_TRIBUTARIA = '000', SITUACAO_TRIBUTARIA_PIS = '50',"
+       " SITUACAO_TRIBUTARIA_COFINS = '50', BASE_CALCULO_PIS = 1250, BASE_CALCULO_COFINS = 1250");
+  const rtl::Variant ncm(std::int64_t{66001});
+  Exec(
+      "INSERT INTO ZELTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_CLASSIFICACAO,"
+      " CODIGO_NCM) VALUES (:C, '3923.21.90', '39232190')",
+      {{"C", ncm}});
+  Exec("UPDATE ZELTA_MAT.MATERIAL SET ID_CLASSIFICACAO_FISCAL = :C WHERE CODIGO_MATERIAL = 5001",
+       {{"C", ncm}});
+  auto doItem = [&](const char* coluna) {
+    return Scalar("SELECT " + std::string(coluna) +
+                      " FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", Chave(45101)}})
+        .AsFloat();
+  };
+  struct Caso {
+    const char* nome;
+    bool observacoes;  // the CFOP's PIS 1.65 and COFINS 7.6 observations
+    rtl::Variant presumido;
+    double pis, cofins;  // the rates stored
+  } const casos[] = {
+      {"crédito presumido de 60 %", true, rtl::Variant(60.0), 0.99, 4.56},
+      {"sem crédito presumido", true, rtl::Variant(), 1.65, 7.6},
+      {"sem observação: a taxa digitada fica", false, rtl::Variant(60.0), 2, 3},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("DELETE FROM ZELTA_MAT.OBSERVACAO_IMPOSTO");
+    if (c.observacoes)
+      for (auto [imposto, aliquota, empresa] :
+           {std::tuple{3, 1.65, rtl::Variant()}, {4, 7.6, rtl::Variant(1)}})
+        Exec(
+            "INSERT INTO ZELTA_MAT.OBSERVACAO_IMPOSTO (SEQUENCIAL_NATUREZA_OPERACAO,"
+            " CODIGO_TIPO_IMPOSTO, OBSERVACAO, ALIQUOTA, CODIGO_EMPRESA)"
+            " VALUES (1101, :T, 'CRÉDITO PRESUMIDO', :A, :E)",
+            {{"T", imposto}, {"A", aliquota}, {"E", empresa}});
+    Exec(
+        "UPDATE ZELTA_FIS.CLASSIFICACAO_FISCAL SET CREDITO_PRESUMIDO_PIS_COFINS = :P"
+        " WHERE ID_CLASSIFICACAO_FISCAL = :C",
+        {{"P", c.presumido}, {"C", ncm}});
+    double base = 0;
+    NoItem(45101, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
+      j.PageControl4->SetActivePage(j.TabSheet13);
+      Digita(j.DBEdit53, "2");
+      Digita(j.DBEdit54, "3");
+      base = Num(j, "BASE_CALCULO_PIS");
+      vcl::UserClick(j.B_Grava);
+      EXPECT_EQ(dialogos.Pending(), 0);
+      EXPECT_NE(j.ModalResult(), vcl::mrNone);
+    });
+    ASSERT_GT(base, 0);
+    EXPECT_DOUBLE_EQ(doItem("ALIQUOTA_PERCENTUAL_PIS"), c.pis);
+    EXPECT_DOUBLE_EQ(doItem("ALIQUOTA_PIS"), c.pis);
+    EXPECT_DOUBLE_EQ(doItem("ALIQUOTA_PERCENTUAL_COFINS"), c.cofins);
+    EXPECT_DOUBLE_EQ(doItem("VALOR_PIS_NFE"), itementrada::R2(base * c.pis / 100));
+    EXPECT_DOUBLE_EQ(doItem("VALOR_COFINS_NFE"), itementrada::R2(base * c.cofins / 100));
   }
 }
 
