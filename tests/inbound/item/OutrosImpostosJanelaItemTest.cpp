@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "hostdb/demo/inbound/DemoImpostosItemEntrada.h"
 #include "inbound/item/DifalItemEntrada.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "inbound/item/ValoresItemEntrada.h"
@@ -308,6 +309,65 @@ TEST_F(OutrosImpostosJanelaItemTest, TheSavedItemTakesThePresumedCreditRatesOfIt
     EXPECT_DOUBLE_EQ(doItem("ALIQUOTA_PERCENTUAL_COFINS"), c.cofins);
     EXPECT_DOUBLE_EQ(doItem("VALOR_PIS_NFE"), itementrada::R2(base * c.pis / 100));
     EXPECT_DOUBLE_EQ(doItem("VALOR_COFINS_NFE"), itementrada::R2(base * c.cofins / 100));
+  }
+}
+
+TEST_F(OutrosImpostosJanelaItemTest, TheReliefRateTypedOnTheSuframaReturnGivesTheNotesReason) {
+  // The return of the Manaus client (7 % relieved, reason 7), of a category whose special regime
+  // opens the relief rate; the company computes by method M and asks for fiscal benefits.
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CALCULO_FATURAMENTO = 'METODO_M'");
+  Exec(
+      "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_REGIME_ESPECIAL = 1"
+      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+      {{"C", hostdb::kCategoriaDevolucaoDemo}});
+  Exec("UPDATE ZELTA_FIS.EMPRESA SET EXIGE_BENEFICIO_FISCAL_ICMS = 1 WHERE CODIGO_EMPRESA = 1");
+  const rtl::Variant validadeDemo =
+      Scalar("SELECT DATA_VALIDADE_SUFRAMA FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
+             {{"C", hostdb::kClienteSuframaDemo}});
+  struct Caso {
+    const char* nome;
+    const char* suframa;  // the client's registration (null: none)
+    bool validaNaEntrada, orgaoPublico, beneficio;
+    double valor;
+    rtl::Variant motivo;
+  } const casos[] = {
+      {"SUFRAMA vigente e órgão público: a SUFRAMA decide", "200100015", true, true, false, 50,
+       rtl::Variant(7)},
+      {"órgão público sem SUFRAMA", nullptr, true, true, false, 50, rtl::Variant(8)},
+      {"SUFRAMA vencida, benefício da situação", "200100015", false, false, true, 50,
+       rtl::Variant(9)},
+      {"sem SUFRAMA nem benefício: a desoneração sai", nullptr, true, false, false, 0,
+       rtl::Variant()},
+  };
+  Abre();
+  // The return was entered before the list's default period: the clerk widens it.
+  lista->DataInicialEd->UserSetDateTime(rtl::TDateTime(lista->DataInicialEd->Date().Value - 60));
+  vcl::UserClick(lista->btnLocaliza);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec(
+        "UPDATE ZELTA_FIN.CLIENTE SET SUFRAMA = :S, ORGAO_PUBLICO = :O, DATA_VALIDADE_SUFRAMA = :V"
+        " WHERE CODIGO_CLIENTE = :C",
+        {{"S", c.suframa ? rtl::Variant(c.suframa) : rtl::Variant()},
+         {"O", c.orgaoPublico ? 1 : 0},
+         {"V", c.validaNaEntrada ? validadeDemo : rtl::Variant(rtl::TDateTime(1))},
+         {"C", hostdb::kClienteSuframaDemo}});
+    Exec("DELETE FROM ZELTA_FIS.EMPRESA_BENEFICIO_ICMS WHERE CODIGO_EMPRESA = 1");
+    if (c.beneficio)
+      Exec(
+          "INSERT INTO ZELTA_FIS.EMPRESA_BENEFICIO_ICMS (CODIGO_EMPRESA,"
+          " CODIGO_SITUACAO_TRIBUTARIA, CODIGO_BENEFICIO) VALUES (1, '000', 'RS000001')");
+    NoItem(hostdb::kNotaSuframaDemo, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
+      ASSERT_TRUE(j.Edt_AliquotaDesoneracao->Enabled());
+      j.PageControl4->SetActivePage(j.TabSheet10);
+      Digita(j.Edt_AliquotaDesoneracao, "10");
+      EXPECT_EQ(dialogos.Pending(), 0);
+      EXPECT_DOUBLE_EQ(Num(j, "VALOR_DESONERACAO"), c.valor);
+      const rtl::Variant motivo = j.Item().FieldByName("MOTIVO_DESONERACAO_ICMS")->Value();
+      EXPECT_EQ(motivo.IsNull() ? 0 : motivo.AsInteger(),
+                c.motivo.IsNull() ? 0 : c.motivo.AsInteger());
+      EXPECT_EQ(j.Edt_ValorDesoneracao->Text(), c.valor == 0 ? "0,00" : "50,00");
+    });
   }
 }
 
