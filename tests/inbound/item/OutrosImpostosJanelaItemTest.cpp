@@ -371,6 +371,44 @@ TEST_F(OutrosImpostosJanelaItemTest, TheReliefRateTypedOnTheSuframaReturnGivesTh
   }
 }
 
+TEST_F(OutrosImpostosJanelaItemTest, ACompanyOfParaguayWorksTheIvaTabAlone) {
+  // The tax is included in the amounts, whole guaranis in the national currency.
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = 5860");
+  Item(45101, "ICMS = 10");
+  const std::string descricao =
+      Texto("SELECT DESCRICAO FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
+            " WHERE CODIGO_SITUACAO_TRIBUTARIA = '000'");
+  NoItem(45101, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
+    EXPECT_TRUE(j.TabIVA->TabVisible());
+    EXPECT_EQ(j.PageControl4->ActivePage(), j.TabIVA);
+    for (vcl::TTabSheet* t : {j.TabSheet10, j.TSICMSST, j.TabSheet12, j.TabSheet13, j.TabSheet14})
+      EXPECT_FALSE(t->TabVisible()) << t->Name();
+    for (vcl::TDBCheckBox* b : {j.cbIcms, j.cbIpi, j.cbPis, j.cbCofins, j.CBICMSST})
+      EXPECT_FALSE(b->Visible()) << b->Name();
+    EXPECT_EQ(j.DBText20->Caption(), descricao);
+    testsupport::Screenshot(j, "item_entrada_iva");
+
+    // "Rubro" left as it was while "Inciso" is open: base and tax computed again.
+    ASSERT_TRUE(j.DBEditInciso->CanFocus());
+    j.Item().FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(1250);
+    j.Item().FieldByName("VALOR_ICMS_NFE")->SetAsFloat(150);
+    Digita(j.DBEditRubro, "000");
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_DOUBLE_EQ(Num(j, "VALOR_ICMS_NFE"), 114);  // 1.250 / 1,1 × 0,1 = 113,6…
+    EXPECT_DOUBLE_EQ(Num(j, "BASE_CALCULO_ICMS"), 1136);
+    EXPECT_EQ(j.DBText20->Caption(), descricao);
+
+    // Emptied: the description goes, nothing is said and the clerk stays in the field.
+    j.DBEditRubro->SetFocus();
+    j.DBEditRubro->UserType("");
+    vcl::UserKey(j.DBEditRubro, vcl::VK_TAB);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_TRUE(Nulo(j, "DESCRICAO_SITUACAO_TRIBUTARIA"));
+    EXPECT_EQ(j.DBText20->Caption(), "");
+    EXPECT_EQ(j.ActiveControl(), j.DBEditRubro);
+  });
+}
+
 TEST_F(OutrosImpostosJanelaItemTest, TheDifferentialFollowsTheRatesAndTicksTheDifBox) {
   UfFornecedor("SC");
   Exec("UPDATE ZELTA_MAT.FORNECEDOR SET FORMA_CALCULO_DIFAL = 'U' WHERE CODIGO_FORNECEDOR = :F",
