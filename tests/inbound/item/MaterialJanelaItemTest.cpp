@@ -313,6 +313,61 @@ TEST_F(MaterialItemTest, ARemittanceNoteNotFoundIsToldAndItsKeyCleared) {
   });
 }
 
+TEST_F(MaterialItemTest, TheReturnFromTheWarehouseFindsItsRemittanceNoteAndIsSaved) {
+  SemRegrasAutomaticas();
+  // The return was entered before the list's default period: the clerk widens it.
+  Abre();
+  lista->DataInicialEd->UserSetDateTime(rtl::TDateTime(lista->DataInicialEd->Date().Value - 30));
+  const std::string remessa = std::to_string(hostdb::kNotaRemessaArmazenagemDemo);
+  const std::string chave = Texto(
+      "SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE NOTA_SAIDA = :N"
+      " AND CODIGO_EMPRESA = 1",
+      {{"N", hostdb::kNotaRemessaArmazenagemDemo}});
+  NoItem(hostdb::kNotaRetornoArmazenagemDemo, false, [&](Janela& j) {
+    ASSERT_TRUE(j.pnlNotaSaida->Visible());
+    EXPECT_EQ(Campo(j, "SEQUENCIAL_NOTA_SAIDA"), "<nulo>");
+    // Saved without it: refused, the clerk sent to the field.
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Operação não permitida! A Categoria Nota Entrada está configurada para "
+                    "Realizar apontamento de Retorno por Nota de Remessa, portanto, torna-se "
+                    "obrigatório o preenchimento da Nota Remessa!");
+    vcl::UserClick(j.B_Grava);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(j.ModalResult(), vcl::mrNone);
+    // The search lists the warehouse's remittance of pallets; the one chosen is linked.
+    dialogos.Modal("F_PesquisaGlobal2", [&](vcl::TForm& f) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal2&>(f);
+      ASSERT_EQ(p.Query->RecordCount(), 1);
+      EXPECT_EQ(p.DBGrid1->CellText(0, 0), remessa);
+      vcl::UserClick(p.B_OK);
+    });
+    vcl::UserClick(j.btnNotaRemessa);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(Campo(j, "SEQUENCIAL_NOTA_SAIDA"), chave);
+    // Typed again by its number: the same note.
+    Sai(j.edtNotaRemessa, remessa);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(Campo(j, "SEQUENCIAL_NOTA_SAIDA"), chave);
+    vcl::UserClick(j.B_Grava);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_NE(j.ModalResult(), vcl::mrNone);
+  });
+  EXPECT_EQ(Texto("SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.ITEM_ENTRADA"
+                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", Chave(hostdb::kNotaRetornoArmazenagemDemo)}}),
+            chave);
+  // Another supplier's note does not find the warehouse's remittance.
+  Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = :F WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+       {{"F", hostdb::kFornecedorEntradaDemo}, {"N", Chave(hostdb::kNotaRetornoArmazenagemDemo)}});
+  NoItem(hostdb::kNotaRetornoArmazenagemDemo, false, [&](Janela& j) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Atenção! Nota Remessa não localizada. Por favor verifique.");
+    Sai(j.edtNotaRemessa, remessa);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(Campo(j, "SEQUENCIAL_NOTA_SAIDA"), "<nulo>");
+  });
+}
+
 // ----------------------------------------------------------------------------- import
 
 TEST_F(MaterialItemTest, TheImportTabsRoutesAndIntermediary) {
