@@ -484,6 +484,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   void DBEdit1Exit(vcl::TObject* Sender);
   void Edit1Exit(vcl::TObject* Sender);
   void VerificaAplicacaoDireta();
+  // An approved purchase-order item of the material on an order the note delivers.
+  bool ExisteOrdemCompraAprovada(double material, double nota);
   void b_almoxarifadoClick(vcl::TObject* Sender);
   void DBEdit11Exit(vcl::TObject* Sender);
   void btnNotaRemessaClick(vcl::TObject* Sender);
