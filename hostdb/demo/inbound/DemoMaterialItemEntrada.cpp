@@ -158,7 +158,9 @@ void CriaMaterialItemEntradaDemo(data::TDatabase& db) {
           {"D", n == 1 ? 0.0 : 12.5}});
 
   // Pallets stored at a general warehouse come back. The warehouse is both the company's client
-  // (it received the remittance) and its supplier (it sends the return), under one entity.
+  // (it received the remittance) and its supplier (it sends the return), under one entity. The
+  // remittance went out in series 9 under a number below the invoices', so it changes nothing
+  // of the company's numbering.
   const rtl::TDateTime hoje = rtl::DateOf(db.Now());
   const std::string cnpjArmazem = CnpjComDigitos("867501000001");
   CopiaLinha(db, "ZELTA_VEN.ENTIDADE", "ID_ENTIDADE", entidade,
@@ -201,7 +203,7 @@ void CriaMaterialItemEntradaDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
        " SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO,"
        " ESPECIE, SERIE, DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, ORIGEM, UF)"
-       " VALUES (:K, 1, :N, 'I', :C, :CAT, 5905, 'NFE', '1', :D, :D, 1800, 1800, 'M', 'RS')",
+       " VALUES (:K, 1, :N, 'I', :C, :CAT, 5905, 'NFE', '9', :D, :D, 1800, 1800, 'M', 'RS')",
        {{"K", remessa},
         {"N", kNotaRemessaArmazenagemDemo},
         {"C", kArmazemGeralDemo},
