@@ -2,7 +2,6 @@
 
 #include "platform/rtl/SysUtils.h"
 
-
 namespace itementrada {
 
 std::string SqlPesquisaMaterial(const TPesquisaMaterial& p) {
@@ -68,7 +67,7 @@ bool ExisteOrdemCompraAprovada(data::TDatabase& db, double material, double nota
 }
 
 std::optional<TNomesBoletim> NomesBoletimMaterial(data::TDatabase& db, double nota,
-                                                   double material) {
+                                                  double material) {
   data::TQuery q(&db);
   q.SetSQLText(
       "SELECT CASE WHEN EXISTS (SELECT 1 FROM ZELTA_VEN.CONTAINER C"

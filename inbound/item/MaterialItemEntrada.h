@@ -37,6 +37,6 @@ struct TNomesBoletim {
   std::string exportacao, faturamento;
 };
 std::optional<TNomesBoletim> NomesBoletimMaterial(data::TDatabase& db, double nota,
-                                                   double material);
+                                                  double material);
 
 }  // namespace itementrada

@@ -193,8 +193,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(TObject*) {
   if (vCalculaQtdeEstoque && ItemEditando()) {
     // Stock units of one purchase unit, as the database converts them.
     data::TQuery q(&Banco());
-    q.SetSQLText(
-        "SELECT ZELTA_MAT.F_FATOR_CONVERSAO_COMPRA(:MATERIAL, :UNIDADE) FROM DUAL");
+    q.SetSQLText("SELECT ZELTA_MAT.F_FATOR_CONVERSAO_COMPRA(:MATERIAL, :UNIDADE) FROM DUAL");
     q.ParamByName("MATERIAL")->SetValue(Item().FieldByName("CODIGO_MATERIAL")->Value());
     q.ParamByName("UNIDADE")->SetAsString(TxtItem("CODIGO_UNIDADE_MEDIDA"));
     q.Open();

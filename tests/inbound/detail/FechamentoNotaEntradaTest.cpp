@@ -360,32 +360,37 @@ TEST_F(FechamentoNotaEntradaTest, ReopeningRefusesAutomaticAndApiNotesAndApprove
               ? "foi gerada automaticamente pelo sistema e não poderá ser reaberta"
               : "foi importado pela API Contábil e não pode ser Reaberto");
     EXPECT_EQ(SituacaoNota(nota), "F");
-    Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET ORIGEM = 'M', IMPORTACAO_QUORVEX_API = NULL"
-         " WHERE NOTA_ENTRADA = :N",
-         {{"N", nota}});
+    Exec(
+        "UPDATE ZELTA_MAT.NOTA_ENTRADA SET ORIGEM = 'M', IMPORTACAO_QUORVEX_API = NULL"
+        " WHERE NOTA_ENTRADA = :N",
+        {{"N", nota}});
   }
 
   // The note's payable, of a species whose approval level the clerk may or may not hold.
-  const rtl::Variant funcionario =
-      Scalar("SELECT MIN(CODIGO_FUNCIONARIO) FROM ZELTA_RH.FUNCIONARIO"
-             " WHERE UPPER(USERNAME) = 'MSILVA'");
+  const rtl::Variant funcionario = Scalar(
+      "SELECT MIN(CODIGO_FUNCIONARIO) FROM ZELTA_RH.FUNCIONARIO"
+      " WHERE UPPER(USERNAME) = 'MSILVA'");
   ASSERT_FALSE(funcionario.IsNull());
-  Exec("INSERT INTO ZELTA_GER.TIPO_ALCADA (ID_TIPO_ALCADA, DESCRICAO)"
-       " VALUES (64001, 'TÍTULOS DE FORNECEDORES')");
-  Exec("INSERT INTO ZELTA_GER.ALCADA (ID_ALCADA, ID_TIPO_ALCADA, DESCRICAO)"
-       " VALUES (64001, 64001, 'GERÊNCIA FINANCEIRA')");
+  Exec(
+      "INSERT INTO ZELTA_GER.TIPO_ALCADA (ID_TIPO_ALCADA, DESCRICAO)"
+      " VALUES (64001, 'TÍTULOS DE FORNECEDORES')");
+  Exec(
+      "INSERT INTO ZELTA_GER.ALCADA (ID_ALCADA, ID_TIPO_ALCADA, DESCRICAO)"
+      " VALUES (64001, 64001, 'GERÊNCIA FINANCEIRA')");
   const std::int64_t especie = hostdb::NextVal(db(), "ZELTA_FIN.SQ_ESPECIE_TITULO");
-  Exec("INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE,"
-       " DESCRICAO, ID_TIPO_ALCADA) VALUES (:K, 'DPA', 'DUPLICATA APROVADA', 64001)",
-       {{"K", especie}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE,"
+      " DESCRICAO, ID_TIPO_ALCADA) VALUES (:K, 'DPA', 'DUPLICATA APROVADA', 64001)",
+      {{"K", especie}});
   const std::int64_t titulo = hostdb::NextVal(db(), "ZELTA_FIN.SQ_TITULO_PAGAR");
-  Exec("INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
-       " NUMERO_TITULO, VALOR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, ORIGEM,"
-       " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ESPECIE_TITULO)"
-       " SELECT :K, 1, '64001/1', VALOR_TOTAL, CODIGO_FORNECEDOR, DATA_EMISSAO,"
-       " DATA_ENTRADA + 30, 'M', SEQUENCIAL_NOTA_ENTRADA, :E FROM ZELTA_MAT.NOTA_ENTRADA"
-       " WHERE NOTA_ENTRADA = :N",
-       {{"K", titulo}, {"E", especie}, {"N", nota}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
+      " NUMERO_TITULO, VALOR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, ORIGEM,"
+      " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ESPECIE_TITULO)"
+      " SELECT :K, 1, '64001/1', VALOR_TOTAL, CODIGO_FORNECEDOR, DATA_EMISSAO,"
+      " DATA_ENTRADA + 30, 'M', SEQUENCIAL_NOTA_ENTRADA, :E FROM ZELTA_MAT.NOTA_ENTRADA"
+      " WHERE NOTA_ENTRADA = :N",
+      {{"K", titulo}, {"E", especie}, {"N", nota}});
   const char* kAprovados = "Os títulos a pagar dessa nota já passaram por aprovação financeira!";
   struct TCaso {
     const char* nome;
@@ -409,23 +414,25 @@ TEST_F(FechamentoNotaEntradaTest, ReopeningRefusesAutomaticAndApiNotesAndApprove
       Clica(nota);
       ASSERT_EQ(SituacaoNota(nota), "F");
     }
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET APROVACAO_PAGAMENTO = :A",
-         {{"A", c.aprovacaoPagamento}});
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET APROVACAO_PAGAMENTO = :A", {{"A", c.aprovacaoPagamento}});
     ASSERT_EQ(Exec("UPDATE ZELTA_FIN.PARAMETROS SET APROVA_TITULO_FECHAMENTO_NOTA = :A,"
                    " PERMITE_APROVACAO_CRIADOR = :C WHERE CODIGO_EMPRESA = 1",
                    {{"A", c.aprovaNoFechamento}, {"C", c.criador}}),
               1);
-    Exec("UPDATE ZELTA_FIN.ESPECIE_TITULO SET NECESSITA_APROVACAO = :N"
-         " WHERE SEQUENCIAL_ESPECIE_TITULO = :E",
-         {{"N", c.necessita}, {"E", especie}});
-    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = :S"
-         " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
-         {{"S", std::string(c.situacaoTitulo)}, {"T", titulo}});
+    Exec(
+        "UPDATE ZELTA_FIN.ESPECIE_TITULO SET NECESSITA_APROVACAO = :N"
+        " WHERE SEQUENCIAL_ESPECIE_TITULO = :E",
+        {{"N", c.necessita}, {"E", especie}});
+    Exec(
+        "UPDATE ZELTA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = :S"
+        " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+        {{"S", std::string(c.situacaoTitulo)}, {"T", titulo}});
     Exec("DELETE FROM ZELTA_GER.ALCADA_HIERARQUIA");
     if (c.alcada)
-      Exec("INSERT INTO ZELTA_GER.ALCADA_HIERARQUIA (ID_ALCADA_HIERARQUIA, ID_ALCADA,"
-           " CODIGO_FUNCIONARIO, TIPO) VALUES (64001, 64001, :F, 'A')",
-           {{"F", funcionario}});
+      Exec(
+          "INSERT INTO ZELTA_GER.ALCADA_HIERARQUIA (ID_ALCADA_HIERARQUIA, ID_ALCADA,"
+          " CODIGO_FUNCIONARIO, TIPO) VALUES (64001, 64001, :F, 'A')",
+          {{"F", funcionario}});
     Clica(nota, "&Reabrir Nota", c.recusa ? kAprovados : "");
     EXPECT_EQ(dialogos.Pending(), 0);
     EXPECT_EQ(SituacaoNota(nota), c.recusa ? "F" : "A");

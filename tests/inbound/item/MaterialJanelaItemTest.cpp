@@ -318,14 +318,16 @@ TEST_F(MaterialItemTest, ADirectApplicationMaterialIsLockedUnlessAnApprovedOrder
   Exec("UPDATE ZELTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = :M",
        {{"M", hostdb::kMaterialCombustivelDemo}});
   // The demo's purchase order delivered by the note, with the fuel among its items.
-  Exec("INSERT INTO ZELTA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE,"
-       " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ORDEM_COMPRA) VALUES (670001, :N, :O)",
-       {{"N", Chave(45101)}, {"O", hostdb::kOrdemCompraEntradaDemo}});
-  Exec("INSERT INTO ZELTA_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, SEQUENCIAL_ORDEM_COMPRA,"
-       " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO,"
-       " CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ICMS, APROVADO)"
-       " VALUES (670001, :O, :M, 'ÓLEO DIESEL S10', 'UN', 100, 5.9, 1101, 12, 0)",
-       {{"O", hostdb::kOrdemCompraEntradaDemo}, {"M", hostdb::kMaterialCombustivelDemo}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE,"
+      " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ORDEM_COMPRA) VALUES (670001, :N, :O)",
+      {{"N", Chave(45101)}, {"O", hostdb::kOrdemCompraEntradaDemo}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, SEQUENCIAL_ORDEM_COMPRA,"
+      " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO,"
+      " CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ICMS, APROVADO)"
+      " VALUES (670001, :O, :M, 'ÓLEO DIESEL S10', 'UN', 100, 5.9, 1101, 12, 0)",
+      {{"O", hostdb::kOrdemCompraEntradaDemo}, {"M", hostdb::kMaterialCombustivelDemo}});
   struct Caso {
     const char* nome;
     int aprovado;  // the order's item of the fuel
@@ -350,19 +352,22 @@ TEST_F(MaterialItemTest, ADirectApplicationMaterialIsLockedUnlessAnApprovedOrder
 TEST_F(MaterialItemTest, AReturnedProductTakesTheNameItsBulletinGaveIt) {
   SemRegrasAutomaticas();
   const std::int64_t material = hostdb::kMaterialCombustivelDemo;
-  Exec("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE,"
-       " CODIGO_MATERIAL, DESCRICAO_FATURAMENTO, DESCRICAO_EXPORTACAO) VALUES (:M, '6701',"
-       " 'ÓLEO DIESEL S10', 'UN', :M, 'DIESEL S10 A GRANEL', 'S10 DIESEL OIL IN BULK')",
-       {{"M", material}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE,"
+      " CODIGO_MATERIAL, DESCRICAO_FATURAMENTO, DESCRICAO_EXPORTACAO) VALUES (:M, '6701',"
+      " 'ÓLEO DIESEL S10', 'UN', :M, 'DIESEL S10 A GRANEL', 'S10 DIESEL OIL IN BULK')",
+      {{"M", material}});
   // A client's return of the order that billed the product, on the demo's note.
-  Exec("INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV,"
-       " SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, OPERACAO, SEQUENCIAL_NOTA_ENTRADA)"
-       " VALUES (670001, 670001, 1, 'D', :N)",
-       {{"N", Chave(45101)}});
-  Exec("INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM,"
-       " ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE)"
-       " VALUES (670001, 670001, 670001, :M, 10)",
-       {{"M", material}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV,"
+      " SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, OPERACAO, SEQUENCIAL_NOTA_ENTRADA)"
+      " VALUES (670001, 670001, 1, 'D', :N)",
+      {{"N", Chave(45101)}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM,"
+      " ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE)"
+      " VALUES (670001, 670001, 670001, :M, 10)",
+      {{"M", material}});
   struct Caso {
     const char* nome;
     bool conteiner;  // the order shipped the product in a container
@@ -374,11 +379,13 @@ TEST_F(MaterialItemTest, AReturnedProductTakesTheNameItsBulletinGaveIt) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     if (c.conteiner) {
-      Exec("INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER)"
-           " VALUES (670001, 670001, 'MSKU1234565')");
-      Exec("INSERT INTO ZELTA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER,"
-           " SEQUENCIAL_PRODUTO) VALUES (670001, 670001, :M)",
-           {{"M", material}});
+      Exec(
+          "INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER)"
+          " VALUES (670001, 670001, 'MSKU1234565')");
+      Exec(
+          "INSERT INTO ZELTA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER,"
+          " SEQUENCIAL_PRODUTO) VALUES (670001, 670001, :M)",
+          {{"M", material}});
     }
     NoItem(45101, true, [&](Janela& j) {
       Sai(j.DBEdit1, std::to_string(material));
@@ -439,8 +446,9 @@ TEST_F(MaterialItemTest, TheReturnFromTheWarehouseFindsItsRemittanceNoteAndIsSav
                   {{"N", Chave(hostdb::kNotaRetornoArmazenagemDemo)}}),
             chave);
   // Another supplier's note does not find the warehouse's remittance.
-  Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = :F WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-       {{"F", hostdb::kFornecedorEntradaDemo}, {"N", Chave(hostdb::kNotaRetornoArmazenagemDemo)}});
+  Exec(
+      "UPDATE ZELTA_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = :F WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+      {{"F", hostdb::kFornecedorEntradaDemo}, {"N", Chave(hostdb::kNotaRetornoArmazenagemDemo)}});
   NoItem(hostdb::kNotaRetornoArmazenagemDemo, false, [&](Janela& j) {
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "Atenção! Nota Remessa não localizada. Por favor verifique.");

@@ -375,9 +375,9 @@ TEST_F(OutrosImpostosJanelaItemTest, ACompanyOfParaguayWorksTheIvaTabAlone) {
   // The tax is included in the amounts, whole guaranis in the national currency.
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = 5860");
   Item(45101, "ICMS = 10");
-  const std::string descricao =
-      Texto("SELECT DESCRICAO FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
-            " WHERE CODIGO_SITUACAO_TRIBUTARIA = '000'");
+  const std::string descricao = Texto(
+      "SELECT DESCRICAO FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
+      " WHERE CODIGO_SITUACAO_TRIBUTARIA = '000'");
   NoItem(45101, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
     EXPECT_TRUE(j.TabIVA->TabVisible());
     EXPECT_EQ(j.PageControl4->ActivePage(), j.TabIVA);
