@@ -76,6 +76,9 @@ class IJanelaItemEntrada {
   virtual void Valor_Unitario() = 0;  // the unit values from the note's totals
   virtual void verifica_situacao(const std::string& icms, const std::string& ipi,
                                  const std::string& pis) = 0;
+  // The presumed-credit rate of the item `QueryItem` is positioned on, as a fraction of its
+  // base; `Imposto` 3 PIS, 4 COFINS. 0 when none applies.
+  virtual double BuscaAliquotaPisCofins(data::TDataSet& QueryItem, int Imposto) = 0;
   // The item's cost distribution while the window shows it (null or closed otherwise).
   virtual data::TQuery* Q_Objeto_Custo_Empenho() = 0;
   // The serial plates of an item shown again.

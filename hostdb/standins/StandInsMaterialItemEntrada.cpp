@@ -3,6 +3,9 @@
 //          the unit the note's supplier last sold the material in (an earlier item of the
 //          supplier's notes), else the material's lowest conversion unit, else its own unit;
 //          a note or a material that does not exist is an error
+//   ZELTA_MAT.F_FATOR_CONVERSAO_COMPRA(p_codigo_material, p_codigo_unidade)
+//          how many stock units one purchase unit of the material holds: the factor of its
+//          conversion to that unit, 1 for its own unit or a unit without conversion
 #include "hostdb/standins/StandIns.h"
 #include "platform/data/DBTables.h"
 
@@ -34,6 +37,17 @@ void RegisterInboundMaterialStandIns(data::TDatabase& db) {
     for (const char* coluna : {"ULTIMA", "CONVERSAO", "CODIGO_UNIDADE_MEDIDA"})
       if (!q.FieldByName(coluna)->Value().IsNull()) return q.FieldByName(coluna)->Value();
     return rtl::Variant();
+  });
+  db.StoredCode().Register("ZELTA_MAT.F_FATOR_CONVERSAO_COMPRA", [](data::StoredCall& c) {
+    data::TQuery q(&c.Database());
+    q.SetSQLText(
+        "SELECT MAX(FATOR) FROM ZELTA_MAT.MATERIAL_CONVERSAO_UNIDADE"
+        " WHERE CODIGO_MATERIAL = :MATERIAL AND CODIGO_UNIDADE_MEDIDA = :UNIDADE");
+    q.ParamByName("MATERIAL")->SetValue(c.Arg(0));
+    q.ParamByName("UNIDADE")->SetValue(c.Arg(1));
+    q.Open();
+    const rtl::Variant fator = q.Fields()[0]->Value();
+    return fator.IsNull() ? rtl::Variant(1.0) : fator;
   });
 }
 

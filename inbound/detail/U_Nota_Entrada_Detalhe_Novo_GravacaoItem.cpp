@@ -13,6 +13,7 @@
 #include "inbound/ImportacaoNotaEntrada.h"
 #include "inbound/detail/U_ChecaImpostoItemEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "inbound/item/ValoresItemEntrada.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -133,6 +134,27 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(data::TDataSet& d) {
     if (janela) janela->MostraPagina("Importação");
     foca(C::UfDesembaraco);
     rtl::Abort();
+  }
+  // A presumed credit of the CFOP's tax observations gives the item its PIS and COFINS rates;
+  // a value the clerk did not release follows its new rate.
+  if (janela) {
+    struct Taxa {
+      int imposto;
+      const char *aliquota, *base, *valor, *liberado;
+    } const taxas[] = {
+        {3, "ALIQUOTA_PERCENTUAL_PIS", "BASE_CALCULO_PIS", "VALOR_PIS_NFE",
+         "LIBERADO_VALOR_PIS_NFE1"},
+        {4, "ALIQUOTA_PERCENTUAL_COFINS", "BASE_CALCULO_COFINS", "VALOR_COFINS_NFE",
+         "LIBERADO_VALOR_COFINS_NFE1"},
+    };
+    for (const Taxa& t : taxas) {
+      const double aliquota =
+          itementrada::Redonda(4, janela->BuscaAliquotaPisCofins(d, t.imposto) * 100);
+      if (aliquota <= 0 || aliquota == Num(f(t.aliquota)->Value())) continue;
+      f(t.aliquota)->SetAsFloat(aliquota);
+      if (Num(f(t.liberado)->Value()) != 1)
+        f(t.valor)->SetAsFloat(itementrada::R2(aliquota * Num(f(t.base)->Value()) / 100));
+    }
   }
   // 8.
   if (janela) {

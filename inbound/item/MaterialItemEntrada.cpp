@@ -1,5 +1,6 @@
 #include "inbound/item/MaterialItemEntrada.h"
 
+#include "platform/rtl/SysUtils.h"
 
 namespace itementrada {
 
@@ -49,6 +50,46 @@ void AbreMaterialItem(data::TQuery& q, double material) {
       " WHERE M.CODIGO_MATERIAL = :MATERIAL");
   q.ParamByName("MATERIAL")->SetAsFloat(material);
   q.Open();
+}
+
+bool ExisteOrdemCompraAprovada(data::TDatabase& db, double material, double nota) {
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT COUNT(*) FROM ZELTA_MAT.ITEM_COMPRA IC"
+      "  JOIN ZELTA_MAT.V_ORDEM_COMPRA_ENTREGUE V"
+      "    ON V.SEQUENCIAL_ORDEM_COMPRA = IC.SEQUENCIAL_ORDEM_COMPRA"
+      " WHERE IC.CODIGO_MATERIAL = :MATERIAL AND V.SEQUENCIAL_NOTA_ENTRADA = :NOTA"
+      "   AND IC.APROVADO = 1");
+  q.ParamByName("MATERIAL")->SetAsFloat(material);
+  q.ParamByName("NOTA")->SetAsFloat(nota);
+  q.Open();
+  return !q.IsEmpty() && q.Fields()[0]->AsInteger() > 0;
+}
+
+std::optional<TNomesBoletim> NomesBoletimMaterial(data::TDatabase& db, double nota,
+                                                  double material) {
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT CASE WHEN EXISTS (SELECT 1 FROM ZELTA_VEN.CONTAINER C"
+      "   JOIN ZELTA_VEN.CONTAINER_PRODUTO CP ON CP.ID_CONTAINER = C.ID_CONTAINER"
+      "  WHERE C.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO"
+      "    AND CP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)"
+      " THEN P.DESCRICAO_EXPORTACAO END DESCRICAO_EXPORTACAO, P.DESCRICAO_FATURAMENTO"
+      "  FROM ZELTA_VEN.BOLETIM_OCORRENCIA_DEV B"
+      "  JOIN ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI"
+      "    ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV"
+      "  JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO"
+      " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND P.CODIGO_MATERIAL = :MATERIAL"
+      " ORDER BY BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM");
+  q.ParamByName("NOTA")->SetAsFloat(nota);
+  q.ParamByName("MATERIAL")->SetAsFloat(material);
+  q.Open();
+  if (q.IsEmpty()) return std::nullopt;
+  auto texto = [&q](int i) {
+    const rtl::Variant v = q.Fields()[i]->Value();
+    return v.IsNull() ? std::string() : rtl::Trim(v.AsString());
+  };
+  return TNomesBoletim{texto(0), texto(1)};
 }
 
 }  // namespace itementrada

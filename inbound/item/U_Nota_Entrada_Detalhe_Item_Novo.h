@@ -50,8 +50,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   data::TQuery* Q_Objeto_Custo_Empenho() override { return Q_Objeto_Custo_Empenho_; }
   void ReabreSeriePlaca(double sequencialItem) override;
   void excluirCiapItem(double sequencialItem);
-  // The presumed-credit rate of the positioned item, as a fraction; `Imposto` 3 PIS, 4 COFINS.
-  double BuscaAliquotaPisCofins(data::TDataSet& QueryItem, int Imposto);
+  double BuscaAliquotaPisCofins(data::TDataSet& QueryItem, int Imposto) override;
   bool MaterialFamiliaCombustivel();
 
   // ------------------------------------------------------------------ controls
@@ -485,6 +484,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   void DBEdit1Exit(vcl::TObject* Sender);
   void Edit1Exit(vcl::TObject* Sender);
   void VerificaAplicacaoDireta();
+  // An approved purchase-order item of the material on an order the note delivers.
+  bool ExisteOrdemCompraAprovada(double material, double nota);
   void b_almoxarifadoClick(vcl::TObject* Sender);
   void DBEdit11Exit(vcl::TObject* Sender);
   void btnNotaRemessaClick(vcl::TObject* Sender);

@@ -189,8 +189,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
     if (Txt(m.FieldByName("SITUACAO")->Value()) == "B")
       MessageDlg("Código informado pertence a um material Bloqueado, verifique!", mtInformation,
                  {mbOK});
-    // c: what the item takes of it.
-    PoeCampo(item, "NOME_MATERIAL", m.FieldByName("NOME")->Value());
+    // c: what the item takes of it; goods a client returns keep the name the bulletin's
+    // order gave them.
+    rtl::Variant nome = m.FieldByName("NOME")->Value();
+    if (detalhe_.TemBoletimOcorrencia())
+      if (const auto b = itementrada::NomesBoletimMaterial(
+              Banco(), Num(Valor(item, "SEQUENCIAL_NOTA_ENTRADA")), material)) {
+        if (!b->exportacao.empty())
+          nome = rtl::Variant(b->exportacao);
+        else if (!b->faturamento.empty())
+          nome = rtl::Variant(b->faturamento);
+      }
+    PoeCampo(item, "NOME_MATERIAL", nome);
     PoeCampo(item, "UNIDADE_ENTRADA", m.FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
     PoeCampo(item, "DESC_UNIDADE_ENTRADA", m.FieldByName("DESCRICAO_UNIDADE")->Value());
     PoeCampo(item, "DESTACA_IPI_BASE_CALCULO_ICMS",
@@ -540,7 +550,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaAplicacaoDireta() {
     if (ItemEditando()) PoeCampo(Item(), "APLICACAO_DIRETA", 0);
     rtl::Abort();
   }
-  if (tipo == "M" && ItemEditando()) {
+  if (tipo == "M" && ItemEditando() &&
+      !ExisteOrdemCompraAprovada(NumItem("CODIGO_MATERIAL"),
+                                 Num(Valor(Nota(), "SEQUENCIAL_NOTA_ENTRADA")))) {
     if (Num(q.FieldByName("APLICACAO_DIRETA")->Value()) == 1) {
       PoeCampo(Item(), "APLICACAO_DIRETA", 1);
       cbTipoAplicacao->SetEnabled(false);
@@ -548,6 +560,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaAplicacaoDireta() {
       cbTipoAplicacao->SetEnabled(true);
     }
   }
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ExisteOrdemCompraAprovada(double material, double nota) {
+  return itementrada::ExisteOrdemCompraAprovada(Banco(), material, nota);
 }
 
 // -------------------------------------------------------------------------- warehouse

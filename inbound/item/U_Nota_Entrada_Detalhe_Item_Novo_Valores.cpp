@@ -191,11 +191,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(TObject*) {
   if (!Livre(DBEdit13)) return;
   quantidade_new = NumItem("QUANTIDADE_CONVERSAO");
   if (vCalculaQtdeEstoque && ItemEditando()) {
-    // Stock units of one purchase unit: the material's conversion, 1 for its own unit.
+    // Stock units of one purchase unit, as the database converts them.
     data::TQuery q(&Banco());
-    q.SetSQLText(
-        "SELECT FATOR FROM ZELTA_MAT.MATERIAL_CONVERSAO_UNIDADE"
-        " WHERE CODIGO_MATERIAL = :MATERIAL AND CODIGO_UNIDADE_MEDIDA = :UNIDADE");
+    q.SetSQLText("SELECT ZELTA_MAT.F_FATOR_CONVERSAO_COMPRA(:MATERIAL, :UNIDADE) FROM DUAL");
     q.ParamByName("MATERIAL")->SetValue(Item().FieldByName("CODIGO_MATERIAL")->Value());
     q.ParamByName("UNIDADE")->SetAsString(TxtItem("CODIGO_UNIDADE_MEDIDA"));
     q.Open();

@@ -111,6 +111,7 @@ class TJanelaItemDupla : public vcl::TForm, public IJanelaItemEntrada {
   void verifica_situacao(const std::string&, const std::string&, const std::string&) override {
     Chamadas.push_back("verifica_situacao");
   }
+  double BuscaAliquotaPisCofins(data::TDataSet&, int) override { return 0; }
   data::TQuery* Q_Objeto_Custo_Empenho() override { return nullptr; }
   void ReabreSeriePlaca(double) override { Chamadas.push_back("ReabreSeriePlaca"); }
 

@@ -49,8 +49,9 @@ constexpr const char* kItensDaNota =
     "        ON D.SEQUENCIAL_NOTA_DEVOLUCAO = V.SEQUENCIAL_NOTA_DEVOLUCAO"
     "     WHERE V.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)";
 // Without receivable titles: a return to a supplier (settled against what is owed to it), a
-// shipment between the company's own units on a document without fiscal validity, and a sale
-// paid by card (charge kind of type "CT"), received from the card's operator.
+// shipment between the company's own units on a document without fiscal validity, goods sent
+// to a general warehouse for storage (no sale), and a sale paid by card (charge kind of type
+// "CT"), received from the card's operator.
 constexpr const char* kSemTitulosPorRegra =
     " (EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_DEVOLUCAO V"
     "           WHERE V.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)"
@@ -59,7 +60,8 @@ constexpr const char* kSemTitulosPorRegra =
     "              WHERE P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND E.TIPO = 'CT')"
     "  OR EXISTS (SELECT 1 FROM ZELTA_VEN.CATEGORIA_PEDIDO C"
     "              WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO"
-    "                AND NVL(C.GERA_DOC_SEM_VALIDADE_FISCAL, 0) = 1))";
+    "                AND (NVL(C.GERA_DOC_SEM_VALIDADE_FISCAL, 0) = 1"
+    "                     OR NVL(C.REMESSA_ARMAZENAGEM, 0) = 1)))";
 // Without a number yet: an invoice of a company that prints its forms (no NF-e) takes its
 // number when it is printed.
 constexpr const char* kNumeradaNaImpressao =

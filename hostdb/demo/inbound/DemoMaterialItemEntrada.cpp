@@ -7,6 +7,7 @@
 #include "hostdb/standins/Sql.h"
 #include "hostdb/standins/StandInsNFe.h"
 #include "platform/data/DBTables.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace hostdb {
 
@@ -155,6 +156,114 @@ void CriaMaterialItemEntradaDemo(data::TDatabase& db) {
           {"N", n},
           {"F", kExportadorDemo},
           {"D", n == 1 ? 0.0 : 12.5}});
+
+  // Pallets stored at a general warehouse come back. The warehouse is both the company's client
+  // (it received the remittance) and its supplier (it sends the return), under one entity. The
+  // remittance went out in series 9 under a number below the invoices', so it changes nothing
+  // of the company's numbering.
+  const rtl::TDateTime hoje = rtl::DateOf(db.Now());
+  const std::string cnpjArmazem = CnpjComDigitos("867501000001");
+  CopiaLinha(db, "ZELTA_VEN.ENTIDADE", "ID_ENTIDADE", entidade,
+             {{"ID_ENTIDADE", kArmazemGeralDemo},
+              {"CODIGO_ENTIDADE", kArmazemGeralDemo},
+              {"NOME", std::string("ARMAZÉNS GERAIS DO TAQUARI LTDA")},
+              {"TIPO_PESSOA", std::string("J")},
+              {"CPF_CNPJ", cnpjArmazem}});
+  CopiaLinha(db, "ZELTA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR", kFornecedorEntradaDemo,
+             {{"CODIGO_FORNECEDOR", kArmazemGeralDemo},
+              {"RAZAO_SOCIAL", std::string("ARMAZÉNS GERAIS DO TAQUARI LTDA")},
+              {"NOME_FANTASIA", std::string("ARMAZÉNS TAQUARI")},
+              {"CGC", cnpjArmazem},
+              {"ID_ENTIDADE", kArmazemGeralDemo}});
+  CopiaLinha(db, "ZELTA_FIN.CLIENTE", "CODIGO_CLIENTE", kClienteEntradaDemo,
+             {{"CODIGO_CLIENTE", kArmazemGeralDemo},
+              {"RAZAO_SOCIAL", std::string("ARMAZÉNS GERAIS DO TAQUARI LTDA")},
+              {"NOME_FANTAZIA", std::string("ARMAZÉNS TAQUARI")},
+              {"CGC", cnpjArmazem},
+              {"ID_ENTIDADE", kArmazemGeralDemo}});
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA,"
+       " CODIGO_ALMOXARIFADO, SITUACAO, TIPO_MATERIAL, CODIGO_GRUPO, CODIGO_FAMILIA)"
+       " VALUES (:M, 'PALETE PBR DE MADEIRA 1,00 X 1,20', 'UN', :A, 'D', 'M', 68, 68)",
+       {{"M", kMaterialPaleteDemo}, {"A", kAlmoxarifadoEntradaDemo}});
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO)"
+       " VALUES (:M, :A, 1)",
+       {{"M", kMaterialPaleteDemo}, {"A", kAlmoxarifadoEntradaDemo}});
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE,"
+       " CODIGO_MATERIAL) VALUES (:M, :C, 'PALETE PBR DE MADEIRA 1,00 X 1,20', 'UN', :M)",
+       {{"M", kMaterialPaleteDemo}, {"C", std::to_string(kMaterialPaleteDemo)}});
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA,"
+       " REMESSA_ARMAZENAGEM) VALUES (:K, 'REMESSA PARA ARMAZÉM GERAL', 1, 1)",
+       {{"K", kCategoriaPedidoRemessaDemo}});
+  const std::int64_t remessa = NextVal(db, "ZELTA_MAT.SQ_NOTA_SAIDA");
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+       " SITUACAO, CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO,"
+       " ESPECIE, SERIE, DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, ORIGEM, UF)"
+       " VALUES (:K, 1, :N, 'I', :C, :CAT, 5905, 'NFE', '9', :D, :D, 1800, 1800, 'M', 'RS')",
+       {{"K", remessa},
+        {"N", kNotaRemessaArmazenagemDemo},
+        {"C", kArmazemGeralDemo},
+        {"CAT", kCategoriaPedidoRemessaDemo},
+        {"D", hoje - 20}});
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+       " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, CODIGO_UNIDADE_MEDIDA)"
+       " VALUES (:I, :N, :P, 40, 45, 'UN')",
+       {{"I", NextVal(db, "ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO")},
+        {"N", remessa},
+        {"P", kMaterialPaleteDemo}});
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, TIPO_NATUREZA,"
+       " DESCRICAO, NOME, OPERACAO) SELECT 1906, 'DE',"
+       " 'RETORNO DE MERCADORIA REMETIDA PARA DEPÓSITO',"
+       " 'RETORNO DE MERCADORIA REMETIDA PARA DEPÓSITO', 'E' FROM DUAL"
+       " WHERE NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NATUREZA_OPERACAO"
+       "                    WHERE CODIGO_NATUREZA_OPERACAO = 1906)");
+  CopiaLinha(db, "ZELTA_MAT.CATEGORIA_NOTA_ENTRADA", "SEQUENCIAL_CATEGORIA_ENTRADA",
+             kCategoriaCompraDemo,
+             {{"SEQUENCIAL_CATEGORIA_ENTRADA", kCategoriaRetornoArmazenagemDemo},
+              {"DESCRICAO", std::string("RETORNO DE ARMAZENAGEM")},
+              {"ESTOQUE", 1},
+              {"REALIZAR_APONTAMENTO_RET_REM", 1}});
+  // The return, open: half the pallets back, its item waiting for the remittance note. Entered
+  // before the list's default period: the clerk widens it.
+  const std::int64_t retorno = NextVal(db, "ZELTA_MAT.SQ_NOTA_ENTRADA");
+  const rtl::TDateTime emissaoRetorno = hoje - 76;
+  CopiaLinha(db, "ZELTA_MAT.NOTA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", compra,
+             {{"SEQUENCIAL_NOTA_ENTRADA", retorno},
+              {"NOTA_ENTRADA", kNotaRetornoArmazenagemDemo},
+              {"CODIGO_FORNECEDOR", kArmazemGeralDemo},
+              {"SEQUENCIAL_CATEGORIA_ENTRADA", kCategoriaRetornoArmazenagemDemo},
+              {"TOTAL_PRODUTOS", 900.0},
+              {"VALOR_TOTAL", 900.0},
+              {"DATA_EMISSAO", emissaoRetorno},
+              {"DATA_ENTRADA", hoje - 75},
+              {"CHAVE_ACESSO_NFE", ChaveAcessoNFe("RS", emissaoRetorno, cnpjArmazem, "1",
+                                                  kNotaRetornoArmazenagemDemo, "06750201")},
+              {"SENHA", NextVal(db, "ZELTA_MAT.SQ_SENHA_NOTA")}});
+  CopiaLinha(db, "ZELTA_MAT.ITEM_ENTRADA", "SEQUENCIAL_ITEM_ENTRADA", itemCompra,
+             {{"SEQUENCIAL_ITEM_ENTRADA", NextVal(db, "ZELTA_MAT.SQ_ITEM_ENTRADA")},
+              {"SEQUENCIAL_NOTA_ENTRADA", retorno},
+              {"CODIGO_MATERIAL", kMaterialPaleteDemo},
+              {"DESCRICAO", std::string("PALETE PBR DE MADEIRA 1,00 X 1,20")},
+              {"CODIGO_NATUREZA_OPERACAO", 1906.0},
+              {"QUANTIDADE", 20.0},
+              {"QUANTIDADE_UND", 20.0},
+              {"QUANTIDADE_CONVERSAO", 20.0},
+              {"VALOR_UNITARIO", 45.0},
+              {"VALOR_UNITARIO_ITEM", 45.0},
+              {"VALOR_TOTAL", 900.0},
+              {"VALOR_MERCADORIA", 900.0},
+              {"BASE_CALCULO_ICMS", 0.0},
+              {"ICMS", 0.0},
+              {"ALIQUOTA_ICMS", 0.0},
+              {"VALOR_ICMS", 0.0},
+              {"VALOR_ICMS_NFE", 0.0},
+              {"CODIGO_SITUACAO_TRIBUTARIA", std::string("090")}});
 }
 
 }  // namespace hostdb

@@ -345,6 +345,100 @@ TEST_F(FechamentoNotaEntradaTest, AutomaticAndApiNotesCanBeNeitherClosedNorReope
   EXPECT_TRUE(Avisos().empty());
 }
 
+TEST_F(FechamentoNotaEntradaTest, ReopeningRefusesAutomaticAndApiNotesAndApprovedPayables) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0");
+  const std::int64_t nota = hostdb::kNotaFechaLimpaDemo;
+  Clica(nota);
+  ASSERT_EQ(SituacaoNota(nota), "F");
+  // A closed note that turns out automatic or imported by the accounting API stays closed.
+  for (const char* ajuste : {"ORIGEM = 'A'", "IMPORTACAO_QUORVEX_API = 1"}) {
+    SCOPED_TRACE(ajuste);
+    Exec(std::string("UPDATE ZELTA_MAT.NOTA_ENTRADA SET ") + ajuste + " WHERE NOTA_ENTRADA = :N",
+         {{"N", nota}});
+    Clica(nota, "&Reabrir Nota",
+          std::string(ajuste)[0] == 'O'
+              ? "foi gerada automaticamente pelo sistema e não poderá ser reaberta"
+              : "foi importado pela API Contábil e não pode ser Reaberto");
+    EXPECT_EQ(SituacaoNota(nota), "F");
+    Exec(
+        "UPDATE ZELTA_MAT.NOTA_ENTRADA SET ORIGEM = 'M', IMPORTACAO_QUORVEX_API = NULL"
+        " WHERE NOTA_ENTRADA = :N",
+        {{"N", nota}});
+  }
+
+  // The note's payable, of a species whose approval level the clerk may or may not hold.
+  const rtl::Variant funcionario = Scalar(
+      "SELECT MIN(CODIGO_FUNCIONARIO) FROM ZELTA_RH.FUNCIONARIO"
+      " WHERE UPPER(USERNAME) = 'MSILVA'");
+  ASSERT_FALSE(funcionario.IsNull());
+  Exec(
+      "INSERT INTO ZELTA_GER.TIPO_ALCADA (ID_TIPO_ALCADA, DESCRICAO)"
+      " VALUES (64001, 'TÍTULOS DE FORNECEDORES')");
+  Exec(
+      "INSERT INTO ZELTA_GER.ALCADA (ID_ALCADA, ID_TIPO_ALCADA, DESCRICAO)"
+      " VALUES (64001, 64001, 'GERÊNCIA FINANCEIRA')");
+  const std::int64_t especie = hostdb::NextVal(db(), "ZELTA_FIN.SQ_ESPECIE_TITULO");
+  Exec(
+      "INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE,"
+      " DESCRICAO, ID_TIPO_ALCADA) VALUES (:K, 'DPA', 'DUPLICATA APROVADA', 64001)",
+      {{"K", especie}});
+  const std::int64_t titulo = hostdb::NextVal(db(), "ZELTA_FIN.SQ_TITULO_PAGAR");
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
+      " NUMERO_TITULO, VALOR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, ORIGEM,"
+      " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ESPECIE_TITULO)"
+      " SELECT :K, 1, '64001/1', VALOR_TOTAL, CODIGO_FORNECEDOR, DATA_EMISSAO,"
+      " DATA_ENTRADA + 30, 'M', SEQUENCIAL_NOTA_ENTRADA, :E FROM ZELTA_MAT.NOTA_ENTRADA"
+      " WHERE NOTA_ENTRADA = :N",
+      {{"K", titulo}, {"E", especie}, {"N", nota}});
+  const char* kAprovados = "Os títulos a pagar dessa nota já passaram por aprovação financeira!";
+  struct TCaso {
+    const char* nome;
+    int aprovacaoPagamento, aprovaNoFechamento, criador, necessita;
+    const char* situacaoTitulo;
+    bool alcada, recusa;
+  } const casos[] = {
+      {"aprovado, sem exigência da espécie", 1, 0, 0, 0, "V", false, true},
+      {"aprovação em andamento", 1, 0, 0, 0, "A", false, true},
+      {"não aprovado", 1, 0, 0, 0, "N", false, false},
+      {"sem conferência de aprovação", 0, 0, 0, 0, "V", false, false},
+      {"aprovado no fechamento da nota", 1, 1, 0, 0, "V", false, false},
+      {"espécie exige aprovação, sem regra do criador", 1, 0, 0, 1, "V", false, false},
+      {"criador sem alçada da espécie", 1, 0, 1, 1, "V", false, true},
+      {"criador com alçada da espécie", 1, 0, 1, 1, "V", true, false},
+      {"criador, espécie sem exigência", 1, 0, 1, 0, "V", false, false},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (SituacaoNota(nota) != "F") {
+      Clica(nota);
+      ASSERT_EQ(SituacaoNota(nota), "F");
+    }
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET APROVACAO_PAGAMENTO = :A", {{"A", c.aprovacaoPagamento}});
+    ASSERT_EQ(Exec("UPDATE ZELTA_FIN.PARAMETROS SET APROVA_TITULO_FECHAMENTO_NOTA = :A,"
+                   " PERMITE_APROVACAO_CRIADOR = :C WHERE CODIGO_EMPRESA = 1",
+                   {{"A", c.aprovaNoFechamento}, {"C", c.criador}}),
+              1);
+    Exec(
+        "UPDATE ZELTA_FIN.ESPECIE_TITULO SET NECESSITA_APROVACAO = :N"
+        " WHERE SEQUENCIAL_ESPECIE_TITULO = :E",
+        {{"N", c.necessita}, {"E", especie}});
+    Exec(
+        "UPDATE ZELTA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = :S"
+        " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+        {{"S", std::string(c.situacaoTitulo)}, {"T", titulo}});
+    Exec("DELETE FROM ZELTA_GER.ALCADA_HIERARQUIA");
+    if (c.alcada)
+      Exec(
+          "INSERT INTO ZELTA_GER.ALCADA_HIERARQUIA (ID_ALCADA_HIERARQUIA, ID_ALCADA,"
+          " CODIGO_FUNCIONARIO, TIPO) VALUES (64001, 64001, :F, 'A')",
+          {{"F", funcionario}});
+    Clica(nota, "&Reabrir Nota", c.recusa ? kAprovados : "");
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(SituacaoNota(nota), c.recusa ? "F" : "A");
+  }
+}
+
 }  // namespace
 
 namespace {

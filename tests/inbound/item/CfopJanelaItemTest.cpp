@@ -193,7 +193,7 @@ TEST_F(CfopJanelaItemTest, TheCfopSearchListsTheNotesCfopsAndRunsTheExit) {
     j.DBEdit18->SetFocus();
     j.DBEdit18->OnKeyDown(j.DBEdit18, f3, 0);
     // A purchase in the company's own state: its entry CFOPs "dentro do estado", by name.
-    EXPECT_EQ(listados, (std::vector<double>{1352, 1933, 1102, 1101, 1949, 1152}));
+    EXPECT_EQ(listados, (std::vector<double>{1352, 1933, 1102, 1101, 1949, 1906, 1152}));
     EXPECT_EQ(Campo(j, "CODIGO_NATUREZA_OPERACAO"), "1102");
     EXPECT_EQ(Campo(j, "DESCRICAO_NATUREZA_OPERACAO"), "COMPRA PARA COMERCIALIZAÇÃO");
     EXPECT_EQ(Campo(j, "CODIGO_BASE_CREDITO"), "01");

@@ -313,6 +313,151 @@ TEST_F(MaterialItemTest, ARemittanceNoteNotFoundIsToldAndItsKeyCleared) {
   });
 }
 
+TEST_F(MaterialItemTest, ADirectApplicationMaterialIsLockedUnlessAnApprovedOrderDeliversIt) {
+  SemRegrasAutomaticas();
+  Exec("UPDATE ZELTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = :M",
+       {{"M", hostdb::kMaterialCombustivelDemo}});
+  // The demo's purchase order delivered by the note, with the fuel among its items.
+  Exec(
+      "INSERT INTO ZELTA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE,"
+      " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ORDEM_COMPRA) VALUES (670001, :N, :O)",
+      {{"N", Chave(45101)}, {"O", hostdb::kOrdemCompraEntradaDemo}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, SEQUENCIAL_ORDEM_COMPRA,"
+      " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO,"
+      " CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ICMS, APROVADO)"
+      " VALUES (670001, :O, :M, 'ÓLEO DIESEL S10', 'UN', 100, 5.9, 1101, 12, 0)",
+      {{"O", hostdb::kOrdemCompraEntradaDemo}, {"M", hostdb::kMaterialCombustivelDemo}});
+  struct Caso {
+    const char* nome;
+    int aprovado;  // the order's item of the fuel
+    bool travada;
+  } const casos[] = {
+      {"item da ordem não aprovado: aplicação direta do material", 0, true},
+      {"item da ordem aprovado: a escolha fica com o usuário", 1, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("UPDATE ZELTA_MAT.ITEM_COMPRA SET APROVADO = :A WHERE SEQUENCIAL_ITEM_COMPRA = 670001",
+         {{"A", c.aprovado}});
+    NoItem(45101, true, [&](Janela& j) {
+      Sai(j.DBEdit1, std::to_string(hostdb::kMaterialCombustivelDemo));
+      EXPECT_EQ(dialogos.Pending(), 0);
+      EXPECT_EQ(Campo(j, "APLICACAO_DIRETA"), c.travada ? "1" : "0");
+      EXPECT_EQ(j.cbTipoAplicacao->Enabled(), !c.travada);
+    });
+  }
+}
+
+TEST_F(MaterialItemTest, AReturnedProductTakesTheNameItsBulletinGaveIt) {
+  SemRegrasAutomaticas();
+  const std::int64_t material = hostdb::kMaterialCombustivelDemo;
+  Exec(
+      "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE,"
+      " CODIGO_MATERIAL, DESCRICAO_FATURAMENTO, DESCRICAO_EXPORTACAO) VALUES (:M, '6701',"
+      " 'ÓLEO DIESEL S10', 'UN', :M, 'DIESEL S10 A GRANEL', 'S10 DIESEL OIL IN BULK')",
+      {{"M", material}});
+  // A client's return of the order that billed the product, on the demo's note.
+  Exec(
+      "INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV,"
+      " SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, OPERACAO, SEQUENCIAL_NOTA_ENTRADA)"
+      " VALUES (670001, 670001, 1, 'D', :N)",
+      {{"N", Chave(45101)}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM,"
+      " ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE)"
+      " VALUES (670001, 670001, 670001, :M, 10)",
+      {{"M", material}});
+  struct Caso {
+    const char* nome;
+    bool conteiner;  // the order shipped the product in a container
+    const char* nomeItem;
+  } const casos[] = {
+      {"faturado no mercado interno", false, "DIESEL S10 A GRANEL"},
+      {"exportado em contêiner", true, "S10 DIESEL OIL IN BULK"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (c.conteiner) {
+      Exec(
+          "INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER)"
+          " VALUES (670001, 670001, 'MSKU1234565')");
+      Exec(
+          "INSERT INTO ZELTA_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER,"
+          " SEQUENCIAL_PRODUTO) VALUES (670001, 670001, :M)",
+          {{"M", material}});
+    }
+    NoItem(45101, true, [&](Janela& j) {
+      Sai(j.DBEdit1, std::to_string(material));
+      EXPECT_EQ(dialogos.Pending(), 0);
+      EXPECT_EQ(Campo(j, "NOME_MATERIAL"), c.nomeItem);
+    });
+  }
+  // Without the bulletin the material's own name.
+  Exec("DELETE FROM ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM");
+  Exec("DELETE FROM ZELTA_VEN.BOLETIM_OCORRENCIA_DEV");
+  NoItem(45101, true, [&](Janela& j) {
+    Sai(j.DBEdit1, std::to_string(material));
+    EXPECT_EQ(Campo(j, "NOME_MATERIAL"), "ÓLEO DIESEL S10");
+  });
+}
+
+TEST_F(MaterialItemTest, TheReturnFromTheWarehouseFindsItsRemittanceNoteAndIsSaved) {
+  SemRegrasAutomaticas();
+  // The return was entered before the list's default period: the clerk widens it.
+  Abre();
+  lista->DataInicialEd->UserSetDateTime(rtl::TDateTime(lista->DataInicialEd->Date().Value - 30));
+  const std::string remessa = std::to_string(hostdb::kNotaRemessaArmazenagemDemo);
+  const std::string chave = Texto(
+      "SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE NOTA_SAIDA = :N"
+      " AND CODIGO_EMPRESA = 1",
+      {{"N", hostdb::kNotaRemessaArmazenagemDemo}});
+  NoItem(hostdb::kNotaRetornoArmazenagemDemo, false, [&](Janela& j) {
+    ASSERT_TRUE(j.pnlNotaSaida->Visible());
+    EXPECT_EQ(Campo(j, "SEQUENCIAL_NOTA_SAIDA"), "<nulo>");
+    // Saved without it: refused, the clerk sent to the field.
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Operação não permitida! A Categoria Nota Entrada está configurada para "
+                    "Realizar apontamento de Retorno por Nota de Remessa, portanto, torna-se "
+                    "obrigatório o preenchimento da Nota Remessa!");
+    vcl::UserClick(j.B_Grava);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(j.ModalResult(), vcl::mrNone);
+    // The search lists the warehouse's remittance of pallets; the one chosen is linked.
+    dialogos.Modal("F_PesquisaGlobal2", [&](vcl::TForm& f) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal2&>(f);
+      ASSERT_EQ(p.Query->RecordCount(), 1);
+      EXPECT_EQ(p.DBGrid1->CellText(0, 0), remessa);
+      vcl::UserClick(p.B_OK);
+    });
+    vcl::UserClick(j.btnNotaRemessa);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(Campo(j, "SEQUENCIAL_NOTA_SAIDA"), chave);
+    // Typed again by its number: the same note.
+    Sai(j.edtNotaRemessa, remessa);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(Campo(j, "SEQUENCIAL_NOTA_SAIDA"), chave);
+    vcl::UserClick(j.B_Grava);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_NE(j.ModalResult(), vcl::mrNone);
+  });
+  EXPECT_EQ(Texto("SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.ITEM_ENTRADA"
+                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", Chave(hostdb::kNotaRetornoArmazenagemDemo)}}),
+            chave);
+  // Another supplier's note does not find the warehouse's remittance.
+  Exec(
+      "UPDATE ZELTA_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = :F WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+      {{"F", hostdb::kFornecedorEntradaDemo}, {"N", Chave(hostdb::kNotaRetornoArmazenagemDemo)}});
+  NoItem(hostdb::kNotaRetornoArmazenagemDemo, false, [&](Janela& j) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Atenção! Nota Remessa não localizada. Por favor verifique.");
+    Sai(j.edtNotaRemessa, remessa);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(Campo(j, "SEQUENCIAL_NOTA_SAIDA"), "<nulo>");
+  });
+}
+
 // ----------------------------------------------------------------------------- import
 
 TEST_F(MaterialItemTest, TheImportTabsRoutesAndIntermediary) {

@@ -7,10 +7,13 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "hostdb/demo/inbound/DemoImpostosItemEntrada.h"
 #include "inbound/item/DifalItemEntrada.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "inbound/item/ValoresItemEntrada.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -53,6 +56,7 @@ class OutrosImpostosJanelaItemTest : public NotasEntradaTest {
       dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm& f) {
         auto& j = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(f);
         passo(j);
+        if (j.ModalResult() != vcl::mrNone) return;  // saved by the clerk
         j.Cancela();
         if (j.Item().State() != data::dsBrowse) j.Item().Cancel();
         j.SetModalResult(vcl::mrCancel);
@@ -239,6 +243,170 @@ TEST_F(OutrosImpostosJanelaItemTest, ThePresumedCreditScalesTheObservationRate) 
       EXPECT_EQ(j.BuscaAliquotaPisCofins(j.Item(), 4), 0);
     });
   }
+}
+
+TEST_F(OutrosImpostosJanelaItemTest, TheSavedItemTakesThePresumedCreditRatesOfItsCfop) {
+  // The save demands a registered ICMS situation and (the category moving stock) the item's
+  // quantity; PIS/COFINS 50 is taxed, its value follows the rate on the item's base.
+  Exec(
+      "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1"
+      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+      {{"C", hostdb::kCategoriaCompraDemo}});
+  Item(45101,
+       "CODIGO_SITUACAO_TRIBUTARIA = '000', SITUACAO_TRIBUTARIA_PIS = '50',"
+       " SITUACAO_TRIBUTARIA_COFINS = '50', BASE_CALCULO_PIS = 1250, BASE_CALCULO_COFINS = 1250");
+  const rtl::Variant ncm(std::int64_t{66001});
+  Exec(
+      "INSERT INTO ZELTA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_CLASSIFICACAO,"
+      " CODIGO_NCM) VALUES (:C, '3923.21.90', '39232190')",
+      {{"C", ncm}});
+  Exec("UPDATE ZELTA_MAT.MATERIAL SET ID_CLASSIFICACAO_FISCAL = :C WHERE CODIGO_MATERIAL = 5001",
+       {{"C", ncm}});
+  auto doItem = [&](const char* coluna) {
+    return Scalar("SELECT " + std::string(coluna) +
+                      " FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", Chave(45101)}})
+        .AsFloat();
+  };
+  struct Caso {
+    const char* nome;
+    bool observacoes;  // the CFOP's PIS 1.65 and COFINS 7.6 observations
+    rtl::Variant presumido;
+    double pis, cofins;  // the rates stored
+  } const casos[] = {
+      {"crédito presumido de 60 %", true, rtl::Variant(60.0), 0.99, 4.56},
+      {"sem crédito presumido", true, rtl::Variant(), 1.65, 7.6},
+      {"sem observação: a taxa digitada fica", false, rtl::Variant(60.0), 2, 3},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("DELETE FROM ZELTA_MAT.OBSERVACAO_IMPOSTO");
+    if (c.observacoes)
+      for (auto [imposto, aliquota, empresa] :
+           {std::tuple{3, 1.65, rtl::Variant()}, {4, 7.6, rtl::Variant(1)}})
+        Exec(
+            "INSERT INTO ZELTA_MAT.OBSERVACAO_IMPOSTO (SEQUENCIAL_NATUREZA_OPERACAO,"
+            " CODIGO_TIPO_IMPOSTO, OBSERVACAO, ALIQUOTA, CODIGO_EMPRESA)"
+            " VALUES (1101, :T, 'CRÉDITO PRESUMIDO', :A, :E)",
+            {{"T", imposto}, {"A", aliquota}, {"E", empresa}});
+    Exec(
+        "UPDATE ZELTA_FIS.CLASSIFICACAO_FISCAL SET CREDITO_PRESUMIDO_PIS_COFINS = :P"
+        " WHERE ID_CLASSIFICACAO_FISCAL = :C",
+        {{"P", c.presumido}, {"C", ncm}});
+    double base = 0;
+    NoItem(45101, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
+      j.PageControl4->SetActivePage(j.TabSheet13);
+      Digita(j.DBEdit53, "2");
+      Digita(j.DBEdit54, "3");
+      base = Num(j, "BASE_CALCULO_PIS");
+      vcl::UserClick(j.B_Grava);
+      EXPECT_EQ(dialogos.Pending(), 0);
+      EXPECT_NE(j.ModalResult(), vcl::mrNone);
+    });
+    ASSERT_GT(base, 0);
+    EXPECT_DOUBLE_EQ(doItem("ALIQUOTA_PERCENTUAL_PIS"), c.pis);
+    EXPECT_DOUBLE_EQ(doItem("ALIQUOTA_PIS"), c.pis);
+    EXPECT_DOUBLE_EQ(doItem("ALIQUOTA_PERCENTUAL_COFINS"), c.cofins);
+    EXPECT_DOUBLE_EQ(doItem("VALOR_PIS_NFE"), itementrada::R2(base * c.pis / 100));
+    EXPECT_DOUBLE_EQ(doItem("VALOR_COFINS_NFE"), itementrada::R2(base * c.cofins / 100));
+  }
+}
+
+TEST_F(OutrosImpostosJanelaItemTest, TheReliefRateTypedOnTheSuframaReturnGivesTheNotesReason) {
+  // The return of the Manaus client (7 % relieved, reason 7), of a category whose special regime
+  // opens the relief rate; the company computes by method M and asks for fiscal benefits.
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CALCULO_FATURAMENTO = 'METODO_M'");
+  Exec(
+      "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_REGIME_ESPECIAL = 1"
+      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+      {{"C", hostdb::kCategoriaDevolucaoDemo}});
+  Exec("UPDATE ZELTA_FIS.EMPRESA SET EXIGE_BENEFICIO_FISCAL_ICMS = 1 WHERE CODIGO_EMPRESA = 1");
+  const rtl::Variant validadeDemo =
+      Scalar("SELECT DATA_VALIDADE_SUFRAMA FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
+             {{"C", hostdb::kClienteSuframaDemo}});
+  struct Caso {
+    const char* nome;
+    const char* suframa;  // the client's registration (null: none)
+    bool validaNaEntrada, orgaoPublico, beneficio;
+    double valor;
+    rtl::Variant motivo;
+  } const casos[] = {
+      {"SUFRAMA vigente e órgão público: a SUFRAMA decide", "200100015", true, true, false, 50,
+       rtl::Variant(7)},
+      {"órgão público sem SUFRAMA", nullptr, true, true, false, 50, rtl::Variant(8)},
+      {"SUFRAMA vencida, benefício da situação", "200100015", false, false, true, 50,
+       rtl::Variant(9)},
+      {"sem SUFRAMA nem benefício: a desoneração sai", nullptr, true, false, false, 0,
+       rtl::Variant()},
+  };
+  Abre();
+  // The return was entered before the list's default period: the clerk widens it.
+  lista->DataInicialEd->UserSetDateTime(rtl::TDateTime(lista->DataInicialEd->Date().Value - 60));
+  vcl::UserClick(lista->btnLocaliza);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec(
+        "UPDATE ZELTA_FIN.CLIENTE SET SUFRAMA = :S, ORGAO_PUBLICO = :O, DATA_VALIDADE_SUFRAMA = :V"
+        " WHERE CODIGO_CLIENTE = :C",
+        {{"S", c.suframa ? rtl::Variant(c.suframa) : rtl::Variant()},
+         {"O", c.orgaoPublico ? 1 : 0},
+         {"V", c.validaNaEntrada ? validadeDemo : rtl::Variant(rtl::TDateTime(1))},
+         {"C", hostdb::kClienteSuframaDemo}});
+    Exec("DELETE FROM ZELTA_FIS.EMPRESA_BENEFICIO_ICMS WHERE CODIGO_EMPRESA = 1");
+    if (c.beneficio)
+      Exec(
+          "INSERT INTO ZELTA_FIS.EMPRESA_BENEFICIO_ICMS (CODIGO_EMPRESA,"
+          " CODIGO_SITUACAO_TRIBUTARIA, CODIGO_BENEFICIO) VALUES (1, '000', 'RS000001')");
+    NoItem(hostdb::kNotaSuframaDemo, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
+      ASSERT_TRUE(j.Edt_AliquotaDesoneracao->Enabled());
+      j.PageControl4->SetActivePage(j.TabSheet10);
+      Digita(j.Edt_AliquotaDesoneracao, "10");
+      EXPECT_EQ(dialogos.Pending(), 0);
+      EXPECT_DOUBLE_EQ(Num(j, "VALOR_DESONERACAO"), c.valor);
+      const rtl::Variant motivo = j.Item().FieldByName("MOTIVO_DESONERACAO_ICMS")->Value();
+      EXPECT_EQ(motivo.IsNull() ? 0 : motivo.AsInteger(),
+                c.motivo.IsNull() ? 0 : c.motivo.AsInteger());
+      EXPECT_EQ(j.Edt_ValorDesoneracao->Text(), c.valor == 0 ? "0,00" : "50,00");
+    });
+  }
+}
+
+TEST_F(OutrosImpostosJanelaItemTest, ACompanyOfParaguayWorksTheIvaTabAlone) {
+  // The tax is included in the amounts, whole guaranis in the national currency.
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = 5860");
+  Item(45101, "ICMS = 10");
+  const std::string descricao = Texto(
+      "SELECT DESCRICAO FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
+      " WHERE CODIGO_SITUACAO_TRIBUTARIA = '000'");
+  NoItem(45101, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
+    EXPECT_TRUE(j.TabIVA->TabVisible());
+    EXPECT_EQ(j.PageControl4->ActivePage(), j.TabIVA);
+    for (vcl::TTabSheet* t : {j.TabSheet10, j.TSICMSST, j.TabSheet12, j.TabSheet13, j.TabSheet14})
+      EXPECT_FALSE(t->TabVisible()) << t->Name();
+    for (vcl::TDBCheckBox* b : {j.cbIcms, j.cbIpi, j.cbPis, j.cbCofins, j.CBICMSST})
+      EXPECT_FALSE(b->Visible()) << b->Name();
+    EXPECT_EQ(j.DBText20->Caption(), descricao);
+    testsupport::Screenshot(j, "item_entrada_iva");
+
+    // "Rubro" left as it was while "Inciso" is open: base and tax computed again.
+    ASSERT_TRUE(j.DBEditInciso->CanFocus());
+    j.Item().FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(1250);
+    j.Item().FieldByName("VALOR_ICMS_NFE")->SetAsFloat(150);
+    Digita(j.DBEditRubro, "000");
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_DOUBLE_EQ(Num(j, "VALOR_ICMS_NFE"), 114);  // 1.250 / 1,1 × 0,1 = 113,6…
+    EXPECT_DOUBLE_EQ(Num(j, "BASE_CALCULO_ICMS"), 1136);
+    EXPECT_EQ(j.DBText20->Caption(), descricao);
+
+    // Emptied: the description goes, nothing is said and the clerk stays in the field.
+    j.DBEditRubro->SetFocus();
+    j.DBEditRubro->UserType("");
+    vcl::UserKey(j.DBEditRubro, vcl::VK_TAB);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_TRUE(Nulo(j, "DESCRICAO_SITUACAO_TRIBUTARIA"));
+    EXPECT_EQ(j.DBText20->Caption(), "");
+    EXPECT_EQ(j.ActiveControl(), j.DBEditRubro);
+  });
 }
 
 TEST_F(OutrosImpostosJanelaItemTest, TheDifferentialFollowsTheRatesAndTicksTheDifBox) {
