@@ -153,6 +153,24 @@ TEST_F(Cliente, ByRegionTheLookUpOffersTheClientsOfTheAgentsRegions) {
   });
 }
 
+TEST_F(Cliente, TheLookUpLeavesOutAClientWhoseLinkToTheAgentWasRemoved) {
+  PedidosTest::Cliente(101, 11, "EMPÓRIO DA SERRA");
+  Exec(
+      "INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
+      " DATA_EXCLUSAO, USUARIO_EXCLUSAO) VALUES (101, 1, SYSDATE, 'MSILVA')");
+  Novo("", [&](Janela& d) {
+    std::vector<std::string> oferecidos;
+    dialogos.Modal("", [&](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
+      for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
+        oferecidos.push_back(f.Query->FieldByName("Fantasia")->AsString());
+      f.SetModalResult(vcl::mrCancel);
+    });
+    vcl::UserClick(d.B_Cliente);
+    EXPECT_EQ(oferecidos, (std::vector<std::string>{"MERCADO BOA VISTA"}));
+  });
+}
+
 TEST_F(Cliente, AnInactiveEntityIsRefusedAfterEveryOtherStep) {
   Exec("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 10");
   Novo("", [&](Janela& d) {
