@@ -13,7 +13,9 @@
 #include "frame/FretesCTRC.h"
 #include "manifests/U_ImpressaoFreteCTRC.h"
 #include "platform/print/RDprint.h"
+#include "platform/vcl/Simulate.h"
 #include "tests/freight/FretesFixture.h"
+#include "tests/support/ExportacaoTeste.h"
 
 namespace {
 
@@ -148,6 +150,52 @@ TEST_F(GabaritosFretesTest, BothPrintoutsOfTheListsSelectedBillsMatchTheirGolden
     c.imprime(janela);
     ASSERT_EQ(impressos.size(), 1u);
     EXPECT_EQ(Paginas(), Gabarito(c.gabarito));
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// The printout the configuration names, bound by the list's print button as the billing module
+// binds its own exports: the bills come out printed on the same golden pages, their notes
+// generated and the bills marked printed.
+TEST_F(GabaritosFretesTest, TheConfiguredPrintoutsOfThePrintButtonGiveTheGoldenPages) {
+  // The export bodies of the billing module: the address of the list window.
+  struct Exportacoes {
+    static void Dolmar(TF_Fretes_CTRC** j) {
+      if (j && *j) ImprimeFreteCTRCDolmar(*j);
+    }
+    static void Corvane(TF_Fretes_CTRC** j) {
+      if (j && *j) ImprimeFreteCTRCCorvane(*j);
+    }
+  };
+  testsupport::ExportacaoDeTeste dolmar("ex_Impressao_Frete_CTRC_Dolmar", &Exportacoes::Dolmar);
+  testsupport::ExportacaoDeTeste corvane("ex_impressao_frete_ctrc_corvane",
+                                         &Exportacoes::Corvane);
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET GERAR_TITULO_FRETE_CTRC = 0, PLANO_CONTAS_UNIFICADO = 0");
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET FORNECEDOR_TITULO_FRETE = 9900 WHERE CODIGO_EMPRESA = 1");
+  Conta(77, 98501, 1, false);  // listed, not selected
+  const long long rural = Conta(1201, 98501, 0, true);
+  const long long completa = Conta(1200, 98500, 1, false);
+  for (const char* nome : {"ex_Impressao_Frete_CTRC_Dolmar", "ex_impressao_frete_ctrc_corvane"}) {
+    SCOPED_TRACE(nome);
+    const std::string gabarito = std::string(nome) == "ex_Impressao_Frete_CTRC_Dolmar"
+                                     ? "frete_ctrc_dolmar.txt"
+                                     : "frete_ctrc_corvane.txt";
+    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA");
+    Exec("UPDATE ZELTA_PEC.FRETE_CTRC SET SITUACAO = 'P' WHERE ID_FRETE_CTRC IN (:A, :B)",
+         {{"A", rural}, {"B", completa}});
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET IMPRIME_CTRC = :N", {{"N", nome}});
+    impressos.clear();
+    AbreLista();
+    Seleciona({rural, completa});
+    testsupport::ScriptedDialogs dialogs;
+    vcl::UserClick(lista->B_Print);
+    ASSERT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(Paginas(), Gabarito(gabarito));
+    for (long long id : {rural, completa})
+      EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :ID",
+                      {{"ID", id}}),
+                "I");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA").AsInteger(), 2);
   }
   EXPECT_TRUE(erros.empty()) << erros.front();
 }

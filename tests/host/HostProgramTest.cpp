@@ -232,26 +232,28 @@ TEST_F(HostProgramTest, PrintsTheChosenFreightBillsOnTheWindowsTextPrinter) {
         "Entregar pela manha.  Descarga paletizada."}},
   };
   ASSERT_EQ(RunDemo({}).exitCode, 0);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.exportName);
-    std::string porta = (dir_ / "fretes.prn").string();
-    fs::remove(porta);
-    Result r = Host({"--database", dbFile_, "--module", ROMMOD_MODULE, "--fretes-ctrc", c.bills,
-                     "--porta", porta, "--call", c.exportName});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    std::ifstream in(porta, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string impresso = ss.str();
-    size_t de = 0;
-    for (const std::string& texto : c.inOrder) {
-      size_t em = impresso.find(texto, de);
-      ASSERT_NE(em, std::string::npos) << texto << " after byte " << de;
-      de = em + texto.size();
+  // Both modules carry the two printouts under the same names.
+  for (const char* module : {ROMMOD_MODULE, FATMOD_MODULE})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(module) + " " + c.exportName);
+      std::string porta = (dir_ / "fretes.prn").string();
+      fs::remove(porta);
+      Result r = Host({"--database", dbFile_, "--module", module, "--fretes-ctrc", c.bills,
+                       "--porta", porta, "--call", c.exportName});
+      ASSERT_EQ(r.exitCode, 0) << r.err;
+      std::ifstream in(porta, std::ios::binary);
+      std::stringstream ss;
+      ss << in.rdbuf();
+      std::string impresso = ss.str();
+      size_t de = 0;
+      for (const std::string& texto : c.inOrder) {
+        size_t em = impresso.find(texto, de);
+        ASSERT_NE(em, std::string::npos) << texto << " after byte " << de;
+        de = em + texto.size();
+      }
+      // One page per bill, each ended by a form feed.
+      EXPECT_EQ(std::count(impresso.begin(), impresso.end(), '\f'), c.pages);
     }
-    // One page per bill, each ended by a form feed.
-    EXPECT_EQ(std::count(impresso.begin(), impresso.end(), '\f'), c.pages);
-  }
 }
 
 // The real modules: the host lends its session, DBSync consumes the session

@@ -256,6 +256,43 @@ TEST_F(CabecalhoComercial, ARemovedClientLinkNoLongerCountsInTheRepresentativeSt
   });
 }
 
+// The remittance client, searched or typed, is a client of the order's representative by a link
+// still in force.
+TEST_F(CabecalhoComercial, ARemovedClientLinkNoLongerGivesTheRemittanceClient) {
+  Cliente(101, 11, "EMPÓRIO DA SERRA");
+  Exec(
+      "INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
+      " DATA_EXCLUSAO, USUARIO_EXCLUSAO) VALUES (101, 1, SYSDATE, 'MSILVA')");
+  Exec(
+      "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA,"
+      " CONSULTA_SIT_CLIENTE_SEFAZ, GERAR_NOTA_REMESSA) VALUES (3, 'REMESSA', 1, 0, 1)");
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 3 WHERE SEQUENCIAL_PEDIDO = 1301");
+  Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
+    ASSERT_TRUE(d.tabRemessaContaOrdem->TabVisible());
+    d.PageControl1->SetActivePage(d.tabRemessaContaOrdem);
+    std::vector<std::string> oferecidos;
+    dialogos.Modal("F_PesquisaGlobal5", [&](vcl::TForm& f) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal5&>(f);
+      for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+        oferecidos.push_back(p.Query->FieldByName("Fantasia")->AsString());
+      p.Query->First();
+      vcl::UserClick(p.B_OK);
+    });
+    vcl::UserClick(d.SpeedButton4);
+    EXPECT_EQ(oferecidos, (std::vector<std::string>{"MERCADO BOA VISTA"}));
+    EXPECT_EQ(Txt(d, "CODIGO_CLIENTE_REMESSA"), "100");
+
+    // Typed, the client of the removed link is not found and the field is emptied.
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Cliente não Encontrado");
+    d.DBEdit15->SetFocus();
+    d.DBEdit15->SetText("");
+    d.DBEdit15->UserType("101");
+    vcl::UserKey(d.DBEdit15, vcl::VK_TAB);
+    EXPECT_EQ(Txt(d, "CODIGO_CLIENTE_REMESSA"), "<null>");
+    EXPECT_EQ(UltimaMensagem(), "Cliente não Encontrado");
+  });
+}
+
 // ---- Other header fields
 
 TEST_F(CabecalhoComercial, CategoryTabsFollowTheCategoryAndTheClientsState) {

@@ -90,7 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "UPDATE ZELTA_FIN.CLIENTE SET CEP = NULL WHERE CODIGO_CLIENTE = 100",
                    "Verifique o detalhe do cliente no cadastro de entidade!\rCEP do cliente não "
                    "informado!",
-                   false}),
+                   false},
+        // A removed link keeps its row with who removed it and when.
+        CasoRecusa{"VinculoExcluido", "",
+                   "UPDATE ZELTA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = SYSDATE,"
+                   " USUARIO_EXCLUSAO = 'MSILVA'",
+                   "Este Cliente não é deste Representante!", false}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Cliente, ByRegionTheAgentsRegionLetsTheClientThrough) {
@@ -100,6 +105,23 @@ TEST_F(Cliente, ByRegionTheAgentsRegionLetsTheClientThrough) {
   Novo("R", [&](Janela& d) {
     Digita(d.DBEdit4, "100");
     EXPECT_TRUE(d.Cliente_OK);
+  });
+}
+
+TEST_F(Cliente, ByRegionARemovedLinkRefusesTheClientOfTheAgentsRegion) {
+  Exec(
+      "INSERT INTO ZELTA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA,"
+      " CODIGO_REPRESENTANTE) VALUES (1, 1)");
+  Exec(
+      "UPDATE ZELTA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = SYSDATE,"
+      " USUARIO_EXCLUSAO = 'MSILVA' WHERE CODIGO_CLIENTE = 100");
+  Novo("R", [&](Janela& d) {
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Este Cliente não é deste Representante ou o Cliente não pertence a Região "
+                    "de Venda informada!");
+    Digita(d.DBEdit4, "100");
+    EXPECT_EQ(Campo(d, "CODIGO_CLIENTE"), "<null>");
+    EXPECT_FALSE(d.Cliente_OK);
   });
 }
 
@@ -128,6 +150,24 @@ TEST_F(Cliente, ByRegionTheLookUpOffersTheClientsOfTheAgentsRegions) {
     EXPECT_EQ(oferecidos, (std::vector<std::string>{"MERCADO BOA VISTA"}));
     EXPECT_EQ(Campo(d, "CODIGO_CLIENTE"), "100");
     EXPECT_TRUE(d.Cliente_OK);
+  });
+}
+
+TEST_F(Cliente, TheLookUpLeavesOutAClientWhoseLinkToTheAgentWasRemoved) {
+  PedidosTest::Cliente(101, 11, "EMPÓRIO DA SERRA");
+  Exec(
+      "INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
+      " DATA_EXCLUSAO, USUARIO_EXCLUSAO) VALUES (101, 1, SYSDATE, 'MSILVA')");
+  Novo("", [&](Janela& d) {
+    std::vector<std::string> oferecidos;
+    dialogos.Modal("", [&](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
+      for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
+        oferecidos.push_back(f.Query->FieldByName("Fantasia")->AsString());
+      f.SetModalResult(vcl::mrCancel);
+    });
+    vcl::UserClick(d.B_Cliente);
+    EXPECT_EQ(oferecidos, (std::vector<std::string>{"MERCADO BOA VISTA"}));
   });
 }
 
