@@ -1,9 +1,11 @@
 #include "hostdb/demo/inbound/DemoDocumentosRelacionadosEntrada.h"
 
 #include <cmath>
+#include <utility>
 
 #include "hostdb/demo/inbound/DemoCompensacaoEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
+#include "hostdb/demo/inbound/DemoOrdensCompraEntrada.h"
 #include "hostdb/standins/Sql.h"
 #include "hostdb/standins/StandInsNFe.h"
 #include "platform/data/DBTables.h"
@@ -143,6 +145,32 @@ void CriaReferenciasProdutorCTeInvoiceDemo(data::TDatabase& db) {
        " SELECT ZELTA_MAT.SQ_NOTA_ENTRADA_INVOICE.NEXTVAL, SEQUENCIAL_NOTA_ENTRADA, :V, 400"
        "   FROM ZELTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = :N AND CODIGO_EMPRESA = 1",
        {{"V", kInvoiceDemo}, {"N", kNotaInvoiceDemo}});
+
+  // The rural producer's cattle with their producer note, order and two receipts.
+  Exec(db,
+       "INSERT INTO ZELTA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, DATA_EMISSAO,"
+       " ESPECIE, NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, VALOR_TOTAL)"
+       " VALUES (:K, :D, 'NFP', 5501, '1', 12000)",
+       {{"K", kNotaFiscalProdutorGadoDemo}, {"D", rtl::Variant(rtl::TDateTime(hoje.Value - 6))}});
+  Exec(db,
+       "INSERT INTO ZELTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA,"
+       " DATA_EMISSAO, VALOR_TOTAL, ID_PECUARISTA, TIPO_FRETE, ID_NOTA_FISCAL_PRODUTOR)"
+       " VALUES (:O, 1, :D, 12000, :P, 'C', :K)",
+       {{"O", kOrdemGadoRecebidaDemo},
+        {"D", rtl::Variant(rtl::TDateTime(hoje.Value - 7))},
+        {"P", kOrdemGadoDemo},
+        {"K", kNotaFiscalProdutorGadoDemo}});
+  for (const auto& [recebimento, frete] :
+       {std::pair{kRecebimentoGadoDemo, 350.0}, std::pair{kOutroRecebimentoGadoDemo, 420.0}})
+    Exec(db,
+         "INSERT INTO ZELTA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO,"
+         " DATA_EMISSAO, VALOR_FRETE) VALUES (:R, :O, :D, :F)",
+         {{"R", recebimento},
+          {"O", kOrdemGadoRecebidaDemo},
+          {"D", rtl::Variant(hoje)},
+          {"F", frete}});
+  Nota(db, kNotaRecebimentoGadoDemo, "RG", 0, 12000.0, rtl::TDateTime(hoje.Value - 1),
+       kCategoriaDocumentosDemo, kProdutorRuralDemo);
 }
 
 }  // namespace hostdb

@@ -27,6 +27,13 @@ inline constexpr std::int64_t kCategoriaInvoiceDemo = 863902;
 inline constexpr std::int64_t kNotaInvoiceDemo = 63006;  // 1.000,00, 400,00 over one invoice
 inline constexpr std::int64_t kInvoiceDemo = 863711;
 inline constexpr std::int64_t kOutraInvoiceDemo = 863712;
+// The rural producer's cattle, freight paid by the company: a producer note, its order and
+// two receipts, and the note of kind RG that refers to a receipt.
+inline constexpr std::int64_t kNotaRecebimentoGadoDemo = 63008;
+inline constexpr std::int64_t kNotaFiscalProdutorGadoDemo = 863601;  // NFP 5501, 12.000,00
+inline constexpr std::int64_t kOrdemGadoRecebidaDemo = 863501;
+inline constexpr std::int64_t kRecebimentoGadoDemo = 863511;       // freight 350,00
+inline constexpr std::int64_t kOutroRecebimentoGadoDemo = 863512;  // freight 420,00
 
 // After the documents above and the rural producer.
 void CriaReferenciasProdutorCTeInvoiceDemo(data::TDatabase& db);

@@ -164,3 +164,46 @@ TEST_F(AnexosNotaEntradaTest, APayablesFileIsOpenedButNotChangedAndAProgramIsNot
             2);
   EXPECT_EQ(dialogos.Pending(), 0);
 }
+
+TEST_F(AnexosNotaEntradaTest, ACattleSettlementsFileIsOpenedInsideThePrivateFolderButNotChanged) {
+  // A cattle settlement that includes the note pays it through another title, whose file is
+  // named to climb out of the folder it is opened from.
+  const std::int64_t pagamento = hostdb::NextVal(db(), "ZELTA_FIN.SQ_TITULO_PAGAR");
+  Exec("INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
+       " NUMERO_TITULO, VALOR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, ORIGEM)"
+       " VALUES (:K, 1, 'ACERTO-62101', 1250, :F, :EMI, :EMI, 'A')",
+       {{"K", pagamento}, {"F", hostdb::kFornecedorEntradaDemo}, {"EMI", Hoje()}});
+  Exec("INSERT INTO ZELTA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO_NOTA_FISCAL, ID_ACERTO,"
+       " SEQUENCIAL_NOTA_ENTRADA) VALUES (62101, 62101, :N)",
+       {{"N", nota}});
+  Exec("INSERT INTO ZELTA_PEC.ACERTO_FORMA_PAGAMENTO (ID_ACERTO_FORMA_PAGAMENTO, ID_ACERTO,"
+       " SEQUENCIAL_TITULO_PAGAR) VALUES (62102, 62101, :T)",
+       {{"T", pagamento}});
+  Exec("INSERT INTO ZELTA_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS,"
+       " SEQUENCIAL_TITULO_PAGAR, DESCRICAO, NOME_ARQUIVO, ARQUIVO)"
+       " VALUES (62103, :T, 'Romaneio do acerto', '../x', :B)",
+       {{"T", pagamento}, {"B", rtl::Variant(rtl::Bytes{'a', 'c', 'e', 'r', 't', 'o'})}});
+  Abre();
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    d.PageControl1->SetActivePage(d.tabAnexos);
+    d.viewAnexos->UserClickCell(Linha(d, "boleto-45101.pdf"), 1);
+    const int acerto = Linha(d, "../x");
+    ASSERT_GE(acerto, 0);
+    EXPECT_EQ(d.viewAnexos->CellText(acerto, 2), "Título - ACERTO-62101");
+    d.viewAnexos->UserClickCell(acerto, 1);
+    EXPECT_FALSE(d.B_ModificaAnexo->Enabled());
+    EXPECT_FALSE(d.B_ExcluiAnexo->Enabled());
+    ASSERT_EQ(abertos.size(), 2u);
+    // Opened beside the payable's file, in the same private folder, under a cleaned name.
+    EXPECT_EQ(fs::path(abertos[1]).parent_path(), fs::path(abertos[0]).parent_path());
+    EXPECT_EQ(fs::path(abertos[1]).filename().string().find(".."), std::string::npos);
+    std::ifstream aberto(abertos[1], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aberto), {}), "acerto");
+  });
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_PAGAR_ANEXOS"
+                   " WHERE SEQUENCIAL_TITULO_PAGAR = :T AND NOME_ARQUIVO = '../x'",
+                   {{"T", pagamento}})
+                .AsInteger(),
+            1);
+  EXPECT_EQ(dialogos.Pending(), 0);
+}

@@ -199,24 +199,10 @@ TEST_F(DocumentoReferenciadoTest, ACTeAnotherNoteHoldsIsNotOffered) {
 }
 
 TEST_F(DocumentoReferenciadoTest, ACattleReceiptComesWithItsProducerNoteAndFreight) {
-  // The rancher's cattle, freight paid by the company, with its producer note and two receipts.
-  Exec("INSERT INTO ZELTA_PEC.NOTA_FISCAL_PRODUTOR (ID_NOTA_FISCAL_PRODUTOR, DATA_EMISSAO,"
-       " ESPECIE, NUMERO_NOTA_FISCAL_PRODUTOR, SERIE, VALOR_TOTAL)"
-       " VALUES (863601, :D, 'NFP', 5501, '1', 12000)",
-       {{"D", rtl::Variant(rtl::TDateTime(Hoje().Value - 6))}});
-  Exec("INSERT INTO ZELTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA,"
-       " DATA_EMISSAO, VALOR_TOTAL, ID_PECUARISTA, TIPO_FRETE, ID_NOTA_FISCAL_PRODUTOR)"
-       " VALUES (863501, 1, :D, 12000, :P, 'C', 863601)",
-       {{"D", rtl::Variant(rtl::TDateTime(Hoje().Value - 7))}, {"P", hostdb::kOrdemGadoDemo}});
-  for (const auto& [recebimento, frete] : {std::pair{863511, 350.0}, std::pair{863512, 420.0}})
-    Exec("INSERT INTO ZELTA_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO,"
-         " DATA_EMISSAO, VALOR_FRETE) VALUES (:R, 863501, :D, :F)",
-         {{"R", recebimento}, {"D", rtl::Variant(Hoje())}, {"F", frete}});
-  Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET TIPO_DOCUMENTOS_RELACIONADOS = 'RG'"
-       " WHERE NOTA_ENTRADA = :N AND CODIGO_EMPRESA = 1",
-       {{"N", hostdb::kNotaProdutorDemo}});
+  // The demo's cattle of the rancher, freight paid by the company, with its producer note and
+  // two receipts.
   std::vector<std::string> oferecidas;
-  Adiciona(hostdb::kNotaProdutorDemo, [&](TDialogo& t) {
+  Adiciona(hostdb::kNotaRecebimentoGadoDemo, [&](TDialogo& t) {
     ASSERT_EQ(t.pc_Notas->ActivePage(), t.TabNFP);
     EXPECT_TRUE(t.edtFornecedorRG->Focused());
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
@@ -253,8 +239,9 @@ TEST_F(DocumentoReferenciadoTest, ACattleReceiptComesWithItsProducerNoteAndFreig
   EXPECT_EQ(oferecidas, std::vector<std::string>{"5501"});
   EXPECT_EQ(Texto("SELECT TIPO || ' ' || ID_NOTA_FISCAL_PRODUTOR || ' ' || ID_RECEBIMENTO_GADO"
                   "  FROM ZELTA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-                  {{"N", Chave(hostdb::kNotaProdutorDemo)}}),
-            "R 863601 863512");
+                  {{"N", Chave(hostdb::kNotaRecebimentoGadoDemo)}}),
+            "R " + std::to_string(hostdb::kNotaFiscalProdutorGadoDemo) + " " +
+                std::to_string(hostdb::kOutroRecebimentoGadoDemo));
 }
 
 }  // namespace

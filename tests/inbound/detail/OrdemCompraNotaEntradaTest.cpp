@@ -274,7 +274,7 @@ TEST_F(OrdemCompraTest, CattleOrdersOfTotalZeroAreNotOffered) {
     std::vector<std::string> oferecidas;
     EscolhePrimeira(oferecidas);
     vcl::UserClick(d.btnAdicionaOc);
-    EXPECT_EQ(oferecidas, std::vector<std::string>{"62001"});
+    EXPECT_EQ(oferecidas, (std::vector<std::string>{"62001", "863501"}));
     EXPECT_EQ(d.viewOrdCompAnimais->ViewRowCount(), 1);
     EXPECT_EQ(d.viewOrdCompAnimais->CellText(0, 1), "JOÃO CARLOS WEBER");
   });

@@ -30,8 +30,8 @@ TEST_F(NotasEntradaTest, ShownTheListHoldsTheCompanysOpenNotesOfTheLastSixtyDays
   EXPECT_EQ(Conjunto(Numeros()),
             (std::set<std::int64_t>{45101, 45102, 45103, 45104, 45105, 45106, 45108, 8801, 3301,
                                     771, 2201, 2450, 6801, 6802, 6803, 6804, 6805, 6806, 63001,
-                                    63002, 63003, 63004, 63005, 63006, 63007, 64001, 64002, 64003,
-                                    67001}));
+                                    63002, 63003, 63004, 63005, 63006, 63007, 63008, 64001, 64002,
+                                    64003, 67001}));
   // The legend comes from the database, each box in its colour.
   EXPECT_EQ(lista->CkbAbertas->Caption(), "Abertas");
   EXPECT_EQ(lista->CkbDivergentes->Caption(), "Divergentes");
@@ -96,7 +96,7 @@ TEST_F(NotasEntradaTest, TheEntryPeriodLimitsTheListAndCountsOnTheServersDay) {
   EXPECT_EQ(Conjunto(Numeros()),
             (std::set<std::int64_t>{45101, 45102, 45103, 45104, 45105, 8801, 3301, 6801, 6802,
                                     6803, 6805, 6806, 63001, 63002, 63003, 63004, 63005, 63006,
-                                    63007, 64001, 64002, 64003, 67001}));
+                                    63007, 63008, 64001, 64002, 64003, 67001}));
 }
 
 TEST_F(NotasEntradaTest, AllCompaniesListEveryPermittedCompanyAndRefuseANewNoteAndTheOtherTabs) {
@@ -150,8 +150,8 @@ TEST_F(NotasEntradaTest, TheSearchComparesTheFieldWithTheContentAsTyped) {
       {cpDocumento, kIgual, "45103", {45103}},
       {cpDocumento, kIniciado, "4510", {45101, 45102, 45103, 45104, 45105, 45106, 45108}},
       {cpDocumento, kMaior, "45105",
-       {45106, 45108, 63001, 63002, 63003, 63004, 63005, 63006, 63007, 64001, 64002, 64003,
-        67001}},
+       {45106, 45108, 63001, 63002, 63003, 63004, 63005, 63006, 63007, 63008, 64001, 64002,
+        64003, 67001}},
       {cpNomeEmitente, kContendo, "D'OESTE", {45104}},
       {cpCodigoEmitente, kIgual, "7999", {45104}},
       {cpCnpjEmitente,
