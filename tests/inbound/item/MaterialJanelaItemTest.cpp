@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frame/U_PesquisaGlobal2.h"
 #include "hostdb/demo/inbound/DemoMaterialItemEntrada.h"
@@ -528,24 +529,47 @@ TEST_F(MaterialItemTest, AnAdditionNeedsItsNumberAndAManufacturer) {
 TEST_F(MaterialItemTest, AMissingDeclarationFieldOpensItsPageWithItsControlFocused) {
   SemRegrasAutomaticas();
   struct Caso {
-    const char* campo;
+    std::vector<const char*> campos;  // cleared; the first of them in the checks' order is told
     const char* mensagem;
     const char* pagina;  // TabSheet3 or TabSheet11
     const char* controle;
   } const casos[] = {
-      {"NUMERO_DI", "Para nota de importação é necessário informar o Número DI!", "TabSheet3",
+      {{"TIPO_DI"}, "Para nota de importação é necessário informar o Tipo DI!", "TabSheet3",
+       "cxDBRadioGroup2"},
+      {{"NUMERO_DI"}, "Para nota de importação é necessário informar o Número DI!", "TabSheet3",
        "DBEdit62"},
-      {"LOCAL_DESEMBARACO", "Para nota de importação é necessário informar o Local Desembaraço!",
-       "TabSheet3", "DBEdit67"},
-      {"DESPESAS_ADUANEIRAS",
+      {{"DATA_REGISTRO_DI"}, "Para nota de importação é necessário informar a Data Registro DI!",
+       "TabSheet3", "cxDBDateEdit1"},
+      {{"ID_ENTIDADE_EXPORTADOR"}, "Código do exportador incorreto ou não informado!",
+       "TabSheet3", "DBEdtExportador"},
+      {{"UF_DESEMBARACO"}, "Para nota de importação é necessário informar a UF Desembaraço!",
+       "TabSheet3", "DBEdit66"},
+      {{"LOCAL_DESEMBARACO"},
+       "Para nota de importação é necessário informar o Local Desembaraço!", "TabSheet3",
+       "DBEdit67"},
+      {{"DATA_DESEMBARACO"}, "Para nota de importação é necessário informar a Data Desembaraco!",
+       "TabSheet3", "cxDBDateEdit2"},
+      {{"BASE_CALCULO_IMPORTACAO"},
+       "Para nota de importação é necessário informar a base de Cálculo do Imposto de "
+       "Importação!",
+       "TabSheet11", "DBEdit26"},
+      {{"DESPESAS_ADUANEIRAS"},
        "Para nota de importação é necessário informar o valor de despesas aduaneiras!",
        "TabSheet11", "DBEdit36"},
+      {{"IOF"},
+       "Para nota de importação é necessário informar o imposto sobre operações financeiras "
+       "(IOF)!",
+       "TabSheet11", "DBEdit64"},
+      // Several missing: the values' page waits for the declaration's.
+      {{"IOF", "LOCAL_DESEMBARACO", "DATA_DESEMBARACO"},
+       "Para nota de importação é necessário informar o Local Desembaraço!", "TabSheet3",
+       "DBEdit67"},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.campo);
+    SCOPED_TRACE(c.campos.front());
     NoItem(hostdb::kNotaImportacaoDemo, false, [&](Janela& j) {
       j.Item().Edit();
-      j.Item().FieldByName(c.campo)->Clear();
+      for (const char* campo : c.campos) j.Item().FieldByName(campo)->Clear();
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
       vcl::UserClick(j.B_Grava);
       EXPECT_EQ(dialogos.Pending(), 0);
