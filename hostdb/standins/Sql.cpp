@@ -1,5 +1,7 @@
 #include "hostdb/standins/Sql.h"
 
+#include "platform/rtl/Rounding.h"
+
 #include "platform/rtl/SysUtils.h"
 
 namespace hostdb {
@@ -57,6 +59,21 @@ void CopiaLinhas(data::TDatabase& db, const std::string& tabela, data::TQuery& o
     ins.SetSQLText("INSERT INTO " + tabela + " (" + colunas + ") VALUES (" + expressoes + ")");
     for (const auto& [nome, v] : binds) ins.ParamByName(nome)->SetValue(v);
     ins.ExecSQL();
+  }
+}
+
+void RepartePercentuais(data::TQuery& linhas, double valor,
+                        const std::function<void(data::TQuery& linha, double parte)>& linha) {
+  double resto = valor;
+  int n = 0;
+  const int total = linhas.RecordCount();
+  for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+    const rtl::Variant p = linhas.FieldByName("PERCENTUAL")->Value();
+    const double percentual = p.IsNull() ? 0 : p.AsFloat();
+    const double parte = ++n == total ? rtl::RoundDecimal(resto, 2)
+                                      : rtl::RoundDecimal(valor * percentual / 100, 2);
+    resto -= parte;
+    linha(linhas, parte);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers for running the stand-in's own statements with bound values.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -23,5 +24,10 @@ std::int64_t NextVal(data::TDatabase& db, const std::string& sequence);
 void CopiaLinhas(data::TDatabase& db, const std::string& tabela, data::TQuery& origem,
                  const std::vector<std::pair<std::string, std::string>>& trocas,
                  const std::vector<std::pair<std::string, rtl::Variant>>& valores);
+
+// Spreads `valor` over the open query's rows by their PERCENTUAL, in cents, the last row taking
+// what the rounding left; `linha` gets each row with its share.
+void RepartePercentuais(data::TQuery& linhas, double valor,
+                        const std::function<void(data::TQuery& linha, double parte)>& linha);
 
 }  // namespace hostdb

@@ -49,15 +49,7 @@ void IncluiDistribuicaoItem(data::TDatabase& db, const rtl::Variant& tabela,
   if (itens.IsEmpty())
     throw rtl::Exception("Tabela de rateio " +
                          (tabela.IsNull() ? std::string() : tabela.AsString()) + " não cadastrada");
-  double resto = resta;
-  int i = 0;
-  const int total = itens.RecordCount();
-  for (itens.First(); !itens.Eof(); itens.Next()) {
-    ++i;
-    const double parte =
-        i == total ? Centavos(resto)
-                   : Centavos(resta * Numero(itens.FieldByName("PERCENTUAL")->Value()) / 100);
-    resto -= parte;
+  RepartePercentuais(itens, resta, [&](data::TQuery& item, double parte) {
     Exec(db,
          "INSERT INTO ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA,"
          " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO,"
@@ -66,10 +58,10 @@ void IncluiDistribuicaoItem(data::TDatabase& db, const rtl::Variant& tabela,
           {"N", nota},
           {"M", material},
           {"A", almoxarifado},
-          {"E", itens.FieldByName("CODIGO_EMPENHO")->Value()},
-          {"O", itens.FieldByName("CODIGO_OBJETO_CUSTO")->Value()},
+          {"E", item.FieldByName("CODIGO_EMPENHO")->Value()},
+          {"O", item.FieldByName("CODIGO_OBJETO_CUSTO")->Value()},
           {"V", parte}});
-  }
+  });
 }
 
 }  // namespace

@@ -61,24 +61,17 @@ void Reparte(data::TDatabase& db, const rtl::Variant& titulo, const std::string&
   if (itens.IsEmpty() && origem == "tabela")
     throw rtl::Exception("Tabela de rateio " + (chave.IsNull() ? std::string() : chave.AsString()) +
                          " não cadastrada");
-  double resto = valor;
-  int n = 0;
-  const int total = itens.RecordCount();
-  for (itens.First(); !itens.Eof(); itens.Next()) {
-    ++n;
-    double parte = n == total ? Centavos(resto)
-                              : Centavos(valor * Numero(itens.FieldByName("PERCENTUAL")->Value()) / 100);
-    resto -= parte;
+  RepartePercentuais(itens, valor, [&](data::TQuery& item, double parte) {
     Exec(db,
          "INSERT INTO ZELTA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
          " CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR, ORIGEM)"
          " VALUES (ZELTA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :T, :E, :O, :V, :M)",
          {{"T", titulo},
-          {"E", itens.FieldByName("CODIGO_EMPENHO")->Value()},
-          {"O", itens.FieldByName("CODIGO_OBJETO_CUSTO")->Value()},
+          {"E", item.FieldByName("CODIGO_EMPENHO")->Value()},
+          {"O", item.FieldByName("CODIGO_OBJETO_CUSTO")->Value()},
           {"V", parte},
           {"M", marca ? rtl::Variant(std::string(marca)) : rtl::Variant()}});
-  }
+  });
 }
 
 // The table's items spread over what the inbound note has left to distribute.
@@ -104,16 +97,8 @@ void IncluiCustoNota(data::TDatabase& db, const rtl::Variant& tabela, const rtl:
     throw rtl::Exception("Tabela de rateio " +
                          (tabela.IsNull() ? std::string() : tabela.AsString()) +
                          " não cadastrada");
-  double resto = valor;
-  int i = 0;
-  const int total = itens.RecordCount();
-  for (itens.First(); !itens.Eof(); itens.Next()) {
-    ++i;
-    const double parte =
-        i == total ? Centavos(resto)
-                   : Centavos(valor * Numero(itens.FieldByName("PERCENTUAL")->Value()) / 100);
-    resto -= parte;
-    const rtl::Variant empenho = itens.FieldByName("CODIGO_EMPENHO")->Value();
+  RepartePercentuais(itens, valor, [&](data::TQuery& item, double parte) {
+    const rtl::Variant empenho = item.FieldByName("CODIGO_EMPENHO")->Value();
     Exec(db,
          "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO,"
          " SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_CONTA_CONTABIL,"
@@ -125,10 +110,10 @@ void IncluiCustoNota(data::TDatabase& db, const rtl::Variant& tabela, const rtl:
          {{"ID", static_cast<long long>(NextVal(db, "ZELTA_MAT.SQ_NOTA_ENTRADA_CUSTO"))},
           {"N", nota},
           {"E", empenho},
-          {"O", itens.FieldByName("CODIGO_OBJETO_CUSTO")->Value()},
+          {"O", item.FieldByName("CODIGO_OBJETO_CUSTO")->Value()},
           {"EMP", empresa},
           {"V", parte}});
-  }
+  });
 }
 
 }  // namespace
