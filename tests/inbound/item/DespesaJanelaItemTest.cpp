@@ -1,5 +1,7 @@
 // "Despesa" of the item's tab "Distribuição Financeira": the supplier's free trip expenses
 // picked in "Distribuição Financiera de Despesa" become the item's distribution lines.
+#include <memory>
+
 #include "hostdb/demo/inbound/DemoContabilEntrada.h"
 #include "hostdb/demo/inbound/DemoDespesaViagem.h"
 #include "hostdb/demo/inbound/DemoHistoricoBem.h"
@@ -226,15 +228,18 @@ TEST_F(DespesaJanelaItemTest, ALineRefusedByTheChecksLeavesNoLineAndNoExpenseTak
 }
 
 TEST_F(DespesaJanelaItemTest, AnExpenseTakenMeanwhileByAnotherClerkStopsTheWholeSave) {
+  std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
   NoItem(45101, [&](Janela& j) {
     NaDespesa(j, [&](Despesas& d) {
       d.grdClientesView->UserToggleCheck(Linha(d, hostdb::kDespesaDieselDemo), 0);
       d.grdClientesView->UserToggleCheck(Linha(d, hostdb::kDespesaArlaDemo), 0);
       // The second expense is charged at another workstation before this save.
-      Exec(
-          "UPDATE ZELTA_FIS.CTE_VIAGEM_DESPESA SET ID_OBJETO_CUSTO_ITEM_ENTRADA = 69599"
-          " WHERE ID_CTE_VIAGEM_DESPESA = :D",
-          {{"D", hostdb::kDespesaArlaDemo}});
+      outra->StartTransaction();
+      hostdb::Exec(*outra,
+                   "UPDATE ZELTA_FIS.CTE_VIAGEM_DESPESA SET ID_OBJETO_CUSTO_ITEM_ENTRADA = 69599"
+                   " WHERE ID_CTE_VIAGEM_DESPESA = :D",
+                   {{"D", hostdb::kDespesaArlaDemo}});
+      outra->Commit();
       vcl::UserClick(d.btnGravar);
       EXPECT_NE(d.ModalResult(), vcl::mrNone);
       ASSERT_EQ(erros.size(), 1u);
