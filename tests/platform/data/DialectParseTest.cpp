@@ -1,6 +1,8 @@
 // The pure half of the Oracle dialect: statement kinds, bind scanning and
 // anonymous blocks broken into steps.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <time.h>
 
 #include "platform/data/OracleDialect.h"
@@ -332,11 +334,16 @@ TEST(DialectTranslate, ConcatenationMixedWithSumsTranslatesInLinearTime) {
   for (int termo = 1; termo < 1000; ++termo) expressao += termo % 2 ? " || 'a'" : " + 1";
   const std::string sql = NoFiltro("(" + expressao + ") = 'x'");
   for (DialectTarget alvo : {DialectTarget::Postgres, DialectTarget::Sqlite}) {
-    const double inicio = CpuMs();
-    const Translation t = TranslateStatement(sql, alvo);
-    const double gasto = CpuMs() - inicio;
+    // The best of three runs: a quadratic translation stays far above the bound in every run,
+    // while a busy machine only slows one now and then.
+    double gasto = 1e9;
+    for (int vez = 0; vez < 3; ++vez) {
+      const double inicio = CpuMs();
+      const Translation t = TranslateStatement(sql, alvo);
+      gasto = std::min(gasto, CpuMs() - inicio);
+      EXPECT_EQ(t.kind, StatementKind::Select);
+    }
     EXPECT_LT(gasto, 50) << (alvo == DialectTarget::Postgres ? "server" : "embedded");
-    EXPECT_EQ(t.kind, StatementKind::Select);
   }
 }
 
