@@ -1,6 +1,5 @@
 #include "platform/data/ColumnTypes.h"
 
-#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -87,14 +86,6 @@ std::string TriggerName(const char* event, const std::string& table) {
   return QuotedName(std::string("ORA_TYPES_") + event + "_" + table);
 }
 
-std::string OracleColumnName(const std::string& table, const std::string& column) {
-  size_t sep = table.find("__");
-  std::string schema = sep == std::string::npos ? "" : table.substr(0, sep);
-  std::string bare = sep == std::string::npos ? table : table.substr(sep + 2);
-  std::string out = schema.empty() ? "" : QuotedName(schema) + ".";
-  return out + QuotedName(bare) + "." + QuotedName(column);
-}
-
 }  // namespace
 
 void ApplyColumnTypes(IConnection& conn, const std::string& table, bool temp) {
@@ -115,30 +106,16 @@ void ApplyColumnTypes(IConnection& conn, const std::string& table, bool temp) {
                        in + updateName + ";";
   const std::string create = temp ? " CREATE TEMP TRIGGER " : " CREATE TRIGGER ";
   if (!cols.empty()) {
-    std::string set, list, when;
-    // One call per run of columns decides for the row (the usual row needs nothing done); a
-    // wide table takes several, as a function call holds a bounded number of arguments.
-    constexpr size_t kColunasPorChamada = 100;
-    for (size_t inicio = 0; inicio < cols.size(); inicio += kColunasPorChamada) {
-      std::string specs, values;
-      for (size_t i = inicio; i < std::min(cols.size(), inicio + kColunasPorChamada); ++i) {
-        specs += (specs.empty() ? "" : ";") + Spec(cols[i]);
-        values += ", NEW." + QuotedName(cols[i].name);
-      }
-      when += (when.empty() ? "" : " OR ") + std::string("ORA_TYPES_NEEDED('") + specs + "'" +
-              values + ")";
-    }
-    for (const TypedColumn& c : cols) {
-      std::string q = QuotedName(c.name);
-      set += (set.empty() ? "" : ", ") + q + " = ORA_COLUMN_VALUE(" + q + ", '" + Spec(c) + "', " +
-             Literal(OracleColumnName(table, c.name)) + ")";
-      list += (list.empty() ? "" : ", ") + q;
-    }
+    // The columns and their types stand in one text the trigger hands over: a trigger that
+    // named every column would be read again, in whole, by every connection that opens.
+    std::string list;
+    for (const TypedColumn& c : cols)
+      list += (list.empty() ? "" : ";") + QuotedName(c.name) + " " + Spec(c);
     std::string t = QuotedName(table);
     std::string body =
-        " WHEN " + when + " BEGIN UPDATE " + t + " SET " + set + " WHERE rowid = NEW.rowid; END;";
+        " BEGIN SELECT ORA_FIX_ROW(" + Literal(table) + ", " + Literal(list) + ", NEW.rowid); END;";
     script += create + insertName + " AFTER INSERT ON " + t + body;
-    script += create + updateName + " AFTER UPDATE OF " + list + " ON " + t + body;
+    script += create + updateName + " AFTER UPDATE ON " + t + body;
   }
   conn.ExecScript(script);
 }

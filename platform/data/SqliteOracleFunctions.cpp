@@ -548,6 +548,26 @@ namespace {
 
 // ---------------------------------------------------------------- SQLite glue
 
+// A column type as the type triggers write it: "D" date, "N" number,
+// "N15,2" / "N10,0" / "N,2" number with precision and scale, "C60" text of
+// at most 60 characters.
+struct ColumnSpec {
+  char kind = 0;
+  long precision = -1;
+  long scale = -1;
+};
+
+ColumnSpec ParseSpec(const std::string& typeCode) {
+  ColumnSpec c;
+  if (typeCode.empty()) return c;
+  c.kind = typeCode[0];
+  size_t comma = typeCode.find(',');
+  std::string p = typeCode.substr(1, comma == std::string::npos ? std::string::npos : comma - 1);
+  if (!p.empty()) c.precision = std::atol(p.c_str());
+  if (comma != std::string::npos) c.scale = std::atol(typeCode.c_str() + comma + 1);
+  return c;
+}
+
 struct State {
   OracleHooks hooks;
   std::unordered_map<std::string, long long> currval;
@@ -557,6 +577,20 @@ struct State {
   // Statements the sequence functions run, prepared once per connection:
   // keyed by their SQL text, finalized by the release before the close.
   std::unordered_map<std::string, sqlite3_stmt*> statements;
+  // The database ("main", "temp", "MASTER") of the last row written to each table, by its
+  // upper-case name: a type trigger's table may sit in any of them under one name.
+  std::unordered_map<std::string, std::pair<std::string, sqlite3_int64>> lastWrite;
+  // The row a type trigger is bringing to its types: its own update fires the trigger again.
+  std::string fixingTable;
+  sqlite3_int64 fixingRow = 0;
+  // Each table's typed columns as its trigger lists them, parsed once.
+  struct TypedRow {
+    std::string list;
+    std::vector<std::string> names;  // quoted
+    std::vector<std::string> shown;  // "SCHEMA"."TABLE"."COLUMN"
+    std::vector<ColumnSpec> specs;
+  };
+  std::unordered_map<std::string, TypedRow> typedRows;
 
   void Finalize() {
     for (auto& [sql, stmt] : statements) sqlite3_finalize(stmt);
@@ -824,26 +858,6 @@ void FnToNumber(sqlite3_context* ctx, State&, int argc, Args a) {
   ResultNumber(ctx, OracleToNumber(Text(a[0]), argc > 1 ? Text(a[1]) : ""));
 }
 
-// A column type as the type triggers write it: "D" date, "N" number,
-// "N15,2" / "N10,0" / "N,2" number with precision and scale, "C60" text of
-// at most 60 characters.
-struct ColumnSpec {
-  char kind = 0;
-  long precision = -1;
-  long scale = -1;
-};
-
-ColumnSpec ParseSpec(const std::string& typeCode) {
-  ColumnSpec c;
-  if (typeCode.empty()) return c;
-  c.kind = typeCode[0];
-  size_t comma = typeCode.find(',');
-  std::string p = typeCode.substr(1, comma == std::string::npos ? std::string::npos : comma - 1);
-  if (!p.empty()) c.precision = std::atol(p.c_str());
-  if (comma != std::string::npos) c.scale = std::atol(typeCode.c_str() + comma + 1);
-  return c;
-}
-
 bool NeedsWork(const ColumnSpec& c, sqlite3_value* v) {
   int type = sqlite3_value_type(v);
   if (type == SQLITE_NULL || type == SQLITE_BLOB) return false;
@@ -874,26 +888,52 @@ void FnTypesNeeded(sqlite3_context* ctx, State&, int argc, Args a) {
   sqlite3_result_int(ctx, 0);
 }
 
-// ORA_COLUMN_VALUE(value, typeCode, name): the value the typed column keeps, as
-// Oracle converts it; name is "SCHEMA"."TABLE"."COLUMN" for the messages.
-void FnColumnValue(sqlite3_context* ctx, State& st, int, Args a) {
-  ColumnSpec c = ParseSpec(Text(a[1]));
-  if (!NeedsWork(c, a[0])) return sqlite3_result_value(ctx, a[0]);
+// What a typed column keeps of a value written into it: the value itself, or a number.
+struct KeptValue {
+  bool same = true;
+  bool whole = false;  // an integer, in i
+  sqlite3_int64 i = 0;
+  double d = 0;
+};
+
+KeptValue Kept(bool whole, double v) {
+  KeptValue k;
+  k.same = false;
+  k.whole = whole;
+  if (whole) k.i = static_cast<sqlite3_int64>(v);
+  k.d = v;
+  return k;
+}
+
+// The value as Oracle converts it into the column; name is "SCHEMA"."TABLE"."COLUMN" for
+// the messages.
+KeptValue ColumnValue(const ColumnSpec& c, sqlite3_value* value, const std::string& name,
+                      const State& st) {
+  if (!NeedsWork(c, value)) return {};
   if (c.kind == 'D')
-    return ResultDate(ctx, OracleToDate(Trimmed(Text(a[0])), "", SessionNow(st)).Value);
+    return Kept(false, OracleToDate(Trimmed(Text(value)), "", SessionNow(st)).Value);
   if (c.kind == 'C')
-    throw Exception("ORA-12899: value too large for column " + Text(a[2]) +
-                    " (actual: " + std::to_string(Decode(Text(a[0])).size()) +
+    throw Exception("ORA-12899: value too large for column " + name +
+                    " (actual: " + std::to_string(Decode(Text(value)).size()) +
                     ", maximum: " + std::to_string(c.precision) + ")");
-  double v = Number(a[0]);
+  double v = Number(value);
   if (c.scale >= 0 || c.precision > 0) {
     long scale = std::max(c.scale, 0L);
     v = OracleRound(v, static_cast<int>(scale));
     if (c.precision > 0 && std::fabs(v) >= std::pow(10.0, static_cast<double>(c.precision - scale)))
       throw Exception("ORA-01438: value larger than specified precision allowed for this column");
-    if (scale == 0) return sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(v));
+    if (scale == 0) return Kept(true, v);
   }
-  ResultNumber(ctx, v);
+  return Kept(std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9.0e15, v);
+}
+
+// ORA_COLUMN_VALUE(value, typeCode, name): the value the typed column keeps (the type
+// triggers of databases made by earlier versions call it).
+void FnColumnValue(sqlite3_context* ctx, State& st, int, Args a) {
+  KeptValue k = ColumnValue(ParseSpec(Text(a[1])), a[0], Text(a[2]), st);
+  if (k.same) return sqlite3_result_value(ctx, a[0]);
+  if (k.whole) return sqlite3_result_int64(ctx, k.i);
+  sqlite3_result_double(ctx, k.d);
 }
 
 // Oracle gives at most the longest text there is, however many characters are asked for.
@@ -1269,6 +1309,109 @@ bool StepInt(State& state, sqlite3* db, const std::string& sql, const std::strin
   KeptStatement st(state, db, sql);
   sqlite3_bind_text(st.get(), 1, arg.data(), static_cast<int>(arg.size()), SQLITE_TRANSIENT);
   return StepInt(db, st.get(), out);
+}
+
+// The typed columns a trigger lists: "COL" typeCode;"COL2" typeCode.
+const State::TypedRow& TypedRowOf(State& st, const std::string& table, sqlite3_value* listValue) {
+  std::string list = Text(listValue);
+  State::TypedRow& row = st.typedRows[table];
+  if (row.list == list && !row.names.empty()) return row;
+  row = State::TypedRow{};
+  row.list = list;
+  // "SCHEMA__TABLE" is shown as Oracle names it.
+  size_t sep = table.find("__");
+  std::string shownTable = sep == std::string::npos ? QuotedName(table)
+                                                    : QuotedName(table.substr(0, sep)) + "." +
+                                                          QuotedName(table.substr(sep + 2));
+  size_t i = 0;
+  while (i < list.size()) {
+    if (list[i] != '"') throw Exception("Invalid typed column list for " + table);
+    std::string name;
+    for (++i; i < list.size(); ++i) {
+      if (list[i] == '"') {
+        if (i + 1 < list.size() && list[i + 1] == '"') {
+          name += '"';
+          ++i;
+          continue;
+        }
+        break;
+      }
+      name += list[i];
+    }
+    size_t end = list.find(';', i);
+    if (end == std::string::npos) end = list.size();
+    if (i + 2 > end) throw Exception("Invalid typed column list for " + table);
+    row.names.push_back(QuotedName(name));
+    row.shown.push_back(shownTable + "." + QuotedName(name));
+    row.specs.push_back(ParseSpec(list.substr(i + 2, end - i - 2)));
+    i = end + 1;
+  }
+  return row;
+}
+
+// ORA_FIX_ROW('table', 'typed columns', rowid), the body of a table's type triggers: brings
+// the row just written to what its columns keep (as ORA_COLUMN_VALUE does for one value),
+// updating it only when some value differs. The trigger names no column itself, so the
+// schema a connection reads on opening stays small.
+void FnFixRow(sqlite3_context* ctx, State& st, int, Args a) {
+  const std::string table = Text(a[0]);
+  const sqlite3_int64 rowid = sqlite3_value_int64(a[2]);
+  const std::string key = rtl::UpperCase(table);
+  if (st.fixingRow == rowid && st.fixingTable == key) return sqlite3_result_null(ctx);
+  sqlite3* db = sqlite3_context_db_handle(ctx);
+  const State::TypedRow& row = TypedRowOf(st, table, a[1]);
+  if (row.names.empty()) return sqlite3_result_null(ctx);
+  auto written = st.lastWrite.find(key);
+  const std::string schema = written != st.lastWrite.end() && written->second.second == rowid
+                                 ? QuotedName(written->second.first) + "."
+                                 : "";
+  const std::string target = schema + QuotedName(table);
+  std::string columns, sets;
+  for (size_t i = 0; i < row.names.size(); ++i) {
+    columns += (i ? ", " : "") + row.names[i];
+    sets += (i ? ", " : "") + row.names[i] + " = ?" + std::to_string(i + 1);
+  }
+  KeptStatement read(st, db, "SELECT " + columns + " FROM " + target + " WHERE rowid = ?1");
+  sqlite3_bind_int64(read.get(), 1, rowid);
+  int rc = sqlite3_step(read.get());
+  if (rc == SQLITE_DONE) return sqlite3_result_null(ctx);
+  if (rc != SQLITE_ROW) throw Exception(sqlite3_errmsg(db));
+  const int n = static_cast<int>(row.names.size());
+  std::vector<KeptValue> kept(static_cast<size_t>(n));
+  bool changes = false;
+  for (int i = 0; i < n; ++i) {
+    kept[static_cast<size_t>(i)] =
+        ColumnValue(row.specs[static_cast<size_t>(i)], sqlite3_column_value(read.get(), i),
+                    row.shown[static_cast<size_t>(i)], st);
+    changes = changes || !kept[static_cast<size_t>(i)].same;
+  }
+  if (!changes) return sqlite3_result_null(ctx);
+  KeptStatement update(
+      st, db, "UPDATE " + target + " SET " + sets + " WHERE rowid = ?" + std::to_string(n + 1));
+  for (int i = 0; i < n; ++i) {
+    const KeptValue& k = kept[static_cast<size_t>(i)];
+    if (k.same)
+      sqlite3_bind_value(update.get(), i + 1, sqlite3_column_value(read.get(), i));
+    else if (k.whole)
+      sqlite3_bind_int64(update.get(), i + 1, k.i);
+    else
+      sqlite3_bind_double(update.get(), i + 1, k.d);
+  }
+  sqlite3_bind_int64(update.get(), n + 1, rowid);
+  sqlite3_reset(read.get());
+  // The update fires the trigger again: that call finds the row being fixed and leaves it.
+  struct Fixing {
+    State& st;
+    std::string table;
+    sqlite3_int64 row;
+    ~Fixing() {
+      st.fixingTable = std::move(table);
+      st.fixingRow = row;
+    }
+  } restore{st, std::exchange(st.fixingTable, key), std::exchange(st.fixingRow, rowid)};
+  rc = sqlite3_step(update.get());
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw Exception(sqlite3_errmsg(db));
+  sqlite3_result_null(ctx);
 }
 
 std::string SequenceKey(sqlite3_value* v) {
@@ -1710,9 +1853,21 @@ std::function<void()> PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
       {"ORA_ROWNUM", 1, FnRownum, false},
       {"ORA_COLUMN_VALUE", 3, FnColumnValue, true},
       {"ORA_TYPES_NEEDED", -1, FnTypesNeeded, true},
+      {"ORA_FIX_ROW", 3, FnFixRow, false},
       {"TRIM", 2, FnTrim, true},
   };
   for (const auto& e : entries) Register(db, e.name, e.nArg, e.fn, st, e.deterministic);
+  // Where each row was written, for the type triggers (a table's name may stand in main,
+  // temp and the attached master at once).
+  sqlite3_update_hook(
+      db,
+      [](void* p, int op, const char* schema, const char* table, sqlite3_int64 rowid) {
+        if (op == SQLITE_DELETE || !schema || !table) return;
+        auto& last = static_cast<State*>(p)->lastWrite[rtl::UpperCase(table)];
+        last.first = schema;
+        last.second = rowid;
+      },
+      st.get());
   // Values taken in committed work are safe from a later rollback.
   sqlite3_commit_hook(
       db,

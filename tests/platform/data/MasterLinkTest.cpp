@@ -63,6 +63,29 @@ TEST_F(MasterLinkTest, NamesWithTheLinkReachTheMasterAndTheOthersStayLocal) {
   for (const Caso& c : casos) EXPECT_EQ(Valor(c.sql), c.esperado) << c.sql;
 }
 
+// Both files hold a table of the same name, with rows of the same row numbers: a value
+// written through the link takes its column's type in the master and leaves the local row.
+TEST_F(MasterLinkTest, AValueWrittenThroughTheLinkTakesTheMastersColumnType) {
+  db.Execute("UPDATE ZELTA_VEN.PEDIDO@MASTER SET VALOR = '1,255' WHERE SEQUENCIAL_PEDIDO = 500");
+  db.Execute(
+      "INSERT INTO ZELTA_VEN.PEDIDO@MASTER (SEQUENCIAL_PEDIDO, CLIENTE, VALOR)"
+      " VALUES ('900', 'filial', 2.345)");
+  EXPECT_EQ(Valor("SELECT VALOR FROM ZELTA_VEN.PEDIDO@MASTER WHERE SEQUENCIAL_PEDIDO = 500"),
+            "1,26");
+  EXPECT_EQ(Valor("SELECT VALOR FROM ZELTA_VEN.PEDIDO@MASTER WHERE SEQUENCIAL_PEDIDO = 900"),
+            "2,35");
+  EXPECT_EQ(Valor("SELECT SUM(VALOR), COUNT(*) FROM ZELTA_VEN.PEDIDO"), "21|2");
+  try {
+    db.Execute("UPDATE ZELTA_VEN.PEDIDO@MASTER SET CLIENTE = RPAD('x', 41, 'x')");
+    ADD_FAILURE() << "um texto longo demais foi aceito";
+  } catch (const data::EDatabaseError& e) {
+    EXPECT_EQ(e.Message(),
+              "ORA-12899: value too large for column \"ZELTA_VEN\".\"PEDIDO\".\"CLIENTE\" "
+              "(actual: 41, maximum: 40)");
+  }
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO@MASTER WHERE CLIENTE = 'matriz'"), "2");
+}
+
 TEST_F(MasterLinkTest, OneTransactionCommitsOrUndoesBothDatabases) {
   auto move = [&] {
     db.Execute(
