@@ -1,6 +1,7 @@
 #include "platform/print/ReportRender.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QApplication>
 #include <QImage>
@@ -21,6 +22,10 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/rtl/Exceptions.h"
 
@@ -177,6 +182,14 @@ void EnsureGuiApplication() {
   // was rendered in a process without any. It lives as long as the process: destroyed
   // among the exit handlers, it would run after Qt's own globals it still needs are gone.
   new QApplication(argc, argv);
+#if defined(__SANITIZE_ADDRESS__)
+  // fontconfig keeps its configuration for the process's life, out of the leak checker's
+  // sight: read now and left out of the check, instead of matched against the suppressions at
+  // every exit, which reads the debug information of the libraries involved.
+  __lsan_disable();
+  QFontDatabase::families();
+  __lsan_enable();
+#endif
 }
 
 QFont ToQFont(const TReportFont& font, int deviceDpi) {
