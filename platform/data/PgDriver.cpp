@@ -374,10 +374,15 @@ struct PgCore {
       std::string t = std::to_string(table);
       const char* values[1] = {t.c_str()};
       NotifyStatement("column types");
-      PGresult* r = PQexecParams(conn,
-                                 "SELECT attnum, zelta_ora.column_type(attrelid, attnum) "
-                                 "FROM pg_attribute WHERE attrelid = $1 AND attnum > 0",
-                                 1, nullptr, values, nullptr, nullptr, 0);
+      // zelta_ora.column_type as one join: called per column, it runs two catalog queries
+      // for each, and every first read of a table on a connection waits for them.
+      PGresult* r = PQexecParams(
+          conn,
+          "SELECT a.attnum, COALESCE(d.description, zelta_ora.oracle_type(a.atttypid, "
+          "a.atttypmod)) FROM pg_catalog.pg_attribute a LEFT JOIN pg_catalog.pg_description d "
+          "ON d.objoid = a.attrelid AND d.classoid = CAST('pg_catalog.pg_class' AS regclass) "
+          "AND d.objsubid = a.attnum WHERE a.attrelid = $1 AND a.attnum > 0",
+          1, nullptr, values, nullptr, nullptr, 0);
       Check(r, "column types");
       for (int i = 0; i < PQntuples(r); ++i)
         it->second[std::atoi(PQgetvalue(r, i, 0))] = UpperName(PQgetvalue(r, i, 1));
