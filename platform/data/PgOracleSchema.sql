@@ -1041,12 +1041,16 @@ $$;
 CREATE OR REPLACE VIEW zelta_ora.all_tab_columns AS
   SELECT upper(n.nspname) AS owner, upper(c.relname) AS table_name,
          upper(a.attname) AS column_name,
-         split_part(zelta_ora.column_type(c.oid, a.attnum), '(', 1) AS data_type,
+         split_part(COALESCE(d.description, zelta_ora.oracle_type(a.atttypid, a.atttypmod)),
+                    '(', 1) AS data_type,
          row_number() OVER (PARTITION BY c.oid ORDER BY a.attnum) AS column_id,
          CASE WHEN a.attnotnull THEN 'N' ELSE 'Y' END AS nullable
     FROM pg_class c
     JOIN pg_namespace n ON n.oid = c.relnamespace
     JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped
+    -- zelta_ora.column_type joined in: called per column it queries the catalog twice each.
+    LEFT JOIN pg_description d
+      ON d.objoid = c.oid AND d.classoid = 'pg_class'::regclass AND d.objsubid = a.attnum
    WHERE c.relkind IN ('r', 'v', 'p') AND n.nspname LIKE 'zelta%' AND n.nspname <> 'zelta_ora';
 
 -- The database users: those of the host's user table, none before it exists.
