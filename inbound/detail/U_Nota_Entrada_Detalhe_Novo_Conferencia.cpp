@@ -438,6 +438,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
     nota.FieldByName("SITUACAO")->SetAsString("F");
     EnviaWebHooks = "S";
     Tipo_Operacao = "I";
+    // The advances left over are settled with the note, as a closing would.
+    if (V_Ressarcimento_Automatico != "N" && !V_Ressarcimento_Automatico.empty())
+      CalculaRessarcimento();
     if (nota.State() == data::dsEdit || nota.State() == data::dsInsert) {
       Grava();
       if (!nota.Editing()) nota.Edit();

@@ -4,15 +4,20 @@
 // to analysis and its undoing, the unlinking of a return bulletin and the payment protocol.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <tuple>
+#include <vector>
 
 #include <unistd.h>
 
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_Preview.h"
+#include "hostdb/demo/inbound/DemoFechamentoNotaEntrada.h"
 #include "inbound/detail/U_Consulta_Divergencia_Baixar.h"
 #include "platform/print/ReportRender.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 #include "tests/platform/print/CommandOutput.h"
+#include "tests/support/TextoInteiro.h"
 
 namespace {
 
@@ -415,6 +420,68 @@ TEST_F(ProtocoloTest, ANoteWithOnlyAnAdvanceHasNoProtocol) {
     vcl::UserClick(d.btnProtocolo);
   });
   EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+// ------------------------------------------------------------ advances on settling
+
+struct CasoRessarcimento {
+  const char* configuracao;  // the company's RESSARCIMENTO_AUTOMATICO
+  int resposta;              // the clerk's answer when asked; 0: not asked
+  double ressarcimento;      // VALOR_RESSARCIMENTO of the settled note
+};
+
+TEST_F(ConferenciaTest, SettlingByJustificationReimbursesTheAdvanceLeftAsTheCompanyAsks) {
+  // An advance of 800,00 selected for the note, nothing of it offset yet.
+  const std::int64_t titulo = hostdb::NextVal(db(), "ZELTA_FIN.SQ_TITULO_PAGAR");
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
+      " NUMERO_TITULO, VALOR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, ORIGEM,"
+      " SEQUENCIAL_NOTA_ENTRADA) VALUES (:K, 1, '65061', 800, :F, :E, :E, 'A', :N)",
+      {{"K", titulo},
+       {"F", hostdb::kFornecedorEntradaDemo},
+       {"E", Hoje() - 10},
+       {"N", Chave(45104)}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR,"
+      " SEQUENCIAL_TITULO_PAGAR, VALOR_ADIANTAMENTO) VALUES (65061, :K, 800)",
+      {{"K", titulo}});
+  for (const CasoRessarcimento& c : {CasoRessarcimento{"S", 0, 800},
+                                     CasoRessarcimento{"P", vcl::mrYes, 800},
+                                     CasoRessarcimento{"P", vcl::mrNo, 0},
+                                     CasoRessarcimento{"N", 0, 0}}) {
+    SCOPED_TRACE(std::string(c.configuracao) + " " + std::to_string(c.resposta));
+    Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET SITUACAO = 'V', DATA_BAIXA_DIVERGENCIA = NULL,"
+         " VALOR_RESSARCIMENTO = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+         {{"N", Chave(45104)}});
+    Exec("DELETE FROM ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+         {{"N", Chave(45104)}});
+    Divergencia(45104, 65061, "A", "Peso da nota diferente do recebido");
+    Parametros(0, 0, 0);
+    Exec("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET RESSARCIMENTO_AUTOMATICO = :R"
+         " WHERE CODIGO_EMPRESA = 1",
+         {{"R", std::string(c.configuracao)}});
+    Abre();
+    NoDetalhe(45104, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      Conferencia(d);
+      Justifica("Adiantamento conferido com o fornecedor");
+      if (c.resposta != 0)
+        dialogos.Expect(DialogKind::MessageDlg, static_cast<vcl::TModalResult>(c.resposta),
+                        "O(s) adiantamentos(s) selecionados(s) de (R$ 800,00) ultrapassam o "
+                        "Valor do Acerto (R$ ");
+      vcl::UserClick(d.b_baixar);
+      EXPECT_EQ(d.Situacao(), "F");
+    });
+    EXPECT_EQ(dialogos.Pending(), 0);
+    dialogos.Clear();
+    EXPECT_EQ(Coluna(45104, "SITUACAO"), "F");
+    EXPECT_DOUBLE_EQ(Scalar("SELECT NVL(VALOR_RESSARCIMENTO, 0) FROM ZELTA_MAT.NOTA_ENTRADA"
+                            " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                            {{"N", Chave(45104)}})
+                         .AsFloat(),
+                     c.ressarcimento);
+    lista->Free();
+    lista = nullptr;
+  }
 }
 
 }  // namespace
