@@ -107,13 +107,18 @@ constexpr const char* kSqlPermissao =
 // The note's payables other than advances: its own titles without due-date rows, and those its
 // due-date rows reach.
 constexpr const char* kSqlProtocolo =
-    "SELECT T.SEQUENCIAL_TITULO_PAGAR CHAVE, T.NUMERO_TITULO TITULO, T.DATA_VENCIMENTO,\n"
-    "       T.DATA_EMISSAO, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL, T.CODIGO_BANCO,\n"
-    "       T.NUMERO_TITULO_BANCO, ZELTA.FORMATA_CNPJ(F.CGC) CNPJ_FORNECEDOR,\n"
+    "SELECT T.SEQUENCIAL_TITULO_PAGAR CHAVE, ET.CODIGO_ESPECIE, T.NUMERO_TITULO TITULO,\n"
+    "       T.DATA_VENCIMENTO, T.DATA_EMISSAO, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL,\n"
+    "       T.CODIGO_BANCO, T.NUMERO_TITULO_BANCO, ZELTA.FORMATA_CNPJ(F.CGC) CNPJ_FORNECEDOR,\n"
     "       TO_CHAR(F.CODIGO_FORNECEDOR) || ' - ' || F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,\n"
-    "       N.NOTA_ENTRADA, N.DATA_ENTRADA DATA_ENTRADA_NOTA,\n"
+    "       F.NOME_FANTASIA FANTASIA_FORNECEDOR,\n"
+    "       E.ENDERECO || ', ' || E.NUMERO ENDERECO_FORNECEDOR1,\n"
+    "       'CEP ' || E.CEP || ' - ' || E.BAIRRO || ' - ' || E.CIDADE || ' - ' || E.UF\n"
+    "         ENDERECO_FORNECEDOR2,\n"
+    "       N.ESPECIE, N.NOTA_ENTRADA, N.DATA_ENTRADA DATA_ENTRADA_NOTA,\n"
     "       TO_CHAR(C.SEQUENCIAL_CATEGORIA_ENTRADA) || ' - ' || C.DESCRICAO CATEGORIA_NOTA,\n"
     "       T.VALOR VALOR_TITULO, N.VALOR_TOTAL VALOR_NOTA, T.OBSERVACAO,\n"
+    "       FV.NOME_VENDEDOR NOME_VENDEDOR_FAV,\n"
     "       CASE WHEN NVL(FV.CODIGO_BANCO, 0) = 0 THEN NULL\n"
     "            ELSE TO_CHAR(FV.CODIGO_BANCO) || ' - ' || B.NOME END BANCO_FAV,\n"
     "       FV.CODIGO_AGENCIA CODIGO_AGENCIA_FAV, FV.DIGITO_AGENCIA DIGITO_AGENCIA_FAV,\n"
@@ -121,7 +126,10 @@ constexpr const char* kSqlProtocolo =
     "       FV.DIGITO_CONTA_CORRENTE DIGITO_CONTA_CORRENTE_FAV\n"
     "  FROM ZELTA_FIN.V_TITULO_PAGAR T\n"
     "  JOIN ZELTA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+    "  LEFT JOIN ZELTA_FIN.ESPECIE_TITULO ET\n"
+    "    ON ET.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
     "  LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
+    "  LEFT JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
     "  LEFT JOIN ZELTA_MAT.FORNECEDOR FV\n"
     "    ON FV.CODIGO_FORNECEDOR = NVL(T.CODIGO_FAVORECIDO, T.CODIGO_FORNECEDOR)\n"
     "  LEFT JOIN ZELTA_FIN.BANCO B ON B.CODIGO_BANCO = FV.CODIGO_BANCO\n"
@@ -726,15 +734,19 @@ void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) {
     MessageDlg("Não existe Protocolo a ser impresso!", mtWarning, {mbOK});
     return;
   }
-  // Number formats by the company's country (5860 prints Paraguay's document numbers).
+  // Number formats by the company's country (5860 prints Paraguay's document numbers). The
+  // title's number is text: one made of digits only takes the format as a number would.
   const rtl::Variant pais = LeConfiguracao("CODIGO_PAIS_EMPRESA");
   if (!pais.IsNull()) {
-    if (Num(pais) == 5860) {
-      Q_Protocolo->FieldByName("NOTA_ENTRADA")->SetDisplayFormat("000-###-#######;0;_");
-      if (auto* f = Q_Protocolo->FindField("TITULO")) f->SetDisplayFormat("000-###-#######-#;0;");
-    } else if (auto* f = Q_Protocolo->FindField("TITULO")) {
-      f->SetDisplayFormat("#;0;");
-    }
+    const bool paraguai = Num(pais) == 5860;
+    if (paraguai) Q_Protocolo->FieldByName("NOTA_ENTRADA")->SetDisplayFormat("000-###-#######;0;_");
+    const std::string formato = paraguai ? "000-###-#######-#;0;" : "#;0;";
+    Q_Protocolo->FieldByName("TITULO")->OnGetText = [formato](data::TField&, std::string& t,
+                                                              bool exibe) {
+      if (exibe && !t.empty() && t.size() <= 15 &&
+          t.find_first_not_of("0123456789") == std::string::npos)
+        t = rtl::FormatFloat(formato, rtl::StrToFloat(t));
+    };
   }
   for (const char* c : {"VALOR_TITULO", "VALOR_NOTA"})
     Q_Protocolo->FieldByName(c)->SetDisplayFormat("#,##0.00");
@@ -745,7 +757,7 @@ void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) {
   ppProtocolo.Margin = 6.35;
   ppProtocolo.Pipeline = &titulos;
   print::TReportBand& d = ppProtocolo.Detail;
-  d.Height = 132;
+  d.Height = 134;
   using saidas::Dado;
   using saidas::Linha;
   using saidas::Rotulo;
@@ -768,39 +780,49 @@ void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) {
       d.Add(e);
     }
   };
-  linhas({{"lblVencimento", "Vencimento:", "DATA_VENCIMENTO", 0, 14},
-          {"lblEmissao", "Emissão:", "DATA_EMISSAO", 100, 14},
-          {"lblCNPJ", "CNPJ:", "CNPJ_FORNECEDOR", 0, 21},
-          {"lblChave", "Chave:", "CHAVE", 100, 21},
-          {"lblFornecedor", "Fornecedor:", "RAZAO_SOCIAL_FORNECEDOR", 0, 28, 165},
-          {"lblEmpresa", "Empresa:", "CODIGO_EMPRESA", 0, 35},
-          {"lblEmpresaLocal", "Empresa Local", "CODIGO_EMPRESA_LOCAL", 100, 35},
-          {"lblBanco", "Banco:", "CODIGO_BANCO", 0, 42},
-          {"lblNumeroBoleto", "Número Boleto:", "NUMERO_TITULO_BANCO", 100, 42},
-          {"lblNotaEntrada", "Nota Entrada:", "NOTA_ENTRADA", 0, 49},
-          {"lblDataEntrada", "Data Entrada:", "DATA_ENTRADA_NOTA", 100, 49},
-          {"lblCategoria", "Categoria:", "CATEGORIA_NOTA", 0, 56, 165},
-          {"lblValorNota", "Valor Nota:", "VALOR_NOTA", 0, 63},
-          {"lblTituloNumero", "Título:", "TITULO", 100, 63},
-          {"lblValorTitulo", "Valor Título:", "VALOR_TITULO", 100, 70}},
+  linhas({{"lblVencimento", "Vencimento:", "DATA_VENCIMENTO", 0, 12},
+          {"lblEmissao", "Emissão:", "DATA_EMISSAO", 100, 12},
+          {"lblCNPJ", "CNPJ:", "CNPJ_FORNECEDOR", 0, 18},
+          {"lblChave", "Chave:", "CHAVE", 100, 18},
+          {"lblFornecedor", "Fornecedor:", "RAZAO_SOCIAL_FORNECEDOR", 0, 24, 165}},
          28, 67, "");
-  d.Add(Rotulo("lblObservacoes", "Observações", 0, 78, 60, 5, 9, true));
-  d.Add(saidas::Moldura(0, 83, 196, 14));
-  d.Add(Dado("OBSERVACAO", 1, 84, 194, 12, 9));
+  // The supplier's trade name and address under its legal name.
+  for (auto [campo, y] : {std::pair{"FANTASIA_FORNECEDOR", 29.5}, std::pair{"ENDERECO_FORNECEDOR1", 35.0},
+                          std::pair{"ENDERECO_FORNECEDOR2", 40.5}})
+    d.Add(Dado(campo, 29, y, 165, 5, 9));
+  linhas({{"lblEmpresa", "Empresa:", "CODIGO_EMPRESA", 0, 47},
+          {"lblEmpresaLocal", "Empresa Local", "CODIGO_EMPRESA_LOCAL", 100, 47},
+          {"lblBanco", "Banco:", "CODIGO_BANCO", 0, 53},
+          {"lblNumeroBoleto", "Número Boleto:", "NUMERO_TITULO_BANCO", 100, 53},
+          {"lblNotaEntrada", "Nota Entrada:", "NOTA_ENTRADA", 0, 59, 40},
+          {"lblDataEntrada", "Data Entrada:", "DATA_ENTRADA_NOTA", 100, 59},
+          {"lblCategoria", "Categoria:", "CATEGORIA_NOTA", 0, 65, 165},
+          {"lblValorNota", "Valor Nota:", "VALOR_NOTA", 0, 71},
+          {"lblTituloNumero", "Título:", "TITULO", 100, 71, 45},
+          {"lblValorTitulo", "Valor Título:", "VALOR_TITULO", 100, 77}},
+         28, 67, "");
+  // The note's species beside its number, the title's beside its own.
+  d.Add(Dado("ESPECIE", 70, 59, 26, 5, 9));
+  d.Add(Dado("CODIGO_ESPECIE", 175, 71, 21, 5, 9));
+  // The payee's seller, printed only when the payee names one.
+  linhas({{"lblVend_Vendedor", "Vendedor:", "NOME_VENDEDOR_FAV", 0, 77}}, 28, 67, "Vend_");
+  d.Add(Rotulo("lblObservacoes", "Observações", 0, 84, 60, 5, 9, true));
+  d.Add(saidas::Moldura(0, 89, 196, 13));
+  d.Add(Dado("OBSERVACAO", 1, 90, 194, 11, 9));
   // The payee's bank, printed only when the payee has one.
-  linhas({{"lblFav_Banco", "Banco:", "BANCO_FAV", 0, 100, 170},
-          {"lblFav_Agencia", "Agência:", "CODIGO_AGENCIA_FAV", 0, 107},
-          {"lblFav_DigitoAgencia", "Dígito:", "DIGITO_AGENCIA_FAV", 60, 107},
-          {"lblFav_Conta", "Conta:", "CONTA_CORRENTE_FORNECEDOR_FAV", 100, 107},
-          {"lblFav_DigitoConta", "Dígito:", "DIGITO_CONTA_CORRENTE_FAV", 160, 107}},
+  linhas({{"lblFav_Banco", "Banco:", "BANCO_FAV", 0, 104, 170},
+          {"lblFav_Agencia", "Agência:", "CODIGO_AGENCIA_FAV", 0, 110},
+          {"lblFav_DigitoAgencia", "Dígito:", "DIGITO_AGENCIA_FAV", 60, 110},
+          {"lblFav_Conta", "Conta:", "CONTA_CORRENTE_FORNECEDOR_FAV", 100, 110},
+          {"lblFav_DigitoConta", "Dígito:", "DIGITO_CONTA_CORRENTE_FAV", 160, 110}},
          16, 36, "Fav_");
   for (auto [nome, texto, x] : {std::tuple{"lblRecepcao", "Recepção", 0.0},
                                 std::tuple{"lblConferencia", "Conferência", 68.0},
                                 std::tuple{"lblAutorizacao", "Autorização", 136.0}}) {
-    d.Add(Linha(x, 121, 58));
-    d.Add(Rotulo(nome, texto, x, 122, 58, 5, 9, false, print::TAlinhamento::Centro));
+    d.Add(Linha(x, 124, 58));
+    d.Add(Rotulo(nome, texto, x, 125, 58, 5, 9, false, print::TAlinhamento::Centro));
   }
-  print::TReportElement separador = Linha(0, 130, 196);
+  print::TReportElement separador = Linha(0, 132, 196);
   separador.Name = "linSeparador";
   d.Add(separador);
   int impressos = 0;
@@ -808,9 +830,15 @@ void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) {
     ++impressos;
     // Two protocols share a page: the second one needs no cutting line below it.
     b.Find("linSeparador")->Visible = impressos % 2 != 0;
-    const bool banco = !Txt(Q_Protocolo->FieldByName("BANCO_FAV")->Value()).empty();
-    for (print::TReportElement& e : b.Elements)
+    auto preenchido = [this](const char* campo) {
+      return !Txt(Q_Protocolo->FieldByName(campo)->Value()).empty();
+    };
+    const bool banco = preenchido("BANCO_FAV");
+    const bool vendedor = preenchido("NOME_VENDEDOR_FAV");
+    for (print::TReportElement& e : b.Elements) {
       if (e.Name.find("Fav_") != std::string::npos) e.Visible = banco;
+      if (e.Name.find("Vend_") != std::string::npos) e.Visible = vendedor;
+    }
   };
   VisualizaRelatorio(ppProtocolo);
   Q_Protocolo->Close();

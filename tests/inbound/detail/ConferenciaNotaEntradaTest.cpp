@@ -484,4 +484,93 @@ TEST_F(ConferenciaTest, SettlingByJustificationReimbursesTheAdvanceLeftAsTheComp
   }
 }
 
+// ------------------------------------------------------------ protocol layout
+
+struct CasoProtocolo {
+  const char* nome;
+  int pais;            // the company's country in the configuration; 0: none
+  bool vendedor;       // the payee names its seller
+  bool banco;          // the payee has a bank
+  std::int64_t numero; // the note's number
+  const char* titulo;  // the payable's number
+  std::vector<std::string> mostra, omite;
+};
+
+class ProtocoloLayoutTest : public ProtocoloTest,
+                            public ::testing::WithParamInterface<CasoProtocolo> {};
+
+TEST_P(ProtocoloLayoutTest, TheProtocolShowsThePayeeAndTheNumbersAsTheCompanyPrintsThem) {
+  const CasoProtocolo& c = GetParam();
+  const std::int64_t chave = Chave(45107);
+  SemTitulos(45107);
+  Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = :N WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
+       {{"N", c.numero}, {"K", chave}});
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = :P",
+       {{"P", c.pais ? rtl::Variant(c.pais) : rtl::Variant()}});
+  const std::int64_t especie = hostdb::NextVal(db(), "ZELTA_FIN.SQ_ESPECIE_TITULO");
+  Exec("INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE,"
+       " DESCRICAO) VALUES (:K, 'DPL', 'DUPLICATA DE FORNECEDOR')",
+       {{"K", especie}});
+  const std::int64_t titulo = hostdb::NextVal(db(), "ZELTA_FIN.SQ_TITULO_PAGAR");
+  Exec("INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
+       " NUMERO_TITULO, VALOR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, ORIGEM,"
+       " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ESPECIE_TITULO)"
+       " VALUES (:K, 1, :T, 1100, :F, :E, :V, 'T', :N, :ES)",
+       {{"K", titulo},
+        {"T", std::string(c.titulo)},
+        {"F", hostdb::kFornecedorEntradaDemo},
+        {"E", Hoje() - 7},
+        {"V", Hoje() + 30},
+        {"N", chave},
+        {"ES", especie}});
+  Exec("UPDATE ZELTA_MAT.FORNECEDOR SET NOME_FANTASIA = 'FRIGOMAQ', NOME_VENDEDOR = :V,"
+       " CODIGO_BANCO = :B, CODIGO_AGENCIA = '4471', DIGITO_AGENCIA = '3',"
+       " CONTA_CORRENTE = '0019283', DIGITO_CONTA_CORRENTE = '7' WHERE CODIGO_FORNECEDOR = :F",
+       {{"V", c.vendedor ? rtl::Variant(std::string("JOÃO PEDRO MACHADO")) : rtl::Variant()},
+        {"B", c.banco ? rtl::Variant(356) : rtl::Variant(0)},
+        {"F", hostdb::kFornecedorEntradaDemo}});
+  Exec("UPDATE ZELTA_VEN.ENTIDADE SET ENDERECO = 'RUA DOS ANDRADAS', NUMERO = '1234',"
+       " CEP = '90020008', BAIRRO = 'CENTRO HISTÓRICO', CIDADE = 'PORTO ALEGRE', UF = 'RS'"
+       " WHERE ID_ENTIDADE = (SELECT ID_ENTIDADE FROM ZELTA_MAT.FORNECEDOR"
+       "                       WHERE CODIGO_FORNECEDOR = :F)",
+       {{"F", hostdb::kFornecedorEntradaDemo}});
+  const std::string pasta = testing::TempDir() + "protocolo-" + c.nome + "-" +
+                            std::to_string(::getpid());
+  std::filesystem::create_directories(pasta);
+  std::string texto;
+  AbreFechadas();
+  NoDetalhe(c.numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    dialogos.Modal("F_Preview", [&](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_Preview&>(form);
+      if (c.vendedor && c.banco) testsupport::Screenshot(f, "ProtocoloPagamentoFavorecido");
+      print::SalvaPdf(f.ppViewer1->Document(), pasta + "/protocolo.pdf");
+      texto = CommandOutput("pdftotext -layout '" + pasta + "/protocolo.pdf' -");
+      vcl::UserClick(f.B_Sair);
+    });
+    vcl::UserClick(d.btnProtocolo);
+  });
+  std::filesystem::remove_all(pasta);
+  for (const std::string& t : c.mostra) EXPECT_NE(texto.find(t), std::string::npos) << t << texto;
+  for (const std::string& t : c.omite) EXPECT_EQ(texto.find(t), std::string::npos) << t << texto;
+}
+
+const CasoProtocolo kCasosProtocolo[] = {
+    {"Favorecido", 1058, true, true, 45107, "0065003",
+     {"FRIGOMAQ", "RUA DOS ANDRADAS, 1234",
+      "CEP 90020008 - CENTRO HISTÓRICO - PORTO ALEGRE - RS", "Vendedor:",
+      "JOÃO PEDRO MACHADO", "356 - BANCO REAL S.A.", "Agência:", "4471", "0019283", "DPL",
+      "NFE", "65003"},
+     {"0065003"}},
+    {"SemVendedorNemBanco", 1058, false, false, 45107, "65004",
+     {"65004", "Recepção", "Conferência", "Autorização"},
+     {"Vendedor:", "Agência:", "BANCO REAL"}},
+    {"Paraguai", 5860, false, true, 1001234567, "00100100012345",
+     {"000-100-1234567", "001-001-0001234-5", "356 - BANCO REAL S.A."},
+     {"1001234567", "00100100012345", "Vendedor:"}},
+    {"SemConfiguracao", 0, false, false, 45107, "0065005", {"0065005"}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, ProtocoloLayoutTest, ::testing::ValuesIn(kCasosProtocolo),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 }  // namespace
