@@ -158,6 +158,142 @@ TcxGrid* GradeConferencia(TForm* dono, TWinControl* pai, const char* nome,
   return g;
 }
 
+constexpr TColor kCorFocoRecepcao = static_cast<TColor>(6956042);
+
+TcxGridDBColumn* ColunaBanda(TcxGridDBBandedTableView* v, int banda, const char* campo,
+                             const char* titulo, int largura = 0) {
+  TcxGridDBColumn* c = controles::Coluna(v, campo, titulo, largura);
+  c->SetBandIndex(banda);
+  c->Alignment = largura == 0 ? taRightJustify : taLeftJustify;
+  return c;
+}
+
+// Per product what the note, the reception and the other documents hold, in pieces and in
+// kilograms; a composite product opens to its components.
+void MontaRecepcaoFisica(TF_Nota_Entrada_Detalhe_Novo& j) {
+  j.grdRecepcao = new TcxGrid(&j);
+  j.grdRecepcao->SetName("grdRecepcao");
+  j.grdRecepcao->SetParent(j.grpRecepcaoFisica);
+  j.grdRecepcao->SetAlign(alClient);
+  auto* v = new TcxGridDBBandedTableView(&j);
+  v->SetName("view_RecepcaoFisica");
+  v->SetDataSource(j.DS_DivergenciaRecepcaoFisica);
+  v->KeyFieldNames = "CODIGO_MATERIAL";
+  v->Editing = false;
+  j.view_RecepcaoFisica = v;
+  j.grdRecepcao->SetActiveView(v);
+  int banda = v->AddBand("Produto");
+  v->Bands(banda).FixedLeft = true;
+  ColunaBanda(v, banda, "PRODUTO", "Produto", 260);
+  ColunaBanda(v, banda, "UNIDADE_ENTRADA", "Und", 40);
+  ColunaBanda(v, banda, "TOLERANCIA_DESC", "Tolerância", 72)->Alignment = taRightJustify;
+  struct TPar {
+    const char* banda;
+    const char* pecas;
+    const char* quilos;
+  };
+  for (const TPar& p : {TPar{"Nota Fiscal", "QTDE_NOTA", "PESO_NOTA"},
+                        TPar{"Recepção", "QTDE_RECEPCAO", "PESO_RECEPCAO"},
+                        TPar{"Refaturamento", "QTDE_REFATURAMENTO", "PESO_REFATURAMENTO"},
+                        TPar{"Ajus.Entrada(-)", "AJUSTE_ENTRADA_PC", "AJUSTE_ENTRADA"},
+                        TPar{"Ajus.Saída(+)", "AJUSTE_SAIDA_PC", "AJUSTE_SAIDA"},
+                        TPar{"NF Saída", "QUANTIDADE_SAIDA", "PESO_SAIDA"},
+                        TPar{"NF Compl.", "QTDE_NF_COMPLEMENTO", "PESO_NF_COMPLEMENTO"},
+                        TPar{"NF Dev.", "QTDE_NF_DEVOLUCAO", "PESO_NF_DEVOLUCAO"},
+                        TPar{"Diferença", "DIFERENCA_QTDE", "DIFERENCA_PESO"}}) {
+    banda = v->AddBand(p.banda);
+    ColunaBanda(v, banda, p.pecas, "Pç");
+    ColunaBanda(v, banda, p.quilos, "Kg");
+  }
+  // The key of the components' level; the product's text already shows it.
+  ColunaBanda(v, 0, "CODIGO_MATERIAL", "Código")->SetVisible(false);
+  // A weight that went missing is drawn in bold red.
+  v->OnCustomDrawCell = [](TcxGridDBTableView* view, TcxGridDBColumn* coluna, bool sel,
+                           TCellStyle& st) {
+    st.FontColor = clBlack;
+    st.FontStyle = 0;
+    data::TDataSet* ds = view->DataSet();
+    if (coluna && coluna->FieldName == "DIFERENCA_PESO" && ds && ds->Active() && !ds->IsEmpty() &&
+        static_cast<std::int64_t>(Num(ds->FieldByName("DIFERENCA_PESO")->Value())) < 0) {
+      st.FontColor = clRed;
+      st.FontStyle = fsBold;
+    }
+    if (sel) {
+      st.Color = kCorFocoRecepcao;
+      st.FontColor = clWhite;
+      st.FontStyle = 0;
+    }
+  };
+
+  auto* det = new TcxGridDBTableView(&j);
+  det->SetName("view_RecepcaoFisicaDet");
+  det->SetDataSource(j.DS_DivergenciaRecepcaoFisicaDet);
+  det->Editing = false;
+  j.view_RecepcaoFisicaDet = det;
+  // The components' columns stand under the product's, band by band; what a component has
+  // no value for is left blank.
+  controles::Coluna(det, "PRODUTO", "Produto", 260);
+  controles::Coluna(det, "UNIDADE", "Und", 40);
+  controles::Coluna(det, "SEM_TOLERANCIA", " ", 72);
+  for (auto [campo, titulo] :
+       {std::pair{"QTDE_NOTA", "Pç"}, std::pair{"PESO_NOTA", "Kg"},
+        std::pair{"QTDE_RECEPCAO", "Pç"}, std::pair{"PESO_RECEPCAO", "Kg"},
+        std::pair{"QTDE_REFATURAMENTO", "Pç"}, std::pair{"PESO_REFATURAMENTO", "Kg"},
+        std::pair{"QTDE_AJUSTE_ENTRADA", "Pç"}, std::pair{"SEM_PESO_ENTRADA", " "},
+        std::pair{"QTDE_AJUSTE_SAIDA", "Pç"}, std::pair{"SEM_PESO_SAIDA", " "},
+        std::pair{"SEM_QTDE_NF_SAIDA", " "}, std::pair{"SEM_PESO_NF_SAIDA", " "},
+        std::pair{"QTDE_COMPLEMENTO", "Pç"}, std::pair{"PESO_COMPLEMENTO", "Kg"},
+        std::pair{"QTDE_DEVOLUCAO", "Pç"}, std::pair{"PESO_DEVOLUCAO", "Kg"}})
+    controles::Coluna(det, campo, titulo, 0)->Alignment = taRightJustify;
+  // The description is already in the product's text.
+  controles::Coluna(det, "DESCRICAO", "Descrição", 200)->SetVisible(false);
+  v->SetDetail(det, "CODIGO_MATERIAL", "CODIGO_MATERIAL_PAI");
+
+  auto formatos = [](data::TDataSet& q, std::initializer_list<const char*> campos,
+                     const char* formato) {
+    for (const char* c : campos)
+      if (data::TField* f = q.FindField(c)) f->SetDisplayFormat(formato);
+  };
+  j.Q_DivergenciaRecepcaoFisica->AfterOpen = [formatos](data::TDataSet& q) {
+    formatos(q,
+             {"PESO_NOTA", "PESO_RECEPCAO", "PESO_REFATURAMENTO", "PESO_NF_DEVOLUCAO",
+              "PESO_NF_COMPLEMENTO", "AJUSTE_ENTRADA", "AJUSTE_SAIDA", "DIFERENCA_PESO"},
+             "#,###,###,##0.0000");
+    formatos(q, {"PESO_SAIDA"}, "#,###,###,##0.000");
+    formatos(q,
+             {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_REFATURAMENTO", "QTDE_NF_DEVOLUCAO",
+              "QTDE_NF_COMPLEMENTO", "DIFERENCA_QTDE", "QUANTIDADE_SAIDA", "AJUSTE_SAIDA_PC",
+              "AJUSTE_ENTRADA_PC"},
+             "#,###,###,##0.00");
+    if (q.AfterScroll) q.AfterScroll(q);
+  };
+  // How to resolve the difference of the product the clerk is on.
+  j.Q_DivergenciaRecepcaoFisica->AfterScroll = [&j](data::TDataSet& q) {
+    const bool linha = q.Active() && !q.IsEmpty();
+    j.memoComoResolver->SetText(linha ? Txt(q.FieldByName("COMO_RESOLVER")->Value())
+                                      : std::string());
+  };
+  j.Q_DivergenciaRecepcaoFisicaDet->AfterOpen = [&j, formatos](data::TDataSet& q) {
+    formatos(q,
+             {"PESO_NOTA", "PESO_RECEPCAO", "PESO_REFATURAMENTO", "PESO_DEVOLUCAO",
+              "PESO_COMPLEMENTO", "QTDE_AJUSTE_ENTRADA", "QTDE_AJUSTE_SAIDA"},
+             "#,###,###,##0.000");
+    formatos(q, {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_DEVOLUCAO", "QTDE_COMPLEMENTO"},
+             "#,###,###,##0.00");
+    formatos(q, {"QTDE_REFATURAMENTO"}, "#,###,###,##0");
+    // Every product with components shows them open; a row that cannot open is left shut.
+    TcxGridDBBandedTableView* m = j.view_RecepcaoFisica;
+    for (int r = 0; m->DetailView() && r < m->ViewRowCount(); ++r) {
+      try {
+        if (!m->DetailRecords(r).empty()) m->SetMasterExpanded(r, true);
+      } catch (const std::exception&) {
+      }
+    }
+    data::TDataSet& mestre = *j.Q_DivergenciaRecepcaoFisica;
+    if (mestre.Active()) mestre.First();
+  };
+}
+
 TPanel* PainelConferencia(TForm* dono, TWinControl* pai, const char* nome, TAlign a, int h) {
   auto* p = new TPanel(dono);
   p->SetName(nome);
@@ -211,7 +347,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
   grdConferencia = GradeConferencia(this, tbsDivergenciaNota, "grdConferencia", view_Conferencia,
                                     "view_Conferencia", DS_Compra);
   grdConferencia->SetAlign(alTop);
-  grdConferencia->SetHeight(170);
+  grdConferencia->SetHeight(96);
   Coluna(view_Conferencia, "TIPO", "Tipo", 50);
   Coluna(view_Conferencia, "OCORRENCIA", "Ocorrência", 480);
   Coluna(view_Conferencia, "VALOR_A", "Valor A", 120);
@@ -223,7 +359,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
   grpRecepcaoFisica->SetParent(tbsDivergenciaNota);
   grpRecepcaoFisica->SetCaption("Detalhes da Recepção Física");
   grpRecepcaoFisica->SetAlign(alClient);
-  grdRecepcao->SetParent(grpRecepcaoFisica);
+  MontaRecepcaoFisica(*this);
   auto* grpResolucao = new TGroupBox(this);
   grpResolucao->SetName("grpResolucao");
   grpResolucao->SetParent(tbsDivergenciaNota);
@@ -297,18 +433,33 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
     lblSituacaoOcorrencia->SetCaption(
         "     Situação " + (vazia ? std::string() : Txt(q.FieldByName("SITUACAO_OCORRENCIA")->Value())));
   };
-  grdItensOcorrencias =
-      GradeConferencia(this, tbsDivergenciaResolvida, "grdItensOcorrencias", view_ItensOcorrencias,
-                       "view_ItensOcorrencias", DS_ItensOcorencias);
-  Coluna(view_ItensOcorrencias, "TIPO_DIVERGENCIA", "Divergência", 170);
-  Coluna(view_ItensOcorrencias, "DESCRICAO", "Descrição", 220);
-  Coluna(view_ItensOcorrencias, "DESCRICAO_OCORRENCIA", "Ocorrência de Resolução", 180);
-  Coluna(view_ItensOcorrencias, "JUSTIFICATIVA", "Justificativa", 160);
-  Coluna(view_ItensOcorrencias, "SITUACAO_ITEM", "Situação", 110);
-  Coluna(view_ItensOcorrencias, "USUARIO_CRIACAO", "Criação", 90);
-  Coluna(view_ItensOcorrencias, "DATA_CRIACAO", "Data Criação", 90);
-  Coluna(view_ItensOcorrencias, "USUARIO_APROVACAO", "Aprovação", 90);
-  Coluna(view_ItensOcorrencias, "DATA_APROVACAO", "Data Aprovação", 90);
+  grdItensOcorrencias = new TcxGrid(this);
+  grdItensOcorrencias->SetName("grdItensOcorrencias");
+  grdItensOcorrencias->SetParent(tbsDivergenciaResolvida);
+  grdItensOcorrencias->SetAlign(alClient);
+  view_ItensOcorrencias = new TcxGridDBBandedTableView(this);
+  view_ItensOcorrencias->SetName("view_ItensOcorrencias");
+  view_ItensOcorrencias->SetDataSource(DS_ItensOcorencias);
+  view_ItensOcorrencias->Editing = false;
+  grdItensOcorrencias->SetActiveView(view_ItensOcorrencias);
+  {
+    TcxGridDBBandedTableView* v = view_ItensOcorrencias;
+    int banda = v->AddBand("Divergência");
+    // Both texts whole: the clerk reads the divergence from them.
+    ColunaBanda(v, banda, "TIPO_DIVERGENCIA", "Tipo")->Alignment = taLeftJustify;
+    ColunaBanda(v, banda, "DESCRICAO", "Descrição")->Alignment = taLeftJustify;
+    banda = v->AddBand("Ocorrência de Resolução");
+    ColunaBanda(v, banda, "ID_NOTA_ENTRADA_OCORRENCIA", "Ocorrência")->Alignment = taLeftJustify;
+    ColunaBanda(v, banda, "DESCRICAO_OCORRENCIA", "Descrição", 180);
+    ColunaBanda(v, banda, "JUSTIFICATIVA", "Justificativa", 160);
+    ColunaBanda(v, banda, "SITUACAO_ITEM", "Situação", 130);
+    banda = v->AddBand("Criação");
+    ColunaBanda(v, banda, "USUARIO_CRIACAO", "Usuário", 90);
+    ColunaBanda(v, banda, "DATA_CRIACAO", "Data", 90);
+    banda = v->AddBand("Aprovação");
+    ColunaBanda(v, banda, "USUARIO_APROVACAO", "Usuário", 90);
+    ColunaBanda(v, banda, "DATA_APROVACAO", "Data", 90);
+  }
 
   // The bulletins the note holds, under the group's buttons.
   grdBO = GradeConferencia(this, GroupBox6, "grdBO", viewBO, "viewBO", DS_BO);

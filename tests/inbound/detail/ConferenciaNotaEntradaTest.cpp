@@ -484,6 +484,83 @@ TEST_F(ConferenciaTest, SettlingByJustificationReimbursesTheAdvanceLeftAsTheComp
   }
 }
 
+// ------------------------------------------------------------ physical reception
+
+// The visible column of a view that shows a field.
+int ColunaDe(const vcl::TcxGridDBTableView& v, const char* campo) {
+  for (int i = 0; i < v.VisibleColumnCount(); ++i)
+    if (v.VisibleColumns(i)->FieldName == campo) return i;
+  ADD_FAILURE() << campo;
+  return 0;
+}
+
+std::vector<std::string> Bandas(const vcl::TcxGrid& g) {
+  std::vector<std::string> r;
+  for (const auto& b : g.BandHeaders()) r.push_back(b.Caption);
+  return r;
+}
+
+TEST_F(ConferenciaTest, TheReceptionDetailsShowEachProductWithItsComponentsAndMissingWeightInRed) {
+  // The kit note of 8 kits: the reception weighed 3 kg of kits and 160 trays.
+  const std::int64_t nota = hostdb::kNotaFechaAdvertenciaDemo;
+  Exec("INSERT INTO ZELTA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA,"
+       " DATA_RECEPCAO, NUMERO_NOTA_ENTRADA, SERIE) VALUES (65071, 1, :D, :N, '1')",
+       {{"D", Hoje() - 1}, {"N", nota}});
+  for (auto [id, material, quantidade, peso] :
+       {std::tuple{65071, hostdb::kMaterialKitFechamentoDemo, 8.0, 3.0},
+        std::tuple{65072, hostdb::kMaterialComponenteFechamentoDemo, 160.0, 4.0}})
+    Exec("INSERT INTO ZELTA_VEN.ITEM_RECEPCAO_MATERIAL (ID_ITEM_RECEPCAO_MATERIAL,"
+         " ID_RECEPCAO_PRODUTO, CODIGO_MATERIAL, QUANTIDADE, PESO) VALUES (:I, 65071, :M, :Q, :P)",
+         {{"I", id}, {"M", material}, {"Q", quantidade}, {"P", peso}});
+  // A divergence the purchasing console resolved.
+  Divergencia(nota, 65073, "A", "Valor unitário do material 64001 diferente da ordem de compra");
+  NaOcorrencia(nota, 65073, "R");
+  Parametros(0, 0, 1);
+  Abre();
+  NoDetalhe(nota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Conferencia(d);
+    vcl::TcxGridDBBandedTableView& v = *d.view_RecepcaoFisica;
+    EXPECT_EQ(Bandas(*d.grdRecepcao),
+              (std::vector<std::string>{"Produto", "Nota Fiscal", "Recepção", "Refaturamento",
+                                        "Ajus.Entrada(-)", "Ajus.Saída(+)", "NF Saída",
+                                        "NF Compl.", "NF Dev.", "Diferença"}));
+    ASSERT_EQ(v.ViewRowCount(), 1);
+    EXPECT_EQ(v.CellText(0, ColunaDe(v, "PRODUTO")), "64001 - KIT EMBALAGEM BANDEJA 20 UN");
+    EXPECT_EQ(v.CellText(0, ColunaDe(v, "TOLERANCIA_DESC")), "    0,00%");
+    EXPECT_EQ(v.CellText(0, ColunaDe(v, "QTDE_NOTA")), "8,00");
+    EXPECT_EQ(v.CellText(0, ColunaDe(v, "PESO_RECEPCAO")), "3,0000");
+    const int diferenca = ColunaDe(v, "DIFERENCA_PESO");
+    EXPECT_EQ(v.CellText(0, diferenca), "-5,0000");
+    const vcl::TCellStyle falta = v.CellPaint(0, diferenca).Own;
+    EXPECT_EQ(falta.FontColor, vcl::clRed);
+    EXPECT_TRUE(falta.FontStyle & vcl::fsBold);
+    EXPECT_EQ(v.CellPaint(0, ColunaDe(v, "PESO_NOTA")).Own.FontColor, vcl::clBlack);
+    EXPECT_EQ(d.memoComoResolver->Text(), "Ajustar a recepção física ou a nota");
+    // The kit opens to what the reception brought of it: the kit itself and its trays.
+    ASSERT_EQ(v.DetailView(), d.view_RecepcaoFisicaDet);
+    EXPECT_TRUE(v.MasterExpanded(0));
+    const std::vector<int> componentes = v.DetailRecords(0);
+    ASSERT_EQ(componentes.size(), 2u);
+    vcl::TcxGridDBTableView& det = *d.view_RecepcaoFisicaDet;
+    EXPECT_EQ(det.RecordText(componentes[1], ColunaDe(det, "PRODUTO")),
+              "    64002 - BANDEJA ISOPOR 22X15");
+    EXPECT_EQ(det.RecordText(componentes[1], ColunaDe(det, "QTDE_RECEPCAO")), "160,00");
+    EXPECT_EQ(det.RecordText(componentes[1], ColunaDe(det, "QTDE_NOTA")), "0,00");
+    testsupport::Screenshot(d, "RecepcaoFisicaNotaEntrada");
+    testsupport::ExpectTextsWhole(*d.grdRecepcao);
+
+    ASSERT_TRUE(d.pgcConferencia->UserSelectTab(d.tbsDivergenciaResolvida));
+    EXPECT_EQ(Bandas(*d.grdItensOcorrencias),
+              (std::vector<std::string>{"Divergência", "Ocorrência de Resolução", "Criação",
+                                        "Aprovação"}));
+    ASSERT_EQ(d.view_ItensOcorrencias->ViewRowCount(), 1);
+    EXPECT_EQ(d.view_ItensOcorrencias->CellText(0, 0), "Nota Entrada x Ordem Compra");
+    testsupport::Screenshot(d, "DivergenciasResolvidasNotaEntrada");
+    testsupport::ExpectTextsWhole(*d.grdItensOcorrencias);
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
 // ------------------------------------------------------------ protocol layout
 
 struct CasoProtocolo {
