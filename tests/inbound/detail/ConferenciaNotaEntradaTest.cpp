@@ -561,6 +561,37 @@ TEST_F(ConferenciaTest, TheReceptionDetailsShowEachProductWithItsComponentsAndMi
   EXPECT_EQ(dialogos.Pending(), 0);
 }
 
+// ------------------------------------------------------------ two workstations
+
+TEST_F(ConferenciaTest, SendingToAnalysisANoteAnotherClerkChangedWritesNothing) {
+  Parametros(0, 0, 1);
+  Divergencia(45103, 65091, "A", "Preço unitário diferente da ordem de compra");
+  NaOcorrencia(45103, 65091);
+  std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+  Abre();
+  NoDetalhe(45103, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Conferencia(d);
+    ASSERT_TRUE(d.pgcConferencia->UserSelectTab(d.tbsDivergenciaCompra));
+    ASSERT_EQ(d.b_EnviarAnalise->Caption(), "Enviar para Análise");
+    // The other clerk settles the note's obligatory divergences meanwhile.
+    outra->StartTransaction();
+    hostdb::Exec(*outra,
+                 "UPDATE ZELTA_MAT.NOTA_ENTRADA SET SITUACAO = 'V'"
+                 " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SITUACAO = 'D'",
+                 {{"N", Chave(45103)}});
+    outra->Commit();
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
+                    "Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "A nota foi alterada por outro usuário");
+    vcl::UserClick(d.b_EnviarAnalise);
+    EXPECT_EQ(d.b_EnviarAnalise->Caption(), "Enviar para Análise");
+    EXPECT_TRUE(d.B_Grava->Enabled());
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Ainda possue(m) divergência(s)");
+  });
+  EXPECT_EQ(Coluna(45103, "SITUACAO"), "V");
+  EXPECT_EQ(Coluna(45103, "SITUACAO_ANTERIOR"), "<null>");
+}
+
 // ------------------------------------------------------------ protocol layout
 
 struct CasoProtocolo {
