@@ -62,6 +62,8 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_VEN.IX_BOLETIM_OCORRENCIA_DEV_ITEM",
      "CREATE INDEX ZELTA_VEN.IX_BOLETIM_OCORRENCIA_DEV_ITEM"
      " ON ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV)"},
+    // The payee's seller, named on the payment protocol.
+    COLUNA("ZELTA_MAT.FORNECEDOR", "NOME_VENDEDOR", "VARCHAR2(60)"),
 };
 
 #undef COLUNA

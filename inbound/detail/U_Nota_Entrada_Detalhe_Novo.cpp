@@ -549,15 +549,6 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCorpo() {
   tbsDivergenciaCompra = Aba(this, pgcConferencia, "tbsDivergenciaCompra", "Divergências Compra");
   tbsDivergenciaResolvida =
       Aba(this, pgcConferencia, "tbsDivergenciaResolvida", "Divergências Resolvidas");
-  grdRecepcao = Grade(this, tbsDivergenciaNota, "grdRecepcao", viewRecepcao, "viewRecepcao",
-                      DS_DivergenciaRecepcaoFisica);
-  Coluna(viewRecepcao, "TIPO", "Tipo");
-  Coluna(viewRecepcao, "DESCRICAO", "Divergência", 400);
-  viewRecepcaoDet = new TcxGridDBTableView(this);
-  viewRecepcaoDet->SetName("viewRecepcaoDet");
-  viewRecepcaoDet->SetDataSource(DS_DivergenciaRecepcaoFisicaDet);
-  viewRecepcaoDet->Editing = false;
-  Coluna(viewRecepcaoDet, "DESCRICAO", "Detalhe", 400);
   PageControl1->SetActivePage(TabSheetItens);
 }
 

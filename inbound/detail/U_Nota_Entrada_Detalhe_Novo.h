@@ -354,9 +354,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TTabSheet* tbsDivergenciaResolvida;
   vcl::TSpeedButton* b_baixar;   // "Baixar Divergências"
   vcl::TSpeedButton* b_reabrir;  // "Reabrir Divergências"
-  vcl::TcxGrid* grdRecepcao;
-  vcl::TcxGridDBTableView* viewRecepcao;
-  vcl::TcxGridDBTableView* viewRecepcaoDet;
+  vcl::TcxGrid* grdRecepcao = nullptr;
+  vcl::TcxGridDBBandedTableView* view_RecepcaoFisica = nullptr;
+  vcl::TcxGridDBTableView* view_RecepcaoFisicaDet = nullptr;
 
   // ---- purchase orders, invoices, attachments (U_Nota_Entrada_Detalhe_Novo_OrdemCompra.cpp)
   // The orders the note delivers with the dialog of one link, the fuelling and cattle orders
@@ -587,7 +587,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TcxGrid* grdDivergenciaCompra = nullptr;
   vcl::TcxGridDBTableView* view_DivergenciaCompra = nullptr;
   vcl::TcxGrid* grdItensOcorrencias = nullptr;
-  vcl::TcxGridDBTableView* view_ItensOcorrencias = nullptr;
+  vcl::TcxGridDBBandedTableView* view_ItensOcorrencias = nullptr;
   vcl::TGroupBox* grpRecepcaoFisica = nullptr;
   vcl::TMemo* memoComoResolver = nullptr;
   vcl::TPanel* pnlJustificativa = nullptr;

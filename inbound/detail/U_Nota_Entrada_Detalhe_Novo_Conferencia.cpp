@@ -107,13 +107,18 @@ constexpr const char* kSqlPermissao =
 // The note's payables other than advances: its own titles without due-date rows, and those its
 // due-date rows reach.
 constexpr const char* kSqlProtocolo =
-    "SELECT T.SEQUENCIAL_TITULO_PAGAR CHAVE, T.NUMERO_TITULO TITULO, T.DATA_VENCIMENTO,\n"
-    "       T.DATA_EMISSAO, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL, T.CODIGO_BANCO,\n"
-    "       T.NUMERO_TITULO_BANCO, ZELTA.FORMATA_CNPJ(F.CGC) CNPJ_FORNECEDOR,\n"
+    "SELECT T.SEQUENCIAL_TITULO_PAGAR CHAVE, ET.CODIGO_ESPECIE, T.NUMERO_TITULO TITULO,\n"
+    "       T.DATA_VENCIMENTO, T.DATA_EMISSAO, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL,\n"
+    "       T.CODIGO_BANCO, T.NUMERO_TITULO_BANCO, ZELTA.FORMATA_CNPJ(F.CGC) CNPJ_FORNECEDOR,\n"
     "       TO_CHAR(F.CODIGO_FORNECEDOR) || ' - ' || F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,\n"
-    "       N.NOTA_ENTRADA, N.DATA_ENTRADA DATA_ENTRADA_NOTA,\n"
+    "       F.NOME_FANTASIA FANTASIA_FORNECEDOR,\n"
+    "       E.ENDERECO || ', ' || E.NUMERO ENDERECO_FORNECEDOR1,\n"
+    "       'CEP ' || E.CEP || ' - ' || E.BAIRRO || ' - ' || E.CIDADE || ' - ' || E.UF\n"
+    "         ENDERECO_FORNECEDOR2,\n"
+    "       N.ESPECIE, N.NOTA_ENTRADA, N.DATA_ENTRADA DATA_ENTRADA_NOTA,\n"
     "       TO_CHAR(C.SEQUENCIAL_CATEGORIA_ENTRADA) || ' - ' || C.DESCRICAO CATEGORIA_NOTA,\n"
     "       T.VALOR VALOR_TITULO, N.VALOR_TOTAL VALOR_NOTA, T.OBSERVACAO,\n"
+    "       FV.NOME_VENDEDOR NOME_VENDEDOR_FAV,\n"
     "       CASE WHEN NVL(FV.CODIGO_BANCO, 0) = 0 THEN NULL\n"
     "            ELSE TO_CHAR(FV.CODIGO_BANCO) || ' - ' || B.NOME END BANCO_FAV,\n"
     "       FV.CODIGO_AGENCIA CODIGO_AGENCIA_FAV, FV.DIGITO_AGENCIA DIGITO_AGENCIA_FAV,\n"
@@ -121,7 +126,10 @@ constexpr const char* kSqlProtocolo =
     "       FV.DIGITO_CONTA_CORRENTE DIGITO_CONTA_CORRENTE_FAV\n"
     "  FROM ZELTA_FIN.V_TITULO_PAGAR T\n"
     "  JOIN ZELTA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+    "  LEFT JOIN ZELTA_FIN.ESPECIE_TITULO ET\n"
+    "    ON ET.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
     "  LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
+    "  LEFT JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
     "  LEFT JOIN ZELTA_MAT.FORNECEDOR FV\n"
     "    ON FV.CODIGO_FORNECEDOR = NVL(T.CODIGO_FAVORECIDO, T.CODIGO_FORNECEDOR)\n"
     "  LEFT JOIN ZELTA_FIN.BANCO B ON B.CODIGO_BANCO = FV.CODIGO_BANCO\n"
@@ -148,6 +156,142 @@ TcxGrid* GradeConferencia(TForm* dono, TWinControl* pai, const char* nome,
   view->Editing = false;
   g->SetActiveView(view);
   return g;
+}
+
+constexpr TColor kCorFocoRecepcao = static_cast<TColor>(6956042);
+
+TcxGridDBColumn* ColunaBanda(TcxGridDBBandedTableView* v, int banda, const char* campo,
+                             const char* titulo, int largura = 0) {
+  TcxGridDBColumn* c = controles::Coluna(v, campo, titulo, largura);
+  c->SetBandIndex(banda);
+  c->Alignment = largura == 0 ? taRightJustify : taLeftJustify;
+  return c;
+}
+
+// Per product what the note, the reception and the other documents hold, in pieces and in
+// kilograms; a composite product opens to its components.
+void MontaRecepcaoFisica(TF_Nota_Entrada_Detalhe_Novo& j) {
+  j.grdRecepcao = new TcxGrid(&j);
+  j.grdRecepcao->SetName("grdRecepcao");
+  j.grdRecepcao->SetParent(j.grpRecepcaoFisica);
+  j.grdRecepcao->SetAlign(alClient);
+  auto* v = new TcxGridDBBandedTableView(&j);
+  v->SetName("view_RecepcaoFisica");
+  v->SetDataSource(j.DS_DivergenciaRecepcaoFisica);
+  v->KeyFieldNames = "CODIGO_MATERIAL";
+  v->Editing = false;
+  j.view_RecepcaoFisica = v;
+  j.grdRecepcao->SetActiveView(v);
+  int banda = v->AddBand("Produto");
+  v->Bands(banda).FixedLeft = true;
+  ColunaBanda(v, banda, "PRODUTO", "Produto", 260);
+  ColunaBanda(v, banda, "UNIDADE_ENTRADA", "Und", 40);
+  ColunaBanda(v, banda, "TOLERANCIA_DESC", "Tolerância", 72)->Alignment = taRightJustify;
+  struct TPar {
+    const char* banda;
+    const char* pecas;
+    const char* quilos;
+  };
+  for (const TPar& p : {TPar{"Nota Fiscal", "QTDE_NOTA", "PESO_NOTA"},
+                        TPar{"Recepção", "QTDE_RECEPCAO", "PESO_RECEPCAO"},
+                        TPar{"Refaturamento", "QTDE_REFATURAMENTO", "PESO_REFATURAMENTO"},
+                        TPar{"Ajus.Entrada(-)", "AJUSTE_ENTRADA_PC", "AJUSTE_ENTRADA"},
+                        TPar{"Ajus.Saída(+)", "AJUSTE_SAIDA_PC", "AJUSTE_SAIDA"},
+                        TPar{"NF Saída", "QUANTIDADE_SAIDA", "PESO_SAIDA"},
+                        TPar{"NF Compl.", "QTDE_NF_COMPLEMENTO", "PESO_NF_COMPLEMENTO"},
+                        TPar{"NF Dev.", "QTDE_NF_DEVOLUCAO", "PESO_NF_DEVOLUCAO"},
+                        TPar{"Diferença", "DIFERENCA_QTDE", "DIFERENCA_PESO"}}) {
+    banda = v->AddBand(p.banda);
+    ColunaBanda(v, banda, p.pecas, "Pç");
+    ColunaBanda(v, banda, p.quilos, "Kg");
+  }
+  // The key of the components' level; the product's text already shows it.
+  ColunaBanda(v, 0, "CODIGO_MATERIAL", "Código")->SetVisible(false);
+  // A weight that went missing is drawn in bold red.
+  v->OnCustomDrawCell = [](TcxGridDBTableView* view, TcxGridDBColumn* coluna, bool sel,
+                           TCellStyle& st) {
+    st.FontColor = clBlack;
+    st.FontStyle = 0;
+    data::TDataSet* ds = view->DataSet();
+    if (coluna && coluna->FieldName == "DIFERENCA_PESO" && ds && ds->Active() && !ds->IsEmpty() &&
+        static_cast<std::int64_t>(Num(ds->FieldByName("DIFERENCA_PESO")->Value())) < 0) {
+      st.FontColor = clRed;
+      st.FontStyle = fsBold;
+    }
+    if (sel) {
+      st.Color = kCorFocoRecepcao;
+      st.FontColor = clWhite;
+      st.FontStyle = 0;
+    }
+  };
+
+  auto* det = new TcxGridDBTableView(&j);
+  det->SetName("view_RecepcaoFisicaDet");
+  det->SetDataSource(j.DS_DivergenciaRecepcaoFisicaDet);
+  det->Editing = false;
+  j.view_RecepcaoFisicaDet = det;
+  // The components' columns stand under the product's, band by band; what a component has
+  // no value for is left blank.
+  controles::Coluna(det, "PRODUTO", "Produto", 260);
+  controles::Coluna(det, "UNIDADE", "Und", 40);
+  controles::Coluna(det, "SEM_TOLERANCIA", " ", 72);
+  for (auto [campo, titulo] :
+       {std::pair{"QTDE_NOTA", "Pç"}, std::pair{"PESO_NOTA", "Kg"},
+        std::pair{"QTDE_RECEPCAO", "Pç"}, std::pair{"PESO_RECEPCAO", "Kg"},
+        std::pair{"QTDE_REFATURAMENTO", "Pç"}, std::pair{"PESO_REFATURAMENTO", "Kg"},
+        std::pair{"QTDE_AJUSTE_ENTRADA", "Pç"}, std::pair{"SEM_PESO_ENTRADA", " "},
+        std::pair{"QTDE_AJUSTE_SAIDA", "Pç"}, std::pair{"SEM_PESO_SAIDA", " "},
+        std::pair{"SEM_QTDE_NF_SAIDA", " "}, std::pair{"SEM_PESO_NF_SAIDA", " "},
+        std::pair{"QTDE_COMPLEMENTO", "Pç"}, std::pair{"PESO_COMPLEMENTO", "Kg"},
+        std::pair{"QTDE_DEVOLUCAO", "Pç"}, std::pair{"PESO_DEVOLUCAO", "Kg"}})
+    controles::Coluna(det, campo, titulo, 0)->Alignment = taRightJustify;
+  // The description is already in the product's text.
+  controles::Coluna(det, "DESCRICAO", "Descrição", 200)->SetVisible(false);
+  v->SetDetail(det, "CODIGO_MATERIAL", "CODIGO_MATERIAL_PAI");
+
+  auto formatos = [](data::TDataSet& q, std::initializer_list<const char*> campos,
+                     const char* formato) {
+    for (const char* c : campos)
+      if (data::TField* f = q.FindField(c)) f->SetDisplayFormat(formato);
+  };
+  j.Q_DivergenciaRecepcaoFisica->AfterOpen = [formatos](data::TDataSet& q) {
+    formatos(q,
+             {"PESO_NOTA", "PESO_RECEPCAO", "PESO_REFATURAMENTO", "PESO_NF_DEVOLUCAO",
+              "PESO_NF_COMPLEMENTO", "AJUSTE_ENTRADA", "AJUSTE_SAIDA", "DIFERENCA_PESO"},
+             "#,###,###,##0.0000");
+    formatos(q, {"PESO_SAIDA"}, "#,###,###,##0.000");
+    formatos(q,
+             {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_REFATURAMENTO", "QTDE_NF_DEVOLUCAO",
+              "QTDE_NF_COMPLEMENTO", "DIFERENCA_QTDE", "QUANTIDADE_SAIDA", "AJUSTE_SAIDA_PC",
+              "AJUSTE_ENTRADA_PC"},
+             "#,###,###,##0.00");
+    if (q.AfterScroll) q.AfterScroll(q);
+  };
+  // How to resolve the difference of the product the clerk is on.
+  j.Q_DivergenciaRecepcaoFisica->AfterScroll = [&j](data::TDataSet& q) {
+    const bool linha = q.Active() && !q.IsEmpty();
+    j.memoComoResolver->SetText(linha ? Txt(q.FieldByName("COMO_RESOLVER")->Value())
+                                      : std::string());
+  };
+  j.Q_DivergenciaRecepcaoFisicaDet->AfterOpen = [&j, formatos](data::TDataSet& q) {
+    formatos(q,
+             {"PESO_NOTA", "PESO_RECEPCAO", "PESO_REFATURAMENTO", "PESO_DEVOLUCAO",
+              "PESO_COMPLEMENTO", "QTDE_AJUSTE_ENTRADA", "QTDE_AJUSTE_SAIDA"},
+             "#,###,###,##0.000");
+    formatos(q, {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_DEVOLUCAO", "QTDE_COMPLEMENTO"},
+             "#,###,###,##0.00");
+    formatos(q, {"QTDE_REFATURAMENTO"}, "#,###,###,##0");
+    // Every product with components shows them open; a row that cannot open is left shut.
+    TcxGridDBBandedTableView* m = j.view_RecepcaoFisica;
+    for (int r = 0; m->DetailView() && r < m->ViewRowCount(); ++r) {
+      try {
+        if (!m->DetailRecords(r).empty()) m->SetMasterExpanded(r, true);
+      } catch (const std::exception&) {
+      }
+    }
+    data::TDataSet& mestre = *j.Q_DivergenciaRecepcaoFisica;
+    if (mestre.Active()) mestre.First();
+  };
 }
 
 TPanel* PainelConferencia(TForm* dono, TWinControl* pai, const char* nome, TAlign a, int h) {
@@ -203,7 +347,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
   grdConferencia = GradeConferencia(this, tbsDivergenciaNota, "grdConferencia", view_Conferencia,
                                     "view_Conferencia", DS_Compra);
   grdConferencia->SetAlign(alTop);
-  grdConferencia->SetHeight(170);
+  grdConferencia->SetHeight(96);
   Coluna(view_Conferencia, "TIPO", "Tipo", 50);
   Coluna(view_Conferencia, "OCORRENCIA", "Ocorrência", 480);
   Coluna(view_Conferencia, "VALOR_A", "Valor A", 120);
@@ -215,7 +359,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
   grpRecepcaoFisica->SetParent(tbsDivergenciaNota);
   grpRecepcaoFisica->SetCaption("Detalhes da Recepção Física");
   grpRecepcaoFisica->SetAlign(alClient);
-  grdRecepcao->SetParent(grpRecepcaoFisica);
+  MontaRecepcaoFisica(*this);
   auto* grpResolucao = new TGroupBox(this);
   grpResolucao->SetName("grpResolucao");
   grpResolucao->SetParent(tbsDivergenciaNota);
@@ -289,18 +433,33 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
     lblSituacaoOcorrencia->SetCaption(
         "     Situação " + (vazia ? std::string() : Txt(q.FieldByName("SITUACAO_OCORRENCIA")->Value())));
   };
-  grdItensOcorrencias =
-      GradeConferencia(this, tbsDivergenciaResolvida, "grdItensOcorrencias", view_ItensOcorrencias,
-                       "view_ItensOcorrencias", DS_ItensOcorencias);
-  Coluna(view_ItensOcorrencias, "TIPO_DIVERGENCIA", "Divergência", 170);
-  Coluna(view_ItensOcorrencias, "DESCRICAO", "Descrição", 220);
-  Coluna(view_ItensOcorrencias, "DESCRICAO_OCORRENCIA", "Ocorrência de Resolução", 180);
-  Coluna(view_ItensOcorrencias, "JUSTIFICATIVA", "Justificativa", 160);
-  Coluna(view_ItensOcorrencias, "SITUACAO_ITEM", "Situação", 110);
-  Coluna(view_ItensOcorrencias, "USUARIO_CRIACAO", "Criação", 90);
-  Coluna(view_ItensOcorrencias, "DATA_CRIACAO", "Data Criação", 90);
-  Coluna(view_ItensOcorrencias, "USUARIO_APROVACAO", "Aprovação", 90);
-  Coluna(view_ItensOcorrencias, "DATA_APROVACAO", "Data Aprovação", 90);
+  grdItensOcorrencias = new TcxGrid(this);
+  grdItensOcorrencias->SetName("grdItensOcorrencias");
+  grdItensOcorrencias->SetParent(tbsDivergenciaResolvida);
+  grdItensOcorrencias->SetAlign(alClient);
+  view_ItensOcorrencias = new TcxGridDBBandedTableView(this);
+  view_ItensOcorrencias->SetName("view_ItensOcorrencias");
+  view_ItensOcorrencias->SetDataSource(DS_ItensOcorencias);
+  view_ItensOcorrencias->Editing = false;
+  grdItensOcorrencias->SetActiveView(view_ItensOcorrencias);
+  {
+    TcxGridDBBandedTableView* v = view_ItensOcorrencias;
+    int banda = v->AddBand("Divergência");
+    // Both texts whole: the clerk reads the divergence from them.
+    ColunaBanda(v, banda, "TIPO_DIVERGENCIA", "Tipo")->Alignment = taLeftJustify;
+    ColunaBanda(v, banda, "DESCRICAO", "Descrição")->Alignment = taLeftJustify;
+    banda = v->AddBand("Ocorrência de Resolução");
+    ColunaBanda(v, banda, "ID_NOTA_ENTRADA_OCORRENCIA", "Ocorrência")->Alignment = taLeftJustify;
+    ColunaBanda(v, banda, "DESCRICAO_OCORRENCIA", "Descrição", 180);
+    ColunaBanda(v, banda, "JUSTIFICATIVA", "Justificativa", 160);
+    ColunaBanda(v, banda, "SITUACAO_ITEM", "Situação", 130);
+    banda = v->AddBand("Criação");
+    ColunaBanda(v, banda, "USUARIO_CRIACAO", "Usuário", 90);
+    ColunaBanda(v, banda, "DATA_CRIACAO", "Data", 90);
+    banda = v->AddBand("Aprovação");
+    ColunaBanda(v, banda, "USUARIO_APROVACAO", "Usuário", 90);
+    ColunaBanda(v, banda, "DATA_APROVACAO", "Data", 90);
+  }
 
   // The bulletins the note holds, under the group's buttons.
   grdBO = GradeConferencia(this, GroupBox6, "grdBO", viewBO, "viewBO", DS_BO);
@@ -438,6 +597,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TObject*) {
     nota.FieldByName("SITUACAO")->SetAsString("F");
     EnviaWebHooks = "S";
     Tipo_Operacao = "I";
+    // The advances left over are settled with the note, as a closing would.
+    if (V_Ressarcimento_Automatico != "N" && !V_Ressarcimento_Automatico.empty())
+      CalculaRessarcimento();
     if (nota.State() == data::dsEdit || nota.State() == data::dsInsert) {
       Grava();
       if (!nota.Editing()) nota.Edit();
@@ -723,15 +885,19 @@ void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) {
     MessageDlg("Não existe Protocolo a ser impresso!", mtWarning, {mbOK});
     return;
   }
-  // Number formats by the company's country (5860 prints Paraguay's document numbers).
+  // Number formats by the company's country (5860 prints Paraguay's document numbers). The
+  // title's number is text: one made of digits only takes the format as a number would.
   const rtl::Variant pais = LeConfiguracao("CODIGO_PAIS_EMPRESA");
   if (!pais.IsNull()) {
-    if (Num(pais) == 5860) {
-      Q_Protocolo->FieldByName("NOTA_ENTRADA")->SetDisplayFormat("000-###-#######;0;_");
-      if (auto* f = Q_Protocolo->FindField("TITULO")) f->SetDisplayFormat("000-###-#######-#;0;");
-    } else if (auto* f = Q_Protocolo->FindField("TITULO")) {
-      f->SetDisplayFormat("#;0;");
-    }
+    const bool paraguai = Num(pais) == 5860;
+    if (paraguai) Q_Protocolo->FieldByName("NOTA_ENTRADA")->SetDisplayFormat("000-###-#######;0;_");
+    const std::string formato = paraguai ? "000-###-#######-#;0;" : "#;0;";
+    Q_Protocolo->FieldByName("TITULO")->OnGetText = [formato](data::TField&, std::string& t,
+                                                              bool exibe) {
+      if (exibe && !t.empty() && t.size() <= 15 &&
+          t.find_first_not_of("0123456789") == std::string::npos)
+        t = rtl::FormatFloat(formato, rtl::StrToFloat(t));
+    };
   }
   for (const char* c : {"VALOR_TITULO", "VALOR_NOTA"})
     Q_Protocolo->FieldByName(c)->SetDisplayFormat("#,##0.00");
@@ -742,7 +908,7 @@ void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) {
   ppProtocolo.Margin = 6.35;
   ppProtocolo.Pipeline = &titulos;
   print::TReportBand& d = ppProtocolo.Detail;
-  d.Height = 132;
+  d.Height = 134;
   using saidas::Dado;
   using saidas::Linha;
   using saidas::Rotulo;
@@ -765,39 +931,49 @@ void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) {
       d.Add(e);
     }
   };
-  linhas({{"lblVencimento", "Vencimento:", "DATA_VENCIMENTO", 0, 14},
-          {"lblEmissao", "Emissão:", "DATA_EMISSAO", 100, 14},
-          {"lblCNPJ", "CNPJ:", "CNPJ_FORNECEDOR", 0, 21},
-          {"lblChave", "Chave:", "CHAVE", 100, 21},
-          {"lblFornecedor", "Fornecedor:", "RAZAO_SOCIAL_FORNECEDOR", 0, 28, 165},
-          {"lblEmpresa", "Empresa:", "CODIGO_EMPRESA", 0, 35},
-          {"lblEmpresaLocal", "Empresa Local", "CODIGO_EMPRESA_LOCAL", 100, 35},
-          {"lblBanco", "Banco:", "CODIGO_BANCO", 0, 42},
-          {"lblNumeroBoleto", "Número Boleto:", "NUMERO_TITULO_BANCO", 100, 42},
-          {"lblNotaEntrada", "Nota Entrada:", "NOTA_ENTRADA", 0, 49},
-          {"lblDataEntrada", "Data Entrada:", "DATA_ENTRADA_NOTA", 100, 49},
-          {"lblCategoria", "Categoria:", "CATEGORIA_NOTA", 0, 56, 165},
-          {"lblValorNota", "Valor Nota:", "VALOR_NOTA", 0, 63},
-          {"lblTituloNumero", "Título:", "TITULO", 100, 63},
-          {"lblValorTitulo", "Valor Título:", "VALOR_TITULO", 100, 70}},
+  linhas({{"lblVencimento", "Vencimento:", "DATA_VENCIMENTO", 0, 12},
+          {"lblEmissao", "Emissão:", "DATA_EMISSAO", 100, 12},
+          {"lblCNPJ", "CNPJ:", "CNPJ_FORNECEDOR", 0, 18},
+          {"lblChave", "Chave:", "CHAVE", 100, 18},
+          {"lblFornecedor", "Fornecedor:", "RAZAO_SOCIAL_FORNECEDOR", 0, 24, 165}},
          28, 67, "");
-  d.Add(Rotulo("lblObservacoes", "Observações", 0, 78, 60, 5, 9, true));
-  d.Add(saidas::Moldura(0, 83, 196, 14));
-  d.Add(Dado("OBSERVACAO", 1, 84, 194, 12, 9));
+  // The supplier's trade name and address under its legal name.
+  for (auto [campo, y] : {std::pair{"FANTASIA_FORNECEDOR", 29.5}, std::pair{"ENDERECO_FORNECEDOR1", 35.0},
+                          std::pair{"ENDERECO_FORNECEDOR2", 40.5}})
+    d.Add(Dado(campo, 29, y, 165, 5, 9));
+  linhas({{"lblEmpresa", "Empresa:", "CODIGO_EMPRESA", 0, 47},
+          {"lblEmpresaLocal", "Empresa Local", "CODIGO_EMPRESA_LOCAL", 100, 47},
+          {"lblBanco", "Banco:", "CODIGO_BANCO", 0, 53},
+          {"lblNumeroBoleto", "Número Boleto:", "NUMERO_TITULO_BANCO", 100, 53},
+          {"lblNotaEntrada", "Nota Entrada:", "NOTA_ENTRADA", 0, 59, 40},
+          {"lblDataEntrada", "Data Entrada:", "DATA_ENTRADA_NOTA", 100, 59},
+          {"lblCategoria", "Categoria:", "CATEGORIA_NOTA", 0, 65, 165},
+          {"lblValorNota", "Valor Nota:", "VALOR_NOTA", 0, 71},
+          {"lblTituloNumero", "Título:", "TITULO", 100, 71, 45},
+          {"lblValorTitulo", "Valor Título:", "VALOR_TITULO", 100, 77}},
+         28, 67, "");
+  // The note's species beside its number, the title's beside its own.
+  d.Add(Dado("ESPECIE", 70, 59, 26, 5, 9));
+  d.Add(Dado("CODIGO_ESPECIE", 175, 71, 21, 5, 9));
+  // The payee's seller, printed only when the payee names one.
+  linhas({{"lblVend_Vendedor", "Vendedor:", "NOME_VENDEDOR_FAV", 0, 77}}, 28, 67, "Vend_");
+  d.Add(Rotulo("lblObservacoes", "Observações", 0, 84, 60, 5, 9, true));
+  d.Add(saidas::Moldura(0, 89, 196, 13));
+  d.Add(Dado("OBSERVACAO", 1, 90, 194, 11, 9));
   // The payee's bank, printed only when the payee has one.
-  linhas({{"lblFav_Banco", "Banco:", "BANCO_FAV", 0, 100, 170},
-          {"lblFav_Agencia", "Agência:", "CODIGO_AGENCIA_FAV", 0, 107},
-          {"lblFav_DigitoAgencia", "Dígito:", "DIGITO_AGENCIA_FAV", 60, 107},
-          {"lblFav_Conta", "Conta:", "CONTA_CORRENTE_FORNECEDOR_FAV", 100, 107},
-          {"lblFav_DigitoConta", "Dígito:", "DIGITO_CONTA_CORRENTE_FAV", 160, 107}},
+  linhas({{"lblFav_Banco", "Banco:", "BANCO_FAV", 0, 104, 170},
+          {"lblFav_Agencia", "Agência:", "CODIGO_AGENCIA_FAV", 0, 110},
+          {"lblFav_DigitoAgencia", "Dígito:", "DIGITO_AGENCIA_FAV", 60, 110},
+          {"lblFav_Conta", "Conta:", "CONTA_CORRENTE_FORNECEDOR_FAV", 100, 110},
+          {"lblFav_DigitoConta", "Dígito:", "DIGITO_CONTA_CORRENTE_FAV", 160, 110}},
          16, 36, "Fav_");
   for (auto [nome, texto, x] : {std::tuple{"lblRecepcao", "Recepção", 0.0},
                                 std::tuple{"lblConferencia", "Conferência", 68.0},
                                 std::tuple{"lblAutorizacao", "Autorização", 136.0}}) {
-    d.Add(Linha(x, 121, 58));
-    d.Add(Rotulo(nome, texto, x, 122, 58, 5, 9, false, print::TAlinhamento::Centro));
+    d.Add(Linha(x, 124, 58));
+    d.Add(Rotulo(nome, texto, x, 125, 58, 5, 9, false, print::TAlinhamento::Centro));
   }
-  print::TReportElement separador = Linha(0, 130, 196);
+  print::TReportElement separador = Linha(0, 132, 196);
   separador.Name = "linSeparador";
   d.Add(separador);
   int impressos = 0;
@@ -805,9 +981,15 @@ void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick(TObject*) {
     ++impressos;
     // Two protocols share a page: the second one needs no cutting line below it.
     b.Find("linSeparador")->Visible = impressos % 2 != 0;
-    const bool banco = !Txt(Q_Protocolo->FieldByName("BANCO_FAV")->Value()).empty();
-    for (print::TReportElement& e : b.Elements)
+    auto preenchido = [this](const char* campo) {
+      return !Txt(Q_Protocolo->FieldByName(campo)->Value()).empty();
+    };
+    const bool banco = preenchido("BANCO_FAV");
+    const bool vendedor = preenchido("NOME_VENDEDOR_FAV");
+    for (print::TReportElement& e : b.Elements) {
       if (e.Name.find("Fav_") != std::string::npos) e.Visible = banco;
+      if (e.Name.find("Vend_") != std::string::npos) e.Visible = vendedor;
+    }
   };
   VisualizaRelatorio(ppProtocolo);
   Q_Protocolo->Close();

@@ -4,15 +4,20 @@
 // to analysis and its undoing, the unlinking of a return bulletin and the payment protocol.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <tuple>
+#include <vector>
 
 #include <unistd.h>
 
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_Preview.h"
+#include "hostdb/demo/inbound/DemoFechamentoNotaEntrada.h"
 #include "inbound/detail/U_Consulta_Divergencia_Baixar.h"
 #include "platform/print/ReportRender.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 #include "tests/platform/print/CommandOutput.h"
+#include "tests/support/TextoInteiro.h"
 
 namespace {
 
@@ -416,5 +421,264 @@ TEST_F(ProtocoloTest, ANoteWithOnlyAnAdvanceHasNoProtocol) {
   });
   EXPECT_EQ(dialogos.Pending(), 0);
 }
+
+// ------------------------------------------------------------ advances on settling
+
+struct CasoRessarcimento {
+  const char* configuracao;  // the company's RESSARCIMENTO_AUTOMATICO
+  int resposta;              // the clerk's answer when asked; 0: not asked
+  double ressarcimento;      // VALOR_RESSARCIMENTO of the settled note
+};
+
+TEST_F(ConferenciaTest, SettlingByJustificationReimbursesTheAdvanceLeftAsTheCompanyAsks) {
+  // An advance of 800,00 selected for the note, nothing of it offset yet.
+  const std::int64_t titulo = hostdb::NextVal(db(), "ZELTA_FIN.SQ_TITULO_PAGAR");
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
+      " NUMERO_TITULO, VALOR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, ORIGEM,"
+      " SEQUENCIAL_NOTA_ENTRADA) VALUES (:K, 1, '65061', 800, :F, :E, :E, 'A', :N)",
+      {{"K", titulo},
+       {"F", hostdb::kFornecedorEntradaDemo},
+       {"E", Hoje() - 10},
+       {"N", Chave(45104)}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR,"
+      " SEQUENCIAL_TITULO_PAGAR, VALOR_ADIANTAMENTO) VALUES (65061, :K, 800)",
+      {{"K", titulo}});
+  for (const CasoRessarcimento& c : {CasoRessarcimento{"S", 0, 800},
+                                     CasoRessarcimento{"P", vcl::mrYes, 800},
+                                     CasoRessarcimento{"P", vcl::mrNo, 0},
+                                     CasoRessarcimento{"N", 0, 0}}) {
+    SCOPED_TRACE(std::string(c.configuracao) + " " + std::to_string(c.resposta));
+    Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET SITUACAO = 'V', DATA_BAIXA_DIVERGENCIA = NULL,"
+         " VALOR_RESSARCIMENTO = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+         {{"N", Chave(45104)}});
+    Exec("DELETE FROM ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+         {{"N", Chave(45104)}});
+    Divergencia(45104, 65061, "A", "Peso da nota diferente do recebido");
+    Parametros(0, 0, 0);
+    Exec("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET RESSARCIMENTO_AUTOMATICO = :R"
+         " WHERE CODIGO_EMPRESA = 1",
+         {{"R", std::string(c.configuracao)}});
+    Abre();
+    NoDetalhe(45104, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      Conferencia(d);
+      Justifica("Adiantamento conferido com o fornecedor");
+      if (c.resposta != 0)
+        dialogos.Expect(DialogKind::MessageDlg, static_cast<vcl::TModalResult>(c.resposta),
+                        "O(s) adiantamentos(s) selecionados(s) de (R$ 800,00) ultrapassam o "
+                        "Valor do Acerto (R$ ");
+      vcl::UserClick(d.b_baixar);
+      EXPECT_EQ(d.Situacao(), "F");
+    });
+    EXPECT_EQ(dialogos.Pending(), 0);
+    dialogos.Clear();
+    EXPECT_EQ(Coluna(45104, "SITUACAO"), "F");
+    EXPECT_DOUBLE_EQ(Scalar("SELECT NVL(VALOR_RESSARCIMENTO, 0) FROM ZELTA_MAT.NOTA_ENTRADA"
+                            " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                            {{"N", Chave(45104)}})
+                         .AsFloat(),
+                     c.ressarcimento);
+    lista->Free();
+    lista = nullptr;
+  }
+}
+
+// ------------------------------------------------------------ physical reception
+
+// The visible column of a view that shows a field.
+int ColunaDe(const vcl::TcxGridDBTableView& v, const char* campo) {
+  for (int i = 0; i < v.VisibleColumnCount(); ++i)
+    if (v.VisibleColumns(i)->FieldName == campo) return i;
+  ADD_FAILURE() << campo;
+  return 0;
+}
+
+std::vector<std::string> Bandas(const vcl::TcxGrid& g) {
+  std::vector<std::string> r;
+  for (const auto& b : g.BandHeaders()) r.push_back(b.Caption);
+  return r;
+}
+
+TEST_F(ConferenciaTest, TheReceptionDetailsShowEachProductWithItsComponentsAndMissingWeightInRed) {
+  // The kit note of 8 kits: the reception weighed 3 kg of kits and 160 trays.
+  const std::int64_t nota = hostdb::kNotaFechaAdvertenciaDemo;
+  Exec("INSERT INTO ZELTA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA,"
+       " DATA_RECEPCAO, NUMERO_NOTA_ENTRADA, SERIE) VALUES (65071, 1, :D, :N, '1')",
+       {{"D", Hoje() - 1}, {"N", nota}});
+  for (auto [id, material, quantidade, peso] :
+       {std::tuple{65071, hostdb::kMaterialKitFechamentoDemo, 8.0, 3.0},
+        std::tuple{65072, hostdb::kMaterialComponenteFechamentoDemo, 160.0, 4.0}})
+    Exec("INSERT INTO ZELTA_VEN.ITEM_RECEPCAO_MATERIAL (ID_ITEM_RECEPCAO_MATERIAL,"
+         " ID_RECEPCAO_PRODUTO, CODIGO_MATERIAL, QUANTIDADE, PESO) VALUES (:I, 65071, :M, :Q, :P)",
+         {{"I", id}, {"M", material}, {"Q", quantidade}, {"P", peso}});
+  // A divergence the purchasing console resolved.
+  Divergencia(nota, 65073, "A", "Valor unitário do material 64001 diferente da ordem de compra");
+  NaOcorrencia(nota, 65073, "R");
+  Parametros(0, 0, 1);
+  Abre();
+  NoDetalhe(nota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Conferencia(d);
+    vcl::TcxGridDBBandedTableView& v = *d.view_RecepcaoFisica;
+    EXPECT_EQ(Bandas(*d.grdRecepcao),
+              (std::vector<std::string>{"Produto", "Nota Fiscal", "Recepção", "Refaturamento",
+                                        "Ajus.Entrada(-)", "Ajus.Saída(+)", "NF Saída",
+                                        "NF Compl.", "NF Dev.", "Diferença"}));
+    ASSERT_EQ(v.ViewRowCount(), 1);
+    EXPECT_EQ(v.CellText(0, ColunaDe(v, "PRODUTO")), "64001 - KIT EMBALAGEM BANDEJA 20 UN");
+    EXPECT_EQ(v.CellText(0, ColunaDe(v, "TOLERANCIA_DESC")), "    0,00%");
+    EXPECT_EQ(v.CellText(0, ColunaDe(v, "QTDE_NOTA")), "8,00");
+    EXPECT_EQ(v.CellText(0, ColunaDe(v, "PESO_RECEPCAO")), "3,0000");
+    const int diferenca = ColunaDe(v, "DIFERENCA_PESO");
+    EXPECT_EQ(v.CellText(0, diferenca), "-5,0000");
+    const vcl::TCellStyle falta = v.CellPaint(0, diferenca).Own;
+    EXPECT_EQ(falta.FontColor, vcl::clRed);
+    EXPECT_TRUE(falta.FontStyle & vcl::fsBold);
+    EXPECT_EQ(v.CellPaint(0, ColunaDe(v, "PESO_NOTA")).Own.FontColor, vcl::clBlack);
+    EXPECT_EQ(d.memoComoResolver->Text(), "Ajustar a recepção física ou a nota");
+    // The kit opens to what the reception brought of it: the kit itself and its trays.
+    ASSERT_EQ(v.DetailView(), d.view_RecepcaoFisicaDet);
+    EXPECT_TRUE(v.MasterExpanded(0));
+    const std::vector<int> componentes = v.DetailRecords(0);
+    ASSERT_EQ(componentes.size(), 2u);
+    vcl::TcxGridDBTableView& det = *d.view_RecepcaoFisicaDet;
+    EXPECT_EQ(det.RecordText(componentes[1], ColunaDe(det, "PRODUTO")),
+              "    64002 - BANDEJA ISOPOR 22X15");
+    EXPECT_EQ(det.RecordText(componentes[1], ColunaDe(det, "QTDE_RECEPCAO")), "160,00");
+    EXPECT_EQ(det.RecordText(componentes[1], ColunaDe(det, "QTDE_NOTA")), "0,00");
+    testsupport::Screenshot(d, "RecepcaoFisicaNotaEntrada");
+    testsupport::ExpectTextsWhole(*d.grdRecepcao);
+
+    ASSERT_TRUE(d.pgcConferencia->UserSelectTab(d.tbsDivergenciaResolvida));
+    EXPECT_EQ(Bandas(*d.grdItensOcorrencias),
+              (std::vector<std::string>{"Divergência", "Ocorrência de Resolução", "Criação",
+                                        "Aprovação"}));
+    ASSERT_EQ(d.view_ItensOcorrencias->ViewRowCount(), 1);
+    EXPECT_EQ(d.view_ItensOcorrencias->CellText(0, 0), "Nota Entrada x Ordem Compra");
+    testsupport::Screenshot(d, "DivergenciasResolvidasNotaEntrada");
+    testsupport::ExpectTextsWhole(*d.grdItensOcorrencias);
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+// ------------------------------------------------------------ two workstations
+
+TEST_F(ConferenciaTest, SendingToAnalysisANoteAnotherClerkChangedWritesNothing) {
+  Parametros(0, 0, 1);
+  Divergencia(45103, 65091, "A", "Preço unitário diferente da ordem de compra");
+  NaOcorrencia(45103, 65091);
+  std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+  Abre();
+  NoDetalhe(45103, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Conferencia(d);
+    ASSERT_TRUE(d.pgcConferencia->UserSelectTab(d.tbsDivergenciaCompra));
+    ASSERT_EQ(d.b_EnviarAnalise->Caption(), "Enviar para Análise");
+    // The other clerk settles the note's obligatory divergences meanwhile.
+    outra->StartTransaction();
+    hostdb::Exec(*outra,
+                 "UPDATE ZELTA_MAT.NOTA_ENTRADA SET SITUACAO = 'V'"
+                 " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SITUACAO = 'D'",
+                 {{"N", Chave(45103)}});
+    outra->Commit();
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
+                    "Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "A nota foi alterada por outro usuário");
+    vcl::UserClick(d.b_EnviarAnalise);
+    EXPECT_EQ(d.b_EnviarAnalise->Caption(), "Enviar para Análise");
+    EXPECT_TRUE(d.B_Grava->Enabled());
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Ainda possue(m) divergência(s)");
+  });
+  EXPECT_EQ(Coluna(45103, "SITUACAO"), "V");
+  EXPECT_EQ(Coluna(45103, "SITUACAO_ANTERIOR"), "<null>");
+}
+
+// ------------------------------------------------------------ protocol layout
+
+struct CasoProtocolo {
+  const char* nome;
+  int pais;            // the company's country in the configuration; 0: none
+  bool vendedor;       // the payee names its seller
+  bool banco;          // the payee has a bank
+  std::int64_t numero; // the note's number
+  const char* titulo;  // the payable's number
+  std::vector<std::string> mostra, omite;
+};
+
+class ProtocoloLayoutTest : public ProtocoloTest,
+                            public ::testing::WithParamInterface<CasoProtocolo> {};
+
+TEST_P(ProtocoloLayoutTest, TheProtocolShowsThePayeeAndTheNumbersAsTheCompanyPrintsThem) {
+  const CasoProtocolo& c = GetParam();
+  const std::int64_t chave = Chave(45107);
+  SemTitulos(45107);
+  Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = :N WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
+       {{"N", c.numero}, {"K", chave}});
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = :P",
+       {{"P", c.pais ? rtl::Variant(c.pais) : rtl::Variant()}});
+  const std::int64_t especie = hostdb::NextVal(db(), "ZELTA_FIN.SQ_ESPECIE_TITULO");
+  Exec("INSERT INTO ZELTA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE,"
+       " DESCRICAO) VALUES (:K, 'DPL', 'DUPLICATA DE FORNECEDOR')",
+       {{"K", especie}});
+  const std::int64_t titulo = hostdb::NextVal(db(), "ZELTA_FIN.SQ_TITULO_PAGAR");
+  Exec("INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
+       " NUMERO_TITULO, VALOR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, ORIGEM,"
+       " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ESPECIE_TITULO)"
+       " VALUES (:K, 1, :T, 1100, :F, :E, :V, 'T', :N, :ES)",
+       {{"K", titulo},
+        {"T", std::string(c.titulo)},
+        {"F", hostdb::kFornecedorEntradaDemo},
+        {"E", Hoje() - 7},
+        {"V", Hoje() + 30},
+        {"N", chave},
+        {"ES", especie}});
+  Exec("UPDATE ZELTA_MAT.FORNECEDOR SET NOME_FANTASIA = 'FRIGOMAQ', NOME_VENDEDOR = :V,"
+       " CODIGO_BANCO = :B, CODIGO_AGENCIA = '4471', DIGITO_AGENCIA = '3',"
+       " CONTA_CORRENTE = '0019283', DIGITO_CONTA_CORRENTE = '7' WHERE CODIGO_FORNECEDOR = :F",
+       {{"V", c.vendedor ? rtl::Variant(std::string("JOÃO PEDRO MACHADO")) : rtl::Variant()},
+        {"B", c.banco ? rtl::Variant(356) : rtl::Variant(0)},
+        {"F", hostdb::kFornecedorEntradaDemo}});
+  Exec("UPDATE ZELTA_VEN.ENTIDADE SET ENDERECO = 'RUA DOS ANDRADAS', NUMERO = '1234',"
+       " CEP = '90020008', BAIRRO = 'CENTRO HISTÓRICO', CIDADE = 'PORTO ALEGRE', UF = 'RS'"
+       " WHERE ID_ENTIDADE = (SELECT ID_ENTIDADE FROM ZELTA_MAT.FORNECEDOR"
+       "                       WHERE CODIGO_FORNECEDOR = :F)",
+       {{"F", hostdb::kFornecedorEntradaDemo}});
+  const std::string pasta = testing::TempDir() + "protocolo-" + c.nome + "-" +
+                            std::to_string(::getpid());
+  std::filesystem::create_directories(pasta);
+  std::string texto;
+  AbreFechadas();
+  NoDetalhe(c.numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    dialogos.Modal("F_Preview", [&](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_Preview&>(form);
+      if (c.vendedor && c.banco) testsupport::Screenshot(f, "ProtocoloPagamentoFavorecido");
+      print::SalvaPdf(f.ppViewer1->Document(), pasta + "/protocolo.pdf");
+      texto = CommandOutput("pdftotext -layout '" + pasta + "/protocolo.pdf' -");
+      vcl::UserClick(f.B_Sair);
+    });
+    vcl::UserClick(d.btnProtocolo);
+  });
+  std::filesystem::remove_all(pasta);
+  for (const std::string& t : c.mostra) EXPECT_NE(texto.find(t), std::string::npos) << t << texto;
+  for (const std::string& t : c.omite) EXPECT_EQ(texto.find(t), std::string::npos) << t << texto;
+}
+
+const CasoProtocolo kCasosProtocolo[] = {
+    {"Favorecido", 1058, true, true, 45107, "0065003",
+     {"FRIGOMAQ", "RUA DOS ANDRADAS, 1234",
+      "CEP 90020008 - CENTRO HISTÓRICO - PORTO ALEGRE - RS", "Vendedor:",
+      "JOÃO PEDRO MACHADO", "356 - BANCO REAL S.A.", "Agência:", "4471", "0019283", "DPL",
+      "NFE", "65003"},
+     {"0065003"}},
+    {"SemVendedorNemBanco", 1058, false, false, 45107, "65004",
+     {"65004", "Recepção", "Conferência", "Autorização"},
+     {"Vendedor:", "Agência:", "BANCO REAL"}},
+    {"Paraguai", 5860, false, true, 1001234567, "00100100012345",
+     {"000-100-1234567", "001-001-0001234-5", "356 - BANCO REAL S.A."},
+     {"1001234567", "00100100012345", "Vendedor:"}},
+    {"SemConfiguracao", 0, false, false, 45107, "0065005", {"0065005"}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, ProtocoloLayoutTest, ::testing::ValuesIn(kCasosProtocolo),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

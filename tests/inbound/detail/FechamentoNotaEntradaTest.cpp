@@ -477,4 +477,74 @@ TEST_F(FechamentoNotaEntradaTest, ANoteAnotherClerkClosedMeanwhileIsRefusedWitho
             "0");
 }
 
+// ------------------------------------------------------------------- return bulletins
+
+struct TCasoQuebraPeso {
+  const char* nome;
+  double pesoRecebido;  // of the note's 8 kits
+  bool importacao;      // the XML import is closing the note
+  bool recusa;          // the clerk is told to look at the reception's difference
+  const char* situacao;
+};
+
+class QuebraPesoTest : public FechamentoNotaEntradaTest,
+                       public ::testing::WithParamInterface<TCasoQuebraPeso> {};
+
+TEST_P(QuebraPesoTest, AWeightLostOnAReturnBulletinStopsTheClerkButNotTheImport) {
+  const TCasoQuebraPeso& c = GetParam();
+  const std::int64_t numero = hostdb::kNotaFechaAdvertenciaDemo;
+  const std::int64_t nota = Chave(numero);
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0");
+  Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"C", hostdb::kCategoriaCompraDemo}});
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET LIMITE_QUEBRA_PESO = 2 WHERE CODIGO_EMPRESA = 1");
+  Exec("INSERT INTO ZELTA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO_DEVOLUCAO_VENDA, DESCRICAO,"
+       " QUEBRA_PESO) VALUES (65081, 'QUEBRA DE PESO NO TRANSPORTE', 1)");
+  // A bulletin returned without physical reception, linked to the note.
+  Exec("INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV,"
+       " SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, OPERACAO, DATA, CODIGO_CLIENTE, GERA_RECEPCAO_FISICA,"
+       " NOTA_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MOTIVO_DEVOLUCAO_VENDA)"
+       " VALUES (65081, 65081, 1, 'N', :D, :C, 0, 1, :N, 65081)",
+       {{"D", Hoje() - 3}, {"C", hostdb::kClienteEntradaDemo}, {"N", nota}});
+  Exec("INSERT INTO ZELTA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA,"
+       " DATA_RECEPCAO, NUMERO_NOTA_ENTRADA, SERIE) VALUES (65081, 1, :D, :N, '1')",
+       {{"D", Hoje() - 1}, {"N", numero}});
+  Exec("INSERT INTO ZELTA_VEN.ITEM_RECEPCAO_MATERIAL (ID_ITEM_RECEPCAO_MATERIAL,"
+       " ID_RECEPCAO_PRODUTO, CODIGO_MATERIAL, QUANTIDADE, PESO) VALUES (65081, 65081, :M, 8, :P)",
+       {{"M", hostdb::kMaterialKitFechamentoDemo}, {"P", c.pesoRecebido}});
+  bool encontrou = false;
+  vcl::UserClick(lista->btnLocaliza);
+  NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.GroupBox6->Visible());
+    if (d.GRB_RegraFinanceira->Visible()) d.cxDB_RegraFinanceira->UserSelect(0);
+    if (c.importacao) {
+      ImportandoXML = true;
+      d.SequenceNotaEntradaImportacao = static_cast<double>(nota);
+    }
+    if (c.recusa)
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                      "Existe divergência, por favor verificar na aba conferência, detalhes da "
+                      "recepção física (Diferença)!");
+    else if (!c.importacao)
+      dialogos.Modal("F_Consulta_Divergencia_Detalhe_Novo",
+                     [](vcl::TForm& f) { f.SetModalResult(vcl::mrOk); });
+    vcl::UserClick(d.b_conferir_nota);
+    encontrou = d.encontrouDivergencia;
+    ImportandoXML = false;
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+  EXPECT_EQ(SituacaoNota(numero), c.situacao);
+  EXPECT_EQ(encontrou, c.importacao);
+}
+
+const TCasoQuebraPeso kCasosQuebraPeso[] = {
+    {"DiferencaRecusada", 3, false, true, "A"},
+    {"SemDiferenca", 7.5, false, false, "V"},
+    {"ImportacaoRegistraESegue", 3, true, false, "V"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, QuebraPesoTest, ::testing::ValuesIn(kCasosQuebraPeso),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 }  // namespace
