@@ -195,3 +195,29 @@ TEST_F(GravaFechaNotaEntradaTest, NewClosesTheCleanNoteFirstAndStaysOnABlockedOn
 }
 
 }  // namespace
+
+namespace {
+
+// The closing saves the note before its last checks: a number it stored is audited even when
+// one of them then refuses the closing.
+TEST_F(GravaFechaNotaEntradaTest, ANumberTheClosingStoredBeforeRefusingIsAudited) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0");
+  Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET ORIGEM = 'A' WHERE NOTA_ENTRADA = 2201");
+  Abre(2201, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    d.MainTable->FieldByName("NOTA_ENTRADA")->SetAsInteger(2202);
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "foi gerada automaticamente pelo sistema e não poderá ser reaberta");
+    vcl::UserClick(d.B_Grava);
+    EXPECT_EQ(d.ModalResult(), vcl::mrNone);
+  });
+  EXPECT_EQ(Texto("SELECT NOTA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA WHERE ORIGEM = 'A'"
+                  " AND NOTA_ENTRADA IN (2201, 2202)"),
+            "2202");
+  EXPECT_EQ(Coluna(2202, "SITUACAO"), "A");
+  EXPECT_EQ(
+      Texto("SELECT OBSERVACAO FROM ZELTA.LOG_ZELTA WHERE FORM = 'F_Nota_Entrada_Detalhe'"),
+      "(Alteração) Numero Antigo da Nota: 2201 - Numero Novo da Nota: 2202 - Usuário: MSILVA - "
+      "Data: 16/03/2026");
+}
+
+}  // namespace
