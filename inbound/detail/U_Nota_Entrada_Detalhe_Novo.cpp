@@ -734,12 +734,20 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaFornecedorOuCliente(int Devolucao) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TObject* Sender) {
+  // Only a closing posts a notice, never the save of a note closed earlier.
+  Tipo_Operacao = "N";
+  EnviaWebHooks = "N";
   const std::string s = Situacao();
   if (s != "F" && s != "C" && s != "R") {
     DBEdit1->SetEnabled(true);
     DBEdtCNPJPessoa->SetEnabled(true);
     if (DBEdtCNPJPessoa->CanFocus()) DBEdtCNPJPessoa->SetFocus();
     Edit1->SetText("");
+    if (FechaAoGravar() && Situacao() == "D") {
+      // The blocked note stays on screen for its divergences to be settled.
+      if (!MainTable->Editing()) MainTable->Edit();
+      rtl::Abort();
+    }
   }
   ativaDesativaTela(true);
   TF_DetailGrid2::B_NovoClick(Sender);
@@ -747,31 +755,69 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TObject* Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TObject*) {
-  std::string auditoria;
+  Tipo_Operacao = "N";
+  EnviaWebHooks = "N";
   const std::string s = Situacao();
-  if (s != "F" && s != "C" && s != "R") {
-    if (GroupBox1->Visible() && panel_Solicitante->Visible() && Q_Ordem_Compra_Entregue->Active() &&
-        Q_Ordem_Compra_Entregue->IsEmpty() &&
-        MainTable->FieldByName("CODIGO_FUNCIONARIO")->IsNull()) {
-      PageControl1->SetActivePage(TabSheetItens);
-      if (DBEdit35->CanFocus()) DBEdit35->SetFocus();
-      MessageDlg("Informe o solicitante da ordem de compra!", mtError, {mbOK});
-      rtl::Abort();
+  const bool aberta = s != "F" && s != "C" && s != "R";
+  const bool fecha = aberta && MainTable->FieldByName("DATA_BAIXA_DIVERGENCIA")->IsNull() &&
+                     b_conferir_nota->Enabled();
+  data::TDatabase& db = Database1();
+  const TSituacaoNota antes = GuardaSituacao();
+  // The closing checks the divergences itself, in its own transaction and after the
+  // authority's answer; checked here too they would be written for a note it then refuses.
+  // A cancelled or denied note keeps its situation whatever the divergences say.
+  const bool confere = !fecha && s != "C" && s != "R";
+  const bool propria = confere && !db.InTransaction();
+  if (propria) db.StartTransaction();
+  // Undoes the check when the save stops: the note and its divergences stay as they were.
+  auto desfaz = [&] {
+    if (!confere) return;
+    if (propria && db.InTransaction()) db.Rollback();
+    RestauraSituacao(antes);
+  };
+  // A number change goes to the audit once it is stored.
+  std::string dataAuditoria;
+  auto audita = [&](double gravado) {
+    if (auxT != 1 || gravado == numero_antigo) return;
+    std::string texto = "(Alteração) Numero Antigo da Nota: " +
+                        rtl::FormatFloat("0", numero_antigo) + " - " + "Numero Novo da Nota: " +
+                        rtl::FormatFloat("0", gravado) + " - Usuário: " + UsuarioAtual() +
+                        " - Data: " + dataAuditoria;
+    GravaLogAuditoria(texto, "update", "F_Nota_Entrada_Detalhe");
+    numero_antigo = gravado;
+  };
+  try {
+    if (confere) {
+      mostraDivergencias_ = false;
+      Verifica_Divergencia();
     }
-    if (DBEdit1->Enabled() && DBEdit1->CanFocus()) DBEdit1->SetFocus();
-    const double numero = Num(MainTable->FieldByName("NOTA_ENTRADA")->Value());
-    if (auxT == 1 && numero != numero_antigo)
-      auditoria = "(Alteração) Numero Antigo da Nota: " + rtl::FormatFloat("0", numero_antigo) +
-                  " - " + "Numero Novo da Nota: " + rtl::FormatFloat("0", numero) +
-                  " - Usuário: " + UsuarioAtual() +
-                  " - Data: " + rtl::FormatDateTime("dd/mm/yyyy", DataServidor());
+    if (aberta) {
+      if (GroupBox1->Visible() && panel_Solicitante->Visible() &&
+          Q_Ordem_Compra_Entregue->Active() && Q_Ordem_Compra_Entregue->IsEmpty() &&
+          MainTable->FieldByName("CODIGO_FUNCIONARIO")->IsNull()) {
+        PageControl1->SetActivePage(TabSheetItens);
+        if (DBEdit35->CanFocus()) DBEdit35->SetFocus();
+        MessageDlg("Informe o solicitante da ordem de compra!", mtError, {mbOK});
+        rtl::Abort();
+      }
+      if (DBEdit1->Enabled() && DBEdit1->CanFocus()) DBEdit1->SetFocus();
+      dataAuditoria = rtl::FormatDateTime("dd/mm/yyyy", DataServidor());
+      if (fecha) FechaAoGravar();
+    }
+    Grava();
+  } catch (...) {
+    desfaz();
+    // The closing saves the note before its last checks: a number it stored is audited.
+    if (fecha && !dataAuditoria.empty()) {
+      const rtl::Variant gravado =
+          BuscaValor("ZELTA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA",
+                     rtl::Variant(SequencialNota()));
+      if (!gravado.IsNull()) audita(gravado.AsFloat());
+    }
+    throw;
   }
-  Grava();
-  // Written once the new number is stored: a save that fails changed no number.
-  if (!auditoria.empty()) {
-    GravaLogAuditoria(auditoria, "update", "F_Nota_Entrada_Detalhe");
-    numero_antigo = Num(MainTable->FieldByName("NOTA_ENTRADA")->Value());
-  }
+  if (aberta) audita(Num(MainTable->FieldByName("NOTA_ENTRADA")->Value()));
+  if (confere) MostraDivergenciasVerificadas(SequencialNota());
   Close();
 }
 

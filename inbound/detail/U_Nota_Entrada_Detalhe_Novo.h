@@ -526,6 +526,17 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   // Refuses the action when the stored situation is no longer the one the window read.
   void ConfereSituacaoAtual(const std::string& lida, bool trava);
   void ReabreNota();
+  // Saving an open note closes it, unless its divergences were settled or it cannot be
+  // closed; true when the closing ran. Its notice went with the closing's own commit.
+  bool FechaAoGravar();
+  // The columns a closing or a save's check changes, put back when the save is undone.
+  struct TSituacaoNota {
+    rtl::Variant situacao, descricao, usuario, data, justificativa, ressarcimento;
+  };
+  TSituacaoNota GuardaSituacao() const;
+  // Once the note is saved: the average cost's failure and the divergences dialog.
+  void MostraDivergenciasVerificadas(double nota);
+  void RestauraSituacao(const TSituacaoNota& s);
   rtl::Variant qryConsultaSituacaoChave_;
   bool mostraDivergencias_ = false;
   std::string avisoCustoMedio_;

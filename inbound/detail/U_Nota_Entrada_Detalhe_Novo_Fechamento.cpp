@@ -493,6 +493,36 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereSituacaoAtual(const std::string& lida,
        "). Feche a nota e abra-a novamente.");
 }
 
+TF_Nota_Entrada_Detalhe_Novo::TSituacaoNota TF_Nota_Entrada_Detalhe_Novo::GuardaSituacao() const {
+  const data::TQuery& n = *MainTable;
+  const data::TField* descricao = n.FindField("DESCRICAO_SITUACAO");
+  return {n.FieldByName("SITUACAO")->Value(),
+          descricao ? descricao->Value() : rtl::Variant(),
+          n.FieldByName("USUARIO_BAIXA_DIVERGENCIA")->Value(),
+          n.FieldByName("DATA_BAIXA_DIVERGENCIA")->Value(),
+          n.FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->Value(),
+          n.FieldByName("VALOR_RESSARCIMENTO")->Value()};
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::RestauraSituacao(const TSituacaoNota& s) {
+  data::TQuery& n = *MainTable;
+  if (!n.Editing()) n.Edit();
+  n.FieldByName("SITUACAO")->SetValue(s.situacao);
+  DescricaoSituacao(n, s.descricao);
+  n.FieldByName("USUARIO_BAIXA_DIVERGENCIA")->SetValue(s.usuario);
+  n.FieldByName("DATA_BAIXA_DIVERGENCIA")->SetValue(s.data);
+  n.FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->SetValue(s.justificativa);
+  n.FieldByName("VALOR_RESSARCIMENTO")->SetValue(s.ressarcimento);
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::FechaAoGravar() {
+  if (!MainTable->FieldByName("DATA_BAIXA_DIVERGENCIA")->IsNull() || !b_conferir_nota->Enabled())
+    return false;
+  b_conferir_nota->Click();
+  EnviaWebHooks = "N";
+  return true;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   const bool fechar = b_conferir_nota->Caption() == "&Fechar Nota";
   Tipo_Operacao = "N";
@@ -500,7 +530,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   data::TQuery& n = *MainTable;
   data::TDatabase& db = Database1();
   const std::string situacaoLida = Situacao();
-  if (SequencialNota() != 0 || ImportandoXML) ConfereSituacaoAtual(situacaoLida, false);
+  // A new note has no stored row yet: it is checked once saved, in the closing's transaction.
+  if ((SequencialNota() != 0 && n.State() != data::dsInsert) || ImportandoXML)
+    ConfereSituacaoAtual(situacaoLida, false);
 
   if (fechar) ConfereSituacaoSefazFechamento();
   const double nota = ImportandoXML ? SequenceNotaEntradaImportacao : SequencialNota();
@@ -567,12 +599,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
     }
     MarcaLotesDevolucao(true);
 
-    const rtl::Variant situacao = n.FieldByName("SITUACAO")->Value();
-    const data::TField* campoDescricao = n.FindField("DESCRICAO_SITUACAO");
-    const rtl::Variant descricao = campoDescricao ? campoDescricao->Value() : rtl::Variant();
-    const rtl::Variant usuario = n.FieldByName("USUARIO_BAIXA_DIVERGENCIA")->Value();
-    const rtl::Variant data = n.FieldByName("DATA_BAIXA_DIVERGENCIA")->Value();
-    const rtl::Variant justificativa = n.FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->Value();
+    const TSituacaoNota antes = GuardaSituacao();
     mostraDivergencias_ = false;
     if (fechar) {
       if (VerificaInventarioFinalizado("Fechar")) rtl::Abort();
@@ -588,14 +615,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
       throw;
     } catch (...) {
       const std::exception_ptr primeiro = std::current_exception();
-      if (!n.Editing()) n.Edit();
-      if (!situacao.IsNull()) {
-        n.FieldByName("SITUACAO")->SetValue(situacao);
-        DescricaoSituacao(n, descricao);
-        n.FieldByName("USUARIO_BAIXA_DIVERGENCIA")->SetValue(usuario);
-        n.FieldByName("DATA_BAIXA_DIVERGENCIA")->SetValue(data);
-        n.FieldByName("JUSTIFICATIVA_BAIXA_DIVERGEN")->SetValue(justificativa);
-      }
+      if (!antes.situacao.IsNull()) RestauraSituacao(antes);
       EnviaWebHooks = "N";
       try {
         Grava();
@@ -609,14 +629,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
     if (db.InTransaction()) db.Rollback();
     throw;
   }
-  if (!avisoCustoMedio_.empty()) {
-    const std::string aviso = avisoCustoMedio_;
-    avisoCustoMedio_.clear();
-    MessageDlg("Não foi possível atualizar o custo médio unitário dos itens; a nota ficou com "
-               "advertências: " + aviso,
-               mtWarning, {mbOK});
-  }
-  if (mostraDivergencias_ && AbreConsultaDivergencia) AbreConsultaDivergencia(nota);
+  MostraDivergenciasVerificadas(nota);
 
   const std::string s = Situacao();
   ReabreDaNota(*Q_DivergenciaRecepcaoFisica);
@@ -627,6 +640,19 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
   b_baixar->SetEnabled(s == "D" || s == "V");
   exibeConsultaChaveAcesso();
   controlaModalidadeTransporte();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::MostraDivergenciasVerificadas(double nota) {
+  if (!avisoCustoMedio_.empty()) {
+    const std::string aviso = avisoCustoMedio_;
+    avisoCustoMedio_.clear();
+    MessageDlg("Não foi possível atualizar o custo médio unitário dos itens; a nota ficou com "
+               "advertências: " + aviso,
+               mtWarning, {mbOK});
+  }
+  const bool mostra = mostraDivergencias_;
+  mostraDivergencias_ = false;
+  if (mostra && AbreConsultaDivergencia) AbreConsultaDivergencia(nota);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {

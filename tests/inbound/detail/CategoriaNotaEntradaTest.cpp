@@ -147,6 +147,7 @@ TEST_F(NotasEntradaTest, TheCompanysOwnNotesAreNumberedByTheSaveWithTheirKind) {
       Digita(d.DBEdit1, std::to_string(c.parte));
       Digita(d.DBEdit7, "480");
       Digita(d.DBEdit10, "480");
+      d.dbDataEmissao->UserSetDate(Hoje() - 1);  // saving closes the note, which needs it
       chave = static_cast<std::int64_t>(d.SequencialNota());
       vcl::UserClick(d.B_Grava);
       EXPECT_NE(d.ModalResult(), vcl::mrNone) << "saved";
@@ -200,6 +201,7 @@ class NumeracaoDevolucao : public NotasEntradaTest {
     }
     Digita(d.DBEdit7, "120");
     Digita(d.DBEdit10, "120");
+    d.dbDataEmissao->UserSetDate(Hoje() - 1);  // saving closes the note, which needs it
   }
   std::int64_t Numero(std::int64_t chave) {
     return Scalar(
@@ -249,6 +251,8 @@ TEST_F(NumeracaoDevolucao, AReturnPrintedMeanwhileOnAnotherConnectionGetsAnother
     // Another clerk prints a return while this save holds the company's numbers: as the return
     // printouts do, it locks the number table and numbers from the company's row.
     d.OnCommit = [&](bool) {
+      // Saving closes the note, which commits again: the number is drawn by the first.
+      if (estacao.joinable()) return;
       estacao = std::thread([&] {
         try {
           outra->StartTransaction();

@@ -228,6 +228,7 @@ TEST_F(NotasEntradaTest, AChangedNumberWritesOneAuditLineOnceItIsSaved) {
     Digita(d.DBEdtModeloDocumento, "01");
     Digita(d.DBEdit4, "2301");
     Digita(d.DBEdit3, "1");
+    d.dbDataEmissao->UserSetDate(Hoje() - 1);  // saving closes the note, which needs it
     vcl::UserClick(d.B_Grava);
   });
   EXPECT_EQ(linhas(), 1);

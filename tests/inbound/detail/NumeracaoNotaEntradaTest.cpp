@@ -52,6 +52,7 @@ class DuasEstacoesEntrada : public NotasEntradaTest {
               "MERCADO BOM PREÇO LTDA");
     Digita(d.DBEdit7, "360");
     Digita(d.DBEdit10, "360");
+    d.dbDataEmissao->UserSetDate(Hoje() - 1);  // saving closes the note, which needs it
   }
 
  private:
@@ -75,6 +76,8 @@ TEST_F(DuasEstacoesEntrada, TwoClerksSavingOwnNotesAtOnceGetConsecutiveNumbers) 
     chave = static_cast<std::int64_t>(d.SequencialNota());
     // The other clerk saves a note of the series while this one's save holds its number.
     d.OnCommit = [&](bool) {
+      // Saving closes the note, which commits again: the number is drawn by the first.
+      if (estacao.joinable()) return;
       estacao = std::thread([&] {
         try {
           outra->StartTransaction();

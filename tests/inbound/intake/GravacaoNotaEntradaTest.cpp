@@ -290,7 +290,8 @@ TEST_F(NotasEntradaTest, ANewNoteSavedTakesTheListsDefaultsAndIsWrittenWhole) {
   EXPECT_EQ(q.FieldByName("NOTA_ENTRADA")->AsInteger(), 60101);
   EXPECT_EQ(q.FieldByName("SERIE")->AsString(), "1");
   EXPECT_EQ(q.FieldByName("ESPECIE")->AsString(), "NFE");
-  EXPECT_EQ(q.FieldByName("SITUACAO")->AsString(), "A");
+  // Saved, the clean note was closed.
+  EXPECT_EQ(q.FieldByName("SITUACAO")->AsString(), "F");
   EXPECT_EQ(q.FieldByName("ORIGEM")->AsString(), "M");
   EXPECT_EQ(q.FieldByName("CODIGO_FORNECEDOR")->AsInteger(), 887001);
   EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TOTAL")->AsFloat(), 100);
@@ -302,7 +303,9 @@ TEST_F(NotasEntradaTest, ANewNoteSavedTakesTheListsDefaultsAndIsWrittenWhole) {
           "SELECT CHAVE_ACESSO_NFE FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
           {{"K", chave}}),
       ChaveNota(Hoje() - 1, 60101));
-  EXPECT_TRUE(Lista(60101)) << "the list shows the note saved";
+  vcl::UserClick(lista->CkbFechadas);
+  vcl::UserClick(lista->btnLocaliza);
+  EXPECT_TRUE(Lista(60101)) << "the list of closed notes shows the note saved";
 }
 
 TEST_F(NotasEntradaTest, AModelWithoutKeyStoresNoKeyWhateverWasTyped) {
