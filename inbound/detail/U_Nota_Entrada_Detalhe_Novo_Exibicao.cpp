@@ -577,12 +577,10 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   habilitaDesabilitaCampos();
   // 5.
   if (ativa == TabSheetConferencia) {
-    // The components' level only for a note with composite products. A level taken off
-    // must stop redrawing the grid, which no longer shows it.
+    // The components' level only for a note with composite products.
     const bool compostos = existemItensCompostos();
     view_RecepcaoFisica->SetDetail(compostos ? view_RecepcaoFisicaDet : nullptr,
                                    "CODIGO_MATERIAL", "CODIGO_MATERIAL_PAI");
-    if (!compostos) view_RecepcaoFisicaDet->SetOnChanged(nullptr);
     for (data::TQuery* q : {Q_Compra, Q_DivergenciaRecepcaoFisica, Q_DivergenciaRecepcaoFisicaDet})
       ReabreDaNota(*q);
     pgcConferenciaChange(pgcConferencia);

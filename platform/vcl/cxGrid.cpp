@@ -732,7 +732,12 @@ bool TcxGridDBTableView::UserEditCell(int viewRow, int visibleColumn, const std:
 
 void TcxGridDBTableView::SetDetail(TcxGridDBTableView* detail, const std::string& masterKey,
                                    const std::string& detailKey) {
-  if (detail_) detail_->RemoveFreeNotification(this);
+  if (detail_ && detail_ != detail) {
+    detail_->RemoveFreeNotification(this);
+    // The grid that showed it follows the level through this view; a level taken off
+    // must not redraw a grid it is no longer in, nor one already gone.
+    detail_->SetOnChanged(nullptr);
+  }
   detail_ = detail;
   masterKey_ = masterKey;
   detailKey_ = detailKey;

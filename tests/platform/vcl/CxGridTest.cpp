@@ -208,6 +208,33 @@ TEST_F(CxGridTest, DetailLevelExpandsToTheRowsOfItsMaster) {
   EXPECT_FALSE(master->MasterExpanded(1));
 }
 
+// A level taken off its master leaves the grid alone: its rows change after the grid is
+// gone without touching it.
+TEST_F(CxGridTest, ADetailLevelTakenOffNoLongerRedrawsTheGrid) {
+  data::TMemoryTable orders;
+  orders.FieldDefs().Add("PEDIDO", data::ftInteger);
+  orders.CreateDataSet();
+  orders.Append();
+  orders.FieldByName("PEDIDO")->SetAsInteger(10);
+  orders.Post();
+  data::TDataSource orderSource(&orders);
+  auto* master = new TcxGridDBTableView(form);
+  master->CreateColumn()->FieldName = "PEDIDO";
+  master->SetDataSource(&orderSource);
+  grid->SetActiveView(master);
+  master->SetDetail(view, "PEDIDO", "PEDIDO");
+  master->SetDetail(nullptr, "PEDIDO", "PEDIDO");
+  EXPECT_EQ(grid->ShownRowCount(), 1);
+  EXPECT_EQ(grid->ShownText(0, 0), "10");
+  delete grid;
+  grid = nullptr;
+  items.First();
+  items.Edit();
+  items.FieldByName("PRODUTO")->SetAsString("Maminha");
+  items.Post();
+  EXPECT_EQ(items.FieldByName("PRODUTO")->AsString(), "Maminha");
+}
+
 TEST_F(CxGridTest, ValidationRefusesWithAnErrorText) {
   qtde->OnValidate = [](TcxGridDBColumn*, rtl::Variant& value, std::string& text, bool& error) {
     if (value.AsFloat() <= 0) {
