@@ -305,7 +305,8 @@ const std::string kReentregas = SemPendentes(Monta(
 // A boxed product weighs what its unit product weighs per unit of the box. An order gives one
 // row (every join is by key); the city's place in the sector is read once per group. The items
 // of the orders listed are summed in one grouped pass over those orders (the same conditions),
-// not read twice again for each order.
+// not read twice again for each order; grouped by the order's key, which the embedded engine
+// then sums as it reads the orders instead of sorting every item first.
 const std::string kCandidatoSetor =
     "P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.SEQUENCIAL_ROMANEIO IS NULL\n"
     "   AND P.SITUACAO IN ('A', 'F')\n"
@@ -338,7 +339,7 @@ const std::string kPedidoSetor =
         " P.SEQUENCIAL_LOCAL_ENTREGA\n"
         "        AND LE.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
         "  LEFT JOIN ZELTA_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = C.ID_SETOR_ENTREGA\n"
-        "  LEFT JOIN (SELECT I.SEQUENCIAL_PEDIDO,\n"
+        "  LEFT JOIN (SELECT P.SEQUENCIAL_PEDIDO,\n"
         "                    SUM(ROUND(I.QUANTIDADE * I.VALOR_UNITARIO"
         " * (1 - COALESCE(I.DESCONTO, 0) / 100)\n"
         "                              * (1 - COALESCE(P.DESCONTO_PROMOCIONAL, 0) / 100)\n"
@@ -359,7 +360,7 @@ const std::string kPedidoSetor =
         " I.SEQUENCIAL_PRODUTO\n"
         "              WHERE ") +
     kCandidatoSetor +
-    "              GROUP BY I.SEQUENCIAL_PEDIDO) IT ON IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "              GROUP BY P.SEQUENCIAL_PEDIDO) IT ON IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
     " WHERE " +
     kCandidatoSetor + kRegrasCategoriaPlataforma +
     ") X\n"
