@@ -230,7 +230,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // XML import window
         SchemaImportacaoXml(),
         // The trip expenses an inbound item takes over.
-        SchemaDespesaViagemItem()})
+        SchemaDespesaViagemItem(),
+        // What the order list looks its orders up by.
+        SchemaIndicesListaPedidos()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

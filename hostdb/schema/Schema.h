@@ -221,5 +221,7 @@ std::span<const SchemaObject> SchemaRegrasImportacaoXml();
 std::span<const SchemaObject> SchemaImportacaoXml();
 // The trip expenses an inbound item takes over (Schema_DespesaViagemItem.cpp).
 std::span<const SchemaObject> SchemaDespesaViagemItem();
+// What the order list looks its orders up by (Schema_IndicesListaPedidos.cpp).
+std::span<const SchemaObject> SchemaIndicesListaPedidos();
 
 }  // namespace hostdb

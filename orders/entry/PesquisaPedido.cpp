@@ -61,10 +61,11 @@ std::string SomasItens() {
          " GROUP BY IT.SEQUENCIAL_PEDIDO\n";
 }
 
-// One branch of the list: the order's own columns and its descriptions. The branches are read
-// as they stand (NO_MERGE, which the first one carries for both): merged into the selects
-// around them, the columns those read several times would each be worked out anew, and the
-// item sums joined to each branch apart.
+// The orders of the list with their own columns and descriptions, read in one pass over the
+// period's orders: the orders of no sales team and those of a team are told apart by the
+// visibility rule of each, not read twice. The pass is read as it stands (NO_MERGE): merged
+// into the selects around it, the columns those read several times would each be worked out
+// anew.
 std::string Ramo(const std::string& visibilidade) {
   return "SELECT /*+ NO_MERGE */ PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO,"
          " PEDIDO.CODIGO_EMPRESA,\n"
@@ -216,8 +217,9 @@ double Numero(const std::string& texto, const std::string& campo) {
 }  // namespace
 
 std::string SqlListaPedidos() {
+  // Orders of no sales team, and orders of a team the user belongs to.
   const std::string ramoRegiao =
-      "   AND PEDIDO.ID_EQUIPE_VENDA IS NULL\n"
+      "   PEDIDO.ID_EQUIPE_VENDA IS NULL\n"
       "   AND (NVL((SELECT F.VISUALIZAR_PEDIDOS FROM ZELTA_RH.FUNCIONARIO F\n"
       "        WHERE F.USERNAME = USER), 0) = 1\n"
       "     OR EXISTS (SELECT 1 FROM ZELTA_FIN.REGIAO_USUARIO RU\n"
@@ -229,7 +231,7 @@ std::string SqlListaPedidos() {
       "     OR REPR.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM ZELTA_RH.FUNCIONARIO F\n"
       "        WHERE F.USERNAME = USER))\n";
   const std::string ramoEquipe =
-      "   AND PEDIDO.ID_EQUIPE_VENDA IS NOT NULL\n"
+      "   PEDIDO.ID_EQUIPE_VENDA IS NOT NULL\n"
       "   AND EXISTS (SELECT 1 FROM ZELTA_VEN.EQUIPE_VENDA_USUARIO EU\n"
       "        WHERE EU.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA AND EU.USERNAME = USER\n"
       "          AND (NVL(EU.VISUALIZA_PEDIDO_EQUIPE, 0) = 1 OR PEDIDO.USUARIO_DIGITACAO = USER))\n";
@@ -271,7 +273,7 @@ std::string SqlListaPedidos() {
          "  NVL(ITS.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDO,\n"
          "  NVL(ITS.MODO_EMBARQUE, 0) MODO_EMBARQUE\n"
          " FROM (" +
-         Ramo(ramoRegiao) + " UNION ALL\n" + Ramo(ramoEquipe) + " ) R\n LEFT JOIN (" +
+         Ramo("   AND ((" + ramoRegiao + "   ) OR (" + ramoEquipe + "   ))\n") + " ) R\n LEFT JOIN (" +
          SomasItens() +
          " ) ITS ON ITS.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO) B) L\n"
          " WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR L.QTDE_AGUARDANDO_LIBERACAO > 0)\n"

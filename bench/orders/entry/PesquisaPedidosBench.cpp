@@ -1,7 +1,9 @@
 // The order list's search over a month of a busy company: 30,000 orders of three items each in
 // the month searched ("Este Mês"), with as many orders in each earlier month of history (one
-// month, then two), so that the cost follows the month shown, not the history. The search builds
-// the list query, opens it and fills the grid model with the orders and their items.
+// month, then two), so that the cost follows the month shown, not the history; one order in
+// twenty of the history is an export order with its container, which the list leaves out order
+// by order. The search builds the list query, opens it and fills the grid model with the orders
+// and their items.
 // Goal: under 300 ms for the month.
 #include <benchmark/benchmark.h>
 
@@ -54,6 +56,13 @@ class Base {
         "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
         " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, EXPEDIDO)"
         " SELECT I, TRUNC((I - 1) / 3) + 1, 1, 10, 20.5, 'P', 0 FROM BENCH_NUMERO");
+    q.ExecSQL();
+    q.SetSQLText(
+        "INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER)"
+        " SELECT I, I, 'MSKU' || I FROM BENCH_NUMERO WHERE I > :MES AND I <= :TOTAL"
+        " AND MOD(I, 20) = 0");
+    q.ParamByName("MES")->SetAsInteger(kPedidosMes);
+    q.ParamByName("TOTAL")->SetAsInteger(total);
     q.ExecSQL();
     db.Commit();
     benchdb::Estatisticas(db);

@@ -1,0 +1,24 @@
+// What the order list looks its orders up by, so that a search costs what the period shows and
+// not the company's history: the orders billed in a period, and the containers of each order
+// (export orders are left out of the list order by order).
+#include "hostdb/schema/Schema.h"
+
+namespace hostdb {
+
+namespace {
+
+constexpr SchemaObject kObjects[] = {
+    {"ZELTA_VEN.IX_PEDIDO_EMPRESA_FATURAMENTO",
+     "CREATE INDEX ZELTA_VEN.IX_PEDIDO_EMPRESA_FATURAMENTO ON ZELTA_VEN.PEDIDO"
+     " (CODIGO_EMPRESA, DATA_FATURAMENTO)"},
+    {"ZELTA_VEN.IX_CONTAINER_PEDIDO",
+     "CREATE INDEX ZELTA_VEN.IX_CONTAINER_PEDIDO ON ZELTA_VEN.CONTAINER (SEQUENCIAL_PEDIDO)"},
+};
+
+}  // namespace
+
+std::span<const SchemaObject> SchemaIndicesListaPedidos() {
+  return kObjects;
+}
+
+}  // namespace hostdb
