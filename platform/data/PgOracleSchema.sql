@@ -877,16 +877,32 @@ CREATE OR REPLACE FUNCTION zelta_ora.to_char(numeric) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.numtext($1) $$;
 CREATE OR REPLACE FUNCTION zelta_ora.to_char(timestamp) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.txt($1) $$;
+-- Models of digits only (no names, no FM, no quoted text) read the same to the server's own
+-- to_char, which writes them without a step of the routine above for each element.
+CREATE OR REPLACE FUNCTION zelta_ora.plain_date_model(fmt text) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+  SELECT fmt ~ '^(DD|MM|YYYY|YY|HH24|MI|SS|[-/ :.,_])+$'
+$$;
+CREATE OR REPLACE FUNCTION zelta_ora.plain_date_to_char(d timestamp, fmt text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+BEGIN
+  RETURN pg_catalog.to_char(zelta_ora.seconds(d), fmt);
+END $$;
+
 CREATE OR REPLACE FUNCTION zelta_ora.to_char(v numeric, fmt text) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN v IS NULL OR fmt IS NULL THEN NULL
               WHEN zelta_ora.is_number_model(fmt) THEN zelta_ora.number_to_char(v, fmt)
+              WHEN zelta_ora.plain_date_model(fmt)
+                THEN zelta_ora.plain_date_to_char(zelta_ora.from_days(v), fmt)
               ELSE zelta_ora.nn(zelta_ora.date_to_char(zelta_ora.from_days(v), fmt)) END
 $$;
 CREATE OR REPLACE FUNCTION zelta_ora.to_char(v timestamp, fmt text) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN v IS NULL OR fmt IS NULL THEN NULL
               WHEN zelta_ora.is_number_model(fmt) THEN zelta_ora.number_to_char(zelta_ora.days(v), fmt)
+              WHEN zelta_ora.plain_date_model(fmt)
+                THEN zelta_ora.plain_date_to_char(v, fmt)
               ELSE zelta_ora.nn(zelta_ora.date_to_char(v, fmt)) END
 $$;
 CREATE OR REPLACE FUNCTION zelta_ora.to_char(v text, fmt text) RETURNS text
