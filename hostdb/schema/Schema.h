@@ -221,5 +221,7 @@ std::span<const SchemaObject> SchemaRegrasImportacaoXml();
 std::span<const SchemaObject> SchemaImportacaoXml();
 // The trip expenses an inbound item takes over (Schema_DespesaViagemItem.cpp).
 std::span<const SchemaObject> SchemaDespesaViagemItem();
+// The lots of an inbound item and the lots transferred to it (Schema_LoteValidadeItem.cpp).
+std::span<const SchemaObject> SchemaLoteValidadeItem();
 
 }  // namespace hostdb
