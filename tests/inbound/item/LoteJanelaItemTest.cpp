@@ -107,6 +107,9 @@ TEST_F(LoteJanelaItemTest, TheDemoItemGetsItsLotsAndTotalsThemInTheStockUnit) {
     Preenche(j, 1, "20", "30/09/2027", "SJ-01-07");
     EXPECT_EQ(j.txtTotalLote->Caption(), "100,000");
     testsupport::Screenshot(j, "item_entrada_lote_validade");
+    // The detail window's save of the item counts them in kilos too.
+    vcl::UserClick(j.B_Grava);
+    EXPECT_NE(j.ModalResult(), vcl::mrNone);
   });
   EXPECT_EQ(Lotes(), "68701|2|17/03/2027|SJ-40-01;68702|20|30/09/2027|SJ-01-07;");
 }
