@@ -539,6 +539,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaRateioPorItemDemo(db);
     // Trip expenses the inbound supplier's items may take over.
     CriaDespesaViagemDemo(db);
+    // A seed purchase whose item is kept by lot and expiry.
+    CriaLoteValidadeDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

@@ -232,7 +232,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The trip expenses an inbound item takes over.
         SchemaDespesaViagemItem(),
         // What the order list looks its orders up by.
-        SchemaIndicesListaPedidos()})
+        SchemaIndicesListaPedidos(),
+        // The lots of an inbound item.
+        SchemaLoteValidadeItem()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -223,5 +223,7 @@ std::span<const SchemaObject> SchemaImportacaoXml();
 std::span<const SchemaObject> SchemaDespesaViagemItem();
 // What the order list looks its orders up by (Schema_IndicesListaPedidos.cpp).
 std::span<const SchemaObject> SchemaIndicesListaPedidos();
+// The lots of an inbound item and the lots transferred to it (Schema_LoteValidadeItem.cpp).
+std::span<const SchemaObject> SchemaLoteValidadeItem();
 
 }  // namespace hostdb

@@ -156,7 +156,9 @@ std::vector<SqlStandIn> AllSqlStandIns() {
   for (auto part :
        {ReceivableSqlStandIns(), SlipSqlStandIns(), PayableSqlStandIns(), PrintoutSqlStandIns(),
         BillingSqlStandIns(), OrderSqlStandIns(), ManifestSqlStandIns(),
-        InboundItemSqlStandIns(), InboundOffsetSqlStandIns(), PurchaseOrderSqlStandIns()})
+        InboundItemSqlStandIns(), InboundOffsetSqlStandIns(), PurchaseOrderSqlStandIns(),
+        // The inbound item's lots.
+        InboundLotSqlStandIns()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }
@@ -260,6 +262,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterPurchaseOrderStandIns(db);
   RegisterInboundClosingStandIns(db);
   RegisterInboundItemDistributionStandIns(db);
+  RegisterInboundLotStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -193,4 +193,9 @@ void RegisterOrderClosingStandIns(data::TDatabase& db);
 // (StandInsDistribuicaoItemEntrada.cpp); part of RegisterStandIns.
 void RegisterInboundItemDistributionStandIns(data::TDatabase& db);
 
+// The inbound item's lots: their generation and a product's quantity in the stock unit
+// (StandInsLoteValidade.cpp); part of RegisterStandIns.
+std::vector<SqlStandIn> InboundLotSqlStandIns();
+void RegisterInboundLotStandIns(data::TDatabase& db);
+
 }  // namespace hostdb

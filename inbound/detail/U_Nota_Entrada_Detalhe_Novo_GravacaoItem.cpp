@@ -13,6 +13,7 @@
 #include "inbound/ImportacaoNotaEntrada.h"
 #include "inbound/detail/U_ChecaImpostoItemEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "inbound/item/TotalLoteItemEntrada.h"
 #include "inbound/item/ValoresItemEntrada.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -308,10 +309,8 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
   // 2. A modified item keeps to its lots; a new one has none yet.
   if (Txt(f("UTILIZA_LOTE_VALIDADE")->Value()) == "S" && d.State() == data::dsEdit &&
       !(janela && janela->ClickAdiciona())) {
-    const double lote =
-        Num(ValorConsulta("SELECT NVL(SUM(QUANTIDADE), 0) FROM ZELTA_MAT.LOTE_VALIDADE"
-                          " WHERE SEQUENCIAL_ITEM_ENTRADA = :I",
-                          {{"I", f("SEQUENCIAL_ITEM_ENTRADA")->Value()}}));
+    // In the stock unit, as the item window totals them.
+    const double lote = TotalLoteItemEntrada(Database1(), f("SEQUENCIAL_ITEM_ENTRADA")->Value());
     if (std::fabs(Num(f("QUANTIDADE_UND")->Value()) - lote) > 1e-9) {
       // An import booking alone goes on; its log of the difference comes with the Multi CT-e
       // tab.

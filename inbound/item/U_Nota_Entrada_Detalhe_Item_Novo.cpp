@@ -113,6 +113,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
 
   LigaEventos();
   MontaDistribuicaoFinanceira();
+  MontaLoteValidade();
   F_Nota_Entrada_Detalhe_Item_Novo = this;
 }
 
@@ -470,19 +471,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   // 19-20: the lower tabs, all of later work: shown by the note, not yet usable.
   TabSheet2->SetTabVisible(CategoriaInt("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") != 0 ||
                            cbTipoAplicacao->Checked());
-  TabLoteValidade->SetTabVisible(TxtItem("UTILIZA_LOTE_VALIDADE") == "S");
   TabSheet1->SetTabVisible(controle_patrimonial_ == 1);
   TS_Importacao->SetTabVisible(CategoriaInt("IMPORTACAO") == 1);
   if (TS_Importacao->TabVisible()) MostraImportacao();
   // Their tabs can be chosen (a new item is stored then), their contents wait.
-  for (TTabSheet* t : {TabLoteValidade, TabSheet1}) {
+  for (TTabSheet* t : {TabSheet1}) {
     HabilitaControles(t, false);
     t->SetHint(kFuncaoIndisponivel);
     t->SetShowHint(true);
   }
-  ClickAdiciona_ = false;
+  MostraLoteValidade();
+  // The lower panel also holds the lots, which a note of origin 'R' still dates: only its
+  // distribution is closed.
   const bool remessa = Txt(nota.FieldByName("ORIGEM")->Value()) == "R";
-  Panel1->SetEnabled(!remessa);
+  TabSheet2->SetEnabled(!remessa);
 
   // 21-22: boxes and the description.
   const bool caixas = CategoriaInt("UTILIZA_QUANTIDADE_CAIXA") == 1;
@@ -686,6 +688,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change(TObject*) {
     if (item.State() == data::dsBrowse) item.Edit();
     Q_LoteValidade->Tag = 1;
   }
+  if (PageControl1->ActivePage() == TabLoteValidade) AtivaLoteValidade();
 }
 
 // ---------------------------------------------------------------------------- close

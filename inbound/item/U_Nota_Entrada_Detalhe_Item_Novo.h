@@ -589,6 +589,31 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   void SpeedButton1Click(vcl::TObject* Sender);
   void Edit2Exit(vcl::TObject* Sender);
   void SpeedButton2Click(vcl::TObject* Sender);
+  // ---- the item's lots and validity (U_Nota_Entrada_Detalhe_Item_Novo_Lote.cpp)
+  vcl::TButton* b_AdicionaLote = nullptr;
+  vcl::TButton* b_ModificaLote = nullptr;
+  vcl::TButton* b_ExcluiLote = nullptr;
+  vcl::TPanel* Panel4 = nullptr;         // "Total do Lote"
+  vcl::TDBText* txtTotalLote = nullptr;  // the converted total
+  vcl::TDBGrid* DBGrid2 = nullptr;
+  vcl::TPopupMenu* PopupLote = nullptr;
+  std::unique_ptr<data::TUpdateSQL> Upd_LoteValidade;
+  void MontaLoteValidade();
+  // The show: the tab by the note, the item's lots and what a change may store.
+  void MostraLoteValidade();
+  // The tab chosen: the lots the database makes for an item without any.
+  void AtivaLoteValidade();
+  void b_AdicionaLoteClick(vcl::TObject* Sender);
+  void b_ModificaLoteClick(vcl::TObject* Sender);
+  void b_ExcluiLoteClick(vcl::TObject* Sender);
+  // Leaving a grid column; false refuses the move.
+  bool DBGrid2ColExit(int coluna);
+  void AbreLotes();
+  void AbreTotalLote();
+  // Lots kept for this item on this note (with the flag, not while awaiting analysis either).
+  bool NotaComLotes(bool aguardandoAnalise);
+  int colunaLote_ = 0;
+  bool movendoColunaLote_ = false;  // the window moves the grid's column itself
 
  private:
   void Monta();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
@@ -142,6 +143,58 @@ void CriaRateioPorItemDemo(data::TDatabase& db) {
        {{"C", kCategoriaRateioPorItemDemo}});
   Nota(db, kNotaRateioPorItemDemo, kCategoriaRateioPorItemDemo, 1, 0,
        {{5003, "FACA DE DESOSSA 6 POL.", 25, 50.00, 0, 1101, "000", 1250.00, 12}});
+}
+
+void CriaLoteValidadeDemo(data::TDatabase& db) {
+  for (auto [unidade, descricao] :
+       {std::pair{"KG", "QUILOGRAMA"}, std::pair{"SC", "SACO"}, std::pair{"PCT", "PACOTE"}})
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) SELECT :U, :D"
+         " FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM ZELTA_MAT.UNIDADE_MEDIDA"
+         "                              WHERE CODIGO_UNIDADE_MEDIDA = :U)",
+         {{"U", std::string(unidade)}, {"D", std::string(descricao)}});
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA,"
+       " CODIGO_ALMOXARIFADO, UTILIZA_LOTE_VALIDADE) VALUES (:M, 'SEMENTE DE SOJA CERTIFICADA',"
+       " 'KG', :A, 'S')",
+       {{"M", kMaterialLoteValidadeDemo}, {"A", kAlmoxarifadoEntradaDemo}});
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO)"
+       " VALUES (:M, :A, 1)",
+       {{"M", kMaterialLoteValidadeDemo}, {"A", kAlmoxarifadoEntradaDemo}});
+  struct {
+    std::int64_t chave;
+    const char* descricao;
+    const char* unidade;
+    int porCaixa;
+  } const produtos[] = {{kProdutoSacoLoteDemo, "SEMENTE DE SOJA SACO 40 KG", "SC", 40},
+                        {kProdutoPacoteLoteDemo, "SEMENTE DE SOJA PACOTE 1 KG", "PCT", 1}};
+  for (const auto& p : produtos)
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE,"
+         " CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL, QUANTIDADE_CAIXA)"
+         " VALUES (:K, :C, :D, :U, :U, :M, :Q)",
+         {{"K", p.chave},
+          {"C", std::to_string(p.chave)},
+          {"D", std::string(p.descricao)},
+          {"U", std::string(p.unidade)},
+          {"M", kMaterialLoteValidadeDemo},
+          {"Q", p.porCaixa}});
+  // Seed goes into stock.
+  Categoria(db, kCategoriaLoteValidadeDemo, "COMPRA DE SEMENTES", 0, 0);
+  Exec(db,
+       "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"C", kCategoriaLoteValidadeDemo}});
+  Nota(db, kNotaLoteValidadeDemo, kCategoriaLoteValidadeDemo, 1, 0,
+       {{kMaterialLoteValidadeDemo, "SEMENTE DE SOJA CERTIFICADA", 100, 9.80, 0, 1101, "000",
+         980.00, 12}});
+  // Bought by the kilo, the material's own unit.
+  Exec(db,
+       "UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_UNIDADE_MEDIDA = 'KG'"
+       " WHERE SEQUENCIAL_NOTA_ENTRADA = (SELECT SEQUENCIAL_NOTA_ENTRADA"
+       "   FROM ZELTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = :N AND CODIGO_EMPRESA = 1)",
+       {{"N", kNotaLoteValidadeDemo}});
 }
 
 }  // namespace hostdb

@@ -27,4 +27,13 @@ void CriaItensEntradaDemo(data::TDatabase& db);
 // charged to. Last of the demo, so the notes before it keep their keys.
 void CriaRateioPorItemDemo(data::TDatabase& db);
 
+// A purchase of 100 kg of seed kept by lot and expiry, sold in bags of 40 kg and packs of 1 kg.
+inline constexpr std::int64_t kNotaLoteValidadeDemo = 6807;
+inline constexpr std::int64_t kCategoriaLoteValidadeDemo = 887924;
+inline constexpr std::int64_t kMaterialLoteValidadeDemo = 6870;
+inline constexpr std::int64_t kProdutoSacoLoteDemo = 68701;    // 40 kg to a bag
+inline constexpr std::int64_t kProdutoPacoteLoteDemo = 68702;  // 1 kg to a pack
+// Last of the demo, so the notes before it keep their keys.
+void CriaLoteValidadeDemo(data::TDatabase& db);
+
 }  // namespace hostdb
