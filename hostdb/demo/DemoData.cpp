@@ -69,6 +69,7 @@
 // The inbound note's accounting.
 #include "hostdb/demo/inbound/DemoContabilEntrada.h"
 #include "hostdb/demo/inbound/DemoDespesaViagem.h"
+#include "hostdb/demo/inbound/DemoPrevidenciaItem.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -539,6 +540,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaRateioPorItemDemo(db);
     // Trip expenses the inbound supplier's items may take over.
     CriaDespesaViagemDemo(db);
+    // A service supplier under CPRB and its note, whose item withholds social security.
+    CriaPrevidenciaItemDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

@@ -230,7 +230,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // XML import window
         SchemaImportacaoXml(),
         // The trip expenses an inbound item takes over.
-        SchemaDespesaViagemItem()})
+        SchemaDespesaViagemItem(),
+        // The social-security retention of an inbound service item.
+        SchemaPrevidenciaItem()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

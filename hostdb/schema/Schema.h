@@ -221,5 +221,7 @@ std::span<const SchemaObject> SchemaRegrasImportacaoXml();
 std::span<const SchemaObject> SchemaImportacaoXml();
 // The trip expenses an inbound item takes over (Schema_DespesaViagemItem.cpp).
 std::span<const SchemaObject> SchemaDespesaViagemItem();
+// The social-security retention of an inbound service item (Schema_PrevidenciaItem.cpp).
+std::span<const SchemaObject> SchemaPrevidenciaItem();
 
 }  // namespace hostdb

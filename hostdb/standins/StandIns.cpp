@@ -260,6 +260,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterPurchaseOrderStandIns(db);
   RegisterInboundClosingStandIns(db);
   RegisterInboundItemDistributionStandIns(db);
+  RegisterInboundRetentionStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

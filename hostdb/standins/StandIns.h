@@ -192,5 +192,8 @@ void RegisterOrderClosingStandIns(data::TDatabase& db);
 // The allocation table applied onto an inbound item's distribution
 // (StandInsDistribuicaoItemEntrada.cpp); part of RegisterStandIns.
 void RegisterInboundItemDistributionStandIns(data::TDatabase& db);
+// The social-security retention of an inbound service item (StandInsPrevidenciaItem.cpp); part
+// of RegisterStandIns.
+void RegisterInboundRetentionStandIns(data::TDatabase& db);
 
 }  // namespace hostdb
