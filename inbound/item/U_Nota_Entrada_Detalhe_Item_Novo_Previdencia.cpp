@@ -171,6 +171,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaPrevidencia() {
         edtValorProcessoAdicional, edtAdicionalTotal, edtTotalGeralPrevidencia}) {
     e->SetReadOnly(true);
     e->SetColor(clBtnFace);
+    e->SetTabStop(false);
   }
 
   for (TDBEdit* e : {edtPrevBaseCalculo, edtPrincipalSub, edt15Anos, edt20anos, edt25Anos,

@@ -7,11 +7,14 @@
 #include "frame/U_ZELTA_Controles.h"
 #include "inbound/item/CamposItemEntrada.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/MaskUtils.h"
 
 using namespace vcl;
 using campositem::Num;
 
 namespace {
+
+constexpr const char* kMascaraProcesso = "9999999\\.99\\.9999\\.9\\.99\\.9999;0;_";
 
 // Only the processes of the head company: the one of which the item's company is a branch
 // (not an affiliate), or the company itself.
@@ -140,8 +143,14 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::FormShow(TObject* Sender) {
   q.ParamByName("CODIGO_EMPRESA")->SetAsFloat(FCodigoEmpresa);
   q.ParamByName("TIPO")->SetAsString(FTipo);
   q.Open();
-  if (data::TField* f = q.FindField("NUMERO_PROCESSO"))
-    f->SetEditMask("9999999\\.99\\.9999\\.9\\.99\\.9999;0;_");
+  if (data::TField* f = q.FindField("NUMERO_PROCESSO")) {
+    f->SetEditMask(kMascaraProcesso);
+    // Shown through the mask; stored as its digits.
+    f->OnGetText = [](data::TField& campo, std::string& texto, bool) {
+      texto = campo.IsNull() ? std::string()
+                             : rtl::FormatMaskText(kMascaraProcesso, campo.AsString());
+    };
+  }
 }
 
 double TF_Nota_Entrada_Detalhe_Item_Processos::valorTotalDosProcessos() {

@@ -46,6 +46,7 @@ class PrevidenciaJanelaItemTest : public JanelaItemDistribuicao {
       });
       vcl::UserClick(d.b_add_obj_custo_empenho);
       EXPECT_EQ(d.grdProcessosItemEntradaView->CellText(0, 1), "Judicial");
+      EXPECT_EQ(d.grdProcessosItemEntradaView->CellText(0, 0).size(), 25u) << "through the mask";
       if (antes) antes(d);
       ASSERT_TRUE(d.grdProcessosItemEntradaView->UserEditCell(0, 5, valor));
       vcl::UserClick(d.B_Sair);
@@ -133,6 +134,7 @@ TEST_F(PrevidenciaJanelaItemTest, RetentionLessSubcontractorsAndProcessesIsTotal
     });
     EXPECT_EQ(Campo(j, "PREV_VALOR_PROCESSO_PRINCIPAL"), 20);
     EXPECT_EQ(Campo(j, "PREV_TOTAL_PRINCIPAL"), 80);
+    testsupport::Screenshot(j, "item_entrada_previdencia_principal");
     ASSERT_TRUE(j.PageControlRetencao->UserSelectTab(j.tbAdicional));
     Digita(j.edt15Anos, "250");
     EXPECT_EQ(Campo(j, "PREV_RETENCAO_ADICIONAL"), 30);
