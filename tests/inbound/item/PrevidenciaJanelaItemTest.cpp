@@ -165,3 +165,56 @@ TEST_F(PrevidenciaJanelaItemTest, RetentionLessSubcontractorsAndProcessesIsTotal
                              std::to_string(hostdb::kSuspensaoDepositoDemo) + "|5;");
   EXPECT_EQ(dialogos.Pending(), 0);
 }
+
+TEST_F(PrevidenciaJanelaItemTest, AReleasedAmountKeepsWhatWasTypedUntilTheReleaseIsWithdrawn) {
+  Cprb(0);
+  NoItem(hostdb::kNotaServicoPrevidenciaDemo, [&](Janela& j) {
+    Marca(j);
+    Digita(j.edtTipoImposto, std::to_string(hostdb::kImpostoPrevidenciaDemo));
+    EXPECT_EQ(Campo(j, "PREV_RETENCAO_PRINCIPAL"), 106.7) << "11 % of 970";
+    EXPECT_TRUE(j.edtPrincipalRetApurada->ReadOnly());
+    vcl::UserClick(j.chkLiberaRetencaoPrincipal);
+    ASSERT_FALSE(j.edtPrincipalRetApurada->ReadOnly());
+    Digita(j.edtPrincipalRetApurada, "100");
+    EXPECT_EQ(Campo(j, "PREV_TOTAL_GERAL"), 100);
+    Digita(j.edtPrevBaseCalculo, "1000");
+    EXPECT_EQ(Campo(j, "PREV_RETENCAO_PRINCIPAL"), 100) << "the typed amount stays";
+    vcl::UserClick(j.chkLiberaRetencaoPrincipal);
+    EXPECT_EQ(Campo(j, "PREV_RETENCAO_PRINCIPAL"), 110);
+    EXPECT_EQ(Campo(j, "PREV_TOTAL_GERAL"), 110);
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+TEST_F(PrevidenciaJanelaItemTest, ABranchListsTheProcessesOfItsHeadCompanyOnly) {
+  // A process of company 3, which company 1 is no branch of, kept on the same item.
+  Exec(
+      "INSERT INTO ZELTA_FIS.REINF_PROCESSO (ID_REINF_PROCESSO, CODIGO_EMPRESA, NUMERO_PROCESSO,"
+      " CODIGO_TIPO_PROCESSO) VALUES (69709, 3, '50678909520244047107', 2)");
+  Exec(
+      "INSERT INTO ZELTA_FIS.REINF_PROCESSO_SUSPENSAO (ID_REINF_PROCESSO_SUSPENSAO,"
+      " ID_REINF_PROCESSO, CODIGO_INDICATIVO_SUSPENSAO) VALUES (69719, 69709, '01')");
+  for (auto [id, suspensao] : {std::pair{69791, hostdb::kSuspensaoDepositoDemo},
+                               std::pair<int, std::int64_t>{69792, 69719}})
+    Exec(
+        "INSERT INTO ZELTA_MAT.ITEM_ENTRADA_PROCESSO (ID_ITEM_ENTRADA_PROCESSO,"
+        " SEQUENCIAL_ITEM_ENTRADA, TIPO, ID_REINF_PROCESSO_SUSPENSAO, VALOR)"
+        " SELECT :I, SEQUENCIAL_ITEM_ENTRADA, 'P', :S, 7 FROM ZELTA_MAT.ITEM_ENTRADA"
+        " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+        {{"I", id}, {"S", suspensao}, {"N", Chave(hostdb::kNotaServicoPrevidenciaDemo)}});
+  NoItem(hostdb::kNotaServicoPrevidenciaDemo, [&](Janela& j) {
+    Marca(j);
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Processos", [&](vcl::TForm& form) {
+      auto& d = dynamic_cast<Processos&>(form);
+      EXPECT_EQ(d.Caption(), "Valores não retidos por Processos Administrativos/Judiciais");
+      ASSERT_EQ(d.grdProcessosItemEntradaView->ViewRowCount(), 1);
+      EXPECT_EQ(d.grdProcessosItemEntradaView->CellText(0, 3),
+                "Depósito Judicial do Montante Integral");
+      EXPECT_EQ(d.grdProcessosItemEntradaView->FooterSummaryText(0), "R$ 7,00");
+      vcl::UserClick(d.B_Sair);
+    });
+    vcl::UserClick(j.lblPrevProcessoPrincipal);
+    EXPECT_EQ(Campo(j, "PREV_VALOR_PROCESSO_PRINCIPAL"), 7);
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
