@@ -69,6 +69,7 @@
 // The inbound note's accounting.
 #include "hostdb/demo/inbound/DemoContabilEntrada.h"
 #include "hostdb/demo/inbound/DemoDespesaViagem.h"
+#include "hostdb/demo/inbound/DemoPrevidenciaItem.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -541,6 +542,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaDespesaViagemDemo(db);
     // A seed purchase whose item is kept by lot and expiry.
     CriaLoteValidadeDemo(db);
+    // A service supplier under CPRB and its note, whose item withholds social security.
+    CriaPrevidenciaItemDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

@@ -234,7 +234,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // What the order list looks its orders up by.
         SchemaIndicesListaPedidos(),
         // The lots of an inbound item.
-        SchemaLoteValidadeItem()})
+        SchemaLoteValidadeItem(),
+        // The social-security retention of an inbound service item.
+        SchemaPrevidenciaItem()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -225,5 +225,7 @@ std::span<const SchemaObject> SchemaDespesaViagemItem();
 std::span<const SchemaObject> SchemaIndicesListaPedidos();
 // The lots of an inbound item and the lots transferred to it (Schema_LoteValidadeItem.cpp).
 std::span<const SchemaObject> SchemaLoteValidadeItem();
+// The social-security retention of an inbound service item (Schema_PrevidenciaItem.cpp).
+std::span<const SchemaObject> SchemaPrevidenciaItem();
 
 }  // namespace hostdb

@@ -263,6 +263,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterInboundClosingStandIns(db);
   RegisterInboundItemDistributionStandIns(db);
   RegisterInboundLotStandIns(db);
+  RegisterInboundRetentionStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -192,6 +192,9 @@ void RegisterOrderClosingStandIns(data::TDatabase& db);
 // The allocation table applied onto an inbound item's distribution
 // (StandInsDistribuicaoItemEntrada.cpp); part of RegisterStandIns.
 void RegisterInboundItemDistributionStandIns(data::TDatabase& db);
+// The social-security retention of an inbound service item (StandInsPrevidenciaItem.cpp); part
+// of RegisterStandIns.
+void RegisterInboundRetentionStandIns(data::TDatabase& db);
 
 // The inbound item's lots: their generation and a product's quantity in the stock unit
 // (StandInsLoteValidade.cpp); part of RegisterStandIns.

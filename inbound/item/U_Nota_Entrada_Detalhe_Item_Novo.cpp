@@ -505,8 +505,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
 
   // 25: a closed note or one awaiting analysis is only looked at.
   if (letra == 'F' || letra == 'O') {
-    lblProcessoPrincipal->SetEnabled(false);
-    lblProcessoAdicional->SetEnabled(false);
+    lblPrevProcessoPrincipal->SetEnabled(false);
+    lblPrevProcessoAdicional->SetEnabled(false);
     HabilitaControles(Panel1, false);
     HabilitaControles(PageControl1, false);
     HabilitaControles(pnlCodigo, false);
@@ -592,7 +592,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   DBEdit38Exit(nullptr);
   DBEdit51Exit(nullptr);
   HabilitaAbaDifal();
-  PageControlRetencao->SetActivePage(tbPrincipal);
+  MostraPrevidencia();
   VerificaImpostoEntradaAutomatico();
   AtualizaIcmsDestacado();
   chkPossuiContribuicaoClick(nullptr);

@@ -195,14 +195,55 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   vcl::TDBEdit* DBEditBASEDIFERENCIAL;
   vcl::TDBCheckBox* CKLIBERABASEDIF;
   vcl::TDBEdit* Edt_ValorDiferencialAliquota;
-  // Social-security retention.
+  // Social-security retention (U_Nota_Entrada_Detalhe_Item_Novo_Previdencia.cpp).
   vcl::TDBCheckBox* chkPossuiContribuicao;
-  vcl::TDBCheckBox* chkLiberaRetencaoPrincipal;
-  vcl::TDBCheckBox* chkLiberaRetencaoAdicional;
+  vcl::TPanel* pnlPrevClient;
+  vcl::TDBEdit* edtTipoImposto;  // CODIGO_TIPO_IMPOSTO
+  vcl::TSpeedButton* btnTipoImposto;
+  vcl::TDBText* txtTipoImposto;
+  vcl::TDBEdit* edtTipoServico;  // CODIGO_TIPO_SERVICO
+  vcl::TSpeedButton* btnTipoServico;
+  vcl::TDBText* txtTipoServico;
   vcl::TPageControl* PageControlRetencao;
   vcl::TTabSheet* tbPrincipal;
-  vcl::TLabel* lblProcessoPrincipal;
-  vcl::TLabel* lblProcessoAdicional;
+  vcl::TDBEdit* edtPrevBaseCalculo;
+  vcl::TDBEdit* edtPrincipalAliq;
+  vcl::TDBEdit* edtPrincipalRetApurada;
+  vcl::TDBCheckBox* chkLiberaRetencaoPrincipal;
+  vcl::TDBEdit* edtPrincipalSub;
+  vcl::TDBEdit* edtPrincipalRetido;
+  vcl::TLabel* lblPrevProcessoPrincipal;
+  vcl::TDBEdit* edtPrincipalTotal;
+  vcl::TTabSheet* tbAdicional;
+  vcl::TDBEdit* edt15Anos;
+  vcl::TDBEdit* edt20anos;
+  vcl::TDBEdit* edt25Anos;
+  vcl::TDBEdit* edtAliq15Anos;
+  vcl::TDBEdit* edtAliq20Anos;
+  vcl::TDBEdit* edtAliq25Anos;
+  vcl::TDBEdit* edtAdicionalApurada;
+  vcl::TDBCheckBox* chkLiberaRetencaoAdicional;
+  vcl::TDBEdit* edtValorProcessoAdicional;
+  vcl::TLabel* lblPrevProcessoAdicional;
+  vcl::TDBEdit* edtAdicionalTotal;
+  vcl::TPanel* pnlTotalPrev;
+  vcl::TDBEdit* edtTotalGeralPrevidencia;
+  void MontaPrevidencia();
+  void MostraPrevidencia();  // the show: formats, totals, the principal page
+  void tbPrevidenciaShow(vcl::TObject* Sender);
+  void HabilitaAliquotasPrevidencia(bool diversas);
+  void btnTipoImpostoClick(vcl::TObject* Sender);
+  void edtTipoImpostoExit(vcl::TObject* Sender);
+  void btnTipoServicoClick(vcl::TObject* Sender);
+  void edtTipoServicoExit(vcl::TObject* Sender);
+  void CalculaPrevidencia();
+  void TotalizaPrevidencia();
+  void HabilitaPrevidencia(bool habilita);
+  void chkLiberaRetencaoClick(vcl::TObject* Sender);
+  void MostraLiberacaoRetencao(vcl::TDBCheckBox* box, vcl::TDBEdit* edit);
+  // Kind 0 principal, 1 additional; the dialog's total goes into the field.
+  void AbreProcessosRetencao(int tipo, const std::string& campo, double empresa, double item);
+  static std::string TipoProcessoRetencao(int tipo);
   // The lower tabs.
   vcl::TPanel* Panel1;
   vcl::TPageControl* PageControl1;

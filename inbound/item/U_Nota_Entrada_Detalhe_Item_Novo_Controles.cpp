@@ -371,23 +371,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaImpostos() {
   Edt_ValorDiferencialAliquota->SetColor(clMenu);
 
   // Social-security retention.
-  t = tbPrevidencia;
-  chkPossuiContribuicao = Caixa(this, t, "chkPossuiContribuicao", ds, "PREV_POSSUI_CONTRIBUICAO",
-                                "Possui Retenção da Contribuição Previdenciária", 8, 4, 330);
-  PageControlRetencao = new TPageControl(this);
-  PageControlRetencao->SetName("PageControlRetencao");
-  PageControlRetencao->SetParent(t);
-  PageControlRetencao->SetBounds(8, 26, 600, 126);
-  tbPrincipal = Aba(this, PageControlRetencao, "tbPrincipal", "Principal");
-  chkLiberaRetencaoPrincipal = Caixa(this, tbPrincipal, "chkLiberaRetencaoPrincipal", ds,
-                                     "LIBERA_RETENCAO_PRINCIPAL", "Alterar Retenção", 8, 8, 160);
-  lblProcessoPrincipal =
-      controles::Rotulo(this, tbPrincipal, "lblProcessoPrincipal", "Processos", 8, 34, 120);
-  TTabSheet* adicional = Aba(this, PageControlRetencao, "tbAdicional", "Adicional");
-  chkLiberaRetencaoAdicional = Caixa(this, adicional, "chkLiberaRetencaoAdicional", ds,
-                                     "LIBERA_RETENCAO_ADICIONAL", "Alterar Retenção", 8, 8, 160);
-  lblProcessoAdicional =
-      controles::Rotulo(this, adicional, "lblProcessoAdicional", "Processos", 8, 34, 120);
+  MontaPrevidencia();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::MontaAbasInferiores() {

@@ -89,7 +89,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaEventos() {
 
   // The areas of later work: their searches wait for them.
   for (TControl* c : std::vector<TControl*>{btnNotaRemessa}) MarcaIndisponivel(c);
-  for (TTabSheet* t : {tbPrevidencia}) MarcaIndisponivel(t);
   CriaAbasOutrosImpostos();
   LigaMaterialImportacao();
 }

@@ -1,6 +1,6 @@
-// The item window's areas that later work builds: the fixed assets and their CIAP instalments,
-// the import data and the social-security retention. Their tabs are shown disabled; what the
-// window and the detail window call of them answers as an item without such records.
+// The item window's areas that later work builds: the fixed assets and their CIAP instalments
+// and the import data. Their tabs are shown disabled; what the window and the detail window
+// call of them answers as an item without such records.
 #include "frame/DataModuleLibrary.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
@@ -14,10 +14,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreSeriePlaca(double) {}
 void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(double) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TObject*) {
-  chkLiberaRetencaoPrincipal->SetEnabled(chkPossuiContribuicao->Checked());
-  chkLiberaRetencaoAdicional->SetEnabled(chkPossuiContribuicao->Checked());
-}
 
 // The assets made of the item are handed to its locations in order, each location taking as
 // many as its quantity; it runs inside the item's save.

@@ -1,0 +1,112 @@
+// The social-security retention of an inbound service item: its bases, rates and amounts on the
+// item, the tax types that carry the REINF rates, the supplier that pays its contribution on
+// gross revenue, the service classifications, and the processes under which part of the
+// retention is not withheld.
+#include "hostdb/schema/Schema.h"
+
+namespace hostdb {
+
+namespace {
+
+#define COLUNA(tabela, coluna, tipo) \
+  { tabela "." coluna, "ALTER TABLE " tabela " ADD " coluna " " tipo }
+#define VALOR_ITEM(coluna) COLUNA("ZELTA_MAT.ITEM_ENTRADA", coluna, "NUMBER(15,2)")
+#define ALIQUOTA(tabela, coluna) COLUNA(tabela, coluna, "NUMBER(7,4)")
+
+constexpr SchemaObject kObjects[] = {
+    VALOR_ITEM("PREV_BASE_CALCULO"),
+    ALIQUOTA("ZELTA_MAT.ITEM_ENTRADA", "PREV_ALIQUOTA"),
+    VALOR_ITEM("PREV_RETENCAO_PRINCIPAL"),
+    VALOR_ITEM("PREV_RETENCAO_SUBCONTRATADO"),
+    VALOR_ITEM("PREV_VALOR_PROCESSO_PRINCIPAL"),
+    VALOR_ITEM("PREV_TOTAL_PRINCIPAL"),
+    COLUNA("ZELTA_MAT.ITEM_ENTRADA", "LIBERA_RETENCAO_PRINCIPAL", "NUMBER(1) DEFAULT 0"),
+    VALOR_ITEM("PREV_BASE_15_ANOS"),
+    VALOR_ITEM("PREV_BASE_20_ANOS"),
+    VALOR_ITEM("PREV_BASE_25_ANOS"),
+    ALIQUOTA("ZELTA_MAT.ITEM_ENTRADA", "PREV_ALIQUOTA_15_ANOS"),
+    ALIQUOTA("ZELTA_MAT.ITEM_ENTRADA", "PREV_ALIQUOTA_20_ANOS"),
+    ALIQUOTA("ZELTA_MAT.ITEM_ENTRADA", "PREV_ALIQUOTA_25_ANOS"),
+    VALOR_ITEM("PREV_RETENCAO_ADICIONAL"),
+    VALOR_ITEM("PREV_VALOR_PROCESSO_ADICIONAL"),
+    VALOR_ITEM("PREV_TOTAL_ADICIONAL"),
+    COLUNA("ZELTA_MAT.ITEM_ENTRADA", "LIBERA_RETENCAO_ADICIONAL", "NUMBER(1) DEFAULT 0"),
+    VALOR_ITEM("PREV_TOTAL_GERAL"),
+    // A tax type of the retention: its rates, and whether the item may type other rates.
+    COLUNA("ZELTA_FIS.TIPO_IMPOSTO", "REINF_RETENCAO_PREVIDENCIARIA", "NUMBER(1) DEFAULT 0"),
+    ALIQUOTA("ZELTA_FIS.TIPO_IMPOSTO", "REINF_ALIQUOTA_PRINCIPAL"),
+    ALIQUOTA("ZELTA_FIS.TIPO_IMPOSTO", "REINF_ALIQUOTA_CPRB"),
+    ALIQUOTA("ZELTA_FIS.TIPO_IMPOSTO", "REINF_ALIQUOTA_15_ANOS"),
+    ALIQUOTA("ZELTA_FIS.TIPO_IMPOSTO", "REINF_ALIQUOTA_20_ANOS"),
+    ALIQUOTA("ZELTA_FIS.TIPO_IMPOSTO", "REINF_ALIQUOTA_25_ANOS"),
+    COLUNA("ZELTA_FIS.TIPO_IMPOSTO", "PERMITIR_ALIQUOTAS_DIVERSAS", "NUMBER(1) DEFAULT 0"),
+    // 1: the supplier pays its contribution on gross revenue (CPRB).
+    COLUNA("ZELTA_MAT.FORNECEDOR", "PREVIDENCIA_SOBRE_RECEITA_BRU", "NUMBER(1) DEFAULT 0"),
+    // 1: an affiliated company rather than a branch.
+    COLUNA("ZELTA_FIS.FILIAL", "COLIGADA", "NUMBER(1) DEFAULT 0"),
+    {"ZELTA_FIS.REINF_CLASSIFICACAO_SERVICO",
+     "CREATE TABLE ZELTA_FIS.REINF_CLASSIFICACAO_SERVICO (\n"
+     "  CODIGO NUMBER(9) PRIMARY KEY,\n"
+     "  DESCRICAO VARCHAR2(200) NOT NULL)"},
+    {"ZELTA_FIS.V_REINF_CLASSIFICACAO_SERVICOS",
+     "CREATE VIEW ZELTA_FIS.V_REINF_CLASSIFICACAO_SERVICOS AS\n"
+     "SELECT CODIGO, DESCRICAO FROM ZELTA_FIS.REINF_CLASSIFICACAO_SERVICO"},
+    {"ZELTA_FIS.REINF_PROCESSO",
+     "CREATE TABLE ZELTA_FIS.REINF_PROCESSO (\n"
+     "  ID_REINF_PROCESSO NUMBER(10) PRIMARY KEY,\n"
+     "  CODIGO_EMPRESA NUMBER(5) NOT NULL,\n"
+     "  NUMERO_PROCESSO VARCHAR2(21) NOT NULL,\n"
+     "  CODIGO_TIPO_PROCESSO NUMBER(1) NOT NULL,\n"
+     "  DATA_INICIO_VALIDADE DATE,\n"
+     "  DATA_FIM_VALIDADE DATE)"},
+    {"ZELTA_FIS.REINF_PROCESSO_SUSPENSAO",
+     "CREATE TABLE ZELTA_FIS.REINF_PROCESSO_SUSPENSAO (\n"
+     "  ID_REINF_PROCESSO_SUSPENSAO NUMBER(10) PRIMARY KEY,\n"
+     "  ID_REINF_PROCESSO NUMBER(10) NOT NULL,\n"
+     "  CODIGO_SUSPENSAO VARCHAR2(14),\n"
+     "  CODIGO_INDICATIVO_SUSPENSAO VARCHAR2(2) NOT NULL,\n"
+     "  DATA_DECISAO DATE)"},
+    // The indicators and process types named where they are used.
+    {"ZELTA_FIS.V_REINF_INDICATIVO_SUSPENSAO",
+     "CREATE VIEW ZELTA_FIS.V_REINF_INDICATIVO_SUSPENSAO AS\n"
+     "SELECT DISTINCT CODIGO_INDICATIVO_SUSPENSAO CODIGO,\n"
+     "       CASE CODIGO_INDICATIVO_SUSPENSAO\n"
+     "         WHEN '01' THEN 'Liminar em Mandado de Segurança'\n"
+     "         WHEN '02' THEN 'Depósito Judicial do Montante Integral'\n"
+     "         WHEN '03' THEN 'Depósito Administrativo do Montante Integral'\n"
+     "         WHEN '04' THEN 'Antecipação de Tutela'\n"
+     "         WHEN '05' THEN 'Liminar em Medida Cautelar'\n"
+     "         WHEN '90' THEN 'Decisão Definitiva a favor do contribuinte'\n"
+     "         WHEN '92' THEN 'Sem suspensão da exigibilidade'\n"
+     "         ELSE 'Outros' END DESCRICAO\n"
+     "  FROM ZELTA_FIS.REINF_PROCESSO_SUSPENSAO"},
+    {"ZELTA_FIS.V_REINF_TIPO_PROCESSO",
+     "CREATE VIEW ZELTA_FIS.V_REINF_TIPO_PROCESSO AS\n"
+     "SELECT DISTINCT CODIGO_TIPO_PROCESSO CODIGO,\n"
+     "       CASE CODIGO_TIPO_PROCESSO WHEN 1 THEN 'Administrativo' WHEN 2 THEN 'Judicial'"
+     " END DESCRICAO\n"
+     "  FROM ZELTA_FIS.REINF_PROCESSO"},
+    {"ZELTA_MAT.ITEM_ENTRADA_PROCESSO",
+     "CREATE TABLE ZELTA_MAT.ITEM_ENTRADA_PROCESSO (\n"
+     "  ID_ITEM_ENTRADA_PROCESSO NUMBER(10) PRIMARY KEY,\n"
+     "  SEQUENCIAL_ITEM_ENTRADA NUMBER(10) NOT NULL,\n"
+     "  TIPO VARCHAR2(1) NOT NULL,\n"
+     "  ID_REINF_PROCESSO_SUSPENSAO NUMBER(10),\n"
+     "  VALOR NUMBER(15,2))"},
+    {"ZELTA_MAT.IX_ITEM_ENTRADA_PROCESSO_ITEM",
+     "CREATE INDEX ZELTA_MAT.IX_ITEM_ENTRADA_PROCESSO_ITEM"
+     " ON ZELTA_MAT.ITEM_ENTRADA_PROCESSO (SEQUENCIAL_ITEM_ENTRADA, TIPO)"},
+    {"ZELTA_MAT.SQ_ITEM_ENTRADA_PROCESSO", "CREATE SEQUENCE ZELTA_MAT.SQ_ITEM_ENTRADA_PROCESSO"},
+};
+
+#undef ALIQUOTA
+#undef VALOR_ITEM
+#undef COLUNA
+
+}  // namespace
+
+std::span<const SchemaObject> SchemaPrevidenciaItem() {
+  return kObjects;
+}
+
+}  // namespace hostdb
