@@ -221,5 +221,7 @@ std::span<const SchemaObject> SchemaRegrasImportacaoXml();
 std::span<const SchemaObject> SchemaImportacaoXml();
 // The trip expenses an inbound item takes over (Schema_DespesaViagemItem.cpp).
 std::span<const SchemaObject> SchemaDespesaViagemItem();
+// The indexes the receivables list reads by (Schema_IndicesListaReceber.cpp).
+std::span<const SchemaObject> SchemaIndicesListaReceber();
 
 }  // namespace hostdb
