@@ -5,8 +5,9 @@ namespace sqltituloreceber {
 namespace {
 
 // The title's currency index on a day.
-std::string Indice(const std::string& dia) {
-  return "ZELTA_FIN.VALOR_INDICE(TITULO_RECEBER.CODIGO_INDICE, " + dia + ")";
+std::string Indice(const std::string& dia,
+                   const std::string& indice = "TITULO_RECEBER.CODIGO_INDICE") {
+  return "ZELTA_FIN.VALOR_INDICE(" + indice + ", " + dia + ")";
 }
 
 const std::string kChave = "TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER";
@@ -69,6 +70,11 @@ std::string GeradoTitulo() {
          Conta("ZELTA_FIN.TITULO_RECEBER_BOLETO") + " > 0 THEN 'Sim' ELSE 'Não' END";
 }
 
+// "dd/mm/yyyy - rate" of the emission day.
+std::string CotacaoEmissao(const std::string& dia, const std::string& indice) {
+  return "TO_CHAR(" + dia + ", 'DD/MM/YYYY') || ' - ' || TO_CHAR(" + indice + ", 'FM9990D00000')";
+}
+
 // One optional condition on a line of its own, so the operator substitution finds it.
 std::string Trecho(const std::string& nome, const std::string& condicao) {
   return "   /*" + nome + "(I)*/ AND " + condicao + " /*" + nome + "(F)*/\n";
@@ -90,8 +96,6 @@ std::string TituloReceber() {
   std::string s =
       "SELECT TITULO_RECEBER.* FROM (\n"
       "SELECT B.*,\n"
-      "       TO_CHAR(B.DATA_EMISSAO, 'DD/MM/YYYY') || ' - ' || TO_CHAR(B.CALC_INDICE_EMISSAO,"
-      " 'FM9990D00000') COTACAO_EMISSAO,\n"
       "       " +
       kCambio +
       " VALOR_CAMBIO,\n"
@@ -139,9 +143,14 @@ std::string TituloReceber() {
       "       IH.HOJE CALC_INDICE_HOJE, IH.ONTEM CALC_INDICE_ONTEM,\n"
       // A title whose index is not there still shows the day.
       "       NVL(IH.COTACAO_DIA, TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ') COTACAO_DIA,\n"
-      "       " +
+      // The emission's rate once per index and day of the list (EI); a title without either
+      // works it out on its own.
+      "       CASE WHEN EI.CODIGO_INDICE IS NULL THEN " +
       Numero(Indice("TITULO_RECEBER.DATA_EMISSAO")) +
-      " CALC_INDICE_EMISSAO,\n"
+      " ELSE EI.INDICE END CALC_INDICE_EMISSAO,\n"
+      "       NVL(EI.COTACAO_EMISSAO, " +
+      CotacaoEmissao("TITULO_RECEBER.DATA_EMISSAO", Numero(Indice("TITULO_RECEBER.DATA_EMISSAO"))) +
+      ") COTACAO_EMISSAO,\n"
       "       " +
       Numero(kLiquidado) +
       " CALC_LIQUIDADO,\n"
@@ -216,6 +225,18 @@ std::string TituloReceber() {
       " COTACAO_DIA\n"
       "               FROM ZELTA_FIN.INDICE I) IH\n"
       "    ON IH.CODIGO_INDICE = TITULO_RECEBER.CODIGO_INDICE\n"
+      // Grouped, so that each engine works the rate out once per index and day.
+      "  LEFT JOIN (SELECT T.CODIGO_INDICE, T.DATA_EMISSAO, " +
+      Numero(Indice("T.DATA_EMISSAO", "T.CODIGO_INDICE")) + " INDICE, " +
+      CotacaoEmissao("T.DATA_EMISSAO", Numero(Indice("T.DATA_EMISSAO", "T.CODIGO_INDICE"))) +
+      " COTACAO_EMISSAO\n"
+      "               FROM ZELTA_FIN.TITULO_RECEBER T\n"
+      "              WHERE T.CODIGO_INDICE IS NOT NULL AND T.DATA_EMISSAO IS NOT NULL\n" +
+      Trecho("CRITERIO-01", "T.SEQUENCIAL_TITULO_RECEBER == :CHAVE") +
+      Trecho("CRITERIO-E", "T.CODIGO_EMPRESA = :EMPRESA") +
+      "              GROUP BY T.CODIGO_INDICE, T.DATA_EMISSAO) EI\n"
+      "    ON EI.CODIGO_INDICE = TITULO_RECEBER.CODIGO_INDICE"
+      " AND EI.DATA_EMISSAO = TITULO_RECEBER.DATA_EMISSAO\n"
       // The configuration and its currency's symbol, once for the list.
       "  LEFT JOIN (SELECT M.*, (SELECT I.CIFRA FROM ZELTA_FIN.INDICE I"
       " WHERE I.CODIGO_INDICE = M.MOEDA_NACIONAL) CIFRA_MOEDA_NACIONAL\n"
