@@ -3,7 +3,9 @@
 // (the returns wizard), with the stand-in functions of every row. The company holds 10,000
 // titles, or 20,000; a quarter of them settled, half linked to an invoice. Another company holds
 // as many, or three times as many (the history doubled while the rows shown stay the same).
-// Goals: one title under 20 ms; a company's list under 1 s.
+// Goals: one title under 20 ms; a company's list of 10,000 titles within 150 ms (seven raw walks
+// of 100,000 rows), on the server within 1.5 times that; 20,000 titles at most twice 10,000, and
+// the other company's doubled history costing the list nothing.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -82,9 +82,7 @@ std::string MontaSqlTituloPagar() {
       "       ROUND(X.F_VALOR_LIQUIDADO, 2) VALOR_LIQUIDO_DOLAR,\n"
       // The rate: the exchange contract's for a contract title that has one, else the day's.
       "       CASE WHEN X.ORIGEM = 'T' AND X.CONTRATO_CAMBIO > 0 THEN X.F_VALOR_CONTRATO"
-      " ELSE X.COTACAO_HOJE END VALOR_CAMBIO,\n"
-      "       TO_CHAR(X.P_HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(X.COTACAO_HOJE, 'FM9990D000')"
-      " COTACAO_DIA\n"
+      " ELSE X.COTACAO_HOJE END VALOR_CAMBIO\n"
       // NO_MERGE (the rows are one per title): the engines work the inner rows out once instead
       // of repeating the host's functions in every column that reads them.
       "  FROM (SELECT /*+ NO_MERGE */ T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_OBJETO_CUSTO,"
@@ -126,7 +124,7 @@ std::string MontaSqlTituloPagar() {
       "               INDICE.MASCARA, INDICE.CIFRA, INDICE.DESCRICAO DESCRICAO_INDICE,\n"
       "               CASE WHEN T.CODIGO_INDICE <> NVL(CFG.MOEDA_NACIONAL, T.CODIGO_INDICE)"
       " THEN 1 ELSE 0 END ESTRANGEIRO,\n"
-      "               COTACAO.VALOR COTACAO_HOJE,\n"
+      "               COTACAO.VALOR COTACAO_HOJE, COTACAO.COTACAO_DIA,\n"
       "               (SELECT MAX(CC.VALOR_CAMBIO) FROM ZELTA_FIN.CONTRATO_CAMBIO CC"
       " WHERE CC.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) F_VALOR_CONTRATO,\n"
       // "+ 0": the columns stay numbers on the server when no row gives a value.
@@ -235,9 +233,13 @@ std::string MontaSqlTituloPagar() {
       "               NVL(CCE.DIGITO_AGENCIA, FCCE.DIGITO_AGENCIA) DIGITO_AGENCIA_CCE\n"
       "          FROM ZELTA_FIN.TITULO_PAGAR T\n"
       "          JOIN ZELTA_FIN.INDICE INDICE ON INDICE.CODIGO_INDICE = T.CODIGO_INDICE\n"
-      // The day's value of each index, asked once per index rather than once per title.
+      // The day's value of each index and its text, worked out once per index rather than once
+      // per title.
       "          JOIN (SELECT DISTINCT I.CODIGO_INDICE,"
-      " ZELTA_FIN.VALOR_INDICE(I.CODIGO_INDICE, :HOJE) + 0 VALOR FROM ZELTA_FIN.INDICE I) COTACAO\n"
+      " ZELTA_FIN.VALOR_INDICE(I.CODIGO_INDICE, :HOJE) + 0 VALOR,\n"
+      "                       TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' ||"
+      " TO_CHAR(ZELTA_FIN.VALOR_INDICE(I.CODIGO_INDICE, :HOJE) + 0, 'FM9990D000') COTACAO_DIA\n"
+      "                  FROM ZELTA_FIN.INDICE I) COTACAO\n"
       "            ON COTACAO.CODIGO_INDICE = T.CODIGO_INDICE\n"
       "          JOIN ZELTA_FIN.ESPECIE_TITULO ESPECIE_TITULO\n"
       "            ON ESPECIE_TITULO.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"

@@ -5,8 +5,9 @@ namespace sqltituloreceber {
 namespace {
 
 // The title's currency index on a day.
-std::string Indice(const std::string& dia) {
-  return "ZELTA_FIN.VALOR_INDICE(TITULO_RECEBER.CODIGO_INDICE, " + dia + ")";
+std::string Indice(const std::string& dia,
+                   const std::string& indice = "TITULO_RECEBER.CODIGO_INDICE") {
+  return "ZELTA_FIN.VALOR_INDICE(" + indice + ", " + dia + ")";
 }
 
 const std::string kChave = "TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER";
@@ -54,6 +55,26 @@ std::string ValorPacote(const std::string& calculo, const std::string& nome) {
          nome + "_DOLAR,\n";
 }
 
+// How many rows of a table the title has, read on the title's own rows.
+std::string Conta(const std::string& tabela) {
+  return "(SELECT COUNT(*) FROM " + tabela +
+         " X WHERE X.SEQUENCIAL_TITULO_RECEBER = TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER)";
+}
+
+// Its slip was generated: it has one and no inconsistency. Shown from the counts worked out once
+// per row; the search asks the title itself.
+const std::string kGerado =
+    "CASE WHEN B.QTDE_INCONSISTENCIAS = 0 AND B.QTDE_BOLETOS > 0 THEN 'Sim' ELSE 'Não' END";
+std::string GeradoTitulo() {
+  return "CASE WHEN " + Conta("ZELTA_FIN.TITULO_RECEB_INCONSISTENCIA") + " = 0 AND " +
+         Conta("ZELTA_FIN.TITULO_RECEBER_BOLETO") + " > 0 THEN 'Sim' ELSE 'Não' END";
+}
+
+// "dd/mm/yyyy - rate" of the emission day.
+std::string CotacaoEmissao(const std::string& dia, const std::string& indice) {
+  return "TO_CHAR(" + dia + ", 'DD/MM/YYYY') || ' - ' || TO_CHAR(" + indice + ", 'FM9990D00000')";
+}
+
 // One optional condition on a line of its own, so the operator substitution finds it.
 std::string Trecho(const std::string& nome, const std::string& condicao) {
   return "   /*" + nome + "(I)*/ AND " + condicao + " /*" + nome + "(F)*/\n";
@@ -75,10 +96,6 @@ std::string TituloReceber() {
   std::string s =
       "SELECT TITULO_RECEBER.* FROM (\n"
       "SELECT B.*,\n"
-      "       TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(B.CALC_INDICE_HOJE, 'FM9990D00000')"
-      " COTACAO_DIA,\n"
-      "       TO_CHAR(B.DATA_EMISSAO, 'DD/MM/YYYY') || ' - ' || TO_CHAR(B.CALC_INDICE_EMISSAO,"
-      " 'FM9990D00000') COTACAO_EMISSAO,\n"
       "       " +
       kCambio +
       " VALOR_CAMBIO,\n"
@@ -90,7 +107,8 @@ std::string TituloReceber() {
       "       " +
       Convertido(false) + " VALOR_TOTAL_CONVERTIDO,\n" +
       ValorPacote("B.CALC_ATUALIZADO", "VALOR_ATUALIZADO") +
-      ValorPacote("B.CALC_ABERTO", "VALOR_ABERTO") +
+      ValorPacote("B.CALC_ABERTO", "VALOR_ABERTO") + "       " + kGerado +
+      " GERADO,\n"
       "       0 \"check\"\n"
       "  FROM (\n"
       "SELECT /*+ NO_MERGE */ /*PRG #4049*/ TITULO_RECEBER.*,\n"
@@ -118,15 +136,21 @@ std::string TituloReceber() {
       "       ESPECIE_COBRANCA.TIPO TIPO_COBRANCA, ESPECIE_COBRANCA.DESCRICAO "
       "DESCRICAO_ESPECIE_COBRANCA,\n"
       "       INDICE.DESCRICAO DESCRICAO_INDICE, INDICE.MASCARA, INDICE.CIFRA,\n"
-      "       (SELECT I.CIFRA FROM ZELTA_FIN.INDICE I WHERE I.CODIGO_INDICE = CFG.MOEDA_NACIONAL)"
-      " CIFRA_MOEDA_NACIONAL,\n"
+      "       CFG.CIFRA_MOEDA_NACIONAL,\n"
       "       CFG.MOEDA_NACIONAL CFG_MOEDA_NACIONAL, CFG.MOEDA_ESTRANGEIRA1 "
       "CFG_MOEDA_ESTRANGEIRA1,\n"
       "       CFG.MOEDA_ESTRANGEIRA2 CFG_MOEDA_ESTRANGEIRA2,\n"
       "       IH.HOJE CALC_INDICE_HOJE, IH.ONTEM CALC_INDICE_ONTEM,\n"
-      "       " +
+      // A title whose index is not there still shows the day.
+      "       NVL(IH.COTACAO_DIA, TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ') COTACAO_DIA,\n"
+      // The emission's rate once per index and day of the list (EI); a title without either
+      // works it out on its own.
+      "       CASE WHEN EI.CODIGO_INDICE IS NULL THEN " +
       Numero(Indice("TITULO_RECEBER.DATA_EMISSAO")) +
-      " CALC_INDICE_EMISSAO,\n"
+      " ELSE EI.INDICE END CALC_INDICE_EMISSAO,\n"
+      "       NVL(EI.COTACAO_EMISSAO, " +
+      CotacaoEmissao("TITULO_RECEBER.DATA_EMISSAO", Numero(Indice("TITULO_RECEBER.DATA_EMISSAO"))) +
+      ") COTACAO_EMISSAO,\n"
       "       " +
       Numero(kLiquidado) +
       " CALC_LIQUIDADO,\n"
@@ -167,7 +191,12 @@ std::string TituloReceber() {
       " WHEN TITULO_RECEBER.SITUACAO_APROVACAO = 'P' THEN NULL"
       " ELSE TITULO_RECEBER.USUARIO_APROVACAO END USUARIO_APROVA,\n"
       "       NVL(TITULO_RECEBER.RETORNADO_CARTEIRA_COBRANCA, 0) RETORNADO_CARTEIRA_COBRANC,\n"
-      "       TR_BOLETO.GERADO, TR_BOLETO.QTDE_INCONSISTENCIAS, TR_BOLETO.QTDE_BOLETOS,\n"
+      "       " +
+      Conta("ZELTA_FIN.TITULO_RECEB_INCONSISTENCIA") +
+      " QTDE_INCONSISTENCIAS,\n"
+      "       " +
+      Conta("ZELTA_FIN.TITULO_RECEBER_BOLETO") +
+      " QTDE_BOLETOS,\n"
       "       :ABERTO P_ABERTO, :VENCIDO P_VENCIDO, :LIQUIDADO P_LIQUIDADO, :CHAVE P_CHAVE,\n"
       "       :EMPRESA P_EMPRESA, :USUARIO P_USUARIO, :NUMERO_TITULO P_NUMERO_TITULO,\n"
       "       :CODIGO_ESPECIE P_CODIGO_ESPECIE, :NUMERO_TITULO_BANCO P_NUMERO_TITULO_BANCO,\n"
@@ -186,33 +215,35 @@ std::string TituloReceber() {
       "  JOIN ZELTA_GER.EMPENHO EMPENHO ON EMPENHO.CODIGO_EMPENHO = TITULO_RECEBER.CODIGO_EMPENHO\n"
       "  JOIN ZELTA_FIN.ESPECIE_TITULO ESPECIE_TITULO\n"
       "    ON ESPECIE_TITULO.SEQUENCIAL_ESPECIE_TITULO = TITULO_RECEBER.SEQUENCIAL_ESPECIE_TITULO\n"
-      "  JOIN (SELECT T.SEQUENCIAL_TITULO_RECEBER,\n"
-      "               CASE WHEN (SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEB_INCONSISTENCIA I\n"
-      "                           WHERE I.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER) "
-      "= 0\n"
-      "                     AND (SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER_BOLETO B\n"
-      "                           WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER) "
-      "> 0\n"
-      "                    THEN 'Sim' ELSE 'Não' END GERADO,\n"
-      "               (SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEB_INCONSISTENCIA I\n"
-      "                 WHERE I.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER)"
-      " QTDE_INCONSISTENCIAS,\n"
-      "               (SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER_BOLETO B\n"
-      "                 WHERE B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER) "
-      "QTDE_BOLETOS\n"
-      "          FROM ZELTA_FIN.TITULO_RECEBER T) TR_BOLETO\n"
-      "    ON TR_BOLETO.SEQUENCIAL_TITULO_RECEBER = TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER\n"
       // Today's and yesterday's value of each index, once per index rather than once per row.
       "  LEFT JOIN (SELECT DISTINCT I.CODIGO_INDICE,"
       " TO_NUMBER(ZELTA_FIN.VALOR_INDICE(I.CODIGO_INDICE, :HOJE)) HOJE,\n"
       "                    TO_NUMBER(ZELTA_FIN.VALOR_INDICE(I.CODIGO_INDICE, TRUNC(SYSDATE) - 1))"
-      " ONTEM\n"
+      " ONTEM,\n"
+      "                    TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' ||"
+      " TO_CHAR(TO_NUMBER(ZELTA_FIN.VALOR_INDICE(I.CODIGO_INDICE, :HOJE)), 'FM9990D00000')"
+      " COTACAO_DIA\n"
       "               FROM ZELTA_FIN.INDICE I) IH\n"
       "    ON IH.CODIGO_INDICE = TITULO_RECEBER.CODIGO_INDICE\n"
-      "  LEFT JOIN (SELECT MAX(C.MOEDA_NACIONAL) MOEDA_NACIONAL,"
+      // Grouped, so that each engine works the rate out once per index and day.
+      "  LEFT JOIN (SELECT T.CODIGO_INDICE, T.DATA_EMISSAO, " +
+      Numero(Indice("T.DATA_EMISSAO", "T.CODIGO_INDICE")) + " INDICE, " +
+      CotacaoEmissao("T.DATA_EMISSAO", Numero(Indice("T.DATA_EMISSAO", "T.CODIGO_INDICE"))) +
+      " COTACAO_EMISSAO\n"
+      "               FROM ZELTA_FIN.TITULO_RECEBER T\n"
+      "              WHERE T.CODIGO_INDICE IS NOT NULL AND T.DATA_EMISSAO IS NOT NULL\n" +
+      Trecho("CRITERIO-01", "T.SEQUENCIAL_TITULO_RECEBER == :CHAVE") +
+      Trecho("CRITERIO-E", "T.CODIGO_EMPRESA = :EMPRESA") +
+      "              GROUP BY T.CODIGO_INDICE, T.DATA_EMISSAO) EI\n"
+      "    ON EI.CODIGO_INDICE = TITULO_RECEBER.CODIGO_INDICE"
+      " AND EI.DATA_EMISSAO = TITULO_RECEBER.DATA_EMISSAO\n"
+      // The configuration and its currency's symbol, once for the list.
+      "  LEFT JOIN (SELECT M.*, (SELECT I.CIFRA FROM ZELTA_FIN.INDICE I"
+      " WHERE I.CODIGO_INDICE = M.MOEDA_NACIONAL) CIFRA_MOEDA_NACIONAL\n"
+      "               FROM (SELECT MAX(C.MOEDA_NACIONAL) MOEDA_NACIONAL,"
       " MAX(C.MOEDA_ESTRANGEIRA1) MOEDA_ESTRANGEIRA1,\n"
-      "                    MAX(C.MOEDA_ESTRANGEIRA2) MOEDA_ESTRANGEIRA2 FROM ZELTA.CONFIG_ZELTA C) "
-      "CFG"
+      "                            MAX(C.MOEDA_ESTRANGEIRA2) MOEDA_ESTRANGEIRA2"
+      " FROM ZELTA.CONFIG_ZELTA C) M) CFG"
       " ON 1 = 1\n"
       "  LEFT JOIN ZELTA_FIN.CLIENTE CLIENTE ON CLIENTE.CODIGO_CLIENTE = "
       "TITULO_RECEBER.CODIGO_CLIENTE\n"
@@ -273,7 +304,7 @@ std::string TituloReceber() {
       Trecho("CRITERIO-17", "OV.NUMERO_ORDEM_VENDA == :NUMERO_ORDEM_VENDA") +
       Trecho("CRITERIO-18", "OV.NUMERO_REFERENCIA_FRIGORIFICO == :NUMERO_REFERENCIA_FRIGORIFICO") +
       Trecho("CRITERIO-19", "OV.NUMERO_REFERENCIA_CLIENTE == :NUMERO_REFERENCIA_CLIENTE") +
-      Trecho("CRITERIO-20", "TR_BOLETO.GERADO == :GERADO") +
+      Trecho("CRITERIO-20", GeradoTitulo() + " == :GERADO") +
       Trecho("CRITERIO-A", "TITULO_RECEBER.DATA_BAIXA IS NULL") +
       Trecho("CRITERIO-B", "TITULO_RECEBER.DATA_VENCIMENTO >= :HOJE") +
       Trecho("CRITERIO-C", "TITULO_RECEBER.DATA_VENCIMENTO < :HOJE") +

@@ -236,7 +236,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The lots of an inbound item.
         SchemaLoteValidadeItem(),
         // The social-security retention of an inbound service item.
-        SchemaPrevidenciaItem()})
+        SchemaPrevidenciaItem(),
+        // The receivables list's indexes.
+        SchemaIndicesListaReceber()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

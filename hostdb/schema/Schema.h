@@ -227,5 +227,7 @@ std::span<const SchemaObject> SchemaIndicesListaPedidos();
 std::span<const SchemaObject> SchemaLoteValidadeItem();
 // The social-security retention of an inbound service item (Schema_PrevidenciaItem.cpp).
 std::span<const SchemaObject> SchemaPrevidenciaItem();
+// The indexes the receivables list reads by (Schema_IndicesListaReceber.cpp).
+std::span<const SchemaObject> SchemaIndicesListaReceber();
 
 }  // namespace hostdb

@@ -1,0 +1,22 @@
+// The indexes the receivables list reads by: the rate of each index and emission day among a
+// company's titles is read from the index alone. A title's export invoice is reached through
+// the containers of its order by the order list's index on them (Schema_IndicesListaPedidos).
+#include "hostdb/schema/Schema.h"
+
+namespace hostdb {
+
+namespace {
+
+constexpr SchemaObject kObjects[] = {
+    {"ZELTA_FIN.IX_TITULO_RECEBER_EMISSAO",
+     "CREATE INDEX ZELTA_FIN.IX_TITULO_RECEBER_EMISSAO ON ZELTA_FIN.TITULO_RECEBER"
+     " (CODIGO_EMPRESA, CODIGO_INDICE, DATA_EMISSAO)"},
+};
+
+}  // namespace
+
+std::span<const SchemaObject> SchemaIndicesListaReceber() {
+  return kObjects;
+}
+
+}  // namespace hostdb
