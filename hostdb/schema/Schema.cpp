@@ -230,7 +230,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // XML import window
         SchemaImportacaoXml(),
         // The trip expenses an inbound item takes over.
-        SchemaDespesaViagemItem()})
+        SchemaDespesaViagemItem(),
+        // The reception grid's components.
+        SchemaComponentesRecepcao()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -221,5 +221,8 @@ std::span<const SchemaObject> SchemaRegrasImportacaoXml();
 std::span<const SchemaObject> SchemaImportacaoXml();
 // The trip expenses an inbound item takes over (Schema_DespesaViagemItem.cpp).
 std::span<const SchemaObject> SchemaDespesaViagemItem();
+// The reception grid's components: return items and stock adjustments
+// (Schema_ComponentesRecepcao.cpp).
+std::span<const SchemaObject> SchemaComponentesRecepcao();
 
 }  // namespace hostdb

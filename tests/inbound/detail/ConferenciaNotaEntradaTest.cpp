@@ -561,6 +561,99 @@ TEST_F(ConferenciaTest, TheReceptionDetailsShowEachProductWithItsComponentsAndMi
   EXPECT_EQ(dialogos.Pending(), 0);
 }
 
+// What each source brings of the kit's trays (weighed in kg here) into the components level,
+// beside rows of the same source that must not count.
+struct CasoComponente {
+  const char* nome;
+  std::vector<const char*> linhas;  // :K the kit note's key, :M the tray's material
+  std::vector<std::pair<const char*, const char*>> colunas;
+};
+
+class ComponentesRecepcaoTest : public ConferenciaTest,
+                                public ::testing::WithParamInterface<CasoComponente> {};
+
+const CasoComponente kCasosComponente[] = {
+    {"NotaComplemento",
+     {"INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+      " CODIGO_FORNECEDOR, NOTA_ENTRADA, SERIE, SITUACAO, NOTA_COMPLEMENTO, SERIE_COMPLEMENTO)"
+      " VALUES (65081, 1, 887001, 65081, '1', 'F', 64002, '1')",
+      "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+      " CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_CAIXA) VALUES (65081, 65081, :M, 2.5, 3)",
+      // Still open, and of another supplier: neither counts.
+      "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+      " CODIGO_FORNECEDOR, NOTA_ENTRADA, SERIE, SITUACAO, NOTA_COMPLEMENTO, SERIE_COMPLEMENTO)"
+      " VALUES (65082, 1, 887001, 65082, '1', 'A', 64002, '1')",
+      "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+      " CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_CAIXA) VALUES (65082, 65082, :M, 7, 7)",
+      "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+      " CODIGO_FORNECEDOR, NOTA_ENTRADA, SERIE, SITUACAO, NOTA_COMPLEMENTO, SERIE_COMPLEMENTO)"
+      " VALUES (65083, 1, 887002, 65083, '1', 'F', 64002, '1')",
+      "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+      " CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_CAIXA) VALUES (65083, 65083, :M, 9, 9)"},
+     {{"QTDE_COMPLEMENTO", "3,00"}, {"PESO_COMPLEMENTO", "2,500"}, {"QTDE_DEVOLUCAO", "0,00"}}},
+    {"NotaDevolucao",
+     {"INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+      " SITUACAO) VALUES (65091, 1, 65091, 'I')",
+      "INSERT INTO ZELTA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA)"
+      " VALUES (65091, 65091)",
+      "INSERT INTO ZELTA_MAT.ENTRADA_NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO,"
+      " SEQUENCIAL_NOTA_ENTRADA) VALUES (65091, :K)",
+      "INSERT INTO ZELTA_MAT.ITEM_NOTA_DEVOLUCAO (ID_ITEM_NOTA_DEVOLUCAO,"
+      " SEQUENCIAL_NOTA_DEVOLUCAO, CODIGO_MATERIAL, QUANTIDADE_CAIXA_DIGITADA,"
+      " QUANTIDADE_DIGITADA) VALUES (65091, 65091, :M, 4, 1.75)",
+      // A return whose outbound note was cancelled.
+      "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+      " SITUACAO) VALUES (65092, 1, 65092, 'C')",
+      "INSERT INTO ZELTA_MAT.NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA)"
+      " VALUES (65092, 65092)",
+      "INSERT INTO ZELTA_MAT.ENTRADA_NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_DEVOLUCAO,"
+      " SEQUENCIAL_NOTA_ENTRADA) VALUES (65092, :K)",
+      "INSERT INTO ZELTA_MAT.ITEM_NOTA_DEVOLUCAO (ID_ITEM_NOTA_DEVOLUCAO,"
+      " SEQUENCIAL_NOTA_DEVOLUCAO, CODIGO_MATERIAL, QUANTIDADE_CAIXA_DIGITADA,"
+      " QUANTIDADE_DIGITADA) VALUES (65092, 65092, :M, 8, 8)"},
+     {{"QTDE_DEVOLUCAO", "4,00"}, {"PESO_DEVOLUCAO", "1,750"}, {"QTDE_COMPLEMENTO", "0,00"}}},
+    {"AjusteEstoque",
+     {"INSERT INTO ZELTA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE (ID_AJUSTE, SEQUENCIAL_NOTA_ENTRADA,"
+      " CODIGO_MATERIAL, QUANTIDADE, OPERACAO, SEQUENCIAL_ITEM_ENTRADA)"
+      " VALUES (65101, :K, :M, 6, 'E', 64002)",
+      "INSERT INTO ZELTA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE (ID_AJUSTE, SEQUENCIAL_NOTA_ENTRADA,"
+      " CODIGO_MATERIAL, QUANTIDADE, OPERACAO, SEQUENCIAL_ITEM_ENTRADA)"
+      " VALUES (65102, :K, :M, 2, 'S', 64002)",
+      // The kit itself is no component of a composite: its adjustment stays out.
+      "INSERT INTO ZELTA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE (ID_AJUSTE, SEQUENCIAL_NOTA_ENTRADA,"
+      " CODIGO_MATERIAL, QUANTIDADE, OPERACAO, SEQUENCIAL_ITEM_ENTRADA)"
+      " VALUES (65103, :K, 64001, 5, 'E', 64002)"},
+     {{"QTDE_AJUSTE_ENTRADA", "6,000"}, {"QTDE_AJUSTE_SAIDA", "2,000"}, {"QTDE_RECEPCAO", "0,00"}}},
+};
+
+TEST_P(ComponentesRecepcaoTest, EachSourceBringsTheComponentUnderTheNotesKit) {
+  const CasoComponente& c = GetParam();
+  const std::int64_t nota = hostdb::kNotaFechaAdvertenciaDemo;
+  Exec("UPDATE ZELTA_MAT.MATERIAL SET CODIGO_UNIDADE_MEDIDA = 'KG' WHERE CODIGO_MATERIAL = :M",
+       {{"M", hostdb::kMaterialComponenteFechamentoDemo}});
+  for (const char* linha : c.linhas)
+    Exec(linha, {{"K", Chave(nota)}, {"M", hostdb::kMaterialComponenteFechamentoDemo}});
+  Abre();
+  NoDetalhe(nota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Conferencia(d);
+    vcl::TcxGridDBBandedTableView& v = *d.view_RecepcaoFisica;
+    ASSERT_EQ(v.ViewRowCount(), 1);
+    ASSERT_EQ(v.DetailView(), d.view_RecepcaoFisicaDet);
+    const std::vector<int> componentes = v.DetailRecords(0);
+    ASSERT_EQ(componentes.size(), 1u);
+    vcl::TcxGridDBTableView& det = *d.view_RecepcaoFisicaDet;
+    EXPECT_EQ(det.RecordText(componentes[0], ColunaDe(det, "PRODUTO")),
+              "    64002 - BANDEJA ISOPOR 22X15");
+    EXPECT_EQ(det.RecordText(componentes[0], ColunaDe(det, "QTDE_NOTA")), "0,00");
+    for (auto [coluna, texto] : c.colunas)
+      EXPECT_EQ(det.RecordText(componentes[0], ColunaDe(det, coluna)), texto) << coluna;
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ComponentesRecepcaoTest, ::testing::ValuesIn(kCasosComponente),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 // ------------------------------------------------------------ two workstations
 
 TEST_F(ConferenciaTest, SendingToAnalysisANoteAnotherClerkChangedWritesNothing) {

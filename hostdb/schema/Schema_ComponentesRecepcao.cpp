@@ -1,0 +1,28 @@
+// What the components level of the reception grid reads beyond the note's tables: the typed
+// boxes and quantities of return items and the operation and note item of a stock adjustment.
+#include "hostdb/schema/Schema.h"
+
+namespace hostdb {
+
+namespace {
+
+#define COLUNA(tabela, coluna, tipo) \
+  { tabela "." coluna, "ALTER TABLE " tabela " ADD " coluna " " tipo }
+
+constexpr SchemaObject kObjects[] = {
+    COLUNA("ZELTA_MAT.ITEM_NOTA_DEVOLUCAO", "QUANTIDADE_CAIXA_DIGITADA", "NUMBER(15,3)"),
+    COLUNA("ZELTA_MAT.ITEM_NOTA_DEVOLUCAO", "QUANTIDADE_DIGITADA", "NUMBER(15,3)"),
+    // 'E' entry, 'S' exit.
+    COLUNA("ZELTA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE", "OPERACAO", "VARCHAR2(1)"),
+    COLUNA("ZELTA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE", "SEQUENCIAL_ITEM_ENTRADA", "NUMBER(10)"),
+};
+
+#undef COLUNA
+
+}  // namespace
+
+std::span<const SchemaObject> SchemaComponentesRecepcao() {
+  return kObjects;
+}
+
+}  // namespace hostdb
