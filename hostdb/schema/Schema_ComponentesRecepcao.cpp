@@ -1,5 +1,6 @@
-// What the components level of the reception grid reads beyond the note's tables: the typed
-// boxes and quantities of return items and the operation and note item of a stock adjustment.
+// What the components level of the reception grid reads beyond the note's tables: the flags of
+// a re-billing bulletin, the typed boxes and quantities of return items and the operation and
+// note item of a stock adjustment.
 #include "hostdb/schema/Schema.h"
 
 namespace hostdb {
@@ -10,6 +11,9 @@ namespace {
   { tabela "." coluna, "ALTER TABLE " tabela " ADD " coluna " " tipo }
 
 constexpr SchemaObject kObjects[] = {
+    // A bulletin that re-bills its orders, and one whose goods came back through reception.
+    COLUNA("ZELTA_VEN.BOLETIM_OCORRENCIA_DEV", "REFATURAMENTO", "NUMBER(1) DEFAULT 0"),
+    COLUNA("ZELTA_VEN.BOLETIM_OCORRENCIA_DEV", "RECEPCAO_FISICA", "NUMBER(1) DEFAULT 0"),
     COLUNA("ZELTA_MAT.ITEM_NOTA_DEVOLUCAO", "QUANTIDADE_CAIXA_DIGITADA", "NUMBER(15,3)"),
     COLUNA("ZELTA_MAT.ITEM_NOTA_DEVOLUCAO", "QUANTIDADE_DIGITADA", "NUMBER(15,3)"),
     // 'E' entry, 'S' exit.

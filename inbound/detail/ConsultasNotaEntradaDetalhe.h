@@ -134,7 +134,7 @@ inline constexpr const char* kSqlDivergenciaRecepcao =
     "  FROM TABLE(ZELTA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:P_SEQUENCIAL_NOTA_ENTRADA)) P\n"
     " ORDER BY P.CODIGO_MATERIAL";
 // The components of the note's composite products: what the reception of materials brought,
-// what closed complement notes and issued return notes carried and what the note's stock
+// what the note's bulletins re-billed, what closed complement notes and issued return notes carried and what the note's stock
 // adjustments moved. A row marked PADRAO goes under the greatest composite of the note that
 // holds it; an adjustment under the note item it adjusted. Rows without a parent are left out.
 inline constexpr const char* kSqlDivergenciaRecepcaoDet =
@@ -142,7 +142,8 @@ inline constexpr const char* kSqlDivergenciaRecepcaoDet =
     "       X.DESCRICAO, X.UNIDADE, X.CODIGO_MATERIAL_PAI, X.CODIGO_MATERIAL,\n"
     "       0 QTDE_NOTA, 0 PESO_NOTA, SUM(X.QTDE_RECEPCAO) QTDE_RECEPCAO,\n"
     "       DECODE(X.UNIDADE, 'KG', SUM(X.PESO_RECEPCAO), 0) PESO_RECEPCAO,\n"
-    "       0 QTDE_REFATURAMENTO, 0 PESO_REFATURAMENTO,\n"
+    "       SUM(X.QTDE_REFATURAMENTO) QTDE_REFATURAMENTO,\n"
+    "       DECODE(X.UNIDADE, 'KG', SUM(X.PESO_REFATURAMENTO), 0) PESO_REFATURAMENTO,\n"
     "       SUM(X.QTDE_COMPLEMENTO) QTDE_COMPLEMENTO,\n"
     "       DECODE(X.UNIDADE, 'KG', SUM(X.PESO_COMPLEMENTO), 0) PESO_COMPLEMENTO,\n"
     "       SUM(X.QTDE_DEVOLUCAO) QTDE_DEVOLUCAO,\n"
@@ -153,7 +154,8 @@ inline constexpr const char* kSqlDivergenciaRecepcaoDet =
     "       ' ' SEM_PESO_SAIDA, ' ' SEM_QTDE_NF_SAIDA,\n"
     "       ' ' SEM_PESO_NF_SAIDA\n"
     "  FROM (SELECT Y.CODIGO_MATERIAL, M.NOME DESCRICAO, M.CODIGO_UNIDADE_MEDIDA UNIDADE,\n"
-    "               Y.QTDE_RECEPCAO, Y.PESO_RECEPCAO, Y.QTDE_COMPLEMENTO, Y.PESO_COMPLEMENTO,\n"
+    "               Y.QTDE_RECEPCAO, Y.PESO_RECEPCAO, Y.QTDE_REFATURAMENTO,\n"
+    "               Y.PESO_REFATURAMENTO, Y.QTDE_COMPLEMENTO, Y.PESO_COMPLEMENTO,\n"
     "               Y.QTDE_DEVOLUCAO, Y.PESO_DEVOLUCAO, Y.QTDE_AJUSTE_ENTRADA,\n"
     "               Y.QTDE_AJUSTE_SAIDA,\n"
     "               CASE WHEN Y.PADRAO = 1 THEN\n"
@@ -171,7 +173,8 @@ inline constexpr const char* kSqlDivergenciaRecepcaoDet =
     "                       CAST(NULL AS NUMBER(10)) CODIGO_MATERIAL_PAI,\n"
     "                       CASE WHEN NVL(R.QUANTIDADE, 0) = 0 THEN 1 ELSE R.QUANTIDADE END\n"
     "                         QTDE_RECEPCAO,\n"
-    "                       NVL(R.PESO, 0) PESO_RECEPCAO, 0 QTDE_COMPLEMENTO,\n"
+    "                       NVL(R.PESO, 0) PESO_RECEPCAO, 0 QTDE_REFATURAMENTO,\n"
+    "                       0 PESO_REFATURAMENTO, 0 QTDE_COMPLEMENTO,\n"
     "                       0 PESO_COMPLEMENTO, 0 QTDE_DEVOLUCAO, 0 PESO_DEVOLUCAO,\n"
     "                       0 QTDE_AJUSTE_ENTRADA, 0 QTDE_AJUSTE_SAIDA\n"
     "                  FROM ZELTA_MAT.NOTA_ENTRADA N\n"
@@ -181,8 +184,27 @@ inline constexpr const char* kSqlDivergenciaRecepcaoDet =
     "                    ON R.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO\n"
     "                 WHERE N.SEQUENCIAL_NOTA_ENTRADA = :P_SEQUENCIAL_NOTA\n"
     "                UNION ALL\n"
+    // Items of the orders re-billed by the note's bulletins that brought no physical reception;
+    // a package of no size leaves the weight undivided.
+    "                SELECT PR.CODIGO_MATERIAL, 1, NULL, 0, 0,\n"
+    "                       CASE WHEN NVL(IP.QUANTIDADE_EXPEDIDO, 0) = 0 THEN 1\n"
+    "                            ELSE IP.QUANTIDADE_EXPEDIDO END,\n"
+    "                       CASE WHEN IP.TIPO_UNIDADE_MEDIDA = 'P' THEN NVL(IP.QUANTIDADE, 0)\n"
+    "                            WHEN NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
+    "                              THEN NVL(PR.PESO_LIQUIDO, 0) * NVL(IP.QUANTIDADE, 0)\n"
+    "                            ELSE NVL(PR.PESO_LIQUIDO, 0) * NVL(IP.QUANTIDADE, 0)\n"
+    "                                   / NVL(NULLIF(PR.QUANTIDADE_EMBALAGEM, 0), 1) END,\n"
+    "                       0, 0, 0, 0, 0, 0\n"
+    "                  FROM ZELTA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+    "                  JOIN ZELTA_VEN.BOLETIM_PEDIDO_REFATURADO BR\n"
+    "                    ON BR.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+    "                  JOIN ZELTA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = BR.SEQUENCIAL_PEDIDO\n"
+    "                  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+    "                 WHERE B.SEQUENCIAL_NOTA_ENTRADA = :P_SEQUENCIAL_NOTA\n"
+    "                   AND NVL(B.REFATURAMENTO, 0) = 1 AND NVL(B.RECEPCAO_FISICA, 0) = 0\n"
+    "                UNION ALL\n"
     // Complement notes of the same supplier, or of the same customer for a return category.
-    "                SELECT IC.CODIGO_MATERIAL, 1, NULL, 0, 0, NVL(IC.QUANTIDADE_CAIXA, 0),\n"
+    "                SELECT IC.CODIGO_MATERIAL, 1, NULL, 0, 0, 0, 0, NVL(IC.QUANTIDADE_CAIXA, 0),\n"
     "                       NVL(IC.QUANTIDADE, 0), 0, 0, 0, 0\n"
     "                  FROM ZELTA_MAT.NOTA_ENTRADA N\n"
     "                  LEFT JOIN ZELTA_MAT.CATEGORIA_NOTA_ENTRADA CAT\n"
@@ -198,7 +220,7 @@ inline constexpr const char* kSqlDivergenciaRecepcaoDet =
     "                            AND NC.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR))\n"
     "                UNION ALL\n"
     // Return notes linked to the note, once their outbound note was issued.
-    "                SELECT D.CODIGO_MATERIAL, 1, NULL, 0, 0, 0, 0,\n"
+    "                SELECT D.CODIGO_MATERIAL, 1, NULL, 0, 0, 0, 0, 0, 0,\n"
     "                       NVL(D.QUANTIDADE_CAIXA_DIGITADA, 0), NVL(D.QUANTIDADE_DIGITADA, 0),\n"
     "                       0, 0\n"
     "                  FROM ZELTA_MAT.ENTRADA_NOTA_DEVOLUCAO E\n"
@@ -211,7 +233,7 @@ inline constexpr const char* kSqlDivergenciaRecepcaoDet =
     "                 WHERE E.SEQUENCIAL_NOTA_ENTRADA = :P_SEQUENCIAL_NOTA AND S.SITUACAO = 'I'\n"
     "                UNION ALL\n"
     // Adjustments of components of a composite the note holds, under the adjusted item.
-    "                SELECT A.CODIGO_MATERIAL, 0, IA.CODIGO_MATERIAL, 0, 0, 0, 0, 0, 0,\n"
+    "                SELECT A.CODIGO_MATERIAL, 0, IA.CODIGO_MATERIAL, 0, 0, 0, 0, 0, 0, 0, 0,\n"
     "                       CASE WHEN A.OPERACAO = 'E' THEN NVL(A.QUANTIDADE, 0) ELSE 0 END,\n"
     "                       CASE WHEN A.OPERACAO = 'S' THEN NVL(A.QUANTIDADE, 0) ELSE 0 END\n"
     "                  FROM ZELTA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE A\n"
