@@ -1,5 +1,5 @@
-// What the components level of the reception grid reads beyond the note's tables: the flags of
-// a re-billing bulletin, the typed boxes and quantities of return items and the operation and
+// What the components level of the reception grid reads beyond the note's tables: the origin of
+// a received product, the flags of a re-billing bulletin, the typed boxes and quantities of return items and the operation and
 // note item of a stock adjustment.
 #include "hostdb/schema/Schema.h"
 
@@ -16,6 +16,8 @@ constexpr SchemaObject kObjects[] = {
     COLUNA("ZELTA_VEN.BOLETIM_OCORRENCIA_DEV", "RECEPCAO_FISICA", "NUMBER(1) DEFAULT 0"),
     COLUNA("ZELTA_MAT.ITEM_NOTA_DEVOLUCAO", "QUANTIDADE_CAIXA_DIGITADA", "NUMBER(15,3)"),
     COLUNA("ZELTA_MAT.ITEM_NOTA_DEVOLUCAO", "QUANTIDADE_DIGITADA", "NUMBER(15,3)"),
+    // The product a received product came as part of.
+    COLUNA("ZELTA_VEN.ITEM_RECEPCAO_PRODUTO", "SEQUENCIAL_PRODUTO_ORIGEM", "NUMBER(10)"),
     // 'E' entry, 'S' exit.
     COLUNA("ZELTA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE", "OPERACAO", "VARCHAR2(1)"),
     COLUNA("ZELTA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE", "SEQUENCIAL_ITEM_ENTRADA", "NUMBER(10)"),

@@ -133,8 +133,8 @@ inline constexpr const char* kSqlDivergenciaRecepcao =
     "         TOLERANCIA_DESC\n"
     "  FROM TABLE(ZELTA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:P_SEQUENCIAL_NOTA_ENTRADA)) P\n"
     " ORDER BY P.CODIGO_MATERIAL";
-// The components of the note's composite products: what the reception of materials brought,
-// what the note's bulletins re-billed, what closed complement notes and issued return notes carried and what the note's stock
+// The components of the note's composite products: what the reception of materials and of
+// products brought, what the note's bulletins re-billed, what closed complement notes and issued return notes carried and what the note's stock
 // adjustments moved. A row marked PADRAO goes under the greatest composite of the note that
 // holds it; an adjustment under the note item it adjusted. Rows without a parent are left out.
 inline constexpr const char* kSqlDivergenciaRecepcaoDet =
@@ -182,6 +182,43 @@ inline constexpr const char* kSqlDivergenciaRecepcaoDet =
     "                    ON RP.NUMERO_NOTA_ENTRADA = N.NOTA_ENTRADA AND RP.SERIE = N.SERIE\n"
     "                  JOIN ZELTA_VEN.ITEM_RECEPCAO_MATERIAL R\n"
     "                    ON R.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO\n"
+    "                 WHERE N.SEQUENCIAL_NOTA_ENTRADA = :P_SEQUENCIAL_NOTA\n"
+    "                UNION ALL\n"
+    // Products the note supplier's reception brought. A product received as part of another
+    // counts as that one, under the note's composite holding the received product.
+    "                SELECT CASE WHEN I.SEQUENCIAL_PRODUTO_ORIGEM IS NULL THEN P.CODIGO_MATERIAL\n"
+    "                            ELSE PO.CODIGO_MATERIAL END,\n"
+    "                       0,\n"
+    "                       CASE WHEN I.SEQUENCIAL_PRODUTO_ORIGEM IS NULL THEN P.CODIGO_MATERIAL\n"
+    "                            ELSE NVL((SELECT MAX(PP.CODIGO_MATERIAL)\n"
+    "                                        FROM ZELTA_VEN.COMPOSICAO C\n"
+    "                                        JOIN ZELTA_VEN.PRODUTO PP\n"
+    "                                          ON PP.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO\n"
+    "                                       WHERE C.SEQUENCIAL_PRODUTO_FILHO = I.SEQUENCIAL_PRODUTO\n"
+    "                                         AND EXISTS (SELECT 1 FROM ZELTA_MAT.ITEM_ENTRADA IE\n"
+    "                                               WHERE IE.SEQUENCIAL_NOTA_ENTRADA =\n"
+    "                                                     N.SEQUENCIAL_NOTA_ENTRADA\n"
+    "                                                 AND IE.CODIGO_MATERIAL = PP.CODIGO_MATERIAL)),\n"
+    "                                     P.CODIGO_MATERIAL) END,\n"
+    "                       CASE WHEN NVL(P.ROMANEIO_COMPOSICAO, 0) = 1\n"
+    "                                 AND I.SEQUENCIAL_PRODUTO_ORIGEM IS NULL\n"
+    "                              THEN NVL((SELECT SUM(C.QUANTIDADE) FROM ZELTA_VEN.COMPOSICAO C\n"
+    "                                         WHERE C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO), 0)\n"
+    "                            WHEN NVL(P.APURACAO_QUANTIDADE_EXPEDIDA, 0) = 1\n"
+    "                              THEN CASE WHEN NVL(I.QUANTIDADE, 0) = 0 THEN 1\n"
+    "                                        ELSE I.QUANTIDADE END\n"
+    "                            ELSE 1 END,\n"
+    "                       NVL(I.PESO, 0), 0, 0, 0, 0, 0, 0, 0, 0\n"
+    "                  FROM ZELTA_MAT.NOTA_ENTRADA N\n"
+    "                  JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+    "                  JOIN ZELTA_VEN.RECEPCAO_PRODUTO RP\n"
+    "                    ON RP.NUMERO_NOTA_ENTRADA = N.NOTA_ENTRADA AND RP.SERIE = N.SERIE\n"
+    "                   AND RP.ID_ENTIDADE = F.ID_ENTIDADE\n"
+    "                  JOIN ZELTA_VEN.ITEM_RECEPCAO_PRODUTO I\n"
+    "                    ON I.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO\n"
+    "                  JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "                  LEFT JOIN ZELTA_VEN.PRODUTO PO\n"
+    "                    ON PO.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO_ORIGEM\n"
     "                 WHERE N.SEQUENCIAL_NOTA_ENTRADA = :P_SEQUENCIAL_NOTA\n"
     "                UNION ALL\n"
     // Items of the orders re-billed by the note's bulletins that brought no physical reception;

@@ -567,12 +567,38 @@ struct CasoComponente {
   const char* nome;
   std::vector<const char*> linhas;  // :K the kit note's key, :M the tray's material
   std::vector<std::pair<const char*, const char*>> colunas;
+  const char* produto = "    64002 - BANDEJA ISOPOR 22X15";
 };
 
 class ComponentesRecepcaoTest : public ConferenciaTest,
                                 public ::testing::WithParamInterface<CasoComponente> {};
 
 const CasoComponente kCasosComponente[] = {
+    {"RecepcaoProduto",
+     {"UPDATE ZELTA_MAT.MATERIAL SET CODIGO_UNIDADE_MEDIDA = 'KG' WHERE CODIGO_MATERIAL = 64001",
+      "UPDATE ZELTA_VEN.PRODUTO SET ROMANEIO_COMPOSICAO = 1 WHERE SEQUENCIAL_PRODUTO = 64001",
+      "UPDATE ZELTA_VEN.PRODUTO SET APURACAO_QUANTIDADE_EXPEDIDA = 1 WHERE SEQUENCIAL_PRODUTO = :M",
+      "INSERT INTO ZELTA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA,"
+      " NUMERO_NOTA_ENTRADA, SERIE, ID_ENTIDADE) VALUES (65121, 1, 64002, '1',"
+      " (SELECT ID_ENTIDADE FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 887001))",
+      // The kit counts its composition; trays that came as part of it count as the kit.
+      "INSERT INTO ZELTA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO,"
+      " ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) VALUES (65121, 65121, 64001,"
+      " 1, 2)",
+      "INSERT INTO ZELTA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO,"
+      " ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, SEQUENCIAL_PRODUTO_ORIGEM)"
+      " VALUES (65122, 65121, :M, 5, 1.5, 64001)",
+      // Trays on their own are their own parent, outside the kit.
+      "INSERT INTO ZELTA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO,"
+      " ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) VALUES (65123, 65121, :M, 7, 7)",
+      // Another entity's reception of the same number.
+      "INSERT INTO ZELTA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA,"
+      " NUMERO_NOTA_ENTRADA, SERIE, ID_ENTIDADE) VALUES (65124, 1, 64002, '1', 65124)",
+      "INSERT INTO ZELTA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO,"
+      " ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) VALUES (65124, 65124, 64001,"
+      " 9, 9)"},
+     {{"QTDE_RECEPCAO", "25,00"}, {"PESO_RECEPCAO", "3,500"}},
+     "    64001 - KIT EMBALAGEM BANDEJA 20 UN"},
     {"Refaturamento",
      {"UPDATE ZELTA_VEN.PRODUTO SET PESO_LIQUIDO = 0.5, QUANTIDADE_EMBALAGEM = 2"
       " WHERE SEQUENCIAL_PRODUTO = :M",
@@ -665,8 +691,7 @@ TEST_P(ComponentesRecepcaoTest, EachSourceBringsTheComponentUnderTheNotesKit) {
     const std::vector<int> componentes = v.DetailRecords(0);
     ASSERT_EQ(componentes.size(), 1u);
     vcl::TcxGridDBTableView& det = *d.view_RecepcaoFisicaDet;
-    EXPECT_EQ(det.RecordText(componentes[0], ColunaDe(det, "PRODUTO")),
-              "    64002 - BANDEJA ISOPOR 22X15");
+    EXPECT_EQ(det.RecordText(componentes[0], ColunaDe(det, "PRODUTO")), c.produto);
     EXPECT_EQ(det.RecordText(componentes[0], ColunaDe(det, "QTDE_NOTA")), "0,00");
     for (auto [coluna, texto] : c.colunas)
       EXPECT_EQ(det.RecordText(componentes[0], ColunaDe(det, coluna)), texto) << coluna;
