@@ -134,7 +134,8 @@ inline constexpr const char* kSqlDivergenciaRecepcao =
     "  FROM TABLE(ZELTA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:P_SEQUENCIAL_NOTA_ENTRADA)) P\n"
     " ORDER BY P.CODIGO_MATERIAL";
 // The components of the note's composite products: what the reception of materials and of
-// products brought, what the note's bulletins re-billed, what closed complement notes and issued return notes carried and what the note's stock
+// products brought, what the note's bulletins re-billed and
+// got back, what closed complement notes and issued return notes carried and what the note's stock
 // adjustments moved. A row marked PADRAO goes under the greatest composite of the note that
 // holds it; an adjustment under the note item it adjusted. Rows without a parent are left out.
 inline constexpr const char* kSqlDivergenciaRecepcaoDet =
@@ -239,6 +240,32 @@ inline constexpr const char* kSqlDivergenciaRecepcaoDet =
     "                  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
     "                 WHERE B.SEQUENCIAL_NOTA_ENTRADA = :P_SEQUENCIAL_NOTA\n"
     "                   AND NVL(B.REFATURAMENTO, 0) = 1 AND NVL(B.RECEPCAO_FISICA, 0) = 0\n"
+    "                UNION ALL\n"
+    // What the reception brought back of the note's bulletin items, under the item's product
+    // when the note holds it.
+    "                SELECT P.CODIGO_MATERIAL, 0,\n"
+    "                       (SELECT MAX(PB.CODIGO_MATERIAL) FROM ZELTA_VEN.ITEM_PEDIDO IB\n"
+    "                          JOIN ZELTA_VEN.PRODUTO PB\n"
+    "                            ON PB.SEQUENCIAL_PRODUTO = IB.SEQUENCIAL_PRODUTO\n"
+    "                         WHERE IB.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO\n"
+    "                           AND EXISTS (SELECT 1 FROM ZELTA_MAT.ITEM_ENTRADA IE\n"
+    "                                WHERE IE.SEQUENCIAL_NOTA_ENTRADA = B.SEQUENCIAL_NOTA_ENTRADA\n"
+    "                                  AND IE.CODIGO_MATERIAL = PB.CODIGO_MATERIAL)),\n"
+    "                       CASE WHEN NVL(P.ROMANEIO_COMPOSICAO, 0) = 1\n"
+    "                              THEN NVL((SELECT SUM(C.QUANTIDADE) FROM ZELTA_VEN.COMPOSICAO C\n"
+    "                                         WHERE C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO), 0)\n"
+    "                            WHEN NVL(P.APURACAO_QUANTIDADE_EXPEDIDA, 0) = 1\n"
+    "                              THEN CASE WHEN NVL(L.QUANTIDADE, 0) = 0 THEN 1\n"
+    "                                        ELSE L.QUANTIDADE END\n"
+    "                            ELSE 1 END,\n"
+    "                       NVL(L.PESO, 0), 0, 0, 0, 0, 0, 0, 0, 0\n"
+    "                  FROM ZELTA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+    "                  JOIN ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI\n"
+    "                    ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+    "                  JOIN ZELTA_VEN.ITEM_LOTE_DEVOLUCAO L\n"
+    "                    ON L.ID_BOLETIM_OCORRENCIA_DEV_ITEM = BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM\n"
+    "                  JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"
+    "                 WHERE B.SEQUENCIAL_NOTA_ENTRADA = :P_SEQUENCIAL_NOTA\n"
     "                UNION ALL\n"
     // Complement notes of the same supplier, or of the same customer for a return category.
     "                SELECT IC.CODIGO_MATERIAL, 1, NULL, 0, 0, 0, 0, NVL(IC.QUANTIDADE_CAIXA, 0),\n"
