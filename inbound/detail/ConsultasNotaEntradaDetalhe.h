@@ -133,11 +133,11 @@ inline constexpr const char* kSqlDivergenciaRecepcao =
     "         TOLERANCIA_DESC\n"
     "  FROM TABLE(ZELTA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(:P_SEQUENCIAL_NOTA_ENTRADA)) P\n"
     " ORDER BY P.CODIGO_MATERIAL";
-// The components of the note's composite products: what the reception of materials and of
-// products brought, what the note's bulletins re-billed and
-// got back, what closed complement notes and issued return notes carried and what the note's stock
-// adjustments moved. A row marked PADRAO goes under the greatest composite of the note that
-// holds it; an adjustment under the note item it adjusted. Rows without a parent are left out.
+// The components of the note's composite products: what the receptions of materials,
+// products and bulletin items brought, what the note's bulletins re-billed, what closed
+// complement notes and issued return notes carried and what the note's stock adjustments moved.
+// A row marked PADRAO goes under the greatest composite of the note that holds it, the others
+// bring their own parent. Rows without a parent are left out.
 inline constexpr const char* kSqlDivergenciaRecepcaoDet =
     "SELECT '    ' || SUBSTR(TO_CHAR(X.CODIGO_MATERIAL) || ' - ' || X.DESCRICAO, 1, 255) PRODUTO,\n"
     "       X.DESCRICAO, X.UNIDADE, X.CODIGO_MATERIAL_PAI, X.CODIGO_MATERIAL,\n"
