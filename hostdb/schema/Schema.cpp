@@ -238,7 +238,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The social-security retention of an inbound service item.
         SchemaPrevidenciaItem(),
         // The receivables list's indexes.
-        SchemaIndicesListaReceber()})
+        SchemaIndicesListaReceber(),
+        // The reception grid's components.
+        SchemaComponentesRecepcao()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

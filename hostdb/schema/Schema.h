@@ -229,5 +229,8 @@ std::span<const SchemaObject> SchemaLoteValidadeItem();
 std::span<const SchemaObject> SchemaPrevidenciaItem();
 // The indexes the receivables list reads by (Schema_IndicesListaReceber.cpp).
 std::span<const SchemaObject> SchemaIndicesListaReceber();
+// The reception grid's components: return items and stock adjustments
+// (Schema_ComponentesRecepcao.cpp).
+std::span<const SchemaObject> SchemaComponentesRecepcao();
 
 }  // namespace hostdb
