@@ -359,8 +359,11 @@ TEST_F(WebhookTest, AnInboundInvoiceReclassifiesItsReceivedComponents) {
       "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
       " CODIGO_MATERIAL) VALUES (1, 9, 700)");
   Exec("INSERT INTO ZELTA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO) VALUES (40)");
-  Exec("INSERT INTO ZELTA_VEN.ITEM_RECEPCAO_PRODUTO VALUES (1, 40, 11, 3, 20.5, 2)");
-  Exec("INSERT INTO ZELTA_VEN.ITEM_RECEPCAO_PRODUTO VALUES (2, 40, 11, 0, 10, 2)");
+  for (const char* linha : {"1, 40, 11, 3, 20.5, 2", "2, 40, 11, 0, 10, 2"})
+    Exec(std::string("INSERT INTO ZELTA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO,"
+                     " ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO,"
+                     " CODIGO_ALMOXARIFADO) VALUES (") +
+         linha + ")");
   EXPECT_EQ(Post("I", "9", "NF"), "OK");
   const auto pedidos = servidor.Requests();
   ASSERT_EQ(pedidos.size(), 1u);
