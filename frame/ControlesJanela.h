@@ -115,6 +115,39 @@ inline vcl::TGroupBox* Grupo(vcl::TForm* dono, vcl::TWinControl* pai, const std:
   return g;
 }
 
+// A bare panel placed by hand.
+inline vcl::TPanel* Painel(vcl::TForm* dono, vcl::TWinControl* pai, const std::string& nome, int x,
+                           int y, int w, int h) {
+  auto* p = new vcl::TPanel(dono);
+  p->SetName(nome);
+  p->SetParent(pai);
+  p->SetBounds(x, y, w, h);
+  p->SetBevelOuter(vcl::bvNone);
+  p->SetCaption("");
+  return p;
+}
+
+// A tab of a page control.
+inline vcl::TTabSheet* Aba(vcl::TForm* dono, vcl::TPageControl* pc, const std::string& nome,
+                           const std::string& titulo) {
+  auto* t = new vcl::TTabSheet(dono);
+  t->SetName(nome);
+  t->SetPageControl(pc);
+  t->SetCaption(titulo);
+  return t;
+}
+
+// A data check box of a 1/0 column.
+inline vcl::TDBCheckBox* Caixa(vcl::TForm* dono, vcl::TWinControl* pai, const std::string& nome,
+                               data::TDataSource* ds, const std::string& campo,
+                               const std::string& titulo, int x, int y, int w) {
+  auto* c = Ligado<vcl::TDBCheckBox>(dono, pai, nome, ds, campo, x, y, w, 18);
+  c->SetCaption(titulo);
+  c->ValueChecked = "1";
+  c->ValueUnchecked = "0";
+  return c;
+}
+
 // A read-only column of a grid view.
 inline vcl::TcxGridDBColumn* Coluna(vcl::TcxGridDBTableView* v, const std::string& campo,
                                     const std::string& titulo, int largura = 0) {

@@ -8,15 +8,9 @@ using namespace vcl;
 
 namespace {
 
-TPanel* Painel(TForm* dono, TWinControl* pai, const char* nome, int x, int y, int w, int h) {
-  auto* p = new TPanel(dono);
-  p->SetName(nome);
-  p->SetParent(pai);
-  p->SetBounds(x, y, w, h);
-  p->SetBevelOuter(bvNone);
-  p->SetCaption("");
-  return p;
-}
+using controles::Aba;
+using controles::Caixa;
+using controles::Painel;
 
 TGroupBox* Grupo(TForm* dono, TWinControl* pai, const char* nome, const char* titulo, int x, int y,
                  int w, int h) {
@@ -26,23 +20,6 @@ TGroupBox* Grupo(TForm* dono, TWinControl* pai, const char* nome, const char* ti
   g->SetBounds(x, y, w, h);
   g->SetCaption(titulo);
   return g;
-}
-
-TTabSheet* Aba(TForm* dono, TPageControl* pc, const char* nome, const char* titulo) {
-  auto* t = new TTabSheet(dono);
-  t->SetName(nome);
-  t->SetPageControl(pc);
-  t->SetCaption(titulo);
-  return t;
-}
-
-TDBCheckBox* Caixa(TForm* dono, TWinControl* pai, const char* nome, data::TDataSource* ds,
-                   const char* campo, const char* titulo, int x, int y, int w) {
-  auto* c = controles::Ligado<TDBCheckBox>(dono, pai, nome, ds, campo, x, y, w, 18);
-  c->SetCaption(titulo);
-  c->ValueChecked = "1";
-  c->ValueUnchecked = "0";
-  return c;
 }
 
 TDBText* Rotulado(TForm* dono, TWinControl* pai, const char* nome, data::TDataSource* ds,

@@ -23,6 +23,10 @@ using campositem::Txt;
 
 namespace {
 
+using controles::Aba;
+using controles::Caixa;
+using controles::Painel;
+
 // The retention's tax types the note's category may use.
 constexpr const char* kCondicaoTiposImposto =
     " WHERE T.ENTRADA = 1 AND T.REINF_RETENCAO_PREVIDENCIARIA = 1"
@@ -31,33 +35,6 @@ constexpr const char* kCondicaoTiposImposto =
     "              FROM ZELTA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C"
     "             WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO"
     "               AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA)))";
-
-TDBCheckBox* Caixa(TForm* dono, TWinControl* pai, const char* nome, data::TDataSource* ds,
-                   const char* campo, const char* titulo, int x, int y, int w) {
-  auto* c = controles::Ligado<TDBCheckBox>(dono, pai, nome, ds, campo, x, y, w, 18);
-  c->SetCaption(titulo);
-  c->ValueChecked = "1";
-  c->ValueUnchecked = "0";
-  return c;
-}
-
-TPanel* Painel(TForm* dono, TWinControl* pai, const char* nome, int x, int y, int w, int h) {
-  auto* p = new TPanel(dono);
-  p->SetName(nome);
-  p->SetParent(pai);
-  p->SetBounds(x, y, w, h);
-  p->SetBevelOuter(bvNone);
-  p->SetCaption("");
-  return p;
-}
-
-TTabSheet* Aba(TForm* dono, TPageControl* pc, const char* nome, const char* titulo) {
-  auto* t = new TTabSheet(dono);
-  t->SetName(nome);
-  t->SetPageControl(pc);
-  t->SetCaption(titulo);
-  return t;
-}
 
 // A value with its caption on its left.
 TDBEdit* Valor(TForm* dono, TWinControl* pai, const char* nome, data::TDataSource* ds,
