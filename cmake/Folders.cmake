@@ -56,10 +56,11 @@ function(zelta_test_suite name)
   # the test programs, unoptimised, keep it, as nothing else checks them with it.
   if(ZELTA_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${name} PRIVATE -Wmaybe-uninitialized)
-    # The checks of the test bodies' own stack frames are half of what the instrumented
-    # test files cost to compile; the libraries under test keep every check.
-    target_compile_options(${name} PRIVATE -fno-sanitize-address-use-after-scope
-                                           --param=asan-stack=0)
+    # The scope checks of the test bodies' own locals are a quarter of what the instrumented
+    # test files cost to compile; the libraries under test keep every check. (Leaving out the
+    # stack checks as well, --param=asan-stack=0, halves it, but GCC 12 then miscompiles a call
+    # through a pointer to member at -O0.)
+    target_compile_options(${name} PRIVATE -fno-sanitize-address-use-after-scope)
   endif()
   # A header of its own: a program is position-independent in another way than
   # the libraries, and some programs take Qt's -fPIC.
