@@ -365,7 +365,8 @@ TEST_F(DigitacaoPedido, FechamentoSemItensOuSemPrecoExcluiOPedido) {
         "Deseja continuar?";
     // No: the window is shown again; Yes there drops the order.
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, pergunta);
-    dialogos.Modal("F_DevolucaoDigitacaoPedido", [&](vcl::TForm& janela) {
+    // Shown again after this lambda ends: the question is kept by value.
+    dialogos.Modal("F_DevolucaoDigitacaoPedido", [&, pergunta](vcl::TForm& janela) {
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, pergunta);
       vcl::UserClick(static_cast<TF_DevolucaoDigitacaoPedido&>(janela).B_Sair);
     });
