@@ -34,11 +34,6 @@ double Num(const rtl::Variant& v) {
   return v.IsNull() ? 0.0 : v.AsFloat();
 }
 
-// What the first application of a category would load next: the items and their mapping.
-constexpr const char* kMapeamentoIndisponivel =
-    "O carregamento e o mapeamento dos itens pela categoria de entrada ainda não estão "
-    "disponíveis nesta versão: os itens da nota não foram carregados.";
-
 struct TCampo {
   const char* nome;
   data::TFieldType tipo;
@@ -235,6 +230,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   MontaVencimentos();
   MontaItens();
   LigaRegrasItens();
+  LigaTitulos();
+  LigaVinculos();
+  LigaDistribuicao();
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() {
@@ -747,6 +745,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
       throw rtl::Exception("Categoria de entrada não cadastrada");
     }
     SeqCategoriaEntrada_ = rtl::Variant(categoria);
+    if (old_Categoria == 0) {
+      buscaDeParaCategoria();
+      unificaOrdensCompra();
+    }
     vRealizaApontamentoRetornoNotaRemessa =
         static_cast<int>(Num(c.FieldByName("REALIZAR_APONTAMENTO_RET_REM")->Value()));
     vCategoriaServico = static_cast<int>(Num(c.FieldByName("SERVICOS")->Value()));
@@ -757,6 +759,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
                              Num(c.FieldByName("NOTA_COMPLEMENTO")->Value()) == 1;
     ColunaItem("QuantidadeConvertida")->Editing = quantidades;
     ColunaItem("QuantidadeCompra")->Editing = quantidades;
+    geraTitulosAutomaticos();
     aplicada = true;
   }
   exibeColunaNotaRemessa();
@@ -783,12 +786,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TObject*
   }
   AtualizaAvisoPreenchimento();
   HabilitaDesabilitaImpostoEntradaAutomatico();
-  // The first category would load and map the items; that step is not here yet.
-  if (aplicada && old_Categoria == 0) {
-    if (ImportacaoAutomatica) throw rtl::Exception(kMapeamentoIndisponivel);
-    MessageDlg(kMapeamentoIndisponivel, mtInformation, {mbOK});
-    rtl::Abort();
-  }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::limpaDadosCategoria() {

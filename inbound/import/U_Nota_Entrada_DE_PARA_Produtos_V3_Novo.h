@@ -264,6 +264,17 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void LigaRegrasItens();
   // The button of the item column of that field; nothing for a column without one.
   void BotaoColuna(const std::string& campo);
+  // --- the category's mapping of the items
+  void buscaDeParaCategoria();
+  // --- payables
+  void LigaTitulos();
+  void geraTitulosAutomaticos();
+  // --- purchase-order, return-bulletin and cattle-order links
+  void LigaVinculos();
+  void unificaOrdensCompra();
+  // --- financial distribution
+  void LigaDistribuicao();
+
   // The distribution panel shows the current item's rows (of `produto` while the product is
   // being assigned) when it is a direct application.
   void MostraDistribuicao(const std::string& produto = "");
