@@ -151,6 +151,7 @@ TEST_F(CorteNaEstrada, ACutItemIsBilledAtWhatIsLeftAndTheCutStaysPending) {
     }
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja gerar um novo romaneio?");
     vcl::UserClick(j.b_Adiciona);
+    FechaConsultaSefaz();
     vcl::UserClick(j.b_enviar);
     vcl::UserClick(j.B_Sair);
   });

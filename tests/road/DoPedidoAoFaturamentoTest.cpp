@@ -142,6 +142,7 @@ TEST_F(DoPedidoAoFaturamento, ALoadBuiltFromTheOrderListIsClosedAndBilledOnce) {
     EXPECT_EQ(j.Label4->Caption(), "2");
     j.Edit1->SetFocus();
     j.Edit1->UserType("Carregar doca 2");
+    FechaConsultaSefaz();
     vcl::UserClick(j.b_enviar);
     EXPECT_TRUE(j.B_Sair->Enabled());
     vcl::UserClick(j.B_Sair);

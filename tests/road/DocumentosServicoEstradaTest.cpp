@@ -15,7 +15,6 @@
 #include "frame/MenuJanelasHost.h"
 #include "edoc/manager/U_eDocSetaChaveNFSe.h"
 #include "frame/U_ZELTA_Arquivos.h"
-#include "modules/InicioFatmod.h"
 #include "tests/road/EstradaFixture.h"
 #include "tests/support/Roteiros.h"
 #include "tests/support/Screenshot.h"
@@ -39,7 +38,6 @@ struct TDocumentosEstrada {
 class DocumentosEstrada : public Estrada {
  protected:
   DocumentosEstrada() {
-    IniciaFatmod();
     // The demo's server, as the run command starts it.
     manager.SimulaTodasAsRotas();
     anterior_ = SetLancaPrograma([this](const std::vector<std::string>& argv) {

@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
+#include "edoc/manager/ConsultaClienteSefaz.h"
 #include "edoc/manager/U_eDoc.h"
 #include "frame/Mensagens.h"
 #include "host/servidores/FakeManagerEdoc.h"
+#include "modules/InicioFatmod.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/platform/print/CommandOutput.h"
 #include "platform/net/NetLog.h"
@@ -37,6 +39,9 @@ class Estrada : public FaturamentoTest {
       linhas->push_back(linha);
     });
     RegistraFaturamentoDetalheRomaneio();
+    // Every opener and check the host's start-up registers, the registry check of a load's
+    // clients among them.
+    IniciaFatmod();
     Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 1",
          {{"P", std::to_string(manager.Porta())}});
     manager.EsperaCookie(
@@ -70,6 +75,17 @@ class Estrada : public FaturamentoTest {
       ::setenv("TMPDIR", tmpAnterior_.c_str(), 1);
     std::error_code erro;
     std::filesystem::remove_all(pasta, erro);
+  }
+
+  // Sending a load to expedition checks its clients at the taxpayer registry: the check's
+  // window, answered by the demo's registry, ends with every client enabled and is closed.
+  void FechaConsultaSefaz() {
+    dialogos.Modal("F_ExpedicaoNovoConsultaClienteSefaz", [](vcl::TForm& f) {
+      auto& c = static_cast<TF_ConsultaClienteSefaz&>(f);
+      EXPECT_FALSE(c.bloqueado) << c.sMsg;
+      EXPECT_EQ(c.qtdeNaoConsultado, 0) << c.redtResultado->Text();
+      vcl::UserClick(c.B_Sair);
+    });
   }
 
   // The text of a PDF given as bytes.

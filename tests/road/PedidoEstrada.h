@@ -160,6 +160,7 @@ class PedidoNaEstrada : public Estrada {
       for (int l : linhas) j.DBGrid1->UserClickCell(l, 0, vcl::ssCtrl);
       dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja gerar um novo romaneio?");
       vcl::UserClick(j.b_Adiciona);
+      FechaConsultaSefaz();
       vcl::UserClick(j.b_enviar);
       vcl::UserClick(j.B_Sair);
     });
