@@ -33,13 +33,6 @@ class FaturamentoTest : public testsupport::HostDatabaseTest {
       erros.push_back(e.what());
     };
     hoje = rtl::DateOf(host_.Clock());
-    // The grids' own texts in Portuguese, as the module loads them at start-up.
-    if (const char* fonte = std::getenv("ZELTA_SOURCE_DIR")) {
-      traducao = vcl::Create<vcl::TcxLocalizer>(nullptr);
-      traducao->LoadFromFile(std::string(fonte) + "/host/traducaodevexpress.ini");
-      traducao->SetLanguageIndex(1);
-      traducao->SetActive(true);
-    }
   }
   ~FaturamentoTest() override {
     if (janela) janela->Free();
@@ -51,7 +44,6 @@ class FaturamentoTest : public testsupport::HostDatabaseTest {
       }
     vcl::Application->OnException = nullptr;
     SetDatabase1(nullptr);
-    if (traducao) traducao->Free();
     // An error that reached the error window fails the test unless the test took it.
     for (const std::string& e : erros) ADD_FAILURE() << "erro mostrado: " << e;
   }
@@ -219,7 +211,6 @@ class FaturamentoTest : public testsupport::HostDatabaseTest {
 
   rtl::TDateTime hoje;
   TF_Faturamento* janela = nullptr;
-  vcl::TcxLocalizer* traducao = nullptr;
   testsupport::ScriptedDialogs dialogos;
   std::vector<std::string> erros;
 };

@@ -168,6 +168,8 @@ TEST_F(ModuleFrameTest, StartUpSetsTheShortDateFormat) {
 TEST_F(ModuleFrameTest, TheShippedGridTranslationFileMakesTheGridTextsPortuguese) {
   const char* fonte = std::getenv("ZELTA_SOURCE_DIR");
   ASSERT_NE(fonte, nullptr);
+  // The fixture's own translation set aside: the module's is the one under test.
+  if (traducao) traducao->SetActive(false);
   EXPECT_EQ(vcl::NoDataText(), "<No data to display>") << "no file beside the test program";
   DataModule_Library->CarregaTraducaoGrade(std::string(fonte) + "/host/traducaodevexpress.ini");
   EXPECT_TRUE(DataModule_Library->cxLocalizer->Active());

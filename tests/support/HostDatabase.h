@@ -1,6 +1,7 @@
 #pragma once
 // A fresh in-memory host database for tests: schema created, stand-ins
 // registered, optionally the demo data, and a clock the test can fix.
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/vcl/cxLocalizer.h"
 
 namespace testsupport {
 
@@ -49,10 +51,22 @@ class HostDatabase {
 // Base for test suites that want a host database per test.
 class HostDatabaseTest : public ::testing::Test {
  protected:
-  explicit HostDatabaseTest(HostDatabase::Options options = {}) : host_(options) {}
+  explicit HostDatabaseTest(HostDatabase::Options options = {}) : host_(options) {
+    // The grids' own texts in Portuguese, as the module loads them at start-up.
+    if (const char* fonte = std::getenv("ZELTA_SOURCE_DIR")) {
+      traducao = vcl::Create<vcl::TcxLocalizer>(nullptr);
+      traducao->LoadFromFile(std::string(fonte) + "/host/traducaodevexpress.ini");
+      traducao->SetLanguageIndex(1);
+      traducao->SetActive(true);
+    }
+  }
+  ~HostDatabaseTest() override {
+    if (traducao) traducao->Free();
+  }
   data::TDatabase& db() { return host_.Db(); }
 
   HostDatabase host_;
+  vcl::TcxLocalizer* traducao = nullptr;
 };
 
 // The same with the demo data loaded.
