@@ -3,13 +3,23 @@
 // typing the category and leaving the field.
 #include <gtest/gtest.h>
 
+// The bindings before the window's headers, whose macros would clash with their tags.
+#include "xmlbind/procCTe_v200.h"
+#include "xmlbind/procNFe_v400.h"
+
 #include <string>
 #include <vector>
 
+#include <functional>
+#include <memory>
+
 #include "inbound/import/MapeamentoImportacaoXml.h"
+#include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/rtl/Exceptions.h"
-#include "xmlbind/procCTe_v200.h"
-#include "xmlbind/procNFe_v400.h"
+#include "tests/inbound/import/ItensImportacaoFixture.h"
+#include "tests/inbound/import/XmlImportacaoFixture.h"
+#include "tests/support/ChamadorImportacaoXml.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -225,6 +235,443 @@ TEST(ChavesDeParaTest, ADocumentNumberThatIsNoNumberStopsInPortuguese) {
       },
       rtl::EConvertError);
   EXPECT_THROW(NumeroDocumento("12,50"), rtl::EConvertError);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------ the window
+
+namespace {
+
+using TJanela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+using vcl::DialogKind;
+
+constexpr const char* kJanela = "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
+constexpr int kCategoria = 69401;
+constexpr int kDevolucao = 69402;
+constexpr std::int64_t kOutroCadastro = 887091;  // another registration of the supplier's CNPJ
+
+// One item of the document; the default is a taxed sale of 10 units for 100.00.
+struct TDet {
+  std::string cProd = "PRD-1", xProd = "PARAFUSO 8MM", qCom = "10.0000", uCom = "UN",
+              vUnCom = "10.00", vProd = "100.00", CFOP = "5102", extras;
+  std::string icms = "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>100.00</vBC>"
+                     "<pICMS>12.00</pICMS><vICMS>12.00</vICMS></ICMS00>";
+  std::string ipi;
+  std::string pis = "<PISAliq><CST>01</CST><vBC>100.00</vBC><pPIS>1.65</pPIS><vPIS>1.65</vPIS>"
+                    "</PISAliq>";
+  std::string cofins = "<COFINSAliq><CST>01</CST><vBC>100.00</vBC><pCOFINS>7.60</pCOFINS>"
+                       "<vCOFINS>7.60</vCOFINS></COFINSAliq>";
+};
+
+std::string XmlComItens(const xmlteste::TNFe& nfe, const std::vector<TDet>& itens) {
+  std::string dets;
+  for (size_t i = 0; i < itens.size(); ++i) {
+    const TDet& d = itens[i];
+    dets += "<det nItem=\"" + std::to_string(i + 1) + "\"><prod><cProd>" + d.cProd +
+            "</cProd><xProd>" + d.xProd + "</xProd><CFOP>" + d.CFOP + "</CFOP><uCom>" + d.uCom +
+            "</uCom><qCom>" + d.qCom + "</qCom><vUnCom>" + d.vUnCom + "</vUnCom><vProd>" +
+            d.vProd + "</vProd>" + d.extras + "</prod><imposto><ICMS>" + d.icms + "</ICMS>" +
+            (d.ipi.empty() ? "" : "<IPI><cEnq>999</cEnq>" + d.ipi + "</IPI>") + "<PIS>" + d.pis +
+            "</PIS><COFINS>" + d.cofins + "</COFINS></imposto></det>";
+  }
+  std::string xml = nfe.Xml();
+  xml.insert(xml.find("<total>"), dets);
+  return xml;
+}
+
+class MapeamentoJanelaTest : public ItensImportacaoTest {
+ public:
+  MapeamentoJanelaTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
+    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
+    for (auto [id, devolucao] : {std::pair{kCategoria, 0}, {kDevolucao, 1}})
+      Exec(
+          "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
+          " DEVOLUCAO) VALUES (:I, :D, :V)",
+          {{"I", id},
+           {"D", devolucao ? "DEVOLUÇÃO DE CLIENTE" : "COMPRA PARA REVENDA"},
+           {"V", devolucao}});
+  }
+  ~MapeamentoJanelaTest() override { EXPECT_EQ(dono->ComponentCount(), 0); }
+
+  void DePara(const char* tabela, const char* id, const char* de, const char* para,
+              const std::string& chave, const std::string& valor, int categoria = kCategoria) {
+    Exec(std::string("INSERT INTO ZELTA_MAT.") + tabela + " (" + id +
+             ", SEQUENCIAL_CATEGORIA_ENTRADA, " + de + ", " + para + ") VALUES (:I, :C, :D, :P)",
+         {{"I", ++ultimoId}, {"C", categoria}, {"D", chave}, {"P", valor}});
+  }
+  void DeParaCfop(const std::string& de, const std::string& para) {
+    DePara("DEPARA_NATUREZA_OPERACAO", "ID_DEPARA_NATUREZA_OPERACAO",
+           "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA", de, para);
+  }
+  void DeParaIcms(const std::string& de, const std::string& para) {
+    DePara("DEPARA_SITUACAO_TRIBUTARIA", "ID_DEPARA_ST", "CODIGO_ST_DE", "CODIGO_ST_PARA", de,
+           para);
+  }
+  void DeParaIpi(const std::string& de, const std::string& para) {
+    DePara("DEPARA_SITUACAO_TRIBUTARIA_IPI", "ID_DEPARA_ST_IPI", "CODIGO_SITUACAO_IPI_DE",
+           "CODIGO_SITUACAO_IPI_PARA", de, para);
+  }
+  void DeParaPisCofins(const std::string& de, const std::string& para) {
+    DePara("DEPARA_ST_PIS_COFINS", "ID_DEPARA_ST_PIS_COFINS", "CODIGO_ST_PIS_COFINS_DE",
+           "CODIGO_ST_PIS_COFINS_PARA", de, para);
+  }
+  // The supplier's product code learned as the material under that registration.
+  void Aprendido(std::int64_t fornecedor, const std::string& produto, int material,
+                 int sequencial) {
+    Exec(
+        "INSERT INTO ZELTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR,"
+        " CODIGO_MATERIAL, CODIGO_FORNECEDOR, CODIGO_PRODUTO_FORNECEDOR,"
+        " CODIGO_MATERIAL_FORNECEDOR) VALUES (:S, :M, :F, :P, :P)",
+        {{"S", sequencial}, {"M", material}, {"F", fornecedor}, {"P", produto}});
+  }
+  void OutroCadastroDoFornecedor() {
+    Exec(
+        "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC)"
+        " VALUES (:F, 'FRIGOMAQ EQUIPAMENTOS - FILIAL', :C)",
+        {{"F", kOutroCadastro}, {"C", xmlteste::CnpjFornecedor()}});
+  }
+  void RegrasEmVigor() {
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D", {{"D", Hoje() - 30}});
+  }
+  void RegraIcms(int id, int categoria, int enquadramento = 0) {
+    Exec(
+        "INSERT INTO ZELTA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS,"
+        " SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO, ENQUADRAMENTO_ESTABELECIMENTO,"
+        " DATA_INICIAL, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA,"
+        " ALIQUOTA_REDUCAO, FORMATO_ICMS_ST_RETIDO) VALUES (:I, :C, 'RS', 'RS', :E, :D, 1102,"
+        " '020', 17, 41.18, 2)",
+        {{"I", id}, {"C", categoria}, {"E", enquadramento}, {"D", Hoje() - 30}});
+  }
+  void RegraIpi(int id, int categoria) {
+    Exec(
+        "INSERT INTO ZELTA_FIS.PARAMETRO_IMP_ENT_IPI (ID_PARAMETRO_IMP_ENT_IPI,"
+        " SEQUENCIAL_CATEGORIA_ENTRADA, DATA_INICIAL, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA)"
+        " VALUES (:I, :C, :D, '049', 0)",
+        {{"I", id}, {"C", categoria}, {"D", Hoje() - 30}});
+  }
+  void RegraPisCofins(int id, int categoria, int enquadramento = 0) {
+    Exec(
+        "INSERT INTO ZELTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS (ID_PARAMETRO_IMP_ENT_PISCOFINS,"
+        " SEQUENCIAL_CATEGORIA_ENTRADA, ENQUADRAMENTO_ESTABELECIMENTO, DATA_INICIAL,"
+        " CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS, ALIQUOTA_COFINS)"
+        " VALUES (:I, :C, :E, :D, '50', 1.65, 7.6)",
+        {{"I", id}, {"C", categoria}, {"E", enquadramento}, {"D", Hoje() - 30}});
+  }
+
+  // The NF-e with those items opened through the XML-import dialog; `passo` works the window.
+  void AbreNFe(const std::vector<TDet>& itens, const std::function<void(TJanela&)>& passo,
+               long numero = 69401) {
+    Mostra(passo);
+    xmlteste::TNFe nfe;
+    nfe.numero = numero;
+    EXPECT_TRUE(testsupport::ImportaNFePorChave(dono.get(), XmlComItens(nfe, itens), 1,
+                                                nfe.ChaveAcesso())
+                    .mostrada);
+  }
+  void AbreCTe(const std::function<void(TJanela&)>& passo, const std::string& icms = "") {
+    Mostra(passo);
+    xmlteste::TCTe cte;
+    cte.numero = 69451;
+    cte.fats = {"250.00"};
+    cte.vTPrest = cte.vComp = "250.00";
+    std::string xml = cte.Xml();
+    xml.insert(xml.find("<infCTeNorm>"), "<imp><ICMS>" +
+                                             (icms.empty() ? "<ICMS00><CST>00</CST><vBC>250.00"
+                                                             "</vBC><pICMS>12.00</pICMS><vICMS>"
+                                                             "30.00</vICMS></ICMS00>"
+                                                           : icms) +
+                                             "</ICMS></imp>");
+    EXPECT_TRUE(testsupport::ImportaCTeArquivo(dono.get(), xml, 1).mostrada);
+  }
+  void Mostra(const std::function<void(TJanela&)>& passo) {
+    dialogos.Modal(kJanela, [passo](vcl::TForm& f) {
+      passo(dynamic_cast<TJanela&>(f));
+      f.SetModalResult(vcl::mrCancel);
+    });
+  }
+  // The clerk gives the entry date, types the category and leaves the field.
+  static void Aplica(TJanela& j, int categoria = kCategoria) {
+    j.edt_Data->UserSetDateTime(Hoje());
+    j.edt_CategoriaEntrada->SetFocus();
+    j.edt_CategoriaEntrada->SetText("");
+    j.edt_CategoriaEntrada->UserType(std::to_string(categoria));
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
+  }
+  // The fields of every row, "|"-joined, numbers in their shortest form with a point.
+  static std::vector<std::string> Linhas(TJanela& j, std::initializer_list<const char*> campos) {
+    std::vector<std::string> r;
+    data::TMemoryTable& t = *j.RxMemoryData;
+    if (t.State() == data::dsEdit || t.State() == data::dsInsert) t.Post();
+    for (t.First(); !t.Eof(); t.Next()) {
+      std::string linha;
+      for (const char* c : campos) {
+        data::TField* f = t.FieldByName(c);
+        std::string v;
+        if (f->DataType() == data::ftString) {
+          v = f->AsString();
+        } else if (!f->IsNull()) {
+          v = rtl::FormatFloat("0.####", f->AsFloat());
+          for (char& ch : v)
+            if (ch == ',') ch = '.';
+        }
+        linha += (linha.empty() && c == *campos.begin() ? "" : "|") + v;
+      }
+      r.push_back(linha);
+    }
+    return r;
+  }
+
+  std::unique_ptr<vcl::TComponent> dono;
+  int ultimoId = 69400;
+};
+
+TEST_F(MapeamentoJanelaTest, WithoutRulesAnNFeItemTakesTheLearnedProductAndTheCategorysRows) {
+  Aprendido(kMesmoEstado, "PRD-1", 69201, 1);
+  DeParaCfop("5102", "1102");
+  DeParaIcms("000", "000");
+  DeParaIpi("050", "000");
+  DeParaIpi("000", "049");
+  DeParaPisCofins("02", "70");
+  DeParaPisCofins("01", "98");
+  TDet comIpi;
+  comIpi.ipi = "<IPITrib><CST>50</CST><vBC>100.00</vBC><pIPI>10.00</pIPI><vIPI>10.00</vIPI>"
+               "</IPITrib>";
+  TDet semIpi;
+  semIpi.cProd = "PRD-9";
+  semIpi.xProd = "ARRUELA LISA";
+  // A code carrying "-1" is shown and kept without it.
+  semIpi.icms = "<ICMS40><orig>0-1</orig><CST>00</CST></ICMS40>";
+  semIpi.cofins = "<COFINSNT><CST>02</CST></COFINSNT>";
+  semIpi.extras = "<vDesc>5.00</vDesc><vOutro>2.50</vOutro>";
+  AbreNFe({comIpi, semIpi}, [&](TJanela& j) {
+    Aplica(j);
+    EXPECT_EQ(j.old_Categoria, kCategoria);
+    EXPECT_EQ(Linhas(j, {"id_item", "ProdutoDe", "ProdutoPara", "DescricaoProdutoPara",
+                         "CfopDe", "CfopPara", "IcmsDe", "IcmsPara", "IpiDe", "IpiPara",
+                         "CofinsDe", "CofinsPara"}),
+              (std::vector<std::string>{
+                  "1|PRD-1|69201|PARAFUSO SEXTAVADO|5102|1102|000|000|50|000|01|98",
+                  // No IPI group: kept under 000; COFINS 02 differs from PIS 01.
+                  "2|PRD-9|||5102|1102|000|000||049|01|70"}));
+    // The document's IPI goes into the net value and the PIS base, not the COFINS base.
+    EXPECT_EQ(Linhas(j, {"ProdutoValor", "DescontoItem", "DespesasAcessorias",
+                         "ProdutoValorLiquido", "AliquotaIcms", "BaseCalculoIcms", "ValorIcms",
+                         "AliquotaIPI", "BaseCalculoIPI", "ValorIPI", "BaseCalculoPIS",
+                         "ValorPIS", "BaseCalculoCofins", "ValorCofins"}),
+              (std::vector<std::string>{"100|||110|12|100|12|10|100|10|110|1.65|100|7.6",
+                                        "100|5|2.5|97.5|0|||0|||100|1.65|0|"}));
+    EXPECT_FALSE(j.btnVisualizaRegrasImpostos->Visible());
+    EXPECT_FALSE(j.permiteAlterarAliqPISCOFINS);
+    testsupport::Screenshot(j, "importacao_xml_mapeamento");
+  });
+}
+
+TEST_F(MapeamentoJanelaTest, TheDefaultPisAndCofinsRatesOfTheMappedSituationGoHalvesToEven) {
+  Exec(
+      "UPDATE ZELTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SET ALIQ_PIS_NAO_CUMULATIVO = 1.65,"
+      " ALIQ_COFINS_NAO_CUMULATIVO = 2.5, ALIQ_PIS_CUMULATIVO = 0.65,"
+      " ALIQ_COFINS_CUMULATIVO = 3 WHERE CODIGO_SITUACAO_PIS_COFINS = '50'");
+  Exec("UPDATE ZELTA_FIS.EMPRESA SET INCIDENCIA_TRIB_PIS_COFINS = NULL WHERE CODIGO_EMPRESA = 1");
+  DeParaPisCofins("01", "50");
+  TDet mil;
+  mil.vProd = "1000.00";
+  mil.pis = "<PISAliq><CST>01</CST><pPIS>0.65</pPIS></PISAliq>";
+  mil.cofins = "<COFINSAliq><CST>01</CST><pCOFINS>3.00</pCOFINS></COFINSAliq>";
+  TDet cinco = mil;
+  cinco.vProd = "5.00";
+  AbreNFe({mil, cinco}, [&](TJanela& j) {
+    Aplica(j);
+    EXPECT_EQ(Linhas(j, {"CofinsPara", "AliquotaPis", "BaseCalculoPIS", "ValorPIS",
+                         "AliquotaCofins", "BaseCalculoCofins", "ValorCofins"}),
+              (std::vector<std::string>{"50|1.65|1000|16.5|2.5|1000|25",
+                                        // 0.0825 and 0.125: the half goes to the even cent.
+                                        "50|1.65|5|0.08|2.5|5|0.12"}));
+    EXPECT_TRUE(j.permiteAlterarAliqPISCOFINS);
+  });
+}
+
+TEST_F(MapeamentoJanelaTest, EachItemsIcmsValuesAreItsOwn) {
+  TDet reduzido;
+  reduzido.icms = "<ICMS20><orig>0</orig><CST>20</CST><pRedBC>41.18</pRedBC><vBC>58.82</vBC>"
+                  "<pICMS>12.00</pICMS><vICMS>7.06</vICMS></ICMS20>";
+  TDet integral;
+  TDet st30;
+  st30.icms = "<ICMS30><orig>0</orig><CST>30</CST><pRedBCST>25.00</pRedBCST><vBCST>90.00</vBCST>"
+              "<pICMSST>17.00</pICMSST><vICMSST>0</vICMSST></ICMS30>";
+  TDet st10 = st30;
+  st10.icms = "<ICMS10><orig>0</orig><CST>10</CST><vBC>100.00</vBC><pICMS>12.00</pICMS>"
+              "<vICMS>12.00</vICMS><vBCST>90.00</vBCST><pICMSST>17.00</pICMSST>"
+              "<vICMSST>0.00</vICMSST></ICMS10>";
+  AbreNFe({reduzido, integral, st30, st10}, [&](TJanela& j) {
+    Aplica(j);
+    EXPECT_EQ(Linhas(j, {"IcmsDe", "ReducaoIcms", "BaseCalculoIcmsST", "ALIQUOTA_RED_ICMS_ST_RETIDO",
+                         "VALOR_ICMS_ST_RETIDO", "FORMATO_ICMS_ST_RETIDO"}),
+              (std::vector<std::string>{"020|41.18||||", "000|||||", "030||90|25|0|",
+                                        "010||90||0|1"}));
+  });
+}
+
+TEST_F(MapeamentoJanelaTest, TheSupplierCodeIsFoundUnderAnyRegistrationOfItsCnpj) {
+  OutroCadastroDoFornecedor();
+  // Learned only under the other registration.
+  Aprendido(kOutroCadastro, "PRD-7", 69203, 5);
+  // Learned under both: the note's own supplier wins over the more recent other one.
+  Aprendido(kMesmoEstado, "PRD-1", 69201, 2);
+  Aprendido(kOutroCadastro, "PRD-1", 69203, 9);
+  TDet proprio;
+  TDet outro;
+  outro.cProd = "PRD-7";
+  AbreNFe({proprio, outro}, [&](TJanela& j) {
+    Aplica(j);
+    EXPECT_EQ(Linhas(j, {"ProdutoDe", "ProdutoPara"}),
+              (std::vector<std::string>{"PRD-1|69201", "PRD-7|69203"}));
+  });
+}
+
+TEST_F(MapeamentoJanelaTest, InForceTheRulesGiveTheCodesAndRatesAndNoDocumentValues) {
+  RegrasEmVigor();
+  RegraIcms(69401, kCategoria);
+  RegraIpi(69401, kCategoria);
+  RegraPisCofins(69401, kCategoria);
+  // The category's rows are not read while the rules are in force.
+  DeParaCfop("5102", "1101");
+  Aprendido(kMesmoEstado, "PRD-1", 69201, 1);
+  TDet d;
+  d.ipi = "<IPITrib><CST>50</CST><vBC>100.00</vBC><pIPI>10.00</pIPI><vIPI>10.00</vIPI></IPITrib>";
+  d.icms = "<ICMS10><orig>0</orig><CST>10</CST><vBC>100.00</vBC><pICMS>12.00</pICMS>"
+           "<vICMS>12.00</vICMS><pRedBCST>10.00</pRedBCST><vBCST>90.00</vBCST>"
+           "<pICMSST>17.00</pICMSST><vICMSST>3.30</vICMSST></ICMS10>";
+  AbreNFe({d}, [&](TJanela& j) {
+    Aplica(j);
+    EXPECT_EQ(Linhas(j, {"ProdutoPara", "CfopPara", "IcmsPara", "AliquotaIcms", "ReducaoIcms",
+                         "IpiPara", "AliquotaIPI", "CofinsPara", "AliquotaPis", "AliquotaCofins",
+                         "id_parametro_imp_ent_ICMS", "id_parametro_imp_ent_IPI",
+                         "id_parametro_imp_ent_PISCOFINS", "FORMATO_ICMS_ST_RETIDO"}),
+              (std::vector<std::string>{
+                  "69201|1102|020|17|41.18|049|0|50|1.65|7.6|69401|69401|69401|2"}));
+    EXPECT_EQ(Linhas(j, {"ProdutoValorLiquido", "BaseCalculoIcms", "ValorIcms", "BaseCalculoIPI",
+                         "ValorIPI", "ValorPIS", "ValorCofins", "ALIQUOTA_ICMS_ST_RETIDO",
+                         "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO",
+                         "VALOR_ICMS_ST_RETIDO"}),
+              (std::vector<std::string>{"100|||||||17|90|10|3.3"}));
+    EXPECT_TRUE(j.btnVisualizaRegrasImpostos->Visible());
+  });
+}
+
+TEST_F(MapeamentoJanelaTest, AReturnCategoryPassesTheClientsRegimeToTheRules) {
+  RegrasEmVigor();
+  // Rules only for the regime 3.
+  RegraIcms(69402, kDevolucao, 3);
+  RegraIpi(69402, kDevolucao);
+  RegraPisCofins(69402, kDevolucao, 3);
+  RegraIcms(69403, kCategoria, 3);
+  auto regimes = [](TJanela& j) {
+    j.EnquadramentoFornecedor = 1;
+    j.EnquadramentoFornecedorDescricao = "SIMPLES NACIONAL";
+    j.EnquadramentoCliente = 3;
+    j.EnquadramentoClienteDescricao = "LUCRO REAL";
+  };
+  AbreNFe({TDet{}}, [&](TJanela& j) {
+    regimes(j);
+    Aplica(j, kDevolucao);
+    EXPECT_EQ(Linhas(j, {"IcmsPara", "CofinsPara"}), (std::vector<std::string>{"020|50"}));
+  });
+  // The same rule for a purchase: the supplier's regime finds none.
+  AbreNFe(
+      {TDet{}},
+      [&](TJanela& j) {
+        regimes(j);
+        Aplica(j);
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_EQ(erros[0],
+                  "Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \r"
+                  "Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: "
+                  "\r Produto:  - PARAFUSO 8MM\r Categoria: 69401 - COMPRA PARA REVENDA"
+                  "\r UF Origem: RS\r UF Destino: RS\r Natureza: " +
+                      std::to_string(j.NaturezaEstabelecimento) +
+                      "\r Enquadramento: SIMPLES NACIONAL\r Data Entrada: " +
+                      rtl::FormatDateTime("dd/mm/yyyy", Hoje()));
+        erros.clear();
+      },
+      69402);
+}
+
+TEST_F(MapeamentoJanelaTest, AMissingRuleStopsTheMappingKeepingTheEarlierItemsForGood) {
+  RegrasEmVigor();
+  RegraIcms(69404, kCategoria);
+  RegraPisCofins(69404, kCategoria);
+  // The IPI rule covers only the first item's fiscal classification.
+  Exec("UPDATE ZELTA_MAT.MATERIAL SET ID_CLASSIFICACAO_FISCAL = 6940 WHERE CODIGO_MATERIAL = 69201");
+  Exec(
+      "INSERT INTO ZELTA_FIS.PARAMETRO_IMP_ENT_IPI (ID_PARAMETRO_IMP_ENT_IPI,"
+      " SEQUENCIAL_CATEGORIA_ENTRADA, DATA_INICIAL, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA,"
+      " ID_CLASSIFICACAO_FISCAL) VALUES (69404, :C, :D, '049', 0, 6940)",
+      {{"C", kCategoria}, {"D", Hoje() - 30}});
+  Aprendido(kMesmoEstado, "PRD-1", 69201, 1);
+  TDet primeiro, segundo, terceiro;
+  segundo.cProd = "PRD-2";
+  segundo.xProd = "PORCA SEXTAVADA";
+  terceiro.cProd = "PRD-3";
+  AbreNFe({primeiro, segundo, terceiro}, [&](TJanela& j) {
+    Aplica(j);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].rfind("Ocorreu um erro ao buscar as Regras de Impostos de IPI: \r"
+                             "Não foi encontrado uma Regra de impostos de IPI para entrada desse"
+                             " produto: \r Produto:  - PORCA SEXTAVADA\r Categoria: 69401 - "
+                             "COMPRA PARA REVENDA\r Fornecedor: ",
+                             0),
+              0u)
+        << erros[0];
+    EXPECT_NE(erros[0].find("\rClassificação Fiscal: 0"), std::string::npos);
+    erros.clear();
+    // The failing item stays with what it had; the third never came.
+    EXPECT_EQ(Linhas(j, {"ProdutoDe", "IcmsPara", "IpiPara"}),
+              (std::vector<std::string>{"PRD-1|020|049", "PRD-2|020|"}));
+    // Leaving the field again with another category does not map again.
+    Aplica(j, kDevolucao);
+    EXPECT_TRUE(erros.empty());
+    EXPECT_EQ(j.RxMemoryData->RecordCount(), 2);
+  });
+}
+
+TEST_F(MapeamentoJanelaTest, ACTeGivesOneFreightRowFromItsParameterOrItsDocument) {
+  Exec(
+      "INSERT INTO ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE,"
+      " SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA,"
+      " CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS,"
+      " ALIQUOTA_COFINS) VALUES (69401, :C, 'frete', 69201, 'UN', '090', 0, '049', 0, '50',"
+      " 1.65, 7.6)",
+      {{"C", kCategoria}});
+  DeParaCfop("5353", "1352");
+  auto linha = [](TJanela& j) {
+    return Linhas(j, {"id_item", "ProdutoDescricao", "ProdutoQtde", "ProdutoValorLiquido",
+                      "ProdutoPara", "DescricaoProdutoPara", "UnidadeMedida", "CfopDe",
+                      "CfopPara", "IcmsDe", "IcmsPara", "AliquotaIcms", "BaseCalculoIcms",
+                      "IpiDe", "IpiPara", "CofinsPara", "AliquotaPis", "AliquotaCofins"});
+  };
+  // With the parameter: its codes and rates, none of the document's ICMS values.
+  AbreCTe([&](TJanela& j) {
+    Aplica(j);
+    EXPECT_EQ(linha(j), (std::vector<std::string>{
+                            "0|FRETE|1|250|69201|frete||5353|1352|00|090|0|||049|50|1.65|7.6"}));
+  });
+  // An ICMS row of the category wins over the parameter's code.
+  DeParaIcms("00", "000");
+  AbreCTe([&](TJanela& j) {
+    Aplica(j);
+    EXPECT_EQ(Linhas(j, {"IcmsPara", "AliquotaIcms"}), (std::vector<std::string>{"000|0"}));
+  });
+  // Without a parameter (another category): the document's ICMS, no IPI, PIS or COFINS.
+  Exec("UPDATE ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE SET SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+  AbreCTe([&](TJanela& j) {
+    Aplica(j);
+    EXPECT_EQ(linha(j), (std::vector<std::string>{
+                            "0|FRETE|1|250||||5353|1352|00|000|12|250||||0|0"}));
+    EXPECT_EQ(Linhas(j, {"ValorIcms", "ValorIPI", "BaseCalculoPIS", "ValorCofins"}),
+              (std::vector<std::string>{"30|0|0|0"}));
+  });
 }
 
 }  // namespace
