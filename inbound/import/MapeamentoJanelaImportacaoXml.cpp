@@ -99,6 +99,12 @@ void TJanela::buscaDeParaCategoria() {
 
   data::TDatabase& db = Database1();
   data::TMemoryTable& t = *RxMemoryData;
+  // The grid is drawn once, with every item in it, also when the mapping stops.
+  struct Desenho {
+    data::TMemoryTable& t;
+    explicit Desenho(data::TMemoryTable& tabela) : t(tabela) { t.DisableControls(); }
+    ~Desenho() { t.EnableControls(); }
+  } desenho(t);
   Linha l(t);
   const bool devolucao = Num(q_CategoriaEntrada->FieldByName("DEVOLUCAO")->Value()) == 1;
   const int enquadramento = devolucao ? EnquadramentoCliente : EnquadramentoFornecedor;
