@@ -335,14 +335,14 @@ class MapeamentoJanelaTest : public ItensImportacaoTest {
   void RegrasEmVigor() {
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D", {{"D", Hoje() - 30}});
   }
-  void RegraIcms(int id, int categoria, int enquadramento = 0) {
+  void RegraIcms(int id, int categoria, int enquadramento = 0, int cfop = 1102) {
     Exec(
         "INSERT INTO ZELTA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS,"
         " SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO, ENQUADRAMENTO_ESTABELECIMENTO,"
         " DATA_INICIAL, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA,"
-        " ALIQUOTA_REDUCAO, FORMATO_ICMS_ST_RETIDO) VALUES (:I, :C, 'RS', 'RS', :E, :D, 1102,"
+        " ALIQUOTA_REDUCAO, FORMATO_ICMS_ST_RETIDO) VALUES (:I, :C, 'RS', 'RS', :E, :D, :N,"
         " '020', 17, 41.18, 2)",
-        {{"I", id}, {"C", categoria}, {"E", enquadramento}, {"D", Hoje() - 30}});
+        {{"I", id}, {"C", categoria}, {"E", enquadramento}, {"D", Hoje() - 30}, {"N", cfop}});
   }
   void RegraIpi(int id, int categoria) {
     Exec(
@@ -513,6 +513,37 @@ TEST_F(MapeamentoJanelaTest, EachItemsIcmsValuesAreItsOwn) {
   });
 }
 
+TEST_F(MapeamentoJanelaTest, WithoutAnIpiGroupTheLatestBookedItemOfTheLearnedProductGivesItsIpi) {
+  Aprendido(kMesmoEstado, "PRD-1", 69201, 1);
+  DeParaCfop("5102", "1102");
+  DeParaIpi("000", "049");
+  struct Lancado {
+    int nota, dia;
+    double natureza;
+    const char* ipi;
+  };
+  // Only the supplier's items of the material under the mapped nature count; the latest wins.
+  for (const Lancado& l : {Lancado{69405, 40, 1102, "002"}, Lancado{69406, 20, 1102, "003"},
+                           Lancado{69407, 10, 1101, "001"}}) {
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+        " NOTA_ENTRADA, DATA_ENTRADA, CODIGO_FORNECEDOR, SITUACAO) VALUES (:N, 1, :N, :D, :F, 'F')",
+        {{"N", l.nota}, {"D", Hoje() - l.dia}, {"F", kMesmoEstado}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+        " CODIGO_MATERIAL, CODIGO_NATUREZA_OPERACAO, SITUACAO_TRIBUTARIA_IPI)"
+        " VALUES (:N, :N, 69201, :O, :I)",
+        {{"N", l.nota}, {"O", l.natureza}, {"I", std::string(l.ipi)}});
+  }
+  TDet aprendido, naoAprendido;
+  naoAprendido.cProd = "PRD-9";
+  AbreNFe({aprendido, naoAprendido}, [&](TJanela& j) {
+    Aplica(j);
+    EXPECT_EQ(Linhas(j, {"ProdutoPara", "IpiDe", "IpiPara"}),
+              (std::vector<std::string>{"69201||003", "||049"}));
+  });
+}
+
 TEST_F(MapeamentoJanelaTest, TheSupplierCodeIsFoundUnderAnyRegistrationOfItsCnpj) {
   OutroCadastroDoFornecedor();
   // Learned only under the other registration.
@@ -671,6 +702,50 @@ TEST_F(MapeamentoJanelaTest, ACTeGivesOneFreightRowFromItsParameterOrItsDocument
                             "0|FRETE|1|250||||5353|1352|00|000|12|250||||0|0"}));
     EXPECT_EQ(Linhas(j, {"ValorIcms", "ValorIPI", "BaseCalculoPIS", "ValorCofins"}),
               (std::vector<std::string>{"30|0|0|0"}));
+  });
+}
+
+TEST_F(MapeamentoJanelaTest, InForceTheRulesMapACTesFreightRowWithOrWithoutItsParameter) {
+  RegrasEmVigor();
+  RegraIcms(69405, kCategoria, 0, 1352);
+  RegraIpi(69405, kCategoria);
+  Exec(
+      "INSERT INTO ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE,"
+      " SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA,"
+      " CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS,"
+      " ALIQUOTA_COFINS) VALUES (69405, :C, 'FRETE', 69201, 'UN', '090', 0, '000', 5, '98', 0,"
+      " 0)",
+      {{"C", kCategoria}});
+  // Without a PIS/COFINS rule the freight row stops there.
+  AbreCTe([&](TJanela& j) {
+    Aplica(j);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0],
+              "Ocorreu um erro ao buscar as Regras de Impostos de PISCOFINS: \r"
+              "Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: "
+              "\r Produto: 69201 - FRETE\r Categoria: 69401 - COMPRA PARA REVENDA"
+              "\r UF Origem: RS\r UF Destino: RS\r Natureza: " +
+                  std::to_string(j.NaturezaEstabelecimento) + "\r Enquadramento: " +
+                  j.EnquadramentoFornecedorDescricao);
+    erros.clear();
+  });
+  RegraPisCofins(69405, kCategoria);
+  auto linha = [](TJanela& j) {
+    return Linhas(j, {"ProdutoPara", "CfopPara", "IcmsPara", "AliquotaIcms", "IpiPara",
+                      "AliquotaIPI", "CofinsPara", "AliquotaPis", "AliquotaCofins",
+                      "BaseCalculoIcms", "BaseCalculoPIS", "ValorPIS", "BaseCalculoCofins",
+                      "ValorCofins"});
+  };
+  AbreCTe([&](TJanela& j) {
+    Aplica(j);
+    EXPECT_EQ(linha(j), (std::vector<std::string>{"69201|1352|020|17|049|0|50|1.65|7.6||0||0|"}));
+    EXPECT_TRUE(j.btnVisualizaRegrasImpostos->Visible());
+  });
+  Exec("DELETE FROM ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE");
+  AbreCTe([&](TJanela& j) {
+    Aplica(j);
+    EXPECT_EQ(linha(j), (std::vector<std::string>{"|1352|020|17|049|0|50|1.65|7.6||0|0|0|0"}));
+    EXPECT_TRUE(j.btnVisualizaRegrasImpostos->Visible());
   });
 }
 
