@@ -92,7 +92,7 @@ void PassoRegra(const char* imposto, F&& passo) {
 }  // namespace
 
 void TJanela::buscaDeParaCategoria() {
-  const double categoria = TextoParaValor(edt_CategoriaEntrada->Text(), 0);
+  const double categoria = CategoriaDigitada();
   if (categoria <= 0) return;
   // Set before anything is read: a mapping that stops is not run again for this window.
   old_Categoria = categoria;

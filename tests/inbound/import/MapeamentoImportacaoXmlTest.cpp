@@ -3,7 +3,8 @@
 // typing the category and leaving the field.
 #include <gtest/gtest.h>
 
-// The bindings before the window's headers, whose macros would clash with their tags.
+// The bindings before the test support's Qt headers, whose emit macro would swallow the
+// bindings' emit tag.
 #include "xmlbind/procCTe_v200.h"
 #include "xmlbind/procNFe_v400.h"
 
