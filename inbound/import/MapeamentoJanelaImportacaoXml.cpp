@@ -3,6 +3,9 @@
 // the automatic entry-tax rules while they are in force. Every assignment runs the item
 // table's own rules, so the order below is the order the clerk would see them applied in.
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <utility>
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
@@ -71,6 +74,22 @@ class Linha {
   data::TMemoryTable& t_;
 };
 
+// What one mapping has looked up already: the rows it reads do not change while it runs, and
+// a document's items mostly share their codes.
+template <class K, class V>
+class Memo {
+ public:
+  template <class F>
+  const V& Busca(const K& chave, F&& busca) {
+    auto it = valores_.find(chave);
+    if (it == valores_.end()) it = valores_.emplace(chave, busca()).first;
+    return it->second;
+  }
+
+ private:
+  std::map<K, V> valores_;
+};
+
 const rtl::Variant& Elemento(const TRetornaRegra& r, std::size_t i) {
   static const rtl::Variant kVazio;
   return i < r.size() ? r[i] : kVazio;
@@ -106,6 +125,15 @@ void TJanela::buscaDeParaCategoria() {
     ~Desenho() { t.EnableControls(); }
   } desenho(t);
   Linha l(t);
+  Memo<std::pair<int, std::string>, std::optional<std::string>> dePara;
+  auto buscaDePara = [&](TabelaDePara tabela, const std::string& chave) {
+    return dePara.Busca({static_cast<int>(tabela), chave},
+                        [&] { return BuscaDePara(db, tabela, categoria, chave); });
+  };
+  Memo<std::string, std::optional<DeParaPisCofins>> deParaPisCofins;
+  Memo<std::string, std::optional<ProdutoAprendido>> aprendidos;
+  Memo<std::pair<std::string, double>, std::optional<std::string>> ultimasIpi;
+  Memo<int, TRetornaRegra> regrasIcms, regrasIpi, regrasPisCofins;
   const bool devolucao = Num(q_CategoriaEntrada->FieldByName("DEVOLUCAO")->Value()) == 1;
   const int enquadramento = devolucao ? EnquadramentoCliente : EnquadramentoFornecedor;
   const std::string& enquadramentoDescricao =
@@ -124,9 +152,11 @@ void TJanela::buscaDeParaCategoria() {
 
   auto regraIcms = [&](bool retidos) {
     PassoRegra("ICMS", [&] {
-      const TRetornaRegra r = RetornaRegraIcms(db, static_cast<std::int64_t>(categoria), UF,
-                                               UfEmpresa, NaturezaEstabelecimento, enquadramento,
-                                               IdClassificacaoFiscal, entrada);
+      const TRetornaRegra& r = regrasIcms.Busca(IdClassificacaoFiscal, [&] {
+        return RetornaRegraIcms(db, static_cast<std::int64_t>(categoria), UF, UfEmpresa,
+                                NaturezaEstabelecimento, enquadramento, IdClassificacaoFiscal,
+                                entrada);
+      });
       if (!RegraEncontrada(r))
         throw rtl::Exception(
             "Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: " +
@@ -148,8 +178,10 @@ void TJanela::buscaDeParaCategoria() {
   };
   auto regraIpi = [&] {
     PassoRegra("IPI", [&] {
-      const TRetornaRegra r = RetornaRegraIpi(db, static_cast<std::int64_t>(categoria),
-                                              IdClassificacaoFiscal, entidade, entrada);
+      const TRetornaRegra& r = regrasIpi.Busca(IdClassificacaoFiscal, [&] {
+        return RetornaRegraIpi(db, static_cast<std::int64_t>(categoria), IdClassificacaoFiscal,
+                               entidade, entrada);
+      });
       if (!RegraEncontrada(r))
         throw rtl::Exception(
             "Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: " +
@@ -163,9 +195,10 @@ void TJanela::buscaDeParaCategoria() {
   };
   auto regraPisCofins = [&] {
     PassoRegra("PISCOFINS", [&] {
-      const TRetornaRegra r =
-          RetornaRegraPisCofins(db, static_cast<std::int64_t>(categoria), IdClassificacaoFiscal,
-                                enquadramento, entidade, entrada);
+      const TRetornaRegra& r = regrasPisCofins.Busca(IdClassificacaoFiscal, [&] {
+        return RetornaRegraPisCofins(db, static_cast<std::int64_t>(categoria),
+                                     IdClassificacaoFiscal, enquadramento, entidade, entrada);
+      });
       if (!RegraEncontrada(r))
         throw rtl::Exception(
             "Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: " +
@@ -230,8 +263,9 @@ void TJanela::buscaDeParaCategoria() {
       l.Numero("ProdutoValorLiquido", liquido);
       l.Texto("CfopDe", prod->CFOP());
 
-      const std::optional<ProdutoAprendido> aprendido =
-          BuscaProdutoAprendido(db, prod->cProd(), CNPJEmitente, codFornec);
+      const std::optional<ProdutoAprendido> aprendido = aprendidos.Busca(prod->cProd(), [&] {
+        return BuscaProdutoAprendido(db, prod->cProd(), CNPJEmitente, codFornec);
+      });
       if (aprendido) {
         IdClassificacaoFiscal = aprendido->classificacaoFiscal;
         l.Texto("ProdutoPara", aprendido->material);
@@ -252,16 +286,15 @@ void TJanela::buscaDeParaCategoria() {
       retornaPis(imposto->PIS(), pis);
       const ChavesDePara chaves =
           ChavesDeParaItem(prod->CFOP(), icms.Codigo, ipi.Codigo, pis.Codigo, cofins.Codigo);
-      const std::optional<std::string> cfopPara =
-          BuscaDePara(db, TabelaDePara::Cfop, categoria, chaves.cfop);
+      // The category's rows give way to the rules while they are in force.
+      std::optional<std::string> cfopPara;
+      if (!vImpostoEntradaAutomatico) cfopPara = buscaDePara(TabelaDePara::Cfop, chaves.cfop);
       l.Texto("IcmsDe", SemMenosUm(CstICMS));
-      const std::optional<std::string> icmsPara =
-          BuscaDePara(db, TabelaDePara::Icms, categoria, chaves.icms);
       if (vImpostoEntradaAutomatico) {
         regraIcms(true);
       } else {
         l.Texto("CfopPara", paraOuVazio(cfopPara));
-        l.Texto("IcmsPara", paraOuVazio(icmsPara));
+        l.Texto("IcmsPara", paraOuVazio(buscaDePara(TabelaDePara::Icms, chaves.icms)));
       }
 
       CstIPI = ipi.Codigo;
@@ -269,16 +302,17 @@ void TJanela::buscaDeParaCategoria() {
       BaseIPI = ipi.Base;
       ValorIPI = ipi.Valor;
       l.Texto("IpiDe", SemMenosUm(CstIPI));
-      const std::optional<std::string> ipiPara =
-          BuscaDePara(db, TabelaDePara::Ipi, categoria, chaves.ipi);
       if (vImpostoEntradaAutomatico) {
         regraIpi();
       } else {
-        l.Texto("IpiPara", paraOuVazio(ipiPara));
+        l.Texto("IpiPara", paraOuVazio(buscaDePara(TabelaDePara::Ipi, chaves.ipi)));
         if (CstIPI.empty() && aprendido) {
-          const std::optional<std::string> ultima =
-              UltimaSituacaoIpi(db, aprendido->fornecedor, aprendido->material,
-                                TextoParaValor(paraOuVazio(cfopPara), 0));
+          const double natureza = TextoParaValor(paraOuVazio(cfopPara), 0);
+          const std::optional<std::string>& ultima =
+              ultimasIpi.Busca({aprendido->material, natureza}, [&] {
+                return UltimaSituacaoIpi(db, aprendido->fornecedor, aprendido->material,
+                                         natureza);
+              });
           if (ultima) l.Texto("IpiPara", *ultima);
         }
       }
@@ -301,8 +335,9 @@ void TJanela::buscaDeParaCategoria() {
         l.SeHouver("AliquotaPis", AliquotaPIS);
         l.SeHouver("BaseCalculoPIS", BasePIS);
         l.SeHouver("ValorPIS", ValorPIS);
-        const std::optional<DeParaPisCofins> pc =
-            BuscaDeParaPisCofins(db, categoria, chaves.pisCofins, CodigoEmpresa);
+        const std::optional<DeParaPisCofins> pc = deParaPisCofins.Busca(chaves.pisCofins, [&] {
+          return BuscaDeParaPisCofins(db, categoria, chaves.pisCofins, CodigoEmpresa);
+        });
         if (pc) {
           auto padrao = [&](double aliquota, const char* campoAliquota, const char* campoBase,
                             const char* campoValor) {
@@ -363,9 +398,10 @@ void TJanela::buscaDeParaCategoria() {
     retornaIcmsCTe(inf->imp()->ICMS(), icms);
     leIcms(icms);
     const ChavesDePara chaves = ChavesDeParaItem(inf->ide()->CFOP(), icms.Codigo, "", "", "");
-    cfopPara = BuscaDePara(db, TabelaDePara::Cfop, categoria, chaves.cfop);
     l.Texto("IcmsDe", SemMenosUm(CstICMS));
-    icmsPara = BuscaDePara(db, TabelaDePara::Icms, categoria, chaves.icms);
+    if (vImpostoEntradaAutomatico) return;
+    cfopPara = buscaDePara(TabelaDePara::Cfop, chaves.cfop);
+    icmsPara = buscaDePara(TabelaDePara::Icms, chaves.icms);
   };
   if (parametro) {
     IdClassificacaoFiscal = parametro->classificacaoFiscal;
@@ -401,8 +437,6 @@ void TJanela::buscaDeParaCategoria() {
     cfopIcms();
     CstIPI.clear();
     l.Texto("IpiDe", CstIPI);
-    const std::optional<std::string> ipiPara = BuscaDePara(
-        db, TabelaDePara::Ipi, categoria, NormalizaChaveDePara(TabelaDePara::Ipi, CstIPI));
     if (vImpostoEntradaAutomatico) {
       regraIcms(false);
       regraIpi();
@@ -415,7 +449,9 @@ void TJanela::buscaDeParaCategoria() {
       l.Texto("CfopPara", paraOuVazio(cfopPara));
       l.Texto("IcmsPara", paraOuVazio(icmsPara));
       AliquotaIPI = BaseIPI = ValorIPI = "0";
-      if (ipiPara) l.Texto("IpiPara", *ipiPara);
+      if (const std::optional<std::string> ipiPara =
+              buscaDePara(TabelaDePara::Ipi, NormalizaChaveDePara(TabelaDePara::Ipi, CstIPI)))
+        l.Texto("IpiPara", *ipiPara);
       CstCOFINS.clear();
       l.Texto("CofinsDe", "");
       for (const char* campo : {"AliquotaCofins", "BaseCalculoCofins", "ValorCofins"})
