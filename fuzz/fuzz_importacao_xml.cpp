@@ -1,12 +1,14 @@
 // The import window's reading of a supplier document on any text, without the window or the
 // database: the version taken from the root, the generation each caller picks, the binding the
-// window uses, and every conversion of the header, due dates, carrier plan and referenced keys.
+// window uses, every conversion of the header, due dates, carrier plan and referenced keys, and
+// the readers of each item's tax groups with the DE-PARA keys taken from them.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "inbound/import/LeituraImportacaoXml.h"
+#include "inbound/import/MapeamentoImportacaoXml.h"
 #include "platform/rtl/Exceptions.h"
 #include "xmlbind/procCTe_v200.h"
 #include "xmlbind/procNFe_v400.h"
@@ -33,6 +35,18 @@ void LeNFe(xmlbind::TXMLDocument& doc) {
   for (int i = 0; i < inf->transp()->vol()->Count(); ++i) inf->transp()->vol()->Items(i)->pesoB();
   std::vector<TVencimentoLido> v = VencimentosNFe(inf->cobr()->DOMNode());
   Datas(v, nota / 3);
+  for (int i = 0; i < inf->det()->Count(); ++i) {
+    auto* det = inf->det()->Items(i);
+    TextosIcms icms;
+    TextosImposto ipi, pis, cofins;
+    retornaIcmsNFe(det->imposto()->ICMS(), icms);
+    retornaIpi(det->imposto()->IPI(), ipi);
+    retornaPis(det->imposto()->PIS(), pis);
+    retornaCofins(det->imposto()->COFINS(), cofins);
+    ChavesDeParaNFe(det);
+    for (const std::string* t : {&icms.Aliquota, &icms.BaseST, &ipi.Valor, &pis.Base})
+      ValorXml(*t);
+  }
 }
 
 void LeCTe(xmlbind::TXMLDocument& doc) {
@@ -43,6 +57,9 @@ void LeCTe(xmlbind::TXMLDocument& doc) {
   std::vector<TVencimentoLido> v = VencimentosCTe(inf->DOMNode(), inf->ide()->nCT(), emissao);
   Datas(v, total / 2);
   ParcelasDoPlano(total, kPlano);
+  TextosIcms icms;
+  retornaIcmsCTe(inf->imp()->ICMS(), icms);
+  NormalizaChaveDePara(TabelaDePara::Icms, icms.Codigo);
   for (const TChaveReferenciada& r : ChavesReferenciadas(inf->DOMNode())) {
     const TDocumentoDaChave d = DocumentoDaChave(r.chave);
     ValorXml(d.numero);

@@ -232,5 +232,8 @@ std::span<const SchemaObject> SchemaIndicesListaReceber();
 // The reception grid's components: return items and stock adjustments
 // (Schema_ComponentesRecepcao.cpp).
 std::span<const SchemaObject> SchemaComponentesRecepcao();
+// The XML import's mapping: the category's DE-PARA tables, the CT-e import parameters and the
+// supplier's product codes (Schema_MapeamentoImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaMapeamentoImportacaoXml();
 
 }  // namespace hostdb

@@ -354,8 +354,6 @@ TEST_F(ItensJanelaImportacaoXml, AReductionIsTakenOnlyWithIcms020Or070) {
     Item(j, d);
     EXPECT_FALSE(j.ColunaItem("ReducaoIcms")->Visible());
     j.edt_Data->UserSetDateTime(Hoje());
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
-                    "mapeamento dos itens pela categoria de entrada ainda não");
     j.edt_CategoriaEntrada->SetFocus();
     j.edt_CategoriaEntrada->UserType("69301");
     vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
@@ -409,8 +407,6 @@ TEST_F(ItensJanelaImportacaoXml, ARemittanceNoteIsTheSuppliersIssuedStorageRemit
     j.edt_Data->UserSetDateTime(Hoje());
     // The category picked with the search button, the focus left in the grid.
     Escolhe(rtl::Variant(69302));
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
-                    "mapeamento dos itens pela categoria de entrada ainda não");
     vcl::UserClick(j.b_Pesquisa);
     ASSERT_TRUE(j.ColunaItem("NotaRemessa")->Visible());
 
@@ -467,8 +463,6 @@ TEST_F(ItensJanelaImportacaoXml, ACTesCodesFollowItsTaxTypeAndTheCarriersState) 
         EXPECT_EQ(Valor(j, "CfopPara"), "");
         j.RxMemoryData->Cancel();
         Escolhe(rtl::Variant(kCategoriaExcecao));
-        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
-                        "mapeamento dos itens pela categoria de entrada ainda não");
         vcl::UserClick(j.b_Pesquisa);
         EXPECT_TRUE(Digita(j, "CfopPara", "2352"));
         EXPECT_EQ(Valor(j, "CfopPara"), "2352");
@@ -487,8 +481,6 @@ TEST_F(ItensJanelaImportacaoXml, TheCategorySearchAppliesTheChosenCategory) {
     EXPECT_EQ(j.edt_CategoriaEntrada->Text(), "");
     EXPECT_EQ(j.lblCategoria->Caption(), "");
     Escolhe(rtl::Variant(887901));
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
-                    "mapeamento dos itens pela categoria de entrada ainda não");
     vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_F3);
     EXPECT_EQ(j.SeqCategoriaEntrada().AsInteger(), 887901);
     EXPECT_NE(j.lblCategoria->Caption(), "");

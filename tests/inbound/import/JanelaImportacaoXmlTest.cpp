@@ -23,7 +23,6 @@ using testsupport::TChamadaImportacao;
 using vcl::DialogKind;
 
 constexpr const char* kJanela = "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
-constexpr const char* kMapeamento = "mapeamento dos itens pela categoria de entrada ainda não";
 
 class ImportacaoXmlTest : public NotasEntradaTest {
  public:
@@ -193,8 +192,7 @@ TEST_F(ImportacaoXmlTest, TheIntakeRowAndTheUnattendedCTeRunTheirOrderOfCalls) {
             std::vector<std::string>{
                 "Erro ao importar XML da Chave de Acesso: 4326 não encontrada!"});
 
-  // Without a clerk: read, dated and categorised in order; the step the window cannot take yet
-  // reaches the caller's log instead of a dialog.
+  // Without a clerk: read, dated, categorised and booked in order, nothing for the log.
   // A CT-e 4.00 of the freight platform goes the same way as a 3.00 one.
   Categoria(69111, 0, 0, 0);
   for (const char* versao : {"3.00", "4.00"}) {
@@ -212,10 +210,9 @@ TEST_F(ImportacaoXmlTest, TheIntakeRowAndTheUnattendedCTeRunTheirOrderOfCalls) {
     const TChamadaImportacao a = testsupport::ImportaCTeAutomatico(dono.get(), d);
     EXPECT_EQ(a.passos,
               (std::vector<std::string>{"ExecutaWS", "HabilitaDesabilitaImpostoEntradaAutomatico",
-                                        "CarregaDadosNotaFiscal", "liberada"}));
-    ASSERT_EQ(a.log.size(), 1u);
-    EXPECT_NE(a.log[0].find(kMapeamento), std::string::npos) << a.log[0];
-    EXPECT_NE(a.log[0].find(" - Chave de Acesso: " + cte.ChaveAcesso()), std::string::npos);
+                                        "CarregaDadosNotaFiscal", "edt_CategoriaEntradaExit",
+                                        "B_GravaClick", "liberada"}));
+    EXPECT_TRUE(a.log.empty()) << a.log.front();
     EXPECT_FALSE(ImportacaoAutomatica);
   }
 }
@@ -393,7 +390,6 @@ TEST_F(ImportacaoXmlTest, TheCategorysFlagsChooseItsPanels) {
     j.edt_Data->UserSetDateTime(Hoje());
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.categoria);
-      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kMapeamento);
       DigitaCategoria(j, std::to_string(c.categoria));
       EXPECT_EQ(j.lblCategoria->Caption(), "CATEGORIA DE IMPORTAÇÃO " + std::to_string(c.categoria));
       EXPECT_EQ(j.gbBoletimOcorrencia->Visible(), c.bo);
@@ -494,6 +490,8 @@ TEST_F(ImportacaoXmlTest, TheHostsMenuOpensTheWindowOnAChosenFile) {
 // company's electronic notes by their kind, the others as not found; nothing for a category
 // that does not relate documents.
 TEST_F(ImportacaoXmlTest, TheReferencedDocumentsAreWrittenForACategoryThatRelatesThem) {
+  // The freight row is mapped without the automatic rules, which have none for these categories.
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
   const std::string saida = xmlteste::Chave(xmlteste::kCnpjEmpresa, "55", 69131);
   const std::string ausente = xmlteste::Chave(xmlteste::CnpjFornecedor(), "55", 69132);
   Exec("INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO,"
@@ -525,11 +523,9 @@ TEST_F(ImportacaoXmlTest, TheReferencedDocumentsAreWrittenForACategoryThatRelate
   };
   Mostra([&](TJanela& j) {
     j.edt_Data->UserSetDateTime(Hoje());
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kMapeamento);
     DigitaCategoria(j, "69117");
     j.gravaDocumentosRelacionados(69133);
     EXPECT_TRUE(gravados().empty());
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kMapeamento);
     DigitaCategoria(j, "69118");
     j.gravaDocumentosRelacionados(69133);
   });
