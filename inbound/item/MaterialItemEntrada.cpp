@@ -7,7 +7,7 @@ namespace itementrada {
 std::string SqlPesquisaMaterial(const TPesquisaMaterial& p) {
   const bool porFornecedor = p.porFornecedor && p.fornecedor != 0;
   std::string sql = "SELECT M.NOME \"Nome\", M.CODIGO_MATERIAL \"Código\",\n";
-  if (porFornecedor) sql += "       MF.CODIGO_PRODUTO_FORNECEDOR \"Código Fornecedor\",\n";
+  if (porFornecedor) sql += "       MF.CODIGO_MATERIAL_FORNECEDOR \"Código Fornecedor\",\n";
   sql +=
       "       P.CODIGO_PRODUTO \"Código Produto\",\n"
       "       CASE M.SITUACAO WHEN 'D' THEN 'Desbloqueado' WHEN 'B' THEN 'Bloqueado' END"

@@ -67,8 +67,8 @@ struct Banco : benchentrada::TBancoDemo {
            {{"M", material}});
       exec(
           "INSERT INTO ZELTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR,"
-          " CODIGO_MATERIAL, CODIGO_FORNECEDOR, CODIGO_PRODUTO_FORNECEDOR,"
-          " CODIGO_MATERIAL_FORNECEDOR) VALUES (:M, :M, :F, :P, :P)",
+          " CODIGO_MATERIAL, CODIGO_FORNECEDOR,"
+          " CODIGO_MATERIAL_FORNECEDOR) VALUES (:M, :M, :F, :P)",
           {{"M", material},
            {"F", hostdb::kFornecedorEntradaDemo},
            {"P", "MB-" + std::to_string(i)}});

@@ -72,7 +72,7 @@ void CriaMaterialItemEntradaDemo(data::TDatabase& db) {
   }
   Exec(db,
        "INSERT INTO ZELTA_MAT.MATERIAL_FORNECEDOR (CODIGO_MATERIAL, CODIGO_FORNECEDOR,"
-       " CODIGO_PRODUTO_FORNECEDOR) VALUES (:M, :F, :C)",
+       " CODIGO_MATERIAL_FORNECEDOR) VALUES (:M, :F, :C)",
        {{"M", kMaterialCombustivelDemo},
         {"F", kFornecedorEntradaDemo},
         {"C", kCodigoFornecedorCombustivelDemo}});

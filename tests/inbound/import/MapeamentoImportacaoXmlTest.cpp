@@ -323,8 +323,8 @@ class MapeamentoJanelaTest : public ItensImportacaoTest {
                  int sequencial) {
     Exec(
         "INSERT INTO ZELTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR,"
-        " CODIGO_MATERIAL, CODIGO_FORNECEDOR, CODIGO_PRODUTO_FORNECEDOR,"
-        " CODIGO_MATERIAL_FORNECEDOR) VALUES (:S, :M, :F, :P, :P)",
+        " CODIGO_MATERIAL, CODIGO_FORNECEDOR,"
+        " CODIGO_MATERIAL_FORNECEDOR) VALUES (:S, :M, :F, :P)",
         {{"S", sequencial}, {"M", material}, {"F", fornecedor}, {"P", produto}});
   }
   void OutroCadastroDoFornecedor() {
