@@ -232,5 +232,8 @@ std::span<const SchemaObject> SchemaIndicesListaReceber();
 // The reception grid's components: return items and stock adjustments
 // (Schema_ComponentesRecepcao.cpp).
 std::span<const SchemaObject> SchemaComponentesRecepcao();
+// The XML import's links: direct orders and the stored document
+// (Schema_VinculosImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaVinculosImportacaoXml();
 
 }  // namespace hostdb
