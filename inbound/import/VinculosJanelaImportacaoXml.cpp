@@ -68,12 +68,21 @@ void TJanela::LigaVinculos() {
 
   TcxGridDBColumn* recepcao = controles::Coluna(viewBO, "DESC_RECEPCAO_FISICA", "", 40);
   recepcao->SetVisible(false);
+  // The payment term's 40 characters and the cattle order's total show whole.
+  gbOrdemCompra->SetWidth(620);
+  viewOrdemCompra->GetColumnByFieldName("PRAZO_PAGAMENTO")->Width = 310;
+  viewOcAnimais->GetColumnByFieldName("PECUARISTA")->Width = 180;
+  viewOcAnimais->GetColumnByFieldName("PROPRIEDADE")->Width = 130;
   viewOcAnimais->GetColumnByFieldName("ID_ORDEM_COMPRA_GADO")->Caption = "Número";
   RxMemoryOcAnimais->FieldByName("VALOR_TOTAL")->SetDisplayFormat(" ,0.00;-,0.00");
   for (TcxGridDBTableView* v : {viewOrdemCompra, viewBO, viewOcAnimais}) v->Editing = false;
 
   lbDocRefNaoEncontrado = controles::Rotulo(this, pnlDocRefNaoEncontrado, "lbDocRefNaoEncontrado",
-                                            kDocRefNaoFechado, 8, 3, 450);
+                                            kDocRefNaoFechado, 8, 2, 450);
+  // The longer text takes two lines.
+  lbDocRefNaoEncontrado->SetWordWrap(true);
+  lbDocRefNaoEncontrado->SetHeight(34);
+  pnlDocRefNaoEncontrado->SetHeight(38);
   pnlDocRefNaoEncontrado->SetCaption("");
   cxGridDBTableView1->OnCustomDrawCell = [this](TcxGridDBTableView* v, TcxGridDBColumn* c,
                                                 bool sel, TCellStyle& st) {

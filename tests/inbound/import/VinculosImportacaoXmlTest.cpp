@@ -435,7 +435,7 @@ TEST_F(VinculosImportacaoXml, ACteDrawsTheDocumentsItCouldNotFindInColour) {
             EXPECT_EQ(texto, painel == "entrada curto" ? curto : longo);
           }
         }
-        desenha(j, casos[0]);
+        desenha(j, casos[1]);
         testsupport::Screenshot(j, "importacao_xml_documentos_referenciados");
       },
       true);
