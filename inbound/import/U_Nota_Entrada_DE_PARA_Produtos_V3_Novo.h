@@ -286,6 +286,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // The document as the window holds it, stored whole in the note (no commit of its own).
   void gravaArquivoXML(double nota);
   vcl::TLabel* lbDocRefNaoEncontrado = nullptr;
+  // The order grid's own context menu: its items run the order buttons.
+  vcl::TPopupMenu* PopupOrdemCompra = nullptr;
   // --- financial distribution
   void LigaDistribuicao();
 

@@ -54,6 +54,14 @@ void TJanela::LigaVinculos() {
   btnExcluiBO->OnClick = [this](TObject* s) { btnExcluiBOClick(s); };
   btnAdicionaOcAnimais->OnClick = [this](TObject* s) { btnAdicionaOcAnimaisClick(s); };
   btnExcluiOcAnimais->OnClick = [this](TObject* s) { btnExcluiOcAnimaisClick(s); };
+  // Adding or removing from the order grid's menu acts on the orders, never on the payables.
+  PopupOrdemCompra = new TPopupMenu(this);
+  PopupOrdemCompra->SetName("PopupOrdemCompra");
+  NewItem(this, PopupOrdemCompra->Items(), "AdicionaOrdemCompra1", "&Adiciona", 0,
+          [this](TObject* s) { b_add_ordemClick(s); });
+  NewItem(this, PopupOrdemCompra->Items(), "ExcluiOrdemCompra1", "&Exclui", 0,
+          [this](TObject* s) { b_exclui_ordemClick(s); });
+  grdOrdemCompra->SetPopupMenu(PopupOrdemCompra);
 
   // The memo follows the order grid, and whether the orders are direct ones follows the memo
   // for the product checks; the grid's cursor stays where the clerk left it.

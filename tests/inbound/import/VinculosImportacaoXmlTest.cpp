@@ -255,6 +255,11 @@ TEST_F(VinculosImportacaoXml, PurchaseOrdersOfTheIssuersFamilyAreLinkedAndKeptIn
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kExclusao);
     vcl::UserClick(j.b_exclui_ordem);
     EXPECT_EQ(Linhas(*j.Memo_OrdemCompra), (Textos{"2026/69402", "2026/69401"}));
+    // The grid's menu removes orders too, not payables.
+    j.RxMemoryOrdemCompra->Last();
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kExclusao);
+    vcl::UserChoose(j.grdOrdemCompra->PopupMenu()->Items()->Items(1));
+    EXPECT_EQ(Linhas(*j.Memo_OrdemCompra), (Textos{"2026/69402"}));
     // Now the direct order comes first.
     EXPECT_EQ(j.ordemCompraDireta, 1);
   });
