@@ -63,13 +63,11 @@ void TJanela::LigaVinculos() {
           [this](TObject* s) { b_exclui_ordemClick(s); });
   grdOrdemCompra->SetPopupMenu(PopupOrdemCompra);
 
-  // The memo follows the order grid, and whether the orders are direct ones follows the memo
-  // for the product checks; the grid's cursor stays where the clerk left it.
+  // The memo follows the order grid; the grid's cursor stays where the clerk left it.
   auto memo = [this](data::TDataSet& d) {
     const int atual = d.RecNo();
     atualizaMemoOrdemCompra();
     if (!d.IsEmpty()) d.SetRecNo(std::clamp(atual, 1, d.RecordCount()));
-    verificaOrdemCompraDireta();
   };
   RxMemoryOrdemCompra->AfterPost = memo;
   RxMemoryOrdemCompra->AfterDelete = memo;
@@ -130,11 +128,14 @@ void TJanela::b_add_ordemClick(TObject*) {
     t.FieldByName("PRAZO_PAGAMENTO")->SetAsString(o->prazoPagamento);
     t.Post();
   }
+  // The product checks read whether the orders linked now are direct ones.
+  verificaOrdemCompraDireta();
   revalidaProdutos();
 }
 
 void TJanela::b_exclui_ordemClick(TObject*) {
   ExcluiVinculo(*RxMemoryOrdemCompra);
+  verificaOrdemCompraDireta();
 }
 
 void TJanela::unificaOrdensCompra() {
