@@ -142,6 +142,7 @@ class VinculosImportacaoXml : public NotasEntradaTest {
   void EscolheOrdem(Textos& oferecidos, const std::string& valor) {
     dialogos.Modal("", [&oferecidos, valor](vcl::TForm& form) {
       auto& f = dynamic_cast<TF_PesquisaGlobal&>(form);
+      testsupport::Screenshot(f, "importacao_xml_pesquisa_ordem_compra");
       oferecidos.clear();
       for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
         if (f.Query->FieldByName("Ordem Compra")->AsString().starts_with("2026/694"))
@@ -161,6 +162,7 @@ class VinculosImportacaoXml : public NotasEntradaTest {
   void Escolhe(Textos& oferecidos, const rtl::Variant& codigo) {
     dialogos.Modal("", [&oferecidos, codigo](vcl::TForm& form) {
       auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
+      testsupport::Screenshot(f, "importacao_xml_pesquisa_boletim");
       oferecidos.clear();
       for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
         oferecidos.push_back(f.Query->Fields()[0]->AsString());
