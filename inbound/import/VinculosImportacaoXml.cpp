@@ -41,20 +41,24 @@ constexpr const char* kOrdemTexto = "O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM
 // ------------------------------------------------------------------ purchase orders
 
 PesquisaOrdemCompra MontaPesquisaOrdemCompra(const std::string& cnpjEmitente,
-                                            rtl::TDateTime dataEntrada, double codigoEmpresa) {
+                                             rtl::TDateTime dataEntrada, double codigoEmpresa) {
   PesquisaOrdemCompra p;
   const std::string fator = kFatorIndice;
   const std::string ordem = kOrdemTexto;
   p.sql =
-      "SELECT SUBSTR(" + ordem + ", 1, 12) \"Ordem Compra\", O.NUMERO_ORDEM \"Documento\",\n"
+      "SELECT SUBSTR(" + ordem +
+      ", 1, 12) \"Ordem Compra\", O.NUMERO_ORDEM \"Documento\",\n"
       "       O.DATA_EMISSAO \"Data\",\n"
       "       CASE WHEN P.ANO_PROCESSO IS NULL THEN NULL\n"
       "            ELSE SUBSTR(P.ANO_PROCESSO || '/' || P.NUMERO_PROCESSO, 1, 12) END"
       " \"Processo Compra\",\n"
       "       O.PREVISAO_ENTREGA \"Previsão Entrega\",\n"
       "       TRUNC(SYSDATE) - TRUNC(O.PREVISAO_ENTREGA) \"Atraso\",\n"
-      "       TO_CHAR(O.VALOR_TOTAL * " + fator + ", '999G999G999G999D99') \"Valor\",\n"
-      "       TO_CHAR(SUM((I.QUANTIDADE - I.QUANTIDADE_RECEBIDA) * I.VALOR_UNITARIO * " + fator +
+      "       TO_CHAR(O.VALOR_TOTAL * " +
+      fator +
+      ", '999G999G999G999D99') \"Valor\",\n"
+      "       TO_CHAR(SUM((I.QUANTIDADE - I.QUANTIDADE_RECEBIDA) * I.VALOR_UNITARIO * " +
+      fator +
       "), '999G999G999G999D99') \"Vr.Pendente\",\n"
       "       X.DESCRICAO \"Índice\", TO_CHAR(O.VALOR_TOTAL, '999G999G999G999D99')"
       " \"Valor Índice\"\n"
@@ -92,19 +96,22 @@ std::optional<OrdemCompraVinculada> LeOrdemCompra(const std::string& ordem) {
   data::TQuery q(&Database1());
   // The condition of the supplier's quotation comes first; without one, the order's own
   // payment schedule.
-  q.SetSQLText(std::string(
-      "SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.CODIGO_EMPENHO,\n"
-      "       SUBSTR(NVL(C.DESCRICAO, ZELTA_MAT.PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO("
-      "O.NUMERO_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA)), 1, 40) PRAZO_PAGAMENTO\n"
-      "  FROM ZELTA_MAT.ORDEM_COMPRA O\n"
-      "  LEFT JOIN ZELTA_MAT.COTACAO_COMPRA Q\n"
-      "    ON Q.ANO_PROCESSO = O.ANO_PROCESSO AND Q.NUMERO_PROCESSO = O.NUMERO_PROCESSO\n"
-      "  LEFT JOIN ZELTA_MAT.COTACAO_COMPRA_FORNECEDOR QF\n"
-      "    ON QF.ID_COTACAO_COMPRA = Q.ID_COTACAO_COMPRA"
-      " AND QF.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR\n"
-      "  LEFT JOIN ZELTA_MAT.CONDICAO_PAGAMENTO_COMPRA C\n"
-      "    ON C.ID_CONDICAO_PAGAMENTO_COMPRA = QF.ID_CONDICAO_PAGAMENTO_COMPRA\n"
-      " WHERE ") + kOrdemTexto + " = :ordem_Compra\n"
+  q.SetSQLText(
+      std::string(
+          "SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.CODIGO_EMPENHO,\n"
+          "       SUBSTR(NVL(C.DESCRICAO, ZELTA_MAT.PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO("
+          "O.NUMERO_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA)), 1, 40) PRAZO_PAGAMENTO\n"
+          "  FROM ZELTA_MAT.ORDEM_COMPRA O\n"
+          "  LEFT JOIN ZELTA_MAT.COTACAO_COMPRA Q\n"
+          "    ON Q.ANO_PROCESSO = O.ANO_PROCESSO AND Q.NUMERO_PROCESSO = O.NUMERO_PROCESSO\n"
+          "  LEFT JOIN ZELTA_MAT.COTACAO_COMPRA_FORNECEDOR QF\n"
+          "    ON QF.ID_COTACAO_COMPRA = Q.ID_COTACAO_COMPRA"
+          " AND QF.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR\n"
+          "  LEFT JOIN ZELTA_MAT.CONDICAO_PAGAMENTO_COMPRA C\n"
+          "    ON C.ID_CONDICAO_PAGAMENTO_COMPRA = QF.ID_CONDICAO_PAGAMENTO_COMPRA\n"
+          " WHERE ") +
+      kOrdemTexto +
+      " = :ordem_Compra\n"
       " ORDER BY CASE WHEN C.DESCRICAO IS NULL THEN 1 ELSE 0 END, QF.ID_COTACAO_COMPRA_FORNECEDOR");
   q.ParamByName("ordem_Compra")->SetAsString(rtl::Trim(ordem));
   q.Open();
@@ -162,8 +169,10 @@ int verificaOrdemCompraDireta(const std::vector<std::string>& ordens) {
   }
   if (linhas.empty()) return 0;
   data::TQuery q(&Database1());
-  q.SetSQLText(std::string("SELECT ") + kOrdemTexto + " ORDEM, O.DIRETA FROM ZELTA_MAT.ORDEM_COMPRA O"
-               " WHERE " + kOrdemTexto + " IN (" + lista + ")");
+  q.SetSQLText(std::string("SELECT ") + kOrdemTexto +
+               " ORDEM, O.DIRETA FROM ZELTA_MAT.ORDEM_COMPRA O"
+               " WHERE " +
+               kOrdemTexto + " IN (" + lista + ")");
   for (size_t i = 0; i < linhas.size(); ++i)
     q.ParamByName("OC" + std::to_string(i))->SetAsString(linhas[i]);
   q.Open();

@@ -19,18 +19,18 @@ namespace importacaoxml {
 // the dialog's filter marker) and the values for its parameters.
 struct PesquisaOrdemCompra {
   std::string sql;
-  std::string fornecedor;   // the issuer's CNPJ
+  std::string fornecedor;      // the issuer's CNPJ
   rtl::TDateTime dataEmissao;  // the entry date: the day the index is taken on
   double codigoEmpresa = 0;
 };
 PesquisaOrdemCompra MontaPesquisaOrdemCompra(const std::string& cnpjEmitente,
-                                            rtl::TDateTime dataEntrada, double codigoEmpresa);
+                                             rtl::TDateTime dataEntrada, double codigoEmpresa);
 
 // The order a search returned, as the order grid keeps it.
 struct OrdemCompraVinculada {
   std::string numero;  // NUMERO_ORDEM_COMPRA as text
   double ano = 0;
-  rtl::Variant empenho;  // the order's ledger account
+  rtl::Variant empenho;        // the order's ledger account
   std::string prazoPagamento;  // first 40 characters
 };
 // The order whose year "/" number is the text; none when no order has it.

@@ -90,8 +90,8 @@ void TJanela::LigaVinculos() {
   lbDocRefNaoEncontrado->SetHeight(34);
   pnlDocRefNaoEncontrado->SetHeight(38);
   pnlDocRefNaoEncontrado->SetCaption("");
-  cxGridDBTableView1->OnCustomDrawCell = [this](TcxGridDBTableView* v, TcxGridDBColumn* c,
-                                                bool sel, TCellStyle& st) {
+  cxGridDBTableView1->OnCustomDrawCell = [this](TcxGridDBTableView* v, TcxGridDBColumn* c, bool sel,
+                                                TCellStyle& st) {
     cxGridDBTableView1CustomDrawCell(v, c, sel, st);
   };
 }
@@ -169,9 +169,11 @@ void TJanela::btnAdicionaBOClick(TObject*) {
   }
   ClienteBOCodigo = cliente->codigo;
   ClienteBOCnpj = cliente->cnpj;
-  const importacaoxml::ListaBoletins l = importacaoxml::MontaPesquisaBoletins(CodigoEmpresa, *cliente);
+  const importacaoxml::ListaBoletins l =
+      importacaoxml::MontaPesquisaBoletins(CodigoEmpresa, *cliente);
   if (!F_PesquisaGlobal5) Application->CreateForm(F_PesquisaGlobal5);
-  const rtl::Variant escolhido = F_PesquisaGlobal5->Open(l.sql, l.parametros, 1, 1, 1, pgWordSearch, "");
+  const rtl::Variant escolhido =
+      F_PesquisaGlobal5->Open(l.sql, l.parametros, 1, 1, 1, pgWordSearch, "");
   if (escolhido.IsNull()) return;
   const auto b = importacaoxml::LeBoletim(escolhido.AsFloat());
   if (!b) {

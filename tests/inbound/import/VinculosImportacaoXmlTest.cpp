@@ -56,8 +56,9 @@ class VinculosImportacaoXml : public NotasEntradaTest {
         "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, SITUACAO)"
         " VALUES (:C, 'METALÚRGICA VALE DO TAQUARI LTDA', :CGC, 'RS', 'A')",
         {{"C", kOutro}, {"CGC", hostdb::CnpjComDigitos("445556660001")}});
-    Exec("INSERT INTO ZELTA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, DESCRICAO)"
-         " VALUES (694, 1, 'FERRAMENTAS')");
+    Exec(
+        "INSERT INTO ZELTA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, DESCRICAO)"
+        " VALUES (694, 1, 'FERRAMENTAS')");
     Exec(
         "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA,"
         " CODIGO_FAMILIA, CODIGO_GRUPO) VALUES (69401, 'FACA DE DESOSSA', 'UN', 694, 1)");
@@ -187,7 +188,8 @@ class VinculosImportacaoXml : public NotasEntradaTest {
     for (t.First(); !t.Eof(); t.Next()) {
       std::string l;
       for (const char* c : campos)
-        l += (l.empty() ? "" : "|") + (t.FieldByName(c)->IsNull() ? "" : t.FieldByName(c)->AsString());
+        l += (l.empty() ? "" : "|") +
+             (t.FieldByName(c)->IsNull() ? "" : t.FieldByName(c)->AsString());
       r.push_back(l);
     }
     return r;
@@ -197,7 +199,7 @@ class VinculosImportacaoXml : public NotasEntradaTest {
 };
 
 TEST_F(VinculosImportacaoXml, PurchaseOrdersOfTheIssuersFamilyAreLinkedAndKeptInTheMemo) {
-  Ordem({.numero = 69401, .indice = 694});         // valued in the index: 5 x 100.00
+  Ordem({.numero = 69401, .indice = 694});  // valued in the index: 5 x 100.00
   Ordem({.numero = 69402, .fornecedor = kFilial, .recebida = 4, .direta = 1});
   Ordem({.numero = 69403, .enviada = 0});
   Ordem({.numero = 69404, .aprovado = "N"});
@@ -207,21 +209,26 @@ TEST_F(VinculosImportacaoXml, PurchaseOrdersOfTheIssuersFamilyAreLinkedAndKeptIn
   Ordem({.numero = 69408, .fornecedor = kOutro});
   // The supplier's quotation in the order's process names the payment condition of 69401;
   // 69402 has only its own schedule.
-  Exec("UPDATE ZELTA_MAT.ORDEM_COMPRA SET ANO_PROCESSO = 2026, NUMERO_PROCESSO = 694"
-       " WHERE SEQUENCIAL_ORDEM_COMPRA = 69401");
+  Exec(
+      "UPDATE ZELTA_MAT.ORDEM_COMPRA SET ANO_PROCESSO = 2026, NUMERO_PROCESSO = 694"
+      " WHERE SEQUENCIAL_ORDEM_COMPRA = 69401");
   Exec("INSERT INTO ZELTA_MAT.PROCESSO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO) VALUES (2026, 694)");
-  Exec("INSERT INTO ZELTA_MAT.COTACAO_COMPRA (ID_COTACAO_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO)"
-       " VALUES (694, 2026, 694)");
-  Exec("INSERT INTO ZELTA_MAT.CONDICAO_PAGAMENTO_COMPRA (ID_CONDICAO_PAGAMENTO_COMPRA, DESCRICAO)"
-       " VALUES (694, '28 DIAS DA ENTREGA COM DESCONTO DE PONTUIDADE DE DOIS POR CENTO')");
-  Exec("INSERT INTO ZELTA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR,"
-       " ID_COTACAO_COMPRA, CODIGO_FORNECEDOR, ID_CONDICAO_PAGAMENTO_COMPRA)"
-       " VALUES (694, 694, :F, 694)",
-       {{"F", kFornecedor}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.COTACAO_COMPRA (ID_COTACAO_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO)"
+      " VALUES (694, 2026, 694)");
+  Exec(
+      "INSERT INTO ZELTA_MAT.CONDICAO_PAGAMENTO_COMPRA (ID_CONDICAO_PAGAMENTO_COMPRA, DESCRICAO)"
+      " VALUES (694, '28 DIAS DA ENTREGA COM DESCONTO DE PONTUIDADE DE DOIS POR CENTO')");
+  Exec(
+      "INSERT INTO ZELTA_MAT.COTACAO_COMPRA_FORNECEDOR (ID_COTACAO_COMPRA_FORNECEDOR,"
+      " ID_COTACAO_COMPRA, CODIGO_FORNECEDOR, ID_CONDICAO_PAGAMENTO_COMPRA)"
+      " VALUES (694, 694, :F, 694)",
+      {{"F", kFornecedor}});
   for (auto [id, dias] : {std::pair{69401, 30}, {69402, 60}})
-    Exec("INSERT INTO ZELTA_MAT.FORMA_PAGAMENTO_COMPRA (ID_FORMA_PAGAMENTO_COMPRA,"
-         " SEQUENCIAL_ORDEM_COMPRA, DIAS, PERCENTUAL) VALUES (:I, 69402, :D, 50)",
-         {{"I", id}, {"D", dias}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.FORMA_PAGAMENTO_COMPRA (ID_FORMA_PAGAMENTO_COMPRA,"
+        " SEQUENCIAL_ORDEM_COMPRA, DIAS, PERCENTUAL) VALUES (:I, 69402, :D, 50)",
+        {{"I", id}, {"D", dias}});
   Abre([&](TJanela& j) {
     Categoria(j, 69401);
     ASSERT_TRUE(j.gbOrdemCompra->Visible());
@@ -235,10 +242,11 @@ TEST_F(VinculosImportacaoXml, PurchaseOrdersOfTheIssuersFamilyAreLinkedAndKeptIn
     // The same order again: a second row, the memo names it twice.
     EscolheOrdem(oferecidos, "2026/69401");
     vcl::UserClick(j.b_add_ordem);
-    EXPECT_EQ(Linhas(*j.RxMemoryOrdemCompra,
-                     {"ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA", "CODIGO_EMPENHO", "PRAZO_PAGAMENTO"}),
-              (Textos{"2026|69401|3101|28 DIAS DA ENTREGA COM DESCONTO DE PONTU",
-                      "2026|69402|3101|30/60", "2026|69401|3101|28 DIAS DA ENTREGA COM DESCONTO DE PONTU"}));
+    EXPECT_EQ(
+        Linhas(*j.RxMemoryOrdemCompra,
+               {"ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA", "CODIGO_EMPENHO", "PRAZO_PAGAMENTO"}),
+        (Textos{"2026|69401|3101|28 DIAS DA ENTREGA COM DESCONTO DE PONTU", "2026|69402|3101|30/60",
+                "2026|69401|3101|28 DIAS DA ENTREGA COM DESCONTO DE PONTU"}));
     EXPECT_EQ(Linhas(*j.Memo_OrdemCompra), (Textos{"2026/69401", "2026/69402", "2026/69401"}));
     // The first order linked is not a direct one.
     EXPECT_EQ(j.ordemCompraDireta, 0);
@@ -274,13 +282,18 @@ TEST_F(VinculosImportacaoXml, ABulletinIsTakenOfTheCustomerTheIssuerIs) {
         "INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV,"
         " SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, OPERACAO, DATA, CODIGO_CLIENTE, NOTA_ENTRADA,"
         " GERA_RECEPCAO_FISICA) VALUES (:I, :I, :E, :O, :D, :C, :N, 1)",
-        {{"I", id}, {"E", empresa}, {"O", std::string(operacao)}, {"D", Hoje() - 5},
-         {"C", cliente}, {"N", notaEntrada}});
+        {{"I", id},
+         {"E", empresa},
+         {"O", std::string(operacao)},
+         {"D", Hoje() - 5},
+         {"C", cliente},
+         {"N", notaEntrada}});
   };
   auto item = [this](std::int64_t boletim) {
-    Exec("INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM,"
-         " ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_ITEM_PEDIDO) VALUES (:I, :I, :I)",
-         {{"I", boletim}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM,"
+        " ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_ITEM_PEDIDO) VALUES (:I, :I, :I)",
+        {{"I", boletim}});
   };
   Abre([&](TJanela& j) {
     Categoria(j, 69402);
@@ -302,20 +315,25 @@ TEST_F(VinculosImportacaoXml, ABulletinIsTakenOfTheCustomerTheIssuerIs) {
          {std::tuple{69401, matriz, std::string(), rtl::Variant(j.IdEntidade)},
           {69402, hostdb::CnpjComDigitos("112223330002"), matriz, rtl::Variant()},
           {69403, hostdb::CnpjComDigitos("445556660001"), std::string(), rtl::Variant()}})
-      Exec("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC,"
-           " CGC_MATRIZ) VALUES (:C, :E, :R, :G, :M)",
-           {{"C", codigo}, {"E", entidade}, {"R", "CLIENTE " + std::to_string(codigo)},
-            {"G", cnpj}, {"M", cgcMatriz.empty() ? rtl::Variant() : rtl::Variant(cgcMatriz)}});
+      Exec(
+          "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC,"
+          " CGC_MATRIZ) VALUES (:C, :E, :R, :G, :M)",
+          {{"C", codigo},
+           {"E", entidade},
+           {"R", "CLIENTE " + std::to_string(codigo)},
+           {"G", cnpj},
+           {"M", cgcMatriz.empty() ? rtl::Variant() : rtl::Variant(cgcMatriz)}});
     boletim(69401, 69401, 0, "I");
-    boletim(69402, 69402, 0, "P");  // of a branch of the same head office
-    boletim(69403, 69401, 0, "");   // without items
-    boletim(69404, 69401, 1, "I");  // already taken by an inbound note
-    boletim(69405, 69401, 0, "R");  // the goods go out again
-    boletim(69406, 69403, 0, "I");  // of another customer
+    boletim(69402, 69402, 0, "P");     // of a branch of the same head office
+    boletim(69403, 69401, 0, "");      // without items
+    boletim(69404, 69401, 1, "I");     // already taken by an inbound note
+    boletim(69405, 69401, 0, "R");     // the goods go out again
+    boletim(69406, 69403, 0, "I");     // of another customer
     boletim(69407, 69401, 0, "I", 4);  // of another company
     for (std::int64_t b : {69401, 69402, 69404, 69405, 69406, 69407}) item(b);
-    Exec("INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
-         " SITUACAO, SEQUENCIAL_PEDIDO) VALUES (69401, 1, 4711, 'I', 69401)");
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+        " SITUACAO, SEQUENCIAL_PEDIDO) VALUES (69401, 1, 4711, 'I', 69401)");
 
     Textos oferecidos;
     Escolhe(oferecidos, rtl::Variant(69403));
@@ -347,19 +365,22 @@ TEST_F(VinculosImportacaoXml, ABulletinIsTakenOfTheCustomerTheIssuerIs) {
 }
 
 TEST_F(VinculosImportacaoXml, CattleOrdersWithATotalAreOfferedNewestFirst) {
-  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (69401,"
-       " 'ANTÔNIO CARLOS BECKER', '52998224725')");
+  Exec(
+      "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ) VALUES (69401,"
+      " 'ANTÔNIO CARLOS BECKER', '52998224725')");
   Exec("INSERT INTO ZELTA_PEC.PECUARISTA (ID_PECUARISTA, ID_ENTIDADE) VALUES (69401, 69401)");
-  Exec("INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME)"
-       " VALUES (69401, 'FAZENDA SÃO PEDRO')");
+  Exec(
+      "INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME)"
+      " VALUES (69401, 'FAZENDA SÃO PEDRO')");
   for (auto [id, valor, dias] : {std::tuple{69401, rtl::Variant(15300.5), 9},
                                  {69402, rtl::Variant(8200.0), 2},
                                  {69403, rtl::Variant(0.0), 1},
                                  {69404, rtl::Variant(), 1}})
-    Exec("INSERT INTO ZELTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA,"
-         " VALOR_TOTAL, DATA_EMISSAO, ID_PECUARISTA, ID_PROPRIEDADE_RURAL)"
-         " VALUES (:I, 1, :V, :D, 69401, 69401)",
-         {{"I", id}, {"V", valor}, {"D", Hoje() - dias}});
+    Exec(
+        "INSERT INTO ZELTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA,"
+        " VALOR_TOTAL, DATA_EMISSAO, ID_PECUARISTA, ID_PROPRIEDADE_RURAL)"
+        " VALUES (:I, 1, :V, :D, 69401, 69401)",
+        {{"I", id}, {"V", valor}, {"D", Hoje() - dias}});
   Abre([&](TJanela& j) {
     Categoria(j, 69403);
     ASSERT_TRUE(j.gbOrdemCompraAnimais->Visible());
@@ -398,7 +419,7 @@ TEST_F(VinculosImportacaoXml, ACteDrawsTheDocumentsItCouldNotFindInColour) {
     const char* situacao;
     int naoEncontrada;
     std::optional<vcl::TColor> cor;  // none: the grid's own
-    const char* painel;  // the panel shown, with its text
+    const char* painel;              // the panel shown, with its text
   };
   const std::string curto = "Documento Referenciado não encontrado";
   const std::string longo =
@@ -498,16 +519,19 @@ TEST_F(VinculosImportacaoXml, TheOrderListIsUnifiedFromTheMemoAndTheGridsDocumen
 
 TEST_F(VinculosImportacaoXml, ABulletinsSalesOrderPaidByCardIsSeen) {
   for (auto [especie, tipo] : {std::pair{69401, "CT"}, {69402, "BL"}})
-    Exec("INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
-         " VALUES (:I, :D, :T)",
-         {{"I", especie}, {"D", std::string("ESPÉCIE ") + tipo}, {"T", std::string(tipo)}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
+        " VALUES (:I, :D, :T)",
+        {{"I", especie}, {"D", std::string("ESPÉCIE ") + tipo}, {"T", std::string(tipo)}});
   for (auto [pedido, especie] : {std::pair{69401, 69401}, {69402, 69402}}) {
-    Exec("INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
-         " DATA_EMISSAO, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) VALUES (:P, 1, :P, :D, 1, :E)",
-         {{"P", pedido}, {"D", Hoje() - 20}, {"E", especie}});
-    Exec("INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV,"
-         " SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_NOTA_ENTRADA) VALUES (:P, :P, 1, :N)",
-         {{"P", pedido}, {"N", pedido}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
+        " DATA_EMISSAO, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) VALUES (:P, 1, :P, :D, 1, :E)",
+        {{"P", pedido}, {"D", Hoje() - 20}, {"E", especie}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV,"
+        " SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_NOTA_ENTRADA) VALUES (:P, :P, 1, :N)",
+        {{"P", pedido}, {"N", pedido}});
   }
   EXPECT_TRUE(importacaoxml::boPedidoVendaCartao(69401));
   EXPECT_FALSE(importacaoxml::boPedidoVendaCartao(69402));
@@ -540,8 +564,9 @@ TEST_F(VinculosImportacaoXml, AWarehouseNotAllowedRaisesWithoutAClerkAndAsksOthe
 }
 
 TEST_F(VinculosImportacaoXml, ADocumentOf6000CharactersIsStoredWholeInsideTheBookingsTransaction) {
-  Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA,"
-       " SITUACAO) VALUES (69401, 1, 69401, 'A')");
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA,"
+      " SITUACAO) VALUES (69401, 1, 69401, 'A')");
   xmlteste::TNFe nfe;
   nfe.numero = 69401;
   std::string xml = nfe.Xml();
@@ -553,13 +578,15 @@ TEST_F(VinculosImportacaoXml, ADocumentOf6000CharactersIsStoredWholeInsideTheBoo
   d.StartTransaction();
   importacaoxml::gravaArquivoXML(69401, xml);
   EXPECT_TRUE(d.InTransaction());
-  EXPECT_EQ(Texto("SELECT ARQUIVO_XML FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 69401"),
-            xml);
+  EXPECT_EQ(
+      Texto("SELECT ARQUIVO_XML FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 69401"),
+      xml);
   // A note that is not there is no silent success.
   EXPECT_THROW(importacaoxml::gravaArquivoXML(69499, xml), rtl::Exception);
   d.Rollback();
-  EXPECT_EQ(Texto("SELECT ARQUIVO_XML FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 69401"),
-            "<null>");
+  EXPECT_EQ(
+      Texto("SELECT ARQUIVO_XML FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 69401"),
+      "<null>");
 }
 
 }  // namespace
