@@ -242,7 +242,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The reception grid's components.
         SchemaComponentesRecepcao(),
         // The XML import's mapping by entry category.
-        SchemaMapeamentoImportacaoXml()})
+        SchemaMapeamentoImportacaoXml(),
+        // The XML import's links.
+        SchemaVinculosImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -235,5 +235,8 @@ std::span<const SchemaObject> SchemaComponentesRecepcao();
 // The XML import's mapping: the category's DE-PARA tables, the CT-e import parameters and the
 // supplier's product codes (Schema_MapeamentoImportacaoXml.cpp).
 std::span<const SchemaObject> SchemaMapeamentoImportacaoXml();
+// The XML import's links: direct orders and the stored document
+// (Schema_VinculosImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaVinculosImportacaoXml();
 
 }  // namespace hostdb

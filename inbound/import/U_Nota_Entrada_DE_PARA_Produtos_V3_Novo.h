@@ -272,6 +272,22 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // --- purchase-order, return-bulletin and cattle-order links
   void LigaVinculos();
   void unificaOrdensCompra();
+  void b_add_ordemClick(vcl::TObject* Sender);
+  void b_exclui_ordemClick(vcl::TObject* Sender);
+  void btnAdicionaBOClick(vcl::TObject* Sender);
+  void btnExcluiBOClick(vcl::TObject* Sender);
+  void btnAdicionaOcAnimaisClick(vcl::TObject* Sender);
+  void btnExcluiOcAnimaisClick(vcl::TObject* Sender);
+  void cxGridDBTableView1CustomDrawCell(vcl::TcxGridDBTableView* Sender,
+                                        vcl::TcxGridDBColumn* Column, bool Selected,
+                                        vcl::TCellStyle& Style);
+  // ordemCompraDireta from the memo's orders.
+  void verificaOrdemCompraDireta();
+  // The document as the window holds it, stored whole in the note (no commit of its own).
+  void gravaArquivoXML(double nota);
+  vcl::TLabel* lbDocRefNaoEncontrado = nullptr;
+  // The order grid's own context menu: its items run the order buttons.
+  vcl::TPopupMenu* PopupOrdemCompra = nullptr;
   // --- financial distribution
   void LigaDistribuicao();
 
