@@ -1,5 +1,7 @@
 #include "inbound/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 
+#include <algorithm>
+
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_Global_Form.h"
 #include "frame/U_ZELTA.h"
@@ -48,6 +50,9 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::TF_Nota_Entrada_Detalhe_Titulo_A
   fonte.Color = clNavy;
   fonte.Style = fsBold;
   btnAdicionaVencimento->SetFont(fonte);
+  // The bold caption needs more room than the strip measured for it.
+  btnAdicionaVencimento->SetWidth(
+      std::max(btnAdicionaVencimento->Width(), btnAdicionaVencimento->PreferredWidth()));
   btnAdicionaVencimento->OnClick = [this](TObject* s) { btnAdicionaVencimentoClick(s); };
 
   DS_Titulo_Adiantamento = Own<data::TDataSource>(this, "DS_Titulo_Adiantamento", "TDataSource");
