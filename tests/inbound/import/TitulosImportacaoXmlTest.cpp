@@ -187,6 +187,26 @@ TEST_F(TitulosImportacaoTest, ACTesBillIsRebuiltByEachCategoryAndTakesRowsByHand
     vcl::UserKey(j.cxGrid2, vcl::VK_DELETE, vcl::ssCtrl);
     EXPECT_EQ(Titulos(j).size(), 3u);
     EXPECT_EQ(Titulos(j).front(), "69302||12/03/2026" + c + "2|0|0");
+
+    // The supplier column: F3 picks from every supplier and the name follows the code; a code
+    // of no supplier is refused and the name stays.
+    dialogos.Modal("", [](vcl::TForm& form) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal5&>(form);
+      ASSERT_TRUE(p.Query->Locate("Código", rtl::Variant(hostdb::kFornecedorEntradaDemo)));
+      vcl::UserClick(p.B_OK);
+    });
+    vcl::UserKey(j.cxGrid2, vcl::VK_F3);
+    EXPECT_EQ(j.RxMTitulos->FieldByName("RazaoSocial")->AsString(),
+              "FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA");
+    try {
+      j.cxGrid2DBTableView1->UserEditCell(j.cxGrid2DBTableView1->FocusedRow(), 0, "887999");
+      ADD_FAILURE() << "a supplier that does not exist";
+    } catch (const rtl::Exception& e) {
+      EXPECT_STREQ(e.what(), "Fornecedor não existe!");
+    }
+    j.RxMTitulos->Cancel();
+    EXPECT_EQ(j.RxMTitulos->FieldByName("RazaoSocial")->AsString(),
+              "FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA");
   });
 }
 
