@@ -1,6 +1,8 @@
 // The payables grid of the import: the document's due dates, the carrier's plan, advances,
 // rows by hand for a CT-e, and the expense-contract box. The rules without the window are in
 // TitulosImportacaoXml.cpp.
+#include <utility>
+
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
 #include "frame/U_PesquisaGlobal5.h"
@@ -54,6 +56,11 @@ void TJanela::LigaTitulos() {
   cxGrid2->SetPopupMenu(PopupMenu2);
   cxGrid2->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { cxGrid2KeyDown(s, k, sh); };
   cxGrid2DBTableView1->GetColumnByFieldName("RazaoSocial")->Editing = false;
+  // Widths that show a carrier's whole name and still keep the note column in sight.
+  for (const auto& [campo, largura] : {std::pair{"Fornecedor", 72}, {"RazaoSocial", 215},
+                                       {"DataVencimento", 100}, {"Valor", 80},
+                                       {"AdiantamentoDescricao", 88}})
+    cxGrid2DBTableView1->GetColumnByFieldName(campo)->Width = largura;
   cxGrid2DBTableView1->GetColumnByFieldName("AdiantamentoDescricao")->Editing = false;
   cxGrid2DBTableView1->OnInitEdit = [this](TcxGridDBTableView* v, TcxGridDBColumn* c, bool& ro) {
     cxGrid2DBTableView1InitEdit(v, c, ro);

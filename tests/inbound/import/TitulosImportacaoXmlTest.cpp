@@ -180,6 +180,7 @@ TEST_F(TitulosImportacaoTest, ACTesBillIsRebuiltByEachCategoryAndTakesRowsByHand
     ASSERT_EQ(Titulos(j).size(), 4u);
     EXPECT_EQ(Titulos(j).back(), "0|0,00|12/03/2026" + c + "0||0");
     EXPECT_EQ(j.ActiveControl(), j.cxGrid2);
+    testsupport::Screenshot(j, "importacao_xml_titulos_cte");
     vcl::UserKey(j.cxGrid2, vcl::VK_INSERT);
     EXPECT_EQ(Titulos(j).size(), 5u);
     j.RxMTitulos->First();
