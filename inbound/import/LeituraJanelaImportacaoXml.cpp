@@ -2,11 +2,13 @@
 // referenced documents; the conversions it uses, which need no database, are in
 // LeituraImportacaoXml.cpp.
 #include <algorithm>
+#include <memory>
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA.h"
 #include "inbound/import/LeituraImportacaoXml.h"
+#include "inbound/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -227,11 +229,14 @@ void TJanela::LeAdiantamentos() {
     t.Post();
     InsereClausulaIn(1, titulo);
   } else if (linhas > 1) {
-    // The choice among several advances is not here yet: the clerk is told, none is taken.
-    MessageDlg("Foram localizados adiantamentos lançados para esse fornecedor. A seleção dos "
-               "títulos de adiantamento na importação ainda não está disponível nesta versão: "
-               "nenhum adiantamento foi adicionado na Nota Entrada.",
-               vcl::mtInformation, {vcl::mbOK});
+    if (MessageDlg("Foram localizados adiantamentos lançados para esse fornecedor. Deseja "
+                   "selecionar os títulos para adicionar na Nota Entrada?",
+                   vcl::mtConfirmation, {vcl::mbYes, vcl::mbNo}) != vcl::mrYes)
+      return;
+    std::unique_ptr<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3> escolha(
+        new TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3(vcl::Application, this));
+    escolha->rVALOR_TOTAL = nValotTotalNF;
+    escolha->ShowModal();
   }
 }
 

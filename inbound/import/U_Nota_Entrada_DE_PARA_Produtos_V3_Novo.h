@@ -269,6 +269,33 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // --- payables
   void LigaTitulos();
   void geraTitulosAutomaticos();
+  void sbInserirTituloClick(vcl::TObject* Sender);
+  void sbExcluirTituloClick(vcl::TObject* Sender);
+  void Adiciona1Click(vcl::TObject* Sender);
+  void Exclui1Click(vcl::TObject* Sender);
+  void cxGrid2DBTableView1FornedeorPropertiesButtonClick(vcl::TObject* Sender);
+  void cxGrid2KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+  void RxMTitulosfornecedorChange(data::TField& Sender);
+  void cxGrid2DBTableView1InitEdit(vcl::TcxGridDBTableView* Sender, vcl::TcxGridDBColumn* Item,
+                                   bool& ReadOnly);
+  void cxGrid2DBTableView1CustomDrawCell(vcl::TcxGridDBTableView* Sender,
+                                         vcl::TcxGridDBColumn* Column, bool Selected,
+                                         vcl::TCellStyle& Style);
+  void RxMTitulosCalcFields(data::TDataSet& DataSet);
+  void RxMTitulosNewRecord(data::TDataSet& DataSet);
+  void btnContratoClick(vcl::TObject* Sender);
+  void edtContratoExit(vcl::TObject* Sender);
+  void edtContratoKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+  void btnParcelaClick(vcl::TObject* Sender);
+  void edtParcelaExit(vcl::TObject* Sender);
+  void edtParcelaKeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
+  void edtDataVencimentoExit(vcl::TObject* Sender);
+  // The clerk's rows by hand: the two buttons, their popup items and editing in the grid.
+  void PermiteTitulosManuais(bool permite);
+  // Empties the five controls of the expense-contract box.
+  void LimpaContrato();
+  // The contract number typed (0 when it is none).
+  double ContratoDigitado() const;
   // --- purchase-order, return-bulletin and cattle-order links
   void LigaVinculos();
   void unificaOrdensCompra();

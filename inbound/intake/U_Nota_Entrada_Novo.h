@@ -103,6 +103,9 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   std::string vCalculoFaturamento;
   bool vLimpaMemo = true;
   bool vAtivaModoDesenvolvedor = false;
+  // The expense-contract instalment last chosen in the XML import, which the detail window
+  // applies to the note the import books.
+  std::string v_numero_titulo;
 
   void FormCreate(vcl::TObject* Sender) override;
   void FormShow(vcl::TObject* Sender) override;

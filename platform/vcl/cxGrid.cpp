@@ -712,6 +712,11 @@ bool TcxGridDBTableView::UserEditCell(int viewRow, int visibleColumn, const std:
   rtl::Variant value(text);
   // Only the focused row is edited: its record is the current one while the value is checked.
   SetFocusedRow(viewRow);
+  if (OnInitEdit) {
+    bool readOnly = false;
+    OnInitEdit(this, col, readOnly);
+    if (readOnly) return false;
+  }
   if (col->OnValidate) {
     bool error = false;
     std::string message = cxGetResourceString("cxSEditValidateErrorText");

@@ -209,6 +209,10 @@ class TcxGridDBTableView : public TComponent {
                      TCellStyle& Style)>
       OnCustomDrawCell;
   std::function<void(TcxGridDBTableView* Sender, TcxGridDBColumn* Column)> OnEditValueChanged;
+  // An editor is about to open on a cell of the focused row: ReadOnly keeps the value and
+  // cancels the edit without a word.
+  std::function<void(TcxGridDBTableView* Sender, TcxGridDBColumn* Column, bool& ReadOnly)>
+      OnInitEdit;
   // A data cell was clicked or double-clicked (the row is already focused).
   std::function<void(TcxGridDBTableView* Sender, TcxGridDBColumn* Column)> OnCellClick;
   std::function<void(TcxGridDBTableView* Sender, TcxGridDBColumn* Column)> OnCellDblClick;

@@ -293,10 +293,12 @@ TEST_F(ImportacaoXmlTest, AdvancesOfTheSupplierComeBeforeTheDocumentsDueDates) {
     EXPECT_TRUE(PorChave(nfe).mostrada);
     EXPECT_EQ(v, c.vencimentos);
   }
-  // Several open advances: the clerk is told, none is taken and the document's due dates stay.
+  // Several open advances, the choice declined: none is taken and the document's due dates
+  // stay.
   Adiantamento(titulo++, 100, "ADT-2");
-  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
-                  "Foram localizados adiantamentos lançados para esse fornecedor.");
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo,
+                  "Foram localizados adiantamentos lançados para esse fornecedor. Deseja "
+                  "selecionar os títulos");
   std::vector<std::string> v;
   Mostra([&](TJanela& j) { v = Vencimentos(j); });
   EXPECT_TRUE(PorChave(nfe).mostrada);
