@@ -9,6 +9,7 @@
 #include "frame/Rotinas.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/XmlDom.h"
 
@@ -205,10 +206,11 @@ std::vector<TParcelaGerada> ParcelasDoPlano(double base, const std::vector<TParc
   double acumulado = 0;
   for (const TParcelaPlano& p : plano) {
     double valor = 0;
+    // A carrier's instalments round their halves away from zero, as the regeneration does.
     if (p.criterio == "S" && p.ultimaParcela == p.numero) {
-      valor = Arredonda(2, base - acumulado);
+      valor = rtl::RoundDecimal(base - acumulado, 2, rtl::TieBreak::HalfAwayFromZero);
     } else {
-      valor = Arredonda(2, p.percentual * base / 100);
+      valor = rtl::RoundDecimal(p.percentual * base / 100, 2, rtl::TieBreak::HalfAwayFromZero);
       acumulado += valor;
     }
     if (valor <= 0) continue;
@@ -233,10 +235,6 @@ std::string DescricaoNaturezaEstabelecimento(int valor) {
   }
 }
 
-std::string DescricaoEnquadramentoFornecedor(int valor) {
-  return DescricaoNaturezaEstabelecimento(valor);
-}
-
 std::string DescricaoEnquadramentoCliente(int valor) {
   switch (valor) {
     case 1:
@@ -246,6 +244,11 @@ std::string DescricaoEnquadramentoCliente(int valor) {
     default:
       return "Nulo";
   }
+}
+
+// A supplier's regime reads as a client's: the same codes name the same regimes.
+std::string DescricaoEnquadramentoFornecedor(int valor) {
+  return DescricaoEnquadramentoCliente(valor);
 }
 
 }  // namespace importacaoxml

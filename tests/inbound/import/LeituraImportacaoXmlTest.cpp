@@ -101,6 +101,9 @@ TEST(LeituraImportacaoXml, TextsOfTheDocument) {
   EXPECT_EQ(DescricaoNaturezaEstabelecimento(3), "Operador Logístico");
   EXPECT_EQ(DescricaoEnquadramentoCliente(1), "Consumidor");
   EXPECT_EQ(DescricaoEnquadramentoCliente(3), "Nulo");
+  // A supplier in the Simples Nacional is shown so in the rules' messages, not as a maker.
+  EXPECT_EQ(DescricaoEnquadramentoFornecedor(2), "Simples Nacional");
+  EXPECT_EQ(DescricaoEnquadramentoFornecedor(0), "Nulo");
 }
 
 TEST(LeituraImportacaoXml, AdvancesAreTakenOffOnceEarliestDueDatesFirst) {
@@ -150,6 +153,10 @@ TEST(LeituraImportacaoXml, TheCarriersPlanSplitsTheBase) {
       {"criterio S: a ultima leva o resto", 100, tres("S"), {33.33, 33.33, 33.34}, {1, 0, 0}},
       {"outro criterio: todas pela porcentagem", 100, tres("T"), {33.33, 33.33, 33.33},
        {0, 0, 0}},
+      {"metade vai para longe do zero", 100.01,
+       {{1, 50, 30, "T", 2}, {2, 50, 60, "T", 2}},
+       {50.01, 50.01},
+       {0, 0}},
       {"parcela de zero fica de fora", 100,
        {{1, 100, 30, "T", 2}, {2, 0, 60, "T", 2}},
        {100},
