@@ -240,7 +240,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The receivables list's indexes.
         SchemaIndicesListaReceber(),
         // The reception grid's components.
-        SchemaComponentesRecepcao()})
+        SchemaComponentesRecepcao(),
+        // The XML import's financial distribution.
+        SchemaDistribuicaoImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -232,5 +232,7 @@ std::span<const SchemaObject> SchemaIndicesListaReceber();
 // The reception grid's components: return items and stock adjustments
 // (Schema_ComponentesRecepcao.cpp).
 std::span<const SchemaObject> SchemaComponentesRecepcao();
+// The XML import's financial distribution (Schema_DistribuicaoImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaDistribuicaoImportacaoXml();
 
 }  // namespace hostdb
