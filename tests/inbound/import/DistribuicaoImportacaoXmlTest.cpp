@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 
+#include "frame/U_PesquisaGlobal5.h"
 #include "inbound/import/DistribuicaoImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/rtl/Exceptions.h"
@@ -298,6 +299,47 @@ TEST_F(DistribuicaoImportacaoXml, TheOrdersProposeSharesOfTheItemOnlyForAProduct
     }
     EXPECT_EQ(Linhas(j), proposta);
     EXPECT_EQ(j.RxMDistribuicaoCusto->State(), data::dsBrowse);
+  });
+}
+
+TEST_F(DistribuicaoImportacaoXml, TheItemChecksProposeForADirectApplicationOfTheOrders) {
+  ItemOrdem(69741, 69203, 300, kManutencao, kOficina);
+  ItemOrdem(69742, 69203, 100, kConsumo, 0);
+  const std::vector<std::string> proposta = {
+      "69203 3 69741 'EMPENHO MANUTENÇÃO DE MÁQUINAS' 69741 'OFICINA' 30",
+      "69203 3 69742 'EMPENHO MATERIAL DE CONSUMO' - '-' 10"};
+  auto coluna = [](TJanela& j, const std::string& campo) {
+    vcl::TcxGridDBBandedTableView* v = j.cxGrid1DBBandedTableView1;
+    for (int i = 0; i < v->VisibleColumnCount(); ++i)
+      if (v->VisibleColumns(i)->FieldName == campo) return i;
+    return -1;
+  };
+  // The clerk picks the gloves with the product column's button.
+  Abre([&](TJanela& j) {
+    LigaOrdem(j);
+    Item(j, {3, "", 40, 40});
+    dialogos.Modal("", [](vcl::TForm& form) {
+      auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
+      ASSERT_TRUE(f.Query->Locate(f.Query->Fields()[0]->FieldName(), rtl::Variant(69203)));
+      vcl::UserClick(f.B_OK);
+    });
+    vcl::TcxGridDBBandedTableView* v = j.cxGrid1DBBandedTableView1;
+    v->UserClickCell(v->FocusedRow(), coluna(j, "ProdutoPara"));
+    vcl::UserKey(j.cxGrid1, vcl::VK_F3);
+    EXPECT_EQ(Erro(), "");
+    EXPECT_EQ(Linhas(j), proposta);
+    EXPECT_TRUE(j.GBDistribuicao->Visible());
+  });
+  // The gloves already there, typed again: the check of every item proposes.
+  Abre([&](TJanela& j) {
+    LigaOrdem(j);
+    Item(j, {3, "69203", 40, 40});
+    EXPECT_TRUE(Linhas(j).empty());
+    vcl::TcxGridDBBandedTableView* v = j.cxGrid1DBBandedTableView1;
+    vcl::Application->Dispatch(
+        v, [&] { v->UserEditCell(v->FocusedRow(), coluna(j, "ProdutoPara"), "69203"); });
+    EXPECT_EQ(Erro(), "");
+    EXPECT_EQ(Linhas(j), proposta);
   });
 }
 
