@@ -261,6 +261,45 @@ TEST_F(DistribuicaoImportacaoXml, RowsByHandAreCheckedForAccountCostObjectAndVal
   });
 }
 
+TEST_F(DistribuicaoImportacaoXml, TheCodeColumnsButtonsOfferTheListsAndSetTheChoice) {
+  // The gloves' group takes every expense account; the clerk charges the workshop.
+  Exec("INSERT INTO ZELTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO)"
+       " VALUES (69741, 'DESPESAS', 'D')");
+  Exec("UPDATE ZELTA_GER.EMPENHO SET CODIGO_GRUPO_EMPENHO = 69741 WHERE CODIGO_EMPENHO IN (:A, :B)",
+       {{"A", kManutencao}, {"B", kConsumo}});
+  Exec("UPDATE ZELTA_MAT.MATERIAL SET CODIGO_FAMILIA = 69, CODIGO_GRUPO = 74"
+       " WHERE CODIGO_MATERIAL = 69203");
+  Exec("INSERT INTO ZELTA_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, DESCRICAO,"
+       " PERMITE_TODAS_CONTAS_CONSUMO) VALUES (69, 74, 'EPI', 1)");
+  Exec(
+      "INSERT INTO ZELTA_GER.OBJETO_CUSTO_FUNCIONARIO (CODIGO_OBJETO_CUSTO, CODIGO_FUNCIONARIO)"
+      " SELECT :O, CODIGO_FUNCIONARIO FROM ZELTA_RH.FUNCIONARIO WHERE USERNAME = 'MSILVA'",
+      {{"O", kOficina}});
+  Abre([&](TJanela& j) {
+    Item(j, {1, "69203", 120, 120});
+    vcl::UserClick(j.BIncluirDistribuicao);
+    vcl::TcxGridDBTableView* v = j.viewDistribuicao;
+    for (auto [campo, codigo] :
+         {std::pair{"CodigoContaContabil", kManutencao}, {"CodigoObjetoCusto", kOficina}}) {
+      SCOPED_TRACE(campo);
+      dialogos.Modal("", [codigo](vcl::TForm& form) {
+        auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
+        ASSERT_TRUE(f.Query->Locate(f.Query->Fields()[0]->FieldName(), rtl::Variant(codigo)));
+        vcl::UserClick(f.B_OK);
+      });
+      for (int i = 0; i < v->VisibleColumnCount(); ++i)
+        if (v->VisibleColumns(i)->FieldName == campo) v->UserClickCell(v->FocusedRow(), i);
+      vcl::UserKey(j.grdDistribuicao, vcl::VK_F3);
+      EXPECT_EQ(Erro(), "");
+    }
+    Digita(j, "Valor", "120");
+    vcl::UserKey(j.grdDistribuicao, vcl::VK_INSERT);
+    EXPECT_EQ(Linhas(j), (std::vector<std::string>{
+                             "69203 1 69741 'MANUTENÇÃO DE MÁQUINAS' 69741 'OFICINA' 120",
+                             "69203 1 - '-' - '-' 0"}));
+  });
+}
+
 TEST_F(DistribuicaoImportacaoXml, TheOrdersProposeSharesOfTheItemOnlyForAProductWithoutRows) {
   // Three quarters of the order's gloves are charged to maintenance at the workshop, a quarter
   // to consumption without cost object.
