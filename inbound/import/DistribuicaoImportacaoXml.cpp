@@ -81,6 +81,7 @@ struct NovaLinha {
 // Appends and posts the row, in the order its rules expect; a row its rules refuse is not kept
 // half made: what was posted before stays, and the refusal reaches the caller.
 void Acrescenta(data::TMemoryTable& t, const NovaLinha& l) {
+  // A pending row of the clerk's that does not post stays theirs, outside the refusal below.
   t.Append();
   try {
     t.FieldByName("Valor")->SetAsFloat(0);
