@@ -244,7 +244,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The XML import's mapping by entry category.
         SchemaMapeamentoImportacaoXml(),
         // The XML import's links.
-        SchemaVinculosImportacaoXml()})
+        SchemaVinculosImportacaoXml(),
+        // The XML import's financial distribution.
+        SchemaDistribuicaoImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -238,5 +238,7 @@ std::span<const SchemaObject> SchemaMapeamentoImportacaoXml();
 // The XML import's links: direct orders and the stored document
 // (Schema_VinculosImportacaoXml.cpp).
 std::span<const SchemaObject> SchemaVinculosImportacaoXml();
+// The XML import's financial distribution (Schema_DistribuicaoImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaDistribuicaoImportacaoXml();
 
 }  // namespace hostdb

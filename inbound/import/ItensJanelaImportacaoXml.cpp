@@ -2,6 +2,7 @@
 // they are typed, the item table's field events and the distribution panel. The rules
 // themselves (RegrasItemImportacaoXml.cpp) take the row and the window's state as records;
 // here the window hands them over fresh each time and writes back what they changed.
+#include "inbound/import/DistribuicaoImportacaoXml.h"
 #include "inbound/import/PesquisasImportacaoXml.h"
 #include "inbound/import/RegrasItemImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -156,6 +157,8 @@ void TJanela::cxGrid1DBBandedTableView1Column2PropertiesButtonClick(TObject*) {
   const int aplicacao = importacaoxml::AplicacaoDiretaBotaoProduto(Contexto(*this), valor);
   EmEdicao(t);
   t.FieldByName("AplicacaoDireta")->SetAsInteger(aplicacao);
+  if (aplicacao == 1 && !RxMemoryOrdemCompra->IsEmpty())
+    importacaoxml::distribuicaoPorOrdemCompra(*this, rtl::StrToFloatDef(rtl::Trim(valor), 0));
   MostraDistribuicao();
 }
 
@@ -243,11 +246,17 @@ void TJanela::revalidaProdutos() {
     t.SetRecNo(atual);
     // The rows it makes direct applications get their distribution with the financial
     // distribution of the orders.
-    importacaoxml::revalidaProdutos(c, itens, static_cast<size_t>(atual - 1));
+    const importacaoxml::ResultadoRevalidacao r =
+        importacaoxml::revalidaProdutos(c, itens, static_cast<size_t>(atual - 1));
     for (size_t i = 0; i < itens.size(); ++i) {
       t.SetRecNo(static_cast<int>(i) + 1);
       importacaoxml::GravaItem(itens[i], t);
       if (Editando(t)) t.Post();
+    }
+    for (size_t i : r.distribuir) {
+      t.SetRecNo(static_cast<int>(i) + 1);
+      importacaoxml::distribuicaoPorOrdemCompra(
+          *this, rtl::StrToFloatDef(rtl::Trim(itens[i].ProdutoPara), 0));
     }
     t.SetRecNo(atual);
   } catch (...) {

@@ -317,6 +317,20 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   vcl::TPopupMenu* PopupOrdemCompra = nullptr;
   // --- financial distribution
   void LigaDistribuicao();
+  void BIncluirDistribuicaoClick(vcl::TObject* Sender);
+  void BExcluirDistribuicaoClick(vcl::TObject* Sender);
+  // The account and cost-object columns' buttons (F3 on the clicked cell).
+  void cxGrid5DBCodigoContaContabilPropertiesButtonClick(vcl::TObject* Sender);
+  void cxGrid5DBCodObjetoCustoPropertiesButtonClick(vcl::TObject* Sender);
+  void RxMDistribuicaoCustoCodigoContaContabilValidate(data::TField& Sender);
+  void RxMDistribuicaoCustoCodigoObjetoCustoValidate(data::TField& Sender);
+  void RxMDistribuicaoCustoCodigoContaContabilChange(data::TField& Sender);
+  void RxMDistribuicaoCustoCodigoObjetoCustoChange(data::TField& Sender);
+  void RxMDistribuicaoCustoBeforePost(data::TDataSet& DataSet);
+  void RxMDistribuicaoCustoAfterOpen(data::TDataSet& DataSet);
+  void RxMDistribuicaoCustoFilterRecord(data::TDataSet& DataSet, bool& Accept);
+  void RxMDistribuicaoCustoAuxFilterRecord(data::TDataSet& DataSet, bool& Accept);
+  vcl::TcxGridDBColumn* ColunaDistribuicaoFocada_ = nullptr;
 
   // The distribution panel shows the current item's rows (of `produto` while the product is
   // being assigned) when it is a direct application.
