@@ -136,6 +136,25 @@ BENCHMARK(BM_AplicaCategoria)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+// The yardstick: one bound one-row read per item of the document.
+void BM_ReguaLeituras(benchmark::State& state) {
+  if (!banco) banco = std::make_unique<Banco>();
+  data::TQuery q(&banco->db);
+  q.SetSQLText("SELECT NOME FROM ZELTA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :M");
+  std::size_t lidos = 0;
+  for (auto _ : state) {
+    lidos = 0;
+    for (int i = 0; i < kItens; ++i) {
+      q.Close();
+      q.ParamByName("M")->SetAsInteger(72901 + i % kCodigos);
+      q.Open();
+      lidos += q.Fields()[0]->AsString().size();
+    }
+  }
+  state.counters["lidos"] = static_cast<double>(lidos);
+}
+BENCHMARK(BM_ReguaLeituras)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
 int main(int argc, char** argv) {
