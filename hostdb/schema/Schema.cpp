@@ -240,7 +240,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The receivables list's indexes.
         SchemaIndicesListaReceber(),
         // The reception grid's components.
-        SchemaComponentesRecepcao()})
+        SchemaComponentesRecepcao(),
+        // The fixed assets and CIAP instalments of an inbound item.
+        SchemaBemItemEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -232,5 +232,7 @@ std::span<const SchemaObject> SchemaIndicesListaReceber();
 // The reception grid's components: return items and stock adjustments
 // (Schema_ComponentesRecepcao.cpp).
 std::span<const SchemaObject> SchemaComponentesRecepcao();
+// The fixed assets and CIAP instalments of an inbound item (Schema_BemItemEntrada.cpp).
+std::span<const SchemaObject> SchemaBemItemEntrada();
 
 }  // namespace hostdb
