@@ -618,7 +618,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   void b_add_obj_custo_empenhoClick(vcl::TObject* Sender);
   void b_modify_obj_custo_empenhoClick(vcl::TObject* Sender);
   void b_exc_obj_custo_empenhoClick(vcl::TObject* Sender);
-  // Stores the item without the detail's full item check, so that a line can refer to it.
+  // Stores the item early, so that a side record can refer to it (see GravacaoLateral).
   void GravaParaRegistroLateral();
   // ---- trip expenses charged to the item (U_Nota_Entrada_Detalhe_Item_Despesa_Novo.cpp)
   void btnDespesaClick(vcl::TObject* Sender);

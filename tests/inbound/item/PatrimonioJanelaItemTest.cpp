@@ -463,3 +463,36 @@ TEST_F(PatrimonioJanelaItemTest, AClosedNotesInstalmentsStayReadOnly) {
     EXPECT_TRUE(j.cxgCiap->Columns(3)->ReadOnly);
   });
 }
+
+// ------------------------------------------------------------------- the side records' save
+
+// "Adiciona" of the distribution stores the item first: the item's checks run in that save,
+// so an item whose CFOP they refuse is neither stored nor given a line, and the clerk is told.
+TEST_F(JanelaItemDistribuicao, AnItemTheChecksRefuseIsNotStoredForASideRecord) {
+  CompraPorItem();
+  Exec(
+      "UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = 9999, VALOR_FRETE = 0"
+      " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+      {{"N", nota}});
+  NoItem(45101, [&](Janela& j) {
+    ASSERT_TRUE(j.TabSheet2->TabVisible());
+    Digita(j.DBEdit46, "7");
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "É necessário informar um CFOP válido! Por favor verifique!");
+    vcl::UserClick(j.b_add_obj_custo_empenho);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(j.MainTable->State(), data::dsEdit) << "the clerk corrects it in the window";
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
+                    "Dados alterados. Deseja gravar o registro?");
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "O total do rateio custo ( 0,00 ) não confere com o \r\nvalor da nota ( "
+                    "1.257,00 ) !");
+    vcl::UserClick(j.B_Sair);
+  });
+  EXPECT_EQ(Guardadas("VALOR"), "");
+  EXPECT_EQ(Scalar("SELECT MAX(VALOR_FRETE) FROM ZELTA_MAT.ITEM_ENTRADA"
+                   " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                   {{"N", nota}})
+                .AsFloat(),
+            0);
+}
