@@ -320,10 +320,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaPatrimonio() {
     int coluna;
     int padrao;
   };
-  auto liga = [this](const Busca& b, std::function<std::string()> sql) {
+  // The numbers a search narrows by are bound as its parameters.
+  auto liga = [this](const Busca& b, std::function<std::string(data::TParams&)> sql) {
     b.botao->OnClick = [this, b, sql](TObject*) {
       if (b.edit->CanFocus()) b.edit->SetFocus();
-      const rtl::Variant v = PesquisaGlobal2(this, sql(), b.coluna, b.padrao, 1);
+      data::TParams parametros;
+      const std::string texto = sql(parametros);
+      const rtl::Variant v = PesquisaGlobal2(this, texto, b.coluna, b.padrao, 1, &parametros);
       if (v.IsNull()) return;
       Escreve(Item(), b.campo, v);
       if (b.edit->OnExit) b.edit->OnExit(b.edit);
@@ -332,37 +335,42 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaPatrimonio() {
       if (Key == VK_F3 && b.botao->Enabled()) b.botao->Click();
     };
   };
-  liga({SpeedButton8, DBEdit29, "CODIGO_BEM", 2, 1}, [] { return std::string(kPesquisaBens); });
+  liga({SpeedButton8, DBEdit29, "CODIGO_BEM", 2, 1},
+       [](data::TParams&) { return std::string(kPesquisaBens); });
   liga({SpeedButton9, DBEdit35, "CODIGO_AGREGADO", 2, 1},
-       [] { return std::string(kPesquisaBens); });
-  liga({SpeedButton3, DBEdit22, "ID_CATEGORIA_BEM", 1, 2}, [] {
+       [](data::TParams&) { return std::string(kPesquisaBens); });
+  liga({SpeedButton3, DBEdit22, "ID_CATEGORIA_BEM", 1, 2}, [](data::TParams&) {
     return std::string(
         "SELECT ID_CATEGORIA \"Categoria\", DESCRICAO \"Descrição\" FROM ZELTA_FIS.CATEGORIA");
   });
-  liga({B_Marca, DBEdit25, "CODIGO_MARCA_BEM", 1, 2}, [] {
+  liga({B_Marca, DBEdit25, "CODIGO_MARCA_BEM", 1, 2}, [](data::TParams&) {
     return std::string(
         "SELECT CODIGO_MARCA_BEM \"Código\", DESCRICAO \"Marca\" FROM ZELTA_FIS.MARCA_BEM");
   });
-  liga({SpeedButton4, DBEdit24, "CODIGO_MODELO_BEM", 1, 2}, [this] {
-    // The brand id is a number read from the row.
-    return "SELECT CODIGO_MODELO_BEM \"Código\", DESCRICAO \"Modelo\" FROM ZELTA_FIS.MODELO_BEM"
-           " WHERE ID_MARCA_BEM = " +
-           rtl::FloatToStr(NumItem("ID_MARCA_BEM"));
+  liga({SpeedButton4, DBEdit24, "CODIGO_MODELO_BEM", 1, 2}, [this](data::TParams& p) {
+    p.CreateParam(data::ftFloat, "MARCA", data::ptInput)->SetAsFloat(NumItem("ID_MARCA_BEM"));
+    return std::string(
+        "SELECT CODIGO_MODELO_BEM \"Código\", DESCRICAO \"Modelo\" FROM ZELTA_FIS.MODELO_BEM"
+        " WHERE ID_MARCA_BEM = :MARCA");
   });
   liga({SpeedButton7, DBEdit23, "CODIGO_OBJETO_CUSTO_BEM", 2, 1},
-       [] { return std::string(kPesquisaObjetos); });
-  liga({SpeedButton5, DBEdit28, "ID_LOCAL_BEM", 2, 1}, [this] {
-    const std::string item = rtl::FloatToStr(NumItem("SEQUENCIAL_ITEM_ENTRADA"));
-    const std::string base = "SELECT DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM ZELTA_FIS.LOCAL";
-    if (DBEdit23->Enabled())
-      return base + " WHERE CODIGO_OBJETO_CUSTO IS NULL OR CODIGO_OBJETO_CUSTO = " +
-             rtl::FloatToStr(NumItem("CODIGO_OBJETO_CUSTO_BEM"));
+       [](data::TParams&) { return std::string(kPesquisaObjetos); });
+  liga({SpeedButton5, DBEdit28, "ID_LOCAL_BEM", 2, 1}, [this](data::TParams& p) {
+    const std::string base =
+        "SELECT DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM ZELTA_FIS.LOCAL"
+        " WHERE CODIGO_OBJETO_CUSTO IS NULL OR ";
+    if (DBEdit23->Enabled()) {
+      p.CreateParam(data::ftFloat, "OBJETO", data::ptInput)
+          ->SetAsFloat(NumItem("CODIGO_OBJETO_CUSTO_BEM"));
+      return base + "CODIGO_OBJETO_CUSTO = :OBJETO";
+    }
+    p.CreateParam(data::ftFloat, "ITEM", data::ptInput)
+        ->SetAsFloat(NumItem("SEQUENCIAL_ITEM_ENTRADA"));
     return base +
-           " WHERE CODIGO_OBJETO_CUSTO IS NULL OR CODIGO_OBJETO_CUSTO IN (SELECT"
-           " CODIGO_OBJETO_CUSTO FROM ZELTA_FIS.LOCALIZACAO_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = " +
-           item + ")";
+           "CODIGO_OBJETO_CUSTO IN (SELECT CODIGO_OBJETO_CUSTO FROM ZELTA_FIS.LOCALIZACAO_BEM"
+           " WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM)";
   });
-  liga({SpeedButton6, DBEdit33, "RESPONSAVEL_BEM", 2, 2}, [] {
+  liga({SpeedButton6, DBEdit33, "RESPONSAVEL_BEM", 2, 2}, [](data::TParams&) {
     return std::string(
         "SELECT CODIGO_FUNCIONARIO \"Código\", NOME \"Nome\" FROM ZELTA_RH.FUNCIONARIO");
   });

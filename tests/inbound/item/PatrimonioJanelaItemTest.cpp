@@ -3,6 +3,7 @@
 // first asset code, the depreciation by the asset category, the locations the assets are
 // handed to, the assets the item package makes on a new item's save (two workstations at
 // once among them), and the CIAP instalments.
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -10,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "frame/U_PesquisaGlobal2.h"
 #include "hostdb/demo/inbound/DemoBemItemEntrada.h"
 #include "hostdb/demo/inbound/DemoItensEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
@@ -255,6 +257,35 @@ TEST_F(PatrimonioJanelaItemTest, FourAssetsAreHandedToLocationsOfTwoOneAndOne) {
             "0|MOTOR TRIFÁSICO 5 CV|69461;1|MOTOR TRIFÁSICO 5 CV|69461;"
             "2|MOTOR TRIFÁSICO 5 CV|69462;3|MOTOR TRIFÁSICO 5 CV|69463;");
   EXPECT_EQ(Linhas("SELECT COUNT(*), COUNT(ID_BEM) FROM ZELTA_MAT.ITEM_ENTRADA_BEM"), "4|4;");
+}
+
+// The place search lists the places of the item's location cost objects and those of none;
+// the item's number is bound, and the chosen place shows its name.
+TEST_F(PatrimonioJanelaItemTest, ThePlaceSearchListsThePlacesOfTheItemsCostObjects) {
+  Exec("INSERT INTO ZELTA_FIS.LOCAL (ID_LOCAL, DESCRICAO) VALUES (69471, 'ALMOXARIFADO CENTRAL')");
+  Exec(
+      "INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO)"
+      " VALUES (69472, 'SETOR DE ENVASE', 1)");
+  Exec(
+      "INSERT INTO ZELTA_FIS.LOCAL (ID_LOCAL, DESCRICAO, CODIGO_OBJETO_CUSTO)"
+      " VALUES (69473, 'LINHA DE ENVASE', 69472)");
+  NoItem([&](Janela& j) {
+    ASSERT_TRUE(Escolhe(j.PageControl1, j.TabSheet1));
+    ASSERT_TRUE(Escolhe(j.pcPatrimonio, j.TabSheet5));
+    ASSERT_TRUE(j.PageControl3->UserSelectTab(j.TabSheet8));
+    dialogos.Modal("F_PesquisaGlobal2", [&](vcl::TForm& form) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal2&>(form);
+      std::vector<std::string> locais;
+      for (int i = 0; i < p.Query->RecordCount(); ++i) locais.push_back(p.DBGrid1->CellText(i, 0));
+      std::sort(locais.begin(), locais.end());
+      EXPECT_EQ(locais, (std::vector<std::string>{"ALMOXARIFADO CENTRAL", "OFICINA DA FROTA"}));
+      ASSERT_TRUE(p.Query->Locate("Código", rtl::Variant(std::to_string(hostdb::kLocalBemDemo))));
+      vcl::UserClick(p.B_OK);
+    });
+    vcl::UserClick(j.SpeedButton5);
+    EXPECT_EQ(j.NumItem("ID_LOCAL_BEM"), hostdb::kLocalBemDemo);
+    EXPECT_EQ(j.DBText11->Caption(), "OFICINA DA FROTA");
+  });
 }
 
 // ------------------------------------------------------------------------ a new item's save
