@@ -259,6 +259,33 @@ TEST_F(PatrimonioJanelaItemTest, FourAssetsAreHandedToLocationsOfTwoOneAndOne) {
   EXPECT_EQ(Linhas("SELECT COUNT(*), COUNT(ID_BEM) FROM ZELTA_MAT.ITEM_ENTRADA_BEM"), "4|4;");
 }
 
+// A stored item with its asset description but no assets yet: entering the serial page saves
+// it, its four rows appear, and a typed serial is stored at once.
+TEST_F(PatrimonioJanelaItemTest, TheSerialPageSavesTheItemAndListsItsUnits) {
+  Exec(
+      "UPDATE ZELTA_MAT.ITEM_ENTRADA SET DESCRICAO_BEM = 'MOTOR TRIFÁSICO 5 CV',"
+      " CODIGO_BEM_INICIAL = :C WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+      {{"C", proximo}, {"N", nota}});
+  NoItem([&](Janela& j) {
+    ASSERT_TRUE(Escolhe(j.PageControl1, j.TabSheet1));
+    ASSERT_TRUE(j.pcPatrimonio->UserSelectTab(j.TabSheet6));
+    ASSERT_TRUE(j.pcPatrimonio->UserSelectTab(j.tsSeriePlaca));
+    ASSERT_EQ(j.dbgSeriePlaca->RowCount(), 4);
+    EXPECT_EQ(j.dbgSeriePlaca->CellText(3, 1), std::to_string(proximo + 3));
+    j.dbgSeriePlaca->UserEditCell(0, 2, "WEG-2026-0001");
+    j.dbgSeriePlaca->UserClickCell(1, 2);
+    // No unit is added or taken away here.
+    j.Q_SeriePlaca->Last();
+    j.Q_SeriePlaca->Append();
+    EXPECT_EQ(j.Q_SeriePlaca->State(), data::dsBrowse);
+  });
+  EXPECT_EQ(
+      Linhas("SELECT NUMERO_SERIE FROM ZELTA_MAT.ITEM_ENTRADA_BEM WHERE NUMERO_SERIE IS NOT NULL"),
+      "WEG-2026-0001;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ZELTA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA IS NOT NULL"),
+            "4;");
+}
+
 // The place search lists the places of the item's location cost objects and those of none;
 // the item's number is bound, and the chosen place shows its name.
 TEST_F(PatrimonioJanelaItemTest, ThePlaceSearchListsThePlacesOfTheItemsCostObjects) {
