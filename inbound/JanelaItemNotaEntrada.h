@@ -122,9 +122,16 @@ class IJanelaNotaEntradaItens {
   // item's routines share; null outside one.
   TLeiturasNota* LeiturasNota() const { return leiturasNota_; }
 
+  // While the item window stores the item early, so that a side record can refer to it: the
+  // item's checks run, all but those that wait for the side rows (the distribution total, the
+  // CIAP instalments, the lots' total).
+  bool GravacaoLateral() const { return gravacaoLateral_; }
+  void SetGravacaoLateral(bool v) { gravacaoLateral_ = v; }
+
  private:
   friend class TPassagemItens;
   TLeiturasNota* leiturasNota_ = nullptr;
+  bool gravacaoLateral_ = false;
 };
 
 // A pass over the note's items for as long as it lives; inside a running pass, that one goes on.

@@ -70,6 +70,7 @@
 #include "hostdb/demo/inbound/DemoContabilEntrada.h"
 #include "hostdb/demo/inbound/DemoDespesaViagem.h"
 #include "hostdb/demo/inbound/DemoPrevidenciaItem.h"
+#include "hostdb/demo/inbound/DemoBemItemEntrada.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -544,6 +545,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaLoteValidadeDemo(db);
     // A service supplier under CPRB and its note, whose item withholds social security.
     CriaPrevidenciaItemDemo(db);
+    // The asset categories, brand, model and place an inbound item's assets take.
+    CriaBemItemEntradaDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

@@ -246,7 +246,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The XML import's links.
         SchemaVinculosImportacaoXml(),
         // The XML import's financial distribution.
-        SchemaDistribuicaoImportacaoXml()})
+        SchemaDistribuicaoImportacaoXml(),
+        // The fixed assets and CIAP instalments of an inbound item.
+        SchemaBemItemEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

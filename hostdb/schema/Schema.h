@@ -240,5 +240,7 @@ std::span<const SchemaObject> SchemaMapeamentoImportacaoXml();
 std::span<const SchemaObject> SchemaVinculosImportacaoXml();
 // The XML import's financial distribution (Schema_DistribuicaoImportacaoXml.cpp).
 std::span<const SchemaObject> SchemaDistribuicaoImportacaoXml();
+// The fixed assets and CIAP instalments of an inbound item (Schema_BemItemEntrada.cpp).
+std::span<const SchemaObject> SchemaBemItemEntrada();
 
 }  // namespace hostdb

@@ -264,6 +264,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterInboundItemDistributionStandIns(db);
   RegisterInboundLotStandIns(db);
   RegisterInboundRetentionStandIns(db);
+  RegisterInboundItemAssetStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -201,4 +201,8 @@ void RegisterInboundRetentionStandIns(data::TDatabase& db);
 std::vector<SqlStandIn> InboundLotSqlStandIns();
 void RegisterInboundLotStandIns(data::TDatabase& db);
 
+// The inbound item's fixed assets and CIAP instalments (StandInsBemItemEntrada.cpp); part of
+// RegisterStandIns.
+void RegisterInboundItemAssetStandIns(data::TDatabase& db);
+
 }  // namespace hostdb

@@ -119,8 +119,10 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(data::TDataSet& d) {
             static_cast<std::int64_t>(Num(nota.FieldByName("CODIGO_FORNECEDOR")->Value()))))
       rtl::Abort();
   }
+  // The early save of a side record checks all but what waits for the side rows.
+  const bool lateral = janelaItens_ && janelaItens_->GravacaoLateral();
   // 5.
-  if (janela && !janela->validaSomaParcelaCIAPBem()) rtl::Abort();
+  if (janela && !lateral && !janela->validaSomaParcelaCIAPBem()) rtl::Abort();
   // 6. The asset rows join this save: a later refusal undoes them with the item.
   if (janela) {
     if (d.State() == data::dsEdit)
@@ -165,7 +167,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(data::TDataSet& d) {
                               Txt(f("SITUACAO_TRIBUTARIA_PIS")->Value()));
   }
   // 9.
-  if ((flagCategoria("OBJETO_CUSTO") == 1 || Num(f("APLICACAO_DIRETA")->Value()) == 1) &&
+  if (!lateral &&
+      (flagCategoria("OBJETO_CUSTO") == 1 || Num(f("APLICACAO_DIRETA")->Value()) == 1) &&
       !Verifica_RateioItem())
     rtl::Abort();
   // 11.
@@ -308,7 +311,8 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
     f("QUANTIDADE")->SetValue(f("QUANTIDADE_CONVERSAO")->Value());
   // 2. A modified item keeps to its lots; a new one has none yet.
   if (Txt(f("UTILIZA_LOTE_VALIDADE")->Value()) == "S" && d.State() == data::dsEdit &&
-      !(janela && janela->ClickAdiciona())) {
+      !(janela && janela->ClickAdiciona()) &&
+      !(janelaItens_ && janelaItens_->GravacaoLateral())) {
     // In the stock unit, as the item window totals them.
     const double lote = TotalLoteItemEntrada(Database1(), f("SEQUENCIAL_ITEM_ENTRADA")->Value());
     if (std::fabs(Num(f("QUANTIDADE_UND")->Value()) - lote) > 1e-9) {

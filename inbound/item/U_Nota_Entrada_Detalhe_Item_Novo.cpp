@@ -114,6 +114,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   LigaEventos();
   MontaDistribuicaoFinanceira();
   MontaLoteValidade();
+  MontaPatrimonio();
   F_Nota_Entrada_Detalhe_Item_Novo = this;
 }
 
@@ -234,9 +235,9 @@ TWinControl* TF_Nota_Entrada_Detalhe_Item_Novo::Campo(Controle c) {
       return DBEdit66;
     case Controle::Intermediador:
       return DBIntermediador;
-    // The asset controls come with their tab.
     case Controle::CodigoBem:
-    case Controle::BotaoBem:
+      return DBEdit29;
+    case Controle::BotaoBem:  // a speed button, no window control; the show sets it
       return nullptr;
   }
   return nullptr;
@@ -259,6 +260,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
   // What the close hands out to the assets is written in the item's own transaction, so a
   // discarded item leaves the assets as they were.
   OnCommit = [this](bool excluindo) {
+    if (!excluindo) BensDoItemGravado();
     if (excluindo || !bensPendentes_) return;
     DistribuiObjetoCustoBens();
     bensPendentes_ = false;
@@ -474,12 +476,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
   TabSheet1->SetTabVisible(controle_patrimonial_ == 1);
   TS_Importacao->SetTabVisible(CategoriaInt("IMPORTACAO") == 1);
   if (TS_Importacao->TabVisible()) MostraImportacao();
-  // Their tabs can be chosen (a new item is stored then), their contents wait.
-  for (TTabSheet* t : {TabSheet1}) {
-    HabilitaControles(t, false);
-    t->SetHint(kFuncaoIndisponivel);
-    t->SetShowHint(true);
-  }
+  MostraPatrimonio();
   MostraLoteValidade();
   // The lower panel also holds the lots, which a note of origin 'R' still dates: only its
   // distribution is closed.

@@ -18,6 +18,7 @@
 #include "frame/U_ZELTA.h"
 #include "inbound/JanelaItemNotaEntrada.h"
 #include "platform/data/DBTables.h"
+#include "platform/vcl/NumEdit.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaItemEntrada {
@@ -617,7 +618,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   void b_add_obj_custo_empenhoClick(vcl::TObject* Sender);
   void b_modify_obj_custo_empenhoClick(vcl::TObject* Sender);
   void b_exc_obj_custo_empenhoClick(vcl::TObject* Sender);
-  // Stores the item without the detail's full item check, so that a line can refer to it.
+  // Stores the item early, so that a side record can refer to it (see GravacaoLateral).
   void GravaParaRegistroLateral();
   // ---- trip expenses charged to the item (U_Nota_Entrada_Detalhe_Item_Despesa_Novo.cpp)
   void btnDespesaClick(vcl::TObject* Sender);
@@ -655,6 +656,109 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   bool NotaComLotes(bool aguardandoAnalise);
   int colunaLote_ = 0;
   bool movendoColunaLote_ = false;  // the window moves the grid's column itself
+  // ---- the item's fixed assets (U_Nota_Entrada_Detalhe_Item_Novo_Patrimonio.cpp)
+  vcl::TPanel* PnlPatrimonioPrincipal = nullptr;
+  vcl::TDBEdit* DBEdit34 = nullptr;  // CODIGO_BEM_INICIAL ("A", "T")
+  vcl::TDBEdit* DBEdit29 = nullptr;  // CODIGO_BEM ("R")
+  vcl::TSpeedButton* SpeedButton8 = nullptr;
+  vcl::TDBEdit* DBEdit21 = nullptr;  // DESCRICAO_BEM
+  vcl::TPanel* PnlPatrimonioGeral = nullptr;
+  vcl::TDBEdit* DBEdit22 = nullptr;  // ID_CATEGORIA_BEM
+  vcl::TSpeedButton* SpeedButton3 = nullptr;
+  vcl::TLabel* DBText7 = nullptr;    // the category's description
+  vcl::TDBEdit* DBEdit25 = nullptr;  // CODIGO_MARCA_BEM
+  vcl::TSpeedButton* B_Marca = nullptr;
+  vcl::TLabel* DBText10 = nullptr;
+  vcl::TDBEdit* DBEdit24 = nullptr;  // CODIGO_MODELO_BEM
+  vcl::TSpeedButton* SpeedButton4 = nullptr;
+  vcl::TLabel* DBText9 = nullptr;
+  vcl::TPanel* PnlPatrimonioDepreciacao = nullptr;
+  vcl::TDBEdit* DBEdit30 = nullptr;  // VALOR_BASE_DEPRECIACAO_BEM
+  vcl::TPageControl* pcPatrimonio = nullptr;
+  vcl::TTabSheet* tsSeriePlaca = nullptr;
+  vcl::TTabSheet* TabSheet4 = nullptr;  // Depreciação
+  vcl::TTabSheet* TabSheet5 = nullptr;  // Localização
+  vcl::TTabSheet* TabSheet8 = nullptr;  // Geral
+  vcl::TTabSheet* tsCiap = nullptr;
+  vcl::TTabSheet* TabSheet6 = nullptr;  // Complemento
+  vcl::TTabSheet* TabSheet7 = nullptr;  // Agregado
+  vcl::TDBGrid* dbgSeriePlaca = nullptr;
+  vcl::TDBText* DBText19 = nullptr;  // VALOR_BASE_DEPRECIACAO_BEM
+  vcl::TDBEdit* DBEdit31 = nullptr;  // TAXA_DEPRECIACAO_BEM
+  vcl::TDBEdit* DBEdit27 = nullptr;  // VIDA_UTIL_BEM
+  vcl::TLabel* Label43 = nullptr;
+  vcl::TDBEdit* DBEdit32 = nullptr;  // VALOR_DEPRECIACAO_ACUMULADA
+  vcl::TPanel* PnlLocalizacaoObjetoGeral = nullptr;
+  vcl::TDBEdit* DBEdit23 = nullptr;  // CODIGO_OBJETO_CUSTO_BEM
+  vcl::TSpeedButton* SpeedButton7 = nullptr;
+  vcl::TLabel* DBText8 = nullptr;
+  vcl::TDBEdit* DBEdit28 = nullptr;  // ID_LOCAL_BEM
+  vcl::TSpeedButton* SpeedButton5 = nullptr;
+  vcl::TLabel* DBText11 = nullptr;
+  vcl::TDBEdit* DBEdit33 = nullptr;  // RESPONSAVEL_BEM
+  vcl::TSpeedButton* SpeedButton6 = nullptr;
+  vcl::TDBMemo* DBMemo3 = nullptr;  // OBSERVACAO_LOCAL_BEM
+  vcl::TDBMemo* DBMemo2 = nullptr;  // COMPLEMENTO_BEM
+  vcl::TDBEdit* DBEdit35 = nullptr;  // CODIGO_AGREGADO
+  vcl::TSpeedButton* SpeedButton9 = nullptr;
+  vcl::TLabel* DBText12 = nullptr;
+  vcl::TDBGrid* cxGrid1 = nullptr;  // the location history
+  vcl::TLabel* lblTotalObjeto = nullptr;  // its quantity sum
+  vcl::TButton* b_AdicionaHistorico = nullptr;
+  vcl::TButton* b_ExcluiHistorico = nullptr;
+  vcl::TPopupMenu* PopupMenu4 = nullptr;
+  std::unique_ptr<data::TUpdateSQL> UPD_SeriePlaca, Upd_Localizacao_Bem;
+  void MontaPatrimonio();
+  void MostraPatrimonio();  // the show: the tab by the category's operation
+  void MostraDescricoesBem();
+  void pcPatrimonioChange(vcl::TObject* Sender);
+  void DBEdit34Enter(vcl::TObject* Sender);
+  void DBEdit34Exit(vcl::TObject* Sender);
+  void DBEdit29Exit(vcl::TObject* Sender);
+  void DBEdit22Exit(vcl::TObject* Sender);
+  void DBEdit31Exit(vcl::TObject* Sender);
+  void DBEdit35Exit(vcl::TObject* Sender);
+  void MostraPaginaDepreciacao(double taxa);
+  // The first code no asset holds, over every company.
+  double ProximoCodigoBem();
+  double RetornaIdBem(double codigoBem, double empresa);
+  void Base_Depreciacao_Bem();
+  // Stores the item without its post handlers; refuses a CIAP unit ICMS not below the unit
+  // value.
+  void GravaItemSemEventos();
+  // The assets the stored item's data makes, inside the save that stored it.
+  void BensDoItemGravado();
+  bool CriaBens();  // the category makes assets of the item ("A" or "T")
+  void AbreLocalizacaoBem();
+  void TotalizaLocalizacaoBem();
+  void b_AdicionaHistoricoClick(vcl::TObject* Sender);
+  void b_ExcluiHistoricoClick(vcl::TObject* Sender);
+  // ---- the item's CIAP instalments (U_Nota_Entrada_Detalhe_Item_Novo_Ciap.cpp)
+  vcl::TPanel* PnlPatrimonioCiap = nullptr;
+  vcl::TLabel* lbValorCredito = nullptr;
+  vcl::TDBEdit* DBValorCredito = nullptr;  // VALOR_BASE_CIAP_BEM
+  vcl::TLabel* lblNumeroParcela = nullptr;
+  vcl::TComboBox* cbNumeroParcela = nullptr;  // NUMERO_PARCELA_CIAP_BEM, kept in step
+  vcl::TLabel* lblValorOriginalCiap = nullptr;
+  vcl::TDBEdit* dbeValorOriginalCiap = nullptr;  // VALOR_ORIGINAL_CIAP_BEM
+  vcl::TLabel* lblValorParcela = nullptr;
+  vcl::TNumEdit* edtValorParcela = nullptr;
+  vcl::TButton* bGerarParcelas = nullptr;
+  vcl::TDBGrid* cxgCiap = nullptr;
+  vcl::TLabel* lblTotalCiap = nullptr;  // the footer sum of the values
+  std::unique_ptr<data::TUpdateSQL> upd_CiapBem;
+  bool excluirCiapNaGravacao_ = false;  // unticked: the save removes the instalments
+  void MontaCiap();
+  void cbGerarCIAPClick(vcl::TObject* Sender);
+  void DBValorCreditoEnter(vcl::TObject* Sender);
+  void DBValorCreditoExit(vcl::TObject* Sender);
+  void cbNumeroParcelaChange(vcl::TObject* Sender);
+  void cbNumeroParcelaExit(vcl::TObject* Sender);
+  void bGerarParcelasClick(vcl::TObject* Sender);
+  void tsCiapShow();
+  void AbreCiap();
+  int NumeroParcelasEscolhido();  // the item's number of instalments, 0 when none
+  void ExcluiCiapPendente();  // inside the item's save: the instalments of an unticked box
 
  private:
   void Monta();

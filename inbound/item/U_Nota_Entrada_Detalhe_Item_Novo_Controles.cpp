@@ -382,8 +382,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaAbasInferiores() {
   MenuItem2 = new TMenuItem(this);
   MenuItem2->SetName("MenuItem2");
   MenuItem2->SetCaption("Exclui");
-  // What the clerk sees on the tabs whose contents come later.
-  for (TTabSheet* t : {TabSheet1}) controles::Rotulo(this, t, kFuncaoIndisponivel, 8, 80);
   Despesa1 = new TMenuItem(this);
   Despesa1->SetName("Despesa1");
   Despesa1->SetCaption("Despesa");

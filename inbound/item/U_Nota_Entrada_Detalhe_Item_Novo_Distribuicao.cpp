@@ -152,19 +152,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MostraDistribuicaoFinanceira() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::GravaParaRegistroLateral() {
   data::TQuery& item = Item();
   if (!ItemEditando()) item.Edit();
-  // The detail's full item check (and the asset creation it leads to) waits for the item's own
-  // save; the row is prepared as that save would.
-  auto evento = item.BeforePost;
-  item.BeforePost = nullptr;
+  // The item's checks run in the save's post, all but those waiting for the side rows; a
+  // refused item is not stored.
+  struct Lateral {
+    IJanelaNotaEntradaItens& d;
+    explicit Lateral(IJanelaNotaEntradaItens& d) : d(d) { d.SetGravacaoLateral(true); }
+    ~Lateral() { d.SetGravacaoLateral(false); }
+  } lateral(detalhe_);
   try {
-    detalhe_.BeforePostItemEntrada();
     Grava();
   } catch (...) {
-    item.BeforePost = evento;
     if (!ItemEditando()) item.Edit();
     throw;
   }
-  item.BeforePost = evento;
   if (!ItemEditando()) item.Edit();
 }
 

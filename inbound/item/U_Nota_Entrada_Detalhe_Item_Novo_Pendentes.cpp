@@ -1,19 +1,9 @@
-// The item window's areas that later work builds: the fixed assets and their CIAP instalments
-// and the import data. Their tabs are shown disabled; what the window and the detail window
-// call of them answers as an item without such records.
+// The hand-out of the item's assets to its locations, which the close asks for and the item's
+// save writes.
 #include "frame/DataModuleLibrary.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 using namespace vcl;
-
-// No instalments are kept yet, so none can be wrong.
-bool TF_Nota_Entrada_Detalhe_Item_Novo::validaSomaParcelaCIAPBem() {
-  return true;
-}
-void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDadosBemPatrimonio() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreSeriePlaca(double) {}
-void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(double) {}
 
 // The assets made of the item are handed to its locations in order, each location taking as
 // many as its quantity; it runs inside the item's save.

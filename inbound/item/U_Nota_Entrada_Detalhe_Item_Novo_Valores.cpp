@@ -73,6 +73,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario() {
   ie::GravaValoresItem(v, item);
   Custo_medio_unit_old = c.Anterior;
   Custo_medio_unit_new = c.Novo;
+  Base_Depreciacao_Bem();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(double sequencialItem,

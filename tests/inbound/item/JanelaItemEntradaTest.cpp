@@ -164,13 +164,13 @@ TEST_F(ItemEntradaTest, OpeningFollowsTheNoteAsATable) {
 
 TEST_F(ItemEntradaTest, ANewItemIsStoredByASideTabChangeAndStaysInEdit) {
   // A category whose items make fixed assets and are distributed to cost objects shows the
-  // distribution and asset tabs, of later work but already tabs to click.
+  // distribution and asset tabs.
   Exec(
       "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET CONTROLE_PATRIMONIAL = 1,"
       " OPERACAO_CONTROLE_PATRIMONIAL = 'A', OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1"
       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
       {{"C", hostdb::kCategoriaCompraDemo}});
-  // The item's distribution, whose tab comes later, already given in full.
+  // The item's distribution already given in full.
   Exec(
       "INSERT INTO ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA,"
       " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, VALOR)"
@@ -201,6 +201,10 @@ TEST_F(ItemEntradaTest, ANewItemIsStoredByASideTabChangeAndStaysInEdit) {
     j.PageControl1->UserSelectTab(j.TabSheet1);
     EXPECT_EQ(item.State(), data::dsEdit) << "stored, and in edit again";
     EXPECT_EQ(Itens(45101), antes + 1);
+    // No asset location yet: the clerk goes on.
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes,
+                    "A soma das quantidades informada na aba Patrimônio->Localização->Objeto "
+                    "Custo deverá ser igual a quantidade Compra do Item da Nota! Deseja continuar?");
     vcl::UserClick(j.B_Grava);
     EXPECT_NE(j.ModalResult(), vcl::mrNone) << "saved and closed";
     EXPECT_EQ(Itens(45101), antes + 1);
