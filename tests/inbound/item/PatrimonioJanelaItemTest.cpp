@@ -462,12 +462,13 @@ TEST_F(PatrimonioJanelaItemTest, ATransfersInstalmentsMustAddUpToTheCredit) {
     EXPECT_EQ(j.cxgCiap->CellText(2, 1), j.cxgCiap->CellText(0, 1)) << "one year";
 
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
-                    "A Soma das parcelas do CIAP (R$ 99,99) não confere com o valor do Crédito "
+                    "A Soma das parcelas do CIAP (R$ 100,00) não confere com o valor do Crédito "
                     "(R$ 100,00). \rPor favor, verifique os valores na aba CIAP dentro da aba "
                     "Patrimônio!");
     vcl::UserClick(j.B_Grava);
     ASSERT_EQ(j.ModalResult(), vcl::mrNone);
-    j.cxgCiap->UserEditCell(2, 3, "33,34");
+    // Three thousandths short: the clerk's last instalment takes them.
+    j.cxgCiap->UserEditCell(2, 3, "33,334");
     j.cxgCiap->UserClickCell(0, 3);
     EXPECT_EQ(j.lblTotalCiap->Caption(), "R$ 100,000");
 
@@ -484,7 +485,7 @@ TEST_F(PatrimonioJanelaItemTest, ATransfersInstalmentsMustAddUpToTheCredit) {
   EXPECT_EQ(dialogos.Pending(), 0);
   EXPECT_EQ(Linhas("SELECT NUMERO_PARCELA, VALOR FROM ZELTA_MAT.ITEM_ENTRADA_BEM_CIAP"
                    " ORDER BY NUMERO_PARCELA"),
-            "1|33,33;2|33,33;3|33,34;");
+            "1|33,333;2|33,333;3|33,334;");
 }
 
 // Unticking the box removes the instalments with the item's save; a discarded item keeps them.
