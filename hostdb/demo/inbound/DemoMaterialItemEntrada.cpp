@@ -264,6 +264,16 @@ void CriaMaterialItemEntradaDemo(data::TDatabase& db) {
               {"VALOR_ICMS", 0.0},
               {"VALOR_ICMS_NFE", 0.0},
               {"CODIGO_SITUACAO_TRIBUTARIA", std::string("090")}});
+
+  // The supplier's documents come in units of one: the materials an import maps them to take
+  // them at a factor of 1.
+  for (auto [id, material] : {std::pair<std::int64_t, std::int64_t>{887101, 5001},
+                              {887102, 5003},
+                              {887103, kMaterialCombustivelDemo}})
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.CONVERSAO_UNIDADE (ID_CONVERSAO_UNIDADE, CODIGO_MATERIAL,"
+         " CODIGO_UNIDADE_MEDIDA, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (:I, :M, 'UN', 'UN', 1)",
+         {{"I", id}, {"M", material}});
 }
 
 }  // namespace hostdb

@@ -365,6 +365,35 @@ void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
           {"CF", r.classificacao},
           {"CR", r.pis > 0 ? 1 : 0}});
 
+  // A carrier's CT-e of the state under the freight category.
+  Exec(db,
+       "INSERT INTO ZELTA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS,"
+       " SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO, DATA_INICIAL,"
+       " CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, ALIQUOTA_REDUCAO,"
+       " PERC_ST_INTERNO, PERC_ST_MVA, PERC_ST_REDUCAO, ALIQUOTA_DIFERIMENTO, USUARIO_CRIACAO,"
+       " DATA_CRIACAO, CREDITA_ICMS, CREDITA_ICMS_ST) VALUES (:I, :CAT, 'RS', :UD, :DI, 1352,"
+       " '000', 12, 0, 0, 0, 0, 0, 'FISCAL', :CRIA, 1, 0)",
+       {{"I", kRegraIcmsFreteDemo},
+        {"CAT", kCategoriaFreteDemo},
+        {"UD", ufEmpresa},
+        {"DI", inicio},
+        {"CRIA", inicio - 1}});
+  Exec(db,
+       "INSERT INTO ZELTA_FIS.PARAMETRO_IMP_ENT_IPI (ID_PARAMETRO_IMP_ENT_IPI,"
+       " SEQUENCIAL_CATEGORIA_ENTRADA, DATA_INICIAL, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA,"
+       " USUARIO_CRIACAO, DATA_CRIACAO, CREDITA_IPI, DEBITA_IPI) VALUES (:I, :CAT, :DI, '003', 0,"
+       " 'FISCAL', :CRIA, 0, 0)",
+       {{"I", kRegraIpiFreteDemo}, {"CAT", kCategoriaFreteDemo}, {"DI", inicio}, {"CRIA", inicio - 1}});
+  Exec(db,
+       "INSERT INTO ZELTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS (ID_PARAMETRO_IMP_ENT_PISCOFINS,"
+       " SEQUENCIAL_CATEGORIA_ENTRADA, DATA_INICIAL, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS,"
+       " ALIQUOTA_COFINS, CREDITO_PRESUMIDO, USUARIO_CRIACAO, DATA_CRIACAO, CREDITA_PIS,"
+       " CREDITA_COFINS) VALUES (:I, :CAT, :DI, '70', 0, 0, 0, 'FISCAL', :CRIA, 0, 0)",
+       {{"I", kRegraPisCofinsFreteDemo},
+        {"CAT", kCategoriaFreteDemo},
+        {"DI", inicio},
+        {"CRIA", inicio - 1}});
+
   // The purchase notes' items took the category's general rules (CFOP 1101, ICMS 12 %).
   Exec(db,
        "UPDATE ZELTA_MAT.ITEM_ENTRADA SET ID_PARAMETRO_IMP_ENT_ICMS = :I,"

@@ -34,6 +34,10 @@ inline constexpr std::int64_t kRegraIpiNcmDemo = 887002;
 inline constexpr std::int64_t kRegraPisCofinsGeralDemo = 887001;
 inline constexpr std::int64_t kRegraPisCofinsNcmJuridicaDemo = 887003;
 inline constexpr std::int64_t kRegraPisCofinsNcmDemo = 887002;
+// The freight category's general rules: a carrier of the state, CFOP 1352, ICMS 12 %.
+inline constexpr std::int64_t kRegraIcmsFreteDemo = 887011;
+inline constexpr std::int64_t kRegraIpiFreteDemo = 887011;
+inline constexpr std::int64_t kRegraPisCofinsFreteDemo = 887011;
 
 // After the inbound notes of the demo (their categories and suppliers).
 void CriaRegrasImpostoEntradaDemo(data::TDatabase& db);

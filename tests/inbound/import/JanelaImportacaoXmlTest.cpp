@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "hostdb/demo/billing/DemoNotas.h"
@@ -584,7 +585,8 @@ TEST_F(ImportacaoXmlTest, ADocumentTheXmlLayerRefusesOpensNoWindow) {
 }
 
 // The suppliers' documents written beside the demo database: each opens in the window from the
-// host's menu, keyed, dated and worth what its items make.
+// host's menu, keyed, dated and worth what its items make, and the demo's category maps its
+// items by the demo's entry-tax rules.
 TEST_F(ImportacaoXmlTest, EachDemoDocumentOpensInTheWindow) {
   const std::filesystem::path pasta =
       std::filesystem::temp_directory_path() / ("demo-xml-" + std::to_string(::getpid()));
@@ -600,7 +602,7 @@ TEST_F(ImportacaoXmlTest, EachDemoDocumentOpensInTheWindow) {
     EXPECT_EQ(hostdb::ChaveComDigito(a.chave.substr(0, 43)), a.chave);
     dialogos.AnswerFile(arquivo.string(), 1);
     std::string documento, remetente, chave;
-    std::vector<std::string> vencimentos;
+    std::vector<std::string> vencimentos, itens;
     Mostra([&](TJanela& j) {
       documento = j.L_Documento->Caption();
       remetente = j.L_Remetente->Caption();
@@ -608,6 +610,20 @@ TEST_F(ImportacaoXmlTest, EachDemoDocumentOpensInTheWindow) {
       vencimentos = Vencimentos(j);
       EXPECT_FALSE(j.edt_DataEmi->Enabled());
       EXPECT_EQ(j.DataEmissao, rtl::FormatDateTime("dd/mm/yyyy", Hoje() - 3));
+      // The clerk gives today and the demo's category; the demo's rules are in force.
+      const bool frete = a.arquivo.rfind("cte", 0) == 0;
+      j.edt_Data->UserSetDateTime(Hoje());
+      j.edt_CategoriaEntrada->SetFocus();
+      j.edt_CategoriaEntrada->UserType(
+          std::to_string(frete ? hostdb::kCategoriaFreteDemo : hostdb::kCategoriaCompraDemo));
+      vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
+      data::TMemoryTable& t = *j.RxMemoryData;
+      for (t.First(); !t.Eof(); t.Next()) {
+        std::string linha = t.FieldByName("ProdutoDe")->AsString() + ">";
+        for (const char* campo : {"ProdutoPara", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara"})
+          linha += t.FieldByName(campo)->AsString() + "|";
+        itens.push_back(linha);
+      }
     });
     importacaoxml::AbreImportacaoXml(dono.get());
     // Nothing refused or asked.
@@ -618,6 +634,19 @@ TEST_F(ImportacaoXmlTest, EachDemoDocumentOpensInTheWindow) {
     const bool cte = a.arquivo.rfind("cte", 0) == 0;
     EXPECT_EQ(remetente, cte ? "TRANSPORTES SERRA GAÚCHA LTDA" : "FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA");
     EXPECT_EQ(chave, (cte ? "" : "NFe") + a.chave);
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
+    erros.clear();
+    // Mapped by the rules; the material only where the supplier's code was learned before.
+    const std::map<std::string, std::vector<std::string>> mapeados = {
+        {"nfe-compra-parcelada.xml", {"5001>|1101|000|003|70|", "5003>|1101|000|003|70|"}},
+        {"nfe-codigos-do-fornecedor.xml",
+         {"FRG-EMB-3040>|1101|000|003|70|", "DSL-S10>6701|1101|000|003|70|",
+          "FRG-FD6>|1101|000|003|70|"}},
+        {"nfe-unidade-nao-usada.xml", {"5001>|1101|000|003|70|"}},
+        {"nfe-gtin.xml", {"5001>|1101|000|003|70|", "5003>|1101|000|003|70|"}},
+        {"cte-frete.xml", {">|1352|000|003|70|"}},
+    };
+    EXPECT_EQ(itens, mapeados.at(a.arquivo));
     if (a.arquivo == "nfe-compra-parcelada.xml") {
       // Three instalments adding up to the note (400 x 1.25 + 24 x 45.90), the cents left in the last.
       EXPECT_EQ(vencimentos.size(), 3u);
