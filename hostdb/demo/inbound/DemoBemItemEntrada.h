@@ -15,6 +15,10 @@ inline constexpr std::int64_t kCategoriaBemSemTaxaDemo = 887942;
 inline constexpr const char* kMarcaBemDemo = "WEG";
 inline constexpr const char* kModeloBemDemo = "W22";
 inline constexpr std::int64_t kLocalBemDemo = 887943;
+// A purchase of fixed assets: its category controls assets, its note buys two motors.
+inline constexpr std::int64_t kCategoriaImobilizadoDemo = 887946;
+inline constexpr std::int64_t kMaterialMotorDemo = 887947;
+inline constexpr std::int64_t kNotaImobilizadoDemo = 6812;
 
 // Last of the demo, so the rows before it keep their keys.
 void CriaBemItemEntradaDemo(data::TDatabase& db);

@@ -157,6 +157,17 @@ TEST_F(PatrimonioJanelaItemTest, TheTabFollowsTheCategorysOperation) {
   }
 }
 
+// The demo's purchase of fixed assets opens its item on the tab, as the clerk finds it.
+TEST_F(PatrimonioJanelaItemTest, TheDemosAssetPurchaseShowsTheTab) {
+  JanelaItemDistribuicao::NoItem(hostdb::kNotaImobilizadoDemo, [&](Janela& j) {
+    EXPECT_EQ(j.Item().FieldByName("CODIGO_MATERIAL")->AsInteger(), hostdb::kMaterialMotorDemo);
+    ASSERT_TRUE(j.TabSheet1->TabVisible());
+    ASSERT_TRUE(Escolhe(j.PageControl1, j.TabSheet1));
+    EXPECT_TRUE(j.DBEdit34->Visible()) << "a purchase gives its assets new codes";
+    EXPECT_TRUE(j.DBEdit21->Enabled());
+  });
+}
+
 // The category's rate fixes the depreciation; a category without one lets the clerk type it.
 TEST_F(PatrimonioJanelaItemTest, TheAssetCategorysRateGivesTheUsefulLifeAndLocksIt) {
   NoItem([&](Janela& j) {
