@@ -684,8 +684,10 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TObject*) {
     data::EmPasso(Database1(), [&] {
       for (double item : itens) {
         const rtl::Variant i(item);
+        // The retention's process rows too: nothing else would ever remove them.
         for (const char* t : {"ZELTA_MAT.ITEM_ENTRADA_ADICAO", "ZELTA_MAT.ITEM_ENTRADA_BEM",
-                              "ZELTA_FIS.LOCALIZACAO_BEM", "ZELTA_MAT.ITEM_ENTRADA_BEM_CIAP"})
+                              "ZELTA_FIS.LOCALIZACAO_BEM", "ZELTA_MAT.ITEM_ENTRADA_BEM_CIAP",
+                              "ZELTA_MAT.ITEM_ENTRADA_PROCESSO"})
           ExecutaComando(std::string("DELETE FROM ") + t + " WHERE SEQUENCIAL_ITEM_ENTRADA = :I",
                          {{"I", i}});
         if (q.Locate("SEQUENCIAL_ITEM_ENTRADA", i)) q.Delete();

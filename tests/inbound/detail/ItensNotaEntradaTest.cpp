@@ -127,6 +127,16 @@ class ItensNotaEntradaTest : public NotasEntradaTest {
 
 TEST_F(ItensNotaEntradaTest, TickingABoxOnlyMarksAndTheDeleteTakesTheMarkedItemsOnly) {
   const std::int64_t nota = NotaComItens(47001, {100, 200, 300});
+  // Each item holds a retention process row: a deleted item's goes with it.
+  Exec(
+      "INSERT INTO ZELTA_MAT.ITEM_ENTRADA_PROCESSO (ID_ITEM_ENTRADA_PROCESSO,"
+      " SEQUENCIAL_ITEM_ENTRADA, TIPO, VALOR) SELECT SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_ITEM_ENTRADA,"
+      " 'P', VALOR_TOTAL FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+      {{"N", nota}});
+  const rtl::Variant primeiro = Scalar(
+      "SELECT MIN(SEQUENCIAL_ITEM_ENTRADA) FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA"
+      " = :N",
+      {{"N", nota}});
   NaLista(47001);
   NoDetalhe(47001, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     testsupport::Screenshot(d, "nota_entrada_itens");
@@ -146,6 +156,11 @@ TEST_F(ItensNotaEntradaTest, TickingABoxOnlyMarksAndTheDeleteTakesTheMarkedItems
     EXPECT_EQ(d.Q_Item_Entrada->RecordCount(), 1);
   });
   EXPECT_EQ(Valores(nota, "VALOR_TOTAL"), std::vector<double>{200});
+  EXPECT_EQ(Scalar("SELECT SUM(VALOR) FROM ZELTA_MAT.ITEM_ENTRADA_PROCESSO"
+                   " WHERE ID_ITEM_ENTRADA_PROCESSO >= :P",
+                   {{"P", primeiro}})
+                .AsFloat(),
+            200);
 }
 
 TEST_F(ItensNotaEntradaTest, TheDeleteAsksWhatItMustAndRefusesAPartOfAnImportedNote) {
