@@ -92,6 +92,35 @@ std::string Texto(const rtl::Variant& v) {
 
 }  // namespace
 
+TDBGrid* GradeAdiantamentos(TForm* dono, data::TDataSource* ds) {
+  auto* g = new TDBGrid(dono);
+  g->SetName("DBGrid1");
+  g->SetParent(dono);
+  g->SetAlign(alClient);
+  g->SetReadOnly(true);
+  g->SetOptions(g->Options() | dgRowSelect | dgMultiSelect | dgAlwaysShowSelection);
+  g->SetDataSource(ds);
+  struct TColuna {
+    const char* campo;
+    const char* titulo;
+    int largura;
+  };
+  for (const TColuna& c : {TColuna{"CODIGO_EMPRESA", "Empresa", 64},
+                           {"DATA_EMISSAO", "Data Emissão", 100},
+                           {"NUMERO_TITULO", "Número Título", 120},
+                           {"OC", "Ordem Compra", 104},
+                           {"DESCRICAO_ORIGEM", "Origem", 96},
+                           {"DATA_VENCIMENTO", "Vencimento", 90},
+                           {"VALOR", "Valor Título", 96},
+                           {"VALOR_ABERTO", "Valor Aberto", 96},
+                           {"RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto", 176},
+                           {"DATA_BAIXA", "Data Liquidação", 116},
+                           {"CODIGO_FORNECEDOR", "Fornecedor", 88},
+                           {"RAZAO_SOCIAL_FORNECEDOR", "Razão Social", 300}})
+    g->AddColumn(c.campo, c.titulo, c.largura);
+  return g;
+}
+
 TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento(
     TComponent* AOwner, TF_Nota_Entrada_Detalhe_Novo* detalhe)
     : TF_Single_Form(AOwner), detalhe_(detalhe) {
@@ -115,31 +144,7 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
   DS_Titulo_Adiantamento = Own<data::TDataSource>(this, "DS_Titulo_Adiantamento", "TDataSource");
   DS_Titulo_Adiantamento->SetDataSet(Q_Titulo_Adiantamento);
 
-  DBGrid1 = new TDBGrid(this);
-  DBGrid1->SetName("DBGrid1");
-  DBGrid1->SetParent(this);
-  DBGrid1->SetAlign(alClient);
-  DBGrid1->SetReadOnly(true);
-  DBGrid1->SetOptions(DBGrid1->Options() | dgRowSelect | dgMultiSelect | dgAlwaysShowSelection);
-  DBGrid1->SetDataSource(DS_Titulo_Adiantamento);
-  struct TColuna {
-    const char* campo;
-    const char* titulo;
-    int largura;
-  };
-  for (const TColuna& c : {TColuna{"CODIGO_EMPRESA", "Empresa", 64},
-                           {"DATA_EMISSAO", "Data Emissão", 100},
-                           {"NUMERO_TITULO", "Número Título", 120},
-                           {"OC", "Ordem Compra", 104},
-                           {"DESCRICAO_ORIGEM", "Origem", 96},
-                           {"DATA_VENCIMENTO", "Vencimento", 90},
-                           {"VALOR", "Valor Título", 96},
-                           {"VALOR_ABERTO", "Valor Aberto", 96},
-                           {"RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto", 176},
-                           {"DATA_BAIXA", "Data Liquidação", 116},
-                           {"CODIGO_FORNECEDOR", "Fornecedor", 88},
-                           {"RAZAO_SOCIAL_FORNECEDOR", "Razão Social", 300}})
-    DBGrid1->AddColumn(c.campo, c.titulo, c.largura);
+  DBGrid1 = GradeAdiantamentos(this, DS_Titulo_Adiantamento);
   DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
 }
 

@@ -5,6 +5,7 @@
 #include "frame/C_EntryGrid2.h"
 #include "frame/C_Global_Form.h"
 #include "frame/U_ZELTA.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "inbound/import/TitulosImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/rtl/SysUtils.h"
@@ -58,31 +59,7 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::TF_Nota_Entrada_Detalhe_Titulo_A
   DS_Titulo_Adiantamento = Own<data::TDataSource>(this, "DS_Titulo_Adiantamento", "TDataSource");
   DS_Titulo_Adiantamento->SetDataSet(importacao_->Q_Titulo_Adiantamento);
 
-  DBGrid1 = new TDBGrid(this);
-  DBGrid1->SetName("DBGrid1");
-  DBGrid1->SetParent(this);
-  DBGrid1->SetAlign(alClient);
-  DBGrid1->SetReadOnly(true);
-  DBGrid1->SetOptions(DBGrid1->Options() | dgRowSelect | dgMultiSelect | dgAlwaysShowSelection);
-  DBGrid1->SetDataSource(DS_Titulo_Adiantamento);
-  struct TColuna {
-    const char* campo;
-    const char* titulo;
-    int largura;
-  };
-  for (const TColuna& c : {TColuna{"CODIGO_EMPRESA", "Empresa", 64},
-                           {"DATA_EMISSAO", "Data Emissão", 100},
-                           {"NUMERO_TITULO", "Número Título", 120},
-                           {"OC", "Ordem Compra", 104},
-                           {"DESCRICAO_ORIGEM", "Origem", 96},
-                           {"DATA_VENCIMENTO", "Vencimento", 90},
-                           {"VALOR", "Valor Título", 96},
-                           {"VALOR_ABERTO", "Valor Aberto", 96},
-                           {"RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto", 176},
-                           {"DATA_BAIXA", "Data Liquidação", 116},
-                           {"CODIGO_FORNECEDOR", "Fornecedor", 88},
-                           {"RAZAO_SOCIAL_FORNECEDOR", "Razão Social", 300}})
-    DBGrid1->AddColumn(c.campo, c.titulo, c.largura);
+  DBGrid1 = GradeAdiantamentos(this, DS_Titulo_Adiantamento);
   DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
 }
 
