@@ -8,6 +8,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA.h"
+#include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/rtl/Exceptions.h"
@@ -20,10 +21,6 @@
 namespace importacaoxml {
 
 namespace {
-
-std::string Txt(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
-}
 
 rtl::Variant Valor(const std::string& sql, std::initializer_list<std::pair<const char*, rtl::Variant>> binds) {
   data::TQuery q(&Database1());

@@ -2,6 +2,7 @@
 // current product's rows, its buttons and menu, the account and cost-object look-ups, and the
 // rules every row goes through, whoever adds it (the clerk, the orders' proposal, the booking's
 // preparations in DistribuicaoImportacaoXml.cpp).
+#include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/DistribuicaoImportacaoXml.h"
 #include "inbound/import/PesquisasImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -11,15 +12,11 @@
 
 using namespace vcl;
 using TJanela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+using importacaoxml::Num;
+using importacaoxml::Txt;
 
 namespace {
 
-std::string Txt(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
-}
-double Num(const rtl::Variant& v) {
-  return v.IsNull() ? 0.0 : v.AsFloat();
-}
 bool Editando(const data::TDataSet& t) {
   return t.State() == data::dsEdit || t.State() == data::dsInsert;
 }

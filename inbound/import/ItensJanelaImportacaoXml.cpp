@@ -2,6 +2,7 @@
 // they are typed, the item table's field events and the distribution panel. The rules
 // themselves (RegrasItemImportacaoXml.cpp) take the row and the window's state as records;
 // here the window hands them over fresh each time and writes back what they changed.
+#include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/DistribuicaoImportacaoXml.h"
 #include "inbound/import/PesquisasImportacaoXml.h"
 #include "inbound/import/RegrasItemImportacaoXml.h"
@@ -14,15 +15,11 @@ using importacaoxml::Imposto;
 using importacaoxml::ItemImportacao;
 using importacaoxml::Recusa;
 using TJanela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+using importacaoxml::Num;
+using importacaoxml::Txt;
 
 namespace {
 
-std::string Txt(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
-}
-double Num(const rtl::Variant& v) {
-  return v.IsNull() ? 0.0 : v.AsFloat();
-}
 std::string Campo(const data::TDataSet& t, const char* nome) {
   return t.IsEmpty() ? std::string() : Txt(t.FieldByName(nome)->Value());
 }

@@ -7,6 +7,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA.h"
+#include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -19,15 +20,10 @@
 using importacaoxml::DataXmlParaTexto;
 using importacaoxml::ValorXml;
 using TJanela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+using importacaoxml::Num;
+using importacaoxml::Txt;
 
 namespace {
-
-std::string Txt(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
-}
-double Num(const rtl::Variant& v) {
-  return v.IsNull() ? 0.0 : v.AsFloat();
-}
 
 constexpr const char* kSqlEmitente =
     "SELECT E.ID_ENTIDADE, E.NOME, E.UF, E.CODIGO_ENTIDADE, F.CODIGO_FORNECEDOR,\n"

@@ -1,5 +1,6 @@
 #include "inbound/import/MapeamentoImportacaoXml.h"
 
+#include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Exceptions.h"
@@ -10,10 +11,6 @@
 namespace importacaoxml {
 
 namespace {
-
-std::string Txt(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
-}
 
 std::string TiraTodos(std::string texto, const std::string& parte) {
   for (size_t p = texto.find(parte); p != std::string::npos; p = texto.find(parte, p))

@@ -11,6 +11,7 @@
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA.h"
 #include "inbound/detail/U_RegraImpostoEntrada.h"
+#include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/MapeamentoImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/rtl/Exceptions.h"
@@ -23,13 +24,6 @@ using namespace importacaoxml;
 using TJanela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 
 namespace {
-
-std::string Txt(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
-}
-double Num(const rtl::Variant& v) {
-  return v.IsNull() ? 0.0 : v.AsFloat();
-}
 
 // The current row of the item table, written field by field.
 class Linha {

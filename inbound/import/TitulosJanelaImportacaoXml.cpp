@@ -6,6 +6,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
 #include "frame/U_PesquisaGlobal5.h"
+#include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"
 #include "inbound/import/PesquisasImportacaoXml.h"
 #include "inbound/import/TitulosImportacaoXml.h"
@@ -18,15 +19,10 @@
 
 using namespace vcl;
 using TJanela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+using importacaoxml::Num;
+using importacaoxml::Txt;
 
 namespace {
-
-double Num(const rtl::Variant& v) {
-  return v.IsNull() ? 0.0 : v.AsFloat();
-}
-std::string Txt(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
-}
 
 void Foca(TWinControl* c) {
   if (c->CanFocus()) c->SetFocus();

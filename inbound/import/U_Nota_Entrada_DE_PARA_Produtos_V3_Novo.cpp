@@ -9,6 +9,7 @@
 #include "frame/U_ZELTA_Controles.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "inbound/detail/U_RegraImpostoEntrada.h"
+#include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"
 #include "inbound/import/PesquisasImportacaoXml.h"
 #include "platform/rtl/Exceptions.h"
@@ -21,18 +22,13 @@ using namespace vcl;
 using controles::Grupo;
 using controles::Painel;
 using controles::Rotulo;
+using importacaoxml::Num;
+using importacaoxml::Txt;
 
 std::string TipoDocumentoXML;
 bool ImportacaoAutomatica = false;
 
 namespace {
-
-std::string Txt(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
-}
-double Num(const rtl::Variant& v) {
-  return v.IsNull() ? 0.0 : v.AsFloat();
-}
 
 struct TCampo {
   const char* nome;

@@ -6,21 +6,17 @@
 #include "frame/C_Global_Form.h"
 #include "frame/U_ZELTA.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/TitulosImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;
+using importacaoxml::Num;
+using importacaoxml::Txt;
 
 namespace {
-
-double Num(const rtl::Variant& v) {
-  return v.IsNull() ? 0.0 : v.AsFloat();
-}
-std::string Txt(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
-}
 
 void Foca(TWinControl* c) {
   if (c->CanFocus()) c->SetFocus();

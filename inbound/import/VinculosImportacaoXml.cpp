@@ -5,6 +5,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA.h"
+#include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Exceptions.h"
@@ -14,13 +15,6 @@
 namespace importacaoxml {
 
 namespace {
-
-std::string Txt(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
-}
-double Num(const rtl::Variant& v) {
-  return v.IsNull() ? 0.0 : v.AsFloat();
-}
 
 // A code as the clerk reads it: whole numbers without decimals.
 std::string Numero(double v) {

@@ -8,6 +8,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_PesquisaGlobal5.h"
+#include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "inbound/import/VinculosImportacaoXml.h"
 #include "platform/rtl/Exceptions.h"
@@ -16,6 +17,7 @@
 
 using namespace vcl;
 using TJanela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+using importacaoxml::Txt;
 
 namespace {
 
@@ -24,10 +26,6 @@ constexpr const char* kDocRefNaoEncontrado = "Documento Referenciado não encont
 constexpr const char* kDocRefNaoFechado =
     "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está "
     "fechada";
-
-std::string Txt(const rtl::Variant& v) {
-  return v.IsNull() ? std::string() : v.AsString();
-}
 
 std::vector<std::string> LinhasMemo(const TMemo& memo) {
   std::vector<std::string> r;
