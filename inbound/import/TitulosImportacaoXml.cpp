@@ -57,21 +57,10 @@ std::string Texto(xml::Node no) {
 
 std::vector<TParcelaGerada> ParcelasTransportador(double base,
                                                   const std::vector<TParcelaPlano>& plano) {
-  std::vector<TParcelaGerada> r;
-  double acumulado = 0;
-  for (const TParcelaPlano& p : plano) {
-    double valor = 0;
-    if (p.numero == p.ultimaParcela) {
-      // The remainder keeps the instalments adding up to the total, cent for cent.
-      valor = rtl::RoundDecimal(base - acumulado, 2, rtl::TieBreak::HalfAwayFromZero);
-    } else {
-      valor = rtl::RoundDecimal(p.percentual * base / 100, 2, rtl::TieBreak::HalfAwayFromZero);
-      acumulado += valor;
-    }
-    if (valor <= 0) continue;
-    r.push_back({valor, p.diasVencimento, p.numero == 1 && p.ultimaParcela > 1 ? 1 : 0});
-  }
-  return r;
+  // The regeneration splits every plan as the reading splits one of criterion "S".
+  std::vector<TParcelaPlano> semCriterio = plano;
+  for (TParcelaPlano& p : semCriterio) p.criterio = "S";
+  return ParcelasDoPlano(base, semCriterio);
 }
 
 std::vector<std::optional<double>> FaturasCTe(xml::Node infCte) {
