@@ -27,9 +27,11 @@ constexpr const char* kJanela = "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
 
 class ImportacaoXmlTest : public NotasEntradaTest {
  public:
-  ImportacaoXmlTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
+  explicit ImportacaoXmlTest(bool adiantamentosDoDemo = false)
+      : dono(std::make_unique<vcl::TComponent>(nullptr)) {
     // The demo's advances and contracts of the supplier are settled: each test opens its own.
-    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
+    if (!adiantamentosDoDemo)
+      Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
   }
   ~ImportacaoXmlTest() override {
     // Every caller freed the windows it made.
@@ -584,10 +586,16 @@ TEST_F(ImportacaoXmlTest, ADocumentTheXmlLayerRefusesOpensNoWindow) {
   std::filesystem::remove(arquivo);
 }
 
+// The demo as the host creates it, the supplier's open advances included.
+class ImportacaoXmlDemoTest : public ImportacaoXmlTest {
+ public:
+  ImportacaoXmlDemoTest() : ImportacaoXmlTest(true) {}
+};
+
 // The suppliers' documents written beside the demo database: each opens in the window from the
 // host's menu, keyed, dated and worth what its items make, and the demo's category maps its
 // items by the demo's entry-tax rules.
-TEST_F(ImportacaoXmlTest, EachDemoDocumentOpensInTheWindow) {
+TEST_F(ImportacaoXmlDemoTest, EachDemoDocumentOpensInTheWindow) {
   const std::filesystem::path pasta =
       std::filesystem::temp_directory_path() / ("demo-xml-" + std::to_string(::getpid()));
   const auto arquivos = hostdb::EscreveXmlsImportacaoDemo(pasta.string(), Hoje());
@@ -601,6 +609,12 @@ TEST_F(ImportacaoXmlTest, EachDemoDocumentOpensInTheWindow) {
     const std::filesystem::path arquivo = pasta / hostdb::kPastaXmlImportacaoDemo / a.arquivo;
     EXPECT_EQ(hostdb::ChaveComDigito(a.chave.substr(0, 43)), a.chave);
     dialogos.AnswerFile(arquivo.string(), 1);
+    const bool cte = a.arquivo.rfind("cte", 0) == 0;
+    // The supplier's open advances are offered first; the clerk keeps the document's due dates.
+    constexpr const char* kAdiantamentos =
+        "Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os "
+        "títulos para adicionar na Nota Entrada?";
+    if (!cte) dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kAdiantamentos);
     std::string documento, remetente, chave;
     std::vector<std::string> vencimentos, itens;
     Mostra([&](TJanela& j) {
@@ -611,11 +625,10 @@ TEST_F(ImportacaoXmlTest, EachDemoDocumentOpensInTheWindow) {
       EXPECT_FALSE(j.edt_DataEmi->Enabled());
       EXPECT_EQ(j.DataEmissao, rtl::FormatDateTime("dd/mm/yyyy", Hoje() - 3));
       // The clerk gives today and the demo's category; the demo's rules are in force.
-      const bool frete = a.arquivo.rfind("cte", 0) == 0;
       j.edt_Data->UserSetDateTime(Hoje());
       j.edt_CategoriaEntrada->SetFocus();
       j.edt_CategoriaEntrada->UserType(
-          std::to_string(frete ? hostdb::kCategoriaFreteDemo : hostdb::kCategoriaCompraDemo));
+          std::to_string(cte ? hostdb::kCategoriaFreteDemo : hostdb::kCategoriaCompraDemo));
       vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
       data::TMemoryTable& t = *j.RxMemoryData;
       for (t.First(); !t.Eof(); t.Next()) {
@@ -626,12 +639,13 @@ TEST_F(ImportacaoXmlTest, EachDemoDocumentOpensInTheWindow) {
       }
     });
     importacaoxml::AbreImportacaoXml(dono.get());
-    // Nothing refused or asked.
+    // Nothing else refused or asked.
     for (const auto& d : dialogos.Shown())
-      EXPECT_TRUE(d.kind != DialogKind::MessageDlg && d.kind != DialogKind::MessageBox) << d.text;
+      EXPECT_TRUE((d.kind != DialogKind::MessageDlg && d.kind != DialogKind::MessageBox) ||
+                  (!cte && d.text == kAdiantamentos))
+          << d.text;
     dialogos.Clear();
     EXPECT_EQ(documento, std::to_string(a.numero));
-    const bool cte = a.arquivo.rfind("cte", 0) == 0;
     EXPECT_EQ(remetente, cte ? "TRANSPORTES SERRA GAÚCHA LTDA" : "FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA");
     EXPECT_EQ(chave, (cte ? "" : "NFe") + a.chave);
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
