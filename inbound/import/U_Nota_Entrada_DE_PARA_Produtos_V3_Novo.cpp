@@ -224,8 +224,6 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
   Modifica1->SetVisible(false);
-  // The booking comes with the next version of the import.
-  MarcaIndisponivel(B_Grava, Grava1);
 
   MontaTabelas();
   MontaConsultas();
@@ -237,6 +235,10 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   LigaTitulos();
   LigaVinculos();
   LigaDistribuicao();
+  LigaGravacao();
+  LigaItensGravacao();
+  LigaFechamentoGravacao();
+  LigaServicos();
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() {
@@ -440,8 +442,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MontaCabecalho() {
   btnPreview->SetParent(Panel_Dados);
   btnPreview->SetCaption("&DANFE");
   btnPreview->SetBounds(1010, 30, 90, 26);
-  // The printable document comes with the next version of the import.
-  MarcaIndisponivel(btnPreview);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MontaPainelDireito() {
@@ -588,8 +588,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MontaItens() {
   btnVisualizaRegrasImpostos->SetCaption("Regras de Impostos");
   btnVisualizaRegrasImpostos->SetHint("Visualizar Regras de Impostos");
   btnVisualizaRegrasImpostos->SetVisible(false);
-  // The viewer of the item's rules comes with the item rules.
-  MarcaIndisponivel(btnVisualizaRegrasImpostos);
   cxGrid1 = Grade(this, Panel3, "cxGrid1", cxGrid1DBBandedTableView1, "cxGrid1DBBandedTableView1",
                   DS_Itens);
   cxGrid1->SetAlign(alTop);
@@ -675,10 +673,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(TObject* Sender) {
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormClose(TObject* Sender, TCloseAction& Action) {
   Action = caFree;
   TF_DetailGrid5::FormClose(Sender, Action);
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TObject*) {
-  // The booking is not here yet; the button says so and nothing is written.
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExecutaWS(const std::string& tipo) {

@@ -188,6 +188,24 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // The entry-tax rule viewer, created without owner with the window.
   TF_Nota_Entrada_Detalhe_Item_RegrasImposto* RegrasImposto = nullptr;
 
+  // --- the booking (GravacaoJanelaImportacaoXml.cpp)
+  // The key of the note the booking took (0 before), and whether it was committed: a booked
+  // document is never booked again from this window.
+  double SequencialNotaEntrada = 0;
+  bool NotaGravada = false;
+  // The step running, named in a failure that follows the commit.
+  std::string EtapaGravacao;
+  // --- the booking's items (ItensGravacaoJanelaImportacaoXml.cpp)
+  // The item insert, its values still bound after each row (the CT-e parameters read them).
+  data::TQuery* Q_InsereItemNota = nullptr;
+  // --- the booking's links, payables and closing (FechamentoGravacaoJanelaImportacaoXml.cpp)
+  // --- the window's services (ServicosJanelaImportacaoXml.cpp)
+  data::TQuery* Q_parametros_cte = nullptr;
+  data::TQuery* Q_Divergencia = nullptr;
+  void B_NovoClick(vcl::TObject* Sender);
+  void btnPreviewClick(vcl::TObject* Sender);
+  void btnVisualizaRegrasImpostosClick(vcl::TObject* Sender);
+
   // --- operations
   void ExecutaWS(const std::string& tipo);
   void HabilitaDesabilitaImpostoEntradaAutomatico();
@@ -346,6 +364,29 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   double somaTitulosAdiantamento();
   // A message that needs a clerk: shown, or raised while no clerk is there.
   void Avisa(const std::string& texto, const std::string& titulo);
+
+  // --- the booking (GravacaoJanelaImportacaoXml.cpp)
+  void LigaGravacao();
+  // --- the booking's items (ItensGravacaoJanelaImportacaoXml.cpp)
+  void LigaItensGravacao();
+  void gravaMateriaisFornecedor();
+  void agrupaItens();
+  void gravaConversoesDePara();
+  void gravaItensNota();
+  void gravaDistribuicaoCusto();
+  // --- the booking's links, payables and closing (FechamentoGravacaoJanelaImportacaoXml.cpp)
+  void LigaFechamentoGravacao();
+  void gravaOrdensCompraAnimais();
+  void gravaBoletinsOcorrencia();
+  void gravaOrdensCompraMemo();
+  void gravaTitulosPagar();
+  // The related documents, the transfer orders' boxes and the flags, up to the commit.
+  void concluiGravacao();
+  // After the commit: the intake list, the closing, the confirmation, the messages.
+  void aposGravacao();
+  // --- the window's services (ServicosJanelaImportacaoXml.cpp)
+  void LigaServicos();
+  void gravaParametrosCte();
 
   std::string ChaveNFe_, UrlWebService_, UsuarioInvoice_, SenhaInvoice_;
   rtl::Variant SeqCategoriaEntrada_;

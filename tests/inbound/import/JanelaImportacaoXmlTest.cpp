@@ -245,8 +245,8 @@ TEST_F(ImportacaoXmlTest, AnNFeIsReadIntoTheHeaderAndItsDueDates) {
     EXPECT_TRUE(j.Confere);
     EXPECT_TRUE(j.RxMemoryData->IsEmpty());
     EXPECT_TRUE(j.btnPreview->Visible());
-    EXPECT_FALSE(j.btnPreview->Enabled());
-    EXPECT_FALSE(j.B_Grava->Enabled());
+    EXPECT_TRUE(j.btnPreview->Enabled());
+    EXPECT_TRUE(j.B_Grava->Enabled());
     EXPECT_FALSE(j.grpDocReferenciados->Visible());
     EXPECT_FALSE(j.pTituloPagar->Visible());
     EXPECT_TRUE(j.lbPreenchimento->Visible());
