@@ -367,6 +367,12 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
 
   // --- the booking (GravacaoJanelaImportacaoXml.cpp)
   void LigaGravacao();
+  // The checks before the transaction; false when one stopped the booking (its message shown).
+  bool ConfereAntesDaGravacao();
+  // The checks inside it, before any write: they raise or stop silently.
+  void ConfereDentroDaGravacao();
+  // The note key (SequencialNotaEntrada) and the header row.
+  void GravaCabecalhoNota();
   // --- the booking's items (ItensGravacaoJanelaImportacaoXml.cpp)
   void LigaItensGravacao();
   void gravaMateriaisFornecedor();
