@@ -242,5 +242,8 @@ std::span<const SchemaObject> SchemaVinculosImportacaoXml();
 std::span<const SchemaObject> SchemaDistribuicaoImportacaoXml();
 // The fixed assets and CIAP instalments of an inbound item (Schema_BemItemEntrada.cpp).
 std::span<const SchemaObject> SchemaBemItemEntrada();
+// The XML import's divergence report: the tax authority's return codes of imported keys
+// (Schema_ServicosImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaServicosImportacaoXml();
 
 }  // namespace hostdb
