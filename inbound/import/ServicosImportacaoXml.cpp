@@ -14,6 +14,8 @@
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/RespostaDanfeImportacaoXml.h"
 #include "platform/net/Base64.h"
+#include "platform/net/Http.h"
+#include "platform/net/NetLog.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
@@ -258,12 +260,19 @@ std::string BaixaDanfe(data::TDatabase& db, double empresa, const std::string& c
     throw rtl::Exception("Chave de acesso inválida para o DANFE: " + chave.substr(0, 60));
   TConexaoManager manager;
   ConfiguraManagerDanfe(db, empresa, manager);
-  const std::string resposta = manager.Get(manager.ServerURL() +
-                                           "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + chave +
-                                           "&Url=1");
-  const std::string endereco =
-      EnderecoPdfDanfe(resposta, manager.ServerURL(), manager.Delimitador());
-  return BaixaPDFManager(manager, endereco, PastaTemporariaPropria() + chave + ".pdf");
+  try {
+    const std::string resposta = manager.Get(manager.ServerURL() +
+                                             "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + chave +
+                                             "&Url=1");
+    const std::string endereco =
+        EnderecoPdfDanfe(resposta, manager.ServerURL(), manager.Delimitador());
+    return BaixaPDFManager(manager, endereco, PastaTemporariaPropria() + chave + ".pdf");
+  } catch (const net::ENetError& e) {
+    // What the transport said goes to the log; the clerk reads what failed.
+    net::Log(net::TLogLevel::Debug, "DANFE " + manager.ServerURL() + ": " + e.what());
+    throw rtl::Exception("Não foi possível obter o DANFE do Manager eDoc da empresa: " +
+                         net::DescricaoFalha(e) + ".");
+  }
 }
 
 }  // namespace importacaoxml

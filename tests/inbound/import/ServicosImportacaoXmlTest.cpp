@@ -287,9 +287,20 @@ TEST_F(DanfeImportacaoXmlTest, WhatTheServerCannotGiveIsRefusedAndNothingOpens) 
        },
        "O Manager eDoc não atendeu a visualização (PDF) da NF-e: respondeu com o código 401"
        " (acesso negado)."},
+      {"nobody listening",
+       [&] { Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_PORTA = '1' WHERE CODIGO_EMPRESA = 1"); },
+       "O Manager eDoc em 127.0.0.1:1 não responde."},
+      {"HTTPS to a plain server",
+       [&] {
+         Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_PORTA = :P, XML_HTTPS = 1 WHERE"
+              " CODIGO_EMPRESA = 1",
+              {{"P", std::to_string(manager.Porta())}});
+       },
+       "Não foi possível obter o DANFE do Manager eDoc da empresa: falha na conexão segura."},
       {"an HTTP failure",
        [&] {
-         Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_SENHA = :S WHERE CODIGO_EMPRESA = 1",
+         Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_SENHA = :S, XML_HTTPS = 0 WHERE"
+              " CODIGO_EMPRESA = 1",
               {{"S", rtl::StoredSecret(kSenha)}});
          manager.RespondeBruto("nfe/imprime", {503, {}, "Service Unavailable"});
        },
