@@ -97,18 +97,29 @@ void OrdenaParaGravacao(std::vector<ItemGravacao>& linhas) {
 
 Agrupamento AgrupaItens(const std::vector<ItemGravacao>& linhas, const RegrasAgrupamento& r) {
   Agrupamento a;
-  const ItemGravacao* primeira = nullptr;     // of the open group
-  const ItemGravacao* tributacao = nullptr;   // its unflagged rows' codes and rates
+  // The groups of the material being walked (its rows are consecutive), each with the row
+  // whose codes and rates it carries: its last unflagged one, or its first while it has none.
+  struct Grupo {
+    size_t item;
+    const ItemGravacao* tributacao;
+  };
+  std::vector<Grupo> doMaterial;
   for (const ItemGravacao& l : linhas) {
-    const bool mesmo = primeira && l.ProdutoPara == primeira->ProdutoPara &&
-                       l.SequencialNotaSaida == primeira->SequencialNotaSaida &&
-                       (l.agrupar || !tributacao || MesmaTributacao(l, *tributacao));
-    if (!mesmo) {
-      a.itens.push_back(NovoGrupo(l, r));
-      primeira = &l;
-      tributacao = nullptr;
+    if (!doMaterial.empty() && a.itens[doMaterial.front().item].ProdutoPara != l.ProdutoPara)
+      doMaterial.clear();
+    Grupo* grupo = nullptr;
+    // A flagged row counts for the latest group of its remittance note.
+    for (auto it = doMaterial.rbegin(); it != doMaterial.rend() && !grupo; ++it) {
+      const ItemGravacao& t = *it->tributacao;
+      if (t.SequencialNotaSaida != l.SequencialNotaSaida) continue;
+      if (l.agrupar || t.agrupar || MesmaTributacao(l, t)) grupo = &*it;
     }
-    ItemGravacao& g = a.itens.back();
+    if (!grupo) {
+      a.itens.push_back(NovoGrupo(l, r));
+      doMaterial.push_back({a.itens.size() - 1, &l});
+      grupo = &doMaterial.back();
+    }
+    ItemGravacao& g = a.itens[grupo->item];
     g.ProdutoValor += l.ProdutoValor;
     if (l.agrupar) {
       // The flagged row's quantity is the one the clerk counted for the material.
@@ -118,7 +129,7 @@ Agrupamento AgrupaItens(const std::vector<ItemGravacao>& linhas, const RegrasAgr
       if (!l.UnidadeMedida.empty()) g.UnidadeMedida = l.UnidadeMedida;
       if (!l.UnidadeMaterial.empty()) g.UnidadeMaterial = l.UnidadeMaterial;
       if (!l.UnidadeEstoque.empty()) g.UnidadeEstoque = l.UnidadeEstoque;
-      if (!r.cte && !tributacao) Aliquotas(g, l);
+      if (!r.cte && grupo->tributacao->agrupar) Aliquotas(g, l);
     } else {
       g.ProdutoQtde += l.ProdutoQtde;
       g.QuantidadeConvertida += l.QuantidadeConvertida;
@@ -131,7 +142,7 @@ Agrupamento AgrupaItens(const std::vector<ItemGravacao>& linhas, const RegrasAgr
       g.CofinsPara = l.CofinsPara;
       g.IpiPara = l.IpiPara;
       if (!r.cte) Aliquotas(g, l);
-      tributacao = &l;
+      grupo->tributacao = &l;
     }
     g.ReducaoIcms = l.ReducaoIcms;
     // Amounts add up over the rows, freight with them; the retained-ST rates stay rates.
