@@ -398,4 +398,89 @@ TEST_F(ItensGravacaoTest, TheMappingIsLearnedUnderItsCategoryAndReadBackByTheNex
   EXPECT_EQ(aprendido(), esperado);
 }
 
+TEST_F(ItensGravacaoTest, EachItemIsCreditedAsItsSituationsSay) {
+  Exec(
+      "INSERT INTO ZELTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO,"
+      " CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA) VALUES ('010', 'TRIBUTADA COM ST', 1, 1)");
+  Exec(
+      "INSERT INTO ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, DESCRICAO, OPERACAO,"
+      " CODIGO_TIPO_TRIBUTACAO) VALUES ('099', 'OUTRAS ENTRADAS DO FORNECEDOR', 'E', 2)");
+  TDet tributado;
+  tributado.ipi = Ipi("50", "100.00", "10.00", "10.00");
+  TDet isento = tributado;
+  isento.CFOP = "5101";
+  // Without ICMS or IPI base in the document: the computed one, freight and expenses in it.
+  TDet calculado = tributado;
+  calculado.icms = "<ICMS10><orig>0</orig><CST>10</CST><pICMS>12.00</pICMS><vICMS>11.00</vICMS>"
+                   "</ICMS10>";
+  calculado.ipi = "<IPITrib><CST>50</CST><pIPI>10.00</pIPI><vIPI>9.90</vIPI></IPITrib>";
+  calculado.pis = "<PISAliq><CST>01</CST><pPIS>1.65</pPIS></PISAliq>";
+  calculado.extras = "<vFrete>5.00</vFrete><vDesc>1.00</vDesc><vOutro>2.00</vOutro>";
+  AbreNFe({tributado, isento, calculado}, [&](TJanela& j) {
+    Aplica(j);
+    for (auto [linha, icms, ipi, pisCofins] : {std::tuple{1, "040", "049", "73"},
+                                               {2, "010", "099", "70"}}) {
+      Digita(j, linha, "IcmsPara", icms);
+      Digita(j, linha, "IpiPara", ipi);
+      Digita(j, linha, "CofinsPara", pisCofins);
+    }
+    // The situation left the table after the clerk chose it: an unknown IPI code is credited.
+    Exec("DELETE FROM ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = '099'");
+    Importa(j);
+    EXPECT_EQ(Erro(), "");
+    EXPECT_EQ(Itens(j, "CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA,"
+                       " SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS,"
+                       " SITUACAO_TRIBUTARIA_COFINS, SITUACAO_TRIBUTARIA_ICMS,"
+                       " CODIGO_TIPO_CREDITO, CODIGO_BASE_CREDITO"),
+              (std::vector<std::string>{"1102|000|000|50|50|-|101|01",
+                                        "1101|040|049|73|73|-|101|02",
+                                        "1102|010|099|70|70|-|101|01"}));
+    EXPECT_EQ(Itens(j, "VALOR_MERCADORIA, VALOR_TOTAL, VALOR_FRETE, DESPESAS_ACESSORIAS,"
+                       " VALOR_DESCONTO_ITEM, CREDITA_ICMS, CREDITA_ICMS_ST, ICMS,"
+                       " ALIQUOTA_ICMS_NFE, BASE_CALCULO_ICMS, VALOR_ICMS_NFE"),
+              (std::vector<std::string>{"100|110|0|0|0|1|0|12|12|100|12",
+                                        "100|110|0|0|0|0|0|0|0|100|0",
+                                        "99|108.9|5|2|1|1|1|12|12|106|11"}));
+    EXPECT_EQ(Itens(j, "VALOR_IPI, CREDITA_IPI, IPI, ALIQUOTA_IPI_NFE, BASE_CALCULO_IPI,"
+                       " VALOR_IPI_NFE"),
+              (std::vector<std::string>{"10|1|10|10|100|10", "10|0|10|0|0|10",
+                                        "9.9|1|10|10|106|10.6"}));
+    EXPECT_EQ(Itens(j, "CREDITA_PIS, CREDITA_COFINS, ALIQUOTA_PIS, ALIQUOTA_PERCENTUAL_PIS,"
+                       " ALIQUOTA_COFINS, BASE_CALCULO_PIS, BASE_CALCULO_COFINS, VALOR_PIS_NFE,"
+                       " VALOR_COFINS_NFE, LIBERADO_VALOR_ICMS_NFE, ID_PARAMETRO_IMP_ENT_ICMS"),
+              (std::vector<std::string>{"1|1|1.65|1.65|7.6|110|100|1.82|7.6|1|-",
+                                        "0|0|0|0|0|110|100|0|0|1|-",
+                                        "0|0|0|0|0|106|100|0|0|1|-"}));
+  });
+}
+
+TEST_F(ItensGravacaoTest, AFreightBillsItemHasTheNoteTotalAsItsIcmsBase) {
+  Exec(
+      "INSERT INTO ZELTA_MAT.DEPARA_NATUREZA_OPERACAO (ID_DEPARA_NATUREZA_OPERACAO,"
+      " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_NATUREZA_OPERACAO_DE, CODIGO_NATUREZA_OPERACAO_PARA)"
+      " VALUES (69699, :C, '5353', '1352')",
+      {{"C", kCompra}});
+  Mostra([&](TJanela& j) {
+    Aplica(j);
+    Digita(j, 0, "ProdutoPara", std::to_string(kParafuso));
+    Digita(j, 0, "IcmsPara", "000");
+    Digita(j, 0, "CofinsPara", "50");
+    Importa(j);
+    EXPECT_EQ(Erro(), "");
+    EXPECT_EQ(Itens(j, "CODIGO_MATERIAL, CODIGO_NATUREZA_OPERACAO, QUANTIDADE, VALOR_MERCADORIA,"
+                       " BASE_CALCULO_ICMS, ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE,"
+                       " SITUACAO_TRIBUTARIA_IPI, CREDITA_IPI, BASE_CALCULO_IPI"),
+              (std::vector<std::string>{"69201|1352|1|250|250|12|24|049|0|0"}));
+  });
+  xmlteste::TCTe cte;
+  cte.numero = 69651;
+  cte.fats = {"250.00"};
+  cte.vTPrest = cte.vComp = "250.00";
+  std::string xml = cte.Xml();
+  xml.insert(xml.find("<infCTeNorm>"),
+             "<imp><ICMS><ICMS00><CST>00</CST><vBC>200.00</vBC><pICMS>12.00</pICMS>"
+             "<vICMS>24.00</vICMS></ICMS00></ICMS></imp>");
+  EXPECT_TRUE(testsupport::ImportaCTeArquivo(dono.get(), xml, 1).mostrada);
+}
+
 }  // namespace
