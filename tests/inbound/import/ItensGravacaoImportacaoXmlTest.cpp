@@ -483,4 +483,76 @@ TEST_F(ItensGravacaoTest, AFreightBillsItemHasTheNoteTotalAsItsIcmsBase) {
   EXPECT_TRUE(testsupport::ImportaCTeArquivo(dono.get(), xml, 1).mostrada);
 }
 
+TEST_F(ItensGravacaoTest, DistributionRowsAreWrittenAndAWarehouseWithoutStockStopsEverything) {
+  constexpr int kConta = 69641;
+  Exec(
+      "INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
+      " DESCRICAO) VALUES (:C, 1, :C, 'MANUTENÇÃO DE MÁQUINAS')",
+      {{"C", kConta}});
+  Exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (:C, 'MANUTENÇÃO')",
+       {{"C", kConta}});
+  Exec("INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (:C, 'OFICINA')",
+       {{"C", kConta}});
+  // The screws go to direct application; the washers may also enter warehouse 69204.
+  Exec("UPDATE ZELTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = :M",
+       {{"M", kParafuso}});
+  Exec("INSERT INTO ZELTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO) VALUES (:M, 69204)",
+       {{"M", kArruela}});
+  TDet arruela;
+  arruela.cProd = "AR-9";
+  AbreNFe({TDet{}, arruela}, [&](TJanela& j) {
+    Aplica(j);
+    Digita(j, 1, "ProdutoPara", std::to_string(kArruela));
+    auto distribuicao = [&j](const std::string& campo, const std::string& texto) {
+      vcl::TcxGridDBTableView* v = j.viewDistribuicao;
+      int coluna = -1;
+      for (int i = 0; i < v->VisibleColumnCount(); ++i)
+        if (v->VisibleColumns(i)->FieldName == campo) coluna = i;
+      ASSERT_GE(coluna, 0) << campo;
+      vcl::Application->Dispatch(v, [&] { v->UserEditCell(v->FocusedRow(), coluna, texto); });
+    };
+    j.cxGrid1DBBandedTableView1->UserClickCell(0, Coluna(j, "ProdutoPara"));
+    ASSERT_TRUE(j.GBDistribuicao->Visible());
+    vcl::UserClick(j.BIncluirDistribuicao);
+    distribuicao("CodigoContaContabil", std::to_string(kConta));
+    distribuicao("CodigoObjetoCusto", std::to_string(kConta));
+    distribuicao("Valor", "60");
+    // A row as a preparation leaves it: neither warehouse nor cost object.
+    data::TMemoryTable& d = *j.RxMDistribuicaoCusto;
+    d.Append();
+    d.FieldByName("ProdutoPara")->SetAsString(std::to_string(kParafuso));
+    d.FieldByName("id_item")->SetAsInteger(1);
+    d.FieldByName("CodigoContaContabil")->SetAsFloat(kConta);
+    d.FieldByName("Valor")->SetAsFloat(40);
+    d.Post();
+
+    // A warehouse the washers have no stock in: the clerk is told, and nothing stays.
+    Digita(j, 1, "CodigoAlmoxarifado", "69202");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "ATENÇÃO: O almoxarifado 69202 não está permitido para o material/produto "
+                    "69602!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados "
+                    "permitidos.");
+    Importa(j);
+    EXPECT_EQ(Erro(), "Erro ao importar nota 69601 - Operation aborted");
+    EXPECT_EQ(Itens(j, "CODIGO_MATERIAL"), std::vector<std::string>{});
+    const std::string aprendido =
+        "SELECT CODIGO_MATERIAL_FORNECEDOR FROM ZELTA_MAT.MATERIAL_FORNECEDOR"
+        " WHERE CODIGO_MATERIAL = :M";
+    EXPECT_EQ(Linhas(aprendido, {{"M", kArruela}}), std::vector<std::string>{});
+
+    Digita(j, 1, "CodigoAlmoxarifado", "69204");
+    Importa(j);
+    EXPECT_EQ(Erro(), "");
+    EXPECT_EQ(Itens(j, "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, APLICACAO_DIRETA"),
+              (std::vector<std::string>{"69201|69201|1", "69602|69204|0"}));
+    // Without a warehouse of its own the row takes the last grouped item's.
+    EXPECT_EQ(Linhas("SELECT CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_OBJETO_CUSTO,"
+                     " CODIGO_EMPENHO, VALOR FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"
+                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY VALOR DESC",
+                     {{"N", j.SequencialNotaEntrada}}),
+              (std::vector<std::string>{"69201|69201|69641|69641|60", "69201|69204|-|69641|40"}));
+    EXPECT_EQ(Linhas(aprendido, {{"M", kArruela}}), std::vector<std::string>{"9"});
+  });
+}
+
 }  // namespace
