@@ -13,6 +13,7 @@
 
 #include "inbound/import/ItensGravacaoImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/inbound/import/ItensImportacaoFixture.h"
 #include "tests/inbound/import/XmlImportacaoFixture.h"
@@ -51,6 +52,66 @@ std::string Ipi(const std::string& cst, const std::string& base, const std::stri
                 const std::string& valor) {
   return "<IPITrib><CST>" + cst + "</CST><vBC>" + base + "</vBC><pIPI>" + aliquota +
          "</pIPI><vIPI>" + valor + "</vIPI></IPITrib>";
+}
+
+// ---- the grouping alone ----
+
+importacaoxml::ItemGravacao Linha(const char* material, double quantidade, double valor,
+                                  bool agrupar = false) {
+  importacaoxml::ItemGravacao l;
+  l.ProdutoPara = material;
+  l.ProdutoQtde = l.QuantidadeConvertida = quantidade;
+  l.ProdutoValor = valor;
+  l.agrupar = agrupar;
+  l.CfopPara = "1102";
+  l.CodigoAlmoxarifado = 69201;
+  return l;
+}
+std::vector<std::string> Grupos(const std::vector<importacaoxml::ItemGravacao>& linhas,
+                                const importacaoxml::RegrasAgrupamento& r = {}) {
+  std::vector<std::string> s;
+  for (const importacaoxml::ItemGravacao& g : importacaoxml::AgrupaItens(linhas, r).itens) {
+    std::ostringstream o;
+    o.imbue(std::locale::classic());
+    o << g.ProdutoPara << "|" << g.SequencialNotaSaida << "|" << g.ProdutoQtde << "|"
+      << g.ProdutoValor << "|" << g.ProdutoUnitario << "|" << g.ValorFrete << "|"
+      << g.ALIQUOTA_ICMS_ST_RETIDO << "|" << g.VALOR_ICMS_ST_RETIDO << "|" << g.ValorPIS;
+    s.push_back(o.str());
+  }
+  return s;
+}
+
+TEST(AgrupamentoItensTest, GroupsFollowTheRemittanceNoteAndKeepRatesAsRates) {
+  using importacaoxml::ItemGravacao;
+  importacaoxml::RegrasAgrupamento remessa;
+  remessa.remessa = true;
+  ItemGravacao r1 = Linha("69201", 2, 20), r2 = Linha("69201", 3, 30), r3 = Linha("69201", 1, 10);
+  r1.SequencialNotaSaida = r3.SequencialNotaSaida = 71;
+  r2.SequencialNotaSaida = 72;
+  // The same material under two remittance notes: two items, each note's rows together.
+  EXPECT_EQ(Grupos({r1, r2, r3}, remessa),
+            (std::vector<std::string>{"69201|71|3|30|10|0|0|0|0", "69201|72|3|30|10|0|0|0|0"}));
+
+  // Freight and retained ST add up; the retained-ST rate stays the rows' rate.
+  ItemGravacao a = Linha("69201", 10, 100), b = Linha("69201", 5, 50);
+  for (ItemGravacao* l : {&a, &b}) {
+    l->ValorFrete = 5;
+    l->ALIQUOTA_ICMS_ST_RETIDO = 17;
+    l->VALOR_ICMS_ST_RETIDO = 1.7;
+    // A PIS rate without its value: the value from the summed base.
+    l->AliquotaPis = 1.65;
+    l->BaseCalculoPIS = l->ProdutoValor;
+  }
+  EXPECT_EQ(Grupos({a, b}), (std::vector<std::string>{"69201|0|15|150|10|10|17|3.4|2.48"}));
+
+  // No quantity: refused unless the row is flagged, or the category returns or complements.
+  ItemGravacao vazia = Linha("69201", 0, 100);
+  EXPECT_THROW(Grupos({vazia}), rtl::Exception);
+  importacaoxml::RegrasAgrupamento devolucao;
+  devolucao.confereQuantidade = false;
+  EXPECT_EQ(Grupos({vazia}, devolucao), (std::vector<std::string>{"69201|0|0|100|0|0|0|0|0"}));
+  EXPECT_EQ(Grupos({Linha("69201", 0, 100, true)}),
+            (std::vector<std::string>{"69201|0|0|100|0|0|0|0|0"}));
 }
 
 class ItensGravacaoTest : public ItensImportacaoTest {
