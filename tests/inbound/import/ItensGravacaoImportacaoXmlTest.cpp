@@ -616,4 +616,38 @@ TEST_F(ItensGravacaoTest, DistributionRowsAreWrittenAndAWarehouseWithoutStockSto
   });
 }
 
+TEST_F(ItensGravacaoTest, UnderTheAutomaticRulesAnItemKeepsItsRulesAndIsLeftToBeReleased) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D", {{"D", Hoje() - 30}});
+  Exec(
+      "INSERT INTO ZELTA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS,"
+      " SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO, DATA_INICIAL,"
+      " CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, ALIQUOTA_REDUCAO,"
+      " FORMATO_ICMS_ST_RETIDO) VALUES (69611, :C, 'RS', 'RS', :D, 1102, '020', 17, 41.18, 2)",
+      {{"C", kCompra}, {"D", Hoje() - 30}});
+  Exec(
+      "INSERT INTO ZELTA_FIS.PARAMETRO_IMP_ENT_IPI (ID_PARAMETRO_IMP_ENT_IPI,"
+      " SEQUENCIAL_CATEGORIA_ENTRADA, DATA_INICIAL, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA)"
+      " VALUES (69612, :C, :D, '049', 0)",
+      {{"C", kCompra}, {"D", Hoje() - 30}});
+  Exec(
+      "INSERT INTO ZELTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS (ID_PARAMETRO_IMP_ENT_PISCOFINS,"
+      " SEQUENCIAL_CATEGORIA_ENTRADA, DATA_INICIAL, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS,"
+      " ALIQUOTA_COFINS) VALUES (69613, :C, :D, '50', 1.65, 7.6)",
+      {{"C", kCompra}, {"D", Hoje() - 30}});
+  AbreNFe({TDet{}}, [&](TJanela& j) {
+    Aplica(j);
+    Importa(j);
+    EXPECT_EQ(Erro(), "");
+    EXPECT_TRUE(j.btnVisualizaRegrasImpostos->Visible());
+    EXPECT_EQ(Itens(j, "CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ICMS, REDUCAO_ICMS,"
+                       " BASE_CALCULO_ICMS, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS,"
+                       " VALOR_PIS_NFE, VALOR_COFINS_NFE, FORMATO_ICMS_ST_RETIDO"),
+              (std::vector<std::string>{"1102|020|17|41.18|100|049|50|1.65|7.6|2"}));
+    EXPECT_EQ(Itens(j, "ID_PARAMETRO_IMP_ENT_ICMS, ID_PARAMETRO_IMP_ENT_IPI,"
+                       " ID_PARAMETRO_IMP_ENT_PISCOFINS, LIBERADO_VALOR_ICMS_NFE,"
+                       " LIBERADO_VALOR_IPI_NFE, LIBERADO_VALOR_ISS"),
+              (std::vector<std::string>{"69611|69612|69613|0|0|0"}));
+  });
+}
+
 }  // namespace
