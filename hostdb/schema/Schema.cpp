@@ -252,7 +252,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The booking of an imported document: the note header's own columns.
         SchemaGravacaoImportacaoXml(),
         // The XML import's divergence report.
-        SchemaServicosImportacaoXml()})
+        SchemaServicosImportacaoXml(),
+        // The XML import's booking of the items.
+        SchemaItensGravacaoImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -248,5 +248,8 @@ std::span<const SchemaObject> SchemaGravacaoImportacaoXml();
 // The XML import's divergence report: the tax authority's return codes of imported keys
 // (Schema_ServicosImportacaoXml.cpp).
 std::span<const SchemaObject> SchemaServicosImportacaoXml();
+// The XML import's booking of the items: learned conversions
+// (Schema_ItensGravacaoImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaItensGravacaoImportacaoXml();
 
 }  // namespace hostdb
