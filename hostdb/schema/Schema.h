@@ -242,5 +242,8 @@ std::span<const SchemaObject> SchemaVinculosImportacaoXml();
 std::span<const SchemaObject> SchemaDistribuicaoImportacaoXml();
 // The fixed assets and CIAP instalments of an inbound item (Schema_BemItemEntrada.cpp).
 std::span<const SchemaObject> SchemaBemItemEntrada();
+// The XML import's closing: the orders' settlement day and the transfer orders' boxes
+// (Schema_FechamentoImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaFechamentoImportacaoXml();
 
 }  // namespace hostdb
