@@ -135,6 +135,7 @@ void TJanela::fechaNotaGravada() {
   for (const char* s : {"ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA", "DENEGADA"})
     q.ParamByName(s)->SetAsString("S");
   q.ParamByName("CODIGO_EMPRESA")->SetAsFloat(CodigoEmpresa);
+  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(SequencialNotaEntrada);
   q.ParamByName("CHAVE")->SetAsFloat(SequencialNotaEntrada);
   q.Open();
   if (q.IsEmpty())
@@ -145,6 +146,8 @@ void TJanela::fechaNotaGravada() {
   detalhe.b_conferir_nota->SetCaption("&Fechar Nota");
   try {
     detalhe.b_conferir_notaClick(detalhe.b_conferir_nota);
+  } catch (const EScriptFailure&) {
+    throw;
   } catch (const rtl::EAbort&) {
     // Its own message was shown before it stopped.
     vImportadoComInconsistencia = true;
