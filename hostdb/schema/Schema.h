@@ -251,5 +251,8 @@ std::span<const SchemaObject> SchemaServicosImportacaoXml();
 // The XML import's booking of the items: learned conversions
 // (Schema_ItensGravacaoImportacaoXml.cpp).
 std::span<const SchemaObject> SchemaItensGravacaoImportacaoXml();
+// The XML import's closing: the orders' settlement day and the transfer orders' boxes
+// (Schema_FechamentoImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaFechamentoImportacaoXml();
 
 }  // namespace hostdb
