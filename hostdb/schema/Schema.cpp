@@ -250,7 +250,13 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The fixed assets and CIAP instalments of an inbound item.
         SchemaBemItemEntrada(),
         // The booking of an imported document: the note header's own columns.
-        SchemaGravacaoImportacaoXml()})
+        SchemaGravacaoImportacaoXml(),
+        // The XML import's divergence report.
+        SchemaServicosImportacaoXml(),
+        // The XML import's booking of the items.
+        SchemaItensGravacaoImportacaoXml(),
+        // The XML import's closing.
+        SchemaFechamentoImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -200,7 +200,13 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // --- the booking's items (ItensGravacaoJanelaImportacaoXml.cpp)
   // The item insert, its values still bound after each row (the CT-e parameters read them).
   data::TQuery* Q_InsereItemNota = nullptr;
+  data::TQuery* Q_InsereDistribuicaoCusto = nullptr;
+  // The warehouse the grouping set last: a distribution row without one takes it.
+  double AlmoxarifadoAgrupado = 0;
   // --- the booking's links, payables and closing (FechamentoGravacaoJanelaImportacaoXml.cpp)
+  // Closing the booked note failed; what it said, when it said something.
+  static bool vImportadoComInconsistencia;
+  std::string TextoInconsistencia;
   // --- the window's services (ServicosJanelaImportacaoXml.cpp)
   data::TQuery* Q_parametros_cte = nullptr;
   data::TQuery* Q_Divergencia = nullptr;
@@ -400,9 +406,15 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void concluiGravacao();
   // After the commit: the intake list, the closing, the confirmation, the messages.
   void aposGravacao();
+  // The intake list's notes reopened on the booked one; the detail window closes it.
+  void fechaNotaGravada();
+  // The recipient's confirmation of the NF-e; false when the authority refused it (said).
+  bool confirmaRecebimento();
   // --- the window's services (ServicosJanelaImportacaoXml.cpp)
   void LigaServicos();
   void gravaParametrosCte();
+  // The booking (its note key) whose CT-e parameters were already looked up or recorded.
+  double ParametroCteNota_ = 0;
 
   std::string ChaveNFe_, UrlWebService_, UsuarioInvoice_, SenhaInvoice_;
   rtl::Variant SeqCategoriaEntrada_;
