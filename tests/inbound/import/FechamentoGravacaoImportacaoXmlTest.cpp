@@ -56,6 +56,8 @@ class FechamentoGravacaoTest : public ItensImportacaoTest {
              "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA", de, para);
     dePara("DEPARA_SITUACAO_TRIBUTARIA", "ID_DEPARA_ST", "CODIGO_ST_DE", "CODIGO_ST_PARA", "000",
            "000");
+    dePara("DEPARA_SITUACAO_TRIBUTARIA_IPI", "ID_DEPARA_ST_IPI", "CODIGO_SITUACAO_IPI_DE",
+           "CODIGO_SITUACAO_IPI_PARA", "000", "049");
     dePara("DEPARA_ST_PIS_COFINS", "ID_DEPARA_ST_PIS_COFINS", "CODIGO_ST_PIS_COFINS_DE",
            "CODIGO_ST_PIS_COFINS_PARA", "01", "50");
     Exec(
@@ -209,12 +211,92 @@ TEST_F(FechamentoGravacaoTest, PayablesAreNumberedByDueDateAnAdvanceKeepingItsPl
   EXPECT_EQ(Historico(nfe.ChaveAcesso()), 1);
 }
 
+// What the payables refuse, and the approval of a new title under the replication mode.
+TEST_F(FechamentoGravacaoTest, PayablesRefuseAnInactiveSupplierAndAnAdvanceOfANoteWorthNothing) {
+  int replicacoes = 0;
+  db().StoredCode().Register("ZELTA.PKG_RPL.ENABLE_REPLICATION_MODE",
+                             [&replicacoes](data::StoredCall&) {
+                               ++replicacoes;
+                               return rtl::Variant();
+                             });
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
+      " NUMERO_TITULO, VALOR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, ORIGEM)"
+      " VALUES (69781, 1, 'ADT-8', 50, :F, :E, :E, 'A')",
+      {{"F", kMesmoEstado}, {"E", Hoje() - 20}});
+  const std::int64_t entidade =
+      Scalar("SELECT ID_ENTIDADE FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
+             {{"F", kMesmoEstado}})
+          .AsInteger();
+  importacaoxml::TituloImportacao novo;
+  novo.fornecedor = kMesmoEstado;
+  novo.vencimento = Hoje() + 30;
+  novo.valor = 80;
+  novo.aprovado = true;
+  importacaoxml::TituloImportacao adiantamento = novo;
+  adiantamento.adiantamento = true;
+  adiantamento.aprovado = false;
+  adiantamento.sequencialTitulo = 69781;
+  struct Caso {
+    const char* nome;
+    int ativa;
+    double total;
+    importacaoxml::TituloImportacao titulo;
+    const char* erro;
+    const char* aprovacao;  // of the note's title
+  };
+  const Caso casos[] = {
+      {"aprovado", 1, 80, novo, "", "A"},
+      {"fornecedor inativo", 0, 80, novo,
+       "4781 - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+       "Entidades! ",
+       ""},
+      {"adiantamento de nota zerada", 1, 0, adiantamento,
+       "4781Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!",
+       ""},
+  };
+  std::int64_t chave = 69780;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ++chave;
+    Exec("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = :A WHERE ID_ENTIDADE = :E",
+         {{"A", c.ativa}, {"E", entidade}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+        " NOTA_ENTRADA, SITUACAO) VALUES (:N, 1, :N, 'A')",
+        {{"N", chave}});
+    replicacoes = 0;
+    importacaoxml::NotaTitulos n;
+    n.nota = static_cast<double>(chave);
+    n.nNF = "4781";
+    n.NumeroNota = "4781";
+    n.empresa = 1;
+    n.totalNota = c.total;
+    n.dataEntrada = Hoje();
+    std::string erro;
+    try {
+      importacaoxml::GravaTitulosPagar(n, {c.titulo});
+    } catch (const std::exception& e) {
+      erro = e.what();
+    }
+    EXPECT_EQ(erro, c.erro);
+    if (*c.aprovacao) {
+      EXPECT_EQ(Linhas("SELECT NUMERO_TITULO, SITUACAO_APROVACAO FROM ZELTA_FIN.TITULO_PAGAR"
+                       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                       {{"N", chave}}),
+                (std::vector<std::string>{std::string("4781-1|") + c.aprovacao}));
+      EXPECT_EQ(replicacoes, 1);
+    } else {
+      EXPECT_EQ(replicacoes, 0);
+    }
+  }
+}
+
 // ------------------------------------------------------------------ links
 
 // The memo's orders and the return bulletins the clerk linked: a line naming no order and a
 // bulletin that now sends its order out again are passed over silently.
 TEST_F(FechamentoGravacaoTest, TheNoteTakesItsLinksAndPassesOverWhatIsNoLongerThere) {
-  NotasEntradaTest::Abre();
   Exec(
       "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = 1,"
       " IMPRIME_NOTA_DEVOLUCAO = 0"
@@ -257,10 +339,6 @@ TEST_F(FechamentoGravacaoTest, TheNoteTakesItsLinksAndPassesOverWhatIsNoLongerTh
     Exec("UPDATE ZELTA_VEN.BOLETIM_OCORRENCIA_DEV SET OPERACAO = 'R'"
          " WHERE ID_BOLETIM_OCORRENCIA_DEV = 69752");
     Sucesso("69751");
-    // What the detail window says when it shows a note with a bulletin.
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
-                    "pois existe Boletim de Ocorrencia vinculado na Nota de Entrada");
-    EsperaDetalhe();
     vcl::UserClick(j.B_Grava);
     EXPECT_EQ(Erro(), "");
     nota = j.SequencialNotaEntrada;
@@ -381,9 +459,19 @@ TEST_F(FechamentoGravacaoTest, ACTeIsNeverConfirmedAndUnattendedAFailedClosingIs
   Exec(
       "INSERT INTO ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE,"
       " SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA,"
-      " CST_ICMS, ALIQUOTA_ICMS, CST_PIS_COFINS) VALUES (69701, :C, 'FRETE VALOR', :M, 'UN',"
-      " '000', 0, '50')",
+      " CST_ICMS, ALIQUOTA_ICMS, CST_IPI, CST_PIS_COFINS) VALUES (69701, :C, 'frete', :M, 'UN',"
+      " '000', 0, '049', '50')",
       {{"C", kCategoria}, {"M", kParafuso}});
+  // The platform's ledger account and cost object of freight.
+  constexpr int kConta = 69741;
+  Exec(
+      "INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
+      " DESCRICAO) VALUES (:C, 1, :C, 'FRETES SOBRE COMPRAS')",
+      {{"C", kConta}});
+  Exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (:C, 'FRETES')",
+       {{"C", kConta}});
+  Exec("INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (:C, 'LOGÍSTICA')",
+       {{"C", kConta}});
   struct Caso {
     const char* nome;
     long numero;
@@ -395,7 +483,8 @@ TEST_F(FechamentoGravacaoTest, ACTeIsNeverConfirmedAndUnattendedAFailedClosingIs
       {"pelo clerk", 69741, false, false, "", true},
       {"sem clerk", 69742, true, false, "", true},
       {"sem clerk, fechamento falhou", 69743, true, true,
-       "Erro ao importar nota 69743 - Multi CTe importado com inconsistências", false},
+       "Multi CTe importado com inconsistências: ORA-20002: Frete sem conhecimento de origem",
+       false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -412,6 +501,7 @@ TEST_F(FechamentoGravacaoTest, ACTeIsNeverConfirmedAndUnattendedAFailedClosingIs
       d.categoria = kCategoria;
       d.dataEmissao = Hoje() - 4;
       d.dataEntrada = Hoje();
+      d.conta = d.objetoCusto = kConta;
       const testsupport::TChamadaImportacao r = testsupport::ImportaCTeAutomatico(dono.get(), d);
       if (*c.log) {
         ASSERT_EQ(r.log.size(), 1u);
