@@ -5,12 +5,17 @@
 // messages and the booked note opened in the detail window.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "hostdb/standins/StandIns.h"
+#include "inbound/import/AberturaImportacaoXml.h"
 #include "inbound/import/FechamentoGravacaoImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/data/StoredCode.h"
@@ -524,6 +529,37 @@ TEST_F(FechamentoGravacaoTest, ACTeIsNeverConfirmedAndUnattendedAFailedClosingIs
     EXPECT_EQ(Notas(cte.ChaveAcesso()), 1);
   }
   EXPECT_TRUE(kit.sefaz.Pedidos("NFeRecepcaoEvento").empty());
+}
+
+// From the host's menu the booking has an intake list of its own, made around the import and
+// freed after it, so the note is closed, confirmed and opened as from the list.
+TEST_F(FechamentoGravacaoTest, TheHostsMenuBooksThroughAnIntakeListOfItsOwn) {
+  xmlteste::TNFe nfe;
+  nfe.numero = 69761;
+  nfe.total = "100.00";
+  nfe.dups = {{"001", "2026-04-15", "100.00"}};
+  kit.sefaz.RecebeNFe(nfe.ChaveAcesso(), kProtocolo, cnpjEmpresa);
+  const std::filesystem::path arquivo =
+      std::filesystem::temp_directory_path() / ("fechamento-" + std::to_string(::getpid()) + ".xml");
+  std::ofstream(arquivo) << XmlNFe(nfe);
+  dialogos.AnswerFile(arquivo.string(), 1);
+  Mostra([&](TJanela& j) {
+    EXPECT_NE(F_Nota_Entrada_Novo, nullptr);
+    Aplica(j);
+    Sucesso("69761");
+    EsperaDetalhe();
+    vcl::UserClick(j.B_Grava);
+    EXPECT_EQ(Erro(), "");
+  });
+  importacaoxml::AbreImportacaoXml(dono.get());
+  std::filesystem::remove(arquivo);
+  EXPECT_TRUE(fechada);
+  EXPECT_NE(aberta, 0);
+  EXPECT_EQ(F_Nota_Entrada_Novo, nullptr);
+  EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = :C",
+                  {{"C", nfe.ChaveAcesso()}}),
+            "F");
+  EXPECT_EQ(Historico(nfe.ChaveAcesso()), 1);
 }
 
 TEST_F(FechamentoGravacaoTest, WithoutAnIntakeListTheNoteStaysOpenAndTheWindowCloses) {
