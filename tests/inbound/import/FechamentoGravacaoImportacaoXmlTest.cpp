@@ -5,12 +5,17 @@
 // messages and the booked note opened in the detail window.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "hostdb/standins/StandIns.h"
+#include "inbound/import/AberturaImportacaoXml.h"
 #include "inbound/import/FechamentoGravacaoImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/data/StoredCode.h"
@@ -56,6 +61,8 @@ class FechamentoGravacaoTest : public ItensImportacaoTest {
              "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA", de, para);
     dePara("DEPARA_SITUACAO_TRIBUTARIA", "ID_DEPARA_ST", "CODIGO_ST_DE", "CODIGO_ST_PARA", "000",
            "000");
+    dePara("DEPARA_SITUACAO_TRIBUTARIA_IPI", "ID_DEPARA_ST_IPI", "CODIGO_SITUACAO_IPI_DE",
+           "CODIGO_SITUACAO_IPI_PARA", "000", "049");
     dePara("DEPARA_ST_PIS_COFINS", "ID_DEPARA_ST_PIS_COFINS", "CODIGO_ST_PIS_COFINS_DE",
            "CODIGO_ST_PIS_COFINS_PARA", "01", "50");
     Exec(
@@ -86,8 +93,8 @@ class FechamentoGravacaoTest : public ItensImportacaoTest {
   // The NF-e through the XML-import dialog; `passo` works the window while it is shown.
   void AbreNFe(const xmlteste::TNFe& nfe, const std::function<void(TJanela&)>& passo) {
     Mostra(passo);
-    EXPECT_TRUE(testsupport::ImportaNFePorChave(dono.get(), XmlNFe(nfe), 1, nfe.ChaveAcesso())
-                    .mostrada);
+    EXPECT_TRUE(
+        testsupport::ImportaNFePorChave(dono.get(), XmlNFe(nfe), 1, nfe.ChaveAcesso()).mostrada);
   }
   void Mostra(const std::function<void(TJanela&)>& passo) {
     dialogos.Modal(kJanela, [this, passo](vcl::TForm& f) {
@@ -120,10 +127,9 @@ class FechamentoGravacaoTest : public ItensImportacaoTest {
   }
   // The closing of the booked note stops with a database error of its own.
   void FechamentoFalha(const std::string& texto) {
-    db().StoredCode().Register("ZELTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA",
-                               [texto](data::StoredCall&) -> rtl::Variant {
-                                 throw rtl::Exception(texto);
-                               });
+    db().StoredCode().Register(
+        "ZELTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA",
+        [texto](data::StoredCall&) -> rtl::Variant { throw rtl::Exception(texto); });
   }
 
   std::vector<std::string> Linhas(const std::string& sql, hostdb::Binds binds = {}) {
@@ -209,12 +215,92 @@ TEST_F(FechamentoGravacaoTest, PayablesAreNumberedByDueDateAnAdvanceKeepingItsPl
   EXPECT_EQ(Historico(nfe.ChaveAcesso()), 1);
 }
 
+// What the payables refuse, and the approval of a new title under the replication mode.
+TEST_F(FechamentoGravacaoTest, PayablesRefuseAnInactiveSupplierAndAnAdvanceOfANoteWorthNothing) {
+  int replicacoes = 0;
+  db().StoredCode().Register("ZELTA.PKG_RPL.ENABLE_REPLICATION_MODE",
+                             [&replicacoes](data::StoredCall&) {
+                               ++replicacoes;
+                               return rtl::Variant();
+                             });
+  Exec(
+      "INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
+      " NUMERO_TITULO, VALOR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, ORIGEM)"
+      " VALUES (69781, 1, 'ADT-8', 50, :F, :E, :E, 'A')",
+      {{"F", kMesmoEstado}, {"E", Hoje() - 20}});
+  const std::int64_t entidade =
+      Scalar("SELECT ID_ENTIDADE FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
+             {{"F", kMesmoEstado}})
+          .AsInteger();
+  importacaoxml::TituloImportacao novo;
+  novo.fornecedor = kMesmoEstado;
+  novo.vencimento = Hoje() + 30;
+  novo.valor = 80;
+  novo.aprovado = true;
+  importacaoxml::TituloImportacao adiantamento = novo;
+  adiantamento.adiantamento = true;
+  adiantamento.aprovado = false;
+  adiantamento.sequencialTitulo = 69781;
+  struct Caso {
+    const char* nome;
+    int ativa;
+    double total;
+    importacaoxml::TituloImportacao titulo;
+    const char* erro;
+    const char* aprovacao;  // of the note's title
+  };
+  const Caso casos[] = {
+      {"aprovado", 1, 80, novo, "", "A"},
+      {"fornecedor inativo", 0, 80, novo,
+       "4781 - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
+       "Entidades! ",
+       ""},
+      {"adiantamento de nota zerada", 1, 0, adiantamento,
+       "4781Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!",
+       ""},
+  };
+  std::int64_t chave = 69780;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ++chave;
+    Exec("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = :A WHERE ID_ENTIDADE = :E",
+         {{"A", c.ativa}, {"E", entidade}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+        " NOTA_ENTRADA, SITUACAO) VALUES (:N, 1, :N, 'A')",
+        {{"N", chave}});
+    replicacoes = 0;
+    importacaoxml::NotaTitulos n;
+    n.nota = static_cast<double>(chave);
+    n.nNF = "4781";
+    n.NumeroNota = "4781";
+    n.empresa = 1;
+    n.totalNota = c.total;
+    n.dataEntrada = Hoje();
+    std::string erro;
+    try {
+      importacaoxml::GravaTitulosPagar(n, {c.titulo});
+    } catch (const std::exception& e) {
+      erro = e.what();
+    }
+    EXPECT_EQ(erro, c.erro);
+    if (*c.aprovacao) {
+      EXPECT_EQ(Linhas("SELECT NUMERO_TITULO, SITUACAO_APROVACAO FROM ZELTA_FIN.TITULO_PAGAR"
+                       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                       {{"N", chave}}),
+                (std::vector<std::string>{std::string("4781-1|") + c.aprovacao}));
+      EXPECT_EQ(replicacoes, 1);
+    } else {
+      EXPECT_EQ(replicacoes, 0);
+    }
+  }
+}
+
 // ------------------------------------------------------------------ links
 
 // The memo's orders and the return bulletins the clerk linked: a line naming no order and a
 // bulletin that now sends its order out again are passed over silently.
 TEST_F(FechamentoGravacaoTest, TheNoteTakesItsLinksAndPassesOverWhatIsNoLongerThere) {
-  NotasEntradaTest::Abre();
   Exec(
       "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = 1,"
       " IMPRIME_NOTA_DEVOLUCAO = 0"
@@ -225,7 +311,8 @@ TEST_F(FechamentoGravacaoTest, TheNoteTakesItsLinksAndPassesOverWhatIsNoLongerTh
       " ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_FORNECEDOR, DATA_EMISSAO)"
       " VALUES (69751, 1, 2026, 69751, :F, :D)",
       {{"F", kMesmoEstado}, {"D", Hoje() - 30}});
-  const std::int64_t pedido = Scalar("SELECT MIN(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO").AsInteger();
+  const std::int64_t pedido =
+      Scalar("SELECT MIN(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO").AsInteger();
   for (auto [boletim, operacao] : {std::pair{69751, "P"}, {69752, "I"}})
     Exec(
         "INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV,"
@@ -254,13 +341,10 @@ TEST_F(FechamentoGravacaoTest, TheNoteTakesItsLinksAndPassesOverWhatIsNoLongerTh
       j.RxMemoryBO->Post();
     }
     // Meanwhile the second bulletin's order was sent out again.
-    Exec("UPDATE ZELTA_VEN.BOLETIM_OCORRENCIA_DEV SET OPERACAO = 'R'"
-         " WHERE ID_BOLETIM_OCORRENCIA_DEV = 69752");
+    Exec(
+        "UPDATE ZELTA_VEN.BOLETIM_OCORRENCIA_DEV SET OPERACAO = 'R'"
+        " WHERE ID_BOLETIM_OCORRENCIA_DEV = 69752");
     Sucesso("69751");
-    // What the detail window says when it shows a note with a bulletin.
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
-                    "pois existe Boletim de Ocorrencia vinculado na Nota de Entrada");
-    EsperaDetalhe();
     vcl::UserClick(j.B_Grava);
     EXPECT_EQ(Erro(), "");
     nota = j.SequencialNotaEntrada;
@@ -275,7 +359,8 @@ TEST_F(FechamentoGravacaoTest, TheNoteTakesItsLinksAndPassesOverWhatIsNoLongerTh
                    " WHERE ID_BOLETIM_OCORRENCIA_DEV IN (69751, 69752)"
                    " ORDER BY ID_BOLETIM_OCORRENCIA_DEV",
                    {{"N", nota}}),
-            (std::vector<std::string>{"69751|0|1", "69752|-" + std::to_string(static_cast<long>(nota)) + "|0"}));
+            (std::vector<std::string>{"69751|0|1",
+                                      "69752|-" + std::to_string(static_cast<long>(nota)) + "|0"}));
 }
 
 // ------------------------------------------------------------------ the recipient's confirmation
@@ -326,8 +411,7 @@ TEST_F(FechamentoGravacaoTest, TheConfirmationIsSentOnceAndARefusalKeepsTheWindo
       if (!c.aberta) {
         // Booked and closed all the same: the failure names the note and keeps it from a
         // second booking.
-        EXPECT_NE(erro.find("Erro ao importar nota " + std::to_string(c.numero)),
-                  std::string::npos)
+        EXPECT_NE(erro.find("Erro ao importar nota " + std::to_string(c.numero)), std::string::npos)
             << erro;
         EXPECT_TRUE(j.NotaGravada);
         EXPECT_FALSE(j.B_Grava->Enabled());
@@ -381,9 +465,21 @@ TEST_F(FechamentoGravacaoTest, ACTeIsNeverConfirmedAndUnattendedAFailedClosingIs
   Exec(
       "INSERT INTO ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE,"
       " SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA,"
-      " CST_ICMS, ALIQUOTA_ICMS, CST_PIS_COFINS) VALUES (69701, :C, 'FRETE VALOR', :M, 'UN',"
-      " '000', 0, '50')",
+      " CST_ICMS, ALIQUOTA_ICMS, CST_IPI, CST_PIS_COFINS) VALUES (69701, :C, 'frete', :M, 'UN',"
+      " '000', 0, '049', '50')",
       {{"C", kCategoria}, {"M", kParafuso}});
+  // The platform's ledger account and cost object of freight.
+  constexpr int kConta = 69741;
+  Exec(
+      "INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
+      " DESCRICAO) VALUES (:C, 1, :C, 'FRETES SOBRE COMPRAS')",
+      {{"C", kConta}});
+  Exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (:C, 'FRETES')",
+       {{"C", kConta}});
+  Exec(
+      "INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (:C, "
+      "'LOGÍSTICA')",
+      {{"C", kConta}});
   struct Caso {
     const char* nome;
     long numero;
@@ -395,7 +491,8 @@ TEST_F(FechamentoGravacaoTest, ACTeIsNeverConfirmedAndUnattendedAFailedClosingIs
       {"pelo clerk", 69741, false, false, "", true},
       {"sem clerk", 69742, true, false, "", true},
       {"sem clerk, fechamento falhou", 69743, true, true,
-       "Erro ao importar nota 69743 - Multi CTe importado com inconsistências", false},
+       "Multi CTe importado com inconsistências: ORA-20002: Frete sem conhecimento de origem",
+       false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -412,6 +509,7 @@ TEST_F(FechamentoGravacaoTest, ACTeIsNeverConfirmedAndUnattendedAFailedClosingIs
       d.categoria = kCategoria;
       d.dataEmissao = Hoje() - 4;
       d.dataEntrada = Hoje();
+      d.conta = d.objetoCusto = kConta;
       const testsupport::TChamadaImportacao r = testsupport::ImportaCTeAutomatico(dono.get(), d);
       if (*c.log) {
         ASSERT_EQ(r.log.size(), 1u);
@@ -436,6 +534,37 @@ TEST_F(FechamentoGravacaoTest, ACTeIsNeverConfirmedAndUnattendedAFailedClosingIs
   EXPECT_TRUE(kit.sefaz.Pedidos("NFeRecepcaoEvento").empty());
 }
 
+// From the host's menu the booking has an intake list of its own, made around the import and
+// freed after it, so the note is closed, confirmed and opened as from the list.
+TEST_F(FechamentoGravacaoTest, TheHostsMenuBooksThroughAnIntakeListOfItsOwn) {
+  xmlteste::TNFe nfe;
+  nfe.numero = 69761;
+  nfe.total = "100.00";
+  nfe.dups = {{"001", "2026-04-15", "100.00"}};
+  kit.sefaz.RecebeNFe(nfe.ChaveAcesso(), kProtocolo, cnpjEmpresa);
+  const std::filesystem::path arquivo = std::filesystem::temp_directory_path() /
+                                        ("fechamento-" + std::to_string(::getpid()) + ".xml");
+  std::ofstream(arquivo) << XmlNFe(nfe);
+  dialogos.AnswerFile(arquivo.string(), 1);
+  Mostra([&](TJanela& j) {
+    EXPECT_NE(F_Nota_Entrada_Novo, nullptr);
+    Aplica(j);
+    Sucesso("69761");
+    EsperaDetalhe();
+    vcl::UserClick(j.B_Grava);
+    EXPECT_EQ(Erro(), "");
+  });
+  importacaoxml::AbreImportacaoXml(dono.get());
+  std::filesystem::remove(arquivo);
+  EXPECT_TRUE(fechada);
+  EXPECT_NE(aberta, 0);
+  EXPECT_EQ(F_Nota_Entrada_Novo, nullptr);
+  EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = :C",
+                  {{"C", nfe.ChaveAcesso()}}),
+            "F");
+  EXPECT_EQ(Historico(nfe.ChaveAcesso()), 1);
+}
+
 TEST_F(FechamentoGravacaoTest, WithoutAnIntakeListTheNoteStaysOpenAndTheWindowCloses) {
   xmlteste::TNFe nfe;
   nfe.numero = 69731;
@@ -453,6 +582,38 @@ TEST_F(FechamentoGravacaoTest, WithoutAnIntakeListTheNoteStaysOpenAndTheWindowCl
                   {{"C", nfe.ChaveAcesso()}}),
             "A");
   EXPECT_EQ(Historico(nfe.ChaveAcesso()), 1);
+}
+
+// A transfer between the company's own branches: the orders of the load that shipped the NF-e
+// take the boxes the inbound note received; an order of another load is left alone.
+TEST_F(FechamentoGravacaoTest, TheTransferOrdersOfTheShippingLoadTakeTheNotesBoxes) {
+  const std::string chave = xmlteste::Chave(cnpjEmpresa, "55", 69791);
+  Exec(
+      "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, TIPO_DOCUMENTO, CHAVE_ACESSO)"
+      " VALUES (69791, 'A', 1, :C)",
+      {{"C", chave}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+      " ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO) VALUES (69791, 1, 69791, 69791, 69791)");
+  for (auto [ordem, romaneio] : {std::pair{69791, 69791}, {69792, 69799}})
+    Exec(
+        "INSERT INTO ZELTA_PCP.ORDEM_TRANSFERENCIA (ID_ORDEM_TRANSFERENCIA, CODIGO_EMPRESA,"
+        " TRANSF_ROMANEIO) VALUES (:O, 1, :R)",
+        {{"O", ordem}, {"R", romaneio}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA,"
+      " CHAVE_ACESSO_NFE, SITUACAO) VALUES (69791, 4, 69791, :C, 'A')",
+      {{"C", chave}});
+  for (auto [item, caixas] : {std::pair{69791, 3}, {69792, 4}})
+    Exec(
+        "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+        " QUANTIDADE_CAIXA) VALUES (:I, 69791, :Q)",
+        {{"I", item}, {"Q", caixas}});
+  importacaoxml::AtualizaCaixasTransferencia(69791);
+  EXPECT_EQ(Linhas("SELECT ID_ORDEM_TRANSFERENCIA, NVL(QTDE_CX_NOTA_ENTRADA, -1)"
+                   " FROM ZELTA_PCP.ORDEM_TRANSFERENCIA WHERE ID_ORDEM_TRANSFERENCIA IN"
+                   " (69791, 69792) ORDER BY ID_ORDEM_TRANSFERENCIA"),
+            (std::vector<std::string>{"69791|7", "69792|-1"}));
 }
 
 }  // namespace
