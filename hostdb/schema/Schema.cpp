@@ -249,6 +249,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaDistribuicaoImportacaoXml(),
         // The fixed assets and CIAP instalments of an inbound item.
         SchemaBemItemEntrada(),
+        // The booking of an imported document: the note header's own columns.
+        SchemaGravacaoImportacaoXml(),
         // The XML import's booking of the items.
         SchemaItensGravacaoImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());

@@ -242,6 +242,9 @@ std::span<const SchemaObject> SchemaVinculosImportacaoXml();
 std::span<const SchemaObject> SchemaDistribuicaoImportacaoXml();
 // The fixed assets and CIAP instalments of an inbound item (Schema_BemItemEntrada.cpp).
 std::span<const SchemaObject> SchemaBemItemEntrada();
+// The booking of an imported document: the note header's own columns
+// (Schema_GravacaoImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaGravacaoImportacaoXml();
 // The XML import's booking of the items: learned conversions
 // (Schema_ItensGravacaoImportacaoXml.cpp).
 std::span<const SchemaObject> SchemaItensGravacaoImportacaoXml();

@@ -160,10 +160,6 @@ class ItensGravacaoTest : public ItensImportacaoTest {
     dePara("DEPARA_ST_PIS_COFINS", "ID_DEPARA_ST_PIS_COFINS", "CODIGO_ST_PIS_COFINS_DE",
            "CODIGO_ST_PIS_COFINS_PARA", "01", "50");
     Aprende("PRD-1", kParafuso);
-    // Stands for the header row the booking writes before its items.
-    Exec(
-        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA) VALUES (0, "
-        "1)");
   }
   ~ItensGravacaoTest() override { EXPECT_EQ(dono->ComponentCount(), 0); }
 
@@ -434,6 +430,8 @@ TEST_F(ItensGravacaoTest, TheMappingIsLearnedUnderItsCategoryAndReadBackByTheNex
       "69201|CX|UN|12|1", "69201|PC|UN|0.5|0", "69201|UN|UN|1|0", "69601|UN|UN|1|0",
       "69602|CX|UN|10|0", "69602|UN|UN|1|0"};
   EXPECT_EQ(aprendido(), esperado);
+  // Booked: the closing steps commit it.
+  if (db().InTransaction()) db().Commit();
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ZELTA_MAT.DEPARA_NATUREZA_OPERACAO").front(),
             std::to_string(std::stoi(deParaCompra) + 1));
 
@@ -451,9 +449,10 @@ TEST_F(ItensGravacaoTest, TheMappingIsLearnedUnderItsCategoryAndReadBackByTheNex
                          t.FieldByName("IcmsPara")->AsString() + "|" +
                          t.FieldByName("IpiPara")->AsString() + "|" +
                          t.FieldByName("CofinsPara")->AsString());
+        // A learned product without an IPI group takes its latest booked item's IPI.
         EXPECT_EQ(mapa,
                   (std::vector<std::string>{"|1102|000|000|50", "|1102|000|049|",
-                                            "69201|1102|000|049|50", "69201|1102|000|049|50"}));
+                                            "69201|1102|000|000|50", "69201|1102|000|000|50"}));
         completa(j);
         Importa(j);
         EXPECT_EQ(Erro(), "");
@@ -602,7 +601,7 @@ TEST_F(ItensGravacaoTest, DistributionRowsAreWrittenAndAWarehouseWithoutStockSto
                     "69602!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados "
                     "permitidos.");
     Importa(j);
-    EXPECT_EQ(Erro(), "Erro ao importar nota 69601 - Operation aborted");
+    EXPECT_EQ(Erro(), "Erro ao importar nota 69601 - Operação interrompida.");
     EXPECT_EQ(Itens(j, "CODIGO_MATERIAL"), std::vector<std::string>{});
     const std::string aprendido =
         "SELECT CODIGO_MATERIAL_FORNECEDOR FROM ZELTA_MAT.MATERIAL_FORNECEDOR"
