@@ -251,6 +251,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaBemItemEntrada(),
         // The booking of an imported document: the note header's own columns.
         SchemaGravacaoImportacaoXml(),
+        // The XML import's closing.
+        SchemaFechamentoImportacaoXml(),
         // The XML import's booking of the items.
         SchemaItensGravacaoImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());

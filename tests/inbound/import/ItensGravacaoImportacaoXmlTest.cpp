@@ -15,6 +15,7 @@
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/edoc/native/KitNativo.h"
 #include "tests/inbound/import/ItensImportacaoFixture.h"
 #include "tests/inbound/import/XmlImportacaoFixture.h"
 #include "tests/support/ChamadorImportacaoXml.h"
@@ -120,6 +121,7 @@ TEST(AgrupamentoItensTest, GroupsFollowTheRemittanceNoteAndKeepRatesAsRates) {
 class ItensGravacaoTest : public ItensImportacaoTest {
  public:
   ItensGravacaoTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
+    kit.EmpresaNoKit(db(), 1);
     Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     for (auto [id, descricao] :
@@ -199,9 +201,14 @@ class ItensGravacaoTest : public ItensImportacaoTest {
     nfe.total = t.str();
     std::string xml = nfe.Xml();
     xml.insert(xml.find("<total>"), dets);
+    // The tax authority knows the note the company confirms.
+    kit.sefaz.RecebeNFe(nfe.ChaveAcesso(), "143260000069601",
+                        Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
     EXPECT_TRUE(testsupport::ImportaNFePorChave(dono.get(), xml, 1, nfe.ChaveAcesso()).mostrada);
   }
+  // The intake list is open, as the booking hands the note to its detail window.
   void Mostra(const std::function<void(TJanela&)>& passo) {
+    if (!lista) NotasEntradaTest::Abre();
     dialogos.Modal(kJanela, [passo](vcl::TForm& f) {
       passo(dynamic_cast<TJanela&>(f));
       if (f.ModalResult() == vcl::mrNone) f.SetModalResult(vcl::mrCancel);
@@ -239,8 +246,17 @@ class ItensGravacaoTest : public ItensImportacaoTest {
     const int coluna = Coluna(j, "AgruparMaterial");
     vcl::Application->Dispatch(v, [&] { v->UserToggleCheck(linha, coluna); });
   }
-  // "&Importar"; what the clerk was shown is in `dialogos` and `erros`.
+  // "&Importar" refused: what the clerk was shown is in `dialogos` and `erros`.
   static void Importa(TJanela& j) { vcl::UserClick(j.B_Grava); }
+  // "&Importar" booking the note: the clerk is told, and leaves the note opened after it.
+  void Grava(TJanela& j) {
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
+                    "Documento " + j.NumeroNota + " - Dados Importados com sucesso.");
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Novo",
+                   [](vcl::TForm& f) { f.SetModalResult(vcl::mrCancel); });
+    vcl::UserClick(j.B_Grava);
+    EXPECT_TRUE(j.NotaGravada);
+  }
 
   // Rows of a query, columns "|"-joined, numbers in their shortest form with a point.
   std::vector<std::string> Linhas(const std::string& sql, hostdb::Binds binds = {}) {
@@ -287,6 +303,7 @@ class ItensGravacaoTest : public ItensImportacaoTest {
     return e;
   }
 
+  TKitNativo kit;
   std::unique_ptr<vcl::TComponent> dono;
   int aprendidos = 69600;
 };
@@ -310,7 +327,7 @@ TEST_F(ItensGravacaoTest, RowsOfOneMaterialAndOneTaxationBecomeOneItemAndOtherCf
   d.cProd = "PRD-2";
   AbreNFe({a, c, d, b}, [&](TJanela& j) {
     Aplica(j);
-    Importa(j);
+    Grava(j);
     EXPECT_EQ(Erro(), "");
     EXPECT_EQ(Itens(j,
                     "CODIGO_MATERIAL, CODIGO_NATUREZA_OPERACAO, QUANTIDADE, VALOR_MERCADORIA,"
@@ -344,7 +361,7 @@ TEST_F(ItensGravacaoTest, AFlaggedRowsQuantityWinsAndAnUnflaggedRowWithoutOneSto
     EXPECT_EQ(Itens(j, "CODIGO_MATERIAL"), std::vector<std::string>{});
     // Flagged, it passes: the item is the counted quantity of the whole value.
     Agrupa(j, 2);
-    Importa(j);
+    Grava(j);
     EXPECT_EQ(Erro(), "");
     EXPECT_EQ(
         Itens(j,
@@ -415,7 +432,7 @@ TEST_F(ItensGravacaoTest, TheMappingIsLearnedUnderItsCategoryAndReadBackByTheNex
     completa(j);
     // The category typed again after the mapping: what was learned belongs to the first one.
     Aplica(j, kCompra);
-    Importa(j);
+    Grava(j);
     EXPECT_EQ(Erro(), "");
   });
   const std::vector<std::string> esperado = {
@@ -430,8 +447,6 @@ TEST_F(ItensGravacaoTest, TheMappingIsLearnedUnderItsCategoryAndReadBackByTheNex
       "69201|CX|UN|12|1", "69201|PC|UN|0.5|0", "69201|UN|UN|1|0", "69601|UN|UN|1|0",
       "69602|CX|UN|10|0", "69602|UN|UN|1|0"};
   EXPECT_EQ(aprendido(), esperado);
-  // Booked: the closing steps commit it.
-  if (db().InTransaction()) db().Commit();
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ZELTA_MAT.DEPARA_NATUREZA_OPERACAO").front(),
             std::to_string(std::stoi(deParaCompra) + 1));
 
@@ -454,7 +469,7 @@ TEST_F(ItensGravacaoTest, TheMappingIsLearnedUnderItsCategoryAndReadBackByTheNex
                   (std::vector<std::string>{"|1102|000|000|50", "|1102|000|049|",
                                             "69201|1102|000|000|50", "69201|1102|000|000|50"}));
         completa(j);
-        Importa(j);
+        Grava(j);
         EXPECT_EQ(Erro(), "");
       },
       69602);
@@ -490,7 +505,7 @@ TEST_F(ItensGravacaoTest, EachItemIsCreditedAsItsSituationsSay) {
     }
     // The situation left the table after the clerk chose it: an unknown IPI code is credited.
     Exec("DELETE FROM ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = '099'");
-    Importa(j);
+    Grava(j);
     EXPECT_EQ(Erro(), "");
     EXPECT_EQ(
         Itens(j,
@@ -532,7 +547,7 @@ TEST_F(ItensGravacaoTest, AFreightBillsItemHasTheNoteTotalAsItsIcmsBase) {
     Digita(j, 0, "ProdutoPara", std::to_string(kParafuso));
     Digita(j, 0, "IcmsPara", "000");
     Digita(j, 0, "CofinsPara", "50");
-    Importa(j);
+    Grava(j);
     EXPECT_EQ(Erro(), "");
     EXPECT_EQ(Itens(j,
                     "CODIGO_MATERIAL, CODIGO_NATUREZA_OPERACAO, QUANTIDADE, VALOR_MERCADORIA,"
@@ -609,7 +624,7 @@ TEST_F(ItensGravacaoTest, DistributionRowsAreWrittenAndAWarehouseWithoutStockSto
     EXPECT_EQ(Linhas(aprendido, {{"M", kArruela}}), std::vector<std::string>{});
 
     Digita(j, 1, "CodigoAlmoxarifado", "69204");
-    Importa(j);
+    Grava(j);
     EXPECT_EQ(Erro(), "");
     EXPECT_EQ(Itens(j, "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, APLICACAO_DIRETA"),
               (std::vector<std::string>{"69201|69201|1", "69602|69204|0"}));
@@ -643,7 +658,7 @@ TEST_F(ItensGravacaoTest, UnderTheAutomaticRulesAnItemKeepsItsRulesAndIsLeftToBe
       {{"C", kCompra}, {"D", Hoje() - 30}});
   AbreNFe({TDet{}}, [&](TJanela& j) {
     Aplica(j);
-    Importa(j);
+    Grava(j);
     EXPECT_EQ(Erro(), "");
     EXPECT_TRUE(j.btnVisualizaRegrasImpostos->Visible());
     EXPECT_EQ(Itens(j,
