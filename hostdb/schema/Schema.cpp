@@ -251,10 +251,12 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaBemItemEntrada(),
         // The booking of an imported document: the note header's own columns.
         SchemaGravacaoImportacaoXml(),
-        // The XML import's closing.
-        SchemaFechamentoImportacaoXml(),
+        // The XML import's divergence report.
+        SchemaServicosImportacaoXml(),
         // The XML import's booking of the items.
-        SchemaItensGravacaoImportacaoXml()})
+        SchemaItensGravacaoImportacaoXml(),
+        // The XML import's closing.
+        SchemaFechamentoImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }
