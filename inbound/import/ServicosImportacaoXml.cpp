@@ -167,8 +167,8 @@ void MontaRelatorioDivergencia(print::TReport& r) {
 
 namespace {
 
-rtl::Variant Preenchido(const data::TQuery& q, const char* campo) {
-  const rtl::Variant v = const_cast<data::TQuery&>(q).FieldByName(campo)->Value();
+rtl::Variant Preenchido(data::TQuery& q, const char* campo) {
+  const rtl::Variant v = q.FieldByName(campo)->Value();
   return v.IsNull() || rtl::Trim(v.AsString()).empty() ? rtl::Variant() : v;
 }
 
