@@ -51,8 +51,8 @@ class ServicosImportacaoXmlTest : public NotasEntradaTest {
   // The NF-e (or the CT-e) through the XML-import dialog; `passo` works the shown window.
   void NaNFe(const xmlteste::TNFe& nfe, const std::function<void(TJanela&)>& passo) {
     Mostra(passo);
-    EXPECT_TRUE(testsupport::ImportaNFePorChave(dono.get(), nfe.Xml(), 1, nfe.ChaveAcesso())
-                    .mostrada);
+    EXPECT_TRUE(
+        testsupport::ImportaNFePorChave(dono.get(), nfe.Xml(), 1, nfe.ChaveAcesso()).mostrada);
   }
   void NoCTe(const xmlteste::TCTe& cte, const std::function<void(TJanela&)>& passo) {
     Mostra(passo);
@@ -179,8 +179,8 @@ TEST_F(ServicosImportacaoXmlTest, TheDivergenceReportListsTheCompanysRowsOfTheDa
   for (size_t i = 0; i < textos.size(); ++i) {
     SCOPED_TRACE(textos[i]);
     for (const char* t :
-         {"RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA", "Empresa:",
-          "Data Importação", "Cód. Divergencia", "Descrição Divergencia", "Chave NFe",
+         {"RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA",
+          "Empresa:", "Data Importação", "Cód. Divergencia", "Descrição Divergencia", "Chave NFe",
           "Sistemas Corporativos - ZELTA", "Usuário: MSILVA"})
       EXPECT_NE(textos[i].find(t), std::string::npos) << t;
     // The company's name comes with its rows.
@@ -293,16 +293,18 @@ TEST_F(DanfeImportacaoXmlTest, WhatTheServerCannotGiveIsRefusedAndNothingOpens) 
        "O Manager eDoc em 127.0.0.1:1 não responde."},
       {"HTTPS to a plain server",
        [&] {
-         Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_PORTA = :P, XML_HTTPS = 1 WHERE"
-              " CODIGO_EMPRESA = 1",
-              {{"P", std::to_string(manager.Porta())}});
+         Exec(
+             "UPDATE ZELTA_NFE.PARAMETROS SET XML_PORTA = :P, XML_HTTPS = 1 WHERE"
+             " CODIGO_EMPRESA = 1",
+             {{"P", std::to_string(manager.Porta())}});
        },
        "Não foi possível obter o DANFE do Manager eDoc da empresa: falha na conexão segura."},
       {"an HTTP failure",
        [&] {
-         Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_SENHA = :S, XML_HTTPS = 0 WHERE"
-              " CODIGO_EMPRESA = 1",
-              {{"S", rtl::StoredSecret(kSenha)}});
+         Exec(
+             "UPDATE ZELTA_NFE.PARAMETROS SET XML_SENHA = :S, XML_HTTPS = 0 WHERE"
+             " CODIGO_EMPRESA = 1",
+             {{"S", rtl::StoredSecret(kSenha)}});
          manager.RespondeBruto("nfe/imprime", {503, {}, "Service Unavailable"});
        },
        "O Manager eDoc não atendeu a visualização (PDF) da NF-e: respondeu com o código 503"
