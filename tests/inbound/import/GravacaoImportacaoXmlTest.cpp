@@ -574,7 +574,13 @@ TEST_F(GravacaoImportacaoXml, AnNFeHeaderCarriesTheDocumentAndTheWindowsState) {
        },
        kCategoria, "NF", "65", "F", 1250, 0, 0},
       {"serviço", 69618, nullptr, kServico, "NFe", "55", "C", 0, 1250, 0},
-      {"55, CIF, lista aberta", 69616, nullptr, kCategoria, "NFe", "55", "C", 1250, 0, 0, true},
+      // A document of over 6,000 characters, its complementary information at length.
+      {"55, CIF, lista aberta, XML longo", 69616,
+       [](std::string x) {
+         return Troca(x, "</transp>",
+                      "</transp><infAdic><infCpl>" + std::string(6000, 'X') + "</infCpl></infAdic>");
+       },
+       kCategoria, "NFe", "55", "C", 1250, 0, 0, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -637,6 +643,13 @@ TEST_F(GravacaoImportacaoXml, AnNFeHeaderCarriesTheDocumentAndTheWindowsState) {
                             k)
                          .AsFloat(),
                      0);
+    // The document is kept whole, however long.
+    const std::string guardado = Coluna("ARQUIVO_XML", k).AsString();
+    EXPECT_NE(guardado.find("NFe" + k), std::string::npos);
+    if (c.lista) {
+      EXPECT_GT(guardado.size(), 6000u);
+      EXPECT_NE(guardado.find(std::string(6000, 'X')), std::string::npos);
+    }
   }
 }
 
