@@ -1,4 +1,5 @@
 #include "inbound/import/MapeamentoImportacaoXml.h"
+#include "frame/Rotinas.h"
 
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"
@@ -304,11 +305,15 @@ std::optional<ProdutoAprendido> BuscaProdutoAprendido(data::TDatabase& db,
       "  FROM ZELTA_MAT.MATERIAL_FORNECEDOR MF\n"
       "  JOIN ZELTA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
       "  JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = MF.CODIGO_FORNECEDOR\n"
-      " WHERE MF.CODIGO_MATERIAL_FORNECEDOR = :PRODUTO AND F.CGC = :CGC\n"
-      " ORDER BY CASE WHEN MF.CODIGO_FORNECEDOR = :FORNECEDOR THEN 0 ELSE 1 END,\n"
+      " WHERE MF.CODIGO_MATERIAL_FORNECEDOR IN (:PRODUTO, :DIGITOS) AND F.CGC = :CGC\n"
+      " ORDER BY CASE WHEN MF.CODIGO_MATERIAL_FORNECEDOR = :PRODUTO THEN 0 ELSE 1 END,\n"
+      "          CASE WHEN MF.CODIGO_FORNECEDOR = :FORNECEDOR THEN 0 ELSE 1 END,\n"
       "          NVL(MF.SEQUENCIAL_MATERIAL_FORNECEDOR, 0) DESC, MF.CODIGO_FORNECEDOR DESC,\n"
       "          MF.CODIGO_MATERIAL");
   q.ParamByName("PRODUTO")->SetAsString(codigoProduto);
+  // The bookings learn a code by its digits: "AB-123" is found again as "123".
+  const std::string digitos = ApenasDigitos(codigoProduto);
+  q.ParamByName("DIGITOS")->SetAsString(digitos.empty() ? codigoProduto : digitos);
   q.ParamByName("CGC")->SetAsString(cnpjEmitente);
   q.ParamByName("FORNECEDOR")->SetAsFloat(fornecedorNota);
   q.Open();

@@ -464,9 +464,10 @@ TEST_F(ItensGravacaoTest, TheMappingIsLearnedUnderItsCategoryAndReadBackByTheNex
                          t.FieldByName("IcmsPara")->AsString() + "|" +
                          t.FieldByName("IpiPara")->AsString() + "|" +
                          t.FieldByName("CofinsPara")->AsString());
-        // A learned product without an IPI group takes its latest booked item's IPI.
+        // A learned product without an IPI group takes its latest booked item's IPI; a code
+        // of letters and digits is found again by its digits.
         EXPECT_EQ(mapa,
-                  (std::vector<std::string>{"|1102|000|000|50", "|1102|000|049|",
+                  (std::vector<std::string>{"69602|1102|000|000|50", "|1102|000|049|",
                                             "69201|1102|000|000|50", "69201|1102|000|000|50"}));
         completa(j);
         Grava(j);
