@@ -50,21 +50,12 @@ class FechamentoGravacaoTest : public ItensImportacaoTest {
         " DEVOLUCAO) VALUES (:I, 'COMPRA PARA REVENDA', 0)",
         {{"I", kCategoria}});
     int id = 69700;
-    auto dePara = [&](const char* tabela, const char* chave, const char* de, const char* para,
-                      const std::string& vde, const std::string& vpara) {
-      Exec(std::string("INSERT INTO ZELTA_MAT.") + tabela + " (" + chave +
-               ", SEQUENCIAL_CATEGORIA_ENTRADA, " + de + ", " + para + ") VALUES (:I, :C, :D, :P)",
-           {{"I", ++id}, {"C", kCategoria}, {"D", vde}, {"P", vpara}});
-    };
-    for (auto [de, para] : {std::pair{"5102", "1102"}, {"5353", "1352"}})
-      dePara("DEPARA_NATUREZA_OPERACAO", "ID_DEPARA_NATUREZA_OPERACAO",
-             "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA", de, para);
-    dePara("DEPARA_SITUACAO_TRIBUTARIA", "ID_DEPARA_ST", "CODIGO_ST_DE", "CODIGO_ST_PARA", "000",
-           "000");
-    dePara("DEPARA_SITUACAO_TRIBUTARIA_IPI", "ID_DEPARA_ST_IPI", "CODIGO_SITUACAO_IPI_DE",
-           "CODIGO_SITUACAO_IPI_PARA", "000", "049");
-    dePara("DEPARA_ST_PIS_COFINS", "ID_DEPARA_ST_PIS_COFINS", "CODIGO_ST_PIS_COFINS_DE",
-           "CODIGO_ST_PIS_COFINS_PARA", "01", "50");
+    for (auto [tipo, de, para] : {std::tuple{"CFOP", "5102", "1102"},
+                                  {"CFOP", "5353", "1352"},
+                                  {"ICMS", "000", "000"},
+                                  {"IPI", "000", "049"},
+                                  {"PISCOFINS", "01", "50"}})
+      DeParaDaCategoria(++id, kCategoria, tipo, de, para);
     Exec(
         "INSERT INTO ZELTA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR,"
         " CODIGO_MATERIAL, CODIGO_FORNECEDOR, CODIGO_MATERIAL_FORNECEDOR)"

@@ -145,22 +145,13 @@ class ItensGravacaoTest : public ItensImportacaoTest {
           {{"M", material}});
     }
     int id = 69600;
-    auto dePara = [&](const char* tabela, const char* chave, const char* de, const char* para,
-                      const std::string& vde, const std::string& vpara) {
-      Exec(std::string("INSERT INTO ZELTA_MAT.") + tabela + " (" + chave +
-               ", SEQUENCIAL_CATEGORIA_ENTRADA, " + de + ", " + para + ") VALUES (:I, :C, :D, :P)",
-           {{"I", ++id}, {"C", kCompra}, {"D", vde}, {"P", vpara}});
-    };
-    for (auto [de, para] : {std::pair{"5102", "1102"}, {"5101", "1101"}})
-      dePara("DEPARA_NATUREZA_OPERACAO", "ID_DEPARA_NATUREZA_OPERACAO",
-             "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA", de, para);
-    dePara("DEPARA_SITUACAO_TRIBUTARIA", "ID_DEPARA_ST", "CODIGO_ST_DE", "CODIGO_ST_PARA", "000",
-           "000");
-    for (auto [de, para] : {std::pair{"050", "000"}, {"000", "049"}})
-      dePara("DEPARA_SITUACAO_TRIBUTARIA_IPI", "ID_DEPARA_ST_IPI", "CODIGO_SITUACAO_IPI_DE",
-             "CODIGO_SITUACAO_IPI_PARA", de, para);
-    dePara("DEPARA_ST_PIS_COFINS", "ID_DEPARA_ST_PIS_COFINS", "CODIGO_ST_PIS_COFINS_DE",
-           "CODIGO_ST_PIS_COFINS_PARA", "01", "50");
+    for (auto [tipo, de, para] : {std::tuple{"CFOP", "5102", "1102"},
+                                  {"CFOP", "5101", "1101"},
+                                  {"ICMS", "000", "000"},
+                                  {"IPI", "050", "000"},
+                                  {"IPI", "000", "049"},
+                                  {"PISCOFINS", "01", "50"}})
+      DeParaDaCategoria(++id, kCompra, tipo, de, para);
     Aprende("PRD-1", kParafuso);
   }
   ~ItensGravacaoTest() override { EXPECT_EQ(dono->ComponentCount(), 0); }

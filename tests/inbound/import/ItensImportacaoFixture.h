@@ -73,6 +73,28 @@ class ItensImportacaoTest : public NotasEntradaTest {
         {{"C", kCategoriaExcecao}});
   }
 
+  // One learned DE-PARA row of a category: "CFOP", "ICMS", "IPI" or "PISCOFINS".
+  void DeParaDaCategoria(int id, std::int64_t categoria, const std::string& tipo,
+                         const std::string& de, const std::string& para) {
+    struct Tabela {
+      const char *tipo, *tabela, *chave, *de, *para;
+    };
+    static const Tabela tabelas[] = {
+        {"CFOP", "DEPARA_NATUREZA_OPERACAO", "ID_DEPARA_NATUREZA_OPERACAO",
+         "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA"},
+        {"ICMS", "DEPARA_SITUACAO_TRIBUTARIA", "ID_DEPARA_ST", "CODIGO_ST_DE", "CODIGO_ST_PARA"},
+        {"IPI", "DEPARA_SITUACAO_TRIBUTARIA_IPI", "ID_DEPARA_ST_IPI", "CODIGO_SITUACAO_IPI_DE",
+         "CODIGO_SITUACAO_IPI_PARA"},
+        {"PISCOFINS", "DEPARA_ST_PIS_COFINS", "ID_DEPARA_ST_PIS_COFINS",
+         "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA"}};
+    for (const Tabela& t : tabelas)
+      if (tipo == t.tipo)
+        Exec(std::string("INSERT INTO ZELTA_MAT.") + t.tabela + " (" + t.chave +
+                 ", SEQUENCIAL_CATEGORIA_ENTRADA, " + t.de + ", " + t.para +
+                 ") VALUES (:I, :C, :D, :P)",
+             {{"I", id}, {"C", categoria}, {"D", de}, {"P", para}});
+  }
+
   // Return bulletin `boletim` holding material `material` through a sales product of it.
   void NoBoletim(int boletim, int material) {
     const int produto = 69210 + material % 100;
