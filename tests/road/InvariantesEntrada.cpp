@@ -1,5 +1,7 @@
 #include "tests/road/InvariantesEntrada.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 #include "hostdb/StandIns.h"
@@ -109,7 +111,22 @@ std::vector<std::string> QuebrasInvariantesEntrada(data::TDatabase& db,
                       q.FieldByName("SERIE")->AsString() + ": number " +
                       q.FieldByName("NOTA_ENTRADA")->AsString() + " on " +
                       q.FieldByName("VEZES")->AsString() + " own inbound notes");
+  // A key stands for one document of the issuer: booked twice, its goods and payables count twice.
+  data::TQuery chaves(&db);
+  chaves.SetSQLText(
+      "SELECT CODIGO_EMPRESA, CHAVE_ACESSO_NFE, COUNT(*) VEZES FROM ZELTA_MAT.NOTA_ENTRADA"
+      " WHERE LENGTH(TRIM(CHAVE_ACESSO_NFE)) > 0"
+      " GROUP BY CODIGO_EMPRESA, CHAVE_ACESSO_NFE HAVING COUNT(*) > 1");
+  chaves.Open();
+  for (; !chaves.Eof(); chaves.Next())
+    quebras.push_back("company " + chaves.FieldByName("CODIGO_EMPRESA")->AsString() +
+                      ": access key " + chaves.FieldByName("CHAVE_ACESSO_NFE")->AsString() +
+                      " on " + chaves.FieldByName("VEZES")->AsString() + " inbound notes");
   return quebras;
+}
+
+void VerificaInvariantesEntrada(data::TDatabase& db, const std::vector<std::int64_t>& notas) {
+  for (const std::string& q : QuebrasInvariantesEntrada(db, notas)) ADD_FAILURE() << q;
 }
 
 }  // namespace estrada
