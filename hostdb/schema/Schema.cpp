@@ -248,7 +248,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The XML import's financial distribution.
         SchemaDistribuicaoImportacaoXml(),
         // The fixed assets and CIAP instalments of an inbound item.
-        SchemaBemItemEntrada()})
+        SchemaBemItemEntrada(),
+        // The XML import's booking of the items.
+        SchemaItensGravacaoImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

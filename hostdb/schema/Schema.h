@@ -242,5 +242,8 @@ std::span<const SchemaObject> SchemaVinculosImportacaoXml();
 std::span<const SchemaObject> SchemaDistribuicaoImportacaoXml();
 // The fixed assets and CIAP instalments of an inbound item (Schema_BemItemEntrada.cpp).
 std::span<const SchemaObject> SchemaBemItemEntrada();
+// The XML import's booking of the items: learned conversions
+// (Schema_ItensGravacaoImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaItensGravacaoImportacaoXml();
 
 }  // namespace hostdb

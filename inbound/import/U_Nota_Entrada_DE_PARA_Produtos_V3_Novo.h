@@ -198,6 +198,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // --- the booking's items (ItensGravacaoJanelaImportacaoXml.cpp)
   // The item insert, its values still bound after each row (the CT-e parameters read them).
   data::TQuery* Q_InsereItemNota = nullptr;
+  data::TQuery* Q_InsereDistribuicaoCusto = nullptr;
+  // The warehouse the grouping set last: a distribution row without one takes it.
+  double AlmoxarifadoAgrupado = 0;
   // --- the booking's links, payables and closing (FechamentoGravacaoJanelaImportacaoXml.cpp)
   // --- the window's services (ServicosJanelaImportacaoXml.cpp)
   data::TQuery* Q_parametros_cte = nullptr;
