@@ -95,6 +95,11 @@ void FakeManagerEdoc::EsperaCookie(std::string cookie) {
   cookie_ = std::move(cookie);
 }
 
+void FakeManagerEdoc::ExigeCredenciaisBasicas(std::string usuario, std::string senha) {
+  std::lock_guard lock(mutex_);
+  credenciais_ = usuario.empty() ? std::string() : usuario + ":" + senha;
+}
+
 void FakeManagerEdoc::Responde(const std::string& caminho, std::string resposta) {
   RespondeCom(caminho, [resposta](const TPedidoManager&) { return resposta; });
 }
@@ -598,6 +603,11 @@ TScriptedReply FakeManagerEdoc::Atende(const TRecordedRequest& r) {
     std::lock_guard lock(mutex_);
     pedidos_.push_back(p);
     cookie = cookie_;
+    if (!credenciais_.empty()) {
+      const std::string a = p.Cabecalho("Authorization");
+      if (a.rfind("Basic ", 0) != 0 || net::Base64Decode(a.substr(6)) != credenciais_)
+        return {401, {{"WWW-Authenticate", "Basic realm=\"ManagerAPIWeb\""}}, "", 0};
+    }
     if (auto it = brutas_.find(rtl::LowerCase(p.Caminho)); it != brutas_.end()) return it->second;
     if (auto it = respostas_.find(rtl::LowerCase(p.Caminho)); it != respostas_.end())
       resposta = it->second;

@@ -41,6 +41,9 @@ class FakeManagerEdoc {
 
   // The cookie every request must carry; empty accepts any.
   void EsperaCookie(std::string cookie);
+  // Every request must carry "Authorization: Basic" with these credentials, else it gets 401
+  // (recorded all the same); an empty user accepts any.
+  void ExigeCredenciaisBasicas(std::string usuario, std::string senha);
   // Every request to the path gets this answer (the query does not matter).
   void Responde(const std::string& caminho, std::string resposta);
   // Successive requests get successive answers; the last one repeats.
@@ -176,6 +179,7 @@ class FakeManagerEdoc {
   std::string delimitador_;
   mutable std::mutex mutex_;
   std::string cookie_;
+  std::string credenciais_;  // "user:password" of ExigeCredenciaisBasicas
   std::map<std::string, TResposta> respostas_;
   std::map<std::string, TScriptedReply> brutas_;
   std::vector<TPedidoManager> pedidos_;

@@ -71,6 +71,7 @@
 #include "hostdb/demo/inbound/DemoDespesaViagem.h"
 #include "hostdb/demo/inbound/DemoPrevidenciaItem.h"
 #include "hostdb/demo/inbound/DemoBemItemEntrada.h"
+#include "hostdb/demo/inbound/DemoDivergenciaXml.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -547,6 +548,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaPrevidenciaItemDemo(db);
     // The asset categories, brand, model and place an inbound item's assets take.
     CriaBemItemEntradaDemo(db);
+    // The tax authority's return codes of the day's imported keys, for the divergence report.
+    CriaDivergenciaXmlDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

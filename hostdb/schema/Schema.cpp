@@ -250,7 +250,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The fixed assets and CIAP instalments of an inbound item.
         SchemaBemItemEntrada(),
         // The XML import's booking of the items.
-        SchemaItensGravacaoImportacaoXml()})
+        SchemaItensGravacaoImportacaoXml(),
+        // The XML import's divergence report.
+        SchemaServicosImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

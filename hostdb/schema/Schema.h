@@ -245,5 +245,8 @@ std::span<const SchemaObject> SchemaBemItemEntrada();
 // The XML import's booking of the items: learned conversions
 // (Schema_ItensGravacaoImportacaoXml.cpp).
 std::span<const SchemaObject> SchemaItensGravacaoImportacaoXml();
+// The XML import's divergence report: the tax authority's return codes of imported keys
+// (Schema_ServicosImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaServicosImportacaoXml();
 
 }  // namespace hostdb

@@ -396,6 +396,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // --- the window's services (ServicosJanelaImportacaoXml.cpp)
   void LigaServicos();
   void gravaParametrosCte();
+  // The booking (its note key) whose CT-e parameters were already looked up or recorded.
+  double ParametroCteNota_ = 0;
 
   std::string ChaveNFe_, UrlWebService_, UsuarioInvoice_, SenhaInvoice_;
   rtl::Variant SeqCategoriaEntrada_;
