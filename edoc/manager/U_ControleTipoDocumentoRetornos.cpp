@@ -178,6 +178,14 @@ void LerRetornoSefaz(const std::string& xml, TRetornoManager& retorno) {
         else if (campo == "dhRecbto")
           r.dataCancelamento = Convertida(n);
       });
+    } else if (nome == "retEvento") {
+      // An event's answer: the lot's status above it says only that the lot was processed.
+      ParaCadaFilho(PrimeiroFilho(c), [&](xml::Node n, std::string_view campo) {
+        if (campo == "cStat")
+          r.situacao = TextoDe(n);
+        else if (campo == "xMotivo")
+          r.descricaoSituacao = TextoDe(n);
+      });
     } else if (nome == "procEventoNFe") {
       cancelamentos(c, "retEvento", "chNFe");
     } else if (nome == "procEventoCTe") {

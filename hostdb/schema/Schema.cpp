@@ -252,7 +252,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The XML import's booking of the items.
         SchemaItensGravacaoImportacaoXml(),
         // The XML import's divergence report.
-        SchemaServicosImportacaoXml()})
+        SchemaServicosImportacaoXml(),
+        // The XML import's closing.
+        SchemaFechamentoImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

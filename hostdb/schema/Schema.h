@@ -248,5 +248,8 @@ std::span<const SchemaObject> SchemaItensGravacaoImportacaoXml();
 // The XML import's divergence report: the tax authority's return codes of imported keys
 // (Schema_ServicosImportacaoXml.cpp).
 std::span<const SchemaObject> SchemaServicosImportacaoXml();
+// The XML import's closing: the orders' settlement day and the transfer orders' boxes
+// (Schema_FechamentoImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaFechamentoImportacaoXml();
 
 }  // namespace hostdb

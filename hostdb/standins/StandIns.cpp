@@ -265,6 +265,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterInboundLotStandIns(db);
   RegisterInboundRetentionStandIns(db);
   RegisterInboundItemAssetStandIns(db);
+  RegisterXmlImportClosingStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -205,4 +205,8 @@ void RegisterInboundLotStandIns(data::TDatabase& db);
 // RegisterStandIns.
 void RegisterInboundItemAssetStandIns(data::TDatabase& db);
 
+// The transfer orders' boxes the XML import's booking updates
+// (StandInsFechamentoImportacaoXml.cpp); part of RegisterStandIns.
+void RegisterXmlImportClosingStandIns(data::TDatabase& db);
+
 }  // namespace hostdb

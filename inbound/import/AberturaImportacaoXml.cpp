@@ -11,6 +11,7 @@
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
@@ -159,6 +160,16 @@ void AbreImportacaoXml(vcl::TComponent* dono) {
   const double empresa = e.IsNull() ? 0 : e.AsFloat();
   const std::string uf = Txt(
       BuscaValor("ZELTA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", rtl::Variant(empresa)));
+  // The booking closes, confirms and opens the note through the intake list: without one
+  // open, one lives around this import.
+  std::unique_ptr<TF_Nota_Entrada_Novo> lista;
+  if (!F_Nota_Entrada_Novo) {
+    lista.reset(vcl::Create<TF_Nota_Entrada_Novo>(nullptr));
+    if (lista->vAtivaCadNotaEntrada)
+      F_Nota_Entrada_Novo = lista.get();
+    else
+      lista.reset();
+  }
   std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> janela;
   try {
     if (nfe) {

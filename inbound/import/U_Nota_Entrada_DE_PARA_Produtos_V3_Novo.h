@@ -202,6 +202,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // The warehouse the grouping set last: a distribution row without one takes it.
   double AlmoxarifadoAgrupado = 0;
   // --- the booking's links, payables and closing (FechamentoGravacaoJanelaImportacaoXml.cpp)
+  // Closing the booked note failed; what it said, when it said something.
+  static bool vImportadoComInconsistencia;
+  std::string TextoInconsistencia;
   // --- the window's services (ServicosJanelaImportacaoXml.cpp)
   data::TQuery* Q_parametros_cte = nullptr;
   data::TQuery* Q_Divergencia = nullptr;
@@ -393,6 +396,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void concluiGravacao();
   // After the commit: the intake list, the closing, the confirmation, the messages.
   void aposGravacao();
+  // The intake list's notes reopened on the booked one; the detail window closes it.
+  void fechaNotaGravada();
+  // The recipient's confirmation of the NF-e; false when the authority refused it (said).
+  bool confirmaRecebimento();
   // --- the window's services (ServicosJanelaImportacaoXml.cpp)
   void LigaServicos();
   void gravaParametrosCte();
