@@ -199,8 +199,8 @@ void AprendeMaterialFornecedor(double fornecedor, const ItemGravacao& l) {
       " CODIGO_MATERIAL_FORNECEDOR)\n"
       "SELECT :S, :F, M.CODIGO_MATERIAL, :DESCRICAO, M.CODIGO_UNIDADE_MEDIDA, :D\n"
       "  FROM ZELTA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :M",
-      {{"S", rtl::Variant(static_cast<double>(
-                 ProximoSequencial("ZELTA_MAT.SQ_MATERIAL_FORNECEDOR")))},
+      {{"S",
+        rtl::Variant(static_cast<double>(ProximoSequencial("ZELTA_MAT.SQ_MATERIAL_FORNECEDOR")))},
        {"F", f},
        {"DESCRICAO", rtl::Variant(l.DescricaoProdutoPara)},
        {"D", rtl::Variant(digitos)},
@@ -212,10 +212,10 @@ void AprendeConversao(const ItemGravacao& l) {
   const rtl::Variant material = Material(l.ProdutoPara);
   if (unidade.empty() || material.IsNull()) return;
   const rtl::Variant u(unidade);
-  const double existentes = Num(ValorConsulta(
-      "SELECT COUNT(*) FROM ZELTA_MAT.CONVERSAO_UNIDADE"
-      " WHERE CODIGO_MATERIAL = :M AND UNIDADE_MEDIDA_CONVERSAO = :U",
-      {{"M", material}, {"U", u}}));
+  const double existentes =
+      Num(ValorConsulta("SELECT COUNT(*) FROM ZELTA_MAT.CONVERSAO_UNIDADE"
+                        " WHERE CODIGO_MATERIAL = :M AND UNIDADE_MEDIDA_CONVERSAO = :U",
+                        {{"M", material}, {"U", u}}));
   if (existentes > 0) {
     ExecutaComando(
         "UPDATE ZELTA_MAT.CONVERSAO_UNIDADE SET FATOR = :F\n"
@@ -231,8 +231,8 @@ void AprendeConversao(const ItemGravacao& l) {
       " CODIGO_UNIDADE_MEDIDA, UNIDADE_MEDIDA_CONVERSAO, FATOR, UNIDADE_DEFAULT)\n"
       "SELECT :I, M.CODIGO_MATERIAL, M.CODIGO_UNIDADE_MEDIDA, :U, :F, 0\n"
       "  FROM ZELTA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :M",
-      {{"I", rtl::Variant(static_cast<double>(
-                 ProximoSequencial("ZELTA_MAT.SQ_CONVERSAO_UNIDADE")))},
+      {{"I",
+        rtl::Variant(static_cast<double>(ProximoSequencial("ZELTA_MAT.SQ_CONVERSAO_UNIDADE")))},
        {"U", u},
        {"F", l.FatorConversao},
        {"M", material}});
@@ -310,47 +310,90 @@ constexpr TipoParametro T = TipoParametro::Texto;
 
 // The bound columns, in the statement's order.
 constexpr ColunaItem kColunasItem[] = {
-    {"SEQUENCIAL_ITEM_ENTRADA", N},      {"SEQUENCIAL_NOTA_ENTRADA", N},
-    {"CODIGO_MATERIAL", N},              {"CODIGO_ALMOXARIFADO", N},
-    {"APLICACAO_DIRETA", N},             {"CODIGO_UNIDADE_MEDIDA", T},
-    {"UNIDADE_ENTRADA", T},              {"QUANTIDADE", N},
-    {"QUANTIDADE_UND", N},               {"QUANTIDADE_CONVERSAO", N},
-    {"VALOR_UNITARIO", N},               {"VALOR_UNITARIO_ITEM", N},
-    {"VALOR_MERCADORIA", N},             {"VALOR_TOTAL", N},
-    {"VALOR_DESCONTO_ITEM", N},          {"DESPESAS_ACESSORIAS", N},
-    {"VALOR_FRETE", N},                  {"QUANTIDADE_CAIXA", N},
-    {"CODIGO_NATUREZA_OPERACAO", N},     {"CODIGO_SITUACAO_TRIBUTARIA", T},
-    {"SITUACAO_TRIBUTARIA_IPI", T},      {"SITUACAO_TRIBUTARIA_PIS", T},
-    {"SITUACAO_TRIBUTARIA_COFINS", T},   {"REDUCAO_ICMS", N},
-    {"ALIQUOTA_REDUCAO_ICMS_ST", N},     {"IPI", N},
-    {"VALOR_IPI", N},                    {"ICMS", N},
-    {"ALIQUOTA_ICMS_NFE", N},            {"VALOR_ICMS_NFE", N},
-    {"CREDITA_ICMS", N},                 {"CREDITA_ICMS_ST", N},
-    {"BASE_CALCULO_ICMS", N},            {"CREDITA_IPI", N},
-    {"ALIQUOTA_IPI_NFE", N},             {"BASE_CALCULO_IPI", N},
-    {"VALOR_IPI_NFE", N},                {"CREDITA_PIS", N},
-    {"CREDITA_COFINS", N},               {"ALIQUOTA_PIS", N},
-    {"ALIQUOTA_COFINS", N},              {"ALIQUOTA_PERCENTUAL_PIS", N},
-    {"ALIQUOTA_PERCENTUAL_COFINS", N},   {"BASE_CALCULO_PIS", N},
-    {"BASE_CALCULO_COFINS", N},          {"VALOR_PIS_NFE", N},
-    {"VALOR_COFINS_NFE", N},             {"BASE_CALCULO_ICMS_ST", N},
-    {"ALIQUOTA_ICMS_ST", N},             {"VALOR_ICMS_ST", N},
-    {"FORMATO_ICMS_ST_RETIDO", N},       {"BASE_CALCULO_ICMS_ST_RETIDO", N},
-    {"ALIQUOTA_ICMS_ST_RETIDO", N},      {"ALIQUOTA_RED_ICMS_ST_RETIDO", N},
-    {"VALOR_ICMS_ST_RETIDO", N},         {"SEQUENCIAL_NOTA_SAIDA", N},
-    {"ID_PARAMETRO_IMP_ENT_ICMS", N},    {"ID_PARAMETRO_IMP_ENT_IPI", N},
-    {"ID_PARAMETRO_IMP_ENT_PISCOFINS", N}, {"LIBERADO_VALOR_ICMS_NFE", N},
-    {"LIBERADO_VALOR_IPI_NFE", N},       {"LIBERADO_VALOR_ISS", N},
+    {"SEQUENCIAL_ITEM_ENTRADA", N},
+    {"SEQUENCIAL_NOTA_ENTRADA", N},
+    {"CODIGO_MATERIAL", N},
+    {"CODIGO_ALMOXARIFADO", N},
+    {"APLICACAO_DIRETA", N},
+    {"CODIGO_UNIDADE_MEDIDA", T},
+    {"UNIDADE_ENTRADA", T},
+    {"QUANTIDADE", N},
+    {"QUANTIDADE_UND", N},
+    {"QUANTIDADE_CONVERSAO", N},
+    {"VALOR_UNITARIO", N},
+    {"VALOR_UNITARIO_ITEM", N},
+    {"VALOR_MERCADORIA", N},
+    {"VALOR_TOTAL", N},
+    {"VALOR_DESCONTO_ITEM", N},
+    {"DESPESAS_ACESSORIAS", N},
+    {"VALOR_FRETE", N},
+    {"QUANTIDADE_CAIXA", N},
+    {"CODIGO_NATUREZA_OPERACAO", N},
+    {"CODIGO_SITUACAO_TRIBUTARIA", T},
+    {"SITUACAO_TRIBUTARIA_IPI", T},
+    {"SITUACAO_TRIBUTARIA_PIS", T},
+    {"SITUACAO_TRIBUTARIA_COFINS", T},
+    {"REDUCAO_ICMS", N},
+    {"ALIQUOTA_REDUCAO_ICMS_ST", N},
+    {"IPI", N},
+    {"VALOR_IPI", N},
+    {"ICMS", N},
+    {"ALIQUOTA_ICMS_NFE", N},
+    {"VALOR_ICMS_NFE", N},
+    {"CREDITA_ICMS", N},
+    {"CREDITA_ICMS_ST", N},
+    {"BASE_CALCULO_ICMS", N},
+    {"CREDITA_IPI", N},
+    {"ALIQUOTA_IPI_NFE", N},
+    {"BASE_CALCULO_IPI", N},
+    {"VALOR_IPI_NFE", N},
+    {"CREDITA_PIS", N},
+    {"CREDITA_COFINS", N},
+    {"ALIQUOTA_PIS", N},
+    {"ALIQUOTA_COFINS", N},
+    {"ALIQUOTA_PERCENTUAL_PIS", N},
+    {"ALIQUOTA_PERCENTUAL_COFINS", N},
+    {"BASE_CALCULO_PIS", N},
+    {"BASE_CALCULO_COFINS", N},
+    {"VALOR_PIS_NFE", N},
+    {"VALOR_COFINS_NFE", N},
+    {"BASE_CALCULO_ICMS_ST", N},
+    {"ALIQUOTA_ICMS_ST", N},
+    {"VALOR_ICMS_ST", N},
+    {"FORMATO_ICMS_ST_RETIDO", N},
+    {"BASE_CALCULO_ICMS_ST_RETIDO", N},
+    {"ALIQUOTA_ICMS_ST_RETIDO", N},
+    {"ALIQUOTA_RED_ICMS_ST_RETIDO", N},
+    {"VALOR_ICMS_ST_RETIDO", N},
+    {"SEQUENCIAL_NOTA_SAIDA", N},
+    {"ID_PARAMETRO_IMP_ENT_ICMS", N},
+    {"ID_PARAMETRO_IMP_ENT_IPI", N},
+    {"ID_PARAMETRO_IMP_ENT_PISCOFINS", N},
+    {"LIBERADO_VALOR_ICMS_NFE", N},
+    {"LIBERADO_VALOR_IPI_NFE", N},
+    {"LIBERADO_VALOR_ISS", N},
 };
 // Written as 0 on every imported item.
-constexpr const char* kColunasZero[] = {
-    "PERCENTUAL_DESCONTO",     "PERCENTUAL_ACRESCIMO",      "VALOR_DESCONTO",
-    "VALOR_ACRESCIMO",         "PERCENTUAL_DESCONTO_ITEM",  "DESCONTO_NOTA",
-    "ACRESCIMO_NOTA",          "CREDITO_PRESUMIDO_PIS_COFINS", "BASE_CALCULO_ISS",
-    "ALIQUOTA_ISS",            "VALOR_ISS",                 "TRIBUTACAO_ALTERADA_MANUAL",
-    "NUMERO_PARCELA_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM",   "DESPESAS_ADUANEIRAS",
-    "BASE_CALCULO_IMPORTACAO", "VALOR_IMPOSTO_IMPORTACAO",  "IOF",
-    "LIBERADO_VALOR_PIS_NFE",  "LIBERADO_VALOR_COFINS_NFE"};
+constexpr const char* kColunasZero[] = {"PERCENTUAL_DESCONTO",
+                                        "PERCENTUAL_ACRESCIMO",
+                                        "VALOR_DESCONTO",
+                                        "VALOR_ACRESCIMO",
+                                        "PERCENTUAL_DESCONTO_ITEM",
+                                        "DESCONTO_NOTA",
+                                        "ACRESCIMO_NOTA",
+                                        "CREDITO_PRESUMIDO_PIS_COFINS",
+                                        "BASE_CALCULO_ISS",
+                                        "ALIQUOTA_ISS",
+                                        "VALOR_ISS",
+                                        "TRIBUTACAO_ALTERADA_MANUAL",
+                                        "NUMERO_PARCELA_CIAP_BEM",
+                                        "VALOR_ORIGINAL_CIAP_BEM",
+                                        "DESPESAS_ADUANEIRAS",
+                                        "BASE_CALCULO_IMPORTACAO",
+                                        "VALOR_IMPOSTO_IMPORTACAO",
+                                        "IOF",
+                                        "LIBERADO_VALOR_PIS_NFE",
+                                        "LIBERADO_VALOR_COFINS_NFE"};
 
 std::string SqlInsereItemNota() {
   std::string colunas, valores;
@@ -358,15 +401,18 @@ std::string SqlInsereItemNota() {
     colunas += std::string(colunas.empty() ? "" : ", ") + c.nome;
     valores += std::string(valores.empty() ? ":" : ", :") + c.nome;
   }
-  colunas += ", SITUACAO_TRIBUTARIA_ICMS, CODIGO_TIPO_CREDITO, CODIGO_BASE_CREDITO,"
-             " DESTACA_IPI_BASE_CALCULO_ICMS";
+  colunas +=
+      ", SITUACAO_TRIBUTARIA_ICMS, CODIGO_TIPO_CREDITO, CODIGO_BASE_CREDITO,"
+      " DESTACA_IPI_BASE_CALCULO_ICMS";
   valores +=
       ", NULL,\n"
       " (SELECT MIN(T.CODIGO_TIPO_CREDITO) FROM ZELTA_FIS.TIPO_CREDITO_CFOP T\n"
-      "   LEFT JOIN ZELTA_FIS.TIPO_CREDITO_PIS_COFINS P ON P.CODIGO_CREDITO = T.CODIGO_TIPO_CREDITO\n"
+      "   LEFT JOIN ZELTA_FIS.TIPO_CREDITO_PIS_COFINS P ON P.CODIGO_CREDITO = "
+      "T.CODIGO_TIPO_CREDITO\n"
       "   WHERE T.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO),\n"
       " (SELECT MIN(B.CODIGO_BASE_CREDITO) FROM ZELTA_FIS.BASE_CREDITO_CFOP B\n"
-      "   LEFT JOIN ZELTA_FIS.BASE_CREDITO_PIS_COFINS P ON P.CODIGO_CREDITO = B.CODIGO_BASE_CREDITO\n"
+      "   LEFT JOIN ZELTA_FIS.BASE_CREDITO_PIS_COFINS P ON P.CODIGO_CREDITO = "
+      "B.CODIGO_BASE_CREDITO\n"
       "   WHERE B.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO),\n"
       " (SELECT M.DESTACA_IPI_BASE_CALCULO_ICMS FROM ZELTA_MAT.MATERIAL M\n"
       "   WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL)";
@@ -531,16 +577,17 @@ void PreparaInsereDistribuicao(data::TQuery& q) {
       " CODIGO_EMPENHO, VALOR)\n"
       "VALUES (:ID_OBJETO_CUSTO_ITEM_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO,"
       " :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :VALOR)");
-  for (const char* p : {"ID_OBJETO_CUSTO_ITEM_ENTRADA", "CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO",
-                        "SEQUENCIAL_NOTA_ENTRADA", "CODIGO_OBJETO_CUSTO", "CODIGO_EMPENHO",
-                        "VALOR"})
+  for (const char* p :
+       {"ID_OBJETO_CUSTO_ITEM_ENTRADA", "CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO",
+        "SEQUENCIAL_NOTA_ENTRADA", "CODIGO_OBJETO_CUSTO", "CODIGO_EMPENHO", "VALOR"})
     q.ParamByName(p)->SetDataType(data::ftFloat);
 }
 
 void InsereDistribuicao(data::TQuery& q, const LinhaDistribuicao& d, double notaEntrada,
                         double almoxarifadoAgrupado) {
   q.ParamByName("ID_OBJETO_CUSTO_ITEM_ENTRADA")
-      ->SetAsFloat(static_cast<double>(ProximoSequencial("ZELTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")));
+      ->SetAsFloat(
+          static_cast<double>(ProximoSequencial("ZELTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")));
   q.ParamByName("CODIGO_MATERIAL")->SetValue(Material(d.ProdutoPara));
   q.ParamByName("CODIGO_ALMOXARIFADO")
       ->SetAsFloat(d.CodigoAlmoxarifado != 0 ? d.CodigoAlmoxarifado : almoxarifadoAgrupado);

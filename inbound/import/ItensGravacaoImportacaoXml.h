@@ -25,14 +25,14 @@ struct ItemGravacao {
   std::string UnidadeMedida, UnidadeMaterial, UnidadeEstoque;
   double CodigoAlmoxarifado = 0, SequencialNotaSaida = 0;
   std::string CfopDe, CfopPara, IcmsDe, IcmsPara, IpiDe, IpiPara, CofinsDe, CofinsPara;
-  double AliquotaIcms = 0, AliquotaIcmsST = 0, AliquotaIPI = 0, AliquotaPis = 0,
-         AliquotaCofins = 0, ReducaoIcms = 0;
+  double AliquotaIcms = 0, AliquotaIcmsST = 0, AliquotaIPI = 0, AliquotaPis = 0, AliquotaCofins = 0,
+         ReducaoIcms = 0;
   double BaseCalculoIcms = 0, ValorIcms = 0, BaseCalculoIcmsST = 0, ValorIcmsST = 0,
-         BaseCalculoIPI = 0, ValorIPI = 0, BaseCalculoPIS = 0, ValorPIS = 0,
-         BaseCalculoCofins = 0, ValorCofins = 0;
+         BaseCalculoIPI = 0, ValorIPI = 0, BaseCalculoPIS = 0, ValorPIS = 0, BaseCalculoCofins = 0,
+         ValorCofins = 0;
   double DescontoItem = 0, DespesasAcessorias = 0, ValorFrete = 0;
-  rtl::Variant id_parametro_imp_ent_ICMS, id_parametro_imp_ent_IPI,
-      id_parametro_imp_ent_PISCOFINS, FORMATO_ICMS_ST_RETIDO;
+  rtl::Variant id_parametro_imp_ent_ICMS, id_parametro_imp_ent_IPI, id_parametro_imp_ent_PISCOFINS,
+      FORMATO_ICMS_ST_RETIDO;
   double BASE_CALCULO_ICMS_ST_RETIDO = 0, ALIQUOTA_ICMS_ST_RETIDO = 0,
          ALIQUOTA_RED_ICMS_ST_RETIDO = 0, VALOR_ICMS_ST_RETIDO = 0;
 };

@@ -205,7 +205,7 @@ void TJanela::gravaConversoesDePara() {
   }
   for (const ItemGravacao& l : Linhas(*RxMemoryData)) {
     AprendeConversao(l);
-    if (l.agrupar) continue;
+    if (l.agrupar || old_Categoria <= 0) continue;
     auto det = dets.find(l.id_item);
     const ChavesDePara chaves = det != dets.end()
                                     ? ChavesDeParaNFe(det->second)

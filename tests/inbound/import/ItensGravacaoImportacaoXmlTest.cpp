@@ -13,6 +13,7 @@
 
 #include "inbound/import/ItensGravacaoImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/inbound/import/ItensImportacaoFixture.h"
 #include "tests/inbound/import/XmlImportacaoFixture.h"
@@ -25,7 +26,7 @@ using TJanela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 using vcl::DialogKind;
 
 constexpr const char* kJanela = "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
-constexpr int kCompra = 69601;    // with the category's DE-PARA rows
+constexpr int kCompra = 69601;     // with the category's DE-PARA rows
 constexpr int kSemDePara = 69602;  // nothing learned yet
 constexpr int kParafuso = 69201;   // UN, CX by 12, PC by 0.3333, warehouse 69201
 constexpr int kBucha = 69601;      // UN only, warehouse 69201
@@ -34,13 +35,16 @@ constexpr int kArruela = 69602;    // the same
 // One item of the document: 10 units for 100.00, ICMS 12% on the value, PIS and COFINS 01.
 struct TDet {
   std::string cProd = "PRD-1", qCom = "10.0000", uCom = "UN", vProd = "100.00", CFOP = "5102";
-  std::string icms = "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>100.00</vBC>"
-                     "<pICMS>12.00</pICMS><vICMS>12.00</vICMS></ICMS00>";
+  std::string icms =
+      "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>100.00</vBC>"
+      "<pICMS>12.00</pICMS><vICMS>12.00</vICMS></ICMS00>";
   std::string ipi;  // the IPI node's groups
-  std::string pis = "<PISAliq><CST>01</CST><vBC>100.00</vBC><pPIS>1.65</pPIS><vPIS>1.65</vPIS>"
-                    "</PISAliq>";
-  std::string cofins = "<COFINSAliq><CST>01</CST><vBC>100.00</vBC><pCOFINS>7.60</pCOFINS>"
-                       "<vCOFINS>7.60</vCOFINS></COFINSAliq>";
+  std::string pis =
+      "<PISAliq><CST>01</CST><vBC>100.00</vBC><pPIS>1.65</pPIS><vPIS>1.65</vPIS>"
+      "</PISAliq>";
+  std::string cofins =
+      "<COFINSAliq><CST>01</CST><vBC>100.00</vBC><pCOFINS>7.60</pCOFINS>"
+      "<vCOFINS>7.60</vCOFINS></COFINSAliq>";
   std::string extras;  // more of prod
 };
 std::string Icms(const std::string& base, const std::string& valor) {
@@ -51,6 +55,66 @@ std::string Ipi(const std::string& cst, const std::string& base, const std::stri
                 const std::string& valor) {
   return "<IPITrib><CST>" + cst + "</CST><vBC>" + base + "</vBC><pIPI>" + aliquota +
          "</pIPI><vIPI>" + valor + "</vIPI></IPITrib>";
+}
+
+// ---- the grouping alone ----
+
+importacaoxml::ItemGravacao Linha(const char* material, double quantidade, double valor,
+                                  bool agrupar = false) {
+  importacaoxml::ItemGravacao l;
+  l.ProdutoPara = material;
+  l.ProdutoQtde = l.QuantidadeConvertida = quantidade;
+  l.ProdutoValor = valor;
+  l.agrupar = agrupar;
+  l.CfopPara = "1102";
+  l.CodigoAlmoxarifado = 69201;
+  return l;
+}
+std::vector<std::string> Grupos(const std::vector<importacaoxml::ItemGravacao>& linhas,
+                                const importacaoxml::RegrasAgrupamento& r = {}) {
+  std::vector<std::string> s;
+  for (const importacaoxml::ItemGravacao& g : importacaoxml::AgrupaItens(linhas, r).itens) {
+    std::ostringstream o;
+    o.imbue(std::locale::classic());
+    o << g.ProdutoPara << "|" << g.SequencialNotaSaida << "|" << g.ProdutoQtde << "|"
+      << g.ProdutoValor << "|" << g.ProdutoUnitario << "|" << g.ValorFrete << "|"
+      << g.ALIQUOTA_ICMS_ST_RETIDO << "|" << g.VALOR_ICMS_ST_RETIDO << "|" << g.ValorPIS;
+    s.push_back(o.str());
+  }
+  return s;
+}
+
+TEST(AgrupamentoItensTest, GroupsFollowTheRemittanceNoteAndKeepRatesAsRates) {
+  using importacaoxml::ItemGravacao;
+  importacaoxml::RegrasAgrupamento remessa;
+  remessa.remessa = true;
+  ItemGravacao r1 = Linha("69201", 2, 20), r2 = Linha("69201", 3, 30), r3 = Linha("69201", 1, 10);
+  r1.SequencialNotaSaida = r3.SequencialNotaSaida = 71;
+  r2.SequencialNotaSaida = 72;
+  // The same material under two remittance notes: two items, each note's rows together.
+  EXPECT_EQ(Grupos({r1, r2, r3}, remessa),
+            (std::vector<std::string>{"69201|71|3|30|10|0|0|0|0", "69201|72|3|30|10|0|0|0|0"}));
+
+  // Freight and retained ST add up; the retained-ST rate stays the rows' rate.
+  ItemGravacao a = Linha("69201", 10, 100), b = Linha("69201", 5, 50);
+  for (ItemGravacao* l : {&a, &b}) {
+    l->ValorFrete = 5;
+    l->ALIQUOTA_ICMS_ST_RETIDO = 17;
+    l->VALOR_ICMS_ST_RETIDO = 1.7;
+    // A PIS rate without its value: the value from the summed base.
+    l->AliquotaPis = 1.65;
+    l->BaseCalculoPIS = l->ProdutoValor;
+  }
+  EXPECT_EQ(Grupos({a, b}), (std::vector<std::string>{"69201|0|15|150|10|10|17|3.4|2.48"}));
+
+  // No quantity: refused unless the row is flagged, or the category returns or complements.
+  ItemGravacao vazia = Linha("69201", 0, 100);
+  EXPECT_THROW(Grupos({vazia}), rtl::Exception);
+  importacaoxml::RegrasAgrupamento devolucao;
+  devolucao.confereQuantidade = false;
+  EXPECT_EQ(Grupos({vazia}, devolucao), (std::vector<std::string>{"69201|0|0|100|0|0|0|0|0"}));
+  EXPECT_EQ(Grupos({Linha("69201", 0, 100, true)}),
+            (std::vector<std::string>{"69201|0|0|100|0|0|0|0|0"}));
 }
 
 class ItensGravacaoTest : public ItensImportacaoTest {
@@ -64,7 +128,8 @@ class ItensGravacaoTest : public ItensImportacaoTest {
           "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
           " DEVOLUCAO) VALUES (:I, :D, 0)",
           {{"I", id}, {"D", descricao}});
-    for (auto [material, nome] : {std::pair{kBucha, "BUCHA DE NYLON"}, {kArruela, "ARRUELA LISA"}}) {
+    for (auto [material, nome] :
+         {std::pair{kBucha, "BUCHA DE NYLON"}, {kArruela, "ARRUELA LISA"}}) {
       Exec(
           "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA,"
           " CODIGO_ALMOXARIFADO, SITUACAO, APLICACAO_DIRETA) VALUES (:M, :N, 'UN', 69201, 'D', 0)",
@@ -96,7 +161,9 @@ class ItensGravacaoTest : public ItensImportacaoTest {
            "CODIGO_ST_PIS_COFINS_PARA", "01", "50");
     Aprende("PRD-1", kParafuso);
     // Stands for the header row the booking writes before its items.
-    Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA) VALUES (0, 1)");
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA) VALUES (0, "
+        "1)");
   }
   ~ItensGravacaoTest() override { EXPECT_EQ(dono->ComponentCount(), 0); }
 
@@ -122,12 +189,11 @@ class ItensGravacaoTest : public ItensImportacaoTest {
       total += std::stod(d.vProd);
       dets += "<det nItem=\"" + std::to_string(i + 1) + "\"><prod><cProd>" + d.cProd +
               "</cProd><xProd>ITEM " + d.cProd + "</xProd><CFOP>" + d.CFOP + "</CFOP><uCom>" +
-              d.uCom + "</uCom><qCom>" + d.qCom + "</qCom><vUnCom>1.00</vUnCom><vProd>" +
-              d.vProd + "</vProd>" + d.extras + "</prod><imposto><ICMS>" + d.icms + "</ICMS>" +
+              d.uCom + "</uCom><qCom>" + d.qCom + "</qCom><vUnCom>1.00</vUnCom><vProd>" + d.vProd +
+              "</vProd>" + d.extras + "</prod><imposto><ICMS>" + d.icms + "</ICMS>" +
               (d.ipi.empty() ? "" : "<IPI><cEnq>999</cEnq>" + d.ipi + "</IPI>") +
               (d.pis.empty() ? "" : "<PIS>" + d.pis + "</PIS>") +
-              (d.cofins.empty() ? "" : "<COFINS>" + d.cofins + "</COFINS>") +
-              "</imposto></det>";
+              (d.cofins.empty() ? "" : "<COFINS>" + d.cofins + "</COFINS>") + "</imposto></det>";
     }
     std::ostringstream t;
     t.imbue(std::locale::classic());
@@ -137,8 +203,7 @@ class ItensGravacaoTest : public ItensImportacaoTest {
     nfe.total = t.str();
     std::string xml = nfe.Xml();
     xml.insert(xml.find("<total>"), dets);
-    EXPECT_TRUE(
-        testsupport::ImportaNFePorChave(dono.get(), xml, 1, nfe.ChaveAcesso()).mostrada);
+    EXPECT_TRUE(testsupport::ImportaNFePorChave(dono.get(), xml, 1, nfe.ChaveAcesso()).mostrada);
   }
   void Mostra(const std::function<void(TJanela&)>& passo) {
     dialogos.Modal(kJanela, [passo](vcl::TForm& f) {
@@ -251,9 +316,10 @@ TEST_F(ItensGravacaoTest, RowsOfOneMaterialAndOneTaxationBecomeOneItemAndOtherCf
     Aplica(j);
     Importa(j);
     EXPECT_EQ(Erro(), "");
-    EXPECT_EQ(Itens(j, "CODIGO_MATERIAL, CODIGO_NATUREZA_OPERACAO, QUANTIDADE, VALOR_MERCADORIA,"
-                       " VALOR_IPI, VALOR_TOTAL, IPI, BASE_CALCULO_IPI, VALOR_IPI_NFE,"
-                       " BASE_CALCULO_ICMS, VALOR_ICMS_NFE, CREDITA_IPI"),
+    EXPECT_EQ(Itens(j,
+                    "CODIGO_MATERIAL, CODIGO_NATUREZA_OPERACAO, QUANTIDADE, VALOR_MERCADORIA,"
+                    " VALOR_IPI, VALOR_TOTAL, IPI, BASE_CALCULO_IPI, VALOR_IPI_NFE,"
+                    " BASE_CALCULO_ICMS, VALOR_ICMS_NFE, CREDITA_IPI"),
               (std::vector<std::string>{"69201|1102|16|160|24|184|15|160|24|160|19.2|1",
                                         "69201|1101|4|40|6|46|15|40|6|40|4.8|1",
                                         "69601|1102|10|100|15|115|15|100|15|100|12|1"}));
@@ -275,26 +341,29 @@ TEST_F(ItensGravacaoTest, AFlaggedRowsQuantityWinsAndAnUnflaggedRowWithoutOneSto
     Agrupa(j, 1);
     // Without a quantity the booking stops, and nothing of it stays.
     Importa(j);
-    EXPECT_EQ(Erro(), "Erro ao importar nota 69601 - Atenção! Existem itens sem quantidade "
-                      "informada!\r\nPara gravar o item é necessário que a quantidade esteja "
-                      "preenchida! Por Favor Verifique os itens!");
+    EXPECT_EQ(Erro(),
+              "Erro ao importar nota 69601 - Atenção! Existem itens sem quantidade "
+              "informada!\r\nPara gravar o item é necessário que a quantidade esteja "
+              "preenchida! Por Favor Verifique os itens!");
     EXPECT_EQ(Itens(j, "CODIGO_MATERIAL"), std::vector<std::string>{});
     // Flagged, it passes: the item is the counted quantity of the whole value.
     Agrupa(j, 2);
     Importa(j);
     EXPECT_EQ(Erro(), "");
-    EXPECT_EQ(Itens(j, "CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_CONVERSAO, VALOR_UNITARIO,"
-                       " VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, BASE_CALCULO_ICMS, VALOR_ICMS_NFE"),
-              (std::vector<std::string>{"69201|12|12|10|10|120|120|14.4",
-                                        "69601|0|0|100|0|100|100|12"}));
+    EXPECT_EQ(
+        Itens(j,
+              "CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_CONVERSAO, VALOR_UNITARIO,"
+              " VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, BASE_CALCULO_ICMS, VALOR_ICMS_NFE"),
+        (std::vector<std::string>{"69201|12|12|10|10|120|120|14.4", "69601|0|0|100|0|100|100|12"}));
   });
 }
 
 TEST_F(ItensGravacaoTest, TheMappingIsLearnedUnderItsCategoryAndReadBackByTheNextDocument) {
   // The material's default unit: no booking changes its factor.
-  Exec("UPDATE ZELTA_MAT.CONVERSAO_UNIDADE SET UNIDADE_DEFAULT = 1 WHERE CODIGO_MATERIAL = :M"
-       " AND UNIDADE_MEDIDA_CONVERSAO = 'CX'",
-       {{"M", kParafuso}});
+  Exec(
+      "UPDATE ZELTA_MAT.CONVERSAO_UNIDADE SET UNIDADE_DEFAULT = 1 WHERE CODIGO_MATERIAL = :M"
+      " AND UNIDADE_MEDIDA_CONVERSAO = 'CX'",
+      {{"M", kParafuso}});
   TDet letras;  // letters and digits; a PIS situation other than the COFINS one
   letras.cProd = "AB-123";
   letras.uCom = "CX";
@@ -328,11 +397,12 @@ TEST_F(ItensGravacaoTest, TheMappingIsLearnedUnderItsCategoryAndReadBackByTheNex
         " FROM ZELTA_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_FORNECEDOR = :F"
         " AND CODIGO_MATERIAL IN (:A, :B, :C) ORDER BY 1",
         {{"F", kMesmoEstado}, {"A", kParafuso}, {"B", kBucha}, {"C", kArruela}});
-    for (const char* t : {"ZELTA_MAT.DEPARA_NATUREZA_OPERACAO", "ZELTA_MAT.DEPARA_SITUACAO_TRIBUTARIA",
-                          "ZELTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI", "ZELTA_MAT.DEPARA_ST_PIS_COFINS"})
-      for (const std::string& l :
-           Linhas(std::string("SELECT * FROM ") + t + " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C ORDER BY 3",
-                  {{"C", kSemDePara}}))
+    for (const char* t :
+         {"ZELTA_MAT.DEPARA_NATUREZA_OPERACAO", "ZELTA_MAT.DEPARA_SITUACAO_TRIBUTARIA",
+          "ZELTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI", "ZELTA_MAT.DEPARA_ST_PIS_COFINS"})
+      for (const std::string& l : Linhas(std::string("SELECT * FROM ") + t +
+                                             " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C ORDER BY 3",
+                                         {{"C", kSemDePara}}))
         r.push_back(t + std::string(" ") + l.substr(l.find('|') + 1));
     for (const std::string& l :
          Linhas("SELECT CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, CODIGO_UNIDADE_MEDIDA, FATOR,"
@@ -353,22 +423,16 @@ TEST_F(ItensGravacaoTest, TheMappingIsLearnedUnderItsCategoryAndReadBackByTheNex
     EXPECT_EQ(Erro(), "");
   });
   const std::vector<std::string> esperado = {
-      "69201|PRD-1|-|-",
-      "69602|123|UN|ARRUELA LISA",
+      "69201|PRD-1|-|-", "69602|123|UN|ARRUELA LISA",
       "ZELTA_MAT.DEPARA_NATUREZA_OPERACAO 69602|5102|1102",
       "ZELTA_MAT.DEPARA_SITUACAO_TRIBUTARIA 69602|000|000",
       // The item without an IPI group under the key it is read by, and the code padded.
       "ZELTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI 69602|000|049",
       "ZELTA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI 69602|002|000",
       // Under the COFINS situation; the item without one teaches nothing.
-      "ZELTA_MAT.DEPARA_ST_PIS_COFINS 69602|01|50",
-      "ZELTA_MAT.DEPARA_ST_PIS_COFINS 69602|02|50",
-      "69201|CX|UN|12|1",
-      "69201|PC|UN|0.5|0",
-      "69201|UN|UN|1|0",
-      "69601|UN|UN|1|0",
-      "69602|CX|UN|10|0",
-      "69602|UN|UN|1|0"};
+      "ZELTA_MAT.DEPARA_ST_PIS_COFINS 69602|01|50", "ZELTA_MAT.DEPARA_ST_PIS_COFINS 69602|02|50",
+      "69201|CX|UN|12|1", "69201|PC|UN|0.5|0", "69201|UN|UN|1|0", "69601|UN|UN|1|0",
+      "69602|CX|UN|10|0", "69602|UN|UN|1|0"};
   EXPECT_EQ(aprendido(), esperado);
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ZELTA_MAT.DEPARA_NATUREZA_OPERACAO").front(),
             std::to_string(std::stoi(deParaCompra) + 1));
@@ -387,9 +451,9 @@ TEST_F(ItensGravacaoTest, TheMappingIsLearnedUnderItsCategoryAndReadBackByTheNex
                          t.FieldByName("IcmsPara")->AsString() + "|" +
                          t.FieldByName("IpiPara")->AsString() + "|" +
                          t.FieldByName("CofinsPara")->AsString());
-        EXPECT_EQ(mapa, (std::vector<std::string>{"|1102|000|000|50", "|1102|000|049|",
-                                                  "69201|1102|000|049|50",
-                                                  "69201|1102|000|049|50"}));
+        EXPECT_EQ(mapa,
+                  (std::vector<std::string>{"|1102|000|000|50", "|1102|000|049|",
+                                            "69201|1102|000|049|50", "69201|1102|000|049|50"}));
         completa(j);
         Importa(j);
         EXPECT_EQ(Erro(), "");
@@ -411,15 +475,16 @@ TEST_F(ItensGravacaoTest, EachItemIsCreditedAsItsSituationsSay) {
   isento.CFOP = "5101";
   // Without ICMS or IPI base in the document: the computed one, freight and expenses in it.
   TDet calculado = tributado;
-  calculado.icms = "<ICMS10><orig>0</orig><CST>10</CST><pICMS>12.00</pICMS><vICMS>11.00</vICMS>"
-                   "</ICMS10>";
+  calculado.icms =
+      "<ICMS10><orig>0</orig><CST>10</CST><pICMS>12.00</pICMS><vICMS>11.00</vICMS>"
+      "</ICMS10>";
   calculado.ipi = "<IPITrib><CST>50</CST><pIPI>10.00</pIPI><vIPI>9.90</vIPI></IPITrib>";
   calculado.pis = "<PISAliq><CST>01</CST><pPIS>1.65</pPIS></PISAliq>";
   calculado.extras = "<vFrete>5.00</vFrete><vDesc>1.00</vDesc><vOutro>2.00</vOutro>";
   AbreNFe({tributado, isento, calculado}, [&](TJanela& j) {
     Aplica(j);
-    for (auto [linha, icms, ipi, pisCofins] : {std::tuple{1, "040", "049", "73"},
-                                               {2, "010", "099", "70"}}) {
+    for (auto [linha, icms, ipi, pisCofins] :
+         {std::tuple{1, "040", "049", "73"}, {2, "010", "099", "70"}}) {
       Digita(j, linha, "IcmsPara", icms);
       Digita(j, linha, "IpiPara", ipi);
       Digita(j, linha, "CofinsPara", pisCofins);
@@ -428,29 +493,32 @@ TEST_F(ItensGravacaoTest, EachItemIsCreditedAsItsSituationsSay) {
     Exec("DELETE FROM ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = '099'");
     Importa(j);
     EXPECT_EQ(Erro(), "");
-    EXPECT_EQ(Itens(j, "CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA,"
-                       " SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS,"
-                       " SITUACAO_TRIBUTARIA_COFINS, SITUACAO_TRIBUTARIA_ICMS,"
-                       " CODIGO_TIPO_CREDITO, CODIGO_BASE_CREDITO"),
-              (std::vector<std::string>{"1102|000|000|50|50|-|101|01",
-                                        "1101|040|049|73|73|-|101|02",
-                                        "1102|010|099|70|70|-|101|01"}));
-    EXPECT_EQ(Itens(j, "VALOR_MERCADORIA, VALOR_TOTAL, VALOR_FRETE, DESPESAS_ACESSORIAS,"
-                       " VALOR_DESCONTO_ITEM, CREDITA_ICMS, CREDITA_ICMS_ST, ICMS,"
-                       " ALIQUOTA_ICMS_NFE, BASE_CALCULO_ICMS, VALOR_ICMS_NFE"),
-              (std::vector<std::string>{"100|110|0|0|0|1|0|12|12|100|12",
-                                        "100|110|0|0|0|0|0|0|0|100|0",
-                                        "99|108.9|5|2|1|1|1|12|12|106|11"}));
-    EXPECT_EQ(Itens(j, "VALOR_IPI, CREDITA_IPI, IPI, ALIQUOTA_IPI_NFE, BASE_CALCULO_IPI,"
-                       " VALOR_IPI_NFE"),
-              (std::vector<std::string>{"10|1|10|10|100|10", "10|0|10|0|0|10",
-                                        "9.9|1|10|10|106|10.6"}));
-    EXPECT_EQ(Itens(j, "CREDITA_PIS, CREDITA_COFINS, ALIQUOTA_PIS, ALIQUOTA_PERCENTUAL_PIS,"
-                       " ALIQUOTA_COFINS, BASE_CALCULO_PIS, BASE_CALCULO_COFINS, VALOR_PIS_NFE,"
-                       " VALOR_COFINS_NFE, LIBERADO_VALOR_ICMS_NFE, ID_PARAMETRO_IMP_ENT_ICMS"),
+    EXPECT_EQ(
+        Itens(j,
+              "CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA,"
+              " SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS,"
+              " SITUACAO_TRIBUTARIA_COFINS, SITUACAO_TRIBUTARIA_ICMS,"
+              " CODIGO_TIPO_CREDITO, CODIGO_BASE_CREDITO"),
+        (std::vector<std::string>{"1102|000|000|50|50|-|101|01", "1101|040|049|73|73|-|101|02",
+                                  "1102|010|099|70|70|-|101|01"}));
+    EXPECT_EQ(
+        Itens(j,
+              "VALOR_MERCADORIA, VALOR_TOTAL, VALOR_FRETE, DESPESAS_ACESSORIAS,"
+              " VALOR_DESCONTO_ITEM, CREDITA_ICMS, CREDITA_ICMS_ST, ICMS,"
+              " ALIQUOTA_ICMS_NFE, BASE_CALCULO_ICMS, VALOR_ICMS_NFE"),
+        (std::vector<std::string>{"100|110|0|0|0|1|0|12|12|100|12", "100|110|0|0|0|0|0|0|0|100|0",
+                                  "99|108.9|5|2|1|1|1|12|12|106|11"}));
+    EXPECT_EQ(
+        Itens(j,
+              "VALOR_IPI, CREDITA_IPI, IPI, ALIQUOTA_IPI_NFE, BASE_CALCULO_IPI,"
+              " VALOR_IPI_NFE"),
+        (std::vector<std::string>{"10|1|10|10|100|10", "10|0|10|0|0|10", "9.9|1|10|10|106|10.6"}));
+    EXPECT_EQ(Itens(j,
+                    "CREDITA_PIS, CREDITA_COFINS, ALIQUOTA_PIS, ALIQUOTA_PERCENTUAL_PIS,"
+                    " ALIQUOTA_COFINS, BASE_CALCULO_PIS, BASE_CALCULO_COFINS, VALOR_PIS_NFE,"
+                    " VALOR_COFINS_NFE, LIBERADO_VALOR_ICMS_NFE, ID_PARAMETRO_IMP_ENT_ICMS"),
               (std::vector<std::string>{"1|1|1.65|1.65|7.6|110|100|1.82|7.6|1|-",
-                                        "0|0|0|0|0|110|100|0|0|1|-",
-                                        "0|0|0|0|0|106|100|0|0|1|-"}));
+                                        "0|0|0|0|0|110|100|0|0|1|-", "0|0|0|0|0|106|100|0|0|1|-"}));
   });
 }
 
@@ -467,9 +535,10 @@ TEST_F(ItensGravacaoTest, AFreightBillsItemHasTheNoteTotalAsItsIcmsBase) {
     Digita(j, 0, "CofinsPara", "50");
     Importa(j);
     EXPECT_EQ(Erro(), "");
-    EXPECT_EQ(Itens(j, "CODIGO_MATERIAL, CODIGO_NATUREZA_OPERACAO, QUANTIDADE, VALOR_MERCADORIA,"
-                       " BASE_CALCULO_ICMS, ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE,"
-                       " SITUACAO_TRIBUTARIA_IPI, CREDITA_IPI, BASE_CALCULO_IPI"),
+    EXPECT_EQ(Itens(j,
+                    "CODIGO_MATERIAL, CODIGO_NATUREZA_OPERACAO, QUANTIDADE, VALOR_MERCADORIA,"
+                    " BASE_CALCULO_ICMS, ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE,"
+                    " SITUACAO_TRIBUTARIA_IPI, CREDITA_IPI, BASE_CALCULO_IPI"),
               (std::vector<std::string>{"69201|1352|1|250|250|12|24|049|0|0"}));
   });
   xmlteste::TCTe cte;
@@ -552,6 +621,42 @@ TEST_F(ItensGravacaoTest, DistributionRowsAreWrittenAndAWarehouseWithoutStockSto
                      {{"N", j.SequencialNotaEntrada}}),
               (std::vector<std::string>{"69201|69201|69641|69641|60", "69201|69204|-|69641|40"}));
     EXPECT_EQ(Linhas(aprendido, {{"M", kArruela}}), std::vector<std::string>{"9"});
+  });
+}
+
+TEST_F(ItensGravacaoTest, UnderTheAutomaticRulesAnItemKeepsItsRulesAndIsLeftToBeReleased) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D", {{"D", Hoje() - 30}});
+  Exec(
+      "INSERT INTO ZELTA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS,"
+      " SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO, DATA_INICIAL,"
+      " CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, ALIQUOTA_REDUCAO,"
+      " FORMATO_ICMS_ST_RETIDO) VALUES (69611, :C, 'RS', 'RS', :D, 1102, '020', 17, 41.18, 2)",
+      {{"C", kCompra}, {"D", Hoje() - 30}});
+  Exec(
+      "INSERT INTO ZELTA_FIS.PARAMETRO_IMP_ENT_IPI (ID_PARAMETRO_IMP_ENT_IPI,"
+      " SEQUENCIAL_CATEGORIA_ENTRADA, DATA_INICIAL, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA)"
+      " VALUES (69612, :C, :D, '049', 0)",
+      {{"C", kCompra}, {"D", Hoje() - 30}});
+  Exec(
+      "INSERT INTO ZELTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS (ID_PARAMETRO_IMP_ENT_PISCOFINS,"
+      " SEQUENCIAL_CATEGORIA_ENTRADA, DATA_INICIAL, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_PIS,"
+      " ALIQUOTA_COFINS) VALUES (69613, :C, :D, '50', 1.65, 7.6)",
+      {{"C", kCompra}, {"D", Hoje() - 30}});
+  AbreNFe({TDet{}}, [&](TJanela& j) {
+    Aplica(j);
+    Importa(j);
+    EXPECT_EQ(Erro(), "");
+    EXPECT_TRUE(j.btnVisualizaRegrasImpostos->Visible());
+    EXPECT_EQ(Itens(j,
+                    "CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ICMS, REDUCAO_ICMS,"
+                    " BASE_CALCULO_ICMS, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS,"
+                    " VALOR_PIS_NFE, VALOR_COFINS_NFE, FORMATO_ICMS_ST_RETIDO"),
+              (std::vector<std::string>{"1102|020|17|41.18|100|049|50|1.65|7.6|2"}));
+    EXPECT_EQ(Itens(j,
+                    "ID_PARAMETRO_IMP_ENT_ICMS, ID_PARAMETRO_IMP_ENT_IPI,"
+                    " ID_PARAMETRO_IMP_ENT_PISCOFINS, LIBERADO_VALOR_ICMS_NFE,"
+                    " LIBERADO_VALOR_IPI_NFE, LIBERADO_VALOR_ISS"),
+              (std::vector<std::string>{"69611|69612|69613|0|0|0"}));
   });
 }
 
