@@ -12,8 +12,6 @@
 #include "inbound/import/ServicosImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/print/DataSetPipeline.h"
-#include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
 
 using TJanela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 using importacaoxml::Num;
@@ -71,8 +69,11 @@ void TJanela::B_NovoClick(vcl::TObject*) {
     }
   };
   ppRDivergencia.PageFooter.BeforePrint = [](print::TReportBand& b) {
-    if (print::TReportElement* rotulo = b.Find("ppLabel2"))
+    if (print::TReportElement* rotulo = b.Find("ppLabel2")) {
       rotulo->Text = "Usuário: " + UsuarioAtual();
+      // The filled label says it all: the bare one under it would print twice over.
+      if (print::TReportElement* vazio = b.Find("ppLabel1")) vazio->Visible = false;
+    }
   };
   auto* preview = vcl::Create<TF_Preview>(this);
   F_Preview = preview;
