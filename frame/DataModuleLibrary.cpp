@@ -23,6 +23,13 @@ data::TDatabase& Database1() {
   return *database1;
 }
 
+void ExigeSessaoSemPendencias(const std::string& operacao) {
+  if (Database1().InTransaction())
+    throw rtl::Exception(
+        "Atenção! Existem alterações ainda não gravadas nesta sessão do banco de dados. "
+        "Conclua a operação em andamento antes de " + operacao + ".");
+}
+
 void SetDatabase1(data::TDatabase* db) {
   database1 = db;
   autonoma.reset();

@@ -3,6 +3,7 @@
 // sets its Database1 here when it is created; tests without it set their own.
 // Every routine of the library reaches it through Database1().
 #include <cstdint>
+#include <string>
 
 namespace data {
 class TDatabase;
@@ -10,6 +11,9 @@ class TDatabase;
 
 // Throws rtl::Exception when no session has been set.
 data::TDatabase& Database1();
+// Raises when the shared session holds work not yet committed: an operation that commits by
+// itself would take that work along. The text names the operation ("importar a nota").
+void ExigeSessaoSemPendencias(const std::string& operacao);
 // nullptr forgets the session (the module is being shut down).
 void SetDatabase1(data::TDatabase* db);
 // The session set, or nullptr.

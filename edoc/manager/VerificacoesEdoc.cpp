@@ -212,13 +212,6 @@ void Registra_Log_Retorno(const std::string& form, const std::string& action,
   }
 }
 
-void ExigeSessaoSemPendencias() {
-  if (Database1().InTransaction())
-    throw rtl::Exception(
-        "Atenção! Existem alterações ainda não gravadas nesta sessão do banco de dados. "
-        "Conclua a operação em andamento antes de alterar os documentos eletrônicos.");
-}
-
 void setarFormaEmissao(double nota, int forma, const std::string& justificativa) {
   try {
     ExigeSessaoSemPendencias();

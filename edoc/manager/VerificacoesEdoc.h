@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "frame/DataModuleLibrary.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
@@ -51,9 +52,11 @@ bool permiteContingenciaFSDA(double empresa);
 void Registra_Log_Retorno(const std::string& form, const std::string& action,
                           const std::string& texto);
 
-// Raises when the shared session holds work not yet committed: the state writes of the
-// manager commit by themselves and would take that work along.
-void ExigeSessaoSemPendencias();
+// The frame's refusal of pending work, named for the manager's state writes, which commit by
+// themselves.
+inline void ExigeSessaoSemPendencias() {
+  ExigeSessaoSemPendencias("alterar os documentos eletrônicos");
+}
 // Records the emission form (and, outside normal, the justification) on the invoice and
 // commits; "Problemas ao setar a forma de Emissão para Contingência! " + the error otherwise.
 void setarFormaEmissao(double nota, int forma, const std::string& justificativa);

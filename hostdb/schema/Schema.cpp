@@ -254,7 +254,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The XML import's divergence report.
         SchemaServicosImportacaoXml(),
         // The XML import's closing.
-        SchemaFechamentoImportacaoXml()})
+        SchemaFechamentoImportacaoXml(),
+        // The booking of an imported document: the note header's own columns.
+        SchemaGravacaoImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

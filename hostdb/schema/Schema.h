@@ -251,5 +251,8 @@ std::span<const SchemaObject> SchemaServicosImportacaoXml();
 // The XML import's closing: the orders' settlement day and the transfer orders' boxes
 // (Schema_FechamentoImportacaoXml.cpp).
 std::span<const SchemaObject> SchemaFechamentoImportacaoXml();
+// The booking of an imported document: the note header's own columns
+// (Schema_GravacaoImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaGravacaoImportacaoXml();
 
 }  // namespace hostdb

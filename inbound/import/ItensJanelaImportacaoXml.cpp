@@ -4,6 +4,7 @@
 // here the window hands them over fresh each time and writes back what they changed.
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/DistribuicaoImportacaoXml.h"
+#include "inbound/import/GravacaoImportacaoXml.h"
 #include "inbound/import/PesquisasImportacaoXml.h"
 #include "inbound/import/RegrasItemImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -68,6 +69,10 @@ importacaoxml::ContextoItem Contexto(const TJanela& w) {
 }
 
 }  // namespace
+
+importacaoxml::ContextoItem importacaoxml::ContextoDaJanela(const TJanela& w) {
+  return Contexto(w);
+}
 
 void TJanela::LigaRegrasItens() {
   data::TMemoryTable& t = *RxMemoryData;

@@ -195,6 +195,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   bool NotaGravada = false;
   // The step running, named in a failure that follows the commit.
   std::string EtapaGravacao;
+  // The header insert, its values still bound after the row.
+  data::TQuery* Q_InsereNotaEntrada = nullptr;
   // --- the booking's items (ItensGravacaoJanelaImportacaoXml.cpp)
   // The item insert, its values still bound after each row (the CT-e parameters read them).
   data::TQuery* Q_InsereItemNota = nullptr;
@@ -379,6 +381,14 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void ConfereDentroDaGravacao();
   // The note key (SequencialNotaEntrada) and the header row.
   void GravaCabecalhoNota();
+  // A refusal of the checks before the transaction: the information box, the focus, false.
+  bool RecusaGravacao(const std::string& texto, vcl::TWinControl* foco = nullptr);
+  // The referenced documents of a CT-e each booked and settled; false after the error shown.
+  bool ConfereDocumentosReferenciados();
+  // The message box of a check inside the transaction, then the silent stop.
+  [[noreturn]] void InterrompeGravacao(const std::string& texto);
+  // The client of a return note, found by the entity check (0 before).
+  double CodigoClienteNota_ = 0;
   // --- the booking's items (ItensGravacaoJanelaImportacaoXml.cpp)
   void LigaItensGravacao();
   void gravaMateriaisFornecedor();

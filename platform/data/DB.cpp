@@ -1322,6 +1322,38 @@ void TMemoryTable::EmptyTable() {
   First();
 }
 
+void TMemoryTable::SortOnFields(const std::string& fields) {
+  if (!Active()) return;
+  CheckBrowseMode();
+  std::vector<int> slots;
+  std::size_t inicio = 0;
+  while (inicio <= fields.size()) {
+    std::size_t fim = fields.find(';', inicio);
+    if (fim == std::string::npos) fim = fields.size();
+    const std::string nome = rtl::Trim(fields.substr(inicio, fim - inicio));
+    if (!nome.empty()) slots.push_back(FieldByName(nome)->Index());
+    inicio = fim + 1;
+  }
+  auto menor = [](const rtl::Variant& a, const rtl::Variant& b) {
+    if (a.IsNull() || b.IsNull()) return a.IsNull() && !b.IsNull();
+    if (a.Type() == rtl::VarType::Text || b.Type() == rtl::VarType::Text)
+      return a.AsString() < b.AsString();
+    return a.AsFloat() < b.AsFloat();
+  };
+  std::stable_sort(Rows().begin(), Rows().end(),
+                   [&](const TRecordBuffer* x, const TRecordBuffer* y) {
+                     for (int s : slots) {
+                       const rtl::Variant& a = x->Values[static_cast<std::size_t>(s)];
+                       const rtl::Variant& b = y->Values[static_cast<std::size_t>(s)];
+                       if (menor(a, b)) return true;
+                       if (menor(b, a)) return false;
+                     }
+                     return false;
+                   });
+  Resync(false);
+  First();
+}
+
 void TDataSet::PeekRow(int index) {
   calcRecord_ = (index >= 0 && index < static_cast<int>(view_.size()))
                     ? view_[static_cast<size_t>(index)]

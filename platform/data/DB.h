@@ -662,6 +662,9 @@ class TMemoryTable : public TDataSet {
   void CreateDataSet() { Open(); }
   // Removes every row, keeps the table open.
   void EmptyTable();
+  // Puts the rows in the order of the fields ("A;B"), nulls first, equal rows as they were;
+  // no field event fires. The cursor goes to the first row.
+  void SortOnFields(const std::string& fields);
 
  protected:
   void InternalOpen() override;
