@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 #include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "inbound/import/AberturaImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -196,21 +197,46 @@ TEST_F(ImportacaoXmlTest, TheIntakeRowAndTheUnattendedCTeRunTheirOrderOfCalls) {
                 "Erro ao importar XML da Chave de Acesso: 4326 não encontrada!"});
 
   // Without a clerk: read, dated, categorised and booked in order, nothing for the log.
-  // A CT-e 4.00 of the freight platform goes the same way as a 3.00 one.
+  // A CT-e 4.00 of the freight platform goes the same way as a 3.00 one. The category maps the
+  // freight row completely, as the booking demands.
   Categoria(69111, 0, 0, 0);
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
+  Exec(
+      "INSERT INTO ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE,"
+      " SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA,"
+      " CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI, CST_PIS_COFINS, ALIQUOTA_PIS,"
+      " ALIQUOTA_COFINS) VALUES (69111, 69111, 'FRETE', :M, 'UN', '000', 0, '000', 0, '50', 0, 0)",
+      {{"M", hostdb::kMaterialRegraNcmDemo}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.CONVERSAO_UNIDADE (ID_CONVERSAO_UNIDADE, CODIGO_MATERIAL,"
+      " CODIGO_UNIDADE_MEDIDA, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (69111, :M, 'UN', 'UN', 1)",
+      {{"M", hostdb::kMaterialRegraNcmDemo}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.DEPARA_NATUREZA_OPERACAO (ID_DEPARA_NATUREZA_OPERACAO,"
+      " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_NATUREZA_OPERACAO_DE, CODIGO_NATUREZA_OPERACAO_PARA)"
+      " VALUES (69111, 69111, '5353', '1352')");
+  // The platform's ledger account of the freight.
+  Exec(
+      "INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
+      " DESCRICAO) VALUES (69111, 1, 69111, 'FRETES SOBRE COMPRAS')");
+  Exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (69111, 'FRETES')");
   for (const char* versao : {"3.00", "4.00"}) {
     SCOPED_TRACE(versao);
     xmlteste::TCTe cte;
     cte.versao = versao;
-    cte.numero = 69152;
+    // A key is booked once: each version its own document.
+    cte.numero = std::string(versao) == "3.00" ? 69152 : 69158;
     cte.fats = {"100.00"};
     testsupport::TCTePlataforma d;
     d.xml = cte.Xml();
     d.chave = cte.ChaveAcesso();
     d.categoria = 69111;
+    d.conta = 69111;
     d.dataEmissao = rtl::EncodeDate(2026, 3, 12);
     d.dataEntrada = Hoje();
     const TChamadaImportacao a = testsupport::ImportaCTeAutomatico(dono.get(), d);
+    // The closing steps commit; where they leave the booking open, the test does.
+    if (db().InTransaction()) db().Commit();
     EXPECT_EQ(a.passos,
               (std::vector<std::string>{"ExecutaWS", "HabilitaDesabilitaImpostoEntradaAutomatico",
                                         "CarregaDadosNotaFiscal", "edt_CategoriaEntradaExit",
