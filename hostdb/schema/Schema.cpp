@@ -256,7 +256,11 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The XML import's closing.
         SchemaFechamentoImportacaoXml(),
         // The booking of an imported document: the note header's own columns.
-        SchemaGravacaoImportacaoXml()})
+        SchemaGravacaoImportacaoXml(),
+        // The booking of an imported document: the note header's own columns.
+        SchemaGravacaoImportacaoXml(),
+        // The XML import's closing.
+        SchemaFechamentoImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

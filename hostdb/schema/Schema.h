@@ -254,5 +254,11 @@ std::span<const SchemaObject> SchemaFechamentoImportacaoXml();
 // The booking of an imported document: the note header's own columns
 // (Schema_GravacaoImportacaoXml.cpp).
 std::span<const SchemaObject> SchemaGravacaoImportacaoXml();
+// The booking of an imported document: the note header's own columns
+// (Schema_GravacaoImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaGravacaoImportacaoXml();
+// The XML import's closing: the orders' settlement day and the transfer orders' boxes
+// (Schema_FechamentoImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaFechamentoImportacaoXml();
 
 }  // namespace hostdb

@@ -221,8 +221,8 @@ void GravaTitulosPagar(const NotaTitulos& n, const std::vector<TituloImportacao>
 
 void AtualizaCaixasTransferencia(double nota) {
   Executa(
-      "BEGIN BEGIN zelta_pcp.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada("
-      "p_sequencial_nota_entrada => :p_sequencial_nota_entrada); END; END;",
+      "BEGIN zelta_pcp.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada("
+      "p_sequencial_nota_entrada => :p_sequencial_nota_entrada); END;",
       {{"p_sequencial_nota_entrada", nota}});
 }
 

@@ -20,6 +20,13 @@ using importacaoxml::Num;
 using importacaoxml::Txt;
 using namespace vcl;
 
+namespace {
+// The note's number as the refusals begin with it.
+std::string Prefixo(const TJanela& j) {
+  return j.nNF.empty() ? j.NumeroNota : j.nNF;
+}
+}  // namespace
+
 bool TJanela::vImportadoComInconsistencia = false;
 
 void TJanela::LigaFechamentoGravacao() {}
@@ -35,7 +42,7 @@ void TJanela::gravaOrdensCompraAnimais() {
                                              Num(t.FieldByName("ID_ORDEM_COMPRA_GADO")->Value()));
   } catch (const std::exception& e) {
     throw rtl::Exception(
-        nNF + " - Operação não realizada! Problemas ao adicionar o Ordem de Compra de Animais!" +
+        Prefixo(*this) + " - Operação não realizada! Problemas ao adicionar o Ordem de Compra de Animais!" +
         e.what());
   }
 }
@@ -63,7 +70,7 @@ void TJanela::gravaBoletinsOcorrencia() {
   } catch (const std::exception& e) {
     const std::string motivo = e.what();
     if (atual != 0) importacaoxml::DesfazVinculoBoletim(atual, marca);
-    throw rtl::Exception(nNF + " - Operação não realizada! Problemas ao adicionar o B.O.!" +
+    throw rtl::Exception(Prefixo(*this) + " - Operação não realizada! Problemas ao adicionar o B.O.!" +
                          motivo);
   }
 }
@@ -96,7 +103,7 @@ void TJanela::gravaTitulosPagar() {
     }
   importacaoxml::NotaTitulos n;
   n.nota = SequencialNotaEntrada;
-  n.nNF = nNF;
+  n.nNF = Prefixo(*this);
   n.NumeroNota = NumeroNota;
   n.empresa = CodigoEmpresa;
   n.totalNota = nValotTotalNF;
@@ -135,6 +142,7 @@ void TJanela::fechaNotaGravada() {
   for (const char* s : {"ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA", "DENEGADA"})
     q.ParamByName(s)->SetAsString("S");
   q.ParamByName("CODIGO_EMPRESA")->SetAsFloat(CodigoEmpresa);
+  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(SequencialNotaEntrada);
   q.ParamByName("CHAVE")->SetAsFloat(SequencialNotaEntrada);
   q.Open();
   if (q.IsEmpty())
@@ -145,6 +153,8 @@ void TJanela::fechaNotaGravada() {
   detalhe.b_conferir_nota->SetCaption("&Fechar Nota");
   try {
     detalhe.b_conferir_notaClick(detalhe.b_conferir_nota);
+  } catch (const EScriptFailure&) {
+    throw;
   } catch (const rtl::EAbort&) {
     // Its own message was shown before it stopped.
     vImportadoComInconsistencia = true;
