@@ -259,6 +259,10 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaGravacaoImportacaoXml(),
         // The booking of an imported document: the note header's own columns.
         SchemaGravacaoImportacaoXml(),
+        // The XML import's divergence report.
+        SchemaServicosImportacaoXml(),
+        // The XML import's booking of the items.
+        SchemaItensGravacaoImportacaoXml(),
         // The XML import's closing.
         SchemaFechamentoImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());

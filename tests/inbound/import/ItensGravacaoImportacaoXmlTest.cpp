@@ -15,6 +15,7 @@
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/edoc/native/KitNativo.h"
 #include "tests/inbound/import/ItensImportacaoFixture.h"
 #include "tests/inbound/import/XmlImportacaoFixture.h"
 #include "tests/support/ChamadorImportacaoXml.h"
@@ -120,6 +121,7 @@ TEST(AgrupamentoItensTest, GroupsFollowTheRemittanceNoteAndKeepRatesAsRates) {
 class ItensGravacaoTest : public ItensImportacaoTest {
  public:
   ItensGravacaoTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
+    kit.EmpresaNoKit(db(), 1);
     Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     for (auto [id, descricao] :
@@ -160,10 +162,6 @@ class ItensGravacaoTest : public ItensImportacaoTest {
     dePara("DEPARA_ST_PIS_COFINS", "ID_DEPARA_ST_PIS_COFINS", "CODIGO_ST_PIS_COFINS_DE",
            "CODIGO_ST_PIS_COFINS_PARA", "01", "50");
     Aprende("PRD-1", kParafuso);
-    // Stands for the header row the booking writes before its items.
-    Exec(
-        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA) VALUES (0, "
-        "1)");
   }
   ~ItensGravacaoTest() override { EXPECT_EQ(dono->ComponentCount(), 0); }
 
@@ -203,9 +201,14 @@ class ItensGravacaoTest : public ItensImportacaoTest {
     nfe.total = t.str();
     std::string xml = nfe.Xml();
     xml.insert(xml.find("<total>"), dets);
+    // The tax authority knows the note the company confirms.
+    kit.sefaz.RecebeNFe(nfe.ChaveAcesso(), "143260000069601",
+                        Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
     EXPECT_TRUE(testsupport::ImportaNFePorChave(dono.get(), xml, 1, nfe.ChaveAcesso()).mostrada);
   }
+  // The intake list is open, as the booking hands the note to its detail window.
   void Mostra(const std::function<void(TJanela&)>& passo) {
+    if (!lista) NotasEntradaTest::Abre();
     dialogos.Modal(kJanela, [passo](vcl::TForm& f) {
       passo(dynamic_cast<TJanela&>(f));
       if (f.ModalResult() == vcl::mrNone) f.SetModalResult(vcl::mrCancel);
@@ -243,8 +246,17 @@ class ItensGravacaoTest : public ItensImportacaoTest {
     const int coluna = Coluna(j, "AgruparMaterial");
     vcl::Application->Dispatch(v, [&] { v->UserToggleCheck(linha, coluna); });
   }
-  // "&Importar"; what the clerk was shown is in `dialogos` and `erros`.
+  // "&Importar" refused: what the clerk was shown is in `dialogos` and `erros`.
   static void Importa(TJanela& j) { vcl::UserClick(j.B_Grava); }
+  // "&Importar" booking the note: the clerk is told, and leaves the note opened after it.
+  void Grava(TJanela& j) {
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
+                    "Documento " + j.NumeroNota + " - Dados Importados com sucesso.");
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Novo",
+                   [](vcl::TForm& f) { f.SetModalResult(vcl::mrCancel); });
+    vcl::UserClick(j.B_Grava);
+    EXPECT_TRUE(j.NotaGravada);
+  }
 
   // Rows of a query, columns "|"-joined, numbers in their shortest form with a point.
   std::vector<std::string> Linhas(const std::string& sql, hostdb::Binds binds = {}) {
@@ -291,6 +303,7 @@ class ItensGravacaoTest : public ItensImportacaoTest {
     return e;
   }
 
+  TKitNativo kit;
   std::unique_ptr<vcl::TComponent> dono;
   int aprendidos = 69600;
 };
@@ -314,7 +327,7 @@ TEST_F(ItensGravacaoTest, RowsOfOneMaterialAndOneTaxationBecomeOneItemAndOtherCf
   d.cProd = "PRD-2";
   AbreNFe({a, c, d, b}, [&](TJanela& j) {
     Aplica(j);
-    Importa(j);
+    Grava(j);
     EXPECT_EQ(Erro(), "");
     EXPECT_EQ(Itens(j,
                     "CODIGO_MATERIAL, CODIGO_NATUREZA_OPERACAO, QUANTIDADE, VALOR_MERCADORIA,"
@@ -348,7 +361,7 @@ TEST_F(ItensGravacaoTest, AFlaggedRowsQuantityWinsAndAnUnflaggedRowWithoutOneSto
     EXPECT_EQ(Itens(j, "CODIGO_MATERIAL"), std::vector<std::string>{});
     // Flagged, it passes: the item is the counted quantity of the whole value.
     Agrupa(j, 2);
-    Importa(j);
+    Grava(j);
     EXPECT_EQ(Erro(), "");
     EXPECT_EQ(
         Itens(j,
@@ -419,7 +432,7 @@ TEST_F(ItensGravacaoTest, TheMappingIsLearnedUnderItsCategoryAndReadBackByTheNex
     completa(j);
     // The category typed again after the mapping: what was learned belongs to the first one.
     Aplica(j, kCompra);
-    Importa(j);
+    Grava(j);
     EXPECT_EQ(Erro(), "");
   });
   const std::vector<std::string> esperado = {
@@ -451,11 +464,12 @@ TEST_F(ItensGravacaoTest, TheMappingIsLearnedUnderItsCategoryAndReadBackByTheNex
                          t.FieldByName("IcmsPara")->AsString() + "|" +
                          t.FieldByName("IpiPara")->AsString() + "|" +
                          t.FieldByName("CofinsPara")->AsString());
+        // A learned product without an IPI group takes its latest booked item's IPI.
         EXPECT_EQ(mapa,
                   (std::vector<std::string>{"|1102|000|000|50", "|1102|000|049|",
-                                            "69201|1102|000|049|50", "69201|1102|000|049|50"}));
+                                            "69201|1102|000|000|50", "69201|1102|000|000|50"}));
         completa(j);
-        Importa(j);
+        Grava(j);
         EXPECT_EQ(Erro(), "");
       },
       69602);
@@ -491,7 +505,7 @@ TEST_F(ItensGravacaoTest, EachItemIsCreditedAsItsSituationsSay) {
     }
     // The situation left the table after the clerk chose it: an unknown IPI code is credited.
     Exec("DELETE FROM ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = '099'");
-    Importa(j);
+    Grava(j);
     EXPECT_EQ(Erro(), "");
     EXPECT_EQ(
         Itens(j,
@@ -533,7 +547,7 @@ TEST_F(ItensGravacaoTest, AFreightBillsItemHasTheNoteTotalAsItsIcmsBase) {
     Digita(j, 0, "ProdutoPara", std::to_string(kParafuso));
     Digita(j, 0, "IcmsPara", "000");
     Digita(j, 0, "CofinsPara", "50");
-    Importa(j);
+    Grava(j);
     EXPECT_EQ(Erro(), "");
     EXPECT_EQ(Itens(j,
                     "CODIGO_MATERIAL, CODIGO_NATUREZA_OPERACAO, QUANTIDADE, VALOR_MERCADORIA,"
@@ -602,7 +616,7 @@ TEST_F(ItensGravacaoTest, DistributionRowsAreWrittenAndAWarehouseWithoutStockSto
                     "69602!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados "
                     "permitidos.");
     Importa(j);
-    EXPECT_EQ(Erro(), "Erro ao importar nota 69601 - Operation aborted");
+    EXPECT_EQ(Erro(), "Erro ao importar nota 69601 - Operação interrompida.");
     EXPECT_EQ(Itens(j, "CODIGO_MATERIAL"), std::vector<std::string>{});
     const std::string aprendido =
         "SELECT CODIGO_MATERIAL_FORNECEDOR FROM ZELTA_MAT.MATERIAL_FORNECEDOR"
@@ -610,7 +624,7 @@ TEST_F(ItensGravacaoTest, DistributionRowsAreWrittenAndAWarehouseWithoutStockSto
     EXPECT_EQ(Linhas(aprendido, {{"M", kArruela}}), std::vector<std::string>{});
 
     Digita(j, 1, "CodigoAlmoxarifado", "69204");
-    Importa(j);
+    Grava(j);
     EXPECT_EQ(Erro(), "");
     EXPECT_EQ(Itens(j, "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, APLICACAO_DIRETA"),
               (std::vector<std::string>{"69201|69201|1", "69602|69204|0"}));
@@ -644,7 +658,7 @@ TEST_F(ItensGravacaoTest, UnderTheAutomaticRulesAnItemKeepsItsRulesAndIsLeftToBe
       {{"C", kCompra}, {"D", Hoje() - 30}});
   AbreNFe({TDet{}}, [&](TJanela& j) {
     Aplica(j);
-    Importa(j);
+    Grava(j);
     EXPECT_EQ(Erro(), "");
     EXPECT_TRUE(j.btnVisualizaRegrasImpostos->Visible());
     EXPECT_EQ(Itens(j,
