@@ -24,6 +24,7 @@
 #include "platform/net/NetLog.h"
 #include "platform/rtl/Scrambler.h"
 #include "tests/inbound/NotasEntradaFixture.h"
+#include "tests/inbound/import/ItensImportacaoFixture.h"
 #include "tests/inbound/import/XmlImportacaoFixture.h"
 #include "tests/support/ChamadorImportacaoXml.h"
 
@@ -367,6 +368,100 @@ TEST_F(ServicosImportacaoXmlTest, TheRuleViewerShowsTheCurrentItemsThreeRules) {
                                  static_cast<double>(hostdb::kRegraIpiFreteDemo),
                                  static_cast<double>(hostdb::kRegraPisCofinsFreteDemo)}));
   EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A CT-e of a freight category booked by the clerk through "&Importar" (no intake
+// list open: the note stays open and the window closes).
+class ParametrosCteGravacaoTest : public ItensImportacaoTest {
+ public:
+  static constexpr int kCategoria = 69851;
+  static constexpr int kParafuso = 69201;
+
+  ParametrosCteGravacaoTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
+    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
+    Exec(
+        "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
+        " DEVOLUCAO) VALUES (:I, 'FRETES DE COMPRA', 0)",
+        {{"I", kCategoria}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.DEPARA_NATUREZA_OPERACAO (ID_DEPARA_NATUREZA_OPERACAO,"
+        " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_NATUREZA_OPERACAO_DE,"
+        " CODIGO_NATUREZA_OPERACAO_PARA) VALUES (69851, :C, '5353', '1352')",
+        {{"C", kCategoria}});
+    Exec("DELETE FROM ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE");
+  }
+  ~ParametrosCteGravacaoTest() override { EXPECT_EQ(dono->ComponentCount(), 0); }
+
+  // "&Importar" on the CT-e, the clerk typing what nothing learned gave.
+  void Importa(long numero, bool digita) {
+    xmlteste::TCTe cte;
+    cte.numero = numero;
+    cte.fats = {"100.00"};
+    dialogos.Modal(kJanela, [&](vcl::TForm& f) {
+      auto& j = dynamic_cast<TJanela&>(f);
+      j.edt_Data->UserSetDateTime(Hoje());
+      j.edt_CategoriaEntrada->SetFocus();
+      j.edt_CategoriaEntrada->UserType(std::to_string(kCategoria));
+      vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
+      if (digita)
+        for (auto [campo, texto] : {std::pair{"ProdutoPara", std::to_string(kParafuso)},
+                                    {"IcmsPara", std::string("000")},
+                                    {"IpiPara", std::string("049")},
+                                    {"CofinsPara", std::string("50")}})
+          Digita(j, campo, texto);
+      else
+        EXPECT_EQ(j.RxMemoryData->FieldByName("ProdutoPara")->AsString(),
+                  std::to_string(kParafuso));
+      dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
+                      "Documento " + std::to_string(numero) + " - Dados Importados com sucesso.");
+      vcl::UserClick(j.B_Grava);
+      if (f.ModalResult() == vcl::mrNone) f.SetModalResult(vcl::mrCancel);
+    });
+    EXPECT_TRUE(testsupport::ImportaCTeArquivo(dono.get(), cte.Xml(), 1).mostrada);
+    EXPECT_EQ(erros, std::vector<std::string>{});
+    erros.clear();
+    EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = :C",
+                    {{"C", cte.ChaveAcesso()}}),
+              "1");
+  }
+  static void Digita(TJanela& j, const std::string& campo, const std::string& texto) {
+    vcl::TcxGridDBBandedTableView* v = j.cxGrid1DBBandedTableView1;
+    int coluna = -1;
+    for (int i = 0; i < v->VisibleColumnCount(); ++i)
+      if (v->VisibleColumns(i)->FieldName == campo) coluna = i;
+    ASSERT_GE(coluna, 0) << campo;
+    v->UserClickCell(0, coluna);
+    bool ok = false;
+    vcl::Application->Dispatch(v, [&] { ok = v->UserEditCell(0, coluna, texto); });
+    EXPECT_TRUE(ok) << campo << " " << texto;
+  }
+
+  std::unique_ptr<vcl::TComponent> dono;
+};
+
+TEST_F(ParametrosCteGravacaoTest, ACategorysFirstCTeBookingRecordsItsParametersAndTheNextNone) {
+  auto linhas = [this] {
+    return Texto(
+        "SELECT COUNT(*) || '|' || MIN(MATERIAL_DESCRICAO_DE) || '|' || MIN(CODIGO_MATERIAL)"
+        " FROM ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+        {{"C", kCategoria}});
+  };
+  Importa(69851, true);
+  const std::string primeira = linhas();
+  EXPECT_EQ(primeira.substr(0, 2), "1|") << primeira;
+  EXPECT_NE(primeira.find("|69201"), std::string::npos) << primeira;
+  // The next CT-e of the category takes the learned material and records nothing.
+  Importa(69852, false);
+  EXPECT_EQ(linhas(), primeira);
+  // Stored in lower case, it is still the category's row: no second one.
+  Exec("UPDATE ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE SET MATERIAL_DESCRICAO_DE = 'frete'");
+  Importa(69853, false);
+  EXPECT_EQ(linhas(), "1|frete|69201");
 }
 
 }  // namespace
