@@ -256,15 +256,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The XML import's closing.
         SchemaFechamentoImportacaoXml(),
         // The booking of an imported document: the note header's own columns.
-        SchemaGravacaoImportacaoXml(),
-        // The booking of an imported document: the note header's own columns.
-        SchemaGravacaoImportacaoXml(),
-        // The XML import's divergence report.
-        SchemaServicosImportacaoXml(),
-        // The XML import's booking of the items.
-        SchemaItensGravacaoImportacaoXml(),
-        // The XML import's closing.
-        SchemaFechamentoImportacaoXml()})
+        SchemaGravacaoImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

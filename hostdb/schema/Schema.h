@@ -254,17 +254,5 @@ std::span<const SchemaObject> SchemaFechamentoImportacaoXml();
 // The booking of an imported document: the note header's own columns
 // (Schema_GravacaoImportacaoXml.cpp).
 std::span<const SchemaObject> SchemaGravacaoImportacaoXml();
-// The booking of an imported document: the note header's own columns
-// (Schema_GravacaoImportacaoXml.cpp).
-std::span<const SchemaObject> SchemaGravacaoImportacaoXml();
-// The XML import's divergence report: the tax authority's return codes of imported keys
-// (Schema_ServicosImportacaoXml.cpp).
-std::span<const SchemaObject> SchemaServicosImportacaoXml();
-// The XML import's booking of the items: learned conversions
-// (Schema_ItensGravacaoImportacaoXml.cpp).
-std::span<const SchemaObject> SchemaItensGravacaoImportacaoXml();
-// The XML import's closing: the orders' settlement day and the transfer orders' boxes
-// (Schema_FechamentoImportacaoXml.cpp).
-std::span<const SchemaObject> SchemaFechamentoImportacaoXml();
 
 }  // namespace hostdb
