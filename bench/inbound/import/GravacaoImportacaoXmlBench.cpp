@@ -26,7 +26,8 @@ namespace {
 using TJanela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 
 constexpr int kItens = 500;
-constexpr int kCodigos = 50;  // distinct supplier codes, each learned as a material
+// Every row its own material, so no two are grouped into one item.
+constexpr int kCodigos = 2 * kItens;
 constexpr int kMaterial = 73001;
 const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 3, 16);
 
@@ -50,6 +51,10 @@ struct Banco : benchentrada::TBancoDemo {
     auto exec = [this](const std::string& sql, hostdb::Binds b = {}) { hostdb::Exec(db, sql, b); };
     // The supplier's advances are settled, so the reading asks nothing.
     exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
+    // No open purchase order of the supplier is offered on the demo: booked without one.
+    exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET OBRIGATORIO_ORDEM_COMPRA = 0"
+         " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+         {{"C", hostdb::kCategoriaCompraDemo}});
     exec(
         "INSERT INTO ZELTA_MAT.ALMOXARIFADO (CODIGO_ALMOXARIFADO, DESCRICAO, CODIGO_EMPRESA)"
         " VALUES (73001, 'ALMOX. REVENDA', 1)");
