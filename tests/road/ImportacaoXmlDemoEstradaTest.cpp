@@ -106,6 +106,13 @@ TEST_F(GravacaoDemoImportacaoXml, EachDemoDocumentIsBookedWorthWhatItSays) {
     // A document without instalments is booked open to its payables, typed in the note later.
     if (!titulos.empty()) notas.push_back(nota);
   }
+  // The first document again: refused, as booked.
+  dialogos.Clear();
+  dialogos.AnswerFile((pasta / hostdb::kPastaXmlImportacaoDemo / arquivos.front().arquivo).string(), 1);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema");
+  importacaoxml::AbreImportacaoXml(dono.get());
+  EXPECT_EQ(NotasDaChave(arquivos.front().chave), 1);
   estrada::VerificaInvariantesEntrada(db(), notas);
   std::filesystem::remove_all(pasta);
 }
