@@ -27,8 +27,11 @@ std::vector<std::string> QuebrasInvariantesEntrada(data::TDatabase& db,
   std::vector<std::string> quebras;
   for (std::int64_t n : notas) {
     const std::string nome = "inbound note " + std::to_string(n);
+    // A freight bill has no products: its item is the carriage, worth the bill.
     const double produtos = Valor(
-        db, "SELECT TOTAL_PRODUTOS FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+        db,
+        "SELECT CASE WHEN UPPER(ESPECIE) = 'CTE' THEN VALOR_TOTAL ELSE TOTAL_PRODUTOS END"
+        "  FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
         n);
     const double itens = Valor(db,
                                "SELECT NVL(SUM(VALOR_TOTAL), 0) FROM ZELTA_MAT.ITEM_ENTRADA"

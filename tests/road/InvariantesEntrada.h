@@ -1,6 +1,6 @@
 #pragma once
 // The money invariants of inbound notes, checked on the notes a scenario worked on:
-//  - a note's items add up to its products' total;
+//  - a note's items add up to its products' total (a freight bill's, to its total);
 //  - its supplier payables (its own titles and the parts of titles linked to it, withheld-tax
 //    titles aside) add up to its total less the taxes withheld from the supplier;
 //  - its financial distribution, once it has lines or the cost system applies to it, adds up to
