@@ -99,8 +99,8 @@ void BM_ImportaNFe(benchmark::State& state) {
     state.PauseTiming();
     const hostdb::TNFeXmlDemo n = Nfe(proximoNumero++, itens);
     hostdb::Exec(banco->db,
-                 "INSERT INTO ZELTA_NFE.HISTORICO_MANIFESTO (CHAVE_ACESSO, DATA_EVENTO, EVENTO)"
-                 " VALUES (:C, :D, '1')",
+                 "INSERT INTO ZELTA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO,"
+                 " DATA_EVENTO, EVENTO) VALUES (ZELTA_NFE.SQ_HISTORICO_MANIFESTO.NEXTVAL, :C, :D, '1')",
                  {{"C", n.Chave()}, {"D", kHoje}});
     std::unique_ptr<TJanela> j(
         importacaoxml::CriaJanelaImportacao(nullptr, n.Xml(), 1, "RS", n.Chave(), "NFE"));
