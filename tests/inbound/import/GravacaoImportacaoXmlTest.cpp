@@ -16,6 +16,7 @@
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/data/Driver.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/edoc/native/KitNativo.h"
 #include "tests/inbound/import/ItensImportacaoFixture.h"
 #include "tests/inbound/import/XmlImportacaoFixture.h"
 #include "tests/support/ChamadorImportacaoXml.h"
@@ -37,6 +38,7 @@ constexpr std::int64_t kAnimais = 69605;
 constexpr std::int64_t kBoletim = 69606;
 constexpr std::int64_t kRemessa = 69607;        // asks for the remittance note
 constexpr std::int64_t kServico = 69608;
+constexpr const char* kProtocolo = "143260000069601";
 
 class GravacaoImportacaoXml : public ItensImportacaoTest {
  public:
@@ -61,6 +63,8 @@ class GravacaoImportacaoXml : public ItensImportacaoTest {
                  " = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :I",
              {{"I", c.id}});
     }
+    kit.EmpresaNoKit(db(), 1);
+    cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
     notasAntes = Notas();
   }
   ~GravacaoImportacaoXml() override {
@@ -154,6 +158,14 @@ class GravacaoImportacaoXml : public ItensImportacaoTest {
                       " AND CODIGO_EMPRESA = 1",
                   {{"C", chave}});
   }
+  // An active supplier other than the document's.
+  std::int64_t OutroFornecedor() {
+    return Scalar("SELECT MIN(F.CODIGO_FORNECEDOR) FROM ZELTA_MAT.FORNECEDOR F"
+                  " JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE"
+                  " WHERE E.ATIVA = 1 AND F.CODIGO_FORNECEDOR <> :F",
+                  {{"F", kMesmoEstado}})
+        .AsInteger();
+  }
   std::int64_t Entidade() {
     return Scalar("SELECT ID_ENTIDADE FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
                   {{"F", kMesmoEstado}})
@@ -166,6 +178,19 @@ class GravacaoImportacaoXml : public ItensImportacaoTest {
     return xml;
   }
 
+  // A booking that goes through: an NF-e's receipt confirmed at the tax authority, then the
+  // clerk's message; with the intake list open, the booked note shown in the detail window.
+  void Sucesso(const std::string& numero, const std::string& chaveNFe = "", bool lista = false) {
+    if (!chaveNFe.empty()) kit.sefaz.RecebeNFe(chaveNFe, kProtocolo, cnpjEmpresa);
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
+                    "Documento " + numero + " - Dados Importados com sucesso.");
+    if (lista)
+      dialogos.Modal("F_Nota_Entrada_Detalhe_Novo",
+                     [](vcl::TForm& f) { f.SetModalResult(vcl::mrCancel); });
+  }
+
+  TKitNativo kit;
+  std::string cnpjEmpresa;
   std::unique_ptr<vcl::TComponent> dono;
   std::int64_t notasAntes = 0;
 };
@@ -276,10 +301,13 @@ TEST_F(GravacaoImportacaoXml, APayableOfAnotherSupplierAsksBeforeBooking) {
       data::TMemoryTable& t = *j.RxMTitulos;
       ASSERT_EQ(t.RecordCount(), 1);
       t.Edit();
-      t.FieldByName("Fornecedor")->SetAsFloat(static_cast<double>(kOutroEstado));
+      t.FieldByName("Fornecedor")->SetAsFloat(static_cast<double>(OutroFornecedor()));
       t.Post();
       dialogos.Expect(DialogKind::MessageDlg, sim ? vcl::mrYes : vcl::mrNo, pergunta);
-      if (!sim) dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "Operação não realizada!");
+      if (sim)
+        Sucesso("69612", nfe.ChaveAcesso());
+      else
+        dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "Operação não realizada!");
       Importa(j);
       if (!sim) {
         EXPECT_EQ(dialogos.Shown().back().caption, kInformacao);
@@ -344,7 +372,10 @@ TEST_F(GravacaoImportacaoXml, ACTeRefusesReferencedNotesMissingOrNotSettled) {
     Abre(cte, [&](TJanela& j) {
       Preenche(j);
       Completa(j, "1352");
-      if (!c.mensagem.empty()) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+      if (!c.mensagem.empty())
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+      else
+        Sucesso("69626");
       Importa(j);
       if (!c.mensagem.empty()) {
         EXPECT_EQ(dialogos.Shown().back().text, c.mensagem);
@@ -384,7 +415,10 @@ TEST_F(GravacaoImportacaoXml, AnEmptyTargetFieldStopsTheBookingWithItsMessageInF
       Preenche(j, c.categoria);
       Item(j);
       Item(j, c.vazio, c.agrupar);
-      if (!c.mensagem.empty()) dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, c.mensagem);
+      if (!c.mensagem.empty())
+        dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, c.mensagem);
+      else
+        Sucesso("69613", nfe.ChaveAcesso());
       Importa(j);
       if (!c.mensagem.empty()) {
         EXPECT_EQ(dialogos.Shown().back().caption, kInformacao);
@@ -437,6 +471,7 @@ TEST_F(GravacaoImportacaoXml, PayablesAndDistributionMustAddUpToTheNote) {
       if (c.mensagem)
         dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
                         "Valor dos Títulos não confere com os itens da nota.");
+      if (c.erro.empty()) Sucesso("69614", nfe.ChaveAcesso());
       Importa(j);
     });
     if (c.erro.empty()) {
@@ -515,10 +550,9 @@ TEST_F(GravacaoImportacaoXml, TheIssuerMustBeAnActiveSupplierOrForAReturnAClient
   }
 }
 
-// The header as the booking writes it for an NF-e of each kind of model and freight, and the key
-// it took handed to the intake list's detail window.
+// The header as the booking writes it for an NF-e of each kind of model and freight; with the
+// intake list open, the key it took is handed to the detail window, which closes the note.
 TEST_F(GravacaoImportacaoXml, AnNFeHeaderCarriesTheDocumentAndTheWindowsState) {
-  NotasEntradaTest::Abre();
   const std::string usuario = UsuarioAtual();
   struct Caso {
     const char* nome;
@@ -529,9 +563,9 @@ TEST_F(GravacaoImportacaoXml, AnNFeHeaderCarriesTheDocumentAndTheWindowsState) {
     const char* modelo;
     const char* frete;
     double produtos, servico, descontos;
+    bool lista = false;
   };
   const Caso casos[] = {
-      {"55, CIF", 69616, nullptr, kCategoria, "NFe", "55", "C", 1250, 0, 0},
       {"65, sem frete, desconto vazio", 69617,
        [](std::string x) {
          x = Troca(x, "<modFrete>0</modFrete>", "<modFrete>9</modFrete>");
@@ -540,18 +574,21 @@ TEST_F(GravacaoImportacaoXml, AnNFeHeaderCarriesTheDocumentAndTheWindowsState) {
        },
        kCategoria, "NF", "65", "F", 1250, 0, 0},
       {"serviço", 69618, nullptr, kServico, "NFe", "55", "C", 0, 1250, 0},
+      {"55, CIF, lista aberta", 69616, nullptr, kCategoria, "NFe", "55", "C", 1250, 0, 0, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
+    if (c.lista) NotasEntradaTest::Abre();
     xmlteste::TNFe nfe;
     nfe.numero = c.numero;
     double chave = 0, entregue = 0;
     Abre(nfe,
          [&](TJanela& j) {
            Preenche(j, c.categoria);
+           Sucesso(std::to_string(c.numero), nfe.ChaveAcesso(), c.lista);
            Importa(j);
            chave = j.SequencialNotaEntrada;
-           entregue = lista->F_Nota_Entrada_Detalhe->SequenceNotaEntradaImportacao;
+           entregue = c.lista ? lista->F_Nota_Entrada_Detalhe->SequenceNotaEntradaImportacao : chave;
          },
          c.troca);
     EXPECT_TRUE(erros.empty()) << erros.front();
@@ -587,7 +624,8 @@ TEST_F(GravacaoImportacaoXml, AnNFeHeaderCarriesTheDocumentAndTheWindowsState) {
     EXPECT_EQ(Coluna("UF", k).AsString(), "RS");
     EXPECT_EQ(Coluna("PLACA_VEICULO", k).AsString(), "IXT4B21");
     EXPECT_EQ(Coluna("UF_PLACA", k).AsString(), "RS");
-    EXPECT_EQ(Coluna("CONFERIDA || SITUACAO || ORIGEM", k).AsString(), "NAM");
+    EXPECT_EQ(Coluna("CONFERIDA || ORIGEM", k).AsString(), "NM");
+    EXPECT_EQ(Coluna("SITUACAO", k).AsString(), c.lista ? "F" : "A");
     EXPECT_EQ(Coluna("IMPORTADA + CODIGO_INDICE", k).AsInteger(), 2);
     EXPECT_TRUE(Coluna("ORIGEM_FRETE", k).IsNull());
     EXPECT_TRUE(Coluna("ID_CONTRATO", k).IsNull());
@@ -620,7 +658,11 @@ TEST_F(GravacaoImportacaoXml, ACTeHeaderTakesItsCitiesAndAReturnTakesTheClient) 
     Abre(cte, [&](TJanela& j) {
       Preenche(j, categoria);
       Completa(j, "1352");
+      Sucesso(std::to_string(cte.numero));
       Importa(j);
+      // Committed: the document is not booked twice from this window.
+      EXPECT_TRUE(j.NotaGravada);
+      EXPECT_FALSE(j.B_Grava->Enabled());
     });
     EXPECT_TRUE(erros.empty()) << erros.front();
     erros.clear();
@@ -772,6 +814,58 @@ TEST_F(GravacaoImportacaoXml, TwoClerksBookingTheSameKeyMakeOneNote) {
   if (!testsupport::OnServer()) {
     EXPECT_TRUE(esperando);
   }
+}
+
+// A failure after the items rolls everything back: a payables row of a supplier that became
+// inactive meanwhile.
+TEST_F(GravacaoImportacaoXml, AFailureAfterTheItemsLeavesNothing) {
+  xmlteste::TNFe nfe;
+  nfe.numero = 69631;
+  nfe.dups = {{"001", "2026-04-10", "1250.00"}};
+  Abre(nfe, [&](TJanela& j) {
+    Preenche(j);
+    Item(j);
+    data::TMemoryTable& t = *j.RxMTitulos;
+    t.Edit();
+    const std::int64_t outro = OutroFornecedor();
+    t.FieldByName("Fornecedor")->SetAsFloat(static_cast<double>(outro));
+    t.Post();
+    Exec("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE ="
+         " (SELECT ID_ENTIDADE FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F)",
+         {{"F", outro}});
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "O Fornecedor informado no Título");
+    Importa(j);
+    EXPECT_FALSE(j.NotaGravada);
+    EXPECT_TRUE(j.B_Grava->Enabled());
+  });
+  EXPECT_EQ(Erro().rfind("Erro ao importar nota 69631 - ", 0), 0u);
+  NadaGravado();
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA I JOIN ZELTA_MAT.NOTA_ENTRADA N"
+                   " ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA"
+                   " WHERE N.NOTA_ENTRADA = '69631'")
+                .AsInteger(),
+            0);
+}
+
+// A failure once the note is committed says so, with the note's key and the step: here the
+// tax authority does not know the NF-e whose receipt the booking confirms.
+TEST_F(GravacaoImportacaoXml, AFailureAfterTheCommitNamesTheBookedNoteAndTheStep) {
+  xmlteste::TNFe nfe;
+  nfe.numero = 69632;
+  double chave = 0;
+  Abre(nfe, [&](TJanela& j) {
+    Preenche(j);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk);
+    Importa(j);
+    chave = j.SequencialNotaEntrada;
+    EXPECT_TRUE(j.NotaGravada);
+    EXPECT_FALSE(j.B_Grava->Enabled());
+  });
+  EXPECT_EQ(Erro(), "Erro ao importar nota 69632 - A nota já está gravada (sequencial " +
+                        rtl::FormatFloat("0", chave) +
+                        "), mas a etapa \"manifestação do destinatário\" falhou: Operação "
+                        "interrompida.");
+  EXPECT_EQ(Coluna("COUNT(*)", nfe.ChaveAcesso()).AsInteger(), 1);
 }
 
 }  // namespace
