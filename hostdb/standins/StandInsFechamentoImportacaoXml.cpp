@@ -21,7 +21,7 @@ void RegisterXmlImportClosingStandIns(data::TDatabase& db) {
              "   FROM ZELTA_MAT.NOTA_ENTRADA E"
              "   JOIN ZELTA_NFE.NOTA_FISCAL F ON F.CHAVE_ACESSO = E.CHAVE_ACESSO_NFE"
              "    AND F.TIPO_DOCUMENTO = 1"
-             "   JOIN ZELTA_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA"
+             "   JOIN ZELTA_MAT.NOTA_SAIDA S ON S.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL"
              "  WHERE E.SEQUENCIAL_NOTA_ENTRADA = :N)",
              {{"N", c.Arg(0)}});
         return rtl::Variant();

@@ -60,17 +60,19 @@ void GravaOrdemCompraAnimais(double nota, double ordem) {
 }
 
 void VinculaBoletim(double nota, double boletim, bool marcaNotaEntrada) {
-  Executa(std::string("UPDATE ZELTA_VEN.BOLETIM_OCORRENCIA_DEV SET SEQUENCIAL_NOTA_ENTRADA = :NOTA") +
-              (marcaNotaEntrada ? ", NOTA_ENTRADA = 1" : "") +
-              " WHERE ID_BOLETIM_OCORRENCIA_DEV = :BOLETIM AND NVL(OPERACAO, ' ') <> 'R'",
-          {{"NOTA", nota}, {"BOLETIM", boletim}});
+  Executa(
+      std::string("UPDATE ZELTA_VEN.BOLETIM_OCORRENCIA_DEV SET SEQUENCIAL_NOTA_ENTRADA = :NOTA") +
+          (marcaNotaEntrada ? ", NOTA_ENTRADA = 1" : "") +
+          " WHERE ID_BOLETIM_OCORRENCIA_DEV = :BOLETIM AND NVL(OPERACAO, ' ') <> 'R'",
+      {{"NOTA", nota}, {"BOLETIM", boletim}});
 }
 
 void DesfazVinculoBoletim(double boletim, bool marcaNotaEntrada) {
-  Executa(std::string("UPDATE ZELTA_VEN.BOLETIM_OCORRENCIA_DEV SET SEQUENCIAL_NOTA_ENTRADA = NULL") +
-              (marcaNotaEntrada ? ", NOTA_ENTRADA = 0" : "") +
-              " WHERE ID_BOLETIM_OCORRENCIA_DEV = :BOLETIM AND NVL(OPERACAO, ' ') <> 'R'",
-          {{"BOLETIM", boletim}});
+  Executa(
+      std::string("UPDATE ZELTA_VEN.BOLETIM_OCORRENCIA_DEV SET SEQUENCIAL_NOTA_ENTRADA = NULL") +
+          (marcaNotaEntrada ? ", NOTA_ENTRADA = 0" : "") +
+          " WHERE ID_BOLETIM_OCORRENCIA_DEV = :BOLETIM AND NVL(OPERACAO, ' ') <> 'R'",
+      {{"BOLETIM", boletim}});
 }
 
 void MarcaReembolsoDevolucao(double nota) {
@@ -96,7 +98,8 @@ std::vector<OrdemDoMemo> OrdensDoMemo(const std::vector<std::string>& linhas) {
     q.Open();
     for (; !q.Eof(); q.Next()) {
       const double seq = Num(q.Fields()[0]->Value());
-      if (std::any_of(r.begin(), r.end(), [seq](const OrdemDoMemo& o) { return o.sequencial == seq; }))
+      if (std::any_of(r.begin(), r.end(),
+                      [seq](const OrdemDoMemo& o) { return o.sequencial == seq; }))
         continue;
       r.push_back({seq, Num(q.Fields()[1]->Value()), Num(q.Fields()[2]->Value())});
     }
@@ -109,7 +112,10 @@ void RegistraOrdemEntregue(double nota, const OrdemDoMemo& ordem, rtl::TDateTime
       "INSERT INTO ZELTA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE,"
       " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
       " VALUES (ZELTA_MAT.SQ_ORDEM_COMPRA_ENTREGUE.NEXTVAL, :NOTA, :SEQUENCIAL, :ANO, :NUMERO)",
-      {{"NOTA", nota}, {"SEQUENCIAL", ordem.sequencial}, {"ANO", ordem.ano}, {"NUMERO", ordem.numero}});
+      {{"NOTA", nota},
+       {"SEQUENCIAL", ordem.sequencial},
+       {"ANO", ordem.ano},
+       {"NUMERO", ordem.numero}});
   // After that date the note's closing settles its orders by itself.
   const rtl::Variant inicio = LeConfiguracao("INICIO_BAIXA_OC_FECHAMENTO");
   if (inicio.IsNull() || std::floor(dataEntrada.Value) < std::floor(inicio.AsDateTime().Value))
@@ -171,7 +177,8 @@ double NovoTitulo(const NotaTitulos& n, const TituloImportacao& t, int posicao, 
       " VALUES (:TITULO, :FORNECEDOR, :EMISSAO, :VENCIMENTO, :VENCIMENTO, :VALOR, :NUMERO,"
       " :EMPRESA, :LOCAL, :NOTA, (SELECT MAX(SEQUENCIAL_ESPECIE_DEFAULT)"
       " FROM ZELTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :EMPRESA),"
-      " (SELECT MAX(CODIGO_INDICE) FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA),"
+      " (SELECT MAX(CODIGO_INDICE) FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = "
+      ":NOTA),"
       " 'M', '.', 0, 0, 0, 0, 0, 0, 0, 0, 0)",
       {{"TITULO", titulo},
        {"FORNECEDOR", t.fornecedor},
@@ -229,9 +236,10 @@ void AtualizaCaixasTransferencia(double nota) {
 // ------------------------------------------------------------------ the recipient's confirmation
 
 bool ConfirmacaoRegistrada(const std::string& chave) {
-  return !Valor("SELECT 1 FROM ZELTA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = :CHAVE"
-                " AND EVENTO = '1'",
-                {{"CHAVE", chave}})
+  return !Valor(
+              "SELECT 1 FROM ZELTA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = :CHAVE"
+              " AND EVENTO = '1'",
+              {{"CHAVE", chave}})
               .IsNull();
 }
 
@@ -243,9 +251,9 @@ std::string DataHoraEvento(rtl::TDateTime momento) {
 TConfirmacao EnviaConfirmacao(int empresa, const std::string& chave, const std::string& cnpj) {
   std::unique_ptr<edockit::TspdNFe> kit = CriaComponenteNFe(empresa);
   TConfirmacao c;
-  c.resposta = kit->EnviarManifestacaoDestinatario(1, chave, "91", RetornaFusoHorario(kit->UF), 1,
-                                                   DataHoraEvento(DataServidor()), "Confirmação",
-                                                   cnpj);
+  c.resposta =
+      kit->EnviarManifestacaoDestinatario(1, chave, "91", RetornaFusoHorario(kit->UF), 1,
+                                          DataHoraEvento(DataServidor()), "Confirmação", cnpj);
   TRetornoManager retorno;
   LerRetornoSefaz(c.resposta, retorno);
   c.situacao = retorno.situacao;

@@ -42,7 +42,8 @@ void TJanela::gravaOrdensCompraAnimais() {
                                              Num(t.FieldByName("ID_ORDEM_COMPRA_GADO")->Value()));
   } catch (const std::exception& e) {
     throw rtl::Exception(
-        Prefixo(*this) + " - Operação não realizada! Problemas ao adicionar o Ordem de Compra de Animais!" +
+        Prefixo(*this) +
+        " - Operação não realizada! Problemas ao adicionar o Ordem de Compra de Animais!" +
         e.what());
   }
 }
@@ -70,8 +71,8 @@ void TJanela::gravaBoletinsOcorrencia() {
   } catch (const std::exception& e) {
     const std::string motivo = e.what();
     if (atual != 0) importacaoxml::DesfazVinculoBoletim(atual, marca);
-    throw rtl::Exception(Prefixo(*this) + " - Operação não realizada! Problemas ao adicionar o B.O.!" +
-                         motivo);
+    throw rtl::Exception(Prefixo(*this) +
+                         " - Operação não realizada! Problemas ao adicionar o B.O.!" + motivo);
   }
 }
 
@@ -168,10 +169,10 @@ bool TJanela::confirmaRecebimento() {
   if (importacaoxml::ConfirmacaoRegistrada(nChaveAcesso)) return true;
   EtapaGravacao = "manifestação do destinatário";
   // The note's own company's CNPJ: the list's company box may stand on "<Todas>".
-  const std::string cnpj = Txt(
-      BuscaValor("ZELTA_FIS.EMPRESA", "CNPJ", "CODIGO_EMPRESA", rtl::Variant(CodigoEmpresa)));
-  const importacaoxml::TConfirmacao c = importacaoxml::EnviaConfirmacao(
-      static_cast<int>(CodigoEmpresa), nChaveAcesso, cnpj);
+  const std::string cnpj =
+      Txt(BuscaValor("ZELTA_FIS.EMPRESA", "CNPJ", "CODIGO_EMPRESA", rtl::Variant(CodigoEmpresa)));
+  const importacaoxml::TConfirmacao c =
+      importacaoxml::EnviaConfirmacao(static_cast<int>(CodigoEmpresa), nChaveAcesso, cnpj);
   if (c.situacao != "135") {
     MessageDlg(importacaoxml::TextoConfirmacaoRecusada(nChaveAcesso, c.descricao), mtError, {mbOK});
     return false;
@@ -198,6 +199,7 @@ void TJanela::aposGravacao() {
     }
     pnlGerandoNota->SetVisible(false);
   }
+  EtapaGravacao = "mensagens";
   if (!ImportacaoAutomatica) {
     if (vImportadoComInconsistencia) {
       std::string texto = "Documento " + NumeroNota + " - Importado com inconsistências!";

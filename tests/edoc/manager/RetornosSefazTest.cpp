@@ -107,6 +107,12 @@ TEST(RetornosSefazTest, AnswersOfTheAuthorityFillTheirFields) {
         {"chaveAcesso", k1},
         {"protocolo", "143240000000001"},
         {"dataAutorizacao", "10/05/2024 14:30:00"}}},
+      {"manifestação do destinatário",
+       LerRetornoSefaz,
+       "<retEnvEvento><idLote>1</idLote><cStat>128</cStat><xMotivo>Lote de Evento Processado"
+       "</xMotivo><retEvento><infEvento><cStat>573</cStat><xMotivo>Rejeição: Duplicidade de "
+       "Evento</xMotivo><chNFe>K4</chNFe></infEvento></retEvento></retEnvEvento>",
+       {{"situacao", "573"}, {"descricaoSituacao", "Rejeição: Duplicidade de Evento"}}},
       {"consulta com retCancNFe",
        LerRetornoSefaz,
        "<retConsSitNFe><cStat>101</cStat><xMotivo>Cancelamento homologado</xMotivo>"

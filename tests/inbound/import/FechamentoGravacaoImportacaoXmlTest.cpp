@@ -93,8 +93,8 @@ class FechamentoGravacaoTest : public ItensImportacaoTest {
   // The NF-e through the XML-import dialog; `passo` works the window while it is shown.
   void AbreNFe(const xmlteste::TNFe& nfe, const std::function<void(TJanela&)>& passo) {
     Mostra(passo);
-    EXPECT_TRUE(testsupport::ImportaNFePorChave(dono.get(), XmlNFe(nfe), 1, nfe.ChaveAcesso())
-                    .mostrada);
+    EXPECT_TRUE(
+        testsupport::ImportaNFePorChave(dono.get(), XmlNFe(nfe), 1, nfe.ChaveAcesso()).mostrada);
   }
   void Mostra(const std::function<void(TJanela&)>& passo) {
     dialogos.Modal(kJanela, [this, passo](vcl::TForm& f) {
@@ -127,10 +127,9 @@ class FechamentoGravacaoTest : public ItensImportacaoTest {
   }
   // The closing of the booked note stops with a database error of its own.
   void FechamentoFalha(const std::string& texto) {
-    db().StoredCode().Register("ZELTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA",
-                               [texto](data::StoredCall&) -> rtl::Variant {
-                                 throw rtl::Exception(texto);
-                               });
+    db().StoredCode().Register(
+        "ZELTA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA",
+        [texto](data::StoredCall&) -> rtl::Variant { throw rtl::Exception(texto); });
   }
 
   std::vector<std::string> Linhas(const std::string& sql, hostdb::Binds binds = {}) {
@@ -312,7 +311,8 @@ TEST_F(FechamentoGravacaoTest, TheNoteTakesItsLinksAndPassesOverWhatIsNoLongerTh
       " ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_FORNECEDOR, DATA_EMISSAO)"
       " VALUES (69751, 1, 2026, 69751, :F, :D)",
       {{"F", kMesmoEstado}, {"D", Hoje() - 30}});
-  const std::int64_t pedido = Scalar("SELECT MIN(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO").AsInteger();
+  const std::int64_t pedido =
+      Scalar("SELECT MIN(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO").AsInteger();
   for (auto [boletim, operacao] : {std::pair{69751, "P"}, {69752, "I"}})
     Exec(
         "INSERT INTO ZELTA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV,"
@@ -341,8 +341,9 @@ TEST_F(FechamentoGravacaoTest, TheNoteTakesItsLinksAndPassesOverWhatIsNoLongerTh
       j.RxMemoryBO->Post();
     }
     // Meanwhile the second bulletin's order was sent out again.
-    Exec("UPDATE ZELTA_VEN.BOLETIM_OCORRENCIA_DEV SET OPERACAO = 'R'"
-         " WHERE ID_BOLETIM_OCORRENCIA_DEV = 69752");
+    Exec(
+        "UPDATE ZELTA_VEN.BOLETIM_OCORRENCIA_DEV SET OPERACAO = 'R'"
+        " WHERE ID_BOLETIM_OCORRENCIA_DEV = 69752");
     Sucesso("69751");
     vcl::UserClick(j.B_Grava);
     EXPECT_EQ(Erro(), "");
@@ -358,7 +359,8 @@ TEST_F(FechamentoGravacaoTest, TheNoteTakesItsLinksAndPassesOverWhatIsNoLongerTh
                    " WHERE ID_BOLETIM_OCORRENCIA_DEV IN (69751, 69752)"
                    " ORDER BY ID_BOLETIM_OCORRENCIA_DEV",
                    {{"N", nota}}),
-            (std::vector<std::string>{"69751|0|1", "69752|-" + std::to_string(static_cast<long>(nota)) + "|0"}));
+            (std::vector<std::string>{"69751|0|1",
+                                      "69752|-" + std::to_string(static_cast<long>(nota)) + "|0"}));
 }
 
 // ------------------------------------------------------------------ the recipient's confirmation
@@ -409,8 +411,7 @@ TEST_F(FechamentoGravacaoTest, TheConfirmationIsSentOnceAndARefusalKeepsTheWindo
       if (!c.aberta) {
         // Booked and closed all the same: the failure names the note and keeps it from a
         // second booking.
-        EXPECT_NE(erro.find("Erro ao importar nota " + std::to_string(c.numero)),
-                  std::string::npos)
+        EXPECT_NE(erro.find("Erro ao importar nota " + std::to_string(c.numero)), std::string::npos)
             << erro;
         EXPECT_TRUE(j.NotaGravada);
         EXPECT_FALSE(j.B_Grava->Enabled());
@@ -475,8 +476,10 @@ TEST_F(FechamentoGravacaoTest, ACTeIsNeverConfirmedAndUnattendedAFailedClosingIs
       {{"C", kConta}});
   Exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (:C, 'FRETES')",
        {{"C", kConta}});
-  Exec("INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (:C, 'LOGÍSTICA')",
-       {{"C", kConta}});
+  Exec(
+      "INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (:C, "
+      "'LOGÍSTICA')",
+      {{"C", kConta}});
   struct Caso {
     const char* nome;
     long numero;
@@ -539,8 +542,8 @@ TEST_F(FechamentoGravacaoTest, TheHostsMenuBooksThroughAnIntakeListOfItsOwn) {
   nfe.total = "100.00";
   nfe.dups = {{"001", "2026-04-15", "100.00"}};
   kit.sefaz.RecebeNFe(nfe.ChaveAcesso(), kProtocolo, cnpjEmpresa);
-  const std::filesystem::path arquivo =
-      std::filesystem::temp_directory_path() / ("fechamento-" + std::to_string(::getpid()) + ".xml");
+  const std::filesystem::path arquivo = std::filesystem::temp_directory_path() /
+                                        ("fechamento-" + std::to_string(::getpid()) + ".xml");
   std::ofstream(arquivo) << XmlNFe(nfe);
   dialogos.AnswerFile(arquivo.string(), 1);
   Mostra([&](TJanela& j) {
@@ -579,6 +582,38 @@ TEST_F(FechamentoGravacaoTest, WithoutAnIntakeListTheNoteStaysOpenAndTheWindowCl
                   {{"C", nfe.ChaveAcesso()}}),
             "A");
   EXPECT_EQ(Historico(nfe.ChaveAcesso()), 1);
+}
+
+// A transfer between the company's own branches: the orders of the load that shipped the NF-e
+// take the boxes the inbound note received; an order of another load is left alone.
+TEST_F(FechamentoGravacaoTest, TheTransferOrdersOfTheShippingLoadTakeTheNotesBoxes) {
+  const std::string chave = xmlteste::Chave(cnpjEmpresa, "55", 69791);
+  Exec(
+      "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, TIPO_DOCUMENTO, CHAVE_ACESSO)"
+      " VALUES (69791, 'A', 1, :C)",
+      {{"C", chave}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+      " ID_NOTA_FISCAL, SEQUENCIAL_ROMANEIO) VALUES (69791, 1, 69791, 69791, 69791)");
+  for (auto [ordem, romaneio] : {std::pair{69791, 69791}, {69792, 69799}})
+    Exec(
+        "INSERT INTO ZELTA_PCP.ORDEM_TRANSFERENCIA (ID_ORDEM_TRANSFERENCIA, CODIGO_EMPRESA,"
+        " TRANSF_ROMANEIO) VALUES (:O, 1, :R)",
+        {{"O", ordem}, {"R", romaneio}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA,"
+      " CHAVE_ACESSO_NFE, SITUACAO) VALUES (69791, 4, 69791, :C, 'A')",
+      {{"C", chave}});
+  for (auto [item, caixas] : {std::pair{69791, 3}, {69792, 4}})
+    Exec(
+        "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+        " QUANTIDADE_CAIXA) VALUES (:I, 69791, :Q)",
+        {{"I", item}, {"Q", caixas}});
+  importacaoxml::AtualizaCaixasTransferencia(69791);
+  EXPECT_EQ(Linhas("SELECT ID_ORDEM_TRANSFERENCIA, NVL(QTDE_CX_NOTA_ENTRADA, -1)"
+                   " FROM ZELTA_PCP.ORDEM_TRANSFERENCIA WHERE ID_ORDEM_TRANSFERENCIA IN"
+                   " (69791, 69792) ORDER BY ID_ORDEM_TRANSFERENCIA"),
+            (std::vector<std::string>{"69791|7", "69792|-1"}));
 }
 
 }  // namespace
