@@ -109,9 +109,8 @@ void MontaRelatorioDivergencia(print::TReport& r) {
   print::TReportElement logo = Imagem("ppImage1", 0, 0, 30, 14);
   logo.Visible = false;  // until the company's logo is read
   cab.Add(logo);
-  cab.Add(Rotulo("lblTitulo",
-                 "RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA", 32, 4,
-                 largura - 32, 5, 10, true));
+  cab.Add(Rotulo("lblTitulo", "RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA", 32,
+                 4, largura - 32, 5, 10, true));
   cab.Add(Linha(0, 16, largura));
   // The company's name is read from the rows: it goes in the band that sees them.
   print::TReportBand& titulos = r.ColumnHeader;
@@ -155,9 +154,8 @@ void MontaRelatorioDivergencia(print::TReport& r) {
   emissao.Kind = print::TReportElement::TKind::SysVar;
   emissao.Var = print::TSysVar::DataHora;
   rod.Add(emissao);
-  print::TReportElement pagina =
-      Rotulo("lblPagina", "Página ", largura - 40, 1.5, 40, 4.5, 7, false,
-             print::TAlinhamento::Direita);
+  print::TReportElement pagina = Rotulo("lblPagina", "Página ", largura - 40, 1.5, 40, 4.5, 7,
+                                        false, print::TAlinhamento::Direita);
   pagina.Kind = print::TReportElement::TKind::SysVar;
   pagina.Var = print::TSysVar::PaginaDeTotal;
   rod.Add(pagina);
@@ -167,8 +165,8 @@ void MontaRelatorioDivergencia(print::TReport& r) {
 
 namespace {
 
-rtl::Variant Preenchido(const data::TQuery& q, const char* campo) {
-  const rtl::Variant v = const_cast<data::TQuery&>(q).FieldByName(campo)->Value();
+rtl::Variant Preenchido(data::TQuery& q, const char* campo) {
+  const rtl::Variant v = q.FieldByName(campo)->Value();
   return v.IsNull() || rtl::Trim(v.AsString()).empty() ? rtl::Variant() : v;
 }
 
@@ -248,7 +246,8 @@ std::string ArquivoLogotipoPropria() {
     if (!logo || logo->empty()) return "";
     const std::string arquivo = PastaTemporariaPropria() + "logotipo-empresa.img";
     std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(logo->data()), static_cast<std::streamsize>(logo->size()));
+    f.write(reinterpret_cast<const char*>(logo->data()),
+            static_cast<std::streamsize>(logo->size()));
     return f ? arquivo : std::string();
   } catch (...) {
     return "";
@@ -261,9 +260,8 @@ std::string BaixaDanfe(data::TDatabase& db, double empresa, const std::string& c
   TConexaoManager manager;
   ConfiguraManagerDanfe(db, empresa, manager);
   try {
-    const std::string resposta = manager.Get(manager.ServerURL() +
-                                             "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + chave +
-                                             "&Url=1");
+    const std::string resposta = manager.Get(
+        manager.ServerURL() + "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + chave + "&Url=1");
     const std::string endereco =
         EnderecoPdfDanfe(resposta, manager.ServerURL(), manager.Delimitador());
     return BaixaPDFManager(manager, endereco, PastaTemporariaPropria() + chave + ".pdf");

@@ -47,8 +47,8 @@ void ConfiguraManagerDanfe(data::TDatabase& db, double empresa, TConexaoManager&
 // alone), with its trailing separator; made when missing. Raises when it cannot be had safely.
 std::string PastaTemporariaPropria();
 // Asks the company's server for the key's DANFE and writes its PDF into that folder as
-// <key>.pdf (over an earlier one); returns the file. A key that is not 44 digits, an HTTP failure, an
-// answer elsewhere or a reply that is not a PDF raise a Portuguese message; nothing is written.
+// <key>.pdf (over an earlier one); returns the file. A key that is not 44 digits, an HTTP failure,
+// an answer elsewhere or a reply that is not a PDF raise a Portuguese message; nothing is written.
 std::string BaixaDanfe(data::TDatabase& db, double empresa, const std::string& chave);
 
 }  // namespace importacaoxml

@@ -96,7 +96,8 @@ void TJanela::btnPreviewClick(vcl::TObject*) {
 
 void TJanela::btnVisualizaRegrasImpostosClick(vcl::TObject*) {
   if (RxMemoryData->IsEmpty()) return;
-  RegrasImposto->ChamaTela(Num(RxMemoryData->FieldByName("id_parametro_imp_ent_ICMS")->Value()),
-                           Num(RxMemoryData->FieldByName("id_parametro_imp_ent_IPI")->Value()),
-                           Num(RxMemoryData->FieldByName("id_parametro_imp_ent_PISCOFINS")->Value()));
+  RegrasImposto->ChamaTela(
+      Num(RxMemoryData->FieldByName("id_parametro_imp_ent_ICMS")->Value()),
+      Num(RxMemoryData->FieldByName("id_parametro_imp_ent_IPI")->Value()),
+      Num(RxMemoryData->FieldByName("id_parametro_imp_ent_PISCOFINS")->Value()));
 }

@@ -23,6 +23,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetLog.h"
 #include "platform/rtl/Scrambler.h"
+#include "tests/edoc/native/KitNativo.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 #include "tests/inbound/import/ItensImportacaoFixture.h"
 #include "tests/inbound/import/XmlImportacaoFixture.h"
@@ -51,8 +52,8 @@ class ServicosImportacaoXmlTest : public NotasEntradaTest {
   // The NF-e (or the CT-e) through the XML-import dialog; `passo` works the shown window.
   void NaNFe(const xmlteste::TNFe& nfe, const std::function<void(TJanela&)>& passo) {
     Mostra(passo);
-    EXPECT_TRUE(testsupport::ImportaNFePorChave(dono.get(), nfe.Xml(), 1, nfe.ChaveAcesso())
-                    .mostrada);
+    EXPECT_TRUE(
+        testsupport::ImportaNFePorChave(dono.get(), nfe.Xml(), 1, nfe.ChaveAcesso()).mostrada);
   }
   void NoCTe(const xmlteste::TCTe& cte, const std::function<void(TJanela&)>& passo) {
     Mostra(passo);
@@ -179,8 +180,8 @@ TEST_F(ServicosImportacaoXmlTest, TheDivergenceReportListsTheCompanysRowsOfTheDa
   for (size_t i = 0; i < textos.size(); ++i) {
     SCOPED_TRACE(textos[i]);
     for (const char* t :
-         {"RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA", "Empresa:",
-          "Data Importação", "Cód. Divergencia", "Descrição Divergencia", "Chave NFe",
+         {"RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA",
+          "Empresa:", "Data Importação", "Cód. Divergencia", "Descrição Divergencia", "Chave NFe",
           "Sistemas Corporativos - ZELTA", "Usuário: MSILVA"})
       EXPECT_NE(textos[i].find(t), std::string::npos) << t;
     // The company's name comes with its rows.
@@ -293,16 +294,18 @@ TEST_F(DanfeImportacaoXmlTest, WhatTheServerCannotGiveIsRefusedAndNothingOpens) 
        "O Manager eDoc em 127.0.0.1:1 não responde."},
       {"HTTPS to a plain server",
        [&] {
-         Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_PORTA = :P, XML_HTTPS = 1 WHERE"
-              " CODIGO_EMPRESA = 1",
-              {{"P", std::to_string(manager.Porta())}});
+         Exec(
+             "UPDATE ZELTA_NFE.PARAMETROS SET XML_PORTA = :P, XML_HTTPS = 1 WHERE"
+             " CODIGO_EMPRESA = 1",
+             {{"P", std::to_string(manager.Porta())}});
        },
        "Não foi possível obter o DANFE do Manager eDoc da empresa: falha na conexão segura."},
       {"an HTTP failure",
        [&] {
-         Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_SENHA = :S, XML_HTTPS = 0 WHERE"
-              " CODIGO_EMPRESA = 1",
-              {{"S", rtl::StoredSecret(kSenha)}});
+         Exec(
+             "UPDATE ZELTA_NFE.PARAMETROS SET XML_SENHA = :S, XML_HTTPS = 0 WHERE"
+             " CODIGO_EMPRESA = 1",
+             {{"S", rtl::StoredSecret(kSenha)}});
          manager.RespondeBruto("nfe/imprime", {503, {}, "Service Unavailable"});
        },
        "O Manager eDoc não atendeu a visualização (PDF) da NF-e: respondeu com o código 503"
@@ -397,6 +400,49 @@ class ParametrosCteGravacaoTest : public ItensImportacaoTest {
   }
   ~ParametrosCteGravacaoTest() override { EXPECT_EQ(dono->ComponentCount(), 0); }
 
+  // "&Importar" on an NF-e of the same category, the clerk typing its mapping; the authority
+  // takes its recipient's confirmation.
+  void ImportaNFe(long numero) {
+    kit.EmpresaNoKit(db(), 1);
+    xmlteste::TNFe nfe;
+    nfe.numero = numero;
+    nfe.total = "100.00";
+    kit.sefaz.RecebeNFe(nfe.ChaveAcesso(), "143260000069861",
+                        Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
+    std::string xml = nfe.Xml();
+    xml.insert(xml.find("<total>"),
+               "<det nItem=\"1\"><prod><cProd>PRD-1</cProd><xProd>FRETE</xProd><CFOP>5353"
+               "</CFOP><uCom>UN</uCom><qCom>1.0000</qCom><vUnCom>100.00</vUnCom><vProd>100.00"
+               "</vProd></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3"
+               "</modBC><vBC>0.00</vBC><pICMS>0.00</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS>"
+               "</imposto></det>");
+    dialogos.Modal(kJanela, [&](vcl::TForm& f) {
+      auto& j = dynamic_cast<TJanela&>(f);
+      Aplica(j);
+      for (auto [campo, texto] : {std::pair{"ProdutoPara", std::to_string(kParafuso)},
+                                  {"IcmsPara", std::string("000")},
+                                  {"IpiPara", std::string("049")},
+                                  {"CofinsPara", std::string("50")}})
+        Digita(j, campo, texto);
+      dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
+                      "Documento " + std::to_string(numero) + " - Dados Importados com sucesso.");
+      vcl::UserClick(j.B_Grava);
+      if (f.ModalResult() == vcl::mrNone) f.SetModalResult(vcl::mrCancel);
+    });
+    EXPECT_TRUE(testsupport::ImportaNFePorChave(dono.get(), xml, 1, nfe.ChaveAcesso()).mostrada);
+    EXPECT_EQ(erros, std::vector<std::string>{});
+    erros.clear();
+    EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = :C",
+                    {{"C", nfe.ChaveAcesso()}}),
+              "1");
+  }
+  static void Aplica(TJanela& j) {
+    j.edt_Data->UserSetDateTime(Hoje());
+    j.edt_CategoriaEntrada->SetFocus();
+    j.edt_CategoriaEntrada->UserType(std::to_string(kCategoria));
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
+  }
+
   // "&Importar" on the CT-e, the clerk typing what nothing learned gave.
   void Importa(long numero, bool digita) {
     xmlteste::TCTe cte;
@@ -441,8 +487,14 @@ class ParametrosCteGravacaoTest : public ItensImportacaoTest {
     EXPECT_TRUE(ok) << campo << " " << texto;
   }
 
+  TKitNativo kit;
   std::unique_ptr<vcl::TComponent> dono;
 };
+
+TEST_F(ParametrosCteGravacaoTest, AnNFeBookingNeverRecordsParameters) {
+  ImportaNFe(69861);
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE"), "0");
+}
 
 TEST_F(ParametrosCteGravacaoTest, ACategorysFirstCTeBookingRecordsItsParametersAndTheNextNone) {
   auto linhas = [this] {
