@@ -72,6 +72,7 @@
 #include "hostdb/demo/inbound/DemoPrevidenciaItem.h"
 #include "hostdb/demo/inbound/DemoBemItemEntrada.h"
 #include "hostdb/demo/inbound/DemoDivergenciaXml.h"
+#include "hostdb/demo/inbound/DemoGravacaoImportacaoXml.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -550,6 +551,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaBemItemEntradaDemo(db);
     // The tax authority's return codes of the day's imported keys, for the divergence report.
     CriaDivergenciaXmlDemo(db);
+    // The unit the demo's materials are kept in, so the supplier documents can be booked.
+    CriaGravacaoImportacaoXmlDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

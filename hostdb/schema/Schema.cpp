@@ -249,14 +249,14 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaDistribuicaoImportacaoXml(),
         // The fixed assets and CIAP instalments of an inbound item.
         SchemaBemItemEntrada(),
-        // The booking of an imported document: the note header's own columns.
-        SchemaGravacaoImportacaoXml(),
-        // The XML import's divergence report.
-        SchemaServicosImportacaoXml(),
         // The XML import's booking of the items.
         SchemaItensGravacaoImportacaoXml(),
+        // The XML import's divergence report.
+        SchemaServicosImportacaoXml(),
         // The XML import's closing.
-        SchemaFechamentoImportacaoXml()})
+        SchemaFechamentoImportacaoXml(),
+        // The booking of an imported document: the note header's own columns.
+        SchemaGravacaoImportacaoXml()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

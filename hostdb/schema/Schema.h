@@ -242,17 +242,17 @@ std::span<const SchemaObject> SchemaVinculosImportacaoXml();
 std::span<const SchemaObject> SchemaDistribuicaoImportacaoXml();
 // The fixed assets and CIAP instalments of an inbound item (Schema_BemItemEntrada.cpp).
 std::span<const SchemaObject> SchemaBemItemEntrada();
-// The booking of an imported document: the note header's own columns
-// (Schema_GravacaoImportacaoXml.cpp).
-std::span<const SchemaObject> SchemaGravacaoImportacaoXml();
-// The XML import's divergence report: the tax authority's return codes of imported keys
-// (Schema_ServicosImportacaoXml.cpp).
-std::span<const SchemaObject> SchemaServicosImportacaoXml();
 // The XML import's booking of the items: learned conversions
 // (Schema_ItensGravacaoImportacaoXml.cpp).
 std::span<const SchemaObject> SchemaItensGravacaoImportacaoXml();
+// The XML import's divergence report: the tax authority's return codes of imported keys
+// (Schema_ServicosImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaServicosImportacaoXml();
 // The XML import's closing: the orders' settlement day and the transfer orders' boxes
 // (Schema_FechamentoImportacaoXml.cpp).
 std::span<const SchemaObject> SchemaFechamentoImportacaoXml();
+// The booking of an imported document: the note header's own columns
+// (Schema_GravacaoImportacaoXml.cpp).
+std::span<const SchemaObject> SchemaGravacaoImportacaoXml();
 
 }  // namespace hostdb

@@ -1,5 +1,7 @@
 #include "tests/road/InvariantesEntrada.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 #include "hostdb/StandIns.h"
@@ -25,8 +27,11 @@ std::vector<std::string> QuebrasInvariantesEntrada(data::TDatabase& db,
   std::vector<std::string> quebras;
   for (std::int64_t n : notas) {
     const std::string nome = "inbound note " + std::to_string(n);
+    // A freight bill has no products: its item is the carriage, worth the bill.
     const double produtos = Valor(
-        db, "SELECT TOTAL_PRODUTOS FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+        db,
+        "SELECT CASE WHEN UPPER(ESPECIE) = 'CTE' THEN VALOR_TOTAL ELSE TOTAL_PRODUTOS END"
+        "  FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
         n);
     const double itens = Valor(db,
                                "SELECT NVL(SUM(VALOR_TOTAL), 0) FROM ZELTA_MAT.ITEM_ENTRADA"
@@ -109,7 +114,22 @@ std::vector<std::string> QuebrasInvariantesEntrada(data::TDatabase& db,
                       q.FieldByName("SERIE")->AsString() + ": number " +
                       q.FieldByName("NOTA_ENTRADA")->AsString() + " on " +
                       q.FieldByName("VEZES")->AsString() + " own inbound notes");
+  // A key stands for one document of the issuer: booked twice, its goods and payables count twice.
+  data::TQuery chaves(&db);
+  chaves.SetSQLText(
+      "SELECT CODIGO_EMPRESA, CHAVE_ACESSO_NFE, COUNT(*) VEZES FROM ZELTA_MAT.NOTA_ENTRADA"
+      " WHERE LENGTH(TRIM(CHAVE_ACESSO_NFE)) > 0"
+      " GROUP BY CODIGO_EMPRESA, CHAVE_ACESSO_NFE HAVING COUNT(*) > 1");
+  chaves.Open();
+  for (; !chaves.Eof(); chaves.Next())
+    quebras.push_back("company " + chaves.FieldByName("CODIGO_EMPRESA")->AsString() +
+                      ": access key " + chaves.FieldByName("CHAVE_ACESSO_NFE")->AsString() +
+                      " on " + chaves.FieldByName("VEZES")->AsString() + " inbound notes");
   return quebras;
+}
+
+void VerificaInvariantesEntrada(data::TDatabase& db, const std::vector<std::int64_t>& notas) {
+  for (const std::string& q : QuebrasInvariantesEntrada(db, notas)) ADD_FAILURE() << q;
 }
 
 }  // namespace estrada

@@ -1,12 +1,13 @@
 #pragma once
 // The money invariants of inbound notes, checked on the notes a scenario worked on:
-//  - a note's items add up to its products' total;
+//  - a note's items add up to its products' total (a freight bill's, to its total);
 //  - its supplier payables (its own titles and the parts of titles linked to it, withheld-tax
 //    titles aside) add up to its total less the taxes withheld from the supplier;
 //  - its financial distribution, once it has lines or the cost system applies to it, adds up to
 //    its value (of an ICMS transfer of value 0, to its credited ICMS);
 //  - no two notes the company numbers itself (categories that print the note) share company,
-//    species, series and number.
+//    species, series and number;
+//  - no access key is booked twice for a company.
 // Each broken invariant is one text naming the rows.
 #include <cstdint>
 #include <string>
@@ -18,5 +19,8 @@ namespace estrada {
 
 std::vector<std::string> QuebrasInvariantesEntrada(data::TDatabase& db,
                                                    const std::vector<std::int64_t>& notas);
+
+// Fails the running test once per break, as the outbound invariants do.
+void VerificaInvariantesEntrada(data::TDatabase& db, const std::vector<std::int64_t>& notas);
 
 }  // namespace estrada

@@ -1,0 +1,120 @@
+// The demo's supplier documents booked as a clerk books them on the demo: each file picked from
+// the host's menu, the supplier's open advances declined, today's date and the demo's category
+// given, the materials typed where the supplier's code was not learned, "&Importar" clicked and
+// the dialogs answered. Each booked note is worth what its document says, its payables are the
+// document's instalments and the inbound invariants hold.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "hostdb/demo/inbound/DemoNotasEntrada.h"
+#include "hostdb/demo/inbound/DemoXmlImportacao.h"
+#include "inbound/import/AberturaImportacaoXml.h"
+#include "tests/inbound/import/GravacaoImportacaoFixture.h"
+#include "tests/road/InvariantesEntrada.h"
+
+namespace {
+
+using vcl::DialogKind;
+
+// The demo as the host creates it, the supplier's open advances included.
+class GravacaoDemoImportacaoXml : public GravacaoImportacaoTest {
+ public:
+  GravacaoDemoImportacaoXml() : GravacaoImportacaoTest(true) {}
+
+  // The text of the first element `nome` under the first element `grupo` of the document.
+  static std::string Elemento(const std::string& xml, const std::string& grupo,
+                              const std::string& nome) {
+    const std::size_t g = xml.find("<" + grupo + ">");
+    if (g == std::string::npos) return "";
+    const std::size_t i = xml.find("<" + nome + ">", g);
+    if (i == std::string::npos) return "";
+    const std::size_t inicio = i + nome.size() + 2;
+    return xml.substr(inicio, xml.find("</" + nome + ">", inicio) - inicio);
+  }
+  // The document's instalments as "value|dd/mm/yyyy", by due date.
+  static std::vector<std::string> Duplicatas(const std::string& xml) {
+    std::vector<std::string> r;
+    for (std::size_t p = xml.find("<dup>"); p != std::string::npos; p = xml.find("<dup>", p + 1)) {
+      const std::string dup = xml.substr(p, xml.find("</dup>", p) - p);
+      const std::string venc = Elemento("<x>" + dup, "x", "dVenc");
+      r.push_back(Elemento("<x>" + dup, "x", "vDup") + "|" + venc.substr(8, 2) + "/" +
+                  venc.substr(5, 2) + "/" + venc.substr(0, 4));
+    }
+    return r;
+  }
+};
+
+TEST_F(GravacaoDemoImportacaoXml, EachDemoDocumentIsBookedWorthWhatItSays) {
+  const std::filesystem::path pasta =
+      std::filesystem::temp_directory_path() / ("demo-gravacao-" + std::to_string(::getpid()));
+  const auto arquivos = hostdb::EscreveXmlsImportacaoDemo(pasta.string(), Hoje());
+  const std::string cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+  // The supplier's codes the demo has not learned, as the clerk knows them.
+  const std::map<std::string, std::int64_t> materiais = {
+      {"5001", 5001}, {"5003", 5003}, {"FRG-EMB-3040", 5001}, {"FRG-FD6", 5003}, {"", 5002}};
+  Abre();
+  std::vector<std::int64_t> notas;
+  for (const hostdb::TArquivoXmlDemo& a : arquivos) {
+    SCOPED_TRACE(a.arquivo);
+    const std::filesystem::path arquivo = pasta / hostdb::kPastaXmlImportacaoDemo / a.arquivo;
+    const bool cte = a.arquivo.rfind("cte", 0) == 0;
+    std::ifstream f(arquivo);
+    const std::string xml((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (!cte) kit.sefaz.RecebeNFe(a.chave, "1432600" + a.chave.substr(34, 8), cnpjEmpresa);
+    dialogos.AnswerFile(arquivo.string(), 1);
+    if (!cte) dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kAdiantamentos);
+    Mostra([&](TJanela& j) {
+      DataECategoria(j, Hoje(), cte ? hostdb::kCategoriaFreteDemo : hostdb::kCategoriaCompraDemo);
+      DigitaMateriais(j, materiais);
+      dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
+                      "Documento " + std::to_string(a.numero) + " - Dados Importados com sucesso.");
+      DetalheAoFim();
+      Importa(j);
+    });
+    importacaoxml::AbreImportacaoXml(dono.get());
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
+    erros.clear();
+    const std::int64_t nota = NotaDaChave(a.chave);
+    ASSERT_NE(nota, 0);
+    auto coluna = [&](const std::string& c) {
+      return Dinheiro("SELECT " + c + " FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                      nota);
+    };
+    // The payables: an NF-e's are its instalments, value and date; a CT-e's follow the carrier's
+    // plan and add up to the bill.
+    std::vector<std::string> titulos;
+    for (const std::string& t : Titulos(nota)) titulos.push_back(t.substr(t.find('|') + 1));
+    if (cte) {
+      EXPECT_EQ(coluna("VALOR_TOTAL"), Elemento(xml, "vPrest", "vTPrest"));
+      EXPECT_EQ(Dinheiro("SELECT SUM(VALOR) FROM ZELTA_FIN.TITULO_PAGAR"
+                         " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                         nota),
+                Elemento(xml, "vPrest", "vTPrest"));
+    } else {
+      EXPECT_EQ(coluna("TOTAL_PRODUTOS"), Elemento(xml, "ICMSTot", "vProd"));
+      EXPECT_EQ(coluna("VALOR_IPI"), Elemento(xml, "ICMSTot", "vIPI"));
+      EXPECT_EQ(coluna("FRETE"), Elemento(xml, "ICMSTot", "vFrete"));
+      EXPECT_EQ(coluna("VALOR_TOTAL"), Elemento(xml, "ICMSTot", "vNF"));
+      EXPECT_EQ(titulos, Duplicatas(xml));
+    }
+    // A document without instalments is booked open to its payables, typed in the note later.
+    if (!titulos.empty()) notas.push_back(nota);
+  }
+  // The first document again: refused, as booked.
+  dialogos.Clear();
+  dialogos.AnswerFile((pasta / hostdb::kPastaXmlImportacaoDemo / arquivos.front().arquivo).string(), 1);
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                  "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema");
+  importacaoxml::AbreImportacaoXml(dono.get());
+  EXPECT_EQ(NotasDaChave(arquivos.front().chave), 1);
+  estrada::VerificaInvariantesEntrada(db(), notas);
+  std::filesystem::remove_all(pasta);
+}
+
+}  // namespace
