@@ -350,9 +350,12 @@ void TJanela::GravaCabecalhoNota() {
   numero("DESPESAS_ACESSORIAS", ValorDecimal(DespesasAcessorias));
   numero("VALOR_TOTAL", ValorDecimal(ValorTotal));
   numero("DESCONTOS", ValorDecimal(Descontos));
-  numero("TOTAL_PRODUTOS", servico ? 0.0 : ValorDecimal(TotalProdutos));
-  numero("VALOR_SERVICO",
-         !servico ? 0.0 : ValorDecimal(TipoDocumentoXML != "NFe" ? valorServico : TotalProdutos));
+  // A CT-e is a service whatever its category: the note's closing adds its total up from
+  // these parts, and a freight bill without them would close worth nothing.
+  const bool nfe = TipoDocumentoXML == "NFe";
+  numero("TOTAL_PRODUTOS", servico || !nfe ? 0.0 : ValorDecimal(TotalProdutos));
+  numero("VALOR_SERVICO", !nfe ? ValorDecimal(valorServico)
+                               : servico ? ValorDecimal(TotalProdutos) : 0.0);
   numero("VALOR_IPI", ValorDecimal(ValorIPINota));
   numero("FRETE", ValorDecimal(ValorFrete));
   numero("PESO_BRUTO", ValorDecimal(PesoBruto));

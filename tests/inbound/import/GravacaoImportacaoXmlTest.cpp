@@ -683,6 +683,9 @@ TEST_F(GravacaoImportacaoXml, ACTeHeaderTakesItsCitiesAndAReturnTakesTheClient) 
     EXPECT_EQ(Coluna("ESPECIE", k).AsString(), "CTe");
     EXPECT_EQ(Coluna("TIPO_FRETE", k).AsString(), "C");
     EXPECT_DOUBLE_EQ(Coluna("VALOR_TOTAL", k).AsFloat(), 100);
+    // Its value is the service's, though the category is not one of services.
+    EXPECT_DOUBLE_EQ(Coluna("VALOR_SERVICO", k).AsFloat(), 100);
+    EXPECT_DOUBLE_EQ(Coluna("TOTAL_PRODUTOS", k).AsFloat(), 0);
     for (auto [coluna, ibge] : {std::pair{"ORIGEM_FRETE", 4311403}, {"DESTINO_FRETE", 4314902}})
       EXPECT_EQ(Coluna(coluna, k), Scalar("SELECT ID_CIDADE FROM ZELTA_FIN.CIDADE"
                                           " WHERE CODIGO_MUNICIPIO_IBGE = :C",
