@@ -288,12 +288,17 @@ void AprendeDePara(TabelaDePara tabela, double categoria, const std::string& de,
                   {"P", p}});
 }
 
-void AprendeDeParaItem(double categoria, const ChavesDePara& chaves, const ItemGravacao& l) {
-  AprendeDePara(TabelaDePara::Cfop, categoria, chaves.cfop, l.CfopPara);
-  AprendeDePara(TabelaDePara::Icms, categoria, chaves.icms, l.IcmsPara);
-  AprendeDePara(TabelaDePara::Ipi, categoria, chaves.ipi,
-                NormalizaChaveDePara(TabelaDePara::Ipi, l.IpiPara));
-  AprendeDePara(TabelaDePara::PisCofins, categoria, chaves.pisCofins, l.CofinsPara);
+void AprendeDeParaItem(double categoria, const ChavesDePara& chaves, const ItemGravacao& l,
+                       std::set<std::string>& feitos) {
+  // Most rows of a document repeat the same codes: each pair is written once.
+  auto aprende = [&](TabelaDePara t, const std::string& de, const std::string& para) {
+    if (feitos.insert(std::to_string(static_cast<int>(t)) + "|" + de + "|" + para).second)
+      AprendeDePara(t, categoria, de, para);
+  };
+  aprende(TabelaDePara::Cfop, chaves.cfop, l.CfopPara);
+  aprende(TabelaDePara::Icms, chaves.icms, l.IcmsPara);
+  aprende(TabelaDePara::Ipi, chaves.ipi, NormalizaChaveDePara(TabelaDePara::Ipi, l.IpiPara));
+  aprende(TabelaDePara::PisCofins, chaves.pisCofins, l.CofinsPara);
 }
 
 // -------------------------------------------------------------------------- the items
@@ -424,17 +429,17 @@ std::string SqlInsereItemNota() {
 }
 
 // The tax type (and the second column) of a situation code; none without a row.
-struct Situacao {
-  bool existe = false;
-  double tipo = 0, outra = 0;
-};
-Situacao LeSituacao(const char* sql, const std::string& codigo) {
+SituacaoLida LeSituacao(ContextoItemNota& c, const char* sql, const std::string& codigo) {
+  const std::string chave = std::string(sql) + "|" + codigo;
+  if (auto lida = c.situacoes.find(chave); lida != c.situacoes.end()) return lida->second;
   data::TQuery q(&Database1());
   q.SetSQLText(sql);
   q.ParamByName("CODIGO")->SetAsString(codigo);
   q.Open();
-  if (q.IsEmpty()) return {};
-  return {true, Num(q.Fields()[0]->Value()), Num(q.Fields()[1]->Value())};
+  SituacaoLida r;
+  if (!q.IsEmpty()) r = {true, Num(q.Fields()[0]->Value()), Num(q.Fields()[1]->Value())};
+  c.situacoes.emplace(chave, r);
+  return r;
 }
 
 }  // namespace
@@ -450,8 +455,7 @@ double BaseCalculadaItem(const ItemGravacao& g) {
                   Centavos(g.DespesasAcessorias) + Centavos(g.ValorFrete));
 }
 
-void InsereItemNota(data::TQuery& q, const ItemGravacao& g, const ContextoItemNota& c,
-                    double chaveItem) {
+void InsereItemNota(data::TQuery& q, const ItemGravacao& g, ContextoItemNota& c, double chaveItem) {
   auto num = [&q](const char* p, double v) { q.ParamByName(p)->SetAsFloat(v); };
   auto txt = [&q](const char* p, const std::string& v) { q.ParamByName(p)->SetAsString(v); };
   auto var = [&q](const char* p, const rtl::Variant& v) {
@@ -495,10 +499,11 @@ void InsereItemNota(data::TQuery& q, const ItemGravacao& g, const ContextoItemNo
   num("VALOR_IPI", g.ValorIPI);
 
   // IPI: credited unless its situation says otherwise (an unknown code is credited).
-  const Situacao ipi = LeSituacao(
-      "SELECT CODIGO_TIPO_TRIBUTACAO, 0 FROM ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI"
-      " WHERE CODIGO_SITUACAO_IPI = :CODIGO",
-      TresDigitos(g.IpiPara));
+  const SituacaoLida ipi =
+      LeSituacao(c,
+                 "SELECT CODIGO_TIPO_TRIBUTACAO, 0 FROM ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI"
+                 " WHERE CODIGO_SITUACAO_IPI = :CODIGO",
+                 TresDigitos(g.IpiPara));
   const bool creditaIpi = !ipi.existe || ipi.tipo == 1;
   const double aliquotaIpi = creditaIpi ? g.AliquotaIPI : 0;
   const double baseIpi = !creditaIpi ? 0 : c.cte ? c.valorTotalNota : base(g.BaseCalculoIPI);
@@ -508,7 +513,8 @@ void InsereItemNota(data::TQuery& q, const ItemGravacao& g, const ContextoItemNo
   num("VALOR_IPI_NFE", aliquotaIpi > 0 ? Centavos(baseIpi * aliquotaIpi / 100) : g.ValorIPI);
 
   // ICMS.
-  const Situacao icms = LeSituacao(
+  const SituacaoLida icms = LeSituacao(
+      c,
       "SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
       " WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO",
       TresDigitos(g.IcmsPara));
@@ -521,7 +527,8 @@ void InsereItemNota(data::TQuery& q, const ItemGravacao& g, const ContextoItemNo
   num("BASE_CALCULO_ICMS", c.cte ? c.valorTotalNota : base(g.BaseCalculoIcms));
 
   // PIS and COFINS: nothing credited for an untaxed or zero-rate situation.
-  const Situacao pc = LeSituacao(
+  const SituacaoLida pc = LeSituacao(
+      c,
       "SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO"
       " FROM ZELTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO",
       g.CofinsPara);

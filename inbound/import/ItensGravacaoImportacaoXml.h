@@ -2,6 +2,8 @@
 // The booking's items without the window: what it learns from the clerk's mapping (supplier
 // codes, unit conversions, the category's DE-PARA rows), the grouping of the document's rows
 // into the note's items, the item row with its tax rules, and the distribution rows.
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,12 +69,21 @@ void AprendeConversao(const ItemGravacao& l);
 // The category's DE-PARA row of the key; an empty key is not learned.
 void AprendeDePara(TabelaDePara tabela, double categoria, const std::string& de,
                    const std::string& para);
-// The four rows of an unflagged item under the keys the mapping reads them back by.
-void AprendeDeParaItem(double categoria, const ChavesDePara& chaves, const ItemGravacao& l);
+// The four rows of an unflagged item under the keys the mapping reads them back by; a pair
+// already in `feitos` (this booking's) is not written again.
+void AprendeDeParaItem(double categoria, const ChavesDePara& chaves, const ItemGravacao& l,
+                       std::set<std::string>& feitos);
 
 // ---- the note's items ----
 // The window's state the item row reads.
+// A situation code's tax type and its second column, read once per booking.
+struct SituacaoLida {
+  bool existe = false;
+  double tipo = 0, outra = 0;
+};
 struct ContextoItemNota {
+  // The situations this booking has read, by table and code.
+  std::map<std::string, SituacaoLida> situacoes;
   double notaEntrada = 0;
   bool cte = false;
   double valorTotalNota = 0;  // the header's total, a CT-e item's bases
@@ -82,8 +93,7 @@ struct ContextoItemNota {
 // The insert statement with its parameters typed (they keep each row's values afterwards).
 void PreparaInsereItemNota(data::TQuery& q);
 // Binds one grouped item under its key and inserts it.
-void InsereItemNota(data::TQuery& q, const ItemGravacao& g, const ContextoItemNota& c,
-                    double chaveItem);
+void InsereItemNota(data::TQuery& q, const ItemGravacao& g, ContextoItemNota& c, double chaveItem);
 // The computed base of an NF-e item: value - discount + expenses + freight, each in cents.
 double BaseCalculadaItem(const ItemGravacao& g);
 

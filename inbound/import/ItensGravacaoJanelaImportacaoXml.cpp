@@ -1,6 +1,7 @@
 // The booking's items: the supplier codes, unit conversions and DE-PARA codes it learns, the
 // grouping of the document's rows, the items with their taxes and the distribution rows.
 #include <map>
+#include <set>
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
@@ -203,6 +204,7 @@ void TJanela::gravaConversoesDePara() {
       if (const std::optional<double> n = ValorXml(lista->Items(i)->nItem()))
         dets.emplace(*n, lista->Items(i));
   }
+  std::set<std::string> feitos;
   for (const ItemGravacao& l : Linhas(*RxMemoryData)) {
     AprendeConversao(l);
     if (l.agrupar || old_Categoria <= 0) continue;
@@ -211,7 +213,7 @@ void TJanela::gravaConversoesDePara() {
                                     ? ChavesDeParaNFe(det->second)
                                     : ChavesDeParaItem(l.CfopDe, l.IcmsDe, l.IpiDe, l.CofinsDe, "");
     // Under the category the rows were mapped with: that is where the mapping reads them.
-    AprendeDeParaItem(old_Categoria, chaves, l);
+    AprendeDeParaItem(old_Categoria, chaves, l, feitos);
   }
 }
 
@@ -223,12 +225,13 @@ void TJanela::gravaItensNota() {
   c.impostoAutomatico = vImpostoEntradaAutomatico;
   c.remessa = vRealizaApontamentoRetornoNotaRemessa == 1;
   data::TMemoryTable& t = *RxMemoryDataAux;
+  std::set<std::string> unidades;
   for (t.First(); !t.Eof(); t.Next()) {
     const ItemGravacao g = LeItem(t);
     const double chave = static_cast<double>(ProximoSequencial("ZELTA_MAT.SQ_ITEM_ENTRADA"));
     if (!almoxarifadoPermitido(g.CodigoAlmoxarifado, ValorXml(g.ProdutoPara).value_or(0)))
       rtl::Abort();
-    validaUnidadeMedida(g.UnidadeMaterial);
+    if (unidades.insert(g.UnidadeMaterial).second) validaUnidadeMedida(g.UnidadeMaterial);
     InsereItemNota(*Q_InsereItemNota, g, c, chave);
     if (c.cte) gravaParametrosCte();
   }
