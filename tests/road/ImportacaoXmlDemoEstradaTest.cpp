@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/U_PesquisaGlobal.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "inbound/import/AberturaImportacaoXml.h"
@@ -71,10 +72,25 @@ TEST_F(GravacaoDemoImportacaoXml, EachDemoDocumentIsBookedWorthWhatItSays) {
     if (!cte) dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kAdiantamentos);
     Mostra([&](TJanela& j) {
       DataECategoria(j, Hoje(), cte ? hostdb::kCategoriaFreteDemo : hostdb::kCategoriaCompraDemo);
+      // The purchase category demands the supplier's order: the clerk picks it in the search.
+      if (!cte) {
+        ASSERT_TRUE(j.gbOrdemCompra->Visible());
+        dialogos.Modal("", [](vcl::TForm& form) {
+          auto& f = dynamic_cast<TF_PesquisaGlobal&>(form);
+          ASSERT_TRUE(f.Query->Locate("Documento", rtl::Variant("2026/887951")));
+          vcl::UserClick(f.B_OK);
+        });
+        vcl::UserClick(j.b_add_ordem);
+        EXPECT_EQ(rtl::Trim(j.Memo_OrdemCompra->Text()), "2026/887951");
+      }
       DigitaMateriais(j, materiais);
       dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
                       "Documento " + std::to_string(a.numero) + " - Dados Importados com sucesso.");
       DetalheAoFim();
+      // The supplier-coded document closes divergent from the order: leaving it asks.
+      if (a.numero == 71002)
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
+                        "Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?");
       Importa(j);
     });
     importacaoxml::AbreImportacaoXml(dono.get());
