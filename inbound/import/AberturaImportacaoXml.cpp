@@ -23,7 +23,8 @@ namespace importacaoxml {
 
 namespace {
 
-rtl::Variant Valor(const std::string& sql, std::initializer_list<std::pair<const char*, rtl::Variant>> binds) {
+rtl::Variant Valor(const std::string& sql,
+                   std::initializer_list<std::pair<const char*, rtl::Variant>> binds) {
   data::TQuery q(&Database1());
   q.SetSQLText(sql);
   for (const auto& [nome, valor] : binds) q.ParamByName(nome)->SetValue(valor);
@@ -33,12 +34,9 @@ rtl::Variant Valor(const std::string& sql, std::initializer_list<std::pair<const
 
 }  // namespace
 
-TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaJanelaImportacao(vcl::TComponent* dono,
-                                                               const std::string& xml,
-                                                               double empresa,
-                                                               const std::string& ufEmpresa,
-                                                               const std::string& chave,
-                                                               const std::string& especie) {
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaJanelaImportacao(
+    vcl::TComponent* dono, const std::string& xml, double empresa, const std::string& ufEmpresa,
+    const std::string& chave, const std::string& especie) {
   auto* janela = vcl::Create<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(dono);
   try {
     janela->CodigoEmpresa = empresa;
@@ -54,28 +52,32 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaJanelaImportacao(vcl::TComponent* 
   return janela;
 }
 
-TConferencia ConfereNFe(const TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& janela, double empresa,
-                        const std::string& chave) {
-  TConferencia c;
-  data::TQuery dup(&Database1());
+std::optional<TConferencia> NotaComChave(data::TDatabase& db, double empresa,
+                                         const std::string& chave) {
+  data::TQuery dup(&db);
   dup.SetSQLText(
       "SELECT NOTA_ENTRADA, DATA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA"
       " WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE");
   dup.ParamByName("EMPRESA")->SetAsFloat(empresa);
   dup.ParamByName("CHAVE")->SetAsString(chave);
   dup.Open();
-  if (!dup.Eof()) {
-    c.recusa = TRecusa::ChaveDuplicada;
-    c.documento = Txt(dup.FieldByName("NOTA_ENTRADA")->Value());
-    c.dataEntrada = dup.FieldByName("DATA_ENTRADA")->IsNull()
-                        ? std::string()
-                        : rtl::FormatDateTime("dd/mm/yyyy",
-                                              dup.FieldByName("DATA_ENTRADA")->AsDateTime());
-    return c;
-  }
-  const rtl::Variant ambiente = Valor(
-      "SELECT IDENTIFICACAO_AMBIENTE_NFE FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
-      {{"E", rtl::Variant(empresa)}});
+  if (dup.Eof()) return std::nullopt;
+  TConferencia c;
+  c.recusa = TRecusa::ChaveDuplicada;
+  c.documento = Txt(dup.FieldByName("NOTA_ENTRADA")->Value());
+  if (!dup.FieldByName("DATA_ENTRADA")->IsNull())
+    c.dataEntrada =
+        rtl::FormatDateTime("dd/mm/yyyy", dup.FieldByName("DATA_ENTRADA")->AsDateTime());
+  return c;
+}
+
+TConferencia ConfereNFe(const TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& janela, double empresa,
+                        const std::string& chave) {
+  if (std::optional<TConferencia> dup = NotaComChave(Database1(), empresa, chave)) return *dup;
+  TConferencia c;
+  const rtl::Variant ambiente =
+      Valor("SELECT IDENTIFICACAO_AMBIENTE_NFE FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+            {{"E", rtl::Variant(empresa)}});
   const std::string cnpjEmpresa =
       Txt(Valor("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
                 {{"E", rtl::Variant(empresa)}}));
@@ -83,11 +85,11 @@ TConferencia ConfereNFe(const TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& janela, 
     c.recusa = TRecusa::DestinatarioOutraEmpresa;
     return c;
   }
-  const rtl::Variant fornecedor =
-      Valor("SELECT MIN(F.CODIGO_FORNECEDOR) FROM ZELTA_VEN.ENTIDADE E"
-            " JOIN ZELTA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE"
-            " WHERE E.CPF_CNPJ = :CNPJ",
-            {{"CNPJ", rtl::Variant(janela.CNPJEmitente)}});
+  const rtl::Variant fornecedor = Valor(
+      "SELECT MIN(F.CODIGO_FORNECEDOR) FROM ZELTA_VEN.ENTIDADE E"
+      " JOIN ZELTA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE"
+      " WHERE E.CPF_CNPJ = :CNPJ",
+      {{"CNPJ", rtl::Variant(janela.CNPJEmitente)}});
   if (fornecedor.IsNull()) {
     c.recusa = TRecusa::FornecedorNaoCadastrado;
     return c;
@@ -143,9 +145,10 @@ void AbreImportacaoXml(vcl::TComponent* dono) {
   }
   const TGeracao geracao = GeracaoDaVersao(versao, TChamador::DialogoXml);
   if (geracao == TGeracao::Nenhuma) {
-    MessageDlg("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout "
-               "da NFe!",
-               mtWarning, {mbOK});
+    MessageDlg(
+        "Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout "
+        "da NFe!",
+        mtWarning, {mbOK});
     return;
   }
   if (geracao != TGeracao::Terceira) {
@@ -158,8 +161,8 @@ void AbreImportacaoXml(vcl::TComponent* dono) {
 
   const rtl::Variant e = EmpresaAtual();
   const double empresa = e.IsNull() ? 0 : e.AsFloat();
-  const std::string uf = Txt(
-      BuscaValor("ZELTA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", rtl::Variant(empresa)));
+  const std::string uf =
+      Txt(BuscaValor("ZELTA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", rtl::Variant(empresa)));
   // The booking closes, confirms and opens the note through the intake list: without one
   // open, one lives around this import.
   std::unique_ptr<TF_Nota_Entrada_Novo> lista;

@@ -2,11 +2,14 @@
 // How a document reaches the import window: the window created and filled as every caller
 // fills it, the checks an NF-e's callers make before showing it, and the opening the host's
 // window menu offers a clerk (an XML file chosen on the workstation).
+#include <optional>
 #include <string>
-
 
 namespace vcl {
 class TComponent;
+}
+namespace data {
+class TDatabase;
 }
 class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 
@@ -15,12 +18,9 @@ namespace importacaoxml {
 // The window created with that owner, the XML loaded into its document, the company, its
 // state, the key and the kind ("NFE" or "CTE") set and ExecutaWS run. A document the binding
 // refuses frees the window and raises.
-TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaJanelaImportacao(vcl::TComponent* dono,
-                                                               const std::string& xml,
-                                                               double empresa,
-                                                               const std::string& ufEmpresa,
-                                                               const std::string& chave,
-                                                               const std::string& especie);
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaJanelaImportacao(
+    vcl::TComponent* dono, const std::string& xml, double empresa, const std::string& ufEmpresa,
+    const std::string& chave, const std::string& especie);
 
 // What the NF-e's callers refuse, in the order they check it.
 enum class TRecusa { Nenhuma, ChaveDuplicada, DestinatarioOutraEmpresa, FornecedorNaoCadastrado };
@@ -34,6 +34,9 @@ struct TConferencia {
 // production environment; an issuer that is not a registered supplier.
 TConferencia ConfereNFe(const TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& janela, double empresa,
                         const std::string& chave);
+// The note the company already booked with the key, as a refusal; none when there is none.
+std::optional<TConferencia> NotaComChave(data::TDatabase& db, double empresa,
+                                         const std::string& chave);
 // The duplicate-key text the callers begin with ("...Documento: N\rData de Entrada: D").
 std::string TextoChaveDuplicada(const TConferencia& c);
 

@@ -63,20 +63,7 @@ std::optional<TConferencia> ChaveJaGravada(data::TDatabase& db, double empresa,
   trava.ParamByName("EMPRESA")->SetAsFloat(empresa);
   trava.Open();
   trava.Close();
-  data::TQuery dup(&db);
-  dup.SetSQLText(
-      "SELECT NOTA_ENTRADA, DATA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA"
-      " WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE");
-  dup.ParamByName("EMPRESA")->SetAsFloat(empresa);
-  dup.ParamByName("CHAVE")->SetAsString(chave);
-  dup.Open();
-  if (dup.Eof()) return std::nullopt;
-  TConferencia c;
-  c.recusa = TRecusa::ChaveDuplicada;
-  c.documento = Txt(dup.FieldByName("NOTA_ENTRADA")->Value());
-  if (!dup.FieldByName("DATA_ENTRADA")->IsNull())
-    c.dataEntrada = rtl::FormatDateTime("dd/mm/yyyy", dup.FieldByName("DATA_ENTRADA")->AsDateTime());
-  return c;
+  return NotaComChave(db, empresa, chave);
 }
 
 }  // namespace importacaoxml

@@ -9,23 +9,12 @@
 
 namespace hostdb {
 
-namespace {
-
-// A purchase order of the supplier, sent and approved, with its items (material, quantity,
-// unit value), still to receive.
-struct TItemOrdem {
-  std::int64_t material;
-  const char* descricao;
-  double quantidade;
-  double unitario;
-};
-
-void Ordem(data::TDatabase& db, std::int64_t numero, const char* documento, int indice,
-           rtl::TDateTime emissao, double descontos, double acrescimos,
-           std::initializer_list<TItemOrdem> itens) {
+void OrdemCompraEntradaDemo(data::TDatabase& db, std::int64_t numero, const char* documento,
+                            int indice, rtl::TDateTime emissao, double descontos, double acrescimos,
+                            std::initializer_list<TItemOrdemDemo> itens) {
   const std::int64_t chave = numero;
   double total = 0;
-  for (const TItemOrdem& i : itens) total += std::round(i.quantidade * i.unitario * 100) / 100;
+  for (const TItemOrdemDemo& i : itens) total += std::round(i.quantidade * i.unitario * 100) / 100;
   Exec(db,
        "INSERT INTO ZELTA_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, CODIGO_EMPRESA,"
        " ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_FORNECEDOR, DATA_EMISSAO,"
@@ -43,7 +32,7 @@ void Ordem(data::TDatabase& db, std::int64_t numero, const char* documento, int 
         {"DESC", descontos},
         {"ACR", acrescimos}});
   std::int64_t k = chave * 10;
-  for (const TItemOrdem& i : itens)
+  for (const TItemOrdemDemo& i : itens)
     Exec(db,
          "INSERT INTO ZELTA_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, SEQUENCIAL_ORDEM_COMPRA,"
          " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO,"
@@ -61,8 +50,6 @@ void Ordem(data::TDatabase& db, std::int64_t numero, const char* documento, int 
        " SEQUENCIAL_ORDEM_COMPRA, DIAS, PERCENTUAL) VALUES (:K, :O, 28, 100)",
        {{"K", chave}, {"O", chave}});
 }
-
-}  // namespace
 
 std::int64_t CriaNotaAguardandoOrdensDemo(data::TDatabase& db) {
   const rtl::TDateTime hoje(std::floor(db.Now().Value));
@@ -104,15 +91,16 @@ void CriaOrdensCompraEntradaDemo(data::TDatabase& db) {
        " CODIGO_ALMOXARIFADO, TIPO_MATERIAL) VALUES (:M, 'MANUTENÇÃO DE CÂMARA FRIA', 'UN', :A,"
        " 'S')",
        {{"M", kMaterialServicoDemo}, {"A", kAlmoxarifadoEntradaDemo}});
-  Ordem(db, kOrdemServicosDemo, "OC-62001", 1, rtl::TDateTime(emissao.Value - 6), 50, 20,
-        {{kMaterialServicoDemo, "MANUTENÇÃO DE CÂMARA FRIA", 1, 1800}});
+  OrdemCompraEntradaDemo(db, kOrdemServicosDemo, "OC-62001", 1, rtl::TDateTime(emissao.Value - 6),
+                         50, 20, {{kMaterialServicoDemo, "MANUTENÇÃO DE CÂMARA FRIA", 1, 1800}});
   if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_FIN.INDICE WHERE CODIGO_INDICE = 2").AsInteger() == 0)
     Exec(db, "INSERT INTO ZELTA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (2, 'DOLAR')");
   Exec(db, "INSERT INTO ZELTA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (2, :D, 5.25)",
        {{"D", emissao}});
-  Ordem(db, kOrdemDolarDemo, "OC-62002", 2, rtl::TDateTime(emissao.Value - 4), 0, 0,
-        {{5003, "FACA DE DESOSSA 6 POL.", 20, 9.5},
-         {5001, "EMBALAGEM PLÁSTICA A VÁCUO 30X40", 100, 0.8}});
+  OrdemCompraEntradaDemo(db, kOrdemDolarDemo, "OC-62002", 2, rtl::TDateTime(emissao.Value - 4), 0,
+                         0,
+                         {{5003, "FACA DE DESOSSA 6 POL.", 20, 9.5},
+                          {5001, "EMBALAGEM PLÁSTICA A VÁCUO 30X40", 100, 0.8}});
 
   // A trip fuelled at the supplier's station: one order free, one cancelled.
   Exec(db, "INSERT INTO ZELTA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, DATA_EMISSAO) VALUES (:V, :D)",

@@ -3,6 +3,9 @@
 // services only and an order in dollars, fuelling orders of a trip at its station and a cattle
 // order of a breeder.
 #include <cstdint>
+#include <initializer_list>
+
+#include "platform/rtl/DateTime.h"
 
 namespace data {
 class TDatabase;
@@ -21,6 +24,18 @@ inline constexpr std::int64_t kOrdemGadoDemo = 62001;  // ID_ORDEM_COMPRA_GADO, 
 
 // After the inbound notes.
 void CriaOrdensCompraEntradaDemo(data::TDatabase& db);
+
+// A purchase order of the supplier for company 1, sent and approved, with its items (material,
+// quantity, unit value in index `indice`), still to receive; `documento` is its NUMERO_ORDEM.
+struct TItemOrdemDemo {
+  std::int64_t material;
+  const char* descricao;
+  double quantidade;
+  double unitario;
+};
+void OrdemCompraEntradaDemo(data::TDatabase& db, std::int64_t numero, const char* documento,
+                            int indice, rtl::TDateTime emissao, double descontos, double acrescimos,
+                            std::initializer_list<TItemOrdemDemo> itens);
 // A typed open note of the supplier, number kNotaOrdensDemo of today's entry, without items,
 // that its orders would fill (the demo's own list stays as it is): its key.
 std::int64_t CriaNotaAguardandoOrdensDemo(data::TDatabase& db);
