@@ -73,7 +73,12 @@ class HostProgramTest : public ::testing::Test {
   Result Host(const std::vector<std::string>& args, const std::string& password = kPassword,
               const std::string& env = "", const std::string& errName = "stderr.txt") {
     std::string errFile = (dir_ / errName).string();
-    std::string cmd = "env -u ZELTA_PASSWORD " + env + " ZELTA_DEMO_PASSWORD=" + Quote(kPassword);
+    // The host's leaks are the leak test's own (it sets LSAN_OPTIONS): elsewhere the sanitizer's
+    // stop of the threads at the host's exit now and then crashes on a busy machine.
+    const std::string semVazamentos =
+        env.find("LSAN_OPTIONS") == std::string::npos ? " ASAN_OPTIONS=detect_leaks=0" : "";
+    std::string cmd = "env -u ZELTA_PASSWORD " + env + semVazamentos +
+                      " ZELTA_DEMO_PASSWORD=" + Quote(kPassword);
     if (!password.empty()) cmd += " ZELTA_PASSWORD=" + Quote(password);
     cmd += std::string(" ") + Quote(ZELTA_HOST_EXE);
     for (const auto& a : args) cmd += " " + Quote(a);
