@@ -256,7 +256,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The XML import's closing.
         SchemaFechamentoImportacaoXml(),
         // The booking of an imported document: the note header's own columns.
-        SchemaGravacaoImportacaoXml()})
+        SchemaGravacaoImportacaoXml(),
+        // The documents addressed to a company and the complementary CT-e.
+        SchemaDestinadosNotaEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

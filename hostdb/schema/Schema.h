@@ -254,5 +254,8 @@ std::span<const SchemaObject> SchemaFechamentoImportacaoXml();
 // The booking of an imported document: the note header's own columns
 // (Schema_GravacaoImportacaoXml.cpp).
 std::span<const SchemaObject> SchemaGravacaoImportacaoXml();
+// The documents addressed to a company: distribution numbers and the complementary CT-e of
+// the freight platform (Schema_DestinadosNotaEntrada.cpp).
+std::span<const SchemaObject> SchemaDestinadosNotaEntrada();
 
 }  // namespace hostdb

@@ -97,6 +97,9 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent* AOwner) : TF_EntryGrid2(A
   MontaFiltros();
   MontaAbas();
   MontaGradeNotas();
+  LigaDestinados();
+  LigaGeracaoNota();
+  LigaMultiCTe();
 
   B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
   // The strip's order, which the show lays out by tag.

@@ -141,6 +141,27 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   // The tab whose list the search fills.
   notaentrada::TAba AbaAtiva() const;
 
+  // ---- the result log under the "Importação XML" grid, which the tab's actions write
+  vcl::TRichEdit* redtResultado = nullptr;
+  vcl::TProgressBar* ProgressBar1 = nullptr;
+  // One line in that colour and style, shown at once while a long action runs.
+  void AdicionaResultado(const std::string& texto, vcl::TColor cor, vcl::TFontStyles estilo = 0);
+  // Checked rows of the "Importação XML" list; and those of them whose situation is
+  // "AUTORIZADA".
+  int QuantidadeSelecionada() const;
+  int QuantidadeSelecionadaAutorizada() const;
+  // The refusal of a cancelled document; empty for any other situation.
+  static std::string ValidaSituacaoNota(const std::string& situacao);
+
+  // --- addressed documents and the recipient's manifestation (tab "Importação XML")
+  // --- end of addressed documents
+
+  // --- generating a note from an addressed document ("&Gerar Nota Entrada")
+  // --- end of generating a note
+
+  // --- the Multi CT-e tab
+  // --- end of the Multi CT-e tab
+
  protected:
   data::TQuery* QueryPrincipal() const override { return Q_Nota_Entrada; }
 
@@ -162,6 +183,18 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   // content does not fit the field.
   bool AplicaCondicao(data::TQuery& q, notaentrada::TAba aba);
   void HabilitaBotoesAba(bool notas);
+
+  // --- addressed documents (private)
+  void LigaDestinados();
+  // --- end of addressed documents (private)
+
+  // --- generating a note (private)
+  void LigaGeracaoNota();
+  // --- end of generating a note (private)
+
+  // --- the Multi CT-e tab (private)
+  void LigaMultiCTe();
+  // --- end of the Multi CT-e tab (private)
 };
 
 extern TF_Nota_Entrada_Novo* F_Nota_Entrada_Novo;

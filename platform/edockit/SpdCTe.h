@@ -50,6 +50,20 @@ class TspdCTe : public TspdComponente {
   std::string CancelarCTEvento(const std::string& chave, const std::string& protocolo,
                                const std::string& justificativa, const std::string& dataHoraEvento,
                                int sequencia, const std::string& fusoHorario);
+  // The national distribution service (CTeDistribuicaoDFe) asked as the company of that CNPJ
+  // in the state of that code; tipoNsu kNsuEspecifico asks for the one document of that NSU
+  // (consNSU), kUltimoNsu for those after it (distNSU); retDistDFeInt.
+  enum class TTipoNsu { kUltimoNsu, kNsuEspecifico };
+  std::string ConsultarDistribuicaoDFe(const std::string& codigoUf, const std::string& cnpj,
+                                       const std::string& nsu, TTipoNsu tipoNsu);
+  // The taker's disagreement with an authorised CT-e (610110), signed and sent; retEventoCTe.
+  // dataHoraEvento "yyyy-mm-ddThh:mm:ss-03:00"; sequencia "01".
+  std::string EnviarDesacordo(const std::string& chave, const std::string& dataHoraEvento,
+                              const std::string& observacao, const std::string& sequencia);
+  // The cancellation of a registered disagreement (610111): its protocol and sequence.
+  std::string CancelarDesacordo(const std::string& chave, const std::string& dataHoraEvento,
+                                const std::string& protocoloDesacordo,
+                                const std::string& sequencia);
 
  private:
   std::map<std::string, std::string> enviados_;  // access key -> signed CTe

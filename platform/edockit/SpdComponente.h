@@ -12,6 +12,7 @@
 //   [Servidores] <authority>.<environment>.<service>=<URL>, where authority is a state
 //               ("RS"), "SVRS" (states without their own), "SVC-AN", "SVC-RS", "SVC-SP" or
 //               "AN" (the national service, for EPEC).
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -109,6 +110,12 @@ class TspdComponente {
 
   // The certificate's end of validity (local time), read from the PKCS#12 file.
   rtl::TDateTime VencimentoCertificado() const;
+
+  // The document inside a docZip of the national distribution service: Base64, then gzip.
+  // The content is the outside's: an expanded size over the cap, a Base64 or gzip that does
+  // not decode, or a text that is no XML raise rtl::Exception in Portuguese.
+  std::string DescompactarXMLZip(const std::string& docZip) const;
+  static constexpr std::size_t kTamanhoMaximoXmlDistribuicao = 16u * 1024u * 1024u;
 
  protected:
   std::string secao_;

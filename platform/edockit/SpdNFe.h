@@ -64,6 +64,10 @@ class TspdNFe : public TspdComponente {
                                              const std::string& dataHoraEvento,
                                              const std::string& justificativa,
                                              const std::string& cnpj);
+  // The national distribution service (NFeDistribuicaoDFe, consChNFe) asked for one NF-e by
+  // its key, as the company of that CNPJ in the state of that code; retDistDFeInt.
+  std::string ConsultarDistribuicaoDFeChave(const std::string& codigoUf, const std::string& cnpj,
+                                            const std::string& chave);
   // Prints the DANFE of an authorised NF-e on a printer (the default one when empty).
   std::function<void(const std::string& xml, const TImpressaoSettings&,
                      const std::string& impressora)>
