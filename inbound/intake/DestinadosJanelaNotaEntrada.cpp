@@ -21,6 +21,14 @@ void TF_Nota_Entrada_Novo::LigaDestinados() {
   ProgressBar1->SetAlign(alBottom);
   ProgressBar1->SetHeight(16);
   ProgressBar1->SetVisible(false);
+  auto* topo = Find<TPanel>("pnImportacaoXML");
+  b_importa_nota = new TButton(this);
+  b_importa_nota->SetName("b_importa_nota");
+  b_importa_nota->SetParent(topo);
+  b_importa_nota->SetCaption("&Gerar Nota Entrada");
+  b_importa_nota->SetHint("Importar XML e Gerar Documento de Entrada");
+  b_importa_nota->SetShowHint(true);
+  b_importa_nota->SetBounds(500, 24, 150, 25);
 }
 
 void TF_Nota_Entrada_Novo::AdicionaResultado(const std::string& texto, TColor cor,

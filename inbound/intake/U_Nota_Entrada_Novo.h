@@ -144,6 +144,8 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   // ---- the result log under the "Importação XML" grid, which the tab's actions write
   vcl::TRichEdit* redtResultado = nullptr;
   vcl::TProgressBar* ProgressBar1 = nullptr;
+  // "&Gerar Nota Entrada", on the tab's top panel (its click is the note generation's).
+  vcl::TButton* b_importa_nota = nullptr;
   // One line in that colour and style, shown at once while a long action runs.
   void AdicionaResultado(const std::string& texto, vcl::TColor cor, vcl::TFontStyles estilo = 0);
   // Checked rows of the "Importação XML" list; and those of them whose situation is
