@@ -302,6 +302,58 @@ TEST_F(DestinadosTest, ACTeSelectionChoosesTheDisagreementOrItsCancellation) {
   EXPECT_EQ(Historico(ciencia, "X"), 0);
 }
 
+TEST_F(DestinadosTest, ADisagreementIsRegisteredWithItsProtocolAndItsCancellationRecordedCX) {
+  TDocumento d;
+  d.especie = "CTE";
+  d.emitente = xmlteste::CnpjTransportador();
+  d.numero = 751;
+  const std::string chave = Documento(d);
+  kit.sefaz.AutorizaCTe(chave, "143260000000751");
+  Aba();
+  Marca(chave);
+  Manifesta([](TF_Notas_Destinadas_Mde& m) {
+    EXPECT_EQ(m.cbEvento->Text(), "Desacordo");
+    m.mmJustificativa->SetText("Serviço de transporte não contratado pela empresa");
+    vcl::UserClick(m.btnEnvia);
+  });
+  EXPECT_EQ(kit.sefaz.Desacordos(chave), std::vector<std::string>{"610110"});
+  ASSERT_EQ(Historico(chave, "X"), 1);
+  const std::string protocolo = Texto(
+      "SELECT PROTOCOLO FROM ZELTA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = :C AND EVENTO = 'X'",
+      {{"C", chave}});
+  EXPECT_NE(protocolo, "<null>");
+  EXPECT_EQ(Log().back().rfind("Manifesto da Chave " + chave + " - ", 0), 0u) << Log().back();
+  EXPECT_EQ(lista->redtResultado->LineAttributes(static_cast<int>(Log().size()) - 1).Color,
+            vcl::clGreen);
+  // Searched again, the row is in disagreement: only the cancellation is offered, and it goes
+  // with the disagreement's protocol.
+  vcl::UserClick(lista->btnLocaliza);
+  Marca(chave);
+  Manifesta([](TF_Notas_Destinadas_Mde& m) {
+    EXPECT_EQ(m.cbEvento->Text(), "Cancelamento Desacordo");
+    vcl::UserClick(m.btnEnvia);
+  });
+  EXPECT_EQ(kit.sefaz.Desacordos(chave), (std::vector<std::string>{"610110", "610111"}));
+  EXPECT_EQ(Historico(chave, "CX"), 1);
+  const auto pedidos = kit.sefaz.Pedidos("CTeRecepcaoEvento");
+  ASSERT_FALSE(pedidos.empty());
+  EXPECT_NE(pedidos.back().Mensagem.find(protocolo), std::string::npos);
+  vcl::UserClick(lista->btnLocaliza);
+  EXPECT_EQ(Valor(chave, "MDEDESCRICAO"), "Cancelamento Desacordo");
+  // A refused event leaves no history: a CT-e the authority does not know.
+  d.numero = 752;
+  const std::string desconhecido = Documento(d);
+  vcl::UserClick(lista->btnLocaliza);
+  Marca(desconhecido);
+  Manifesta([](TF_Notas_Destinadas_Mde& m) {
+    m.mmJustificativa->SetText("Serviço de transporte não contratado pela empresa");
+    vcl::UserClick(m.btnEnvia);
+  });
+  EXPECT_EQ(Historico(desconhecido, "X"), 0);
+  EXPECT_EQ(lista->redtResultado->LineAttributes(static_cast<int>(Log().size()) - 1).Color,
+            vcl::clRed);
+}
+
 TEST_F(DestinadosTest, MissingServerParametersAreNamedAndStopTheManifestation) {
   TDocumento d;
   d.numero = 801;
