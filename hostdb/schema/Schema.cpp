@@ -259,7 +259,7 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaGravacaoImportacaoXml(),
         // The documents addressed to a company and the complementary CT-e.
         SchemaDestinadosNotaEntrada(),
-        // A note generated from an addressed document: the row's remark and reservation.
+        // A note generated from an addressed document: the row taken by one clerk.
         SchemaGeracaoNotaEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;

@@ -1,5 +1,5 @@
-// A note generated from a document addressed to the company: the authority's remark on the
-// row, and the row taken by the one clerk turning it into a note.
+// A note generated from a document addressed to the company: the row taken by the one clerk
+// turning it into a note.
 #include "hostdb/schema/Schema.h"
 
 namespace hostdb {
@@ -10,7 +10,6 @@ namespace {
   { tabela "." coluna, "ALTER TABLE " tabela " ADD " coluna " " tipo }
 
 constexpr SchemaObject kObjects[] = {
-    COLUNA("ZELTA_FIS.MDE_CONSULTARETORNO", "WEBSERVICE_RETORNO", "VARCHAR2(4000)"),
     // Who took the row for a note (machine, process, attempt) and since when.
     COLUNA("ZELTA_FIS.MDE_CONSULTARETORNO", "GERACAO_RESERVA", "VARCHAR2(120)"),
     COLUNA("ZELTA_FIS.MDE_CONSULTARETORNO", "GERACAO_RESERVA_DATA", "DATE"),
