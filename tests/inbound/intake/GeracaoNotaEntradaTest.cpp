@@ -194,3 +194,55 @@ TEST_F(GeracaoNotaEntradaTest, TwoClerksGeneratingFromOneRowMakeOneNote) {
                 "Chave de Acesso: " + n.Chave()}));
   EXPECT_EQ(NotasDaChave(n.Chave()), 1);
 }
+
+TEST(GeracaoNotaEntradaDFe, TheLayoutIsTheRootsAndAGTVeIsNoCTe) {
+  const std::string nfe = xmlteste::TNFe().Xml();
+  xmlteste::TCTe cte4;
+  cte4.versao = "4.00";
+  struct Caso {
+    const char* nome;
+    std::string xml;
+    const char* especie;
+    const char* versao;
+    bool gtve, aceita;
+  } casos[] = {
+      {"NF-e 4.00", nfe, "NFE", "4.00", false, true},
+      {"NF-e 3.10", Troca(nfe, "versao=\"4.00\"", "versao=\"3.10\""), "NFE", "3.10", false, false},
+      {"a 4.00 in the text only", Troca(nfe, "versao=\"4.00\"", "versao=\"3.10\" x=\"versao=&quot;4.00&quot;\""),
+       "NFE", "3.10", false, false},
+      {"CT-e 3.00", xmlteste::TCTe().Xml(), "CTE", "3.00", false, true},
+      {"CT-e 4.00", cte4.Xml(), "CTE", "4.00", false, true},
+      {"a CT-e called an NF-e", xmlteste::TCTe().Xml(), "NFE", "", false, false},
+      {"GTVe", "<GTVeProc versao=\"4.00\"><GTVe/></GTVeProc>", "CTE", "", true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const geracaodfe::TVersaoDFe v = geracaodfe::VersaoDFe(c.xml, c.especie);
+    EXPECT_EQ(v.versao, c.versao);
+    EXPECT_EQ(v.gtve, c.gtve);
+    EXPECT_EQ(geracaodfe::VersaoAceita(v.versao, c.especie), c.aceita);
+  }
+  xmlteste::TNFe doctype;
+  doctype.antesDoRaiz = "<!DOCTYPE nfeProc [<!ENTITY x \"y\">]>";
+  EXPECT_THROW(geracaodfe::VersaoDFe(doctype.Xml(), "NFE"), rtl::Exception);
+}
+
+TEST(GeracaoNotaEntradaDFe, OnlyTheStatusesThatDenyReadAsADenial) {
+  struct Caso {
+    const char* cStat;
+    const char* situacao;
+  } casos[] = {{"100", "AUTORIZADA"}, {"138", "AUTORIZADA"}, {"101", "CANCELADA"},
+               {"653", "CANCELADA"},  {"110", "DENEGADA"},   {"301", "DENEGADA"},
+               {"137", ""},           {"656", ""},           {"633", ""},
+               {"", ""}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cStat);
+    EXPECT_EQ(geracaodfe::SituacaoDoStatus(geracaodfe::StatusDaResposta(c.cStat)), c.situacao);
+  }
+}
+
+TEST_F(GeracaoNotaEntradaTest, TheStateAndItsAuthorityCodeGoBothWays) {
+  EXPECT_EQ(geracaodfe::UFPorCodigoOrgao(db(), "43"), "RS");
+  EXPECT_EQ(geracaodfe::CodigoOrgaoPorUF(db(), "RS"), "43");
+  EXPECT_EQ(geracaodfe::UFPorCodigoOrgao(db(), "00"), "");
+}
