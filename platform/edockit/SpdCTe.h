@@ -66,6 +66,10 @@ class TspdCTe : public TspdComponente {
                                 const std::string& sequencia);
 
  private:
+  // An event about a CT-e signed and sent to the reception of events of the component's state
+  // (the CT-e's own, set by the caller); retEventoCTe. detalhe is the event's group.
+  std::string EventoCTe(const std::string& chave, const char* tipo, int sequencia,
+                        const std::string& dhEvento, const std::string& detalhe);
   std::map<std::string, std::string> enviados_;  // access key -> signed CTe
 };
 
