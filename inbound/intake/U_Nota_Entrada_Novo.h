@@ -158,6 +158,39 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   static std::string ValidaSituacaoNota(const std::string& situacao);
 
   // --- addressed documents and the recipient's manifestation (tab "Importação XML")
+  vcl::TCheckBox* cbExibiDocumentosImportacaoXmllgnorada = nullptr;
+  vcl::TPanel* pnBotoesImportacaoXML = nullptr;
+  vcl::TButton* b_mde = nullptr;  // "Manifestação"
+  vcl::TButton* btnIgnorarImportacao = nullptr;
+  vcl::TButton* btnDesfazerIgnorarImportacao = nullptr;
+  vcl::TButton* b_download = nullptr;            // always disabled
+  vcl::TButton* btnForcarDownloadXML = nullptr;  // hidden: the note generation downloads
+  vcl::TPanel* pnRodapeImportacaoXML = nullptr;
+  vcl::TLabel* lblPendente = nullptr;
+  vcl::TLabel* lblManifestado = nullptr;
+  vcl::TLabel* lblManifestadoConfirmado = nullptr;
+  vcl::TLabel* lblManifestadoDesconhecimento = nullptr;
+  vcl::TLabel* lblXmlBaixado = nullptr;
+  vcl::TButton* btnSelecionarTodos = nullptr;
+  vcl::TButton* btnDesmarcarTodos = nullptr;
+  vcl::TButton* btnInverterSelecao = nullptr;
+  // The check of every row (1 or 0), and each row's check turned over.
+  void MarcaImportacaoXml(int valor);
+  void InverteSelecaoImportacaoXml();
+  // A check just changed on a row of that kind: a check of the other kind is undone.
+  void ValidaEspecieSelecionada(const std::string& especie);
+  // The document-manager server's parameters of the company checked and its address logged.
+  void ConectaEdoc();
+  void b_mdeClick(vcl::TObject* Sender);
+  // Sends the dialog's event for every key of its memo.
+  void EnviaManifestacao(const std::string& especie, class TF_Notas_Destinadas_Mde& dialogo);
+  void btnIgnorarImportacaoClick(vcl::TObject* Sender);
+  void btnDesfazerIgnorarImportacaoClick(vcl::TObject* Sender);
+  void cbExibiDocumentosImportacaoXmllgnoradaClick(vcl::TObject* Sender);
+  // The history of a key's manifestations, with "&Sincronizar" when asked from the notes.
+  void MostraHistoricoManifesto(const std::string& chave, bool sincronizar);
+  // The legend label whose font colours the rows of that state.
+  vcl::TLabel* RotuloLegenda(int legenda) const;
   // --- end of addressed documents
 
   // --- generating a note from an addressed document ("&Gerar Nota Entrada")
@@ -208,6 +241,13 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
 
   // --- addressed documents (private)
   void LigaDestinados();
+  void MontaAbaImportacaoXML();
+  // After each open: the emitter of every CT-e from its stored XML.
+  void CompletaCTeImportacaoXML();
+  // Ignores or restores the current row's import after the question.
+  void AlteraIgnorarImportacao(bool ignorar);
+  // The company's e-document parameters reopened (ConectaEdoc's and the events' time zone).
+  std::string vFusoHorarioEdoc;
   // --- end of addressed documents (private)
 
   // --- generating a note (private)
