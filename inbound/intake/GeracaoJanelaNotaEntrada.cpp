@@ -64,13 +64,7 @@ bool EventoImpede(const std::string& evento) {
 
 void TF_Nota_Entrada_Novo::LigaGeracaoNota() {
   b_importa_nota->OnClick = [this](TObject* s) { b_importa_notaClick(s); };
-  btnForcarDownloadXML = new TButton(this);
-  btnForcarDownloadXML->SetName("btnForcarDownloadXML");
-  btnForcarDownloadXML->SetParent(b_importa_nota->Parent());
   btnForcarDownloadXML->SetCaption("Forçar importação do XML");
-  btnForcarDownloadXML->SetBounds(660, 24, 170, 25);
-  btnForcarDownloadXML->SetVisible(false);
-  btnForcarDownloadXML->SetEnabled(false);
   btnForcarDownloadXML->OnClick = [this](TObject* s) { btnForcarDownloadXMLClick(s); };
 }
 
@@ -157,6 +151,7 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick(TObject*) {
   geracaodfe::TReservaLinha reserva(Database1(), linha.id);
   if (!reserva.Tomada()) {
     AdicionaResultado(geracaodfe::kLinhaEmUso + chave, clRed);
+    PesquisaGuardandoLog(false);
     return;
   }
 
@@ -221,7 +216,8 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick(TObject*) {
         clRed);
     recusada = true;
   }
-  if (!recusada) ImportaDocumentoDFe(empresa, chave, linha.especie);
+  // A refusal inside the import stays readable too; the search after a shown window clears.
+  if (!recusada) recusada = !ImportaDocumentoDFe(empresa, chave, linha.especie);
   PesquisaGuardandoLog(!recusada);
 }
 
@@ -240,6 +236,7 @@ bool TF_Nota_Entrada_Novo::ForcaDownloadXml(const TLinhaDFe& linha) {
   std::string resposta, xml, erro;
   TRetornoManager retorno;
   int status = 0;
+  bool resumo = false;
   try {
     std::unique_ptr<edockit::TspdComponente> comp;
     if (cte) {
@@ -257,21 +254,26 @@ bool TF_Nota_Entrada_Novo::ForcaDownloadXml(const TLinhaDFe& linha) {
       comp = std::move(c);
     }
     LerRetornoConsultaDFe(resposta, retorno);
+    // A summary's own situation (cSitNFe) speaks for the document, as the parser reads it.
     status = geracaodfe::StatusDaResposta(retorno.situacao);
-    if (status == 138) {
-      std::string docZip;
-      LerDocZipDistribuicao(resposta, docZip);
+    const std::string situacao = geracaodfe::SituacaoDoStatus(status);
+    std::string docZip;
+    LerDocZipDistribuicao(resposta, docZip);
+    if (situacao == "CANCELADA") {
+      geracaodfe::MarcaCancelada(Database1(), linha.id);
+    } else if (situacao != "DENEGADA" && !docZip.empty()) {
       try {
         // What the distribution sends is the outside's: unpacked under the kit's cap and read
-        // through the XML layer before anything is kept.
+        // through the XML layer before anything is kept; a summary is not the document.
         xml = comp->DescompactarXMLZip(docZip);
-        importacaoxml::VersaoDocumento(xml);
-        geracaodfe::GuardaXmlBaixado(Database1(), linha.chave, linha.id, linha.especie, xml);
+        const geracaodfe::TVersaoDFe v = geracaodfe::VersaoDFe(xml, linha.especie);
+        if (v.versao.empty() && !v.gtve)
+          resumo = true;
+        else
+          geracaodfe::GuardaXmlBaixado(Database1(), linha.chave, linha.id, linha.especie, xml);
       } catch (const rtl::Exception& e) {
         erro = e.what();
       }
-    } else if (status == 3) {
-      geracaodfe::MarcaCancelada(Database1(), linha.id);
     }
   } catch (...) {
     grd_ImportacaoXML->SetEnabled(true);
@@ -281,11 +283,6 @@ bool TF_Nota_Entrada_Novo::ForcaDownloadXml(const TLinhaDFe& linha) {
   PesquisaGuardandoLog(false);
   if (Q_ImportacaoXML->Active()) Q_ImportacaoXML->Locate("CHAVE", rtl::Variant(linha.chave));
 
-  if (!erro.empty()) {
-    AdicionaResultado("Erro ao importar XML: " + erro + " - Chave de Acesso: " + linha.chave,
-                      clRed);
-    return false;
-  }
   const std::string situacao = geracaodfe::SituacaoDoStatus(status);
   if (situacao == "DENEGADA") {
     MessageDlg("Chave de acesso foi denegada pelo emitente.", mtWarning, {mbOK});
@@ -295,13 +292,25 @@ bool TF_Nota_Entrada_Novo::ForcaDownloadXml(const TLinhaDFe& linha) {
     MessageDlg("Chave de acesso foi cancelada pelo emitente.", mtWarning, {mbOK});
     return false;
   }
-  if (status != 138) {
+  if (!erro.empty()) {
+    AdicionaResultado("Erro ao importar XML: " + erro + " - Chave de Acesso: " + linha.chave,
+                      clRed);
+    return false;
+  }
+  if (resumo) {
+    AdicionaResultado("A Sefaz enviou apenas o resumo do documento: envie a manifestação do "
+                      "destinatário antes de gerar a entrada. Chave de acesso: " +
+                          linha.chave,
+                      clRed);
+    return false;
+  }
+  if (xml.empty()) {
     // No document (137), too many requests (656), no manifestation yet (633): the
     // authority's reason, and the row as it was.
-    AdicionaResultado(retorno.descricaoSituacao.empty()
-                          ? "A Sefaz não devolveu o XML do documento. Chave de acesso: " +
-                                linha.chave
-                          : retorno.descricaoSituacao + " Chave de acesso: " + linha.chave,
+    AdicionaResultado((retorno.descricaoSituacao.empty()
+                           ? std::string("A Sefaz não devolveu o XML do documento.")
+                           : retorno.descricaoSituacao) +
+                          " Chave de acesso: " + linha.chave,
                       clRed);
     return false;
   }
@@ -338,7 +347,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* TF_Nota_Entrada_Novo::PreparaImportaca
                                              UfDaEmpresa(empresa), chave, especie);
 }
 
-void TF_Nota_Entrada_Novo::ImportaDocumentoDFe(std::int64_t empresa, const std::string& chaveDada,
+bool TF_Nota_Entrada_Novo::ImportaDocumentoDFe(std::int64_t empresa, const std::string& chaveDada,
                                                const std::string& especie) {
   const std::string chave = rtl::Trim(chaveDada);
   const bool cte = Maiusculas(especie) == "CTE";
@@ -365,7 +374,7 @@ void TF_Nota_Entrada_Novo::ImportaDocumentoDFe(std::int64_t empresa, const std::
     if (q.Eof() || q.Fields()[0]->IsNull()) {
       AdicionaResultado(
           "Erro ao importar XML da Chave de Acesso: " + chave + " não encontrada!", clRed);
-      return;
+      return false;
     }
     xml = q.Fields()[0]->AsString();
     idLinha = q.Fields()[1]->IsNull() ? 0 : q.Fields()[1]->AsFloat();
@@ -375,7 +384,7 @@ void TF_Nota_Entrada_Novo::ImportaDocumentoDFe(std::int64_t empresa, const std::
   try {
     if (cte) {
       janela.reset(PreparaImportacaoCTe(xml, "CTE", idLinha, chave));
-      if (!janela) return;
+      if (!janela) return false;
     } else {
       const geracaodfe::TVersaoDFe v = RetornaVersaoXml(xml, "NFE", idLinha);
       if (!geracaodfe::VersaoAceita(v.versao, "NFE")) {
@@ -384,7 +393,7 @@ void TF_Nota_Entrada_Novo::ImportaDocumentoDFe(std::int64_t empresa, const std::
             "de Acesso: " +
                 chave,
             clRed);
-        return;
+        return false;
       }
       janela.reset(importacaoxml::CriaJanelaImportacao(
           this, xml, static_cast<double>(empresa),
@@ -394,7 +403,7 @@ void TF_Nota_Entrada_Novo::ImportaDocumentoDFe(std::int64_t empresa, const std::
     throw;
   } catch (const std::exception& e) {
     erroImportacao(e.what());
-    return;
+    return false;
   }
 
   if (!cte) {
@@ -413,7 +422,7 @@ void TF_Nota_Entrada_Novo::ImportaDocumentoDFe(std::int64_t empresa, const std::
       recusa = "Fornecedor não cadastrado! Chave de Acesso: " + chave;
     if (!recusa.empty()) {
       AdicionaResultado(recusa, clRed);
-      return;
+      return false;
     }
     janela->codigo_fornecedor = c.fornecedor;
   }
@@ -425,4 +434,5 @@ void TF_Nota_Entrada_Novo::ImportaDocumentoDFe(std::int64_t empresa, const std::
   } catch (const rtl::EAbort&) {
     // The window said why it stopped.
   }
+  return true;
 }

@@ -194,9 +194,8 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   // --- end of addressed documents
 
   // --- generating a note from an addressed document ("&Gerar Nota Entrada")
-  // "Forçar importação do XML", hidden: the download of the current row's XML.
-  vcl::TButton* btnForcarDownloadXML = nullptr;
   void b_importa_notaClick(vcl::TObject* Sender);
+  // The hidden "Forçar importação do XML": the download of the current row's XML.
   void btnForcarDownloadXMLClick(vcl::TObject* Sender);
   // The layout of a stored document of that kind ("NFE", "CTE"); a GTVe marks the row of that
   // id left out of the tab and says so in the log. Raises for a text the XML layer refuses.
@@ -209,8 +208,9 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
                                                                  const std::string& especie,
                                                                  double idLinha = 0,
                                                                  const std::string& chave = "");
-  // One stored document of the company handed to the import window, shown to the clerk.
-  void ImportaDocumentoDFe(std::int64_t empresa, const std::string& chave,
+  // One stored document of the company handed to the import window, shown to the clerk;
+  // false when it was refused (the reason in the log).
+  bool ImportaDocumentoDFe(std::int64_t empresa, const std::string& chave,
                            const std::string& especie);
   // --- end of generating a note
 

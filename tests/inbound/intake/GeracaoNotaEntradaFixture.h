@@ -4,8 +4,12 @@
 // checked in the list, "&Gerar Nota Entrada" clicked, and the result log read back.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "edoc/manager/U_ControleTipoDocumento.h"
+#include "platform/edockit/SpdNFe.h"
 
 #include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "tests/inbound/import/GravacaoImportacaoFixture.h"
@@ -61,27 +65,26 @@ class GeracaoNotaEntradaTest : public GravacaoImportacaoTest {
   // The list opened on the tab, searched for today's documents.
   void AbreAba() {
     Abre();
-    // The row's check is held in the list's cache, never written to the table.
-    if (!lista->Q_ImportacaoXML->CachedUpdates()) {
-      lista->Q_ImportacaoXML->Close();
-      lista->Q_ImportacaoXML->SetCachedUpdates(true);
-    }
     lista->pgPrincipal->UserSelectTab(lista->tsImportacaoXML);
     vcl::UserClick(lista->btnLocaliza);
   }
-  // The clerk checks the document's row.
+  // The clerk ticks the document's row in the grid.
   void Marca(const std::string& chave) {
-    data::TQuery& q = *lista->Q_ImportacaoXML;
-    ASSERT_TRUE(q.Locate("CHAVE", rtl::Variant(chave))) << chave;
-    q.Edit();
-    q.FieldByName("CHECK")->SetAsInteger(1);
-    q.Post();
+    ASSERT_TRUE(lista->Q_ImportacaoXML->Locate("CHAVE", rtl::Variant(chave))) << chave;
+    vcl::TcxGridDBTableView* v = lista->view_ImportacaoXML;
+    for (int i = 0; i < v->VisibleColumnCount(); ++i)
+      if (v->VisibleColumns(i)->FieldName == "CHECK") {
+        v->UserToggleCheck(v->FocusedRow(), i);
+        return;
+      }
+    FAIL() << "no check column";
   }
   void Gera() { vcl::UserClick(lista->b_importa_nota); }
   std::vector<std::string> Log() {
     std::vector<std::string> r;
     vcl::TStrings* l = lista->redtResultado->Lines();
     for (int i = 0; i < l->Count(); ++i) r.push_back(l->Get(i));
+    if (r.empty()) r.push_back("<empty log>");
     return r;
   }
   bool NaLista(const std::string& chave) {
@@ -96,6 +99,14 @@ class GeracaoNotaEntradaTest : public GravacaoImportacaoTest {
              "<tpAmb>2</tpAmb><verAplic>FAKE-1.0</verAplic><cStat>" +
              cStat + "</cStat><xMotivo>" + xMotivo + "</xMotivo><cUF>43</cUF></retConsSitNFe>";
     });
+  }
+
+  // The company's acknowledgement of the NF-e ("Ciência da Operação"), sent through its kit.
+  void Manifesta(const std::string& chave) {
+    std::unique_ptr<edockit::TspdNFe> nfe = CriaComponenteNFe(1);
+    const std::string r = nfe->EnviarManifestacaoDestinatario(
+        2, chave, "91", "-03:00", 1, "2026-03-16T09:00:00", "", cnpjEmpresa);
+    ASSERT_NE(r.find("<cStat>135</cStat>"), std::string::npos) << r;
   }
 
   std::string cnpjEmpresa;

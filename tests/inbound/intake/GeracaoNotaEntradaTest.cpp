@@ -175,7 +175,7 @@ TEST_F(GeracaoNotaEntradaTest, TwoClerksGeneratingFromOneRowMakeOneNote) {
     Importa(j);
   });
   Gera();
-  EXPECT_EQ(NotasDaChave(n.Chave()), 1);
+  ASSERT_EQ(NotasDaChave(n.Chave()), 1) << testing::PrintToString(Log());
   EXPECT_FALSE(NaLista(n.Chave()));
   // The other clerk, whose list still shows the row, now takes it and is told of the note.
   geracaodfe::TReservaLinha dela(*outra, id);
@@ -245,4 +245,112 @@ TEST_F(GeracaoNotaEntradaTest, TheStateAndItsAuthorityCodeGoBothWays) {
   EXPECT_EQ(geracaodfe::UFPorCodigoOrgao(db(), "43"), "RS");
   EXPECT_EQ(geracaodfe::CodigoOrgaoPorUF(db(), "RS"), "43");
   EXPECT_EQ(geracaodfe::UFPorCodigoOrgao(db(), "00"), "");
+}
+
+// An authorised NF-e whose XML is not stored yet: downloaded from the national distribution
+// after the recipient's manifestation, kept with the row's marks, then shown for booking.
+TEST_F(GeracaoNotaEntradaTest, AMissingXmlIsDownloadedKeptAndHandedOver) {
+  const hostdb::TNFeXmlDemo n = Compra(72801);
+  kit.sefaz.ArmazenaNFeDestinada(n.Chave(), n.Xml(), cnpjEmpresa);
+  Manifesta(n.Chave());
+  const double id = Linha(n.Chave(), "NFE", "");
+  AbreAba();
+  Marca(n.Chave());
+  bool mostrada = false;
+  Mostra([&](TJanela& j) {
+    mostrada = true;
+    EXPECT_EQ(j.nChaveAcesso, n.Chave());
+    EXPECT_EQ(j.CNPJDestinatario, cnpjEmpresa);
+    // What the clerk has read so far, before the window took over.
+    EXPECT_EQ(Log(), (std::vector<std::string>{
+                         "Consultando situação da NFe na Sefaz.", "Buscando xml pendente de importação.",
+                         "Executando download da NFe.", "Download da NFE concluído."}));
+    EXPECT_EQ(lista->redtResultado->LineAttributes(3).Color, vcl::clGreen);
+  });
+  Gera();
+  EXPECT_TRUE(mostrada);
+  EXPECT_EQ(Texto("SELECT ARQUIVO_XML FROM ZELTA_FIS.MDE_XMLNFE WHERE CHAVE = :C"
+                  " AND ID_MDECONSULTARETORNO = :I AND TIPO_CONSULTA = 'NFE'",
+                  {{"C", n.Chave()}, {"I", id}}),
+            n.Xml());
+  EXPECT_EQ(Texto("SELECT CIENCIAOPERACAO_CONFIRMADA || XML_DOWNLOAD || XML_EXPORTADO || '|' ||"
+                  " WEBSERVICE_RETORNO FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE CHAVE = :C",
+                  {{"C", n.Chave()}}),
+            "SSS|Download NFe gerado a partir da importação");
+  const auto pedidos = kit.sefaz.Pedidos("NFeDistribuicaoDFe");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_NE(pedidos[0].Mensagem.find("<chNFe>" + n.Chave() + "</chNFe>"), std::string::npos);
+  EXPECT_NE(pedidos[0].Mensagem.find("<CNPJ>" + cnpjEmpresa + "</CNPJ>"), std::string::npos);
+}
+
+// What the distribution answers instead of the document: each refusal in the log or as the
+// Part's warning, nothing kept and no window.
+TEST_F(GeracaoNotaEntradaTest, ADownloadThatBringsNoDocumentStopsTheGeneration) {
+  const size_t maximo = edockit::TspdComponente::kTamanhoMaximoXmlDistribuicao;
+  const std::string grande = "<a>" + std::string(maximo - 6, ' ') + "</a>";
+  struct Caso {
+    const char* nome;
+    std::int64_t numero;
+    bool manifesta;
+    std::string forca;   // the distribution's status for every request
+    std::string docZip;  // a scripted docZip (138)
+    std::string linha;   // the log's last line, the key after it
+    const char* aviso;   // or the warning shown
+    const char* situacao;
+  } casos[] = {
+      {"a summary before any manifestation", 72901, false, "", "",
+       "A Sefaz enviou apenas o resumo do documento: envie a manifestação do destinatário antes "
+       "de gerar a entrada. Chave de acesso: ",
+       nullptr, "AUTORIZADA"},
+      {"cancelled", 72902, true, "653", "", "", "Chave de acesso foi cancelada pelo emitente.",
+       "CANCELADA"},
+      {"no document", 72903, true, "137", "", "Nenhum documento localizado Chave de acesso: ",
+       nullptr, "AUTORIZADA"},
+      {"a DOCTYPE", 72904, true, "",
+       testsupport::FakeSefaz::CompactaDocZip("<!DOCTYPE r [<!ENTITY e \"x\">]><nfeProc>&e;</nfeProc>"),
+       "Erro ao importar XML: Documento compactado inválido: o conteúdo não é um XML aceito (mal "
+       "formado ou com DOCTYPE). - Chave de Acesso: ",
+       nullptr, "AUTORIZADA"},
+      {"past the cap", 72905, true, "", testsupport::FakeSefaz::CompactaDocZip(grande),
+       "Erro ao importar XML: O documento descompactado excede o tamanho máximo de 16 MB e não "
+       "foi lido. - Chave de Acesso: ",
+       nullptr, "AUTORIZADA"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const hostdb::TNFeXmlDemo n = Compra(c.numero);
+    kit.sefaz.SimulaDistribuicao();
+    kit.sefaz.ArmazenaNFeDestinada(n.Chave(), n.Xml(), cnpjEmpresa);
+    if (c.manifesta) Manifesta(n.Chave());
+    kit.sefaz.ForcaRespostaDistribuicao(c.forca);
+    if (!c.docZip.empty())
+      kit.sefaz.Responde("NFeDistribuicaoDFe", [&c](const testsupport::TPedidoSefaz&) {
+        return "<retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\">"
+               "<tpAmb>2</tpAmb><verAplic>FAKE</verAplic><cStat>138</cStat><xMotivo>Documento "
+               "localizado</xMotivo><dhResp>2026-03-16T09:00:00-03:00</dhResp><ultNSU>"
+               "000000000000001</ultNSU><maxNSU>000000000000001</maxNSU><loteDistDFeInt>"
+               "<docZip NSU=\"000000000000001\" schema=\"procNFe_v4.00.xsd\">" +
+               c.docZip + "</docZip></loteDistDFeInt></retDistDFeInt>";
+      });
+    Linha(n.Chave(), "NFE", "");
+    AbreAba();
+    Marca(n.Chave());
+    if (c.aviso) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.aviso);
+    Gera();
+    if (!c.linha.empty()) {
+      EXPECT_EQ(Log().back(), c.linha + n.Chave());
+      EXPECT_EQ(lista->redtResultado->LineAttributes(static_cast<int>(Log().size()) - 1).Color,
+                vcl::clRed);
+    }
+    EXPECT_EQ(Marcas(n.Chave()), std::string(c.situacao) + "|-|0|N");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_FIS.MDE_XMLNFE WHERE CHAVE = :C",
+                     {{"C", n.Chave()}})
+                  .AsInteger(),
+              0);
+    EXPECT_EQ(dialogos.Shown().size(), c.aviso ? 1u : 0u);
+    kit.sefaz.ForcaRespostaDistribuicao("");
+    dialogos.Clear();
+    lista->Free();
+    lista = nullptr;
+  }
 }
