@@ -354,3 +354,28 @@ TEST_F(GeracaoNotaEntradaTest, ADownloadThatBringsNoDocumentStopsTheGeneration) 
     lista = nullptr;
   }
 }
+
+TEST_F(GeracaoNotaEntradaTest, AMissingCTeIsDownloadedByItsNsuAndOpensAsACTe) {
+  xmlteste::TCTe cte;
+  cte.numero = 73001;
+  kit.sefaz.SimulaCTe();
+  const std::string nsu = kit.sefaz.ArmazenaCTeDestinado(cte.ChaveAcesso(), cte.Xml(), cnpjEmpresa);
+  Linha(cte.ChaveAcesso(), "CTE", "", std::stoll(nsu));
+  AbreAba();
+  Marca(cte.ChaveAcesso());
+  bool mostrada = false;
+  Mostra([&](TJanela& j) {
+    mostrada = true;
+    EXPECT_EQ(j.nEspecie, "CTE");
+    EXPECT_EQ(j.nChaveAcesso, cte.ChaveAcesso());
+  });
+  Gera();
+  EXPECT_TRUE(mostrada) << testing::PrintToString(Log());
+  const auto pedidos = kit.sefaz.Pedidos("CTeDistribuicaoDFe");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_NE(pedidos[0].Mensagem.find("<NSU>" + nsu + "</NSU>"), std::string::npos)
+      << pedidos[0].Mensagem;
+  EXPECT_EQ(Texto("SELECT TIPO_CONSULTA FROM ZELTA_FIS.MDE_XMLNFE WHERE CHAVE = :C",
+                  {{"C", cte.ChaveAcesso()}}),
+            "CTE");
+}
