@@ -356,18 +356,35 @@ void TF_Nota_Entrada_Novo::MontaAbas() {
   btnPosicinarInconcistencia = controles::Botao(this, pnMulti, "btnPosicinarInconcistencia",
                                                 "Posicionar na Inconsistência", 250, 24, 200);
   btnPosicinarInconcistencia->OnClick = [this](TObject* s) { btnPosicinarInconcistenciaClick(s); };
+  btnImportarMultiCTE = controles::Botao(this, pnMulti, "btnImportarMultiCTE",
+                                         "Importar Multi CTe", 458, 24, 150);
   grd_MultiCte = Grade(this, tsMultiCte, "grd_MultiCte");
-  view_MultiCte = new TcxGridDBTableView(this);
+  view_MultiCte = new TcxGridDBBandedTableView(this);
   view_MultiCte->SetName("view_MultiCTE");
   view_MultiCte->SetDataSource(DS_MultiCte);
   view_MultiCte->Editing = false;
-  Coluna(view_MultiCte, "CTE_NUMERO", "Documento");
-  Coluna(view_MultiCte, "CTE_SERIE", "Série");
-  Coluna(view_MultiCte, "CTE_CHAVE_ACESSO", "Chave de Acesso");
-  Coluna(view_MultiCte, "CTE_DATA_EMISSAO", "Data Emissão");
-  Coluna(view_MultiCte, "CTE_LOG_ERROS", "Erro");
-  Coluna(view_MultiCte, "DESCRICAO_CTE_SITUACAO", "Situação");
-  Coluna(view_MultiCte, "TIPO", "Tipo");
+  struct TColunaMulti {
+    int banda;
+    const char* campo;
+    const char* titulo;
+    int largura;
+  };
+  const int multi = view_MultiCte->AddBand("Multi CTe");
+  const int nota = view_MultiCte->AddBand("Nota Entrada");
+  const TColunaMulti colunasMulti[] = {
+      {multi, "CTE_NUMERO", "Documento", 80},
+      {multi, "CTE_SERIE", "Série", 45},
+      {multi, "CTE_CHAVE_ACESSO", "Chave de Acesso", 330},
+      {multi, "CTE_DATA_EMISSAO", "Data Emissão", 120},
+      {multi, "CTE_LOG_ERROS", "Erro", 300},
+      {multi, "DESCRICAO_CTE_SITUACAO", "Situação", 100},
+      {multi, "TIPO", "Tipo", 160},
+      {nota, "SERIE_NOTA_ENTRADA", "Série", 45},
+      {nota, "DOCUMENTO_NOTA_ENTRADA", "Documento", 80},
+      {nota, "EMISSAO_NOTA_ENTRADA", "Data Emissão", 120},
+  };
+  for (const TColunaMulti& c : colunasMulti)
+    Coluna(view_MultiCte, c.campo, c.titulo, c.largura)->SetBandIndex(c.banda);
   grd_MultiCte->SetActiveView(view_MultiCte);
 }
 
