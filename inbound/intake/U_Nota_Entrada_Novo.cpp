@@ -372,16 +372,16 @@ void TF_Nota_Entrada_Novo::MontaAbas() {
   const int multi = view_MultiCte->AddBand("Multi CTe");
   const int nota = view_MultiCte->AddBand("Nota Entrada");
   const TColunaMulti colunasMulti[] = {
-      {multi, "CTE_NUMERO", "Documento", 80},
-      {multi, "CTE_SERIE", "Série", 45},
-      {multi, "CTE_CHAVE_ACESSO", "Chave de Acesso", 330},
-      {multi, "CTE_DATA_EMISSAO", "Data Emissão", 120},
-      {multi, "CTE_LOG_ERROS", "Erro", 300},
-      {multi, "DESCRICAO_CTE_SITUACAO", "Situação", 100},
-      {multi, "TIPO", "Tipo", 160},
-      {nota, "SERIE_NOTA_ENTRADA", "Série", 45},
-      {nota, "DOCUMENTO_NOTA_ENTRADA", "Documento", 80},
-      {nota, "EMISSAO_NOTA_ENTRADA", "Data Emissão", 120},
+      {multi, "CTE_NUMERO", "Documento", 75},
+      {multi, "CTE_SERIE", "Série", 40},
+      {multi, "CTE_CHAVE_ACESSO", "Chave de Acesso", 315},
+      {multi, "CTE_DATA_EMISSAO", "Data Emissão", 95},
+      {multi, "CTE_LOG_ERROS", "Erro", 215},
+      {multi, "DESCRICAO_CTE_SITUACAO", "Situação", 85},
+      {multi, "TIPO", "Tipo", 145},
+      {nota, "SERIE_NOTA_ENTRADA", "Série", 40},
+      {nota, "DOCUMENTO_NOTA_ENTRADA", "Documento", 75},
+      {nota, "EMISSAO_NOTA_ENTRADA", "Data Emissão", 95},
   };
   for (const TColunaMulti& c : colunasMulti)
     Coluna(view_MultiCte, c.campo, c.titulo, c.largura)->SetBandIndex(c.banda);

@@ -32,6 +32,17 @@ class MultiCTeNotaEntradaTest : public GravacaoImportacaoTest {
           " CST_ICMS, ALIQUOTA_ICMS, CST_IPI, CST_PIS_COFINS) VALUES (:I, :C, 'frete', 5002,"
           " 'UN', '000', 0, '049', '50')",
           {{"I", ++id}, {"C", categoria}});
+    // The freight's operation and tax situations as each category books them.
+    for (std::int64_t categoria : {hostdb::kCategoriaFreteDemo, kCategoriaComplementar}) {
+      Exec("INSERT INTO ZELTA_MAT.DEPARA_NATUREZA_OPERACAO (ID_DEPARA_NATUREZA_OPERACAO,"
+           " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_NATUREZA_OPERACAO_DE,"
+           " CODIGO_NATUREZA_OPERACAO_PARA) VALUES (:I, :C, '5353', '1352')",
+           {{"I", ++id}, {"C", categoria}});
+      Exec("INSERT INTO ZELTA_MAT.DEPARA_SITUACAO_TRIBUTARIA (ID_DEPARA_ST,"
+           " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_ST_DE, CODIGO_ST_PARA)"
+           " VALUES (:I, :C, '000', '000')",
+           {{"I", ++id}, {"C", categoria}});
+    }
     Exec(
         "INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
         " POSSUI_CENTRO_CUSTO, DESCRICAO) VALUES (:C, 1, :C, 1, 'FRETES SOBRE COMPRAS')",
