@@ -9,13 +9,16 @@
 #include "hostdb/demo/inbound/DemoDestinados.h"
 #include "hostdb/standins/StandInsNFe.h"
 #include "inbound/import/LeituraImportacaoXml.h"
-#include "tests/inbound/NotasEntradaFixture.h"
+#include "tests/inbound/import/GravacaoImportacaoFixture.h"
 #include "tests/road/InvariantesEntrada.h"
 
 namespace {
 
-class DestinadosDemo : public NotasEntradaTest {
+// The demo as the host creates it.
+class DestinadosDemo : public GravacaoImportacaoTest {
  protected:
+  DestinadosDemo() : GravacaoImportacaoTest(true) {}
+
   // The tab chosen and searched as the clerk does, on its first period (the demo day).
   data::TQuery& AbaImportacaoXml() {
     lista->pgPrincipal->UserSelectTab(lista->tsImportacaoXML);
@@ -32,12 +35,29 @@ class DestinadosDemo : public NotasEntradaTest {
   std::string XmlGuardado(const std::string& chave) {
     return Texto("SELECT ARQUIVO_XML FROM ZELTA_FIS.MDE_XMLNFE WHERE CHAVE = :C", {{"C", chave}});
   }
+  // How the grid draws the row of that key (its emitter's cell).
+  vcl::TCellStyle Pintura(const std::string& chave) {
+    vcl::TcxGridDBTableView& v = *lista->view_ImportacaoXML;
+    int coluna = 0;
+    while (coluna < v.VisibleColumnCount() && v.VisibleColumns(coluna)->FieldName != "NOMEEMITENTE")
+      ++coluna;
+    v.Invalidate();
+    for (int r = 0; r < v.ViewRowCount(); ++r) {
+      data::TRowPeek peek(*lista->Q_ImportacaoXML, v.RecordIndex(r));
+      if (lista->Q_ImportacaoXML->FieldByName("CHAVE")->AsString() == chave)
+        return v.CellPaint(r, coluna).Own;
+    }
+    ADD_FAILURE() << chave << " is not shown";
+    return {};
+  }
 };
 
 TEST_F(DestinadosDemo, Company1sTabListsADocumentInEveryStateOfTheLegend) {
   Abre();
   data::TQuery& q = AbaImportacaoXml();
   ASSERT_TRUE(q.Active());
+  // No demo row focused: each is drawn in its own colours.
+  q.Last();
   struct TEstado {
     std::int64_t id;
     const char* nome;
@@ -47,26 +67,30 @@ TEST_F(DestinadosDemo, Company1sTabListsADocumentInEveryStateOfTheLegend) {
     const char* ciencia;      // cienciaoperacao_confirmada
     const char* evento;       // last event of the history ("<null>": none)
     const char* raiz;         // root and layout of the stored XML ("" when not stored)
+    vcl::TLabel* TF_Nota_Entrada_Novo::*legenda;  // the colour; null: struck out
   };
+  using L = TF_Nota_Entrada_Novo;
   const TEstado estados[] = {
-      {hostdb::kDestinadoPendenteDemo, "Pendente", "AUTORIZADA", "NFE", "Não", "N", "<null>", ""},
-      {hostdb::kDestinadoCienciaDemo, "Manifestado", "AUTORIZADA", "NFE", "Não", "S", "2", ""},
+      {hostdb::kDestinadoPendenteDemo, "Pendente", "AUTORIZADA", "NFE", "Não", "N", "<null>", "", &L::lblPendente},
+      {hostdb::kDestinadoCienciaDemo, "Manifestado", "AUTORIZADA", "NFE", "Não", "S", "2", "",
+       &L::lblManifestado},
       {hostdb::kDestinadoConfirmadoDemo, "Manifestado e Confirmado", "AUTORIZADA", "NFE", "Não",
-       "S", "1", ""},
+       "S", "1", "", &L::lblManifestadoConfirmado},
       {hostdb::kDestinadoDesconhecidoDemo, "Desconhecimento", "AUTORIZADA", "NFE", "Não", "S",
-       "3", ""},
+       "3", "", &L::lblManifestadoDesconhecimento},
       {hostdb::kDestinadoNaoRealizadoDemo, "Operação não realizada", "AUTORIZADA", "NFE", "Não",
-       "S", "4", ""},
+       "S", "4", "", &L::lblManifestadoDesconhecimento},
       {hostdb::kDestinadoBaixadoDemo, "XML Baixado (NF-e)", "AUTORIZADA", "NFE", "Sim", "S", "2",
-       "nfeProc 4.00"},
+       "nfeProc 4.00", &L::lblXmlBaixado},
       {hostdb::kDestinadoCTeBaixadoDemo, "XML Baixado (CT-e)", "AUTORIZADA", "CTE", "Sim", "S",
-       "X", "cteProc 3.00"},
+       "X", "cteProc 3.00", &L::lblXmlBaixado},
       {hostdb::kDestinadoCTePendenteDemo, "CT-e pendente", "AUTORIZADA", "CTE", "Não", "N",
-       "<null>", ""},
-      {hostdb::kDestinadoGTVeDemo, "GTVe", "AUTORIZADA", "CTE", "Sim", "S", "X", "GTVeProc 4.00"},
+       "<null>", "", &L::lblPendente},
+      {hostdb::kDestinadoGTVeDemo, "GTVe", "AUTORIZADA", "CTE", "Sim", "S", "X", "GTVeProc 4.00",
+       &L::lblXmlBaixado},
       {hostdb::kDestinadoVersao310Demo, "NF-e 3.10", "AUTORIZADA", "NFE", "Sim", "S", "2",
-       "nfeProc 3.10"},
-      {hostdb::kDestinadoCanceladoDemo, "Cancelada", "CANCELADA", "NFE", "Não", "S", "2", ""},
+       "nfeProc 3.10", &L::lblXmlBaixado},
+      {hostdb::kDestinadoCanceladoDemo, "Cancelada", "CANCELADA", "NFE", "Não", "S", "2", "", nullptr},
   };
   for (const TEstado& e : estados) {
     SCOPED_TRACE(e.nome);
@@ -82,6 +106,14 @@ TEST_F(DestinadosDemo, Company1sTabListsADocumentInEveryStateOfTheLegend) {
               e.especie == std::string("NFE") ? "FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA"
                                               : "TRANSPORTES SERRA GAÚCHA LTDA");
     EXPECT_EQ(UltimoEvento(chave), e.evento);
+    // Drawn in its legend's colour, a document not authorised struck out.
+    const vcl::TCellStyle p = Pintura(chave);
+    if (e.legenda) {
+      EXPECT_EQ(p.FontColor, (lista->*e.legenda)->Font().Color);
+      EXPECT_EQ(p.FontStyle & vcl::fsStrikeOut, 0u);
+    } else {
+      EXPECT_NE(p.FontStyle & vcl::fsStrikeOut, 0u);
+    }
     const std::string xml = XmlGuardado(chave);
     if (*e.raiz == '\0') {
       EXPECT_EQ(xml, "<null>");
@@ -118,14 +150,19 @@ TEST_F(DestinadosDemo, Company96sMultiCTeTabListsTheOpenAndTheBookedCTe) {
   vcl::UserClick(lista->btnLocaliza);
   data::TQuery& q = *lista->Q_MultiCte;
   ASSERT_TRUE(q.Active());
-  std::map<std::int64_t, std::string> notas;
-  for (q.First(); !q.Eof(); q.Next())
-    notas[q.FieldByName("CTE_NUMERO")->AsInteger()] =
-        q.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull()
-            ? ""
-            : q.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsString();
+  std::map<std::int64_t, std::string> notas, tipos;
+  for (q.First(); !q.Eof(); q.Next()) {
+    const std::int64_t numero = q.FieldByName("CTE_NUMERO")->AsInteger();
+    notas[numero] = q.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull()
+                        ? ""
+                        : q.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsString();
+    tipos[numero] = q.FieldByName("TIPO")->AsString();
+  }
   ASSERT_EQ(notas.count(72071), 1u);
   ASSERT_EQ(notas.count(72072), 1u);
+  EXPECT_EQ(tipos[72071], "MultiCTe");
+  EXPECT_EQ(tipos[72073], "MultiCTe Complementar");
+  EXPECT_EQ(notas[72073], "");
   EXPECT_EQ(notas[72071], "");
   ASSERT_NE(notas[72072], "");
   // The booked bill keeps the inbound invariants; its intake row names it.
@@ -145,12 +182,54 @@ TEST_F(DestinadosDemo, Company96sMultiCTeTabListsTheOpenAndTheBookedCTe) {
                   " WHERE P.CODIGO_EMPRESA = :E AND P.MULTICTE_CATEGORIA > 0",
                   {{"E", hostdb::kEmpresaMultiCTeDemo}}),
             "1");
-  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.MULTICTE_COMPLEMENTAR M"
-                  "  JOIN ZELTA_FIS.MDE_CONSULTARETORNO D ON D.CHAVE = M.CTE_CHAVE_ACESSO"
-                  " WHERE M.PROTOCOLO_INTEGRACAO = :P AND NVL(M.CTE_FINALIZADO, 0) = 0",
-                  {{"P", hostdb::kProtocoloMultiCTeComplementarDemo}}),
-            "1");
   testsupport::Screenshot(*lista, "Demo_MultiCTe");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DestinadosDemo, Company96sOpenCTeIsBookedFromImportarMultiCTe) {
+  Exec("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:E); END;", {{"E", hostdb::kEmpresaMultiCTeDemo}});
+  Abre();
+  lista->pgPrincipal->UserSelectTab(lista->tsMultiCte);
+  vcl::UserClick(lista->btnLocaliza);
+  const std::string chave =
+      Texto("SELECT CTE_CHAVE_ACESSO FROM ZELTA_VEN.ITEM_MULTICTE WHERE PROTOCOLO_INTEGRACAO = :P",
+            {{"P", hostdb::kProtocoloMultiCTeAbertoDemo}});
+  // The clerk picks the CT-e's row by its key and clicks "Importar Multi CTe".
+  vcl::TcxGrid* g = lista->grd_MultiCte;
+  int coluna = 0;
+  while (coluna < g->ShownColumnCount() && g->ShownHeader(coluna) != "Chave de Acesso") ++coluna;
+  int linha = -1;
+  for (int r = 0; r < g->ShownRowCount(); ++r)
+    if (g->ShownText(r, coluna) == chave) linha = r;
+  ASSERT_GE(linha, 0) << chave;
+  g->UserClickShownCell(linha, 0);
+  ASSERT_EQ(lista->Q_MultiCte->FieldByName("CTE_CHAVE_ACESSO")->AsString(), chave);
+  // The booking opens the note it made; the clerk leaves it.
+  DetalheAoFim();
+  vcl::UserClick(lista->btnImportarMultiCTE);
+  EXPECT_EQ(Texto("SELECT NVL(CTE_LOG_ERROS, '-') FROM ZELTA_VEN.ITEM_MULTICTE"
+                  " WHERE PROTOCOLO_INTEGRACAO = :P",
+                  {{"P", hostdb::kProtocoloMultiCTeAbertoDemo}}),
+            "-");
+  const std::int64_t nota = NotaDaChave(chave, hostdb::kEmpresaMultiCTeDemo);
+  ASSERT_NE(nota, 0);
+  EXPECT_EQ(Texto("SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA"
+                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", nota}}),
+            Texto("SELECT MULTICTE_CATEGORIA FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                  {{"E", hostdb::kEmpresaMultiCTeDemo}}));
+  EXPECT_EQ(Dinheiro("SELECT VALOR_TOTAL FROM ZELTA_MAT.NOTA_ENTRADA"
+                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                     nota),
+            "618.40");
+  estrada::VerificaInvariantesEntrada(db(), {nota});
+  // The grid shows the note booked for it.
+  EXPECT_TRUE(lista->Q_MultiCte->Locate("CTE_CHAVE_ACESSO", rtl::Variant(chave)));
+  EXPECT_EQ(lista->Q_MultiCte->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsString(),
+            std::to_string(nota));
 }
 
 }  // namespace

@@ -239,6 +239,11 @@ void DestinadosEmpresa1(data::TDatabase& db, rtl::TDateTime agora) {
   const rtl::TDateTime antes = agora - 15.0 / 1440;
   const rtl::TDateTime depois = agora - 5.0 / 1440;
 
+  // The company's earlier documents were never manifested: they read pending too.
+  Exec(db,
+       "UPDATE ZELTA_FIS.MDE_CONSULTARETORNO M SET CIENCIAOPERACAO_CONFIRMADA = 'N'"
+       " WHERE M.CODIGO_EMPRESA = 1 AND M.CIENCIAOPERACAO_CONFIRMADA IS NULL AND NOT EXISTS"
+       " (SELECT 1 FROM ZELTA_NFE.HISTORICO_MANIFESTO H WHERE H.CHAVE_ACESSO = M.CHAVE)");
   // Pending: nothing sent yet.
   Grava(db, DestinadoNFe(kDestinadoPendenteDemo, NFe(72001, hoje, 100, 4)), hoje);
   // Acknowledged; confirmed after the acknowledgement; unknown; not performed.
@@ -413,6 +418,33 @@ void MultiCTeEmpresa96(data::TDatabase& db, rtl::TDateTime hoje) {
   Exec(db,
        "UPDATE ZELTA_VEN.PARAMETROS SET MULTICTE_COMP_CATEGORIA = :C WHERE CODIGO_EMPRESA = :E",
        {{"C", kCategoriaMultiCTeComplementarDemo}, {"E", kEmpresaMultiCTeDemo}});
+  // What an unattended booking maps the carriage to in either category: the freight material,
+  // the industry's freight operation and the tax situations as the carrier gives them.
+  for (const char* categoria :
+       {"(SELECT MULTICTE_CATEGORIA FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E)",
+        "(SELECT MULTICTE_COMP_CATEGORIA FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E)"}) {
+    const hostdb::Binds e = {{"E", kEmpresaMultiCTeDemo}};
+    Exec(db,
+         std::string("INSERT INTO ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE,"
+                     " SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL,"
+                     " UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, CST_PIS_COFINS)"
+                     " SELECT ZELTA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE.NEXTVAL, ") +
+             categoria + ", 'frete', 5002, 'UN', '000', 12, '049', '50' FROM DUAL",
+         e);
+    Exec(db,
+         std::string("INSERT INTO ZELTA_MAT.DEPARA_NATUREZA_OPERACAO (ID_DEPARA_NATUREZA_OPERACAO,"
+                     " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_NATUREZA_OPERACAO_DE,"
+                     " CODIGO_NATUREZA_OPERACAO_PARA)"
+                     " SELECT ZELTA_MAT.SQ_DEPARA_NATUREZA_OPERACAO.NEXTVAL, ") +
+             categoria + ", '5353', '1352' FROM DUAL",
+         e);
+    Exec(db,
+         std::string("INSERT INTO ZELTA_MAT.DEPARA_SITUACAO_TRIBUTARIA (ID_DEPARA_ST,"
+                     " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_ST_DE, CODIGO_ST_PARA)"
+                     " SELECT ZELTA_MAT.SQ_DEPARA_SITUACAO_TRIBUTARIA.NEXTVAL, ") +
+             categoria + ", '000', '000' FROM DUAL",
+         e);
+  }
 
   const std::int64_t romaneio = NextVal(db, "ZELTA_VEN.SQ_ROMANEIO");
   Exec(db,
