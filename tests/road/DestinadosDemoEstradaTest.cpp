@@ -67,7 +67,8 @@ TEST_F(DestinadosDemo, Company1sTabListsADocumentInEveryStateOfTheLegend) {
     const char* ciencia;      // cienciaoperacao_confirmada
     const char* evento;       // last event of the history ("<null>": none)
     const char* raiz;         // root and layout of the stored XML ("" when not stored)
-    vcl::TLabel* TF_Nota_Entrada_Novo::*legenda;  // the colour; null: struck out
+    vcl::TLabel* TF_Nota_Entrada_Novo::*legenda;  // the colour; null: no line of the legend
+    bool riscada = false;                         // struck out
   };
   using L = TF_Nota_Entrada_Novo;
   const TEstado estados[] = {
@@ -86,11 +87,11 @@ TEST_F(DestinadosDemo, Company1sTabListsADocumentInEveryStateOfTheLegend) {
        "X", "cteProc 3.00", &L::lblXmlBaixado},
       {hostdb::kDestinadoCTePendenteDemo, "CT-e pendente", "AUTORIZADA", "CTE", "Não", "N",
        "<null>", "", &L::lblPendente},
-      {hostdb::kDestinadoGTVeDemo, "GTVe", "AUTORIZADA", "CTE", "Sim", "S", "X", "GTVeProc 4.00",
-       &L::lblXmlBaixado},
+      {hostdb::kDestinadoGTVeDemo, "GTVe", "AUTORIZADA", "CTE", "Sim", "S", "<null>",
+       "GTVeProc 4.00", nullptr},
       {hostdb::kDestinadoVersao310Demo, "NF-e 3.10", "AUTORIZADA", "NFE", "Sim", "S", "2",
        "nfeProc 3.10", &L::lblXmlBaixado},
-      {hostdb::kDestinadoCanceladoDemo, "Cancelada", "CANCELADA", "NFE", "Não", "S", "2", "", nullptr},
+      {hostdb::kDestinadoCanceladoDemo, "Cancelada", "CANCELADA", "NFE", "Não", "S", "2", "", nullptr, true},
   };
   for (const TEstado& e : estados) {
     SCOPED_TRACE(e.nome);
@@ -108,12 +109,8 @@ TEST_F(DestinadosDemo, Company1sTabListsADocumentInEveryStateOfTheLegend) {
     EXPECT_EQ(UltimoEvento(chave), e.evento);
     // Drawn in its legend's colour, a document not authorised struck out.
     const vcl::TCellStyle p = Pintura(chave);
-    if (e.legenda) {
-      EXPECT_EQ(p.FontColor, (lista->*e.legenda)->Font().Color);
-      EXPECT_EQ(p.FontStyle & vcl::fsStrikeOut, 0u);
-    } else {
-      EXPECT_NE(p.FontStyle & vcl::fsStrikeOut, 0u);
-    }
+    EXPECT_EQ(p.FontColor, e.legenda ? (lista->*e.legenda)->Font().Color : vcl::clBlack);
+    EXPECT_EQ((p.FontStyle & vcl::fsStrikeOut) != 0, e.riscada);
     const std::string xml = XmlGuardado(chave);
     if (*e.raiz == '\0') {
       EXPECT_EQ(xml, "<null>");
@@ -230,6 +227,79 @@ TEST_F(DestinadosDemo, Company96sOpenCTeIsBookedFromImportarMultiCTe) {
   EXPECT_TRUE(lista->Q_MultiCte->Locate("CTE_CHAVE_ACESSO", rtl::Variant(chave)));
   EXPECT_EQ(lista->Q_MultiCte->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsString(),
             std::to_string(nota));
+}
+
+}  // namespace
+
+namespace {
+
+// "&Gerar Nota Entrada" on the demo's downloaded documents, the authority holding them
+// authorised: those of another layout or kind stop with their reason in the log and open no
+// window; the NF-e 4.00 opens the import window.
+TEST_F(DestinadosDemo, TheDemosDownloadedDocumentsGoToTheImportOrStopWithTheirReason) {
+  const std::string cnpj = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+  auto chaveDe = [&](std::int64_t id) {
+    return Texto("SELECT CHAVE FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO = :I",
+                 {{"I", id}});
+  };
+  const std::string v310 = chaveDe(hostdb::kDestinadoVersao310Demo);
+  const std::string gtve = chaveDe(hostdb::kDestinadoGTVeDemo);
+  kit.sefaz.RecebeNFe(v310, "143260072007001", cnpj);
+  kit.sefaz.SimulaCTe();
+  kit.sefaz.AutorizaCTe(gtve, "143260072061001");
+  Abre();
+  struct TCaso {
+    std::string chave;
+    std::vector<std::string> fim;  // the log's last lines
+    bool fica;                     // still listed at the next search
+  };
+  const TCaso casos[] = {
+      {v310,
+       {"Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe! Chave de "
+        "Acesso: " +
+        v310},
+       true},
+      {gtve,
+       {"Erro ao importar XML - Tipo GTVe!",
+        "Chave de Acesso Removida da Listagem, Clique no botão Localizar para atualizar!"},
+       false},
+  };
+  for (const TCaso& c : casos) {
+    SCOPED_TRACE(c.chave);
+    data::TQuery& q = AbaImportacaoXml();
+    ASSERT_TRUE(q.Locate("CHAVE", rtl::Variant(c.chave)));
+    vcl::TcxGridDBTableView* v = lista->view_ImportacaoXML;
+    int caixa = 0;
+    while (v->VisibleColumns(caixa)->FieldName != "CHECK") ++caixa;
+    v->UserToggleCheck(v->FocusedRow(), caixa);
+    vcl::UserClick(lista->b_importa_nota);
+    std::vector<std::string> log;
+    for (int i = 0; i < lista->redtResultado->Lines()->Count(); ++i)
+      log.push_back(lista->redtResultado->Lines()->Get(i));
+    ASSERT_GE(log.size(), c.fim.size());
+    EXPECT_EQ(std::vector<std::string>(log.end() - static_cast<std::ptrdiff_t>(c.fim.size()),
+                                       log.end()),
+              c.fim);
+    EXPECT_TRUE(dialogos.Shown().empty());
+    vcl::UserClick(lista->btnLocaliza);
+    EXPECT_EQ(q.Locate("CHAVE", rtl::Variant(c.chave)), c.fica);
+  }
+  // The downloaded NF-e 4.00 goes to the import window as it is stored.
+  const std::string baixada = chaveDe(hostdb::kDestinadoBaixadoDemo);
+  kit.sefaz.RecebeNFe(baixada, "143260072006001", cnpj);
+  data::TQuery& q = AbaImportacaoXml();
+  ASSERT_TRUE(q.Locate("CHAVE", rtl::Variant(baixada)));
+  vcl::TcxGridDBTableView* v = lista->view_ImportacaoXML;
+  int caixa = 0;
+  while (v->VisibleColumns(caixa)->FieldName != "CHECK") ++caixa;
+  v->UserToggleCheck(v->FocusedRow(), caixa);
+  std::string aberta;
+  // FRIGOMAQ's open advances are offered first, as for every document of the supplier.
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, kAdiantamentos);
+  Mostra([&](TJanela& j) { aberta = j.nChaveAcesso; });
+  vcl::UserClick(lista->b_importa_nota);
+  EXPECT_EQ(aberta, baixada);
+  EXPECT_EQ(NotasDaChave(baixada), 0);
 }
 
 }  // namespace

@@ -293,14 +293,14 @@ void DestinadosEmpresa1(data::TDatabase& db, rtl::TDateTime agora) {
   pendente.numero = 72052;
   pendente.valorCentavos = 41250;
   Grava(db, DestinadoCTe(kDestinadoCTePendenteDemo, pendente), hoje);
-  // A transport-value guide, downloaded: the import turns it away.
+  // A transport-value guide, downloaded, without events (it takes no disagreement): the import
+  // turns it away.
   {
     TDestinado d = Destinado(kDestinadoGTVeDemo, ChaveGTVe(72061, hoje), "CTE", 72061, 0);
     d.valor = rtl::Variant();
     d.ciencia = true;
     d.xml = XmlGTVe(d.chave, 72061, hoje);
     Grava(db, d, hoje);
-    Evento(db, d.chave, "X", antes);
   }
   // An NF-e of the old layout 3.10, downloaded: the import takes layout 4.00 only.
   {
