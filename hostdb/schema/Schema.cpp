@@ -258,7 +258,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The booking of an imported document: the note header's own columns.
         SchemaGravacaoImportacaoXml(),
         // The documents addressed to a company and the complementary CT-e.
-        SchemaDestinadosNotaEntrada()})
+        SchemaDestinadosNotaEntrada(),
+        // The addressed documents' list: its indexes.
+        SchemaManifestacaoDestinados()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }
