@@ -7,10 +7,12 @@
 // the same run's yardstick: 1,000 one-row reads on the same engine.
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "bench/BenchDatabase.h"
 #include "frame/DataModuleLibrary.h"
+#include "hostdb/Demo.h"
 #include "hostdb/Schema.h"
 #include "hostdb/StandIns.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
@@ -34,6 +36,19 @@ std::string XmlCTe() {
          "</vPrest></infCte></CTe></cteProc>";
 }
 
+// The check digit (mod 11, weights 2 to 9 from the right) of the 43 digits in the column, as
+// SQL: the fixture writes its keys in a few statements.
+std::string DigitoChave(const std::string& coluna) {
+  std::string soma;
+  for (int p = 1; p <= 43; ++p) {
+    if (!soma.empty()) soma += " + ";
+    soma += "TO_NUMBER(SUBSTR(" + coluna + ", " + std::to_string(p) + ", 1)) * " +
+            std::to_string(2 + (43 - p) % 8);
+  }
+  return "CASE WHEN MOD(" + soma + ", 11) < 2 THEN '0' ELSE TO_CHAR(11 - MOD(" + soma +
+         ", 11)) END";
+}
+
 struct Banco {
   explicit Banco(int historico) {
     benchdb::AbreHost(db, kHoje + 0.4);
@@ -51,43 +66,65 @@ struct Banco {
           " VALUES (:E, :N, 'RS', '87412356000110', 1)",
           {{"E", e}, {"N", e == 1 ? "Frigorífico Vale do Taquari Ltda" : "Filial Norte Ltda"}});
     exec("INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (1)");
-    exec(
-        "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, SITUACAO)"
-        " SELECT I, 'FORNECEDOR ' || I, LPAD(TO_CHAR(I), 14, '0'), 'RS', 'A' FROM BENCH_NUMERO"
-        " WHERE I <= 500");
+    // 500 suppliers with valid tax numbers, the emitters of the documents.
+    {
+      data::TQuery f(&db);
+      f.SetSQLText(
+          "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC, UF, SITUACAO)"
+          " VALUES (:I, :N, :C, 'RS', 'A')");
+      for (int i = 1; i <= 500; ++i) {
+        f.ParamByName("I")->SetAsInteger(i);
+        f.ParamByName("N")->SetAsString("FORNECEDOR " + std::to_string(i));
+        const std::string base = std::to_string(11222000 + i);
+        f.ParamByName("C")->SetAsString(hostdb::CnpjComDigitos(base + "0001"));
+        f.ExecSQL();
+      }
+    }
     // Both companies' documents in the period, one in five a CT-e, every tenth named only by
-    // its supplier, every twentieth cancelled; their XML stored for half of them.
+    // its supplier, every twentieth cancelled; the keys of state 43, March 2026, the
+    // supplier, the model, series 1 and the number, with their check digit.
     exec(
         "INSERT INTO ZELTA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE,"
         " ESPECIE, SITUACAO_NFE, IMPORTADA, TIPO_CONSULTA, DHEMI, SERIE, NNF, VALOR_TOTAL,"
         " CNPJ_EMITENTE, NOME_EMITENTE, XML_DOWNLOAD, IGNORAR_IMPORTACAO, ARQUIVO_XML_INVALIDO,"
         " CIENCIAOPERACAO_CONFIRMADA, NSU)"
-        " SELECT I, MOD(I, 2) + 1, LPAD(TO_CHAR(I), 44, '0'), DECODE(MOD(I, 5), 0, 'CTE', 'NFE'),"
+        " SELECT I, MOD(I, 2) + 1,"
+        " '432603' || F.CGC || DECODE(MOD(I, 5), 0, '57', '55') || '001' ||"
+        " LPAD(TO_CHAR(I), 9, '0') || '1' || LPAD(TO_CHAR(I), 8, '0'),"
+        " DECODE(MOD(I, 5), 0, 'CTE', 'NFE'),"
         " DECODE(MOD(I, 20), 0, 'CANCELADA', 'AUTORIZADA'), 0, DECODE(MOD(I, 5), 0, 'CTE', 'NFE'),"
         " :H - MOD(I, :DIAS) + 0.5, '1', I, DECODE(MOD(I, 5), 0, NULL, 100 + MOD(I, 900)),"
-        " LPAD(TO_CHAR(MOD(I, 500) + 1), 14, '0'),"
-        " DECODE(MOD(I, 10), 0, NULL, 'EMITENTE ' || MOD(I, 500)),"
+        " F.CGC, DECODE(MOD(I, 10), 0, NULL, 'EMITENTE ' || MOD(I, 500)),"
         " DECODE(MOD(I, 2), 0, 'S', 'N'), NULL, 'N', DECODE(MOD(I, 3), 0, 'N', 'S'), I"
-        " FROM BENCH_NUMERO",
+        " FROM BENCH_NUMERO JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = MOD(I, 500) + 1",
         {{"H", kHoje}, {"DIAS", kDias}});
+    exec("UPDATE ZELTA_FIS.MDE_CONSULTARETORNO SET CHAVE = CHAVE || " + DigitoChave("CHAVE"));
+    for (int i : {1, 10, porEmpresa}) {
+      const std::string chave =
+          hostdb::Scalar(db, "SELECT CHAVE FROM ZELTA_FIS.MDE_CONSULTARETORNO"
+                             " WHERE ID_MDECONSULTARETORNO = :I", {{"I", i}}).AsString();
+      if (chave != hostdb::ChaveComDigito(chave.substr(0, 43)))
+        throw std::runtime_error("chave sem dígito válido: " + chave);
+    }
     exec(
         "INSERT INTO ZELTA_FIS.MDE_XMLNFE (CHAVE, ID_MDECONSULTARETORNO, TIPO_CONSULTA, "
         "ARQUIVO_XML)"
-        " SELECT LPAD(TO_CHAR(I), 44, '0'), I, DECODE(MOD(I, 5), 0, 'CTE', 'NFE'), :X"
-        " FROM BENCH_NUMERO WHERE MOD(I, 2) = 0",
+        " SELECT CHAVE, ID_MDECONSULTARETORNO, TIPO_CONSULTA, :X"
+        " FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE MOD(ID_MDECONSULTARETORNO, 2) = 0",
         {{"X", XmlCTe()}});
     // Two events per key: awareness, then (for most) confirmation or another.
     exec(
         "INSERT INTO ZELTA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO,"
         " DATA_EVENTO, EVENTO, USUARIO, WEBSERVICE_RETORNO)"
-        " SELECT I, LPAD(TO_CHAR(I), 44, '0'), :H - 1, '2', 'MSILVA', '<retEnvEvento/>'"
-        " FROM BENCH_NUMERO",
+        " SELECT ID_MDECONSULTARETORNO, CHAVE, :H - 1, '2', 'MSILVA', '<retEnvEvento/>'"
+        " FROM ZELTA_FIS.MDE_CONSULTARETORNO",
         {{"H", kHoje}});
     exec(
         "INSERT INTO ZELTA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO,"
         " DATA_EVENTO, EVENTO, USUARIO, WEBSERVICE_RETORNO)"
-        " SELECT I + :N, LPAD(TO_CHAR(I), 44, '0'), :H, DECODE(MOD(I, 4), 0, '1', 1, '3', 2,"
-        " 'X', '2'), 'MSILVA', '<retEnvEvento/>' FROM BENCH_NUMERO",
+        " SELECT ID_MDECONSULTARETORNO + :N, CHAVE, :H, DECODE(MOD(ID_MDECONSULTARETORNO, 4),"
+        " 0, '1', 1, '3', 2, 'X', '2'), 'MSILVA', '<retEnvEvento/>'"
+        " FROM ZELTA_FIS.MDE_CONSULTARETORNO",
         {{"H", kHoje}, {"N", 2 * porEmpresa}});
     db.Commit();
     benchdb::Estatisticas(db);
