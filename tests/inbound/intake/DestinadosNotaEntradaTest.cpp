@@ -474,4 +474,37 @@ TEST_F(DestinadosTest, TheMDeCellOpensTheKeysHistoryNewestFirst) {
   Grade().UserClickCell(Linha(semHistorico), coluna);
 }
 
+
+TEST_F(DestinadosTest, FromTheNotesTheHistoryCanBeSynchronised) {
+  vcl::UserClick(lista->btnLocaliza);
+  data::TQuery& notas = Notas();
+  std::string chave;
+  for (notas.First(); !notas.Eof() && chave.empty(); notas.Next())
+    chave = notas.FieldByName("CHAVE_ACESSO_NFE")->AsString();
+  ASSERT_FALSE(chave.empty());
+  Evento(chave, "2");
+  vcl::UserClick(lista->btnLocaliza);
+  ASSERT_TRUE(notas.Locate("CHAVE_ACESSO_NFE", rtl::Variant(chave)));
+  vcl::TcxGridDBTableView& v = *lista->view_NotasEntrada;
+  int coluna = -1;
+  for (int c = 0; c < v.VisibleColumnCount(); ++c)
+    if (v.VisibleColumns(c)->FieldName == "ULTIMO_EVENTO") coluna = c;
+  ASSERT_GE(coluna, 0);
+  std::vector<int> linhas;
+  bool sincronizar = false;
+  dialogos.Modal("F_HistoricoManifesto", [&](vcl::TForm& f) {
+    auto& h = dynamic_cast<TF_HistoricoManifesto&>(f);
+    sincronizar = h.btnSincronizar->Visible();
+    linhas.push_back(h.Q_Historico->RecordCount());
+    // Another workstation's event meanwhile: the button reads it.
+    Evento(chave, "1");
+    vcl::UserClick(h.btnSincronizar);
+    linhas.push_back(h.Q_Historico->RecordCount());
+    vcl::UserClick(h.btnFechar);
+  });
+  v.UserClickCell(v.FocusedRow(), coluna);
+  EXPECT_TRUE(sincronizar);
+  EXPECT_EQ(linhas, (std::vector<int>{1, 2}));
+}
+
 }  // namespace
