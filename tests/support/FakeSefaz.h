@@ -116,10 +116,10 @@ class FakeSefaz {
                             const std::string& cnpjDestinatario);
   void ExigeManifestacaoParaDownload(bool exige);
   // A CT-e (cteProc) whose taker is that CNPJ: held as authorised with its protocol and
-  // distributed under the NSU returned (15 digits), by that NSU (consNSU) or after a lower
-  // one (distNSU, 50 at most); none: 137.
+  // distributed under the NSU given (the next one when empty) and returned in 15 digits, by
+  // that NSU (consNSU) or after a lower one (distNSU, 50 at most); none: 137.
   std::string ArmazenaCTeDestinado(const std::string& chave, const std::string& xmlProc,
-                                   const std::string& cnpjTomador);
+                                   const std::string& cnpjTomador, const std::string& nsu = "");
   // Every distribution answers that status ("137", "653", "656" Consumo Indevido, ...) until
   // called again with an empty one.
   void ForcaRespostaDistribuicao(const std::string& cStat);

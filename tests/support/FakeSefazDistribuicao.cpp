@@ -3,6 +3,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/net/Base64.h"
@@ -117,14 +118,16 @@ void FakeSefaz::ExigeManifestacaoParaDownload(bool exige) {
 }
 
 std::string FakeSefaz::ArmazenaCTeDestinado(const std::string& chave, const std::string& xmlProc,
-                                            const std::string& cnpjTomador) {
+                                            const std::string& cnpjTomador,
+                                            const std::string& nsuDado) {
   pugi::xml_document doc;
   doc.load_string(xmlProc.c_str());
   std::string protocolo = Valor(doc, {"protCTe", "infProt", "nProt"});
   std::lock_guard<std::mutex> trava(mutex_);
   if (protocolo.empty()) protocolo = "1432400" + Nsu(++sequencia_).substr(7);
   protocolosCTe_[chave] = protocolo;
-  const std::string nsu = Nsu(++nsu_);
+  if (!nsuDado.empty()) nsu_ = std::max(nsu_, std::stoll(nsuDado));
+  const std::string nsu = nsuDado.empty() ? Nsu(++nsu_) : Nsu(std::stoll(nsuDado));
   cteDestinados_[nsu] = {xmlProc, cnpjTomador, nsu};
   return nsu;
 }

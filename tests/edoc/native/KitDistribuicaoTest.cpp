@@ -274,7 +274,8 @@ TEST_F(KitDistribuicao, TheTakersCTeAreDistributedByNsu) {
   sefaz.ArmazenaCTeDestinado(Chave("57", "000000103"),
                              CteProc(Chave("57", "000000103"), "143240000000103"), kOutraEmpresa);
   const std::string nsu2 =
-      sefaz.ArmazenaCTeDestinado(segundo, CteProc(segundo, "143240000000102"), kEmpresa);
+      sefaz.ArmazenaCTeDestinado(segundo, CteProc(segundo, "143240000000102"), kEmpresa, "120");
+  EXPECT_EQ(nsu2, "000000000000120");
   using T = edockit::TspdCTe::TTipoNsu;
 
   const TRetorno todos = Le(cte.ConsultarDistribuicaoDFe("43", kEmpresa, "0", T::kUltimoNsu));
