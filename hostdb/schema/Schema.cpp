@@ -259,6 +259,8 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaGravacaoImportacaoXml(),
         // The documents addressed to a company and the complementary CT-e.
         SchemaDestinadosNotaEntrada(),
+        // The addressed documents' list: its indexes.
+        SchemaManifestacaoDestinados(),
         // A note generated from an addressed document: the row taken by one clerk.
         SchemaGeracaoNotaEntrada()})
     all.insert(all.end(), part.begin(), part.end());

@@ -551,10 +551,10 @@ void TF_Nota_Entrada_Novo::AlteraIgnorarImportacao(bool ignorar) {
       std::string("Deseja realmente ") + (ignorar ? "marcar" : "desmarcar") +
       " esse documento como \"Importação de XML ignorada\"?";
   if (MessageDlg(pergunta, mtConfirmation, {mbYes, mbNo}) != mrYes) return;
-  if (!destinados::MarcaImportacaoIgnorada(
-          Database1(), q.FieldByName("ID_MDECONSULTARETORNO")->AsFloat(), ignorar))
-    AdicionaResultado(destinados::kDocumentoAlterado, clRed);
+  const bool alterado = destinados::MarcaImportacaoIgnorada(
+      Database1(), q.FieldByName("ID_MDECONSULTARETORNO")->AsFloat(), ignorar);
   btnLocalizaClick(this);
+  if (!alterado) AdicionaResultado(destinados::kDocumentoAlterado, clRed);
 }
 
 void TF_Nota_Entrada_Novo::btnIgnorarImportacaoClick(TObject*) {

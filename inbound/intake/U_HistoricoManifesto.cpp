@@ -59,17 +59,18 @@ TF_HistoricoManifesto::TF_HistoricoManifesto(TComponent* AOwner) : TForm(AOwner)
   viewHistorico->SetDataSource(DS_Historico);
   viewHistorico->Editing = false;
   using controles::Coluna;
-  Coluna(viewHistorico, "CHAVE_ACESSO", "Chave", 320);
-  Coluna(viewHistorico, "DESCRICAO_EVENTO", "Evento", 170);
-  Coluna(viewHistorico, "DATA_EVENTO", "Data Evento", 130);
-  Coluna(viewHistorico, "USUARIO", "Usuário", 90);
-  Coluna(viewHistorico, "JUSTIFICATIVA", "Justificativa", 170);
+  Coluna(viewHistorico, "CHAVE_ACESSO", "Chave", 0);
+  Coluna(viewHistorico, "DESCRICAO_EVENTO", "Evento", 0);
+  Coluna(viewHistorico, "DATA_EVENTO", "Data Evento", 0);
+  Coluna(viewHistorico, "USUARIO", "Usuário", 0);
+  Coluna(viewHistorico, "JUSTIFICATIVA", "Justificativa", 0);
   grdHistorico->SetActiveView(viewHistorico);
 }
 
 void TF_HistoricoManifesto::Mostra(const std::string& chave, bool sincronizar) {
   chave_ = chave;
   btnSincronizar->SetVisible(sincronizar);
+  pnTopo->SetVisible(sincronizar);
   btnSincronizarClick(this);
   ShowModal();
 }
