@@ -379,3 +379,25 @@ TEST_F(GeracaoNotaEntradaTest, AMissingCTeIsDownloadedByItsNsuAndOpensAsACTe) {
                   {{"C", cte.ChaveAcesso()}}),
             "CTE");
 }
+
+TEST_F(GeracaoNotaEntradaTest, ARowLeftTakenByAWorkstationThatDiedIsFreeAfterHalfADay) {
+  const hostdb::TNFeXmlDemo n = Compra(73101);
+  const double id = Linha(n.Chave(), "NFE", n.Xml());
+  struct Caso {
+    const char* desde;
+    bool tomada;
+  } casos[] = {{"SYSDATE - 0.1", false}, {"SYSDATE - 0.6", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.desde);
+    Exec(std::string("UPDATE ZELTA_FIS.MDE_CONSULTARETORNO SET GERACAO_RESERVA = 'outra-1-1',"
+                     " GERACAO_RESERVA_DATA = ") +
+             c.desde + " WHERE ID_MDECONSULTARETORNO = :I",
+         {{"I", id}});
+    EXPECT_EQ(geracaodfe::TReservaLinha(db(), id).Tomada(), c.tomada);
+  }
+  EXPECT_EQ(Texto("SELECT NVL(GERACAO_RESERVA, '-') FROM ZELTA_FIS.MDE_CONSULTARETORNO"
+                  " WHERE ID_MDECONSULTARETORNO = :I",
+                  {{"I", id}}),
+            "-")
+      << "freed when the generation ends";
+}
