@@ -44,6 +44,8 @@ targets=(
   fuzz_cep fuzz_mde fuzz_averbacao fuzz_averbacao_atm fuzz_nativo_mdfe fuzz_nativo_saidas
   fuzz_edoc_documentos fuzz_documentos_auxiliares fuzz_remessa
   fuzz_importacao_xml fuzz_cte200
+  fuzz_distribuicao
+  fuzz_versao_dfe
 )
 artifacts="$build_dir/artifacts"
 work=$(mktemp -d)

@@ -258,7 +258,11 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The booking of an imported document: the note header's own columns.
         SchemaGravacaoImportacaoXml(),
         // The documents addressed to a company and the complementary CT-e.
-        SchemaDestinadosNotaEntrada()})
+        SchemaDestinadosNotaEntrada(),
+        // The addressed documents' list: its indexes.
+        SchemaManifestacaoDestinados(),
+        // A note generated from an addressed document: the row taken by one clerk.
+        SchemaGeracaoNotaEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

@@ -257,5 +257,10 @@ std::span<const SchemaObject> SchemaGravacaoImportacaoXml();
 // The documents addressed to a company: distribution numbers and the complementary CT-e of
 // the freight platform (Schema_DestinadosNotaEntrada.cpp).
 std::span<const SchemaObject> SchemaDestinadosNotaEntrada();
+// The addressed documents' list: its indexes (Schema_ManifestacaoDestinados.cpp).
+std::span<const SchemaObject> SchemaManifestacaoDestinados();
+// A note generated from an addressed document: the row taken by one clerk
+// (Schema_GeracaoNotaEntrada.cpp).
+std::span<const SchemaObject> SchemaGeracaoNotaEntrada();
 
 }  // namespace hostdb

@@ -199,29 +199,55 @@ std::string SqlNotasEntrada() {
 }
 
 std::string SqlImportacaoXML() {
+  // The distinct rows first, then the first stored XML of each CT-e beside them (a CLOB takes
+  // no part in a DISTINCT): the window reads the emitter from it after the open.
   return std::string(
+             "SELECT Q.*,\n"
+             "       CASE WHEN Q.ESPECIE = 'CTE'\n"
+             "            THEN (SELECT X.ARQUIVO_XML FROM ZELTA_FIS.MDE_XMLNFE X\n"
+             "                   WHERE X.CHAVE = Q.CHAVE AND ROWNUM = 1) END XML_CTE\n"
+             "  FROM (\n"
              "SELECT DISTINCT 0 \"CHECK\", MDE.ID_MDECONSULTARETORNO, MDE.CHAVE, MDE.SERIE, "
              "MDE.NNF,\n"
-             "       MDE.CODIGO_EMPRESA, MDE.SITUACAO_NFE SITUACAO, MDE.CNPJ_EMITENTE CNPJ,\n"
-             "       NVL(MDE.NOME_EMITENTE, NVL(F.RAZAO_SOCIAL, '<NÃO IDENTIFICADO>')) "
-             "NOMEEMITENTE,\n"
+             "       MDE.HANDLE, MDE.NSU, MDE.CODIGO_EMPRESA, MDE.SITUACAO_NFE SITUACAO,\n"
+             "       MDE.CNPJ_EMITENTE CNPJ,\n"
+             "       NVL(MDE.NOME_EMITENTE,\n"
+             "           NVL((SELECT MAX(FN.RAZAO_SOCIAL) FROM ZELTA_MAT.FORNECEDOR FN\n"
+             "                 WHERE FN.CGC = REPLACE(MDE.CNPJ_EMITENTE, CHR(13), '')),\n"
+             "               '<NÃO IDENTIFICADO>')) NOMEEMITENTE,\n"
              "       MDE.VALOR_TOTAL VALORTOTAL, MDE.DHEMI DTEMISSAO, MDE.TIPO_CONSULTA ESPECIE,\n"
              "       DECODE(MDE.XML_DOWNLOAD, 'S', 'Sim', 'Não') XML, 'Não' CADASTRADO,\n"
+             "       HM.EVENTO,\n"
+             "       DECODE(HM.EVENTO, '1', 'Confirmação da Operação', 'CO', 'Confirmação da "
+             "Operação',\n"
+             "              '2', 'Ciência da Operação', 'CC', 'Ciência da Operação',\n"
+             "              '3', 'Desconhecimento', 'DO', 'Desconhecimento',\n"
+             "              '4', 'Operação não Realizada', 'OR', 'Operação não Realizada',\n"
+             "              'X', 'Desacordo', 'CX', 'Cancelamento Desacordo') MDEDESCRICAO,\n"
              "       MDE.ARQUIVO_XML_INVALIDO, MDE.CIENCIAOPERACAO_CONFIRMADA,\n"
              "       NVL(MDE.IGNORAR_IMPORTACAO, 0) IGNORAR_IMPORTACAO,\n"
+             "       CASE WHEN HM.ID_HISTORICO_MANIFESTO IS NULL THEN 'Não'\n"
+             "            WHEN HM.EVENTO IN ('1', 'CO') THEN 'Sim/Confirmado' ELSE 'Sim' END MDE,\n"
              "       CASE WHEN EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_MULTICTE IM\n"
              "                          WHERE IM.CTE_CHAVE_ACESSO = MDE.CHAVE)\n"
-             "            THEN 'Sim' ELSE 'Não' END MULTICTE\n"
+             "            THEN 'Sim' ELSE 'Não' END MULTICTE,\n"
+             "       LPAD(TO_CHAR(MDE.NSU), 15, '0') NSU_COMPLETO\n"
              "  FROM ZELTA_FIS.MDE_CONSULTARETORNO MDE\n"
              "  LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CGC = MDE.CNPJ_EMITENTE\n"
              "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CGC = MDE.CNPJ_EMITENTE\n"
+             "  LEFT JOIN ZELTA_NFE.HISTORICO_MANIFESTO HM\n"
+             "    ON HM.ID_HISTORICO_MANIFESTO = (SELECT MAX(H.ID_HISTORICO_MANIFESTO)\n"
+             "                                      FROM ZELTA_NFE.HISTORICO_MANIFESTO H\n"
+             "                                     WHERE H.CHAVE_ACESSO = MDE.CHAVE)\n"
              " WHERE MDE.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
              "   AND ((TRUNC(MDE.DHEMI) BETWEEN :DATA_INICIAL AND :DATA_FINAL)\n"
              "     OR (:ELIMINAR_FILTRO_DATA = 1))\n"
              "   AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_ENTRADA N\n"
              "                    WHERE N.CHAVE_ACESSO_NFE = MDE.CHAVE)\n"
              "   AND NVL(MDE.IGNORAR_IMPORTACAO, 0) = :IGNORAR_IMPORTACAO\n") +
-         kMarcadorFiltro + "\n ORDER BY MDE.ID_MDECONSULTARETORNO DESC";
+         kMarcadorFiltro +
+         "\n) Q\n"
+         " ORDER BY Q.ID_MDECONSULTARETORNO DESC";
 }
 
 std::string SqlMultiCte() {

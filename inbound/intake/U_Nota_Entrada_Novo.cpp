@@ -301,46 +301,9 @@ void TF_Nota_Entrada_Novo::MontaAbas() {
   };
   grd_NotasEntrada = Grade(this, tsNotasEntrada, "grd_NotasEntrada");
 
-  // "Importação XML": the emission period and its list (its actions are the tab's own work).
-  auto* pnXml = new TPanel(this);
-  pnXml->SetName("pnImportacaoXML");
-  pnXml->SetParent(tsImportacaoXML);
-  pnXml->SetAlign(alTop);
-  pnXml->SetHeight(58);
-  pnXml->SetCaption("");
-  lblPeriodoEmissaoXml = Rotulo(this, pnXml, "lblPeriodoEmissaoXml", "Período Emissão", 8, 6, 120);
-  DataInicialXml = Data(this, pnXml, "cxDataInicial", 8, 26);
-  DataFinalXml = Data(this, pnXml, "cxDataFinal", 124, 26);
-  btnExportaExcel = controles::Botao(this, pnXml, "btnExportaExcel", "Excel", 250, 24, 110);
-  btnExportaExcel->SetHint("Exportar para Excel");
-  btnExportaExcel->SetShowHint(true);
-  btnExportaExcel->OnClick = [this](TObject*) {
-    if (Q_ImportacaoXML->Active() && !Q_ImportacaoXML->IsEmpty())
-      ExportaGridExcel(grd_ImportacaoXML);
-  };
-  btnExportarXML =
-      controles::Botao(this, pnXml, "btnExportarXML", "Exportar XML", 366, 24, 120);
-  btnExportarXML->SetHint("Exportar XML em pasta local");
-  btnExportarXML->SetShowHint(true);
-  btnExportarXML->OnClick = [this](TObject*) { AbreExportarXml(this); };
-  grd_ImportacaoXML = Grade(this, tsImportacaoXML, "grd_ImportacaoXML");
-  view_ImportacaoXML = new TcxGridDBTableView(this);
-  view_ImportacaoXML->SetName("view_ImportacaoXml");
-  view_ImportacaoXML->SetDataSource(DS_ImportacaoXML);
-  view_ImportacaoXML->Editing = false;
+  // "Importação XML": its period, buttons, legend and list are the addressed documents'.
+  MontaAbaImportacaoXML();
   using controles::Coluna;
-  Coluna(view_ImportacaoXML, "SITUACAO", "Situação");
-  Coluna(view_ImportacaoXML, "SERIE", "Série");
-  Coluna(view_ImportacaoXML, "NNF", "Documento");
-  Coluna(view_ImportacaoXML, "VALORTOTAL", "Valor Total");
-  Coluna(view_ImportacaoXML, "CNPJ", "CNPJ/CPF");
-  Coluna(view_ImportacaoXML, "NOMEEMITENTE", "Emitente");
-  Coluna(view_ImportacaoXML, "XML", "XML");
-  Coluna(view_ImportacaoXML, "DTEMISSAO", "Emissão");
-  Coluna(view_ImportacaoXML, "ESPECIE", "Esp.");
-  Coluna(view_ImportacaoXML, "CHAVE", "Chave");
-  Coluna(view_ImportacaoXML, "MULTICTE", "Multi Cte");
-  grd_ImportacaoXML->SetActiveView(view_ImportacaoXML);
 
   // "Multi CTe".
   auto* pnMulti = new TPanel(this);
@@ -705,6 +668,7 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick(TObject*) {
       PesquisaNotas();
       break;
     case notaentrada::TAba::ImportacaoXML:
+      if (vLimpaMemo && redtResultado) redtResultado->Clear();
       PesquisaOutraAba(*Q_ImportacaoXML, SQLOriginalImportaXML, true, DataInicialXml, DataFinalXml,
                        view_ImportacaoXML);
       break;

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "frame/C_EntryGrid2.h"
+#include "inbound/intake/GeracaoNotaEntradaDFe.h"
 #include "inbound/intake/ListaNotasEntrada.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/cxGrid.h"
 
 class TF_Nota_Entrada_Detalhe_Novo;
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 struct TRetornoNFOrigem;
 
 class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
@@ -156,9 +158,60 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   static std::string ValidaSituacaoNota(const std::string& situacao);
 
   // --- addressed documents and the recipient's manifestation (tab "Importação XML")
+  vcl::TCheckBox* cbExibiDocumentosImportacaoXmllgnorada = nullptr;
+  vcl::TPanel* pnBotoesImportacaoXML = nullptr;
+  vcl::TButton* b_mde = nullptr;  // "Manifestação"
+  vcl::TButton* btnIgnorarImportacao = nullptr;
+  vcl::TButton* btnDesfazerIgnorarImportacao = nullptr;
+  vcl::TButton* b_download = nullptr;            // always disabled
+  vcl::TButton* btnForcarDownloadXML = nullptr;  // hidden: the note generation downloads
+  vcl::TPanel* pnRodapeImportacaoXML = nullptr;
+  vcl::TLabel* lblPendente = nullptr;
+  vcl::TLabel* lblManifestado = nullptr;
+  vcl::TLabel* lblManifestadoConfirmado = nullptr;
+  vcl::TLabel* lblManifestadoDesconhecimento = nullptr;
+  vcl::TLabel* lblXmlBaixado = nullptr;
+  vcl::TButton* btnSelecionarTodos = nullptr;
+  vcl::TButton* btnDesmarcarTodos = nullptr;
+  vcl::TButton* btnInverterSelecao = nullptr;
+  // The check of every row (1 or 0), and each row's check turned over.
+  void MarcaImportacaoXml(int valor);
+  void InverteSelecaoImportacaoXml();
+  // A check just changed on a row of that kind: a check of the other kind is undone.
+  void ValidaEspecieSelecionada(const std::string& especie);
+  // The document-manager server's parameters of the company checked and its address logged.
+  void ConectaEdoc();
+  void b_mdeClick(vcl::TObject* Sender);
+  // Sends the dialog's event for every key of its memo.
+  void EnviaManifestacao(const std::string& especie, class TF_Notas_Destinadas_Mde& dialogo);
+  void btnIgnorarImportacaoClick(vcl::TObject* Sender);
+  void btnDesfazerIgnorarImportacaoClick(vcl::TObject* Sender);
+  void cbExibiDocumentosImportacaoXmllgnoradaClick(vcl::TObject* Sender);
+  // The history of a key's manifestations, with "&Sincronizar" when asked from the notes.
+  void MostraHistoricoManifesto(const std::string& chave, bool sincronizar);
+  // The legend label whose font colours the rows of that state.
+  vcl::TLabel* RotuloLegenda(int legenda) const;
   // --- end of addressed documents
 
   // --- generating a note from an addressed document ("&Gerar Nota Entrada")
+  void b_importa_notaClick(vcl::TObject* Sender);
+  // The hidden "Forçar importação do XML": the download of the current row's XML.
+  void btnForcarDownloadXMLClick(vcl::TObject* Sender);
+  // The layout of a stored document of that kind ("NFE", "CTE"); a GTVe marks the row of that
+  // id left out of the tab and says so in the log. Raises for a text the XML layer refuses.
+  geracaodfe::TVersaoDFe RetornaVersaoXml(const std::string& xml, const std::string& especie,
+                                          double idLinha);
+  // The import window created by this list with the CT-e bound (CT-e 3.00 or 4.00), for the
+  // company of the generation (the chosen one when none runs); the caller frees it. Null with
+  // the refusal in the log when the layout is refused; raises when the binding fails.
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* PreparaImportacaoCTe(const std::string& xml,
+                                                                 const std::string& especie,
+                                                                 double idLinha = 0,
+                                                                 const std::string& chave = "");
+  // One stored document of the company handed to the import window, shown to the clerk;
+  // false when it was refused (the reason in the log).
+  bool ImportaDocumentoDFe(std::int64_t empresa, const std::string& chave,
+                           const std::string& especie);
   // --- end of generating a note
 
   // --- the Multi CT-e tab
@@ -202,10 +255,26 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
 
   // --- addressed documents (private)
   void LigaDestinados();
+  void MontaAbaImportacaoXML();
+  // After each open: the emitter of every CT-e from its stored XML.
+  void CompletaCTeImportacaoXML();
+  // Ignores or restores the current row's import after the question.
+  void AlteraIgnorarImportacao(bool ignorar);
+  // The company's e-document parameters reopened (ConectaEdoc's and the events' time zone).
+  std::string vFusoHorarioEdoc;
   // --- end of addressed documents (private)
 
   // --- generating a note (private)
   void LigaGeracaoNota();
+  struct TLinhaDFe;
+  // The checked authorised row, read again from its table.
+  bool LinhaSelecionada(TLinhaDFe& linha);
+  bool LeLinhaDFe(double id, TLinhaDFe& linha);
+  // The download of the row's XML; false when the generation stops.
+  bool ForcaDownloadXml(const TLinhaDFe& linha);
+  // The tab's search, keeping the log when asked.
+  void PesquisaGuardandoLog(bool limpa);
+  std::int64_t vEmpresaGeracao = 0;
   // --- end of generating a note (private)
 
   // --- the Multi CT-e tab (private)

@@ -1,5 +1,7 @@
 #include "platform/edockit/Sefaz.h"
 
+#include <vector>
+
 #include "platform/edockit/Certificado.h"
 #include "platform/net/Soap.h"
 #include "platform/rtl/Exceptions.h"
@@ -11,6 +13,15 @@ namespace edockit {
 namespace {
 
 constexpr const char* kWsdl = "http://www.portalfiscal.inf.br/nfe/wsdl/";
+
+std::vector<std::string> Segmentos(const std::string& caminho) {
+  std::vector<std::string> r;
+  size_t inicio = 0;
+  for (size_t barra; (barra = caminho.find('/', inicio)) != std::string::npos; inicio = barra + 1)
+    r.push_back(caminho.substr(inicio, barra - inicio));
+  r.push_back(caminho.substr(inicio));
+  return r;
+}
 
 }  // namespace
 
@@ -40,8 +51,12 @@ std::string ChamaServicoWsdl(const TspdComponente& componente, const std::string
   const std::string servicoWsdl = ns.substr(ns.rfind('/') + 1);
   const TCertificado cert =
       AbreCertificado(componente.CaminhoCertificado, componente.SenhaCertificado);
-  const std::string corpo = "<" + elementoDados + " xmlns=\"" + ns + "\">" + mensagem + "</" +
-                            elementoDados + ">";
+  // A path "a/b" nests the message, as the distribution's WSDL wraps it.
+  const std::vector<std::string> dados = Segmentos(elementoDados);
+  std::string corpo = mensagem;
+  for (size_t i = dados.size(); i-- > 0;)
+    corpo = "<" + dados[i] + (i == 0 ? " xmlns=\"" + ns + "\"" : std::string()) + ">" + corpo +
+            "</" + dados[i] + ">";
   net::THttpRequest pedido;
   pedido.Url = url;
   pedido.CaFile = componente.CaFile;
@@ -62,8 +77,14 @@ std::string ChamaServicoWsdl(const TspdComponente& componente, const std::string
                          std::to_string(r.Envelope.size() >> 20) + " MB); não foi lida.");
   xml::Document corpoResposta;
   corpoResposta.LoadFromString("<r>" + net::SoapBodyXml(r.Envelope) + "</r>");
-  for (xml::Node n = corpoResposta.DocumentElement().FirstChild(); n; n = n.NextSibling()) {
-    if (!n.IsElement() || n.LocalName() != elementoResultado) continue;
+  xml::Node n = corpoResposta.DocumentElement();
+  for (const std::string& nome : Segmentos(elementoResultado)) {
+    xml::Node achado;
+    for (xml::Node c = n ? n.FirstChild() : n; c && !achado; c = c.NextSibling())
+      if (c.IsElement() && c.LocalName() == nome) achado = c;
+    n = achado;
+  }
+  if (n) {
     for (xml::Node c = n.FirstChild(); c; c = c.NextSibling())
       if (c.IsElement()) {
         // The answer keeps its namespace when it was declared on an outer element.

@@ -17,7 +17,8 @@ std::string ChamaServico(const TspdComponente& componente, const std::string& ur
                          const std::string& servicoWsdl, const std::string& operacao,
                          const std::string& mensagem);
 // The same call for any document's services: ns the service's WSDL namespace, the message in
-// elementoDados and the answer in elementoResultado (cteDadosMsg/cteResultMsg, ...).
+// elementoDados and the answer in elementoResultado (cteDadosMsg/cteResultMsg, ...); either may
+// be a path of nested elements ("nfeDistDFeInteresse/nfeDadosMsg").
 std::string ChamaServicoWsdl(const TspdComponente& componente, const std::string& url,
                              const std::string& ns, const std::string& elementoDados,
                              const std::string& elementoResultado, const std::string& operacao,

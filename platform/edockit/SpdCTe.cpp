@@ -111,30 +111,36 @@ std::string TspdCTe::StatusDoServico() {
                       "</cUF><xServ>STATUS</xServ></consStatServCTe>");
 }
 
-std::string TspdCTe::CancelarCTEvento(const std::string& chave, const std::string& protocolo,
-                                      const std::string& justificativa,
-                                      const std::string& dataHoraEvento, int sequencia,
-                                      const std::string& fusoHorario) {
+std::string TspdCTe::EventoCTe(const std::string& chave, const char* tipo, int sequencia,
+                               const std::string& dhEvento, const std::string& detalhe) {
   if (chave.size() != 44) throw rtl::Exception("Chave de acesso inválida: " + chave);
   char seq[8];
   std::snprintf(seq, sizeof seq, "%02d", sequencia);
-  const std::string dhEvento =
-      dataHoraEvento.size() > 19 ? dataHoraEvento : dataHoraEvento + fusoHorario;
   const std::string evento =
-      AbreCTe("eventoCTe") + "<infEvento Id=\"ID110111" + chave + seq + "\"><cOrgao>" +
+      AbreCTe("eventoCTe") + "<infEvento Id=\"ID" + tipo + chave + seq + "\"><cOrgao>" +
       chave.substr(0, 2) + "</cOrgao><tpAmb>" + std::to_string(TpAmb(Ambiente)) +
       "</tpAmb><CNPJ>" + CNPJ + "</CNPJ><chCTe>" + chave + "</chCTe><dhEvento>" + dhEvento +
-      "</dhEvento><tpEvento>110111</tpEvento><nSeqEvento>" + std::to_string(sequencia) +
-      "</nSeqEvento><detEvento versaoEvento=\"4.00\"><evCancCTe><descEvento>Cancelamento"
-      "</descEvento><nProt>" +
-      EscapadoCTe(protocolo) + "</nProt><xJust>" + EscapadoCTe(justificativa) +
-      "</xJust></evCancCTe></detEvento></infEvento></eventoCTe>";
+      "</dhEvento><tpEvento>" + tipo + "</tpEvento><nSeqEvento>" + std::to_string(sequencia) +
+      "</nSeqEvento><detEvento versaoEvento=\"4.00\">" + detalhe +
+      "</detEvento></infEvento></eventoCTe>";
   xml::Document assinado;
   assinado.LoadFromString(AssinaXml(evento, "infEvento",
                                     AbreCertificado(CaminhoCertificado, SenhaCertificado),
                                     SenhaCertificado));
   return ChamaCTe(*this, "CTeRecepcaoEvento", "cteRecepcaoEvento",
                   assinado.DocumentElement().Xml());
+}
+
+std::string TspdCTe::CancelarCTEvento(const std::string& chave, const std::string& protocolo,
+                                      const std::string& justificativa,
+                                      const std::string& dataHoraEvento, int sequencia,
+                                      const std::string& fusoHorario) {
+  const std::string dhEvento =
+      dataHoraEvento.size() > 19 ? dataHoraEvento : dataHoraEvento + fusoHorario;
+  return EventoCTe(chave, "110111", sequencia, dhEvento,
+                   "<evCancCTe><descEvento>Cancelamento</descEvento><nProt>" +
+                       EscapadoCTe(protocolo) + "</nProt><xJust>" + EscapadoCTe(justificativa) +
+                       "</xJust></evCancCTe>");
 }
 
 namespace {

@@ -57,7 +57,8 @@ class TspdCTe : public TspdComponente {
   std::string ConsultarDistribuicaoDFe(const std::string& codigoUf, const std::string& cnpj,
                                        const std::string& nsu, TTipoNsu tipoNsu);
   // The taker's disagreement with an authorised CT-e (610110), signed and sent; retEventoCTe.
-  // dataHoraEvento "yyyy-mm-ddThh:mm:ss-03:00"; sequencia "01".
+  // dataHoraEvento "yyyy-mm-ddThh:mm:ss-03:00"; sequencia "01". It goes to the authority of
+  // the component's state, and CNPJ is the author (the taker): set both before sending.
   std::string EnviarDesacordo(const std::string& chave, const std::string& dataHoraEvento,
                               const std::string& observacao, const std::string& sequencia);
   // The cancellation of a registered disagreement (610111): its protocol and sequence.
@@ -66,6 +67,10 @@ class TspdCTe : public TspdComponente {
                                 const std::string& sequencia);
 
  private:
+  // An event about a CT-e signed and sent to the reception of events of the component's state
+  // (the CT-e's own, set by the caller); retEventoCTe. detalhe is the event's group.
+  std::string EventoCTe(const std::string& chave, const char* tipo, int sequencia,
+                        const std::string& dhEvento, const std::string& detalhe);
   std::map<std::string, std::string> enviados_;  // access key -> signed CTe
 };
 

@@ -19,7 +19,8 @@ constexpr const char* kServicos[] = {"NFeStatusServico",  "NFeAutorizacao",
                                      "CTeStatusServico",  "CTeRecepcaoEvento",
                                      "MDFeStatusServico", "MDFeRecepcaoSinc",
                                      "MDFeConsulta",      "MDFeRecepcaoEvento",
-                                     "NFeConsultaCadastro"};
+                                     "NFeConsultaCadastro", "NFeDistribuicaoDFe",
+                                     "CTeDistribuicaoDFe"};
 constexpr const char* kAutorizadores[] = {"RS", "SVC-AN", "SVC-RS", "AN", "SP", "SVC-SP"};
 
 std::string NomeLocal(const char* nome) {
@@ -43,12 +44,20 @@ std::string Familia(const std::string& servico) {
 
 std::string Envelope(const std::string& servico, const std::string& resposta) {
   const std::string f = Familia(servico);
+  // The distribution's WSDL wraps its answer in the operation's response and result.
+  const bool distribuicao = servico.find("DistribuicaoDFe") != std::string::npos;
   const std::string ns = "http://www.portalfiscal.inf.br/" + f + "/wsdl/" + servico +
-                         (f == "nfe" ? "4" : f == "cte" ? "V4" : "");
+                         (distribuicao ? "" : f == "nfe" ? "4" : f == "cte" ? "V4" : "");
+  const std::string abre = distribuicao ? f + "DistDFeInteresseResponse xmlns=\"" + ns + "\"><" +
+                                              f + "DistDFeInteresseResult"
+                                        : f + "ResultMsg xmlns=\"" + ns + "\"";
+  const std::string fecha = distribuicao ? f + "DistDFeInteresseResult></" + f +
+                                               "DistDFeInteresseResponse"
+                                         : f + "ResultMsg";
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
          "<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
-         "<soap12:Body><" + f + "ResultMsg xmlns=\"" + ns + "\">" + resposta + "</" + f +
-         "ResultMsg></soap12:Body></soap12:Envelope>";
+         "<soap12:Body><" + abre + ">" + resposta + "</" + fecha +
+         "></soap12:Body></soap12:Envelope>";
 }
 
 // Each signature checked with the certificate its KeyInfo carries, as the authority does.
@@ -416,6 +425,7 @@ FakeSefaz::FakeSefaz(const std::string& caFile) : http_(FakeHttpServer::TMode::H
            [](const TPedidoSefaz&) { return StatusCTe("107", "Servico em Operacao"); });
   Responde("MDFeStatusServico",
            [](const TPedidoSefaz&) { return StatusMDFe("107", "Servico em Operacao"); });
+  SimulaDistribuicao();
 }
 
 std::string FakeSefaz::Status(const std::string& cStat, const std::string& xMotivo) {
@@ -471,8 +481,10 @@ TScriptedReply FakeSefaz::Atende(const TRecordedRequest& r) {
   }
   pugi::xml_document doc;
   if (!doc.load_buffer(r.Body.data(), r.Body.size())) return {400, {}, "bad envelope"};
-  pugi::xml_node dados = Filho(Filho(doc.document_element(), "Body"),
-                               (Familia(pedido.Servico) + "DadosMsg").c_str());
+  const std::string elementoDados = Familia(pedido.Servico) + "DadosMsg";
+  const pugi::xml_node body = Filho(doc.document_element(), "Body");
+  pugi::xml_node dados = Filho(body, elementoDados.c_str());
+  if (!dados) dados = Filho(body.first_child(), elementoDados.c_str());  // inside the operation
   std::ostringstream mensagem;
   for (pugi::xml_node n : dados.children()) n.print(mensagem, "", pugi::format_raw);
   pedido.Mensagem = mensagem.str();
@@ -487,10 +499,12 @@ TScriptedReply FakeSefaz::Atende(const TRecordedRequest& r) {
     auto it = respostas_.find(pedido.Servico);
     if (it != respostas_.end()) resposta = it->second;
   }
-  if (!resposta) return {500, {}, "no script for " + pedido.Servico};
+  const bool desacordo = pedido.Servico == "CTeRecepcaoEvento" &&
+                         (pedido.Mensagem.find("<tpEvento>61011") != std::string::npos);
+  if (!resposta && !desacordo) return {500, {}, "no script for " + pedido.Servico};
   TScriptedReply reply;
   reply.Headers = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
-  std::string corpo = resposta(pedido);
+  std::string corpo = desacordo ? Desacordo(pedido) : resposta(pedido);
   if (pedido.Servico == "NFeRetAutorizacao") corpo = AplicaRejeicoes(corpo);
   if (pedido.Servico == "CTeRecepcaoSinc") corpo = AplicaRejeicaoCTe(corpo);
   reply.Body = Envelope(pedido.Servico, corpo);

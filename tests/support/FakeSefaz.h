@@ -99,6 +99,38 @@ class FakeSefaz {
   // The authority holds the manifest as authorised (as if sent by another workstation).
   void AutorizaMDFe(const std::string& chave, const std::string& protocolo);
 
+  // --- the national distribution ("NFeDistribuicaoDFe", "CTeDistribuicaoDFe", SOAP with the
+  // message in nfeDistDFeInteresse/nfeDadosMsg) and the taker's disagreement (610110, 610111
+  // on "CTeRecepcaoEvento", whatever the script). Set up by the constructor; a test's
+  // Responde replaces a service and SimulaDistribuicao brings the authority's answers back.
+  // An NF-e received (RecebeNFe or ArmazenaNFeDestinada) is answered to its recipient (138)
+  // with a summary (resNFe) until a manifestation of any kind is registered, and with the
+  // whole procNFe held after; an unknown key 137, another CNPJ than the recipient's 640, a
+  // cancelled NF-e 653, a denied one 654, and while ExigeManifestacaoParaDownload a key
+  // without manifestation 633. Each document goes in a docZip (Base64 of gzip) with its NSU
+  // and schema.
+  void SimulaDistribuicao();
+  // The NF-e (the whole nfeProc text) addressed to that CNPJ, authorised with the protocol its
+  // protNFe carries.
+  void ArmazenaNFeDestinada(const std::string& chave, const std::string& xmlProc,
+                            const std::string& cnpjDestinatario);
+  void ExigeManifestacaoParaDownload(bool exige);
+  // A CT-e (cteProc) whose taker is that CNPJ: held as authorised with its protocol and
+  // distributed under the NSU given (the next one when empty) and returned in 15 digits, by
+  // that NSU (consNSU) or after a lower one (distNSU, 50 at most); none: 137.
+  std::string ArmazenaCTeDestinado(const std::string& chave, const std::string& xmlProc,
+                                   const std::string& cnpjTomador, const std::string& nsu = "");
+  // Every distribution answers that status ("137", "653", "656" Consumo Indevido, ...) until
+  // called again with an empty one.
+  void ForcaRespostaDistribuicao(const std::string& cStat);
+  // A disagreement with an authorised CT-e is registered (135) once, a second while it stands
+  // refused as a duplicate (631); its cancellation is registered only with the protocol of the
+  // standing disagreement (else 866). Both refused for a signature that does not verify (297)
+  // or an unknown CT-e (217). The kinds registered for a key, in order.
+  std::vector<std::string> Desacordos(const std::string& chave) const;
+  // Base64 of the gzip of a text, as the distribution carries each document.
+  static std::string CompactaDocZip(const std::string& xml);
+
  private:
   std::map<std::string, std::string> protocolosMDFe_;  // authorised MDF-e key -> nProt
   std::map<std::string, std::string> eventosMDFe_;     // key -> event registered on it
@@ -130,6 +162,21 @@ class FakeSefaz {
   mutable std::mutex mutex_;
   std::map<std::string, TResposta> respostas_;
   std::vector<TPedidoSefaz> pedidos_;
+
+  std::string DistribuiNFe(const TPedidoSefaz& p);
+  std::string DistribuiCTe(const TPedidoSefaz& p);
+  std::string Desacordo(const TPedidoSefaz& p);
+  struct TDocumentoDestinado {
+    std::string Xml, Cnpj, Nsu;
+  };
+  std::map<std::string, TDocumentoDestinado> nfeDestinadas_;  // key -> nfeProc held
+  std::map<std::string, std::string> nsuNFe_;                 // received key -> its NSU
+  std::map<std::string, TDocumentoDestinado> cteDestinados_;  // NSU -> cteProc held
+  std::map<std::string, std::string> desacordoVigente_;       // CT-e key -> its protocol
+  std::map<std::string, std::vector<std::string>> desacordos_;  // key -> kinds registered
+  std::string statusForcado_;
+  bool exigeManifestacao_ = false;
+  long long nsu_ = 0;
 };
 
 }  // namespace testsupport
