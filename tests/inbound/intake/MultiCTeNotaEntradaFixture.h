@@ -76,6 +76,7 @@ class MultiCTeNotaEntradaTest : public GravacaoImportacaoTest {
     bool complementar = false;
     std::string versao = "3.00";
     bool semXml = false;
+    std::string xml = std::string();  // another document in its place
   };
   // Its row (protocol = its number) and its addressed document; returns its key.
   std::string Linha(const TCTe& c) {
@@ -88,6 +89,7 @@ class MultiCTeNotaEntradaTest : public GravacaoImportacaoTest {
     const std::string de = "versao=\"3.00\"", para = "versao=\"" + c.versao + "\"";
     for (std::size_t p = xml.find(de); p != std::string::npos; p = xml.find(de, p + para.size()))
       xml.replace(p, de.size(), para);
+    if (!c.xml.empty()) xml = c.xml;
     const rtl::Variant conteudo = c.semXml ? rtl::Variant() : rtl::Variant(xml);
     Exec(
         "INSERT INTO ZELTA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE,"

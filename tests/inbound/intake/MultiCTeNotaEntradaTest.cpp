@@ -51,6 +51,11 @@ TEST_F(MultiCTeNotaEntradaTest, ARefusedRowShowsItsTextInTheErrorColumnAndBooksN
        "Financeira -> \"Objeto de Custo\"."},
       {"layout 2.00", {69906, Hoje() - 2, false, "2.00"}, nullptr, ""},
       {"no XML", {69907, Hoje() - 2, false, "3.00", true}, nullptr, ""},
+      {"a transport-value guide",
+       {69908, Hoje() - 2, false, "3.00", false,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><GTVeProc "
+        "xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><GTVe/></GTVeProc>"},
+       nullptr, ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -62,6 +67,7 @@ TEST_F(MultiCTeNotaEntradaTest, ARefusedRowShowsItsTextInTheErrorColumnAndBooksN
               chave;
     if (c.cte.semXml)
       texto = "Erro ao importar XML do CTe: Chave de Acesso: " + chave + " não encontrada!";
+    if (!c.cte.xml.empty()) texto = "Erro ao importar XML: Tipo GTVe! - Chave de Acesso: " + chave;
     if (c.sql) Exec(c.sql);
     if (!lista) AbreAba();
     vcl::UserClick(lista->btnLocaliza);
@@ -71,6 +77,13 @@ TEST_F(MultiCTeNotaEntradaTest, ARefusedRowShowsItsTextInTheErrorColumnAndBooksN
     EXPECT_EQ(Celula(chave, "Documento", 1), "");
     EXPECT_EQ(NotasDaChave(chave), 0);
     EXPECT_FALSE(lista->pnlGerandoNota->Visible());
+    // The guide's addressed document leaves the import list for good.
+    if (!c.cte.xml.empty()) {
+      EXPECT_EQ(Texto("SELECT SITUACAO_NFE || ARQUIVO_XML_INVALIDO || IGNORAR_IMPORTACAO"
+                      " FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE CHAVE = :C",
+                      {{"C", chave}}),
+                "GTVeS1");
+    }
     if (c.cte.numero == 69901) testsupport::Screenshot(*lista, "nota_entrada_multicte_recusa");
     // Back to the configuration every case starts from.
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D", {{"D", Inicio()}});
