@@ -73,7 +73,7 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   vcl::TDateTimePicker* DataFinalMultiCte;
   vcl::TButton* btnPosicinarInconcistencia;
   vcl::TcxGrid* grd_MultiCte;
-  vcl::TcxGridDBTableView* view_MultiCte;
+  vcl::TcxGridDBBandedTableView* view_MultiCte;
   vcl::TMenuItem* ExecutaConsulta1;
   vcl::TMenuItem* eDoc1;
   vcl::TMenuItem* ImportaXML1;
@@ -215,6 +215,20 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   // --- end of generating a note
 
   // --- the Multi CT-e tab
+  vcl::TButton* btnImportarMultiCTE = nullptr;  // "Importar Multi CTe"
+  vcl::TPanel* pnlGerandoNota = nullptr;        // "Aguarde, criando nota!"
+  // The freight platform's booking parameters of a company (MultiCTeNotaEntrada.h).
+  data::TQuery* Q_ParametroMultiCte = nullptr;
+  // The entry category of the booking under way.
+  double id_categoria_MultiCTe = 0;
+  // Books the current row's CT-e; each refusal or failure goes on the row's error log.
+  void btnImportarMultiCTEClick(vcl::TObject* Sender);
+  // Books the current row's CT-e for the company; raises on a failure.
+  void ImportaMultiCTe(std::int64_t empresa, const std::string& chave);
+  // The current row's error log (in the table of its kind), by integration protocol.
+  void GravaLogErroMultiCTE(std::int64_t protocolo, const std::string& mensagem);
+  // The application's error handler while a CT-e is booked.
+  void NotificarErroMultiCTE(vcl::TObject* Sender, const std::exception& E);
   // --- end of the Multi CT-e tab
 
  protected:
