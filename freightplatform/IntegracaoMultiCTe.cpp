@@ -146,11 +146,12 @@ std::string TextoParaStreamBody(const std::string& xml) {
 }
 
 void GravaLogErroMultiCTE(data::TDatabase& sessao, std::int64_t protocolo,
-                          const std::string& texto) {
+                          const std::string& texto, bool complementar) {
   data::TQuery q(&sessao);
-  q.SetSQLText(
-      "UPDATE ZELTA_VEN.ITEM_MULTICTE SET CTE_LOG_ERROS = :CTE_LOG_ERROS"
-      " WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO");
+  q.SetSQLText(std::string("UPDATE ") +
+               (complementar ? "ZELTA_VEN.MULTICTE_COMPLEMENTAR" : "ZELTA_VEN.ITEM_MULTICTE") +
+               " SET CTE_LOG_ERROS = :CTE_LOG_ERROS"
+               " WHERE PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO");
   q.ParamByName("CTE_LOG_ERROS")
       ->SetValue(texto.empty() ? rtl::Variant() : rtl::Variant(rtl::Copy(texto, 1, 4000)));
   q.ParamByName("PROTOCOLO_INTEGRACAO")->SetAsInteger(protocolo);

@@ -26,8 +26,9 @@ class ICargas;
 std::string TextoParaStreamBody(const std::string& xml);
 
 // CTE_LOG_ERROS of the order rows of that platform order protocol, at once; empty clears it.
+// `complementar`: the complementary CT-e's row of that protocol instead.
 void GravaLogErroMultiCTE(data::TDatabase& sessao, std::int64_t protocolo,
-                          const std::string& texto);
+                          const std::string& texto, bool complementar = false);
 
 // The automatic entry-tax rules: configured when the configuration row's
 // INICIO_IMPOSTO_ENTRADA_AUTO is set; that day, or Null without a configuration row.

@@ -45,6 +45,7 @@ targets=(
   fuzz_edoc_documentos fuzz_documentos_auxiliares fuzz_remessa
   fuzz_importacao_xml fuzz_cte200
   fuzz_distribuicao
+  fuzz_versao_dfe
 )
 artifacts="$build_dir/artifacts"
 work=$(mktemp -d)

@@ -28,6 +28,7 @@
 #include "inbound/JanelasNotaEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "inbound/import/AberturaImportacaoXml.h"
+#include "inbound/intake/MultiCTeNotaEntrada.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "inbound/intake/WS_MDE.h"
@@ -258,4 +259,6 @@ void IniciaFatmod() {
   RegistraJanelaItemEntradaNovo();
   // The stored-XML service the inbound notes' key check asks.
   RegistraServicoZlt();
+  // The freight platform's CT-e are booked through the inbound XML import.
+  multicte::RegistraImportacaoCTe(&multictentrada::ImportaCTePlataforma);
 }

@@ -73,6 +73,7 @@
 #include "hostdb/demo/inbound/DemoBemItemEntrada.h"
 #include "hostdb/demo/inbound/DemoDivergenciaXml.h"
 #include "hostdb/demo/inbound/DemoGravacaoImportacaoXml.h"
+#include "hostdb/demo/inbound/DemoDestinados.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
@@ -553,6 +554,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaDivergenciaXmlDemo(db);
     // The unit the demo's materials are kept in, so the supplier documents can be booked.
     CriaGravacaoImportacaoXmlDemo(db);
+    // The documents addressed to companies 1 and 96 in every state of the intake's tabs.
+    CriaDestinadosDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

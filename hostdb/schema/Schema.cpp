@@ -260,7 +260,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The documents addressed to a company and the complementary CT-e.
         SchemaDestinadosNotaEntrada(),
         // The addressed documents' list: its indexes.
-        SchemaManifestacaoDestinados()})
+        SchemaManifestacaoDestinados(),
+        // A note generated from an addressed document: the row taken by one clerk.
+        SchemaGeracaoNotaEntrada()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

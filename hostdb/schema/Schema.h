@@ -259,5 +259,8 @@ std::span<const SchemaObject> SchemaGravacaoImportacaoXml();
 std::span<const SchemaObject> SchemaDestinadosNotaEntrada();
 // The addressed documents' list: its indexes (Schema_ManifestacaoDestinados.cpp).
 std::span<const SchemaObject> SchemaManifestacaoDestinados();
+// A note generated from an addressed document: the row taken by one clerk
+// (Schema_GeracaoNotaEntrada.cpp).
+std::span<const SchemaObject> SchemaGeracaoNotaEntrada();
 
 }  // namespace hostdb

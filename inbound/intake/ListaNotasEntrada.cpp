@@ -251,28 +251,52 @@ std::string SqlImportacaoXML() {
 }
 
 std::string SqlMultiCte() {
-  return std::string(
-             "SELECT 'MultiCTe' TIPO, I.ID_ITEM_MULTICTE, I.SEQUENCIAL_ROMANEIO, I.INTEGRADO,\n"
-             "       I.CTE_NUMERO, I.CTE_SERIE, I.CTE_CHAVE_ACESSO, I.CTE_DATA_EMISSAO,\n"
-             "       I.CTE_SITUACAO, I.CTE_LOG_ERROS, I.CTE_FINALIZADO,\n"
-             "       DECODE(I.CTE_SITUACAO, 'A', 'Autorizada', 'C', 'Cancelada', 'G', 'Denegada',\n"
-             "              'D', 'Digitação', 'P', 'Processamento', 'R', 'Rejeitada',\n"
-             "              'T', 'Transmitida', 'V', 'Validada', 'I', 'Incompleta')\n"
-             "         DESCRICAO_CTE_SITUACAO,\n"
-             "       MDE.ID_MDECONSULTARETORNO, MDE.CHAVE, MDE.CNPJ_EMITENTE CNPJ,\n"
-             "       NVL(F.CODIGO_FORNECEDOR, C.CODIGO_CLIENTE) CODIGO_CLIENTE_FORNECEDOR,\n"
-             "       N.SEQUENCIAL_NOTA_ENTRADA, N.SITUACAO SITUACAO_NOTA_ENTRADA,\n"
-             "       N.NOTA_ENTRADA DOCUMENTO_NOTA_ENTRADA, N.DATA_EMISSAO EMISSAO_NOTA_ENTRADA,\n"
-             "       N.SERIE SERIE_NOTA_ENTRADA\n"
-             "  FROM ZELTA_VEN.ITEM_MULTICTE I\n"
-             "  LEFT JOIN ZELTA_FIS.MDE_CONSULTARETORNO MDE ON MDE.CHAVE = I.CTE_CHAVE_ACESSO\n"
-             "  LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CGC = MDE.CNPJ_EMITENTE\n"
-             "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CGC = MDE.CNPJ_EMITENTE\n"
-             "  LEFT JOIN ZELTA_MAT.NOTA_ENTRADA N ON N.CHAVE_ACESSO_NFE = I.CTE_CHAVE_ACESSO\n"
-             " WHERE NVL(I.CTE_FINALIZADO, 0) = 0\n"
-             "   AND ((TRUNC(I.CTE_DATA_EMISSAO) BETWEEN :DATA_INICIAL AND :DATA_FINAL)\n"
-             "     OR (:ELIMINAR_FILTRO_DATA = 1))\n") +
-         kMarcadorFiltro + "\n ORDER BY 2 DESC";
+  // The two kinds of CT-e the platform returns, each with its addressed document and the note
+  // booked with its key; both parts take the same search condition.
+  const std::string juncoes =
+      "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CGC = MDE.CNPJ_EMITENTE\n"
+      "  LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CGC = MDE.CNPJ_EMITENTE\n"
+      "  LEFT JOIN ZELTA_MAT.NOTA_ENTRADA N ON N.CHAVE_ACESSO_NFE = I.CTE_CHAVE_ACESSO\n"
+      " WHERE NVL(I.CTE_FINALIZADO, 0) = 0\n"
+      "   AND ((TRUNC(I.CTE_DATA_EMISSAO) BETWEEN :DATA_INICIAL AND :DATA_FINAL)\n"
+      "     OR (:ELIMINAR_FILTRO_DATA = 1))\n" +
+      std::string(kMarcadorFiltro) + "\n";
+  const std::string comuns =
+      "       I.CTE_NUMERO, I.CTE_SERIE, I.CTE_CHAVE_ACESSO, I.CTE_DATA_EMISSAO,\n"
+      "       I.CTE_SITUACAO, I.CTE_XML, %PDF% CTE_PDF, I.CTE_LOG_ERROS, I.CTE_FINALIZADO,\n"
+      "       MDE.ID_MDECONSULTARETORNO, MDE.CHAVE, MDE.SITUACAO_NFE SITUACAO, MDE.SERIE,\n"
+      "       MDE.NNF, MDE.CNPJ_EMITENTE CNPJ, MDE.NOME_EMITENTE NOMEEMITENTE,\n"
+      "       MDE.VALOR_TOTAL VALORTOTAL, MDE.DHEMI DTEMISSAO, MDE.HANDLE,\n"
+      "       MDE.TIPO_CONSULTA ESPECIE, DECODE(MDE.XML_DOWNLOAD, 'S', 'Sim', 'Não') XML,\n"
+      "       MDE.ARQUIVO_XML_INVALIDO, MDE.CIENCIAOPERACAO_CONFIRMADA,\n"
+      "       NVL(F.CODIGO_FORNECEDOR, C.CODIGO_CLIENTE) CODIGO_CLIENTE_FORNECEDOR,\n"
+      "       DECODE(I.CTE_SITUACAO, 'A', 'Autorizada', 'C', 'Cancelada', 'G', 'Denegada',\n"
+      "              'D', 'Digitação', 'P', 'Processamento', 'R', 'Rejeitada',\n"
+      "              'T', 'Transmitida', 'V', 'Validada', 'I', 'Incompleta')\n"
+      "         DESCRICAO_CTE_SITUACAO,\n"
+      "       N.SEQUENCIAL_NOTA_ENTRADA, N.SITUACAO SITUACAO_NOTA_ENTRADA,\n"
+      "       N.NOTA_ENTRADA DOCUMENTO_NOTA_ENTRADA, N.DATA_EMISSAO EMISSAO_NOTA_ENTRADA,\n"
+      "       N.SERIE SERIE_NOTA_ENTRADA\n";
+  auto parte = [&](const std::string& pdf) {
+    std::string c = comuns;
+    c.replace(c.find("%PDF%"), 5, pdf);
+    return c;
+  };
+  return "SELECT 'MultiCTe' TIPO, I.ID_ITEM_MULTICTE, I.SEQUENCIAL_ROMANEIO,\n"
+         "       I.SEQUENCIAL_PEDIDO, I.INTEGRADO, I.PROTOCOLO_INTEGRACAO,\n"
+         "       I.PROTOCOLO_INTEGRACAO_CARGA, I.TOKEN_NF,\n" +
+         parte("I.CTE_PDF") +
+         "  FROM ZELTA_VEN.ITEM_MULTICTE I\n"
+         "  LEFT JOIN ZELTA_FIS.MDE_CONSULTARETORNO MDE ON MDE.CHAVE = I.CTE_CHAVE_ACESSO\n" +
+         juncoes +
+         "UNION ALL\n"
+         "SELECT 'MultiCTe Complementar' TIPO, I.ID_MULTICTE_COMPLEMENTAR ID_ITEM_MULTICTE,\n"
+         "       NULL SEQUENCIAL_ROMANEIO, NULL SEQUENCIAL_PEDIDO, I.INTEGRADO,\n"
+         "       I.PROTOCOLO_INTEGRACAO, NULL PROTOCOLO_INTEGRACAO_CARGA, NULL TOKEN_NF,\n" +
+         parte("NULL") +
+         "  FROM ZELTA_VEN.MULTICTE_COMPLEMENTAR I\n"
+         "  JOIN ZELTA_FIS.MDE_CONSULTARETORNO MDE ON MDE.CHAVE = I.CTE_CHAVE_ACESSO\n" +
+         juncoes + " ORDER BY 2 DESC";
 }
 
 std::string ColunaPesquisa(TAba aba, int campo) {

@@ -319,18 +319,35 @@ void TF_Nota_Entrada_Novo::MontaAbas() {
   btnPosicinarInconcistencia = controles::Botao(this, pnMulti, "btnPosicinarInconcistencia",
                                                 "Posicionar na Inconsistência", 250, 24, 200);
   btnPosicinarInconcistencia->OnClick = [this](TObject* s) { btnPosicinarInconcistenciaClick(s); };
+  btnImportarMultiCTE = controles::Botao(this, pnMulti, "btnImportarMultiCTE",
+                                         "Importar Multi CTe", 458, 24, 150);
   grd_MultiCte = Grade(this, tsMultiCte, "grd_MultiCte");
-  view_MultiCte = new TcxGridDBTableView(this);
+  view_MultiCte = new TcxGridDBBandedTableView(this);
   view_MultiCte->SetName("view_MultiCTE");
   view_MultiCte->SetDataSource(DS_MultiCte);
   view_MultiCte->Editing = false;
-  Coluna(view_MultiCte, "CTE_NUMERO", "Documento");
-  Coluna(view_MultiCte, "CTE_SERIE", "Série");
-  Coluna(view_MultiCte, "CTE_CHAVE_ACESSO", "Chave de Acesso");
-  Coluna(view_MultiCte, "CTE_DATA_EMISSAO", "Data Emissão");
-  Coluna(view_MultiCte, "CTE_LOG_ERROS", "Erro");
-  Coluna(view_MultiCte, "DESCRICAO_CTE_SITUACAO", "Situação");
-  Coluna(view_MultiCte, "TIPO", "Tipo");
+  struct TColunaMulti {
+    int banda;
+    const char* campo;
+    const char* titulo;
+    int largura;
+  };
+  const int multi = view_MultiCte->AddBand("Multi CTe");
+  const int nota = view_MultiCte->AddBand("Nota Entrada");
+  const TColunaMulti colunasMulti[] = {
+      {multi, "CTE_NUMERO", "Documento", 75},
+      {multi, "CTE_SERIE", "Série", 40},
+      {multi, "CTE_CHAVE_ACESSO", "Chave de Acesso", 315},
+      {multi, "CTE_DATA_EMISSAO", "Data Emissão", 95},
+      {multi, "CTE_LOG_ERROS", "Erro", 215},
+      {multi, "DESCRICAO_CTE_SITUACAO", "Situação", 85},
+      {multi, "TIPO", "Tipo", 145},
+      {nota, "SERIE_NOTA_ENTRADA", "Série", 40},
+      {nota, "DOCUMENTO_NOTA_ENTRADA", "Documento", 75},
+      {nota, "EMISSAO_NOTA_ENTRADA", "Data Emissão", 95},
+  };
+  for (const TColunaMulti& c : colunasMulti)
+    Coluna(view_MultiCte, c.campo, c.titulo, c.largura)->SetBandIndex(c.banda);
   grd_MultiCte->SetActiveView(view_MultiCte);
 }
 

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "frame/C_EntryGrid2.h"
+#include "inbound/intake/GeracaoNotaEntradaDFe.h"
 #include "inbound/intake/ListaNotasEntrada.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/cxGrid.h"
 
 class TF_Nota_Entrada_Detalhe_Novo;
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 struct TRetornoNFOrigem;
 
 class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
@@ -71,7 +73,7 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   vcl::TDateTimePicker* DataFinalMultiCte;
   vcl::TButton* btnPosicinarInconcistencia;
   vcl::TcxGrid* grd_MultiCte;
-  vcl::TcxGridDBTableView* view_MultiCte;
+  vcl::TcxGridDBBandedTableView* view_MultiCte;
   vcl::TMenuItem* ExecutaConsulta1;
   vcl::TMenuItem* eDoc1;
   vcl::TMenuItem* ImportaXML1;
@@ -192,9 +194,41 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
   // --- end of addressed documents
 
   // --- generating a note from an addressed document ("&Gerar Nota Entrada")
+  void b_importa_notaClick(vcl::TObject* Sender);
+  // The hidden "Forçar importação do XML": the download of the current row's XML.
+  void btnForcarDownloadXMLClick(vcl::TObject* Sender);
+  // The layout of a stored document of that kind ("NFE", "CTE"); a GTVe marks the row of that
+  // id left out of the tab and says so in the log. Raises for a text the XML layer refuses.
+  geracaodfe::TVersaoDFe RetornaVersaoXml(const std::string& xml, const std::string& especie,
+                                          double idLinha);
+  // The import window created by this list with the CT-e bound (CT-e 3.00 or 4.00), for the
+  // company of the generation (the chosen one when none runs); the caller frees it. Null with
+  // the refusal in the log when the layout is refused; raises when the binding fails.
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* PreparaImportacaoCTe(const std::string& xml,
+                                                                 const std::string& especie,
+                                                                 double idLinha = 0,
+                                                                 const std::string& chave = "");
+  // One stored document of the company handed to the import window, shown to the clerk;
+  // false when it was refused (the reason in the log).
+  bool ImportaDocumentoDFe(std::int64_t empresa, const std::string& chave,
+                           const std::string& especie);
   // --- end of generating a note
 
   // --- the Multi CT-e tab
+  vcl::TButton* btnImportarMultiCTE = nullptr;  // "Importar Multi CTe"
+  vcl::TPanel* pnlGerandoNota = nullptr;        // "Aguarde, criando nota!"
+  // The freight platform's booking parameters of a company (MultiCTeNotaEntrada.h).
+  data::TQuery* Q_ParametroMultiCte = nullptr;
+  // The entry category of the booking under way.
+  double id_categoria_MultiCTe = 0;
+  // Books the current row's CT-e; each refusal or failure goes on the row's error log.
+  void btnImportarMultiCTEClick(vcl::TObject* Sender);
+  // Books the current row's CT-e for the company; raises on a failure.
+  void ImportaMultiCTe(std::int64_t empresa, const std::string& chave);
+  // The current row's error log (in the table of its kind), by integration protocol.
+  void GravaLogErroMultiCTE(std::int64_t protocolo, const std::string& mensagem);
+  // The application's error handler while a CT-e is booked.
+  void NotificarErroMultiCTE(vcl::TObject* Sender, const std::exception& E);
   // --- end of the Multi CT-e tab
 
  protected:
@@ -232,6 +266,15 @@ class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
 
   // --- generating a note (private)
   void LigaGeracaoNota();
+  struct TLinhaDFe;
+  // The checked authorised row, read again from its table.
+  bool LinhaSelecionada(TLinhaDFe& linha);
+  bool LeLinhaDFe(double id, TLinhaDFe& linha);
+  // The download of the row's XML; false when the generation stops.
+  bool ForcaDownloadXml(const TLinhaDFe& linha);
+  // The tab's search, keeping the log when asked.
+  void PesquisaGuardandoLog(bool limpa);
+  std::int64_t vEmpresaGeracao = 0;
   // --- end of generating a note (private)
 
   // --- the Multi CT-e tab (private)

@@ -18,6 +18,7 @@
 #include "freightplatform/WSNFe.h"
 #include "host/servidores/FakeManagerEdoc.h"
 #include "hostdb/Demo.h"
+#include "hostdb/demo/inbound/DemoDestinados.h"
 #include "hostdb/standins/StandInsNFe.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/billing/FaturamentoFixture.h"
@@ -94,6 +95,8 @@ class MultiCTe : public FaturamentoTest {
     multicte::RegistraMDFe();
     multicte::RegistraFabricaCargas(&multicte::NewCargasServiceProxy);
     romaneio = hostdb::RomaneioMultiCTeDemo(db());
+    // The platform's rows of this load alone: the demo's delivered load has CT-e of its own.
+    hostdb::RemoveMultiCTeDemo(db());
     Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U, TOKEN = :T WHERE ID_INTEGRACAO_API = :I",
          {{"U", plataforma.Url()},
           {"T", std::string(kTokenMultiCTe)},

@@ -25,6 +25,8 @@ class MultiCTeEstrada : public Estrada {
     multicte::RegistraFabricaCargas(&multicte::NewCargasServiceProxy);
     RegistraAberturaMultiCTe(&AbreMultiCTe);
     romaneio = hostdb::RomaneioMultiCTeDemo(db());
+    // The platform's rows of this load alone: the demo's delivered load has CT-e of its own.
+    hostdb::RemoveMultiCTeDemo(db());
     Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U WHERE ID_INTEGRACAO_API = :I",
          {{"U", plataforma.Url()}, {"I", hostdb::kApiPlataformaFreteDemo}});
     // The platform knows the demo's token; the API row keeps it scrambled.
