@@ -23,8 +23,7 @@ std::string TextoDe(data::TQuery& q, const char* campo) {
 }  // namespace
 
 void TF_Nota_Entrada_Novo::LigaMultiCTe() {
-  Q_ParametroMultiCte =
-      Own<data::TQuery>(this, "Q_ParametroMultiCte", "TQuery", &Database1());
+  Q_ParametroMultiCte = Own<data::TQuery>(this, "Q_ParametroMultiCte", "TQuery", &Database1());
   Q_ParametroMultiCte->SetSQLText(multictentrada::SqlParametroMultiCte());
   Q_ParametroMultiCte->ParamByName("CODIGO_EMPRESA")->SetDataType(data::ftFloat);
   pnlGerandoNota = new TPanel(this);
@@ -92,8 +91,8 @@ void TF_Nota_Entrada_Novo::ImportaMultiCTe(std::int64_t empresa, const std::stri
   const std::int64_t protocolo = InteiroDe(q, "PROTOCOLO_INTEGRACAO");
   const std::string xml = TextoDe(q, "CTE_XML");
   if (xml.empty()) {
-    GravaLogErroMultiCTE(protocolo, "Erro ao importar XML do CTe: Chave de Acesso: " + chave +
-                                        " não encontrada!");
+    GravaLogErroMultiCTE(
+        protocolo, "Erro ao importar XML do CTe: Chave de Acesso: " + chave + " não encontrada!");
     return;
   }
   try {

@@ -5,13 +5,12 @@
 #include "frame/DataModuleLibrary.h"
 #include "freightplatform/IntegracaoMultiCTe.h"
 #include "inbound/ImportacaoNotaEntrada.h"
-#include "inbound/import/LeituraImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "inbound/intake/GeracaoNotaEntradaDFe.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/xml/XmlDom.h"
 
 namespace multictentrada {
 
@@ -47,7 +46,8 @@ std::string SqlParametroMultiCte() {
          "  LEFT JOIN ZELTA_FIS.CONTA_CONTABIL CC\n"
          "    ON CC.CODIGO_CONTA_CONTABIL = P.MULTICTE_CONTA_CONTABIL\n"
          "   AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA OR CC.CODIGO_EMPRESA = P.CODIGO_EMPRESA)\n"
-         "  LEFT JOIN ZELTA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = P.MULTICTE_OBJETO_CUSTO\n"
+         "  LEFT JOIN ZELTA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = "
+         "P.MULTICTE_OBJETO_CUSTO\n"
          " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
          "    OR P.CODIGO_EMPRESA IN (SELECT FIL.CODIGO_EMPRESA FROM ZELTA_FIS.FILIAL FIL\n"
          "                             WHERE FIL.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)\n"
@@ -85,8 +85,7 @@ TConferencia ConfereImportacao(data::TDatabase& sessao, const std::string& tipo,
   const rtl::TDateTime dia =
       emissao.IsNull() ? rtl::TDateTime() : rtl::DateOf(emissao.AsDateTime());
   if (dia < rtl::DateOf(inicio.AsDateTime())) {
-    c.recusa =
-        "Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático";
+    c.recusa = "Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático";
     return c;
   }
   c.categoria = Complementar(tipo) ? p.categoriaComplementar : p.categoria;
@@ -120,27 +119,13 @@ void GravaLogErro(data::TDatabase& sessao, const std::string& tipo, std::int64_t
 
 void ConfereLayoutCTe(data::TDatabase& sessao, const std::string& xml,
                       const rtl::Variant& idDocumentoDestinado) {
-  using namespace importacaoxml;
-  const TVersaoDocumento v = VersaoDocumento(xml);
-  if (v.tipo == TTipoDocumento::Desconhecido) {
-    // VersaoDocumento has read it through the XML layer already: it parses.
-    xml::Document doc;
-    doc.LoadFromString(xml);
-    const xml::Node raiz = doc.DocumentElement();
-    if (raiz && raiz.LocalName() == "GTVeProc") {
-      if (!idDocumentoDestinado.IsNull()) {
-        data::TQuery q(&sessao);
-        q.SetSQLText(
-            "UPDATE ZELTA_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = 'GTVe',"
-            " ARQUIVO_XML_INVALIDO = 'S', IGNORAR_IMPORTACAO = 1"
-            " WHERE ID_MDECONSULTARETORNO = :ID_MDECONSULTARETORNO");
-        q.ParamByName("ID_MDECONSULTARETORNO")->SetAsFloat(idDocumentoDestinado.AsFloat());
-        q.ExecSQL();
-      }
-      throw rtl::Exception("Tipo GTVe!");
-    }
+  const geracaodfe::TVersaoDFe v = geracaodfe::VersaoDFe(xml, "CTE");
+  if (v.gtve) {
+    if (!idDocumentoDestinado.IsNull())
+      geracaodfe::MarcaGTVe(sessao, idDocumentoDestinado.AsFloat());
+    throw rtl::Exception("Tipo GTVe!");
   }
-  if (GeracaoDaVersao(v, TChamador::ListaEntradaAutomatica) != TGeracao::Terceira)
+  if (!geracaodfe::VersaoAceita(v.versao, "CTE"))
     throw rtl::Exception(
         "Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!");
 }
@@ -178,8 +163,7 @@ std::int64_t LancaCTe(vcl::TComponent* dono, const multicte::TImportacaoCTe& d) 
   j->MultiCte_DESCR_OBJETO_CUSTO_MC = d.descricaoObjetoCusto;
   j->B_GravaClick(j->B_Grava);
   // A booking that stopped without a word has booked nothing: that is no success.
-  if (!j->NotaGravada)
-    throw rtl::Exception("A nota do CTe " + d.chaveAcesso + " não foi gravada.");
+  if (!j->NotaGravada) throw rtl::Exception("A nota do CTe " + d.chaveAcesso + " não foi gravada.");
   return static_cast<std::int64_t>(j->SequencialNotaEntrada);
 }
 

@@ -1,9 +1,10 @@
 // The tab "Importação XML" opened on a busy company: 10,000 documents addressed to it in the
 // period shown, each key with two manifestation events, one in five a CT-e whose emitter is
-// read from its stored XML; then the doubled history (20,000 documents, as many events per
-// key), with as many documents of a second company beside them. The clerk searches the tab
-// and the grid is filled: every shown cell's text and every row's colour decision.
-// Goal: under 250 ms for 10,000 documents; the doubled history no slower per row. Beside them,
+// read from its stored XML, with as many documents of a second company beside them; then the
+// doubled history: as many documents again, emitted a year before the period, the rows shown
+// the same. The clerk searches the tab and the grid is filled: every shown cell's text and
+// every row's colour decision.
+// Goal: under 250 ms for 10,000 documents, and no slower at the doubled history. Beside them,
 // the same run's yardstick: 1,000 one-row reads on the same engine.
 #include <benchmark/benchmark.h>
 
@@ -93,16 +94,19 @@ struct Banco {
         " LPAD(TO_CHAR(I), 9, '0') || '1' || LPAD(TO_CHAR(I), 8, '0'),"
         " DECODE(MOD(I, 5), 0, 'CTE', 'NFE'),"
         " DECODE(MOD(I, 20), 0, 'CANCELADA', 'AUTORIZADA'), 0, DECODE(MOD(I, 5), 0, 'CTE', 'NFE'),"
-        " :H - MOD(I, :DIAS) + 0.5, '1', I, DECODE(MOD(I, 5), 0, NULL, 100 + MOD(I, 900)),"
+        " :H - MOD(I, :DIAS) + 0.5 - DECODE(SIGN(I - :MOSTRADOS), 1, 400, 0), '1', I,"
+        " DECODE(MOD(I, 5), 0, NULL, 100 + MOD(I, 900)),"
         " F.CGC, DECODE(MOD(I, 10), 0, NULL, 'EMITENTE ' || MOD(I, 500)),"
         " DECODE(MOD(I, 2), 0, 'S', 'N'), NULL, 'N', DECODE(MOD(I, 3), 0, 'N', 'S'), I"
         " FROM BENCH_NUMERO JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = MOD(I, 500) + 1",
-        {{"H", kHoje}, {"DIAS", kDias}});
+        {{"H", kHoje}, {"DIAS", kDias}, {"MOSTRADOS", 2 * kDocumentos}});
     exec("UPDATE ZELTA_FIS.MDE_CONSULTARETORNO SET CHAVE = CHAVE || " + DigitoChave("CHAVE"));
     for (int i : {1, 10, porEmpresa}) {
-      const std::string chave =
-          hostdb::Scalar(db, "SELECT CHAVE FROM ZELTA_FIS.MDE_CONSULTARETORNO"
-                             " WHERE ID_MDECONSULTARETORNO = :I", {{"I", i}}).AsString();
+      const std::string chave = hostdb::Scalar(db,
+                                               "SELECT CHAVE FROM ZELTA_FIS.MDE_CONSULTARETORNO"
+                                               " WHERE ID_MDECONSULTARETORNO = :I",
+                                               {{"I", i}})
+                                    .AsString();
       if (chave != hostdb::ChaveComDigito(chave.substr(0, 43)))
         throw std::runtime_error("chave sem dígito válido: " + chave);
     }
@@ -175,8 +179,7 @@ BENCHMARK(BM_AbaImportacaoXML)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->I
 void BM_ReguaLeituras(benchmark::State& state) {
   Banco& b = bancos.De(1);
   data::TQuery q(&b.db);
-  q.SetSQLText(
-      "SELECT NNF FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO = :I");
+  q.SetSQLText("SELECT NNF FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO = :I");
   double soma = 0;
   for (auto _ : state) {
     soma = 0;

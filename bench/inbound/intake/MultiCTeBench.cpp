@@ -49,9 +49,10 @@ struct Banco : benchentrada::TBancoDemo {
         {{"C", kConta}});
     exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (:C, 'FRETES')",
          {{"C", kConta}});
-    exec("INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (:C, "
-         "'LOGÍSTICA')",
-         {{"C", kConta}});
+    exec(
+        "INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (:C, "
+        "'LOGÍSTICA')",
+        {{"C", kConta}});
     exec(
         "UPDATE ZELTA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1, MULTICTE_CATEGORIA = :C,"
         " MULTICTE_CONTA_CONTABIL = :CC, MULTICTE_OBJETO_CUSTO = :CC WHERE CODIGO_EMPRESA = 1",
@@ -124,7 +125,8 @@ void BM_ImportaMultiCTe(benchmark::State& state) {
                               {{"C", chave}})
                    .AsInteger();
       const rtl::Variant log = hostdb::Scalar(
-          banco->db, "SELECT CTE_LOG_ERROS FROM ZELTA_VEN.ITEM_MULTICTE WHERE CTE_CHAVE_ACESSO = :C",
+          banco->db,
+          "SELECT CTE_LOG_ERROS FROM ZELTA_VEN.ITEM_MULTICTE WHERE CTE_CHAVE_ACESSO = :C",
           {{"C", chave}});
       if (falha.empty() && !log.IsNull()) falha = log.AsString();
     }

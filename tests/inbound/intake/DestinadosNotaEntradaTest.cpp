@@ -1,6 +1,7 @@
 // The tab "Importação XML" driven as a clerk: the list, its colours, the selection, the
 // recipient's manifestation against the fake tax authority, a key's history and the ignore
 // mark.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -352,6 +353,30 @@ TEST_F(DestinadosTest, ADisagreementIsRegisteredWithItsProtocolAndItsCancellatio
   EXPECT_EQ(Historico(desconhecido, "X"), 0);
   EXPECT_EQ(lista->redtResultado->LineAttributes(static_cast<int>(Log().size()) - 1).Color,
             vcl::clRed);
+}
+
+TEST_F(DestinadosTest, ADisagreementTheAuthorityAlreadyHeldIsRecordedToo) {
+  TDocumento d;
+  d.especie = "CTE";
+  d.emitente = xmlteste::CnpjTransportador();
+  d.numero = 761;
+  const std::string chave = Documento(d);
+  kit.sefaz.AutorizaCTe(chave, "143260000000761");
+  // Registered from another workstation whose history row never got written.
+  std::unique_ptr<edockit::TspdCTe> cte = CriaComponenteCTe(1);
+  cte->EnviarDesacordo(chave, destinados::DataHoraEvento(db()) + "-03:00",
+                       "Serviço de transporte não contratado pela empresa", "01");
+  Aba();
+  Marca(chave);
+  Manifesta([](TF_Notas_Destinadas_Mde& m) {
+    m.mmJustificativa->SetText("Serviço de transporte não contratado pela empresa");
+    vcl::UserClick(m.btnEnvia);
+  });
+  EXPECT_EQ(kit.sefaz.Desacordos(chave), std::vector<std::string>{"610110"});
+  EXPECT_EQ(Historico(chave, "X"), 1);
+  EXPECT_EQ(lista->redtResultado->LineAttributes(static_cast<int>(Log().size()) - 1).Color,
+            vcl::clGreen)
+      << Log().back();
 }
 
 TEST_F(DestinadosTest, MissingServerParametersAreNamedAndStopTheManifestation) {

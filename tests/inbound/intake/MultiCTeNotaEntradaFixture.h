@@ -34,14 +34,16 @@ class MultiCTeNotaEntradaTest : public GravacaoImportacaoTest {
           {{"I", ++id}, {"C", categoria}});
     // The freight's operation and tax situations as each category books them.
     for (std::int64_t categoria : {hostdb::kCategoriaFreteDemo, kCategoriaComplementar}) {
-      Exec("INSERT INTO ZELTA_MAT.DEPARA_NATUREZA_OPERACAO (ID_DEPARA_NATUREZA_OPERACAO,"
-           " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_NATUREZA_OPERACAO_DE,"
-           " CODIGO_NATUREZA_OPERACAO_PARA) VALUES (:I, :C, '5353', '1352')",
-           {{"I", ++id}, {"C", categoria}});
-      Exec("INSERT INTO ZELTA_MAT.DEPARA_SITUACAO_TRIBUTARIA (ID_DEPARA_ST,"
-           " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_ST_DE, CODIGO_ST_PARA)"
-           " VALUES (:I, :C, '000', '000')",
-           {{"I", ++id}, {"C", categoria}});
+      Exec(
+          "INSERT INTO ZELTA_MAT.DEPARA_NATUREZA_OPERACAO (ID_DEPARA_NATUREZA_OPERACAO,"
+          " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_NATUREZA_OPERACAO_DE,"
+          " CODIGO_NATUREZA_OPERACAO_PARA) VALUES (:I, :C, '5353', '1352')",
+          {{"I", ++id}, {"C", categoria}});
+      Exec(
+          "INSERT INTO ZELTA_MAT.DEPARA_SITUACAO_TRIBUTARIA (ID_DEPARA_ST,"
+          " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_ST_DE, CODIGO_ST_PARA)"
+          " VALUES (:I, :C, '000', '000')",
+          {{"I", ++id}, {"C", categoria}});
     }
     Exec(
         "INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
@@ -114,10 +116,11 @@ class MultiCTeNotaEntradaTest : public GravacaoImportacaoTest {
   }
   // The error log of the row of that key.
   std::string Log(const std::string& chave, bool complementar = false) {
-    return Texto(std::string("SELECT CTE_LOG_ERROS FROM ") +
-                     (complementar ? "ZELTA_VEN.MULTICTE_COMPLEMENTAR" : "ZELTA_VEN.ITEM_MULTICTE") +
-                     " WHERE CTE_CHAVE_ACESSO = :C",
-                 {{"C", chave}});
+    return Texto(
+        std::string("SELECT CTE_LOG_ERROS FROM ") +
+            (complementar ? "ZELTA_VEN.MULTICTE_COMPLEMENTAR" : "ZELTA_VEN.ITEM_MULTICTE") +
+            " WHERE CTE_CHAVE_ACESSO = :C",
+        {{"C", chave}});
   }
 
   // The list open on the tab, over the last sixty days.

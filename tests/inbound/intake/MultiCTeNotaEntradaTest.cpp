@@ -55,16 +55,18 @@ TEST_F(MultiCTeNotaEntradaTest, ARefusedRowShowsItsTextInTheErrorColumnAndBooksN
        {69908, Hoje() - 2, false, "3.00", false,
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><GTVeProc "
         "xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><GTVe/></GTVeProc>"},
-       nullptr, ""},
+       nullptr,
+       ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     const std::string chave = Linha(c.cte);
     std::string texto = c.texto;
     if (c.cte.versao != "3.00")
-      texto = "Erro ao importar XML: Versão de XML não suportada! Apenas permitida versão 4.00 "
-              "do layout da NFe! - Chave de Acesso: " +
-              chave;
+      texto =
+          "Erro ao importar XML: Versão de XML não suportada! Apenas permitida versão 4.00 "
+          "do layout da NFe! - Chave de Acesso: " +
+          chave;
     if (c.cte.semXml)
       texto = "Erro ao importar XML do CTe: Chave de Acesso: " + chave + " não encontrada!";
     if (!c.cte.xml.empty()) texto = "Erro ao importar XML: Tipo GTVe! - Chave de Acesso: " + chave;
@@ -89,9 +91,10 @@ TEST_F(MultiCTeNotaEntradaTest, ARefusedRowShowsItsTextInTheErrorColumnAndBooksN
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D", {{"D", Inicio()}});
     Exec("UPDATE ZELTA_FIS.CONTA_CONTABIL SET CODIGO_EMPRESA = 1 WHERE CODIGO_CONTA_CONTABIL = :C",
          {{"C", kConta}});
-    Exec("UPDATE ZELTA_VEN.PARAMETROS SET MULTICTE_COMP_CATEGORIA = :COMP,"
-         " MULTICTE_OBJETO_CUSTO = :OC WHERE CODIGO_EMPRESA = 1",
-         {{"COMP", kCategoriaComplementar}, {"OC", kObjetoCusto}});
+    Exec(
+        "UPDATE ZELTA_VEN.PARAMETROS SET MULTICTE_COMP_CATEGORIA = :COMP,"
+        " MULTICTE_OBJETO_CUSTO = :OC WHERE CODIGO_EMPRESA = 1",
+        {{"COMP", kCategoriaComplementar}, {"OC", kObjetoCusto}});
   }
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
