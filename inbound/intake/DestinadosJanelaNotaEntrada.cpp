@@ -171,7 +171,7 @@ void TF_Nota_Entrada_Novo::MontaAbaImportacaoXML() {
   coluna("NNF", "Documento", documento);
   coluna("VALORTOTAL", "Valor Total", documento);
   coluna("CNPJ", "CNPJ/CPF", emitente);
-  coluna("NOMEEMITENTE", "Nome", emitente, 240);
+  coluna("NOMEEMITENTE", "Nome", emitente, 320);
   coluna("XML", "XML", outros);
   coluna("DTEMISSAO", "Emissão", outros);
   coluna("ESPECIE", "Esp.", outros);
@@ -298,6 +298,7 @@ void TF_Nota_Entrada_Novo::LigaDestinados() {
 
 void TF_Nota_Entrada_Novo::CompletaCTeImportacaoXML() {
   data::TQuery& q = *Q_ImportacaoXML;
+  if (data::TField* total = q.FindField("VALORTOTAL")) total->SetDisplayFormat("###,###,##0.00");
   data::TField* xml = q.FindField("XML_CTE");
   if (!xml || q.IsEmpty()) return;
   data::TField* especie = q.FieldByName("ESPECIE");
