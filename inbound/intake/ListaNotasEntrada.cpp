@@ -200,7 +200,9 @@ std::string SqlNotasEntrada() {
 
 std::string SqlImportacaoXML() {
   // The distinct rows first, then the first stored XML of each CT-e beside them (a CLOB takes
-  // no part in a DISTINCT): the window reads the emitter from it after the open.
+  // no part in a DISTINCT): the window reads the emitter from it after the open. The emission
+  // period is a fragment the search switches off for a key, so the company's index takes the
+  // period whenever there is one.
   return std::string(
              "SELECT Q.*,\n"
              "       CASE WHEN Q.ESPECIE = 'CTE'\n"
@@ -240,8 +242,8 @@ std::string SqlImportacaoXML() {
              "                                      FROM ZELTA_NFE.HISTORICO_MANIFESTO H\n"
              "                                     WHERE H.CHAVE_ACESSO = MDE.CHAVE)\n"
              " WHERE MDE.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-             "   AND ((TRUNC(MDE.DHEMI) BETWEEN :DATA_INICIAL AND :DATA_FINAL)\n"
-             "     OR (:ELIMINAR_FILTRO_DATA = 1))\n"
+             "/*DATA(I)*/   AND MDE.DHEMI >= TRUNC(:DATA_INICIAL)"
+             " AND MDE.DHEMI < TRUNC(:DATA_FINAL) + 1 /*DATA(F)*/\n"
              "   AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_ENTRADA N\n"
              "                    WHERE N.CHAVE_ACESSO_NFE = MDE.CHAVE)\n"
              "   AND NVL(MDE.IGNORAR_IMPORTACAO, 0) = :IGNORAR_IMPORTACAO\n") +

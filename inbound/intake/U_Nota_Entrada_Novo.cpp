@@ -656,9 +656,18 @@ void TF_Nota_Entrada_Novo::PesquisaOutraAba(data::TQuery& q, const std::string& 
   if (!AplicaCondicao(q, AbaAtiva())) return;
   const bool porChave = ComboCampo->ItemIndex() == notaentrada::cpChaveAcesso &&
                         !rtl::Trim(Word_Search->Text()).empty();
-  q.ParamByName("ELIMINAR_FILTRO_DATA")->SetAsInteger(porChave ? 1 : 0);
-  q.ParamByName("DATA_INICIAL")->SetAsDateTime(notaentrada::DataDoPeriodo(inicial->Date(), hoje));
-  q.ParamByName("DATA_FINAL")->SetAsDateTime(notaentrada::DataDoPeriodo(final->Date(), hoje));
+  if (porChave && q.SQL().Text().find("/*DATA(I)*/") != std::string::npos)
+    AtivaTrechoSQL(q, {"DATA"}, false);
+  if (data::TParam* p = q.Params().FindParam("ELIMINAR_FILTRO_DATA"))
+    p->SetAsInteger(porChave ? 1 : 0);
+  if (data::TParam* p = q.Params().FindParam("DATA_INICIAL")) {
+    p->SetDataType(data::ftDateTime);
+    p->SetAsDateTime(notaentrada::DataDoPeriodo(inicial->Date(), hoje));
+  }
+  if (data::TParam* p = q.Params().FindParam("DATA_FINAL")) {
+    p->SetDataType(data::ftDateTime);
+    p->SetAsDateTime(notaentrada::DataDoPeriodo(final->Date(), hoje));
+  }
   q.Open();
 }
 
