@@ -284,7 +284,7 @@ TEST_F(GeracaoNotaEntradaTest, AMissingXmlIsDownloadedKeptAndHandedOver) {
 }
 
 // What the distribution answers instead of the document: each refusal in the log or as the
-// Part's warning, nothing kept and no window.
+// cancellation's warning, nothing kept and no window.
 TEST_F(GeracaoNotaEntradaTest, ADownloadThatBringsNoDocumentStopsTheGeneration) {
   const size_t maximo = edockit::TspdComponente::kTamanhoMaximoXmlDistribuicao;
   const std::string grande = "<a>" + std::string(maximo - 6, ' ') + "</a>";
@@ -301,6 +301,10 @@ TEST_F(GeracaoNotaEntradaTest, ADownloadThatBringsNoDocumentStopsTheGeneration) 
       {"a summary before any manifestation", 72901, false, "", "",
        "A Sefaz enviou apenas o resumo do documento: envie a manifestação do destinatário antes "
        "de gerar a entrada. Chave de acesso: ",
+       nullptr, "AUTORIZADA"},
+      {"refused before any manifestation", 72906, false, "633", "",
+       "Rejeição: NF-e indisponível para download devido a ausência de Manifestação do "
+       "Destinatário Chave de acesso: ",
        nullptr, "AUTORIZADA"},
       {"cancelled", 72902, true, "653", "", "", "Chave de acesso foi cancelada pelo emitente.",
        "CANCELADA"},
