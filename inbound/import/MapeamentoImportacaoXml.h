@@ -21,6 +21,21 @@ class IXMLDet;
 namespace procCTe_v200 {
 class IXMLTImp;
 }
+namespace procNFe_v310 {
+class IXMLICMS;
+class IXMLTIpi;
+class IXMLPIS;
+class IXMLCOFINS;
+}  // namespace procNFe_v310
+namespace procNFe_v200 {
+class IXMLICMS;
+class IXMLTIpi;
+class IXMLPIS;
+class IXMLCOFINS;
+}  // namespace procNFe_v200
+namespace procCTe_v104 {
+class IXMLTImp;
+}
 
 namespace importacaoxml {
 
@@ -42,6 +57,16 @@ void retornaIcmsCTe(procCTe_v200::IXMLTImp* icms, TextosIcms& saida);
 void retornaIpi(procNFe_v400::IXMLTIpi* ipi, TextosImposto& saida);
 void retornaCofins(procNFe_v400::IXMLCOFINS* cofins, TextosImposto& saida);
 void retornaPis(procNFe_v400::IXMLPIS* pis, TextosImposto& saida);
+// The same readers over the older layouts (MapeamentoImpostosGeracoesAnteriores.cpp).
+void retornaIcmsNFe(procNFe_v310::IXMLICMS* icms, TextosIcms& saida);
+void retornaIpi(procNFe_v310::IXMLTIpi* ipi, TextosImposto& saida);
+void retornaCofins(procNFe_v310::IXMLCOFINS* cofins, TextosImposto& saida);
+void retornaPis(procNFe_v310::IXMLPIS* pis, TextosImposto& saida);
+void retornaIcmsNFe(procNFe_v200::IXMLICMS* icms, TextosIcms& saida);
+void retornaIpi(procNFe_v200::IXMLTIpi* ipi, TextosImposto& saida);
+void retornaCofins(procNFe_v200::IXMLCOFINS* cofins, TextosImposto& saida);
+void retornaPis(procNFe_v200::IXMLPIS* pis, TextosImposto& saida);
+void retornaIcmsCTe(procCTe_v104::IXMLTImp* icms, TextosIcms& saida);
 
 // A decimal of the document as a number; a text that is no number stops with a message.
 double NumeroDocumento(const std::string& texto);

@@ -14,6 +14,7 @@
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/cxEditors.h"
 #include "platform/vcl/cxGrid.h"
+#include "inbound/import/LeituraImportacaoXml.h"
 #include "xmlbind/XMLBinding.h"
 
 namespace procNFe_v400 {
@@ -215,12 +216,14 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void btnVisualizaRegrasImpostosClick(vcl::TObject* Sender);
 
   // --- operations
-  void ExecutaWS(const std::string& tipo);
+  // Which of the three windows this is: the older ones keep this code and change what differs.
+  virtual importacaoxml::TGeracao Geracao() const { return importacaoxml::TGeracao::Terceira; }
+  virtual void ExecutaWS(const std::string& tipo);
   void HabilitaDesabilitaImpostoEntradaAutomatico();
   void HabilitaDesabilitaColunasImpostoAuto();
-  void CarregaDadosNotaFiscal();
+  virtual void CarregaDadosNotaFiscal();
   void gravaDocumentosRelacionados(double note);
-  void edt_CategoriaEntradaExit(vcl::TObject* Sender);
+  virtual void edt_CategoriaEntradaExit(vcl::TObject* Sender);
   void limpaDadosCategoria();
   void configuraPaineisCategoria();
   void exibeColunaNotaRemessa();
@@ -279,7 +282,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // The emitter's name shown in L_Remetente.
   std::string RazaoSocialEmitente() const;
 
- private:
+ protected:
   void MontaTabelas();
   void MontaConsultas();
   void MontaCabecalho();
@@ -291,7 +294,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // The button of the item column of that field; nothing for a column without one.
   void BotaoColuna(const std::string& campo);
   // --- the category's mapping of the items
-  void buscaDeParaCategoria();
+  virtual void buscaDeParaCategoria();
   // --- payables
   void LigaTitulos();
   void geraTitulosAutomaticos();

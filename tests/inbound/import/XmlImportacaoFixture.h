@@ -38,6 +38,7 @@ struct TDup {
 };
 
 struct TNFe {
+  std::string versao = "4.00";  // "3.10" and "2.00" for the older windows (2.00: dEmi, a date)
   long numero = 69101;
   std::string emitente = CnpjFornecedor();
   std::string emitenteCpf;  // used when emitente is empty
@@ -54,13 +55,14 @@ struct TNFe {
   }
   std::string Xml() const {
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + antesDoRaiz +
-                    "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe>"
-                    "<infNFe Id=\"NFe" +
-                    ChaveAcesso() +
-                    "\" versao=\"4.00\"><ide><cUF>43</cUF><natOp>VENDA</natOp><mod>55</mod>"
+                    "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"" + versao +
+                    "\"><NFe><infNFe Id=\"NFe" + ChaveAcesso() + "\" versao=\"" + versao +
+                    "\"><ide><cUF>43</cUF><natOp>VENDA</natOp><mod>55</mod>"
                     "<serie>1</serie><nNF>" +
-                    std::to_string(numero) + "</nNF><dhEmi>" + dhEmi +
-                    "</dhEmi><tpNF>1</tpNF></ide><emit>" +
+                    std::to_string(numero) + "</nNF>" +
+                    (versao == "2.00" ? "<dEmi>" + dhEmi.substr(0, 10) + "</dEmi>"
+                                      : "<dhEmi>" + dhEmi + "</dhEmi>") +
+                    "<tpNF>1</tpNF></ide><emit>" +
                     (emitente.empty() ? "<CPF>" + emitenteCpf + "</CPF>"
                                       : "<CNPJ>" + emitente + "</CNPJ>") +
                     "<xNome>FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA</xNome></emit><dest>" +
@@ -82,7 +84,7 @@ struct TNFe {
              "</vDup></dup>";
       s += "</cobr>";
     }
-    s += "</infNFe></NFe><protNFe versao=\"4.00\"><infProt><tpAmb>1</tpAmb><chNFe>" +
+    s += "</infNFe></NFe><protNFe versao=\"" + versao + "\"><infProt><tpAmb>1</tpAmb><chNFe>" +
          ChaveAcesso() +
          "</chNFe><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt>"
          "</protNFe></nfeProc>";
