@@ -2,6 +2,7 @@
 #include "frame/Rotinas.h"
 
 #include "inbound/import/CamposImportacaoXml.h"
+#include "inbound/import/LeitoresImpostosXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Exceptions.h"
@@ -19,156 +20,17 @@ std::string TiraTodos(std::string texto, const std::string& parte) {
   return texto;
 }
 
-// The groups of one NF-e ICMS node that carry each output; nullptr where the group has none.
-template <class G>
-void Icms(G* g, TextosIcms& s, bool aliquota, bool st, bool reducao, bool reducaoST) {
-  if (aliquota) {
-    s.Aliquota = g->pICMS();
-    s.Base = g->vBC();
-    s.Valor = g->vICMS();
-  }
-  if constexpr (requires { g->vICMSST(); }) {
-    if (st) {
-      s.AliquotaST = g->pICMSST();
-      s.BaseST = g->vBCST();
-      s.ValorST = g->vICMSST();
-    }
-  }
-  if constexpr (requires { g->pRedBCST(); }) {
-    if (reducaoST) s.ReducaoST = g->pRedBCST();
-  }
-  if constexpr (requires { g->pRedBC(); }) {
-    if (reducao) s.Reducao = g->pRedBC();
-  }
-}
-
 }  // namespace
 
 void retornaIcmsNFe(procNFe_v400::IXMLICMS* icms, TextosIcms& s) {
-  s = TextosIcms{};
-  if (!icms) return;
-  auto normal = [&s](auto* g) {
-    if (g->CST().empty()) return false;
-    s.Codigo = g->orig() + g->CST();
-    return true;
-  };
-  auto simples = [&s](auto* g) {
-    if (g->CSOSN().empty()) return false;
-    s.Codigo = g->CSOSN();
-    return true;
-  };
-  if (auto* g = icms->ICMS00(); normal(g)) return Icms(g, s, true, false, false, false);
-  if (auto* g = icms->ICMS10(); normal(g)) return Icms(g, s, true, true, false, true);
-  if (auto* g = icms->ICMS20(); normal(g)) return Icms(g, s, true, false, true, false);
-  if (auto* g = icms->ICMS30(); normal(g)) {
-    s.AliquotaST = g->pICMSST();
-    s.BaseST = g->vBCST();
-    s.ValorST = g->vICMSST();
-    s.ReducaoST = g->pRedBCST();
-    return;
-  }
-  if (auto* g = icms->ICMS40(); normal(g)) {
-    s.Valor = g->vICMSDeson();
-    return;
-  }
-  if (auto* g = icms->ICMS51(); normal(g)) return Icms(g, s, true, false, false, false);
-  if (auto* g = icms->ICMS60(); normal(g)) return;
-  if (auto* g = icms->ICMS70(); normal(g)) return Icms(g, s, true, true, true, true);
-  if (auto* g = icms->ICMS90(); normal(g)) return Icms(g, s, true, true, false, true);
-  if (auto* g = icms->ICMSSN101(); simples(g)) {
-    s.Aliquota = g->pCredSN();
-    s.Valor = g->vCredICMSSN();
-    return;
-  }
-  if (auto* g = icms->ICMSSN102(); simples(g)) return;
-  if (auto* g = icms->ICMSSN201(); simples(g)) {
-    s.Aliquota = g->pCredSN();
-    s.Valor = g->vCredICMSSN();
-    return;
-  }
-  if (auto* g = icms->ICMSSN202(); simples(g)) return;
-  if (auto* g = icms->ICMSSN500(); simples(g)) {
-    s.Base = g->vBCSTRet();
-    s.BaseST = g->vICMSSTRet();
-    return;
-  }
-  // The last group is taken with whatever code it has.
-  auto* g = icms->ICMSSN900();
-  s.Codigo = g->CSOSN();
-  Icms(g, s, true, true, false, true);
+  leitores::IcmsNFe<leitores::TReducoes::Lidas>(icms, s);
 }
-
-void retornaIcmsCTe(procCTe_v200::IXMLTImp* icms, TextosIcms& s) {
-  s = TextosIcms{};
-  if (!icms) return;
-  if (auto* g = icms->ICMS00(); !g->CST().empty()) {
-    s.Codigo = g->CST();
-    s.Aliquota = g->pICMS();
-    s.Base = g->vBC();
-    s.Valor = g->vICMS();
-  } else if (auto* g20 = icms->ICMS20(); !g20->CST().empty()) {
-    s.Codigo = g20->CST();
-    s.Aliquota = g20->pICMS();
-    s.Base = g20->vBC();
-    s.Valor = g20->vICMS();
-  } else if (auto* g45 = icms->ICMS45(); !g45->CST().empty()) {
-    s.Codigo = g45->CST();
-    s.Aliquota = s.Base = s.Valor = "0";
-  } else if (auto* g60 = icms->ICMS60(); !g60->CST().empty()) {
-    s.Codigo = g60->CST();
-  } else if (auto* g90 = icms->ICMS90(); !g90->CST().empty()) {
-    s.Codigo = g90->CST();
-    s.Aliquota = g90->pICMS();
-    s.Base = g90->vBC();
-    s.Valor = g90->vICMS();
-    s.AliquotaST = g90->pRedBC();
-    s.BaseST = g90->vBC();
-    s.ValorST = g90->vCred();
-  }
-}
-
-void retornaIpi(procNFe_v400::IXMLTIpi* ipi, TextosImposto& s) {
-  s = TextosImposto{};
-  if (!ipi) return;
-  if (auto* nt = ipi->IPINT(); !nt->CST().empty()) {
-    s.Codigo = nt->CST();
-  } else if (auto* t = ipi->IPITrib(); !t->CST().empty()) {
-    s.Codigo = t->CST();
-    s.Aliquota = t->pIPI();
-    s.Base = t->vBC();
-    s.Valor = t->vIPI();
-  }
-}
-
+void retornaIcmsCTe(procCTe_v200::IXMLTImp* icms, TextosIcms& s) { leitores::IcmsCTe(icms, s); }
+void retornaIpi(procNFe_v400::IXMLTIpi* ipi, TextosImposto& s) { leitores::Ipi(ipi, s); }
 void retornaCofins(procNFe_v400::IXMLCOFINS* cofins, TextosImposto& s) {
-  s = TextosImposto{};
-  if (!cofins) return;
-  if (auto* a = cofins->COFINSAliq(); !a->CST().empty()) {
-    s = {a->CST(), a->pCOFINS(), a->vBC(), a->vCOFINS()};
-  } else if (auto* nt = cofins->COFINSNT(); !nt->CST().empty()) {
-    s.Codigo = nt->CST();
-  } else if (auto* o = cofins->COFINSOutr(); !o->CST().empty()) {
-    s = {o->CST(), o->pCOFINS(), o->vBC(), o->vCOFINS()};
-  } else if (auto* q = cofins->COFINSQtde(); !q->CST().empty()) {
-    s.Codigo = q->CST();
-    s.Valor = q->vCOFINS();
-  }
+  leitores::Cofins(cofins, s);
 }
-
-void retornaPis(procNFe_v400::IXMLPIS* pis, TextosImposto& s) {
-  s = TextosImposto{};
-  if (!pis) return;
-  if (auto* a = pis->PISAliq(); !a->CST().empty()) {
-    s = {a->CST(), a->pPIS(), a->vBC(), a->vPIS()};
-  } else if (auto* nt = pis->PISNT(); !nt->CST().empty()) {
-    s.Codigo = nt->CST();
-  } else if (auto* o = pis->PISOutr(); !o->CST().empty()) {
-    s = {o->CST(), o->pPIS(), o->vBC(), o->vPIS()};
-  } else if (auto* q = pis->PISQtde(); !q->CST().empty()) {
-    s.Codigo = q->CST();
-    s.Valor = q->vPIS();
-  }
-}
+void retornaPis(procNFe_v400::IXMLPIS* pis, TextosImposto& s) { leitores::Pis(pis, s); }
 
 double NumeroDocumento(const std::string& texto) {
   const std::optional<double> v = ValorXml(texto);

@@ -29,7 +29,7 @@ class IXMLCOFINS;
 }  // namespace procNFe_v310
 namespace procNFe_v200 {
 class IXMLICMS;
-class IXMLTIpi;
+class IXMLIPI;
 class IXMLPIS;
 class IXMLCOFINS;
 }  // namespace procNFe_v200
@@ -57,13 +57,14 @@ void retornaIcmsCTe(procCTe_v200::IXMLTImp* icms, TextosIcms& saida);
 void retornaIpi(procNFe_v400::IXMLTIpi* ipi, TextosImposto& saida);
 void retornaCofins(procNFe_v400::IXMLCOFINS* cofins, TextosImposto& saida);
 void retornaPis(procNFe_v400::IXMLPIS* pis, TextosImposto& saida);
-// The same readers over the older layouts (MapeamentoImpostosGeracoesAnteriores.cpp).
+// The same readers over the older layouts (MapeamentoImpostosGeracoesAnteriores.cpp), which
+// read no base reductions.
 void retornaIcmsNFe(procNFe_v310::IXMLICMS* icms, TextosIcms& saida);
 void retornaIpi(procNFe_v310::IXMLTIpi* ipi, TextosImposto& saida);
 void retornaCofins(procNFe_v310::IXMLCOFINS* cofins, TextosImposto& saida);
 void retornaPis(procNFe_v310::IXMLPIS* pis, TextosImposto& saida);
 void retornaIcmsNFe(procNFe_v200::IXMLICMS* icms, TextosIcms& saida);
-void retornaIpi(procNFe_v200::IXMLTIpi* ipi, TextosImposto& saida);
+void retornaIpi(procNFe_v200::IXMLIPI* ipi, TextosImposto& saida);
 void retornaCofins(procNFe_v200::IXMLCOFINS* cofins, TextosImposto& saida);
 void retornaPis(procNFe_v200::IXMLPIS* pis, TextosImposto& saida);
 void retornaIcmsCTe(procCTe_v104::IXMLTImp* icms, TextosIcms& saida);
