@@ -9,7 +9,10 @@
 #include "frame/Rotinas.h"
 #include "frame/U_ZELTA.h"
 #include "inbound/import/CamposImportacaoXml.h"
+#include "inbound/import/DialogoDadosXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"
+#include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "platform/rtl/Exceptions.h"
@@ -32,19 +35,75 @@ rtl::Variant Valor(const std::string& sql,
   return q.Eof() ? rtl::Variant() : q.Fields()[0]->Value();
 }
 
+// An NF-e's key from its infNFe Id, which every layout puts in the same place.
+std::string ChaveDoDocumento(const std::string& texto) {
+  xmlbind::TXMLDocument doc;
+  doc.SetXML(texto);
+  doc.SetActive(true);
+  return ApenasDigitos(procNFe_v400::BindNfeProc400(doc)->NFe()->infNFe()->Id());
+}
+
+// The menu as the XML-import dialog the first generation reads: the session's company, the
+// kind of the file chosen; a file is no folder import, so nothing moves, and no key was typed.
+class TDialogoMenuXml final : public TDialogoDadosXml {
+ public:
+  TDialogoMenuXml(double empresa, bool cte) : empresa_(empresa), cte_(cte) {
+    anterior_ = F_Dados_XML_Novo;
+    F_Dados_XML_Novo = this;
+  }
+  ~TDialogoMenuXml() override { F_Dados_XML_Novo = anterior_; }
+  TDialogoMenuXml(const TDialogoMenuXml&) = delete;
+  TDialogoMenuXml& operator=(const TDialogoMenuXml&) = delete;
+
+  rtl::Variant codEmpresa() const override { return rtl::Variant(empresa_); }
+  int RGPTIPO() const override { return cte_ ? 1 : 0; }
+  void LimpaChaveAcesso() override {}
+  void SetCNPJDestinatario(const std::string& cnpj) override { destinatario_ = cnpj; }
+  void moverXML() override {}
+  const std::string& CNPJDestinatario() const { return destinatario_; }
+
+ private:
+  double empresa_;
+  bool cte_;
+  std::string destinatario_;
+  TDialogoDadosXml* anterior_ = nullptr;
+};
+
 }  // namespace
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaJanelaImportacao(
     vcl::TComponent* dono, const std::string& xml, double empresa, const std::string& ufEmpresa,
-    const std::string& chave, const std::string& especie) {
-  auto* janela = vcl::Create<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(dono);
+    const std::string& chave, const std::string& especie, TGeracao geracao) {
+  if (geracao == TGeracao::Primeira && !F_Dados_XML_Novo)
+    throw rtl::Exception("A janela de importação desta versão do XML é aberta pelo diálogo de "
+                         "importação de XML.");
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* janela = nullptr;
+  TF_Nota_Entrada_DE_PARA_Produtos* primeira = nullptr;
+  switch (geracao) {
+    case TGeracao::Primeira:
+      janela = primeira = vcl::Create<TF_Nota_Entrada_DE_PARA_Produtos>(dono);
+      break;
+    case TGeracao::Segunda:
+      janela = vcl::Create<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(dono);
+      break;
+    case TGeracao::Terceira:
+    case TGeracao::Nenhuma:
+      janela = vcl::Create<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(dono);
+      break;
+  }
   try {
+    // The first generation reads these of the dialog; kept on it too, they say the same.
     janela->CodigoEmpresa = empresa;
     janela->UfEmpresa = ufEmpresa;
-    janela->nChaveAcesso = chave;
     janela->nEspecie = especie;
     janela->XMLDocument1.SetXML(xml);
-    janela->ExecutaWS(especie);
+    if (primeira) {
+      if (especie == "NFE") primeira->SetChaveNFe(rtl::Trim(chave));
+      primeira->ExecutaWS();
+    } else {
+      janela->nChaveAcesso = chave;
+      janela->ExecutaWS(especie);
+    }
   } catch (...) {
     janela->Free();
     throw;
@@ -73,6 +132,11 @@ std::optional<TConferencia> NotaComChave(data::TDatabase& db, double empresa,
 
 TConferencia ConfereNFe(const TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& janela, double empresa,
                         const std::string& chave) {
+  return ConfereNFe(janela.CNPJDestinatario, janela.CNPJEmitente, empresa, chave);
+}
+
+TConferencia ConfereNFe(const std::string& cnpjDestinatario, const std::string& cnpjEmitente,
+                        double empresa, const std::string& chave) {
   if (std::optional<TConferencia> dup = NotaComChave(Database1(), empresa, chave)) return *dup;
   TConferencia c;
   const rtl::Variant ambiente =
@@ -81,7 +145,7 @@ TConferencia ConfereNFe(const TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& janela, 
   const std::string cnpjEmpresa =
       Txt(Valor("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
                 {{"E", rtl::Variant(empresa)}}));
-  if (Txt(ambiente) == "1" && janela.CNPJDestinatario != cnpjEmpresa) {
+  if (Txt(ambiente) == "1" && cnpjDestinatario != cnpjEmpresa) {
     c.recusa = TRecusa::DestinatarioOutraEmpresa;
     return c;
   }
@@ -89,7 +153,7 @@ TConferencia ConfereNFe(const TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& janela, 
       "SELECT MIN(F.CODIGO_FORNECEDOR) FROM ZELTA_VEN.ENTIDADE E"
       " JOIN ZELTA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE"
       " WHERE E.CPF_CNPJ = :CNPJ",
-      {{"CNPJ", rtl::Variant(janela.CNPJEmitente)}});
+      {{"CNPJ", rtl::Variant(cnpjEmitente)}});
   if (fornecedor.IsNull()) {
     c.recusa = TRecusa::FornecedorNaoCadastrado;
     return c;
@@ -151,14 +215,6 @@ void AbreImportacaoXml(vcl::TComponent* dono) {
         mtWarning, {mbOK});
     return;
   }
-  if (geracao != TGeracao::Terceira) {
-    MessageDlg(std::string("A importação de ") + (nfe ? "NF-e" : "CT-e") + " da versão " +
-                   versao.versao + " ainda não está disponível nesta versão: apenas " +
-                   (nfe ? "NF-e 4.00." : "CT-e 3.00 e 4.00."),
-               mtWarning, {mbOK});
-    return;
-  }
-
   const rtl::Variant e = EmpresaAtual();
   const double empresa = e.IsNull() ? 0 : e.AsFloat();
   const std::string uf =
@@ -173,17 +229,19 @@ void AbreImportacaoXml(vcl::TComponent* dono) {
     else
       lista.reset();
   }
+  // The first generation reads the menu as the dialog that opened it, for the window's life.
+  std::optional<TDialogoMenuXml> dialogoXml;
+  if (geracao == TGeracao::Primeira) dialogoXml.emplace(empresa, !nfe);
   std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> janela;
   try {
     if (nfe) {
       // The key the document carries, as the dialog's key field would hold it.
-      xmlbind::TXMLDocument doc;
-      doc.SetXML(texto);
-      doc.SetActive(true);
-      const std::string chave =
-          ApenasDigitos(procNFe_v400::BindNfeProc400(doc)->NFe()->infNFe()->Id());
-      janela.reset(CriaJanelaImportacao(dono, texto, empresa, uf, chave, "NFE"));
-      const TConferencia c = ConfereNFe(*janela, empresa, chave);
+      const std::string chave = ChaveDoDocumento(texto);
+      janela.reset(CriaJanelaImportacao(dono, texto, empresa, uf, chave, "NFE", geracao));
+      const std::string destinatario =
+          dialogoXml && !dialogoXml->CNPJDestinatario().empty() ? dialogoXml->CNPJDestinatario()
+                                                                 : janela->CNPJDestinatario;
+      const TConferencia c = ConfereNFe(destinatario, janela->CNPJEmitente, empresa, chave);
       switch (c.recusa) {
         case TRecusa::ChaveDuplicada:
           MessageDlg(TextoChaveDuplicada(c), mtError, {mbOK});
@@ -202,7 +260,7 @@ void AbreImportacaoXml(vcl::TComponent* dono) {
           break;
       }
     } else {
-      janela.reset(CriaJanelaImportacao(dono, texto, empresa, uf, "", "CTE"));
+      janela.reset(CriaJanelaImportacao(dono, texto, empresa, uf, "", "CTE", geracao));
     }
     janela->ShowModal();
   } catch (const rtl::EAbort&) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "inbound/import/LeituraImportacaoXml.h"
+
 namespace vcl {
 class TComponent;
 }
@@ -15,12 +17,16 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 
 namespace importacaoxml {
 
-// The window created with that owner, the XML loaded into its document, the company, its
-// state, the key and the kind ("NFE" or "CTE") set and ExecutaWS run. A document the binding
-// refuses frees the window and raises.
+// The window of the generation created with that owner, the XML loaded into its document, the
+// company, its state, the key and the kind ("NFE" or "CTE") set and ExecutaWS run. The first
+// generation reads the company and the kind of the XML-import dialog that opens it
+// (F_Dados_XML_Novo, set by the caller for the window's life; without one it raises) and takes
+// an NF-e's trimmed key through ChaveNFe. A document the binding refuses frees the window and
+// raises.
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaJanelaImportacao(
     vcl::TComponent* dono, const std::string& xml, double empresa, const std::string& ufEmpresa,
-    const std::string& chave, const std::string& especie);
+    const std::string& chave, const std::string& especie,
+    TGeracao geracao = TGeracao::Terceira);
 
 // What the NF-e's callers refuse, in the order they check it.
 enum class TRecusa { Nenhuma, ChaveDuplicada, DestinatarioOutraEmpresa, FornecedorNaoCadastrado };
@@ -34,15 +40,20 @@ struct TConferencia {
 // production environment; an issuer that is not a registered supplier.
 TConferencia ConfereNFe(const TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& janela, double empresa,
                         const std::string& chave);
+// The same over the destination and issuer as read (the first generation hands the destination
+// to the dialog, not to its own field).
+TConferencia ConfereNFe(const std::string& cnpjDestinatario, const std::string& cnpjEmitente,
+                        double empresa, const std::string& chave);
 // The note the company already booked with the key, as a refusal; none when there is none.
 std::optional<TConferencia> NotaComChave(data::TDatabase& db, double empresa,
                                          const std::string& chave);
 // The duplicate-key text the callers begin with ("...Documento: N\rData de Entrada: D").
 std::string TextoChaveDuplicada(const TConferencia& c);
 
-// The host's menu entry: the clerk picks a supplier's XML file; an NF-e 4.00 or a CT-e 3.00 or
-// 4.00 opens in the import window for the session's company, after the NF-e's checks; any
-// other document is refused with a message.
+// The host's menu entry: the clerk picks a supplier's XML file; it opens for the session's
+// company in the generation its version names (NF-e 4.00 and CT-e 3.00/4.00 the newest, NF-e
+// 3.10 and CT-e 2.00 the second, NF-e 2.00 and CT-e 1.04 the first, which reads the menu as its
+// XML-import dialog), an NF-e after its checks; any other document is refused with a message.
 void AbreImportacaoXml(vcl::TComponent* dono);
 
 }  // namespace importacaoxml

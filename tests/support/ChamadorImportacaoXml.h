@@ -2,19 +2,24 @@
 // The four callers of the XML import window, played as the systems around it call it: the
 // XML-import dialog (an NF-e fetched by key, a CT-e from a file), the intake list's row of a
 // document addressed to the company, and a freight-platform CT-e booked without a clerk. Each
-// records its steps, and what it writes to its message log, in the order it runs them; every
-// window it creates is freed before it returns.
+// opens the window of the generation the document's version names for it, records its steps,
+// and what it writes to its message log, in the order it runs them; every window it creates is
+// freed before it returns. The dialog's paths into the first generation play the dialog with
+// TDialogoDadosXmlTeste, which the test may hand in to look at afterwards.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/DataModuleLibrary.h"
 #include "inbound/import/AberturaImportacaoXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"
+#include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
+#include "tests/support/DialogoDadosXmlTeste.h"
 
 namespace testsupport {
 
@@ -24,6 +29,8 @@ struct TChamadaImportacao {
   std::vector<std::string> passos;  // what the caller did, in order
   std::vector<std::string> log;     // the intake list's message log (red lines)
   bool mostrada = false;            // the window was shown
+  importacaoxml::TGeracao geracao = importacaoxml::TGeracao::Nenhuma;  // of the window created
+  std::string titulo;                                                  // its caption
 };
 
 namespace detalhe {
@@ -35,6 +42,28 @@ inline std::string UfDaEmpresa(double empresa) {
   q.Open();
   return q.Eof() || q.Fields()[0]->IsNull() ? "" : q.Fields()[0]->AsString();
 }
+
+inline void Criada(const TJanelaImportacao& janela, TChamadaImportacao& r) {
+  r.geracao = janela.Geracao();
+  r.titulo = janela.Caption();
+}
+
+// The dialog the first generation reads: the one the test handed in, else one of its own for
+// the window's life.
+class TDialogoDaChamada {
+ public:
+  TDialogoDaChamada(importacaoxml::TGeracao g, TDialogoDadosXmlTeste* dado, double empresa,
+                    int tipo) {
+    if (g == importacaoxml::TGeracao::Primeira && !dado) proprio_.emplace(empresa, tipo);
+    dialogo_ = dado ? dado : proprio_ ? &*proprio_ : nullptr;
+  }
+  TDialogoDadosXmlTeste* operator->() const { return dialogo_; }
+  explicit operator bool() const { return dialogo_ != nullptr; }
+
+ private:
+  std::optional<TDialogoDadosXmlTeste> proprio_;
+  TDialogoDadosXmlTeste* dialogo_ = nullptr;
+};
 
 inline void MostraELibera(std::unique_ptr<TJanelaImportacao>& janela, TChamadaImportacao& r) {
   r.passos.push_back("ShowModal");
@@ -50,9 +79,11 @@ inline void MostraELibera(std::unique_ptr<TJanelaImportacao>& janela, TChamadaIm
 
 }  // namespace detalhe
 
-// The XML-import dialog's "&Importa" for an NF-e fetched by its key.
+// The XML-import dialog's "&Importa" for an NF-e fetched by its key: 4.00 to the newest window,
+// 3.10 to the second, 2.00 to the first (which reads `dialogo`, or a dialog of its own).
 inline TChamadaImportacao ImportaNFePorChave(vcl::TComponent* dono, const std::string& xml,
-                                             double empresa, const std::string& chave) {
+                                             double empresa, const std::string& chave,
+                                             TDialogoDadosXmlTeste* dialogo = nullptr) {
   using namespace importacaoxml;
   TChamadaImportacao r;
   TVersaoDocumento v;
@@ -63,17 +94,23 @@ inline TChamadaImportacao ImportaNFePorChave(vcl::TComponent* dono, const std::s
     r.passos.push_back("recusada");
     return r;
   }
-  if (GeracaoDaVersao(v, TChamador::DialogoXml) != TGeracao::Terceira) {
+  const TGeracao g = GeracaoDaVersao(v, TChamador::DialogoXml);
+  if (g == TGeracao::Nenhuma) {
     vcl::MessageDlg("Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do "
                     "layout da NFe!",
                     vcl::mtWarning, {vcl::mbOK});
     r.passos.push_back("recusada");
     return r;
   }
-  std::unique_ptr<TJanelaImportacao> janela(
-      CriaJanelaImportacao(dono, xml, empresa, detalhe::UfDaEmpresa(empresa), chave, "NFE"));
+  detalhe::TDialogoDaChamada d(g, dialogo, empresa, 0);
+  std::unique_ptr<TJanelaImportacao> janela(CriaJanelaImportacao(
+      dono, xml, empresa, detalhe::UfDaEmpresa(empresa), chave, "NFE", g));
+  detalhe::Criada(*janela, r);
   r.passos.push_back("ExecutaWS");
-  const TConferencia c = ConfereNFe(*janela, empresa, chave);
+  // The first generation writes the destination into the dialog.
+  const std::string destino = d && !d->CNPJDestinatario.empty() ? d->CNPJDestinatario
+                                                                : janela->CNPJDestinatario;
+  const TConferencia c = ConfereNFe(destino, janela->CNPJEmitente, empresa, chave);
   switch (c.recusa) {
     case TRecusa::ChaveDuplicada:
       vcl::MessageDlg(TextoChaveDuplicada(c), vcl::mtError, {vcl::mbOK});
@@ -99,17 +136,22 @@ inline TChamadaImportacao ImportaNFePorChave(vcl::TComponent* dono, const std::s
 }
 
 // The XML-import dialog's "&Importa" for a CT-e file: no duplicate, destination or supplier
-// check on this path.
+// check on this path. 3.00 and 4.00 go to the newest window, 1.04 to the first (which reads
+// `dialogo`, or a dialog of its own), any other version to the second.
 inline TChamadaImportacao ImportaCTeArquivo(vcl::TComponent* dono, const std::string& xml,
-                                            double empresa) {
+                                            double empresa,
+                                            TDialogoDadosXmlTeste* dialogo = nullptr) {
   using namespace importacaoxml;
   TChamadaImportacao r;
-  if (GeracaoDaVersao(VersaoDocumento(xml), TChamador::DialogoXml) != TGeracao::Terceira) {
+  const TGeracao g = GeracaoDaVersao(VersaoDocumento(xml), TChamador::DialogoXml);
+  if (g == TGeracao::Nenhuma) {
     r.passos.push_back("recusada");
     return r;
   }
+  detalhe::TDialogoDaChamada d(g, dialogo, empresa, 1);
   std::unique_ptr<TJanelaImportacao> janela(
-      CriaJanelaImportacao(dono, xml, empresa, detalhe::UfDaEmpresa(empresa), "", "CTE"));
+      CriaJanelaImportacao(dono, xml, empresa, detalhe::UfDaEmpresa(empresa), "", "CTE", g));
+  detalhe::Criada(*janela, r);
   r.passos.push_back("ExecutaWS");
   detalhe::MostraELibera(janela, r);
   return r;
@@ -193,18 +235,28 @@ struct TCTePlataforma {
 };
 
 // The unattended import of a freight-platform CT-e: the window driven to the booking without
-// being shown; what it raises goes to the log.
-inline TChamadaImportacao ImportaCTeAutomatico(vcl::TComponent* dono, const TCTePlataforma& d) {
+// being shown; what it raises goes to the log. The intake list admits 3.00 and 4.00 only; the
+// freight-platform window (chamador PlataformaFrete) hands every other version to the second
+// generation, whose show handler runs the tax switch and the reading in their place; it takes
+// no freight-platform account.
+inline TChamadaImportacao ImportaCTeAutomatico(
+    vcl::TComponent* dono, const TCTePlataforma& d,
+    importacaoxml::TChamador chamador = importacaoxml::TChamador::ListaEntradaAutomatica) {
   using namespace importacaoxml;
   TChamadaImportacao r;
-  const TGeracao g = GeracaoDaVersao(VersaoDocumento(d.xml), TChamador::ListaEntradaAutomatica);
-  if (g != TGeracao::Terceira) {
+  const TGeracao g = GeracaoDaVersao(VersaoDocumento(d.xml), chamador);
+  if (g != TGeracao::Terceira && g != TGeracao::Segunda) {
     r.log.push_back("Versão de XML não suportada!");
     return r;
   }
+  const bool segunda = g == TGeracao::Segunda;
   std::unique_ptr<TJanelaImportacao> janela;
   try {
-    janela.reset(vcl::Create<TJanelaImportacao>(dono));
+    if (segunda)
+      janela.reset(vcl::Create<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(dono));
+    else
+      janela.reset(vcl::Create<TJanelaImportacao>(dono));
+    detalhe::Criada(*janela, r);
     janela->CodigoEmpresa = d.empresa;
     janela->UfEmpresa = detalhe::UfDaEmpresa(d.empresa);
     janela->nChaveAcesso = d.chave;
@@ -213,17 +265,24 @@ inline TChamadaImportacao ImportaCTeAutomatico(vcl::TComponent* dono, const TCTe
     janela->XMLDocument1.SetXML(d.xml);
     janela->ExecutaWS("CTE");
     r.passos.push_back("ExecutaWS");
-    janela->HabilitaDesabilitaImpostoEntradaAutomatico();
-    r.passos.push_back("HabilitaDesabilitaImpostoEntradaAutomatico");
-    janela->CarregaDadosNotaFiscal();
-    r.passos.push_back("CarregaDadosNotaFiscal");
+    if (segunda) {
+      janela->FormShow(janela.get());
+      r.passos.push_back("FormShow");
+    } else {
+      janela->HabilitaDesabilitaImpostoEntradaAutomatico();
+      r.passos.push_back("HabilitaDesabilitaImpostoEntradaAutomatico");
+      janela->CarregaDadosNotaFiscal();
+      r.passos.push_back("CarregaDadosNotaFiscal");
+    }
     janela->edt_DataEmi->SetDate(d.dataEmissao);
     janela->edt_Data->SetDate(d.dataEntrada);
     janela->edt_CategoriaEntrada->SetValue(d.categoria);
     janela->edt_CategoriaEntradaExit(janela->edt_CategoriaEntrada);
     r.passos.push_back("edt_CategoriaEntradaExit");
-    janela->MultiCte_CONTA = d.conta;
-    janela->MultiCte_OBJETO_CUSTO = d.objetoCusto;
+    if (!segunda) {
+      janela->MultiCte_CONTA = d.conta;
+      janela->MultiCte_OBJETO_CUSTO = d.objetoCusto;
+    }
     janela->B_GravaClick(janela->B_Grava);
     r.passos.push_back("B_GravaClick");
   } catch (const std::exception& e) {
