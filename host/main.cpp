@@ -223,6 +223,7 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
               << "\n";
     // The suppliers' documents a clerk opens in the XML import window, beside the certificate.
     hostdb::EscreveXmlsImportacaoDemo(pastaDemo, rtl::Now());
+    hostdb::EscreveXmlsGeracoesAnterioresDemo(pastaDemo, rtl::Now());
     std::cerr << "zelta_host: XML de fornecedores para importação criados em "
               << (fs::path(pastaDemo) / hostdb::kPastaXmlImportacaoDemo).string() << "\n";
     if (generated)

@@ -3,7 +3,8 @@
 // demo database: NF-e 4.00 of the demo's supplier FRIGOMAQ to company 1 (an ordinary purchase in
 // instalments, one whose products the supplier codes apart from ours, one in a unit the company
 // does not use, one with GTIN barcodes) and a CT-e 3.00 of the demo's carrier for the freight of
-// the first. Each is authorised and keyed with its check digit.
+// the first; and, for the older import windows, an NF-e 3.10 and 2.00 of the supplier and a
+// CT-e 2.00 and 1.04 of the carrier. Each is authorised and keyed with its check digit.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,8 +28,10 @@ struct TDupXmlDemo {
   std::int64_t valorCentavos = 0;
 };
 
-// An NF-e 4.00 of the demo's supplier to company 1; its total is its items' sum.
+// An NF-e of the demo's supplier to company 1 (layout 4.00, 3.10 or 2.00); its total is its
+// items' sum.
 struct TNFeXmlDemo {
+  std::string versao = "4.00";
   std::int64_t numero = 0;
   rtl::TDateTime emissao;
   std::vector<TItemXmlDemo> itens;
@@ -38,8 +41,10 @@ struct TNFeXmlDemo {
   std::string Xml() const;
 };
 
-// A CT-e 3.00 of the demo's carrier to company 1, with one fat of its whole value.
+// A CT-e of the demo's carrier to company 1 (layout 3.00, 2.00 or 1.04), with one fat of its
+// whole value.
 struct TCTeXmlDemo {
+  std::string versao = "3.00";
   std::int64_t numero = 0;
   rtl::TDateTime emissao;
   std::int64_t valorCentavos = 0;
@@ -64,5 +69,9 @@ struct TArquivoXmlDemo {
 // `pasta`/importacao-xml (made when absent) and tells what it wrote, in the README's order.
 std::vector<TArquivoXmlDemo> EscreveXmlsImportacaoDemo(const std::string& pasta,
                                                        rtl::TDateTime hoje);
+// The same for the four documents of the older layouts (NF-e 3.10 and 2.00, CT-e 2.00 and
+// 1.04), in the README's order.
+std::vector<TArquivoXmlDemo> EscreveXmlsGeracoesAnterioresDemo(const std::string& pasta,
+                                                               rtl::TDateTime hoje);
 
 }  // namespace hostdb
