@@ -257,4 +257,28 @@ TEST_F(AberturaGeracoesTest, TheHostsMenuOpensEachVersionInItsWindow) {
   std::filesystem::remove(arquivo);
 }
 
+// A CT-e 1.04 opens in the first window from the dialog's file path and from the menu, the
+// window reading the dialog's CT-e choice and writing the destination into it. It waits for the
+// first window's own CT-e binding.
+TEST_F(AberturaGeracoesTest, DISABLED_ACTe104OpensInTheFirstWindowReadingTheDialog) {
+  testsupport::TDialogoDadosXmlTeste dialogo(1, 1);
+  Vista v;
+  Olha(v, "abertura-cte104");
+  const TChamadaImportacao r =
+      testsupport::ImportaCTeArquivo(dono.get(), CTe("1.04", 69391).Xml(), 1, &dialogo);
+  EXPECT_EQ(r.geracao, TGeracao::Primeira);
+  EXPECT_EQ(v.titulo, kPrimeira);
+  EXPECT_TRUE(v.dialogo);
+  EXPECT_EQ(dialogo.CNPJDestinatario, xmlteste::kCnpjEmpresa);
+
+  const std::filesystem::path arquivo = Arquivo(CTe("1.04", 69392).Xml());
+  dialogos.AnswerFile(arquivo.string(), 1);
+  Vista menu;
+  Olha(menu);
+  importacaoxml::AbreImportacaoXml(dono.get());
+  EXPECT_EQ(menu.titulo, kPrimeira);
+  EXPECT_EQ(menu.remetente, "TRANSPORTES SERRA GAÚCHA LTDA");
+  std::filesystem::remove(arquivo);
+}
+
 }  // namespace
