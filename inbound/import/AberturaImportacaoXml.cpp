@@ -87,7 +87,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaJanelaImportacao(
       janela = vcl::Create<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(dono);
       break;
     case TGeracao::Terceira:
-    case TGeracao::Nenhuma:
+    case TGeracao::Nenhuma:  // the callers refuse such a document before
       janela = vcl::Create<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(dono);
       break;
   }

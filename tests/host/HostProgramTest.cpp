@@ -148,7 +148,8 @@ TEST_F(HostProgramTest, CreatesTheDemoDatabaseAndDrivesTheModuleInOrder) {
   if (!server_) {
     const fs::path pasta = fs::path(dbFile_).parent_path() / "importacao-xml";
     EXPECT_TRUE(fs::is_regular_file(pasta / "nfe-compra-parcelada.xml"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(pasta), fs::directory_iterator()), 5);
+    EXPECT_TRUE(fs::is_regular_file(pasta / "cte-104.xml"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta), fs::directory_iterator()), 9);
   }
   // The password is not echoed when it came from the environment.
   EXPECT_EQ(r.err.find(kPassword), std::string::npos) << r.err;
