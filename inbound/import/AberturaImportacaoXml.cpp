@@ -75,8 +75,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaJanelaImportacao(
     vcl::TComponent* dono, const std::string& xml, double empresa, const std::string& ufEmpresa,
     const std::string& chave, const std::string& especie, TGeracao geracao) {
   if (geracao == TGeracao::Primeira && !F_Dados_XML_Novo)
-    throw rtl::Exception("A janela de importação desta versão do XML é aberta pelo diálogo de "
-                         "importação de XML.");
+    throw rtl::Exception(
+        "A janela de importação desta versão do XML é aberta pelo diálogo de "
+        "importação de XML.");
   TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* janela = nullptr;
   TF_Nota_Entrada_DE_PARA_Produtos* primeira = nullptr;
   switch (geracao) {
@@ -238,9 +239,9 @@ void AbreImportacaoXml(vcl::TComponent* dono) {
       // The key the document carries, as the dialog's key field would hold it.
       const std::string chave = ChaveDoDocumento(texto);
       janela.reset(CriaJanelaImportacao(dono, texto, empresa, uf, chave, "NFE", geracao));
-      const std::string destinatario =
-          dialogoXml && !dialogoXml->CNPJDestinatario().empty() ? dialogoXml->CNPJDestinatario()
-                                                                 : janela->CNPJDestinatario;
+      const std::string destinatario = dialogoXml && !dialogoXml->CNPJDestinatario().empty()
+                                           ? dialogoXml->CNPJDestinatario()
+                                           : janela->CNPJDestinatario;
       const TConferencia c = ConfereNFe(destinatario, janela->CNPJEmitente, empresa, chave);
       switch (c.recusa) {
         case TRecusa::ChaveDuplicada:

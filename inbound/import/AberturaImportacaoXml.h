@@ -25,8 +25,7 @@ namespace importacaoxml {
 // raises.
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaJanelaImportacao(
     vcl::TComponent* dono, const std::string& xml, double empresa, const std::string& ufEmpresa,
-    const std::string& chave, const std::string& especie,
-    TGeracao geracao = TGeracao::Terceira);
+    const std::string& chave, const std::string& especie, TGeracao geracao = TGeracao::Terceira);
 
 // What the NF-e's callers refuse, in the order they check it.
 enum class TRecusa { Nenhuma, ChaveDuplicada, DestinatarioOutraEmpresa, FornecedorNaoCadastrado };

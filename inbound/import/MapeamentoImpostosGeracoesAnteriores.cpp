@@ -11,21 +11,31 @@ using leitores::TReducoes;
 void retornaIcmsNFe(procNFe_v310::IXMLICMS* icms, TextosIcms& s) {
   leitores::IcmsNFe<TReducoes::Ignoradas>(icms, s);
 }
-void retornaIpi(procNFe_v310::IXMLTIpi* ipi, TextosImposto& s) { leitores::Ipi(ipi, s); }
+void retornaIpi(procNFe_v310::IXMLTIpi* ipi, TextosImposto& s) {
+  leitores::Ipi(ipi, s);
+}
 void retornaCofins(procNFe_v310::IXMLCOFINS* cofins, TextosImposto& s) {
   leitores::Cofins(cofins, s);
 }
-void retornaPis(procNFe_v310::IXMLPIS* pis, TextosImposto& s) { leitores::Pis(pis, s); }
+void retornaPis(procNFe_v310::IXMLPIS* pis, TextosImposto& s) {
+  leitores::Pis(pis, s);
+}
 
 void retornaIcmsNFe(procNFe_v200::IXMLICMS* icms, TextosIcms& s) {
   leitores::IcmsNFe<TReducoes::Ignoradas>(icms, s);
 }
-void retornaIpi(procNFe_v200::IXMLIPI* ipi, TextosImposto& s) { leitores::Ipi(ipi, s); }
+void retornaIpi(procNFe_v200::IXMLIPI* ipi, TextosImposto& s) {
+  leitores::Ipi(ipi, s);
+}
 void retornaCofins(procNFe_v200::IXMLCOFINS* cofins, TextosImposto& s) {
   leitores::Cofins(cofins, s);
 }
-void retornaPis(procNFe_v200::IXMLPIS* pis, TextosImposto& s) { leitores::Pis(pis, s); }
+void retornaPis(procNFe_v200::IXMLPIS* pis, TextosImposto& s) {
+  leitores::Pis(pis, s);
+}
 
-void retornaIcmsCTe(procCTe_v104::IXMLTImp* icms, TextosIcms& s) { leitores::IcmsCTe(icms, s); }
+void retornaIcmsCTe(procCTe_v104::IXMLTImp* icms, TextosIcms& s) {
+  leitores::IcmsCTe(icms, s);
+}
 
 }  // namespace importacaoxml

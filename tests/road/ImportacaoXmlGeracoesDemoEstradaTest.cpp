@@ -44,8 +44,7 @@ class GeracoesDemoImportacaoXml : public GravacaoImportacaoTest {
     return a;
   }
   std::filesystem::path Pasta() const {
-    return std::filesystem::temp_directory_path() /
-           ("demo-geracoes-" + std::to_string(::getpid()));
+    return std::filesystem::temp_directory_path() / ("demo-geracoes-" + std::to_string(::getpid()));
   }
 
   struct Esperado {

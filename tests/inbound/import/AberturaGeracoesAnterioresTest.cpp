@@ -109,8 +109,8 @@ TEST_F(AberturaGeracoesTest, EachVersionIsCreatedInItsGenerationFilledAsThatGene
     EXPECT_EQ(j->nChaveAcesso, c.geracao == TGeracao::Primeira
                                    ? ""
                                    : "  43260300000000000000000000000000000000000000 ");
-    EXPECT_EQ(j->CNPJEmitente, c.especie == "NFE" ? xmlteste::CnpjFornecedor()
-                                                  : xmlteste::CnpjTransportador());
+    EXPECT_EQ(j->CNPJEmitente,
+              c.especie == "NFE" ? xmlteste::CnpjFornecedor() : xmlteste::CnpjTransportador());
   }
 
   // Without the dialog it reads, the first generation is not created.
@@ -195,8 +195,8 @@ TEST_F(AberturaGeracoesTest, TheFreightPlatformsOlderCTeRunsInTheSecondWindow) {
   EXPECT_EQ(lista.log, std::vector<std::string>{"Versão de XML não suportada!"});
   EXPECT_EQ(lista.geracao, TGeracao::Nenhuma);
 
-  const TChamadaImportacao r = testsupport::ImportaCTeAutomatico(
-      dono.get(), d, importacaoxml::TChamador::PlataformaFrete);
+  const TChamadaImportacao r =
+      testsupport::ImportaCTeAutomatico(dono.get(), d, importacaoxml::TChamador::PlataformaFrete);
   EXPECT_EQ(r.geracao, TGeracao::Segunda);
   EXPECT_EQ(r.titulo, kSegunda);
   EXPECT_FALSE(r.mostrada);

@@ -72,13 +72,13 @@ std::string LeNFe(const std::string& versao, Leitor leitor, const std::string& g
                   "\"><det nItem=\"1\"><prod><CFOP>5102</CFOP></prod><imposto>" +
                   Envolve(leitor, grupos) + "</imposto></det></infNFe></NFe></nfeProc>");
   if (versao == "4.00")
-    return LeImposto(
-        procNFe_v400::BindNfeProc400(doc)->NFe()->infNFe()->det()->Items(0)->imposto(), leitor);
+    return LeImposto(procNFe_v400::BindNfeProc400(doc)->NFe()->infNFe()->det()->Items(0)->imposto(),
+                     leitor);
   if (versao == "3.10")
-    return LeImposto(
-        procNFe_v310::BindNfeProc310(doc)->NFe()->infNFe()->det()->Items(0)->imposto(), leitor);
-  return LeImposto(
-      procNFe_v200::BindNfeProc200(doc)->NFe()->infNFe()->det()->Items(0)->imposto(), leitor);
+    return LeImposto(procNFe_v310::BindNfeProc310(doc)->NFe()->infNFe()->det()->Items(0)->imposto(),
+                     leitor);
+  return LeImposto(procNFe_v200::BindNfeProc200(doc)->NFe()->infNFe()->det()->Items(0)->imposto(),
+                   leitor);
 }
 
 // Every element a group may have, so that each row shows which ones its group takes; vICMS and
@@ -90,7 +90,8 @@ std::string GrupoIcms(const std::string& grupo, const std::string& codigo = "CST
          "<pRedBCST>30.00</pRedBCST><vBCST>150.00</vBCST><pICMSST>17.00</pICMSST>"
          "<vICMSST>13.50</vICMSST><vICMSDeson>4.00</vICMSDeson><pCredSN>2.50</pCredSN>"
          "<vCredICMSSN>2.50</vCredICMSSN><vBCSTRet>80.00</vBCSTRet><vICMSSTRet>9.60</vICMSSTRet>"
-         "</" + grupo + ">";
+         "</" +
+         grupo + ">";
 }
 
 TEST(ImpostosGeracoesAnterioresTest, EachFamilysIcmsReaderTakesWhatItsLayoutCarries) {
@@ -107,8 +108,7 @@ TEST(ImpostosGeracoesAnterioresTest, EachFamilysIcmsReaderTakesWhatItsLayoutCarr
        "040|12.00|100.00|12.00|||||"},
       {GrupoIcms("ICMS30"), "040||||17.00|150.00|13.50||30.00", "040||||17.00|150.00|13.50||",
        "040||||17.00|150.00|13.50||"},
-      {GrupoIcms("ICMS70"), "040|12.00|100.00|12.00|17.00|150.00|13.50|20.00|30.00", todos,
-       todos},
+      {GrupoIcms("ICMS70"), "040|12.00|100.00|12.00|17.00|150.00|13.50|20.00|30.00", todos, todos},
       {GrupoIcms("ICMS90"), todos + "30.00", todos, todos},
       // The exempted ICMS: vICMSDeson from 3.10 on, vICMS in 2.00.
       {GrupoIcms("ICMS40"), "040|||4.00|||||", "040|||4.00|||||", "040|||12.00|||||"},
@@ -122,7 +122,8 @@ TEST(ImpostosGeracoesAnterioresTest, EachFamilysIcmsReaderTakesWhatItsLayoutCarr
       {GrupoIcms("ICMSSN500", "CSOSN"), "102||80.00|||9.60|||", "102||80.00|||9.60|||",
        "102||80.00|||9.60|||"},
       {GrupoIcms("ICMSSN900", "CSOSN"), "102|12.00|100.00|12.00|17.00|150.00|13.50||30.00",
-       "102|12.00|100.00|12.00|17.00|150.00|13.50||", "102|12.00|100.00|12.00|17.00|150.00|13.50||"},
+       "102|12.00|100.00|12.00|17.00|150.00|13.50||",
+       "102|12.00|100.00|12.00|17.00|150.00|13.50||"},
       // The ST-retained group is never examined: the codeless last group gives empty texts.
       {GrupoIcms("ICMSST"), "||||||||", "||||||||", "||||||||"},
       {"", "||||||||", "||||||||", "||||||||"},
@@ -145,14 +146,15 @@ TEST(ImpostosGeracoesAnterioresTest, IpiPisAndCofinsReadAlikeInEveryNFeFamily) {
        "<IPITrib><CST>50</CST><vBC>100.00</vBC><pIPI>10.00</pIPI><vIPI>10.00</vIPI></IPITrib>",
        "50|10.00|100.00|10.00"},
       // The untaxed group is looked at first, wherever the document puts it.
-      {Leitor::Ipi, "<IPITrib><CST>50</CST><pIPI>10.00</pIPI></IPITrib><IPINT><CST>53</CST></IPINT>",
-       "53|||"},
+      {Leitor::Ipi,
+       "<IPITrib><CST>50</CST><pIPI>10.00</pIPI></IPITrib><IPINT><CST>53</CST></IPINT>", "53|||"},
       {Leitor::Ipi, "", "|||"},
       {Leitor::Pis,
        "<PISAliq><CST>01</CST><vBC>100.00</vBC><pPIS>1.65</pPIS><vPIS>1.65</vPIS></PISAliq>",
        "01|1.65|100.00|1.65"},
       {Leitor::Pis, "<PISNT><CST>06</CST></PISNT>", "06|||"},
-      {Leitor::Pis, "<PISOutr><CST>99</CST><vBC>50.00</vBC><pPIS>0.65</pPIS><vPIS>0.33</vPIS></PISOutr>",
+      {Leitor::Pis,
+       "<PISOutr><CST>99</CST><vBC>50.00</vBC><pPIS>0.65</pPIS><vPIS>0.33</vPIS></PISOutr>",
        "99|0.65|50.00|0.33"},
       {Leitor::Pis, "<PISQtde><CST>03</CST><vPIS>5.00</vPIS></PISQtde>", "03|||5.00"},
       {Leitor::Cofins,
@@ -180,7 +182,8 @@ TEST(ImpostosGeracoesAnterioresTest, TheCTeIcmsReaderIsOneForBothBindings) {
   auto grupo = [](const std::string& g, const std::string& cst) {
     return "<" + g + "><CST>" + cst +
            "</CST><pRedBC>10.00</pRedBC><vBC>500.00</vBC><pICMS>12.00</pICMS>"
-           "<vICMS>60.00</vICMS><vCred>5.00</vCred></" + g + ">";
+           "<vICMS>60.00</vICMS><vCred>5.00</vCred></" +
+           g + ">";
   };
   const Caso casos[] = {
       {grupo("ICMS00", "00"), "00|12.00|500.00|60.00|||||"},
@@ -196,9 +199,9 @@ TEST(ImpostosGeracoesAnterioresTest, TheCTeIcmsReaderIsOneForBothBindings) {
     for (const char* versao : {"2.00", "1.04"}) {
       SCOPED_TRACE(versao);
       xmlbind::TXMLDocument doc;
-      doc.LoadFromXML(std::string("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"") +
-                      versao + "\"><CTe><infCte><imp><ICMS>" + c.icms +
-                      "</ICMS></imp></infCte></CTe></cteProc>");
+      doc.LoadFromXML(
+          std::string("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"") + versao +
+          "\"><CTe><infCte><imp><ICMS>" + c.icms + "</ICMS></imp></infCte></CTe></cteProc>");
       TextosIcms s;
       s.Valor = "resto de outro item";
       if (std::string(versao) == "2.00")
