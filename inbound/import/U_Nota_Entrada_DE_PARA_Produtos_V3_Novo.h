@@ -20,6 +20,9 @@
 namespace procNFe_v400 {
 class IXMLTNfeProc;
 }
+namespace importacaoxml {
+struct ItemGravacao;
+}
 namespace procCTe_v200 {
 class IXMLCteProc;
 }
@@ -384,6 +387,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void ConfereDentroDaGravacao();
   // The note key (SequencialNotaEntrada) and the header row.
   void GravaCabecalhoNota();
+  // The NF-e's modFrete as the bound layout reads it.
+  virtual std::string ModalidadeFreteDocumento() const;
   // A refusal of the checks before the transaction: the information box, the focus, false.
   bool RecusaGravacao(const std::string& texto, vcl::TWinControl* foco = nullptr);
   // The referenced documents of a CT-e each booked and settled; false after the error shown.
@@ -398,6 +403,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void agrupaItens();
   void gravaConversoesDePara();
   void gravaItensNota();
+  // Each item just inserted under its key: what an older window writes its own way.
+  virtual void ItemGravado(double /*chaveItem*/, const importacaoxml::ItemGravacao& /*g*/) {}
   void gravaDistribuicaoCusto();
   // --- the booking's links, payables and closing (FechamentoGravacaoJanelaImportacaoXml.cpp)
   void LigaFechamentoGravacao();
