@@ -96,6 +96,9 @@ void TJanela::CarregaDadosNotaFiscal() {
   } else {
     edt_DataEmi->SetEnabled(true);
   }
+  // The direction of a CFOP is judged against the company's state.
+  UfDestinatario = Txt(BuscaValor("ZELTA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA",
+                                  rtl::Variant(CodigoEmpresa)));
   L_Documento->SetCaption(NumeroNota);
   L_Valor->SetCaption(ValorTotal);
 

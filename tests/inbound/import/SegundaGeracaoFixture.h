@@ -73,7 +73,9 @@ class SegundaGeracaoTest : public ItensImportacaoTest {
   // window while it is shown, and a window left open is cancelled.
   void Abre(const std::string& xml, const std::string& especie, const std::string& chave,
             const std::function<void(TJanela&)>& passo) {
-    dialogos.Modal(kJanela, [passo](vcl::TForm& f) {
+    bool mostrada = false;
+    dialogos.Modal(kJanela, [passo, &mostrada](vcl::TForm& f) {
+      mostrada = true;
       passo(dynamic_cast<TJanela&>(f));
       if (f.ModalResult() == vcl::mrNone) f.SetModalResult(vcl::mrCancel);
     });
@@ -89,6 +91,7 @@ class SegundaGeracaoTest : public ItensImportacaoTest {
       j->ShowModal();
     } catch (const rtl::EAbort&) {
     }
+    EXPECT_TRUE(mostrada);
   }
   void Abre(const xmlteste::TNFe& nfe, const std::function<void(TJanela&)>& passo) {
     Abre(nfe.Xml(), "NFE", nfe.ChaveAcesso(), passo);
