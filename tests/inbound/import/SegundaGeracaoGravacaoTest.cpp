@@ -347,6 +347,41 @@ TEST_F(SegundaGeracaoGravacao, TheCTeFileMovesOnlyWhenTheNoteIsBooked) {
   }
 }
 
+// A CT-e of two components learns one parameter per description, each with its own item's
+// rate.
+TEST_F(SegundaGeracaoGravacao, EachComponentLearnsItsOwnParameter) {
+  xmlteste::TCTe cte = segundageracao::Cte200(69728);
+  const std::string xml = segundageracao::Troca(
+      cte.Xml(), "<Comp><xNome>FRETE VALOR</xNome><vComp>100.00</vComp></Comp>",
+      "<Comp><xNome>FRETE PESO</xNome><vComp>70.00</vComp></Comp>"
+      "<Comp><xNome>PEDAGIO</xNome><vComp>30.00</vComp></Comp>");
+  Abre(xml, "CTE", cte.ChaveAcesso(), [&](TJanela& j) {
+    Preenche(j);
+    data::TMemoryTable& t = *j.RxMemoryData;
+    for (t.First(); !t.Eof(); t.Next()) {
+      Completa(j, "1352");
+      Poe(t, "AliquotaIcms", t.FieldByName("ProdutoDescricao")->AsString() == "PEDAGIO" ? "7" : "12");
+      Poe(t, "QuantidadeConvertida", "1");
+      t.Post();
+    }
+    Sucesso("69728");
+    Importa(j);
+  });
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  data::TQuery q(&db());
+  q.SetSQLText(
+      "SELECT MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, ALIQUOTA_ICMS, CST_PIS_COFINS"
+      " FROM ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C"
+      " ORDER BY MATERIAL_DESCRICAO_DE");
+  q.ParamByName("C")->SetAsInteger(kCategoria);
+  std::vector<std::string> linhas;
+  for (q.Open(); !q.Eof(); q.Next())
+    linhas.push_back(q.Fields()[0]->AsString() + "|" + q.Fields()[1]->AsString() + "|" +
+                     rtl::FormatFloat("0", q.Fields()[2]->AsFloat()) + "|" +
+                     q.Fields()[3]->AsString());
+  EXPECT_EQ(linhas, (std::vector<std::string>{"FRETE PESO|69201|12|50", "PEDAGIO|69201|7|50"}));
+}
+
 // The freight platform's CT-e of layout 2.00, booked without a clerk: a refusal reaches the
 // caller as an error and no dialog waits; a complete one is booked and says nothing.
 TEST_F(SegundaGeracaoGravacao, TheFreightPlatformBooksUnattended) {
