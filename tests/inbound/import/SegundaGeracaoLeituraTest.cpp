@@ -203,3 +203,29 @@ TEST_F(SegundaGeracaoLeitura, AnUnknownCategoryIsRefusedWithTheNotesNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the automatic entry taxes in force and no rule for the category, the clerk is told what
+// is missing and which step failed, and the window closes: nothing of the document can be
+// booked without its rule.
+TEST_F(SegundaGeracaoLeitura, AMissingTaxRuleIsToldAndClosesTheWindow) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D", {{"D", Hoje() - 30}});
+  xmlteste::TCTe cte = segundageracao::Cte200(69709);
+  bool fechada = false;
+  Abre(cte, [&](TJanela& j) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: ");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \rNão foi encontrado");
+    Preenche(j);
+    EXPECT_TRUE(j.vImpostoEntradaAutomatico);
+    ASSERT_GE(dialogos.Shown().size(), 2u);
+    EXPECT_EQ(dialogos.Shown()[dialogos.Shown().size() - 2].type, vcl::mtWarning);
+    EXPECT_EQ(dialogos.Shown().back().type, vcl::mtError);
+    fechada = j.ModalResult() != vcl::mrNone;
+  });
+  EXPECT_TRUE(fechada);
+}
+
+}  // namespace
