@@ -229,3 +229,25 @@ TEST_F(SegundaGeracaoLeitura, AMissingTaxRuleIsToldAndClosesTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A payables row of a supplier that does not exist is told with the note's number, and the
+// value typed is not taken.
+TEST_F(SegundaGeracaoLeitura, AnUnknownSupplierOnAPayableIsToldWithTheNotesNumber) {
+  xmlteste::TNFe nfe = segundageracao::Nfe310(69710);
+  nfe.dups = {{"001", "2026-04-10", "1250.00"}};
+  Abre(nfe, [&](TJanela& j) {
+    data::TMemoryTable& t = *j.RxMTitulos;
+    ASSERT_EQ(t.RecordCount(), 1);
+    const double fornecedor = t.FieldByName("Fornecedor")->AsFloat();
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "69710 - Fornecedor não existe!");
+    t.Edit();
+    EXPECT_THROW(t.FieldByName("Fornecedor")->SetAsFloat(999999), rtl::EAbort);
+    t.Cancel();
+    EXPECT_EQ(dialogos.Shown().back().caption, "Títulos");
+    EXPECT_DOUBLE_EQ(t.FieldByName("Fornecedor")->AsFloat(), fornecedor);
+  });
+}
+
+}  // namespace
