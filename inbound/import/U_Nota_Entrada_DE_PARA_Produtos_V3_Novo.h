@@ -363,6 +363,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void RxMDistribuicaoCustoFilterRecord(data::TDataSet& DataSet, bool& Accept);
   void RxMDistribuicaoCustoAuxFilterRecord(data::TDataSet& DataSet, bool& Accept);
   vcl::TcxGridDBColumn* ColunaDistribuicaoFocada_ = nullptr;
+  // A refused distribution code or value: raised, or as the older window tells it.
+  [[noreturn]] void RecusaDistribuicao(const std::string& texto);
 
   // The distribution panel shows the current item's rows (of `produto` while the product is
   // being assigned) when it is a direct application.

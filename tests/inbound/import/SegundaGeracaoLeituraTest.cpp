@@ -251,3 +251,28 @@ TEST_F(SegundaGeracaoLeitura, AnUnknownSupplierOnAPayableIsToldWithTheNotesNumbe
 }
 
 }  // namespace
+
+namespace {
+
+// A distribution row's unknown account or cost object is told with the note's number.
+TEST_F(SegundaGeracaoLeitura, AnUnknownDistributionCodeIsToldWithTheNotesNumber) {
+  struct Caso {
+    const char* campo;
+    const char* mensagem;
+  };
+  for (const Caso& c : {Caso{"CodigoContaContabil", "69729 - Conta Contábil não existe!"},
+                        Caso{"CodigoObjetoCusto", "69729 - Objeto de Custo não existe!"}}) {
+    SCOPED_TRACE(c.campo);
+    Abre(segundageracao::Nfe310(69729), [&](TJanela& j) {
+      data::TMemoryTable& t = *j.RxMDistribuicaoCusto;
+      dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, c.mensagem);
+      t.Append();
+      EXPECT_THROW(t.FieldByName(c.campo)->SetAsString("999999"), rtl::EAbort);
+      t.Cancel();
+      EXPECT_EQ(dialogos.Shown().back().caption, "Distribuição de Custo");
+      EXPECT_EQ(t.RecordCount(), 0);
+    });
+  }
+}
+
+}  // namespace
