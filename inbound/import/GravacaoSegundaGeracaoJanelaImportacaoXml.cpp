@@ -119,8 +119,7 @@ bool TJanela::ConfereAntesDaGravacaoSegunda() {
     return RecusaGravacao(
         p + "Operação não realizada! Data Entrada não pode ser superior a data atual.", edt_Data);
   if (edt_DataEmi->Empty() || edt_DataEmi->Date() > hoje)
-    return RecusaGravacao(p +
-                              "Operação não realizada! Data Emissão não pode ser superior a data "
+    return RecusaGravacao(p + "Operação não realizada! Data Emissão não pode ser superior a data "
                               "atual ou Data Emissão não informada.",
                           edt_DataEmi);
   if (categoria == 0 || Num(SeqCategoriaEntrada()) == 0)
@@ -158,8 +157,8 @@ void TJanela::ConfereDentroDaGravacaoSegunda() {
       importacaoxml::validaCfopEntrada(importacaoxml::ContextoDaJanela(*this),
                                        Txt(itens.FieldByName("CfopDe")->Value()), cfop);
       if (cfop.size() < 4)
-        InterrompeDialogo(
-            p + "O Campo CFOP Para " + cfop + " não pode ser menor que 4 dígitos.", mtWarning);
+        InterrompeDialogo(p + "O Campo CFOP Para " + cfop + " não pode ser menor que 4 dígitos.",
+                          mtWarning);
     }
   } catch (...) {
     itens.EnableControls();
@@ -182,14 +181,16 @@ void TJanela::ConfereDentroDaGravacaoSegunda() {
     const rtl::Variant objeto = ValorLinha(dist, i, "CodigoObjetoCusto");
     if (!objeto.IsNull()) aux.FieldByName("CodigoObjetoCusto")->SetValue(objeto);
     aux.Post();
-    distribuicao.push_back({Txt(ValorLinha(dist, i, "ProdutoPara")), Num(ValorLinha(dist, i, "Valor"))});
+    distribuicao.push_back(
+        {Txt(ValorLinha(dist, i, "ProdutoPara")), Num(ValorLinha(dist, i, "Valor"))});
   }
   std::vector<importacaoxml::LinhaConferenciaDistribuicao> linhas;
   for (int i = 0; i < itens.RecordCount(); ++i)
     linhas.push_back({Txt(ValorLinha(itens, i, "ProdutoPara")),
                       static_cast<int>(Num(ValorLinha(itens, i, "AplicacaoDireta"))),
                       Num(ValorLinha(itens, i, "ProdutoValorLiquido"))});
-  CodigoProdutoAux = linhas.empty() ? 0 : rtl::StrToFloatDef(rtl::Trim(linhas.front().produtoPara), 0);
+  CodigoProdutoAux =
+      linhas.empty() ? 0 : rtl::StrToFloatDef(rtl::Trim(linhas.front().produtoPara), 0);
   if (auto produto = importacaoxml::ProdutoComDistribuicaoDivergente(linhas, distribuicao)) {
     CodigoProdutoAux = *produto;
     InterrompeDialogo(importacaoxml::TextoDistribuicaoDivergente(*produto), mtWarning);
@@ -226,7 +227,8 @@ void TJanela::ConfereDentroDaGravacaoSegunda() {
                  "Informação");
     CodigoClienteNota_ = c.AsFloat();
   }
-  if (EntidadeAtiva(static_cast<std::int64_t>(IdEntidade)) == 0) InterrompeDialogo(kInativo, mtError);
+  if (EntidadeAtiva(static_cast<std::int64_t>(IdEntidade)) == 0)
+    InterrompeDialogo(kInativo, mtError);
 
   // A key the company booked meanwhile: the company's row stays locked until the commit, so a
   // second clerk's booking waits and then sees it.

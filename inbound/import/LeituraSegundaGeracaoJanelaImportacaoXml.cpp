@@ -97,8 +97,8 @@ void TJanela::CarregaDadosNotaFiscal() {
     edt_DataEmi->SetEnabled(true);
   }
   // The direction of a CFOP is judged against the company's state.
-  UfDestinatario = Txt(BuscaValor("ZELTA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA",
-                                  rtl::Variant(CodigoEmpresa)));
+  UfDestinatario =
+      Txt(BuscaValor("ZELTA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", rtl::Variant(CodigoEmpresa)));
   L_Documento->SetCaption(NumeroNota);
   L_Valor->SetCaption(ValorTotal);
 
@@ -108,7 +108,8 @@ void TJanela::CarregaDadosNotaFiscal() {
   if (nfe) {
     for (const auto& v :
          importacaoxml::VencimentosNFe(DocXML310->NFe()->infNFe()->cobr()->DOMNode()))
-      NovoTitulo(*this, titulos, contador, v.numero, v.valor, importacaoxml::DataDoTexto(v.vencimento));
+      NovoTitulo(*this, titulos, contador, v.numero, v.valor,
+                 importacaoxml::DataDoTexto(v.vencimento));
   } else {
     data::TQuery& plano = *Q_VerificaTransportadora;
     plano.Close();
@@ -129,13 +130,13 @@ void TJanela::CarregaDadosNotaFiscal() {
       sbExcluirTitulo->SetEnabled(false);
       std::vector<importacaoxml::TParcelaPlano> parcelas;
       for (plano.First(); !plano.Eof(); plano.Next())
-        parcelas.push_back(
-            {static_cast<int>(Num(plano.FieldByName("NUMERO")->Value())),
-             Num(plano.FieldByName("PERCENTUAL")->Value()),
-             static_cast<int>(Num(plano.FieldByName("DIAS_VENCIMENTO")->Value())),
-             Txt(plano.FieldByName("CRITERIO_APROVACAO_PARCELAS")->Value()),
-             static_cast<int>(Num(plano.FieldByName("ULTIMA_PARCELA")->Value()))});
-      for (const auto& p : importacaoxml::ParcelasDoPlano(ValorXml(ValorTotal).value_or(0), parcelas)) {
+        parcelas.push_back({static_cast<int>(Num(plano.FieldByName("NUMERO")->Value())),
+                            Num(plano.FieldByName("PERCENTUAL")->Value()),
+                            static_cast<int>(Num(plano.FieldByName("DIAS_VENCIMENTO")->Value())),
+                            Txt(plano.FieldByName("CRITERIO_APROVACAO_PARCELAS")->Value()),
+                            static_cast<int>(Num(plano.FieldByName("ULTIMA_PARCELA")->Value()))});
+      for (const auto& p :
+           importacaoxml::ParcelasDoPlano(ValorXml(ValorTotal).value_or(0), parcelas)) {
         std::optional<rtl::TDateTime> vence;
         if (emissao) vence = rtl::TDateTime(emissao->Value + p.diasVencimento);
         NovoTitulo(*this, titulos, contador, NumeroNota, p.valor, vence, p.aprovado);
@@ -175,10 +176,11 @@ void TJanela::LeDocumentosCTe() {
     t.Append();
     t.FieldByName("chaveacesso")->SetAsString(chave);
     if (!q.IsEmpty()) {
-      t.FieldByName("DataEmissao")->SetAsString(
-          q.FieldByName("DATA_EMISSAO")->IsNull()
-              ? std::string()
-              : rtl::FormatDateTime("dd/mm/yyyy", q.FieldByName("DATA_EMISSAO")->AsDateTime()));
+      t.FieldByName("DataEmissao")
+          ->SetAsString(
+              q.FieldByName("DATA_EMISSAO")->IsNull()
+                  ? std::string()
+                  : rtl::FormatDateTime("dd/mm/yyyy", q.FieldByName("DATA_EMISSAO")->AsDateTime()));
       t.FieldByName("serie")->SetAsString(Txt(q.FieldByName("SERIE")->Value()));
       t.FieldByName("Nota")->SetValue(q.FieldByName("NUMERO_DOCUMENTO")->Value());
     }

@@ -105,9 +105,8 @@ void TJanela::buscaDeParaCategoria() {
     } catch (const rtl::EAbort&) {
       throw;
     } catch (const std::exception& e) {
-      const std::string texto =
-          std::string("Ocorreu um erro ao buscar as Regras de Impostos de ") + imposto + ": \r" +
-          e.what();
+      const std::string texto = std::string("Ocorreu um erro ao buscar as Regras de Impostos de ") +
+                                imposto + ": \r" + e.what();
       if (ImportacaoAutomatica) throw rtl::Exception(texto);
       vcl::MessageDlg(e.what(), vcl::mtWarning, {vcl::mbOK});
       vcl::MessageDlg(texto, vcl::mtError, {vcl::mbOK});
@@ -184,9 +183,9 @@ void TJanela::buscaDeParaCategoria() {
   };
 
   if (TipoDocumentoXML == "NFe") {
-    calcula_qtd = Num(BuscaValor("ZELTA_MAT.CATEGORIA_NOTA_ENTRADA",
-                                 "INFORMAR_QTDE_AUX_MOV_ESTOQUE", "SEQUENCIAL_CATEGORIA_ENTRADA",
-                                 rtl::Variant(categoria)));
+    calcula_qtd =
+        Num(BuscaValor("ZELTA_MAT.CATEGORIA_NOTA_ENTRADA", "INFORMAR_QTDE_AUX_MOV_ESTOQUE",
+                       "SEQUENCIAL_CATEGORIA_ENTRADA", rtl::Variant(categoria)));
     auto* dets = DocXML310->NFe()->infNFe()->det();
     for (int i = 0; i < dets->Count(); ++i) {
       auto* det = dets->Items(i);
@@ -361,15 +360,16 @@ void TJanela::buscaDeParaCategoria() {
               buscaDePara(TabelaDePara::Ipi, NormalizaChaveDePara(TabelaDePara::Ipi, CstIPI)))
         l.Texto("IpiPara", *ipiPara);
       l.Texto("CofinsDe", "");
-      for (const char* campo : {"AliquotaCofins", "BaseCalculoCofins", "ValorCofins",
-                                "AliquotaPis", "BaseCalculoPIS", "ValorPIS"})
+      for (const char* campo : {"AliquotaCofins", "BaseCalculoCofins", "ValorCofins", "AliquotaPis",
+                                "BaseCalculoPIS", "ValorPIS"})
         l.Numero(campo, 0);
       l.Texto("CofinsPara", "");
       valoresIcmsIpi();
       l.SeHouver("ValorIPI", ValorIPI);
       btnVisualizaRegrasImpostos->SetVisible(false);
     }
-    for (const char* campo : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) l.Numero(campo, 0);
+    for (const char* campo : {"ValorFrete", "DescontoItem", "DespesasAcessorias"})
+      l.Numero(campo, 0);
     l.Texto("UnidadeMedida", "");
     l.Grava();
   }

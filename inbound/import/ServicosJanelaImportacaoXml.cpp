@@ -40,7 +40,7 @@ void TJanela::gravaParametrosCte() {
     const double categoria = Num(SeqCategoriaEntrada());
     // The item's rows: its material with its codes and rates.
     static constexpr const char* kCampos[] = {
-        "ProdutoPara", "CfopPara",     "IcmsPara",    "IpiPara",        "CofinsPara",
+        "ProdutoPara",  "CfopPara",       "IcmsPara",    "IpiPara",     "CofinsPara",
         "AliquotaIcms", "AliquotaIcmsST", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"};
     auto chave = [](data::TDataSet& d) {
       std::string k;

@@ -204,7 +204,8 @@ void TJanela::RxMTitulosfornecedorChange(data::TField& Sender) {
   q.Open();
   if (q.IsEmpty()) {
     // The older window tells it in a box with the note's number and stops without an error.
-    if (Geracao() != importacaoxml::TGeracao::Segunda) throw rtl::Exception("Fornecedor não existe!");
+    if (Geracao() != importacaoxml::TGeracao::Segunda)
+      throw rtl::Exception("Fornecedor não existe!");
     Avisa(nNF + " - Fornecedor não existe!", "Títulos");
     rtl::Abort();
   }

@@ -29,7 +29,8 @@ TJanela::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent* AOwner)
   // No right-hand panel: the purchase orders are a memo in the header.
   pnTopoDireito->SetVisible(false);
   Panel_Dados->SetHeight(120);
-  lblOrdemCompra = controles::Rotulo(this, Panel_Dados, "lblOrdemCompra", "Ordem Compra", 8, 94, 90);
+  lblOrdemCompra =
+      controles::Rotulo(this, Panel_Dados, "lblOrdemCompra", "Ordem Compra", 8, 94, 90);
   Memo_OrdemCompra->SetParent(Panel_Dados);
   Memo_OrdemCompra->SetBounds(100, 88, 300, 28);
   Memo_OrdemCompra->SetVisible(true);
@@ -98,9 +99,9 @@ void TJanela::ExecutaWS(const std::string& tipo) {
 
 void TJanela::edt_CategoriaEntradaExit(TObject*) {
   const double categoria = CategoriaDigitada();
-  lblCategoria->SetCaption(Txt(BuscaValor("ZELTA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO",
-                                          "SEQUENCIAL_CATEGORIA_ENTRADA",
-                                          rtl::Variant(categoria))));
+  lblCategoria->SetCaption(
+      Txt(BuscaValor("ZELTA_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO",
+                     "SEQUENCIAL_CATEGORIA_ENTRADA", rtl::Variant(categoria))));
   if (categoria > 0) {
     if (old_Categoria == 0) {
       data::TQuery& c = *q_CategoriaEntrada;

@@ -76,8 +76,12 @@ class ImportacaoXmlGeracoesAnterioresEstrada : public GravacaoImportacaoTest {
     DetalheAoFim();
     GravacaoImportacaoTest::Importa(j);
   }
-  std::string CompraXml() const { return TrocaTodos(compra.Xml(), "versao=\"4.00\"", "versao=\"3.10\""); }
-  std::string FreteXml() const { return TrocaTodos(frete.Xml(), "versao=\"3.00\"", "versao=\"2.00\""); }
+  std::string CompraXml() const {
+    return TrocaTodos(compra.Xml(), "versao=\"4.00\"", "versao=\"3.10\"");
+  }
+  std::string FreteXml() const {
+    return TrocaTodos(frete.Xml(), "versao=\"3.00\"", "versao=\"2.00\"");
+  }
 
   hostdb::TNFeXmlDemo compra;
   hostdb::TCTeXmlDemo frete;
@@ -114,9 +118,10 @@ TEST_F(ImportacaoXmlGeracoesAnterioresEstrada, AnNFe310AndItsCTe200AreBookedThro
   ASSERT_TRUE(erros.empty()) << erros.front();
   const std::int64_t cte = NotaDaChave(frete.Chave());
   ASSERT_NE(cte, 0);
-  EXPECT_EQ(Texto("SELECT TIPO_FRETE FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-                  {{"N", cte}}),
-            "C");
+  EXPECT_EQ(
+      Texto("SELECT TIPO_FRETE FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+            {{"N", cte}}),
+      "C");
   EXPECT_EQ(Dinheiro("SELECT VALOR_TOTAL FROM ZELTA_MAT.NOTA_ENTRADA"
                      " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                      cte),

@@ -54,9 +54,10 @@ class SegundaGeracaoTest : public ItensImportacaoTest {
     for (auto [id, coluna] : {std::pair<std::int64_t, const char*>{kCategoria, nullptr},
                               {kDevolucao, "DEVOLUCAO"},
                               {kComplemento, "NOTA_COMPLEMENTO"}}) {
-      Exec("INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO)"
-           " VALUES (:I, :D)",
-           {{"I", id}, {"D", "CATEGORIA 3.10 " + std::to_string(id)}});
+      Exec(
+          "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO)"
+          " VALUES (:I, :D)",
+          {{"I", id}, {"D", "CATEGORIA 3.10 " + std::to_string(id)}});
       if (coluna)
         Exec(std::string("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ") + coluna +
                  " = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :I",

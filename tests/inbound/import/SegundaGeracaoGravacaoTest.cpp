@@ -37,9 +37,10 @@ class SegundaGeracaoGravacao : public SegundaGeracaoTest {
     for (q.Open(); !q.Eof(); q.Next()) {
       std::string l;
       for (int i = 0; i < q.FieldCount(); ++i)
-        l += (i ? "|" : "") + (q.Fields()[i]->IsNull()                           ? "null"
-                               : q.Fields()[i]->DataType() == data::ftString ? q.Fields()[i]->AsString()
-                                                                             : rtl::FormatFloat("0.##", q.Fields()[i]->AsFloat()));
+        l += (i ? "|" : "") + (q.Fields()[i]->IsNull() ? "null"
+                               : q.Fields()[i]->DataType() == data::ftString
+                                   ? q.Fields()[i]->AsString()
+                                   : rtl::FormatFloat("0.##", q.Fields()[i]->AsFloat()));
       r.push_back(l);
     }
     return r;
@@ -141,9 +142,9 @@ TEST_F(SegundaGeracaoGravacao, PayablesAreComparedInWholeUnits) {
       if (c.grava)
         Sucesso(std::to_string(nfe.numero));
       else
-        dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
-                        std::to_string(nfe.numero) +
-                            " - Valor dos Títulos não confere com os itens da nota.");
+        dialogos.Expect(
+            DialogKind::MessageBox, vcl::mrOk,
+            std::to_string(nfe.numero) + " - Valor dos Títulos não confere com os itens da nota.");
       Importa(j);
     });
     if (c.grava) {
@@ -164,11 +165,11 @@ TEST(SegundaGeracaoComparacoes, DistributionAndPayablesCompareWholeUnits) {
     double itens, distribuicao;
     bool confere;
   };
-  for (const Caso& c : {Caso{100.40, 100.00, true}, Caso{100.50, 100.00, true},
-                        Caso{101.50, 101.00, false}}) {
+  for (const Caso& c :
+       {Caso{100.40, 100.00, true}, Caso{100.50, 100.00, true}, Caso{101.50, 101.00, false}}) {
     SCOPED_TRACE(c.itens);
-    const auto r = importacaoxml::ProdutoComDistribuicaoDivergente(
-        {{"69201", 1, c.itens}}, {{"69201", c.distribuicao}});
+    const auto r = importacaoxml::ProdutoComDistribuicaoDivergente({{"69201", 1, c.itens}},
+                                                                   {{"69201", c.distribuicao}});
     EXPECT_EQ(r.has_value(), !c.confere);
     if (r) {
       EXPECT_EQ(importacaoxml::TextoDistribuicaoDivergente(*r),
@@ -178,20 +179,21 @@ TEST(SegundaGeracaoComparacoes, DistributionAndPayablesCompareWholeUnits) {
   // A product is checked from its first direct-application row: the row before it is not
   // counted, those after it are whatever their application.
   EXPECT_FALSE(importacaoxml::ProdutoComDistribuicaoDivergente(
-      {{"69201", 0, 50}, {"69201", 1, 60}, {"69201", 0, 40}, {"69203", 0, 999}},
-      {{"69201", 100}}));
+      {{"69201", 0, 50}, {"69201", 1, 60}, {"69201", 0, 40}, {"69203", 0, 999}}, {{"69201", 100}}));
   EXPECT_TRUE(importacaoxml::TitulosConferemUnidades(999.60, "1000.40"));
   EXPECT_FALSE(importacaoxml::TitulosConferemUnidades(1001.00, "1000.40"));
 }
 
 // Without a converted quantity a return is refused too; a complement goes through.
 TEST_F(SegundaGeracaoGravacao, AReturnNeedsItsQuantitiesAComplementDoesNot) {
-  const std::int64_t entidade = Scalar(
-      "SELECT ID_ENTIDADE FROM ZELTA_MAT.FORNECEDOR WHERE CGC = :C",
-      {{"C", xmlteste::CnpjFornecedor()}}).AsInteger();
-  Exec("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC)"
-       " VALUES (69715, :E, 'FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA', :C)",
-       {{"E", entidade}, {"C", xmlteste::CnpjFornecedor()}});
+  const std::int64_t entidade =
+      Scalar("SELECT ID_ENTIDADE FROM ZELTA_MAT.FORNECEDOR WHERE CGC = :C",
+             {{"C", xmlteste::CnpjFornecedor()}})
+          .AsInteger();
+  Exec(
+      "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC)"
+      " VALUES (69715, :E, 'FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA', :C)",
+      {{"E", entidade}, {"C", xmlteste::CnpjFornecedor()}});
   for (const std::int64_t categoria : {kDevolucao, kComplemento}) {
     SCOPED_TRACE(categoria);
     xmlteste::TNFe nfe = segundageracao::Nfe310(categoria == kDevolucao ? 69715 : 69716);
@@ -217,7 +219,9 @@ TEST_F(SegundaGeracaoGravacao, AReturnNeedsItsQuantitiesAComplementDoesNot) {
       // A quantity of 0 is written as it is; the unit value is the item's value.
       EXPECT_EQ(Itens(nota), std::vector<std::string>{"69201|0|10|10|1250|000|1102"});
       EXPECT_DOUBLE_EQ(Scalar("SELECT VALOR_UNITARIO FROM ZELTA_MAT.ITEM_ENTRADA"
-                              " WHERE SEQUENCIAL_NOTA_ENTRADA = :N", {{"N", nota}}).AsFloat(),
+                              " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                              {{"N", nota}})
+                           .AsFloat(),
                        1250);
     }
   }
@@ -274,8 +278,8 @@ TEST_F(SegundaGeracaoGravacao, EachGroupedRowIsOneItem) {
   ASSERT_TRUE(erros.empty()) << erros.front();
   std::vector<std::string> itens = Itens(NotaDaChave(nfe.ChaveAcesso()));
   std::sort(itens.begin(), itens.end());
-  EXPECT_EQ(itens, (std::vector<std::string>{"69201|10|10|10|25|000|1101",
-                                             "69201|20|20|20|50|000|1102"}));
+  EXPECT_EQ(itens,
+            (std::vector<std::string>{"69201|10|10|10|25|000|1101", "69201|20|20|20|50|000|1102"}));
 }
 
 // The five release flags go together: 0 with the rule ids while the automatic entry taxes are
@@ -360,7 +364,8 @@ TEST_F(SegundaGeracaoGravacao, EachComponentLearnsItsOwnParameter) {
     data::TMemoryTable& t = *j.RxMemoryData;
     for (t.First(); !t.Eof(); t.Next()) {
       Completa(j, "1352");
-      Poe(t, "AliquotaIcms", t.FieldByName("ProdutoDescricao")->AsString() == "PEDAGIO" ? "7" : "12");
+      Poe(t, "AliquotaIcms",
+          t.FieldByName("ProdutoDescricao")->AsString() == "PEDAGIO" ? "7" : "12");
       Poe(t, "QuantidadeConvertida", "1");
       t.Post();
     }
@@ -408,11 +413,12 @@ TEST_F(SegundaGeracaoGravacao, TheFreightPlatformBooksUnattended) {
   EXPECT_EQ(NotaDaChave(cte.ChaveAcesso()), 0);
 
   // What the platform's category maps the carriage to.
-  Exec("INSERT INTO ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE,"
-       " SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA,"
-       " CST_ICMS, ALIQUOTA_ICMS, CST_IPI, CST_PIS_COFINS)"
-       " VALUES (69723, :C, 'frete valor', 69201, 'UN', '000', 12, '000', '50')",
-       {{"C", kCategoria}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE,"
+      " SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA,"
+      " CST_ICMS, ALIQUOTA_ICMS, CST_IPI, CST_PIS_COFINS)"
+      " VALUES (69723, :C, 'frete valor', 69201, 'UN', '000', 12, '000', '50')",
+      {{"C", kCategoria}});
   DeParaDaCategoria(69723, kCategoria, "CFOP", "5353", "1352");
   DeParaDaCategoria(69724, kCategoria, "ICMS", "000", "000");
   const std::int64_t nota = multictentrada::ImportaCTePlataforma(db(), dono.get(), d);
@@ -420,7 +426,8 @@ TEST_F(SegundaGeracaoGravacao, TheFreightPlatformBooksUnattended) {
   EXPECT_TRUE(dialogos.Shown().empty());
   EXPECT_FALSE(db().InTransaction());
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-                   {{"N", nota}}).AsInteger(),
+                   {{"N", nota}})
+                .AsInteger(),
             1);
   EXPECT_FALSE(ImportacaoAutomatica);
 }
@@ -436,9 +443,8 @@ TEST_F(SegundaGeracaoGravacao, AFailureAfterTheCommitNamesTheBookedNote) {
     Item(j, 1250);
     Quantidade(j, 10);
     Sucesso("69725");
-    dialogos.Modal("F_Nota_Entrada_Detalhe_Novo", [](vcl::TForm&) {
-      throw rtl::Exception("a tela da nota não abriu");
-    });
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Novo",
+                   [](vcl::TForm&) { throw rtl::Exception("a tela da nota não abriu"); });
     Importa(j);
     chave = j.SequencialNotaEntrada;
     EXPECT_TRUE(j.NotaGravada);
@@ -460,14 +466,17 @@ TEST_F(SegundaGeracaoGravacao, AKeyAlreadyBookedIsRefused) {
     Preenche(j);
     Item(j, 1250);
     Quantidade(j, 10);
-    Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
-         " NOTA_ENTRADA, DATA_ENTRADA, CHAVE_ACESSO_NFE, SITUACAO) VALUES (69726, 1, 69726, :D, :C, 'A')",
-         {{"D", Hoje() - 1}, {"C", nfe.ChaveAcesso()}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+        " NOTA_ENTRADA, DATA_ENTRADA, CHAVE_ACESSO_NFE, SITUACAO) VALUES (69726, 1, 69726, :D, :C, "
+        "'A')",
+        {{"D", Hoje() - 1}, {"C", nfe.ChaveAcesso()}});
     Importa(j);
   });
-  EXPECT_EQ(Erro(), "Importação não realizada!\r\rUma nota de entrada com esta chave de acesso já "
-                    "existe cadastrada no sistema\r\rDocumento: 69726\rData de Entrada: " +
-                        rtl::FormatDateTime("dd/mm/yyyy", Hoje() - 1));
+  EXPECT_EQ(Erro(),
+            "Importação não realizada!\r\rUma nota de entrada com esta chave de acesso já "
+            "existe cadastrada no sistema\r\rDocumento: 69726\rData de Entrada: " +
+                rtl::FormatDateTime("dd/mm/yyyy", Hoje() - 1));
   EXPECT_EQ(Coluna("COUNT(*)", nfe.ChaveAcesso()).AsInteger(), 1);
   EXPECT_FALSE(db().InTransaction());
 }
@@ -525,9 +534,10 @@ TEST_F(SegundaGeracaoGravacao, TwoClerksBookingTheSameKeyMakeOneNote) {
   });
   data::SetLockWaitHook(antes);
   EXPECT_EQ(falhaOutra, "");
-  EXPECT_EQ(Erro(), "Importação não realizada!\r\rUma nota de entrada com esta chave de acesso já "
-                    "existe cadastrada no sistema\r\rDocumento: 69727\rData de Entrada: " +
-                        rtl::FormatDateTime("dd/mm/yyyy", Hoje()));
+  EXPECT_EQ(Erro(),
+            "Importação não realizada!\r\rUma nota de entrada com esta chave de acesso já "
+            "existe cadastrada no sistema\r\rDocumento: 69727\rData de Entrada: " +
+                rtl::FormatDateTime("dd/mm/yyyy", Hoje()));
   EXPECT_EQ(Coluna("COUNT(*)", nfe.ChaveAcesso()).AsInteger(), 1);
   if (!testsupport::OnServer()) {
     EXPECT_TRUE(esperando);

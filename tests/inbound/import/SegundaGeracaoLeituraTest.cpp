@@ -16,8 +16,8 @@ class SegundaGeracaoLeitura : public SegundaGeracaoTest {};
 TEST_F(SegundaGeracaoLeitura, AnNFeKeepsItsLastVolumeAndShowsItsOrderButtonsInTheHeader) {
   xmlteste::TNFe nfe = segundageracao::Nfe310(69701);
   nfe.dhEmi = "2015-01-02T10:00:00-02:00";
-  nfe.vols = {{"10.000", "CAIXA", "9.000"}, {"20.000", "FARDO", "19.000"},
-              {"30.500", "PALETE", "29.500"}};
+  nfe.vols = {
+      {"10.000", "CAIXA", "9.000"}, {"20.000", "FARDO", "19.000"}, {"30.500", "PALETE", "29.500"}};
   nfe.dups = {{"001", "2015-02-02", "1250.00"}};
   Abre(nfe, [&](TJanela& j) {
     EXPECT_EQ(j.Caption(), "Importação de XML CTe 2.00 e NFe 3.10");
@@ -79,7 +79,8 @@ TEST_F(SegundaGeracaoLeitura, ACTesPaperNotesTakeTheirKindFromTheirModel) {
            "</nDoc><dEmi>2026-03-05</dEmi><vNF>150.00</vNF><mod>" + modelo + "</mod></infNF>";
   };
   const std::string xml =
-      Troca(cte.Xml(), "<infDoc>", "<infDoc>" + papel("01", "501") + papel("04", "502") + papel("55", "503"));
+      Troca(cte.Xml(), "<infDoc>",
+            "<infDoc>" + papel("01", "501") + papel("04", "502") + papel("55", "503"));
   Abre(xml, "CTE", cte.ChaveAcesso(), [&](TJanela& j) {
     EXPECT_EQ(TipoDocumentoXML, "CTe");
     EXPECT_EQ(j.Especie, "57");
@@ -143,9 +144,8 @@ TEST_F(SegundaGeracaoLeitura, ACTeMapsOneRowPerValueComponent) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     xmlteste::TCTe cte = segundageracao::Cte200(69706);
-    const std::string xml =
-        Troca(cte.Xml(), "<Comp><xNome>FRETE VALOR</xNome><vComp>100.00</vComp></Comp>",
-              c.componentes);
+    const std::string xml = Troca(
+        cte.Xml(), "<Comp><xNome>FRETE VALOR</xNome><vComp>100.00</vComp></Comp>", c.componentes);
     Abre(xml, "CTE", cte.ChaveAcesso(), [&](TJanela& j) {
       Preenche(j);
       data::TMemoryTable& t = *j.RxMemoryData;
@@ -177,7 +177,8 @@ TEST_F(SegundaGeracaoLeitura, AnItemsOrderReferenceJoinsTheOrderList) {
            "</prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST></ICMS00></ICMS></imposto>"
            "</det>";
   };
-  const std::string xml = Troca(nfe.Xml(), "<total>", det(1, "4500123") + det(2, "4500123") + "<total>");
+  const std::string xml =
+      Troca(nfe.Xml(), "<total>", det(1, "4500123") + det(2, "4500123") + "<total>");
   Abre(xml, "NFE", nfe.ChaveAcesso(), [&](TJanela& j) {
     Preenche(j);
     ASSERT_EQ(j.RxMemoryData->RecordCount(), 2);
@@ -214,10 +215,12 @@ TEST_F(SegundaGeracaoLeitura, AMissingTaxRuleIsToldAndClosesTheWindow) {
   xmlteste::TCTe cte = segundageracao::Cte200(69709);
   bool fechada = false;
   Abre(cte, [&](TJanela& j) {
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
-                    "Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: ");
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
-                    "Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \rNão foi encontrado");
+    dialogos.Expect(
+        DialogKind::MessageDlg, vcl::mrOk,
+        "Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: ");
+    dialogos.Expect(
+        DialogKind::MessageDlg, vcl::mrOk,
+        "Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \rNão foi encontrado");
     Preenche(j);
     EXPECT_TRUE(j.vImpostoEntradaAutomatico);
     ASSERT_GE(dialogos.Shown().size(), 2u);
