@@ -261,13 +261,21 @@ std::vector<std::string> OrdensDoMemo(const TJanela& w) {
   return r;
 }
 
+namespace {
+// The second generation's share of an item leaves its IPI and retained ST out.
+ItemLido ParteDaGeracao(const TJanela& w, ItemLido i) {
+  if (w.Geracao() == TGeracao::Segunda) i.valores.ValorIPI = i.valores.VALOR_ICMS_ST_RETIDO = 0;
+  return i;
+}
+}  // namespace
+
 void distribuicaoPorOrdemCompra(TJanela& w, double produto) {
   data::TMemoryTable& t = *w.RxMDistribuicaoCusto;
   if (t.State() == data::dsEdit || t.State() == data::dsInsert) t.Post();
   t.SetFilter("ProdutoPara = " + CodigoTexto(produto));
   t.SetFiltered(true);
   if (!t.IsEmpty()) return;
-  const ItemLido item = LeItemAtual(*w.RxMemoryData);
+  const ItemLido item = ParteDaGeracao(w, LeItemAtual(*w.RxMemoryData));
   AcrescentaGrupos(t, RateioOrdensCompra(OrdensDoMemo(w), produto, false), item);
 }
 
@@ -282,7 +290,8 @@ void geraDistribuicaoOrdemCompra(TJanela& w) {
   for (const ItemLido& item : itens) {
     if (item.AplicacaoDireta != 1) continue;
     const double material = rtl::StrToFloatDef(rtl::Trim(item.ProdutoPara), 0);
-    AcrescentaGrupos(t, RateioOrdensCompra(ordens, material, w.ordemCompraDireta == 1), item);
+    AcrescentaGrupos(t, RateioOrdensCompra(ordens, material, w.ordemCompraDireta == 1),
+                     ParteDaGeracao(w, item));
   }
 }
 

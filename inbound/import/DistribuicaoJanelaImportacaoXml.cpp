@@ -8,6 +8,7 @@
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Menus.h"
 
 using namespace vcl;
@@ -172,23 +173,35 @@ bool Vazio(const data::TField& f) {
 
 }  // namespace
 
+// The older window tells a refusal (the codes with the note's number) and stops silently.
+void TJanela::RecusaDistribuicao(const std::string& texto) {
+  if (Geracao() != importacaoxml::TGeracao::Segunda) throw rtl::Exception(texto);
+  if (texto == importacaoxml::kInformarValor) {
+    if (ImportacaoAutomatica) throw rtl::Exception(texto);
+    vcl::MessageDlg(texto, vcl::mtError, {vcl::mbOK});
+  } else {
+    Avisa(nNF + " - " + texto, "Distribuição de Custo");
+  }
+  rtl::Abort();
+}
+
 // A code that names nothing is refused before it reaches the row, so the row keeps the code
 // its description belongs to and the booking never writes an unknown one.
 void TJanela::RxMDistribuicaoCustoCodigoContaContabilValidate(data::TField& Sender) {
   if (!Vazio(Sender) && !importacaoxml::DescricaoContaContabil(Sender.AsFloat(), CodigoEmpresa))
-    throw rtl::Exception(importacaoxml::kContaNaoExiste);
+    RecusaDistribuicao(importacaoxml::kContaNaoExiste);
 }
 
 void TJanela::RxMDistribuicaoCustoCodigoObjetoCustoValidate(data::TField& Sender) {
   if (!Vazio(Sender) && !importacaoxml::DescricaoObjetoCusto(Sender.AsString()))
-    throw rtl::Exception(importacaoxml::kObjetoNaoExiste);
+    RecusaDistribuicao(importacaoxml::kObjetoNaoExiste);
 }
 
 void TJanela::RxMDistribuicaoCustoCodigoContaContabilChange(data::TField& Sender) {
   if (Vazio(Sender)) return;
   const std::optional<std::string> descricao =
       importacaoxml::DescricaoContaContabil(Sender.AsFloat(), CodigoEmpresa);
-  if (!descricao) throw rtl::Exception(importacaoxml::kContaNaoExiste);
+  if (!descricao) RecusaDistribuicao(importacaoxml::kContaNaoExiste);
   data::TMemoryTable& t = *RxMDistribuicaoCusto;
   if (!Editando(t)) t.Edit();
   t.FieldByName("ContaContabil")->SetAsString(*descricao);
@@ -197,7 +210,7 @@ void TJanela::RxMDistribuicaoCustoCodigoContaContabilChange(data::TField& Sender
 void TJanela::RxMDistribuicaoCustoCodigoObjetoCustoChange(data::TField& Sender) {
   if (Vazio(Sender)) return;
   const std::optional<std::string> descricao = importacaoxml::DescricaoObjetoCusto(Sender.AsString());
-  if (!descricao) throw rtl::Exception(importacaoxml::kObjetoNaoExiste);
+  if (!descricao) RecusaDistribuicao(importacaoxml::kObjetoNaoExiste);
   data::TMemoryTable& t = *RxMDistribuicaoCusto;
   if (!Editando(t)) t.Edit();
   t.FieldByName("ObjetoCusto")->SetAsString(*descricao);
@@ -209,7 +222,7 @@ void TJanela::RxMDistribuicaoCustoBeforePost(data::TDataSet& DataSet) {
   // A row without account may stay at 0, so that a row just added posts.
   if (Num(DataSet.FieldByName("Valor")->Value()) == 0 &&
       Num(DataSet.FieldByName("CodigoContaContabil")->Value()) > 0)
-    throw rtl::Exception(importacaoxml::kInformarValor);
+    RecusaDistribuicao(importacaoxml::kInformarValor);
 }
 
 void TJanela::RxMDistribuicaoCustoAfterOpen(data::TDataSet& DataSet) {

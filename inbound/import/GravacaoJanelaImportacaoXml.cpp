@@ -318,6 +318,10 @@ void TJanela::ConfereDentroDaGravacao() {
 
 // ------------------------------------------------------------------ the header
 
+std::string TJanela::ModalidadeFreteDocumento() const {
+  return DocXML ? DocXML->NFe()->infNFe()->transp()->modFrete() : std::string();
+}
+
 void TJanela::GravaCabecalhoNota() {
   using importacaoxml::ValorDecimal;
   RxMemoryData->SortOnFields("ProdutoPara");
@@ -365,8 +369,7 @@ void TJanela::GravaCabecalhoNota() {
   numero("SENHA", static_cast<double>(ProximoSequencial("ZELTA_MAT.SQ_SENHA_NOTA")));
   numero("SEQUENCIAL_CATEGORIA_ENTRADA", Num(SeqCategoriaEntrada()));
   texto("USUARIO", UsuarioAtual());
-  const std::string modFrete =
-      !cte && DocXML ? DocXML->NFe()->infNFe()->transp()->modFrete() : std::string();
+  const std::string modFrete = !cte ? ModalidadeFreteDocumento() : std::string();
   texto("TIPO_FRETE", importacaoxml::TipoFreteNota(cte, modFrete));
   texto("UF", UF);
   texto("PLACA_VEICULO", PlacaTransporte);

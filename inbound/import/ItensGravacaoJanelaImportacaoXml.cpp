@@ -233,6 +233,7 @@ void TJanela::gravaItensNota() {
       rtl::Abort();
     if (unidades.insert(g.UnidadeMaterial).second) validaUnidadeMedida(g.UnidadeMaterial);
     InsereItemNota(*Q_InsereItemNota, g, c, chave);
+    ItemGravado(chave, g);
     if (c.cte) gravaParametrosCte();
   }
 }

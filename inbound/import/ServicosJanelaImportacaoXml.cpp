@@ -1,6 +1,8 @@
 // The window's services: the CT-e parameters a booking learns, the divergence report, the
 // printable document of the NF-e and the viewer of the item's entry-tax rules.
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_Preview.h"
@@ -10,8 +12,10 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/ServicosImportacaoXml.h"
+#include "inbound/import/LeituraImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/print/DataSetPipeline.h"
+#include "platform/rtl/SysUtils.h"
 
 using TJanela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 using importacaoxml::Num;
@@ -30,6 +34,35 @@ void TJanela::LigaServicos() {
 
 void TJanela::gravaParametrosCte() {
   if (!Q_InsereItemNota) return;
+  if (Geracao() == importacaoxml::TGeracao::Segunda) {
+    // A CT-e of several components: each description not known yet learns the item its rows
+    // were booked in (the rows of one item share its material, codes and rates).
+    const double categoria = Num(SeqCategoriaEntrada());
+    // The item's rows: its material with its codes and rates.
+    static constexpr const char* kCampos[] = {
+        "ProdutoPara",  "CfopPara",       "IcmsPara",    "IpiPara",     "CofinsPara",
+        "AliquotaIcms", "AliquotaIcmsST", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"};
+    auto chave = [](data::TDataSet& d) {
+      std::string k;
+      for (const char* c : kCampos) k += rtl::Trim(Txt(d.FieldByName(c)->Value())) + "|";
+      return k;
+    };
+    const std::string item = chave(*RxMemoryDataAux);
+    data::TMemoryTable& t = *RxMemoryData;
+    std::vector<std::string> descricoes;
+    for (int i = 0; i < t.RecordCount(); ++i) {
+      t.PeekRow(i);
+      const bool doItem = chave(t) == item;
+      const std::string d = Txt(t.FieldByName("ProdutoDescricao")->Value());
+      t.EndPeek();
+      if (doItem && std::find(descricoes.begin(), descricoes.end(), d) == descricoes.end())
+        descricoes.push_back(d);
+    }
+    for (const std::string& d : descricoes)
+      if (!importacaoxml::ExisteParametroCte(*Q_parametros_cte, categoria, d))
+        importacaoxml::InsereParametroCte(Database1(), *Q_InsereItemNota, categoria, d);
+    return;
+  }
   // Once per booking: the category and description are the same for every item of it.
   if (ParametroCteNota_ != 0 && ParametroCteNota_ == SequencialNotaEntrada) return;
   const double categoria = Num(SeqCategoriaEntrada());

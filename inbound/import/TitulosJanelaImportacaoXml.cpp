@@ -202,7 +202,13 @@ void TJanela::RxMTitulosfornecedorChange(data::TField& Sender) {
   q.SetSQLText("SELECT RAZAO_SOCIAL FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :C");
   q.ParamByName("C")->SetAsFloat(Sender.AsFloat());
   q.Open();
-  if (q.IsEmpty()) throw rtl::Exception("Fornecedor não existe!");
+  if (q.IsEmpty()) {
+    // The older window tells it in a box with the note's number and stops without an error.
+    if (Geracao() != importacaoxml::TGeracao::Segunda)
+      throw rtl::Exception("Fornecedor não existe!");
+    Avisa(nNF + " - Fornecedor não existe!", "Títulos");
+    rtl::Abort();
+  }
   data::TDataSet& t = *Sender.DataSet();
   EmEdicao(t);
   t.FieldByName("RazaoSocial")->SetValue(q.Fields()[0]->Value());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "platform/vcl/Dialogs.h"
 
 namespace procNFe_v310 {
 class IXMLTNfeProc;
@@ -28,6 +29,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_Nota_Entrada_DE_PARA_
   void FormCreate(vcl::TObject* Sender) override;
   void FormShow(vcl::TObject* Sender) override;
   void edt_CategoriaEntradaExit(vcl::TObject* Sender) override;
+  // The paper notes and NF-e keys a CT-e carries, into the related documents.
+  void LeDocumentosCTe();
 
   // ==== the mapping (MapeamentoSegundaGeracaoJanelaImportacaoXml.cpp)
   void buscaDeParaCategoria() override;
@@ -36,4 +39,26 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_Nota_Entrada_DE_PARA_
   void B_OrdemCompraClick(vcl::TObject* Sender);
   void B_LimpaOCClick(vcl::TObject* Sender);
   void B_GravaClick(vcl::TObject* Sender) override;
+  // The refresh after the booking: the intake list reopened on the note, the detail window's
+  // items and flags.
+  void atualizaTelasNotaImportada(double nota);
+  // The quantity in the material's purchase unit.
+  double retornaQtd(const std::string& unidade, double convertida, double quantidade,
+                    double material);
+
+ protected:
+  std::string ModalidadeFreteDocumento() const override;
+  void ItemGravado(double chaveItem, const importacaoxml::ItemGravacao& g) override;
+
+ private:
+  // The booking's steps of this generation.
+  bool ConfereAntesDaGravacaoSegunda();
+  void ConfereDentroDaGravacaoSegunda();
+  void confereQuantidadesSegunda();
+  void gravaTitulosPagarSegunda();
+  void aposGravacaoSegunda();
+  // A message box inside the transaction (raised when no clerk is there), then the silent stop.
+  [[noreturn]] void Interrompe(const std::string& texto, const std::string& titulo);
+  // A warning or error dialog inside the transaction, then the silent stop.
+  [[noreturn]] void InterrompeDialogo(const std::string& texto, vcl::TMsgDlgType tipo);
 };

@@ -20,6 +20,9 @@
 namespace procNFe_v400 {
 class IXMLTNfeProc;
 }
+namespace importacaoxml {
+struct ItemGravacao;
+}
 namespace procCTe_v200 {
 class IXMLCteProc;
 }
@@ -360,6 +363,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void RxMDistribuicaoCustoFilterRecord(data::TDataSet& DataSet, bool& Accept);
   void RxMDistribuicaoCustoAuxFilterRecord(data::TDataSet& DataSet, bool& Accept);
   vcl::TcxGridDBColumn* ColunaDistribuicaoFocada_ = nullptr;
+  // A refused distribution code or value: raised, or as the older window tells it.
+  [[noreturn]] void RecusaDistribuicao(const std::string& texto);
 
   // The distribution panel shows the current item's rows (of `produto` while the product is
   // being assigned) when it is a direct application.
@@ -384,6 +389,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void ConfereDentroDaGravacao();
   // The note key (SequencialNotaEntrada) and the header row.
   void GravaCabecalhoNota();
+  // The NF-e's modFrete as the bound layout reads it.
+  virtual std::string ModalidadeFreteDocumento() const;
   // A refusal of the checks before the transaction: the information box, the focus, false.
   bool RecusaGravacao(const std::string& texto, vcl::TWinControl* foco = nullptr);
   // The referenced documents of a CT-e each booked and settled; false after the error shown.
@@ -398,6 +405,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void agrupaItens();
   void gravaConversoesDePara();
   void gravaItensNota();
+  // Each item just inserted under its key: what an older window writes its own way.
+  virtual void ItemGravado(double /*chaveItem*/, const importacaoxml::ItemGravacao& /*g*/) {}
   void gravaDistribuicaoCusto();
   // --- the booking's links, payables and closing (FechamentoGravacaoJanelaImportacaoXml.cpp)
   void LigaFechamentoGravacao();

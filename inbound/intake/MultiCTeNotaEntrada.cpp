@@ -1,11 +1,12 @@
 #include "inbound/intake/MultiCTeNotaEntrada.h"
 
 #include <memory>
+#include <type_traits>
 
 #include "frame/DataModuleLibrary.h"
 #include "freightplatform/IntegracaoMultiCTe.h"
 #include "inbound/ImportacaoNotaEntrada.h"
-#include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "inbound/intake/GeracaoNotaEntradaDFe.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "platform/data/DBTables.h"
@@ -130,8 +131,12 @@ void ConfereLayoutCTe(data::TDatabase& sessao, const std::string& xml,
         "Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!");
 }
 
-std::int64_t LancaCTe(vcl::TComponent* dono, const multicte::TImportacaoCTe& d) {
-  using TJanela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+// The window of the CT-e's layout, driven without a clerk: the newest one reads the document
+// by itself; the older one reads it in its show, which it is never given.
+namespace {
+template <class TJanela>
+std::int64_t LancaCTeNaJanela(vcl::TComponent* dono, const multicte::TImportacaoCTe& d) {
+  constexpr bool kSegunda = std::is_same_v<TJanela, TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
   // Whatever happens, the next clerk's import asks again.
   struct TSemClerk {
     bool lista = vImportacaoAutomatica, janela = ImportacaoAutomatica;
@@ -151,27 +156,37 @@ std::int64_t LancaCTe(vcl::TComponent* dono, const multicte::TImportacaoCTe& d) 
   j->XMLDocument1.SetActive(false);
   j->XMLDocument1.SetXML(d.xml);
   j->ExecutaWS("CTE");
-  j->HabilitaDesabilitaImpostoEntradaAutomatico();
-  j->CarregaDadosNotaFiscal();
+  if constexpr (kSegunda) {
+    j->FormShow(j.get());
+  } else {
+    j->HabilitaDesabilitaImpostoEntradaAutomatico();
+    j->CarregaDadosNotaFiscal();
+  }
   j->edt_DataEmi->SetDate(d.dataEmissao);
   j->edt_Data->SetDate(d.dataEntrada);
   j->edt_CategoriaEntrada->SetText(std::to_string(d.categoriaEntrada));
   j->edt_CategoriaEntradaExit(j->edt_CategoriaEntrada);
-  j->MultiCte_CONTA = static_cast<double>(d.conta);
-  j->MultiCte_OBJETO_CUSTO = static_cast<double>(d.objetoCusto);
-  j->MultiCte_DESCR_CONTA_CONTABIL_MC = d.descricaoConta;
-  j->MultiCte_DESCR_OBJETO_CUSTO_MC = d.descricaoObjetoCusto;
+  if constexpr (!kSegunda) {
+    j->MultiCte_CONTA = static_cast<double>(d.conta);
+    j->MultiCte_OBJETO_CUSTO = static_cast<double>(d.objetoCusto);
+    j->MultiCte_DESCR_CONTA_CONTABIL_MC = d.descricaoConta;
+    j->MultiCte_DESCR_OBJETO_CUSTO_MC = d.descricaoObjetoCusto;
+  }
   j->B_GravaClick(j->B_Grava);
   // A booking that stopped without a word has booked nothing: that is no success.
   if (!j->NotaGravada) throw rtl::Exception("A nota do CTe " + d.chaveAcesso + " não foi gravada.");
   return static_cast<std::int64_t>(j->SequencialNotaEntrada);
 }
+}  // namespace
+
+std::int64_t LancaCTe(vcl::TComponent* dono, const multicte::TImportacaoCTe& d) {
+  if (d.geracao != multicte::TGeracaoImportacao::V3)
+    return LancaCTeNaJanela<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(dono, d);
+  return LancaCTeNaJanela<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(dono, d);
+}
 
 std::int64_t ImportaCTePlataforma(data::TDatabase&, vcl::TComponent* dono,
                                   const multicte::TImportacaoCTe& dados) {
-  if (dados.geracao != multicte::TGeracaoImportacao::V3)
-    throw rtl::Exception(
-        "Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!");
   // The booking closes and opens the note through an intake list: one lives around it.
   std::unique_ptr<TF_Nota_Entrada_Novo> lista;
   if (!F_Nota_Entrada_Novo) {

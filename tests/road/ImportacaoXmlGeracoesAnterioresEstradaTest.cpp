@@ -1,0 +1,153 @@
+// The inbound road of documents of the older layouts on the demo: with the intake list open,
+// the clerk books a supplier's NF-e 3.10 and then the carrier's CT-e 2.00 of its freight
+// through the window of those layouts; each note is shown in the detail window, and the
+// inbound invariants hold. The same key again is refused by the booking itself.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hostdb/demo/inbound/DemoNotasEntrada.h"
+#include "hostdb/demo/inbound/DemoXmlImportacao.h"
+#include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "tests/inbound/import/GravacaoImportacaoFixture.h"
+#include "tests/road/InvariantesEntrada.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using vcl::DialogKind;
+using TJanelaV2 = TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+
+// Every `de` of the text as `para`.
+std::string TrocaTodos(std::string texto, const std::string& de, const std::string& para) {
+  for (auto p = texto.find(de); p != std::string::npos; p = texto.find(de, p + para.size()))
+    texto.replace(p, de.size(), para);
+  return texto;
+}
+
+class ImportacaoXmlGeracoesAnterioresEstrada : public GravacaoImportacaoTest {
+ protected:
+  ImportacaoXmlGeracoesAnterioresEstrada() {
+    compra.numero = 71301;
+    compra.emissao = Hoje() - 2;
+    compra.itens = {{"5001", "", "EMBALAGEM PLASTICA A VACUO 30X40", "UN", 300, 125},
+                    {"5003", "", "FACA DE DESOSSA 6 POL.", "UN", 12, 4590}};
+    const std::int64_t total = compra.TotalCentavos();
+    compra.dups = {{"001", Hoje() + 28, total / 2}, {"002", Hoje() + 58, total - total / 2}};
+    frete.numero = 71351;
+    frete.emissao = Hoje() - 1;
+    frete.valorCentavos = 36000;
+    frete.chavesNFe = {compra.Chave()};
+  }
+
+  // The window of the older layouts, opened as the XML-import dialog opens it and shown;
+  // `passo` is the clerk's work in it.
+  void Importa(const std::string& xml, const std::string& especie, const std::string& chave,
+               const std::function<void(TJanelaV2&)>& passo) {
+    bool mostrada = false;
+    dialogos.Modal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](vcl::TForm& f) {
+      mostrada = true;
+      passo(dynamic_cast<TJanelaV2&>(f));
+      if (f.ModalResult() == vcl::mrNone) f.SetModalResult(vcl::mrCancel);
+    });
+    std::unique_ptr<TJanelaV2> j(vcl::Create<TJanelaV2>(dono.get()));
+    j->CodigoEmpresa = 1;
+    j->UfEmpresa = "RS";
+    j->nChaveAcesso = especie == "NFE" ? chave : "";
+    j->nEspecie = especie;
+    j->XMLDocument1.SetActive(false);
+    j->XMLDocument1.SetXML(xml);
+    j->ExecutaWS(especie);
+    try {
+      j->ShowModal();
+    } catch (const rtl::EAbort&) {
+    }
+    EXPECT_TRUE(mostrada);
+  }
+  // The clerk's work: date, category, materials, "&Importar", the words of success and the
+  // booked note in its window.
+  void Completa(TJanelaV2& j, std::int64_t categoria, std::int64_t numero) {
+    DataECategoria(j, Hoje(), categoria);
+    DigitaMateriais(j, {{"5001", 5001}, {"5003", 5003}, {"", 5002}});
+    testsupport::Screenshot(j, "Estrada_ImportacaoXml_" + std::to_string(numero));
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
+                    "Documento " + std::to_string(numero) + " - Dados Importados com sucesso.");
+    DetalheAoFim();
+    GravacaoImportacaoTest::Importa(j);
+  }
+  std::string CompraXml() const {
+    return TrocaTodos(compra.Xml(), "versao=\"4.00\"", "versao=\"3.10\"");
+  }
+  std::string FreteXml() const {
+    return TrocaTodos(frete.Xml(), "versao=\"3.00\"", "versao=\"2.00\"");
+  }
+
+  hostdb::TNFeXmlDemo compra;
+  hostdb::TCTeXmlDemo frete;
+};
+
+TEST_F(ImportacaoXmlGeracoesAnterioresEstrada, AnNFe310AndItsCTe200AreBookedThroughTheOlderWindow) {
+  GravacaoImportacaoTest::Abre();
+  Importa(CompraXml(), "NFE", compra.Chave(),
+          [&](TJanelaV2& j) { Completa(j, hostdb::kCategoriaCompraDemo, compra.numero); });
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  const std::int64_t nfe = NotaDaChave(compra.Chave());
+  ASSERT_NE(nfe, 0);
+  // The window does not close the note: it stays open for the clerk's check.
+  EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", nfe}}),
+            "A");
+  EXPECT_EQ(Numeros(), std::vector<std::int64_t>{compra.numero});
+  EXPECT_EQ(Titulos(nfe),
+            (std::vector<std::string>{
+                "71301-1|" + hostdb::DecimalXmlDemo(compra.dups[0].valorCentavos) + "|" +
+                    rtl::FormatDateTime("dd/mm/yyyy", compra.dups[0].vencimento),
+                "71301-2|" + hostdb::DecimalXmlDemo(compra.dups[1].valorCentavos) + "|" +
+                    rtl::FormatDateTime("dd/mm/yyyy", compra.dups[1].vencimento)}));
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                   {{"N", nfe}})
+                .AsInteger(),
+            2);
+  // No recipient's confirmation from this window.
+  EXPECT_TRUE(kit.sefaz.Manifestacoes(compra.Chave()).empty());
+
+  dialogos.Clear();
+  Importa(FreteXml(), "CTE", frete.Chave(),
+          [&](TJanelaV2& j) { Completa(j, hostdb::kCategoriaFreteDemo, frete.numero); });
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  const std::int64_t cte = NotaDaChave(frete.Chave());
+  ASSERT_NE(cte, 0);
+  EXPECT_EQ(
+      Texto("SELECT TIPO_FRETE FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+            {{"N", cte}}),
+      "C");
+  EXPECT_EQ(Dinheiro("SELECT VALOR_TOTAL FROM ZELTA_MAT.NOTA_ENTRADA"
+                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                     cte),
+            "360.00");
+  EXPECT_EQ(Dinheiro("SELECT VALOR_SERVICO FROM ZELTA_MAT.NOTA_ENTRADA"
+                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                     cte),
+            "360.00");
+  EXPECT_EQ(Numeros(), std::vector<std::int64_t>{frete.numero});
+
+  // The same NF-e again: the booking refuses it, nothing booked twice.
+  dialogos.Clear();
+  Importa(CompraXml(), "NFE", compra.Chave(), [&](TJanelaV2& j) {
+    DataECategoria(j, Hoje(), hostdb::kCategoriaCompraDemo);
+    DigitaMateriais(j, {{"5001", 5001}, {"5003", 5003}, {"", 5002}});
+    GravacaoImportacaoTest::Importa(j);
+  });
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(erros.front().rfind("Importação não realizada!\r\rUma nota de entrada com esta chave "
+                                "de acesso já existe cadastrada no sistema",
+                                0),
+            0u)
+      << erros.front();
+  erros.clear();
+  EXPECT_EQ(NotasDaChave(compra.Chave()), 1);
+  estrada::VerificaInvariantesEntrada(db(), {nfe, cte});
+}
+
+}  // namespace
