@@ -365,8 +365,7 @@ void TJanela::GravaCabecalhoNota() {
   numero("SENHA", static_cast<double>(ProximoSequencial("ZELTA_MAT.SQ_SENHA_NOTA")));
   numero("SEQUENCIAL_CATEGORIA_ENTRADA", Num(SeqCategoriaEntrada()));
   texto("USUARIO", UsuarioAtual());
-  const std::string modFrete =
-      !cte && DocXML ? DocXML->NFe()->infNFe()->transp()->modFrete() : std::string();
+  const std::string modFrete = cte ? std::string() : ModalidadeFreteDocumento();
   texto("TIPO_FRETE", importacaoxml::TipoFreteNota(cte, modFrete));
   texto("UF", UF);
   texto("PLACA_VEICULO", PlacaTransporte);
@@ -403,6 +402,10 @@ void TJanela::GravaCabecalhoNota() {
     ParametroNulo(q, "VENCIMENTO_PARCELA", data::ftDate);
   }
   q.ExecSQL();
+}
+
+std::string TJanela::ModalidadeFreteDocumento() const {
+  return DocXML ? DocXML->NFe()->infNFe()->transp()->modFrete() : std::string();
 }
 
 // ------------------------------------------------------------------ the booking

@@ -30,6 +30,7 @@ class IXMLCOFINS;
 namespace procNFe_v200 {
 class IXMLICMS;
 class IXMLTIpi;
+class IXMLIPI;
 class IXMLPIS;
 class IXMLCOFINS;
 }  // namespace procNFe_v200
@@ -64,6 +65,8 @@ void retornaCofins(procNFe_v310::IXMLCOFINS* cofins, TextosImposto& saida);
 void retornaPis(procNFe_v310::IXMLPIS* pis, TextosImposto& saida);
 void retornaIcmsNFe(procNFe_v200::IXMLICMS* icms, TextosIcms& saida);
 void retornaIpi(procNFe_v200::IXMLTIpi* ipi, TextosImposto& saida);
+// Layout 2.00 names its IPI group type IPI (MapeamentoPrimeiraGeracaoImportacaoXml.cpp).
+void retornaIpi(procNFe_v200::IXMLIPI* ipi, TextosImposto& saida);
 void retornaCofins(procNFe_v200::IXMLCOFINS* cofins, TextosImposto& saida);
 void retornaPis(procNFe_v200::IXMLPIS* pis, TextosImposto& saida);
 void retornaIcmsCTe(procCTe_v104::IXMLTImp* icms, TextosIcms& saida);

@@ -384,6 +384,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void ConfereDentroDaGravacao();
   // The note key (SequencialNotaEntrada) and the header row.
   void GravaCabecalhoNota();
+  // The NF-e's transport modality (modFrete) as its layout has it; empty for a CT-e.
+  virtual std::string ModalidadeFreteDocumento() const;
   // A refusal of the checks before the transaction: the information box, the focus, false.
   bool RecusaGravacao(const std::string& texto, vcl::TWinControl* foco = nullptr);
   // The referenced documents of a CT-e each booked and settled; false after the error shown.
