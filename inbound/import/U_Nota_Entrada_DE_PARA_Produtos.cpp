@@ -56,6 +56,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MontaPrimeiraGeracao() {
   Panel13->SetVisible(false);
   btnVisualizaRegrasImpostos->SetVisible(false);
   lbPreenchimento->SetVisible(false);
+  Label8->SetVisible(false);  // no row is kept out of the grouping here
   pnlGerandoNota->SetVisible(false);
   pnlDocRefNaoEncontrado->SetVisible(false);
   pnlDocRefNaoEncontradoSaida->SetVisible(false);
@@ -63,6 +64,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos::MontaPrimeiraGeracao() {
                             "NotaRemessa", "QtdeCxPc", "ReducaoIcms"})
     ColunaItem(campo)->SetVisible(false);
   grpTituloPagar->SetAlign(alClient);
+  // Its payables are the document's own: no advance, nothing to remark.
+  cxGrid2DBTableView1->GetColumnByFieldName("AdiantamentoDescricao")->SetVisible(false);
+  // The notes a CT-e names are not looked up among the company's own.
+  cxGridDBTableView1->GetColumnByFieldName("tipo_doc")->SetVisible(false);
 
   // The purchase orders: a label, the memo and its two buttons in the header.
   lblOrdemCompra = controles::Rotulo(this, Panel_Dados, "Label2", "Ordem Compra", 8, 64, 100);
