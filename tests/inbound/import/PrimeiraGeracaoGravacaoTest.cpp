@@ -1,0 +1,362 @@
+// "&Grava" on the window for NF-e 2.00 and CT-e 1.04: rows of one material grouped only with
+// equal codes and rates, the payables against the items to the cent, the situations looked up
+// in three digits, the freight type, direct application without orders, the messages after
+// the commit, a failing commit leaving nothing, a failure after it naming the booked note, and
+// a key booked once, also by two clerks at once.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "inbound/import/GravacaoImportacaoXml.h"
+#include "inbound/import/GravacaoPrimeiraGeracaoImportacaoXml.h"
+#include "platform/data/Driver.h"
+#include "tests/inbound/import/PrimeiraGeracaoFixture.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TestDatabase.h"
+
+namespace {
+
+using primeirageracao::TCTe104;
+using primeirageracao::TItem;
+using primeirageracao::TNFe200;
+using vcl::DialogKind;
+
+constexpr const char* kSucesso = "Dados Importados com sucesso.";
+
+class PrimeiraGeracaoGravacao : public PrimeiraGeracaoTest {
+ public:
+  ~PrimeiraGeracaoGravacao() override { TJanela::ConfirmaTransacao = [](data::TDatabase& d) { d.Commit(); }; }
+  // The clerk completes the rows, books, and is told it is done.
+  void GravaComSucesso(TJanela& j) {
+    Completa(j);
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, kSucesso);
+    Grava(j);
+    EXPECT_TRUE(j.NotaGravada);
+    EXPECT_FALSE(j.B_Grava->Enabled());
+  }
+  std::vector<std::string> Itens(std::int64_t nota) {
+    std::vector<std::string> r;
+    data::TQuery q(&db());
+    q.SetSQLText(
+        "SELECT CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_CONVERSAO, VALOR_MERCADORIA, VALOR_FRETE,"
+        " ICMS FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
+        " ORDER BY ICMS, SEQUENCIAL_ITEM_ENTRADA");
+    q.ParamByName("N")->SetAsInteger(nota);
+    for (q.Open(); !q.Eof(); q.Next()) {
+      std::string l;
+      for (int i = 0; i < q.FieldCount(); ++i)
+        l += (i ? "|" : "") + rtl::FormatFloat("0.##", q.Fields()[i]->AsFloat());
+      r.push_back(l);
+    }
+    return r;
+  }
+};
+
+TEST(AgrupamentoPrimeiraGeracao, RowsOfAMaterialAreSummedOnlyWithEqualCodesAndRates) {
+  using importacaoxml::LinhaPrimeiraGeracao;
+  auto linha = [](const char* material, double valor, double qtde, double frete, double icms) {
+    LinhaPrimeiraGeracao l;
+    l.item.ProdutoPara = material;
+    l.item.ProdutoValor = valor;
+    l.item.ProdutoQtde = qtde;
+    l.item.QuantidadeConvertida = qtde;
+    l.item.ValorFrete = frete;
+    l.item.AliquotaIcms = icms;
+    l.item.CfopPara = "1102";
+    return l;
+  };
+  const auto a = importacaoxml::AgrupaItensPrimeiraGeracao(
+      {linha("69201", 10, 2, 1, 12), linha("69201", 15, 3, 2, 12), linha("69201", 7, 1, 0, 7),
+       linha("69204", 4, 4, 0, 12)},
+      false);
+  ASSERT_FALSE(a.semQuantidade);
+  ASSERT_EQ(a.itens.size(), 3u);
+  EXPECT_EQ(a.itens[0].ProdutoValor, 25);
+  EXPECT_EQ(a.itens[0].QuantidadeConvertida, 5);
+  EXPECT_EQ(a.itens[0].ValorFrete, 2);  // the last row's
+  EXPECT_EQ(a.itens[0].ProdutoUnitario, 5);
+  EXPECT_EQ(a.itens[1].AliquotaIcms, 7);
+  EXPECT_EQ(a.itens[2].ProdutoPara, "69204");
+
+  struct Caso {
+    double quantidade;
+    bool vazia, complemento, recusa;
+  };
+  for (const Caso& c : {Caso{0, false, false, true}, {0, false, true, false},
+                        {0, true, true, true}, {1, false, false, false}}) {
+    LinhaPrimeiraGeracao l = linha("69201", 10, 1, 0, 12);
+    l.item.QuantidadeConvertida = c.quantidade;
+    l.quantidadeVazia = c.vazia;
+    EXPECT_EQ(importacaoxml::AgrupaItensPrimeiraGeracao({l}, c.complemento).semQuantidade, c.recusa)
+        << c.quantidade << c.vazia << c.complemento;
+  }
+}
+
+TEST_F(PrimeiraGeracaoGravacao, TwoRowsOfOneMaterialBecomeOneItemUnlessTheirRatesDiffer) {
+  TNFe200 nfe;
+  nfe.itens.assign(3, TItem{});
+  nfe.itens[0].vFrete = "1.00";
+  nfe.itens[1].vProd = "15.00";
+  nfe.itens[1].qCom = "6.0000";
+  nfe.itens[1].vFrete = "2.00";
+  nfe.itens[2].vProd = "5.00";
+  nfe.itens[2].qCom = "1.0000";
+  Abre(nfe, [&](TJanela& j) {
+    Preenche(j);
+    Completa(j);
+    data::TMemoryTable& t = *j.RxMemoryData;
+    for (t.First(); !t.Eof(); t.Next())
+      Poe(t, "AliquotaIcms", t.FieldByName("ProdutoValor")->AsFloat() == 5 ? "7" : "12");
+    if (t.Editing()) t.Post();
+    testsupport::Screenshot(j, "importacao_xml_primeira_geracao_gravacao");
+    GravaComSucesso(j);
+  });
+  EXPECT_EQ(Itens(NotaDaChave(nfe.ChaveAcesso())),
+            (std::vector<std::string>{"69201|1|1|5|0|7", "69201|16|16|40|2|12"}));
+  EXPECT_TRUE(chaveLimpa);
+}
+
+TEST_F(PrimeiraGeracaoGravacao, PayablesThatDifferFromTheItemsByACentAreRefused) {
+  TNFe200 nfe;
+  nfe.dups = {{"001", "2026-04-10", "24.99"}};
+  Abre(nfe, [&](TJanela& j) {
+    Preenche(j);
+    Completa(j);
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
+                    "Valor dos Títulos não confere com os itens da nota.");
+    Grava(j);
+    EXPECT_FALSE(j.NotaGravada);
+  });
+  EXPECT_EQ(NotaDaChave(nfe.ChaveAcesso()), 0);
+  EXPECT_FALSE(db().InTransaction());
+}
+
+TEST_F(PrimeiraGeracaoGravacao, ASituationTypedAsOneIsLookedUpAsZeroZeroOne) {
+  // "1" would credit; "001", the one the code stands for, does not.
+  for (auto [codigo, tipo] : {std::pair{"1", 1}, {"001", 2}})
+    Exec("INSERT INTO ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, DESCRICAO, OPERACAO,"
+         " CODIGO_TIPO_TRIBUTACAO) SELECT :C, 'IPI ' || :C, 'E', :T FROM DUAL WHERE NOT EXISTS"
+         " (SELECT 1 FROM ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :C)",
+         {{"C", codigo}, {"T", tipo}});
+  Exec("UPDATE ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI SET CODIGO_TIPO_TRIBUTACAO = 2"
+       " WHERE CODIGO_SITUACAO_IPI = '001'");
+  TNFe200 nfe;
+  Abre(nfe, [&](TJanela& j) {
+    Preenche(j);
+    data::TMemoryTable& t = *j.RxMemoryData;
+    t.First();
+    Poe(t, "IpiPara", "1");
+    Poe(t, "ValorIPI", "1.5");
+    t.Post();
+    GravaComSucesso(j);
+  });
+  const std::int64_t nota = NotaDaChave(nfe.ChaveAcesso());
+  for (auto [coluna, valor] : {std::pair{"CREDITA_IPI", 0.0}, {"VALOR_IPI", 1.5}})
+    EXPECT_EQ(Scalar(std::string("SELECT ") + coluna +
+                         " FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                     {{"N", nota}})
+                  .AsFloat(),
+              valor)
+        << coluna;
+}
+
+TEST_F(PrimeiraGeracaoGravacao, TheFreightTypeFollowsTheTransportModality) {
+  struct Caso {
+    std::string modFrete, tipo;
+  };
+  long numero = 69811;
+  for (const Caso& c : {Caso{"0", "C"}, {"1", "F"}, {"9", "F"}}) {
+    TNFe200 nfe;
+    nfe.numero = numero++;
+    nfe.modFrete = c.modFrete;
+    Abre(nfe, [&](TJanela& j) {
+      Preenche(j);
+      GravaComSucesso(j);
+    });
+    EXPECT_EQ(Texto("SELECT TIPO_FRETE FROM ZELTA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = :C",
+                    {{"C", nfe.ChaveAcesso()}}),
+              c.tipo)
+        << c.modFrete;
+  }
+  TCTe104 cte;
+  Abre(cte, [&](TJanela& j) {
+    Preenche(j, kFrete);
+    GravaComSucesso(j);
+  });
+  EXPECT_EQ(Texto("SELECT TIPO_FRETE FROM ZELTA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = :C",
+                  {{"C", cte.ChaveAcesso()}}),
+            "C");
+  for (auto [coluna, valor] : {std::pair{"VALOR_SERVICO", 100.0}, {"TOTAL_PRODUTOS", 0.0}})
+    EXPECT_EQ(Scalar(std::string("SELECT ") + coluna +
+                         " FROM ZELTA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = :C",
+                     {{"C", cte.ChaveAcesso()}})
+                  .AsFloat(),
+              valor)
+        << coluna;
+  // The freight bill teaches its component's parameter.
+  EXPECT_EQ(Texto("SELECT CODIGO_MATERIAL FROM ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE"
+                  " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C AND MATERIAL_DESCRICAO_DE = 'FRETE PESO'",
+                  {{"C", kFrete}}),
+            "69201");
+}
+
+TEST_F(PrimeiraGeracaoGravacao, ADirectApplicationItemWithoutALinkedOrderGetsNoCostRows) {
+  Exec("UPDATE ZELTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 69201");
+  TNFe200 nfe;
+  Abre(nfe, [&](TJanela& j) {
+    Preenche(j);
+    Completa(j);
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, kSucesso)
+        .Expect(DialogKind::MessageBox, vcl::mrOk, "existem itens de aplicação direta");
+    Grava(j);
+  });
+  const std::int64_t nota = NotaDaChave(nfe.ChaveAcesso());
+  ASSERT_NE(nota, 0);
+  EXPECT_EQ(Scalar("SELECT APLICACAO_DIRETA FROM ZELTA_MAT.ITEM_ENTRADA"
+                   " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                   {{"N", nota}})
+                .AsInteger(),
+            1);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"
+                   " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                   {{"N", nota}})
+                .AsInteger(),
+            0);
+}
+
+TEST_F(PrimeiraGeracaoGravacao, TheSuccessComesAfterTheCommitAndAFailedCommitLeavesNothing) {
+  TNFe200 nfe;
+  bool confirmada = false;
+  TJanela::ConfirmaTransacao = [&](data::TDatabase& d) {
+    // Nothing has told the clerk it is done while the note may still be lost.
+    for (const std::string& t : dialogos.Texts()) EXPECT_EQ(t.find(kSucesso), std::string::npos);
+    d.Commit();
+    confirmada = true;
+  };
+  Abre(nfe, [&](TJanela& j) {
+    Preenche(j);
+    GravaComSucesso(j);
+  });
+  EXPECT_TRUE(confirmada);
+  EXPECT_EQ(NotasDaChave(nfe.ChaveAcesso()), 1);
+
+  TNFe200 outra;
+  outra.numero = 69821;
+  TJanela::ConfirmaTransacao = [](data::TDatabase&) {
+    throw rtl::Exception("A conexão com o banco de dados foi perdida.");
+  };
+  Abre(outra, [&](TJanela& j) {
+    Preenche(j);
+    Completa(j);
+    Grava(j);
+    EXPECT_FALSE(j.NotaGravada);
+    EXPECT_TRUE(j.B_Grava->Enabled());
+  });
+  EXPECT_EQ(Erro(), "A conexão com o banco de dados foi perdida.");
+  EXPECT_EQ(NotasDaChave(outra.ChaveAcesso()), 0);
+  EXPECT_FALSE(db().InTransaction());
+}
+
+TEST_F(PrimeiraGeracaoGravacao, AFailureAfterTheCommitNamesTheBookedNote) {
+  TNFe200 nfe;
+  auto antes = data::SetStatementHook([](const std::string& sql) {
+    if (sql.find("SET VALOR_UNITARIO") != std::string::npos)
+      throw rtl::Exception("falha ao gravar o custo");
+  });
+  double chave = 0;
+  Abre(nfe, [&](TJanela& j) {
+    Preenche(j);
+    Completa(j);
+    Grava(j);
+    chave = j.SequencialNotaEntrada;
+    EXPECT_TRUE(j.NotaGravada);
+    EXPECT_FALSE(j.B_Grava->Enabled());
+  });
+  data::SetStatementHook(antes);
+  EXPECT_EQ(Erro(), "A nota 69801 está gravada (sequencial " + rtl::FormatFloat("0", chave) +
+                        "), mas a etapa \"custo médio dos itens\" falhou: falha ao gravar o custo");
+  EXPECT_EQ(NotaDaChave(nfe.ChaveAcesso()), static_cast<std::int64_t>(chave));
+}
+
+TEST_F(PrimeiraGeracaoGravacao, TheSameKeyIsBookedOnce) {
+  TNFe200 nfe;
+  Abre(nfe, [&](TJanela& j) {
+    Preenche(j);
+    GravaComSucesso(j);
+  });
+  Abre(nfe, [&](TJanela& j) {
+    Preenche(j);
+    Completa(j);
+    Grava(j);
+    EXPECT_FALSE(j.NotaGravada);
+  });
+  EXPECT_EQ(Erro().rfind("Uma nota de entrada com esta chave de acesso já existe cadastrada", 0), 0u);
+  EXPECT_EQ(NotasDaChave(nfe.ChaveAcesso()), 1);
+}
+
+// Another clerk books the key on a connection of their own while this one clicks: this
+// booking waits for the other's lock, then refuses. One note.
+TEST_F(PrimeiraGeracaoGravacao, TwoClerksBookingTheSameKeyMakeOneNote) {
+  std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+  std::mutex m;
+  std::condition_variable cv;
+  bool segura = false, clicou = false, esperando = false;
+  std::string falhaOutra;
+  auto antes = data::SetLockWaitHook([&] {
+    std::lock_guard<std::mutex> l(m);
+    esperando = true;
+    cv.notify_all();
+  });
+  TNFe200 nfe;
+  nfe.numero = 69830;
+  std::thread estacao;
+  Abre(nfe, [&](TJanela& j) {
+    Preenche(j);
+    Completa(j);
+    estacao = std::thread([&] {
+      try {
+        outra->StartTransaction();
+        EXPECT_FALSE(importacaoxml::ChaveJaGravada(*outra, 1, nfe.ChaveAcesso()));
+        hostdb::Exec(*outra,
+                     "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+                     " NOTA_ENTRADA, DATA_ENTRADA, CHAVE_ACESSO_NFE, SITUACAO)"
+                     " VALUES (69830, 1, 69830, :D, :C, 'A')",
+                     {{"D", Hoje()}, {"C", nfe.ChaveAcesso()}});
+        std::unique_lock<std::mutex> l(m);
+        segura = true;
+        cv.notify_all();
+        cv.wait(l, [&] { return clicou; });
+        cv.wait_for(l, std::chrono::milliseconds(1500), [&] { return esperando; });
+        l.unlock();
+        outra->Commit();
+      } catch (const std::exception& e) {
+        if (outra->InTransaction()) outra->Rollback();
+        std::lock_guard<std::mutex> l(m);
+        falhaOutra = e.what();
+        segura = true;
+        cv.notify_all();
+      }
+    });
+    {
+      std::unique_lock<std::mutex> l(m);
+      cv.wait(l, [&] { return segura; });
+      clicou = true;
+      cv.notify_all();
+    }
+    Grava(j);
+    estacao.join();
+    EXPECT_FALSE(j.NotaGravada);
+  });
+  data::SetLockWaitHook(antes);
+  EXPECT_EQ(falhaOutra, "");
+  EXPECT_EQ(Erro().rfind("Uma nota de entrada com esta chave de acesso já existe cadastrada", 0), 0u);
+  EXPECT_EQ(NotasDaChave(nfe.ChaveAcesso()), 1);
+  if (!testsupport::OnServer()) {
+    EXPECT_TRUE(esperando);
+  }
+}
+
+}  // namespace
