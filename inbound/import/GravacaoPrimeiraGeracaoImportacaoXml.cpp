@@ -6,6 +6,7 @@
 
 #include "frame/Consulta.h"
 #include "frame/DataModuleLibrary.h"
+#include "frame/LeiturasNota.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/GravacaoImportacaoXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"
@@ -216,13 +217,15 @@ bool InsereItemPrimeiraGeracao(data::TQuery& q, ItemGravacao& g, SituacoesPrimei
   for (const char* p : {"LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE", "LIBERADO_VALOR_ISS"})
     num(p, 1);
   q.ExecSQL();
-  // The columns this window writes otherwise than the shared statement does.
-  ExecutaComando(
-      "UPDATE ZELTA_MAT.ITEM_ENTRADA SET SITUACAO_TRIBUTARIA_ICMS = :ICMS,"
-      " DESTACA_IPI_BASE_CALCULO_ICMS = 0, LIBERADO_VALOR_PIS_NFE = 1,"
-      " LIBERADO_VALOR_COFINS_NFE = 1 WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM",
-      {{"ICMS", rtl::Variant(g.IcmsPara)}, {"ITEM", rtl::Variant(chaveItem)}});
   return credita;
+}
+
+void ConcluiItensPrimeiraGeracao(double nota) {
+  ExecutaComando(
+      "UPDATE ZELTA_MAT.ITEM_ENTRADA SET SITUACAO_TRIBUTARIA_ICMS = CODIGO_SITUACAO_TRIBUTARIA,"
+      " DESTACA_IPI_BASE_CALCULO_ICMS = 0, LIBERADO_VALOR_PIS_NFE = 1,"
+      " LIBERADO_VALOR_COFINS_NFE = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA",
+      {{"NOTA", rtl::Variant(nota)}});
 }
 
 std::vector<RateioCustoOrdem> RateioOrdensCompra(double material, bool ordemDireta,
@@ -310,10 +313,13 @@ void AtualizaCustoMedioNota(double nota) {
   grava.SetSQLText(
       "UPDATE ZELTA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :VALOR_UNITARIO"
       " WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM");
+  // One pass: the chain, the situations and the other items' shares are read once; only the
+  // unit costs change as it goes.
+  TLeiturasNota leituras;
   for (; !itens.Eof(); itens.Next()) {
     itementrada::TValoresItem v = itementrada::LeValoresItem(itens);
     itementrada::TDepreciacaoBem bem;
-    itementrada::ValorUnitarioDePara(db, custo, v, bem);
+    itementrada::ValorUnitarioDePara(db, custo, v, bem, {}, &leituras);
     grava.ParamByName("VALOR_UNITARIO")->SetAsFloat(v.ValorUnitario);
     grava.ParamByName("ITEM")->SetAsFloat(static_cast<double>(v.SequencialItemEntrada));
     grava.ExecSQL();

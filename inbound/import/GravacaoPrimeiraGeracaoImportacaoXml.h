@@ -53,6 +53,9 @@ struct SituacoesPrimeiraGeracao {
 // costs are then recomputed after the commit).
 bool InsereItemPrimeiraGeracao(data::TQuery& q, ItemGravacao& g, SituacoesPrimeiraGeracao& s,
                                double nota, double chaveItem);
+// The columns every item of this window holds otherwise than the shared statement writes them:
+// the ICMS situation repeated, no IPI in the ICMS base, the PIS and COFINS values released.
+void ConcluiItensPrimeiraGeracao(double nota);
 
 // One share of a direct-application item's cost: its commitment and cost object (0: none).
 struct RateioCustoOrdem {

@@ -231,6 +231,7 @@ void TJanela::GravaPrimeiraGeracao() {
                        RateioOrdensCompra(material, ordemCompraDireta == 1, g));
     }
   }
+  ConcluiItensPrimeiraGeracao(SequencialNotaEntrada);
   EtapaGravacao = "tributação dos itens";
   GeraTributacaoItens(SequencialNotaEntrada);
   EtapaGravacao = "ordens de compra";

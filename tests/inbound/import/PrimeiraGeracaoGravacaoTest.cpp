@@ -154,7 +154,9 @@ TEST_F(PrimeiraGeracaoGravacao, ASituationTypedAsOneIsLookedUpAsZeroZeroOne) {
     GravaComSucesso(j);
   });
   const std::int64_t nota = NotaDaChave(nfe.ChaveAcesso());
-  for (auto [coluna, valor] : {std::pair{"CREDITA_IPI", 0.0}, {"VALOR_IPI", 1.5}})
+  for (auto [coluna, valor] :
+       {std::pair{"CREDITA_IPI", 0.0}, {"VALOR_IPI", 1.5}, {"LIBERADO_VALOR_PIS_NFE", 1.0},
+        {"LIBERADO_VALOR_COFINS_NFE", 1.0}, {"DESTACA_IPI_BASE_CALCULO_ICMS", 0.0}})
     EXPECT_EQ(Scalar(std::string("SELECT ") + coluna +
                          " FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                      {{"N", nota}})
