@@ -12,6 +12,7 @@
 
 #include "inbound/import/GravacaoImportacaoXml.h"
 #include "inbound/import/GravacaoPrimeiraGeracaoImportacaoXml.h"
+#include "frame/U_ZELTA.h"
 #include "platform/data/Driver.h"
 #include "tests/inbound/import/PrimeiraGeracaoFixture.h"
 #include "tests/support/Screenshot.h"
@@ -227,6 +228,95 @@ TEST_F(PrimeiraGeracaoGravacao, ADirectApplicationItemWithoutALinkedOrderGetsNoC
                    {{"N", nota}})
                 .AsInteger(),
             0);
+}
+
+// The linked order's lines of the material share the item's value by their commitment and
+// cost object: by the purchase requests of an ordinary order, by the cost rows of a direct one.
+TEST_F(PrimeiraGeracaoGravacao, ADirectApplicationItemSharesItsCostOverTheLinkedOrder) {
+  struct Caso {
+    int direta;
+    long numero;
+  };
+  {
+    const Caso c{0, 69841};  // an ordinary order, shared by its purchase requests
+    const long ordem = 5500 + c.direta;
+    Exec("INSERT INTO ZELTA_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, CODIGO_EMPRESA,"
+         " NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_FORNECEDOR, DATA_EMISSAO, DIRETA)"
+         " VALUES (:O, 1, :O, 2026, :F, :D, :DIR)",
+         {{"O", ordem}, {"F", kMesmoEstado}, {"D", Hoje() - 10}, {"DIR", c.direta}});
+    // Lines of 30.00 (commitment 11, object 21) and 10.00 (commitment 12, no object).
+    for (auto [linha, valor, empenho, objeto] :
+         {std::tuple{1, 30.0, 11, 21}, {2, 10.0, 12, 0}}) {
+      const long item = ordem * 10 + linha;
+      // Bought for direct application: the order line says so, or its purchase request.
+      Exec("INSERT INTO ZELTA_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, SEQUENCIAL_ORDEM_COMPRA,"
+           " CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, TIPO_APLICACAO)"
+           " VALUES (:I, :O, 69201, 1, :V, :V, 'A')",
+           {{"I", item}, {"O", ordem}, {"V", valor}});
+      if (c.direta)
+        Exec("INSERT INTO ZELTA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA,"
+             " CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (:I, :I, :E, :OB, :V)",
+             {{"I", item}, {"E", empenho}, {"OB", objeto == 0 ? rtl::Variant() : rtl::Variant(objeto)},
+              {"V", valor}});
+      else
+        Exec("INSERT INTO ZELTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA,"
+             " CODIGO_MATERIAL, TIPO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO)"
+             " VALUES (:I, :I, 69201, 2, :E, :OB)",
+             {{"I", item}, {"E", empenho}, {"OB", objeto == 0 ? rtl::Variant() : rtl::Variant(objeto)}});
+    }
+    TNFe200 nfe;
+    nfe.numero = c.numero;
+    Abre(nfe, [&](TJanela& j) {
+      Preenche(j);
+      // As the order search leaves it: the memo's line and whether the order is a direct one.
+      j.Memo_OrdemCompra->Lines()->Add("2026/" + std::to_string(ordem));
+      j.ordemCompraDireta = c.direta;
+      Completa(j);
+      dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, kSucesso)
+          .Expect(DialogKind::MessageBox, vcl::mrOk, "existem itens de aplicação direta");
+      Grava(j);
+    });
+    std::vector<std::string> rateio;
+    data::TQuery q(&db());
+    q.SetSQLText(
+        "SELECT CODIGO_EMPENHO, NVL(CODIGO_OBJETO_CUSTO, 0), VALOR, CODIGO_ALMOXARIFADO"
+        " FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
+        " ORDER BY CODIGO_EMPENHO");
+    q.ParamByName("N")->SetAsInteger(NotaDaChave(nfe.ChaveAcesso()));
+    for (q.Open(); !q.Eof(); q.Next())
+      rateio.push_back(rtl::FormatFloat("0", q.Fields()[0]->AsFloat()) + "|" +
+                       rtl::FormatFloat("0", q.Fields()[1]->AsFloat()) + "|" +
+                       rtl::FormatFloat("0.00", q.Fields()[2]->AsFloat()) + "|" +
+                       rtl::FormatFloat("0", q.Fields()[3]->AsFloat()));
+    EXPECT_EQ(rateio, (std::vector<std::string>{"11|21|18,75|69201", "12|0|6,25|69201"}))
+        << "direta " << c.direta;
+  }
+  // A direct order shares by its lines' cost rows.
+  const long direta = 5501;
+  Exec("INSERT INTO ZELTA_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, CODIGO_EMPRESA,"
+       " NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_FORNECEDOR, DATA_EMISSAO, DIRETA)"
+       " VALUES (:O, 1, :O, 2026, :F, :D, 1)",
+       {{"O", direta}, {"F", kMesmoEstado}, {"D", Hoje() - 10}});
+  Exec("INSERT INTO ZELTA_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, SEQUENCIAL_ORDEM_COMPRA,"
+       " CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) VALUES (55011, :O, 69201, 1,"
+       " 40, 40)",
+       {{"O", direta}});
+  for (auto [id, empenho, valor] : {std::tuple{1, 11, 10.0}, {2, 13, 30.0}})
+    Exec("INSERT INTO ZELTA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA,"
+         " CODIGO_EMPENHO, VALOR) VALUES (:I, 55011, :E, :V)",
+         {{"I", id}, {"E", empenho}, {"V", valor}});
+  LimpaClausulaIn(0);
+  InsereClausulaIn(0, rtl::Variant(std::string("2026/5501")));
+  importacaoxml::ItemGravacao g;
+  g.ProdutoValor = 25;
+  g.DescontoItem = 1;
+  g.ValorFrete = 2;
+  std::vector<std::string> partes;
+  for (const auto& r : importacaoxml::RateioOrdensCompra(69201, true, g))
+    partes.push_back(rtl::FormatFloat("0", r.empenho) + "|" + rtl::FormatFloat("0.00", r.valor));
+  // 25% and 75% of 25.00 - 1.00 + 2.00, each part in cents.
+  EXPECT_EQ(partes, (std::vector<std::string>{"11|6,50", "13|19,50"}));
+  LimpaClausulaIn(0);
 }
 
 TEST_F(PrimeiraGeracaoGravacao, TheSuccessComesAfterTheCommitAndAFailedCommitLeavesNothing) {
