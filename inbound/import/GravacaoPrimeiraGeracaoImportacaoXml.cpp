@@ -290,6 +290,19 @@ void GravaRateioCusto(double nota, double material, double almoxarifado,
   }
 }
 
+double EmpresaLocalTitulosPrimeiraGeracao(double empresa) {
+  const rtl::Variant usuario = ValorConsulta(
+      "SELECT CODIGO_EMPRESA_LOCAL FROM ZELTA_FIN.PARAMETRO_LOCAL_COBRANCA"
+      " WHERE USUARIO = USER AND CODIGO_EMPRESA = :EMPRESA",
+      {{"EMPRESA", rtl::Variant(empresa)}});
+  if (!usuario.IsNull()) return usuario.AsFloat();
+  const rtl::Variant propria = ValorConsulta(
+      "SELECT CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM ZELTA_FIN.PARAMETROS"
+      " WHERE CODIGO_EMPRESA = :EMPRESA",
+      {{"EMPRESA", rtl::Variant(empresa)}});
+  return propria.IsNull() ? empresa : propria.AsFloat();
+}
+
 void GeraTributacaoItens(double nota) {
   ExecutaComando("BEGIN ZELTA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(:NOTA); END;",
                  {{"NOTA", rtl::Variant(nota)}});

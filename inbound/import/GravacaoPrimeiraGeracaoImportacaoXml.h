@@ -75,6 +75,10 @@ void GravaRateioCusto(double nota, double material, double almoxarifado,
 // The database computes the note's items' taxation.
 void GeraTributacaoItens(double nota);
 
+// The payables' local company: the user's collection company for the company, else the
+// company's own setting for payables, else the company itself.
+double EmpresaLocalTitulosPrimeiraGeracao(double empresa);
+
 // Every item of the committed note takes its average unit cost again.
 void AtualizaCustoMedioNota(double nota);
 

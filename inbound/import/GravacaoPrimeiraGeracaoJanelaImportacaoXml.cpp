@@ -59,6 +59,8 @@ std::string TJanela::ModalidadeFreteDocumento() const {
   return DocXML200 ? DocXML200->NFe()->infNFe()->transp()->modFrete() : std::string();
 }
 
+double TJanela::EmpresaLocalTitulos() const { return EmpresaLocalTitulosPrimeiraGeracao(CodigoEmpresa); }
+
 // ------------------------------------------------------------------ purchase orders
 
 void TJanela::B_OrdemCompraClick(TObject*) {

@@ -75,6 +75,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos : public TF_Nota_Entrada_DE_PARA_Produtos
   bool ConfereAntesPrimeiraGeracao();
   void GravaPrimeiraGeracao();
   std::string ModalidadeFreteDocumento() const override;
+  // The user's collection company, else the company's own setting for payables.
+  double EmpresaLocalTitulos() const override;
   // The category's NOTA_COMPLEMENTO and DEVOLUCAO as the category query holds them.
   bool CategoriaMarcada(const char* coluna) const;
 };

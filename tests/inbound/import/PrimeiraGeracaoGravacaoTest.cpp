@@ -135,6 +135,28 @@ TEST_F(PrimeiraGeracaoGravacao, PayablesThatDifferFromTheItemsByACentAreRefused)
   EXPECT_FALSE(db().InTransaction());
 }
 
+TEST_F(PrimeiraGeracaoGravacao, ThePayablesTakeTheCompanysLocalCompanyWhenTheUserHasNone) {
+  Exec("DELETE FROM ZELTA_FIN.PARAMETRO_LOCAL_COBRANCA WHERE CODIGO_EMPRESA = 1");
+  Exec("UPDATE ZELTA_FIN.PARAMETROS SET CODIGO_EMPRESA_LOCAL_TIT_PAGAR = 4 WHERE CODIGO_EMPRESA = 1");
+  ASSERT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1").AsInteger(), 1);
+  TNFe200 nfe;
+  nfe.numero = 69851;
+  nfe.dups = {{"001", "2026-04-10", "10.00"}, {"002", "2026-05-10", "15.00"}};
+  Abre(nfe, [&](TJanela& j) {
+    Preenche(j);
+    GravaComSucesso(j);
+  });
+  data::TQuery q(&db());
+  q.SetSQLText("SELECT NUMERO_TITULO, CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR FROM ZELTA_FIN.TITULO_PAGAR"
+               " WHERE SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY NUMERO_TITULO");
+  q.ParamByName("N")->SetAsInteger(NotaDaChave(nfe.ChaveAcesso()));
+  std::vector<std::string> titulos;
+  for (q.Open(); !q.Eof(); q.Next())
+    titulos.push_back(q.Fields()[0]->AsString() + "|" + rtl::FormatFloat("0", q.Fields()[1]->AsFloat()) +
+                      "|" + rtl::FormatFloat("0", q.Fields()[2]->AsFloat()));
+  EXPECT_EQ(titulos, (std::vector<std::string>{"69851-1|4|887001", "69851-2|4|887001"}));
+}
+
 TEST_F(PrimeiraGeracaoGravacao, ASituationTypedAsOneIsLookedUpAsZeroZeroOne) {
   // "1" would credit; "001", the one the code stands for, does not.
   for (auto [codigo, tipo] : {std::pair{"1", 1}, {"001", 2}})
