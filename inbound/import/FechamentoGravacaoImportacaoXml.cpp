@@ -196,7 +196,7 @@ double NovoTitulo(const NotaTitulos& n, const TituloImportacao& t, int posicao, 
 
 void GravaTitulosPagar(const NotaTitulos& n, const std::vector<TituloImportacao>& linhas) {
   if (linhas.empty()) return;
-  const double local = EmpresaCobranca(n.empresa);
+  const double local = n.empresaLocal != 0 ? n.empresaLocal : EmpresaCobranca(n.empresa);
   for (const PosicaoTitulo& p : OrdenaPorVencimento(linhas)) {
     const TituloImportacao& t = p.titulo;
     const rtl::Variant entidade = BuscaValor("ZELTA_MAT.FORNECEDOR", "ID_ENTIDADE",

@@ -64,6 +64,7 @@ struct NotaTitulos {
   std::string nNF;         // the prefix of the refusals
   std::string NumeroNota;  // the titles' number before "-" and the position
   double empresa = 0;
+  double empresaLocal = 0;  // the titles' local company; 0: the user's collection company
   double totalNota = 0;
   rtl::TDateTime dataEntrada;
 };

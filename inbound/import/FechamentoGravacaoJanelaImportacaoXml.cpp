@@ -107,10 +107,13 @@ void TJanela::gravaTitulosPagar() {
   n.nNF = Prefixo(*this);
   n.NumeroNota = NumeroNota;
   n.empresa = CodigoEmpresa;
+  n.empresaLocal = EmpresaLocalTitulos();
   n.totalNota = nValotTotalNF;
   n.dataEntrada = edt_Data->Date();
   importacaoxml::GravaTitulosPagar(n, linhas);
 }
+
+double TJanela::EmpresaLocalTitulos() const { return importacaoxml::EmpresaCobranca(CodigoEmpresa); }
 
 // ------------------------------------------------------------------ the commit
 

@@ -12,6 +12,7 @@
 
 namespace data {
 class TQuery;
+class TDataSet;
 }
 
 namespace importacaoxml {
@@ -38,6 +39,9 @@ struct ItemGravacao {
   double BASE_CALCULO_ICMS_ST_RETIDO = 0, ALIQUOTA_ICMS_ST_RETIDO = 0,
          ALIQUOTA_RED_ICMS_ST_RETIDO = 0, VALOR_ICMS_ST_RETIDO = 0;
 };
+
+// The current row of an item table (the rows or the grouped items) as the booking reads it.
+ItemGravacao LeItem(data::TDataSet& t);
 
 // The order the booking walks the rows in: by material, a material's flagged rows after its
 // others (stable, so the document's order stays within each).

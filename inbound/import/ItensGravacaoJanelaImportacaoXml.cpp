@@ -18,10 +18,8 @@
 using namespace importacaoxml;
 using TJanela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 
-namespace {
-
 // The copy table has no flag: its rows are the grouped items.
-ItemGravacao LeItem(data::TDataSet& t) {
+ItemGravacao importacaoxml::LeItem(data::TDataSet& t) {
   auto txt = [&t](const char* c) { return Txt(t.FieldByName(c)->Value()); };
   auto num = [&t](const char* c) { return Num(t.FieldByName(c)->Value()); };
   auto var = [&t](const char* c) { return t.FieldByName(c)->Value(); };
@@ -84,6 +82,8 @@ ItemGravacao LeItem(data::TDataSet& t) {
   l.VALOR_ICMS_ST_RETIDO = num("VALOR_ICMS_ST_RETIDO");
   return l;
 }
+
+namespace {
 
 void EscreveItem(data::TDataSet& t, const ItemGravacao& g) {
   auto txt = [&t](const char* c, const std::string& v) { t.FieldByName(c)->SetAsString(v); };

@@ -21,34 +21,34 @@ bool ApenasAlgarismos(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+}  // namespace
+
 // The first child element of that local name; null when none.
-xml::Node Filho(xml::Node no, std::string_view nome) {
+xml::Node NoFilho(xml::Node no, std::string_view nome) {
   if (!no) return {};
   for (xml::Node c = no.FirstChild(); c; c = c.NextSibling())
     if (c.IsElement() && c.LocalName() == nome) return c;
   return {};
 }
 // The text of an element: its text children together; empty when absent.
-std::string TextoNo(xml::Node no) {
+std::string TextoDoNo(xml::Node no) {
   std::string s;
   if (!no) return s;
   for (xml::Node c = no.FirstChild(); c; c = c.NextSibling())
     if (c.IsTextLike()) s += c.Value();
   return s;
 }
-xml::Node Caminho(xml::Node no, std::initializer_list<std::string_view> nomes) {
-  for (std::string_view n : nomes) no = Filho(no, n);
+xml::Node NoDoCaminho(xml::Node no, std::initializer_list<std::string_view> nomes) {
+  for (std::string_view n : nomes) no = NoFilho(no, n);
   return no;
 }
 // The element and every following sibling element, in order.
-std::vector<xml::Node> DesdeOPrimeiro(xml::Node pai, std::string_view nome) {
+std::vector<xml::Node> NoEIrmaos(xml::Node pai, std::string_view nome) {
   std::vector<xml::Node> r;
-  for (xml::Node c = Filho(pai, nome); c; c = c.NextSibling())
+  for (xml::Node c = NoFilho(pai, nome); c; c = c.NextSibling())
     if (c.IsElement()) r.push_back(c);
   return r;
 }
-
-}  // namespace
 
 TVersaoDocumento VersaoDocumento(const std::string& texto) {
   xml::Document doc;
@@ -176,18 +176,18 @@ void DescontaAdiantamentos(std::vector<TVencimentoLido>& vencimentos, double adi
 
 std::vector<TVencimentoLido> VencimentosNFe(xml::Node cobr) {
   std::vector<TVencimentoLido> r;
-  for (xml::Node dup : DesdeOPrimeiro(cobr, "dup"))
-    r.push_back({TextoNo(Filho(dup, "nDup")), DataXmlParaTexto(TextoNo(Filho(dup, "dVenc"))),
-                 ValorXml(TextoNo(Filho(dup, "vDup")))});
+  for (xml::Node dup : NoEIrmaos(cobr, "dup"))
+    r.push_back({TextoDoNo(NoFilho(dup, "nDup")), DataXmlParaTexto(TextoDoNo(NoFilho(dup, "dVenc"))),
+                 ValorXml(TextoDoNo(NoFilho(dup, "vDup")))});
   return r;
 }
 
 std::vector<TVencimentoLido> VencimentosCTe(xml::Node infCte, const std::string& numero,
                                             const std::string& emissao) {
   std::vector<TVencimentoLido> r;
-  const std::string vComp = TextoNo(Caminho(infCte, {"vPrest", "Comp", "vComp"}));
-  for (xml::Node fat : DesdeOPrimeiro(Caminho(infCte, {"infCTeNorm", "cobr"}), "fat")) {
-    const std::string vOrig = TextoNo(Filho(fat, "vOrig"));
+  const std::string vComp = TextoDoNo(NoDoCaminho(infCte, {"vPrest", "Comp", "vComp"}));
+  for (xml::Node fat : NoEIrmaos(NoDoCaminho(infCte, {"infCTeNorm", "cobr"}), "fat")) {
+    const std::string vOrig = TextoDoNo(NoFilho(fat, "vOrig"));
     r.push_back({numero, emissao, ValorXml(vOrig.empty() ? vComp : vOrig)});
   }
   return r;
@@ -195,9 +195,9 @@ std::vector<TVencimentoLido> VencimentosCTe(xml::Node infCte, const std::string&
 
 std::vector<TChaveReferenciada> ChavesReferenciadas(xml::Node infCte) {
   std::vector<TChaveReferenciada> r;
-  for (xml::Node n : DesdeOPrimeiro(Caminho(infCte, {"infCTeNorm", "infDoc"}), "infNFe"))
-    r.push_back({TextoNo(Filho(n, "chave")), "NFe"});
-  if (xml::Node ch = Caminho(infCte, {"infCteComp", "chCTe"})) r.push_back({TextoNo(ch), "CTe"});
+  for (xml::Node n : NoEIrmaos(NoDoCaminho(infCte, {"infCTeNorm", "infDoc"}), "infNFe"))
+    r.push_back({TextoDoNo(NoFilho(n, "chave")), "NFe"});
+  if (xml::Node ch = NoDoCaminho(infCte, {"infCteComp", "chCTe"})) r.push_back({TextoDoNo(ch), "CTe"});
   return r;
 }
 

@@ -3,8 +3,10 @@
 // document, and the conversions of its texts that need no database. The window's reading
 // (CarregaDadosNotaFiscal) and the writing of the referenced documents are defined in
 // LeituraImportacaoXml.cpp on the window itself.
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/DateTime.h"
@@ -34,6 +36,14 @@ TVersaoDocumento VersaoDocumento(const std::string& texto);
 std::string MensagemXmlInvalido(const xml::EDOMParseError& e);
 // The generation that takes the document from that caller; Nenhuma when the caller refuses it.
 TGeracao GeracaoDaVersao(const TVersaoDocumento& versao, TChamador chamador);
+
+// Walking the document by local names: the first child element of that name (null when
+// none), an element's text (empty when absent), a path of children, and the element of that
+// name with every following sibling element.
+xml::Node NoFilho(xml::Node no, std::string_view nome);
+std::string TextoDoNo(xml::Node no);
+xml::Node NoDoCaminho(xml::Node no, std::initializer_list<std::string_view> nomes);
+std::vector<xml::Node> NoEIrmaos(xml::Node pai, std::string_view nome);
 
 // "yyyy-mm-dd..." as "dd/mm/yyyy" (characters 9-10, 6-7 and 1-4); an empty date gives "//".
 std::string DataXmlParaTexto(const std::string& dataXml);

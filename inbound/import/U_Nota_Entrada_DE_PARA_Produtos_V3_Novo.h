@@ -414,6 +414,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void gravaBoletinsOcorrencia();
   void gravaOrdensCompraMemo();
   void gravaTitulosPagar();
+  // The local company the payables are kept under.
+  virtual double EmpresaLocalTitulos() const;
   // The related documents, the transfer orders' boxes and the flags, up to the commit.
   void concluiGravacao();
   // After the commit: the intake list, the closing, the confirmation, the messages.

@@ -399,8 +399,9 @@ TCustoMedio Valor_Unitario(data::TDatabase& db, const TNotaCusto& nota, TValores
 }
 
 TCustoMedio ValorUnitarioDePara(data::TDatabase& db, const TNotaCusto& nota, TValoresItem& item,
-                                TDepreciacaoBem& bem, const TAtualizaDifal& atualizaDifal) {
-  TCustoMedio r = Valor_Unitario(db, nota, item, atualizaDifal, TModoCusto::Importacao);
+                                TDepreciacaoBem& bem, const TAtualizaDifal& atualizaDifal,
+                                TLeiturasNota* leituras) {
+  TCustoMedio r = Valor_Unitario(db, nota, item, atualizaDifal, TModoCusto::Importacao, leituras);
   r.AtualizaDepreciacao = false;
   if (bem.ControlePatrimonial == 1 &&
       (bem.ValorBaseDepreciacaoBem == 0 || bem.ParesAlterados || r.Anterior != r.Novo)) {

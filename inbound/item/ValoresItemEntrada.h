@@ -163,6 +163,7 @@ struct TDepreciacaoBem {
 // The first-generation XML import's unit cost: the import's cost mode, then the
 // depreciation base.
 TCustoMedio ValorUnitarioDePara(data::TDatabase& db, const TNotaCusto& nota, TValoresItem& item,
-                                TDepreciacaoBem& bem, const TAtualizaDifal& atualizaDifal = {});
+                                TDepreciacaoBem& bem, const TAtualizaDifal& atualizaDifal = {},
+                                TLeiturasNota* leituras = nullptr);
 
 }  // namespace itementrada

@@ -82,18 +82,7 @@ TEST_F(GeracoesDemoImportacaoXml, EachOlderDemoDocumentOpensFromTheMenuInItsWind
   const auto arquivos = hostdb::EscreveXmlsGeracoesAnterioresDemo(Pasta().string(), Hoje());
   ASSERT_EQ(arquivos.size(), 4u);
   Abre();
-  for (const hostdb::TArquivoXmlDemo& a : arquivos)
-    if (a.arquivo != "cte-104.xml") Confere(a);
-  std::filesystem::remove_all(Pasta());
-}
-
-// The first window binds a CT-e 1.04 through its own binding: until it does, the document is
-// refused as no authorised document of the kind expected.
-TEST_F(GeracoesDemoImportacaoXml, DISABLED_TheDemosCTe104OpensFromTheMenuInTheFirstWindow) {
-  const auto arquivos = hostdb::EscreveXmlsGeracoesAnterioresDemo(Pasta().string(), Hoje());
-  Abre();
-  for (const hostdb::TArquivoXmlDemo& a : arquivos)
-    if (a.arquivo == "cte-104.xml") Confere(a);
+  for (const hostdb::TArquivoXmlDemo& a : arquivos) Confere(a);
   std::filesystem::remove_all(Pasta());
 }
 

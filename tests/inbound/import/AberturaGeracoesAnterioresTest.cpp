@@ -151,9 +151,16 @@ TEST_F(AberturaGeracoesTest, TheDialogsPathsOpenEachVersionInItsWindow) {
     EXPECT_EQ(v.titulo, c.titulo);
     EXPECT_EQ(v.nEspecie, c.nfe ? "NFE" : "CTE");
     EXPECT_EQ(v.dialogo, c.geracao == TGeracao::Primeira);
-    // The NF-e's supplier check found the demo's supplier for the window.
+    // The NF-e's supplier check found the demo's supplier for the window; the first
+    // generation's reading keeps the supplier's entity there instead.
     if (c.nfe) {
-      EXPECT_EQ(v.fornecedor, hostdb::kFornecedorEntradaDemo);
+      const double esperado =
+          c.geracao != TGeracao::Primeira
+              ? static_cast<double>(hostdb::kFornecedorEntradaDemo)
+              : Scalar("SELECT ID_ENTIDADE FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
+                       {{"F", hostdb::kFornecedorEntradaDemo}})
+                    .AsFloat();
+      EXPECT_EQ(v.fornecedor, esperado);
     }
     EXPECT_EQ(F_Dados_XML_Novo, nullptr);
   }
@@ -258,9 +265,8 @@ TEST_F(AberturaGeracoesTest, TheHostsMenuOpensEachVersionInItsWindow) {
 }
 
 // A CT-e 1.04 opens in the first window from the dialog's file path and from the menu, the
-// window reading the dialog's CT-e choice and writing the destination into it. It waits for the
-// first window's own CT-e binding.
-TEST_F(AberturaGeracoesTest, DISABLED_ACTe104OpensInTheFirstWindowReadingTheDialog) {
+// window reading the dialog's CT-e choice and writing the destination into it.
+TEST_F(AberturaGeracoesTest, ACTe104OpensInTheFirstWindowReadingTheDialog) {
   testsupport::TDialogoDadosXmlTeste dialogo(1, 1);
   Vista v;
   Olha(v, "abertura-cte104");
