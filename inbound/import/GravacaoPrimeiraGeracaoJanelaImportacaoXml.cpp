@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_ZELTA.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/DialogoDadosXml.h"
@@ -59,30 +58,14 @@ std::string TJanela::ModalidadeFreteDocumento() const {
   return DocXML200 ? DocXML200->NFe()->infNFe()->transp()->modFrete() : std::string();
 }
 
-double TJanela::EmpresaLocalTitulos() const { return EmpresaLocalTitulosPrimeiraGeracao(CodigoEmpresa); }
+double TJanela::EmpresaLocalTitulos() const {
+  return EmpresaLocalTitulosPrimeiraGeracao(CodigoEmpresa);
+}
 
 // ------------------------------------------------------------------ purchase orders
 
 void TJanela::B_OrdemCompraClick(TObject*) {
-  const PesquisaOrdemCompra p = MontaPesquisaOrdemCompra(
-      CNPJEmitente, edt_Data->Empty() ? rtl::TDateTime(0) : edt_Data->Date(), CodigoEmpresa);
-  if (!F_PesquisaGlobal) Application->CreateForm(F_PesquisaGlobal);
-  F_PesquisaGlobal->SetWidth(750);
-  data::TQuery& q = *F_PesquisaGlobal->Query;
-  q.Close();
-  q.SetDatabase(&Database1());
-  q.SetSQLText(p.sql);
-  q.ParamByName("fornecedor")->SetAsString(p.fornecedor);
-  data::TParam* data = q.ParamByName("data_emissao");
-  data->SetDataType(data::ftDateTime);
-  if (edt_Data->Empty())
-    data->Clear();
-  else
-    data->SetAsDateTime(p.dataEmissao);
-  q.ParamByName("codigo_empresa")->SetAsFloat(p.codigoEmpresa);
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = false;
-  const rtl::Variant escolhida = F_PesquisaGlobal->Open();
+  const rtl::Variant escolhida = EscolheOrdemCompra();
   if (escolhida.IsNull()) return;
   Memo_OrdemCompra->Lines()->Add(Txt(escolhida));
   verificaOrdemCompraDireta();
@@ -143,7 +126,8 @@ bool TJanela::ConfereAntesPrimeiraGeracao() {
   if (RxMTitulos->Editing()) RxMTitulos->Post();
   if (!RxMTitulos->IsEmpty()) {
     double somaItens = 0, somaTitulos = 0;
-    for (int i = 0; i < itens.RecordCount(); ++i) somaItens += Num(ValorLinha(itens, i, "ProdutoValor"));
+    for (int i = 0; i < itens.RecordCount(); ++i)
+      somaItens += Num(ValorLinha(itens, i, "ProdutoValor"));
     for (int i = 0; i < RxMTitulos->RecordCount(); ++i)
       somaTitulos += Num(ValorLinha(*RxMTitulos, i, "Valor"));
     if (!TitulosConferemPrimeiraGeracao(somaItens, somaTitulos))
@@ -156,7 +140,8 @@ bool TJanela::ConfereAntesPrimeiraGeracao() {
                                       rtl::Variant(IdEntidade));
     if (f.IsNull()) {
       codFornec = 0;
-      return RecusaPrimeira("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.");
+      return RecusaPrimeira(
+          "Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.");
     }
     codFornec = f.AsFloat();
     codigo_fornecedor = codFornec;
@@ -164,13 +149,15 @@ bool TJanela::ConfereAntesPrimeiraGeracao() {
     const rtl::Variant c =
         BuscaValor("ZELTA_FIN.CLIENTE", "CODIGO_CLIENTE", "ID_ENTIDADE", rtl::Variant(IdEntidade));
     if (c.IsNull())
-      return RecusaPrimeira("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.");
+      return RecusaPrimeira(
+          "Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.");
     CodigoClienteNota_ = c.AsFloat();
   }
   if (EntidadeAtiva(static_cast<std::int64_t>(IdEntidade)) == 0) {
-    MessageDlg("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro "
-               "de Entidades! ",
-               mtError, {mbOK});
+    MessageDlg(
+        "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro "
+        "de Entidades! ",
+        mtError, {mbOK});
     return false;
   }
   itens.SortOnFields("ProdutoPara");

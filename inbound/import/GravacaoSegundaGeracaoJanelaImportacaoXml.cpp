@@ -1,7 +1,6 @@
 // The second generation's purchase-order buttons and its booking: its own checks (the note
 // number before each message, whole-unit comparisons), the newest window's writes with this
 // generation's item columns, one commit, then the file move and the booked note shown.
-#include "frame/U_PesquisaGlobal.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_ZELTA.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
@@ -52,25 +51,7 @@ rtl::Variant CodigoDaEntidade(const char* sql, const char* coluna, double entida
 // ------------------------------------------------------------------ the purchase orders
 
 void TJanela::B_OrdemCompraClick(TObject*) {
-  const importacaoxml::PesquisaOrdemCompra p = importacaoxml::MontaPesquisaOrdemCompra(
-      CNPJEmitente, edt_Data->Empty() ? rtl::TDateTime(0) : edt_Data->Date(), CodigoEmpresa);
-  if (!F_PesquisaGlobal) Application->CreateForm(F_PesquisaGlobal);
-  F_PesquisaGlobal->SetWidth(750);
-  data::TQuery& q = *F_PesquisaGlobal->Query;
-  q.Close();
-  q.SetDatabase(&Database1());
-  q.SetSQLText(p.sql);
-  q.ParamByName("fornecedor")->SetAsString(p.fornecedor);
-  data::TParam* emissao = q.ParamByName("data_emissao");
-  emissao->SetDataType(data::ftDateTime);
-  if (edt_Data->Empty())
-    emissao->Clear();
-  else
-    emissao->SetAsDateTime(p.dataEmissao);
-  q.ParamByName("codigo_empresa")->SetAsFloat(p.codigoEmpresa);
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = false;
-  const rtl::Variant escolhida = F_PesquisaGlobal->Open();
+  const rtl::Variant escolhida = EscolheOrdemCompra();
   if (escolhida.IsNull() || rtl::Trim(Txt(escolhida)).empty()) return;
   Memo_OrdemCompra->Lines()->Add(rtl::Trim(Txt(escolhida)));
   verificaOrdemCompraDireta();

@@ -79,8 +79,8 @@ void TJanela::CarregaDadosNotaFiscal() {
   } else {
     edt_DataEmi->SetEnabled(true);
   }
-  UfDestinatario = Txt(BuscaValor("ZELTA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA",
-                                  rtl::Variant(CodigoEmpresa)));
+  UfDestinatario =
+      Txt(BuscaValor("ZELTA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", rtl::Variant(CodigoEmpresa)));
   L_Documento->SetCaption(NumeroNota);
   L_Valor->SetCaption(ValorTotal);
 
@@ -105,28 +105,8 @@ void TJanela::CarregaDadosNotaFiscal() {
 void TJanela::LeCabecalho() {
   if (TipoDocumentoXML == "NFe") {
     auto* inf = DocXML->NFe()->infNFe();
-    ChaveAcessoNFe = inf->Id();
+    LeCabecalhoNFe(inf, ValorIPINota);
     DataEmissao = DataXmlParaTexto(inf->ide()->dhEmi());
-    NumeroNota = inf->ide()->nNF();
-    Serie = inf->ide()->serie();
-    Especie = inf->ide()->mod();
-    auto* tot = inf->total()->ICMSTot();
-    DespesasAcessorias = tot->vOutro();
-    ValorTotal = tot->vNF();
-    Descontos = tot->vDesc();
-    TotalProdutos = tot->vProd();
-    ValorIPINota = tot->vIPI();
-    ValorFrete = tot->vFrete();
-    SubstituicaoICMS = tot->vST();
-    // Every vol in turn: the last one's weights remain.
-    auto* vols = inf->transp()->vol();
-    for (int i = 0; i < vols->Count(); ++i) {
-      PesoBruto = vols->Items(i)->pesoB();
-      EspVol = vols->Items(i)->esp();
-      PesoLiquido = vols->Items(i)->pesoL();
-    }
-    PlacaTransporte = inf->transp()->veicTransp()->placa();
-    UFTransportadora = inf->transp()->transporta()->UF();
     return;
   }
   auto* inf = DocXMLCTe->CTe()->infCte();
@@ -166,14 +146,17 @@ bool TJanela::LeEmitente() {
   codFornecNf = codFornec;
   UF = Txt(q.FieldByName("UF")->Value());
   L_Remetente->SetCaption(Txt(q.FieldByName("NOME")->Value()));
-  NaturezaEstabelecimento = static_cast<int>(Num(q.FieldByName("NATUREZA_ESTABELECIMENTO")->Value()));
-  EnquadramentoFornecedor = static_cast<int>(Num(q.FieldByName("ENQUADRAMENTO_FORNECEDOR")->Value()));
+  NaturezaEstabelecimento =
+      static_cast<int>(Num(q.FieldByName("NATUREZA_ESTABELECIMENTO")->Value()));
+  EnquadramentoFornecedor =
+      static_cast<int>(Num(q.FieldByName("ENQUADRAMENTO_FORNECEDOR")->Value()));
   EnquadramentoCliente = static_cast<int>(Num(q.FieldByName("ENQUADRAMENTO_CLIENTE")->Value()));
   NaturezaEstabelecimentoDescricao =
       importacaoxml::DescricaoNaturezaEstabelecimento(NaturezaEstabelecimento);
   EnquadramentoFornecedorDescricao =
       importacaoxml::DescricaoEnquadramentoFornecedor(EnquadramentoFornecedor);
-  EnquadramentoClienteDescricao = importacaoxml::DescricaoEnquadramentoCliente(EnquadramentoCliente);
+  EnquadramentoClienteDescricao =
+      importacaoxml::DescricaoEnquadramentoCliente(EnquadramentoCliente);
   return true;
 }
 
@@ -218,8 +201,8 @@ void TJanela::LeAdiantamentos() {
     const rtl::Variant titulo = q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
     t.FieldByName("Sequencial")->SetValue(titulo);
     t.FieldByName("SequencialTitulo")->SetValue(titulo);
-    t.FieldByName("Aprovado")->SetAsInteger(
-        static_cast<int>(Num(q.FieldByName("SITUACAO_APROVACAO")->Value())));
+    t.FieldByName("Aprovado")
+        ->SetAsInteger(static_cast<int>(Num(q.FieldByName("SITUACAO_APROVACAO")->Value())));
     t.FieldByName("Adiantamento")->SetAsInteger(1);
     t.FieldByName("AdiantamentoDescricao")->SetAsString("Adiantamento");
     t.Post();
@@ -241,7 +224,8 @@ double TJanela::somaTitulosAdiantamento() {
   data::TMemoryTable& t = *RxMTitulos;
   t.DisableControls();
   for (t.First(); !t.Eof(); t.Next())
-    if (Num(t.FieldByName("Adiantamento")->Value()) == 1) soma += Num(t.FieldByName("Valor")->Value());
+    if (Num(t.FieldByName("Adiantamento")->Value()) == 1)
+      soma += Num(t.FieldByName("Valor")->Value());
   t.EnableControls();
   return soma;
 }
@@ -310,10 +294,11 @@ void TJanela::LeDocumentosReferenciados() {
     t.FieldByName("chaveacesso")->SetAsString(r.chave);
     if (!q.IsEmpty()) {
       q.First();
-      t.FieldByName("DataEmissao")->SetAsString(
-          q.FieldByName("DATA_EMISSAO")->IsNull()
-              ? std::string()
-              : rtl::FormatDateTime("dd/mm/yyyy", q.FieldByName("DATA_EMISSAO")->AsDateTime()));
+      t.FieldByName("DataEmissao")
+          ->SetAsString(
+              q.FieldByName("DATA_EMISSAO")->IsNull()
+                  ? std::string()
+                  : rtl::FormatDateTime("dd/mm/yyyy", q.FieldByName("DATA_EMISSAO")->AsDateTime()));
       t.FieldByName("serie")->SetAsString(Txt(q.FieldByName("SERIE")->Value()));
       t.FieldByName("Nota")->SetValue(q.FieldByName("NOTA")->Value());
       t.FieldByName("Mod")->SetAsString(Txt(q.FieldByName("MODELO")->Value()));

@@ -81,28 +81,8 @@ void TJanela::CarregaDadosNotaFiscal() {
 void TJanela::LeCabecalhoPrimeiraGeracao() {
   if (TipoDocumentoXML == "NFe") {
     auto* inf = DocXML200->NFe()->infNFe();
-    ChaveAcessoNFe = inf->Id();
+    LeCabecalhoNFe(inf, GValorIPI);
     DataEmissao = DataXmlParaTexto(inf->ide()->dEmi());
-    NumeroNota = inf->ide()->nNF();
-    Serie = inf->ide()->serie();
-    Especie = inf->ide()->mod();
-    auto* tot = inf->total()->ICMSTot();
-    DespesasAcessorias = tot->vOutro();
-    ValorTotal = tot->vNF();
-    Descontos = tot->vDesc();
-    TotalProdutos = tot->vProd();
-    GValorIPI = tot->vIPI();
-    ValorFrete = tot->vFrete();
-    SubstituicaoICMS = tot->vST();
-    // Every volume in turn: the last one's weights remain.
-    auto* vols = inf->transp()->vol();
-    for (int i = 0; i < vols->Count(); ++i) {
-      PesoBruto = vols->Items(i)->pesoB();
-      EspVol = vols->Items(i)->esp();
-      PesoLiquido = vols->Items(i)->pesoL();
-    }
-    PlacaTransporte = inf->transp()->veicTransp()->placa();
-    UFTransportadora = inf->transp()->transporta()->UF();
     return;
   }
   auto* inf = DocXMLCTe104->CTe()->infCte();
@@ -113,9 +93,9 @@ void TJanela::LeCabecalhoPrimeiraGeracao() {
   Especie = "57";
   ValorTotal = inf->vPrest()->vTPrest();
   valorServico = ValorTotal;
-  for (std::string* s : {&DespesasAcessorias, &Descontos, &TotalProdutos, &ValorFrete,
-                         &SubstituicaoICMS, &ValorIPI, &GValorIPI, &PesoBruto, &PesoLiquido,
-                         &EspVol})
+  for (std::string* s :
+       {&DespesasAcessorias, &Descontos, &TotalProdutos, &ValorFrete, &SubstituicaoICMS, &ValorIPI,
+        &GValorIPI, &PesoBruto, &PesoLiquido, &EspVol})
     *s = "0";
   PlacaTransporte.clear();
   UFTransportadora.clear();
@@ -203,8 +183,8 @@ void TJanela::geraTitulosPrimeiraGeracao() {
   t.EmptyTable();
   contadorVencimentos_ = 1;
   const auto emissao = importacaoxml::DataDoTexto(DataEmissao);
-  for (const auto& p : importacaoxml::ParcelasDoPlano(
-           importacaoxml::ValorXml(ValorTotal).value_or(0), parcelas)) {
+  for (const auto& p :
+       importacaoxml::ParcelasDoPlano(importacaoxml::ValorXml(ValorTotal).value_or(0), parcelas)) {
     t.Append();
     t.FieldByName("Fornecedor")->SetAsFloat(CodigoFornecedorEmitente);
     t.FieldByName("RazaoSocial")->SetAsString(RazaoSocialEmitente());

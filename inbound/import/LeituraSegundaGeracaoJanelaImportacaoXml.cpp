@@ -55,28 +55,8 @@ void TJanela::CarregaDadosNotaFiscal() {
 
   if (nfe) {
     auto* inf = DocXML310->NFe()->infNFe();
-    ChaveAcessoNFe = inf->Id();
+    LeCabecalhoNFe(inf, ValorIPINota);
     DataEmissao = DataXmlParaTexto(inf->ide()->dhEmi());
-    NumeroNota = inf->ide()->nNF();
-    Serie = inf->ide()->serie();
-    Especie = inf->ide()->mod();
-    auto* tot = inf->total()->ICMSTot();
-    DespesasAcessorias = tot->vOutro();
-    ValorTotal = tot->vNF();
-    Descontos = tot->vDesc();
-    TotalProdutos = tot->vProd();
-    ValorIPINota = tot->vIPI();
-    ValorFrete = tot->vFrete();
-    SubstituicaoICMS = tot->vST();
-    // Every volume in turn: the last one's weights remain.
-    auto* vols = inf->transp()->vol();
-    for (int i = 0; i < vols->Count(); ++i) {
-      PesoBruto = vols->Items(i)->pesoB();
-      PesoLiquido = vols->Items(i)->pesoL();
-      EspVol = vols->Items(i)->esp();
-    }
-    PlacaTransporte = inf->transp()->veicTransp()->placa();
-    UFTransportadora = inf->transp()->transporta()->UF();
   } else {
     LeCabecalho();
   }

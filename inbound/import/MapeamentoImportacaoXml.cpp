@@ -25,12 +25,18 @@ std::string TiraTodos(std::string texto, const std::string& parte) {
 void retornaIcmsNFe(procNFe_v400::IXMLICMS* icms, TextosIcms& s) {
   leitores::IcmsNFe<leitores::TReducoes::Lidas>(icms, s);
 }
-void retornaIcmsCTe(procCTe_v200::IXMLTImp* icms, TextosIcms& s) { leitores::IcmsCTe(icms, s); }
-void retornaIpi(procNFe_v400::IXMLTIpi* ipi, TextosImposto& s) { leitores::Ipi(ipi, s); }
+void retornaIcmsCTe(procCTe_v200::IXMLTImp* icms, TextosIcms& s) {
+  leitores::IcmsCTe(icms, s);
+}
+void retornaIpi(procNFe_v400::IXMLTIpi* ipi, TextosImposto& s) {
+  leitores::Ipi(ipi, s);
+}
 void retornaCofins(procNFe_v400::IXMLCOFINS* cofins, TextosImposto& s) {
   leitores::Cofins(cofins, s);
 }
-void retornaPis(procNFe_v400::IXMLPIS* pis, TextosImposto& s) { leitores::Pis(pis, s); }
+void retornaPis(procNFe_v400::IXMLPIS* pis, TextosImposto& s) {
+  leitores::Pis(pis, s);
+}
 
 double NumeroDocumento(const std::string& texto) {
   const std::optional<double> v = ValorXml(texto);
@@ -83,8 +89,7 @@ ChavesDePara ChavesDeParaNFe(procNFe_v400::IXMLDet* det) {
   retornaIpi(imposto->IPI(), ipi);
   retornaPis(imposto->PIS(), pis);
   retornaCofins(imposto->COFINS(), cofins);
-  return ChavesDeParaItem(det->prod()->CFOP(), icms.Codigo, ipi.Codigo, pis.Codigo,
-                          cofins.Codigo);
+  return ChavesDeParaItem(det->prod()->CFOP(), icms.Codigo, ipi.Codigo, pis.Codigo, cofins.Codigo);
 }
 
 // -------------------------------------------------------------------------- look-ups
@@ -110,14 +115,13 @@ TabelaDeParaSql Nomes(TabelaDePara t) {
     case TabelaDePara::PisCofins:
       break;
   }
-  return {"ZELTA_MAT.DEPARA_ST_PIS_COFINS", "CODIGO_ST_PIS_COFINS_DE",
-          "CODIGO_ST_PIS_COFINS_PARA"};
+  return {"ZELTA_MAT.DEPARA_ST_PIS_COFINS", "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA"};
 }
 
 }  // namespace
 
-std::optional<std::string> BuscaDePara(data::TDatabase& db, TabelaDePara tabela,
-                                       double categoria, const std::string& chave) {
+std::optional<std::string> BuscaDePara(data::TDatabase& db, TabelaDePara tabela, double categoria,
+                                       const std::string& chave) {
   const TabelaDeParaSql n = Nomes(tabela);
   data::TQuery q(&db);
   q.SetSQLText(std::string("SELECT ") + n.para + " PARA FROM " + n.tabela +
@@ -153,8 +157,7 @@ std::optional<DeParaPisCofins> BuscaDeParaPisCofins(data::TDatabase& db, double 
     const rtl::Variant v = q.FieldByName(c)->Value();
     return v.IsNull() ? 0.0 : v.AsFloat();
   };
-  return DeParaPisCofins{Txt(q.FieldByName("PARA")->Value()), num("ALIQ_PIS"),
-                         num("ALIQ_COFINS")};
+  return DeParaPisCofins{Txt(q.FieldByName("PARA")->Value()), num("ALIQ_PIS"), num("ALIQ_COFINS")};
 }
 
 std::optional<ProdutoAprendido> BuscaProdutoAprendido(data::TDatabase& db,
@@ -234,6 +237,54 @@ std::optional<ParametroImportCTe> BuscaParametroImportCTe(data::TDatabase& db, d
   p.aliquotaPis = q.FieldByName("ALIQUOTA_PIS")->Value();
   p.aliquotaCofins = q.FieldByName("ALIQUOTA_COFINS")->Value();
   return p;
+}
+
+// -------------------------------------------------------------------------- item rows
+
+void LinhaMapeamento::Edita() {
+  if (t_.State() != data::dsEdit && t_.State() != data::dsInsert) t_.Edit();
+}
+
+data::TField* LinhaMapeamento::F(const char* campo) {
+  Edita();
+  return t_.FieldByName(campo);
+}
+
+void LinhaMapeamento::Texto(const char* campo, const std::string& valor) {
+  F(campo)->SetAsString(valor);
+}
+
+void LinhaMapeamento::Numero(const char* campo, double valor) {
+  F(campo)->SetAsFloat(valor);
+}
+
+void LinhaMapeamento::Decimal(const char* campo, const std::string& valor) {
+  if (rtl::Trim(valor).empty())
+    F(campo)->Clear();
+  else
+    Numero(campo, NumeroDocumento(valor));
+}
+
+void LinhaMapeamento::SeHouver(const char* campo, const std::string& valor) {
+  if (!valor.empty()) Decimal(campo, valor);
+}
+
+void LinhaMapeamento::Elemento(const char* campo, const rtl::Variant& v) {
+  data::TField* f = F(campo);
+  if (v.IsNull() || rtl::Trim(v.AsString()).empty())
+    f->Clear();
+  else if (f->DataType() == data::ftString)
+    f->SetAsString(v.AsString());
+  else
+    f->SetAsFloat(v.AsFloat());
+}
+
+double LinhaMapeamento::Valor(const char* campo) const {
+  return Num(t_.FieldByName(campo)->Value());
+}
+
+void LinhaMapeamento::Grava() {
+  if (t_.State() == data::dsEdit || t_.State() == data::dsInsert) t_.Post();
 }
 
 }  // namespace importacaoxml

@@ -10,7 +10,9 @@
 
 namespace data {
 class TDatabase;
-}
+class TField;
+class TMemoryTable;
+}  // namespace data
 namespace procNFe_v400 {
 class IXMLICMS;
 class IXMLTIpi;
@@ -94,8 +96,8 @@ ChavesDePara ChavesDeParaNFe(procNFe_v400::IXMLDet* det);
 
 // ---- look-ups ----
 // The PARA value the category keeps for that key; none without a row.
-std::optional<std::string> BuscaDePara(data::TDatabase& db, TabelaDePara tabela,
-                                       double categoria, const std::string& chave);
+std::optional<std::string> BuscaDePara(data::TDatabase& db, TabelaDePara tabela, double categoria,
+                                       const std::string& chave);
 // The PIS/COFINS DE-PARA with the company's default rates of its PARA situation
 // (non-cumulative unless the company's incidence says otherwise); none without a row or
 // without the company.
@@ -131,5 +133,48 @@ struct ParametroImportCTe {
 };
 std::optional<ParametroImportCTe> BuscaParametroImportCTe(data::TDatabase& db, double categoria,
                                                           const std::string& descricao);
+
+// The current row of the item table, put in edit on the first assignment (each assignment runs
+// the table's rules).
+class LinhaMapeamento {
+ public:
+  explicit LinhaMapeamento(data::TMemoryTable& t) : t_(t) {}
+  void Edita();
+  data::TField* F(const char* campo);
+  void Texto(const char* campo, const std::string& valor);
+  void Numero(const char* campo, double valor);
+  // A document's decimal; an empty text clears the field.
+  void Decimal(const char* campo, const std::string& valor);
+  // Only when the document has the element.
+  void SeHouver(const char* campo, const std::string& valor);
+  // A stored value as the field takes it; null or blank clears it.
+  void Elemento(const char* campo, const rtl::Variant& v);
+  double Valor(const char* campo) const;
+  void Grava();
+
+ private:
+  data::TMemoryTable& t_;
+};
+
+// An NF-e item's product into its new row, in any layout from 3.10 on: codes, quantity,
+// values and the value net of discount and expenses.
+template <class Det>
+void LeProdutoNFe(LinhaMapeamento& l, Det* det) {
+  auto* prod = det->prod();
+  l.Texto("ProdutoDe", prod->cProd());
+  l.Texto("ProdutoDescricao", prod->xProd());
+  l.Numero("id_item", NumeroDocumento(det->nItem()));
+  l.Decimal("ProdutoQtde", prod->qCom());
+  l.Texto("UnidadeMedida", prod->uCom());
+  l.Decimal("ProdutoUnitario", prod->vUnCom());
+  l.Decimal("ProdutoValor", prod->vProd());
+  l.SeHouver("ValorFrete", prod->vFrete());
+  l.SeHouver("DescontoItem", prod->vDesc());
+  l.SeHouver("DespesasAcessorias", prod->vOutro());
+  double liquido = l.Valor("ProdutoValor");
+  if (l.Valor("DescontoItem") > 0) liquido -= l.Valor("DescontoItem");
+  if (l.Valor("DespesasAcessorias") > 0) liquido += l.Valor("DespesasAcessorias");
+  l.Numero("ProdutoValorLiquido", liquido);
+}
 
 }  // namespace importacaoxml

@@ -25,48 +25,7 @@ using TJanela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 
 namespace {
 
-// The current row of the item table, written field by field.
-class Linha {
- public:
-  explicit Linha(data::TMemoryTable& t) : t_(t) {}
-  void Edita() {
-    if (t_.State() != data::dsEdit && t_.State() != data::dsInsert) t_.Edit();
-  }
-  data::TField* F(const char* campo) {
-    Edita();
-    return t_.FieldByName(campo);
-  }
-  void Texto(const char* campo, const std::string& valor) { F(campo)->SetAsString(valor); }
-  void Numero(const char* campo, double valor) { F(campo)->SetAsFloat(valor); }
-  // A document's decimal; an empty text clears the field.
-  void Decimal(const char* campo, const std::string& valor) {
-    if (rtl::Trim(valor).empty())
-      F(campo)->Clear();
-    else
-      Numero(campo, NumeroDocumento(valor));
-  }
-  // Only when the document has the element.
-  void SeHouver(const char* campo, const std::string& valor) {
-    if (!valor.empty()) Decimal(campo, valor);
-  }
-  // A rule's element as the field takes its text.
-  void Elemento(const char* campo, const rtl::Variant& v) {
-    data::TField* f = F(campo);
-    if (v.IsNull() || rtl::Trim(v.AsString()).empty())
-      f->Clear();
-    else if (f->DataType() == data::ftString)
-      f->SetAsString(v.AsString());
-    else
-      f->SetAsFloat(v.AsFloat());
-  }
-  double Valor(const char* campo) const { return Num(t_.FieldByName(campo)->Value()); }
-  void Grava() {
-    if (t_.State() == data::dsEdit || t_.State() == data::dsInsert) t_.Post();
-  }
-
- private:
-  data::TMemoryTable& t_;
-};
+using Linha = importacaoxml::LinhaMapeamento;
 
 // What one mapping has looked up already: the rows it reads do not change while it runs, and
 // a document's items mostly share their codes.
@@ -103,6 +62,32 @@ void PassoRegra(const char* imposto, F&& passo) {
 }
 
 }  // namespace
+
+void TJanela::GuardaTextosIcms(const TextosIcms& s, bool reducoes) {
+  CstICMS = s.Codigo;
+  AliquotaICMS = s.Aliquota;
+  BaseICMS = s.Base;
+  ValorICMS = s.Valor;
+  AliquotaICMSST = s.AliquotaST;
+  BaseICMSST = s.BaseST;
+  ValorICMSST = s.ValorST;
+  if (!reducoes) return;
+  AliquotaICMSReducao = s.Reducao;
+  AliquotaICMSReducaoST = s.ReducaoST;
+}
+
+void TJanela::CopiaTextosIcmsIpi(LinhaMapeamento& l, bool reducao, bool valorIpi) {
+  l.SeHouver("AliquotaIcms", AliquotaICMS);
+  l.SeHouver("AliquotaIcmsST", AliquotaICMSST);
+  l.SeHouver("AliquotaIPI", AliquotaIPI);
+  if (reducao) l.SeHouver("ReducaoIcms", AliquotaICMSReducao);
+  l.SeHouver("BaseCalculoIcms", BaseICMS);
+  l.SeHouver("BaseCalculoIcmsST", BaseICMSST);
+  l.SeHouver("BaseCalculoIPI", BaseIPI);
+  l.SeHouver("ValorIcms", ValorICMS);
+  l.SeHouver("ValorIcmsST", ValorICMSST);
+  if (valorIpi) l.SeHouver("ValorIPI", ValorIPI);
+}
 
 void TJanela::buscaDeParaCategoria() {
   const double categoria = CategoriaDigitada();
@@ -207,54 +192,20 @@ void TJanela::buscaDeParaCategoria() {
     btnVisualizaRegrasImpostos->SetVisible(true);
   };
   auto paraOuVazio = [](const std::optional<std::string>& v) { return v.value_or(""); };
-  auto leIcms = [this](const TextosIcms& s) {
-    CstICMS = s.Codigo;
-    AliquotaICMS = s.Aliquota;
-    BaseICMS = s.Base;
-    ValorICMS = s.Valor;
-    AliquotaICMSST = s.AliquotaST;
-    BaseICMSST = s.BaseST;
-    ValorICMSST = s.ValorST;
-    AliquotaICMSReducao = s.Reducao;
-    AliquotaICMSReducaoST = s.ReducaoST;
-  };
-  // The document's ICMS, ICMS-ST and IPI texts into the row, each one it has.
-  auto valoresIcmsIpi = [&](bool reducao) {
-    l.SeHouver("AliquotaIcms", AliquotaICMS);
-    l.SeHouver("AliquotaIcmsST", AliquotaICMSST);
-    l.SeHouver("AliquotaIPI", AliquotaIPI);
-    if (reducao) l.SeHouver("ReducaoIcms", AliquotaICMSReducao);
-    l.SeHouver("BaseCalculoIcms", BaseICMS);
-    l.SeHouver("BaseCalculoIcmsST", BaseICMSST);
-    l.SeHouver("BaseCalculoIPI", BaseIPI);
-    l.SeHouver("ValorIcms", ValorICMS);
-    l.SeHouver("ValorIcmsST", ValorICMSST);
-  };
+  auto leIcms = [this](const TextosIcms& s) { GuardaTextosIcms(s, true); };
+  auto valoresIcmsIpi = [&](bool reducao) { CopiaTextosIcmsIpi(l, reducao, false); };
 
   if (TipoDocumentoXML == "NFe") {
-    calcula_qtd = Num(BuscaValor("ZELTA_MAT.CATEGORIA_NOTA_ENTRADA",
-                                 "INFORMAR_QTDE_AUX_MOV_ESTOQUE", "SEQUENCIAL_CATEGORIA_ENTRADA",
-                                 rtl::Variant(categoria)));
+    calcula_qtd =
+        Num(BuscaValor("ZELTA_MAT.CATEGORIA_NOTA_ENTRADA", "INFORMAR_QTDE_AUX_MOV_ESTOQUE",
+                       "SEQUENCIAL_CATEGORIA_ENTRADA", rtl::Variant(categoria)));
     auto* dets = DocXML->NFe()->infNFe()->det();
     for (int i = 0; i < dets->Count(); ++i) {
       auto* det = dets->Items(i);
       auto* prod = det->prod();
       auto* imposto = det->imposto();
       t.Append();
-      l.Texto("ProdutoDe", prod->cProd());
-      l.Texto("ProdutoDescricao", prod->xProd());
-      l.Numero("id_item", NumeroDocumento(det->nItem()));
-      l.Decimal("ProdutoQtde", prod->qCom());
-      l.Texto("UnidadeMedida", prod->uCom());
-      l.Decimal("ProdutoUnitario", prod->vUnCom());
-      l.Decimal("ProdutoValor", prod->vProd());
-      l.SeHouver("ValorFrete", prod->vFrete());
-      l.SeHouver("DescontoItem", prod->vDesc());
-      l.SeHouver("DespesasAcessorias", prod->vOutro());
-      double liquido = l.Valor("ProdutoValor");
-      if (l.Valor("DescontoItem") > 0) liquido -= l.Valor("DescontoItem");
-      if (l.Valor("DespesasAcessorias") > 0) liquido += l.Valor("DespesasAcessorias");
-      l.Numero("ProdutoValorLiquido", liquido);
+      LeProdutoNFe(l, det);
       l.Texto("CfopDe", prod->CFOP());
 
       const std::optional<ProdutoAprendido> aprendido = aprendidos.Busca(prod->cProd(), [&] {
@@ -304,8 +255,7 @@ void TJanela::buscaDeParaCategoria() {
           const double natureza = TextoParaValor(paraOuVazio(cfopPara), 0);
           const std::optional<std::string>& ultima =
               ultimasIpi.Busca({aprendido->material, natureza}, [&] {
-                return UltimaSituacaoIpi(db, aprendido->fornecedor, aprendido->material,
-                                         natureza);
+                return UltimaSituacaoIpi(db, aprendido->fornecedor, aprendido->material, natureza);
               });
           if (ultima) l.Texto("IpiPara", *ultima);
         }

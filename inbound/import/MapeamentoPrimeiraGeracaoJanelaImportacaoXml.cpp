@@ -33,27 +33,8 @@ void TJanela::buscaDeParaCategoria() {
   auto dePara = [&](TabelaDePara tabela, const std::string& chave) {
     return BuscaDePara(db, tabela, categoria, chave).value_or("");
   };
-  auto leIcms = [this](const TextosIcms& s) {
-    CstICMS = s.Codigo;
-    AliquotaICMS = s.Aliquota;
-    BaseICMS = s.Base;
-    ValorICMS = s.Valor;
-    AliquotaICMSST = s.AliquotaST;
-    BaseICMSST = s.BaseST;
-    ValorICMSST = s.ValorST;
-  };
-  // The window's texts the document had, into the row.
-  auto copiaTextos = [&] {
-    l.SeHouver("AliquotaIcms", AliquotaICMS);
-    l.SeHouver("AliquotaIcmsST", AliquotaICMSST);
-    l.SeHouver("AliquotaIPI", AliquotaIPI);
-    l.SeHouver("BaseCalculoIcms", BaseICMS);
-    l.SeHouver("BaseCalculoIcmsST", BaseICMSST);
-    l.SeHouver("BaseCalculoIPI", BaseIPI);
-    l.SeHouver("ValorIcms", ValorICMS);
-    l.SeHouver("ValorIcmsST", ValorICMSST);
-    l.SeHouver("ValorIPI", ValorIPI);
-  };
+  auto leIcms = [this](const TextosIcms& s) { GuardaTextosIcms(s, false); };
+  auto copiaTextos = [&] { CopiaTextosIcmsIpi(l, false, true); };
 
   if (TipoDocumentoXML == "NFe") {
     auto* dets = DocXML200->NFe()->infNFe()->det();

@@ -22,38 +22,7 @@ using TJanela = TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
 
 namespace {
 
-// The current item row, put into edit on its first write.
-struct Linha {
-  data::TMemoryTable& t;
-  data::TField* F(const char* campo) {
-    if (t.State() != data::dsEdit && t.State() != data::dsInsert) t.Edit();
-    return t.FieldByName(campo);
-  }
-  void Texto(const char* campo, const std::string& v) { F(campo)->SetAsString(v); }
-  void Numero(const char* campo, double v) { F(campo)->SetAsFloat(v); }
-  void Decimal(const char* campo, const std::string& v) {
-    if (rtl::Trim(v).empty())
-      F(campo)->Clear();
-    else
-      Numero(campo, NumeroDocumento(v));
-  }
-  void SeHouver(const char* campo, const std::string& v) {
-    if (!v.empty()) Decimal(campo, v);
-  }
-  void Elemento(const char* campo, const rtl::Variant& v) {
-    data::TField* f = F(campo);
-    if (v.IsNull() || rtl::Trim(v.AsString()).empty())
-      f->Clear();
-    else if (f->DataType() == data::ftString)
-      f->SetAsString(v.AsString());
-    else
-      f->SetAsFloat(v.AsFloat());
-  }
-  double Valor(const char* campo) const { return Num(t.FieldByName(campo)->Value()); }
-  void Grava() {
-    if (t.State() == data::dsEdit || t.State() == data::dsInsert) t.Post();
-  }
-};
+using Linha = LinhaMapeamento;
 
 const rtl::Variant& Elemento(const TRetornaRegra& r, std::size_t i) {
   static const rtl::Variant kVazio;
@@ -162,25 +131,8 @@ void TJanela::buscaDeParaCategoria() {
       l.Elemento("AliquotaCofins", Elemento(r, regrapiscofins::ALIQUOTA_COFINS));
     });
   };
-  auto leIcms = [this](const TextosIcms& s) {
-    CstICMS = s.Codigo;
-    AliquotaICMS = s.Aliquota;
-    BaseICMS = s.Base;
-    ValorICMS = s.Valor;
-    AliquotaICMSST = s.AliquotaST;
-    BaseICMSST = s.BaseST;
-    ValorICMSST = s.ValorST;
-  };
-  auto valoresIcmsIpi = [&] {
-    l.SeHouver("AliquotaIcms", AliquotaICMS);
-    l.SeHouver("AliquotaIcmsST", AliquotaICMSST);
-    l.SeHouver("AliquotaIPI", AliquotaIPI);
-    l.SeHouver("BaseCalculoIcms", BaseICMS);
-    l.SeHouver("BaseCalculoIcmsST", BaseICMSST);
-    l.SeHouver("BaseCalculoIPI", BaseIPI);
-    l.SeHouver("ValorIcms", ValorICMS);
-    l.SeHouver("ValorIcmsST", ValorICMSST);
-  };
+  auto leIcms = [this](const TextosIcms& s) { GuardaTextosIcms(s, false); };
+  auto valoresIcmsIpi = [&] { CopiaTextosIcmsIpi(l, false, false); };
 
   if (TipoDocumentoXML == "NFe") {
     calcula_qtd =
@@ -192,20 +144,7 @@ void TJanela::buscaDeParaCategoria() {
       auto* prod = det->prod();
       auto* imposto = det->imposto();
       t.Append();
-      l.Texto("ProdutoDe", prod->cProd());
-      l.Texto("ProdutoDescricao", prod->xProd());
-      l.Numero("id_item", NumeroDocumento(det->nItem()));
-      l.Decimal("ProdutoQtde", prod->qCom());
-      l.Texto("UnidadeMedida", prod->uCom());
-      l.Decimal("ProdutoUnitario", prod->vUnCom());
-      l.Decimal("ProdutoValor", prod->vProd());
-      l.SeHouver("ValorFrete", prod->vFrete());
-      l.SeHouver("DescontoItem", prod->vDesc());
-      l.SeHouver("DespesasAcessorias", prod->vOutro());
-      double liquido = l.Valor("ProdutoValor");
-      if (l.Valor("DescontoItem") > 0) liquido -= l.Valor("DescontoItem");
-      if (l.Valor("DespesasAcessorias") > 0) liquido += l.Valor("DespesasAcessorias");
-      l.Numero("ProdutoValorLiquido", liquido);
+      LeProdutoNFe(l, det);
       // The item's purchase-order reference joins the order list (repeated ones included).
       if (!prod->xPed().empty()) {
         RxMemoryOrdemCompra->Append();

@@ -22,7 +22,9 @@ class IXMLTNfeProc;
 }
 namespace importacaoxml {
 struct ItemGravacao;
-}
+struct TextosIcms;
+class LinhaMapeamento;
+}  // namespace importacaoxml
 namespace procCTe_v200 {
 class IXMLCteProc;
 }
@@ -107,10 +109,10 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   double ClienteBOCodigo = 0;
   std::string ClienteBOCnpj;
   std::string XMLNotaEntrada, nNF;
-  std::string CstICMS, CstIPI, CstCOFINS, CstPIS, ValorICMS, ValorICMSST,
-      ValorCOFINS, ValorPIS, AliquotaICMS, AliquotaICMSST, AliquotaIPI, AliquotaCOFINS,
-      AliquotaPIS, AliquotaICMSReducao, AliquotaICMSReducaoST, BaseICMS, BaseICMSST, BaseIPI,
-      BaseCOFINS, BasePIS, DupValor, DupDataVenc;
+  std::string CstICMS, CstIPI, CstCOFINS, CstPIS, ValorICMS, ValorICMSST, ValorCOFINS, ValorPIS,
+      AliquotaICMS, AliquotaICMSST, AliquotaIPI, AliquotaCOFINS, AliquotaPIS, AliquotaICMSReducao,
+      AliquotaICMSReducaoST, BaseICMS, BaseICMSST, BaseIPI, BaseCOFINS, BasePIS, DupValor,
+      DupDataVenc;
 
   // --- memory tables
   data::TMemoryTable* RxMemoryData;
@@ -122,8 +124,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   data::TMemoryTable* RxMemoryOrdemCompra;
   data::TMemoryTable* RxMemoryBO;
   data::TMemoryTable* RxMemoryOcAnimais;
-  data::TDataSource *DS_Itens, *DS_Titulos, *DS_DocRelacionados, *DS_Distribuicao,
-      *DS_OrdemCompra, *DS_BO, *DS_OcAnimais;
+  data::TDataSource *DS_Itens, *DS_Titulos, *DS_DocRelacionados, *DS_Distribuicao, *DS_OrdemCompra,
+      *DS_BO, *DS_OcAnimais;
 
   // --- queries
   data::TQuery* q_CategoriaEntrada;
@@ -298,6 +300,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void BotaoColuna(const std::string& campo);
   // --- the category's mapping of the items
   virtual void buscaDeParaCategoria();
+  // A reader's ICMS texts into the window's; the reductions only where the layout has them.
+  void GuardaTextosIcms(const importacaoxml::TextosIcms& s, bool reducoes);
+  // The window's ICMS, ICMS-ST and IPI texts the document had, into the item row; the ICMS
+  // reduction and the IPI value only when asked.
+  void CopiaTextosIcmsIpi(importacaoxml::LinhaMapeamento& l, bool reducao, bool valorIpi);
   // --- payables
   void LigaTitulos();
   void geraTitulosAutomaticos();
@@ -332,6 +339,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void LigaVinculos();
   void unificaOrdensCompra();
   void b_add_ordemClick(vcl::TObject* Sender);
+  // The supplier's open purchase orders in the global search; the row picked (Null: none).
+  rtl::Variant EscolheOrdemCompra();
   void b_exclui_ordemClick(vcl::TObject* Sender);
   void btnAdicionaBOClick(vcl::TObject* Sender);
   void btnExcluiBOClick(vcl::TObject* Sender);
@@ -371,6 +380,31 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void MostraDistribuicao(const std::string& produto = "");
   // The reading's steps.
   void LeCabecalho();
+  // An NF-e's header in any layout's binding, the emission left to the caller: every volume
+  // in turn, so the last one's weights remain; the IPI total into `valorIpi`.
+  template <class InfNFe>
+  void LeCabecalhoNFe(InfNFe* inf, std::string& valorIpi) {
+    ChaveAcessoNFe = inf->Id();
+    NumeroNota = inf->ide()->nNF();
+    Serie = inf->ide()->serie();
+    Especie = inf->ide()->mod();
+    auto* tot = inf->total()->ICMSTot();
+    DespesasAcessorias = tot->vOutro();
+    ValorTotal = tot->vNF();
+    Descontos = tot->vDesc();
+    TotalProdutos = tot->vProd();
+    valorIpi = tot->vIPI();
+    ValorFrete = tot->vFrete();
+    SubstituicaoICMS = tot->vST();
+    auto* vols = inf->transp()->vol();
+    for (int i = 0; i < vols->Count(); ++i) {
+      PesoBruto = vols->Items(i)->pesoB();
+      EspVol = vols->Items(i)->esp();
+      PesoLiquido = vols->Items(i)->pesoL();
+    }
+    PlacaTransporte = inf->transp()->veicTransp()->placa();
+    UFTransportadora = inf->transp()->transporta()->UF();
+  }
   bool LeEmitente();
   void LeAdiantamentos();
   void LeVencimentos(double adiantamentos);

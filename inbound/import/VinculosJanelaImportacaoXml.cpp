@@ -96,7 +96,7 @@ void TJanela::LigaVinculos() {
 
 // ------------------------------------------------------------------ purchase orders
 
-void TJanela::b_add_ordemClick(TObject*) {
+rtl::Variant TJanela::EscolheOrdemCompra() {
   const importacaoxml::PesquisaOrdemCompra p = importacaoxml::MontaPesquisaOrdemCompra(
       CNPJEmitente, edt_Data->Empty() ? rtl::TDateTime(0) : edt_Data->Date(), CodigoEmpresa);
   if (!F_PesquisaGlobal) Application->CreateForm(F_PesquisaGlobal);
@@ -115,7 +115,11 @@ void TJanela::b_add_ordemClick(TObject*) {
   q.ParamByName("codigo_empresa")->SetAsFloat(p.codigoEmpresa);
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = false;
-  const rtl::Variant escolhida = F_PesquisaGlobal->Open();
+  return F_PesquisaGlobal->Open();
+}
+
+void TJanela::b_add_ordemClick(TObject*) {
+  const rtl::Variant escolhida = EscolheOrdemCompra();
   if (escolhida.IsNull()) return;
   if (const auto o = importacaoxml::LeOrdemCompra(Txt(escolhida))) {
     data::TMemoryTable& t = *RxMemoryOrdemCompra;

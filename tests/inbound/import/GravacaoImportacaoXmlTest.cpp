@@ -4,22 +4,18 @@
 // once on connections of their own, and the button off once the note is committed.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include "frame/DataModuleLibrary.h"
 #include "inbound/import/GravacaoImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
-#include "platform/data/Driver.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/edoc/native/KitNativo.h"
 #include "tests/inbound/import/ItensImportacaoFixture.h"
 #include "tests/inbound/import/XmlImportacaoFixture.h"
 #include "tests/support/ChamadorImportacaoXml.h"
+#include "tests/support/OutraEstacao.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestDatabase.h"
 
@@ -30,13 +26,13 @@ using vcl::DialogKind;
 
 constexpr const char* kJanela = "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
 constexpr const char* kInformacao = ".:: Informação ::.";
-constexpr std::int64_t kCategoria = 69601;      // a plain purchase
-constexpr std::int64_t kDevolucao = 69602;      // a return
+constexpr std::int64_t kCategoria = 69601;  // a plain purchase
+constexpr std::int64_t kDevolucao = 69602;  // a return
 constexpr std::int64_t kOrdemObrigatoria = 69603;
 constexpr std::int64_t kContrato = 69604;
 constexpr std::int64_t kAnimais = 69605;
 constexpr std::int64_t kBoletim = 69606;
-constexpr std::int64_t kRemessa = 69607;        // asks for the remittance note
+constexpr std::int64_t kRemessa = 69607;  // asks for the remittance note
 constexpr std::int64_t kServico = 69608;
 constexpr const char* kProtocolo = "143260000069601";
 
@@ -49,11 +45,14 @@ class GravacaoImportacaoXml : public ItensImportacaoTest {
       std::int64_t id;
       const char* coluna;
     };
-    for (const Cat& c : {Cat{kCategoria, nullptr}, {kDevolucao, "DEVOLUCAO"},
+    for (const Cat& c : {Cat{kCategoria, nullptr},
+                         {kDevolucao, "DEVOLUCAO"},
                          {kOrdemObrigatoria, "OBRIGATORIO_ORDEM_COMPRA"},
-                         {kContrato, "CONTRATO_DESPESA"}, {kAnimais, "EXIGE_ORDEM_COMPRA_ANIMAIS"},
+                         {kContrato, "CONTRATO_DESPESA"},
+                         {kAnimais, "EXIGE_ORDEM_COMPRA_ANIMAIS"},
                          {kBoletim, "SOLICITAR_BOLETIM_OCORRENCIA"},
-                         {kRemessa, "REALIZAR_APONTAMENTO_RET_REM"}, {kServico, "SERVICOS"}}) {
+                         {kRemessa, "REALIZAR_APONTAMENTO_RET_REM"},
+                         {kServico, "SERVICOS"}}) {
       Exec(
           "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO)"
           " VALUES (:I, :D)",
@@ -123,8 +122,11 @@ class GravacaoImportacaoXml : public ItensImportacaoTest {
   // 1352).
   static void Completa(TJanela& j, const char* cfop, const std::string& vazio = "") {
     data::TMemoryTable& t = *j.RxMemoryData;
-    for (auto [campo, valor] : {std::pair{"ProdutoPara", "69201"}, {"CfopPara", cfop},
-                                {"IcmsPara", "000"}, {"IpiPara", "000"}, {"CofinsPara", "50"}})
+    for (auto [campo, valor] : {std::pair{"ProdutoPara", "69201"},
+                                {"CfopPara", cfop},
+                                {"IcmsPara", "000"},
+                                {"IpiPara", "000"},
+                                {"CofinsPara", "50"}})
       if (vazio != campo) Poe(t, campo, valor);
     if (t.Editing()) t.Post();
   }
@@ -144,9 +146,7 @@ class GravacaoImportacaoXml : public ItensImportacaoTest {
     erros.clear();
     return e;
   }
-  std::int64_t Notas() {
-    return Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA").AsInteger();
-  }
+  std::int64_t Notas() { return Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA").AsInteger(); }
   // Nothing was written and nothing is pending.
   void NadaGravado() {
     EXPECT_FALSE(db().InTransaction());
@@ -160,10 +160,11 @@ class GravacaoImportacaoXml : public ItensImportacaoTest {
   }
   // An active supplier other than the document's.
   std::int64_t OutroFornecedor() {
-    return Scalar("SELECT MIN(F.CODIGO_FORNECEDOR) FROM ZELTA_MAT.FORNECEDOR F"
-                  " JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE"
-                  " WHERE E.ATIVA = 1 AND F.CODIGO_FORNECEDOR <> :F",
-                  {{"F", kMesmoEstado}})
+    return Scalar(
+               "SELECT MIN(F.CODIGO_FORNECEDOR) FROM ZELTA_MAT.FORNECEDOR F"
+               " JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE"
+               " WHERE E.ATIVA = 1 AND F.CODIGO_FORNECEDOR <> :F",
+               {{"F", kMesmoEstado}})
         .AsInteger();
   }
   std::int64_t Entidade() {
@@ -327,14 +328,14 @@ TEST_F(GravacaoImportacaoXml, ACTeRefusesReferencedNotesMissingOrNotSettled) {
   const std::string saidaCancelada = xmlteste::Chave(xmlteste::kCnpjEmpresa, "55", 69623);
   const std::string saidaAutorizada = xmlteste::Chave(xmlteste::kCnpjEmpresa, "55", 69624);
   const std::string ausente = xmlteste::Chave(xmlteste::CnpjFornecedor(), "55", 69625);
-  for (auto [k, chave, situacao] : {std::tuple{69621, entradaAberta, "A"},
-                                    {69622, entradaFechada, "F"}})
+  for (auto [k, chave, situacao] :
+       {std::tuple{69621, entradaAberta, "A"}, {69622, entradaFechada, "F"}})
     Exec(
         "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
         " NOTA_ENTRADA, SERIE, CHAVE_ACESSO_NFE, SITUACAO) VALUES (:K, 1, :K, '1', :C, :S)",
         {{"K", k}, {"C", chave}, {"S", std::string(situacao)}});
-  for (auto [k, chave, situacao] : {std::tuple{69623, saidaCancelada, "C"},
-                                    {69624, saidaAutorizada, "I"}}) {
+  for (auto [k, chave, situacao] :
+       {std::tuple{69623, saidaCancelada, "C"}, {69624, saidaAutorizada, "I"}}) {
     Exec(
         "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO,"
         " SEQUENCIAL_NOTA, CHAVE_ACESSO) VALUES (:K, 1, 1, :K, :C)",
@@ -443,8 +444,8 @@ TEST_F(GravacaoImportacaoXml, PayablesAndDistributionMustAddUpToTheNote) {
   struct Caso {
     const char* titulos;
     bool direta;
-    std::string erro;   // the error the booking ends with; empty: booked
-    bool mensagem;      // the titles' message box comes first
+    std::string erro;  // the error the booking ends with; empty: booked
+    bool mensagem;     // the titles' message box comes first
   };
   const Caso casos[] = {
       {"1000.004", false, "", false},
@@ -523,8 +524,7 @@ TEST_F(GravacaoImportacaoXml, TheIssuerMustBeAnActiveSupplierOrForAReturnAClient
        "deve ser um Cliente."},
       {"inativa", kCategoria,
        [&] {
-         Exec("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = :E",
-              {{"E", entidade}});
+         Exec("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = :E", {{"E", entidade}});
        },
        "Erro ao importar nota 69615 -  - Atenção! Esse Fornecedor encontra-se inativado no "
        "Sistema. Verificar o Cadastro de Entidades!"},
@@ -577,8 +577,9 @@ TEST_F(GravacaoImportacaoXml, AnNFeHeaderCarriesTheDocumentAndTheWindowsState) {
       // A document of over 6,000 characters, its complementary information at length.
       {"55, CIF, lista aberta, XML longo", 69616,
        [](std::string x) {
-         return Troca(x, "</transp>",
-                      "</transp><infAdic><infCpl>" + std::string(6000, 'X') + "</infCpl></infAdic>");
+         return Troca(
+             x, "</transp>",
+             "</transp><infAdic><infCpl>" + std::string(6000, 'X') + "</infCpl></infAdic>");
        },
        kCategoria, "NFe", "55", "C", 1250, 0, 0, true},
   };
@@ -588,15 +589,16 @@ TEST_F(GravacaoImportacaoXml, AnNFeHeaderCarriesTheDocumentAndTheWindowsState) {
     xmlteste::TNFe nfe;
     nfe.numero = c.numero;
     double chave = 0, entregue = 0;
-    Abre(nfe,
-         [&](TJanela& j) {
-           Preenche(j, c.categoria);
-           Sucesso(std::to_string(c.numero), nfe.ChaveAcesso(), c.lista);
-           Importa(j);
-           chave = j.SequencialNotaEntrada;
-           entregue = c.lista ? lista->F_Nota_Entrada_Detalhe->SequenceNotaEntradaImportacao : chave;
-         },
-         c.troca);
+    Abre(
+        nfe,
+        [&](TJanela& j) {
+          Preenche(j, c.categoria);
+          Sucesso(std::to_string(c.numero), nfe.ChaveAcesso(), c.lista);
+          Importa(j);
+          chave = j.SequencialNotaEntrada;
+          entregue = c.lista ? lista->F_Nota_Entrada_Detalhe->SequenceNotaEntradaImportacao : chave;
+        },
+        c.troca);
     EXPECT_TRUE(erros.empty()) << erros.front();
     erros.clear();
     const std::string k = nfe.ChaveAcesso();
@@ -623,7 +625,8 @@ TEST_F(GravacaoImportacaoXml, AnNFeHeaderCarriesTheDocumentAndTheWindowsState) {
     EXPECT_DOUBLE_EQ(Coluna("DESCONTOS", k).AsFloat(), c.descontos);
     // No volumes: the empty weights are 0.
     EXPECT_DOUBLE_EQ(Coluna("PESO_BRUTO", k).AsFloat(), 0);
-    EXPECT_TRUE(Coluna("ESPECIE_VOLUMES", k).IsNull() || Coluna("ESPECIE_VOLUMES", k).AsString().empty());
+    EXPECT_TRUE(Coluna("ESPECIE_VOLUMES", k).IsNull() ||
+                Coluna("ESPECIE_VOLUMES", k).AsString().empty());
     EXPECT_FALSE(Coluna("SENHA", k).IsNull());
     EXPECT_EQ(Coluna("SEQUENCIAL_CATEGORIA_ENTRADA", k).AsInteger(), c.categoria);
     EXPECT_EQ(Coluna("USUARIO", k).AsString(), usuario);
@@ -748,9 +751,10 @@ TEST_F(GravacaoImportacaoXml, PendingWorkOfTheSessionStopsTheBooking) {
   Abre(nfe, [&](TJanela& j) {
     Preenche(j);
     db().StartTransaction();
-    Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET DESCRICAO = 'PENDENTE'"
-         " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :I",
-         {{"I", kServico}});
+    Exec(
+        "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET DESCRICAO = 'PENDENTE'"
+        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :I",
+        {{"I", kServico}});
     vcl::UserClick(j.B_Grava);
     EXPECT_TRUE(db().InTransaction());
     db().Rollback();
@@ -770,55 +774,24 @@ TEST_F(GravacaoImportacaoXml, PendingWorkOfTheSessionStopsTheBooking) {
 // and is refused with the callers' message. One note.
 TEST_F(GravacaoImportacaoXml, TwoClerksBookingTheSameKeyMakeOneNote) {
   std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
-  std::mutex m;
-  std::condition_variable cv;
-  bool segura = false, clicou = false, esperando = false;
-  std::string falhaOutra;
-  auto antes = data::SetLockWaitHook([&] {
-    std::lock_guard<std::mutex> l(m);
-    esperando = true;
-    cv.notify_all();
-  });
   xmlteste::TNFe nfe;
   nfe.numero = 69630;
-  std::thread estacao;
+  testsupport::TOutraEstacao r;
   Abre(nfe, [&](TJanela& j) {
     Preenche(j);
-    estacao = std::thread([&] {
-      try {
-        outra->StartTransaction();
-        EXPECT_FALSE(importacaoxml::ChaveJaGravada(*outra, 1, nfe.ChaveAcesso()));
-        hostdb::Exec(*outra,
-                     "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
-                     " NOTA_ENTRADA, DATA_ENTRADA, CHAVE_ACESSO_NFE, SITUACAO)"
-                     " VALUES (69630, 1, 69630, :D, :C, 'A')",
-                     {{"D", Hoje()}, {"C", nfe.ChaveAcesso()}});
-        std::unique_lock<std::mutex> l(m);
-        segura = true;
-        cv.notify_all();
-        cv.wait(l, [&] { return clicou; });
-        cv.wait_for(l, std::chrono::milliseconds(1500), [&] { return esperando; });
-        l.unlock();
-        outra->Commit();
-      } catch (const std::exception& e) {
-        if (outra->InTransaction()) outra->Rollback();
-        std::lock_guard<std::mutex> l(m);
-        falhaOutra = e.what();
-        segura = true;
-        cv.notify_all();
-      }
-    });
-    {
-      std::unique_lock<std::mutex> l(m);
-      cv.wait(l, [&] { return segura; });
-      clicou = true;
-      cv.notify_all();
-    }
-    Importa(j);
-    estacao.join();
+    r = testsupport::ComOutraEstacao(
+        *outra,
+        [&](data::TDatabase& o) {
+          EXPECT_FALSE(importacaoxml::ChaveJaGravada(o, 1, nfe.ChaveAcesso()));
+          hostdb::Exec(o,
+                       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA,"
+                       " CODIGO_EMPRESA, NOTA_ENTRADA, DATA_ENTRADA, CHAVE_ACESSO_NFE, SITUACAO)"
+                       " VALUES (69630, 1, 69630, :D, :C, 'A')",
+                       {{"D", Hoje()}, {"C", nfe.ChaveAcesso()}});
+        },
+        [&] { Importa(j); });
   });
-  data::SetLockWaitHook(antes);
-  EXPECT_EQ(falhaOutra, "");
+  EXPECT_EQ(r.falha, "");
   EXPECT_EQ(Erro(),
             "Erro ao importar nota 69630 - Uma nota de entrada com esta chave de acesso já existe "
             "cadastrada no sistema\r\rDocumento: 69630\rData de Entrada: 16/03/2026");
@@ -828,7 +801,7 @@ TEST_F(GravacaoImportacaoXml, TwoClerksBookingTheSameKeyMakeOneNote) {
             1);
   // On one embedded file the window waited for the other's lock: the bookings overlapped.
   if (!testsupport::OnServer()) {
-    EXPECT_TRUE(esperando);
+    EXPECT_TRUE(r.esperou);
   }
 }
 
@@ -846,9 +819,10 @@ TEST_F(GravacaoImportacaoXml, AFailureAfterTheItemsLeavesNothing) {
     const std::int64_t outro = OutroFornecedor();
     t.FieldByName("Fornecedor")->SetAsFloat(static_cast<double>(outro));
     t.Post();
-    Exec("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE ="
-         " (SELECT ID_ENTIDADE FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F)",
-         {{"F", outro}});
+    Exec(
+        "UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE ="
+        " (SELECT ID_ENTIDADE FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F)",
+        {{"F", outro}});
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "O Fornecedor informado no Título");
     Importa(j);
     EXPECT_FALSE(j.NotaGravada);

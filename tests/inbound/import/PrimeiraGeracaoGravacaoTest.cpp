@@ -5,16 +5,11 @@
 // a key booked once, also by two clerks at once.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
 #include "inbound/import/GravacaoImportacaoXml.h"
 #include "inbound/import/GravacaoPrimeiraGeracaoImportacaoXml.h"
 #include "frame/U_ZELTA.h"
-#include "platform/data/Driver.h"
 #include "tests/inbound/import/PrimeiraGeracaoFixture.h"
+#include "tests/support/OutraEstacao.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestDatabase.h"
 
@@ -29,7 +24,9 @@ constexpr const char* kSucesso = "Dados Importados com sucesso.";
 
 class PrimeiraGeracaoGravacao : public PrimeiraGeracaoTest {
  public:
-  ~PrimeiraGeracaoGravacao() override { TJanela::ConfirmaTransacao = [](data::TDatabase& d) { d.Commit(); }; }
+  ~PrimeiraGeracaoGravacao() override {
+    TJanela::ConfirmaTransacao = [](data::TDatabase& d) { d.Commit(); };
+  }
   // The clerk completes the rows, books, and is told it is done.
   void GravaComSucesso(TJanela& j) {
     Completa(j);
@@ -86,8 +83,10 @@ TEST(AgrupamentoPrimeiraGeracao, RowsOfAMaterialAreSummedOnlyWithEqualCodesAndRa
     double quantidade;
     bool vazia, complemento, recusa;
   };
-  for (const Caso& c : {Caso{0, false, false, true}, {0, false, true, false},
-                        {0, true, true, true}, {1, false, false, false}}) {
+  for (const Caso& c : {Caso{0, false, false, true},
+                        {0, false, true, false},
+                        {0, true, true, true},
+                        {1, false, false, false}}) {
     LinhaPrimeiraGeracao l = linha("69201", 10, 1, 0, 12);
     l.item.QuantidadeConvertida = c.quantidade;
     l.quantidadeVazia = c.vazia;
@@ -137,8 +136,11 @@ TEST_F(PrimeiraGeracaoGravacao, PayablesThatDifferFromTheItemsByACentAreRefused)
 
 TEST_F(PrimeiraGeracaoGravacao, ThePayablesTakeTheCompanysLocalCompanyWhenTheUserHasNone) {
   Exec("DELETE FROM ZELTA_FIN.PARAMETRO_LOCAL_COBRANCA WHERE CODIGO_EMPRESA = 1");
-  Exec("UPDATE ZELTA_FIN.PARAMETROS SET CODIGO_EMPRESA_LOCAL_TIT_PAGAR = 4 WHERE CODIGO_EMPRESA = 1");
-  ASSERT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1").AsInteger(), 1);
+  Exec(
+      "UPDATE ZELTA_FIN.PARAMETROS SET CODIGO_EMPRESA_LOCAL_TIT_PAGAR = 4 WHERE CODIGO_EMPRESA = "
+      "1");
+  ASSERT_EQ(
+      Scalar("SELECT COUNT(*) FROM ZELTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1").AsInteger(), 1);
   TNFe200 nfe;
   nfe.numero = 69851;
   nfe.dups = {{"001", "2026-04-10", "10.00"}, {"002", "2026-05-10", "15.00"}};
@@ -147,25 +149,29 @@ TEST_F(PrimeiraGeracaoGravacao, ThePayablesTakeTheCompanysLocalCompanyWhenTheUse
     GravaComSucesso(j);
   });
   data::TQuery q(&db());
-  q.SetSQLText("SELECT NUMERO_TITULO, CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR FROM ZELTA_FIN.TITULO_PAGAR"
-               " WHERE SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY NUMERO_TITULO");
+  q.SetSQLText(
+      "SELECT NUMERO_TITULO, CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR FROM ZELTA_FIN.TITULO_PAGAR"
+      " WHERE SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY NUMERO_TITULO");
   q.ParamByName("N")->SetAsInteger(NotaDaChave(nfe.ChaveAcesso()));
   std::vector<std::string> titulos;
   for (q.Open(); !q.Eof(); q.Next())
-    titulos.push_back(q.Fields()[0]->AsString() + "|" + rtl::FormatFloat("0", q.Fields()[1]->AsFloat()) +
-                      "|" + rtl::FormatFloat("0", q.Fields()[2]->AsFloat()));
+    titulos.push_back(q.Fields()[0]->AsString() + "|" +
+                      rtl::FormatFloat("0", q.Fields()[1]->AsFloat()) + "|" +
+                      rtl::FormatFloat("0", q.Fields()[2]->AsFloat()));
   EXPECT_EQ(titulos, (std::vector<std::string>{"69851-1|4|887001", "69851-2|4|887001"}));
 }
 
 TEST_F(PrimeiraGeracaoGravacao, ASituationTypedAsOneIsLookedUpAsZeroZeroOne) {
   // "1" would credit; "001", the one the code stands for, does not.
   for (auto [codigo, tipo] : {std::pair{"1", 1}, {"001", 2}})
-    Exec("INSERT INTO ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, DESCRICAO, OPERACAO,"
-         " CODIGO_TIPO_TRIBUTACAO) SELECT :C, 'IPI ' || :C, 'E', :T FROM DUAL WHERE NOT EXISTS"
-         " (SELECT 1 FROM ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :C)",
-         {{"C", codigo}, {"T", tipo}});
-  Exec("UPDATE ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI SET CODIGO_TIPO_TRIBUTACAO = 2"
-       " WHERE CODIGO_SITUACAO_IPI = '001'");
+    Exec(
+        "INSERT INTO ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI (CODIGO_SITUACAO_IPI, DESCRICAO, OPERACAO,"
+        " CODIGO_TIPO_TRIBUTACAO) SELECT :C, 'IPI ' || :C, 'E', :T FROM DUAL WHERE NOT EXISTS"
+        " (SELECT 1 FROM ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :C)",
+        {{"C", codigo}, {"T", tipo}});
+  Exec(
+      "UPDATE ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI SET CODIGO_TIPO_TRIBUTACAO = 2"
+      " WHERE CODIGO_SITUACAO_IPI = '001'");
   TNFe200 nfe;
   Abre(nfe, [&](TJanela& j) {
     Preenche(j);
@@ -177,9 +183,11 @@ TEST_F(PrimeiraGeracaoGravacao, ASituationTypedAsOneIsLookedUpAsZeroZeroOne) {
     GravaComSucesso(j);
   });
   const std::int64_t nota = NotaDaChave(nfe.ChaveAcesso());
-  for (auto [coluna, valor] :
-       {std::pair{"CREDITA_IPI", 0.0}, {"VALOR_IPI", 1.5}, {"LIBERADO_VALOR_PIS_NFE", 1.0},
-        {"LIBERADO_VALOR_COFINS_NFE", 1.0}, {"DESTACA_IPI_BASE_CALCULO_ICMS", 0.0}})
+  for (auto [coluna, valor] : {std::pair{"CREDITA_IPI", 0.0},
+                               {"VALOR_IPI", 1.5},
+                               {"LIBERADO_VALOR_PIS_NFE", 1.0},
+                               {"LIBERADO_VALOR_COFINS_NFE", 1.0},
+                               {"DESTACA_IPI_BASE_CALCULO_ICMS", 0.0}})
     EXPECT_EQ(Scalar(std::string("SELECT ") + coluna +
                          " FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                      {{"N", nota}})
@@ -222,10 +230,11 @@ TEST_F(PrimeiraGeracaoGravacao, TheFreightTypeFollowsTheTransportModality) {
               valor)
         << coluna;
   // The freight bill teaches its component's parameter.
-  EXPECT_EQ(Texto("SELECT CODIGO_MATERIAL FROM ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE"
-                  " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C AND MATERIAL_DESCRICAO_DE = 'FRETE PESO'",
-                  {{"C", kFrete}}),
-            "69201");
+  EXPECT_EQ(
+      Texto("SELECT CODIGO_MATERIAL FROM ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE"
+            " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C AND MATERIAL_DESCRICAO_DE = 'FRETE PESO'",
+            {{"C", kFrete}}),
+      "69201");
 }
 
 TEST_F(PrimeiraGeracaoGravacao, ADirectApplicationItemWithoutALinkedOrderGetsNoCostRows) {
@@ -262,29 +271,36 @@ TEST_F(PrimeiraGeracaoGravacao, ADirectApplicationItemSharesItsCostOverTheLinked
   {
     const Caso c{0, 69841};  // an ordinary order, shared by its purchase requests
     const long ordem = 5500 + c.direta;
-    Exec("INSERT INTO ZELTA_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, CODIGO_EMPRESA,"
-         " NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_FORNECEDOR, DATA_EMISSAO, DIRETA)"
-         " VALUES (:O, 1, :O, 2026, :F, :D, :DIR)",
-         {{"O", ordem}, {"F", kMesmoEstado}, {"D", Hoje() - 10}, {"DIR", c.direta}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, CODIGO_EMPRESA,"
+        " NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_FORNECEDOR, DATA_EMISSAO, DIRETA)"
+        " VALUES (:O, 1, :O, 2026, :F, :D, :DIR)",
+        {{"O", ordem}, {"F", kMesmoEstado}, {"D", Hoje() - 10}, {"DIR", c.direta}});
     // Lines of 30.00 (commitment 11, object 21) and 10.00 (commitment 12, no object).
-    for (auto [linha, valor, empenho, objeto] :
-         {std::tuple{1, 30.0, 11, 21}, {2, 10.0, 12, 0}}) {
+    for (auto [linha, valor, empenho, objeto] : {std::tuple{1, 30.0, 11, 21}, {2, 10.0, 12, 0}}) {
       const long item = ordem * 10 + linha;
       // Bought for direct application: the order line says so, or its purchase request.
-      Exec("INSERT INTO ZELTA_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, SEQUENCIAL_ORDEM_COMPRA,"
-           " CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, TIPO_APLICACAO)"
-           " VALUES (:I, :O, 69201, 1, :V, :V, 'A')",
-           {{"I", item}, {"O", ordem}, {"V", valor}});
+      Exec(
+          "INSERT INTO ZELTA_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, SEQUENCIAL_ORDEM_COMPRA,"
+          " CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, TIPO_APLICACAO)"
+          " VALUES (:I, :O, 69201, 1, :V, :V, 'A')",
+          {{"I", item}, {"O", ordem}, {"V", valor}});
       if (c.direta)
-        Exec("INSERT INTO ZELTA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA,"
-             " CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (:I, :I, :E, :OB, :V)",
-             {{"I", item}, {"E", empenho}, {"OB", objeto == 0 ? rtl::Variant() : rtl::Variant(objeto)},
-              {"V", valor}});
+        Exec(
+            "INSERT INTO ZELTA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA,"
+            " CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (:I, :I, :E, :OB, :V)",
+            {{"I", item},
+             {"E", empenho},
+             {"OB", objeto == 0 ? rtl::Variant() : rtl::Variant(objeto)},
+             {"V", valor}});
       else
-        Exec("INSERT INTO ZELTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA,"
-             " CODIGO_MATERIAL, TIPO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO)"
-             " VALUES (:I, :I, 69201, 2, :E, :OB)",
-             {{"I", item}, {"E", empenho}, {"OB", objeto == 0 ? rtl::Variant() : rtl::Variant(objeto)}});
+        Exec(
+            "INSERT INTO ZELTA_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA,"
+            " CODIGO_MATERIAL, TIPO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO)"
+            " VALUES (:I, :I, 69201, 2, :E, :OB)",
+            {{"I", item},
+             {"E", empenho},
+             {"OB", objeto == 0 ? rtl::Variant() : rtl::Variant(objeto)}});
     }
     TNFe200 nfe;
     nfe.numero = c.numero;
@@ -315,18 +331,21 @@ TEST_F(PrimeiraGeracaoGravacao, ADirectApplicationItemSharesItsCostOverTheLinked
   }
   // A direct order shares by its lines' cost rows.
   const long direta = 5501;
-  Exec("INSERT INTO ZELTA_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, CODIGO_EMPRESA,"
-       " NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_FORNECEDOR, DATA_EMISSAO, DIRETA)"
-       " VALUES (:O, 1, :O, 2026, :F, :D, 1)",
-       {{"O", direta}, {"F", kMesmoEstado}, {"D", Hoje() - 10}});
-  Exec("INSERT INTO ZELTA_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, SEQUENCIAL_ORDEM_COMPRA,"
-       " CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) VALUES (55011, :O, 69201, 1,"
-       " 40, 40)",
-       {{"O", direta}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, CODIGO_EMPRESA,"
+      " NUMERO_ORDEM_COMPRA, ANO_ORDEM_COMPRA, CODIGO_FORNECEDOR, DATA_EMISSAO, DIRETA)"
+      " VALUES (:O, 1, :O, 2026, :F, :D, 1)",
+      {{"O", direta}, {"F", kMesmoEstado}, {"D", Hoje() - 10}});
+  Exec(
+      "INSERT INTO ZELTA_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, SEQUENCIAL_ORDEM_COMPRA,"
+      " CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) VALUES (55011, :O, 69201, 1,"
+      " 40, 40)",
+      {{"O", direta}});
   for (auto [id, empenho, valor] : {std::tuple{1, 11, 10.0}, {2, 13, 30.0}})
-    Exec("INSERT INTO ZELTA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA,"
-         " CODIGO_EMPENHO, VALOR) VALUES (:I, 55011, :E, :V)",
-         {{"I", id}, {"E", empenho}, {"V", valor}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.ITEM_COMPRA_CUSTO (ID_ITEM_COMPRA_CUSTO, ID_ITEM_COMPRA,"
+        " CODIGO_EMPENHO, VALOR) VALUES (:I, 55011, :E, :V)",
+        {{"I", id}, {"E", empenho}, {"V", valor}});
   LimpaClausulaIn(0);
   InsereClausulaIn(0, rtl::Variant(std::string("2026/5501")));
   importacaoxml::ItemGravacao g;
@@ -407,7 +426,8 @@ TEST_F(PrimeiraGeracaoGravacao, TheSameKeyIsBookedOnce) {
     Grava(j);
     EXPECT_FALSE(j.NotaGravada);
   });
-  EXPECT_EQ(Erro().rfind("Uma nota de entrada com esta chave de acesso já existe cadastrada", 0), 0u);
+  EXPECT_EQ(Erro().rfind("Uma nota de entrada com esta chave de acesso já existe cadastrada", 0),
+            0u);
   EXPECT_EQ(NotasDaChave(nfe.ChaveAcesso()), 1);
 }
 
@@ -415,61 +435,31 @@ TEST_F(PrimeiraGeracaoGravacao, TheSameKeyIsBookedOnce) {
 // booking waits for the other's lock, then refuses. One note.
 TEST_F(PrimeiraGeracaoGravacao, TwoClerksBookingTheSameKeyMakeOneNote) {
   std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
-  std::mutex m;
-  std::condition_variable cv;
-  bool segura = false, clicou = false, esperando = false;
-  std::string falhaOutra;
-  auto antes = data::SetLockWaitHook([&] {
-    std::lock_guard<std::mutex> l(m);
-    esperando = true;
-    cv.notify_all();
-  });
   TNFe200 nfe;
   nfe.numero = 69830;
-  std::thread estacao;
+  testsupport::TOutraEstacao r;
   Abre(nfe, [&](TJanela& j) {
     Preenche(j);
     Completa(j);
-    estacao = std::thread([&] {
-      try {
-        outra->StartTransaction();
-        EXPECT_FALSE(importacaoxml::ChaveJaGravada(*outra, 1, nfe.ChaveAcesso()));
-        hostdb::Exec(*outra,
-                     "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
-                     " NOTA_ENTRADA, DATA_ENTRADA, CHAVE_ACESSO_NFE, SITUACAO)"
-                     " VALUES (69830, 1, 69830, :D, :C, 'A')",
-                     {{"D", Hoje()}, {"C", nfe.ChaveAcesso()}});
-        std::unique_lock<std::mutex> l(m);
-        segura = true;
-        cv.notify_all();
-        cv.wait(l, [&] { return clicou; });
-        cv.wait_for(l, std::chrono::milliseconds(1500), [&] { return esperando; });
-        l.unlock();
-        outra->Commit();
-      } catch (const std::exception& e) {
-        if (outra->InTransaction()) outra->Rollback();
-        std::lock_guard<std::mutex> l(m);
-        falhaOutra = e.what();
-        segura = true;
-        cv.notify_all();
-      }
-    });
-    {
-      std::unique_lock<std::mutex> l(m);
-      cv.wait(l, [&] { return segura; });
-      clicou = true;
-      cv.notify_all();
-    }
-    Grava(j);
-    estacao.join();
+    r = testsupport::ComOutraEstacao(
+        *outra,
+        [&](data::TDatabase& o) {
+          EXPECT_FALSE(importacaoxml::ChaveJaGravada(o, 1, nfe.ChaveAcesso()));
+          hostdb::Exec(o,
+                       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA,"
+                       " CODIGO_EMPRESA, NOTA_ENTRADA, DATA_ENTRADA, CHAVE_ACESSO_NFE, SITUACAO)"
+                       " VALUES (69830, 1, 69830, :D, :C, 'A')",
+                       {{"D", Hoje()}, {"C", nfe.ChaveAcesso()}});
+        },
+        [&] { Grava(j); });
     EXPECT_FALSE(j.NotaGravada);
   });
-  data::SetLockWaitHook(antes);
-  EXPECT_EQ(falhaOutra, "");
-  EXPECT_EQ(Erro().rfind("Uma nota de entrada com esta chave de acesso já existe cadastrada", 0), 0u);
+  EXPECT_EQ(r.falha, "");
+  EXPECT_EQ(Erro().rfind("Uma nota de entrada com esta chave de acesso já existe cadastrada", 0),
+            0u);
   EXPECT_EQ(NotasDaChave(nfe.ChaveAcesso()), 1);
   if (!testsupport::OnServer()) {
-    EXPECT_TRUE(esperando);
+    EXPECT_TRUE(r.esperou);
   }
 }
 

@@ -3,18 +3,13 @@
 // flags, the freight platform's unattended booking, and a note booked once however it fails.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
 #include "freightplatform/ImportacaoCTeMultiCTe.h"
 #include "inbound/import/GravacaoImportacaoXml.h"
 #include "inbound/import/GravacaoSegundaGeracaoImportacaoXml.h"
 #include "inbound/intake/MultiCTeNotaEntrada.h"
-#include "platform/data/Driver.h"
 #include "tests/inbound/import/SegundaGeracaoFixture.h"
 #include "tests/support/DialogoDadosXmlTeste.h"
+#include "tests/support/OutraEstacao.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -484,63 +479,32 @@ TEST_F(SegundaGeracaoGravacao, AKeyAlreadyBookedIsRefused) {
 // Two clerks book the same key at once, each on a connection of its own: one note.
 TEST_F(SegundaGeracaoGravacao, TwoClerksBookingTheSameKeyMakeOneNote) {
   std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
-  std::mutex m;
-  std::condition_variable cv;
-  bool segura = false, clicou = false, esperando = false;
-  std::string falhaOutra;
-  auto antes = data::SetLockWaitHook([&] {
-    std::lock_guard<std::mutex> l(m);
-    esperando = true;
-    cv.notify_all();
-  });
   xmlteste::TNFe nfe = segundageracao::Nfe310(69727);
-  std::thread estacao;
+  testsupport::TOutraEstacao r;
   Abre(nfe, [&](TJanela& j) {
     Preenche(j);
     Item(j, 1250);
     Quantidade(j, 10);
-    estacao = std::thread([&] {
-      try {
-        outra->StartTransaction();
-        EXPECT_FALSE(importacaoxml::ChaveJaGravada(*outra, 1, nfe.ChaveAcesso()));
-        hostdb::Exec(*outra,
-                     "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
-                     " NOTA_ENTRADA, DATA_ENTRADA, CHAVE_ACESSO_NFE, SITUACAO)"
-                     " VALUES (69727, 1, 69727, :D, :C, 'A')",
-                     {{"D", Hoje()}, {"C", nfe.ChaveAcesso()}});
-        std::unique_lock<std::mutex> l(m);
-        segura = true;
-        cv.notify_all();
-        cv.wait(l, [&] { return clicou; });
-        cv.wait_for(l, std::chrono::milliseconds(1500), [&] { return esperando; });
-        l.unlock();
-        outra->Commit();
-      } catch (const std::exception& e) {
-        if (outra->InTransaction()) outra->Rollback();
-        std::lock_guard<std::mutex> l(m);
-        falhaOutra = e.what();
-        segura = true;
-        cv.notify_all();
-      }
-    });
-    {
-      std::unique_lock<std::mutex> l(m);
-      cv.wait(l, [&] { return segura; });
-      clicou = true;
-      cv.notify_all();
-    }
-    Importa(j);
-    estacao.join();
+    r = testsupport::ComOutraEstacao(
+        *outra,
+        [&](data::TDatabase& o) {
+          EXPECT_FALSE(importacaoxml::ChaveJaGravada(o, 1, nfe.ChaveAcesso()));
+          hostdb::Exec(o,
+                       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA,"
+                       " CODIGO_EMPRESA, NOTA_ENTRADA, DATA_ENTRADA, CHAVE_ACESSO_NFE, SITUACAO)"
+                       " VALUES (69727, 1, 69727, :D, :C, 'A')",
+                       {{"D", Hoje()}, {"C", nfe.ChaveAcesso()}});
+        },
+        [&] { Importa(j); });
   });
-  data::SetLockWaitHook(antes);
-  EXPECT_EQ(falhaOutra, "");
+  EXPECT_EQ(r.falha, "");
   EXPECT_EQ(Erro(),
             "Importação não realizada!\r\rUma nota de entrada com esta chave de acesso já "
             "existe cadastrada no sistema\r\rDocumento: 69727\rData de Entrada: " +
                 rtl::FormatDateTime("dd/mm/yyyy", Hoje()));
   EXPECT_EQ(Coluna("COUNT(*)", nfe.ChaveAcesso()).AsInteger(), 1);
   if (!testsupport::OnServer()) {
-    EXPECT_TRUE(esperando);
+    EXPECT_TRUE(r.esperou);
   }
 }
 

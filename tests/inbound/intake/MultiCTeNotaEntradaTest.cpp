@@ -2,13 +2,11 @@
 // Multi CTe" booking the chosen one without a clerk or refusing it with the text on its row,
 // the application's error handler during and after the booking, two workstations on one row,
 // and the freight platform's booking through the same road.
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 #include "freightplatform/ImportacaoCTeMultiCTe.h"
 #include "platform/data/DBTables.h"
 #include "tests/inbound/intake/MultiCTeNotaEntradaFixture.h"
+#include "tests/support/OutraEstacao.h"
 
 namespace {
 
@@ -262,51 +260,20 @@ TEST_F(MultiCTeNotaEntradaTest, TwoClerksBookingTheSameRowMakeOneNote) {
   const std::string chave = Linha({69971, Hoje() - 2});
   AbreAba();
   std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
-  std::mutex m;
-  std::condition_variable cv;
-  bool segura = false, clicou = false, esperando = false;
-  std::string falhaOutra;
-  auto antes = data::SetLockWaitHook([&] {
-    std::lock_guard<std::mutex> l(m);
-    esperando = true;
-    cv.notify_all();
-  });
-  std::thread estacao([&] {
-    try {
-      outra->StartTransaction();
-      hostdb::Exec(*outra,
-                   "SELECT CODIGO_EMPRESA FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"
-                   " FOR UPDATE");
-      hostdb::Exec(*outra,
-                   "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
-                   " NOTA_ENTRADA, DATA_ENTRADA, CHAVE_ACESSO_NFE, SITUACAO)"
-                   " VALUES (69971, 1, 69971, :D, :C, 'A')",
-                   {{"D", Hoje()}, {"C", chave}});
-      std::unique_lock<std::mutex> l(m);
-      segura = true;
-      cv.notify_all();
-      cv.wait(l, [&] { return clicou; });
-      cv.wait_for(l, std::chrono::milliseconds(1500), [&] { return esperando; });
-      l.unlock();
-      outra->Commit();
-    } catch (const std::exception& e) {
-      if (outra->InTransaction()) outra->Rollback();
-      std::lock_guard<std::mutex> l(m);
-      falhaOutra = e.what();
-      segura = true;
-      cv.notify_all();
-    }
-  });
-  {
-    std::unique_lock<std::mutex> l(m);
-    cv.wait(l, [&] { return segura; });
-    clicou = true;
-    cv.notify_all();
-  }
-  Importa(chave);
-  estacao.join();
-  data::SetLockWaitHook(antes);
-  EXPECT_EQ(falhaOutra, "");
+  const testsupport::TOutraEstacao r = testsupport::ComOutraEstacao(
+      *outra,
+      [&](data::TDatabase& o) {
+        hostdb::Exec(o,
+                     "SELECT CODIGO_EMPRESA FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"
+                     " FOR UPDATE");
+        hostdb::Exec(o,
+                     "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+                     " NOTA_ENTRADA, DATA_ENTRADA, CHAVE_ACESSO_NFE, SITUACAO)"
+                     " VALUES (69971, 1, 69971, :D, :C, 'A')",
+                     {{"D", Hoje()}, {"C", chave}});
+      },
+      [&] { Importa(chave); });
+  EXPECT_EQ(r.falha, "");
   EXPECT_NE(Log(chave).find("já existe cadastrada no sistema"), std::string::npos) << Log(chave);
   EXPECT_EQ(Celula(chave, "Documento", 1), "69971");
   EXPECT_EQ(NotasDaChave(chave), 1);
