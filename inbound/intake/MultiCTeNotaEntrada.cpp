@@ -12,6 +12,7 @@
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/Dialogs.h"
 
 namespace multictentrada {
 
@@ -134,6 +135,39 @@ void ConfereLayoutCTe(data::TDatabase& sessao, const std::string& xml,
 // The window of the CT-e's layout, driven without a clerk: the newest one reads the document
 // by itself; the older one reads it in its show, which it is never given.
 namespace {
+
+// No clerk waits on the booking: a message its windows would show (a field's rule, a check
+// of the closing) is the booking's error instead, which the caller logs. A window the booking
+// opens has its clerk again, and what it asks is asked.
+class TSemDialogos : public vcl::TResponder {
+ public:
+  TSemDialogos() : anterior_(vcl::Responder()), instalado_(vcl::SetResponder(this)) {}
+  ~TSemDialogos() override { vcl::SetResponder(instalado_); }
+  TSemDialogos(const TSemDialogos&) = delete;
+  TSemDialogos& operator=(const TSemDialogos&) = delete;
+
+  vcl::DialogReply Ask(const vcl::DialogRequest& r) override {
+    const bool mensagem = r.kind == vcl::DialogKind::MessageDlg ||
+                          r.kind == vcl::DialogKind::ShowMessage ||
+                          r.kind == vcl::DialogKind::MessageBox;
+    if (modais_ == 0 && mensagem) throw rtl::Exception(r.text);
+    return anterior_.Ask(r);
+  }
+  void RunModal(vcl::TForm& form) override {
+    ++modais_;
+    struct Fim {
+      int& n;
+      ~Fim() { --n; }
+    } fim{modais_};
+    anterior_.RunModal(form);
+  }
+
+ private:
+  vcl::TResponder& anterior_;
+  vcl::TResponder* instalado_;
+  int modais_ = 0;
+};
+
 template <class TJanela>
 std::int64_t LancaCTeNaJanela(vcl::TComponent* dono, const multicte::TImportacaoCTe& d) {
   constexpr bool kSegunda = std::is_same_v<TJanela, TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
@@ -145,6 +179,7 @@ std::int64_t LancaCTeNaJanela(vcl::TComponent* dono, const multicte::TImportacao
       ImportacaoAutomatica = janela;
     }
   } semClerk;
+  TSemDialogos semDialogos;
   std::unique_ptr<TJanela> j(vcl::Create<TJanela>(dono));
   j->CodigoEmpresa = static_cast<double>(d.codigoEmpresa);
   j->UfEmpresa = d.ufEmpresa;

@@ -1,11 +1,12 @@
 // A billed load meets the freight platform: the clerk ticks company 96's billed load in the
 // billing window, opens "&Multi CTe", sends the load note by note, and "Resolve" attaches the
 // NF-e files, fetches the carrier's CT-e and the load's MDF-e and books each CT-e as an inbound
-// freight note (through the import windows' double until they are in the module). The money of
-// the load is what it was, and each CT-e is on the intake list once with its booked note.
+// freight note (through a double of the import's booking, which its own tests cover). The money
+// of the load is what it was, and each CT-e is on the intake list once with its booked note.
 #include <gtest/gtest.h>
 
 #include "billing/run/AberturaMultiCTe.h"
+#include "inbound/intake/MultiCTeNotaEntrada.h"
 #include "platform/rtl/Scrambler.h"
 #include "tests/freightplatform/MultiCTeFixture.h"
 #include "tests/road/EstradaFixture.h"
@@ -50,8 +51,8 @@ class MultiCTeEstrada : public Estrada {
   }
 
   // The platform as the carrier leaves it: the load registered, the files taken, a CT-e per
-  // order (3.00, authorised) and the load's MDF-e.
-  void Plataforma() {
+  // order (authorised, of layout `versao`) and the load's MDF-e.
+  void Plataforma(const std::string& versao = "3.00") {
     for (size_t i = 0; i < pedidos.size(); ++i) {
       TRespostaPlataforma r;
       r.ObjetoXml = FakePlataformaFrete::Protocolos(8812, 40211 + static_cast<int>(i));
@@ -74,7 +75,7 @@ class MultiCTeEstrada : public Estrada {
       c.Chave = testefp::ChaveCTe(c.Numero);
       c.DataEmissao = dia + " 08:00:00";
       c.ProtocolosDePedidos = {40211 + static_cast<int>(i)};
-      c.Xml = testefp::XmlCTe(c.Numero, "3.00", i == 0 ? "812.40" : "406.20");
+      c.Xml = testefp::XmlCTe(c.Numero, versao, i == 0 ? "812.40" : "406.20");
       c.Pdf = testsupport::FakeManagerEdoc::PdfTexto("CTe " + std::to_string(c.Numero));
       ctes.push_back(c);
     }
@@ -161,6 +162,46 @@ TEST_F(MultiCTeEstrada, ABilledLoadSentItsCTeFetchedAndBooked) {
   ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio)));
   Invariantes({romaneio});
   InvariantesEntrada();
+}
+
+// The import's own booking, unattended, of CT-e of layout 2.00 that carry no freight
+// components or taxes: each is refused in the 3.10 and 2.00 window's steps, its reason on its
+// row and in red in the progress, and no message waits for a clerk.
+TEST_F(MultiCTeEstrada, AnOlderCTeTheBookingRefusesLeavesItsReasonOnItsRow) {
+  multicte::RegistraImportacaoCTe(&multictentrada::ImportaCTePlataforma);
+  Plataforma("2.00");
+  Abre();
+  Escolhe(96);
+  PeriodoDoDia(DiasAtras(romaneio));
+  Marca(romaneio);
+  std::string resolvido;
+  dialogos.Modal("F_MultiCTe", [&](vcl::TForm& f) {
+    auto& m = static_cast<TF_MultiCTe&>(f);
+    vcl::UserClick(m.btnEnviarNFe);
+    vcl::UserClick(m.btnResolveNFe);
+    resolvido = m.RichProgresso->Text();
+    vcl::UserClick(m.B_Sair);
+  });
+  vcl::UserClick(janela->b_MultiCTe);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  for (const vcl::ShownDialog& d : dialogos.Shown())
+    EXPECT_NE(d.kind, vcl::DialogKind::MessageDlg) << d.text;
+  EXPECT_NE(resolvido.find("Houveram inconsistências na importação da Nota Fiscal de Entrada."),
+            std::string::npos)
+      << resolvido;
+  data::TQuery q(&db());
+  q.SetSQLText(
+      "SELECT CTE_LOG_ERROS FROM ZELTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :R"
+      " ORDER BY CTE_NUMERO");
+  q.ParamByName("R")->SetAsInteger(romaneio);
+  int linhas = 0;
+  for (q.Open(); !q.Eof(); q.Next(), ++linhas)
+    EXPECT_EQ(q.Fields()[0]->AsString(), "CFOP Inválido, ou não cadastrado!");
+  EXPECT_EQ(linhas, 3);
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTE'"
+                  " AND CODIGO_EMPRESA = 96"),
+            "0");
+  Invariantes({romaneio});
 }
 
 }  // namespace
