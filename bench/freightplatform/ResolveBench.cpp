@@ -162,7 +162,7 @@ struct Carga {
               s,
               "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
               " ESPECIE, DATA_EMISSAO, SEQUENCIAL_CATEGORIA_ENTRADA)"
-              " VALUES (:N, :E, 'CTE', :D, :C)",
+              " VALUES (:N, :E, 'CTe', :D, :C)",
               {{"N", n}, {"E", d.codigoEmpresa}, {"D", d.dataEmissao}, {"C", d.categoriaEntrada}});
           return n;
         });
@@ -173,7 +173,7 @@ struct Carga {
                  "UPDATE ZELTA_VEN.ITEM_MULTICTE SET CTE_NUMERO = NULL, CTE_SITUACAO = NULL,"
                  " CTE_CHAVE_ACESSO = NULL, CTE_XML = NULL, CTE_PDF = NULL");
     hostdb::Exec(db, "DELETE FROM ZELTA_FIS.MDE_CONSULTARETORNO");
-    hostdb::Exec(db, "DELETE FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTE'");
+    hostdb::Exec(db, "DELETE FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe'");
   }
 
   data::TDatabase db;
@@ -203,7 +203,7 @@ void BM_ResolveCinquentaPedidos(benchmark::State& state) {
     }
     state.PauseTiming();
     lancados = hostdb::Scalar(carga.db,
-                              "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTE'")
+                              "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe'")
                    .AsInteger();
     state.ResumeTiming();
   }

@@ -113,7 +113,9 @@ void TJanela::gravaTitulosPagar() {
   importacaoxml::GravaTitulosPagar(n, linhas);
 }
 
-double TJanela::EmpresaLocalTitulos() const { return importacaoxml::EmpresaCobranca(CodigoEmpresa); }
+double TJanela::EmpresaLocalTitulos() const {
+  return importacaoxml::EmpresaCobranca(CodigoEmpresa);
+}
 
 // ------------------------------------------------------------------ the commit
 
@@ -218,7 +220,7 @@ void TJanela::aposGravacao() {
                              ? "Multi CTe importado com inconsistências"
                              : "Multi CTe importado com inconsistências: " + TextoInconsistencia);
   }
-  if (comLista) {
+  if (comLista && AbreNotaGravada) {
     EtapaGravacao = "abertura da nota";
     lista->F_Nota_Entrada_Detalhe->AlteraRegistro(*lista->Q_Nota_Entrada);
   }

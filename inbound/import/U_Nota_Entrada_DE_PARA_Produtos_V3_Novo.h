@@ -199,6 +199,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   // document is never booked again from this window.
   double SequencialNotaEntrada = 0;
   bool NotaGravada = false;
+  // Whether the booked note then opens in the intake list's detail window: not when nobody
+  // waits at the window, as while the freight platform's load is resolved.
+  bool AbreNotaGravada = true;
   // The step running, named in a failure that follows the commit.
   std::string EtapaGravacao;
   // The header insert, its values still bound after the row.

@@ -169,7 +169,8 @@ class TSemDialogos : public vcl::TResponder {
 };
 
 template <class TJanela>
-std::int64_t LancaCTeNaJanela(vcl::TComponent* dono, const multicte::TImportacaoCTe& d) {
+std::int64_t LancaCTeNaJanela(vcl::TComponent* dono, const multicte::TImportacaoCTe& d,
+                              bool abreNota) {
   constexpr bool kSegunda = std::is_same_v<TJanela, TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>;
   // Whatever happens, the next clerk's import asks again.
   struct TSemClerk {
@@ -185,6 +186,7 @@ std::int64_t LancaCTeNaJanela(vcl::TComponent* dono, const multicte::TImportacao
   j->UfEmpresa = d.ufEmpresa;
   j->nChaveAcesso = d.chaveAcesso;
   j->nEspecie = d.especie.empty() ? std::string("CTE") : d.especie;
+  if constexpr (!kSegunda) j->AbreNotaGravada = abreNota;
   // The window's creation cleared them.
   ImportacaoAutomatica = true;
   vImportacaoAutomatica = true;
@@ -214,10 +216,10 @@ std::int64_t LancaCTeNaJanela(vcl::TComponent* dono, const multicte::TImportacao
 }
 }  // namespace
 
-std::int64_t LancaCTe(vcl::TComponent* dono, const multicte::TImportacaoCTe& d) {
+std::int64_t LancaCTe(vcl::TComponent* dono, const multicte::TImportacaoCTe& d, bool abreNota) {
   if (d.geracao != multicte::TGeracaoImportacao::V3)
-    return LancaCTeNaJanela<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(dono, d);
-  return LancaCTeNaJanela<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(dono, d);
+    return LancaCTeNaJanela<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(dono, d, abreNota);
+  return LancaCTeNaJanela<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(dono, d, abreNota);
 }
 
 std::int64_t ImportaCTePlataforma(data::TDatabase&, vcl::TComponent* dono,
@@ -233,7 +235,7 @@ std::int64_t ImportaCTePlataforma(data::TDatabase&, vcl::TComponent* dono,
       lista.reset();
     }
   }
-  return LancaCTe(dono, dados);
+  return LancaCTe(dono, dados, false);
 }
 
 }  // namespace multictentrada

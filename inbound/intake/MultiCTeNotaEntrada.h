@@ -62,12 +62,14 @@ void ConfereLayoutCTe(data::TDatabase& sessao, const std::string& xml,
 // The CT-e booked through a new import window owned by `dono`, unattended (the window's
 // questions raise), with the fields the platform's booking sets; the window is released and the
 // unattended flags put back on every path. Returns the booked note's key; raises on a refusal.
-// The session's intake list must be open (F_Nota_Entrada_Novo): the booking closes and opens
-// the note through it.
-std::int64_t LancaCTe(vcl::TComponent* dono, const multicte::TImportacaoCTe& dados);
+// The session's intake list must be open (F_Nota_Entrada_Novo): the booking closes the note
+// through it and, with `abreNota`, opens it there for the clerk who asked for the booking.
+std::int64_t LancaCTe(vcl::TComponent* dono, const multicte::TImportacaoCTe& dados,
+                      bool abreNota = true);
 
 // The booking the freight platform's load window calls: an intake list of its own owned by
-// `dono` (unless one is open), then LancaCTe. The module's start-up registers it.
+// `dono` (unless one is open), then LancaCTe without opening the note, as no clerk waits on it. The
+// module's start-up registers it.
 std::int64_t ImportaCTePlataforma(data::TDatabase& sessao, vcl::TComponent* dono,
                                   const multicte::TImportacaoCTe& dados);
 

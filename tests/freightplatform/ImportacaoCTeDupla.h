@@ -83,7 +83,7 @@ class TImportacaoCTeDupla {
         "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
         " NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA,"
         " SEQUENCIAL_CATEGORIA_ENTRADA, VALOR_TOTAL, ORIGEM)"
-        " VALUES (:N, :E, :NUMERO, :SERIE, 'CTE', :EMISSAO, :ENTRADA, :CAT, :VALOR, 'X')");
+        " VALUES (:N, :E, :NUMERO, :SERIE, 'CTe', :EMISSAO, :ENTRADA, :CAT, :VALOR, 'X')");
     insere.ParamByName("N")->SetAsInteger(nota);
     insere.ParamByName("E")->SetAsInteger(d.codigoEmpresa);
     insere.ParamByName("NUMERO")->SetAsInteger(

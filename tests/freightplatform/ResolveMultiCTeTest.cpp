@@ -330,7 +330,7 @@ TEST_F(Resolve, AMissingSettingStopsTheBookingUntilItIsSet) {
     EXPECT_EQ(LogErros(0), "");
     EXPECT_EQ(Entradas(), 3);
     Exec("DELETE FROM ZELTA_FIS.MDE_CONSULTARETORNO");
-    Exec("DELETE FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTE' AND CODIGO_EMPRESA = 96");
+    Exec("DELETE FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe' AND CODIGO_EMPRESA = 96");
     dupla.Esquece();
   }
 }
@@ -493,7 +493,7 @@ TEST_F(Resolve, TwoClerksAtOnceBookEachCTeOnce) {
   EXPECT_EQ(lancados.size(), 3u);
   EXPECT_EQ(chaves.size(), 3u);
   EXPECT_EQ(Entradas(), 3);
-  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTE'"
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe'"
                   " AND CODIGO_EMPRESA = 96"),
             3);
 }

@@ -1,12 +1,13 @@
 // A billed load meets the freight platform: the clerk ticks company 96's billed load in the
 // billing window, opens "&Multi CTe", sends the load note by note, and "Resolve" attaches the
 // NF-e files, fetches the carrier's CT-e and the load's MDF-e and books each CT-e as an inbound
-// freight note (through a double of the import's booking, which its own tests cover). The money
-// of the load is what it was, and each CT-e is on the intake list once with its booked note.
+// freight note without a clerk: the layouts 3.00 and 4.00 through the newest import window's
+// steps, an older one through those of the 3.10 and 2.00 window. The money of the load is what
+// it was, and each CT-e is on the intake list once with its booked note.
 #include <gtest/gtest.h>
 
 #include "billing/run/AberturaMultiCTe.h"
-#include "inbound/intake/MultiCTeNotaEntrada.h"
+#include "hostdb/demo/inbound/DemoDestinados.h"
 #include "platform/rtl/Scrambler.h"
 #include "tests/freightplatform/MultiCTeFixture.h"
 #include "tests/road/EstradaFixture.h"
@@ -51,8 +52,9 @@ class MultiCTeEstrada : public Estrada {
   }
 
   // The platform as the carrier leaves it: the load registered, the files taken, a CT-e per
-  // order (authorised, of layout `versao`) and the load's MDF-e.
-  void Plataforma(const std::string& versao = "3.00") {
+  // order (authorised) and the load's MDF-e. The CT-e are the demo carrier's, the second of
+  // layout 2.00; or, with `esqueleto`, header-only CT-e of that layout.
+  void Plataforma(const std::string& esqueleto = "") {
     for (size_t i = 0; i < pedidos.size(); ++i) {
       TRespostaPlataforma r;
       r.ObjetoXml = FakePlataformaFrete::Protocolos(8812, 40211 + static_cast<int>(i));
@@ -72,10 +74,17 @@ class MultiCTeEstrada : public Estrada {
     for (size_t i = 0; i < pedidos.size(); ++i) {
       FakePlataformaFrete::TCTe c;
       c.Numero = 101 + static_cast<int>(i);
-      c.Chave = testefp::ChaveCTe(c.Numero);
       c.DataEmissao = dia + " 08:00:00";
       c.ProtocolosDePedidos = {40211 + static_cast<int>(i)};
-      c.Xml = testefp::XmlCTe(c.Numero, versao, i == 0 ? "812.40" : "406.20");
+      if (esqueleto.empty()) {
+        const hostdb::TCTeXmlDemo x = hostdb::CTePlataformaDemo(
+            c.Numero, hoje - 1, i == 0 ? 81240 : 40620, i == 1 ? "2.00" : "3.00");
+        c.Chave = x.Chave();
+        c.Xml = hostdb::XmlCTePlataformaDemo(x);
+      } else {
+        c.Chave = testefp::ChaveCTe(c.Numero);
+        c.Xml = testefp::XmlCTe(c.Numero, esqueleto, i == 0 ? "812.40" : "406.20");
+      }
       c.Pdf = testsupport::FakeManagerEdoc::PdfTexto("CTe " + std::to_string(c.Numero));
       ctes.push_back(c);
     }
@@ -104,7 +113,7 @@ class MultiCTeEstrada : public Estrada {
                     "   AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_ENTRADA E"
                     "                    WHERE E.SEQUENCIAL_NOTA_ENTRADA = M.NOTA_ENTRADA"
                     "                      AND E.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
-                    "                      AND E.NOTA_ENTRADA = M.NNF AND E.ESPECIE = 'CTE')"),
+                    "                      AND E.NOTA_ENTRADA = M.NNF AND E.ESPECIE = 'CTe')"),
               "0");
     EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_MULTICTE I"
                     " WHERE I.SEQUENCIAL_ROMANEIO = :R AND I.CTE_SITUACAO = 'A'"
@@ -115,7 +124,6 @@ class MultiCTeEstrada : public Estrada {
   }
 
   testsupport::FakePlataformaFrete plataforma;
-  testefp::TImportacaoCTeDupla dupla;
   std::int64_t romaneio = 0;
   std::vector<std::int64_t> pedidos;
 };
@@ -149,12 +157,15 @@ TEST_F(MultiCTeEstrada, ABilledLoadSentItsCTeFetchedAndBooked) {
   EXPECT_EQ(enviado.find("Erro"), std::string::npos) << enviado;
   EXPECT_EQ(resolvido.find("Erro"), std::string::npos) << resolvido;
   EXPECT_EQ(resolvido.find("inconsistências"), std::string::npos) << resolvido;
-  EXPECT_EQ(dupla.Lancamentos().size(), 3u) << resolvido;
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe'"
+                  " AND CODIGO_EMPRESA = 96"),
+            "3")
+      << resolvido;
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :R"
                   " AND INTEGRADO = 1 AND CTE_SITUACAO = 'A'",
                   {{"R", romaneio}}),
             "3");
-  EXPECT_EQ(Texto("SELECT SUM(VALOR_TOTAL) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTE'"
+  EXPECT_EQ(Texto("SELECT SUM(VALOR_TOTAL) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe'"
                   " AND CODIGO_EMPRESA = 96"),
             Texto("SELECT 1624.8 FROM DUAL"));
   // The billing list counts the load's CT-e in its "Multi CTe" column.
@@ -168,7 +179,6 @@ TEST_F(MultiCTeEstrada, ABilledLoadSentItsCTeFetchedAndBooked) {
 // components or taxes: each is refused in the 3.10 and 2.00 window's steps, its reason on its
 // row and in red in the progress, and no message waits for a clerk.
 TEST_F(MultiCTeEstrada, AnOlderCTeTheBookingRefusesLeavesItsReasonOnItsRow) {
-  multicte::RegistraImportacaoCTe(&multictentrada::ImportaCTePlataforma);
   Plataforma("2.00");
   Abre();
   Escolhe(96);
@@ -198,7 +208,7 @@ TEST_F(MultiCTeEstrada, AnOlderCTeTheBookingRefusesLeavesItsReasonOnItsRow) {
   for (q.Open(); !q.Eof(); q.Next(), ++linhas)
     EXPECT_EQ(q.Fields()[0]->AsString(), "CFOP Inválido, ou não cadastrado!");
   EXPECT_EQ(linhas, 3);
-  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTE'"
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe'"
                   " AND CODIGO_EMPRESA = 96"),
             "0");
   Invariantes({romaneio});

@@ -177,8 +177,8 @@ std::string XmlGTVe(const std::string& chave, std::int64_t numero, rtl::TDateTim
          DataHora(emissao + 9.0 / 24) + "</dhSaidaOrig><dhChegadaDest>" +
          DataHora(emissao + 11.0 / 24) +
          "</dhChegadaDest><toma><toma>1</toma></toma></ide><emit><CNPJ>" + cnpj +
-         "</CNPJ><IE>0969876543</IE><xNome>" + kSerraGaucha +
-         "</xNome></emit><rem><CNPJ>" + kCnpjEmpresa1 +
+         "</CNPJ><IE>0969876543</IE><xNome>" + kSerraGaucha + "</xNome></emit><rem><CNPJ>" +
+         kCnpjEmpresa1 +
          "</CNPJ><IE>0960012345</IE><xNome>FRIGORIFICO VALE DO TAQUARI LTDA</xNome></rem><dest>"
          "<CNPJ>" +
          kCnpjEmpresa1 +
@@ -251,11 +251,10 @@ void DestinadosEmpresa1(data::TDatabase& db, rtl::TDateTime agora) {
     std::int64_t id, numero;
     std::vector<const char*> eventos;
   };
-  for (const TManifestado& m :
-       {TManifestado{kDestinadoCienciaDemo, 72002, {"2"}},
-        TManifestado{kDestinadoConfirmadoDemo, 72003, {"2", "1"}},
-        TManifestado{kDestinadoDesconhecidoDemo, 72004, {"3"}},
-        TManifestado{kDestinadoNaoRealizadoDemo, 72005, {"4"}}}) {
+  for (const TManifestado& m : {TManifestado{kDestinadoCienciaDemo, 72002, {"2"}},
+                                TManifestado{kDestinadoConfirmadoDemo, 72003, {"2", "1"}},
+                                TManifestado{kDestinadoDesconhecidoDemo, 72004, {"3"}},
+                                TManifestado{kDestinadoNaoRealizadoDemo, 72005, {"4"}}}) {
     TDestinado d = DestinadoNFe(m.id, NFe(m.numero, hoje, 120 + 10 * (m.numero % 10), 6));
     d.ciencia = true;
     Grava(db, d, hoje);
@@ -321,23 +320,6 @@ void DestinadosEmpresa1(data::TDatabase& db, rtl::TDateTime agora) {
   }
 }
 
-// A CT-e of the carrier to company 96, as the platform returns it.
-TCTeXmlDemo CTe96(std::int64_t numero, rtl::TDateTime hoje, std::int64_t centavos) {
-  TCTeXmlDemo c;
-  c.numero = numero;
-  c.emissao = hoje;
-  c.valorCentavos = centavos;
-  return c;
-}
-std::string Xml96(const TCTeXmlDemo& c) {
-  return Troca(c.Xml(),
-               std::string("<dest><CNPJ>") + kCnpjEmpresa1 +
-                   "</CNPJ><IE>0960012345</IE><xNome>FRIGORIFICO VALE DO TAQUARI LTDA</xNome>",
-               std::string("<dest><CNPJ>") + kCnpjEmpresa96 +
-                   "</CNPJ><IE>1190123456</IE><xNome>FRIGORIFICO VALE DO TAQUARI LTDA - FILIAL "
-                   "VENANCIO AIRES</xNome>");
-}
-
 // The inbound note the booking of a platform CT-e leaves: the carriage as its one item, its
 // payable worth the bill.
 std::int64_t NotaMultiCTe(data::TDatabase& db, const TCTeXmlDemo& c, rtl::TDateTime hoje) {
@@ -354,7 +336,7 @@ std::int64_t NotaMultiCTe(data::TDatabase& db, const TCTeXmlDemo& c, rtl::TDateT
        " SUBSTITUICAO_ICMS, VALOR_SERVICO, SENHA, ORIGEM, CONFERIDA, SITUACAO,"
        " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE, ID_MODELO_DOCUMENTO_EFD, CHAVE_ACESSO_NFE,"
        " TIPO_FRETE, IMPORTADA, USUARIO, UF, CODIGO_PAIS)"
-       " VALUES (:K, :E, :F, :N, '1', 'CTE', :D, :D, :D, 0, :V, 0, 0, 0, 0, 0, 0,"
+       " VALUES (:K, :E, :F, :N, '1', 'CTe', :D, :D, :D, 0, :V, 0, 0, 0, 0, 0, 0,"
        " ZELTA_MAT.SQ_SENHA_NOTA.NEXTVAL, 'M', 'N', 'A', :CAT, 1,"
        " (SELECT MIN(ID_MODELO_DOCUMENTO_EFD) FROM ZELTA_FIS.MODELO_DOCUMENTO_EFD"
        "   WHERE CODIGO = '57'), :CH, 'C', 1, 'MSILVA', 'RS', 55)",
@@ -378,24 +360,25 @@ std::int64_t NotaMultiCTe(data::TDatabase& db, const TCTeXmlDemo& c, rtl::TDateT
        " VALUES (ZELTA_MAT.SQ_ITEM_ENTRADA.NEXTVAL, :N, 5002, 'FRETE SOBRE VENDAS', 'UN', 1, :V,"
        " :V, 1352, :V, 12, :I, 0, 0, 0, :ALM, 12, :I, 1, 1, :V, :V, 0, 0, '000', '049', '70')",
        {{"N", nota}, {"V", valor}, {"I", icms}, {"ALM", kAlmoxarifadoEntradaDemo}});
-  Exec(db,
-       "INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
-       " CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, CODIGO_FORNECEDOR,"
-       " DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO,"
-       " ORIGEM, USUARIO_CRIACAO, CODIGO_USUARIO, CODIGO_INDICE, SITUACAO_APROVACAO,"
-       " MODALIDADE_PAGAMENTO, TIPO_DESCONTO, MULTA, MORA_DIARIA, DESCONTO, ABATIMENTO,"
-       " DESPESAS, SEQUENCIAL_NOTA_ENTRADA, DATA_CRIACAO)"
-       " VALUES (:K, :E, :E, :NUM, '.', :V, :F, :D, :VE, :VE, (SELECT MIN(SEQUENCIAL_ESPECIE_TITULO)"
-       " FROM ZELTA_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = 'DUP'), 'E', 'MSILVA', 1, 1, 'P',"
-       " '00', 'P', 0, 0, 0, 0, 0, :N, :D)",
-       {{"K", kTituloMultiCTeDemo},
-        {"E", kEmpresaMultiCTeDemo},
-        {"NUM", std::to_string(c.numero) + "/1"},
-        {"V", valor},
-        {"F", kTransportadorEntradaDemo},
-        {"D", hoje},
-        {"VE", hoje + 30},
-        {"N", nota}});
+  Exec(
+      db,
+      "INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
+      " CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, CODIGO_FORNECEDOR,"
+      " DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, SEQUENCIAL_ESPECIE_TITULO,"
+      " ORIGEM, USUARIO_CRIACAO, CODIGO_USUARIO, CODIGO_INDICE, SITUACAO_APROVACAO,"
+      " MODALIDADE_PAGAMENTO, TIPO_DESCONTO, MULTA, MORA_DIARIA, DESCONTO, ABATIMENTO,"
+      " DESPESAS, SEQUENCIAL_NOTA_ENTRADA, DATA_CRIACAO)"
+      " VALUES (:K, :E, :E, :NUM, '.', :V, :F, :D, :VE, :VE, (SELECT MIN(SEQUENCIAL_ESPECIE_TITULO)"
+      " FROM ZELTA_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = 'DUP'), 'E', 'MSILVA', 1, 1, 'P',"
+      " '00', 'P', 0, 0, 0, 0, 0, :N, :D)",
+      {{"K", kTituloMultiCTeDemo},
+       {"E", kEmpresaMultiCTeDemo},
+       {"NUM", std::to_string(c.numero) + "/1"},
+       {"V", valor},
+       {"F", kTransportadorEntradaDemo},
+       {"D", hoje},
+       {"VE", hoje + 30},
+       {"N", nota}});
   return nota;
 }
 
@@ -415,11 +398,23 @@ void MultiCTeEmpresa96(data::TDatabase& db, rtl::TDateTime hoje) {
        " FROM ZELTA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA ="
        " (SELECT MULTICTE_CATEGORIA FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E)",
        {{"N", kCategoriaMultiCTeComplementarDemo}, {"E", kEmpresaMultiCTeDemo}});
-  Exec(db,
-       "UPDATE ZELTA_VEN.PARAMETROS SET MULTICTE_COMP_CATEGORIA = :C WHERE CODIGO_EMPRESA = :E",
+  Exec(db, "UPDATE ZELTA_VEN.PARAMETROS SET MULTICTE_COMP_CATEGORIA = :C WHERE CODIGO_EMPRESA = :E",
        {{"C", kCategoriaMultiCTeComplementarDemo}, {"E", kEmpresaMultiCTeDemo}});
+  // The company's own supplies warehouse holds the freight material, so a booked CT-e's item
+  // enters there rather than in company 1's.
+  for (const char* tabela : {"ZELTA_MAT.ALMOXARIFADO", "ZELTA_MAT.V_ALMOXARIFADO"})
+    Exec(db,
+         std::string("INSERT INTO ") + tabela +
+             " (CODIGO_ALMOXARIFADO, DESCRICAO, CODIGO_EMPRESA)"
+             " VALUES (:A, 'ALMOXARIFADO DE INSUMOS VENANCIO AIRES', :E)",
+         {{"A", kAlmoxarifadoMultiCTeDemo}, {"E", kEmpresaMultiCTeDemo}});
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO)"
+       " VALUES (5002, :A, 1)",
+       {{"A", kAlmoxarifadoMultiCTeDemo}});
   // What an unattended booking maps the carriage to in either category: the freight material,
-  // the industry's freight operation and the tax situations as the carrier gives them.
+  // the industry's freight operation and the tax situations as the carrier gives them. The
+  // newest layouts book a CT-e as one freight row, the older ones a row per value component.
   for (const char* categoria :
        {"(SELECT MULTICTE_CATEGORIA FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E)",
         "(SELECT MULTICTE_COMP_CATEGORIA FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E)"}) {
@@ -430,6 +425,13 @@ void MultiCTeEmpresa96(data::TDatabase& db, rtl::TDateTime hoje) {
                      " UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, CST_PIS_COFINS)"
                      " SELECT ZELTA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE.NEXTVAL, ") +
              categoria + ", 'frete', 5002, 'UN', '000', 12, '049', '50' FROM DUAL",
+         e);
+    Exec(db,
+         std::string("INSERT INTO ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE,"
+                     " SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL,"
+                     " UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, CST_PIS_COFINS)"
+                     " SELECT ZELTA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE.NEXTVAL, ") +
+             categoria + ", 'FRETE PESO', 5002, 'UN', '000', 12, '049', '50' FROM DUAL",
          e);
     Exec(db,
          std::string("INSERT INTO ZELTA_MAT.DEPARA_NATUREZA_OPERACAO (ID_DEPARA_NATUREZA_OPERACAO,"
@@ -463,7 +465,7 @@ void MultiCTeEmpresa96(data::TDatabase& db, rtl::TDateTime hoje) {
   };
   for (const TItem& i : {TItem{72071, kProtocoloMultiCTeAbertoDemo, 61840, false},
                          TItem{72072, kProtocoloMultiCTeLancadoDemo, 52300, true}}) {
-    const TCTeXmlDemo c = CTe96(i.numero, hoje, i.centavos);
+    const TCTeXmlDemo c = CTePlataformaDemo(i.numero, hoje, i.centavos);
     Exec(db,
          "INSERT INTO ZELTA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, INTEGRADO,"
          " CTE_SITUACAO, PROTOCOLO_INTEGRACAO, PROTOCOLO_INTEGRACAO_CARGA, CTE_XML,"
@@ -473,7 +475,7 @@ void MultiCTeEmpresa96(data::TDatabase& db, rtl::TDateTime hoje) {
                            "ID_ITEM_MULTICTE")},
           {"R", romaneio},
           {"P", i.protocolo},
-          {"X", Xml96(c)},
+          {"X", XmlCTePlataformaDemo(c)},
           {"C", c.Chave()},
           {"N", i.numero},
           {"D", hoje}});
@@ -482,57 +484,73 @@ void MultiCTeEmpresa96(data::TDatabase& db, rtl::TDateTime hoje) {
     TDestinado d = DestinadoCTe(kDestinadoMultiCTeLancadoDemo, c);
     d.empresa = kEmpresaMultiCTeDemo;
     d.ciencia = true;
-    d.xml = Xml96(c);
+    d.xml = XmlCTePlataformaDemo(c);
     d.notaEntrada = NotaMultiCTe(db, c, hoje);
     d.retorno = std::string("Inserção Multi Cte");
     Grava(db, d, hoje);
   }
   // A complementary CT-e of the same load, its intake row written when the platform returned it.
-  const TCTeXmlDemo comp = CTe96(72073, hoje, 8750);
+  const TCTeXmlDemo comp = CTePlataformaDemo(72073, hoje, 8750);
   Exec(db,
        "INSERT INTO ZELTA_VEN.MULTICTE_COMPLEMENTAR (ID_MULTICTE_COMPLEMENTAR, CODIGO_EMPRESA,"
        " PROTOCOLO_INTEGRACAO, INTEGRADO, CTE_NUMERO, CTE_SERIE, CTE_CHAVE_ACESSO,"
        " CTE_DATA_EMISSAO, CTE_SITUACAO, CTE_XML, CTE_FINALIZADO)"
        " VALUES (:I, :E, :P, 1, :N, 1, :C, :D, 'A', :X, 0)",
-       {{"I", ChaveLivre(db, "ZELTA_VEN.SQ_MULTICTE_COMPLEMENTAR", "ZELTA_VEN.MULTICTE_COMPLEMENTAR",
-                         "ID_MULTICTE_COMPLEMENTAR")},
+       {{"I", ChaveLivre(db, "ZELTA_VEN.SQ_MULTICTE_COMPLEMENTAR",
+                         "ZELTA_VEN.MULTICTE_COMPLEMENTAR", "ID_MULTICTE_COMPLEMENTAR")},
         {"E", kEmpresaMultiCTeDemo},
         {"P", kProtocoloMultiCTeComplementarDemo},
         {"N", comp.numero},
         {"C", comp.Chave()},
         {"D", hoje},
-        {"X", Xml96(comp)}});
+        {"X", XmlCTePlataformaDemo(comp)}});
   TDestinado d = DestinadoCTe(kDestinadoMultiCTeComplementarDemo, comp);
   d.empresa = kEmpresaMultiCTeDemo;
   d.ciencia = true;
-  d.xml = Xml96(comp);
+  d.xml = XmlCTePlataformaDemo(comp);
   Grava(db, d, hoje);
 }
 
 }  // namespace
 
+TCTeXmlDemo CTePlataformaDemo(std::int64_t numero, rtl::TDateTime emissao, std::int64_t centavos,
+                              const std::string& versao) {
+  TCTeXmlDemo c;
+  c.versao = versao;
+  c.numero = numero;
+  c.emissao = emissao;
+  c.valorCentavos = centavos;
+  return c;
+}
+
+std::string XmlCTePlataformaDemo(const TCTeXmlDemo& c) {
+  return Troca(c.Xml(),
+               std::string("<dest><CNPJ>") + kCnpjEmpresa1 +
+                   "</CNPJ><IE>0960012345</IE><xNome>FRIGORIFICO VALE DO TAQUARI LTDA</xNome>",
+               std::string("<dest><CNPJ>") + kCnpjEmpresa96 +
+                   "</CNPJ><IE>1190123456</IE><xNome>FRIGORIFICO VALE DO TAQUARI LTDA - FILIAL "
+                   "VENANCIO AIRES</xNome>");
+}
+
 void RemoveMultiCTeDemo(data::TDatabase& db) {
-  const rtl::Variant romaneio = Scalar(
-      db,
-      "SELECT MAX(SEQUENCIAL_ROMANEIO) FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :E"
-      " AND OBSERVACOES = :O",
-      {{"E", kEmpresaMultiCTeDemo}, {"O", std::string(kObservacaoCargaCTeDevolvidosDemo)}});
+  const rtl::Variant romaneio =
+      Scalar(db,
+             "SELECT MAX(SEQUENCIAL_ROMANEIO) FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :E"
+             " AND OBSERVACOES = :O",
+             {{"E", kEmpresaMultiCTeDemo}, {"O", std::string(kObservacaoCargaCTeDevolvidosDemo)}});
   const rtl::Variant nota = Scalar(db,
                                    "SELECT NOTA_ENTRADA FROM ZELTA_FIS.MDE_CONSULTARETORNO"
                                    " WHERE ID_MDECONSULTARETORNO = :I",
                                    {{"I", kDestinadoMultiCTeLancadoDemo}});
-  Exec(db, "DELETE FROM ZELTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :R",
-       {{"R", romaneio}});
+  Exec(db, "DELETE FROM ZELTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :R", {{"R", romaneio}});
   Exec(db, "DELETE FROM ZELTA_VEN.MULTICTE_COMPLEMENTAR WHERE PROTOCOLO_INTEGRACAO = :P",
        {{"P", kProtocoloMultiCTeComplementarDemo}});
-  Exec(db,
-       "DELETE FROM ZELTA_FIS.MDE_XMLNFE WHERE ID_MDECONSULTARETORNO IN (:L, :C)",
+  Exec(db, "DELETE FROM ZELTA_FIS.MDE_XMLNFE WHERE ID_MDECONSULTARETORNO IN (:L, :C)",
        {{"L", kDestinadoMultiCTeLancadoDemo}, {"C", kDestinadoMultiCTeComplementarDemo}});
-  Exec(db,
-       "DELETE FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO IN (:L, :C)",
+  Exec(db, "DELETE FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO IN (:L, :C)",
        {{"L", kDestinadoMultiCTeLancadoDemo}, {"C", kDestinadoMultiCTeComplementarDemo}});
-  for (const char* tabela : {"ZELTA_FIN.TITULO_PAGAR", "ZELTA_MAT.ITEM_ENTRADA",
-                             "ZELTA_MAT.NOTA_ENTRADA"})
+  for (const char* tabela :
+       {"ZELTA_FIN.TITULO_PAGAR", "ZELTA_MAT.ITEM_ENTRADA", "ZELTA_MAT.NOTA_ENTRADA"})
     Exec(db, std::string("DELETE FROM ") + tabela + " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
          {{"N", nota}});
 }

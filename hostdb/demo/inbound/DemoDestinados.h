@@ -9,6 +9,10 @@
 // be booked, one booked (its inbound note worth the bill, with its payable) and a
 // complementary one, booked in the complementary category its parameters name.
 #include <cstdint>
+#include <string>
+
+#include "hostdb/demo/inbound/DemoXmlImportacao.h"
+#include "platform/rtl/DateTime.h"
 
 namespace data {
 class TDatabase;
@@ -38,6 +42,8 @@ inline constexpr std::int64_t kProtocoloMultiCTeComplementarDemo = 963103;
 // The observation of company 96's delivered load whose CT-e the platform returned.
 inline constexpr const char* kObservacaoCargaCTeDevolvidosDemo =
     "Carga entregue; CT-e devolvidos pela plataforma de frete";
+// Company 96's supplies warehouse, which holds the freight material its CT-e map to.
+inline constexpr std::int64_t kAlmoxarifadoMultiCTeDemo = 96401;
 // The entry category company 96 books complementary CT-e in.
 inline constexpr std::int64_t kCategoriaMultiCTeComplementarDemo = 96302;
 
@@ -48,5 +54,11 @@ void CriaDestinadosDemo(data::TDatabase& db);
 // Takes company 96's platform CT-e above out again (their rows, intake rows and booked note),
 // for the tests of the platform's own load, which count every CT-e the platform returned.
 void RemoveMultiCTeDemo(data::TDatabase& db);
+
+// A CT-e of the demo's carrier to company 96, as the freight platform returns it, of layout
+// `versao`: its freight mapped by company 96's categories.
+TCTeXmlDemo CTePlataformaDemo(std::int64_t numero, rtl::TDateTime emissao, std::int64_t centavos,
+                              const std::string& versao = "3.00");
+std::string XmlCTePlataformaDemo(const TCTeXmlDemo& c);
 
 }  // namespace hostdb

@@ -228,7 +228,8 @@ TEST_F(MultiCTeNotaEntradaTest, PositioningGoesToTheCTesDocumentAndPutsTheSearch
 }
 
 // The freight platform's "Resolve" books through the same road: without a list open, one of its
-// own lives around the booking and goes with it; the note's key comes back.
+// own lives around the booking and goes with it; the note's key comes back. Nobody waits at the
+// window, so the booked note is closed but not opened (the responder refuses any window).
 TEST_F(MultiCTeNotaEntradaTest, ThePlatformsBookingMakesTheNoteThroughAListOfItsOwn) {
   hostdb::TCTeXmlDemo doc;
   doc.numero = 69961;
@@ -245,9 +246,11 @@ TEST_F(MultiCTeNotaEntradaTest, ThePlatformsBookingMakesTheNoteThroughAListOfIts
   d.conta = kConta;
   d.objetoCusto = kObjetoCusto;
   ASSERT_EQ(F_Nota_Entrada_Novo, nullptr);
-  DetalheAoFim();
   const std::int64_t nota = multictentrada::ImportaCTePlataforma(db(), dono.get(), d);
   EXPECT_EQ(nota, NotaDaChave(doc.Chave()));
+  EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", nota}}),
+            "F");
   EXPECT_EQ(F_Nota_Entrada_Novo, nullptr);
   EXPECT_EQ(dono->ComponentCount(), 0);
   EXPECT_TRUE(erros.empty()) << erros.front();

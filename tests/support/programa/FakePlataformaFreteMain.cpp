@@ -2,9 +2,9 @@
 // workstation (http://127.0.0.1:18096/SGT.WebService), until Ctrl+C. It plays a carrier that
 // does its part at once: each order of a load is registered with a protocol of its own, the
 // last one closing the load; the NF-e files are taken and attached; once every file of a load
-// is attached the load waits for its documents, and its CT-e (one per order, 3.00, authorised,
-// with a one-page PDF) and its MDF-e are there to fetch; a cancellation is granted. Each call
-// is printed.
+// is attached the load waits for its documents, and its CT-e (one per order, by the carrier of
+// the demo's freight notes, 3.00, authorised, with a one-page PDF) and its MDF-e are there to
+// fetch; a cancellation is granted. Each call is printed.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -18,6 +18,7 @@
 
 #include "host/servidores/FakeManagerEdoc.h"
 #include "hostdb/Demo.h"
+#include "hostdb/demo/inbound/DemoDestinados.h"
 #include "hostdb/standins/StandInsNFe.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
@@ -34,22 +35,11 @@ volatile std::sig_atomic_t g_parar = 0;
 constexpr const char* kTransportador = "34217865000126";  // the demo load's carrier
 
 std::string Chave(const char* modelo, int numero) {
-  char corpo[48];
+  char corpo[64];
   std::snprintf(corpo, sizeof corpo, "432603%s%s001%09d1%08d", kTransportador, modelo, numero,
                 10000000 + numero);
   const std::string c(corpo);
   return c + hostdb::DigitoChaveAcesso(c);
-}
-
-std::string XmlCTe(int numero) {
-  const std::string chave = Chave("57", numero);
-  return "<cteProc versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/cte\"><CTe><infCte"
-         " versao=\"3.00\" Id=\"CTe" +
-         chave + "\"><ide><mod>57</mod><serie>1</serie><nCT>" + std::to_string(numero) +
-         "</nCT></ide><emit><CNPJ>" + kTransportador +
-         "</CNPJ><xNome>Rodovia Sul Transportes Ltda</xNome></emit><vPrest><vTPrest>406.20"
-         "</vTPrest></vPrest></infCte></CTe><protCTe versao=\"3.00\"><infProt><chCTe>" +
-         chave + "</chCTe><cStat>100</cStat></infProt></protCTe></cteProc>";
 }
 
 // What the carrier knows of each load: its orders' protocols and the files attached.
@@ -145,10 +135,12 @@ int main() {
       for (int pedido : cargas.pedidos[carga]) {
         FakePlataformaFrete::TCTe t;
         t.Numero = pedido - 40000;
-        t.Chave = Chave("57", t.Numero);
+        // The demo carrier's CT-e, which company 96's categories book.
+        const hostdb::TCTeXmlDemo x = hostdb::CTePlataformaDemo(t.Numero, rtl::Date(), 40620);
+        t.Chave = x.Chave();
         t.DataEmissao = dia;
         t.ProtocolosDePedidos = {pedido};
-        t.Xml = XmlCTe(t.Numero);
+        t.Xml = hostdb::XmlCTePlataformaDemo(x);
         t.Pdf = testsupport::FakeManagerEdoc::PdfTexto("CTe " + std::to_string(t.Numero));
         ctes.push_back(t);
       }
