@@ -143,6 +143,19 @@ double EmpresaCobranca(double empresa) {
   return local.IsNull() ? empresa : local.AsFloat();
 }
 
+double EmpresaCobrancaTitulosPagar(double empresa) {
+  const rtl::Variant local = Valor(
+      "SELECT CODIGO_EMPRESA_LOCAL FROM ZELTA_FIN.PARAMETRO_LOCAL_COBRANCA"
+      " WHERE USUARIO = USER AND CODIGO_EMPRESA = :EMPRESA",
+      {{"EMPRESA", empresa}});
+  if (!local.IsNull()) return local.AsFloat();
+  const rtl::Variant propria = Valor(
+      "SELECT CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM ZELTA_FIN.PARAMETROS"
+      " WHERE CODIGO_EMPRESA = :EMPRESA",
+      {{"EMPRESA", empresa}});
+  return propria.IsNull() ? empresa : propria.AsFloat();
+}
+
 namespace {
 
 void VinculaAdiantamento(const NotaTitulos& n, const TituloImportacao& t) {

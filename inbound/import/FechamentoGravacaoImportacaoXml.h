@@ -57,6 +57,9 @@ std::vector<PosicaoTitulo> OrdenaPorVencimento(const std::vector<TituloImportaca
 // The collection company of the connection's user for the company; the company itself when
 // none is set.
 double EmpresaCobranca(double empresa);
+// The older windows' payables: the user's collection company for the company, else the
+// company's own setting for payables, else the company itself.
+double EmpresaCobrancaTitulosPagar(double empresa);
 
 // The note the payables belong to.
 struct NotaTitulos {

@@ -52,8 +52,8 @@ constexpr const char* kOrdensLigadas =
 
 }  // namespace
 
-AgrupamentoPrimeiraGeracao AgrupaItensPrimeiraGeracao(const std::vector<LinhaPrimeiraGeracao>& linhas,
-                                                      bool complemento) {
+AgrupamentoPrimeiraGeracao AgrupaItensPrimeiraGeracao(
+    const std::vector<LinhaPrimeiraGeracao>& linhas, bool complemento) {
   AgrupamentoPrimeiraGeracao r;
   for (std::size_t i = 0; i < linhas.size(); ++i) {
     const ItemGravacao& l = linhas[i].item;
@@ -68,16 +68,18 @@ AgrupamentoPrimeiraGeracao AgrupaItensPrimeiraGeracao(const std::vector<LinhaPri
       ItemGravacao g = l;
       g.ProdutoUnitario = 0;
       r.itens.push_back(g);
+      r.linhas.push_back({i});
     } else {
+      r.linhas.back().push_back(i);
       ItemGravacao& g = r.itens.back();
-      for (auto campo : {&ItemGravacao::ProdutoValor, &ItemGravacao::ProdutoQtde,
-                         &ItemGravacao::QuantidadeConvertida, &ItemGravacao::BaseCalculoIcmsST,
-                         &ItemGravacao::ValorIcmsST, &ItemGravacao::BaseCalculoIPI,
-                         &ItemGravacao::ValorIPI, &ItemGravacao::BaseCalculoPIS,
-                         &ItemGravacao::BaseCalculoCofins, &ItemGravacao::ValorPIS,
-                         &ItemGravacao::ValorCofins, &ItemGravacao::BaseCalculoIcms,
-                         &ItemGravacao::ValorIcms, &ItemGravacao::DescontoItem,
-                         &ItemGravacao::DespesasAcessorias})
+      for (auto campo :
+           {&ItemGravacao::ProdutoValor, &ItemGravacao::ProdutoQtde,
+            &ItemGravacao::QuantidadeConvertida, &ItemGravacao::BaseCalculoIcmsST,
+            &ItemGravacao::ValorIcmsST, &ItemGravacao::BaseCalculoIPI, &ItemGravacao::ValorIPI,
+            &ItemGravacao::BaseCalculoPIS, &ItemGravacao::BaseCalculoCofins,
+            &ItemGravacao::ValorPIS, &ItemGravacao::ValorCofins, &ItemGravacao::BaseCalculoIcms,
+            &ItemGravacao::ValorIcms, &ItemGravacao::DescontoItem,
+            &ItemGravacao::DespesasAcessorias})
         g.*campo += l.*campo;
       g.ValorFrete = l.ValorFrete;
     }
@@ -207,9 +209,9 @@ bool InsereItemPrimeiraGeracao(data::TQuery& q, ItemGravacao& g, SituacoesPrimei
   num("BASE_CALCULO_ICMS_ST", g.BaseCalculoIcmsST);
   num("ALIQUOTA_ICMS_ST", g.AliquotaIcmsST);
   num("VALOR_ICMS_ST", g.ValorIcmsST);
-  for (const char* p : {"FORMATO_ICMS_ST_RETIDO", "SEQUENCIAL_NOTA_SAIDA",
-                        "ID_PARAMETRO_IMP_ENT_ICMS", "ID_PARAMETRO_IMP_ENT_IPI",
-                        "ID_PARAMETRO_IMP_ENT_PISCOFINS"})
+  for (const char* p :
+       {"FORMATO_ICMS_ST_RETIDO", "SEQUENCIAL_NOTA_SAIDA", "ID_PARAMETRO_IMP_ENT_ICMS",
+        "ID_PARAMETRO_IMP_ENT_IPI", "ID_PARAMETRO_IMP_ENT_PISCOFINS"})
     var(p, rtl::Variant());
   for (const char* p : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
                         "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"})
@@ -232,30 +234,32 @@ std::vector<RateioCustoOrdem> RateioOrdensCompra(double material, bool ordemDire
                                                  const ItemGravacao& g) {
   data::TQuery q(&Database1());
   if (ordemDireta)
-    q.SetSQLText(std::string(
-                     "SELECT NVL(C.CODIGO_EMPENHO, 0) EMPENHO, NVL(C.CODIGO_OBJETO_CUSTO, 0) OBJETO,\n"
-                     "       SUM(NVL(C.VALOR, 0)) VALOR\n"
-                     "  FROM ZELTA_MAT.ITEM_COMPRA_CUSTO C\n"
-                     "  JOIN ZELTA_MAT.ITEM_COMPRA I ON I.SEQUENCIAL_ITEM_COMPRA = C.ID_ITEM_COMPRA\n"
-                     "  JOIN ZELTA_MAT.ORDEM_COMPRA O"
-                     " ON O.SEQUENCIAL_ORDEM_COMPRA = I.SEQUENCIAL_ORDEM_COMPRA\n"
-                     " WHERE I.CODIGO_MATERIAL = :MATERIAL\n") +
-                 kOrdensLigadas +
-                 " GROUP BY NVL(C.CODIGO_EMPENHO, 0), NVL(C.CODIGO_OBJETO_CUSTO, 0)\n"
-                 " ORDER BY 1, 2");
+    q.SetSQLText(
+        std::string(
+            "SELECT NVL(C.CODIGO_EMPENHO, 0) EMPENHO, NVL(C.CODIGO_OBJETO_CUSTO, 0) OBJETO,\n"
+            "       SUM(NVL(C.VALOR, 0)) VALOR\n"
+            "  FROM ZELTA_MAT.ITEM_COMPRA_CUSTO C\n"
+            "  JOIN ZELTA_MAT.ITEM_COMPRA I ON I.SEQUENCIAL_ITEM_COMPRA = C.ID_ITEM_COMPRA\n"
+            "  JOIN ZELTA_MAT.ORDEM_COMPRA O"
+            " ON O.SEQUENCIAL_ORDEM_COMPRA = I.SEQUENCIAL_ORDEM_COMPRA\n"
+            " WHERE I.CODIGO_MATERIAL = :MATERIAL\n") +
+        kOrdensLigadas +
+        " GROUP BY NVL(C.CODIGO_EMPENHO, 0), NVL(C.CODIGO_OBJETO_CUSTO, 0)\n"
+        " ORDER BY 1, 2");
   else
-    q.SetSQLText(std::string(
-                     "SELECT NVL(S.CODIGO_EMPENHO, 0) EMPENHO, NVL(S.CODIGO_OBJETO_CUSTO, 0) OBJETO,\n"
-                     "       SUM(NVL(I.VALOR_TOTAL, 0)) VALOR\n"
-                     "  FROM ZELTA_MAT.ITEM_COMPRA I\n"
-                     "  JOIN ZELTA_MAT.ORDEM_COMPRA O"
-                     " ON O.SEQUENCIAL_ORDEM_COMPRA = I.SEQUENCIAL_ORDEM_COMPRA\n"
-                     "  LEFT JOIN ZELTA_MAT.SOLICITACAO_COMPRA S"
-                     " ON S.ID_ITEM_COMPRA = I.SEQUENCIAL_ITEM_COMPRA\n"
-                     " WHERE I.CODIGO_MATERIAL = :MATERIAL\n") +
-                 kOrdensLigadas +
-                 " GROUP BY NVL(S.CODIGO_EMPENHO, 0), NVL(S.CODIGO_OBJETO_CUSTO, 0)\n"
-                 " ORDER BY 1, 2");
+    q.SetSQLText(
+        std::string(
+            "SELECT NVL(S.CODIGO_EMPENHO, 0) EMPENHO, NVL(S.CODIGO_OBJETO_CUSTO, 0) OBJETO,\n"
+            "       SUM(NVL(I.VALOR_TOTAL, 0)) VALOR\n"
+            "  FROM ZELTA_MAT.ITEM_COMPRA I\n"
+            "  JOIN ZELTA_MAT.ORDEM_COMPRA O"
+            " ON O.SEQUENCIAL_ORDEM_COMPRA = I.SEQUENCIAL_ORDEM_COMPRA\n"
+            "  LEFT JOIN ZELTA_MAT.SOLICITACAO_COMPRA S"
+            " ON S.ID_ITEM_COMPRA = I.SEQUENCIAL_ITEM_COMPRA\n"
+            " WHERE I.CODIGO_MATERIAL = :MATERIAL\n") +
+        kOrdensLigadas +
+        " GROUP BY NVL(S.CODIGO_EMPENHO, 0), NVL(S.CODIGO_OBJETO_CUSTO, 0)\n"
+        " ORDER BY 1, 2");
   q.ParamByName("MATERIAL")->SetAsFloat(material);
   std::vector<RateioCustoOrdem> grupos;
   double total = 0;
@@ -288,19 +292,6 @@ void GravaRateioCusto(double nota, double material, double almoxarifado,
     d.Valor = r.valor;
     InsereDistribuicao(q, d, nota, almoxarifado);
   }
-}
-
-double EmpresaLocalTitulosPrimeiraGeracao(double empresa) {
-  const rtl::Variant usuario = ValorConsulta(
-      "SELECT CODIGO_EMPRESA_LOCAL FROM ZELTA_FIN.PARAMETRO_LOCAL_COBRANCA"
-      " WHERE USUARIO = USER AND CODIGO_EMPRESA = :EMPRESA",
-      {{"EMPRESA", rtl::Variant(empresa)}});
-  if (!usuario.IsNull()) return usuario.AsFloat();
-  const rtl::Variant propria = ValorConsulta(
-      "SELECT CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM ZELTA_FIN.PARAMETROS"
-      " WHERE CODIGO_EMPRESA = :EMPRESA",
-      {{"EMPRESA", rtl::Variant(empresa)}});
-  return propria.IsNull() ? empresa : propria.AsFloat();
 }
 
 void GeraTributacaoItens(double nota) {

@@ -28,14 +28,15 @@ struct LinhaPrimeiraGeracao {
 };
 struct AgrupamentoPrimeiraGeracao {
   std::vector<ItemGravacao> itens;
+  std::vector<std::vector<std::size_t>> linhas;  // per item, the indexes of the rows it sums
   bool semQuantidade = false;  // the booking stops with kMsgSemQuantidadePrimeiraGeracao
 };
 // The rows, sorted by material, grouped into the note's items: consecutive rows of one material
 // whose CFOP, situations and rates are equal are summed (the freight is the last row's); any
 // other difference keeps them apart. A run's first row without a converted quantity (0 outside
 // a complement category, or never given) stops the grouping.
-AgrupamentoPrimeiraGeracao AgrupaItensPrimeiraGeracao(const std::vector<LinhaPrimeiraGeracao>& linhas,
-                                                      bool complemento);
+AgrupamentoPrimeiraGeracao AgrupaItensPrimeiraGeracao(
+    const std::vector<LinhaPrimeiraGeracao>& linhas, bool complemento);
 
 // The items' values against the payables': any cent of difference refuses.
 bool TitulosConferemPrimeiraGeracao(double somaItens, double somaTitulos);
@@ -74,10 +75,6 @@ void GravaRateioCusto(double nota, double material, double almoxarifado,
 
 // The database computes the note's items' taxation.
 void GeraTributacaoItens(double nota);
-
-// The payables' local company: the user's collection company for the company, else the
-// company's own setting for payables, else the company itself.
-double EmpresaLocalTitulosPrimeiraGeracao(double empresa);
 
 // Every item of the committed note takes its average unit cost again.
 void AtualizaCustoMedioNota(double nota);

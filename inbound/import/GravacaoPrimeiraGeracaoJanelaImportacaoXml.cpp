@@ -10,6 +10,7 @@
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/DialogoDadosXml.h"
 #include "inbound/import/GravacaoImportacaoXml.h"
+#include "inbound/import/FechamentoGravacaoImportacaoXml.h"
 #include "inbound/import/GravacaoPrimeiraGeracaoImportacaoXml.h"
 #include "inbound/import/RegrasItemImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos.h"
@@ -59,7 +60,7 @@ std::string TJanela::ModalidadeFreteDocumento() const {
 }
 
 double TJanela::EmpresaLocalTitulos() const {
-  return EmpresaLocalTitulosPrimeiraGeracao(CodigoEmpresa);
+  return importacaoxml::EmpresaCobrancaTitulosPagar(CodigoEmpresa);
 }
 
 // ------------------------------------------------------------------ purchase orders
@@ -201,7 +202,8 @@ void TJanela::GravaPrimeiraGeracao() {
   SituacoesPrimeiraGeracao situacoes;
   std::set<std::string> unidades;
   bool aplicacaoDireta = false;
-  for (ItemGravacao g : grupos.itens) {
+  for (std::size_t n = 0; n < grupos.itens.size(); ++n) {
+    ItemGravacao g = grupos.itens[n];
     const double item = static_cast<double>(ProximoSequencial("ZELTA_MAT.SQ_ITEM_ENTRADA"));
     const double material = ValorXml(g.ProdutoPara).value_or(0);
     if (!almoxarifadoPermitido(g.CodigoAlmoxarifado, material)) rtl::Abort();
@@ -209,10 +211,12 @@ void TJanela::GravaPrimeiraGeracao() {
     if (InsereItemPrimeiraGeracao(*Q_InsereItemNota, g, situacoes, SequencialNotaEntrada, item))
       geraCustoMedio = true;
     if (cte) {
-      // The parameters are learned from the row the item came from.
-      for (t.First(); !t.Eof(); t.Next())
-        if (rtl::Trim(Txt(t.FieldByName("ProdutoPara")->Value())) == g.ProdutoPara) break;
-      gravaParametrosCte();
+      // Each value component summed into the item learns its description with the item's
+      // values.
+      for (std::size_t linha : grupos.linhas[n]) {
+        t.SetRecNo(static_cast<int>(linha) + 1);
+        gravaParametrosCte();
+      }
     }
     if (Num(g.AplicacaoDireta) == 1) {
       aplicacaoDireta = true;

@@ -244,6 +244,10 @@ void TJanela::ItemGravado(double chaveItem, const importacaoxml::ItemGravacao& g
   if (importacaoxml::ItemCreditaImposto(chaveItem)) geraCustoMedio = true;
 }
 
+double TJanela::EmpresaLocalTitulos() const {
+  return importacaoxml::EmpresaCobrancaTitulosPagar(CodigoEmpresa);
+}
+
 void TJanela::gravaTitulosPagarSegunda() {
   // Every row is a new title; a row of an inactive supplier stops before any is written.
   data::TMemoryTable& t = *RxMTitulos;

@@ -11,10 +11,10 @@ namespace {
 double ValorObrigatorio(xml::Node pai, const char* elemento, const char* grupo, int posicao) {
   const std::string texto = TextoDoNo(NoFilho(pai, elemento));
   if (const auto v = ValorXml(texto)) return *v;
-  throw rtl::Exception(std::string("O elemento ") + elemento + " da " + grupo + " " +
-                       std::to_string(posicao) +
-                       (texto.empty() ? " não foi informado no XML." : " não é um valor válido: " + texto) +
-                       " Não é possível gerar os títulos do documento.");
+  throw rtl::Exception(
+      std::string("O elemento ") + elemento + " da " + grupo + " " + std::to_string(posicao) +
+      (texto.empty() ? " não foi informado no XML." : " não é um valor válido: " + texto) +
+      " Não é possível gerar os títulos do documento.");
 }
 
 }  // namespace
@@ -25,7 +25,8 @@ std::vector<DuplicataLida> DuplicatasPrimeiraGeracao(xml::Node cobr) {
   for (xml::Node dup : NoEIrmaos(cobr, "dup")) {
     ++posicao;
     if (dup.LocalName() != "dup") continue;
-    r.push_back({TextoDoNo(NoFilho(dup, "nDup")), DataXmlParaTexto(TextoDoNo(NoFilho(dup, "dVenc"))),
+    r.push_back({TextoDoNo(NoFilho(dup, "nDup")),
+                 DataXmlParaTexto(TextoDoNo(NoFilho(dup, "dVenc"))),
                  ValorObrigatorio(dup, "vDup", "duplicata", posicao)});
   }
   return r;

@@ -63,8 +63,11 @@ void TJanela::gravaParametrosCte() {
         importacaoxml::InsereParametroCte(Database1(), *Q_InsereItemNota, categoria, d);
     return;
   }
-  // Once per booking: the category and description are the same for every item of it.
-  if (ParametroCteNota_ != 0 && ParametroCteNota_ == SequencialNotaEntrada) return;
+  // The newest window books a CT-e as one row: once per booking. The first window calls this
+  // for each component row, each with its own description.
+  if (Geracao() != importacaoxml::TGeracao::Primeira && ParametroCteNota_ != 0 &&
+      ParametroCteNota_ == SequencialNotaEntrada)
+    return;
   const double categoria = Num(SeqCategoriaEntrada());
   const std::string descricao = Txt(RxMemoryData->FieldByName("ProdutoDescricao")->Value());
   if (!importacaoxml::ExisteParametroCte(*Q_parametros_cte, categoria, descricao))

@@ -48,6 +48,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_Nota_Entrada_DE_PARA_
 
  protected:
   std::string ModalidadeFreteDocumento() const override;
+  double EmpresaLocalTitulos() const override;
   void ItemGravado(double chaveItem, const importacaoxml::ItemGravacao& g) override;
 
  private:

@@ -237,6 +237,46 @@ TEST_F(PrimeiraGeracaoGravacao, TheFreightTypeFollowsTheTransportModality) {
       "69201");
 }
 
+// A CT-e of two value components: each description not known yet learns its parameter, from
+// the item its row was booked in, whether the rows were summed into one item or kept apart.
+TEST_F(PrimeiraGeracaoGravacao, EachFreightComponentLearnsItsParameterFromItsOwnItem) {
+  struct Caso {
+    std::string icmsPedagio;
+    std::size_t itens;
+  };
+  long numero = 69861;
+  for (const Caso& c : {Caso{"12", 1}, {"7", 2}}) {
+    Exec("DELETE FROM ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+         {{"C", kFrete}});
+    TCTe104 cte;
+    cte.numero = numero++;
+    cte.componentes = {{"FRETE PESO", "60.00"}, {"PEDAGIO", "40.00"}};
+    Abre(cte, [&](TJanela& j) {
+      Preenche(j, kFrete);
+      Completa(j);
+      data::TMemoryTable& t = *j.RxMemoryData;
+      for (t.First(); !t.Eof(); t.Next())
+        Poe(t, "AliquotaIcms",
+            t.FieldByName("ProdutoDescricao")->AsString() == "PEDAGIO" ? c.icmsPedagio : "12");
+      if (t.Editing()) t.Post();
+      GravaComSucesso(j);
+    });
+    EXPECT_EQ(Itens(NotaDaChave(cte.ChaveAcesso())).size(), c.itens) << c.icmsPedagio;
+    EXPECT_EQ(
+        Texto("SELECT MATERIAL_DESCRICAO_DE || ':' || CODIGO_MATERIAL || ':' ||"
+              " ALIQUOTA_ICMS FROM ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE"
+              " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C AND MATERIAL_DESCRICAO_DE = 'PEDAGIO'",
+              {{"C", kFrete}}),
+        "PEDAGIO:69201:" + c.icmsPedagio);
+    EXPECT_EQ(
+        Texto("SELECT COUNT(*) FROM ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE"
+              " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C AND MATERIAL_DESCRICAO_DE = 'FRETE PESO'"
+              " AND ALIQUOTA_ICMS = 12",
+              {{"C", kFrete}}),
+        "1");
+  }
+}
+
 TEST_F(PrimeiraGeracaoGravacao, ADirectApplicationItemWithoutALinkedOrderGetsNoCostRows) {
   Exec("UPDATE ZELTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 69201");
   TNFe200 nfe;

@@ -152,6 +152,44 @@ TEST_F(SegundaGeracaoGravacao, PayablesAreComparedInWholeUnits) {
   }
 }
 
+// The payables' local company: the user's collection company when the user has one for the
+// company, else the company's own setting for payables, else the company itself.
+TEST_F(SegundaGeracaoGravacao, ThePayablesLocalCompanyFallsBackToTheCompanysSetting) {
+  struct Caso {
+    bool usuario;
+    const char* propria;
+    std::string esperada;
+  };
+  long numero = 69731;
+  for (const Caso& c : {Caso{true, "4", "5"}, {false, "4", "4"}, {false, nullptr, "1"}}) {
+    SCOPED_TRACE(c.esperada);
+    Exec("DELETE FROM ZELTA_FIN.PARAMETRO_LOCAL_COBRANCA WHERE CODIGO_EMPRESA = 1");
+    if (c.usuario)
+      Exec(
+          "INSERT INTO ZELTA_FIN.PARAMETRO_LOCAL_COBRANCA (USUARIO, CODIGO_EMPRESA,"
+          " CODIGO_EMPRESA_LOCAL) VALUES (USER, 1, 5)");
+    Exec(
+        "UPDATE ZELTA_FIN.PARAMETROS SET CODIGO_EMPRESA_LOCAL_TIT_PAGAR = :P"
+        " WHERE CODIGO_EMPRESA = 1",
+        {{"P", c.propria ? rtl::Variant(std::atoi(c.propria)) : rtl::Variant()}});
+    xmlteste::TNFe nfe = segundageracao::Nfe310(numero++);
+    nfe.total = "100.00";
+    nfe.dups = {{"001", "2026-04-10", "100.00"}};
+    Abre(nfe, [&](TJanela& j) {
+      Preenche(j);
+      Item(j, 100.00);
+      Quantidade(j, 10);
+      Sucesso(std::to_string(nfe.numero));
+      Importa(j);
+    });
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    EXPECT_EQ(Texto("SELECT CODIGO_EMPRESA_LOCAL FROM ZELTA_FIN.TITULO_PAGAR"
+                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                    {{"N", NotaDaChave(nfe.ChaveAcesso())}}),
+              c.esperada);
+  }
+}
+
 // The comparisons themselves: a direct application's run against its distribution, and the
 // payables, both in whole units with halves to even.
 TEST(SegundaGeracaoComparacoes, DistributionAndPayablesCompareWholeUnits) {
