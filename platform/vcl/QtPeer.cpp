@@ -20,6 +20,7 @@
 #include "platform/vcl/Menus.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace vcl::detail {
 
@@ -120,12 +121,31 @@ void FitColumnsToRoom(QTableView* table, int first, std::function<TColumnWidths(
   ajuste->Aplica();
 }
 
+namespace {
+
+// Text widths already measured, by font and text: a grid measures the same cells again each
+// time its data or columns change, and shaping the text is most of the cost. Only the GUI
+// thread measures.
+int TextWidth(const QFont& font, const std::string& text) {
+  static std::unordered_map<std::string, int> known;
+  static constexpr size_t kKept = 50000;
+  std::string key = S(font.key());
+  key += '\0';
+  key += text;
+  if (auto it = known.find(key); it != known.end()) return it->second;
+  if (known.size() >= kKept) known.clear();
+  const int width = QFontMetrics(font).horizontalAdvance(Q(text));
+  known.emplace(std::move(key), width);
+  return width;
+}
+
+}  // namespace
+
 int FitColumnWidth(const QFont& cellFont, const QFont& titleFont, const std::string& title,
                    const std::vector<std::string>& texts) {
   constexpr int kMargin = 16, kMinimum = 36, kMaximum = 360;
-  QFontMetrics cell(cellFont), head(titleFont);
-  int widest = head.horizontalAdvance(Q(title)) + 6;  // room for a sort mark
-  for (const std::string& t : texts) widest = std::max(widest, cell.horizontalAdvance(Q(t)));
+  int widest = TextWidth(titleFont, title) + 6;  // room for a sort mark
+  for (const std::string& t : texts) widest = std::max(widest, TextWidth(cellFont, t));
   return std::clamp(widest + kMargin, kMinimum, kMaximum);
 }
 
