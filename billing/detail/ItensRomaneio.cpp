@@ -92,6 +92,8 @@ void PreparaTotalItem(data::TQuery& q) {
 }
 
 void FormataItemPedido(data::TDataSet& q) {
+  // The bound grids are laid out again once for all the formats, not once per format.
+  q.DisableControls();
   auto formato = [&q](const char* campo, const char* f) {
     if (data::TField* c = q.FindField(campo)) c->SetDisplayFormat(f);
   };
@@ -100,6 +102,7 @@ void FormataItemPedido(data::TDataSet& q) {
   for (const char* c :
        {"QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO", "QUANTIDADE_QUILOS", "QUANTIDADE_QUILOS_BRUTO"})
     formato(c, ",0.000");
+  q.EnableControls();
 }
 
 double ValorFechamentoItem(const TValorItem& i) {
