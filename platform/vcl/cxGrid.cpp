@@ -244,6 +244,16 @@ int TcxGridDBTableView::AddGroupSummary(TcxGridDBColumn* column, TcxSummaryKind 
 
 void TcxGridDBTableView::Invalidate() {
   dirty_ = true;
+  if (updating_ > 0) {
+    changedWhileUpdating_ = true;
+    return;
+  }
+  if (onChanged_) onChanged_();
+}
+
+void TcxGridDBTableView::EndUpdate() {
+  if (updating_ == 0 || --updating_ > 0 || !changedWhileUpdating_) return;
+  changedWhileUpdating_ = false;
   if (onChanged_) onChanged_();
 }
 
@@ -1295,7 +1305,9 @@ class GridTable : public QTableView {
     QTableView::commitData(editor);
     committing = false;
     // A commit with no close after it: the rows are read once the event has been handled.
-    if (pending) QMetaObject::invokeMethod(this, [this] { RunPending(); }, Qt::QueuedConnection);
+    if (pending)
+      QMetaObject::invokeMethod(
+          this, [this] { RunPending(); }, Qt::QueuedConnection);
   }
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
     QTableView::closeEditor(editor, hint);
@@ -1320,7 +1332,8 @@ class GridTable : public QTableView {
 // Tells when the mouse leaves the grid's rows.
 class LeaveFilter : public QObject {
  public:
-  LeaveFilter(QObject* parent, std::function<void()> left) : QObject(parent), left_(std::move(left)) {}
+  LeaveFilter(QObject* parent, std::function<void()> left)
+      : QObject(parent), left_(std::move(left)) {}
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() == QEvent::Leave) left_();
     return QObject::eventFilter(object, event);

@@ -236,6 +236,11 @@ class TcxGridDBTableView : public TComponent {
   // records when selectedOnly).
   TGridExport ExportData(bool selectedOnly = false) const;
 
+  // Changes between BeginUpdate and the last EndUpdate rebuild the grid once, at that EndUpdate
+  // (a view given its columns one by one).
+  void BeginUpdate() { ++updating_; }
+  void EndUpdate();
+
   // Rebuilds the rows (after sorting, grouping or the data changed).
   void Invalidate();
   void ColumnChanged();
@@ -277,6 +282,8 @@ class TcxGridDBTableView : public TComponent {
   mutable std::vector<Group> groups_;
   std::string errorText_;
   std::function<void()> onChanged_;
+  int updating_ = 0;
+  bool changedWhileUpdating_ = false;
   TcxGridDBTableView* detail_ = nullptr;
   std::string masterKey_, detailKey_;
   std::set<std::uint64_t> expandedMasters_;

@@ -92,6 +92,41 @@ TEST_F(CxGridTest, ColumnsShownHiddenMovedAndBanded) {
   EXPECT_EQ(view->GetColumnByFieldName("qtde"), qtde);
 }
 
+// Columns changed between BeginUpdate and the last EndUpdate reach the table at that EndUpdate:
+// until then the table does not know them and reports their titles cut; after it, nothing is.
+TEST_F(CxGridTest, ColumnsChangedInAnUpdateAreLaidOutAtItsLastEnd) {
+  struct Caso {
+    const char* nome;
+    std::function<void()> antes, muda;
+  };
+  const std::vector<Caso> casos = {
+      {"a column added", [] {},
+       [this] {
+         TcxGridDBColumn* c = Column("QTDE", 1);
+         c->Caption = "Quantidade Pedida";
+         c->Width = 150;
+       }},
+      {"a hidden column shown", [this] { produto->SetVisible(false); },
+       [this] { produto->SetVisible(true); }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    TearDown();
+    SetUp();
+    form->SetBounds(0, 0, 900, 300);
+    grid->SetAlign(alClient);
+    caso.antes();
+    ASSERT_EQ(grid->TextosCortados(), std::vector<std::string>{});
+    view->BeginUpdate();
+    view->BeginUpdate();
+    caso.muda();
+    view->EndUpdate();
+    EXPECT_NE(grid->TextosCortados(), std::vector<std::string>{});  // the outer update holds
+    view->EndUpdate();
+    EXPECT_EQ(grid->TextosCortados(), std::vector<std::string>{});
+  }
+}
+
 TEST_F(CxGridTest, TitleClickSortsAndRowsAreWalkedInViewOrder) {
   view->UserClickTitle(1);  // PRODUTO ascending
   EXPECT_EQ(Products(),
