@@ -173,6 +173,8 @@ void TF_Faturamento_Detalhe_Romaneio::MontaFretePedidos() {
   grdFretePedidoAutomatico = grade(tbsFreteAutomatico, "grdFretePedidoAutomatico",
                                    DS_FretePedidoAutomatico, grdFretePedidoAutomaticoView);
   TcxGridDBTableView* a = grdFretePedidoAutomaticoView;
+  // Each grid is laid out once, with all its columns.
+  a->BeginUpdate();
   coluna(a, "colAuto", "NUMERO_PEDIDO", "Pedido", 70);
   coluna(a, "colAuto", "NOME_CLIENTE", "Cliente", 220);
   coluna(a, "colAuto", "CIDADE", "Cidade", 120);
@@ -185,9 +187,11 @@ void TF_Faturamento_Detalhe_Romaneio::MontaFretePedidos() {
   for (TcxGridDBColumn* c : {colAutoFreteCliente, colAutoFretePagar})
     c->Alignment = taRightJustify;
   a->AddFooterSummary(colAutoFretePagar, skSum, ",0.00");
+  a->EndUpdate();
 
   grdPedidoFrete = grade(tbsFreteManual, "grdPedidoFrete", DS_PedidoFrete, grdPedidoFreteView);
   TcxGridDBTableView* m = grdPedidoFreteView;
+  m->BeginUpdate();
   coluna(m, "col", "NUMERO_PEDIDO", "Pedido", 70);
   coluna(m, "col", "NOME_CLIENTE", "Cliente", 200);
   coluna(m, "col", "UF", "UF", 30);
@@ -198,6 +202,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaFretePedidos() {
   colRateio->CheckBox = true;
   coluna(m, "col", "DESPESA_ADICIONAL", "Despesa Adicional", 110, true)->Alignment =
       taRightJustify;
+  m->EndUpdate();
   coluna(m, "col", "FRETE_PEDIDO", "Frete Pedido", 100)->Alignment = taRightJustify;
   colBaseRetencao = coluna(m, "col", "FRETE_BASE_ICMS_RETENCAO", "Base Retenção ICMS", 120, true);
   colAliquotaRetencao =

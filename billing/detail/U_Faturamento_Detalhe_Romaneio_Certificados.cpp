@@ -64,6 +64,8 @@ void TF_Faturamento_Detalhe_Romaneio::MontaItensSemLeitorLurvane() {
   dbgItensSemLeitorLurvaneView->SetName("dbgItensSemLeitorLurvaneView");
   dbgItensSemLeitorLurvane->SetActiveView(dbgItensSemLeitorLurvaneView);
   TcxGridDBTableView* v = dbgItensSemLeitorLurvaneView;
+  // Laid out once, with all its columns.
+  v->BeginUpdate();
   v->SetDataSource(DS_ItensSemLeitorLurvane);
   auto coluna = [v](const char* campo, const char* titulo, int largura, bool edita) {
     TcxGridDBColumn* c = v->CreateColumn();
@@ -85,6 +87,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaItensSemLeitorLurvane() {
   coluna("PESO_BRUTO", "Expedido (Kg)", 100, true);
   coluna("QUANTIDADE_EXPEDIDA", "Quantidade", 90, true);
   coluna("PESO_EMBALAGEM", "Peso Embalagem", 110, false);
+  v->EndUpdate();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ReabreItensSemLeitorLurvane() {

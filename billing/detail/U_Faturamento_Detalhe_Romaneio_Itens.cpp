@@ -124,6 +124,8 @@ void TF_Faturamento_Detalhe_Romaneio::MontaItens() {
   grdFamiliaGrupoDBTableView1->SetName("grdFamiliaGrupoDBTableView1");
   grdFamiliaGrupo->SetActiveView(grdFamiliaGrupoDBTableView1);
   TcxGridDBTableView* v = grdFamiliaGrupoDBTableView1;
+  // Laid out once, with all its columns.
+  v->BeginUpdate();
   v->SetDataSource(DS_Item_Pedido);
   auto coluna = [v](const char* campo, const char* titulo, int largura, bool edita) {
     TcxGridDBColumn* c = v->CreateColumn();
@@ -153,6 +155,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaItens() {
   colPesoBruto->Alignment = taRightJustify;
   v->AddFooterSummary(colQuantidade, skSum, "#,##0.00");
   v->AddFooterSummary(colPeso, skSum, "#,##0.000");
+  v->EndUpdate();
   // Each value typed is written at once (the item's post checks the client's credit), so the
   // load's total under the list follows what was typed.
   v->OnEditValueChanged = [this](TcxGridDBTableView*, TcxGridDBColumn* c) {
@@ -194,8 +197,9 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaEdicaoItens() {
       Numero(Q_Item_Pedido->FieldByName("INF_PESO_BRUTO_FECHA_ROMANEIO")) != 0;
   // Runs on every row change: the grid is rebuilt only when a column's editing really changes.
   bool mudou = false;
-  for (auto [coluna, valor] : {std::pair{colQuantidade, edita}, std::pair{colPeso, edita},
-                               std::pair{colEmFalta, aberto}, std::pair{colPesoBruto, editaPesoBruto}})
+  for (auto [coluna, valor] :
+       {std::pair{colQuantidade, edita}, std::pair{colPeso, edita}, std::pair{colEmFalta, aberto},
+        std::pair{colPesoBruto, editaPesoBruto}})
     if (coluna->Editing != valor) {
       coluna->Editing = valor;
       mudou = true;

@@ -66,6 +66,8 @@ void TF_Faturamento_Detalhe_Romaneio::MontaRemessaFormacaoLote() {
   grdRemessaFormacaoLoteView->SetName("grdRemessaFormacaoLoteView");
   grdRemessaFormacaoLote->SetActiveView(grdRemessaFormacaoLoteView);
   TcxGridDBTableView* v = grdRemessaFormacaoLoteView;
+  // Laid out once, with all its columns and groups.
+  v->BeginUpdate();
   v->SetDataSource(DS_ItemPedidoExportacao);
   v->Editing = false;
   auto coluna = [v](const char* campo, const char* titulo, int largura) {
@@ -88,6 +90,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaRemessaFormacaoLote() {
   nota->SetGroupIndex(1);
   pedido->SetVisible(false);
   nota->SetVisible(false);
+  v->EndUpdate();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ReabreRemessaFormacaoLote() {
@@ -189,15 +192,20 @@ void TF_Faturamento_Detalhe_Romaneio::MontaExpedicaoArmazem() {
     return c;
   };
   TcxGridDBTableView* itens = grade(tbsPedidosArmazem, "grdItensArmazem", DS_Item_Pedido).second;
+  // Each grid is laid out once, with all its columns.
+  itens->BeginUpdate();
   coluna(itens, "NUMERO_PEDIDO", "Pedido", 80);
   coluna(itens, "CODIGO_PRODUTO", "Produto", 80);
   coluna(itens, "DESCRICAO", "Descrição", 280);
   coluna(itens, "QUANTIDADE_EXPEDIDO", "Qtde Expedida", 110)->Alignment = taRightJustify;
   coluna(itens, "QUANTIDADE_PESO", "Peso", 110)->Alignment = taRightJustify;
+  itens->EndUpdate();
   auto [g, inconsistencias] = grade(tbsInconsistencias, "grdInconsistencias", DS_Inconsistencias);
   grdInconsistencias = g;
+  inconsistencias->BeginUpdate();
   coluna(inconsistencias, "TIPO", "Tipo", 60);
   coluna(inconsistencias, "DESCRICAO", "Descrição", 640);
+  inconsistencias->EndUpdate();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::MostraSituacaoArmazem() {
