@@ -120,11 +120,22 @@ void TPageControl::MovePage(TTabSheet* page, int index) {
 void TPageControl::SyncTabs() {
   auto* t = WidgetOf<QTabWidget>(this);
   syncing_ = true;
-  while (t->count() > 0) t->removeTab(0);
-  for (size_t i = 0; i < pages_.size(); ++i) {
-    TTabSheet* p = pages_[i];
-    t->addTab(p->Peer()->widget, Q(p->text_));
-    t->setTabVisible(static_cast<int>(i), p->TabVisible());
+  // The tabs are taken out and put back only when the pages are no longer theirs, in their
+  // order: a caption or a tab shown or hidden is changed in place.
+  const int n = static_cast<int>(pages_.size());
+  int kept = 0;
+  while (kept < n && kept < t->count() &&
+         t->widget(kept) == pages_[static_cast<size_t>(kept)]->Peer()->widget)
+    ++kept;
+  while (t->count() > kept) t->removeTab(t->count() - 1);
+  for (int i = 0; i < n; ++i) {
+    TTabSheet* p = pages_[static_cast<size_t>(i)];
+    const QString texto = Q(p->text_);
+    if (i >= kept)
+      t->addTab(p->Peer()->widget, texto);
+    else if (t->tabText(i) != texto)
+      t->setTabText(i, texto);
+    if (t->isTabVisible(i) != p->TabVisible()) t->setTabVisible(i, p->TabVisible());
   }
   syncing_ = false;
   // Hiding the tab of the active page moves to the next page that shows its tab.
