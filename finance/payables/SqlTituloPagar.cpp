@@ -126,7 +126,7 @@ std::string Pagamentos() {
                 " ON AGP.SEQUENCIAL_AGENCIA = CCP.SEQUENCIAL_AGENCIA\n");
 }
 
-// One branch of the sales-order summary: the orders behind the invoices of the note.
+// The sales-order summary's rows: the orders behind the invoices of the title's notes.
 std::string RamoOrdemVenda(const std::string& t, const std::string& origem,
                            const std::string& condicao) {
   return "         SELECT DISTINCT " + t + ".SEQUENCIAL_TITULO_PAGAR, OV" + t +
@@ -330,19 +330,16 @@ std::string MontaSqlTituloPagar() {
       "                   SUBSTR(LISTAGG(R.NUMERO_REFERENCIA_CLIENTE, ', ') WITHIN GROUP"
       " (ORDER BY R.ID_ORDEM_VENDA), 1, 100) NUMERO_REFERENCIA_CLIENTE\n"
       "              FROM (\n";
-  s += RamoOrdemVenda("TA", "           FROM ZELTA_FIN.TITULO_PAGAR TA\n",
-                      "TA.SEQUENCIAL_NOTA_ENTRADA");
-  s += "          WHERE NOT EXISTS (SELECT 1 FROM ZELTA_MAT.VENCIMENTOS_NOTA VNA"
-       " WHERE VNA.SEQUENCIAL_TITULO_PAGAR = TA.SEQUENCIAL_TITULO_PAGAR)\n";
-  s += FiltrosProprios("TA");
-  s += "         UNION\n";
-  s += RamoOrdemVenda("TB",
-                      "           FROM ZELTA_MAT.VENCIMENTOS_NOTA VNB\n"
-                      "           JOIN ZELTA_FIN.TITULO_PAGAR TB"
-                      " ON TB.SEQUENCIAL_TITULO_PAGAR = VNB.SEQUENCIAL_TITULO_PAGAR\n",
-                      "VNB.SEQUENCIAL_NOTA_ENTRADA");
+  // A title's notes are those of its due-date rows, or its own note when it has none.
+  s +=
+      RamoOrdemVenda("TA",
+                     "           FROM ZELTA_FIN.TITULO_PAGAR TA\n"
+                     "           LEFT JOIN ZELTA_MAT.VENCIMENTOS_NOTA VNA"
+                     " ON VNA.SEQUENCIAL_TITULO_PAGAR = TA.SEQUENCIAL_TITULO_PAGAR\n",
+                     "CASE WHEN VNA.SEQUENCIAL_TITULO_PAGAR IS NULL THEN TA.SEQUENCIAL_NOTA_ENTRADA"
+                     " ELSE VNA.SEQUENCIAL_NOTA_ENTRADA END");
   s += "          WHERE 1 = 1\n";
-  s += FiltrosProprios("TB");
+  s += FiltrosProprios("TA");
   s += "              ) R\n"
        "             GROUP BY R.SEQUENCIAL_TITULO_PAGAR) OV\n"
        "            ON OV.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"

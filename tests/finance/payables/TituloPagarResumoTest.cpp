@@ -1,6 +1,7 @@
 // The payables list's columns that summarize a title's other rows (its payments' bank, branch,
-// account and document, its visas and approvals, modalities, electronic-payment items and
-// exchange contracts): each title reads only its own rows, whichever company the list shows.
+// account and document, its visas and approvals, modalities, electronic-payment items, exchange
+// contracts and the sales orders behind its notes' invoices): each title reads only its own
+// rows, whichever company the list shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,6 +66,49 @@ class ResumoTituloPagar : public TituloPagarTest {
     Modalidade(outra, "PIX");
     Eletronico(outra, nullptr);
     Contrato(outra, 4.9);
+    // Notes: a title's own, unless it has due-date rows, whose notes it then takes.
+    Ordem(501, 71);
+    Ordem(502, 72);
+    Ordem(503, 73);
+    Ordem(504, 74);
+    Ordem(504, 73);
+    Nota(um, 501);
+    Nota(dois, 502);
+    Vencimento(503, dois);
+    Vencimento(504, dois);
+    Vencimento(505, tres);
+    Nota(outra, 503);
+  }
+  void Ordem(int nota, int ordem) {
+    if (Scalar("SELECT COUNT(*) FROM ZELTA_VEN.ORDEM_VENDA WHERE ID_ORDEM_VENDA = :O",
+               {{"O", ordem}})
+            .AsInteger() == 0)
+      Exec(
+          "INSERT INTO ZELTA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, DESCRICAO,"
+          " NUMERO_REFERENCIA_FRIGORIFICO, NUMERO_REFERENCIA_CLIENTE)"
+          " VALUES (:O, 'OV', 'RF' || :O, 'RC' || :O)",
+          {{"O", ordem}});
+    ++invoices;
+    Exec(
+        "INSERT INTO ZELTA_VEN.INVOICE (ID_INVOICE, NUMERO_INVOICE, ID_ORDEM_VENDA)"
+        " VALUES (:I, 'INV', :O)",
+        {{"I", invoices}, {"O", ordem}});
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_INVOICE (ID_NOTA_ENTRADA_INVOICE,"
+        " SEQUENCIAL_NOTA_ENTRADA, ID_INVOICE) VALUES (:I, :N, :I)",
+        {{"I", invoices}, {"N", nota}});
+  }
+  void Nota(std::int64_t titulo, int nota) {
+    Exec(
+        "UPDATE ZELTA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :N"
+        " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+        {{"N", nota}, {"T", titulo}});
+  }
+  void Vencimento(int nota, std::int64_t titulo) {
+    Exec(
+        "INSERT INTO ZELTA_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTO_NOTA, SEQUENCIAL_NOTA_ENTRADA,"
+        " SEQUENCIAL_TITULO_PAGAR) VALUES (:I, :N, :T)",
+        {{"I", ++vencimentos}, {"N", nota}, {"T", titulo}});
   }
   void Pagamento(std::int64_t titulo, int movimento) {
     Exec(
@@ -110,6 +154,7 @@ class ResumoTituloPagar : public TituloPagarTest {
     return rtl::FormatDateTime("dd/mm/yyyy hh:nn:ss", quando);
   }
   int pagamentos = 0, aprovacoes = 0, modalidades = 0, eletronicos = 0, contratos = 0;
+  int invoices = 0, vencimentos = 0;
 };
 
 TEST_F(ResumoTituloPagar, EachTitleSummarizesOnlyItsOwnRows) {
@@ -127,18 +172,22 @@ TEST_F(ResumoTituloPagar, EachTitleSummarizesOnlyItsOwnRows) {
     const char* modalidade;
     int retorno, contratos;
     double cambio;  // 0: null
+    const char* ordens;
+    const char* frigorifico;
   };
   const Caso casos[] = {
-      {"SEM", nullptr, nullptr, nullptr, nullptr, nullptr, "", nullptr, "", 0, 0, nullptr, 0, 0, 0},
+      {"SEM", nullptr, nullptr, nullptr, nullptr, nullptr, "", nullptr, "", 0, 0, nullptr, 0, 0, 0,
+       nullptr, nullptr},
       {"UM", "237", "1234", "5555", "(CH) 100", "RSOUZA", Momento(hoje - 1 + 0.25), nullptr, "", 2,
-       0, "Boleto", 1, 2, 5.3},
+       0, "Boleto", 1, 2, 5.3, "71", "RF71"},
       {"DOIS", "237", "1234", "5555", "DIVERSOS", "CARLA", Momento(hoje - 5), "BRUNO",
-       Momento(hoje - 3 + 0.5), 1, 3, "Boleto", 0, 0, 0},
+       Momento(hoje - 3 + 0.5), 1, 3, "Boleto", 0, 0, 0, "73, 74", "RF73, RF74"},
       {"TRES", "DIVERSOS", "DIVERSAS", "DIVERSAS", "DIVERSOS", nullptr, "", nullptr, "", 0, 0,
-       "DIVERSAS", 0, 0, 0},
-      {"AVULSO", "0", "0", "0", "() ", nullptr, "", nullptr, "", 0, 0, nullptr, 0, 0, 0},
+       "DIVERSAS", 0, 0, 0, nullptr, nullptr},
+      {"AVULSO", "0", "0", "0", "() ", nullptr, "", nullptr, "", 0, 0, nullptr, 0, 0, 0, nullptr,
+       nullptr},
       {"E2", "1", "0001", "7777", "(TED) 9", "LUIZ", Momento(hoje - 1), nullptr, "", 1, 0, "PIX", 1,
-       1, 4.9},
+       1, 4.9, "73", "RF73"},
   };
   auto texto = [](data::TField* f) { return f->IsNull() ? std::string("<null>") : f->AsString(); };
   auto esperado = [](const char* v) { return v ? std::string(v) : std::string("<null>"); };
@@ -168,6 +217,8 @@ TEST_F(ResumoTituloPagar, EachTitleSummarizesOnlyItsOwnRows) {
         EXPECT_TRUE(q.FieldByName("F_VALOR_CONTRATO")->IsNull());
       else
         EXPECT_DOUBLE_EQ(q.FieldByName("F_VALOR_CONTRATO")->AsFloat(), c.cambio);
+      EXPECT_EQ(texto(q.FieldByName("NUMERO_ORDEM_VENDA")), esperado(c.ordens));
+      EXPECT_EQ(texto(q.FieldByName("NUMERO_REFERENCIA_FRIGORIFICO")), esperado(c.frigorifico));
     }
     EXPECT_EQ(vistos, empresa == 0 ? 6 : 5);
   }
