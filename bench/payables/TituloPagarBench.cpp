@@ -1,7 +1,8 @@
 // The payables list opened with key 0 on one company, as the returns wizard opens it before it
 // inserts the return's payable: every title of the company that the clerk may see, with its
 // computed columns and the payable functions of the host (stand-ins) for each row.
-// Goal: under 1 s for a company of 10,000 payables; 20,000 show how it grows with its rows.
+// Goal: under 150 ms for a company of 10,000 payables on the embedded engine and at most 1.5
+// times that on the server; 20,000 show how it grows with its rows.
 // A second company holds as many titles, or three times as many (the history doubled while the
 // rows shown stay the same), which the list must not pay for.
 // The detail window shown on one title, as the inbound invoice alters a due date: every tab's

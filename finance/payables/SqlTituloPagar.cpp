@@ -4,61 +4,136 @@
 
 namespace {
 
-// The title filters, written once for the list and for each branch of its sales-order summary:
-// t is the title's alias, e its species', f its supplier's. Each search fragment stands on a
-// line of its own with one "=", which the search rewrites into the chosen operator.
-std::string FiltrosTitulo(const std::string& t, const std::string& e, const std::string& f) {
-  const std::string semBaixa = "TO_DATE('01/01/1500', 'DD/MM/YYYY')";
+// One search fragment on a line of its own with one "=", which the search rewrites into the
+// chosen operator.
+void Linha(std::string& s, const std::string& nome, const std::string& condicao) {
+  s += "   /*CRITERIO-" + nome + "(I)*/ AND " + condicao + " /*CRITERIO-" + nome + "(F)*/\n";
+}
+
+const std::string kSemBaixa = "TO_DATE('01/01/1500', 'DD/MM/YYYY')";
+
+// The filters on the title's own columns (t its alias): the grouped summaries below take the
+// titles they let through, so that their cost follows the rows shown rather than the history.
+std::string FiltrosProprios(const std::string& t) {
   std::string s;
-  auto linha = [&s](const std::string& nome, const std::string& condicao) {
-    s += "   /*CRITERIO-" + nome + "(I)*/ AND " + condicao + " /*CRITERIO-" + nome + "(F)*/\n";
-  };
-  linha("A", t + ".DATA_BAIXA IS NULL");
-  linha("B", t + ".DATA_VENCIMENTO >= :HOJE");
-  linha("C", t + ".DATA_VENCIMENTO < :HOJE");
-  linha("D", t + ".DATA_BAIXA > " + semBaixa);
-  linha("U", t + ".USUARIO_CRIACAO = :USUARIO");
-  linha("U2",
-        "EXISTS (SELECT 1 FROM ZELTA_FIN.ESPECIE_TITULO_USUARIO ETU"
-        " WHERE ETU.ID_ESPECIE_TITULO = " +
-            t + ".SEQUENCIAL_ESPECIE_TITULO AND ETU.USUARIO = :USUARIO)");
-  linha("E", t + ".CODIGO_EMPRESA = :EMPRESA");
-  linha("F", "(" + t + ".DATA_VENCIMENTO >= :HOJE OR " + t + ".DATA_BAIXA > " + semBaixa + ")");
-  linha("00", t + ".NUMERO_TITULO = :NUMERO_TITULO");
-  linha("01", t + ".SEQUENCIAL_TITULO_PAGAR = :CHAVE");
-  linha("02", e + ".CODIGO_ESPECIE = :CODIGO_ESPECIE");
-  linha("03", t + ".NUMERO_TITULO_BANCO = :NUMERO_TITULO_BANCO");
-  linha("04", f + ".RAZAO_SOCIAL = :FAVORECIDO");
-  linha("05", f + ".NOME_FANTASIA = :NOME_FANTASIA");
-  linha("06", t + ".DATA_EMISSAO = :DATA_EMISSAO");
-  linha("07", t + ".DATA_VENCIMENTO = :DATA_VENCIMENTO");
-  linha("08", t + ".DATA_BAIXA = :DATA_BAIXA");
-  linha("09", t + ".VALOR = :VALOR");
-  linha("10", "TO_CHAR(" + t + ".CODIGO_FORNECEDOR) = :CODIGO_FORNECEDOR");
-  linha("R", t + ".DATA_BAIXA IS NULL AND EXISTS (SELECT 1 FROM"
-                 " ZELTA_FIN.ITEM_PAGAMENTO_ELETRONICO IPE WHERE IPE.SEQUENCIAL_TITULO_PAGAR = " +
-                 t + ".SEQUENCIAL_TITULO_PAGAR AND IPE.RETORNO IS NULL)");
-  s += "   AND " + t +
-       ".CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM ZELTA.EMPRESAS_PERMITIDAS EP)\n"
-       "   AND " +
-       t + ".CODIGO_EMPRESA_LOCAL IN (SELECT EP.CODIGO_EMPRESA FROM ZELTA.EMPRESAS_PERMITIDAS EP)\n";
+  Linha(s, "A", t + ".DATA_BAIXA IS NULL");
+  Linha(s, "B", t + ".DATA_VENCIMENTO >= :HOJE");
+  Linha(s, "C", t + ".DATA_VENCIMENTO < :HOJE");
+  Linha(s, "D", t + ".DATA_BAIXA > " + kSemBaixa);
+  Linha(s, "U", t + ".USUARIO_CRIACAO = :USUARIO");
+  Linha(s, "E", t + ".CODIGO_EMPRESA = :EMPRESA");
+  Linha(s, "F", "(" + t + ".DATA_VENCIMENTO >= :HOJE OR " + t + ".DATA_BAIXA > " + kSemBaixa + ")");
+  Linha(s, "00", t + ".NUMERO_TITULO = :NUMERO_TITULO");
+  Linha(s, "01", t + ".SEQUENCIAL_TITULO_PAGAR = :CHAVE");
+  Linha(s, "03", t + ".NUMERO_TITULO_BANCO = :NUMERO_TITULO_BANCO");
+  Linha(s, "06", t + ".DATA_EMISSAO = :DATA_EMISSAO");
+  Linha(s, "07", t + ".DATA_VENCIMENTO = :DATA_VENCIMENTO");
+  Linha(s, "08", t + ".DATA_BAIXA = :DATA_BAIXA");
+  Linha(s, "09", t + ".VALOR = :VALOR");
+  Linha(s, "10", "TO_CHAR(" + t + ".CODIGO_FORNECEDOR) = :CODIGO_FORNECEDOR");
   return s;
 }
 
-// One branch of the sales-order summary: the orders behind the invoices of the note.
+// The title filters, written once for the list and for each branch of its sales-order summary:
+// t is the title's alias, e its species', f its supplier's.
+std::string FiltrosTitulo(const std::string& t, const std::string& e, const std::string& f) {
+  std::string s = FiltrosProprios(t);
+  Linha(s, "U2",
+        "EXISTS (SELECT 1 FROM ZELTA_FIN.ESPECIE_TITULO_USUARIO ETU"
+        " WHERE ETU.ID_ESPECIE_TITULO = " +
+            t + ".SEQUENCIAL_ESPECIE_TITULO AND ETU.USUARIO = :USUARIO)");
+  Linha(s, "02", e + ".CODIGO_ESPECIE = :CODIGO_ESPECIE");
+  Linha(s, "04", f + ".RAZAO_SOCIAL = :FAVORECIDO");
+  Linha(s, "05", f + ".NOME_FANTASIA = :NOME_FANTASIA");
+  Linha(s, "R",
+        t +
+            ".DATA_BAIXA IS NULL AND EXISTS (SELECT 1 FROM"
+            " ZELTA_FIN.ITEM_PAGAMENTO_ELETRONICO IPE WHERE IPE.SEQUENCIAL_TITULO_PAGAR = " +
+            t + ".SEQUENCIAL_TITULO_PAGAR AND IPE.RETORNO IS NULL)");
+  s += "   AND " + t +
+       ".CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM ZELTA.EMPRESAS_PERMITIDAS EP)\n"
+       "   AND " +
+       t +
+       ".CODIGO_EMPRESA_LOCAL IN (SELECT EP.CODIGO_EMPRESA FROM ZELTA.EMPRESAS_PERMITIDAS EP)\n";
+  return s;
+}
+
+// The rows a table holds for each title the list may show, grouped once for the list: the
+// columns read the table as `a` and whatever `juncoes` join to it.
+std::string Agrupa(const std::string& tabela, const std::string& a, const std::string& colunas,
+                   const std::string& juncoes = "", const std::string& condicao = "") {
+  return "SELECT " + a + ".SEQUENCIAL_TITULO_PAGAR, " + colunas + "\n                       FROM " +
+         tabela + " " + a + "\n                       JOIN ZELTA_FIN.TITULO_PAGAR TR" +
+         " ON TR.SEQUENCIAL_TITULO_PAGAR = " + a + ".SEQUENCIAL_TITULO_PAGAR\n" + juncoes +
+         "                      WHERE 1 = 1" + condicao + "\n" + FiltrosProprios("TR") +
+         "                      GROUP BY " + a + ".SEQUENCIAL_TITULO_PAGAR";
+}
+
+// A grouped summary joined to the list's title by its key.
+std::string Resumo(const std::string& agrupado, const std::string& alias) {
+  return "          LEFT JOIN (" + agrupado + ") " + alias + "\n            ON " + alias +
+         ".SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n";
+}
+
+// What the bank, branch, account and document a title was paid through read as.
+struct Pagamento {
+  const char* valor;
+  const char* diversos;
+  const char* coluna;
+};
+constexpr Pagamento kPagamentos[] = {
+    {"TO_CHAR(NVL(CCP.CODIGO_BANCO, 0))", "DIVERSOS", "Codigo_Banco_Pagamento"},
+    {"NVL(AGP.NUMERO_AGENCIA, '0')", "DIVERSAS", "Codigo_Agencia_Pagamento"},
+    {"NVL(CCP.NUMERO_CONTA, '0')", "DIVERSAS", "Numero_Conta_Pagamento"},
+    {"'(' || MB.ESPECIE || ') ' || MB.DOCUMENTO", "DIVERSOS", "Documento_Pagamento"},
+};
+
+// Per title: how many visas and approvals, the latest of each and who gave it (the greatest
+// user among those of that moment).
+std::string Aprovacoes() {
+  return "SELECT A.SEQUENCIAL_TITULO_PAGAR, MAX(M.VISTOS) VISTOS, MAX(M.APROVACOES) APROVACOES,\n"
+         "                            MAX(M.DATA_V) DATA_V, MAX(M.DATA_A) DATA_A,\n"
+         "                            MAX(CASE WHEN A.TIPO = 'V' AND A.DATA = M.DATA_V"
+         " THEN A.USUARIO END) USUARIO_V,\n"
+         "                            MAX(CASE WHEN A.TIPO = 'A' AND A.DATA = M.DATA_A"
+         " THEN A.USUARIO END) USUARIO_A\n"
+         "                       FROM ZELTA_FIN.TITULO_PAGAR_APROVACAO A\n"
+         "                       JOIN (" +
+         Agrupa("ZELTA_FIN.TITULO_PAGAR_APROVACAO", "A2",
+                "COUNT(CASE WHEN A2.TIPO = 'V' THEN 1 END) VISTOS,"
+                " COUNT(CASE WHEN A2.TIPO = 'A' THEN 1 END) APROVACOES,"
+                " MAX(CASE WHEN A2.TIPO = 'V' THEN A2.DATA END) DATA_V,"
+                " MAX(CASE WHEN A2.TIPO = 'A' THEN A2.DATA END) DATA_A") +
+         ") M\n"
+         "                         ON M.SEQUENCIAL_TITULO_PAGAR = A.SEQUENCIAL_TITULO_PAGAR\n"
+         "                      GROUP BY A.SEQUENCIAL_TITULO_PAGAR";
+}
+
+std::string Pagamentos() {
+  std::string colunas;
+  int k = 0;
+  for (const Pagamento& p : kPagamentos) {
+    const std::string n = std::to_string(++k);
+    colunas += std::string(k > 1 ? ", " : "") + "COUNT(DISTINCT " + p.valor + ") N" + n + ", MAX(" +
+               p.valor + ") V" + n;
+  }
+  return Agrupa("ZELTA_FIN.PAGAMENTO_TITULO", "PG", colunas,
+                "                       LEFT JOIN ZELTA_FIN.MOVIMENTO_BANCARIO MB"
+                " ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = PG.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
+                "                       LEFT JOIN ZELTA_FIN.CONTA_CORRENTE CCP"
+                " ON CCP.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE\n"
+                "                       LEFT JOIN ZELTA_FIN.AGENCIA AGP"
+                " ON AGP.SEQUENCIAL_AGENCIA = CCP.SEQUENCIAL_AGENCIA\n");
+}
+
+// The sales-order summary's rows: the orders behind the invoices of the title's notes.
 std::string RamoOrdemVenda(const std::string& t, const std::string& origem,
                            const std::string& condicao) {
-  const std::string e = "E" + t, f = "F" + t;
   return "         SELECT DISTINCT " + t + ".SEQUENCIAL_TITULO_PAGAR, OV" + t +
          ".ID_ORDEM_VENDA, OV" + t + ".NUMERO_REFERENCIA_FRIGORIFICO, OV" + t +
-         ".NUMERO_REFERENCIA_CLIENTE\n" + origem + "           JOIN ZELTA_FIN.ESPECIE_TITULO " +
-         e + " ON " + e + ".SEQUENCIAL_ESPECIE_TITULO = " + t +
-         ".SEQUENCIAL_ESPECIE_TITULO\n"
-         "           LEFT JOIN ZELTA_MAT.FORNECEDOR " +
-         f + " ON " + f + ".CODIGO_FORNECEDOR = " + t +
-         ".CODIGO_FORNECEDOR\n"
-         "           JOIN ZELTA_MAT.NOTA_ENTRADA_INVOICE NEI" +
-         t + " ON NEI" + t + ".SEQUENCIAL_NOTA_ENTRADA = " + condicao +
+         ".NUMERO_REFERENCIA_CLIENTE\n" + origem +
+         "           JOIN ZELTA_MAT.NOTA_ENTRADA_INVOICE NEI" + t + " ON NEI" + t +
+         ".SEQUENCIAL_NOTA_ENTRADA = " + condicao +
          "\n"
          "           JOIN ZELTA_VEN.INVOICE INV" +
          t + " ON INV" + t + ".ID_INVOICE = NEI" + t +
@@ -125,8 +200,7 @@ std::string MontaSqlTituloPagar() {
       "               CASE WHEN T.CODIGO_INDICE <> NVL(CFG.MOEDA_NACIONAL, T.CODIGO_INDICE)"
       " THEN 1 ELSE 0 END ESTRANGEIRO,\n"
       "               COTACAO.VALOR COTACAO_HOJE, COTACAO.COTACAO_DIA,\n"
-      "               (SELECT MAX(CC.VALOR_CAMBIO) FROM ZELTA_FIN.CONTRATO_CAMBIO CC"
-      " WHERE CC.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) F_VALOR_CONTRATO,\n"
+      "               CCB.VALOR_CAMBIO F_VALOR_CONTRATO,\n"
       // "+ 0": the columns stay numbers on the server when no row gives a value.
       "               ZELTA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE)"
       " + 0 F_VALOR_ATUALIZADO,\n"
@@ -142,67 +216,38 @@ std::string MontaSqlTituloPagar() {
       "               DECODE(T.CODIGO_CLIENTE, NULL, T.CODIGO_FORNECEDOR, T.CODIGO_CLIENTE)"
       " CODIGO_CLIENTE_FORNECEDOR,\n";
   // The latest visa and approval: user and moment.
-  for (const auto& [tipo, usuario, data] :
-       {std::tuple{"V", "USUARIO_VISTO", "DATA_VISTO"},
-        std::tuple{"A", "USUARIO_APROVACAO", "DATA_APROVACAO"}}) {
-    const std::string ultima =
-        "(SELECT MAX(A2.DATA) FROM ZELTA_FIN.TITULO_PAGAR_APROVACAO A2"
-        " WHERE A2.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A2.TIPO = '" +
-        std::string(tipo) + "')";
-    s += "               (SELECT MAX(A.USUARIO) FROM ZELTA_FIN.TITULO_PAGAR_APROVACAO A"
-         " WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = '" +
-         std::string(tipo) + "' AND A.DATA = " + ultima + ") " + usuario + ",\n";
-    s += "               TO_CHAR(" + ultima + ", 'DD/MM/YYYY HH24:MI:SS') " + data + ",\n";
-  }
-  s +=
-      "               F.CODIGO_BANCO CODIGO_BANCO_F, F.CODIGO_AGENCIA CODIGO_AGENCIA_F,\n"
-      "               F.DIGITO_AGENCIA DIGITO_AGENCIA_F, F.CONTA_CORRENTE CONTA_CORRENTE_F,\n"
-      "               F.DIGITO_CONTA_CORRENTE DIGITO_CONTA_CORRENTE_F,\n"
-      "               F.NOME_FANTASIA NOME_FANTASIA_FORNECEDOR,\n"
-      "               FAV.RAZAO_SOCIAL RAZAO_FAVORECIDO,\n"
-      "               EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,\n"
-      "               LOCAL.RAZAO_SOCIAL RAZAO_SOCIAL_LOCAL,\n"
-      "               BANCO.NOME NOME_BANCO,\n"
-      "               DECODE(T.SITUACAO_APROVACAO, 'N', 'Pendente', 'V', 'Vistado',"
-      " 'A', 'Aprovado', 'R', 'Não Aprovado') SITUACAO,\n"
-      "               CASE WHEN T.DATA_BAIXA IS NULL AND EXISTS (SELECT 1 FROM"
-      " ZELTA_FIN.ITEM_PAGAMENTO_ELETRONICO I WHERE I.SEQUENCIAL_TITULO_PAGAR ="
-      " T.SEQUENCIAL_TITULO_PAGAR AND I.RETORNO IS NULL) THEN 1 ELSE 0 END RETORNO,\n"
-      "               (SELECT COUNT(*) FROM ZELTA_FIN.TITULO_PAGAR_APROVACAO A"
-      " WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = 'A')"
-      " EXISTE_APROVACAO,\n"
-      "               (SELECT COUNT(*) FROM ZELTA_FIN.TITULO_PAGAR_APROVACAO A"
-      " WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND A.TIPO = 'V')"
-      " EXISTE_VISTO,\n"
-      "               TO_CHAR(T.DATA_REDIRECIONAMENTO, 'DD/MM/YYYY HH24:MI:SS')"
-      " DATA_HORA_REDIRECIONAMENTO,\n"
-      "               DECODE(T.TIPO_DESCONTO, 'P', '%', 'V', '$') DESC_TIPO_DESCONTO,\n"
-      "               (SELECT CASE WHEN COUNT(DISTINCT M.DESCRICAO_MODALIDADE) > 1 THEN 'DIVERSAS'"
-      " ELSE MAX(M.DESCRICAO_MODALIDADE) END FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE M"
-      " WHERE M.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
-      " DESCRICAO_MODALIDADE_PAGAMENTO,\n";
+  s += "               APV.USUARIO_V USUARIO_VISTO,"
+       " TO_CHAR(APV.DATA_V, 'DD/MM/YYYY HH24:MI:SS') DATA_VISTO,\n"
+       "               APV.USUARIO_A USUARIO_APROVACAO,"
+       " TO_CHAR(APV.DATA_A, 'DD/MM/YYYY HH24:MI:SS') DATA_APROVACAO,\n";
+  s += "               F.CODIGO_BANCO CODIGO_BANCO_F, F.CODIGO_AGENCIA CODIGO_AGENCIA_F,\n"
+       "               F.DIGITO_AGENCIA DIGITO_AGENCIA_F, F.CONTA_CORRENTE CONTA_CORRENTE_F,\n"
+       "               F.DIGITO_CONTA_CORRENTE DIGITO_CONTA_CORRENTE_F,\n"
+       "               F.NOME_FANTASIA NOME_FANTASIA_FORNECEDOR,\n"
+       "               FAV.RAZAO_SOCIAL RAZAO_FAVORECIDO,\n"
+       "               EMPRESA.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,\n"
+       "               LOCAL.RAZAO_SOCIAL RAZAO_SOCIAL_LOCAL,\n"
+       "               BANCO.NOME NOME_BANCO,\n"
+       "               DECODE(T.SITUACAO_APROVACAO, 'N', 'Pendente', 'V', 'Vistado',"
+       " 'A', 'Aprovado', 'R', 'Não Aprovado') SITUACAO,\n"
+       "               CASE WHEN T.DATA_BAIXA IS NULL AND IPR.SEQUENCIAL_TITULO_PAGAR IS NOT NULL"
+       " THEN 1 ELSE 0 END RETORNO,\n"
+       "               NVL(APV.APROVACOES, 0) EXISTE_APROVACAO, NVL(APV.VISTOS, 0) EXISTE_VISTO,\n"
+       "               TO_CHAR(T.DATA_REDIRECIONAMENTO, 'DD/MM/YYYY HH24:MI:SS')"
+       " DATA_HORA_REDIRECIONAMENTO,\n"
+       "               DECODE(T.TIPO_DESCONTO, 'P', '%', 'V', '$') DESC_TIPO_DESCONTO,\n"
+       "               CASE WHEN MDL.MODALIDADES > 1 THEN 'DIVERSAS' ELSE MDL.DESCRICAO END"
+       " DESCRICAO_MODALIDADE_PAGAMENTO,\n";
   // The bank, branch, account and document the title was paid through, or "DIVERSOS" /
   // "DIVERSAS" when its payments went through more than one.
-  const std::string pagamentos =
-      " FROM ZELTA_FIN.PAGAMENTO_TITULO PG"
-      " LEFT JOIN ZELTA_FIN.MOVIMENTO_BANCARIO MB"
-      " ON MB.SEQUENCIAL_MOVIMENTO_BANCARIO = PG.SEQUENCIAL_MOVIMENTO_BANCARIO"
-      " LEFT JOIN ZELTA_FIN.CONTA_CORRENTE CCP"
-      " ON CCP.SEQUENCIAL_CONTA_CORRENTE = MB.SEQUENCIAL_CONTA_CORRENTE"
-      " LEFT JOIN ZELTA_FIN.AGENCIA AGP ON AGP.SEQUENCIAL_AGENCIA = CCP.SEQUENCIAL_AGENCIA"
-      " WHERE PG.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)";
-  for (const auto& [valor, diversos, coluna] :
-       {std::tuple{"TO_CHAR(NVL(CCP.CODIGO_BANCO, 0))", "DIVERSOS", "Codigo_Banco_Pagamento"},
-        std::tuple{"NVL(AGP.NUMERO_AGENCIA, '0')", "DIVERSAS", "Codigo_Agencia_Pagamento"},
-        std::tuple{"NVL(CCP.NUMERO_CONTA, '0')", "DIVERSAS", "Numero_Conta_Pagamento"},
-        std::tuple{"'(' || MB.ESPECIE || ') ' || MB.DOCUMENTO", "DIVERSOS",
-                   "Documento_Pagamento"}})
-    s += "               (SELECT CASE WHEN COUNT(DISTINCT " + std::string(valor) +
-         ") > 1 THEN '" + diversos + "' ELSE MAX(" + valor + ") END" + pagamentos + " " +
-         coluna + ",\n";
+  int k = 0;
+  for (const Pagamento& p : kPagamentos) {
+    const std::string n = std::to_string(++k);
+    s += "               CASE WHEN PGB.N" + n + " > 1 THEN '" + p.diversos + "' ELSE PGB.V" + n +
+         " END " + p.coluna + ",\n";
+  }
   s +=
-      "               (SELECT COUNT(*) FROM ZELTA_FIN.CONTRATO_CAMBIO CC"
-      " WHERE CC.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR) CONTRATO_CAMBIO,\n"
+      "               NVL(CCB.CONTRATOS, 0) CONTRATO_CAMBIO,\n"
       "               T.VALOR VALOR_TOTAL,\n"
       "               :ABERTO P_ABERTO, :VENCIDO P_VENCIDO, :LIQUIDADO P_LIQUIDADO,\n"
       "               :CHAVE P_CHAVE, :HOJE P_HOJE, :USUARIO USUARIO, :EMPRESA P_EMPRESA,\n"
@@ -225,10 +270,12 @@ std::string MontaSqlTituloPagar() {
       " NVL(CCE.DIGITO_AGENCIA, FCCE.DIGITO_AGENCIA) CODIGO_AGENCIA_FAV,\n"
       "               NVL(CCE.CONTA, FCCE.CONTA_CORRENTE) || '-' ||"
       " NVL(CCE.DIGITO_CONTA, FCCE.DIGITO_CONTA_CORRENTE) CONTA_CORRENTE_FAV,\n"
-      "               NVL(CCE.TIPO_PESSOA_FAVORECIDO, FCCE.TIPO_PESSOA) TIPO_PESSOA_FAVORECIDO_CCE,\n"
+      "               NVL(CCE.TIPO_PESSOA_FAVORECIDO, FCCE.TIPO_PESSOA) "
+      "TIPO_PESSOA_FAVORECIDO_CCE,\n"
       "               NVL(CCE.CODIGO_BANCO, FCCE.CODIGO_BANCO) CODIGO_BANCO_FAVORECIDO_CCE,\n"
       "               NVL(CCE.CONTA, FCCE.CONTA_CORRENTE) CONTA_FAVORECIDO_CCE,\n"
-      "               NVL(CCE.DIGITO_CONTA, FCCE.DIGITO_CONTA_CORRENTE) DIGITO_CONTA_FAVORECIDO_CCE,\n"
+      "               NVL(CCE.DIGITO_CONTA, FCCE.DIGITO_CONTA_CORRENTE) "
+      "DIGITO_CONTA_FAVORECIDO_CCE,\n"
       "               NVL(CCE.AGENCIA, FCCE.CODIGO_AGENCIA) AGENCIA_FAVORECIDO_CCE,\n"
       "               NVL(CCE.DIGITO_AGENCIA, FCCE.DIGITO_AGENCIA) DIGITO_AGENCIA_CCE\n"
       "          FROM ZELTA_FIN.TITULO_PAGAR T\n"
@@ -246,18 +293,35 @@ std::string MontaSqlTituloPagar() {
       "          JOIN ZELTA_FIS.EMPRESA EMPRESA ON EMPRESA.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
       "          JOIN ZELTA_FIS.EMPRESA LOCAL ON LOCAL.CODIGO_EMPRESA = T.CODIGO_EMPRESA_LOCAL\n"
       "          LEFT JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
-      "          LEFT JOIN ZELTA_MAT.FORNECEDOR FAV ON FAV.CODIGO_FORNECEDOR = T.CODIGO_FAVORECIDO\n"
+      "          LEFT JOIN ZELTA_MAT.FORNECEDOR FAV ON FAV.CODIGO_FORNECEDOR = "
+      "T.CODIGO_FAVORECIDO\n"
       "          LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
       "          LEFT JOIN ZELTA_FIN.BANCO BANCO ON BANCO.CODIGO_BANCO = T.CODIGO_BANCO\n"
       "          LEFT JOIN ZELTA_FIN.CONTA_CORRENTE_ENTIDADE CCE\n"
       "            ON CCE.ID_CONTA_CORRENTE_ENTIDADE = T.ID_CONTA_CORRENTE_ENTIDADE\n"
-      "          LEFT JOIN ZELTA_MAT.FORNECEDOR FCCE ON FCCE.ID_ENTIDADE = CCE.ID_ENTIDADE_FAVORECIDO\n"
+      "          LEFT JOIN ZELTA_MAT.FORNECEDOR FCCE ON FCCE.ID_ENTIDADE = "
+      "CCE.ID_ENTIDADE_FAVORECIDO\n"
       "          LEFT JOIN ZELTA_FIN.BANCO BCCE ON BCCE.CODIGO_BANCO = CCE.CODIGO_BANCO\n"
       "          LEFT JOIN ZELTA_FIN.BANCO BFCCE ON BFCCE.CODIGO_BANCO = FCCE.CODIGO_BANCO\n"
       "          LEFT JOIN (SELECT MAX(MOEDA_NACIONAL) MOEDA_NACIONAL FROM ZELTA.CONFIG_ZELTA) CFG"
-      " ON 1 = 1\n"
-      // The sales orders behind the title's inbound invoice, built only for titles the
-      // filters let through.
+      " ON 1 = 1\n";
+  // What the title's other rows say, grouped once over the titles the list may show rather
+  // than asked title by title.
+  s += Resumo(Agrupa("ZELTA_FIN.CONTRATO_CAMBIO", "CC",
+                     "COUNT(*) CONTRATOS, MAX(CC.VALOR_CAMBIO) VALOR_CAMBIO"),
+              "CCB");
+  s += Resumo(Aprovacoes(), "APV");
+  s += Resumo(Agrupa("ZELTA_FIN.ITEM_PAGAMENTO_ELETRONICO", "I", "COUNT(*) SEM_RETORNO", "",
+                     " AND I.RETORNO IS NULL"),
+              "IPR");
+  s += Resumo(Agrupa("ZELTA_FIN.TITULO_PAGAR_MODALIDADE", "M",
+                     "COUNT(DISTINCT M.DESCRICAO_MODALIDADE) MODALIDADES,"
+                     " MAX(M.DESCRICAO_MODALIDADE) DESCRICAO"),
+              "MDL");
+  s += Resumo(Pagamentos(), "PGB");
+  s +=
+      // The sales orders behind the title's inbound invoice, built only for titles whose own
+      // columns the filters let through (the list's join leaves out the others).
       "          LEFT JOIN (SELECT R.SEQUENCIAL_TITULO_PAGAR,\n"
       "                   SUBSTR(LISTAGG(R.ID_ORDEM_VENDA, ', ') WITHIN GROUP"
       " (ORDER BY R.ID_ORDEM_VENDA), 1, 100) NUMERO_ORDEM_VENDA,\n"
@@ -266,34 +330,29 @@ std::string MontaSqlTituloPagar() {
       "                   SUBSTR(LISTAGG(R.NUMERO_REFERENCIA_CLIENTE, ', ') WITHIN GROUP"
       " (ORDER BY R.ID_ORDEM_VENDA), 1, 100) NUMERO_REFERENCIA_CLIENTE\n"
       "              FROM (\n";
-  s += RamoOrdemVenda("TA", "           FROM ZELTA_FIN.TITULO_PAGAR TA\n",
-                      "TA.SEQUENCIAL_NOTA_ENTRADA");
-  s += "          WHERE NOT EXISTS (SELECT 1 FROM ZELTA_MAT.VENCIMENTOS_NOTA VNA"
-       " WHERE VNA.SEQUENCIAL_TITULO_PAGAR = TA.SEQUENCIAL_TITULO_PAGAR)\n";
-  s += FiltrosTitulo("TA", "ETA", "FTA");
-  s += "         UNION\n";
-  s += RamoOrdemVenda("TB",
-                      "           FROM ZELTA_MAT.VENCIMENTOS_NOTA VNB\n"
-                      "           JOIN ZELTA_FIN.TITULO_PAGAR TB"
-                      " ON TB.SEQUENCIAL_TITULO_PAGAR = VNB.SEQUENCIAL_TITULO_PAGAR\n",
-                      "VNB.SEQUENCIAL_NOTA_ENTRADA");
+  // A title's notes are those of its due-date rows, or its own note when it has none.
+  s +=
+      RamoOrdemVenda("TA",
+                     "           FROM ZELTA_FIN.TITULO_PAGAR TA\n"
+                     "           LEFT JOIN ZELTA_MAT.VENCIMENTOS_NOTA VNA"
+                     " ON VNA.SEQUENCIAL_TITULO_PAGAR = TA.SEQUENCIAL_TITULO_PAGAR\n",
+                     "CASE WHEN VNA.SEQUENCIAL_TITULO_PAGAR IS NULL THEN TA.SEQUENCIAL_NOTA_ENTRADA"
+                     " ELSE VNA.SEQUENCIAL_NOTA_ENTRADA END");
   s += "          WHERE 1 = 1\n";
-  s += FiltrosTitulo("TB", "ETB", "FTB");
-  s +=
-      "              ) R\n"
-      "             GROUP BY R.SEQUENCIAL_TITULO_PAGAR) OV\n"
-      "            ON OV.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
-      "         WHERE 1 = 1\n";
+  s += FiltrosProprios("TA");
+  s += "              ) R\n"
+       "             GROUP BY R.SEQUENCIAL_TITULO_PAGAR) OV\n"
+       "            ON OV.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+       "         WHERE 1 = 1\n";
   s += FiltrosTitulo("T", "ESPECIE_TITULO", "F");
-  s +=
-      "       ) X\n"
-      " WHERE 1 = 1\n"
-      "   /*CRITERIO-11(I)*/ AND X.NUMERO_ORDEM_VENDA = :NUMERO_ORDEM_VENDA /*CRITERIO-11(F)*/\n"
-      "   /*CRITERIO-12(I)*/ AND X.NUMERO_REFERENCIA_FRIGORIFICO = :NUMERO_REFERENCIA_FRIGORIFICO"
-      " /*CRITERIO-12(F)*/\n"
-      "   /*CRITERIO-13(I)*/ AND X.NUMERO_REFERENCIA_CLIENTE = :NUMERO_REFERENCIA_CLIENTE"
-      " /*CRITERIO-13(F)*/\n"
-      " ORDER BY X.DATA_VENCIMENTO, X.SEQUENCIAL_TITULO_PAGAR";
+  s += "       ) X\n"
+       " WHERE 1 = 1\n"
+       "   /*CRITERIO-11(I)*/ AND X.NUMERO_ORDEM_VENDA = :NUMERO_ORDEM_VENDA /*CRITERIO-11(F)*/\n"
+       "   /*CRITERIO-12(I)*/ AND X.NUMERO_REFERENCIA_FRIGORIFICO = :NUMERO_REFERENCIA_FRIGORIFICO"
+       " /*CRITERIO-12(F)*/\n"
+       "   /*CRITERIO-13(I)*/ AND X.NUMERO_REFERENCIA_CLIENTE = :NUMERO_REFERENCIA_CLIENTE"
+       " /*CRITERIO-13(F)*/\n"
+       " ORDER BY X.DATA_VENCIMENTO, X.SEQUENCIAL_TITULO_PAGAR";
   return s;
 }
 
@@ -333,8 +392,10 @@ const char* const kSqlTituloPagarInsere =
     " ID_CTE_VIAGEM, ID_ADIANTAMENTO_FORNECEDOR, SEQUENCIAL_ROMANEIO, OBSERVACAO_PAGFOR,"
     " ID_CONTA_CORRENTE_ENTIDADE, ID_CONTRATO_CAMBIO, ID_ORDEM_VENDA)\n"
     "VALUES (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_EMPENHO, :CODIGO_FORNECEDOR,"
-    " TRUNC(CAST(:DATA_EMISSAO AS DATE)), TRUNC(CAST(:DATA_VENCIMENTO_ORIGINAL AS DATE)), TRUNC(CAST(:DATA_VENCIMENTO AS DATE)), :VALOR,"
-    " :NUMERO_TITULO, NVL(:MULTA, 0), NVL(:MORA_DIARIA, 0), :DESCONTO, TRUNC(CAST(:DATA_DESCONTO AS DATE)),"
+    " TRUNC(CAST(:DATA_EMISSAO AS DATE)), TRUNC(CAST(:DATA_VENCIMENTO_ORIGINAL AS DATE)), "
+    "TRUNC(CAST(:DATA_VENCIMENTO AS DATE)), :VALOR,"
+    " :NUMERO_TITULO, NVL(:MULTA, 0), NVL(:MORA_DIARIA, 0), :DESCONTO, TRUNC(CAST(:DATA_DESCONTO "
+    "AS DATE)),"
     " :SEQUENCIAL_ESPECIE_TITULO, :ORIGEM, NVL(:ABATIMENTO, 0), NVL(:DESPESAS, 0),"
     " :CODIGO_EMPRESA, :CODIGO_INDICE, NVL(:NUMERO_TITULO_BANCO, '.'), :CODIGO_OBJETO_CUSTO,"
     " :CODIGO_BANCO, NVL(:DESCONTO_DIARIO, 0), NVL(:JUROS_MULTA, 0), NVL(:JUROS_MORA, 0),"
@@ -363,9 +424,11 @@ const char* const kSqlTituloPagarAltera =
     "UPDATE ZELTA_FIN.TITULO_PAGAR SET CODIGO_EMPENHO = :CODIGO_EMPENHO,"
     " CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR, DATA_EMISSAO = TRUNC(CAST(:DATA_EMISSAO AS DATE)),"
     " DATA_VENCIMENTO_ORIGINAL = TRUNC(CAST(:DATA_VENCIMENTO_ORIGINAL AS DATE)),"
-    " DATA_VENCIMENTO = TRUNC(CAST(:DATA_VENCIMENTO AS DATE)), VALOR = :VALOR, NUMERO_TITULO = :NUMERO_TITULO,"
+    " DATA_VENCIMENTO = TRUNC(CAST(:DATA_VENCIMENTO AS DATE)), VALOR = :VALOR, NUMERO_TITULO = "
+    ":NUMERO_TITULO,"
     " MULTA = NVL(:MULTA, 0), MORA_DIARIA = NVL(:MORA_DIARIA, 0), DESCONTO = :DESCONTO,"
-    " DATA_DESCONTO = TRUNC(CAST(:DATA_DESCONTO AS DATE)), SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO,"
+    " DATA_DESCONTO = TRUNC(CAST(:DATA_DESCONTO AS DATE)), SEQUENCIAL_ESPECIE_TITULO = "
+    ":SEQUENCIAL_ESPECIE_TITULO,"
     " ORIGEM = :ORIGEM, ABATIMENTO = NVL(:ABATIMENTO, 0), DESPESAS = NVL(:DESPESAS, 0),"
     " CODIGO_EMPRESA = :CODIGO_EMPRESA, CODIGO_INDICE = :CODIGO_INDICE,"
     " NUMERO_TITULO_BANCO = NVL(:NUMERO_TITULO_BANCO, '.'),"
