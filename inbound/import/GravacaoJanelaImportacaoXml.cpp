@@ -31,7 +31,8 @@ constexpr const char* kTituloInformacao = ".:: Informação ::.";
 constexpr const char* kSqlInsereNotaEntrada =
     "BEGIN\n"
     "  INSERT INTO ZELTA_MAT.NOTA_ENTRADA\n"
-    "    (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_EMPRESA, NOTA_ENTRADA,\n"
+    "    (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_EMPRESA, "
+    "NOTA_ENTRADA,\n"
     "     SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA, DATA_LIVRO, DESPESAS_ACESSORIAS,\n"
     "     VALOR_TOTAL, DESCONTOS, TOTAL_PRODUTOS, VALOR_SERVICO, VALOR_IPI, FRETE, PESO_BRUTO,\n"
     "     PESO_LIQUIDO, SUBSTITUICAO_ICMS, ESPECIE_VOLUMES, SENHA, SEQUENCIAL_CATEGORIA_ENTRADA,\n"
@@ -103,9 +104,7 @@ bool TJanela::RecusaGravacao(const std::string& texto, TWinControl* foco) {
   return false;
 }
 
-bool TJanela::ConfereAntesDaGravacao() {
-  const double categoria = CategoriaDigitada();
-  if (categoria != 0) SetSeqCategoriaEntrada(categoria);
+bool TJanela::ConfereDatasECategoria(double categoria) {
   const rtl::TDateTime hoje = rtl::Date();
   if (edt_Data->Empty())
     return RecusaGravacao("Operação não realizada! Data Entrada deve ser informada", edt_Data);
@@ -121,6 +120,13 @@ bool TJanela::ConfereAntesDaGravacao() {
   if (categoria == 0 || Num(SeqCategoriaEntrada()) == 0)
     return RecusaGravacao("Operação não realizada! Categoria de Entrada deve ser informada.",
                           edt_CategoriaEntrada);
+  return true;
+}
+
+bool TJanela::ConfereAntesDaGravacao() {
+  const double categoria = CategoriaDigitada();
+  if (categoria != 0) SetSeqCategoriaEntrada(categoria);
+  if (!ConfereDatasECategoria(categoria)) return false;
   if (gbOrdemCompra->Visible() && importacaoxml::categoriaExigeOrdemCompra(categoria) &&
       RxMemoryOrdemCompra->IsEmpty())
     return RecusaGravacao(
@@ -142,7 +148,8 @@ bool TJanela::ConfereAntesDaGravacao() {
     return RecusaGravacao(
         "Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na "
         "Categoria Informada é Obrigatório.");
-  if (!RxMTitulos->IsEmpty() && Num(RxMTitulos->FieldByName("Fornecedor")->Value()) != codFornecNf) {
+  if (!RxMTitulos->IsEmpty() &&
+      Num(RxMTitulos->FieldByName("Fornecedor")->Value()) != codFornecNf) {
     const std::string pergunta =
         "O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de "
         "Entrada.\rDeseja realmente importar a nota, sendo o fornecedor do título diferente do "
@@ -167,20 +174,23 @@ bool TJanela::ConfereDocumentosReferenciados() {
     q.Open();
     std::string erro;
     if (q.Eof()) {
-      erro = "Atenção! Não foi encontrada a Nota de Entrada ou Saída correspondente a Nota "
-             "informada em \"Documentos Referenciados\"!\rChave de acesso: " +
-             chave + "\rÉ necessário lança-la primeiro.";
+      erro =
+          "Atenção! Não foi encontrada a Nota de Entrada ou Saída correspondente a Nota "
+          "informada em \"Documentos Referenciados\"!\rChave de acesso: " +
+          chave + "\rÉ necessário lança-la primeiro.";
     } else {
       const bool entrada = Txt(q.FieldByName("TIPO_DOC")->Value()).starts_with("E");
       const std::string situacao = Txt(q.FieldByName("SITUACAO")->Value());
       if (entrada && situacao != "F")
-        erro = "Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos "
-               "Referenciados\" não está \"FECHADA\"!\rChave de acesso: " +
-               chave + "\rÉ necessário fechar essa nota primeiro.";
+        erro =
+            "Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos "
+            "Referenciados\" não está \"FECHADA\"!\rChave de acesso: " +
+            chave + "\rÉ necessário fechar essa nota primeiro.";
       else if (!entrada && situacao != "I")
-        erro = "Atenção! A Nota de Saida correspondente a Nota informada em \"Documentos "
-               "Referenciados\" não está \"AUTORIZADA\"!\rChave de acesso: " +
-               chave + "\rÉ necessário verificar a situação da nota primeiro.";
+        erro =
+            "Atenção! A Nota de Saida correspondente a Nota informada em \"Documentos "
+            "Referenciados\" não está \"AUTORIZADA\"!\rChave de acesso: " +
+            chave + "\rÉ necessário verificar a situação da nota primeiro.";
     }
     q.Close();
     if (erro.empty()) continue;
@@ -339,7 +349,9 @@ void TJanela::GravaCabecalhoNota() {
     else
       q.ParamByName(nome)->SetAsFloat(v.AsFloat());
   };
-  auto texto = [&q](const char* nome, const std::string& v) { q.ParamByName(nome)->SetAsString(v); };
+  auto texto = [&q](const char* nome, const std::string& v) {
+    q.ParamByName(nome)->SetAsString(v);
+  };
   numero("SEQUENCIAL_NOTA_ENTRADA", SequencialNotaEntrada);
   const bool devolucao = CodigoClienteNota_ != 0;
   numero("CODIGO_FORNECEDOR", devolucao ? rtl::Variant() : rtl::Variant(codFornec));
@@ -358,8 +370,9 @@ void TJanela::GravaCabecalhoNota() {
   // these parts, and a freight bill without them would close worth nothing.
   const bool nfe = TipoDocumentoXML == "NFe";
   numero("TOTAL_PRODUTOS", servico || !nfe ? 0.0 : ValorDecimal(TotalProdutos));
-  numero("VALOR_SERVICO", !nfe ? ValorDecimal(valorServico)
-                               : servico ? ValorDecimal(TotalProdutos) : 0.0);
+  numero("VALOR_SERVICO", !nfe      ? ValorDecimal(valorServico)
+                          : servico ? ValorDecimal(TotalProdutos)
+                                    : 0.0);
   numero("VALOR_IPI", ValorDecimal(ValorIPINota));
   numero("FRETE", ValorDecimal(ValorFrete));
   numero("PESO_BRUTO", ValorDecimal(PesoBruto));
@@ -387,7 +400,8 @@ void TJanela::GravaCabecalhoNota() {
   // Electricity, gas and water bills carry the company's connection and voltage group.
   const std::string codigoModelo = modelo.Eof() ? "" : Txt(modelo.FieldByName("CODIGO")->Value());
   const bool conta = codigoModelo == "06" || codigoModelo == "28" || codigoModelo == "29";
-  const bool parametros = conta && Q_ParametrosMateriais->Active() && !Q_ParametrosMateriais->IsEmpty();
+  const bool parametros =
+      conta && Q_ParametrosMateriais->Active() && !Q_ParametrosMateriais->IsEmpty();
   numero("CODIGO_TIPO_LIGACAO",
          parametros ? Q_ParametrosMateriais->FieldByName("CODIGO_TIPO_LIGACAO")->Value()
                     : rtl::Variant());

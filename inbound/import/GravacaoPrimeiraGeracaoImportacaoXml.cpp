@@ -32,19 +32,6 @@ std::string TresDigitos(const std::string& codigo) {
   return t.size() >= 3 ? t : std::string(3 - t.size(), '0') + t;
 }
 
-SituacaoLida LeSituacao(SituacoesPrimeiraGeracao& s, const char* sql, const std::string& codigo) {
-  const std::string chave = std::string(sql) + "|" + codigo;
-  if (auto lida = s.lidas.find(chave); lida != s.lidas.end()) return lida->second;
-  data::TQuery q(&Database1());
-  q.SetSQLText(sql);
-  q.ParamByName("CODIGO")->SetAsString(codigo);
-  q.Open();
-  SituacaoLida r;
-  if (!q.IsEmpty()) r = {true, Num(q.Fields()[0]->Value()), Num(q.Fields()[1]->Value())};
-  s.lidas.emplace(chave, r);
-  return r;
-}
-
 // The orders of key list 0 the lines are read from.
 constexpr const char* kOrdensLigadas =
     "   AND O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN\n"
@@ -143,7 +130,7 @@ bool InsereItemPrimeiraGeracao(data::TQuery& q, ItemGravacao& g, SituacoesPrimei
   num("ALIQUOTA_REDUCAO_ICMS_ST", g.ReducaoIcms);
 
   // IPI: credited unless its situation is one that is not taxed.
-  const SituacaoLida ipi = LeSituacao(s,
+  const SituacaoLida ipi = LeSituacao(s.lidas,
                                       "SELECT CODIGO_TIPO_TRIBUTACAO, 0"
                                       " FROM ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI"
                                       " WHERE CODIGO_SITUACAO_IPI = :CODIGO",
@@ -166,7 +153,7 @@ bool InsereItemPrimeiraGeracao(data::TQuery& q, ItemGravacao& g, SituacoesPrimei
 
   // ICMS and its substitution.
   const SituacaoLida icms = LeSituacao(
-      s,
+      s.lidas,
       "SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
       " WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO",
       TresDigitos(g.IcmsPara));
@@ -183,7 +170,7 @@ bool InsereItemPrimeiraGeracao(data::TQuery& q, ItemGravacao& g, SituacoesPrimei
 
   // PIS and COFINS: an unknown situation is credited, an untaxed or zero-rate one is not.
   const SituacaoLida pc = LeSituacao(
-      s,
+      s.lidas,
       "SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO"
       " FROM ZELTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO",
       g.CofinsPara);

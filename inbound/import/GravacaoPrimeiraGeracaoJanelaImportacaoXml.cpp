@@ -92,20 +92,7 @@ bool TJanela::ConfereAntesPrimeiraGeracao() {
   geraCustoMedio = false;
   const double categoria = CategoriaDigitada();
   if (categoria != 0) SetSeqCategoriaEntrada(categoria);
-  const rtl::TDateTime hoje = rtl::Date();
-  if (edt_Data->Empty())
-    return RecusaGravacao("Operação não realizada! Data Entrada deve ser informada", edt_Data);
-  if (edt_Data->Date() > hoje)
-    return RecusaGravacao(
-        "Operação não realizada! Data Entrada não pode ser superior a data atual.", edt_Data);
-  if (edt_DataEmi->Empty() || edt_DataEmi->Date() > hoje)
-    return RecusaGravacao(
-        "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data "
-        "Emissão não informada.",
-        edt_DataEmi);
-  if (categoria == 0 || Num(SeqCategoriaEntrada()) == 0)
-    return RecusaGravacao("Operação não realizada! Categoria de Entrada deve ser informada.",
-                          edt_CategoriaEntrada);
+  if (!ConfereDatasECategoria(categoria)) return false;
 
   data::TMemoryTable& itens = *RxMemoryData;
   if (itens.Editing()) itens.Post();

@@ -303,6 +303,20 @@ void AprendeDeParaItem(double categoria, const ChavesDePara& chaves, const ItemG
 
 // -------------------------------------------------------------------------- the items
 
+SituacaoLida LeSituacao(std::map<std::string, SituacaoLida>& lidas, const char* sql,
+                        const std::string& codigo) {
+  const std::string chave = std::string(sql) + "|" + codigo;
+  if (auto lida = lidas.find(chave); lida != lidas.end()) return lida->second;
+  data::TQuery q(&Database1());
+  q.SetSQLText(sql);
+  q.ParamByName("CODIGO")->SetAsString(codigo);
+  q.Open();
+  SituacaoLida r;
+  if (!q.IsEmpty()) r = {true, Num(q.Fields()[0]->Value()), Num(q.Fields()[1]->Value())};
+  lidas.emplace(chave, r);
+  return r;
+}
+
 namespace {
 
 enum class TipoParametro { Numero, Texto };
@@ -428,20 +442,6 @@ std::string SqlInsereItemNota() {
   return "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (" + colunas + ")\nVALUES (" + valores + ")";
 }
 
-// The tax type (and the second column) of a situation code; none without a row.
-SituacaoLida LeSituacao(ContextoItemNota& c, const char* sql, const std::string& codigo) {
-  const std::string chave = std::string(sql) + "|" + codigo;
-  if (auto lida = c.situacoes.find(chave); lida != c.situacoes.end()) return lida->second;
-  data::TQuery q(&Database1());
-  q.SetSQLText(sql);
-  q.ParamByName("CODIGO")->SetAsString(codigo);
-  q.Open();
-  SituacaoLida r;
-  if (!q.IsEmpty()) r = {true, Num(q.Fields()[0]->Value()), Num(q.Fields()[1]->Value())};
-  c.situacoes.emplace(chave, r);
-  return r;
-}
-
 }  // namespace
 
 void PreparaInsereItemNota(data::TQuery& q) {
@@ -500,7 +500,7 @@ void InsereItemNota(data::TQuery& q, const ItemGravacao& g, ContextoItemNota& c,
 
   // IPI: credited unless its situation says otherwise (an unknown code is credited).
   const SituacaoLida ipi =
-      LeSituacao(c,
+      LeSituacao(c.situacoes,
                  "SELECT CODIGO_TIPO_TRIBUTACAO, 0 FROM ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI"
                  " WHERE CODIGO_SITUACAO_IPI = :CODIGO",
                  TresDigitos(g.IpiPara));
@@ -514,7 +514,7 @@ void InsereItemNota(data::TQuery& q, const ItemGravacao& g, ContextoItemNota& c,
 
   // ICMS.
   const SituacaoLida icms = LeSituacao(
-      c,
+      c.situacoes,
       "SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
       " WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO",
       TresDigitos(g.IcmsPara));
@@ -528,7 +528,7 @@ void InsereItemNota(data::TQuery& q, const ItemGravacao& g, ContextoItemNota& c,
 
   // PIS and COFINS: nothing credited for an untaxed or zero-rate situation.
   const SituacaoLida pc = LeSituacao(
-      c,
+      c.situacoes,
       "SELECT CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO"
       " FROM ZELTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO",
       g.CofinsPara);

@@ -13,7 +13,7 @@
 namespace data {
 class TQuery;
 class TDataSet;
-}
+}  // namespace data
 
 namespace importacaoxml {
 
@@ -85,6 +85,10 @@ struct SituacaoLida {
   bool existe = false;
   double tipo = 0, outra = 0;
 };
+// The tax type (and the second column) of a situation code; none without a row. Read once per
+// booking: `lidas` keeps what was read, by statement and code.
+SituacaoLida LeSituacao(std::map<std::string, SituacaoLida>& lidas, const char* sql,
+                        const std::string& codigo);
 struct ContextoItemNota {
   // The situations this booking has read, by table and code.
   std::map<std::string, SituacaoLida> situacoes;

@@ -422,6 +422,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void LigaGravacao();
   // The checks before the transaction; false when one stopped the booking (its message shown).
   bool ConfereAntesDaGravacao();
+  // The entry and emission dates and the category `categoria` typed, each refused with its
+  // message and focus; false after a refusal.
+  bool ConfereDatasECategoria(double categoria);
   // The checks inside it, before any write: they raise or stop silently.
   void ConfereDentroDaGravacao();
   // The note key (SequencialNotaEntrada) and the header row.
