@@ -287,4 +287,11 @@ void LinhaMapeamento::Grava() {
   if (t_.State() == data::dsEdit || t_.State() == data::dsInsert) t_.Post();
 }
 
+DesenhoUnico::DesenhoUnico(data::TMemoryTable& t) : t_(t) {
+  t_.DisableControls();
+}
+DesenhoUnico::~DesenhoUnico() {
+  t_.EnableControls();
+}
+
 }  // namespace importacaoxml

@@ -134,6 +134,18 @@ struct ParametroImportCTe {
 std::optional<ParametroImportCTe> BuscaParametroImportCTe(data::TDatabase& db, double categoria,
                                                           const std::string& descricao);
 
+// The item grid drawn once, with every row the mapping writes, also when the mapping stops.
+class DesenhoUnico {
+ public:
+  explicit DesenhoUnico(data::TMemoryTable& t);
+  ~DesenhoUnico();
+  DesenhoUnico(const DesenhoUnico&) = delete;
+  DesenhoUnico& operator=(const DesenhoUnico&) = delete;
+
+ private:
+  data::TMemoryTable& t_;
+};
+
 // The current row of the item table, put in edit on the first assignment (each assignment runs
 // the table's rules).
 class LinhaMapeamento {

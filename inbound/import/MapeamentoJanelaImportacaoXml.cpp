@@ -97,12 +97,7 @@ void TJanela::buscaDeParaCategoria() {
 
   data::TDatabase& db = Database1();
   data::TMemoryTable& t = *RxMemoryData;
-  // The grid is drawn once, with every item in it, also when the mapping stops.
-  struct Desenho {
-    data::TMemoryTable& t;
-    explicit Desenho(data::TMemoryTable& tabela) : t(tabela) { t.DisableControls(); }
-    ~Desenho() { t.EnableControls(); }
-  } desenho(t);
+  const DesenhoUnico desenho(t);
   Linha l(t);
   Memo<std::pair<int, std::string>, std::optional<std::string>> dePara;
   auto buscaDePara = [&](TabelaDePara tabela, const std::string& chave) {

@@ -24,11 +24,7 @@ void TJanela::buscaDeParaCategoria() {
   old_Categoria = categoria;
   data::TDatabase& db = Database1();
   data::TMemoryTable& t = *RxMemoryData;
-  struct Desenho {
-    data::TMemoryTable& t;
-    explicit Desenho(data::TMemoryTable& tabela) : t(tabela) { t.DisableControls(); }
-    ~Desenho() { t.EnableControls(); }
-  } desenho(t);
+  const DesenhoUnico desenho(t);
   LinhaMapeamento l(t);
   auto dePara = [&](TabelaDePara tabela, const std::string& chave) {
     return BuscaDePara(db, tabela, categoria, chave).value_or("");

@@ -36,11 +36,7 @@ void TJanela::buscaDeParaCategoria() {
   if (categoria <= 0) return;
   data::TDatabase& db = Database1();
   data::TMemoryTable& t = *RxMemoryData;
-  struct Desenho {
-    data::TMemoryTable& t;
-    explicit Desenho(data::TMemoryTable& tabela) : t(tabela) { t.DisableControls(); }
-    ~Desenho() { t.EnableControls(); }
-  } desenho(t);
+  const DesenhoUnico desenho(t);
   Linha l{t};
   std::map<std::pair<int, std::string>, std::optional<std::string>> dePara;
   auto buscaDePara = [&](TabelaDePara tabela, const std::string& chave) {
