@@ -52,15 +52,16 @@ function(zelta_test_suite name)
   # unoptimised they compile in under half the time, while the code under test
   # keeps the build's optimisation.
   target_compile_options(${name} PRIVATE -O0)
-  # The sanitized build turns this warning off for the optimised instrumented code only:
-  # the test programs, unoptimised, keep it, as nothing else checks them with it.
-  if(ZELTA_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${name} PRIVATE -Wmaybe-uninitialized)
-    # The scope checks of the test bodies' own locals are a quarter of what the instrumented
-    # test files cost to compile; the libraries under test keep every check. (Leaving out the
-    # stack checks as well, --param=asan-stack=0, halves it, but GCC 12 then miscompiles a call
-    # through a pointer to member at -O0.)
-    target_compile_options(${name} PRIVATE -fno-sanitize-address-use-after-scope)
+  # The sanitized build instruments the code under test, not the test bodies: their
+  # assertions and fixtures were half of what the instrumented build cost, while every library
+  # they call keeps its checks and the programs link the sanitizers' run-time. Uninstrumented,
+  # they also keep the warning the instrumented code turns off.
+  if(ZELTA_SANITIZE)
+    target_compile_options(${name} PRIVATE -fno-sanitize=all)
+    target_compile_definitions(${name} PRIVATE ZELTA_SANITIZED_BUILD=1)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name} PRIVATE -Wmaybe-uninitialized)
+    endif()
   endif()
   # A header of its own: a program is position-independent in another way than
   # the libraries, and some programs take Qt's -fPIC.

@@ -32,7 +32,4 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZELTA_DEBUG_INFO="$debug_info" >/dev/null
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
-# ZELTA_BUILD_LOAD: start no new compiler while the load average is above it (ninja's -l).
-native=()
-[ -n "${ZELTA_BUILD_LOAD:-}" ] && native=(-- -l "$ZELTA_BUILD_LOAD")
-cmake --build "$build_dir" -j "${ZELTA_JOBS:-$(nproc)}" "${targets[@]}" "${native[@]}"
+cmake --build "$build_dir" -j "${ZELTA_JOBS:-$(nproc)}" "${targets[@]}"

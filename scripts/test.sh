@@ -127,13 +127,12 @@ suite_dir "$sqlite_suite"
 # Both runs share the cores, each with three quarters of them: a test waiting for the server
 # leaves its share to the other run, and no more instrumented processes than that need memory.
 suite_jobs=${ZELTA_TEST_JOBS:-$((($(nproc) * 3 + 3) / 4))}
-# The builds beside the tests take what the tests leave: the fuzz build a quarter of the jobs,
-# the plain build every core the tests leave idle, and all of them once the tests end.
+# The builds beside the tests take what the tests leave: the fuzz build a quarter of the jobs.
 side_jobs=${ZELTA_SIDE_JOBS:-$(((jobs + 3) / 4))}
 # A test is a short process: ASan's default quarantine (256 MB of freed memory kept from
 # reuse) makes each allocation touch fresh pages, and its 30-frame allocation traces are
-# recorded for every malloc. 32 MB still outlives any test's reuse of a freed block, and ten
-# frames still name the caller in a report; together they take about a quarter off the
+# recorded for every malloc. 32 MB still catches a block used soon after it was freed, and
+# ten frames still name the caller in a report; together they take about a quarter off the
 # suites' CPU time.
 export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=32:malloc_context_size=10
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
@@ -164,9 +163,11 @@ embedded_suite() {
 }
 [ -n "$pg_exports" ] && job_start pg "testes PostgreSQL com sanitizadores" server_suite
 job_start sqlite "testes SQLite com sanitizadores" embedded_suite
+# At the lowest priority the plain build's compilers run only on what the tests leave idle, and
+# on every core once they end (starting none while the load was high left it most of its work
+# for after the tests).
 job_start plain "compilação sem testes (build/)" \
-  env ZELTA_JOBS="$jobs" ZELTA_BUILD_LOAD="$(nproc)" nice -n 10 bash scripts/setup.sh \
-  all_but_test_programs
+  env ZELTA_JOBS="$jobs" nice -n 19 bash scripts/setup.sh all_but_test_programs
 job_start fuzzbuild "compilação dos alvos de fuzzing" \
   env ZELTA_JOBS="$side_jobs" nice -n 10 bash fuzz/run.sh build
 

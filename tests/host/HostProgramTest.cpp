@@ -740,7 +740,7 @@ TEST_F(HostProgramTest, AModuleUnloadedByTheHostLeavesNoLeak) {
   ASSERT_NE(source, nullptr);
   std::string checker = "LSAN_OPTIONS=suppressions=" + Quote(std::string(source)) +
                         "/tests/lsan.supp:print_suppressions=0";
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(ZELTA_SANITIZED_BUILD)
   checker += " LD_PRELOAD=liblsan.so.0";  // the sanitized build checks for leaks by itself
 #endif
   std::vector<std::pair<const char*, std::string>> displays = {{"offscreen", checker}};
