@@ -56,20 +56,6 @@ void RegisterPrintoutStandIns(data::TDatabase& db) {
     }
     return rtl::Variant(t);
   });
-  reg.Register("ZELTA_VEN.CODIGO_NATUREZA", [](data::StoredCall& c) {
-    return Scalar(c.Database(),
-                  "SELECT CODIGO_NATUREZA_OPERACAO FROM ZELTA_MAT.NOTA_SAIDA"
-                  " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA",
-                  {{"NOTA", c.Arg(0)}});
-  });
-  reg.Register("ZELTA_VEN.DESCRICAO_NATUREZA", [](data::StoredCall& c) {
-    return Scalar(
-        c.Database(),
-        "SELECT MAX(O.DESCRICAO) FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_MAT.NATUREZA_OPERACAO O"
-        " WHERE N.SEQUENCIAL_NOTA_SAIDA = :NOTA"
-        "   AND O.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO",
-        {{"NOTA", c.Arg(0)}});
-  });
   reg.Register("ZELTA_FIS.BASE_ICMS",
                [](data::StoredCall& c) { return Soma(c, "BASE_CALCULO", 1); });
   reg.Register("ZELTA_FIS.VALOR_ICMS",
@@ -118,8 +104,23 @@ void RegisterPrintoutStandIns(data::TDatabase& db) {
 }
 
 std::vector<SqlStandIn> PrintoutSqlStandIns() {
-  // The index's value on a date: the last one recorded up to that day.
   return {
+      // The invoice's nature-of-operation code and its description: lists call them per
+      // invoice, so they run where the data is.
+      {"ZELTA_VEN.CODIGO_NATUREZA",
+       {{"NOTA NUMBER"},
+        -1,
+        "NUMBER",
+        "SELECT CODIGO_NATUREZA_OPERACAO FROM ZELTA_MAT.NOTA_SAIDA"
+        " WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA"}},
+      {"ZELTA_VEN.DESCRICAO_NATUREZA",
+       {{"NOTA NUMBER"},
+        -1,
+        "VARCHAR2",
+        "SELECT MAX(O.DESCRICAO) FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_MAT.NATUREZA_OPERACAO O"
+        " WHERE N.SEQUENCIAL_NOTA_SAIDA = :NOTA"
+        "   AND O.CODIGO_NATUREZA_OPERACAO = N.CODIGO_NATUREZA_OPERACAO"}},
+      // The index's value on a date: the last one recorded up to that day.
       {"ZELTA_FIN.VALOR_INDICE",
        {{"INDICE NUMBER", "DATA DATE"},
         -1,

@@ -1116,6 +1116,46 @@ TEST_F(NotaFaturada, VolumesAreWrittenFromTheListRows) {
             12);
 }
 
+// Each row shows its own invoice's nature of operation, cut to twenty characters, and nothing
+// where the invoice has none or the code is not registered.
+TEST_F(NotaFaturada, EachRowShowsItsOwnInvoicesNatureOfOperation) {
+  Exec(
+      "INSERT INTO ZELTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, TIPO_NATUREZA,"
+      " DESCRICAO) VALUES (7101, 'S', 'VENDA DE PRODUCAO DO ESTABELECIMENTO')");
+  Exec(
+      "INSERT INTO ZELTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, TIPO_NATUREZA,"
+      " DESCRICAO) VALUES (7127, 'S', 'VENDA AO EXTERIOR')");
+  struct Caso {
+    rtl::Variant natureza;
+    const char* codigo;
+    const char* descricao;
+  } casos[] = {
+      {rtl::Variant(7101), "7101", "VENDA DE PRODUCAO DO"},
+      {rtl::Variant(7127), "7127", "VENDA AO EXTERIOR"},
+      {rtl::Variant(7999), "7999", ""},
+      {rtl::Variant(), "", ""},
+  };
+  std::int64_t p = Pedido(romaneio);
+  std::vector<std::int64_t> notas;
+  for (const Caso& c : casos) {
+    std::int64_t n = NotaDoRomaneio(p, "G", 120 + static_cast<int>(notas.size()));
+    Exec(
+        "UPDATE ZELTA_MAT.NOTA_SAIDA SET CODIGO_NATUREZA_OPERACAO = :C"
+        " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+        {{"C", c.natureza}, {"N", n}});
+    notas.push_back(n);
+  }
+  AbreLista();
+  for (size_t i = 0; i < notas.size(); ++i) {
+    SCOPED_TRACE(casos[i].codigo);
+    VaiPara(notas[i]);
+    EXPECT_EQ(lista->Q_Nota_Fiscal->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(),
+              casos[i].codigo);
+    EXPECT_EQ(lista->Q_Nota_Fiscal->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->AsString(),
+              casos[i].descricao);
+  }
+}
+
 // ---------------------------------------------------------------- invoice edit: items
 
 // An invoice of a distributed load without distributed batches (items and discounts open) of a
