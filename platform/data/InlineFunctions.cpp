@@ -2,8 +2,8 @@
 // makes them: the function's query becomes a scalar subquery over the call's arguments, so the
 // engine runs it inside the statement, with the statement's cursors, as it runs any
 // correlated subquery. A call whose arguments the subquery could read wrongly (a column named
-// without its table, which the subquery's own tables might hold; a subquery; a sequence) stays
-// a call of the function.
+// without its table, which the subquery's own tables might hold; a column of a table named as
+// one of the subquery's own; a subquery; a sequence) stays a call of the function.
 #include <set>
 #include <string>
 #include <vector>
@@ -193,6 +193,18 @@ class Inliner {
           OpAt(body, NextSig(body, i), ".") && !IsSchema(t.upper))
         aliases.insert(t.upper);
     }
+    // A table of the query keeps its name inside it: an argument qualified by that name would
+    // read the query's own row there, not the caller's.
+    std::set<std::string> own;
+    for (const SqlToken& t : body)
+      if (t.kind == TokenKind::Ident && !aliases.count(t.upper)) own.insert(t.upper);
+    for (const auto& a : args)
+      for (long i = 0; i < static_cast<long>(a.size()); ++i) {
+        const SqlToken& t = a[static_cast<size_t>(i)];
+        if (t.kind == TokenKind::Ident && OpAt(a, NextSig(a, i), ".") &&
+            !OpAt(a, PrevSig(a, i), ".") && own.count(t.upper))
+          return false;
+      }
     const std::string tag = "ORA$I" + std::to_string(++count_) + "$";
     std::vector<SqlToken> renamed;
     for (long i = 0; i < static_cast<long>(body.size()); ++i) {

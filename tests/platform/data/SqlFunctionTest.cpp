@@ -155,6 +155,32 @@ TEST_F(SqlFunctionTest, CallsOnEveryRowAreNoStatementsOfTheirOwn) {
   EXPECT_EQ(muitas, poucas);
 }
 
+// A function whose query names its table without an alias, called over the same table named
+// the same way: the argument is the outer row's, never the function's own row.
+TEST_F(SqlFunctionTest, AnArgumentNamedByTheFunctionsOwnTableIsTheCallersRow) {
+  const char* valor = "ZELTA.PKG_TESTE_SQL.VALOR";
+  const SqlFunction f{{"CONTA NUMBER"},
+                      -1,
+                      "NUMBER",
+                      "SELECT VALOR FROM ZELTA.CONTA_TESTE_SQL WHERE CODIGO = :CONTA"};
+  db.StoredCode().RegisterSql(valor, f);
+  db.CreateServerFunction(valor, f);
+  for (int i = 1; i <= 3; ++i) Conta(i, 10.0 * i, rtl::Variant(), kDia);
+  for (const char* sql :
+       {"SELECT ZELTA.PKG_TESTE_SQL.VALOR(CONTA_TESTE_SQL.CODIGO) S FROM ZELTA.CONTA_TESTE_SQL"
+        " ORDER BY CONTA_TESTE_SQL.CODIGO",
+        "SELECT (SELECT ZELTA.PKG_TESTE_SQL.VALOR(CONTA_TESTE_SQL.CODIGO) FROM DUAL) S"
+        " FROM ZELTA.CONTA_TESTE_SQL ORDER BY CONTA_TESTE_SQL.CODIGO"}) {
+    SCOPED_TRACE(sql);
+    TQuery q(&db);
+    q.SetSQLText(sql);
+    q.Open();
+    std::vector<double> r;
+    for (; !q.Eof(); q.Next()) r.push_back(q.FieldByName("S")->AsFloat());
+    EXPECT_EQ(r, (std::vector<double>{10, 20, 30}));
+  }
+}
+
 TEST_F(SqlFunctionTest, ArgumentsAreCheckedAsTheRoutineDeclaresThem) {
   Conta(1, 50, rtl::Variant(), kDia);
   for (const char* sql : {"SELECT ZELTA.PKG_TESTE_SQL.SALDO() FROM DUAL",
