@@ -1,5 +1,7 @@
 #include "xmlbind/XMLBinding.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -55,13 +57,27 @@ bool IsCollectionKind(ClassKind k) {
 
 // --- IXMLNodeList ---
 
+namespace {
+// An element's names and their marks.
+inline void SetNames(IXMLNodeList::Entry& e, const char* name) {
+  e.name = name;
+  const size_t prefix = PrefixLength(name);
+  e.local = prefix ? name + prefix + 1 : name;
+  e.marks = IXMLNodeList::NameMark(e.local) | (prefix ? IXMLNodeList::NameMark(name) : 0);
+}
+}  // namespace
+
 IXMLNodeList::Entry IXMLNodeList::MakeEntry(pugi::xml_node node) {
-  Entry e{node.internal_object(), nullptr, &kUnresolved, nullptr, nullptr, nullptr};
-  if (node.type() == pugi::node_element) {
-    e.name = node.name();
-    size_t prefix = PrefixLength(e.name);
-    e.local = prefix ? e.name + prefix + 1 : e.name;
-  }
+  Entry e{std::bit_cast<pugi::xml_node_struct*>(node),
+          nullptr,
+          &kUnresolved,
+          nullptr,
+          nullptr,
+          nullptr,
+          0};
+  // Text nodes have no name; of the named nodes only elements are members.
+  const char* name = node.name();
+  if (name[0] && node.type() == pugi::node_element) SetNames(e, name);
   return e;
 }
 
@@ -73,16 +89,24 @@ const std::string* IXMLNodeList::NamespaceOf(Entry& e) {
 void IXMLNodeList::Build() {
   std::vector<Entry> old;
   old.swap(entries_);
-  entries_.reserve(old.empty() ? 16 : old.size());
-  pugi::xml_node c = owner_->node_.Raw().first_child();
-  while (pugi::xml_node_struct* raw = c.internal_object()) {
-    Entry& e = entries_.emplace_back(Entry{raw, nullptr, &kUnresolved, nullptr, nullptr, nullptr});
-    if (c.type() == pugi::node_element) {
-      e.name = c.name();
-      size_t prefix = PrefixLength(e.name);
-      e.local = prefix ? e.name + prefix + 1 : e.name;
+  // Room for the elements of the type, the white space between them and some created on read.
+  const size_t room =
+      std::min<size_t>(64, 2 * static_cast<size_t>(owner_->class_->memberCount) + 4);
+  entries_.reserve(old.empty() ? std::max<size_t>(16, room) : old.size());
+  uint64_t marks = 0;
+  // A handle is its node's pointer; reading it directly spares a library call per child.
+  static_assert(sizeof(pugi::xml_node) == sizeof(pugi::xml_node_struct*));
+  for (pugi::xml_node c = owner_->node_.Raw().first_child();; c = c.next_sibling()) {
+    pugi::xml_node_struct* raw = std::bit_cast<pugi::xml_node_struct*>(c);
+    if (!raw) break;
+    Entry& e =
+        entries_.emplace_back(Entry{raw, nullptr, &kUnresolved, nullptr, nullptr, nullptr, 0});
+    // Text nodes have no name; of the named nodes only elements are members.
+    const char* name = c.name();
+    if (name[0] && c.type() == pugi::node_element) {
+      SetNames(e, name);
+      marks |= e.marks;
     }
-    c = c.next_sibling();
   }
   if (!old.empty()) {
     // Keep the views of the nodes that are still there.
@@ -101,6 +125,9 @@ void IXMLNodeList::Build() {
   built_ = true;
   syncedAt_ = owner_->doc_->Structure();
   ++version_;
+  cursor_ = 0;
+  skipped_ = 0;
+  marks_ = marks;
 }
 
 void IXMLNodeList::Ensure() {
@@ -140,31 +167,61 @@ IXMLNode* IXMLNodeList::ViewOf(Entry& e) {
   return e.view;
 }
 
-int IXMLNodeList::Find(const char* name, const std::string* ns) {
-  // The hottest loop of member reads: bounds and the tag's first letter are
-  // read once, and most entries are turned down on their first letter.
-  const char head = name[0];
-  Entry* const begin = entries_.data();
-  Entry* const end = begin + entries_.size();
-  for (Entry* e = begin; e != end; ++e) {
-    const char* local = e->local;  // null for nodes other than elements
-    if (!local) continue;
-    if ((local[0] == head && std::strcmp(local, name) == 0) ||
-        (local != e->name && e->name[0] == head && std::strcmp(e->name, name) == 0)) {
-      if (ns->empty() || NamespaceAccepts(*ns, *NamespaceOf(*e)))
-        return static_cast<int>(e - begin);
-    }
+namespace {
+inline bool EntryIs(IXMLNodeList::Entry& e, const char* name) {
+  return (e.local[0] == name[0] && std::strcmp(e.local, name) == 0) ||
+         (e.local != e.name && e.name[0] == name[0] && std::strcmp(e.name, name) == 0);
+}
+}  // namespace
+
+int IXMLNodeList::Scan(size_t from, size_t to, const char* name, const std::string* ns) {
+  const uint64_t mark = NameMark(name);
+  for (size_t i = from; i < to; ++i) {
+    Entry& e = entries_[i];
+    if ((e.marks & mark) && EntryIs(e, name) &&
+        (ns->empty() || NamespaceAccepts(*ns, *NamespaceOf(e))))
+      return static_cast<int>(i);
   }
   return -1;
 }
 
+int IXMLNodeList::Find(const char* name, const std::string* ns) {
+  const uint64_t mark = NameMark(name);
+  if (!(marks_ & mark)) return -1;
+  const size_t from = cursor_;
+  const size_t count = entries_.size();
+  uint64_t passed = 0;
+  for (size_t i = from; i < count; ++i) {
+    Entry& e = entries_[i];
+    passed |= e.marks;
+    if (!(e.marks & mark) || !EntryIs(e, name) ||
+        !(ns->empty() || NamespaceAccepts(*ns, *NamespaceOf(e))))
+      continue;
+    // The first match wins: one before the cursor comes first.
+    if (skipped_ & mark) {
+      int earlier = Scan(0, from, name, ns);
+      if (earlier >= 0) return earlier;
+    }
+    skipped_ |= passed;
+    cursor_ = i + 1;
+    return static_cast<int>(i);
+  }
+  return (skipped_ & mark) ? Scan(0, from, name, ns) : -1;
+}
+
 void IXMLNodeList::InsertEntry(size_t at, xml::Node node) {
   entries_.insert(entries_.begin() + static_cast<long>(at), MakeEntry(node.Raw()));
+  marks_ |= entries_[at].marks;
+  if (at < cursor_) {
+    ++cursor_;
+    skipped_ |= entries_[at].marks;
+  }
   ++version_;
 }
 
 void IXMLNodeList::RemoveEntry(size_t at) {
   entries_.erase(entries_.begin() + static_cast<long>(at));
+  if (at < cursor_) --cursor_;
   ++version_;
 }
 
@@ -225,21 +282,40 @@ void IXMLNode::InitView(IXMLNode* view, IXMLNode* parent, const std::string* ns)
   }
 }
 
+namespace {
+inline bool IsNull(pugi::xml_node n) {
+  return !std::bit_cast<pugi::xml_node_struct*>(n);
+}
+
+// Whether an element carries an xmlns or xmlns:p attribute.
+bool DeclaresNamespace(pugi::xml_node n) {
+  static_assert(sizeof(pugi::xml_attribute) == sizeof(pugi::xml_attribute_struct*));
+  for (pugi::xml_attribute a = n.first_attribute(); std::bit_cast<pugi::xml_attribute_struct*>(a);
+       a = a.next_attribute()) {
+    const char* name = a.name();
+    if (name[0] == 'x' && std::strncmp(name, "xmlns", 5) == 0 && (name[5] == 0 || name[5] == ':'))
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
 const std::string* IXMLNode::ChildNamespace(const IXMLNodeList::Entry& e) {
   // Same prefix as this element and no declarations of its own: same namespace.
-  xml::Node child{pugi::xml_node(e.node)};
-  if (ns_ && (!child.Raw().first_attribute() || !child.DeclaresNamespace())) {
+  pugi::xml_node child(e.node);
+  if (ns_) {
     if (ownPrefix_ < 0) ownPrefix_ = static_cast<int>(PrefixLength(node_.Raw().name()));
     size_t len = e.local == e.name ? 0 : static_cast<size_t>(e.local - e.name - 1);
     if (len == static_cast<size_t>(ownPrefix_) &&
-        (len == 0 || std::strncmp(e.name, node_.Raw().name(), len) == 0))
+        (len == 0 || std::strncmp(e.name, node_.Raw().name(), len) == 0) &&
+        !DeclaresNamespace(child))
       return ns_;
   }
-  return doc_->Intern(child.NamespaceURI());
+  return doc_->Intern(xml::Node(child).NamespaceURI());
 }
 
 const ClassInfo* IXMLNode::RegisteredType(IXMLNodeList::Entry& e) {
-  IXMLNodeList* list = children_.get();
+  IXMLNodeList* list = &*children_;
   const std::string* childNs = nullptr;
   auto nsOk = [&](const std::string* wanted) {
     if (wanted->empty()) return true;
@@ -313,12 +389,15 @@ void IXMLNode::MakeTextChild(xml::Node element, IXMLNode* view) {
 }
 
 std::string IXMLNode::ElementText(xml::Node element, IXMLNode* view) {
-  xml::Node first = element.FirstChild();
-  if (!first) {
+  pugi::xml_node first = element.Raw().first_child();
+  if (IsNull(first)) {
     MakeTextChild(element, view);
     return {};
   }
-  if (!first.NextSibling() && first.IsTextLike()) return std::string(first.Value());
+  if (IsNull(first.next_sibling())) {
+    const pugi::xml_node_type t = first.type();
+    if (t == pugi::node_pcdata || t == pugi::node_cdata) return std::string(first.value());
+  }
   throw EXMLDocError("Element \"" + std::string(element.Name()) +
                      "\" does not contain a single text node");
 }
@@ -373,7 +452,7 @@ void IXMLNode::SetMemberAttr(const char* tag, const std::string& value) {
 
 IXMLNode* IXMLNode::MemberChild(const char* tag, const char* ns) {
   int i = LookupChild(tag, ns);
-  IXMLNodeList* list = childOwner_->children_.get();
+  IXMLNodeList* list = &*childOwner_->children_;
   return list->ViewOf(list->entries_[static_cast<size_t>(i)]);
 }
 
@@ -416,9 +495,9 @@ void IXMLNode::SetText(const std::string& value) {
 
 IXMLNodeList* IXMLNode::ChildNodes() {
   IXMLNode* owner = childOwner_;
-  if (!owner->children_) owner->children_.reset(new IXMLNodeList(owner));
+  if (!owner->children_) owner->children_.emplace(IXMLNodeList::Key(), owner);
   owner->children_->Ensure();
-  return owner->children_.get();
+  return &*owner->children_;
 }
 
 bool IXMLNode::HasChildNodes() {
@@ -497,7 +576,7 @@ void IXMLNodeCollection::Setup(IXMLNode* holder, const std::string& itemTag,
 
 bool IXMLNodeCollection::IsItem(IXMLNodeList::Entry& e) {
   if (!e.name) return false;
-  IXMLNodeList* list = holder_->childOwner_->children_.get();
+  IXMLNodeList* list = &*holder_->childOwner_->children_;
   if (e.local != e.name || itemTag_.find(':') != std::string::npos) {
     if (std::string_view(e.local) != xml::LocalNameOf(itemTag_)) return false;
     if (!xml::SameTextAscii(*list->NamespaceOf(e), *itemNs_)) return false;

@@ -30,6 +30,7 @@
 // IXMLNodeCollection below from that data; per-family rules sit in FamilyInfo.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -117,7 +118,16 @@ struct ClassInfo {
 
 // The child nodes of a node, in document order, each with its view.
 class IXMLNodeList {
+  struct Key {
+    explicit Key() = default;
+  };
+
  public:
+  // Made by its node only, inside the node.
+  IXMLNodeList(Key, IXMLNode* owner) : owner_(owner) {}
+  IXMLNodeList(const IXMLNodeList&) = delete;
+  IXMLNodeList& operator=(const IXMLNodeList&) = delete;
+
   int Count();
   IXMLNode* Get(int index);  // "List index out of bounds (%d)"
   IXMLNode* operator[](int index) { return Get(index); }
@@ -142,17 +152,26 @@ class IXMLNodeList {
     const char* name;       // qualified name of an element, null for other nodes
     const char* local;      // its local part
     const std::string* ns;  // its namespace, once known
+    uint64_t marks;         // NameMark of its local and qualified names; 0 for other nodes
   };
+  // One bit chosen by a name's first two letters: entries whose marks miss a
+  // name's bit cannot match it.
+  static uint64_t NameMark(const char* name) {
+    if (!name[0]) return 1;
+    const unsigned h =
+        static_cast<unsigned char>(name[0]) * 7u + static_cast<unsigned char>(name[1]);
+    return uint64_t{1} << (h & 63u);
+  }
 
  private:
   static Entry MakeEntry(pugi::xml_node node);
   const std::string* NamespaceOf(Entry& e);
-  explicit IXMLNodeList(IXMLNode* owner) : owner_(owner) {}
   void Ensure();
   void Build();
   const ClassInfo* TypeOf(Entry& e);
   IXMLNode* ViewOf(Entry& e);
   int Find(const char* name, const std::string* ns);  // index or -1
+  int Scan(size_t from, size_t to, const char* name, const std::string* ns);
   void InsertEntry(size_t at, xml::Node node);
   void RemoveEntry(size_t at);
 
@@ -161,6 +180,11 @@ class IXMLNodeList {
   bool built_ = false;
   uint64_t syncedAt_ = 0;  // document's structure version when last checked
   uint64_t version_ = 0;   // bumped on every change of this list
+  // Members are read in document order, so a look-up starts after the last
+  // match; the marks of the entries it skips say when an earlier one might match.
+  size_t cursor_ = 0;
+  uint64_t skipped_ = 0;  // marks of the entries before cursor_
+  uint64_t marks_ = 0;    // marks of all entries: an absent member is told without a scan
 };
 
 // A view of one node of the document. Typed views derive from it; plain nodes
@@ -244,8 +268,8 @@ class IXMLNode {
   int depth_ = -1;                   // element ancestors, once known
   int ownPrefix_ = -1;               // length of the element's prefix, once known
   IXMLNode* parent_ = nullptr;
-  IXMLNode* childOwner_ = this;  // list objects share their holder's child nodes
-  std::unique_ptr<IXMLNodeList> children_;
+  IXMLNode* childOwner_ = this;                   // list objects share their holder's child nodes
+  std::optional<IXMLNodeList> children_;          // held in place: one allocation less per list
   std::vector<IXMLNodeCollection*> lists_;        // one per list member, made on first use
   std::vector<Registration> extraRegistrations_;  // RegisterChildNode beyond the type's own
 };
