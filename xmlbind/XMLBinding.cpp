@@ -130,10 +130,9 @@ void IXMLNodeList::Build() {
   marks_ = marks;
 }
 
-void IXMLNodeList::Ensure() {
+void IXMLNodeList::Sync() {
   if (!built_) return Build();
   TXMLDocument* doc = owner_->doc_;
-  if (!doc->MayHaveTwins() || syncedAt_ == doc->Structure()) return;
   // Another view of this element may have changed its children.
   size_t i = 0;
   bool same = true;
@@ -287,15 +286,20 @@ inline bool IsNull(pugi::xml_node n) {
   return !std::bit_cast<pugi::xml_node_struct*>(n);
 }
 
-// Whether an element carries an xmlns or xmlns:p attribute.
-bool DeclaresNamespace(pugi::xml_node n) {
+inline bool IsNull(pugi::xml_attribute a) {
   static_assert(sizeof(pugi::xml_attribute) == sizeof(pugi::xml_attribute_struct*));
-  for (pugi::xml_attribute a = n.first_attribute(); std::bit_cast<pugi::xml_attribute_struct*>(a);
-       a = a.next_attribute()) {
-    const char* name = a.name();
-    if (name[0] == 'x' && std::strncmp(name, "xmlns", 5) == 0 && (name[5] == 0 || name[5] == ':'))
-      return true;
-  }
+  return !std::bit_cast<pugi::xml_attribute_struct*>(a);
+}
+
+// xmlns and xmlns:p name namespace declarations.
+inline bool IsDeclarationName(const char* name) {
+  return name[0] == 'x' && std::strncmp(name, "xmlns", 5) == 0 && (name[5] == 0 || name[5] == ':');
+}
+
+// Whether an element carries a namespace declaration.
+bool DeclaresNamespace(pugi::xml_node n) {
+  for (pugi::xml_attribute a = n.first_attribute(); !IsNull(a); a = a.next_attribute())
+    if (IsDeclarationName(a.name())) return true;
   return false;
 }
 }  // namespace
@@ -428,9 +432,9 @@ void IXMLNode::SetMemberText(const char* tag, const std::string& value) {
 
 namespace {
 pugi::xml_attribute FindDataAttribute(xml::Node node, const char* name) {
-  for (pugi::xml_attribute a : node.Raw().attributes()) {
-    if (xml::Attr(a).IsNamespaceDecl()) continue;
-    if (NameMatches(a.name(), name)) return a;
+  for (pugi::xml_attribute a = node.Raw().first_attribute(); !IsNull(a); a = a.next_attribute()) {
+    const char* own = a.name();
+    if (!IsDeclarationName(own) && NameMatches(own, name)) return a;
   }
   return {};
 }
@@ -493,10 +497,10 @@ void IXMLNode::SetText(const std::string& value) {
     node_.SetValue(value);
 }
 
-IXMLNodeList* IXMLNode::ChildNodes() {
+IXMLNodeList* IXMLNode::MakeChildNodes() {
   IXMLNode* owner = childOwner_;
-  if (!owner->children_) owner->children_.emplace(IXMLNodeList::Key(), owner);
-  owner->children_->Ensure();
+  owner->children_.emplace(IXMLNodeList::Key(), owner);
+  owner->children_->Build();
   return &*owner->children_;
 }
 

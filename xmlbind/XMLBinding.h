@@ -166,7 +166,9 @@ class IXMLNodeList {
  private:
   static Entry MakeEntry(pugi::xml_node node);
   const std::string* NamespaceOf(Entry& e);
+  // Builds the list, or checks it again when another view may have changed the children.
   void Ensure();
+  void Sync();
   void Build();
   const ClassInfo* TypeOf(Entry& e);
   IXMLNode* ViewOf(Entry& e);
@@ -211,7 +213,7 @@ class IXMLNode {
   void SetText(const std::string& value);
   void SetNodeValue(const std::string& value) { SetText(value); }
 
-  IXMLNodeList* ChildNodes();
+  IXMLNodeList* ChildNodes();  // inline below: the first step of every member read
   bool HasChildNodes();
   IXMLNode* ParentNode() const { return parent_; }
   IXMLNode* NextSibling();
@@ -248,6 +250,7 @@ class IXMLNode {
     const ClassInfo* type;
   };
 
+  IXMLNodeList* MakeChildNodes();
   // Index of the child element matched by name, creating it when absent.
   int LookupChild(const char* tag, const char* ns);
   const ClassInfo* RegisteredType(IXMLNodeList::Entry& e);
@@ -390,6 +393,17 @@ class TXMLDocument {
   uint64_t structure_ = 1;
   bool twins_ = false;  // two views of one element may exist (after a cache was dropped)
 };
+
+inline void IXMLNodeList::Ensure() {
+  if (!built_ || (owner_->doc_->MayHaveTwins() && syncedAt_ != owner_->doc_->Structure())) Sync();
+}
+
+inline IXMLNodeList* IXMLNode::ChildNodes() {
+  IXMLNode* owner = childOwner_;
+  if (!owner->children_) return MakeChildNodes();
+  owner->children_->Ensure();
+  return &*owner->children_;
+}
 
 // The cast to a member's interface; fails with "Interface not supported".
 template <class I>
