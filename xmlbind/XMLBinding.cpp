@@ -304,13 +304,23 @@ bool DeclaresNamespace(pugi::xml_node n) {
 }
 }  // namespace
 
+size_t IXMLNode::OwnPrefixLength() {
+  if (ownPrefix_ < 0) ownPrefix_ = static_cast<int>(PrefixLength(node_.Raw().name()));
+  return static_cast<size_t>(ownPrefix_);
+}
+
+bool IXMLNode::HasOwnPrefix(const std::string& qualifiedName) {
+  const size_t len = PrefixLength(qualifiedName.c_str());
+  return len == OwnPrefixLength() &&
+         (len == 0 || std::strncmp(qualifiedName.c_str(), node_.Raw().name(), len) == 0);
+}
+
 const std::string* IXMLNode::ChildNamespace(const IXMLNodeList::Entry& e) {
   // Same prefix as this element and no declarations of its own: same namespace.
   pugi::xml_node child(e.node);
   if (ns_) {
-    if (ownPrefix_ < 0) ownPrefix_ = static_cast<int>(PrefixLength(node_.Raw().name()));
     size_t len = e.local == e.name ? 0 : static_cast<size_t>(e.local - e.name - 1);
-    if (len == static_cast<size_t>(ownPrefix_) &&
+    if (len == OwnPrefixLength() &&
         (len == 0 || std::strncmp(e.name, node_.Raw().name(), len) == 0) &&
         !DeclaresNamespace(child))
       return ns_;
@@ -359,8 +369,7 @@ int IXMLNode::CreateChildElement(const std::string& qualifiedName, const std::st
   if (doc_->Options & doNodeAutoIndent)
     list->InsertEntry(at++, node_.InsertText(doc_->Indentation(Depth() + 1), before));
   // Same prefix and namespace as this element: nothing to declare.
-  bool declare = (doc_->Options & doNamespaceDecl) &&
-                 !(ns == ns_ && xml::PrefixOf(qualifiedName) == node_.Prefix());
+  bool declare = (doc_->Options & doNamespaceDecl) && !(ns == ns_ && HasOwnPrefix(qualifiedName));
   xml::Node el = node_.InsertElement(qualifiedName, *ns, before, declare);
   list->InsertEntry(at, el);
   doc_->StructureChanged();
@@ -378,6 +387,7 @@ int IXMLNode::LookupChild(const char* tag, const char* nsOverride) {
   if (!(doc_->Options & doNodeAutoCreate)) NotFound(tag);
   std::string prefix;
   if (!nsOverride) {
+    if (OwnPrefixLength() == 0) return CreateChildElement(tag, ns, xml::Node());
     prefix = std::string(node_.Prefix());
   } else if (!ns->empty() && (doc_->Options & doAutoPrefix)) {
     if (!node_.LookupPrefix(*ns, prefix)) prefix.clear();

@@ -261,6 +261,9 @@ class IXMLNode {
   void SetElementText(xml::Node element, IXMLNode* view, const std::string& value);
   void MakeTextChild(xml::Node element, IXMLNode* view);
   int Depth();
+  // Length of this element's prefix; whether a qualified name has the same prefix.
+  size_t OwnPrefixLength();
+  bool HasOwnPrefix(const std::string& qualifiedName);
   // Sets what a view knows of its place once it is created.
   static void InitView(IXMLNode* view, IXMLNode* parent, const std::string* ns);
 
