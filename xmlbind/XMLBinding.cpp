@@ -1,6 +1,5 @@
 #include "xmlbind/XMLBinding.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <fstream>
@@ -89,10 +88,9 @@ const std::string* IXMLNodeList::NamespaceOf(Entry& e) {
 void IXMLNodeList::Build() {
   std::vector<Entry> old;
   old.swap(entries_);
-  // Room for the elements of the type, the white space between them and some created on read.
-  const size_t room =
-      std::min<size_t>(64, 2 * static_cast<size_t>(owner_->class_->memberCount) + 4);
-  entries_.reserve(old.empty() ? std::max<size_t>(16, room) : old.size());
+  // Grown as it fills: sized from the type up front, the lists left the heap in a shape that
+  // malloc trimmed after every document, and the next parse faulted its pages in again.
+  entries_.reserve(old.empty() ? 16 : old.size());
   uint64_t marks = 0;
   // A handle is its node's pointer; reading it directly spares a library call per child.
   static_assert(sizeof(pugi::xml_node) == sizeof(pugi::xml_node_struct*));
