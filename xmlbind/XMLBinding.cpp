@@ -1,5 +1,6 @@
 #include "xmlbind/XMLBinding.h"
 
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -55,13 +56,27 @@ bool IsCollectionKind(ClassKind k) {
 
 // --- IXMLNodeList ---
 
+namespace {
+// An element's names and their marks.
+inline void SetNames(IXMLNodeList::Entry& e, const char* name) {
+  e.name = name;
+  const size_t prefix = PrefixLength(name);
+  e.local = prefix ? name + prefix + 1 : name;
+  e.marks = IXMLNodeList::NameMark(e.local) | (prefix ? IXMLNodeList::NameMark(name) : 0);
+}
+}  // namespace
+
 IXMLNodeList::Entry IXMLNodeList::MakeEntry(pugi::xml_node node) {
-  Entry e{node.internal_object(), nullptr, &kUnresolved, nullptr, nullptr, nullptr};
-  if (node.type() == pugi::node_element) {
-    e.name = node.name();
-    size_t prefix = PrefixLength(e.name);
-    e.local = prefix ? e.name + prefix + 1 : e.name;
-  }
+  Entry e{std::bit_cast<pugi::xml_node_struct*>(node),
+          nullptr,
+          &kUnresolved,
+          nullptr,
+          nullptr,
+          nullptr,
+          0};
+  // Text nodes have no name; of the named nodes only elements are members.
+  const char* name = node.name();
+  if (name[0] && node.type() == pugi::node_element) SetNames(e, name);
   return e;
 }
 
@@ -73,16 +88,23 @@ const std::string* IXMLNodeList::NamespaceOf(Entry& e) {
 void IXMLNodeList::Build() {
   std::vector<Entry> old;
   old.swap(entries_);
+  // Grown as it fills: sized from the type up front, the lists left the heap in a shape that
+  // malloc trimmed after every document, and the next parse faulted its pages in again.
   entries_.reserve(old.empty() ? 16 : old.size());
-  pugi::xml_node c = owner_->node_.Raw().first_child();
-  while (pugi::xml_node_struct* raw = c.internal_object()) {
-    Entry& e = entries_.emplace_back(Entry{raw, nullptr, &kUnresolved, nullptr, nullptr, nullptr});
-    if (c.type() == pugi::node_element) {
-      e.name = c.name();
-      size_t prefix = PrefixLength(e.name);
-      e.local = prefix ? e.name + prefix + 1 : e.name;
+  uint64_t marks = 0;
+  // A handle is its node's pointer; reading it directly spares a library call per child.
+  static_assert(sizeof(pugi::xml_node) == sizeof(pugi::xml_node_struct*));
+  for (pugi::xml_node c = owner_->node_.Raw().first_child();; c = c.next_sibling()) {
+    pugi::xml_node_struct* raw = std::bit_cast<pugi::xml_node_struct*>(c);
+    if (!raw) break;
+    Entry& e =
+        entries_.emplace_back(Entry{raw, nullptr, &kUnresolved, nullptr, nullptr, nullptr, 0});
+    // Text nodes have no name; of the named nodes only elements are members.
+    const char* name = c.name();
+    if (name[0] && c.type() == pugi::node_element) {
+      SetNames(e, name);
+      marks |= e.marks;
     }
-    c = c.next_sibling();
   }
   if (!old.empty()) {
     // Keep the views of the nodes that are still there.
@@ -101,12 +123,14 @@ void IXMLNodeList::Build() {
   built_ = true;
   syncedAt_ = owner_->doc_->Structure();
   ++version_;
+  cursor_ = 0;
+  skipped_ = 0;
+  marks_ = marks;
 }
 
-void IXMLNodeList::Ensure() {
+void IXMLNodeList::Sync() {
   if (!built_) return Build();
   TXMLDocument* doc = owner_->doc_;
-  if (!doc->MayHaveTwins() || syncedAt_ == doc->Structure()) return;
   // Another view of this element may have changed its children.
   size_t i = 0;
   bool same = true;
@@ -140,31 +164,61 @@ IXMLNode* IXMLNodeList::ViewOf(Entry& e) {
   return e.view;
 }
 
-int IXMLNodeList::Find(const char* name, const std::string* ns) {
-  // The hottest loop of member reads: bounds and the tag's first letter are
-  // read once, and most entries are turned down on their first letter.
-  const char head = name[0];
-  Entry* const begin = entries_.data();
-  Entry* const end = begin + entries_.size();
-  for (Entry* e = begin; e != end; ++e) {
-    const char* local = e->local;  // null for nodes other than elements
-    if (!local) continue;
-    if ((local[0] == head && std::strcmp(local, name) == 0) ||
-        (local != e->name && e->name[0] == head && std::strcmp(e->name, name) == 0)) {
-      if (ns->empty() || NamespaceAccepts(*ns, *NamespaceOf(*e)))
-        return static_cast<int>(e - begin);
-    }
+namespace {
+inline bool EntryIs(IXMLNodeList::Entry& e, const char* name) {
+  return (e.local[0] == name[0] && std::strcmp(e.local, name) == 0) ||
+         (e.local != e.name && e.name[0] == name[0] && std::strcmp(e.name, name) == 0);
+}
+}  // namespace
+
+int IXMLNodeList::Scan(size_t from, size_t to, const char* name, const std::string* ns) {
+  const uint64_t mark = NameMark(name);
+  for (size_t i = from; i < to; ++i) {
+    Entry& e = entries_[i];
+    if ((e.marks & mark) && EntryIs(e, name) &&
+        (ns->empty() || NamespaceAccepts(*ns, *NamespaceOf(e))))
+      return static_cast<int>(i);
   }
   return -1;
 }
 
+int IXMLNodeList::Find(const char* name, const std::string* ns) {
+  const uint64_t mark = NameMark(name);
+  if (!(marks_ & mark)) return -1;
+  const size_t from = cursor_;
+  const size_t count = entries_.size();
+  uint64_t passed = 0;
+  for (size_t i = from; i < count; ++i) {
+    Entry& e = entries_[i];
+    passed |= e.marks;
+    if (!(e.marks & mark) || !EntryIs(e, name) ||
+        !(ns->empty() || NamespaceAccepts(*ns, *NamespaceOf(e))))
+      continue;
+    // The first match wins: one before the cursor comes first.
+    if (skipped_ & mark) {
+      int earlier = Scan(0, from, name, ns);
+      if (earlier >= 0) return earlier;
+    }
+    skipped_ |= passed;
+    cursor_ = i + 1;
+    return static_cast<int>(i);
+  }
+  return (skipped_ & mark) ? Scan(0, from, name, ns) : -1;
+}
+
 void IXMLNodeList::InsertEntry(size_t at, xml::Node node) {
   entries_.insert(entries_.begin() + static_cast<long>(at), MakeEntry(node.Raw()));
+  marks_ |= entries_[at].marks;
+  if (at < cursor_) {
+    ++cursor_;
+    skipped_ |= entries_[at].marks;
+  }
   ++version_;
 }
 
 void IXMLNodeList::RemoveEntry(size_t at) {
   entries_.erase(entries_.begin() + static_cast<long>(at));
+  if (at < cursor_) --cursor_;
   ++version_;
 }
 
@@ -225,21 +279,55 @@ void IXMLNode::InitView(IXMLNode* view, IXMLNode* parent, const std::string* ns)
   }
 }
 
+namespace {
+inline bool IsNull(pugi::xml_node n) {
+  return !std::bit_cast<pugi::xml_node_struct*>(n);
+}
+
+inline bool IsNull(pugi::xml_attribute a) {
+  static_assert(sizeof(pugi::xml_attribute) == sizeof(pugi::xml_attribute_struct*));
+  return !std::bit_cast<pugi::xml_attribute_struct*>(a);
+}
+
+// xmlns and xmlns:p name namespace declarations.
+inline bool IsDeclarationName(const char* name) {
+  return name[0] == 'x' && std::strncmp(name, "xmlns", 5) == 0 && (name[5] == 0 || name[5] == ':');
+}
+
+// Whether an element carries a namespace declaration.
+bool DeclaresNamespace(pugi::xml_node n) {
+  for (pugi::xml_attribute a = n.first_attribute(); !IsNull(a); a = a.next_attribute())
+    if (IsDeclarationName(a.name())) return true;
+  return false;
+}
+}  // namespace
+
+size_t IXMLNode::OwnPrefixLength() {
+  if (ownPrefix_ < 0) ownPrefix_ = static_cast<int>(PrefixLength(node_.Raw().name()));
+  return static_cast<size_t>(ownPrefix_);
+}
+
+bool IXMLNode::HasOwnPrefix(const std::string& qualifiedName) {
+  const size_t len = PrefixLength(qualifiedName.c_str());
+  return len == OwnPrefixLength() &&
+         (len == 0 || std::strncmp(qualifiedName.c_str(), node_.Raw().name(), len) == 0);
+}
+
 const std::string* IXMLNode::ChildNamespace(const IXMLNodeList::Entry& e) {
   // Same prefix as this element and no declarations of its own: same namespace.
-  xml::Node child{pugi::xml_node(e.node)};
-  if (ns_ && (!child.Raw().first_attribute() || !child.DeclaresNamespace())) {
-    if (ownPrefix_ < 0) ownPrefix_ = static_cast<int>(PrefixLength(node_.Raw().name()));
+  pugi::xml_node child(e.node);
+  if (ns_) {
     size_t len = e.local == e.name ? 0 : static_cast<size_t>(e.local - e.name - 1);
-    if (len == static_cast<size_t>(ownPrefix_) &&
-        (len == 0 || std::strncmp(e.name, node_.Raw().name(), len) == 0))
+    if (len == OwnPrefixLength() &&
+        (len == 0 || std::strncmp(e.name, node_.Raw().name(), len) == 0) &&
+        !DeclaresNamespace(child))
       return ns_;
   }
-  return doc_->Intern(child.NamespaceURI());
+  return doc_->Intern(xml::Node(child).NamespaceURI());
 }
 
 const ClassInfo* IXMLNode::RegisteredType(IXMLNodeList::Entry& e) {
-  IXMLNodeList* list = children_.get();
+  IXMLNodeList* list = &*children_;
   const std::string* childNs = nullptr;
   auto nsOk = [&](const std::string* wanted) {
     if (wanted->empty()) return true;
@@ -279,8 +367,7 @@ int IXMLNode::CreateChildElement(const std::string& qualifiedName, const std::st
   if (doc_->Options & doNodeAutoIndent)
     list->InsertEntry(at++, node_.InsertText(doc_->Indentation(Depth() + 1), before));
   // Same prefix and namespace as this element: nothing to declare.
-  bool declare = (doc_->Options & doNamespaceDecl) &&
-                 !(ns == ns_ && xml::PrefixOf(qualifiedName) == node_.Prefix());
+  bool declare = (doc_->Options & doNamespaceDecl) && !(ns == ns_ && HasOwnPrefix(qualifiedName));
   xml::Node el = node_.InsertElement(qualifiedName, *ns, before, declare);
   list->InsertEntry(at, el);
   doc_->StructureChanged();
@@ -298,6 +385,7 @@ int IXMLNode::LookupChild(const char* tag, const char* nsOverride) {
   if (!(doc_->Options & doNodeAutoCreate)) NotFound(tag);
   std::string prefix;
   if (!nsOverride) {
+    if (OwnPrefixLength() == 0) return CreateChildElement(tag, ns, xml::Node());
     prefix = std::string(node_.Prefix());
   } else if (!ns->empty() && (doc_->Options & doAutoPrefix)) {
     if (!node_.LookupPrefix(*ns, prefix)) prefix.clear();
@@ -313,12 +401,15 @@ void IXMLNode::MakeTextChild(xml::Node element, IXMLNode* view) {
 }
 
 std::string IXMLNode::ElementText(xml::Node element, IXMLNode* view) {
-  xml::Node first = element.FirstChild();
-  if (!first) {
+  pugi::xml_node first = element.Raw().first_child();
+  if (IsNull(first)) {
     MakeTextChild(element, view);
     return {};
   }
-  if (!first.NextSibling() && first.IsTextLike()) return std::string(first.Value());
+  if (IsNull(first.next_sibling())) {
+    const pugi::xml_node_type t = first.type();
+    if (t == pugi::node_pcdata || t == pugi::node_cdata) return std::string(first.value());
+  }
   throw EXMLDocError("Element \"" + std::string(element.Name()) +
                      "\" does not contain a single text node");
 }
@@ -349,9 +440,9 @@ void IXMLNode::SetMemberText(const char* tag, const std::string& value) {
 
 namespace {
 pugi::xml_attribute FindDataAttribute(xml::Node node, const char* name) {
-  for (pugi::xml_attribute a : node.Raw().attributes()) {
-    if (xml::Attr(a).IsNamespaceDecl()) continue;
-    if (NameMatches(a.name(), name)) return a;
+  for (pugi::xml_attribute a = node.Raw().first_attribute(); !IsNull(a); a = a.next_attribute()) {
+    const char* own = a.name();
+    if (!IsDeclarationName(own) && NameMatches(own, name)) return a;
   }
   return {};
 }
@@ -373,7 +464,7 @@ void IXMLNode::SetMemberAttr(const char* tag, const std::string& value) {
 
 IXMLNode* IXMLNode::MemberChild(const char* tag, const char* ns) {
   int i = LookupChild(tag, ns);
-  IXMLNodeList* list = childOwner_->children_.get();
+  IXMLNodeList* list = &*childOwner_->children_;
   return list->ViewOf(list->entries_[static_cast<size_t>(i)]);
 }
 
@@ -414,11 +505,11 @@ void IXMLNode::SetText(const std::string& value) {
     node_.SetValue(value);
 }
 
-IXMLNodeList* IXMLNode::ChildNodes() {
+IXMLNodeList* IXMLNode::MakeChildNodes() {
   IXMLNode* owner = childOwner_;
-  if (!owner->children_) owner->children_.reset(new IXMLNodeList(owner));
-  owner->children_->Ensure();
-  return owner->children_.get();
+  owner->children_.emplace(IXMLNodeList::Key(), owner);
+  owner->children_->Build();
+  return &*owner->children_;
 }
 
 bool IXMLNode::HasChildNodes() {
@@ -497,7 +588,7 @@ void IXMLNodeCollection::Setup(IXMLNode* holder, const std::string& itemTag,
 
 bool IXMLNodeCollection::IsItem(IXMLNodeList::Entry& e) {
   if (!e.name) return false;
-  IXMLNodeList* list = holder_->childOwner_->children_.get();
+  IXMLNodeList* list = &*holder_->childOwner_->children_;
   if (e.local != e.name || itemTag_.find(':') != std::string::npos) {
     if (std::string_view(e.local) != xml::LocalNameOf(itemTag_)) return false;
     if (!xml::SameTextAscii(*list->NamespaceOf(e), *itemNs_)) return false;

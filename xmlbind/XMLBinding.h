@@ -30,6 +30,7 @@
 // IXMLNodeCollection below from that data; per-family rules sit in FamilyInfo.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -117,7 +118,16 @@ struct ClassInfo {
 
 // The child nodes of a node, in document order, each with its view.
 class IXMLNodeList {
+  struct Key {
+    explicit Key() = default;
+  };
+
  public:
+  // Made by its node only, inside the node.
+  IXMLNodeList(Key, IXMLNode* owner) : owner_(owner) {}
+  IXMLNodeList(const IXMLNodeList&) = delete;
+  IXMLNodeList& operator=(const IXMLNodeList&) = delete;
+
   int Count();
   IXMLNode* Get(int index);  // "List index out of bounds (%d)"
   IXMLNode* operator[](int index) { return Get(index); }
@@ -142,17 +152,28 @@ class IXMLNodeList {
     const char* name;       // qualified name of an element, null for other nodes
     const char* local;      // its local part
     const std::string* ns;  // its namespace, once known
+    uint64_t marks;         // NameMark of its local and qualified names; 0 for other nodes
   };
+  // One bit chosen by a name's first two letters: entries whose marks miss a
+  // name's bit cannot match it.
+  static uint64_t NameMark(const char* name) {
+    if (!name[0]) return 1;
+    const unsigned h =
+        static_cast<unsigned char>(name[0]) * 7u + static_cast<unsigned char>(name[1]);
+    return uint64_t{1} << (h & 63u);
+  }
 
  private:
   static Entry MakeEntry(pugi::xml_node node);
   const std::string* NamespaceOf(Entry& e);
-  explicit IXMLNodeList(IXMLNode* owner) : owner_(owner) {}
+  // Builds the list, or checks it again when another view may have changed the children.
   void Ensure();
+  void Sync();
   void Build();
   const ClassInfo* TypeOf(Entry& e);
   IXMLNode* ViewOf(Entry& e);
   int Find(const char* name, const std::string* ns);  // index or -1
+  int Scan(size_t from, size_t to, const char* name, const std::string* ns);
   void InsertEntry(size_t at, xml::Node node);
   void RemoveEntry(size_t at);
 
@@ -161,6 +182,11 @@ class IXMLNodeList {
   bool built_ = false;
   uint64_t syncedAt_ = 0;  // document's structure version when last checked
   uint64_t version_ = 0;   // bumped on every change of this list
+  // Members are read in document order, so a look-up starts after the last
+  // match; the marks of the entries it skips say when an earlier one might match.
+  size_t cursor_ = 0;
+  uint64_t skipped_ = 0;  // marks of the entries before cursor_
+  uint64_t marks_ = 0;    // marks of all entries: an absent member is told without a scan
 };
 
 // A view of one node of the document. Typed views derive from it; plain nodes
@@ -187,7 +213,7 @@ class IXMLNode {
   void SetText(const std::string& value);
   void SetNodeValue(const std::string& value) { SetText(value); }
 
-  IXMLNodeList* ChildNodes();
+  IXMLNodeList* ChildNodes();  // inline below: the first step of every member read
   bool HasChildNodes();
   IXMLNode* ParentNode() const { return parent_; }
   IXMLNode* NextSibling();
@@ -224,6 +250,7 @@ class IXMLNode {
     const ClassInfo* type;
   };
 
+  IXMLNodeList* MakeChildNodes();
   // Index of the child element matched by name, creating it when absent.
   int LookupChild(const char* tag, const char* ns);
   const ClassInfo* RegisteredType(IXMLNodeList::Entry& e);
@@ -234,6 +261,9 @@ class IXMLNode {
   void SetElementText(xml::Node element, IXMLNode* view, const std::string& value);
   void MakeTextChild(xml::Node element, IXMLNode* view);
   int Depth();
+  // Length of this element's prefix; whether a qualified name has the same prefix.
+  size_t OwnPrefixLength();
+  bool HasOwnPrefix(const std::string& qualifiedName);
   // Sets what a view knows of its place once it is created.
   static void InitView(IXMLNode* view, IXMLNode* parent, const std::string* ns);
 
@@ -244,8 +274,8 @@ class IXMLNode {
   int depth_ = -1;                   // element ancestors, once known
   int ownPrefix_ = -1;               // length of the element's prefix, once known
   IXMLNode* parent_ = nullptr;
-  IXMLNode* childOwner_ = this;  // list objects share their holder's child nodes
-  std::unique_ptr<IXMLNodeList> children_;
+  IXMLNode* childOwner_ = this;                   // list objects share their holder's child nodes
+  std::optional<IXMLNodeList> children_;          // held in place: one allocation less per list
   std::vector<IXMLNodeCollection*> lists_;        // one per list member, made on first use
   std::vector<Registration> extraRegistrations_;  // RegisterChildNode beyond the type's own
 };
@@ -366,6 +396,17 @@ class TXMLDocument {
   uint64_t structure_ = 1;
   bool twins_ = false;  // two views of one element may exist (after a cache was dropped)
 };
+
+inline void IXMLNodeList::Ensure() {
+  if (!built_ || (owner_->doc_->MayHaveTwins() && syncedAt_ != owner_->doc_->Structure())) Sync();
+}
+
+inline IXMLNodeList* IXMLNode::ChildNodes() {
+  IXMLNode* owner = childOwner_;
+  if (!owner->children_) return MakeChildNodes();
+  owner->children_->Ensure();
+  return &*owner->children_;
+}
 
 // The cast to a member's interface; fails with "Interface not supported".
 template <class I>

@@ -372,6 +372,17 @@ TEST_F(Frame, RepeatedElementsBoundAsSingleMembersGiveTheFirst) {
   EXPECT_EQ(inf->pag()->detPag()->card()->cAut(), "A");
 }
 
+TEST_F(Frame, ReadsOutOfDocumentOrderStillGiveTheFirstOfRepeatedElements) {
+  IXMLDest* dest =
+      Load("<dest><CNPJ>1</CNPJ><xNome>A</xNome><CNPJ>2</CNPJ><xNome>B</xNome></dest>")->dest();
+  EXPECT_EQ(dest->xNome(), "A");
+  EXPECT_EQ(dest->CNPJ(), "1");  // before the last match
+  EXPECT_EQ(dest->CPF(), "");    // absent, appended at the end
+  EXPECT_EQ(dest->xNome(), "A");
+  EXPECT_EQ(dest->ChildNodes()->FindNode("CNPJ")->Text(), "1");
+  EXPECT_EQ(ElementNames(dest), "CNPJ xNome CNPJ xNome CPF");
+}
+
 // --- A family of the test's own, described as data ---
 
 }  // namespace
