@@ -114,8 +114,26 @@ std::string ContaAgrupada(const std::string& tabela, const std::string& alias) {
          " ON T.SEQUENCIAL_TITULO_RECEBER = X.SEQUENCIAL_TITULO_RECEBER\n"
          "              WHERE 1 = 1\n" +
          FiltrosProprios("T") + "              GROUP BY X.SEQUENCIAL_TITULO_RECEBER) " + alias +
-         "\n    ON " + alias + ".SEQUENCIAL_TITULO_RECEBER = " + kChave + "\n";
+         "\n    ON " + alias + ".SEQUENCIAL_TITULO_RECEBER = F.SEQUENCIAL_TITULO_RECEBER\n";
 }
+
+// The title's columns the list joins its other tables by, read from F.
+constexpr const char* kChavesJuncao[] = {"CODIGO_EMPRESA",
+                                         "CODIGO_EMPRESA_LOCAL",
+                                         "CODIGO_EMPENHO",
+                                         "SEQUENCIAL_ESPECIE_TITULO",
+                                         "CODIGO_INDICE",
+                                         "CODIGO_CLIENTE",
+                                         "CODIGO_CLIENTE_EMITENTE",
+                                         "CODIGO_CEDENTE",
+                                         "CODIGO_REPRESENTANTE",
+                                         "CODIGO_BANCO",
+                                         "BANCO_CORRESPONDENTE",
+                                         "SEQUENCIAL_CONTA_CORRENTE",
+                                         "SEQ_CONTA_CORRESPONDENTE",
+                                         "ID_ESPECIE_COBRANCA",
+                                         "CODIGO_OBJETO_CUSTO",
+                                         "SEQUENCIAL_BORDERO"};
 
 // The title's row of the host's functions, each called once (NO_MERGE keeps the select as it
 // stands: merged, a function would be called again wherever its column is read), with the
@@ -124,7 +142,10 @@ std::string ContaAgrupada(const std::string& tabela, const std::string& alias) {
 std::string Funcoes() {
   const std::string chave = "TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER";
   const std::string emissao = Numero(Indice("TITULO_RECEBER.DATA_EMISSAO"));
-  return "(SELECT /*+ NO_MERGE */ TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER,\n"
+  std::string chaves;
+  for (const char* c : kChavesJuncao) chaves += std::string(", TITULO_RECEBER.") + c;
+  return "(SELECT /*+ NO_MERGE */ TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER" + chaves +
+         ",\n"
          "       CASE WHEN EI.CODIGO_INDICE IS NULL THEN " +
          emissao +
          " ELSE EI.INDICE END CALC_INDICE_EMISSAO,\n"
@@ -259,17 +280,16 @@ std::string TituloReceber() {
       ValorPacote("F.CALC_ABERTO", "VALOR_ABERTO") + "       " + kGerado +
       " GERADO,\n"
       "       0 \"check\"\n"
-      // The functions' row leads: the title's own row is read by its key after it.
+      // F leads and the other tables join by its keys; the title's wide row is read by its key
+      // last, so that no join below carries it.
       "  FROM " +
       Funcoes() +
-      "  JOIN ZELTA_FIN.TITULO_RECEBER TITULO_RECEBER\n"
-      "    ON TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER = F.SEQUENCIAL_TITULO_RECEBER\n"
-      "  JOIN ZELTA_FIS.EMPRESA EMPRESA ON EMPRESA.CODIGO_EMPRESA = TITULO_RECEBER.CODIGO_EMPRESA\n"
+      "  JOIN ZELTA_FIS.EMPRESA EMPRESA ON EMPRESA.CODIGO_EMPRESA = F.CODIGO_EMPRESA\n"
       "  JOIN ZELTA_FIS.EMPRESA LOCAL ON LOCAL.CODIGO_EMPRESA = "
-      "TITULO_RECEBER.CODIGO_EMPRESA_LOCAL\n"
-      "  JOIN ZELTA_GER.EMPENHO EMPENHO ON EMPENHO.CODIGO_EMPENHO = TITULO_RECEBER.CODIGO_EMPENHO\n"
+      "F.CODIGO_EMPRESA_LOCAL\n"
+      "  JOIN ZELTA_GER.EMPENHO EMPENHO ON EMPENHO.CODIGO_EMPENHO = F.CODIGO_EMPENHO\n"
       "  JOIN ZELTA_FIN.ESPECIE_TITULO ESPECIE_TITULO\n"
-      "    ON ESPECIE_TITULO.SEQUENCIAL_ESPECIE_TITULO = TITULO_RECEBER.SEQUENCIAL_ESPECIE_TITULO\n"
+      "    ON ESPECIE_TITULO.SEQUENCIAL_ESPECIE_TITULO = F.SEQUENCIAL_ESPECIE_TITULO\n"
       // Today's and yesterday's value of each index, once per index rather than once per row.
       "  LEFT JOIN (SELECT DISTINCT I.CODIGO_INDICE,"
       " TO_NUMBER(ZELTA_FIN.VALOR_INDICE(I.CODIGO_INDICE, :HOJE)) HOJE,\n"
@@ -279,7 +299,7 @@ std::string TituloReceber() {
       " TO_CHAR(TO_NUMBER(ZELTA_FIN.VALOR_INDICE(I.CODIGO_INDICE, :HOJE)), 'FM9990D00000')"
       " COTACAO_DIA\n"
       "               FROM ZELTA_FIN.INDICE I) IH\n"
-      "    ON IH.CODIGO_INDICE = TITULO_RECEBER.CODIGO_INDICE\n"
+      "    ON IH.CODIGO_INDICE = F.CODIGO_INDICE\n"
       // The configuration and its currency's symbol, once for the list.
       "  LEFT JOIN (SELECT M.*, (SELECT I.CIFRA FROM ZELTA_FIN.INDICE I"
       " WHERE I.CODIGO_INDICE = M.MOEDA_NACIONAL) CIFRA_MOEDA_NACIONAL\n"
@@ -291,31 +311,31 @@ std::string TituloReceber() {
       ContaAgrupada("ZELTA_FIN.TITULO_RECEB_INCONSISTENCIA", "QI") +
       ContaAgrupada("ZELTA_FIN.TITULO_RECEBER_BOLETO", "QB") +
       "  LEFT JOIN ZELTA_FIN.CLIENTE CLIENTE ON CLIENTE.CODIGO_CLIENTE = "
-      "TITULO_RECEBER.CODIGO_CLIENTE\n"
+      "F.CODIGO_CLIENTE\n"
       "  LEFT JOIN ZELTA_FIN.CLIENTE EMITENTE\n"
-      "    ON EMITENTE.CODIGO_CLIENTE = TITULO_RECEBER.CODIGO_CLIENTE_EMITENTE\n"
+      "    ON EMITENTE.CODIGO_CLIENTE = F.CODIGO_CLIENTE_EMITENTE\n"
       "  LEFT JOIN ZELTA_FIN.CLIENTE CEDENTE ON CEDENTE.CODIGO_CLIENTE = "
-      "TITULO_RECEBER.CODIGO_CEDENTE\n"
+      "F.CODIGO_CEDENTE\n"
       "  LEFT JOIN ZELTA_FIN.CEP CEP ON CEP.CEP = CLIENTE.CEP\n"
       "  LEFT JOIN ZELTA_FIN.CIDADE CIDADE ON CIDADE.ID_CIDADE = CEP.CODIGO_CIDADE\n"
       "  LEFT JOIN ZELTA_FIN.REPRESENTANTE REPRESENTANTE\n"
-      "    ON REPRESENTANTE.CODIGO_REPRESENTANTE = TITULO_RECEBER.CODIGO_REPRESENTANTE\n"
-      "  LEFT JOIN ZELTA_FIN.BANCO BANCO ON BANCO.CODIGO_BANCO = TITULO_RECEBER.CODIGO_BANCO\n"
+      "    ON REPRESENTANTE.CODIGO_REPRESENTANTE = F.CODIGO_REPRESENTANTE\n"
+      "  LEFT JOIN ZELTA_FIN.BANCO BANCO ON BANCO.CODIGO_BANCO = F.CODIGO_BANCO\n"
       "  LEFT JOIN ZELTA_FIN.BANCO BANCO_CORRES\n"
-      "    ON BANCO_CORRES.CODIGO_BANCO = TITULO_RECEBER.BANCO_CORRESPONDENTE\n"
+      "    ON BANCO_CORRES.CODIGO_BANCO = F.BANCO_CORRESPONDENTE\n"
       "  LEFT JOIN ZELTA_FIN.CONTA_CORRENTE CONTA_CORRENTE\n"
-      "    ON CONTA_CORRENTE.SEQUENCIAL_CONTA_CORRENTE = TITULO_RECEBER.SEQUENCIAL_CONTA_CORRENTE\n"
+      "    ON CONTA_CORRENTE.SEQUENCIAL_CONTA_CORRENTE = F.SEQUENCIAL_CONTA_CORRENTE\n"
       "  LEFT JOIN ZELTA_FIN.CONTA_CORRENTE CONTA_CORRES\n"
-      "    ON CONTA_CORRES.SEQUENCIAL_CONTA_CORRENTE = TITULO_RECEBER.SEQ_CONTA_CORRESPONDENTE\n"
-      "  LEFT JOIN ZELTA_FIN.INDICE INDICE ON INDICE.CODIGO_INDICE = TITULO_RECEBER.CODIGO_INDICE\n"
+      "    ON CONTA_CORRES.SEQUENCIAL_CONTA_CORRENTE = F.SEQ_CONTA_CORRESPONDENTE\n"
+      "  LEFT JOIN ZELTA_FIN.INDICE INDICE ON INDICE.CODIGO_INDICE = F.CODIGO_INDICE\n"
       "  LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA ESPECIE_COBRANCA\n"
-      "    ON ESPECIE_COBRANCA.ID_ESPECIE_COBRANCA = TITULO_RECEBER.ID_ESPECIE_COBRANCA\n"
+      "    ON ESPECIE_COBRANCA.ID_ESPECIE_COBRANCA = F.ID_ESPECIE_COBRANCA\n"
       "  LEFT JOIN ZELTA_GER.OBJETO_CUSTO OBJETO_CUSTO\n"
-      "    ON OBJETO_CUSTO.CODIGO_OBJETO_CUSTO = TITULO_RECEBER.CODIGO_OBJETO_CUSTO\n"
+      "    ON OBJETO_CUSTO.CODIGO_OBJETO_CUSTO = F.CODIGO_OBJETO_CUSTO\n"
       "  LEFT JOIN ZELTA_FIN.BORDERO BO ON BO.SEQUENCIAL_BORDERO = "
-      "TITULO_RECEBER.SEQUENCIAL_BORDERO\n"
+      "F.SEQUENCIAL_BORDERO\n"
       "  LEFT JOIN ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
-      "    ON RT.SEQUENCIAL_TITULO_RECEBER = TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER\n"
+      "    ON RT.SEQUENCIAL_TITULO_RECEBER = F.SEQUENCIAL_TITULO_RECEBER\n"
       "  LEFT JOIN ZELTA_VEN.CONTAINER CT ON CT.SEQUENCIAL_PEDIDO = RT.SEQUENCIAL_PEDIDO\n"
       "  LEFT JOIN ZELTA_VEN.INVOICE INV ON INV.ID_INVOICE = CT.ID_INVOICE\n"
       "  LEFT JOIN ZELTA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = INV.ID_ORDEM_VENDA\n"
@@ -326,6 +346,8 @@ std::string TituloReceber() {
       "    ON ED.SEQUENCIAL_NOTA_DEVOLUCAO = ND.SEQUENCIAL_NOTA_DEVOLUCAO\n"
       "  LEFT JOIN ZELTA_MAT.NOTA_ENTRADA DEV ON DEV.SEQUENCIAL_NOTA_ENTRADA = "
       "ED.SEQUENCIAL_NOTA_ENTRADA\n"
+      "  JOIN ZELTA_FIN.TITULO_RECEBER TITULO_RECEBER\n"
+      "    ON TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER = F.SEQUENCIAL_TITULO_RECEBER\n"
       // The title's own conditions are F's.
       " WHERE 1 = 1\n" +
       Trecho("CRITERIO-02", "ESPECIE_TITULO.CODIGO_ESPECIE == :CODIGO_ESPECIE") +
