@@ -101,9 +101,7 @@ std::string FiltrosProprios(const std::string& t) {
          Trecho("CRITERIO-U", t + ".USUARIO_CRIACAO = :USUARIO") +
          Trecho("CRITERIO-E", t + ".CODIGO_EMPRESA = :EMPRESA") +
          Trecho("CRITERIO-F", "(" + t + ".DATA_VENCIMENTO >= :HOJE OR " + liquidado + ")") +
-         Trecho("CRITERIO-21", t + ".DATA_VENCIMENTO BETWEEN :DATA_INICIAL AND :DATA_FINAL") +
-         "                AND " + t +
-         ".CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM ZELTA.EMPRESAS_PERMITIDAS P)\n";
+         Trecho("CRITERIO-21", t + ".DATA_VENCIMENTO BETWEEN :DATA_INICIAL AND :DATA_FINAL");
 }
 
 // How many rows of a table each title the list may show has, grouped once for the list.
@@ -185,7 +183,9 @@ std::string Funcoes() {
          "              GROUP BY T.CODIGO_INDICE, T.DATA_EMISSAO) EI\n"
          "    ON EI.CODIGO_INDICE = TITULO_RECEBER.CODIGO_INDICE"
          " AND EI.DATA_EMISSAO = TITULO_RECEBER.DATA_EMISSAO\n"
-         " WHERE 1 = 1\n" +
+         // The companies the user may see, asked once: the grouped selects only meet F's titles.
+         " WHERE TITULO_RECEBER.CODIGO_EMPRESA IN"
+         " (SELECT P.CODIGO_EMPRESA FROM ZELTA.EMPRESAS_PERMITIDAS P)\n" +
          FiltrosProprios("TITULO_RECEBER") + ") F\n";
 }
 
