@@ -14,45 +14,46 @@ const std::string kChave = "TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER";
 const std::string kLiquidado = "ROUND(ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(" + kChave +
                                ", :HOJE, TITULO_RECEBER.CODIGO_INDICE), 2)";
 
-// Each database function of a row is called once, in the inner select (columns CALC_*); the
-// select around it derives the shown values from those columns, and reads the inner one as it
-// stands (NO_MERGE): merged, each CALC_* column would be worked out anew wherever it is read.
+// The shown values derived from the host's functions read them from the title's row of F, where
+// each function is called once; the list's other columns are read where they stand, in one
+// select, so that no wide row is handed from one select to another.
 const std::string kOutraMoeda =
-    "B.CODIGO_INDICE <> NVL(B.CFG_MOEDA_NACIONAL, -1)"
-    " AND B.CODIGO_INDICE <> NVL(B.CFG_MOEDA_ESTRANGEIRA1, -1)"
-    " AND B.CODIGO_INDICE <> NVL(B.CFG_MOEDA_ESTRANGEIRA2, -1)";
+    "TITULO_RECEBER.CODIGO_INDICE <> NVL(CFG.MOEDA_NACIONAL, -1)"
+    " AND TITULO_RECEBER.CODIGO_INDICE <> NVL(CFG.MOEDA_ESTRANGEIRA1, -1)"
+    " AND TITULO_RECEBER.CODIGO_INDICE <> NVL(CFG.MOEDA_ESTRANGEIRA2, -1)";
 const std::string kCambio =
-    "CASE WHEN B.ORIGEM = 'F' THEN NVL(B.VALOR_CAMBIO_FATURAMENTO, B.CALC_INDICE_EMISSAO)"
-    " ELSE B.CALC_INDICE_EMISSAO END";
+    "CASE WHEN TITULO_RECEBER.ORIGEM = 'F'"
+    " THEN NVL(TITULO_RECEBER.VALOR_CAMBIO_FATURAMENTO, F.CALC_INDICE_EMISSAO)"
+    " ELSE F.CALC_INDICE_EMISSAO END";
 // A day's index that is 0 divides nothing: the value stays empty instead of failing the list.
 const std::string kIndiceEmissao =
-    "NULLIF(CASE WHEN B.DATA_EMISSAO IS NULL THEN B.CALC_INDICE_HOJE"
-    " ELSE B.CALC_INDICE_EMISSAO END, 0)";
-const std::string kLucroPerda =
-    "NVL(TITULO_RECEBER.VALOR_LUCRO_PERDA, 0) <> 0"
-    " AND NVL(TITULO_RECEBER.CODIGO_INDICE_LUCRO_PERDA, -1) <> NVL(TITULO_RECEBER.CODIGO_INDICE, "
-    "-1)";
+    "NULLIF(CASE WHEN TITULO_RECEBER.DATA_EMISSAO IS NULL THEN IH.HOJE"
+    " ELSE F.CALC_INDICE_EMISSAO END, 0)";
+
+std::string LucroPerda(const std::string& t) {
+  return "NVL(" + t + ".VALOR_LUCRO_PERDA, 0) <> 0 AND NVL(" + t +
+         ".CODIGO_INDICE_LUCRO_PERDA, -1) <> NVL(" + t + ".CODIGO_INDICE, -1)";
+}
 
 std::string Numero(const std::string& expressao) {
   return "CAST(" + expressao + " AS NUMBER)";
 }
 
 std::string Convertido(bool moeda) {
-  std::string s =
-      "CASE WHEN NVL(B.VALOR_LUCRO_PERDA, 0) <> 0"
-      " AND NVL(B.CODIGO_INDICE_LUCRO_PERDA, -1) <> NVL(B.CODIGO_INDICE, -1)"
-      " THEN B.CALC_LUCRO_PERDA";
-  if (moeda) s += " WHEN B.CODIGO_INDICE <> B.CFG_MOEDA_NACIONAL THEN B.VALOR * (" + kCambio + ")";
-  return s + " ELSE B.VALOR END";
+  std::string s = "CASE WHEN " + LucroPerda("TITULO_RECEBER") + " THEN F.CALC_LUCRO_PERDA";
+  if (moeda)
+    s += " WHEN TITULO_RECEBER.CODIGO_INDICE <> CFG.MOEDA_NACIONAL THEN TITULO_RECEBER.VALOR * (" +
+         kCambio + ")";
+  return s + " ELSE TITULO_RECEBER.VALOR END";
 }
 
 std::string ValorPacote(const std::string& calculo, const std::string& nome) {
-  return "       CASE WHEN " + kOutraMoeda +
-         " THEN (B.VALOR - B.CALC_LIQUIDADO) * B.CALC_INDICE_HOJE"
+  const std::string emAberto = "TITULO_RECEBER.VALOR - F.CALC_LIQUIDADO";
+  return "       CASE WHEN " + kOutraMoeda + " THEN (" + emAberto +
+         ") * IH.HOJE"
          " ELSE " +
-         calculo + " END " + nome + ",\n" + "       CASE WHEN " + kOutraMoeda +
-         " THEN B.VALOR - B.CALC_LIQUIDADO ELSE " + calculo + " / " + kIndiceEmissao + " END " +
-         nome + "_DOLAR,\n";
+         calculo + " END " + nome + ",\n" + "       CASE WHEN " + kOutraMoeda + " THEN " +
+         emAberto + " ELSE " + calculo + " / " + kIndiceEmissao + " END " + nome + "_DOLAR,\n";
 }
 
 // How many rows of a table the title has, read on the title's own rows.
@@ -61,10 +62,10 @@ std::string Conta(const std::string& tabela) {
          " X WHERE X.SEQUENCIAL_TITULO_RECEBER = TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER)";
 }
 
-// Its slip was generated: it has one and no inconsistency. Shown from the counts worked out once
-// per row; the search asks the title itself.
+// Its slip was generated: it has one and no inconsistency. Shown from the counts grouped once
+// for the list; the search asks the title itself.
 const std::string kGerado =
-    "CASE WHEN B.QTDE_INCONSISTENCIAS = 0 AND B.QTDE_BOLETOS > 0 THEN 'Sim' ELSE 'Não' END";
+    "CASE WHEN NVL(QI.QTDE, 0) = 0 AND NVL(QB.QTDE, 0) > 0 THEN 'Sim' ELSE 'Não' END";
 std::string GeradoTitulo() {
   return "CASE WHEN " + Conta("ZELTA_FIN.TITULO_RECEB_INCONSISTENCIA") + " = 0 AND " +
          Conta("ZELTA_FIN.TITULO_RECEBER_BOLETO") + " > 0 THEN 'Sim' ELSE 'Não' END";
@@ -80,6 +81,114 @@ std::string Trecho(const std::string& nome, const std::string& condicao) {
   return "   /*" + nome + "(I)*/ AND " + condicao + " /*" + nome + "(F)*/\n";
 }
 
+// The conditions on the title's own columns (t its alias), written once for every select that
+// reads the titles the list may show: the functions' row F and the emission rates and counts
+// grouped over those titles, so that their cost follows the rows shown and not the history.
+std::string FiltrosProprios(const std::string& t) {
+  const std::string liquidado = t + ".DATA_BAIXA > TO_DATE('01/01/1500', 'DD/MM/YYYY')";
+  return Trecho("CRITERIO-00", t + ".NUMERO_TITULO == :NUMERO_TITULO") +
+         Trecho("CRITERIO-01", t + ".SEQUENCIAL_TITULO_RECEBER == :CHAVE") +
+         Trecho("CRITERIO-03", t + ".NUMERO_TITULO_BANCO == :NUMERO_TITULO_BANCO") +
+         Trecho("CRITERIO-07", t + ".DATA_EMISSAO == :DATA_EMISSAO") +
+         Trecho("CRITERIO-08", t + ".DATA_VENCIMENTO == :DATA_VENCIMENTO") +
+         Trecho("CRITERIO-09", t + ".DATA_VENCIMENTO_ORIGINAL == :DATA_VENCIMENTO_ORIGINAL") +
+         Trecho("CRITERIO-10", "TRUNC(" + t + ".DATA_BAIXA) == :DATA_BAIXA") +
+         Trecho("CRITERIO-11", t + ".VALOR == :VALOR") +
+         Trecho("CRITERIO-15", "TO_CHAR(" + t + ".CODIGO_CLIENTE) == :CODIGO_CLIENTE") +
+         Trecho("CRITERIO-A", t + ".DATA_BAIXA IS NULL") +
+         Trecho("CRITERIO-B", t + ".DATA_VENCIMENTO >= :HOJE") +
+         Trecho("CRITERIO-C", t + ".DATA_VENCIMENTO < :HOJE") + Trecho("CRITERIO-D", liquidado) +
+         Trecho("CRITERIO-U", t + ".USUARIO_CRIACAO = :USUARIO") +
+         Trecho("CRITERIO-E", t + ".CODIGO_EMPRESA = :EMPRESA") +
+         Trecho("CRITERIO-F", "(" + t + ".DATA_VENCIMENTO >= :HOJE OR " + liquidado + ")") +
+         Trecho("CRITERIO-21", t + ".DATA_VENCIMENTO BETWEEN :DATA_INICIAL AND :DATA_FINAL");
+}
+
+// How many rows of a table each title the list may show has, grouped once for the list.
+std::string ContaAgrupada(const std::string& tabela, const std::string& alias) {
+  return "  LEFT JOIN (SELECT X.SEQUENCIAL_TITULO_RECEBER, COUNT(*) QTDE FROM " + tabela +
+         " X\n"
+         "               JOIN ZELTA_FIN.TITULO_RECEBER T"
+         " ON T.SEQUENCIAL_TITULO_RECEBER = X.SEQUENCIAL_TITULO_RECEBER\n"
+         "              WHERE 1 = 1\n" +
+         FiltrosProprios("T") + "              GROUP BY X.SEQUENCIAL_TITULO_RECEBER) " + alias +
+         "\n    ON " + alias + ".SEQUENCIAL_TITULO_RECEBER = F.SEQUENCIAL_TITULO_RECEBER\n";
+}
+
+// The title's columns the list joins its other tables by, read from F.
+constexpr const char* kChavesJuncao[] = {"CODIGO_EMPRESA",
+                                         "CODIGO_EMPRESA_LOCAL",
+                                         "CODIGO_EMPENHO",
+                                         "SEQUENCIAL_ESPECIE_TITULO",
+                                         "CODIGO_INDICE",
+                                         "CODIGO_CLIENTE",
+                                         "CODIGO_CLIENTE_EMITENTE",
+                                         "CODIGO_CEDENTE",
+                                         "CODIGO_REPRESENTANTE",
+                                         "CODIGO_BANCO",
+                                         "BANCO_CORRESPONDENTE",
+                                         "SEQUENCIAL_CONTA_CORRENTE",
+                                         "SEQ_CONTA_CORRESPONDENTE",
+                                         "ID_ESPECIE_COBRANCA",
+                                         "CODIGO_OBJETO_CUSTO",
+                                         "SEQUENCIAL_BORDERO"};
+
+// The title's row of the host's functions, each called once (NO_MERGE keeps the select as it
+// stands: merged, a function would be called again wherever its column is read), with the
+// emission day's rate, worked out once per index and day of the titles shown (EI); a title
+// without either works it out on its own.
+std::string Funcoes() {
+  const std::string chave = "TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER";
+  const std::string emissao = Numero(Indice("TITULO_RECEBER.DATA_EMISSAO"));
+  std::string chaves;
+  for (const char* c : kChavesJuncao) chaves += std::string(", TITULO_RECEBER.") + c;
+  return "(SELECT /*+ NO_MERGE */ TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER" + chaves +
+         ",\n"
+         "       CASE WHEN EI.CODIGO_INDICE IS NULL THEN " +
+         emissao +
+         " ELSE EI.INDICE END CALC_INDICE_EMISSAO,\n"
+         "       NVL(EI.COTACAO_EMISSAO, " +
+         CotacaoEmissao("TITULO_RECEBER.DATA_EMISSAO", emissao) +
+         ") COTACAO_EMISSAO,\n"
+         "       " +
+         Numero(kLiquidado) +
+         " CALC_LIQUIDADO,\n"
+         "       " +
+         Numero("ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(" + chave + ", :HOJE)") +
+         " CALC_ATUALIZADO,\n"
+         "       " +
+         Numero("ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(" + chave + ", :HOJE)") +
+         " CALC_ABERTO,\n"
+         "       CASE WHEN " +
+         LucroPerda("TITULO_RECEBER") + " THEN " +
+         Numero("ZELTA_FIN.VALOR_TITULO_LUCRO_PERDA(" + chave +
+                ", CASE WHEN TITULO_RECEBER.DATA_BAIXA IS NULL THEN :HOJE"
+                " ELSE TRUNC(TITULO_RECEBER.DATA_BAIXA) END)") +
+         " END CALC_LUCRO_PERDA,\n"
+         "       ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(" +
+         chave +
+         ") VALOR_CANCELADO,\n"
+         "       ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(" +
+         chave +
+         ", SYSDATE, TITULO_RECEBER.CODIGO_INDICE) VALOR_RECEBIDO_GRID\n"
+         "  FROM ZELTA_FIN.TITULO_RECEBER TITULO_RECEBER\n"
+         // Grouped, so that each engine works the rate out once per index and day.
+         "  LEFT JOIN (SELECT T.CODIGO_INDICE, T.DATA_EMISSAO, " +
+         Numero(Indice("T.DATA_EMISSAO", "T.CODIGO_INDICE")) + " INDICE, " +
+         CotacaoEmissao("T.DATA_EMISSAO", Numero(Indice("T.DATA_EMISSAO", "T.CODIGO_INDICE"))) +
+         " COTACAO_EMISSAO\n"
+         "               FROM ZELTA_FIN.TITULO_RECEBER T\n"
+         "              WHERE T.CODIGO_INDICE IS NOT NULL AND T.DATA_EMISSAO IS NOT NULL\n" +
+         FiltrosProprios("T") +
+         "              GROUP BY T.CODIGO_INDICE, T.DATA_EMISSAO) EI\n"
+         "    ON EI.CODIGO_INDICE = TITULO_RECEBER.CODIGO_INDICE"
+         " AND EI.DATA_EMISSAO = TITULO_RECEBER.DATA_EMISSAO\n"
+         // The companies the user may see, asked once: the grouped selects only meet F's titles.
+         " WHERE TITULO_RECEBER.CODIGO_EMPRESA IN"
+         " (SELECT P.CODIGO_EMPRESA FROM ZELTA.EMPRESAS_PERMITIDAS P)\n" +
+         FiltrosProprios("TITULO_RECEBER") + ") F\n";
+}
+
 }  // namespace
 
 const char* const kTrechos[] = {
@@ -91,27 +200,9 @@ const char* const kTrechos[] = {
 const int kTotalTrechos = static_cast<int>(sizeof kTrechos / sizeof kTrechos[0]);
 
 std::string TituloReceber() {
-  const std::string liquidadoData =
-      "TITULO_RECEBER.DATA_BAIXA > TO_DATE('01/01/1500', 'DD/MM/YYYY')";
   std::string s =
       "SELECT TITULO_RECEBER.* FROM (\n"
-      "SELECT B.*,\n"
-      "       " +
-      kCambio +
-      " VALOR_CAMBIO,\n"
-      "       CASE WHEN NVL(B.CALC_INDICE_HOJE, 0) = 0 THEN B.CALC_INDICE_ONTEM"
-      " ELSE B.CALC_INDICE_HOJE END COTACAO_HOJE,\n"
-      "       " +
-      Convertido(true) +
-      " VALOR_CONVERTIDO,\n"
-      "       " +
-      Convertido(false) + " VALOR_TOTAL_CONVERTIDO,\n" +
-      ValorPacote("B.CALC_ATUALIZADO", "VALOR_ATUALIZADO") +
-      ValorPacote("B.CALC_ABERTO", "VALOR_ABERTO") + "       " + kGerado +
-      " GERADO,\n"
-      "       0 \"check\"\n"
-      "  FROM (\n"
-      "SELECT /*+ NO_MERGE */ /*PRG #4049*/ TITULO_RECEBER.*,\n"
+      "SELECT /*PRG #4049*/ TITULO_RECEBER.*,\n"
       "       TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER CHAVE,\n"
       "       EMITENTE.RAZAO_SOCIAL EMITENTE,\n"
       "       ESPECIE_TITULO.CODIGO_ESPECIE, ESPECIE_TITULO.DESCRICAO DESCRICAO_ESPECIE_TITULO,\n"
@@ -143,35 +234,8 @@ std::string TituloReceber() {
       "       IH.HOJE CALC_INDICE_HOJE, IH.ONTEM CALC_INDICE_ONTEM,\n"
       // A title whose index is not there still shows the day.
       "       NVL(IH.COTACAO_DIA, TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ') COTACAO_DIA,\n"
-      // The emission's rate once per index and day of the list (EI); a title without either
-      // works it out on its own.
-      "       CASE WHEN EI.CODIGO_INDICE IS NULL THEN " +
-      Numero(Indice("TITULO_RECEBER.DATA_EMISSAO")) +
-      " ELSE EI.INDICE END CALC_INDICE_EMISSAO,\n"
-      "       NVL(EI.COTACAO_EMISSAO, " +
-      CotacaoEmissao("TITULO_RECEBER.DATA_EMISSAO", Numero(Indice("TITULO_RECEBER.DATA_EMISSAO"))) +
-      ") COTACAO_EMISSAO,\n"
-      "       " +
-      Numero(kLiquidado) +
-      " CALC_LIQUIDADO,\n"
-      "       " +
-      Numero("ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(" + kChave + ", :HOJE)") +
-      " CALC_ATUALIZADO,\n"
-      "       " +
-      Numero("ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(" + kChave + ", :HOJE)") +
-      " CALC_ABERTO,\n"
-      "       CASE WHEN " +
-      kLucroPerda + " THEN " +
-      Numero("ZELTA_FIN.VALOR_TITULO_LUCRO_PERDA(" + kChave +
-             ", CASE WHEN TITULO_RECEBER.DATA_BAIXA IS NULL THEN :HOJE"
-             " ELSE TRUNC(TITULO_RECEBER.DATA_BAIXA) END)") +
-      " END CALC_LUCRO_PERDA,\n"
-      "       ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(" +
-      kChave +
-      ") VALOR_CANCELADO,\n"
-      "       ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(" +
-      kChave +
-      ", SYSDATE, TITULO_RECEBER.CODIGO_INDICE) VALOR_RECEBIDO_GRID,\n"
+      "       F.CALC_INDICE_EMISSAO, F.COTACAO_EMISSAO, F.CALC_LIQUIDADO, F.CALC_ATUALIZADO,\n"
+      "       F.CALC_ABERTO, F.CALC_LUCRO_PERDA, F.VALOR_CANCELADO, F.VALOR_RECEBIDO_GRID,\n"
       "       CONTA_CORRENTE.NUMERO_CONTA, CONTA_CORRENTE.NOME NOME_CONTA_CORRENTE,\n"
       "       CONTA_CORRES.NUMERO_CONTA NUMERO_CONTA_CORRES, CONTA_CORRES.NOME NOME_CONTA_CORRES,\n"
       "       BANCO.NOME NOME_BANCO, BANCO_CORRES.NOME NOME_BANCO_CORRESPONDENTE,\n"
@@ -191,12 +255,7 @@ std::string TituloReceber() {
       " WHEN TITULO_RECEBER.SITUACAO_APROVACAO = 'P' THEN NULL"
       " ELSE TITULO_RECEBER.USUARIO_APROVACAO END USUARIO_APROVA,\n"
       "       NVL(TITULO_RECEBER.RETORNADO_CARTEIRA_COBRANCA, 0) RETORNADO_CARTEIRA_COBRANC,\n"
-      "       " +
-      Conta("ZELTA_FIN.TITULO_RECEB_INCONSISTENCIA") +
-      " QTDE_INCONSISTENCIAS,\n"
-      "       " +
-      Conta("ZELTA_FIN.TITULO_RECEBER_BOLETO") +
-      " QTDE_BOLETOS,\n"
+      "       NVL(QI.QTDE, 0) QTDE_INCONSISTENCIAS, NVL(QB.QTDE, 0) QTDE_BOLETOS,\n"
       "       :ABERTO P_ABERTO, :VENCIDO P_VENCIDO, :LIQUIDADO P_LIQUIDADO, :CHAVE P_CHAVE,\n"
       "       :EMPRESA P_EMPRESA, :USUARIO P_USUARIO, :NUMERO_TITULO P_NUMERO_TITULO,\n"
       "       :CODIGO_ESPECIE P_CODIGO_ESPECIE, :NUMERO_TITULO_BANCO P_NUMERO_TITULO_BANCO,\n"
@@ -207,14 +266,30 @@ std::string TituloReceber() {
       "P_NUMERO_INVOICE,\n"
       "       :NUMERO_ORDEM_VENDA P_NUMERO_ORDEM_VENDA,\n"
       "       :NUMERO_REFERENCIA_FRIGORIFICO P_NUMERO_REF_FRIGORIFICO,\n"
-      "       :NUMERO_REFERENCIA_CLIENTE P_NUMERO_REFERENCIA_CLIENTE\n"
-      "  FROM ZELTA_FIN.TITULO_RECEBER TITULO_RECEBER\n"
-      "  JOIN ZELTA_FIS.EMPRESA EMPRESA ON EMPRESA.CODIGO_EMPRESA = TITULO_RECEBER.CODIGO_EMPRESA\n"
+      "       :NUMERO_REFERENCIA_CLIENTE P_NUMERO_REFERENCIA_CLIENTE,\n"
+      "       " +
+      kCambio +
+      " VALOR_CAMBIO,\n"
+      "       CASE WHEN NVL(IH.HOJE, 0) = 0 THEN IH.ONTEM ELSE IH.HOJE END COTACAO_HOJE,\n"
+      "       " +
+      Convertido(true) +
+      " VALOR_CONVERTIDO,\n"
+      "       " +
+      Convertido(false) + " VALOR_TOTAL_CONVERTIDO,\n" +
+      ValorPacote("F.CALC_ATUALIZADO", "VALOR_ATUALIZADO") +
+      ValorPacote("F.CALC_ABERTO", "VALOR_ABERTO") + "       " + kGerado +
+      " GERADO,\n"
+      "       0 \"check\"\n"
+      // F leads and the other tables join by its keys; the title's wide row is read by its key
+      // last, so that no join below carries it.
+      "  FROM " +
+      Funcoes() +
+      "  JOIN ZELTA_FIS.EMPRESA EMPRESA ON EMPRESA.CODIGO_EMPRESA = F.CODIGO_EMPRESA\n"
       "  JOIN ZELTA_FIS.EMPRESA LOCAL ON LOCAL.CODIGO_EMPRESA = "
-      "TITULO_RECEBER.CODIGO_EMPRESA_LOCAL\n"
-      "  JOIN ZELTA_GER.EMPENHO EMPENHO ON EMPENHO.CODIGO_EMPENHO = TITULO_RECEBER.CODIGO_EMPENHO\n"
+      "F.CODIGO_EMPRESA_LOCAL\n"
+      "  JOIN ZELTA_GER.EMPENHO EMPENHO ON EMPENHO.CODIGO_EMPENHO = F.CODIGO_EMPENHO\n"
       "  JOIN ZELTA_FIN.ESPECIE_TITULO ESPECIE_TITULO\n"
-      "    ON ESPECIE_TITULO.SEQUENCIAL_ESPECIE_TITULO = TITULO_RECEBER.SEQUENCIAL_ESPECIE_TITULO\n"
+      "    ON ESPECIE_TITULO.SEQUENCIAL_ESPECIE_TITULO = F.SEQUENCIAL_ESPECIE_TITULO\n"
       // Today's and yesterday's value of each index, once per index rather than once per row.
       "  LEFT JOIN (SELECT DISTINCT I.CODIGO_INDICE,"
       " TO_NUMBER(ZELTA_FIN.VALOR_INDICE(I.CODIGO_INDICE, :HOJE)) HOJE,\n"
@@ -224,19 +299,7 @@ std::string TituloReceber() {
       " TO_CHAR(TO_NUMBER(ZELTA_FIN.VALOR_INDICE(I.CODIGO_INDICE, :HOJE)), 'FM9990D00000')"
       " COTACAO_DIA\n"
       "               FROM ZELTA_FIN.INDICE I) IH\n"
-      "    ON IH.CODIGO_INDICE = TITULO_RECEBER.CODIGO_INDICE\n"
-      // Grouped, so that each engine works the rate out once per index and day.
-      "  LEFT JOIN (SELECT T.CODIGO_INDICE, T.DATA_EMISSAO, " +
-      Numero(Indice("T.DATA_EMISSAO", "T.CODIGO_INDICE")) + " INDICE, " +
-      CotacaoEmissao("T.DATA_EMISSAO", Numero(Indice("T.DATA_EMISSAO", "T.CODIGO_INDICE"))) +
-      " COTACAO_EMISSAO\n"
-      "               FROM ZELTA_FIN.TITULO_RECEBER T\n"
-      "              WHERE T.CODIGO_INDICE IS NOT NULL AND T.DATA_EMISSAO IS NOT NULL\n" +
-      Trecho("CRITERIO-01", "T.SEQUENCIAL_TITULO_RECEBER == :CHAVE") +
-      Trecho("CRITERIO-E", "T.CODIGO_EMPRESA = :EMPRESA") +
-      "              GROUP BY T.CODIGO_INDICE, T.DATA_EMISSAO) EI\n"
-      "    ON EI.CODIGO_INDICE = TITULO_RECEBER.CODIGO_INDICE"
-      " AND EI.DATA_EMISSAO = TITULO_RECEBER.DATA_EMISSAO\n"
+      "    ON IH.CODIGO_INDICE = F.CODIGO_INDICE\n"
       // The configuration and its currency's symbol, once for the list.
       "  LEFT JOIN (SELECT M.*, (SELECT I.CIFRA FROM ZELTA_FIN.INDICE I"
       " WHERE I.CODIGO_INDICE = M.MOEDA_NACIONAL) CIFRA_MOEDA_NACIONAL\n"
@@ -244,33 +307,35 @@ std::string TituloReceber() {
       " MAX(C.MOEDA_ESTRANGEIRA1) MOEDA_ESTRANGEIRA1,\n"
       "                            MAX(C.MOEDA_ESTRANGEIRA2) MOEDA_ESTRANGEIRA2"
       " FROM ZELTA.CONFIG_ZELTA C) M) CFG"
-      " ON 1 = 1\n"
+      " ON 1 = 1\n" +
+      ContaAgrupada("ZELTA_FIN.TITULO_RECEB_INCONSISTENCIA", "QI") +
+      ContaAgrupada("ZELTA_FIN.TITULO_RECEBER_BOLETO", "QB") +
       "  LEFT JOIN ZELTA_FIN.CLIENTE CLIENTE ON CLIENTE.CODIGO_CLIENTE = "
-      "TITULO_RECEBER.CODIGO_CLIENTE\n"
+      "F.CODIGO_CLIENTE\n"
       "  LEFT JOIN ZELTA_FIN.CLIENTE EMITENTE\n"
-      "    ON EMITENTE.CODIGO_CLIENTE = TITULO_RECEBER.CODIGO_CLIENTE_EMITENTE\n"
+      "    ON EMITENTE.CODIGO_CLIENTE = F.CODIGO_CLIENTE_EMITENTE\n"
       "  LEFT JOIN ZELTA_FIN.CLIENTE CEDENTE ON CEDENTE.CODIGO_CLIENTE = "
-      "TITULO_RECEBER.CODIGO_CEDENTE\n"
+      "F.CODIGO_CEDENTE\n"
       "  LEFT JOIN ZELTA_FIN.CEP CEP ON CEP.CEP = CLIENTE.CEP\n"
       "  LEFT JOIN ZELTA_FIN.CIDADE CIDADE ON CIDADE.ID_CIDADE = CEP.CODIGO_CIDADE\n"
       "  LEFT JOIN ZELTA_FIN.REPRESENTANTE REPRESENTANTE\n"
-      "    ON REPRESENTANTE.CODIGO_REPRESENTANTE = TITULO_RECEBER.CODIGO_REPRESENTANTE\n"
-      "  LEFT JOIN ZELTA_FIN.BANCO BANCO ON BANCO.CODIGO_BANCO = TITULO_RECEBER.CODIGO_BANCO\n"
+      "    ON REPRESENTANTE.CODIGO_REPRESENTANTE = F.CODIGO_REPRESENTANTE\n"
+      "  LEFT JOIN ZELTA_FIN.BANCO BANCO ON BANCO.CODIGO_BANCO = F.CODIGO_BANCO\n"
       "  LEFT JOIN ZELTA_FIN.BANCO BANCO_CORRES\n"
-      "    ON BANCO_CORRES.CODIGO_BANCO = TITULO_RECEBER.BANCO_CORRESPONDENTE\n"
+      "    ON BANCO_CORRES.CODIGO_BANCO = F.BANCO_CORRESPONDENTE\n"
       "  LEFT JOIN ZELTA_FIN.CONTA_CORRENTE CONTA_CORRENTE\n"
-      "    ON CONTA_CORRENTE.SEQUENCIAL_CONTA_CORRENTE = TITULO_RECEBER.SEQUENCIAL_CONTA_CORRENTE\n"
+      "    ON CONTA_CORRENTE.SEQUENCIAL_CONTA_CORRENTE = F.SEQUENCIAL_CONTA_CORRENTE\n"
       "  LEFT JOIN ZELTA_FIN.CONTA_CORRENTE CONTA_CORRES\n"
-      "    ON CONTA_CORRES.SEQUENCIAL_CONTA_CORRENTE = TITULO_RECEBER.SEQ_CONTA_CORRESPONDENTE\n"
-      "  LEFT JOIN ZELTA_FIN.INDICE INDICE ON INDICE.CODIGO_INDICE = TITULO_RECEBER.CODIGO_INDICE\n"
+      "    ON CONTA_CORRES.SEQUENCIAL_CONTA_CORRENTE = F.SEQ_CONTA_CORRESPONDENTE\n"
+      "  LEFT JOIN ZELTA_FIN.INDICE INDICE ON INDICE.CODIGO_INDICE = F.CODIGO_INDICE\n"
       "  LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA ESPECIE_COBRANCA\n"
-      "    ON ESPECIE_COBRANCA.ID_ESPECIE_COBRANCA = TITULO_RECEBER.ID_ESPECIE_COBRANCA\n"
+      "    ON ESPECIE_COBRANCA.ID_ESPECIE_COBRANCA = F.ID_ESPECIE_COBRANCA\n"
       "  LEFT JOIN ZELTA_GER.OBJETO_CUSTO OBJETO_CUSTO\n"
-      "    ON OBJETO_CUSTO.CODIGO_OBJETO_CUSTO = TITULO_RECEBER.CODIGO_OBJETO_CUSTO\n"
+      "    ON OBJETO_CUSTO.CODIGO_OBJETO_CUSTO = F.CODIGO_OBJETO_CUSTO\n"
       "  LEFT JOIN ZELTA_FIN.BORDERO BO ON BO.SEQUENCIAL_BORDERO = "
-      "TITULO_RECEBER.SEQUENCIAL_BORDERO\n"
+      "F.SEQUENCIAL_BORDERO\n"
       "  LEFT JOIN ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
-      "    ON RT.SEQUENCIAL_TITULO_RECEBER = TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER\n"
+      "    ON RT.SEQUENCIAL_TITULO_RECEBER = F.SEQUENCIAL_TITULO_RECEBER\n"
       "  LEFT JOIN ZELTA_VEN.CONTAINER CT ON CT.SEQUENCIAL_PEDIDO = RT.SEQUENCIAL_PEDIDO\n"
       "  LEFT JOIN ZELTA_VEN.INVOICE INV ON INV.ID_INVOICE = CT.ID_INVOICE\n"
       "  LEFT JOIN ZELTA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = INV.ID_ORDEM_VENDA\n"
@@ -281,40 +346,22 @@ std::string TituloReceber() {
       "    ON ED.SEQUENCIAL_NOTA_DEVOLUCAO = ND.SEQUENCIAL_NOTA_DEVOLUCAO\n"
       "  LEFT JOIN ZELTA_MAT.NOTA_ENTRADA DEV ON DEV.SEQUENCIAL_NOTA_ENTRADA = "
       "ED.SEQUENCIAL_NOTA_ENTRADA\n"
-      " WHERE EMPRESA.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM ZELTA.EMPRESAS_PERMITIDAS "
-      "P)\n" +
-      Trecho("CRITERIO-00", "TITULO_RECEBER.NUMERO_TITULO == :NUMERO_TITULO") +
-      Trecho("CRITERIO-01", "TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER == :CHAVE") +
+      "  JOIN ZELTA_FIN.TITULO_RECEBER TITULO_RECEBER\n"
+      "    ON TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER = F.SEQUENCIAL_TITULO_RECEBER\n"
+      // The title's own conditions are F's.
+      " WHERE 1 = 1\n" +
       Trecho("CRITERIO-02", "ESPECIE_TITULO.CODIGO_ESPECIE == :CODIGO_ESPECIE") +
-      Trecho("CRITERIO-03", "TITULO_RECEBER.NUMERO_TITULO_BANCO == :NUMERO_TITULO_BANCO") +
       Trecho("CRITERIO-04", "CLIENTE.RAZAO_SOCIAL == :FAVORECIDO") +
       Trecho("CRITERIO-05", "CLIENTE.NOME_FANTAZIA == :NOME_FANTAZIA") +
       Trecho("CRITERIO-06", "NS.NOTA_SAIDA == :nota_saida") +
-      Trecho("CRITERIO-07", "TITULO_RECEBER.DATA_EMISSAO == :DATA_EMISSAO") +
-      Trecho("CRITERIO-08", "TITULO_RECEBER.DATA_VENCIMENTO == :DATA_VENCIMENTO") +
-      Trecho("CRITERIO-09",
-             "TITULO_RECEBER.DATA_VENCIMENTO_ORIGINAL == :DATA_VENCIMENTO_ORIGINAL") +
-      Trecho("CRITERIO-10", "TRUNC(TITULO_RECEBER.DATA_BAIXA) == :DATA_BAIXA") +
-      Trecho("CRITERIO-11", "TITULO_RECEBER.VALOR == :VALOR") +
       Trecho("CRITERIO-12", "REPRESENTANTE.RAZAO_SOCIAL == :AGENTE") +
       Trecho("CRITERIO-13", "EMPENHO.DESCRICAO == :EMPENHO") +
       Trecho("CRITERIO-14", "BO.SEQUENCIAL_BORDERO == :BORDERO") +
-      Trecho("CRITERIO-15", "TO_CHAR(TITULO_RECEBER.CODIGO_CLIENTE) == :CODIGO_CLIENTE") +
       Trecho("CRITERIO-16", "INV.NUMERO_INVOICE == :NUMERO_INVOICE") +
       Trecho("CRITERIO-17", "OV.NUMERO_ORDEM_VENDA == :NUMERO_ORDEM_VENDA") +
       Trecho("CRITERIO-18", "OV.NUMERO_REFERENCIA_FRIGORIFICO == :NUMERO_REFERENCIA_FRIGORIFICO") +
       Trecho("CRITERIO-19", "OV.NUMERO_REFERENCIA_CLIENTE == :NUMERO_REFERENCIA_CLIENTE") +
-      Trecho("CRITERIO-20", GeradoTitulo() + " == :GERADO") +
-      Trecho("CRITERIO-A", "TITULO_RECEBER.DATA_BAIXA IS NULL") +
-      Trecho("CRITERIO-B", "TITULO_RECEBER.DATA_VENCIMENTO >= :HOJE") +
-      Trecho("CRITERIO-C", "TITULO_RECEBER.DATA_VENCIMENTO < :HOJE") +
-      Trecho("CRITERIO-D", liquidadoData) +
-      Trecho("CRITERIO-U", "TITULO_RECEBER.USUARIO_CRIACAO = :USUARIO") +
-      Trecho("CRITERIO-E", "TITULO_RECEBER.CODIGO_EMPRESA = :EMPRESA") +
-      Trecho("CRITERIO-F", "(TITULO_RECEBER.DATA_VENCIMENTO >= :HOJE OR " + liquidadoData + ")") +
-      Trecho("CRITERIO-21",
-             "TITULO_RECEBER.DATA_VENCIMENTO BETWEEN :DATA_INICIAL AND :DATA_FINAL") +
-      ") B) TITULO_RECEBER";
+      Trecho("CRITERIO-20", GeradoTitulo() + " == :GERADO") + ") TITULO_RECEBER";
   return s;
 }
 
