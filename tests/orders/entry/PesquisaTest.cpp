@@ -218,6 +218,35 @@ TEST_F(Pesquisa, SavedSituationsComeBackAndABrokenPreferenceIsIgnored) {
   EXPECT_TRUE(lista->cbFaturados->Checked());
 }
 
+// The list's creation column: the creation's day and time of day to the second, or the
+// emission's when the order keeps no creation.
+TEST_F(PedidosTest, TheCreationColumnWritesDayAndTimeToTheSecond) {
+  struct Caso {
+    int pedido;
+    rtl::Variant criacao;
+    const char* texto;
+  };
+  const std::vector<Caso> casos = {
+      {2101, rtl::Variant(kHoje + (9 * 3600 + 30 * 60 + 15) / 86400.0), "16/03/2026 09:30:15"},
+      {2102, rtl::Variant(), "16/03/2026 00:00:00"},
+      {2103, rtl::Variant(kHoje + (23 * 3600 + 59 * 60 + 59) / 86400.0), "16/03/2026 23:59:59"},
+      {2104, rtl::Variant(kHoje - 40 + (7 * 3600 + 5 * 60) / 86400.0), "04/02/2026 07:05:00"},
+      {2105, rtl::Variant(kHoje + (10 * 3600 + 15 * 60 + 30.6) / 86400.0), "16/03/2026 10:15:30"},
+  };
+  for (const Caso& c : casos) {
+    Pedido({.chave = c.pedido});
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET DATA_CRIACAO = :C WHERE SEQUENCIAL_PEDIDO = :K",
+         {{"C", c.criacao}, {"K", c.pedido}});
+  }
+  Abre();
+  vcl::UserClick(lista->B_Localiza);
+  data::TDataSet& m = *lista->MainTable;
+  for (const Caso& c : casos) {
+    ASSERT_TRUE(m.Locate("NUMERO_PEDIDO", rtl::Variant(c.pedido))) << c.pedido;
+    EXPECT_EQ(m.FieldByName("DATA_CRIACAO_TRATADA")->AsString(), c.texto) << c.pedido;
+  }
+}
+
 // Whose orders the list shows: of the orders of no sales team all of them or those of the
 // clerk's regions, and of those all or only the ones the clerk typed or represents; of the
 // orders of a team, those of the clerk's teams, all or only the ones the clerk typed.
