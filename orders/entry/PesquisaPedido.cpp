@@ -269,7 +269,9 @@ std::string SqlListaPedidos() {
          " DECODE(B.CARTAO_SITUACAO, 'P', 'Aguardando Aprovação Financeira', 'A',\n"
          "  'Financeiro Aprovado', 'R', 'Financeiro Reprovado', 'C', 'Aprovação Cancelado', '')\n"
          "  DESCRICAO_CARTAO_SITUACAO,\n"
-         " TO_CHAR(NVL(B.DATA_CRIACAO, B.DATA_EMISSAO), 'DD/MM/YYYY HH24:mi:ss')\n"
+         // A model of digits only and in capitals, the plainest the database is asked to write:
+         // it writes it at once, not element by element.
+         " TO_CHAR(NVL(B.DATA_CRIACAO, B.DATA_EMISSAO), 'DD/MM/YYYY HH24:MI:SS')\n"
          "  DATA_CRIACAO_TRATADA\n"
          " FROM (SELECT R.*, NVL(ITS.VALOR_TOTAL, 0) VALOR_TOTAL, NVL(ITS.PESO, 0) PESO,\n"
          "  NVL(ITS.QUANTIA_ITENS, 0) QUANTIA_ITENS, NVL(ITS.COUNT_EXPEDIDO, 0) COUNT_EXPEDIDO,\n"
