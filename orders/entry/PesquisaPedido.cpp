@@ -18,7 +18,8 @@ constexpr const char* kPesoItem =
     " NVL(PR.PESO_LIQUIDO, 0)) ELSE IT.QUANTIDADE END";
 
 std::string ValorItem(const std::string& indice) {
-  return "TO_NUMBER(ZELTA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO, IT.TIPO_UNIDADE_MEDIDA,"
+  return "TO_NUMBER(ZELTA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO, "
+         "IT.TIPO_UNIDADE_MEDIDA,"
          " IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO, IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE,"
          " IT.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO, PR.UNIDADE, PR.PESO_LIQUIDO,"
          " CFG.CODIGO_PAIS_EMPRESA, " +
@@ -62,11 +63,12 @@ std::string SomasItens() {
 }
 
 // The orders of the list with their own columns and descriptions, read in one pass over the
-// period's orders: the orders of no sales team and those of a team are told apart by the
-// visibility rule of each, not read twice. The pass is read as it stands (NO_MERGE): merged
-// into the selects around it, the columns those read several times would each be worked out
-// anew.
-std::string Ramo(const std::string& visibilidade) {
+// period's orders. The pass is read as it stands (NO_MERGE): merged into the selects around it,
+// the columns those read several times would each be worked out anew. Which of its orders the
+// user sees is decided on its rows, outside it: a server cannot tell how many orders the user's
+// rights keep, and guessing few inside the pass it would join every description by a full read
+// per order.
+std::string Ramo() {
   return "SELECT /*+ NO_MERGE */ PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO,"
          " PEDIDO.CODIGO_EMPRESA,\n"
          " PEDIDO.SITUACAO, NVL(PEDIDO.FECHADO, 0) FECHADO, PEDIDO.SEQUENCIAL_ROMANEIO,\n"
@@ -189,8 +191,7 @@ std::string Ramo(const std::string& visibilidade) {
          "   AND (:CONSULTA = 1 OR NOT EXISTS (SELECT 1 FROM ZELTA_VEN.CONTAINER CT\n"
          "        WHERE CT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO))\n"
          "   AND (:REGIAO_VENDA = 0 OR PEDIDO.SEQUENCIAL_REGIAO_VENDA = :REGIAO_VENDA)\n"
-         "   AND (:CODIGO_EQUIPE_VENDA = 0 OR EV.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA)\n" +
-         visibilidade +
+         "   AND (:CODIGO_EQUIPE_VENDA = 0 OR EV.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA)\n"
          " /*FILTRO_DATA*/\n"
          " /*FILTRO_PEDIDO*/\n"
          " /*FILTRO_ROMANEIO*/\n";
@@ -217,24 +218,27 @@ double Numero(const std::string& texto, const std::string& campo) {
 }  // namespace
 
 std::string SqlListaPedidos() {
-  // Orders of no sales team, and orders of a team the user belongs to.
+  // Orders of no sales team, and orders of a team the user belongs to. The representative's
+  // entity is looked up by the order's representative, as the pass joins it.
   const std::string ramoRegiao =
-      "   PEDIDO.ID_EQUIPE_VENDA IS NULL\n"
+      "   L.ID_EQUIPE_VENDA IS NULL\n"
       "   AND (NVL((SELECT F.VISUALIZAR_PEDIDOS FROM ZELTA_RH.FUNCIONARIO F\n"
       "        WHERE F.USERNAME = USER), 0) = 1\n"
       "     OR EXISTS (SELECT 1 FROM ZELTA_FIN.REGIAO_USUARIO RU\n"
-      "        WHERE RU.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA\n"
+      "        WHERE RU.SEQUENCIAL_REGIAO_VENDA = L.SEQUENCIAL_REGIAO_VENDA\n"
       "          AND RU.USUARIO = USER))\n"
       "   AND (NVL((SELECT F.VISUALIZA_PEDIDOS_USUARIO FROM ZELTA_RH.FUNCIONARIO F\n"
       "        WHERE F.USERNAME = USER), 0) = 0\n"
-      "     OR PEDIDO.USUARIO_DIGITACAO = USER\n"
-      "     OR REPR.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM ZELTA_RH.FUNCIONARIO F\n"
-      "        WHERE F.USERNAME = USER))\n";
+      "     OR L.USUARIO_DIGITACAO = USER\n"
+      "     OR EXISTS (SELECT 1 FROM ZELTA_FIN.REPRESENTANTE RV\n"
+      "        WHERE RV.CODIGO_REPRESENTANTE = L.CODIGO_REPRESENTANTE\n"
+      "          AND RV.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM ZELTA_RH.FUNCIONARIO F\n"
+      "            WHERE F.USERNAME = USER)))\n";
   const std::string ramoEquipe =
-      "   PEDIDO.ID_EQUIPE_VENDA IS NOT NULL\n"
+      "   L.ID_EQUIPE_VENDA IS NOT NULL\n"
       "   AND EXISTS (SELECT 1 FROM ZELTA_VEN.EQUIPE_VENDA_USUARIO EU\n"
-      "        WHERE EU.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA AND EU.USERNAME = USER\n"
-      "          AND (NVL(EU.VISUALIZA_PEDIDO_EQUIPE, 0) = 1 OR PEDIDO.USUARIO_DIGITACAO = USER))\n";
+      "        WHERE EU.ID_EQUIPE_VENDA = L.ID_EQUIPE_VENDA AND EU.USERNAME = USER\n"
+      "          AND (NVL(EU.VISUALIZA_PEDIDO_EQUIPE, 0) = 1 OR L.USUARIO_DIGITACAO = USER))\n";
   return "SELECT /* PRG# 0263 */ L.* FROM (SELECT B.*,\n"
          " CASE\n"
          "  WHEN B.FECHADO = 1 AND B.SITUACAO = 'E' AND B.QUANTIA_ITENS > 0\n"
@@ -265,7 +269,9 @@ std::string SqlListaPedidos() {
          " DECODE(B.CARTAO_SITUACAO, 'P', 'Aguardando Aprovação Financeira', 'A',\n"
          "  'Financeiro Aprovado', 'R', 'Financeiro Reprovado', 'C', 'Aprovação Cancelado', '')\n"
          "  DESCRICAO_CARTAO_SITUACAO,\n"
-         " TO_CHAR(NVL(B.DATA_CRIACAO, B.DATA_EMISSAO), 'DD/MM/YYYY HH24:mi:ss')\n"
+         // A model of digits only and in capitals, the plainest the database is asked to write:
+         // it writes it at once, not element by element.
+         " TO_CHAR(NVL(B.DATA_CRIACAO, B.DATA_EMISSAO), 'DD/MM/YYYY HH24:MI:SS')\n"
          "  DATA_CRIACAO_TRATADA\n"
          " FROM (SELECT R.*, NVL(ITS.VALOR_TOTAL, 0) VALOR_TOTAL, NVL(ITS.PESO, 0) PESO,\n"
          "  NVL(ITS.QUANTIA_ITENS, 0) QUANTIA_ITENS, NVL(ITS.COUNT_EXPEDIDO, 0) COUNT_EXPEDIDO,\n"
@@ -273,10 +279,12 @@ std::string SqlListaPedidos() {
          "  NVL(ITS.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDO,\n"
          "  NVL(ITS.MODO_EMBARQUE, 0) MODO_EMBARQUE\n"
          " FROM (" +
-         Ramo("   AND ((" + ramoRegiao + "   ) OR (" + ramoEquipe + "   ))\n") + " ) R\n LEFT JOIN (" +
-         SomasItens() +
+         Ramo() + " ) R\n LEFT JOIN (" + SomasItens() +
          " ) ITS ON ITS.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO) B) L\n"
          " WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR L.QTDE_AGUARDANDO_LIBERACAO > 0)\n"
+         "   AND ((" +
+         ramoRegiao + "   ) OR (" + ramoEquipe +
+         "   ))\n"
          " /*FILTRO*/\n"
          " /*FILTRO_SITUACAO*/\n"
          " ORDER BY L.NUMERO_PEDIDO DESC";
@@ -289,8 +297,7 @@ std::string SqlItensPedidos() {
              " IT.QUANTIDADE_CORTE, IT.QUANTIDADE_EXPEDIDO,\n"
              " CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN 'Und' ELSE 'Peso' END UNIDADE,\n"
              " ") +
-         kPesoItem + " PESO_LIQUIDO, IT.VALOR_UNITARIO,\n " +
-         ValorItem(":CODIGO_INDICE") +
+         kPesoItem + " PESO_LIQUIDO, IT.VALOR_UNITARIO,\n " + ValorItem(":CODIGO_INDICE") +
          " VALOR_TOTAL\n"
          " FROM ZELTA_VEN.ITEM_PEDIDO IT\n"
          " JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
@@ -349,14 +356,16 @@ void MontaPesquisaPedidos(data::TQuery& lista, const std::string& sqlOriginal,
   if (!texto.empty() && f.campo >= 0 && f.campo <= cpRegiaoVenda) {
     if (f.campo == cpEquipeVenda) texto = somenteDigitos(texto);
     const bool comoTexto = f.campo == cpNumeroPedido || f.campo == cpCnpjCliente;
-    static constexpr const char* kColunas[] = {
-        "PEDIDO.NUMERO_PEDIDO", "L.SEQUENCIAL_CATEGORIA_PEDIDO", "ROMANEIO.SEQUENCIAL_ROMANEIO",
-        "L.CODIGO_CLIENTE",     "L.CGC_CLIENTE",                 "L.CODIGO_EQUIPE_VENDA",
-        "L.SEQUENCIAL_REGIAO_VENDA"};
-    static constexpr const char* kMarcadores[] = {"/*FILTRO_PEDIDO*/", "/*FILTRO*/",
-                                                  "/*FILTRO_ROMANEIO*/", "/*FILTRO*/",
-                                                  "/*FILTRO*/",         "/*FILTRO*/",
-                                                  "/*FILTRO*/"};
+    static constexpr const char* kColunas[] = {"PEDIDO.NUMERO_PEDIDO",
+                                               "L.SEQUENCIAL_CATEGORIA_PEDIDO",
+                                               "ROMANEIO.SEQUENCIAL_ROMANEIO",
+                                               "L.CODIGO_CLIENTE",
+                                               "L.CGC_CLIENTE",
+                                               "L.CODIGO_EQUIPE_VENDA",
+                                               "L.SEQUENCIAL_REGIAO_VENDA"};
+    static constexpr const char* kMarcadores[] = {
+        "/*FILTRO_PEDIDO*/", "/*FILTRO*/", "/*FILTRO_ROMANEIO*/", "/*FILTRO*/",
+        "/*FILTRO*/",        "/*FILTRO*/", "/*FILTRO*/"};
     std::string coluna = kColunas[f.campo];
     std::string condicao;
     const int op = f.operador >= 0 && f.operador <= 8 ? f.operador : kOperadorIgual;

@@ -4,7 +4,7 @@
 // twenty of the history is an export order with its container, which the list leaves out order
 // by order. The search builds the list query, opens it and fills the grid model with the orders
 // and their items.
-// Goal: under 300 ms for the month.
+// Goal: under 300 ms for the month on the embedded engine, at most 1.5 times that on the server.
 #include <benchmark/benchmark.h>
 
 #include <string>

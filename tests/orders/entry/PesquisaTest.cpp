@@ -14,8 +14,9 @@ class Pesquisa : public PedidosTest {
  protected:
   Pesquisa() {
     Cliente(101, 11, "AÇOUGUE CENTRAL");
-    Exec("INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
-         " VALUES (101, 1)");
+    Exec(
+        "INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+        " VALUES (101, 1)");
     Pedido({.chave = 1201});
     Pedido({.chave = 1202, .cliente = 101});
     Pedido({.chave = 3120, .emissao = -3});  // last Friday
@@ -143,18 +144,17 @@ TEST_P(Periodos, GiveTheirFirstAndLastDay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tabela, Periodos,
-    ::testing::Values(
-        CasoPeriodo{"Hoje", kHoje, 0, kHoje, kHoje},
-        CasoPeriodo{"Ontem", kHoje, 1, kHoje - 1, kHoje - 1},
-        CasoPeriodo{"EstaSemanaNaSegunda", kHoje, 2, kHoje, kHoje},
-        CasoPeriodo{"EstaSemanaNoDomingo", kHoje + 6, 2, kHoje, kHoje + 6},
-        // On a Monday the week before covers the seven days before it.
-        CasoPeriodo{"SemanaPassadaNaSegunda", kHoje, 3, kHoje - 7, kHoje - 1},
-        CasoPeriodo{"EsteMes", kHoje, 4, rtl::EncodeDate(2026, 3, 1), kHoje},
-        CasoPeriodo{"MesPassadoEmJaneiro", rtl::EncodeDate(2026, 1, 20), 5,
-                    rtl::EncodeDate(2025, 12, 1), rtl::EncodeDate(2025, 12, 31)},
-        CasoPeriodo{"MesPassadoEmMarco", kHoje, 5, rtl::EncodeDate(2026, 2, 1),
-                    rtl::EncodeDate(2026, 2, 28)}),
+    ::testing::Values(CasoPeriodo{"Hoje", kHoje, 0, kHoje, kHoje},
+                      CasoPeriodo{"Ontem", kHoje, 1, kHoje - 1, kHoje - 1},
+                      CasoPeriodo{"EstaSemanaNaSegunda", kHoje, 2, kHoje, kHoje},
+                      CasoPeriodo{"EstaSemanaNoDomingo", kHoje + 6, 2, kHoje, kHoje + 6},
+                      // On a Monday the week before covers the seven days before it.
+                      CasoPeriodo{"SemanaPassadaNaSegunda", kHoje, 3, kHoje - 7, kHoje - 1},
+                      CasoPeriodo{"EsteMes", kHoje, 4, rtl::EncodeDate(2026, 3, 1), kHoje},
+                      CasoPeriodo{"MesPassadoEmJaneiro", rtl::EncodeDate(2026, 1, 20), 5,
+                                  rtl::EncodeDate(2025, 12, 1), rtl::EncodeDate(2025, 12, 31)},
+                      CasoPeriodo{"MesPassadoEmMarco", kHoje, 5, rtl::EncodeDate(2026, 2, 1),
+                                  rtl::EncodeDate(2026, 2, 28)}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Pesquisa, LastWeekFindsLastFridaysOrder) {
@@ -185,10 +185,12 @@ TEST_F(Pesquisa, EnterOnAUniqueNumberOpensItForAlterationAndTwoMatchesOnlyList) 
 }
 
 TEST_F(Pesquisa, ATeamTextKeepsOnlyItsDigits) {
-  Exec("INSERT INTO ZELTA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO)"
-       " VALUES (5, 12, 'EQUIPE LITORAL')");
-  Exec("INSERT INTO ZELTA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME,"
-       " VISUALIZA_PEDIDO_EQUIPE) VALUES (5, 'MSILVA', 1)");
+  Exec(
+      "INSERT INTO ZELTA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO)"
+      " VALUES (5, 12, 'EQUIPE LITORAL')");
+  Exec(
+      "INSERT INTO ZELTA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME,"
+      " VISUALIZA_PEDIDO_EQUIPE) VALUES (5, 'MSILVA', 1)");
   Exec("UPDATE ZELTA_VEN.PEDIDO SET ID_EQUIPE_VENDA = 5 WHERE SEQUENCIAL_PEDIDO = 1201");
   Abre();
   Procura(pedidos::cpEquipeVenda, 3, "12-A");
@@ -209,10 +211,111 @@ TEST_F(Pesquisa, SavedSituationsComeBackAndABrokenPreferenceIsIgnored) {
   EXPECT_TRUE(lista->cbPendentes->Checked());
   delete lista;
   lista = nullptr;
-  Exec("UPDATE ZELTA.PREFERENCIA_USUARIO SET PREFERENCIA = 'lixo sem formato' WHERE"
-       " USERNAME = 'MSILVA'");
+  Exec(
+      "UPDATE ZELTA.PREFERENCIA_USUARIO SET PREFERENCIA = 'lixo sem formato' WHERE"
+      " USERNAME = 'MSILVA'");
   Abre();
   EXPECT_TRUE(lista->cbFaturados->Checked());
 }
+
+// The list's creation column: the creation's day and time of day to the second, or the
+// emission's when the order keeps no creation.
+TEST_F(PedidosTest, TheCreationColumnWritesDayAndTimeToTheSecond) {
+  struct Caso {
+    int pedido;
+    rtl::Variant criacao;
+    const char* texto;
+  };
+  const std::vector<Caso> casos = {
+      {2101, rtl::Variant(kHoje + (9 * 3600 + 30 * 60 + 15) / 86400.0), "16/03/2026 09:30:15"},
+      {2102, rtl::Variant(), "16/03/2026 00:00:00"},
+      {2103, rtl::Variant(kHoje + (23 * 3600 + 59 * 60 + 59) / 86400.0), "16/03/2026 23:59:59"},
+      {2104, rtl::Variant(kHoje - 40 + (7 * 3600 + 5 * 60) / 86400.0), "04/02/2026 07:05:00"},
+      {2105, rtl::Variant(kHoje + (10 * 3600 + 15 * 60 + 30.6) / 86400.0), "16/03/2026 10:15:30"},
+  };
+  for (const Caso& c : casos) {
+    Pedido({.chave = c.pedido});
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET DATA_CRIACAO = :C WHERE SEQUENCIAL_PEDIDO = :K",
+         {{"C", c.criacao}, {"K", c.pedido}});
+  }
+  Abre();
+  vcl::UserClick(lista->B_Localiza);
+  data::TDataSet& m = *lista->MainTable;
+  for (const Caso& c : casos) {
+    ASSERT_TRUE(m.Locate("NUMERO_PEDIDO", rtl::Variant(c.pedido))) << c.pedido;
+    EXPECT_EQ(m.FieldByName("DATA_CRIACAO_TRATADA")->AsString(), c.texto) << c.pedido;
+  }
+}
+
+// Whose orders the list shows: of the orders of no sales team all of them or those of the
+// clerk's regions, and of those all or only the ones the clerk typed or represents; of the
+// orders of a team, those of the clerk's teams, all or only the ones the clerk typed.
+struct CasoVisibilidade {
+  const char* nome;
+  int visualizarTodos;   // VISUALIZAR_PEDIDOS
+  int somenteDoUsuario;  // VISUALIZA_PEDIDOS_USUARIO
+  int equipeToda;        // VISUALIZA_PEDIDO_EQUIPE of the clerk's team
+  std::vector<int> pedidos;
+};
+
+class VisibilidadeLista : public PedidosTest,
+                          public ::testing::WithParamInterface<CasoVisibilidade> {
+ protected:
+  VisibilidadeLista() {
+    // The clerk's own entity represents representative 2.
+    Exec(
+        "INSERT INTO ZELTA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, NOME_FANTASIA,"
+        " ID_ENTIDADE) VALUES (2, 'MARIA SILVA', 'MARIA', 90)");
+    Exec(
+        "INSERT INTO ZELTA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) VALUES (1,"
+        " 'MSILVA')");
+    for (int equipe : {5, 6})
+      Exec(
+          "INSERT INTO ZELTA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO)"
+          " VALUES (:E, :E, 'EQUIPE')",
+          {{"E", equipe}});
+    struct Linha {
+      int chave, regiao, representante, equipe;
+      const char* digitador;
+    };
+    for (const Linha& l : {Linha{2001, 1, 1, 0, "MSILVA"}, Linha{2002, 2, 1, 0, "OUTRO"},
+                           Linha{2003, 2, 2, 0, "OUTRO"}, Linha{2004, 1, 1, 5, "OUTRO"},
+                           Linha{2005, 1, 1, 5, "MSILVA"}, Linha{2006, 1, 1, 6, "MSILVA"}}) {
+      Pedido({.chave = l.chave});
+      Exec(
+          "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_REGIAO_VENDA = :R, CODIGO_REPRESENTANTE = :C,"
+          " ID_EQUIPE_VENDA = :E, USUARIO_DIGITACAO = :U WHERE SEQUENCIAL_PEDIDO = :K",
+          {{"R", l.regiao},
+           {"C", l.representante},
+           {"E", l.equipe ? rtl::Variant(l.equipe) : rtl::Variant()},
+           {"U", l.digitador},
+           {"K", l.chave}});
+    }
+  }
+};
+
+TEST_P(VisibilidadeLista, ShowsTheOrdersTheClerksRightsReach) {
+  const CasoVisibilidade& c = GetParam();
+  Exec("UPDATE ZELTA_RH.FUNCIONARIO SET VISUALIZAR_PEDIDOS = :V, VISUALIZA_PEDIDOS_USUARIO = :U",
+       {{"V", c.visualizarTodos}, {"U", c.somenteDoUsuario}});
+  Exec(
+      "INSERT INTO ZELTA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME,"
+      " VISUALIZA_PEDIDO_EQUIPE) VALUES (5, 'MSILVA', :T)",
+      {{"T", c.equipeToda}});
+  Abre();
+  vcl::UserClick(lista->B_Localiza);
+  EXPECT_EQ(Numeros(), c.pedidos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Direitos, VisibilidadeLista,
+    ::testing::Values(
+        CasoVisibilidade{"TodosEATodaEquipe", 1, 0, 1, {2005, 2004, 2003, 2002, 2001}},
+        CasoVisibilidade{"SoAsRegioesDoUsuario", 0, 0, 1, {2005, 2004, 2001}},
+        // Typed by the clerk, or of the representative the clerk's entity is.
+        CasoVisibilidade{"SoOsDoUsuario", 1, 1, 1, {2005, 2004, 2003, 2001}},
+        CasoVisibilidade{"DaEquipeSoOsDoUsuario", 1, 0, 0, {2005, 2003, 2002, 2001}},
+        CasoVisibilidade{"RegiaoEUsuario", 0, 1, 0, {2005, 2001}}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 }  // namespace
