@@ -20,31 +20,57 @@ const char* const kSqlEmpresas =
     " ORDER BY 2";
 
 // An invoice counts for the manifest unless it belongs to a redelivery order whose delivery
-// control names the order's present manifest as its redelivery manifest.
-#define NOTA_NAO_REENTREGA                                                       \
-  "                   AND NOT EXISTS (SELECT 1\n"                                \
-  "                          FROM ZELTA_VEN.PEDIDO PN,\n"                        \
-  "                               ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS CN\n"       \
-  "                         WHERE PN.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"  \
-  "                           AND NVL(PN.REENTREGA, 0) = 1\n"                    \
-  "                           AND CN.SEQUENCIAL_PEDIDO = PN.SEQUENCIAL_PEDIDO\n" \
-  "                           AND CN.SEQUENCIAL_ROMANEIO_REENTREGA =\n"          \
-  "                               PN.SEQUENCIAL_ROMANEIO)"
+// control names the order's present manifest as its redelivery manifest. Looked for from the
+// few delivery controls of the invoice's order, so that a server does not read every order for
+// the redelivery flag.
+#define NOTA_NAO_REENTREGA                                                                   \
+  "                   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS CN\n" \
+  "                         WHERE CN.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"              \
+  "                           AND CN.SEQUENCIAL_ROMANEIO_REENTREGA =\n"                      \
+  "                               (SELECT PN.SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.PEDIDO PN\n" \
+  "                                 WHERE PN.SEQUENCIAL_PEDIDO = CN.SEQUENCIAL_PEDIDO\n"     \
+  "                                   AND NVL(PN.REENTREGA, 0) = 1))"
 
 // 1 when the manifest (its own invoices only when it has no master) or one of the manifests
-// whose master it is has an invoice that counts; SITUACAO_NOTA narrows the invoices.
-#define NOTA_DO_GRUPO(SITUACAO_NOTA)                                                       \
-  "       CASE WHEN (R.SEQUENCIAL_ROMANEIO_MESTRE IS NULL\n"                               \
-  "                  AND EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N\n"                   \
-  "                   WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n" SITUACAO_NOTA \
-      NOTA_NAO_REENTREGA                                                                   \
-  "))\n"                                                                                   \
-  "              OR EXISTS (SELECT 1 FROM ZELTA_VEN.ROMANEIO G, ZELTA_MAT.NOTA_SAIDA N\n"  \
-  "                   WHERE G.SEQUENCIAL_ROMANEIO_MESTRE = R.SEQUENCIAL_ROMANEIO\n"        \
-  "                     AND N.SEQUENCIAL_ROMANEIO = G.SEQUENCIAL_ROMANEIO\n" SITUACAO_NOTA \
-      NOTA_NAO_REENTREGA                                                                   \
-  ")\n"                                                                                    \
+// whose master it is has an invoice that counts; SITUACAO_NOTA narrows the invoices. The
+// transshipments are looked into only for a master (TR), which few manifests are.
+#define NOTA_DO_GRUPO(SITUACAO_NOTA)                                                           \
+  "       CASE WHEN (R.SEQUENCIAL_ROMANEIO_MESTRE IS NULL\n"                                   \
+  "                  AND EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N\n"                       \
+  "                   WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n" SITUACAO_NOTA     \
+      NOTA_NAO_REENTREGA                                                                       \
+  "))\n"                                                                                       \
+  "              OR (TR.SEQUENCIAL_ROMANEIO_MESTRE IS NOT NULL\n"                              \
+  "                  AND EXISTS (SELECT 1 FROM ZELTA_VEN.ROMANEIO G, ZELTA_MAT.NOTA_SAIDA N\n" \
+  "                   WHERE G.SEQUENCIAL_ROMANEIO_MESTRE = R.SEQUENCIAL_ROMANEIO\n"            \
+  "                     AND N.SEQUENCIAL_ROMANEIO = G.SEQUENCIAL_ROMANEIO\n" SITUACAO_NOTA     \
+      NOTA_NAO_REENTREGA                                                                       \
+  "))\n"                                                                                       \
   "            THEN 1 ELSE 0 END"
+
+// The keys of the manifests the list shows, for the lists of their orders and transshipments.
+#define ROMANEIOS_DO_PERIODO                                                    \
+  "SELECT RD.SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO RD\n"                  \
+  "                     WHERE RD.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"            \
+  "                       AND RD.DATA >= :DATA_INICIAL\n"                       \
+  "                       AND RD.DATA < CAST(:DATA_FINAL AS DATE) + 1\n"        \
+  "                       AND (RD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n" \
+  "                            OR :SEQUENCIAL_ROMANEIO = 0)"
+
+// The period's manifests that a completed delivery control of a billed order names in the
+// role COLUNA (its manifest or its redelivery manifest).
+#define REENTREGA_CONCLUIDA(COLUNA)                                                              \
+  "SELECT RD.SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO RD\n"                                   \
+  "                 JOIN ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS CE\n"                                \
+  "                   ON CE." COLUNA                                                             \
+  " = RD.SEQUENCIAL_ROMANEIO\n"                                                                  \
+  "                WHERE RD.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"                                  \
+  "                  AND RD.DATA >= :DATA_INICIAL AND RD.DATA < CAST(:DATA_FINAL AS DATE) + 1\n" \
+  "                  AND (RD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"                       \
+  "                       OR :SEQUENCIAL_ROMANEIO = 0)\n"                                        \
+  "                  AND CE.SITUACAO = 'F'\n"                                                    \
+  "                  AND EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N\n"                         \
+  "                               WHERE N.SEQUENCIAL_PEDIDO = CE.SEQUENCIAL_PEDIDO)"
 
 #define NOTA_IMPRESSA "                     AND N.SITUACAO = 'I'\n"
 
@@ -68,17 +94,8 @@ const char* const kSqlRomaneios =
     "       NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) POSSUI_ROMANEIO_TRANSBORDO,\n"
     NOTA_DO_GRUPO("") " SEQUENCIAL_NOTASAIDA,\n"
     NOTA_DO_GRUPO(NOTA_IMPRESSA) " ALTERA_TRANSBORDO,\n"
-    "       CASE WHEN EXISTS (SELECT 1 FROM ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS CE\n"
-    "                  WHERE CE.SEQUENCIAL_ROMANEIO_REENTREGA = R.SEQUENCIAL_ROMANEIO\n"
-    "                    AND CE.SITUACAO = 'F'\n"
-    "                    AND EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N\n"
-    "                                 WHERE N.SEQUENCIAL_PEDIDO = CE.SEQUENCIAL_PEDIDO))\n"
-    "              OR EXISTS (SELECT 1 FROM ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS CE\n"
-    "                  WHERE CE.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
-    "                    AND CE.SITUACAO = 'F'\n"
-    "                    AND EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N\n"
-    "                                 WHERE N.SEQUENCIAL_PEDIDO = CE.SEQUENCIAL_PEDIDO))\n"
-    "            THEN 1 ELSE 0 END SEQUENCIAL_NOTA_REENTREGA,\n"
+    "       CASE WHEN RE.SEQUENCIAL_ROMANEIO IS NULL THEN 0 ELSE 1 END"
+    " SEQUENCIAL_NOTA_REENTREGA,\n"
     "       NVL(PC.PEDIDOS, 0) CONSULTA_SEFAZ,\n"
     "       NVL(PC.SEM_FATURAR, 0) POSSUI_PEDIDO_SEM_FATURAR,\n"
     "       SUBSTR(R.OBSERVACOES, 1, 100) OBS_CARGA,\n"
@@ -136,14 +153,19 @@ const char* const kSqlRomaneios =
     "                             THEN 1 ELSE 0 END) SEM_FATURAR\n"
     "               FROM ZELTA_VEN.PEDIDO P\n"
     "              WHERE P.SEQUENCIAL_ROMANEIO IN (\n"
-    "                    SELECT RD.SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO RD\n"
-    "                     WHERE RD.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-    "                       AND RD.DATA >= :DATA_INICIAL\n"
-    "                       AND RD.DATA < CAST(:DATA_FINAL AS DATE) + 1\n"
-    "                       AND (RD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-    "                            OR :SEQUENCIAL_ROMANEIO = 0))\n"
+    ROMANEIOS_DO_PERIODO ")\n"
     "              GROUP BY P.SEQUENCIAL_ROMANEIO) PC\n"
     "    ON PC.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+    // The period's masters of transshipments, found once.
+    "  LEFT JOIN (SELECT DISTINCT G.SEQUENCIAL_ROMANEIO_MESTRE FROM ZELTA_VEN.ROMANEIO G\n"
+    "              WHERE G.SEQUENCIAL_ROMANEIO_MESTRE IN (\n"
+    ROMANEIOS_DO_PERIODO ")) TR\n"
+    "    ON TR.SEQUENCIAL_ROMANEIO_MESTRE = R.SEQUENCIAL_ROMANEIO\n"
+    // The redeliveries in one pass from the period's manifests, not two readings per manifest.
+    "  LEFT JOIN (" REENTREGA_CONCLUIDA("SEQUENCIAL_ROMANEIO_REENTREGA") "\n"
+    "              UNION\n"
+    "              " REENTREGA_CONCLUIDA("SEQUENCIAL_ROMANEIO") ") RE\n"
+    "    ON RE.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
     " WHERE R.SEQUENCIAL_ROMANEIO > 0\n"
     "   AND (R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO OR :SEQUENCIAL_ROMANEIO = 0)\n"
     "   AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"

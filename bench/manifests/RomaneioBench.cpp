@@ -231,7 +231,8 @@ void Abre(benchmark::State& state, data::TQuery& q) {
 }
 
 // The list of manifests from range(0) days back to today: the whole year, a month, the day;
-// range(1) years of history.
+// range(1) years of history. Goal for the year: 150 ms on the embedded engine, 1.5 times that on
+// a server, and the same on two years of history as on one.
 void BM_ListaRomaneios(benchmark::State& state) {
   Base& b = Dados(static_cast<int>(state.range(1)));
   data::TQuery q(&b.db);

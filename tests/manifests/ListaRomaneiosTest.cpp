@@ -634,4 +634,88 @@ TEST_F(ListaRomaneiosTest, ImprimePreviewsTheRowsTheListShows) {
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
+// What each row derives from its manifest's orders, invoices, delivery controls and
+// traceability rows, one manifest per case that a list of single manifests never meets.
+TEST_F(ListaRomaneiosTest, EachRowDerivesItsBillingAndTraceabilityFromItsOwnRows) {
+  auto pedido = [&](int chave, int romaneio, int reentrega = 0) {
+    return Pedido({.chave = chave, .cliente = 10, .romaneio = romaneio, .reentrega = reentrega});
+  };
+  auto item = [&](int p, const char* rotulo) { Item(p, {.rotulo = rotulo}); };
+  int rastreios = 0;
+  auto rastreio = [&](int romaneio, const char* situacao) {
+    Exec(
+        "INSERT INTO ZELTA_VEN.SAFETRACE (ID_SAFETRACE, SEQUENCIAL_ROMANEIO, SITUACAO)"
+        " VALUES (:I, :R, :S)",
+        {{"I", ++rastreios}, {"R", romaneio}, {"S", situacao}});
+  };
+  for (int chave : {31, 32, 33, 36, 37, 38, 39, 41, 42, 43, 44}) Romaneio({.chave = chave});
+  Romaneio({.chave = 34, .mestre = 33, .transbordo = 1});
+  Romaneio({.chave = 35, .mestre = 36});
+  // 32: a printed invoice, an order with two invoices (one elsewhere), and orders without: with
+  // a live item, with only cancelled items, without items, with a cancelled and a live one.
+  Nota(32, pedido(1, 32), "I");
+  item(1, nullptr);
+  Nota(32, pedido(2, 32));
+  Nota(99, 2, "C");
+  item(pedido(3, 32), nullptr);
+  item(pedido(4, 32), "CANCELADO");
+  pedido(5, 32);
+  item(pedido(6, 32), "CANCELADO");
+  item(6, "PROMOCAO");
+  rastreio(32, "E");
+  // 33 takes the invoice of its transshipment 34; 35, which has a master, gives its own to 36.
+  Nota(34, pedido(7, 34));
+  rastreio(33, "P");
+  rastreio(33, "E");
+  Nota(35, pedido(8, 35), "I");
+  rastreio(35, "X");
+  // A redelivery order's invoice does not count where its control names the order's manifest
+  // as the redelivery (37), and counts where it names another (39).
+  Nota(37, pedido(9, 37, 1), "I");
+  Controle(9, 38, 37, "P");
+  Nota(39, pedido(10, 39, 1), "I");
+  Controle(10, 39, 40, "P");
+  // Completed redeliveries: of a billed order (38 to 41), of an order without invoice (42 to 43).
+  Nota(98, pedido(11, 0));
+  Controle(11, 38, 41, "F");
+  pedido(12, 0);
+  Controle(12, 42, 43, "F");
+  // An invoice without situation.
+  Nota(44, pedido(13, 44));
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = NULL WHERE SEQUENCIAL_ROMANEIO = 44");
+
+  struct Caso {
+    int chave;
+    // SEQUENCIAL_NOTASAIDA, ALTERA_TRANSBORDO, SEQUENCIAL_NOTA_REENTREGA, SEQUENCIAL_NOTA_SAIDA,
+    // CONSULTA_SEFAZ, POSSUI_PEDIDO_SEM_FATURAR, SITUACAO_SAFETRACE
+    const char* linha;
+  };
+  const Caso casos[] = {
+      {44, "1|0|0|1|1|0|N/A"},      {43, "0|0|0|0|0|0|N/A"},     {42, "0|0|0|0|0|0|N/A"},
+      {41, "0|0|1|1|0|0|N/A"},      {39, "1|1|0|1|1|0|N/A"},     {38, "0|0|1|1|0|0|N/A"},
+      {37, "0|0|0|0|1|0|N/A"},      {36, "1|1|0|1|0|0|N/A"},     {35, "0|0|0|0|1|0|N/A"},
+      {33, "1|0|0|1|0|0|Pendente"}, {32, "1|1|0|1|6|2|Enviado"}, {31, "0|0|0|0|0|0|N/A"},
+  };
+  data::TQuery q(&db());
+  MontaConsultaRomaneios(q);
+  q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(1);
+  q.ParamByName("DATA_INICIAL")->SetAsDate(kHoje);
+  q.ParamByName("DATA_FINAL")->SetAsDate(kHoje);
+  q.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(0);
+  q.ParamByName("SITUACAO")->SetAsString("A");
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), static_cast<int>(std::size(casos)));  // not the transshipment
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.chave);
+    EXPECT_EQ(q.FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(), c.chave);
+    std::string linha;
+    for (const char* campo : {"SEQUENCIAL_NOTASAIDA", "ALTERA_TRANSBORDO",
+                              "SEQUENCIAL_NOTA_REENTREGA", "SEQUENCIAL_NOTA_SAIDA",
+                              "CONSULTA_SEFAZ", "POSSUI_PEDIDO_SEM_FATURAR", "SITUACAO_SAFETRACE"})
+      linha += (linha.empty() ? "" : "|") + q.FieldByName(campo)->AsString();
+    EXPECT_EQ(linha, c.linha);
+    q.Next();
+  }
+}
+
 }  // namespace
