@@ -878,10 +878,11 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.numtext($1) $$;
 CREATE OR REPLACE FUNCTION zelta_ora.to_char(timestamp) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.txt($1) $$;
 -- Models of digits only (no names, no FM, no quoted text) read the same to the server's own
--- to_char, which writes them without a step of the routine above for each element.
+-- to_char, which writes them without a step of the routine above for each element. It reads
+-- each element in capitals or in small letters, not mixed ('Mi' is no minute to it).
 CREATE OR REPLACE FUNCTION zelta_ora.plain_date_model(fmt text) RETURNS boolean
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-  SELECT fmt ~ '^(DD|MM|YYYY|YY|HH24|MI|SS|[-/ :.,_])+$'
+  SELECT fmt ~ '^(DD|MM|YYYY|YY|HH24|MI|SS|dd|mm|yyyy|yy|hh24|mi|ss|[-/ :.,_])+$'
 $$;
 CREATE OR REPLACE FUNCTION zelta_ora.plain_date_to_char(d timestamp, fmt text) RETURNS text
 LANGUAGE plpgsql IMMUTABLE STRICT AS $$

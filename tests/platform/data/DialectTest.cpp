@@ -521,6 +521,8 @@ TEST_F(DialectTest, DatesAreDayNumbersAndRoundTripThroughFormats) {
       {"MM/YYYY", "12/2026"},
       {"YYYYMMDD", "20261217"},
       {"ddmmyyyy_hh24miss", "17122026_143520"},
+      {"DD/MM/YYYY HH24:mi:ss", "17/12/2026 14:35:20"},
+      {"HH24:Mi", "14:35"},
       {"DD/MM/RRRR", "17/12/2026"},
       {"DDMMYY", "171226"},
       {"FMDD \"de\" month \"de\" YYYY", "17 de dezembro de 2026"},
