@@ -193,11 +193,28 @@ class Inliner {
           OpAt(body, NextSig(body, i), ".") && !IsSchema(t.upper))
         aliases.insert(t.upper);
     }
-    // A table of the query keeps its name inside it: an argument qualified by that name would
-    // read the query's own row there, not the caller's.
+    // A table the query names without an alias keeps that name inside it: an argument qualified
+    // by it would read the query's own row there, not the caller's. (An aliased table is seen
+    // by its alias alone, and the aliases are renamed apart below.)
     std::set<std::string> own;
-    for (const SqlToken& t : body)
-      if (t.kind == TokenKind::Ident && !aliases.count(t.upper)) own.insert(t.upper);
+    for (long i = 0; i < static_cast<long>(body.size()); ++i) {
+      const SqlToken& t = body[static_cast<size_t>(i)];
+      if (t.kind != TokenKind::Ident || IsKeyword(t.upper)) continue;
+      const long p = PrevSig(body, i);
+      const long pp = OpAt(body, p, ".") ? PrevSig(body, p) : -1;
+      const bool ofSchema = pp >= 0 && body[static_cast<size_t>(pp)].kind == TokenKind::Ident &&
+                            IsSchema(body[static_cast<size_t>(pp)].upper);
+      const bool afterFrom = p >= 0 && body[static_cast<size_t>(p)].kind == TokenKind::Ident &&
+                             (body[static_cast<size_t>(p)].upper == "FROM" ||
+                              body[static_cast<size_t>(p)].upper == "JOIN");
+      const long n = NextSig(body, i);
+      if ((!ofSchema && !afterFrom) || OpAt(body, n, ".")) continue;
+      const bool aliased = n >= 0 && (body[static_cast<size_t>(n)].kind == TokenKind::QuotedIdent ||
+                                      (body[static_cast<size_t>(n)].kind == TokenKind::Ident &&
+                                       (body[static_cast<size_t>(n)].upper == "AS" ||
+                                        !IsKeyword(body[static_cast<size_t>(n)].upper))));
+      if (!aliased) own.insert(t.upper);
+    }
     for (const auto& a : args)
       for (long i = 0; i < static_cast<long>(a.size()); ++i) {
         const SqlToken& t = a[static_cast<size_t>(i)];
