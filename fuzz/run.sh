@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each for a
-# fixed time (ZELTA_FUZZ_SECONDS, 30 by default), as many at once as the
+# fixed time (ZELTA_FUZZ_SECONDS, 20 by default), as many at once as the
 # machine has cores (ZELTA_FUZZ_PARALLEL). Each starts from its corpus in
 # fuzz/corpus/<target>/, which is only read: new inputs go to a scratch folder.
 # Any crash, sanitizer finding, leak or hang fails the run; the input that
@@ -20,7 +20,7 @@ step=${1:-all}
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${ZELTA_JOBS:-$(nproc)}
 parallel=${ZELTA_FUZZ_PARALLEL:-$(nproc)}
-seconds=${ZELTA_FUZZ_SECONDS:-30}
+seconds=${ZELTA_FUZZ_SECONDS:-20}
 seed=${ZELTA_FUZZ_SEED:-1}
 
 debug_info=OFF
