@@ -25,7 +25,10 @@ std::vector<std::string> TDivisorPacotes::Alimenta(const std::string& bytes) {
     }
     const std::size_t fim = buffer_.find(StopString, inicio);
     if (fim == std::string::npos) break;
-    pacotes.push_back(buffer_.substr(inicio, fim - inicio));
+    // Kept to the bound as if it had waited for its end, however the reads split it.
+    std::size_t de = inicio;
+    if (MaxBufferSize > 0 && fim - inicio > MaxBufferSize) de = fim - MaxBufferSize;
+    pacotes.push_back(buffer_.substr(de, fim - de));
     buffer_.erase(0, fim + StopString.size());
   }
   if (MaxBufferSize > 0 && buffer_.size() > MaxBufferSize)

@@ -20,6 +20,7 @@
 #include "frame/U_ZELTA_Arquivos.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/vcl/DivisorPacotes.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
 #include "tests/support/Screenshot.h"
@@ -591,6 +592,24 @@ class LeitorModalidade : public SlipModalidade {
     EXPECT_TRUE(testsupport::ProcessaAte(pronto)) << bytes;
   }
 };
+
+// A run that never ends keeps its last bytes however the port's reads split it, the end string
+// arriving alone or with the run's last bytes.
+TEST(ComPort, AnEndlessRunKeepsItsLastBytesHoweverTheReadsSplitIt) {
+  const std::string corrida = std::string(500, 'x') + "fim\r\n";
+  for (std::size_t pedaco :
+       {corrida.size(), std::size_t{64}, std::size_t{10}, corrida.size() - 2}) {
+    SCOPED_TRACE(pedaco);
+    vcl::TDivisorPacotes d;
+    d.StopString = "\r\n";
+    d.MaxBufferSize = 64;
+    std::vector<std::string> pacotes;
+    for (std::size_t i = 0; i < corrida.size(); i += pedaco)
+      for (const std::string& p : d.Alimenta(corrida.substr(i, pedaco))) pacotes.push_back(p);
+    EXPECT_EQ(pacotes, std::vector<std::string>{std::string(61, 'x') + "fim"});
+    EXPECT_TRUE(d.Buffer().empty());
+  }
+}
 
 TEST_F(LeitorModalidade, WithoutAParameterRowThePortStaysClosedSilently) {
   const std::int64_t id = Modalidade(341, "31", boleto);
