@@ -836,6 +836,16 @@ TEST_F(RelatorioManifestoTest, ThirtyThreeInvoicesFillAPageAndTheSecondHoldsOnly
     std::size_t fim = p + mes.size();
     while (fim < paginas.size() && paginas[fim] == ' ') ++fim;
     paginas.replace(p, fim - p, "MES" + std::string(fim - p - 3, ' '));
+    // Its attribute span, on the line below, ends where the name does.
+    const std::size_t barra = paginas.rfind('|', p);
+    const std::size_t abaixo = paginas.find("\n   @", p);
+    if (barra == std::string::npos || abaixo == std::string::npos) continue;
+    const std::size_t coluna = p - barra;
+    const std::string span =
+        " " + std::to_string(coluna) + "-" + std::to_string(coluna + mes.size() - 1) + " ";
+    const std::size_t q = paginas.find(span, abaixo);
+    if (q != std::string::npos && q < paginas.find('\n', abaixo + 1))
+      paginas.replace(q, span.size(), " " + std::to_string(coluna) + "-MES ");
   }
   EXPECT_EQ(paginas, Gabarito("manifesto_conferencia.txt", paginas));
   for (int linha = 1; linha <= 44; ++linha)
