@@ -13,14 +13,26 @@ namespace {
 // The unit an item is measured in: the product's weight unit, else its unit.
 #define ZELTA_UNIDADE_PRODUTO "NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA)"
 
+// The load's orders and the items the list shows.
+constexpr const char* kItensDaCarga =
+    "  FROM ZELTA_VEN.PEDIDO P\n"
+    "  JOIN ZELTA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
+    "  JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n";
+constexpr const char* kCondicaoItens =
+    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+    "   AND P.SITUACAO = 'A'\n"
+    // Items boarded without the reader; from a warehouse, every item.
+    "   AND (I.MODO_EMBARQUE = 'B' OR P.LOCAL_EXPEDICAO = 'A'\n"
+    "        OR R.LOCAL_EXPEDICAO IN ('M', 'A'))\n";
+
+// The order's and the load's totals are summed in a narrow grouped pass: as windows over the
+// wide rows they cost more than reading the rows themselves.
 std::string SqlItens() {
+  const std::string valor = "ROUND(" + SqlValorFechamentoItem() + ", 2)";
   return std::string(
-             "SELECT X.*,\n"
-             "       SUM(X.VALOR_ITEM_PEDIDO_FECHAMENTO) OVER (PARTITION BY X.SEQUENCIAL_PEDIDO)\n"
-             "         VALOR_TOTAL_PEDIDO_FECHAMENTO,\n"
-             "       SUM(X.VALOR_ITEM_PEDIDO_FECHAMENTO) OVER () VALOR_TOTAL,\n"
-             "       SUM(X.QUANTIDADE_PESO) OVER () QUANTIDADE_QUILOS,\n"
-             "       SUM(X.QUANTIDADE_PESO_BRUTO) OVER () QUANTIDADE_QUILOS_BRUTO\n"
+             "SELECT X.*, T.VALOR_TOTAL_PEDIDO_FECHAMENTO, T.VALOR_TOTAL, T.QUANTIDADE_QUILOS,\n"
+             "       T.QUANTIDADE_QUILOS_BRUTO\n"
              "  FROM (\n"
              "SELECT P.SEQUENCIAL_PEDIDO, P.SEQUENCIAL_CATEGORIA_PEDIDO, P.DATA_EMISSAO,\n"
              "       P.CODIGO_CLIENTE, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA,\n"
@@ -39,23 +51,26 @@ std::string SqlItens() {
              "       C.CGC_MATRIZ, NVL(C.IGNORAR_LIMITE_CREDITO_MATRIZ, 0)\n"
              "         IGNORAR_LIMITE_CREDITO_MATRIZ,\n"
              "       P.NUMERO_PEDIDO || ' - ' || C.RAZAO_SOCIAL DESCRICAO_PEDIDO,\n"
-             "       ROUND(") +
-         SqlValorFechamentoItem() +
-         ", 2) VALOR_ITEM_PEDIDO_FECHAMENTO\n"
-         "  FROM ZELTA_VEN.PEDIDO P\n"
-         "  JOIN ZELTA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
-         "  JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-         "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+             "       ") +
+         valor + " VALOR_ITEM_PEDIDO_FECHAMENTO\n" + kItensDaCarga +
          "  LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
          "    ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-         "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
-         " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-         "   AND P.SITUACAO = 'A'\n"
-         // Items boarded without the reader; from a warehouse, every item.
-         "   AND (I.MODO_EMBARQUE = 'B' OR P.LOCAL_EXPEDICAO = 'A'\n"
-         "        OR R.LOCAL_EXPEDICAO IN ('M', 'A'))\n"
+         "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n" +
+         kCondicaoItens +
          "       ) X\n"
-         " ORDER BY X.SEQUENCIAL_PEDIDO, X.CODIGO_PRODUTO";
+         "  JOIN (SELECT P.SEQUENCIAL_PEDIDO, SUM(" +
+         valor +
+         ") VALOR_TOTAL_PEDIDO_FECHAMENTO,\n"
+         "               SUM(SUM(" +
+         valor +
+         ")) OVER () VALOR_TOTAL,\n"
+         "               SUM(SUM(I.QUANTIDADE_PESO)) OVER () QUANTIDADE_QUILOS,\n"
+         "               SUM(SUM(I.QUANTIDADE_PESO_BRUTO)) OVER () QUANTIDADE_QUILOS_BRUTO\n" +
+         kItensDaCarga + kCondicaoItens +
+         "         GROUP BY P.SEQUENCIAL_PEDIDO) T\n"
+         "    ON T.SEQUENCIAL_PEDIDO = X.SEQUENCIAL_PEDIDO\n"
+         // Two items of one product keep the order they were entered in, on either engine.
+         " ORDER BY X.SEQUENCIAL_PEDIDO, X.CODIGO_PRODUTO, X.SEQUENCIAL_ITEM_PEDIDO";
 }
 
 constexpr const char* kAtualizaItem =

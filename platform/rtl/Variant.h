@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -114,6 +115,11 @@ class Variant {
   TDateTime AsDateTime() const;    // throws EConvertError on text that is no date
   bool AsBoolean() const { return AsInteger() != 0; }
   const Bytes& AsBytes() const;  // throws EConvertError when not bytes
+  // The text held, without a copy; nothing when the variant holds no text.
+  std::optional<std::string_view> TextView() const {
+    if (const VarText* t = std::get_if<VarText>(&v_)) return t->view();
+    return std::nullopt;
+  }
 
   bool operator==(const Variant& other) const = default;
 

@@ -75,6 +75,9 @@ int Compare(const rtl::Variant& a, const rtl::Variant& b) {
     auto x = a.AsDateTime(), y = b.AsDateTime();
     return x < y ? -1 : (x > y ? 1 : 0);
   }
+  // Sorting a list compares each text many times: no copies of it.
+  if (auto x = a.TextView())
+    if (auto y = b.TextView()) return x->compare(*y);
   return a.AsString().compare(b.AsString());
 }
 

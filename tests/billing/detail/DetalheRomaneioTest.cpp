@@ -208,6 +208,54 @@ TEST_F(CargaPropria, TheTotalFollowsEachTypedValueAndTheLoadStaysTicked) {
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
+// Each item row carries its order's total and the load's totals over the rows the list shows:
+// an item boarded by the reader and a cancelled order count in neither. Two items of one
+// product come in the order they were entered.
+TEST_F(CargaPropria, EachRowCarriesItsOrdersAndTheLoadsTotalsOfTheRowsShown) {
+  auto item = [&](std::int64_t p, const char* modo, double peso, const rtl::Variant& bruto,
+                  double unitario) {
+    Exec(
+        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+        " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_EXPEDIDO,"
+        " QUANTIDADE_PESO, QUANTIDADE_PESO_BRUTO, MODO_EMBARQUE, EXPEDIDO, VALOR_UNITARIO)"
+        " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PROD, 1, 1, 1, :PESO, :BRUTO, :M, 1,"
+        " :V)",
+        {{"P", p},
+         {"PROD", Produto()},
+         {"PESO", peso},
+         {"BRUTO", bruto},
+         {"M", std::string(modo)},
+         {"V", unitario}});
+  };
+  item(pedido, "B", 2.5, 3.0, 4.005);  // 10.01 after the cent
+  const std::int64_t segundo = Pedido(romaneio);
+  item(segundo, "L", 7, 8.0, 100);  // boarded by the reader
+  const std::int64_t cancelado = Pedido(romaneio, "C");
+  item(cancelado, "B", 1, 1.0, 1);
+  Detalhe(romaneio, [&](Janela& d) {
+    struct Esperado {
+      std::int64_t pedido;
+      double item, doPedido;
+    };
+    const Esperado esperados[] = {{pedido, 50, 60.01}, {pedido, 10.01, 60.01}, {segundo, 50, 50}};
+    data::TQuery& q = *d.Q_Item_Pedido;
+    ASSERT_EQ(q.RecordCount(), 3);
+    q.First();
+    for (const Esperado& e : esperados) {
+      SCOPED_TRACE(q.RecNo());
+      EXPECT_EQ(q.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), e.pedido);
+      EXPECT_NEAR(q.FieldByName("VALOR_ITEM_PEDIDO_FECHAMENTO")->AsFloat(), e.item, 1e-9);
+      EXPECT_NEAR(q.FieldByName("VALOR_TOTAL_PEDIDO_FECHAMENTO")->AsFloat(), e.doPedido, 1e-9);
+      EXPECT_NEAR(q.FieldByName("VALOR_TOTAL")->AsFloat(), 110.01, 1e-9);
+      EXPECT_NEAR(q.FieldByName("QUANTIDADE_QUILOS")->AsFloat(), 22.5, 1e-9);
+      EXPECT_NEAR(q.FieldByName("QUANTIDADE_QUILOS_BRUTO")->AsFloat(), 3, 1e-9);
+      q.Next();
+    }
+    EXPECT_EQ(d.lblValorTotal->Caption(), "110,01");
+  });
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 // A quantity typed in its cell is written at once; a weight being typed when Esc is pressed is
 // given up by its cell alone, the window staying open; the next Esc closes it, nothing typed
 // before being lost.
