@@ -376,10 +376,14 @@ pugi::xml_node_struct* IXMLNode::WalkToChild(const char* tag) {
     walkSkipped_ = 0;
     walkAt_ = doc_->Structure();
   }
-  pugi::xml_node_struct* first = std::bit_cast<pugi::xml_node_struct*>(node_.Raw().first_child());
   pugi::xml_node_struct* from =
       walkLast_ ? std::bit_cast<pugi::xml_node_struct*>(pugi::xml_node(walkLast_).next_sibling())
-                : first;
+                : std::bit_cast<pugi::xml_node_struct*>(node_.Raw().first_child());
+  auto earlier = [&] {
+    return walkLast_ ? WalkScan(std::bit_cast<pugi::xml_node_struct*>(node_.Raw().first_child()),
+                                from, tag)
+                     : nullptr;
+  };
   uint64_t passed = 0;
   for (pugi::xml_node c(from); !IsNull(c); c = c.next_sibling()) {
     const char* name = c.name();
@@ -388,24 +392,27 @@ pugi::xml_node_struct* IXMLNode::WalkToChild(const char* tag) {
     uint64_t marks;
     const bool named = ChildNameIs(name, tag, local, marks);
     passed |= marks;
-    if (!named || !(ns_->empty() || NamespaceAccepts(*ns_, *ChildNamespace(c, name, local))))
+    if (!named) continue;
+    // A child without prefix or attributes under an element without prefix is in its namespace.
+    if (!ns_->empty() &&
+        !(local == name && OwnPrefixLength() == 0 && IsNull(c.first_attribute())) &&
+        !NamespaceAccepts(*ns_, *ChildNamespace(c, name, local)))
       continue;
     // The first match wins: one before the last match comes first.
     if (walkSkipped_ & mark)
-      if (pugi::xml_node_struct* earlier = WalkScan(first, from, tag)) return earlier;
+      if (pugi::xml_node_struct* before = earlier()) return before;
     walkSkipped_ |= passed;
     walkLast_ = std::bit_cast<pugi::xml_node_struct*>(c);
     return walkLast_;
   }
-  return (walkSkipped_ & mark) ? WalkScan(first, from, tag) : nullptr;
+  return (walkSkipped_ & mark) ? earlier() : nullptr;
 }
 
-xml::Node IXMLNode::AppendChildElement(const std::string& qualifiedName, const std::string* ns) {
+xml::Node IXMLNode::AppendChildElement(const std::string& qualifiedName) {
   if (doc_->Options & doNodeAutoIndent)
     node_.InsertText(doc_->Indentation(Depth() + 1), xml::Node());
-  // Same prefix and namespace as this element: nothing to declare.
-  bool declare = (doc_->Options & doNamespaceDecl) && !(ns == ns_ && HasOwnPrefix(qualifiedName));
-  xml::Node el = node_.InsertElement(qualifiedName, *ns, xml::Node(), declare);
+  // Under this element's prefix, in its namespace: nothing to declare.
+  xml::Node el = node_.InsertElement(qualifiedName, *ns_, xml::Node(), false);
   doc_->StructureChanged();
   return el;
 }
@@ -434,8 +441,10 @@ const ClassInfo* IXMLNode::RegisteredType(IXMLNodeList::Entry& e) {
 
 int IXMLNode::Depth() {
   if (depth_ < 0) {
+    xml::Node p = node_.Parent();
+    if (parent_ && p && parent_->node_ == p) return depth_ = parent_->Depth() + 1;
     depth_ = 0;
-    for (xml::Node p = node_.Parent(); p && p.IsElement(); p = p.Parent()) ++depth_;
+    for (; p && p.IsElement(); p = p.Parent()) ++depth_;
   }
   return depth_;
 }
@@ -520,7 +529,7 @@ std::string IXMLNode::GetMemberText(const char* tag) {
     } else {
       if (!(doc_->Options & doNodeAutoCreate)) NotFound(tag);
       xml::Node el = AppendChildElement(
-          OwnPrefixLength() == 0 ? std::string(tag) : std::string(node_.Prefix()) + ":" + tag, ns_);
+          OwnPrefixLength() == 0 ? std::string(tag) : std::string(node_.Prefix()) + ":" + tag);
       MakeTextChild(el, nullptr);
     }
     // What was made here was appended, or went inside the child: the walk's place still holds.

@@ -262,8 +262,9 @@ class IXMLNode {
   pugi::xml_node_struct* WalkToChild(const char* tag);
   pugi::xml_node_struct* WalkScan(pugi::xml_node_struct* from, pugi::xml_node_struct* to,
                                   const char* tag);
-  // Appends an element child to the document alone, indented as the document says.
-  xml::Node AppendChildElement(const std::string& qualifiedName, const std::string* ns);
+  // Appends an element child under this element's prefix to the document alone, indented as the
+  // document says.
+  xml::Node AppendChildElement(const std::string& qualifiedName);
   // Creates an element child at `before` (append when null), indenting as the document says.
   int CreateChildElement(const std::string& qualifiedName, const std::string* ns, xml::Node before);
   std::string ElementText(xml::Node element, IXMLNode* view);
