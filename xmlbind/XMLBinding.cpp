@@ -19,9 +19,8 @@ const ClassInfo kUnresolved = {};
 // A name matches a tag by its qualified name or by its local name.
 // Length of the prefix of a qualified name, 0 when it has none.
 inline size_t PrefixLength(const char* name) {
-  for (const char* p = name; *p; ++p)
-    if (*p == ':') return static_cast<size_t>(p - name);
-  return 0;
+  const char* colon = std::strchr(name, ':');
+  return colon ? static_cast<size_t>(colon - name) : 0;
 }
 
 inline bool EntryMatches(const IXMLNodeList::Entry& e, const char* tag) {
@@ -342,8 +341,8 @@ inline bool ChildNameIs(const char* name, const char* tag, const char*& local, u
     return true;
   }
   // The common start holds no colon, as tag has none.
-  while (*n && *n != ':') ++n;
-  if (!*n) {
+  n = *n ? std::strchr(n, ':') : nullptr;
+  if (!n) {
     local = name;
     marks = IXMLNodeList::NameMark(name);
     return false;
@@ -386,13 +385,14 @@ pugi::xml_node_struct* IXMLNode::WalkToChild(const char* tag) {
   };
   uint64_t passed = 0;
   for (pugi::xml_node c(from); !IsNull(c); c = c.next_sibling()) {
+    // Text has no name; a processing instruction's name only adds a mark.
     const char* name = c.name();
-    if (!name[0] || c.type() != pugi::node_element) continue;
+    if (!name[0]) continue;
     const char* local;
     uint64_t marks;
     const bool named = ChildNameIs(name, tag, local, marks);
     passed |= marks;
-    if (!named) continue;
+    if (!named || c.type() != pugi::node_element) continue;
     // A child without prefix or attributes under an element without prefix is in its namespace.
     if (!ns_->empty() &&
         !(local == name && OwnPrefixLength() == 0 && IsNull(c.first_attribute())) &&
