@@ -19,9 +19,8 @@ const ClassInfo kUnresolved = {};
 // A name matches a tag by its qualified name or by its local name.
 // Length of the prefix of a qualified name, 0 when it has none.
 inline size_t PrefixLength(const char* name) {
-  for (const char* p = name; *p; ++p)
-    if (*p == ':') return static_cast<size_t>(p - name);
-  return 0;
+  const char* colon = std::strchr(name, ':');
+  return colon ? static_cast<size_t>(colon - name) : 0;
 }
 
 inline bool EntryMatches(const IXMLNodeList::Entry& e, const char* tag) {
@@ -314,16 +313,108 @@ bool IXMLNode::HasOwnPrefix(const std::string& qualifiedName) {
 }
 
 const std::string* IXMLNode::ChildNamespace(const IXMLNodeList::Entry& e) {
+  return ChildNamespace(pugi::xml_node(e.node), e.name, e.local);
+}
+
+const std::string* IXMLNode::ChildNamespace(pugi::xml_node child, const char* name,
+                                            const char* local) {
   // Same prefix as this element and no declarations of its own: same namespace.
-  pugi::xml_node child(e.node);
   if (ns_) {
-    size_t len = e.local == e.name ? 0 : static_cast<size_t>(e.local - e.name - 1);
+    size_t len = local == name ? 0 : static_cast<size_t>(local - name - 1);
     if (len == OwnPrefixLength() &&
-        (len == 0 || std::strncmp(e.name, node_.Raw().name(), len) == 0) &&
-        !DeclaresNamespace(child))
+        (len == 0 || std::strncmp(name, node_.Raw().name(), len) == 0) && !DeclaresNamespace(child))
       return ns_;
   }
   return doc_->Intern(xml::Node(child).NamespaceURI());
+}
+
+namespace {
+// Whether an element's qualified name or its local part is tag (a name without a prefix), in one
+// pass over the name; also gives the name's marks.
+inline bool ChildNameIs(const char* name, const char* tag, const char*& local, uint64_t& marks) {
+  const char* n = name;
+  const char* t = tag;
+  while (*n && *n == *t) ++n, ++t;
+  if (!*n && !*t) {
+    local = name;
+    marks = IXMLNodeList::NameMark(name);
+    return true;
+  }
+  // The common start holds no colon, as tag has none.
+  n = *n ? std::strchr(n, ':') : nullptr;
+  if (!n) {
+    local = name;
+    marks = IXMLNodeList::NameMark(name);
+    return false;
+  }
+  local = n + 1;
+  marks = IXMLNodeList::NameMark(local) | IXMLNodeList::NameMark(name);
+  return std::strcmp(local, tag) == 0;
+}
+}  // namespace
+
+pugi::xml_node_struct* IXMLNode::WalkScan(pugi::xml_node_struct* from, pugi::xml_node_struct* to,
+                                          const char* tag) {
+  for (pugi::xml_node c(from); std::bit_cast<pugi::xml_node_struct*>(c) != to;
+       c = c.next_sibling()) {
+    const char* name = c.name();
+    if (!name[0] || c.type() != pugi::node_element) continue;
+    const char* local;
+    uint64_t marks;
+    if (ChildNameIs(name, tag, local, marks) &&
+        (ns_->empty() || NamespaceAccepts(*ns_, *ChildNamespace(c, name, local))))
+      return std::bit_cast<pugi::xml_node_struct*>(c);
+  }
+  return nullptr;
+}
+
+pugi::xml_node_struct* IXMLNode::WalkToChild(const char* tag) {
+  const uint64_t mark = IXMLNodeList::NameMark(tag);
+  if (walkAt_ != doc_->Structure()) {
+    walkLast_ = nullptr;
+    walkSkipped_ = 0;
+    walkAt_ = doc_->Structure();
+  }
+  pugi::xml_node_struct* from =
+      walkLast_ ? std::bit_cast<pugi::xml_node_struct*>(pugi::xml_node(walkLast_).next_sibling())
+                : std::bit_cast<pugi::xml_node_struct*>(node_.Raw().first_child());
+  auto earlier = [&] {
+    return walkLast_ ? WalkScan(std::bit_cast<pugi::xml_node_struct*>(node_.Raw().first_child()),
+                                from, tag)
+                     : nullptr;
+  };
+  uint64_t passed = 0;
+  for (pugi::xml_node c(from); !IsNull(c); c = c.next_sibling()) {
+    // Text has no name; a processing instruction's name only adds a mark.
+    const char* name = c.name();
+    if (!name[0]) continue;
+    const char* local;
+    uint64_t marks;
+    const bool named = ChildNameIs(name, tag, local, marks);
+    passed |= marks;
+    if (!named || c.type() != pugi::node_element) continue;
+    // A child without prefix or attributes under an element without prefix is in its namespace.
+    if (!ns_->empty() &&
+        !(local == name && OwnPrefixLength() == 0 && IsNull(c.first_attribute())) &&
+        !NamespaceAccepts(*ns_, *ChildNamespace(c, name, local)))
+      continue;
+    // The first match wins: one before the last match comes first.
+    if (walkSkipped_ & mark)
+      if (pugi::xml_node_struct* before = earlier()) return before;
+    walkSkipped_ |= passed;
+    walkLast_ = std::bit_cast<pugi::xml_node_struct*>(c);
+    return walkLast_;
+  }
+  return (walkSkipped_ & mark) ? earlier() : nullptr;
+}
+
+xml::Node IXMLNode::AppendChildElement(const std::string& qualifiedName) {
+  if (doc_->Options & doNodeAutoIndent)
+    node_.InsertText(doc_->Indentation(Depth() + 1), xml::Node());
+  // Under this element's prefix, in its namespace: nothing to declare.
+  xml::Node el = node_.InsertElement(qualifiedName, *ns_, xml::Node(), false);
+  doc_->StructureChanged();
+  return el;
 }
 
 const ClassInfo* IXMLNode::RegisteredType(IXMLNodeList::Entry& e) {
@@ -350,8 +441,10 @@ const ClassInfo* IXMLNode::RegisteredType(IXMLNodeList::Entry& e) {
 
 int IXMLNode::Depth() {
   if (depth_ < 0) {
+    xml::Node p = node_.Parent();
+    if (parent_ && p && parent_->node_ == p) return depth_ = parent_->Depth() + 1;
     depth_ = 0;
-    for (xml::Node p = node_.Parent(); p && p.IsElement(); p = p.Parent()) ++depth_;
+    for (; p && p.IsElement(); p = p.Parent()) ++depth_;
   }
   return depth_;
 }
@@ -427,6 +520,22 @@ void IXMLNode::SetElementText(xml::Node element, IXMLNode* view, const std::stri
 }
 
 std::string IXMLNode::GetMemberText(const char* tag) {
+  // No child list is held and no other view of this element can hold one: read the document.
+  if (!children_ && childOwner_ == this && !doc_->MayHaveTwins()) {
+    pugi::xml_node_struct* found = WalkToChild(tag);
+    std::string text;
+    if (found) {
+      text = ElementText(xml::Node(pugi::xml_node(found)), nullptr);
+    } else {
+      if (!(doc_->Options & doNodeAutoCreate)) NotFound(tag);
+      xml::Node el = AppendChildElement(
+          OwnPrefixLength() == 0 ? std::string(tag) : std::string(node_.Prefix()) + ":" + tag);
+      MakeTextChild(el, nullptr);
+    }
+    // What was made here was appended, or went inside the child: the walk's place still holds.
+    walkAt_ = doc_->Structure();
+    return text;
+  }
   int i = LookupChild(tag, nullptr);
   auto& e = childOwner_->children_->entries_[static_cast<size_t>(i)];
   return ElementText(xml::Node(pugi::xml_node(e.node)), e.view);

@@ -255,6 +255,16 @@ class IXMLNode {
   int LookupChild(const char* tag, const char* ns);
   const ClassInfo* RegisteredType(IXMLNodeList::Entry& e);
   const std::string* ChildNamespace(const IXMLNodeList::Entry& e);
+  const std::string* ChildNamespace(pugi::xml_node child, const char* name, const char* local);
+  // A text member read while no child list is held: the element child found by walking the
+  // document's siblings from the last match (null when absent), made when absent and the document
+  // auto-creates.
+  pugi::xml_node_struct* WalkToChild(const char* tag);
+  pugi::xml_node_struct* WalkScan(pugi::xml_node_struct* from, pugi::xml_node_struct* to,
+                                  const char* tag);
+  // Appends an element child under this element's prefix to the document alone, indented as the
+  // document says.
+  xml::Node AppendChildElement(const std::string& qualifiedName);
   // Creates an element child at `before` (append when null), indenting as the document says.
   int CreateChildElement(const std::string& qualifiedName, const std::string* ns, xml::Node before);
   std::string ElementText(xml::Node element, IXMLNode* view);
@@ -274,6 +284,11 @@ class IXMLNode {
   int depth_ = -1;                   // element ancestors, once known
   int ownPrefix_ = -1;               // length of the element's prefix, once known
   IXMLNode* parent_ = nullptr;
+  // Where WalkToChild goes on: after walkLast_ (from the first child when null), valid while the
+  // document's structure is walkAt_; walkSkipped_ marks the elements passed before it.
+  pugi::xml_node_struct* walkLast_ = nullptr;
+  uint64_t walkAt_ = 0;
+  uint64_t walkSkipped_ = 0;
   IXMLNode* childOwner_ = this;                   // list objects share their holder's child nodes
   std::optional<IXMLNodeList> children_;          // held in place: one allocation less per list
   std::vector<IXMLNodeCollection*> lists_;        // one per list member, made on first use

@@ -221,6 +221,15 @@ TEST_F(Frame, AutoIndentPutsLineBreaksBeforeCreatedElements) {
 
 // --- Text rules ---
 
+TEST_F(Frame, InstructionsAndCommentsNamedLikeAMemberAreNotIt) {
+  IXMLInfNFe* inf = Load("<ide><!--nNF--><?nNF 9?><cUF>35</cUF><?serie 2?><nNF>5</nNF></ide>");
+  IXMLIde* ide = inf->ide();
+  EXPECT_EQ(ide->nNF(), "5");
+  EXPECT_EQ(ide->cUF(), "35");  // before the last match
+  EXPECT_EQ(ide->serie(), "");  // absent, appended at the end
+  EXPECT_EQ(ElementNames(ide), "cUF nNF serie");
+}
+
 TEST_F(Frame, TextOfAnElement) {
   IXMLInfNFe* inf = Load(
       "<det nItem=\"1\"><prod><cEAN/><xProd> COXAO MOLE </xProd><cProd><![CDATA[A&B<1>]]></cProd>"
