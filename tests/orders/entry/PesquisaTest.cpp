@@ -366,4 +366,60 @@ TEST_F(PedidosTest, EachOrdersItemSumsAndSituationComeFromItsOwnItems) {
   }
 }
 
+// The client columns of each listed order: the client's name for the company, cut to 60
+// characters, and its number of billing species, which under the representative's minimum
+// value leaves an order incomplete unless the client has exactly one; two orders share a client.
+TEST_F(PedidosTest, EachOrdersClientNameAndSpeciesComeFromItsOwnClient) {
+  struct Caso {
+    int pedido;
+    std::string nome;
+    int especies;
+    const char* situacao;
+  };
+  const std::string longo(70, 'X');
+  Cliente(101, 11, "ACOUGUE CENTRAL LTDA");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET NOME_FANTAZIA = 'CENTRAL' WHERE CODIGO_CLIENTE = 101");
+  // Of no trade name: the legal name, longer than the column shows.
+  Cliente(102, 12, "FRIGOBAR");
+  Exec(
+      "UPDATE ZELTA_FIN.CLIENTE SET RAZAO_SOCIAL = :R, NOME_FANTAZIA = NULL WHERE"
+      " CODIGO_CLIENTE = 102",
+      {{"R", longo}});
+  Exec(
+      "UPDATE ZELTA_FIN.ESPECIE_COBRANCA_REPRES SET PEDIDO_MINIMO = 100 WHERE"
+      " CODIGO_REPRESENTANTE = 1 AND ID_ESPECIE_COBRANCA = 1");
+  for (auto [cliente, especie] : {std::pair{100, 1}, {101, 1}, {101, 2}})
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA)"
+        " VALUES (:C, :E)",
+        {{"C", cliente}, {"E", especie}});
+  const std::vector<Caso> casos = {
+      {2404, longo.substr(0, 60), 0, "Aprovado"},
+      {2403, longo.substr(0, 60), 0, "Incompleto"},
+      {2402, "CENTRAL", 2, "Incompleto"},
+      {2401, "MERCADO BOA VISTA", 1, "Aprovado"},
+  };
+  struct Linha {
+    int pedido, cliente;
+    double preco;
+  };
+  for (const Linha& l :
+       {Linha{2401, 100, 5}, Linha{2402, 101, 5}, Linha{2403, 102, 5}, Linha{2404, 102, 50}}) {
+    Pedido({.chave = l.pedido, .fechado = 1, .cliente = l.cliente});
+    Item(l.pedido, l.pedido, 2, l.preco);
+  }
+  Abre();
+  vcl::UserClick(lista->B_Localiza);
+  std::vector<int> esperados;
+  for (const Caso& c : casos) esperados.push_back(c.pedido);
+  EXPECT_EQ(Numeros(), esperados);
+  data::TDataSet& m = *lista->MainTable;
+  for (const Caso& c : casos) {
+    ASSERT_TRUE(m.Locate("NUMERO_PEDIDO", rtl::Variant(c.pedido))) << c.pedido;
+    EXPECT_EQ(m.FieldByName("NOME_FANTASIA_CLIENTE")->AsString(), c.nome) << c.pedido;
+    EXPECT_EQ(m.FieldByName("ESPCOB_CLIENTE")->AsInteger(), c.especies) << c.pedido;
+    EXPECT_EQ(m.FieldByName("SITUACAO_PED")->AsString(), c.situacao) << c.pedido;
+  }
+}
+
 }  // namespace
