@@ -34,6 +34,22 @@ std::string PedidosDoPeriodo() {
          " /*FILTRO_PEDIDO*/";
 }
 
+// The clients of the company's orders searched, each once, with its name for the company and
+// its number of billing species: many orders share a client, and a row per order would ask
+// for the same name and count again and again.
+std::string ClientesDoPeriodo() {
+  return "SELECT PEDIDO.CODIGO_CLIENTE,\n"
+         " SUBSTR(ZELTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(PEDIDO.CODIGO_CLIENTE,\n"
+         "   :CODIGO_EMPRESA), 1, 60) NOME,\n"
+         " (SELECT COUNT(*) FROM ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
+         "   WHERE EC.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE) ESPECIES\n"
+         " FROM ZELTA_VEN.PEDIDO PEDIDO\n"
+         " WHERE PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+         " /*FILTRO_DATA*/\n"
+         " /*FILTRO_PEDIDO*/\n"
+         " GROUP BY PEDIDO.CODIGO_CLIENTE\n";
+}
+
 // The company's orders searched with their item sums, in one grouped pass: the orders of the
 // period (and order number) are found first, by the period's index, and read in the order of
 // their keys, so that their items come grouped as they are read and no grouping sort is needed.
@@ -85,8 +101,7 @@ std::string Ramo() {
          " PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA, PEDIDO.DATA_CHEGADA, PEDIDO.DATA_CRIACAO,\n"
          " PEDIDO.DATA_FATURAMENTO, PEDIDO.DATA_EMBARQUE, PEDIDO.PREFERENCIA_FATURAMENTO,\n"
          " PEDIDO.CODIGO_CLIENTE, ECLI.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE,\n"
-         " SUBSTR(ZELTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(PEDIDO.CODIGO_CLIENTE,\n"
-         "   PEDIDO.CODIGO_EMPRESA), 1, 60) NOME_FANTASIA_CLIENTE,\n"
+         " NCL.NOME NOME_FANTASIA_CLIENTE,\n"
          " CLI.CGC CGC_CLIENTE, CLI.TIPO_PESSOA, CLI.CEP, CLI.CIDADE, CLI.UF,\n"
          " UFE.CODIGO_REGIAO_UF,\n"
          " PEDIDO.CODIGO_REPRESENTANTE, EREP.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE,\n"
@@ -140,8 +155,7 @@ std::string Ramo() {
          "   'D', 'Denegada', 'Divergente') SITUACAO_NOTA,\n"
          " NVL(NSP.NOTAS, 0) NOTA_SAIDA,\n"
          " NVL(ER.PEDIDO_MINIMO, 0) PEDIDO_MINIMO,\n"
-         " (SELECT COUNT(*) FROM ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
-         "   WHERE EC.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE) ESPCOB_CLIENTE,\n"
+         " NVL(NCL.ESPECIES, 0) ESPCOB_CLIENTE,\n"
          " NVL(PAR.CORTE_AUTOMATICO_PEDIDO, 0) CORTE_AUTOMATICO_PEDIDO, 0 PEDIDO_MIX,\n"
          " CASE WHEN :SOMENTE_AGUARDANDO_LIBERACAO = 1 AND NVL((SELECT "
          "F.PERMITE_LIBERAR_PRECO_VENDA\n"
@@ -191,6 +205,9 @@ std::string Ramo() {
          " LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA_REPRES ER\n"
          "   ON ER.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE\n"
          "  AND ER.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA\n"
+         " LEFT JOIN (" +
+         ClientesDoPeriodo() +
+         ") NCL ON NCL.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE\n"
          // The invoices of the period's orders, counted with the last of each in one pass.
          " LEFT JOIN (SELECT N2.SEQUENCIAL_PEDIDO, COUNT(*) NOTAS,\n"
          "   MAX(N2.SEQUENCIAL_NOTA_SAIDA) ULTIMA FROM ZELTA_MAT.NOTA_SAIDA N2\n"
