@@ -34,40 +34,61 @@ std::string PedidosDoPeriodo() {
          " /*FILTRO_PEDIDO*/";
 }
 
-// The item sums of the company's orders searched, in one grouped pass over their items: the
-// orders of the period (and order number) are found first, by the period's index, and only
-// their items are read; the company's history is not.
-std::string SomasItens() {
+// The clients of the company's orders searched, each once, with its name for the company and
+// its number of billing species: many orders share a client, and a row per order would ask
+// for the same name and count again and again.
+std::string ClientesDoPeriodo() {
+  return "SELECT PEDIDO.CODIGO_CLIENTE,\n"
+         " SUBSTR(ZELTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(PEDIDO.CODIGO_CLIENTE,\n"
+         "   :CODIGO_EMPRESA), 1, 60) NOME,\n"
+         " (SELECT COUNT(*) FROM ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
+         "   WHERE EC.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE) ESPECIES\n"
+         " FROM ZELTA_VEN.PEDIDO PEDIDO\n"
+         " WHERE PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+         " /*FILTRO_DATA*/\n"
+         " /*FILTRO_PEDIDO*/\n"
+         " GROUP BY PEDIDO.CODIGO_CLIENTE\n";
+}
+
+// The company's orders searched with their item sums, in one grouped pass: the orders of the
+// period (and order number) are found first, by the period's index, and read in the order of
+// their keys, so that their items come grouped as they are read and no grouping sort is needed.
+// Export orders are left out here, before their items are read. An order without items keeps
+// its row with sums of none.
+std::string PedidosComSomas() {
   const std::string comProduto = "CASE WHEN PR.SEQUENCIAL_PRODUTO IS NULL THEN NULL ELSE ";
   return std::string(
-             "SELECT IT.SEQUENCIAL_PEDIDO,\n"
+             "SELECT PEDIDO.SEQUENCIAL_PEDIDO,\n"
              " SUM(") +
          comProduto + ValorItem("NVL(TAB.CODIGO_INDICE, 0)") + " END) VALOR_TOTAL,\n SUM(" +
          comProduto + kPesoItem +
          " END) PESO,\n"
-         " COUNT(*) QUANTIA_ITENS,\n"
+         " COUNT(IT.SEQUENCIAL_ITEM_PEDIDO) QUANTIA_ITENS,\n"
          " SUM(CASE WHEN NVL(IT.EXPEDIDO, 0) > 0 THEN 1 ELSE 0 END) COUNT_EXPEDIDO,\n"
          " SUM(NVL(IT.QUANTIDADE_PESO, 0)) QUANTIDADE_PESO,\n"
          " SUM(NVL(IT.QUANTIDADE_EXPEDIDO, 0)) QUANTIDADE_EXPEDIDO,\n"
          " SUM(CASE WHEN IT.MODO_EMBARQUE = 'B' THEN 1 ELSE 0 END) MODO_EMBARQUE\n"
-         " FROM ZELTA_VEN.ITEM_PEDIDO IT\n"
-         " JOIN ZELTA_VEN.PEDIDO PEDIDO ON PEDIDO.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO\n"
+         " FROM ZELTA_VEN.PEDIDO PEDIDO\n"
+         " LEFT JOIN ZELTA_VEN.ITEM_PEDIDO IT ON IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO\n"
          " LEFT JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
          " LEFT JOIN ZELTA_VEN.TABELA_PRECO TAB\n"
          "   ON TAB.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO\n"
          " LEFT JOIN ZELTA.CONFIG_ZELTA CFG ON 1 = 1\n"
-         " WHERE IT.SEQUENCIAL_PEDIDO IN (" +
+         " WHERE PEDIDO.SEQUENCIAL_PEDIDO IN (" +
          PedidosDoPeriodo() +
          ")\n"
-         " GROUP BY IT.SEQUENCIAL_PEDIDO\n";
+         "   AND (:CONSULTA = 1 OR NOT EXISTS (SELECT 1 FROM ZELTA_VEN.CONTAINER CT\n"
+         "        WHERE CT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO))\n"
+         "   AND (:REGIAO_VENDA = 0 OR PEDIDO.SEQUENCIAL_REGIAO_VENDA = :REGIAO_VENDA)\n"
+         " GROUP BY PEDIDO.SEQUENCIAL_PEDIDO\n";
 }
 
-// The orders of the list with their own columns and descriptions, read in one pass over the
-// period's orders. The pass is read as it stands (NO_MERGE): merged into the selects around it,
-// the columns those read several times would each be worked out anew. Which of its orders the
-// user sees is decided on its rows, outside it: a server cannot tell how many orders the user's
-// rights keep, and guessing few inside the pass it would join every description by a full read
-// per order.
+// The orders of the list with their own columns, descriptions and item sums, read in one pass
+// driven by the searched orders with their sums, each order's own row found by its key. The pass is
+// read as it stands (NO_MERGE): merged into the selects around it, the columns those read several
+// times would each be worked out anew. Which of its orders the user sees is decided on its rows,
+// outside it: a server cannot tell how many orders the user's rights keep, and guessing few inside
+// the pass it would join every description by a full read per order.
 std::string Ramo() {
   return "SELECT /*+ NO_MERGE */ PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO,"
          " PEDIDO.CODIGO_EMPRESA,\n"
@@ -80,8 +101,7 @@ std::string Ramo() {
          " PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA, PEDIDO.DATA_CHEGADA, PEDIDO.DATA_CRIACAO,\n"
          " PEDIDO.DATA_FATURAMENTO, PEDIDO.DATA_EMBARQUE, PEDIDO.PREFERENCIA_FATURAMENTO,\n"
          " PEDIDO.CODIGO_CLIENTE, ECLI.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE,\n"
-         " SUBSTR(ZELTA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(PEDIDO.CODIGO_CLIENTE,\n"
-         "   PEDIDO.CODIGO_EMPRESA), 1, 60) NOME_FANTASIA_CLIENTE,\n"
+         " NCL.NOME NOME_FANTASIA_CLIENTE,\n"
          " CLI.CGC CGC_CLIENTE, CLI.TIPO_PESSOA, CLI.CEP, CLI.CIDADE, CLI.UF,\n"
          " UFE.CODIGO_REGIAO_UF,\n"
          " PEDIDO.CODIGO_REPRESENTANTE, EREP.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE,\n"
@@ -135,8 +155,7 @@ std::string Ramo() {
          "   'D', 'Denegada', 'Divergente') SITUACAO_NOTA,\n"
          " NVL(NSP.NOTAS, 0) NOTA_SAIDA,\n"
          " NVL(ER.PEDIDO_MINIMO, 0) PEDIDO_MINIMO,\n"
-         " (SELECT COUNT(*) FROM ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
-         "   WHERE EC.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE) ESPCOB_CLIENTE,\n"
+         " NVL(NCL.ESPECIES, 0) ESPCOB_CLIENTE,\n"
          " NVL(PAR.CORTE_AUTOMATICO_PEDIDO, 0) CORTE_AUTOMATICO_PEDIDO, 0 PEDIDO_MIX,\n"
          " CASE WHEN :SOMENTE_AGUARDANDO_LIBERACAO = 1 AND NVL((SELECT "
          "F.PERMITE_LIBERAR_PRECO_VENDA\n"
@@ -145,8 +164,16 @@ std::string Ramo() {
          "TO_NUMBER(ZELTA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO(PEDIDO.SEQUENCIAL_PEDIDO))"
          "\n"
          "   ELSE 0 END QTDE_AGUARDANDO_LIBERACAO,\n"
-         " 1 QTD_PEDIDOS, 0 SELECIONA\n"
-         " FROM ZELTA_VEN.PEDIDO PEDIDO\n"
+         " 1 QTD_PEDIDOS, 0 SELECIONA,\n"
+         " NVL(K.VALOR_TOTAL, 0) VALOR_TOTAL, NVL(K.PESO, 0) PESO,\n"
+         " NVL(K.QUANTIA_ITENS, 0) QUANTIA_ITENS, NVL(K.COUNT_EXPEDIDO, 0) COUNT_EXPEDIDO,\n"
+         " NVL(K.QUANTIDADE_PESO, 0) QUANTIDADE_PESO,\n"
+         " NVL(K.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDO,\n"
+         " NVL(K.MODO_EMBARQUE, 0) MODO_EMBARQUE\n"
+         " FROM (" +
+         PedidosComSomas() +
+         ") K\n"
+         " JOIN ZELTA_VEN.PEDIDO PEDIDO ON PEDIDO.SEQUENCIAL_PEDIDO = K.SEQUENCIAL_PEDIDO\n"
          " LEFT JOIN ZELTA.CONFIG_ZELTA CFG ON 1 = 1\n"
          " LEFT JOIN ZELTA_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA\n"
          " LEFT JOIN ZELTA_VEN.ROMANEIO ROMANEIO\n"
@@ -178,6 +205,9 @@ std::string Ramo() {
          " LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA_REPRES ER\n"
          "   ON ER.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE\n"
          "  AND ER.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA\n"
+         " LEFT JOIN (" +
+         ClientesDoPeriodo() +
+         ") NCL ON NCL.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE\n"
          // The invoices of the period's orders, counted with the last of each in one pass.
          " LEFT JOIN (SELECT N2.SEQUENCIAL_PEDIDO, COUNT(*) NOTAS,\n"
          "   MAX(N2.SEQUENCIAL_NOTA_SAIDA) ULTIMA FROM ZELTA_MAT.NOTA_SAIDA N2\n"
@@ -188,12 +218,7 @@ std::string Ramo() {
          "PEDIDO.SEQUENCIAL_PEDIDO\n"
          " LEFT JOIN ZELTA_MAT.NOTA_SAIDA NF ON NF.SEQUENCIAL_NOTA_SAIDA = NSP.ULTIMA\n"
          " WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0 AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-         "   AND (:CONSULTA = 1 OR NOT EXISTS (SELECT 1 FROM ZELTA_VEN.CONTAINER CT\n"
-         "        WHERE CT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO))\n"
-         "   AND (:REGIAO_VENDA = 0 OR PEDIDO.SEQUENCIAL_REGIAO_VENDA = :REGIAO_VENDA)\n"
          "   AND (:CODIGO_EQUIPE_VENDA = 0 OR EV.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA)\n"
-         " /*FILTRO_DATA*/\n"
-         " /*FILTRO_PEDIDO*/\n"
          " /*FILTRO_ROMANEIO*/\n";
 }
 
@@ -273,14 +298,9 @@ std::string SqlListaPedidos() {
          // it writes it at once, not element by element.
          " TO_CHAR(NVL(B.DATA_CRIACAO, B.DATA_EMISSAO), 'DD/MM/YYYY HH24:MI:SS')\n"
          "  DATA_CRIACAO_TRATADA\n"
-         " FROM (SELECT R.*, NVL(ITS.VALOR_TOTAL, 0) VALOR_TOTAL, NVL(ITS.PESO, 0) PESO,\n"
-         "  NVL(ITS.QUANTIA_ITENS, 0) QUANTIA_ITENS, NVL(ITS.COUNT_EXPEDIDO, 0) COUNT_EXPEDIDO,\n"
-         "  NVL(ITS.QUANTIDADE_PESO, 0) QUANTIDADE_PESO,\n"
-         "  NVL(ITS.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDO,\n"
-         "  NVL(ITS.MODO_EMBARQUE, 0) MODO_EMBARQUE\n"
          " FROM (" +
-         Ramo() + " ) R\n LEFT JOIN (" + SomasItens() +
-         " ) ITS ON ITS.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO) B) L\n"
+         Ramo() +
+         " ) B) L\n"
          " WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR L.QTDE_AGUARDANDO_LIBERACAO > 0)\n"
          "   AND ((" +
          ramoRegiao + "   ) OR (" + ramoEquipe +

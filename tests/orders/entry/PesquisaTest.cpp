@@ -318,4 +318,108 @@ INSTANTIATE_TEST_SUITE_P(
         CasoVisibilidade{"RegiaoEUsuario", 0, 1, 0, {2005, 2001}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// The item sums of each listed order and the situation they give: an order without items, one
+// being shipped, one shipped whole, one with an item of a product that is gone, a cancelled one;
+// an export order stays out of the list with its items.
+TEST_F(PedidosTest, EachOrdersItemSumsAndSituationComeFromItsOwnItems) {
+  struct Caso {
+    int pedido;
+    double valor, peso;
+    int itens, expedidos, embarqueB;
+    const char* situacao;
+  };
+  const std::vector<Caso> casos = {
+      {2306, 30, 3, 1, 0, 0, "Cancelado"}, {2304, 20, 2, 2, 0, 0, "Aprovado"},
+      {2303, 10, 5, 1, 1, 0, "Expedido"},  {2302, 37, 14, 2, 1, 1, "Em Expedição"},
+      {2301, 0, 0, 0, 0, 0, "Incompleto"},
+  };
+  Pedido({.chave = 2301});
+  Pedido({.chave = 2302, .fechado = 1});
+  Item(1, 2302, 10, 2.5);
+  Item(2, 2302, 4, 3, 1, "B");
+  Pedido({.chave = 2303, .fechado = 1});
+  Item(3, 2303, 5, 2, 1);
+  Pedido({.chave = 2304, .fechado = 1});
+  Item(4, 2304, 2, 10);
+  Item(5, 2304, 7, 1);
+  Exec(
+      "UPDATE ZELTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 999 WHERE SEQUENCIAL_ITEM_PEDIDO = 5");
+  Pedido({.chave = 2305, .fechado = 1});
+  Item(6, 2305, 8, 4);
+  Exec("INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO) VALUES (1, 2305)");
+  Pedido({.chave = 2306, .situacao = "C", .fechado = 1});
+  Item(7, 2306, 3, 10);
+  Abre();
+  vcl::UserClick(lista->B_Localiza);
+  std::vector<int> esperados;
+  for (const Caso& c : casos) esperados.push_back(c.pedido);
+  EXPECT_EQ(Numeros(), esperados);
+  data::TDataSet& m = *lista->MainTable;
+  for (const Caso& c : casos) {
+    ASSERT_TRUE(m.Locate("NUMERO_PEDIDO", rtl::Variant(c.pedido))) << c.pedido;
+    EXPECT_DOUBLE_EQ(m.FieldByName("VALOR_TOTAL")->AsFloat(), c.valor) << c.pedido;
+    EXPECT_DOUBLE_EQ(m.FieldByName("PESO")->AsFloat(), c.peso) << c.pedido;
+    EXPECT_EQ(m.FieldByName("QUANTIA_ITENS")->AsInteger(), c.itens) << c.pedido;
+    EXPECT_EQ(m.FieldByName("COUNT_EXPEDIDO")->AsInteger(), c.expedidos) << c.pedido;
+    EXPECT_EQ(m.FieldByName("MODO_EMBARQUE")->AsInteger(), c.embarqueB) << c.pedido;
+    EXPECT_EQ(m.FieldByName("SITUACAO_PED")->AsString(), c.situacao) << c.pedido;
+  }
+}
+
+// The client columns of each listed order: the client's name for the company, cut to 60
+// characters, and its number of billing species, which under the representative's minimum
+// value leaves an order incomplete unless the client has exactly one; two orders share a client.
+TEST_F(PedidosTest, EachOrdersClientNameAndSpeciesComeFromItsOwnClient) {
+  struct Caso {
+    int pedido;
+    std::string nome;
+    int especies;
+    const char* situacao;
+  };
+  const std::string longo(70, 'X');
+  Cliente(101, 11, "ACOUGUE CENTRAL LTDA");
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET NOME_FANTAZIA = 'CENTRAL' WHERE CODIGO_CLIENTE = 101");
+  // Of no trade name: the legal name, longer than the column shows.
+  Cliente(102, 12, "FRIGOBAR");
+  Exec(
+      "UPDATE ZELTA_FIN.CLIENTE SET RAZAO_SOCIAL = :R, NOME_FANTAZIA = NULL WHERE"
+      " CODIGO_CLIENTE = 102",
+      {{"R", longo}});
+  Exec(
+      "UPDATE ZELTA_FIN.ESPECIE_COBRANCA_REPRES SET PEDIDO_MINIMO = 100 WHERE"
+      " CODIGO_REPRESENTANTE = 1 AND ID_ESPECIE_COBRANCA = 1");
+  for (auto [cliente, especie] : {std::pair{100, 1}, {101, 1}, {101, 2}})
+    Exec(
+        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA)"
+        " VALUES (:C, :E)",
+        {{"C", cliente}, {"E", especie}});
+  const std::vector<Caso> casos = {
+      {2404, longo.substr(0, 60), 0, "Aprovado"},
+      {2403, longo.substr(0, 60), 0, "Incompleto"},
+      {2402, "CENTRAL", 2, "Incompleto"},
+      {2401, "MERCADO BOA VISTA", 1, "Aprovado"},
+  };
+  struct Linha {
+    int pedido, cliente;
+    double preco;
+  };
+  for (const Linha& l :
+       {Linha{2401, 100, 5}, Linha{2402, 101, 5}, Linha{2403, 102, 5}, Linha{2404, 102, 50}}) {
+    Pedido({.chave = l.pedido, .fechado = 1, .cliente = l.cliente});
+    Item(l.pedido, l.pedido, 2, l.preco);
+  }
+  Abre();
+  vcl::UserClick(lista->B_Localiza);
+  std::vector<int> esperados;
+  for (const Caso& c : casos) esperados.push_back(c.pedido);
+  EXPECT_EQ(Numeros(), esperados);
+  data::TDataSet& m = *lista->MainTable;
+  for (const Caso& c : casos) {
+    ASSERT_TRUE(m.Locate("NUMERO_PEDIDO", rtl::Variant(c.pedido))) << c.pedido;
+    EXPECT_EQ(m.FieldByName("NOME_FANTASIA_CLIENTE")->AsString(), c.nome) << c.pedido;
+    EXPECT_EQ(m.FieldByName("ESPCOB_CLIENTE")->AsInteger(), c.especies) << c.pedido;
+    EXPECT_EQ(m.FieldByName("SITUACAO_PED")->AsString(), c.situacao) << c.pedido;
+  }
+}
+
 }  // namespace
