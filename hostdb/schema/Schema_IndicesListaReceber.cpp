@@ -11,6 +11,16 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_FIN.IX_TITULO_RECEBER_EMISSAO",
      "CREATE INDEX ZELTA_FIN.IX_TITULO_RECEBER_EMISSAO ON ZELTA_FIN.TITULO_RECEBER"
      " (CODIGO_EMPRESA, CODIGO_INDICE, DATA_EMISSAO)"},
+    // The slip and inconsistency counts meet a company's titles by their keys, read here
+    // without the titles' rows.
+    {"ZELTA_FIN.IX_TITULO_RECEBER_EMPRESA_TITULO",
+     "CREATE INDEX ZELTA_FIN.IX_TITULO_RECEBER_EMPRESA_TITULO ON ZELTA_FIN.TITULO_RECEBER"
+     " (CODIGO_EMPRESA, SEQUENCIAL_TITULO_RECEBER)"},
+    // What the title functions the list calls on every row read of the title, with its key.
+    {"ZELTA_FIN.IX_TITULO_RECEBER_VALORES",
+     "CREATE INDEX ZELTA_FIN.IX_TITULO_RECEBER_VALORES ON ZELTA_FIN.TITULO_RECEBER"
+     " (SEQUENCIAL_TITULO_RECEBER, VALOR, VALOR_RECEBIDO, DATA_VENCIMENTO, MULTA, MORA_DIARIA,"
+     " SITUACAO, VALOR_LUCRO_PERDA)"},
 };
 
 }  // namespace

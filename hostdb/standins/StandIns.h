@@ -56,6 +56,13 @@ std::vector<SqlStandIn> PrintoutSqlStandIns();
 std::vector<SqlStandIn> BillingSqlStandIns();
 std::vector<SqlStandIn> OrderSqlStandIns();
 std::vector<SqlStandIn> ManifestSqlStandIns();
+// A receivable title's own row (T) for the functions that read it, the lists calling them on
+// every title: its key as a range of one value rather than an equality, so that the engine may
+// read the values from the index that holds them with the key (IX_TITULO_RECEBER_VALORES)
+// instead of the key's own index and then the row.
+inline constexpr const char* kTituloReceberDaChamada =
+    " FROM ZELTA_FIN.TITULO_RECEBER T"
+    " WHERE T.SEQUENCIAL_TITULO_RECEBER BETWEEN :TITULO AND :TITULO";
 // The inbound items' cost, conversion and unit value (StandInsNotaEntrada.cpp).
 std::vector<SqlStandIn> InboundItemSqlStandIns();
 // The inbound note's advances list (StandInsCompensacao.cpp).
@@ -159,7 +166,8 @@ void RegisterNFeTextoStandIns(data::TDatabase& db);
 // Trip monitoring's routines (StandInsMonitoramento.cpp); part of RegisterStandIns.
 void RegisterMonitoringStandIns(data::TDatabase& db);
 
-// The returns package of the returns wizard (StandInsDevolucaoPedido.cpp); part of RegisterStandIns.
+// The returns package of the returns wizard (StandInsDevolucaoPedido.cpp); part of
+// RegisterStandIns.
 void RegisterReturnStandIns(data::TDatabase& db);
 
 // The inbound-note list's and detail window's routines (StandInsNotaEntrada.cpp); part of

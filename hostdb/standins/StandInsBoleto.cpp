@@ -264,8 +264,8 @@ std::vector<SqlStandIn> SlipSqlStandIns() {
        {{"TITULO NUMBER", "DATA DATE"},
         1,
         "NUMBER",
-        "SELECT NVL(MAX(NVL(T.VALOR, 0) - NVL(T.VALOR_RECEBIDO, 0)), 0)"
-        " FROM ZELTA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO"}},
+        "SELECT NVL(MAX(NVL(T.VALOR, 0) - NVL(T.VALOR_RECEBIDO, 0)), 0)" +
+            std::string(kTituloReceberDaChamada)}},
       // Without a date, the due date: nothing is late.
       {"ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO",
        {{"TITULO NUMBER", "DATA DATE"},
@@ -275,8 +275,8 @@ std::vector<SqlStandIn> SlipSqlStandIns() {
         " + CASE WHEN TRUNC(:DATA) > TRUNC(T.DATA_VENCIMENTO)"
         " THEN (NVL(T.VALOR, 0) - NVL(T.VALOR_RECEBIDO, 0)) * NVL(T.MULTA, 0) / 100"
         " + (NVL(T.VALOR, 0) - NVL(T.VALOR_RECEBIDO, 0)) * NVL(T.MORA_DIARIA, 0) / 100"
-        " * (TRUNC(:DATA) - TRUNC(T.DATA_VENCIMENTO)) ELSE 0 END, 2)"
-        " FROM ZELTA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO"}},
+        " * (TRUNC(:DATA) - TRUNC(T.DATA_VENCIMENTO)) ELSE 0 END, 2)" +
+            std::string(kTituloReceberDaChamada)}},
   };
 }
 

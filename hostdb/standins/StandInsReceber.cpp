@@ -25,20 +25,19 @@ std::vector<SqlStandIn> ReceivableSqlStandIns() {
        {{"TITULO NUMBER", "DATA DATE", "INDICE NUMBER"},
         1,
         "NUMBER",
-        "SELECT NVL(MAX(NVL(T.VALOR_RECEBIDO, 0)), 0) FROM ZELTA_FIN.TITULO_RECEBER T"
-        " WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO"}},
+        std::string("SELECT NVL(MAX(NVL(T.VALOR_RECEBIDO, 0)), 0)") + kTituloReceberDaChamada}},
       {"ZELTA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO",
        {{"TITULO NUMBER"},
         -1,
         "NUMBER",
-        "SELECT NVL(MAX(CASE WHEN T.SITUACAO = 'C' THEN NVL(T.VALOR, 0) ELSE 0 END), 0)"
-        " FROM ZELTA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO"}},
+        "SELECT NVL(MAX(CASE WHEN T.SITUACAO = 'C' THEN NVL(T.VALOR, 0) ELSE 0 END), 0)" +
+            std::string(kTituloReceberDaChamada)}},
       {"ZELTA_FIN.VALOR_TITULO_LUCRO_PERDA",
        {{"TITULO NUMBER", "DATA DATE"},
         1,
         "NUMBER",
-        "SELECT NVL(MAX(NVL(T.VALOR, 0) + NVL(T.VALOR_LUCRO_PERDA, 0)), 0)"
-        " FROM ZELTA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO"}},
+        "SELECT NVL(MAX(NVL(T.VALOR, 0) + NVL(T.VALOR_LUCRO_PERDA, 0)), 0)" +
+            std::string(kTituloReceberDaChamada)}},
       // Written as a query: the account pickers call it on every account of a company, which
       // as a call of the host's code costs a round trip each on the server.
       {"ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS",
