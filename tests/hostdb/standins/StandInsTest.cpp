@@ -167,3 +167,56 @@ TEST(PrintoutFunctionsTest, PositionsRegistrationsNaturesAndTaxes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A situation letter's text, bound and read off a row of the statement: a document's by
+// default and under any other kind, an inbound note's under 'NE'; an unknown letter or none
+// has no text.
+TEST(SituacaoDocumentoTest, EachLetterHasItsKindsText) {
+  testsupport::HostDatabase host;
+  data::TDatabase& db = host.Db();
+  struct Caso {
+    const char* funcao;
+    const char* letra;
+    const char* tipo;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"ZELTA_NFE.DESCRICAO_SITUACAO", "A", nullptr, "Autorizada"},
+      {"ZELTA_NFE.DESCRICAO_SITUACAO", "A", "NE", "Aberta"},
+      {"ZELTA_NFE.DESCRICAO_SITUACAO", "A", "NF", "Autorizada"},
+      {"ZELTA_NFE.DESCRICAO_SITUACAO", "V", nullptr, "Validada"},
+      {"ZELTA_NFE.DESCRICAO_SITUACAO", "V", "NE", "Advertências"},
+      {"ZELTA_NFE.DESCRICAO_SITUACAO", "O", "NE", "Ag. Análise"},
+      {"ZELTA_NFE.DESCRICAO_SITUACAO", "O", nullptr, nullptr},
+      {"ZELTA_NFE.DESCRICAO_SITUACAO", "X", nullptr, "Uso Indevido"},
+      {"ZELTA_NFE.DESCRICAO_SITUACAO", nullptr, nullptr, nullptr},
+      {"ZELTA_FIS.PKG_CTE.DESCRICAO_SITUACAO", "E", nullptr, "Encerrada"},
+      {"ZELTA_FIS.PKG_CTE.DESCRICAO_SITUACAO", "D", nullptr, "Em Digitação"},
+      {"ZELTA_FIS.PKG_CTE.DESCRICAO_SITUACAO", "Z", nullptr, nullptr},
+  };
+  auto valor = [](const char* t) { return t ? rtl::Variant(std::string(t)) : rtl::Variant(); };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.funcao) + " " + (c.letra ? c.letra : "null") + " " +
+                 (c.tipo ? c.tipo : "-"));
+    const std::string argumentos = c.tipo ? "(L.LETRA, L.TIPO)" : "(L.LETRA)";
+    const std::string ligado = c.tipo ? "(:LETRA, :TIPO)" : "(:LETRA)";
+    for (const std::string& sql :
+         {"SELECT " + std::string(c.funcao) + ligado + " FROM DUAL",
+          "SELECT " + std::string(c.funcao) + argumentos +
+              " FROM (SELECT CAST(:LETRA AS VARCHAR2(1)) LETRA, CAST(:TIPO AS VARCHAR2(2)) TIPO"
+              " FROM DUAL) L"}) {
+      const rtl::Variant v =
+          sql.find(":TIPO") == std::string::npos
+              ? hostdb::Scalar(db, sql, {{"LETRA", valor(c.letra)}})
+              : hostdb::Scalar(db, sql, {{"LETRA", valor(c.letra)}, {"TIPO", valor(c.tipo)}});
+      if (c.texto)
+        EXPECT_EQ(v.IsNull() ? "<null>" : v.AsString(), c.texto) << sql;
+      else
+        EXPECT_TRUE(v.IsNull()) << sql << ": " << v.AsString();
+    }
+  }
+}
+
+}  // namespace
