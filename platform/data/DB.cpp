@@ -745,7 +745,7 @@ TRecordBuffer* TDataSet::NewRecord(bool inserted) {
   void* mem = arena_.allocate(sizeof(TRecordBuffer), alignof(TRecordBuffer));
   auto* r = new (mem) TRecordBuffer(&arena_);
   made_.push_back(r);
-  r->Values.resize(fields_.items_.size());
+  r->Values.AssignNulls(fields_.items_.size());
   r->Id = inserted ? kInsertedIds + nextInsertId_++ : nextId_++;
   return r;
 }
