@@ -742,10 +742,15 @@ void TDataSet::ClearFieldModified() {
 }
 
 TRecordBuffer* TDataSet::NewRecord(bool inserted) {
-  void* mem = arena_.allocate(sizeof(TRecordBuffer), alignof(TRecordBuffer));
+  // The record and its values in one block: one arena call a row.
+  static_assert(sizeof(TRecordBuffer) % alignof(rtl::Variant) == 0 &&
+                alignof(TRecordBuffer) >= alignof(rtl::Variant));
+  const size_t n = fields_.items_.size();
+  void* mem =
+      arena_.allocate(sizeof(TRecordBuffer) + n * sizeof(rtl::Variant), alignof(TRecordBuffer));
   auto* r = new (mem) TRecordBuffer(&arena_);
   made_.push_back(r);
-  r->Values.AssignNulls(fields_.items_.size());
+  r->Values.AdoptNulls(reinterpret_cast<rtl::Variant*>(r + 1), n);
   r->Id = inserted ? kInsertedIds + nextInsertId_++ : nextId_++;
   return r;
 }

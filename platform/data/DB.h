@@ -343,10 +343,10 @@ class TRowValues {
     Destroy();
     n_ = 0;
   }
-  // n null values.
-  void AssignNulls(size_t n) {
-    clear();
-    Room(n);
+  // n null values in the room at p, taken for this row (a row made empty).
+  void AdoptNulls(rtl::Variant* p, size_t n) {
+    p_ = p;
+    cap_ = n;
     for (; n_ < n; ++n_) std::construct_at(p_ + n_);
   }
   template <class It>
