@@ -297,10 +297,15 @@ class TFieldDefs {
 
 // ------------------------------------------------------------ record buffers
 // Keeps the blocks a dataset's arena gives back, so that reopening a query
-// reuses the memory of the last open instead of asking the system again.
+// reuses the memory of the last open instead of asking the system again; the
+// blocks of a dataset destroyed go to the next dataset of the same thread.
 class TBlockCache : public std::pmr::memory_resource {
  public:
   ~TBlockCache() override;
+  struct Block {
+    void* p;
+    size_t bytes, align;
+  };
 
  private:
   void* do_allocate(size_t bytes, size_t align) override;
@@ -308,10 +313,6 @@ class TBlockCache : public std::pmr::memory_resource {
   bool do_is_equal(const std::pmr::memory_resource& o) const noexcept override {
     return this == &o;
   }
-  struct Block {
-    void* p;
-    size_t bytes, align;
-  };
   std::vector<Block> free_;
 };
 
