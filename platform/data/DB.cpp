@@ -160,8 +160,69 @@ TFieldType FieldTypeFromDecl(const std::string& declType, int* size) {
 }
 
 // ------------------------------------------------------------ block cache
+namespace {
+
+// Blocks of datasets already gone, for the next dataset of the thread: a
+// window that makes its list's query anew on every search takes the blocks of
+// the last one instead of faulting fresh pages in. Bounded, oldest out first.
+struct SpareBlocks {
+  static constexpr size_t kMaxBytes = size_t(256) << 20;
+  std::vector<TBlockCache::Block> blocks;
+  size_t bytes = 0;
+  ~SpareBlocks();
+  void Keep(const TBlockCache::Block& b) {
+    if (b.bytes > kMaxBytes) {
+      ::operator delete(b.p, std::align_val_t(b.align));
+      return;
+    }
+    blocks.push_back(b);
+    bytes += b.bytes;
+    size_t drop = 0;
+    while (bytes > kMaxBytes) {
+      const TBlockCache::Block& old = blocks[drop++];
+      bytes -= old.bytes;
+      ::operator delete(old.p, std::align_val_t(old.align));
+    }
+    blocks.erase(blocks.begin(), blocks.begin() + static_cast<std::ptrdiff_t>(drop));
+  }
+  void* Take(size_t size, size_t align) {
+    for (size_t i = blocks.size(); i-- > 0;) {
+      if (blocks[i].bytes == size && blocks[i].align == align) {
+        void* p = blocks[i].p;
+        bytes -= size;
+        blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(i));
+        return p;
+      }
+    }
+    return nullptr;
+  }
+};
+
+// Plain, so it can still be read by a dataset that outlives the thread's spares
+// (a static one at exit): its blocks then go straight back to the system.
+thread_local bool spareBlocksGone = false;
+
+SpareBlocks::~SpareBlocks() {
+  for (const TBlockCache::Block& b : blocks) ::operator delete(b.p, std::align_val_t(b.align));
+  spareBlocksGone = true;
+}
+
+SpareBlocks* Spares() {
+  if (spareBlocksGone) return nullptr;
+  thread_local SpareBlocks spares;
+  return &spares;
+}
+
+}  // namespace
+
 TBlockCache::~TBlockCache() {
-  for (const Block& b : free_) ::operator delete(b.p, std::align_val_t(b.align));
+  SpareBlocks* spares = Spares();
+  for (const Block& b : free_) {
+    if (spares)
+      spares->Keep(b);
+    else
+      ::operator delete(b.p, std::align_val_t(b.align));
+  }
 }
 
 void* TBlockCache::do_allocate(size_t bytes, size_t align) {
@@ -172,6 +233,8 @@ void* TBlockCache::do_allocate(size_t bytes, size_t align) {
       return p;
     }
   }
+  if (SpareBlocks* spares = Spares())
+    if (void* p = spares->Take(bytes, align)) return p;
   return ::operator new(bytes, std::align_val_t(align));
 }
 
@@ -742,10 +805,15 @@ void TDataSet::ClearFieldModified() {
 }
 
 TRecordBuffer* TDataSet::NewRecord(bool inserted) {
-  void* mem = arena_.allocate(sizeof(TRecordBuffer), alignof(TRecordBuffer));
+  // The record and its values in one block: one arena call a row.
+  static_assert(sizeof(TRecordBuffer) % alignof(rtl::Variant) == 0 &&
+                alignof(TRecordBuffer) >= alignof(rtl::Variant));
+  const size_t n = fields_.items_.size();
+  void* mem =
+      arena_.allocate(sizeof(TRecordBuffer) + n * sizeof(rtl::Variant), alignof(TRecordBuffer));
   auto* r = new (mem) TRecordBuffer(&arena_);
   made_.push_back(r);
-  r->Values.resize(fields_.items_.size());
+  r->Values.AdoptNulls(reinterpret_cast<rtl::Variant*>(r + 1), n);
   r->Id = inserted ? kInsertedIds + nextInsertId_++ : nextId_++;
   return r;
 }

@@ -13,6 +13,7 @@
 // Errors raise EDatabaseError with the message the user would see.
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <memory_resource>
 #include <string>
@@ -296,10 +297,15 @@ class TFieldDefs {
 
 // ------------------------------------------------------------ record buffers
 // Keeps the blocks a dataset's arena gives back, so that reopening a query
-// reuses the memory of the last open instead of asking the system again.
+// reuses the memory of the last open instead of asking the system again; the
+// blocks of a dataset destroyed go to the next dataset of the same thread.
 class TBlockCache : public std::pmr::memory_resource {
  public:
   ~TBlockCache() override;
+  struct Block {
+    void* p;
+    size_t bytes, align;
+  };
 
  private:
   void* do_allocate(size_t bytes, size_t align) override;
@@ -307,11 +313,67 @@ class TBlockCache : public std::pmr::memory_resource {
   bool do_is_equal(const std::pmr::memory_resource& o) const noexcept override {
     return this == &o;
   }
-  struct Block {
-    void* p;
-    size_t bytes, align;
-  };
   std::vector<Block> free_;
+};
+
+// A row's values, one per field, in a block of its dataset's arena. The arena
+// gives nothing back before the dataset closes, so there is no growth path: a
+// row that needs more room than it has takes a new block.
+class TRowValues {
+ public:
+  explicit TRowValues(std::pmr::memory_resource* arena) : arena_(arena) {}
+  TRowValues(const TRowValues&) = delete;
+  TRowValues& operator=(const TRowValues& o) {
+    if (this != &o) assign(o.begin(), o.end());
+    return *this;
+  }
+  ~TRowValues() { Destroy(); }
+
+  size_t size() const { return n_; }
+  bool empty() const { return n_ == 0; }
+  rtl::Variant* data() { return p_; }
+  const rtl::Variant* data() const { return p_; }
+  rtl::Variant& operator[](size_t i) { return p_[i]; }
+  const rtl::Variant& operator[](size_t i) const { return p_[i]; }
+  rtl::Variant* begin() { return p_; }
+  rtl::Variant* end() { return p_ + n_; }
+  const rtl::Variant* begin() const { return p_; }
+  const rtl::Variant* end() const { return p_ + n_; }
+
+  void clear() {
+    Destroy();
+    n_ = 0;
+  }
+  // n null values in the room at p, taken for this row (a row made empty).
+  void AdoptNulls(rtl::Variant* p, size_t n) {
+    p_ = p;
+    cap_ = n;
+    for (; n_ < n; ++n_) std::construct_at(p_ + n_);
+  }
+  template <class It>
+  void assign(It first, It last) {
+    clear();
+    Room(static_cast<size_t>(std::distance(first, last)));
+    for (; first != last; ++first, ++n_) std::construct_at(p_ + n_, *first);
+  }
+
+ private:
+  void Room(size_t n) {
+    if (n <= cap_) return;
+    p_ = static_cast<rtl::Variant*>(
+        arena_->allocate(n * sizeof(rtl::Variant), alignof(rtl::Variant)));
+    cap_ = n;
+  }
+  // Only text and bytes own memory outside the arena; the rest need no destructor.
+  void Destroy() {
+    for (size_t i = 0; i < n_; ++i) {
+      rtl::VarType t = p_[i].Type();
+      if (t == rtl::VarType::Text || t == rtl::VarType::Bytes) std::destroy_at(p_ + i);
+    }
+  }
+  std::pmr::memory_resource* arena_;
+  rtl::Variant* p_ = nullptr;
+  size_t n_ = 0, cap_ = 0;
 };
 
 // One row held in memory. Old holds the values read from the database while
@@ -319,8 +381,8 @@ class TBlockCache : public std::pmr::memory_resource {
 // Rows live in their dataset's arena until it closes.
 struct TRecordBuffer {
   explicit TRecordBuffer(std::pmr::memory_resource* arena) : Values(arena), Old(arena) {}
-  std::pmr::vector<rtl::Variant> Values;
-  std::pmr::vector<rtl::Variant> Old;
+  TRowValues Values;
+  TRowValues Old;
   TUpdateStatus Status = usUnmodified;
   std::uint64_t Id = 0;
 };

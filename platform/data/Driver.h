@@ -98,7 +98,8 @@ class IStatement {
   virtual std::string ColumnText(int i) const = 0;
   virtual rtl::Bytes ColumnBlob(int i) const = 0;
   rtl::Variant ColumnValue(int i) const;
-  // The current row into values[sink.slot], one sink per column.
+  // The current row into values[sink.slot], one sink per column; the slots are a fresh
+  // row's nulls and each is written once at most.
   virtual void ReadRow(const ColumnSink* sinks, int count, rtl::Variant* values) const = 0;
 
   virtual const std::string& Sql() const = 0;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/data/ColumnStore.h"
@@ -98,6 +99,7 @@ class Core {
   sqlite3* db;
   std::function<void()> release;  // of the statements the SQL functions keep
   int stepping = 0;               // statements of this connection being stepped
+  bool utf8 = true;               // the database keeps its text as UTF-8
 };
 
 [[noreturn]] void Fail(sqlite3* db, int rc, const std::string& sql) {
@@ -251,8 +253,11 @@ class SqliteStatement : public IStatement {
           StoreFloat(out, sqlite3_value_double(v), t);
           break;
         case SQLITE_TEXT: {
-          const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-          StoreText(out, p, static_cast<size_t>(sqlite3_value_bytes(v)), t);
+          // The bytes as stored: asking for text would first copy a value that an
+          // expression made without a NUL at its end, only to end it with one.
+          const void* p = core_->utf8 ? sqlite3_value_blob(v) : sqlite3_value_text(v);
+          StoreText(out, static_cast<const char*>(p), static_cast<size_t>(sqlite3_value_bytes(v)),
+                    t);
           break;
         }
         case SQLITE_BLOB:
@@ -724,6 +729,13 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
   // Reads the schema now, while its blocks come from the schema heap.
   sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 0", nullptr, nullptr, nullptr);
   schemaRead.reset();
+  sqlite3_exec(
+      db, "PRAGMA encoding",
+      [](void* c, int, char** values, char**) {
+        static_cast<Core*>(c)->utf8 = values[0] && std::string_view(values[0]) == "UTF-8";
+        return 0;
+      },
+      core.get(), nullptr);
   OracleHooks oh;
   oh.callFunction = std::move(hooks.callFunction);
   oh.user = std::move(hooks.user);

@@ -217,78 +217,184 @@ double OracleRound(double value, int digits) {
   return rtl::RoundDecimal(value, digits, rtl::TieBreak::HalfAwayFromZero);
 }
 
-std::string OracleDateToChar(rtl::TDateTime date, const std::string& fmt) {
-  DateParts p = Split(date.Value);
-  std::string out;
-  bool fm = false;
+namespace {
+
+// The elements of a date model in order, read once: a list writes every row's
+// date with the same model.
+enum class DateEl {
+  Literal,
+  FM,
+  FX,
+  YYYY,
+  YYY,
+  YY,
+  Y,
+  MM,
+  DD,
+  DDD,
+  D,
+  Q,
+  J,
+  HH24,
+  HH12,
+  MI,
+  SS,
+  SSSSS,
+  AmPm,
+  Month,
+  Mon,
+  Day,
+  Dy,
+};
+
+struct DatePiece {
+  DateEl el;
+  std::string text;  // a literal's text, or the element as the model writes it (its case)
+};
+
+using DateModel = std::vector<DatePiece>;
+
+DateEl DateElementOf(const std::string& el) {
+  static const std::pair<const char*, DateEl> kKinds[] = {
+      {"FM", DateEl::FM},     {"FX", DateEl::FX},       {"YYYY", DateEl::YYYY},
+      {"RRRR", DateEl::YYYY}, {"YYY", DateEl::YYY},     {"YY", DateEl::YY},
+      {"RR", DateEl::YY},     {"Y", DateEl::Y},         {"MM", DateEl::MM},
+      {"DD", DateEl::DD},     {"DDD", DateEl::DDD},     {"D", DateEl::D},
+      {"Q", DateEl::Q},       {"J", DateEl::J},         {"HH24", DateEl::HH24},
+      {"HH", DateEl::HH12},   {"HH12", DateEl::HH12},   {"MI", DateEl::MI},
+      {"SS", DateEl::SS},     {"SSSSS", DateEl::SSSSS}, {"AM", DateEl::AmPm},
+      {"PM", DateEl::AmPm},   {"MONTH", DateEl::Month}, {"MON", DateEl::Mon},
+      {"DAY", DateEl::Day},   {"DY", DateEl::Dy}};
+  for (const auto& [name, kind] : kKinds)
+    if (el == name) return kind;
+  throw Exception("ORA-01821: date format not recognized");
+}
+
+DateModel ReadDateModel(const std::string& fmt) {
+  DateModel model;
+  auto literal = [&model](std::string_view text) {
+    if (model.empty() || model.back().el != DateEl::Literal)
+      model.push_back(DatePiece{DateEl::Literal, {}});
+    model.back().text += text;
+  };
   for (size_t i = 0; i < fmt.size();) {
     char c = fmt[i];
     if (c == '"') {
       size_t e = fmt.find('"', i + 1);
       if (e == std::string::npos) throw Exception("ORA-01821: date format not recognized");
-      out += fmt.substr(i + 1, e - i - 1);
+      literal(std::string_view(fmt).substr(i + 1, e - i - 1));
       i = e + 1;
       continue;
     }
     if (IsDateSeparator(c)) {
-      out.push_back(c);
+      literal(std::string_view(&fmt[i], 1));
       ++i;
       continue;
     }
     std::string el = MatchElement(fmt, i);
     if (el.empty()) throw Exception("ORA-01821: date format not recognized");
-    std::string model = fmt.substr(i, el.size());
+    model.push_back(DatePiece{DateElementOf(el), fmt.substr(i, el.size())});
     i += el.size();
-    int dow = rtl::DayOfWeek(rtl::TDateTime(std::floor(date.Value))) - 1;
-    if (el == "FM")
-      fm = !fm;
-    else if (el == "FX") {
-    } else if (el == "YYYY" || el == "RRRR")
-      out += Num(p.y, 4, fm);
-    else if (el == "YYY")
-      out += Num(p.y % 1000, 3, fm);
-    else if (el == "YY" || el == "RR")
-      out += Num(p.y % 100, 2, fm);
-    else if (el == "Y")
-      out += Num(p.y % 10, 1, fm);
-    else if (el == "MM")
-      out += Num(p.m, 2, fm);
-    else if (el == "DD")
-      out += Num(p.d, 2, fm);
-    else if (el == "DDD") {
-      out +=
-          Num(static_cast<long long>(std::floor(date.Value) - rtl::EncodeDate(p.y, 1, 1).Value) + 1,
-              3, fm);
-    } else if (el == "D")
-      out += Num(dow + 1, 1, fm);
-    else if (el == "Q")
-      out += Num((p.m - 1) / 3 + 1, 1, fm);
-    else if (el == "J")
-      out += Num(static_cast<long long>(std::floor(date.Value)) + 2415019, 7, fm);
-    else if (el == "HH24")
-      out += Num(p.hh, 2, fm);
-    else if (el == "HH" || el == "HH12")
-      out += Num(p.hh % 12 == 0 ? 12 : p.hh % 12, 2, fm);
-    else if (el == "MI")
-      out += Num(p.mi, 2, fm);
-    else if (el == "SS")
-      out += Num(p.ss, 2, fm);
-    else if (el == "SSSSS")
-      out += Num(p.hh * 3600 + p.mi * 60 + p.ss, 5, fm);
-    else if (el == "AM" || el == "PM")
-      out += p.hh < 12 ? "AM" : "PM";
-    else if (el == "MONTH")
-      out += PadName(CaseLike(model, kMonths[p.m - 1]), 9, fm);
-    else if (el == "MON")
-      out += CaseLike(model, kMonthsShort[p.m - 1]);
-    else if (el == "DAY")
-      out += PadName(CaseLike(model, kDays[dow]), 13, fm);
-    else if (el == "DY")
-      out += CaseLike(model, kDaysShort[dow]);
-    else
-      throw Exception("ORA-01821: date format not recognized");
+  }
+  return model;
+}
+
+// A date out of range is the error told before a model not recognized.
+DateModel ReadDateModel(const std::string& fmt, rtl::TDateTime date) {
+  try {
+    return ReadDateModel(fmt);
+  } catch (const Exception&) {
+    Split(date.Value);
+    throw;
+  }
+}
+
+std::string WriteDate(rtl::TDateTime date, const DateModel& model) {
+  DateParts p = Split(date.Value);
+  int dow = rtl::DayOfWeek(rtl::TDateTime(std::floor(date.Value))) - 1;
+  std::string out;
+  bool fm = false;
+  for (const DatePiece& piece : model) {
+    switch (piece.el) {
+      case DateEl::Literal:
+        out += piece.text;
+        break;
+      case DateEl::FM:
+        fm = !fm;
+        break;
+      case DateEl::FX:
+        break;
+      case DateEl::YYYY:
+        out += Num(p.y, 4, fm);
+        break;
+      case DateEl::YYY:
+        out += Num(p.y % 1000, 3, fm);
+        break;
+      case DateEl::YY:
+        out += Num(p.y % 100, 2, fm);
+        break;
+      case DateEl::Y:
+        out += Num(p.y % 10, 1, fm);
+        break;
+      case DateEl::MM:
+        out += Num(p.m, 2, fm);
+        break;
+      case DateEl::DD:
+        out += Num(p.d, 2, fm);
+        break;
+      case DateEl::DDD:
+        out += Num(
+            static_cast<long long>(std::floor(date.Value) - rtl::EncodeDate(p.y, 1, 1).Value) + 1,
+            3, fm);
+        break;
+      case DateEl::D:
+        out += Num(dow + 1, 1, fm);
+        break;
+      case DateEl::Q:
+        out += Num((p.m - 1) / 3 + 1, 1, fm);
+        break;
+      case DateEl::J:
+        out += Num(static_cast<long long>(std::floor(date.Value)) + 2415019, 7, fm);
+        break;
+      case DateEl::HH24:
+        out += Num(p.hh, 2, fm);
+        break;
+      case DateEl::HH12:
+        out += Num(p.hh % 12 == 0 ? 12 : p.hh % 12, 2, fm);
+        break;
+      case DateEl::MI:
+        out += Num(p.mi, 2, fm);
+        break;
+      case DateEl::SS:
+        out += Num(p.ss, 2, fm);
+        break;
+      case DateEl::SSSSS:
+        out += Num(p.hh * 3600 + p.mi * 60 + p.ss, 5, fm);
+        break;
+      case DateEl::AmPm:
+        out += p.hh < 12 ? "AM" : "PM";
+        break;
+      case DateEl::Month:
+        out += PadName(CaseLike(piece.text, kMonths[p.m - 1]), 9, fm);
+        break;
+      case DateEl::Mon:
+        out += CaseLike(piece.text, kMonthsShort[p.m - 1]);
+        break;
+      case DateEl::Day:
+        out += PadName(CaseLike(piece.text, kDays[dow]), 13, fm);
+        break;
+      case DateEl::Dy:
+        out += CaseLike(piece.text, kDaysShort[dow]);
+        break;
+    }
   }
   return out;
+}
+
+}  // namespace
+
+std::string OracleDateToChar(rtl::TDateTime date, const std::string& fmt) {
+  return WriteDate(date, ReadDateModel(fmt, date));
 }
 
 rtl::TDateTime OracleToDate(const std::string& text, const std::string& fmtIn) {
@@ -822,16 +928,38 @@ void FnRound(sqlite3_context* ctx, State&, int argc, Args a) {
   FnTruncRound(ctx, argc, a, true);
 }
 
+struct ToCharModel {
+  std::string text;
+  bool number = false;
+  DateModel date;
+};
+
 void FnToChar(sqlite3_context* ctx, State&, int argc, Args a) {
   if (IsNull(a[0])) return sqlite3_result_null(ctx);
   if (argc < 2 || IsNull(a[1])) {
     if (argc >= 2) return sqlite3_result_null(ctx);
     return ResultText(ctx, Text(a[0]));
   }
-  std::string fmt = Text(a[1]);
-  if (IsNumberModel(fmt)) return ResultText(ctx, OracleNumberToChar(Number(a[0]), fmt));
-  double d = IsNumeric(a[0]) ? Number(a[0]) : OracleToDate(Text(a[0]), "").Value;
-  ResultText(ctx, OracleDateToChar(rtl::TDateTime(d), fmt));
+  // The model is read once for a statement that writes every row with the same one.
+  auto* model = static_cast<const ToCharModel*>(sqlite3_get_auxdata(ctx, 1));
+  std::unique_ptr<ToCharModel> read;
+  if (!model) {
+    read = std::make_unique<ToCharModel>();
+    read->text = Text(a[1]);
+    read->number = IsNumberModel(read->text);
+    model = read.get();
+  }
+  if (model->number) {
+    ResultText(ctx, OracleNumberToChar(Number(a[0]), model->text));
+  } else {
+    rtl::TDateTime d(IsNumeric(a[0]) ? Number(a[0]) : OracleToDate(Text(a[0]), "").Value);
+    if (read) read->date = ReadDateModel(read->text, d);
+    ResultText(ctx, WriteDate(d, model->date));
+  }
+  // Last: the engine may drop what it is given at once.
+  if (read)
+    sqlite3_set_auxdata(ctx, 1, read.release(),
+                        [](void* p) { delete static_cast<ToCharModel*>(p); });
 }
 
 rtl::TDateTime SessionNow(const State& st) {

@@ -472,6 +472,19 @@ TEST_F(DialectTest, NumberFunctionsAndFormats) {
   }
 }
 
+// A statement reads its date model once: a model that changes from row to row, or from one
+// run of the statement to the next, must still write each row with its own.
+TEST_F(DialectTest, EachRowIsWrittenWithItsOwnDateModel) {
+  EXPECT_EQ(db.Run("SELECT TO_CHAR(SYSDATE, X.M) FROM (SELECT 1 K, 'DD/MM/YYYY' M FROM DUAL "
+                   "UNION ALL SELECT 2, 'HH24:MI' FROM DUAL UNION ALL SELECT 3, "
+                   "'FMDD \"de\" month' FROM DUAL) X ORDER BY X.K"),
+            "17/12/2026;14:35;17 de dezembro");
+  const std::pair<const char*, const char*> runs[] = {
+      {"DD/MM/YYYY", "17/12/2026"}, {"HH24:MI", "14:35"}, {"YYYYMMDD", "20261217"}};
+  for (const auto& [model, text] : runs)
+    EXPECT_EQ(db.Run("SELECT TO_CHAR(SYSDATE, :M) FROM DUAL", {{"M", model}}), text) << model;
+}
+
 TEST_F(DialectTest, DatesAreDayNumbersAndRoundTripThroughFormats) {
   RunCases(
       db,
