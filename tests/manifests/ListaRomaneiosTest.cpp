@@ -718,4 +718,36 @@ TEST_F(ListaRomaneiosTest, EachRowDerivesItsBillingAndTraceabilityFromItsOwnRows
   }
 }
 
+// An invoice written without an order counts for its manifest and leaves the manifest's orders
+// without invoice counted as unbilled.
+TEST_F(ListaRomaneiosTest, AnInvoiceWithoutOrderHidesNoUnbilledOrder) {
+  for (int chave : {51, 52}) {
+    Romaneio({.chave = chave});
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO,"
+        " SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO) VALUES (ZELTA_MAT.SQ_NOTA_SAIDA.NEXTVAL, 1,"
+        " 'I', NULL, :R)",
+        {{"R", chave}});
+  }
+  Item(Pedido({.chave = 1, .cliente = 10, .romaneio = 51}), {});
+  Item(Pedido({.chave = 2, .cliente = 10, .romaneio = 52}), {.rotulo = "CANCELADO"});
+  data::TQuery q(&db());
+  MontaConsultaRomaneios(q);
+  q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(1);
+  q.ParamByName("DATA_INICIAL")->SetAsDate(kHoje);
+  q.ParamByName("DATA_FINAL")->SetAsDate(kHoje);
+  q.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(0);
+  q.ParamByName("SITUACAO")->SetAsString("A");
+  q.Open();
+  std::vector<std::string> linhas;
+  for (; !q.Eof(); q.Next()) {
+    std::string linha = q.FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
+    for (const char* campo : {"SEQUENCIAL_NOTASAIDA", "ALTERA_TRANSBORDO", "CONSULTA_SEFAZ",
+                              "POSSUI_PEDIDO_SEM_FATURAR"})
+      linha += "|" + q.FieldByName(campo)->AsString();
+    linhas.push_back(linha);
+  }
+  EXPECT_EQ(linhas, (std::vector<std::string>{"52|1|1|1|0", "51|1|1|1|1"}));
+}
+
 }  // namespace
