@@ -46,6 +46,16 @@ class ListaRomaneiosTest : public RomaneioTest {
         "INSERT INTO ZELTA_VEN.MOTIVO_CANCELAMENTO_ROMANEIO (ID_MOTIVO_CANCELAMENTO, DESCRICAO)"
         " VALUES (3, '   ')");
   }
+  // The list of today's open manifests of company 1, as the window asks for it.
+  void AbreListaDeHoje(data::TQuery& q) {
+    MontaConsultaRomaneios(q);
+    q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(1);
+    q.ParamByName("DATA_INICIAL")->SetAsDate(kHoje);
+    q.ParamByName("DATA_FINAL")->SetAsDate(kHoje);
+    q.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(0);
+    q.ParamByName("SITUACAO")->SetAsString("A");
+    q.Open();
+  }
   void PodeCancelar(const char* usuario = "MSILVA") {
     Exec(
         "INSERT INTO ZELTA_VEN.PERMISSAO_CANCELAR_ROMANEIO (CODIGO_EMPRESA, USUARIO)"
@@ -697,13 +707,7 @@ TEST_F(ListaRomaneiosTest, EachRowDerivesItsBillingAndTraceabilityFromItsOwnRows
       {33, "1|0|0|1|0|0|Pendente"}, {32, "1|1|0|1|6|2|Enviado"}, {31, "0|0|0|0|0|0|N/A"},
   };
   data::TQuery q(&db());
-  MontaConsultaRomaneios(q);
-  q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(1);
-  q.ParamByName("DATA_INICIAL")->SetAsDate(kHoje);
-  q.ParamByName("DATA_FINAL")->SetAsDate(kHoje);
-  q.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(0);
-  q.ParamByName("SITUACAO")->SetAsString("A");
-  q.Open();
+  AbreListaDeHoje(q);
   ASSERT_EQ(q.RecordCount(), static_cast<int>(std::size(casos)));  // not the transshipment
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.chave);
@@ -732,13 +736,7 @@ TEST_F(ListaRomaneiosTest, AnInvoiceWithoutOrderHidesNoUnbilledOrder) {
   Item(Pedido({.chave = 1, .cliente = 10, .romaneio = 51}), {});
   Item(Pedido({.chave = 2, .cliente = 10, .romaneio = 52}), {.rotulo = "CANCELADO"});
   data::TQuery q(&db());
-  MontaConsultaRomaneios(q);
-  q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(1);
-  q.ParamByName("DATA_INICIAL")->SetAsDate(kHoje);
-  q.ParamByName("DATA_FINAL")->SetAsDate(kHoje);
-  q.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(0);
-  q.ParamByName("SITUACAO")->SetAsString("A");
-  q.Open();
+  AbreListaDeHoje(q);
   std::vector<std::string> linhas;
   for (; !q.Eof(); q.Next()) {
     std::string linha = q.FieldByName("SEQUENCIAL_ROMANEIO")->AsString();

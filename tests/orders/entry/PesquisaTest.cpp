@@ -318,10 +318,24 @@ INSTANTIATE_TEST_SUITE_P(
         CasoVisibilidade{"RegiaoEUsuario", 0, 1, 0, {2005, 2001}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// The search of today's orders, whose rows must be the cases' orders in the cases' order.
+class ListaDosCasos : public PedidosTest {
+ protected:
+  template <class Casos>
+  data::TDataSet& Procura(const Casos& casos) {
+    Abre();
+    vcl::UserClick(lista->B_Localiza);
+    std::vector<int> esperados;
+    for (const auto& c : casos) esperados.push_back(c.pedido);
+    EXPECT_EQ(Numeros(), esperados);
+    return *lista->MainTable;
+  }
+};
+
 // The item sums of each listed order and the situation they give: an order without items, one
 // being shipped, one shipped whole, one with an item of a product that is gone, a cancelled one;
 // an export order stays out of the list with its items.
-TEST_F(PedidosTest, EachOrdersItemSumsAndSituationComeFromItsOwnItems) {
+TEST_F(ListaDosCasos, EachOrdersItemSumsAndSituationComeFromItsOwnItems) {
   struct Caso {
     int pedido;
     double valor, peso;
@@ -349,12 +363,7 @@ TEST_F(PedidosTest, EachOrdersItemSumsAndSituationComeFromItsOwnItems) {
   Exec("INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO) VALUES (1, 2305)");
   Pedido({.chave = 2306, .situacao = "C", .fechado = 1});
   Item(7, 2306, 3, 10);
-  Abre();
-  vcl::UserClick(lista->B_Localiza);
-  std::vector<int> esperados;
-  for (const Caso& c : casos) esperados.push_back(c.pedido);
-  EXPECT_EQ(Numeros(), esperados);
-  data::TDataSet& m = *lista->MainTable;
+  data::TDataSet& m = Procura(casos);
   for (const Caso& c : casos) {
     ASSERT_TRUE(m.Locate("NUMERO_PEDIDO", rtl::Variant(c.pedido))) << c.pedido;
     EXPECT_DOUBLE_EQ(m.FieldByName("VALOR_TOTAL")->AsFloat(), c.valor) << c.pedido;
@@ -369,7 +378,7 @@ TEST_F(PedidosTest, EachOrdersItemSumsAndSituationComeFromItsOwnItems) {
 // The client columns of each listed order: the client's name for the company, cut to 60
 // characters, and its number of billing species, which under the representative's minimum
 // value leaves an order incomplete unless the client has exactly one; two orders share a client.
-TEST_F(PedidosTest, EachOrdersClientNameAndSpeciesComeFromItsOwnClient) {
+TEST_F(ListaDosCasos, EachOrdersClientNameAndSpeciesComeFromItsOwnClient) {
   struct Caso {
     int pedido;
     std::string nome;
@@ -408,12 +417,7 @@ TEST_F(PedidosTest, EachOrdersClientNameAndSpeciesComeFromItsOwnClient) {
     Pedido({.chave = l.pedido, .fechado = 1, .cliente = l.cliente});
     Item(l.pedido, l.pedido, 2, l.preco);
   }
-  Abre();
-  vcl::UserClick(lista->B_Localiza);
-  std::vector<int> esperados;
-  for (const Caso& c : casos) esperados.push_back(c.pedido);
-  EXPECT_EQ(Numeros(), esperados);
-  data::TDataSet& m = *lista->MainTable;
+  data::TDataSet& m = Procura(casos);
   for (const Caso& c : casos) {
     ASSERT_TRUE(m.Locate("NUMERO_PEDIDO", rtl::Variant(c.pedido))) << c.pedido;
     EXPECT_EQ(m.FieldByName("NOME_FANTASIA_CLIENTE")->AsString(), c.nome) << c.pedido;
