@@ -49,6 +49,62 @@ std::string Quote(const std::string& s) {
   return q + "'";
 }
 
+std::string LeArquivo(const fs::path& p) {
+  std::ifstream in(p);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A virtual X display of the test's own. Xvfb takes the first free number itself and writes it
+// once it takes connections, so the same test run by both engines' suites at once never races
+// another for a number, and no host starts before its display is up.
+class TelaVirtual {
+ public:
+  explicit TelaVirtual(const fs::path& erros) {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    const std::string fd = std::to_string(fds[1]);
+    const std::string arquivo = erros.string();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(fds[0]);
+      int saida = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      int nada = ::open("/dev/null", O_RDONLY);
+      if (saida >= 0) ::dup2(saida, 2);
+      if (nada >= 0) ::dup2(nada, 0);
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", nullptr);
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    std::string numero;
+    pollfd p{fds[0], POLLIN, 0};
+    // A loaded machine starts it slowly; a minute without a number is a failure.
+    while (pid_ > 0 && ::poll(&p, 1, 60000) > 0) {
+      char c;
+      if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+      numero += c;
+    }
+    ::close(fds[0]);
+    if (!numero.empty()) nome_ = ":" + numero;
+  }
+  ~TelaVirtual() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  TelaVirtual(const TelaVirtual&) = delete;
+  TelaVirtual& operator=(const TelaVirtual&) = delete;
+
+  // ":N", or empty when the display did not start.
+  const std::string& Nome() const { return nome_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string nome_;
+};
+
+bool HaXvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
+
 class HostProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -743,24 +799,21 @@ TEST_F(HostProgramTest, AModuleUnloadedByTheHostLeavesNoLeak) {
 #if !defined(ZELTA_SANITIZED_BUILD)
   checker += " LD_PRELOAD=liblsan.so.0";  // the sanitized build checks for leaks by itself
 #endif
-  std::vector<std::pair<const char*, std::string>> displays = {{"offscreen", checker}};
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") == 0)
-    // xvfb-run -a takes the first free display from its start, and two started at once can
-    // take the same one: each test process starts its search elsewhere.
-    displays.push_back({"X display", "xvfb-run -a -n " + std::to_string(100 + ::getpid() % 5000) +
-                                         " env QT_QPA_PLATFORM=xcb " + checker});
-  for (const auto& [display, env] : displays) {
+  for (bool x : {false, true}) {
+    if (x && !HaXvfb()) continue;
     for (const char* module : {FATMOD_MODULE, ROMMOD_MODULE}) {
-      SCOPED_TRACE(std::string(display) + " " + module);
-      Result r;
-      // A virtual display that was not yet taking connections is that display's fault, not the
-      // module's: try it again, a few times.
-      for (int tentativa = 0; tentativa < 3; ++tentativa) {
-        fs::remove(dbFile_);
-        r = Host({"--database", dbFile_, "--create-demo", "--module", module, "--call", "LibExit"},
-                 kPassword, env);
-        if (r.err.find("could not connect to display") == std::string::npos) break;
+      SCOPED_TRACE(std::string(x ? "X display " : "offscreen ") + module);
+      std::unique_ptr<TelaVirtual> tela;
+      std::string env = checker;
+      if (x) {
+        tela = std::make_unique<TelaVirtual>(dir_ / "xvfb.txt");
+        ASSERT_FALSE(tela->Nome().empty()) << LeArquivo(dir_ / "xvfb.txt");
+        env = "-u XAUTHORITY DISPLAY=" + tela->Nome() + " QT_QPA_PLATFORM=xcb " + checker;
       }
+      fs::remove(dbFile_);
+      Result r = Host(
+          {"--database", dbFile_, "--create-demo", "--module", module, "--call", "LibExit"},
+          kPassword, env);
       if (r.err.find("cannot be preloaded") != std::string::npos ||
           r.err.find("LeakSanitizer has encountered a fatal error") != std::string::npos)
         GTEST_SKIP() << "no leak checker here: " << r.err;
@@ -773,18 +826,16 @@ TEST_F(HostProgramTest, AModuleUnloadedByTheHostLeavesNoLeak) {
 // The demo run under a virtual display, in a session without a runtime folder (as xvfb-run
 // over a plain login gives): both modules start and end without a warning of Qt's on stderr.
 TEST_F(HostProgramTest, TheModulesUnderAVirtualDisplayPrintNoQtWarning) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
-  const std::string env = "xvfb-run -a -n " + std::to_string(200 + ::getpid() % 5000) +
-                          " env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=xcb";
+  if (!HaXvfb()) GTEST_SKIP() << "no Xvfb";
   for (const char* module : {FATMOD_MODULE, ROMMOD_MODULE}) {
     SCOPED_TRACE(module);
-    Result r;
-    for (int tentativa = 0; tentativa < 3; ++tentativa) {
-      fs::remove(dbFile_);
-      r = Host({"--database", dbFile_, "--create-demo", "--module", module, "--call", "LibExit"},
-               kPassword, env);
-      if (r.err.find("could not connect to display") == std::string::npos) break;
-    }
+    TelaVirtual tela(dir_ / "xvfb.txt");
+    ASSERT_FALSE(tela.Nome().empty()) << LeArquivo(dir_ / "xvfb.txt");
+    fs::remove(dbFile_);
+    Result r = Host(
+        {"--database", dbFile_, "--create-demo", "--module", module, "--call", "LibExit"},
+        kPassword,
+        "-u XDG_RUNTIME_DIR -u XAUTHORITY DISPLAY=" + tela.Nome() + " QT_QPA_PLATFORM=xcb");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     // Every line is the host's own ("zelta_host: ..."); Qt's would start otherwise.
     std::istringstream linhas(r.err);
