@@ -55,6 +55,12 @@ void PreparaPainelNotas(data::TQuery& q) {
 }
 
 void PreparaConsultaNFe(data::TQuery& q) {
+  // The letter of an invoice that has none yet: held back by a divergence, or still pending.
+  const std::string semLetra =
+      "CASE WHEN EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA_DIVERGENCIA D\n"
+      "                   WHERE D.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)\n"
+      "                 THEN 'D' ELSE 'P' END";
+  const std::string marcadas = "(SELECT CARACTER FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0)";
   // The invoices and the returns in one pass: a return (an invoice with a return record) goes
   // back to its supplier, or to the client when it names none.
   q.SetSQLText(
@@ -62,11 +68,9 @@ void PreparaConsultaNFe(data::TQuery& q) {
       "  FROM (SELECT CASE WHEN DV.SEQUENCIAL_NOTA_DEVOLUCAO IS NOT NULL THEN 'Devolução'\n"
       "                    WHEN N.ORIGEM = 'M' THEN 'Avulsa' ELSE 'Faturamento' END ORIGEM_DOC,\n"
       "               N.SEQUENCIAL_ROMANEIO, NF.MODELO, N.ESPECIE, N.SERIE, N.NOTA_SAIDA,\n"
-      "               NVL(N.SITUACAO, CASE WHEN EXISTS (SELECT 1\n"
-      "                                         FROM ZELTA_MAT.NOTA_SAIDA_DIVERGENCIA D\n"
-      "                                        WHERE D.SEQUENCIAL_NOTA_SAIDA =\n"
-      "                                              N.SEQUENCIAL_NOTA_SAIDA)\n"
-      "                                   THEN 'D' ELSE 'P' END) SITUACAO_NOTA,\n"
+      "               NVL(N.SITUACAO, " +
+      semLetra +
+      ") SITUACAO_NOTA,\n"
       "               ZELTA_NFE.DESCRICAO_SITUACAO(NVL(NF.SITUACAO, N.SITUACAO)) DESC_SITUACAO,\n"
       "               CASE WHEN NF.FORMA_EMISSAO = 1 THEN 'Normal' ELSE 'Contingência' END\n"
       "                 DESC_FORMA_EMISSAO,\n"
@@ -88,8 +92,13 @@ void PreparaConsultaNFe(data::TQuery& q) {
       "            ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
       "         WHERE N.CODIGO_EMPRESA = :EMPRESA\n"
       "           AND N.DATA_EMISSAO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
-      "           AND NF.CHAVE_ACESSO IS NOT NULL) X\n"
-      " WHERE X.SITUACAO_NOTA IN (SELECT CARACTER FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+      "           AND NF.CHAVE_ACESSO IS NOT NULL\n"
+      // SITUACAO_NOTA in the ticked letters, asked of the invoice's own letter where it has one:
+      // the server knows how many invoices carry each letter, not how many a computed one
+      // passes, and guessing a few hundred it fetched each one's NF-e by its key.
+      "           AND (N.SITUACAO IN " +
+      marcadas + "\n                OR N.SITUACAO IS NULL AND " + semLetra + " IN " + marcadas +
+      ")) X\n"
       " ORDER BY X.DATA_EMISSAO DESC, X.NOTA_SAIDA DESC");
   q.SetCachedUpdates(true);  // ticks only; never applied
 }
