@@ -120,6 +120,12 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_FIN.IX_TITULO_PAGAR_EMPRESA_TITULO",
      "CREATE INDEX ZELTA_FIN.IX_TITULO_PAGAR_EMPRESA_TITULO"
      " ON ZELTA_FIN.TITULO_PAGAR (CODIGO_EMPRESA, SEQUENCIAL_TITULO_PAGAR)"},
+    // With the key and the note: the list's sales-order summary finds the company's titles and
+    // their notes in the index alone instead of reading each title's row for its note.
+    {"ZELTA_FIN.IX_TITULO_PAGAR_EMPRESA_NOTA",
+     "CREATE INDEX ZELTA_FIN.IX_TITULO_PAGAR_EMPRESA_NOTA"
+     " ON ZELTA_FIN.TITULO_PAGAR (CODIGO_EMPRESA, SEQUENCIAL_TITULO_PAGAR, "
+     "SEQUENCIAL_NOTA_ENTRADA)"},
     // What the title functions the list calls on every row read of the title, with its key.
     {"ZELTA_FIN.IX_TITULO_PAGAR_VALORES",
      "CREATE INDEX ZELTA_FIN.IX_TITULO_PAGAR_VALORES ON ZELTA_FIN.TITULO_PAGAR"
