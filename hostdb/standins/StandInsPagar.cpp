@@ -39,8 +39,10 @@ std::string Aberto() {
 }  // namespace
 
 std::vector<SqlStandIn> PayableSqlStandIns() {
+  // The key as a range of one value, so that the engine reads the values from the index that
+  // holds them with the key (IX_TITULO_PAGAR_VALORES) instead of the key's index and the row.
   const std::string titulo =
-      " FROM ZELTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :TITULO";
+      " FROM ZELTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR BETWEEN :TITULO AND :TITULO";
   return {
       {"ZELTA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO",
        {{"TITULO NUMBER", "DATA DATE", "INDICE NUMBER"},
@@ -52,6 +54,7 @@ std::vector<SqlStandIn> PayableSqlStandIns() {
       {"ZELTA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO",
        {{"TITULO NUMBER", "DATA DATE"}, 1, "NUMBER", "SELECT " + Aberto() + titulo}},
       // The fine and the interest from the day after the due date, the discount up to its day.
+      // The open value is read twice: NO_MERGE keeps it worked out once, payments and all.
       {"ZELTA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO",
        {{"TITULO NUMBER", "DATA DATE"},
         1,
@@ -61,7 +64,7 @@ std::vector<SqlStandIn> PayableSqlStandIns() {
         " ELSE 0 END"
         " - CASE WHEN A.DESCONTO <> 0 AND A.DIA <= A.DATA_DESCONTO"
         " THEN DECODE(A.TIPO_DESCONTO, 'P', A.VALOR * A.DESCONTO / 100, A.DESCONTO) ELSE 0 END,"
-        " 2)) END FROM (SELECT " +
+        " 2)) END FROM (SELECT /*+ NO_MERGE */ " +
             Aberto() +
             " ABERTO, NVL(T.DESPESAS, 0) DESPESAS, NVL(T.MULTA, 0) MULTA,"
             " NVL(T.MORA_DIARIA, 0) MORA, NVL(T.DESCONTO, 0) DESCONTO, NVL(T.VALOR, 0) VALOR,"

@@ -185,6 +185,75 @@ TEST_F(ListaTituloPagar, TheRowCarriesItsComputedColumns) {
   EXPECT_DOUBLE_EQ(lista->Q_TituloPagar->FieldByName("VALOR_ATUALIZADO")->AsFloat(), 100);
 }
 
+// What is left to pay today, by the title's payments, fine, interest and discount: the open
+// value, the updated one (the fine and interest only after the due day, the discount up to its
+// day, in money or as a percentage) and what was paid up to today.
+TEST_F(ListaTituloPagar, TheOpenAndUpdatedValuesFollowPaymentsFinesAndDiscounts) {
+  struct Pagamento {
+    double dia;  // days from today
+    double valor;
+  };
+  struct Caso {
+    const char* nome;
+    double vence;
+    double baixa;
+    const char* tipoDesconto;
+    double desconto;
+    double diaDesconto;
+    double multa;
+    double mora;
+    double despesas;
+    double abatimento;
+    std::vector<Pagamento> pagamentos;
+    double aberto;
+    double atualizado;
+    double pago;
+  };
+  const Caso casos[] = {
+      {"em dia, sem desconto", 5, 0, "V", 0, 0, 2, 0.5, 0, 0, {}, 100, 100, 0},
+      {"desconto em dinheiro até o dia", 5, 0, "V", 10, 2, 0, 0, 0, 0, {}, 100, 90, 0},
+      {"desconto no próprio dia", 5, 0, "V", 10, 0, 0, 0, 0, 0, {}, 100, 90, 0},
+      {"desconto percentual", 5, 0, "P", 15, 2, 0, 0, 0, 0, {}, 100, 85, 0},
+      {"desconto de dia passado", 5, 0, "V", 10, -1, 0, 0, 0, 0, {}, 100, 100, 0},
+      {"atrasado: multa, mora e despesas", -3, 0, "V", 0, 0, 2, 0.5, 1, 0, {}, 100, 104.5, 0},
+      {"vence hoje: sem multa", 0, 0, "V", 0, 0, 2, 0.5, 0, 0, {}, 100, 100, 0},
+      {"pago em parte, com abatimento", 5, 0, "V", 0, 0, 0, 0, 0, 10, {{-1, 30}}, 60, 60, 30},
+      {"pagamento de amanhã ainda não conta", 5, 0, "V", 0, 0, 0, 0, 0, 0, {{1, 30}}, 100, 100, 0},
+      {"pago a mais, com despesas", 5, 0, "V", 0, 0, 0, 0, 5, 0, {{-2, 80}, {-1, 70}}, 0, 0, 150},
+      {"baixado", -10, -1, "V", 0, 0, 2, 0.5, 0, 0, {{-1, 100}}, 0, 0, 100},
+  };
+  int numero = 0;
+  int pagamento = 100;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::int64_t t = Titulo(
+        {.numero = ("C" + std::to_string(++numero)).c_str(), .vence = c.vence, .baixa = c.baixa});
+    Exec(
+        "UPDATE ZELTA_FIN.TITULO_PAGAR SET TIPO_DESCONTO = :TD, DESCONTO = :D,"
+        " DATA_DESCONTO = :DD, MULTA = :M, MORA_DIARIA = :MO, DESPESAS = :DE, ABATIMENTO = :A"
+        " WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+        {{"TD", std::string(c.tipoDesconto)},
+         {"D", c.desconto},
+         {"DD", hoje + c.diaDesconto},
+         {"M", c.multa},
+         {"MO", c.mora},
+         {"DE", c.despesas},
+         {"A", c.abatimento},
+         {"T", t}});
+    for (const Pagamento& p : c.pagamentos)
+      Exec(
+          "INSERT INTO ZELTA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR,"
+          " DATA_PAGAMENTO, VALOR) VALUES (:I, :T, :D, :V)",
+          {{"I", ++pagamento}, {"T", t}, {"D", hoje + p.dia}, {"V", p.valor}});
+    data::TQuery& q = Abre(static_cast<double>(t));
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_ABERTO")->AsFloat(), c.aberto);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_ATUALIZADO")->AsFloat(), c.atualizado);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_LIQUIDO")->AsFloat(), c.atualizado);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_LIQUIDO_DOLAR")->AsFloat(), c.pago);
+  }
+}
+
 // ------------------------------------------------------------------ alteration entry
 
 TEST_F(ListaTituloPagar, AnApprovedTitleOpensForAlterationOnlyWhereTheCompanyAllowsIt) {
