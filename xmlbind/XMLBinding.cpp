@@ -373,6 +373,7 @@ pugi::xml_node_struct* IXMLNode::WalkToChild(const char* tag) {
   if (walkAt_ != doc_->Structure()) {
     walkLast_ = nullptr;
     walkSkipped_ = 0;
+    walkAhead_ = ~uint64_t{0};
     walkAt_ = doc_->Structure();
   }
   pugi::xml_node_struct* from =
@@ -383,6 +384,7 @@ pugi::xml_node_struct* IXMLNode::WalkToChild(const char* tag) {
                                 from, tag)
                      : nullptr;
   };
+  if (!(walkAhead_ & mark)) return (walkSkipped_ & mark) ? earlier() : nullptr;
   uint64_t passed = 0;
   for (pugi::xml_node c(from); !IsNull(c); c = c.next_sibling()) {
     // Text has no name; a processing instruction's name only adds a mark.
@@ -405,16 +407,30 @@ pugi::xml_node_struct* IXMLNode::WalkToChild(const char* tag) {
     walkLast_ = std::bit_cast<pugi::xml_node_struct*>(c);
     return walkLast_;
   }
+  walkAhead_ = passed;
   return (walkSkipped_ & mark) ? earlier() : nullptr;
 }
 
-xml::Node IXMLNode::AppendChildElement(const std::string& qualifiedName) {
-  if (doc_->Options & doNodeAutoIndent)
-    node_.InsertText(doc_->Indentation(Depth() + 1), xml::Node());
+uint64_t IXMLNode::AppendTextMember(const char* tag) {
+  // Straight on the library: this runs for every absent member a read finds.
+  pugi::xml_node self = node_.Raw();
+  if (doc_->Options & doNodeAutoIndent) {
+    const std::string& indent = doc_->Indentation(Depth() + 1);
+    self.append_child(pugi::node_pcdata).set_value(indent.data(), indent.size());
+  }
   // Under this element's prefix, in its namespace: nothing to declare.
-  xml::Node el = node_.InsertElement(qualifiedName, *ns_, xml::Node(), false);
+  uint64_t marks = IXMLNodeList::NameMark(tag);
+  pugi::xml_node el;
+  if (OwnPrefixLength() == 0) {
+    el = self.append_child(tag);
+  } else {
+    const std::string name = std::string(node_.Prefix()) + ":" + tag;
+    el = self.append_child(name.c_str());
+    marks |= IXMLNodeList::NameMark(name.c_str());
+  }
+  el.append_child(pugi::node_pcdata);
   doc_->StructureChanged();
-  return el;
+  return marks;
 }
 
 const ClassInfo* IXMLNode::RegisteredType(IXMLNodeList::Entry& e) {
@@ -522,17 +538,15 @@ void IXMLNode::SetElementText(xml::Node element, IXMLNode* view, const std::stri
 std::string IXMLNode::GetMemberText(const char* tag) {
   // No child list is held and no other view of this element can hold one: read the document.
   if (!children_ && childOwner_ == this && !doc_->MayHaveTwins()) {
+    // What is made here is appended, or goes inside the child: the walk's place still holds.
     pugi::xml_node_struct* found = WalkToChild(tag);
-    std::string text;
-    if (found) {
-      text = ElementText(xml::Node(pugi::xml_node(found)), nullptr);
-    } else {
+    if (!found) {
       if (!(doc_->Options & doNodeAutoCreate)) NotFound(tag);
-      xml::Node el = AppendChildElement(
-          OwnPrefixLength() == 0 ? std::string(tag) : std::string(node_.Prefix()) + ":" + tag);
-      MakeTextChild(el, nullptr);
+      walkAhead_ |= AppendTextMember(tag);
+      walkAt_ = doc_->Structure();
+      return {};
     }
-    // What was made here was appended, or went inside the child: the walk's place still holds.
+    std::string text = ElementText(xml::Node(pugi::xml_node(found)), nullptr);
     walkAt_ = doc_->Structure();
     return text;
   }

@@ -262,9 +262,9 @@ class IXMLNode {
   pugi::xml_node_struct* WalkToChild(const char* tag);
   pugi::xml_node_struct* WalkScan(pugi::xml_node_struct* from, pugi::xml_node_struct* to,
                                   const char* tag);
-  // Appends an element child under this element's prefix to the document alone, indented as the
-  // document says.
-  xml::Node AppendChildElement(const std::string& qualifiedName);
+  // Appends an element child under this element's prefix, holding an empty text, to the document
+  // alone, indented as the document says; gives the marks of its names.
+  uint64_t AppendTextMember(const char* tag);
   // Creates an element child at `before` (append when null), indenting as the document says.
   int CreateChildElement(const std::string& qualifiedName, const std::string* ns, xml::Node before);
   std::string ElementText(xml::Node element, IXMLNode* view);
@@ -285,10 +285,13 @@ class IXMLNode {
   int ownPrefix_ = -1;               // length of the element's prefix, once known
   IXMLNode* parent_ = nullptr;
   // Where WalkToChild goes on: after walkLast_ (from the first child when null), valid while the
-  // document's structure is walkAt_; walkSkipped_ marks the elements passed before it.
+  // document's structure is walkAt_; walkSkipped_ marks the elements passed before it, and
+  // walkAhead_ holds at least the marks of those after it (all bits until a walk reached the end),
+  // so that absent members read one after another do not walk the same tail again.
   pugi::xml_node_struct* walkLast_ = nullptr;
   uint64_t walkAt_ = 0;
   uint64_t walkSkipped_ = 0;
+  uint64_t walkAhead_ = ~uint64_t{0};
   IXMLNode* childOwner_ = this;                   // list objects share their holder's child nodes
   std::optional<IXMLNodeList> children_;          // held in place: one allocation less per list
   std::vector<IXMLNodeCollection*> lists_;        // one per list member, made on first use
