@@ -11,6 +11,15 @@ namespace xmlbind {
 
 namespace {
 
+// A handle is its node's pointer: passed both ways without a library call.
+static_assert(sizeof(pugi::xml_node) == sizeof(pugi::xml_node_struct*));
+inline pugi::xml_node NodeOf(pugi::xml_node_struct* node) {
+  return std::bit_cast<pugi::xml_node>(node);
+}
+inline pugi::xml_node_struct* RawOf(xml::Node node) {
+  return std::bit_cast<pugi::xml_node_struct*>(node.Raw());
+}
+
 const ClassInfo kPlainNode = {"TXMLNode", "IXMLNode", nullptr, ClassKind::Node, nullptr,
                               0,          nullptr,    nullptr, false,           &Create<TXMLNode>};
 // Marks an entry whose registered type is not looked up yet.
@@ -105,6 +114,18 @@ void IXMLNodeList::Build() {
       marks |= e.marks;
     }
   }
+  // The views a walk made become the list's.
+  for (IXMLNode* view = owner_->walked_; view; view = view->nextWalked_) {
+    pugi::xml_node_struct* node = RawOf(view->node_);
+    if (!node) continue;
+    for (Entry& e : entries_)
+      if (e.node == node) {
+        e.view = view;
+        e.type = view->class_;
+        e.ns = view->ns_;
+      }
+  }
+  owner_->walked_ = nullptr;
   if (!old.empty()) {
     // Keep the views of the nodes that are still there.
     std::unordered_map<pugi::xml_node_struct*, const Entry*> byNode;
@@ -147,7 +168,6 @@ void IXMLNodeList::Sync() {
 
 const ClassInfo* IXMLNodeList::TypeOf(Entry& e) {
   if (e.type == &kUnresolved) {
-    xml::Node n(pugi::xml_node(e.node));
     e.type = e.name ? owner_->RegisteredType(e) : &kPlainNode;
   }
   return e.type;
@@ -156,7 +176,7 @@ const ClassInfo* IXMLNodeList::TypeOf(Entry& e) {
 IXMLNode* IXMLNodeList::ViewOf(Entry& e) {
   if (!e.view) {
     const ClassInfo* type = TypeOf(e);
-    xml::Node n(pugi::xml_node(e.node));
+    xml::Node n(NodeOf(e.node));
     e.view = type->create(*owner_->doc_, n, type);
     IXMLNode::InitView(e.view, owner_, e.name ? NamespaceOf(e) : nullptr);
   }
@@ -313,7 +333,7 @@ bool IXMLNode::HasOwnPrefix(const std::string& qualifiedName) {
 }
 
 const std::string* IXMLNode::ChildNamespace(const IXMLNodeList::Entry& e) {
-  return ChildNamespace(pugi::xml_node(e.node), e.name, e.local);
+  return ChildNamespace(NodeOf(e.node), e.name, e.local);
 }
 
 const std::string* IXMLNode::ChildNamespace(pugi::xml_node child, const char* name,
@@ -355,7 +375,7 @@ inline bool ChildNameIs(const char* name, const char* tag, const char*& local, u
 
 pugi::xml_node_struct* IXMLNode::WalkScan(pugi::xml_node_struct* from, pugi::xml_node_struct* to,
                                           const char* tag) {
-  for (pugi::xml_node c(from); std::bit_cast<pugi::xml_node_struct*>(c) != to;
+  for (pugi::xml_node c = NodeOf(from); std::bit_cast<pugi::xml_node_struct*>(c) != to;
        c = c.next_sibling()) {
     const char* name = c.name();
     if (!name[0] || c.type() != pugi::node_element) continue;
@@ -377,7 +397,7 @@ pugi::xml_node_struct* IXMLNode::WalkToChild(const char* tag) {
     walkAt_ = doc_->Structure();
   }
   pugi::xml_node_struct* from =
-      walkLast_ ? std::bit_cast<pugi::xml_node_struct*>(pugi::xml_node(walkLast_).next_sibling())
+      walkLast_ ? std::bit_cast<pugi::xml_node_struct*>(NodeOf(walkLast_).next_sibling())
                 : std::bit_cast<pugi::xml_node_struct*>(node_.Raw().first_child());
   auto earlier = [&] {
     return walkLast_ ? WalkScan(std::bit_cast<pugi::xml_node_struct*>(node_.Raw().first_child()),
@@ -386,7 +406,7 @@ pugi::xml_node_struct* IXMLNode::WalkToChild(const char* tag) {
   };
   if (!(walkAhead_ & mark)) return (walkSkipped_ & mark) ? earlier() : nullptr;
   uint64_t passed = 0;
-  for (pugi::xml_node c(from); !IsNull(c); c = c.next_sibling()) {
+  for (pugi::xml_node c = NodeOf(from); !IsNull(c); c = c.next_sibling()) {
     // Text has no name; a processing instruction's name only adds a mark.
     const char* name = c.name();
     if (!name[0]) continue;
@@ -434,12 +454,10 @@ uint64_t IXMLNode::AppendTextMember(const char* tag) {
 }
 
 const ClassInfo* IXMLNode::RegisteredType(IXMLNodeList::Entry& e) {
-  IXMLNodeList* list = &*children_;
-  const std::string* childNs = nullptr;
   auto nsOk = [&](const std::string* wanted) {
     if (wanted->empty()) return true;
-    if (!childNs) childNs = list->NamespaceOf(e);
-    return NamespaceAccepts(*wanted, *childNs);
+    if (!e.ns) e.ns = ChildNamespace(e);
+    return NamespaceAccepts(*wanted, *e.ns);
   };
   for (const Registration& r : extraRegistrations_)
     if (EntryMatches(e, r.tag.c_str()) && nsOk(r.ns)) return r.type ? r.type : &kPlainNode;
@@ -546,19 +564,19 @@ std::string IXMLNode::GetMemberText(const char* tag) {
       walkAt_ = doc_->Structure();
       return {};
     }
-    std::string text = ElementText(xml::Node(pugi::xml_node(found)), nullptr);
+    std::string text = ElementText(xml::Node(NodeOf(found)), nullptr);
     walkAt_ = doc_->Structure();
     return text;
   }
   int i = LookupChild(tag, nullptr);
   auto& e = childOwner_->children_->entries_[static_cast<size_t>(i)];
-  return ElementText(xml::Node(pugi::xml_node(e.node)), e.view);
+  return ElementText(xml::Node(NodeOf(e.node)), e.view);
 }
 
 void IXMLNode::SetMemberText(const char* tag, const std::string& value) {
   int i = LookupChild(tag, nullptr);
   auto& e = childOwner_->children_->entries_[static_cast<size_t>(i)];
-  SetElementText(xml::Node(pugi::xml_node(e.node)), e.view, value);
+  SetElementText(xml::Node(NodeOf(e.node)), e.view, value);
 }
 
 namespace {
@@ -586,9 +604,25 @@ void IXMLNode::SetMemberAttr(const char* tag, const std::string& value) {
 }
 
 IXMLNode* IXMLNode::MemberChild(const char* tag, const char* ns) {
+  // As for a text member: no child list held, none elsewhere; an absent child is made by the list.
+  if (!ns && !children_ && childOwner_ == this && !doc_->MayHaveTwins())
+    if (pugi::xml_node_struct* found = WalkToChild(tag)) return WalkedChildView(found);
   int i = LookupChild(tag, ns);
   IXMLNodeList* list = &*childOwner_->children_;
   return list->ViewOf(list->entries_[static_cast<size_t>(i)]);
+}
+
+IXMLNode* IXMLNode::WalkedChildView(pugi::xml_node_struct* child) {
+  // A view whose element was removed lets go of it; the node may have been reused since.
+  for (IXMLNode* view = walked_; view; view = view->nextWalked_)
+    if (RawOf(view->node_) == child) return view;
+  IXMLNodeList::Entry e = IXMLNodeList::MakeEntry(NodeOf(child));
+  const ClassInfo* type = RegisteredType(e);
+  IXMLNode* view = type->create(*doc_, xml::Node(NodeOf(child)), type);
+  InitView(view, this, e.ns ? e.ns : ChildNamespace(e));
+  view->nextWalked_ = walked_;
+  walked_ = view;
+  return view;
 }
 
 IXMLNodeCollection* IXMLNode::MemberList(const char* tag) {
@@ -682,8 +716,9 @@ void IXMLNode::RegisterChildNode(const std::string& tag, const ClassInfo* type) 
       replaced = true;
     }
   if (!replaced) extraRegistrations_.push_back({tag, ns, type});
-  if (children_) {
+  if (children_ || walked_) {
     children_.reset();
+    walked_ = nullptr;
     doc_->NoteDroppedViews();
   }
 }
@@ -765,7 +800,7 @@ IXMLNode* IXMLNodeCollection::AddItem(int index) {
   if (index < -1 || index > count) throw EArgumentOutOfRangeException();
   xml::Node before;
   if (index >= 0 && index < count)
-    before = xml::Node(pugi::xml_node(list->entries_[static_cast<size_t>(index)].node));
+    before = xml::Node(NodeOf(list->entries_[static_cast<size_t>(index)].node));
   int at = holder_->CreateChildElement(itemTag_, itemNs_, before);
   return list->ViewOf(list->entries_[static_cast<size_t>(at)]);
 }
@@ -841,6 +876,7 @@ void TXMLDocument::DetachViews(const std::unordered_set<const void*>* gone) {
     if (gone && !gone->count(view->node_.Id())) continue;
     view->node_ = xml::Node();
     view->children_.reset();
+    view->walked_ = nullptr;
   }
 }
 

@@ -260,6 +260,8 @@ class IXMLNode {
   // document's siblings from the last match (null when absent), made when absent and the document
   // auto-creates.
   pugi::xml_node_struct* WalkToChild(const char* tag);
+  // The view of an element child a walk found, made on first use and kept until a list is built.
+  IXMLNode* WalkedChildView(pugi::xml_node_struct* child);
   pugi::xml_node_struct* WalkScan(pugi::xml_node_struct* from, pugi::xml_node_struct* to,
                                   const char* tag);
   // Appends an element child under this element's prefix, holding an empty text, to the document
@@ -292,8 +294,11 @@ class IXMLNode {
   uint64_t walkAt_ = 0;
   uint64_t walkSkipped_ = 0;
   uint64_t walkAhead_ = ~uint64_t{0};
-  IXMLNode* childOwner_ = this;                   // list objects share their holder's child nodes
-  std::optional<IXMLNodeList> children_;          // held in place: one allocation less per list
+  IXMLNode* childOwner_ = this;           // list objects share their holder's child nodes
+  std::optional<IXMLNodeList> children_;  // held in place: one allocation less per list
+  // Views a walk made of element children while no list is held, chained through nextWalked_.
+  IXMLNode* walked_ = nullptr;
+  IXMLNode* nextWalked_ = nullptr;
   std::vector<IXMLNodeCollection*> lists_;        // one per list member, made on first use
   std::vector<Registration> extraRegistrations_;  // RegisterChildNode beyond the type's own
 };

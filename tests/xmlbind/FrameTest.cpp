@@ -392,6 +392,28 @@ TEST_F(Frame, ReadsOutOfDocumentOrderStillGiveTheFirstOfRepeatedElements) {
   EXPECT_EQ(ElementNames(dest), "CNPJ xNome CNPJ xNome CPF");
 }
 
+// One element, one view: a child read as a member is the view its parent's child list holds,
+// whether the list was built before or after the read.
+TEST_F(Frame, AChildKeepsOneViewAcrossMemberReadsAndTheChildList) {
+  using xmlbind::IXMLNode;
+  IXMLInfNFe* inf = Load("<ide><nNF>1</nNF></ide>\n<emit><CNPJ>2</CNPJ></emit><total/>");
+  IXMLNode* emit = inf->emit();
+  IXMLNode* ide = inf->ide();  // before the last match
+  EXPECT_EQ(inf->emit(), emit);
+  xmlbind::IXMLNodeList* kids = inf->ChildNodes();
+  EXPECT_EQ(kids->FindNode("ide"), ide);
+  EXPECT_EQ(kids->FindNode("emit"), emit);
+  EXPECT_EQ(ide->NextSibling()->NextSibling(), emit);
+  EXPECT_EQ(inf->ide(), ide);
+  EXPECT_EQ(inf->total(), kids->FindNode("total"));
+
+  IXMLDet* det = Load("<det nItem=\"1\"><prod><cProd>7</cProd></prod></det>")->det()->Items(0);
+  IXMLNode* prod = det->prod();
+  EXPECT_EQ(det->prod(), prod);
+  EXPECT_EQ(det->ChildNodes()->First(), prod);
+  EXPECT_EQ(det->prod()->cProd(), "7");
+}
+
 // --- A family of the test's own, described as data ---
 
 }  // namespace
