@@ -388,7 +388,7 @@ pugi::xml_node_struct* IXMLNode::WalkScan(pugi::xml_node_struct* from, pugi::xml
   return nullptr;
 }
 
-pugi::xml_node_struct* IXMLNode::WalkToChild(const char* tag) {
+pugi::xml_node_struct* IXMLNode::WalkToChild(const char* tag, const std::string** childNs) {
   const uint64_t mark = IXMLNodeList::NameMark(tag);
   if (walkAt_ != doc_->Structure()) {
     walkLast_ = nullptr;
@@ -416,13 +416,19 @@ pugi::xml_node_struct* IXMLNode::WalkToChild(const char* tag) {
     passed |= marks;
     if (!named || c.type() != pugi::node_element) continue;
     // A child without prefix or attributes under an element without prefix is in its namespace.
-    if (!ns_->empty() &&
-        !(local == name && OwnPrefixLength() == 0 && IsNull(c.first_attribute())) &&
-        !NamespaceAccepts(*ns_, *ChildNamespace(c, name, local)))
-      continue;
+    const std::string* ns = nullptr;
+    if (!ns_->empty()) {
+      if (local == name && OwnPrefixLength() == 0 && IsNull(c.first_attribute())) {
+        ns = ns_;
+      } else {
+        ns = ChildNamespace(c, name, local);
+        if (!NamespaceAccepts(*ns_, *ns)) continue;
+      }
+    }
     // The first match wins: one before the last match comes first.
     if (walkSkipped_ & mark)
       if (pugi::xml_node_struct* before = earlier()) return before;
+    if (childNs) *childNs = ns;
     walkSkipped_ |= passed;
     walkLast_ = std::bit_cast<pugi::xml_node_struct*>(c);
     return walkLast_;
@@ -461,10 +467,19 @@ const ClassInfo* IXMLNode::RegisteredType(IXMLNodeList::Entry& e) {
   };
   for (const Registration& r : extraRegistrations_)
     if (EntryMatches(e, r.tag.c_str()) && nsOk(r.ns)) return r.type ? r.type : &kPlainNode;
-  for (int i = 0; i < class_->memberCount; ++i) {
+  // Tags have no prefix, so every child a tag matches is matched by no member before the first
+  // member of that tag: a list's items start where the item before them found its member.
+  int from = 0;
+  if (tagMemo_ > 0 && EntryMatches(e, class_->members[tagMemo_].tag)) from = tagMemo_;
+  bool first = true;
+  for (int i = from; i < class_->memberCount; ++i) {
     const MemberInfo& m = class_->members[i];
     if ((m.kind != MemberKind::Child && m.kind != MemberKind::List) || !m.type) continue;
     if (!EntryMatches(e, m.tag)) continue;
+    if (first) {
+      tagMemo_ = i;
+      first = false;
+    }
     if (nsOk(m.ns ? doc_->Intern(m.ns) : ns_) || (m.ns && nsOk(ns_))) return m.type;
   }
   if (IsCollectionKind(class_->kind) && class_->itemType && class_->itemTag &&
@@ -605,18 +620,22 @@ void IXMLNode::SetMemberAttr(const char* tag, const std::string& value) {
 
 IXMLNode* IXMLNode::MemberChild(const char* tag, const char* ns) {
   // As for a text member: no child list held, none elsewhere; an absent child is made by the list.
-  if (!ns && !children_ && childOwner_ == this && !doc_->MayHaveTwins())
-    if (pugi::xml_node_struct* found = WalkToChild(tag)) return WalkedChildView(found);
+  if (!ns && !children_ && childOwner_ == this && !doc_->MayHaveTwins()) {
+    const std::string* childNs = nullptr;
+    if (pugi::xml_node_struct* found = WalkToChild(tag, &childNs))
+      return WalkedChildView(found, childNs);
+  }
   int i = LookupChild(tag, ns);
   IXMLNodeList* list = &*childOwner_->children_;
   return list->ViewOf(list->entries_[static_cast<size_t>(i)]);
 }
 
-IXMLNode* IXMLNode::WalkedChildView(pugi::xml_node_struct* child) {
+IXMLNode* IXMLNode::WalkedChildView(pugi::xml_node_struct* child, const std::string* ns) {
   // A view whose element was removed lets go of it; the node may have been reused since.
   for (IXMLNode* view = walked_; view; view = view->nextWalked_)
     if (RawOf(view->node_) == child) return view;
   IXMLNodeList::Entry e = IXMLNodeList::MakeEntry(NodeOf(child));
+  e.ns = ns;
   const ClassInfo* type = RegisteredType(e);
   IXMLNode* view = type->create(*doc_, xml::Node(NodeOf(child)), type);
   InitView(view, this, e.ns ? e.ns : ChildNamespace(e));
@@ -742,15 +761,16 @@ void IXMLNodeCollection::Setup(IXMLNode* holder, const std::string& itemTag,
     if (prefix.empty() && !holder->node_.LookupPrefix(*itemNs, prefix)) prefix.clear();
     if (!prefix.empty()) itemTag_ = prefix + ":" + itemTag;
   }
+  itemPrefixed_ = itemTag_.find(':') != std::string::npos;
 }
 
 bool IXMLNodeCollection::IsItem(IXMLNodeList::Entry& e) {
   if (!e.name) return false;
   IXMLNodeList* list = &*holder_->childOwner_->children_;
-  if (e.local != e.name || itemTag_.find(':') != std::string::npos) {
+  if (e.local != e.name || itemPrefixed_) {
     if (std::string_view(e.local) != xml::LocalNameOf(itemTag_)) return false;
     if (!xml::SameTextAscii(*list->NamespaceOf(e), *itemNs_)) return false;
-  } else if (itemTag_ != e.name) {
+  } else if (itemTag_[0] != e.name[0] || std::strcmp(itemTag_.c_str(), e.name) != 0) {
     return false;
   }
   return textItems_ || list->TypeOf(e) == itemType_;
