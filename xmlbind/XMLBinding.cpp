@@ -313,6 +313,17 @@ inline bool IsDeclarationName(const char* name) {
   return name[0] == 'x' && std::strncmp(name, "xmlns", 5) == 0 && (name[5] == 0 || name[5] == ':');
 }
 
+// Whether the element or an ancestor declares a prefix for uri: without one no prefix is found
+// for it, and the declarations need not be resolved.
+bool DeclaresPrefixFor(pugi::xml_node n, const std::string& uri) {
+  for (; !IsNull(n) && n.type() == pugi::node_element; n = n.parent())
+    for (pugi::xml_attribute a = n.first_attribute(); !IsNull(a); a = a.next_attribute()) {
+      const char* name = a.name();
+      if (IsDeclarationName(name) && name[5] == ':' && uri == a.value()) return true;
+    }
+  return false;
+}
+
 // Whether an element carries a namespace declaration.
 bool DeclaresNamespace(pugi::xml_node n) {
   for (pugi::xml_attribute a = n.first_attribute(); !IsNull(a); a = a.next_attribute())
@@ -491,7 +502,8 @@ const ClassInfo* IXMLNode::RegisteredType(IXMLNodeList::Entry& e) {
 int IXMLNode::Depth() {
   if (depth_ < 0) {
     xml::Node p = node_.Parent();
-    if (parent_ && p && parent_->node_ == p) return depth_ = parent_->Depth() + 1;
+    if (parent_ && RawOf(p) && RawOf(parent_->node_) == RawOf(p))
+      return depth_ = parent_->Depth() + 1;
     depth_ = 0;
     for (; p && p.IsElement(); p = p.Parent()) ++depth_;
   }
@@ -605,7 +617,8 @@ pugi::xml_attribute FindDataAttribute(xml::Node node, const char* name) {
 }  // namespace
 
 std::string IXMLNode::GetMemberAttr(const char* tag) {
-  if (pugi::xml_attribute a = FindDataAttribute(node_, tag)) return a.value();
+  pugi::xml_attribute a = FindDataAttribute(node_, tag);
+  if (!IsNull(a)) return a.value();
   if (!(doc_->Options & doNodeAutoCreate)) NotFound(tag);
   node_.SetAttribute(tag, "");
   return {};
@@ -758,7 +771,9 @@ void IXMLNodeCollection::Setup(IXMLNode* holder, const std::string& itemTag,
   itemTag_ = itemTag;
   if (!itemTag.empty() && !itemNs->empty() && (doc_->Options & doAutoPrefix)) {
     std::string prefix(holder->node_.Prefix());
-    if (prefix.empty() && !holder->node_.LookupPrefix(*itemNs, prefix)) prefix.clear();
+    if (prefix.empty() && DeclaresPrefixFor(holder->node_.Raw(), *itemNs) &&
+        !holder->node_.LookupPrefix(*itemNs, prefix))
+      prefix.clear();
     if (!prefix.empty()) itemTag_ = prefix + ":" + itemTag;
   }
   itemPrefixed_ = itemTag_.find(':') != std::string::npos;

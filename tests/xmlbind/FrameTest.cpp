@@ -414,6 +414,28 @@ TEST_F(Frame, AChildKeepsOneViewAcrossMemberReadsAndTheChildList) {
   EXPECT_EQ(det->prod()->cProd(), "7");
 }
 
+// An item added under a list element without a prefix takes a prefix the document declares for
+// the item's namespace on any ancestor, and none when no prefix is bound to it.
+TEST(FrameNamespaces, ItemsAddedUnderAnElementWithoutPrefixTakeAPrefixBoundToTheirNamespace) {
+  struct Case {
+    std::string rootDecls;
+    std::string names;
+  } cases[] = {
+      {"xmlns=\"" + kNs + "\"", "det det"},
+      {"xmlns:n=\"" + kNs + "\" xmlns=\"" + kNs + "\"", "det n:det"},
+      {"xmlns:n=\"urn:other\" xmlns=\"" + kNs + "\"", "det det"},
+  };
+  for (const Case& c : cases) {
+    TXMLDocument doc;
+    doc.LoadFromXML("<nfeProc " + c.rootDecls +
+                    "><NFe><infNFe Id=\"NFe1\"><det nItem=\"1\"/></infNFe></NFe></nfeProc>");
+    IXMLInfNFe* inf = BindNfeProc400(doc)->NFe()->infNFe();
+    inf->det()->Add();
+    EXPECT_EQ(inf->det()->Count(), 2) << c.rootDecls;
+    EXPECT_EQ(ElementNames(inf), c.names) << c.rootDecls;
+  }
+}
+
 // --- A family of the test's own, described as data ---
 
 }  // namespace
