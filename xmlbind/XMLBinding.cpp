@@ -11,6 +11,15 @@ namespace xmlbind {
 
 namespace {
 
+// A handle is its node's pointer: passed both ways without a library call.
+static_assert(sizeof(pugi::xml_node) == sizeof(pugi::xml_node_struct*));
+inline pugi::xml_node NodeOf(pugi::xml_node_struct* node) {
+  return std::bit_cast<pugi::xml_node>(node);
+}
+inline pugi::xml_node_struct* RawOf(xml::Node node) {
+  return std::bit_cast<pugi::xml_node_struct*>(node.Raw());
+}
+
 const ClassInfo kPlainNode = {"TXMLNode", "IXMLNode", nullptr, ClassKind::Node, nullptr,
                               0,          nullptr,    nullptr, false,           &Create<TXMLNode>};
 // Marks an entry whose registered type is not looked up yet.
@@ -105,6 +114,18 @@ void IXMLNodeList::Build() {
       marks |= e.marks;
     }
   }
+  // The views a walk made become the list's.
+  for (IXMLNode* view = owner_->walked_; view; view = view->nextWalked_) {
+    pugi::xml_node_struct* node = RawOf(view->node_);
+    if (!node) continue;
+    for (Entry& e : entries_)
+      if (e.node == node) {
+        e.view = view;
+        e.type = view->class_;
+        e.ns = view->ns_;
+      }
+  }
+  owner_->walked_ = nullptr;
   if (!old.empty()) {
     // Keep the views of the nodes that are still there.
     std::unordered_map<pugi::xml_node_struct*, const Entry*> byNode;
@@ -147,7 +168,6 @@ void IXMLNodeList::Sync() {
 
 const ClassInfo* IXMLNodeList::TypeOf(Entry& e) {
   if (e.type == &kUnresolved) {
-    xml::Node n(pugi::xml_node(e.node));
     e.type = e.name ? owner_->RegisteredType(e) : &kPlainNode;
   }
   return e.type;
@@ -156,7 +176,7 @@ const ClassInfo* IXMLNodeList::TypeOf(Entry& e) {
 IXMLNode* IXMLNodeList::ViewOf(Entry& e) {
   if (!e.view) {
     const ClassInfo* type = TypeOf(e);
-    xml::Node n(pugi::xml_node(e.node));
+    xml::Node n(NodeOf(e.node));
     e.view = type->create(*owner_->doc_, n, type);
     IXMLNode::InitView(e.view, owner_, e.name ? NamespaceOf(e) : nullptr);
   }
@@ -293,6 +313,17 @@ inline bool IsDeclarationName(const char* name) {
   return name[0] == 'x' && std::strncmp(name, "xmlns", 5) == 0 && (name[5] == 0 || name[5] == ':');
 }
 
+// Whether the element or an ancestor declares a prefix for uri: without one no prefix is found
+// for it, and the declarations need not be resolved.
+bool DeclaresPrefixFor(pugi::xml_node n, const std::string& uri) {
+  for (; !IsNull(n) && n.type() == pugi::node_element; n = n.parent())
+    for (pugi::xml_attribute a = n.first_attribute(); !IsNull(a); a = a.next_attribute()) {
+      const char* name = a.name();
+      if (IsDeclarationName(name) && name[5] == ':' && uri == a.value()) return true;
+    }
+  return false;
+}
+
 // Whether an element carries a namespace declaration.
 bool DeclaresNamespace(pugi::xml_node n) {
   for (pugi::xml_attribute a = n.first_attribute(); !IsNull(a); a = a.next_attribute())
@@ -313,7 +344,7 @@ bool IXMLNode::HasOwnPrefix(const std::string& qualifiedName) {
 }
 
 const std::string* IXMLNode::ChildNamespace(const IXMLNodeList::Entry& e) {
-  return ChildNamespace(pugi::xml_node(e.node), e.name, e.local);
+  return ChildNamespace(NodeOf(e.node), e.name, e.local);
 }
 
 const std::string* IXMLNode::ChildNamespace(pugi::xml_node child, const char* name,
@@ -355,7 +386,7 @@ inline bool ChildNameIs(const char* name, const char* tag, const char*& local, u
 
 pugi::xml_node_struct* IXMLNode::WalkScan(pugi::xml_node_struct* from, pugi::xml_node_struct* to,
                                           const char* tag) {
-  for (pugi::xml_node c(from); std::bit_cast<pugi::xml_node_struct*>(c) != to;
+  for (pugi::xml_node c = NodeOf(from); std::bit_cast<pugi::xml_node_struct*>(c) != to;
        c = c.next_sibling()) {
     const char* name = c.name();
     if (!name[0] || c.type() != pugi::node_element) continue;
@@ -368,23 +399,25 @@ pugi::xml_node_struct* IXMLNode::WalkScan(pugi::xml_node_struct* from, pugi::xml
   return nullptr;
 }
 
-pugi::xml_node_struct* IXMLNode::WalkToChild(const char* tag) {
+pugi::xml_node_struct* IXMLNode::WalkToChild(const char* tag, const std::string** childNs) {
   const uint64_t mark = IXMLNodeList::NameMark(tag);
   if (walkAt_ != doc_->Structure()) {
     walkLast_ = nullptr;
     walkSkipped_ = 0;
+    walkAhead_ = ~uint64_t{0};
     walkAt_ = doc_->Structure();
   }
   pugi::xml_node_struct* from =
-      walkLast_ ? std::bit_cast<pugi::xml_node_struct*>(pugi::xml_node(walkLast_).next_sibling())
+      walkLast_ ? std::bit_cast<pugi::xml_node_struct*>(NodeOf(walkLast_).next_sibling())
                 : std::bit_cast<pugi::xml_node_struct*>(node_.Raw().first_child());
   auto earlier = [&] {
     return walkLast_ ? WalkScan(std::bit_cast<pugi::xml_node_struct*>(node_.Raw().first_child()),
                                 from, tag)
                      : nullptr;
   };
+  if (!(walkAhead_ & mark)) return (walkSkipped_ & mark) ? earlier() : nullptr;
   uint64_t passed = 0;
-  for (pugi::xml_node c(from); !IsNull(c); c = c.next_sibling()) {
+  for (pugi::xml_node c = NodeOf(from); !IsNull(c); c = c.next_sibling()) {
     // Text has no name; a processing instruction's name only adds a mark.
     const char* name = c.name();
     if (!name[0]) continue;
@@ -394,43 +427,70 @@ pugi::xml_node_struct* IXMLNode::WalkToChild(const char* tag) {
     passed |= marks;
     if (!named || c.type() != pugi::node_element) continue;
     // A child without prefix or attributes under an element without prefix is in its namespace.
-    if (!ns_->empty() &&
-        !(local == name && OwnPrefixLength() == 0 && IsNull(c.first_attribute())) &&
-        !NamespaceAccepts(*ns_, *ChildNamespace(c, name, local)))
-      continue;
+    const std::string* ns = nullptr;
+    if (!ns_->empty()) {
+      if (local == name && OwnPrefixLength() == 0 && IsNull(c.first_attribute())) {
+        ns = ns_;
+      } else {
+        ns = ChildNamespace(c, name, local);
+        if (!NamespaceAccepts(*ns_, *ns)) continue;
+      }
+    }
     // The first match wins: one before the last match comes first.
     if (walkSkipped_ & mark)
       if (pugi::xml_node_struct* before = earlier()) return before;
+    if (childNs) *childNs = ns;
     walkSkipped_ |= passed;
     walkLast_ = std::bit_cast<pugi::xml_node_struct*>(c);
     return walkLast_;
   }
+  walkAhead_ = passed;
   return (walkSkipped_ & mark) ? earlier() : nullptr;
 }
 
-xml::Node IXMLNode::AppendChildElement(const std::string& qualifiedName) {
-  if (doc_->Options & doNodeAutoIndent)
-    node_.InsertText(doc_->Indentation(Depth() + 1), xml::Node());
+uint64_t IXMLNode::AppendTextMember(const char* tag) {
+  // Straight on the library: this runs for every absent member a read finds.
+  pugi::xml_node self = node_.Raw();
+  if (doc_->Options & doNodeAutoIndent) {
+    const std::string& indent = doc_->Indentation(Depth() + 1);
+    self.append_child(pugi::node_pcdata).set_value(indent.data(), indent.size());
+  }
   // Under this element's prefix, in its namespace: nothing to declare.
-  xml::Node el = node_.InsertElement(qualifiedName, *ns_, xml::Node(), false);
+  uint64_t marks = IXMLNodeList::NameMark(tag);
+  pugi::xml_node el;
+  if (OwnPrefixLength() == 0) {
+    el = self.append_child(tag);
+  } else {
+    const std::string name = std::string(node_.Prefix()) + ":" + tag;
+    el = self.append_child(name.c_str());
+    marks |= IXMLNodeList::NameMark(name.c_str());
+  }
+  el.append_child(pugi::node_pcdata);
   doc_->StructureChanged();
-  return el;
+  return marks;
 }
 
 const ClassInfo* IXMLNode::RegisteredType(IXMLNodeList::Entry& e) {
-  IXMLNodeList* list = &*children_;
-  const std::string* childNs = nullptr;
   auto nsOk = [&](const std::string* wanted) {
     if (wanted->empty()) return true;
-    if (!childNs) childNs = list->NamespaceOf(e);
-    return NamespaceAccepts(*wanted, *childNs);
+    if (!e.ns) e.ns = ChildNamespace(e);
+    return NamespaceAccepts(*wanted, *e.ns);
   };
   for (const Registration& r : extraRegistrations_)
     if (EntryMatches(e, r.tag.c_str()) && nsOk(r.ns)) return r.type ? r.type : &kPlainNode;
-  for (int i = 0; i < class_->memberCount; ++i) {
+  // Tags have no prefix, so every child a tag matches is matched by no member before the first
+  // member of that tag: a list's items start where the item before them found its member.
+  int from = 0;
+  if (tagMemo_ > 0 && EntryMatches(e, class_->members[tagMemo_].tag)) from = tagMemo_;
+  bool first = true;
+  for (int i = from; i < class_->memberCount; ++i) {
     const MemberInfo& m = class_->members[i];
     if ((m.kind != MemberKind::Child && m.kind != MemberKind::List) || !m.type) continue;
     if (!EntryMatches(e, m.tag)) continue;
+    if (first) {
+      tagMemo_ = i;
+      first = false;
+    }
     if (nsOk(m.ns ? doc_->Intern(m.ns) : ns_) || (m.ns && nsOk(ns_))) return m.type;
   }
   if (IsCollectionKind(class_->kind) && class_->itemType && class_->itemTag &&
@@ -442,7 +502,8 @@ const ClassInfo* IXMLNode::RegisteredType(IXMLNodeList::Entry& e) {
 int IXMLNode::Depth() {
   if (depth_ < 0) {
     xml::Node p = node_.Parent();
-    if (parent_ && p && parent_->node_ == p) return depth_ = parent_->Depth() + 1;
+    if (parent_ && RawOf(p) && RawOf(parent_->node_) == RawOf(p))
+      return depth_ = parent_->Depth() + 1;
     depth_ = 0;
     for (; p && p.IsElement(); p = p.Parent()) ++depth_;
   }
@@ -522,29 +583,27 @@ void IXMLNode::SetElementText(xml::Node element, IXMLNode* view, const std::stri
 std::string IXMLNode::GetMemberText(const char* tag) {
   // No child list is held and no other view of this element can hold one: read the document.
   if (!children_ && childOwner_ == this && !doc_->MayHaveTwins()) {
+    // What is made here is appended, or goes inside the child: the walk's place still holds.
     pugi::xml_node_struct* found = WalkToChild(tag);
-    std::string text;
-    if (found) {
-      text = ElementText(xml::Node(pugi::xml_node(found)), nullptr);
-    } else {
+    if (!found) {
       if (!(doc_->Options & doNodeAutoCreate)) NotFound(tag);
-      xml::Node el = AppendChildElement(
-          OwnPrefixLength() == 0 ? std::string(tag) : std::string(node_.Prefix()) + ":" + tag);
-      MakeTextChild(el, nullptr);
+      walkAhead_ |= AppendTextMember(tag);
+      walkAt_ = doc_->Structure();
+      return {};
     }
-    // What was made here was appended, or went inside the child: the walk's place still holds.
+    std::string text = ElementText(xml::Node(NodeOf(found)), nullptr);
     walkAt_ = doc_->Structure();
     return text;
   }
   int i = LookupChild(tag, nullptr);
   auto& e = childOwner_->children_->entries_[static_cast<size_t>(i)];
-  return ElementText(xml::Node(pugi::xml_node(e.node)), e.view);
+  return ElementText(xml::Node(NodeOf(e.node)), e.view);
 }
 
 void IXMLNode::SetMemberText(const char* tag, const std::string& value) {
   int i = LookupChild(tag, nullptr);
   auto& e = childOwner_->children_->entries_[static_cast<size_t>(i)];
-  SetElementText(xml::Node(pugi::xml_node(e.node)), e.view, value);
+  SetElementText(xml::Node(NodeOf(e.node)), e.view, value);
 }
 
 namespace {
@@ -558,7 +617,8 @@ pugi::xml_attribute FindDataAttribute(xml::Node node, const char* name) {
 }  // namespace
 
 std::string IXMLNode::GetMemberAttr(const char* tag) {
-  if (pugi::xml_attribute a = FindDataAttribute(node_, tag)) return a.value();
+  pugi::xml_attribute a = FindDataAttribute(node_, tag);
+  if (!IsNull(a)) return a.value();
   if (!(doc_->Options & doNodeAutoCreate)) NotFound(tag);
   node_.SetAttribute(tag, "");
   return {};
@@ -572,9 +632,29 @@ void IXMLNode::SetMemberAttr(const char* tag, const std::string& value) {
 }
 
 IXMLNode* IXMLNode::MemberChild(const char* tag, const char* ns) {
+  // As for a text member: no child list held, none elsewhere; an absent child is made by the list.
+  if (!ns && !children_ && childOwner_ == this && !doc_->MayHaveTwins()) {
+    const std::string* childNs = nullptr;
+    if (pugi::xml_node_struct* found = WalkToChild(tag, &childNs))
+      return WalkedChildView(found, childNs);
+  }
   int i = LookupChild(tag, ns);
   IXMLNodeList* list = &*childOwner_->children_;
   return list->ViewOf(list->entries_[static_cast<size_t>(i)]);
+}
+
+IXMLNode* IXMLNode::WalkedChildView(pugi::xml_node_struct* child, const std::string* ns) {
+  // A view whose element was removed lets go of it; the node may have been reused since.
+  for (IXMLNode* view = walked_; view; view = view->nextWalked_)
+    if (RawOf(view->node_) == child) return view;
+  IXMLNodeList::Entry e = IXMLNodeList::MakeEntry(NodeOf(child));
+  e.ns = ns;
+  const ClassInfo* type = RegisteredType(e);
+  IXMLNode* view = type->create(*doc_, xml::Node(NodeOf(child)), type);
+  InitView(view, this, e.ns ? e.ns : ChildNamespace(e));
+  view->nextWalked_ = walked_;
+  walked_ = view;
+  return view;
 }
 
 IXMLNodeCollection* IXMLNode::MemberList(const char* tag) {
@@ -668,8 +748,9 @@ void IXMLNode::RegisterChildNode(const std::string& tag, const ClassInfo* type) 
       replaced = true;
     }
   if (!replaced) extraRegistrations_.push_back({tag, ns, type});
-  if (children_) {
+  if (children_ || walked_) {
     children_.reset();
+    walked_ = nullptr;
     doc_->NoteDroppedViews();
   }
 }
@@ -690,18 +771,21 @@ void IXMLNodeCollection::Setup(IXMLNode* holder, const std::string& itemTag,
   itemTag_ = itemTag;
   if (!itemTag.empty() && !itemNs->empty() && (doc_->Options & doAutoPrefix)) {
     std::string prefix(holder->node_.Prefix());
-    if (prefix.empty() && !holder->node_.LookupPrefix(*itemNs, prefix)) prefix.clear();
+    if (prefix.empty() && DeclaresPrefixFor(holder->node_.Raw(), *itemNs) &&
+        !holder->node_.LookupPrefix(*itemNs, prefix))
+      prefix.clear();
     if (!prefix.empty()) itemTag_ = prefix + ":" + itemTag;
   }
+  itemPrefixed_ = itemTag_.find(':') != std::string::npos;
 }
 
 bool IXMLNodeCollection::IsItem(IXMLNodeList::Entry& e) {
   if (!e.name) return false;
   IXMLNodeList* list = &*holder_->childOwner_->children_;
-  if (e.local != e.name || itemTag_.find(':') != std::string::npos) {
+  if (e.local != e.name || itemPrefixed_) {
     if (std::string_view(e.local) != xml::LocalNameOf(itemTag_)) return false;
     if (!xml::SameTextAscii(*list->NamespaceOf(e), *itemNs_)) return false;
-  } else if (itemTag_ != e.name) {
+  } else if (itemTag_[0] != e.name[0] || std::strcmp(itemTag_.c_str(), e.name) != 0) {
     return false;
   }
   return textItems_ || list->TypeOf(e) == itemType_;
@@ -751,7 +835,7 @@ IXMLNode* IXMLNodeCollection::AddItem(int index) {
   if (index < -1 || index > count) throw EArgumentOutOfRangeException();
   xml::Node before;
   if (index >= 0 && index < count)
-    before = xml::Node(pugi::xml_node(list->entries_[static_cast<size_t>(index)].node));
+    before = xml::Node(NodeOf(list->entries_[static_cast<size_t>(index)].node));
   int at = holder_->CreateChildElement(itemTag_, itemNs_, before);
   return list->ViewOf(list->entries_[static_cast<size_t>(at)]);
 }
@@ -827,6 +911,7 @@ void TXMLDocument::DetachViews(const std::unordered_set<const void*>* gone) {
     if (gone && !gone->count(view->node_.Id())) continue;
     view->node_ = xml::Node();
     view->children_.reset();
+    view->walked_ = nullptr;
   }
 }
 

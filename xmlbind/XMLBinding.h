@@ -256,15 +256,18 @@ class IXMLNode {
   const ClassInfo* RegisteredType(IXMLNodeList::Entry& e);
   const std::string* ChildNamespace(const IXMLNodeList::Entry& e);
   const std::string* ChildNamespace(pugi::xml_node child, const char* name, const char* local);
-  // A text member read while no child list is held: the element child found by walking the
-  // document's siblings from the last match (null when absent), made when absent and the document
-  // auto-creates.
-  pugi::xml_node_struct* WalkToChild(const char* tag);
+  // A member read while no child list is held: the element child found by walking the document's
+  // siblings from the last match, null when absent; childNs, when given, gets the child's
+  // namespace where the walk learnt it (null otherwise).
+  pugi::xml_node_struct* WalkToChild(const char* tag, const std::string** childNs = nullptr);
+  // The view of an element child a walk found (ns: its namespace, null when not known), made on
+  // first use and kept until a list is built.
+  IXMLNode* WalkedChildView(pugi::xml_node_struct* child, const std::string* ns);
   pugi::xml_node_struct* WalkScan(pugi::xml_node_struct* from, pugi::xml_node_struct* to,
                                   const char* tag);
-  // Appends an element child under this element's prefix to the document alone, indented as the
-  // document says.
-  xml::Node AppendChildElement(const std::string& qualifiedName);
+  // Appends an element child under this element's prefix, holding an empty text, to the document
+  // alone, indented as the document says; gives the marks of its names.
+  uint64_t AppendTextMember(const char* tag);
   // Creates an element child at `before` (append when null), indenting as the document says.
   int CreateChildElement(const std::string& qualifiedName, const std::string* ns, xml::Node before);
   std::string ElementText(xml::Node element, IXMLNode* view);
@@ -283,14 +286,21 @@ class IXMLNode {
   const std::string* ns_ = nullptr;  // interned in the document
   int depth_ = -1;                   // element ancestors, once known
   int ownPrefix_ = -1;               // length of the element's prefix, once known
+  int tagMemo_ = 0;                  // first member of the tag RegisteredType matched last
   IXMLNode* parent_ = nullptr;
   // Where WalkToChild goes on: after walkLast_ (from the first child when null), valid while the
-  // document's structure is walkAt_; walkSkipped_ marks the elements passed before it.
+  // document's structure is walkAt_; walkSkipped_ marks the elements passed before it, and
+  // walkAhead_ holds at least the marks of those after it (all bits until a walk reached the end),
+  // so that absent members read one after another do not walk the same tail again.
   pugi::xml_node_struct* walkLast_ = nullptr;
   uint64_t walkAt_ = 0;
   uint64_t walkSkipped_ = 0;
-  IXMLNode* childOwner_ = this;                   // list objects share their holder's child nodes
-  std::optional<IXMLNodeList> children_;          // held in place: one allocation less per list
+  uint64_t walkAhead_ = ~uint64_t{0};
+  IXMLNode* childOwner_ = this;           // list objects share their holder's child nodes
+  std::optional<IXMLNodeList> children_;  // held in place: one allocation less per list
+  // Views a walk made of element children while no list is held, chained through nextWalked_.
+  IXMLNode* walked_ = nullptr;
+  IXMLNode* nextWalked_ = nullptr;
   std::vector<IXMLNodeCollection*> lists_;        // one per list member, made on first use
   std::vector<Registration> extraRegistrations_;  // RegisterChildNode beyond the type's own
 };
@@ -331,6 +341,7 @@ class IXMLNodeCollection : public IXMLNode {
   std::string itemTag_;
   const ClassInfo* itemType_ = nullptr;
   bool textItems_ = false;
+  bool itemPrefixed_ = false;
   const std::string* itemNs_ = nullptr;
   std::vector<IXMLNode*> items_;
   uint64_t itemsAt_ = ~uint64_t{0};

@@ -392,6 +392,50 @@ TEST_F(Frame, ReadsOutOfDocumentOrderStillGiveTheFirstOfRepeatedElements) {
   EXPECT_EQ(ElementNames(dest), "CNPJ xNome CNPJ xNome CPF");
 }
 
+// One element, one view: a child read as a member is the view its parent's child list holds,
+// whether the list was built before or after the read.
+TEST_F(Frame, AChildKeepsOneViewAcrossMemberReadsAndTheChildList) {
+  using xmlbind::IXMLNode;
+  IXMLInfNFe* inf = Load("<ide><nNF>1</nNF></ide>\n<emit><CNPJ>2</CNPJ></emit><total/>");
+  IXMLNode* emit = inf->emit();
+  IXMLNode* ide = inf->ide();  // before the last match
+  EXPECT_EQ(inf->emit(), emit);
+  xmlbind::IXMLNodeList* kids = inf->ChildNodes();
+  EXPECT_EQ(kids->FindNode("ide"), ide);
+  EXPECT_EQ(kids->FindNode("emit"), emit);
+  EXPECT_EQ(ide->NextSibling()->NextSibling(), emit);
+  EXPECT_EQ(inf->ide(), ide);
+  EXPECT_EQ(inf->total(), kids->FindNode("total"));
+
+  IXMLDet* det = Load("<det nItem=\"1\"><prod><cProd>7</cProd></prod></det>")->det()->Items(0);
+  IXMLNode* prod = det->prod();
+  EXPECT_EQ(det->prod(), prod);
+  EXPECT_EQ(det->ChildNodes()->First(), prod);
+  EXPECT_EQ(det->prod()->cProd(), "7");
+}
+
+// An item added under a list element without a prefix takes a prefix the document declares for
+// the item's namespace on any ancestor, and none when no prefix is bound to it.
+TEST(FrameNamespaces, ItemsAddedUnderAnElementWithoutPrefixTakeAPrefixBoundToTheirNamespace) {
+  struct Case {
+    std::string rootDecls;
+    std::string names;
+  } cases[] = {
+      {"xmlns=\"" + kNs + "\"", "det det"},
+      {"xmlns:n=\"" + kNs + "\" xmlns=\"" + kNs + "\"", "det n:det"},
+      {"xmlns:n=\"urn:other\" xmlns=\"" + kNs + "\"", "det det"},
+  };
+  for (const Case& c : cases) {
+    TXMLDocument doc;
+    doc.LoadFromXML("<nfeProc " + c.rootDecls +
+                    "><NFe><infNFe Id=\"NFe1\"><det nItem=\"1\"/></infNFe></NFe></nfeProc>");
+    IXMLInfNFe* inf = BindNfeProc400(doc)->NFe()->infNFe();
+    inf->det()->Add();
+    EXPECT_EQ(inf->det()->Count(), 2) << c.rootDecls;
+    EXPECT_EQ(ElementNames(inf), c.names) << c.rootDecls;
+  }
+}
+
 // --- A family of the test's own, described as data ---
 
 }  // namespace
