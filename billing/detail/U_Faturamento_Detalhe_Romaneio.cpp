@@ -236,7 +236,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   };
   Q_PedidoFrete->AfterPost = [this](data::TDataSet& ds) { Q_PedidoFreteAfterPost(ds); };
   Q_PedidoFrete->AfterScroll = [this](data::TDataSet& ds) {
-    colFreteCliente->Editing = Numero(ds.FieldByName("HABILITA_FRETE_CLIENTE")) != 0;
+    if (colFreteCliente)
+      colFreteCliente->Editing = Numero(ds.FieldByName("HABILITA_FRETE_CLIENTE")) != 0;
   };
   Q_PedidoFrete->BeforeInsert = [](data::TDataSet&) { rtl::Abort(); };
   Q_ValoresTelaAutomatico = query("Q_ValoresTelaAutomatico");
@@ -335,7 +336,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   TBS_frete->SetPageControl(pgc_dados_gerais);
   TBS_frete->SetCaption("Frete");
   MontaCabecalho();
-  MontaFrete();
+  // The "Frete" page is built when the window first opens in freight mode: shown only then,
+  // its grids and panels are a good part of what building the window costs.
   MontaItens();
   MontaCredito();
   MontaItensSemLeitorLurvane();
@@ -658,6 +660,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     b_ImportaPesos->SetVisible(false);
     Panel2->SetVisible(false);
     GroupBox4->SetVisible(false);
+    MontaFreteUmaVez();
     TBS_frete->SetTabVisible(true);
     vRamoAtividade.clear();
     Q_Funcionario->Close();
