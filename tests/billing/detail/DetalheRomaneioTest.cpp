@@ -2933,9 +2933,8 @@ TEST_F(CargaPropria, TheItemListOpensWithEveryOrderExpandedAndTheBatchColumnByTh
       {"one order of one item, no batches", 0, 0, 0},
       {"three orders, the first of three items, with batches", 1, 2, 2},
   };
-  const std::string cliente =
-      Texto("SELECT RAZAO_SOCIAL FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
-            {{"C", Cliente()}});
+  const std::string cliente = Texto(
+      "SELECT RAZAO_SOCIAL FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C", {{"C", Cliente()}});
   const std::string produto =
       Texto("SELECT CODIGO_PRODUTO FROM ZELTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :P",
             {{"P", Produto()}});
