@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "billing/detail/ComponentesJanela.h"
 #include "billing/detail/ArquivoPesagem.h"
@@ -235,7 +236,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   };
   Q_PedidoFrete->AfterPost = [this](data::TDataSet& ds) { Q_PedidoFreteAfterPost(ds); };
   Q_PedidoFrete->AfterScroll = [this](data::TDataSet& ds) {
-    colFreteCliente->Editing = Numero(ds.FieldByName("HABILITA_FRETE_CLIENTE")) != 0;
+    if (colFreteCliente)
+      colFreteCliente->Editing = Numero(ds.FieldByName("HABILITA_FRETE_CLIENTE")) != 0;
   };
   Q_PedidoFrete->BeforeInsert = [](data::TDataSet&) { rtl::Abort(); };
   Q_ValoresTelaAutomatico = query("Q_ValoresTelaAutomatico");
@@ -269,8 +271,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
     ds.FieldByName("ANTECIPACAO_PARCELA")->SetAsString("0");
   };
   Q_PagamentoFrete->BeforePost = [this](data::TDataSet& ds) {
-    if (std::optional<std::string> recusa = ConferePagamentoFrete(ds))
-      Para({tmErro, "", *recusa});
+    if (std::optional<std::string> recusa = ConferePagamentoFrete(ds)) Para({tmErro, "", *recusa});
   };
   DS_PagamentoFrete = fonte("DS_PagamentoFrete", Q_PagamentoFrete);
   Q_ItemPedidoExportacao = query("Q_ItemPedidoExportacao");
@@ -335,7 +336,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   TBS_frete->SetPageControl(pgc_dados_gerais);
   TBS_frete->SetCaption("Frete");
   MontaCabecalho();
-  MontaFrete();
+  // The "Frete" page is built when the window first opens in freight mode: shown only then,
+  // its grids and panels are a good part of what building the window costs.
   MontaItens();
   MontaCredito();
   MontaItensSemLeitorLurvane();
@@ -569,6 +571,17 @@ std::string TF_Faturamento_Detalhe_Romaneio::MascaraPlaca(const std::string& uf)
 
 void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   IFaturamentoDoDetalhe& fat = Faturamento();
+  // The show reopens, formats, expands and locks the lists step by step: each grid is laid out
+  // once, when the show is done, not after every step.
+  std::vector<TcxGridDBTableView*> visoes;
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* v = dynamic_cast<TcxGridDBTableView*>(Components(i))) {
+      v->BeginUpdate();
+      visoes.push_back(v);
+    }
+  AoSair fimVisoes{[&visoes] {
+    for (TcxGridDBTableView* v : visoes) v->EndUpdate();
+  }};
   const std::int64_t romaneio = Romaneio_();
   DBEdit1->SetEditMask(MascaraPlaca(TextoDe(Campo("UF_PLACA"))));
   DBEdit1->DataChange();
@@ -624,7 +637,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     }
   Q_ParametrosExportacao->Close();
   Q_ParametrosExportacao->ParamByName("CODIGO_EMPRESA")
-      ->SetAsInteger(static_cast<std::int64_t>(Numero(fat.Empresas()->FindField("CODIGO_EMPRESA"))));
+      ->SetAsInteger(
+          static_cast<std::int64_t>(Numero(fat.Empresas()->FindField("CODIGO_EMPRESA"))));
   Q_ParametrosExportacao->Open();
   const std::string mascaraContainer =
       Q_ParametrosExportacao->IsEmpty()
@@ -646,6 +660,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     b_ImportaPesos->SetVisible(false);
     Panel2->SetVisible(false);
     GroupBox4->SetVisible(false);
+    MontaFreteUmaVez();
     TBS_frete->SetTabVisible(true);
     vRamoAtividade.clear();
     Q_Funcionario->Close();

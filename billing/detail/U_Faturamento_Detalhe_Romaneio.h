@@ -16,7 +16,6 @@
 #include "frame/C_DetailGrid2.h"
 #include "frame/Mensagens.h"
 
-
 class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRomaneio {
   VCL_CLASS(TF_Faturamento_Detalhe_Romaneio, TF_DetailGrid2)
  public:
@@ -90,8 +89,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   vcl::TSpeedButton* btn_pesagem;
   vcl::TDBEdit* DBEdit1;  // plate
   vcl::TDBLookupComboBox* cmbUF;
-  vcl::TDBEdit* DBEdit4;   // hooks
-  vcl::TDBEdit* DBEdit5;   // pallets
+  vcl::TDBEdit* DBEdit4;  // hooks
+  vcl::TDBEdit* DBEdit5;  // pallets
   vcl::TLabel* lblSeloFiscal;
   vcl::TLabel* lblSerieSeloFiscal;
   vcl::TDBEdit* DBEdit16;  // fiscal seal: number, check digit, series
@@ -406,6 +405,8 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   // Stacks the header's panels by what each shows.
   void ArrumaCabecalho();
   void MontaFrete();
+  // The "Frete" page, built the first time anything shows or reads it.
+  void MontaFreteUmaVez();
   void MontaFretePedidos();
   void MontaExpedicaoArmazem();
   void MontaRemessaFormacaoLote();

@@ -114,10 +114,11 @@ void TF_Faturamento_Detalhe_Romaneio::MontaFrete() {
     y += 32;
     return std::make_pair(r, e);
   };
-  std::tie(LbValorFrete, edtValorFrete) = edit("edtValorFrete", "Valor Frete", "VALOR_FRETE_TABELA");
+  std::tie(LbValorFrete, edtValorFrete) =
+      edit("edtValorFrete", "Valor Frete", "VALOR_FRETE_TABELA");
   edtValorFrete->OnExit = [this](TObject* s) { edtValorFreteExit(s); };
-  cbPagarEntrega = CampoDB<TDBCheckBox>(this, valores, "cbPagarEntrega", ds, "PAGAR_ENTREGA", 12,
-                                        y, 200);
+  cbPagarEntrega =
+      CampoDB<TDBCheckBox>(this, valores, "cbPagarEntrega", ds, "PAGAR_ENTREGA", 12, y, 200);
   cbPagarEntrega->SetCaption("Pagar Taxa No. Entregas");
   cbPagarEntrega->ValueChecked = "1";
   cbPagarEntrega->ValueUnchecked = "0";
@@ -137,6 +138,10 @@ void TF_Faturamento_Detalhe_Romaneio::MontaFrete() {
   btnAlterarFrete->SetBounds(170, y + 8, 150, 28);
   btnAlterarFrete->OnClick = [this](TObject* s) { b_AlterarFreteClick(s); };
   MontaFretePedidos();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::MontaFreteUmaVez() {
+  if (!gbTabelaFrete) MontaFrete();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::MontaFretePedidos() {
@@ -184,8 +189,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaFretePedidos() {
   colAutoFretePagar = coluna(a, "colAuto", "VALOR_FRETE_PAGAR", "Frete à Pagar Transp.", 140);
   colAutoRateio = coluna(a, "colAuto", "RATEIO_FRETE", "Rateio Frete", 80, true);
   colAutoRateio->CheckBox = true;
-  for (TcxGridDBColumn* c : {colAutoFreteCliente, colAutoFretePagar})
-    c->Alignment = taRightJustify;
+  for (TcxGridDBColumn* c : {colAutoFreteCliente, colAutoFretePagar}) c->Alignment = taRightJustify;
   a->AddFooterSummary(colAutoFretePagar, skSum, ",0.00");
   a->EndUpdate();
 
@@ -200,8 +204,7 @@ void TF_Faturamento_Detalhe_Romaneio::MontaFretePedidos() {
   colFretePagar = coluna(m, "col", "VALOR_FRETE_PAGAR", "Frete à Pagar Transp.", 140);
   colRateio = coluna(m, "col", "RATEIO_FRETE", "Rateio Frete", 80, true);
   colRateio->CheckBox = true;
-  coluna(m, "col", "DESPESA_ADICIONAL", "Despesa Adicional", 110, true)->Alignment =
-      taRightJustify;
+  coluna(m, "col", "DESPESA_ADICIONAL", "Despesa Adicional", 110, true)->Alignment = taRightJustify;
   m->EndUpdate();
   coluna(m, "col", "FRETE_PEDIDO", "Frete Pedido", 100)->Alignment = taRightJustify;
   colBaseRetencao = coluna(m, "col", "FRETE_BASE_ICMS_RETENCAO", "Base Retenção ICMS", 120, true);
@@ -221,6 +224,7 @@ bool TF_Faturamento_Detalhe_Romaneio::DireitoFrete() const {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete() {
+  MontaFreteUmaVez();
   const std::string modo = Parametro("CALCULA_FRETE_AUTOMATICO");
   const int calcula = modo == "1" ? 1 : modo == "0" ? 0 : -1;
   data::TField* modalidade = Campo("CODIGO_MODALIDADE_FRETE");
@@ -256,9 +260,10 @@ void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete() {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::CelulasFreteAutomatico() {
+  MontaFreteUmaVez();
   data::TQuery& q = *Q_FretePedidoAutomatico;
-  const bool habilita = q.Active() && !q.IsEmpty() &&
-                        Numero(q.FieldByName("HABILITA_FRETE_CLIENTE")) != 0;
+  const bool habilita =
+      q.Active() && !q.IsEmpty() && Numero(q.FieldByName("HABILITA_FRETE_CLIENTE")) != 0;
   colAutoFreteCliente->Editing = habilita && FreteAberto() && !celulasSomenteLeitura_;
   colAutoRateio->Editing = rateioGravavel_ || !celulasSomenteLeitura_;
 }
@@ -306,6 +311,7 @@ std::string TextoExibido(data::TQuery* q, const char* campo) {
 }  // namespace
 
 void TF_Faturamento_Detalhe_Romaneio::MostraTabelaPreco() {
+  MontaFreteUmaVez();
   data::TQuery* t = Q_TabelaPreco;
   const bool tem = t->Active() && !t->IsEmpty();
   auto texto = [t, tem](const char* campo) {
@@ -352,6 +358,7 @@ double TF_Faturamento_Detalhe_Romaneio::PesoBrutoRomaneio() const {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::MostraValoresFrete() {
+  MontaFreteUmaVez();
   lblDistanciaKm->SetCaption(TextoExibido(Q_Distancia_km, "DISTANCIA_KM"));
   lblPesoBruto->SetCaption(rtl::FormatFloat(",0.00", PesoBrutoRomaneio()));
   const rtl::Variant liquido = ValorConsulta(
@@ -370,9 +377,10 @@ void TF_Faturamento_Detalhe_Romaneio::MostraValoresFrete() {
   edtCapacidade->SetText(rtl::FormatFloat(",0.000", Numero(Campo("CAPACIDADE_CARGA"))));
   lblTotalFrete->SetCaption(TextoExibido(Q_ValorFrete, "VALOR_FRETE"));
   data::TQuery* v = Q_ValoresTelaAutomatico;
-  lblValorEntrega->SetCaption(v->Active() && !v->IsEmpty()
-                                  ? rtl::FormatFloat(",0.00", Numero(v->FieldByName("VALOR_ENTREGA")))
-                                  : "");
+  lblValorEntrega->SetCaption(
+      v->Active() && !v->IsEmpty()
+          ? rtl::FormatFloat(",0.00", Numero(v->FieldByName("VALOR_ENTREGA")))
+          : "");
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AtribuiRomaneio(const char* campo, const rtl::Variant& v) {
@@ -391,6 +399,7 @@ void TF_Faturamento_Detalhe_Romaneio::TotalFreteDosPedidos(data::TDataSet& ds, c
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AbreModoFrete() {
+  MontaFreteUmaVez();
   ReabreFrete(Q_PedidoFrete);
   TBS_frete->SetTabVisible(true);
   for (data::TQuery* q : {Qr_TipoTabelaFrete, Q_Distancia_km, Q_TabelaPreco, Q_ValorFrete})
@@ -446,6 +455,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaValoresTela() {
   if (!Q_Parametros->Active() || !MainTable || !Q_FretePedidoAutomatico->Active() ||
       Parametro("CALCULA_FRETE_AUTOMATICO") != "1")
     return;
+  MontaFreteUmaVez();
   data::TQuery& v = *Q_ValoresTelaAutomatico;
   auto chave = [this](const char* campo) {
     return Campo(campo)->IsNull() ? -1.0 : Numero(Campo(campo));
@@ -458,7 +468,8 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaValoresTela() {
   v.ParamByName("PAGAR_ENTREGA")->SetAsInteger(TextoDe(Campo("PAGAR_ENTREGA")) == "1" ? 1 : 0);
   data::TQuery& a = *Q_FretePedidoAutomatico;
   v.ParamByName("QUANTIDADE_PEDIDO")
-      ->SetAsInteger(a.IsEmpty() ? 0 : static_cast<int>(Numero(a.FieldByName("QUANTIDADE_PEDIDO"))));
+      ->SetAsInteger(a.IsEmpty() ? 0
+                                 : static_cast<int>(Numero(a.FieldByName("QUANTIDADE_PEDIDO"))));
   v.Open();
   ReabreFrete(Qr_TipoTabelaFrete);
   MostraValoresFrete();
@@ -467,8 +478,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaValoresTela() {
   vPermiteAlterarPedagio = um("UTILIZA_DESPESAS_PEDAGIO") && um("PERMITE_ALTERAR_PEDAGIO");
   vPermiteAlterarSeguro = um("UTILIZA_DESPESAS_SEGURO") && um("PERMITE_ALTERAR_SEGURO");
   vPermiteAlterarDescarga = um("UTILIZA_DESPESAS_DESCARGA") && um("PERMITE_ALTERAR_DESCARGA");
-  vPermiteAlterarDespAdic =
-      um("UTILIZA_DESPESAS_ADICIONAIS") && um("PERMITE_ALTERAR_DESP_ADICIO");
+  vPermiteAlterarDespAdic = um("UTILIZA_DESPESAS_ADICIONAIS") && um("PERMITE_ALTERAR_DESP_ADICIO");
   LbValorFrete->SetCaption(TextoDe(v.FieldByName("LABEL_FRETE")));
   // A closed freight or values set by hand under a justification are not proposed again.
   if (!FreteAberto() || !TextoDe(Campo("JUSTIFICATIVA_ALTERACAO_FRETE")).empty()) return;
@@ -480,14 +490,14 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaValoresTela() {
   AtribuiRomaneio("VALOR_PEDAGIO", v.FieldByName("VALOR_PEDAGIO")->Value());
   AtribuiRomaneio("VALOR_SEGURO", v.FieldByName("VALOR_SEGURO")->Value());
   AtribuiRomaneio("DESPESA_ADICIONAL_FRETE", v.FieldByName("VALOR_DESPESAS_ADICIONAIS")->Value());
-  AtribuiRomaneio("VALOR_DESCARGA",
-                  rtl::Variant(ValorDescargaFrete(Numero(v.FieldByName("VALOR_DESCARGA_TONELADA")),
-                                                  Numero(Campo("CAPACIDADE_CARGA")),
-                                                  PesoBrutoRomaneio(),
-                                                  um("DESCONSIDERAR_CAPACIDADE"))));
+  AtribuiRomaneio("VALOR_DESCARGA", rtl::Variant(ValorDescargaFrete(
+                                        Numero(v.FieldByName("VALOR_DESCARGA_TONELADA")),
+                                        Numero(Campo("CAPACIDADE_CARGA")), PesoBrutoRomaneio(),
+                                        um("DESCONSIDERAR_CAPACIDADE"))));
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
+  MontaFreteUmaVez();
   if (!Q_Parametros->Active()) return;
   data::TField* modalidade = Campo("CODIGO_MODALIDADE_FRETE");
   const bool modalidadeZero = !modalidade->IsNull() && Numero(modalidade) == 0;
@@ -496,7 +506,8 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
     data::TQuery& a = *Q_FretePedidoAutomatico;
     colAutoFretePagar->SetVisible(modalidadeZero);
     colAutoRateio->SetVisible(modalidadeZero);
-    colAutoFreteCliente->SetVisible(!a.IsEmpty() && Numero(a.FieldByName("COBRAR_FRETE_VENDA")) > 0);
+    colAutoFreteCliente->SetVisible(!a.IsEmpty() &&
+                                    Numero(a.FieldByName("COBRAR_FRETE_VENDA")) > 0);
     CelulasFreteAutomatico();
     return;
   }
@@ -522,8 +533,9 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
     }
     if (Q_PedidoFrete->Editing()) Q_PedidoFrete->Post();
     try {
-      ExecutaComando("BEGIN ZELTA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_MANUAL(:SEQUENCIAL_ROMANEIO); END;",
-                     {{"SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(Romaneio_()))}});
+      ExecutaComando(
+          "BEGIN ZELTA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_MANUAL(:SEQUENCIAL_ROMANEIO); END;",
+          {{"SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(Romaneio_()))}});
     } catch (...) {
       ReabreFrete(Q_PedidoFrete);
       throw;
@@ -540,6 +552,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaFretePedidos() {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::validarFreteContainer(bool recalcularTotal) {
+  MontaFreteUmaVez();
   data::TQuery q(&Database1());
   PreparaFreteContainer(q);
   q.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(Romaneio_());
@@ -584,9 +597,11 @@ void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*) {
               ", existente no quadro \"Fretes\" !"});
   validarFreteContainer(false);
   if (Q_FretePedidoAutomatico->Editing()) Q_FretePedidoAutomatico->Post();
-  ExecutaComando("BEGIN ZELTA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_AUTOMATICO(:SEQUENCIAL_ROMANEIO); END;",
-                 {{"SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(Romaneio_()))}});
-  for (data::TQuery* q : {Q_FretePedidoAutomatico, Qr_TipoTabelaFrete, Q_Distancia_km, Q_ValorFrete})
+  ExecutaComando(
+      "BEGIN ZELTA_VEN.PKG_ROMANEIO.CALCULAR_FRETE_AUTOMATICO(:SEQUENCIAL_ROMANEIO); END;",
+      {{"SEQUENCIAL_ROMANEIO", rtl::Variant(static_cast<long long>(Romaneio_()))}});
+  for (data::TQuery* q :
+       {Q_FretePedidoAutomatico, Qr_TipoTabelaFrete, Q_Distancia_km, Q_ValorFrete})
     ReabreFrete(q);
   MostraValoresFrete();
   MostraMensagemEmDialogo({tmInformacao, "", "Frete Calculado !"});
@@ -595,6 +610,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_CalcularFreteClick(TObject*) {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick(TObject*) {
+  MontaFreteUmaVez();
   IFaturamentoDoDetalhe& fat = Faturamento();
   if (Romaneio().Editing()) {
     Grava();
@@ -632,6 +648,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick(TObject*) {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::edtValorFreteExit(TObject*) {
+  MontaFreteUmaVez();
   IFaturamentoDoDetalhe& fat = Faturamento();
   fat.DefineGravaRomaneio(false);
   if (!fat.Frete()) return;
@@ -647,6 +664,7 @@ void TF_Faturamento_Detalhe_Romaneio::edtValorFreteExit(TObject*) {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::RecalculaRetencaoICMSFrete() {
+  MontaFreteUmaVez();
   data::TQuery& q = *Q_PedidoFrete;
   const double aliquotaPadrao = rtl::StrToFloatDef(Parametro("RETENCAO_ICMS_FRETE_ALIQUOTA"), 0);
   const double cfopPadrao = rtl::StrToFloatDef(Parametro("RETENCAO_ICMS_FRETE_CFOP"), 0);
@@ -664,6 +682,7 @@ void TF_Faturamento_Detalhe_Romaneio::RecalculaRetencaoICMSFrete() {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::Q_PedidoFreteAfterPost(data::TDataSet& ds) {
+  MontaFreteUmaVez();
   Q_PedidoFrete->ApplyUpdates();
   Q_PedidoFrete->CommitUpdates();
   const rtl::Variant rateio = ds.FieldByName("RATEIO_FRETE")->Value();
@@ -740,7 +759,9 @@ void TF_Faturamento_Detalhe_Romaneio::MontaPagamentoFrete() {
   coluna("FANTASIA", "Responsável Pagamento", 260);
   coluna("DESC_PAGAMENTO", "Tipo Pagamento", 180);
   coluna("VALOR_TOTAL_FRETE", "Valor Frete", 130)->Alignment = taRightJustify;
-  v->OnCellDblClick = [this](TcxGridDBTableView*, TcxGridDBColumn*) { B_ModPagFreteClick(nullptr); };
+  v->OnCellDblClick = [this](TcxGridDBTableView*, TcxGridDBColumn*) {
+    B_ModPagFreteClick(nullptr);
+  };
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ReabrePagamentoFrete() {
@@ -751,8 +772,7 @@ void TF_Faturamento_Detalhe_Romaneio::ReabrePagamentoFrete() {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::EditaPagamentoFrete(int acao) {
-  auto* dialogo =
-      Create<TF_Faturamento_Detalhe_RomaneioPagamentoFrete>(this, DS_PagamentoFrete);
+  auto* dialogo = Create<TF_Faturamento_Detalhe_RomaneioPagamentoFrete>(this, DS_PagamentoFrete);
   AoSair fim{[this, dialogo] {
     dialogo->Free();
     ReabrePagamentoFrete();
@@ -768,9 +788,9 @@ void TF_Faturamento_Detalhe_Romaneio::EditaPagamentoFrete(int acao) {
       if (!excluindo) return;
       for (const char* tabela :
            {"ZELTA_FIS.ROM_COMPONENTES_PAG_FRETE", "ZELTA_FIS.ROMANEIO_PAGAMENTO_PRAZO"})
-        ExecutaComando(std::string("DELETE FROM ") + tabela +
-                           " WHERE ID_ROMANEIO_PAGAMENTO_FRETE = :P",
-                       {{"P", id}});
+        ExecutaComando(
+            std::string("DELETE FROM ") + tabela + " WHERE ID_ROMANEIO_PAGAMENTO_FRETE = :P",
+            {{"P", id}});
     };
     dialogo->ExcluiRegistro(*Q_PagamentoFrete);
   }

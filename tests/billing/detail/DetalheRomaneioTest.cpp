@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "billing/detail/TransporteRomaneio.h"
 #include "billing/detail/U_ControlePallet.h"
@@ -2915,6 +2917,56 @@ TEST_F(CargaPropria, TheFiscalSealIsTypedOnlyWhereTheCompanyUsesIt) {
   EXPECT_EQ(Banco("SELO_FISCAL_NUMERO || '-' || SELO_FISCAL_DIGITO || '/' || SELO_FISCAL_SERIE",
                   romaneio),
             "104233-7/AB");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// The item list as the clerk first sees it: each order's heading, open, followed by its items
+// under their product, and the batch-number column only where the company records batches.
+TEST_F(CargaPropria, TheItemListOpensWithEveryOrderExpandedAndTheBatchColumnByTheCompany) {
+  struct Caso {
+    const char* nome;
+    int lote;
+    int outrosPedidos;  // beside the fixture's order of one item
+    int itensAMais;     // added to the fixture's order
+  };
+  const Caso casos[] = {
+      {"one order of one item, no batches", 0, 0, 0},
+      {"three orders, the first of three items, with batches", 1, 2, 2},
+  };
+  const std::string cliente = Texto(
+      "SELECT RAZAO_SOCIAL FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C", {{"C", Cliente()}});
+  const std::string produto =
+      Texto("SELECT CODIGO_PRODUTO FROM ZELTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :P",
+            {{"P", Produto()}});
+  std::vector<std::pair<std::int64_t, int>> pedidos{{pedido, 1}};  // order, its items
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET INF_NUMERO_LOTE_PRODUTO = :L WHERE CODIGO_EMPRESA = 1",
+         {{"L", c.lote}});
+    for (int i = 0; i < c.itensAMais; ++i, ++pedidos[0].second)
+      Exec(
+          "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
+          " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_EXPEDIDO,"
+          " QUANTIDADE_PESO, MODO_EMBARQUE, EXPEDIDO, VALOR_UNITARIO)"
+          " VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, :PROD, 1, 1, 1, 1, 'B', 1, 2)",
+          {{"P", pedido}, {"PROD", Produto()}});
+    for (int i = 0; i < c.outrosPedidos; ++i) pedidos.emplace_back(Pedido(romaneio), 1);
+    Detalhe(romaneio, [&](Janela& d) {
+      vcl::TcxGrid* g = d.grdFamiliaGrupo;
+      bool colunaLote = false;
+      for (int col = 0; col < g->ShownColumnCount(); ++col)
+        colunaLote = colunaLote || g->ShownHeader(col) == "Nr. Lote";
+      EXPECT_EQ(colunaLote, c.lote == 1);
+      std::vector<std::string> linhas;
+      for (int r = 0; r < g->ShownRowCount(); ++r) linhas.push_back(g->ShownText(r, 0));
+      std::vector<std::string> esperadas;
+      for (auto [p, itens] : pedidos) {
+        esperadas.push_back("Pedido: " + std::to_string(p) + " - " + cliente);
+        esperadas.insert(esperadas.end(), static_cast<size_t>(itens), produto);
+      }
+      EXPECT_EQ(linhas, esperadas);
+    });
+  }
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
