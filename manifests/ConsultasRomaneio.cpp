@@ -33,19 +33,21 @@ const char* const kSqlEmpresas =
 
 // 1 when the manifest (its own invoices only when it has no master) or one of the manifests
 // whose master it is has an invoice that counts; SITUACAO_NOTA narrows the invoices. The
-// transshipments are looked into only for a master (TR), which few manifests are.
-#define NOTA_DO_GRUPO(SITUACAO_NOTA)                                                           \
-  "       CASE WHEN (R.SEQUENCIAL_ROMANEIO_MESTRE IS NULL\n"                                   \
-  "                  AND EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N\n"                       \
-  "                   WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n" SITUACAO_NOTA     \
-      NOTA_NAO_REENTREGA                                                                       \
-  "))\n"                                                                                       \
-  "              OR (TR.SEQUENCIAL_ROMANEIO_MESTRE IS NOT NULL\n"                              \
-  "                  AND EXISTS (SELECT 1 FROM ZELTA_VEN.ROMANEIO G, ZELTA_MAT.NOTA_SAIDA N\n" \
-  "                   WHERE G.SEQUENCIAL_ROMANEIO_MESTRE = R.SEQUENCIAL_ROMANEIO\n"            \
-  "                     AND N.SEQUENCIAL_ROMANEIO = G.SEQUENCIAL_ROMANEIO\n" SITUACAO_NOTA     \
-      NOTA_NAO_REENTREGA                                                                       \
-  "))\n"                                                                                       \
+// transshipments are looked into only for a master (TR), which few manifests are. The first
+// invoice that counts is enough: read as a single row rather than through EXISTS, which a server
+// turns into a hash of every invoice of the history.
+#define NOTA_DO_GRUPO(SITUACAO_NOTA)                                                       \
+  "       CASE WHEN (R.SEQUENCIAL_ROMANEIO_MESTRE IS NULL\n"                               \
+  "                  AND (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N\n"                          \
+  "                   WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n" SITUACAO_NOTA \
+      NOTA_NAO_REENTREGA                                                                   \
+  "\n                     AND ROWNUM = 1) = 1)\n"                                          \
+  "              OR (TR.SEQUENCIAL_ROMANEIO_MESTRE IS NOT NULL\n"                          \
+  "                  AND (SELECT 1 FROM ZELTA_VEN.ROMANEIO G, ZELTA_MAT.NOTA_SAIDA N\n"    \
+  "                   WHERE G.SEQUENCIAL_ROMANEIO_MESTRE = R.SEQUENCIAL_ROMANEIO\n"        \
+  "                     AND N.SEQUENCIAL_ROMANEIO = G.SEQUENCIAL_ROMANEIO\n" SITUACAO_NOTA \
+      NOTA_NAO_REENTREGA                                                                   \
+  "\n                     AND ROWNUM = 1) = 1)\n"                                          \
   "            THEN 1 ELSE 0 END"
 
 // The keys of the manifests the list shows, for the lists of their orders and transshipments.
@@ -57,20 +59,17 @@ const char* const kSqlEmpresas =
   "                       AND (RD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n" \
   "                            OR :SEQUENCIAL_ROMANEIO = 0)"
 
-// The period's manifests that a completed delivery control of a billed order names in the
-// role COLUNA (its manifest or its redelivery manifest).
-#define REENTREGA_CONCLUIDA(COLUNA)                                                              \
-  "SELECT RD.SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO RD\n"                                   \
-  "                 JOIN ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS CE\n"                                \
-  "                   ON CE." COLUNA                                                             \
-  " = RD.SEQUENCIAL_ROMANEIO\n"                                                                  \
-  "                WHERE RD.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"                                  \
-  "                  AND RD.DATA >= :DATA_INICIAL AND RD.DATA < CAST(:DATA_FINAL AS DATE) + 1\n" \
-  "                  AND (RD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"                       \
-  "                       OR :SEQUENCIAL_ROMANEIO = 0)\n"                                        \
-  "                  AND CE.SITUACAO = 'F'\n"                                                    \
-  "                  AND EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N\n"                         \
-  "                               WHERE N.SEQUENCIAL_PEDIDO = CE.SEQUENCIAL_PEDIDO)"
+// 1 when a completed delivery control of a billed order names the manifest in the role COLUNA
+// (its manifest or its redelivery manifest): the first such control, looked up by the
+// manifest's key.
+#define REENTREGA_CONCLUIDA(COLUNA)                                                      \
+  "(SELECT 1 FROM ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS CE\n"                               \
+  "                  WHERE CE." COLUNA                                                   \
+  " = R.SEQUENCIAL_ROMANEIO\n"                                                           \
+  "                    AND CE.SITUACAO = 'F'\n"                                          \
+  "                    AND EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N\n"               \
+  "                                 WHERE N.SEQUENCIAL_PEDIDO = CE.SEQUENCIAL_PEDIDO)\n" \
+  "                    AND ROWNUM = 1) = 1"
 
 #define NOTA_IMPRESSA "                     AND N.SITUACAO = 'I'\n"
 
@@ -94,8 +93,9 @@ const char* const kSqlRomaneios =
     "       NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) POSSUI_ROMANEIO_TRANSBORDO,\n"
     NOTA_DO_GRUPO("") " SEQUENCIAL_NOTASAIDA,\n"
     NOTA_DO_GRUPO(NOTA_IMPRESSA) " ALTERA_TRANSBORDO,\n"
-    "       CASE WHEN RE.SEQUENCIAL_ROMANEIO IS NULL THEN 0 ELSE 1 END"
-    " SEQUENCIAL_NOTA_REENTREGA,\n"
+    "       CASE WHEN " REENTREGA_CONCLUIDA("SEQUENCIAL_ROMANEIO_REENTREGA") "\n"
+    "              OR " REENTREGA_CONCLUIDA("SEQUENCIAL_ROMANEIO") "\n"
+    "            THEN 1 ELSE 0 END SEQUENCIAL_NOTA_REENTREGA,\n"
     "       NVL(PC.PEDIDOS, 0) CONSULTA_SEFAZ,\n"
     "       NVL(PC.SEM_FATURAR, 0) POSSUI_PEDIDO_SEM_FATURAR,\n"
     "       SUBSTR(R.OBSERVACOES, 1, 100) OBS_CARGA,\n"
@@ -161,11 +161,6 @@ const char* const kSqlRomaneios =
     "              WHERE G.SEQUENCIAL_ROMANEIO_MESTRE IN (\n"
     ROMANEIOS_DO_PERIODO ")) TR\n"
     "    ON TR.SEQUENCIAL_ROMANEIO_MESTRE = R.SEQUENCIAL_ROMANEIO\n"
-    // The redeliveries in one pass from the period's manifests, not two readings per manifest.
-    "  LEFT JOIN (" REENTREGA_CONCLUIDA("SEQUENCIAL_ROMANEIO_REENTREGA") "\n"
-    "              UNION\n"
-    "              " REENTREGA_CONCLUIDA("SEQUENCIAL_ROMANEIO") ") RE\n"
-    "    ON RE.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
     " WHERE R.SEQUENCIAL_ROMANEIO > 0\n"
     "   AND (R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO OR :SEQUENCIAL_ROMANEIO = 0)\n"
     "   AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"

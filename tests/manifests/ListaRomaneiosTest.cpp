@@ -748,4 +748,49 @@ TEST_F(ListaRomaneiosTest, AnInvoiceWithoutOrderHidesNoUnbilledOrder) {
   EXPECT_EQ(linhas, (std::vector<std::string>{"52|1|1|1|0", "51|1|1|1|1"}));
 }
 
+// A manifest's flags come from the first invoice or delivery control that counts, wherever it
+// stands among those that do not: a redelivery's invoice or a control of an order never billed
+// written before it.
+TEST_F(ListaRomaneiosTest, TheFlagsFindWhatCountsBehindWhatDoesNot) {
+  for (int chave : {61, 62, 63, 64, 65}) Romaneio({.chave = chave});
+  auto pedido = [&](int chave, int romaneio, int reentrega = 0) {
+    return Pedido({.chave = chave, .cliente = 10, .romaneio = romaneio, .reentrega = reentrega});
+  };
+  // 61: the printed invoice is a redelivery's, brought back on 61; the other is not printed.
+  Nota(61, pedido(21, 61, 1), "I");
+  Controle(21, 90, 61, "P");
+  Nota(61, pedido(22, 61));
+  // 62: the same, with both invoices printed.
+  Nota(62, pedido(23, 62, 1), "I");
+  Controle(23, 91, 62, "P");
+  Nota(62, pedido(24, 62), "I");
+  // 63: a completed redelivery of an order never billed, then one of a billed order.
+  Controle(pedido(25, 0), 92, 63, "F");
+  Nota(93, pedido(26, 0));
+  Controle(26, 94, 63, "F");
+  // 64: 64 is the first manifest of a completed control never billed and of a pending one.
+  Controle(pedido(27, 0), 64, 95, "F");
+  Nota(97, pedido(28, 0));
+  Controle(28, 64, 96, "P");
+  // 65: named by two completed controls of billed orders, in both roles.
+  Nota(98, pedido(29, 0));
+  Controle(29, 65, 99, "F");
+  Nota(98, pedido(30, 0));
+  Controle(30, 89, 65, "F");
+
+  data::TQuery q(&db());
+  AbreListaDeHoje(q);
+  std::vector<std::string> linhas;
+  for (; !q.Eof(); q.Next()) {
+    std::string linha = q.FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
+    for (const char* campo :
+         {"SEQUENCIAL_NOTASAIDA", "ALTERA_TRANSBORDO", "SEQUENCIAL_NOTA_REENTREGA",
+          "SEQUENCIAL_NOTA_SAIDA", "CONSULTA_SEFAZ", "POSSUI_PEDIDO_SEM_FATURAR"})
+      linha += "|" + q.FieldByName(campo)->AsString();
+    linhas.push_back(linha);
+  }
+  EXPECT_EQ(linhas, (std::vector<std::string>{"65|0|0|1|1|0|0", "64|0|0|0|0|0|0", "63|0|0|1|1|0|0",
+                                              "62|1|1|0|1|2|0", "61|1|0|0|1|2|0"}));
+}
+
 }  // namespace
