@@ -5,17 +5,22 @@
 // by order. The search builds the list query, opens it and fills the grid model with the orders
 // and their items. The month's orders carry the history's first keys, or, as a plant numbers them,
 // its last (BM_PesquisaDoMesDeChavesNovas): a pass that finds the month by walking the keys reads
-// the whole history in that case only.
+// the whole history in that case only. BM_PesquisaDoMesNaJanela runs the same search in the order
+// window itself, which also marks every listed order for its items and shows the row it is on.
 // Goal: under 300 ms for the month on the embedded engine, at most 1.5 times that on the server.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/BenchDatabase.h"
+#include "frame/DataModuleLibrary.h"
+#include "frame/Modulo.h"
 #include "hostdb/Schema.h"
 #include "hostdb/StandIns.h"
 #include "orders/entry/PesquisaPedido.h"
+#include "orders/entry/U_DigitacaoPedido.h"
 #include "platform/data/DBTables.h"
+#include "platform/vcl/Simulate.h"
 #include "platform/vcl/cxGrid.h"
 
 namespace {
@@ -72,6 +77,8 @@ class Base {
     q.ExecSQL();
     db.Commit();
     benchdb::Estatisticas(db);
+    // The session's company, as the host sets it before it opens the order window.
+    hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;", {{"EMPRESA", 1}});
   }
   data::TDatabase db;
 };
@@ -130,14 +137,26 @@ void BM_PesquisaDoMesDeChavesNovas(benchmark::State& state) {
 }
 BENCHMARK(BM_PesquisaDoMesDeChavesNovas)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+void BM_PesquisaDoMesNaJanela(benchmark::State& state) {
+  Base& b = basesDeChavesNovas.De(static_cast<int>(state.range(0)));
+  IniciaModulo();
+  SincronizaModulo(b.db.Handle());
+  auto* lista = vcl::Create<TF_DigitacaoPedido>(nullptr);
+  lista->Show();
+  lista->ComboPeriodo->UserSelect(4);  // "Este Mês"
+  for (auto _ : state) vcl::UserClick(lista->B_Localiza);
+  state.counters["pedidos"] = lista->MainTable->RecordCount();
+  lista->Free();
+  FinalizaModulo();
+}
+BENCHMARK(BM_PesquisaDoMesNaJanela)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  bases.Fecha();
-  basesDeChavesNovas.Fecha();
-  return 0;
+  return benchdb::Executa(argc, argv, [] {
+    SetDatabase1(nullptr);
+    bases.Fecha();
+    basesDeChavesNovas.Fecha();
+  });
 }
