@@ -110,10 +110,12 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_VEN.UX_OCORRENCIA_PEDIDO",
      "CREATE UNIQUE INDEX ZELTA_VEN.UX_OCORRENCIA_PEDIDO ON ZELTA_VEN.OCORRENCIA_PEDIDO"
      " (SEQUENCIAL_PEDIDO)"},
-    // The orders of a company and period, as the order list searches them.
-    {"ZELTA_VEN.IX_PEDIDO_EMPRESA_EMISSAO",
-     "CREATE INDEX ZELTA_VEN.IX_PEDIDO_EMPRESA_EMISSAO ON ZELTA_VEN.PEDIDO"
-     " (CODIGO_EMPRESA, DATA_EMISSAO)"},
+    // The orders of a company and period, as the order list searches them, with each order's
+    // key and client: the list's passes over the period's orders read those two only, from the
+    // index alone instead of each order's row.
+    {"ZELTA_VEN.IX_PEDIDO_EMISSAO_CHAVE",
+     "CREATE INDEX ZELTA_VEN.IX_PEDIDO_EMISSAO_CHAVE ON ZELTA_VEN.PEDIDO"
+     " (CODIGO_EMPRESA, DATA_EMISSAO, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE)"},
     // Orders made to re-bill a return bulletin.
     {"ZELTA_VEN.BOLETIM_PEDIDO_REFATURADO",
      "CREATE TABLE ZELTA_VEN.BOLETIM_PEDIDO_REFATURADO (\n"

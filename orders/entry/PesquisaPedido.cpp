@@ -437,6 +437,33 @@ void MontaPesquisaPedidos(data::TQuery& lista, const std::string& sqlOriginal,
   lista.ParamByName("CODIGO_EMPRESA")->SetAsFloat(static_cast<double>(f.empresa));
 }
 
+void MarcaPedidos(data::TDatabase& db, std::int64_t chave,
+                  const std::vector<rtl::Variant>& pedidos) {
+  data::TQuery q(&db);
+  q.SetSQLText("DELETE ZELTA.CLAUSULA_IN WHERE CHAVE = :CHAVE");
+  q.ParamByName("CHAVE")->SetAsInteger(chave);
+  q.ExecSQL();
+  // Runs of a power of two up to 512 keys: a search's keys take a handful of statement texts.
+  constexpr std::size_t kMaximo = 512;
+  std::size_t feitos = 0;
+  while (feitos < pedidos.size()) {
+    std::size_t n = kMaximo;
+    while (n > pedidos.size() - feitos) n /= 2;
+    std::string lista;
+    for (std::size_t i = 0; i < n; ++i) lista += (i ? ", :P" : ":P") + std::to_string(i);
+    // Each key read back as the order's own, so that it keeps the key's type on every engine.
+    q.SetSQLText(
+        "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) SELECT :CHAVE, P.SEQUENCIAL_PEDIDO"
+        " FROM ZELTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO IN (" +
+        lista + ")");
+    q.ParamByName("CHAVE")->SetAsInteger(chave);
+    for (std::size_t i = 0; i < n; ++i)
+      q.ParamByName("P" + std::to_string(i))->SetValue(pedidos[feitos + i]);
+    q.ExecSQL();
+    feitos += n;
+  }
+}
+
 void ParametrosPedidoUnico(data::TQuery& lista, std::int64_t empresa, std::int64_t pedido,
                            rtl::TDateTime emissao, bool consulta, double regiao) {
   lista.Close();

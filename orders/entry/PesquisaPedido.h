@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
@@ -76,5 +77,10 @@ void MontaPesquisaPedidos(data::TQuery& lista, const std::string& sqlOriginal,
 // Binds the parameters the hidden uses of the list (billing, the manifest detail) leave at 0.
 void ParametrosPedidoUnico(data::TQuery& lista, std::int64_t empresa, std::int64_t pedido,
                            rtl::TDateTime emissao, bool consulta, double regiao);
+
+// Puts the orders' keys under `chave` of ZELTA.CLAUSULA_IN, instead of what it held, a few hundred
+// keys per statement.
+void MarcaPedidos(data::TDatabase& db, std::int64_t chave,
+                  const std::vector<rtl::Variant>& pedidos);
 
 }  // namespace pedidos

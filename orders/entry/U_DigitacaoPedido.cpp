@@ -662,22 +662,38 @@ void TF_DigitacaoPedido::carregarItensPedidos() {
     Q_ItemPedido->Close();
     return;
   }
-  LimpaClausulaIn(2);
-  data::TBookmark marca = MainTable->GetBookmark();
-  for (MainTable->First(); !MainTable->Eof(); MainTable->Next())
-    InsereClausulaIn(2, MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  // The keys are read without the list following each row: what it does on a scroll (the move
+  // button's caption, the buttons, the clerk's rights read again) is for the row the clerk is on,
+  // and done once below; row by row it asked the database twice per listed order.
+  std::vector<rtl::Variant> chaves;
+  chaves.reserve(static_cast<std::size_t>(MainTable->RecordCount()));
+  {
+    struct Percorre {
+      TF_DigitacaoPedido& lista;
+      explicit Percorre(TF_DigitacaoPedido& l) : lista(l) {
+        lista.percorrendo_ = true;
+        lista.MainTable->DisableControls();
+      }
+      ~Percorre() {
+        lista.MainTable->EnableControls();
+        lista.percorrendo_ = false;
+      }
+    } percorre(*this);
+    for (MainTable->First(); !MainTable->Eof(); MainTable->Next())
+      chaves.push_back(MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  }
+  pedidos::MarcaPedidos(Database1(), 2, chaves);
   Q_ItemPedido->Close();
   Q_ItemPedido->SetSQLText(SqlItemPedido);
   SubstituiTextoSQL(*Q_ItemPedido, "/*FILTRO*/",
                     " AND IT.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE "
                     "CHAVE = 2) ");
   Q_ItemPedido->Open();
-  (void)marca;
   MainTable->First();
 }
 
 void TF_DigitacaoPedido::MainTableAfterScroll() {
-  if (!MainTable->Active() || MainTable->IsEmpty()) return;
+  if (percorrendo_ || !MainTable->Active() || MainTable->IsEmpty()) return;
   bool veioDeMovimento = false;
   if (Txt(*MainTable, "CONDICAO_PEDIDO") != "CANCELADO") {
     data::TQuery q(&Database1());
@@ -694,6 +710,7 @@ void TF_DigitacaoPedido::MainTableAfterScroll() {
 }
 
 void TF_DigitacaoPedido::FocusedRecordChanged() {
+  if (percorrendo_) return;
   if (!MainTable->Active() || MainTable->IsEmpty()) {
     B_Carregamento->SetEnabled(false);
     return;

@@ -3,17 +3,24 @@
 // month, then two), so that the cost follows the month shown, not the history; one order in
 // twenty of the history is an export order with its container, which the list leaves out order
 // by order. The search builds the list query, opens it and fills the grid model with the orders
-// and their items.
+// and their items. The month's orders carry the history's first keys, or, as a plant numbers them,
+// its last (BM_PesquisaDoMesDeChavesNovas): a pass that finds the month by walking the keys reads
+// the whole history in that case only. BM_PesquisaDoMesNaJanela runs the same search in the order
+// window itself, which also marks every listed order for its items and shows the row it is on.
 // Goal: under 300 ms for the month on the embedded engine, at most 1.5 times that on the server.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/BenchDatabase.h"
+#include "frame/DataModuleLibrary.h"
+#include "frame/Modulo.h"
 #include "hostdb/Schema.h"
 #include "hostdb/StandIns.h"
 #include "orders/entry/PesquisaPedido.h"
+#include "orders/entry/U_DigitacaoPedido.h"
 #include "platform/data/DBTables.h"
+#include "platform/vcl/Simulate.h"
 #include "platform/vcl/cxGrid.h"
 
 namespace {
@@ -24,7 +31,8 @@ const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 12, 31);
 
 class Base {
  public:
-  explicit Base(int mesesHistorico) {
+  // mesNasUltimasChaves: the month searched holds the highest keys instead of the lowest.
+  explicit Base(int mesesHistorico, bool mesNasUltimasChaves = false) {
     benchdb::AbreHost(db, kHoje + 0.4);
     db.StartTransaction();
     const int total = kPedidosMes * (1 + mesesHistorico);
@@ -41,14 +49,16 @@ class Base {
     db.Execute(
         "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) SELECT I, 'CLIENTE ' || I"
         " FROM BENCH_NUMERO WHERE I <= 2000");
-    // Each month holds kPedidosMes orders, the last one being December.
+    // Each month holds kPedidosMes orders, the last one being December, whose keys come first
+    // or last.
     data::TQuery q(&db);
     q.SetSQLText(
         "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
         " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, FECHADO, SEQUENCIAL_CATEGORIA_PEDIDO)"
-        " SELECT I, 1, I, :FIM - MOD(I, 28) - 31 * TRUNC((I - 1) / :MES), MOD(I, 2000) + 1,"
-        " 'A', MOD(I, 2), 1 FROM BENCH_NUMERO WHERE I <= :TOTAL");
+        " SELECT I, 1, I, :FIM - MOD(I, 28) - 31 * TRUNC(DECODE(:NO_FIM, 1, :TOTAL - I, I - 1) /"
+        " :MES), MOD(I, 2000) + 1, 'A', MOD(I, 2), 1 FROM BENCH_NUMERO WHERE I <= :TOTAL");
     q.ParamByName("FIM")->SetAsDateTime(kHoje);
+    q.ParamByName("NO_FIM")->SetAsInteger(mesNasUltimasChaves ? 1 : 0);
     q.ParamByName("MES")->SetAsInteger(kPedidosMes);
     q.ParamByName("TOTAL")->SetAsInteger(total);
     q.ExecSQL();
@@ -59,21 +69,28 @@ class Base {
     q.ExecSQL();
     q.SetSQLText(
         "INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO, NUMERO_CONTAINER)"
-        " SELECT I, I, 'MSKU' || I FROM BENCH_NUMERO WHERE I > :MES AND I <= :TOTAL"
+        " SELECT I, I, 'MSKU' || I FROM BENCH_NUMERO WHERE I > :PRIMEIRO AND I <= :ULTIMO"
         " AND MOD(I, 20) = 0");
-    q.ParamByName("MES")->SetAsInteger(kPedidosMes);
-    q.ParamByName("TOTAL")->SetAsInteger(total);
+    // The history's orders only.
+    q.ParamByName("PRIMEIRO")->SetAsInteger(mesNasUltimasChaves ? 0 : kPedidosMes);
+    q.ParamByName("ULTIMO")->SetAsInteger(mesNasUltimasChaves ? total - kPedidosMes : total);
     q.ExecSQL();
     db.Commit();
     benchdb::Estatisticas(db);
+    // The session's company, as the host sets it before it opens the order window.
+    hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;", {{"EMPRESA", 1}});
   }
   data::TDatabase db;
 };
 
-benchdb::PorTamanho<Base> bases;
+struct BaseDeChavesNovas : Base {
+  explicit BaseDeChavesNovas(int mesesHistorico) : Base(mesesHistorico, true) {}
+};
 
-void BM_PesquisaDoMes(benchmark::State& state) {
-  Base& b = bases.De(static_cast<int>(state.range(0)));
+benchdb::PorTamanho<Base> bases;
+benchdb::PorTamanho<BaseDeChavesNovas> basesDeChavesNovas;
+
+void PesquisaDoMes(benchmark::State& state, Base& b) {
   const std::string original = pedidos::SqlListaPedidos();
   pedidos::TFiltroPedidos f;
   f.empresa = 1;
@@ -109,15 +126,37 @@ void BM_PesquisaDoMes(benchmark::State& state) {
   }
   state.counters["pedidos"] = linhas;
 }
+
+void BM_PesquisaDoMes(benchmark::State& state) {
+  PesquisaDoMes(state, bases.De(static_cast<int>(state.range(0))));
+}
 BENCHMARK(BM_PesquisaDoMes)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_PesquisaDoMesDeChavesNovas(benchmark::State& state) {
+  PesquisaDoMes(state, basesDeChavesNovas.De(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_PesquisaDoMesDeChavesNovas)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_PesquisaDoMesNaJanela(benchmark::State& state) {
+  Base& b = basesDeChavesNovas.De(static_cast<int>(state.range(0)));
+  IniciaModulo();
+  SincronizaModulo(b.db.Handle());
+  auto* lista = vcl::Create<TF_DigitacaoPedido>(nullptr);
+  lista->Show();
+  lista->ComboPeriodo->UserSelect(4);  // "Este Mês"
+  for (auto _ : state) vcl::UserClick(lista->B_Localiza);
+  state.counters["pedidos"] = lista->MainTable->RecordCount();
+  lista->Free();
+  FinalizaModulo();
+}
+BENCHMARK(BM_PesquisaDoMesNaJanela)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  bases.Fecha();
-  return 0;
+  return benchdb::Executa(argc, argv, [] {
+    SetDatabase1(nullptr);
+    bases.Fecha();
+    basesDeChavesNovas.Fecha();
+  });
 }

@@ -426,4 +426,57 @@ TEST_F(ListaDosCasos, EachOrdersClientNameAndSpeciesComeFromItsOwnClient) {
   }
 }
 
+// The item level and the row the clerk is on after a search: the items are those of the listed
+// orders only, an export order's and a filtered-out order's left out, and the cancel button
+// follows the first row, whatever the rows walked for the items.
+struct CasoItensDaLista {
+  const char* nome;
+  bool semCancelados;
+  std::vector<int> pedidos;
+  std::vector<std::pair<int, int>> itens;  // order, item
+  bool cancelaLigado;
+};
+
+class ItensDaLista : public PedidosTest, public ::testing::WithParamInterface<CasoItensDaLista> {
+ protected:
+  ItensDaLista() {
+    Pedido({.chave = 2501});
+    Item(1, 2501, 10, 2);
+    Item(2, 2501, 4, 3);
+    Pedido({.chave = 2502});
+    Pedido({.chave = 2503, .situacao = "C"});
+    Item(3, 2503, 5, 1);
+    Pedido({.chave = 2504});
+    Item(4, 2504, 8, 4);
+    Exec("INSERT INTO ZELTA_VEN.CONTAINER (ID_CONTAINER, SEQUENCIAL_PEDIDO) VALUES (1, 2504)");
+    Pedido({.chave = 2505, .emissao = -1});
+    Item(5, 2505, 1, 1);
+  }
+};
+
+TEST_P(ItensDaLista, HoldTheListedOrdersItemsAndTheFirstRowsButtons) {
+  const CasoItensDaLista& c = GetParam();
+  Abre();
+  if (c.semCancelados) vcl::UserClick(lista->cbCancelados);
+  vcl::UserClick(lista->B_Localiza);
+  data::TDataSet& m = *lista->MainTable;
+  EXPECT_EQ(m.FieldByName("NUMERO_PEDIDO")->AsInteger(), c.pedidos.front());
+  EXPECT_EQ(lista->B_Cancela->Enabled(), c.cancelaLigado);
+  std::vector<std::pair<int, int>> itens;
+  data::TDataSet& q = *lista->Q_ItemPedido;
+  for (q.First(); !q.Eof(); q.Next())
+    itens.emplace_back(static_cast<int>(q.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger()),
+                       static_cast<int>(q.FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsInteger()));
+  EXPECT_EQ(itens, c.itens);
+  EXPECT_EQ(Numeros(), c.pedidos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ItensDaLista,
+    ::testing::Values(
+        CasoItensDaLista{
+            "TodasSituacoes", false, {2503, 2502, 2501}, {{2501, 1}, {2501, 2}, {2503, 3}}, false},
+        CasoItensDaLista{"SemCancelados", true, {2502, 2501}, {{2501, 1}, {2501, 2}}, true}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
 }  // namespace
