@@ -63,6 +63,23 @@ function(zelta_test_suite name)
       target_compile_options(${name} PRIVATE -Wmaybe-uninitialized)
     endif()
   endif()
+  # ZELTA_UNITY_TESTS=N compiles a program's test files N to a unit: each unit parses the
+  # headers and emits the GoogleTest and library templates once for all of them, which halves
+  # what the test files cost. A file whose own names clash with another's (two helpers of one
+  # name in unnamed namespaces) is named in ZELTA_UNITY_APART (tests/CMakeLists.txt) and
+  # compiled alone. GCC's warning about unnamed-namespace types in a file that is not the one
+  # being compiled is about headers, not about these units.
+  if(ZELTA_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON
+                                             UNITY_BUILD_BATCH_SIZE ${ZELTA_UNITY_TESTS})
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    foreach(f IN LISTS _src)
+      file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${f})
+      if(_rel IN_LIST ZELTA_UNITY_APART)
+        set_source_files_properties(${f} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endif()
   # A header of its own: a program is position-independent in another way than
   # the libraries, and some programs take Qt's -fPIC.
   if(ZELTA_PCH)

@@ -109,9 +109,24 @@ run_suite() {
 
 echo "== compilação com sanitizadores"
 asan_dir=${ASAN_BUILD_DIR:-build-asan}
-cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTA_SANITIZE=ON \
-  -DZELTA_DEBUG_INFO="$debug_info" >/dev/null
-cmake --build "$asan_dir" -j "$jobs"
+# The test files are compiled eight to a unit (ZELTA_UNITY_TESTS, cmake/Folders.cmake), which
+# halves what they cost. A file whose names clash with another's in its unit stops that build:
+# the programs are then built again with each test file alone, and the end says so, for the
+# file to be named in tests/CMakeLists.txt.
+unity=${ZELTA_UNITY_TESTS:-8}
+notes=()
+configure_asan() {
+  cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTA_SANITIZE=ON \
+    -DZELTA_DEBUG_INFO="$debug_info" -DZELTA_UNITY_TESTS="$1" >/dev/null
+}
+configure_asan "$unity"
+if ! cmake --build "$asan_dir" -j "$jobs"; then
+  [ "$unity" = 0 ] && exit 1
+  echo "== a compilação em unidades falhou: cada arquivo de teste sozinho"
+  notes+=("arquivos de teste que não compilam juntos (ver acima): tests/CMakeLists.txt")
+  configure_asan 0
+  cmake --build "$asan_dir" -j "$jobs"
+fi
 stage_done "compilação com sanitizadores"
 
 # Both engines' runs share the sanitized build; each keeps CTest's records in a folder of its
@@ -196,6 +211,10 @@ echo "== tempos (parede, CPU dos processos filhos)"
 printf '%s\n' "${report[@]}"
 children_cpu
 printf '%-36s %5d s   CPU %6d s\n' "total" $((SECONDS - start)) "$cpu"
+if [ ${#notes[@]} -gt 0 ]; then
+  echo "== avisos"
+  printf '%s\n' "${notes[@]}"
+fi
 if [ -s "$unsteady" ]; then
   echo "== falharam na primeira tentativa"
   cat "$unsteady"
