@@ -54,16 +54,31 @@ std::string LeArquivo(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A virtual X display of the test's own. Xvfb takes the first free number itself and writes it
-// once it takes connections, so the same test run by both engines' suites at once never races
-// another for a number, and no host starts before its display is up.
+// A virtual X display of the test's own, on a number drawn from the test's process: the same
+// test runs in both engines' suites at once, and two servers started together on the lowest
+// free number have seen one's shutdown remove the other's socket. Xvfb writes the number back
+// once it takes connections, so no host starts before its display is up; a number another
+// server holds makes it exit, and the next is tried.
 class TelaVirtual {
  public:
   explicit TelaVirtual(const fs::path& erros) {
+    static int tentativas = 0;
+    for (int i = 0; i < 20 && nome_.empty(); ++i)
+      Inicia(100 + (::getpid() * 37 + tentativas++) % 30000, erros.string());
+  }
+  ~TelaVirtual() { Para(); }
+  TelaVirtual(const TelaVirtual&) = delete;
+  TelaVirtual& operator=(const TelaVirtual&) = delete;
+
+  // ":N", or empty when no display started.
+  const std::string& Nome() const { return nome_; }
+
+ private:
+  void Inicia(int numero, const std::string& arquivo) {
     int fds[2];
     if (::pipe(fds) != 0) return;
+    const std::string tela = ":" + std::to_string(numero);
     const std::string fd = std::to_string(fds[1]);
-    const std::string arquivo = erros.string();
     pid_ = ::fork();
     if (pid_ == 0) {
       ::close(fds[0]);
@@ -71,34 +86,32 @@ class TelaVirtual {
       int nada = ::open("/dev/null", O_RDONLY);
       if (saida >= 0) ::dup2(saida, 2);
       if (nada >= 0) ::dup2(nada, 0);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", nullptr);
+      ::execlp("Xvfb", "Xvfb", tela.c_str(), "-displayfd", fd.c_str(), "-nolisten", "tcp", nullptr);
       ::_exit(127);
     }
     ::close(fds[1]);
-    std::string numero;
+    std::string lido;
     pollfd p{fds[0], POLLIN, 0};
-    // A loaded machine starts it slowly; a minute without a number is a failure.
+    // A loaded machine starts it slowly; a minute without the number is a failure.
     while (pid_ > 0 && ::poll(&p, 1, 60000) > 0) {
       char c;
       if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
-      numero += c;
+      lido += c;
     }
     ::close(fds[0]);
-    if (!numero.empty()) nome_ = ":" + numero;
+    if (!lido.empty())
+      nome_ = ":" + lido;
+    else
+      Para();
   }
-  ~TelaVirtual() {
+  void Para() {
     if (pid_ > 0) {
       ::kill(pid_, SIGTERM);
       ::waitpid(pid_, nullptr, 0);
     }
+    pid_ = -1;
   }
-  TelaVirtual(const TelaVirtual&) = delete;
-  TelaVirtual& operator=(const TelaVirtual&) = delete;
 
-  // ":N", or empty when the display did not start.
-  const std::string& Nome() const { return nome_; }
-
- private:
   pid_t pid_ = -1;
   std::string nome_;
 };
@@ -179,6 +192,30 @@ class HostProgramTest : public ::testing::Test {
     db.Open();
     return static_cast<int>(
         hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.ZELTA_SESSION").AsInteger());
+  }
+
+  // The demo created and the module started and left at once, with env (see Host).
+  Result DemoSaindo(const char* module, const std::string& env) {
+    fs::remove(dbFile_);
+    return Host({"--database", dbFile_, "--create-demo", "--module", module, "--call", "LibExit"},
+                kPassword, env);
+  }
+  // The same under a virtual display of its own (options: env(1)'s, before the assignments).
+  // A display that turns the host away is the display's fault, not the module's: tried again
+  // on a new one, a few times.
+  Result DemoNaTela(const char* module, const std::string& env, const std::string& options = "") {
+    Result r;
+    for (int tentativa = 0; tentativa < 3; ++tentativa) {
+      TelaVirtual tela(dir_ / "xvfb.txt");
+      if (tela.Nome().empty()) {
+        r.err = "Xvfb: " + LeArquivo(dir_ / "xvfb.txt");
+        continue;
+      }
+      r = DemoSaindo(module, options + " -u XAUTHORITY DISPLAY=" + tela.Nome() +
+                                 " QT_QPA_PLATFORM=xcb " + env);
+      if (r.err.find("could not connect to display") == std::string::npos) break;
+    }
+    return r;
   }
 
   // For what only a file can show (its bytes, its absence): the embedded engine.
@@ -803,17 +840,7 @@ TEST_F(HostProgramTest, AModuleUnloadedByTheHostLeavesNoLeak) {
     if (x && !HaXvfb()) continue;
     for (const char* module : {FATMOD_MODULE, ROMMOD_MODULE}) {
       SCOPED_TRACE(std::string(x ? "X display " : "offscreen ") + module);
-      std::unique_ptr<TelaVirtual> tela;
-      std::string env = checker;
-      if (x) {
-        tela = std::make_unique<TelaVirtual>(dir_ / "xvfb.txt");
-        ASSERT_FALSE(tela->Nome().empty()) << LeArquivo(dir_ / "xvfb.txt");
-        env = "-u XAUTHORITY DISPLAY=" + tela->Nome() + " QT_QPA_PLATFORM=xcb " + checker;
-      }
-      fs::remove(dbFile_);
-      Result r = Host(
-          {"--database", dbFile_, "--create-demo", "--module", module, "--call", "LibExit"},
-          kPassword, env);
+      Result r = x ? DemoNaTela(module, checker) : DemoSaindo(module, checker);
       if (r.err.find("cannot be preloaded") != std::string::npos ||
           r.err.find("LeakSanitizer has encountered a fatal error") != std::string::npos)
         GTEST_SKIP() << "no leak checker here: " << r.err;
@@ -829,13 +856,7 @@ TEST_F(HostProgramTest, TheModulesUnderAVirtualDisplayPrintNoQtWarning) {
   if (!HaXvfb()) GTEST_SKIP() << "no Xvfb";
   for (const char* module : {FATMOD_MODULE, ROMMOD_MODULE}) {
     SCOPED_TRACE(module);
-    TelaVirtual tela(dir_ / "xvfb.txt");
-    ASSERT_FALSE(tela.Nome().empty()) << LeArquivo(dir_ / "xvfb.txt");
-    fs::remove(dbFile_);
-    Result r = Host(
-        {"--database", dbFile_, "--create-demo", "--module", module, "--call", "LibExit"},
-        kPassword,
-        "-u XDG_RUNTIME_DIR -u XAUTHORITY DISPLAY=" + tela.Nome() + " QT_QPA_PLATFORM=xcb");
+    Result r = DemoNaTela(module, "", "-u XDG_RUNTIME_DIR");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     // Every line is the host's own ("zelta_host: ..."); Qt's would start otherwise.
     std::istringstream linhas(r.err);
