@@ -440,9 +440,6 @@ void MontaPesquisaPedidos(data::TQuery& lista, const std::string& sqlOriginal,
 void MarcaPedidos(data::TDatabase& db, std::int64_t chave,
                   const std::vector<rtl::Variant>& pedidos) {
   data::TQuery q(&db);
-  q.SetSQLText("DELETE ZELTA.CLAUSULA_IN WHERE CHAVE = :CHAVE");
-  q.ParamByName("CHAVE")->SetAsInteger(chave);
-  q.ExecSQL();
   // Runs of a power of two up to 512 keys: a search's keys take a handful of statement texts.
   constexpr std::size_t kMaximo = 512;
   std::size_t feitos = 0;

@@ -78,8 +78,7 @@ void MontaPesquisaPedidos(data::TQuery& lista, const std::string& sqlOriginal,
 void ParametrosPedidoUnico(data::TQuery& lista, std::int64_t empresa, std::int64_t pedido,
                            rtl::TDateTime emissao, bool consulta, double regiao);
 
-// Puts the orders' keys under `chave` of ZELTA.CLAUSULA_IN, instead of what it held, a few hundred
-// keys per statement.
+// Adds the orders' keys under `chave` of ZELTA.CLAUSULA_IN, a few hundred keys per statement.
 void MarcaPedidos(data::TDatabase& db, std::int64_t chave,
                   const std::vector<rtl::Variant>& pedidos);
 

@@ -682,6 +682,7 @@ void TF_DigitacaoPedido::carregarItensPedidos() {
     for (MainTable->First(); !MainTable->Eof(); MainTable->Next())
       chaves.push_back(MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value());
   }
+  LimpaClausulaIn(2);
   pedidos::MarcaPedidos(Database1(), 2, chaves);
   Q_ItemPedido->Close();
   Q_ItemPedido->SetSQLText(SqlItemPedido);
