@@ -662,25 +662,15 @@ void TF_DigitacaoPedido::carregarItensPedidos() {
     Q_ItemPedido->Close();
     return;
   }
-  // The keys are read without the list following each row: what it does on a scroll (the move
-  // button's caption, the buttons, the clerk's rights read again) is for the row the clerk is on,
-  // and done once below; row by row it asked the database twice per listed order.
+  // The keys are read off each row in place: nothing scrolls, so what the list does on a scroll
+  // (the move button's caption, the buttons, the clerk's rights read again) runs once, for the
+  // row First leaves the clerk on; row by row it asked the database twice per listed order.
   std::vector<rtl::Variant> chaves;
   chaves.reserve(static_cast<std::size_t>(MainTable->RecordCount()));
-  {
-    struct Percorre {
-      TF_DigitacaoPedido& lista;
-      explicit Percorre(TF_DigitacaoPedido& l) : lista(l) {
-        lista.percorrendo_ = true;
-        lista.MainTable->DisableControls();
-      }
-      ~Percorre() {
-        lista.MainTable->EnableControls();
-        lista.percorrendo_ = false;
-      }
-    } percorre(*this);
-    for (MainTable->First(); !MainTable->Eof(); MainTable->Next())
-      chaves.push_back(MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  data::TField* pedido = MainTable->FieldByName("SEQUENCIAL_PEDIDO");
+  for (int i = 0; i < MainTable->RecordCount(); ++i) {
+    data::TRowPeek linha(*MainTable, i);
+    chaves.push_back(pedido->Value());
   }
   LimpaClausulaIn(2);
   pedidos::MarcaPedidos(Database1(), 2, chaves);
@@ -694,7 +684,7 @@ void TF_DigitacaoPedido::carregarItensPedidos() {
 }
 
 void TF_DigitacaoPedido::MainTableAfterScroll() {
-  if (percorrendo_ || !MainTable->Active() || MainTable->IsEmpty()) return;
+  if (!MainTable->Active() || MainTable->IsEmpty()) return;
   bool veioDeMovimento = false;
   if (Txt(*MainTable, "CONDICAO_PEDIDO") != "CANCELADO") {
     data::TQuery q(&Database1());
@@ -711,7 +701,6 @@ void TF_DigitacaoPedido::MainTableAfterScroll() {
 }
 
 void TF_DigitacaoPedido::FocusedRecordChanged() {
-  if (percorrendo_) return;
   if (!MainTable->Active() || MainTable->IsEmpty()) {
     B_Carregamento->SetEnabled(false);
     return;

@@ -184,8 +184,6 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   std::array<vcl::TCheckBox*, 8> CaixasSituacao() const;
   void AtualizaCancela();
   bool ocorrenciaPendente_ = false;
-  // The list is walked for its keys: its rows pass without the scroll's work.
-  bool percorrendo_ = false;
 };
 
 // The module-wide list instance (null when none).
