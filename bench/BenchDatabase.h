@@ -78,6 +78,11 @@ inline void Numeros(data::TDatabase& db, int n) {
 inline void Estatisticas(data::TDatabase& db) {
   if (NoServidor()) db.Execute("ANALYZE");
 }
+// The tables as a server's routine maintenance leaves them after a load: vacuumed, so that the
+// visibility map lets an index-only read skip the table, and analysed.
+inline void Manutencao(data::TDatabase& db) {
+  if (NoServidor()) db.Execute("VACUUM ANALYZE");
+}
 
 // A program's fixtures, one per size, made on first use and kept for the run. main drops them
 // (Fecha) before it returns: on a server each drops its scratch database as it closes, which

@@ -19,12 +19,6 @@
 
 namespace {
 
-// On the server, the tables as its routine maintenance leaves them after a load: vacuumed, so
-// that the visibility map lets an index-only read skip the table, and analysed.
-void Manutencao(data::TDatabase& db) {
-  if (benchdb::NoServidor()) db.Execute("VACUUM ANALYZE");
-}
-
 const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 3, 16);
 // The company of row I (of BENCH_NUMERO).
 const std::string kEmpresa = "CASE WHEN I <= :ALTERNADOS THEN MOD(I, 2) + 1 ELSE 2 END";
@@ -68,7 +62,7 @@ class Base {
                  " (ID_RELACIONAMENTO_TITULO_RECEB, SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO,"
                  " SEQUENCIAL_NOTA_SAIDA) SELECT I, I, I, I FROM BENCH_NUMERO WHERE MOD(I, 4) < 2");
     db.Commit();
-    Manutencao(db);
+    benchdb::Manutencao(db);
     SetDatabase1(&db);
   }
   data::TDatabase db;

@@ -26,12 +26,6 @@
 
 namespace {
 
-// On the server, the tables as its routine maintenance leaves them after a load: vacuumed, so
-// that the visibility map lets an index-only read skip the table, and analysed.
-void Manutencao(data::TDatabase& db) {
-  if (benchdb::NoServidor()) db.Execute("VACUUM ANALYZE");
-}
-
 struct Banco {
   // `outra`: how many times the company's titles the second company holds.
   explicit Banco(int titulos, int outra = 1) {
@@ -107,7 +101,7 @@ struct Banco {
          " CODIGO_EMPENHO, VALOR) SELECT I + :N, I, 100, 50 FROM BENCH_NUMERO",
          {{"N", todos}});
     db.Commit();
-    Manutencao(db);
+    benchdb::Manutencao(db);
     SetDatabase1(&db);
     RegistraTituloPagarDetalhe();
     lista = vcl::Create<TF_Titulo_Pagar>(nullptr);
