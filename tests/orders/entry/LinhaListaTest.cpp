@@ -93,7 +93,13 @@ TEST_P(MarcaAntesDeGravar, LeavesTheTickedOrdersStoredColumnsAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tabela, MarcaAntesDeGravar,
-    ::testing::Values(CasoMarca{"SelecionarTodos",
+    ::testing::Values(CasoMarca{"NaGrade",
+                                [](LinhaLista& l) {
+                                  l.lista->view_Pedido->UserToggleCheck(
+                                      l.lista->view_Pedido->FocusedRow(),
+                                      l.lista->view_Pedido->VisibleColumnCount() - 1);
+                                }},
+                      CasoMarca{"SelecionarTodos",
                                 [](LinhaLista& l) { vcl::UserClick(l.lista->b_SelecionarTodos); }},
                       CasoMarca{"InverterSelecao",
                                 [](LinhaLista& l) { vcl::UserClick(l.lista->b_InverterSelecao); }},
