@@ -37,6 +37,18 @@ bool Mudou(data::TDataSet& d, const char* campo) {
   if (a.IsNull() != b.IsNull()) return true;
   return !a.IsNull() && a.AsString() != b.AsString();
 }
+// Only the print mark typed since the edit began: a tick in the grid's print column posts the
+// row before the grid tells the list which column it was, and the header rules must not run
+// on it (one of them clears a commercial section the client lacks, which the next save wrote).
+bool SoMarcaImpressao(const data::TDataSet& d) {
+  bool marca = false;
+  for (data::TField* f : d.Fields()) {
+    if (!f->Modified()) continue;
+    if (f->FieldName() != "SELECIONA") return false;
+    marca = true;
+  }
+  return marca;
+}
 
 struct TConsulta {
   explicit TConsulta(const std::string& sql) : q(&Database1()) { q.SetSQLText(sql); }
@@ -77,6 +89,7 @@ void Foca(TWinControl* c) {
 }  // namespace
 
 void TF_DigitacaoPedido::MainTableBeforePost() {
+  if (MainTable->State() == data::dsEdit && SoMarcaImpressao(*MainTable)) vSelecao = true;
   // The save's own stamp, the mark another window's save of the order checks against.
   if (MainTable->State() == data::dsEdit)
     MainTable->FieldByName("DATA_ALTERACAO")->SetValue(rtl::Variant(DataServidor()));
@@ -100,8 +113,9 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
   // 2. Freight type from the modality.
   {
     const int m = static_cast<int>(Num(d, "CODIGO_MODALIDADE_FRETE"));
-    d.FieldByName("TIPO_FRETE")->SetAsString(
-        !Nulo(d, "CODIGO_MODALIDADE_FRETE") && (m == 1 || m == 2 || m == 4) ? "F" : "C");
+    d.FieldByName("TIPO_FRETE")
+        ->SetAsString(!Nulo(d, "CODIGO_MODALIDADE_FRETE") && (m == 1 || m == 2 || m == 4) ? "F"
+                                                                                          : "C");
   }
   // 3. ICMS groups of the items for the new category.
   if (!novoPedido && !categoria.IsNull() && mudouCategoria) {
@@ -130,8 +144,8 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
       Recusa(tmAviso,
              "Operação cancelada! Os seguintes itens não possuem grupo de icms informado para a "
              "categoria " +
-                 categoria.AsString() + " e destino " + destino + CR + "Grupo ICMS: " + grupo +
-                 CR + "Produtos: " + CR + lista,
+                 categoria.AsString() + " e destino " + destino + CR + "Grupo ICMS: " + grupo + CR +
+                 "Produtos: " + CR + lista,
              Caption());
   }
   // 4. and 5. Addresses of the client's entity and of the client.
@@ -184,11 +198,11 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
         " WHERE EV.CODIGO_EQUIPE_VENDA = :C AND U.USERNAME = USER");
     data::TQuery& q = t.Com("C", Valor(d, "CODIGO_EQUIPE_VENDA")).Abre();
     if (q.IsEmpty()) {
-      MostraMensagemEmDialogo(
-          {tmInformacao, "",
-           "O usuário \"" + UsuarioAtual() + "\" não possui permissão de cadastro de pedidos" +
-               CR + "na Equipe de Venda informada ou a equipe de venda não existe." + CR + CR +
-               "Informe uma Equipe de Venda válida!"});
+      MostraMensagemEmDialogo({tmInformacao, "",
+                               "O usuário \"" + UsuarioAtual() +
+                                   "\" não possui permissão de cadastro de pedidos" + CR +
+                                   "na Equipe de Venda informada ou a equipe de venda não existe." +
+                                   CR + CR + "Informe uma Equipe de Venda válida!"});
       if (det) Foca(det->dbEquipeVenda);
       rtl::Abort();
     }
@@ -204,8 +218,9 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
       MostraMensagemEmDialogo({tmAviso, "",
                                "Este representante não existe ou não está relacionado" + CR +
                                    "com a Equipe de Venda informada !"});
-      if (det) Foca(det->DBEdit1->CanFocus() ? static_cast<TWinControl*>(det->DBEdit1)
-                                             : det->PageControl1);
+      if (det)
+        Foca(det->DBEdit1->CanFocus() ? static_cast<TWinControl*>(det->DBEdit1)
+                                      : det->PageControl1);
       rtl::Abort();
     }
   }
@@ -253,9 +268,8 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
     }
   }
   // 14. The client belongs to the representative.
-  if (!TConsulta(
-           "SELECT 1 FROM ZELTA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = :C"
-           " AND CODIGO_REPRESENTANTE = :R")
+  if (!TConsulta("SELECT 1 FROM ZELTA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = :C"
+                 " AND CODIGO_REPRESENTANTE = :R")
            .Com("C", cliente)
            .Com("R", Valor(d, "CODIGO_REPRESENTANTE"))
            .Existe())
@@ -608,7 +622,8 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
         " WHERE P.SEQUENCIAL_PEDIDO = :P");
     data::TQuery& q = c.Com("P", pedido).Abre();
     if (!q.IsEmpty() && q.Fields()[0]->AsString() == "F" && q.Fields()[1]->AsString() != "D")
-      Recusa(tmErro, "Alteração não permitida! O Pedido já foi faturado e a Nota Fiscal transmitida!");
+      Recusa(tmErro,
+             "Alteração não permitida! O Pedido já foi faturado e a Nota Fiscal transmitida!");
   }
   // 35. Port of origin of an indirect export.
   if (det && det->Tab_Exp->TabVisible() && det->Q_Item_Pedido->Active() &&
@@ -634,8 +649,8 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
   // 36. The client's registry situation: stored, never a refusal.
   if ((novoPedido || Mudou(d, "CODIGO_CLIENTE") || mudouCategoria) &&
       TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(categoria.IsNull() ? 0 : categoria.AsFloat())) {
-    const std::string letra =
-        consultarSituacaoClienteSefaz(Num(d, "CODIGO_CLIENTE"), static_cast<double>(EmpresaLista()));
+    const std::string letra = consultarSituacaoClienteSefaz(Num(d, "CODIGO_CLIENTE"),
+                                                            static_cast<double>(EmpresaLista()));
     d.FieldByName("SITUACAO_SINTEGRA")->SetAsString(letra);
     if (det) {
       det->txtSituacaoConsultaSefaz->SetCaption(letra == "F"   ? "HABILITADO PELO USUÁRIO"
@@ -747,8 +762,8 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
              "Entidades! ");
   }
   {
-    rtl::Variant ent = BuscaValor("ZELTA_FIN.REPRESENTANTE", "ID_ENTIDADE",
-                                  "CODIGO_REPRESENTANTE", Valor(d, "CODIGO_REPRESENTANTE"));
+    rtl::Variant ent = BuscaValor("ZELTA_FIN.REPRESENTANTE", "ID_ENTIDADE", "CODIGO_REPRESENTANTE",
+                                  Valor(d, "CODIGO_REPRESENTANTE"));
     if (ent.IsNull() || EntidadeAtiva(ent.AsInteger()) != 1)
       Recusa(tmErro,
              "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de "
@@ -758,8 +773,9 @@ void TF_DigitacaoPedido::MainTableBeforePost() {
   {
     const int m = static_cast<int>(Num(d, "CODIGO_MODALIDADE_FRETE"));
     if (m != 0 && m != 3 && Num(d, "COBRAR_FRETE_VENDA") == 1)
-      Recusa(tmErro,
-             "Atenção! Só é permitido cobrar frete do cliente caso a modalidade for ZERO ou TRÊS! ");
+      Recusa(
+          tmErro,
+          "Atenção! Só é permitido cobrar frete do cliente caso a modalidade for ZERO ou TRÊS! ");
   }
 }
 
@@ -789,9 +805,8 @@ void TF_DigitacaoPedido::MainTableAfterPost() {
                          "! Verificar o Parametro \"Dias Máximo Entrega\" nos cadastro de "
                          "Parametro Comercial!");
   } else {
-    for (TWinControl* c : std::initializer_list<TWinControl*>{det->DBEdit1, det->dbEquipeVenda,
-                                                              det->Panel_AgenteCliente,
-                                                              det->PageControl1})
+    for (TWinControl* c : std::initializer_list<TWinControl*>{
+             det->DBEdit1, det->dbEquipeVenda, det->Panel_AgenteCliente, det->PageControl1})
       if (c && c->CanFocus()) {
         Foca(c);
         break;
