@@ -238,6 +238,10 @@ class SqliteStatement : public IStatement {
     return b ? rtl::Bytes(b, b + n) : rtl::Bytes();
   }
   void ReadRow(const ColumnSink* sinks, int count, rtl::Variant* values) const override {
+    ReadRowOwning(sinks, count, values);
+  }
+  bool ReadRowOwning(const ColumnSink* sinks, int count, rtl::Variant* values) const override {
+    bool owning = false;
     // One value handle per cell: the column_* calls each re-check the
     // statement and the connection's error state.
     for (int i = 0; i < count; ++i) {
@@ -258,15 +262,18 @@ class SqliteStatement : public IStatement {
           const void* p = core_->utf8 ? sqlite3_value_blob(v) : sqlite3_value_text(v);
           StoreText(out, static_cast<const char*>(p), static_cast<size_t>(sqlite3_value_bytes(v)),
                     t);
+          owning = owning || OwnsMemory(out);
           break;
         }
         case SQLITE_BLOB:
           StoreBlob(out, ColumnBlob(i), t);
+          owning = owning || OwnsMemory(out);
           break;
         default:
           break;
       }
     }
+    return owning;
   }
   const std::string& Sql() const override { return sql_; }
   void Released() override {
