@@ -678,12 +678,21 @@ void InstallSchemaHeap() {}
 struct SchemaHeapScope {};
 #endif
 
+// The engine counts every block it takes and gives back under a lock of the whole process,
+// for statistics nothing here reads; a list whose rows copy text into the engine's own blocks
+// pays that lock twice a cell. Refused once the library is in use: the count then stays.
+void DropMemoryStatistics() {
+  static const bool dropped = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  (void)dropped;
+}
+
 }  // namespace
 
 std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks,
                                                   bool scratch) {
   if (!scratch) NotifyEmbeddedFile(location);
   InstallSchemaHeap();
+  DropMemoryStatistics();
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   bool uri = location.compare(0, 5, "file:") == 0;
@@ -817,6 +826,7 @@ DatabaseFileState InspectOpened(sqlite3* db, const DatabaseSignature& sig) {
 
 DatabaseFileState InspectUri(const std::string& uri, const DatabaseSignature& sig) {
   InstallSchemaHeap();
+  DropMemoryStatistics();
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(uri.c_str(), &db,
                            SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
