@@ -183,6 +183,166 @@ void BM_ReopenTQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_ReopenTQuery)->Iterations(10000)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// ---------------------------------------------------------------- wide rows
+
+// A list's rows are wide: many columns of every kind, a fifth of the cells NULL. What the data
+// layer adds per cell shows here, beside the same rows read raw.
+constexpr int kWideRows = 10000;
+constexpr int kWideColumns = 180;
+
+struct WideFixture {
+  WideFixture() {
+    db.Params().SetValue("DATABASE NAME", ":memory:");
+    db.Open();
+    ddl = "CREATE TABLE LARGA (ID NUMBER(10) PRIMARY KEY";
+    std::string insert = "INSERT INTO LARGA SELECT ID";
+    for (int k = 1; k < kWideColumns; ++k) {
+      const std::string col = "C" + std::to_string(k);
+      const std::string n = std::to_string(k);
+      const std::string nulo = "CASE WHEN MOD(ID + " + n + ", 5) = 0 THEN NULL ELSE ";
+      switch (k % 4) {
+        case 0:
+          ddl += ", " + col + " NUMBER(10)";
+          insert += ", " + nulo + "ID * " + n + " END";
+          break;
+        case 1:
+          ddl += ", " + col + " NUMBER(15,2)";
+          insert += ", " + nulo + "ID * 1.25 + " + n + " END";
+          break;
+        case 2:
+          ddl += ", " + col + " VARCHAR2(40)";
+          insert += ", " + nulo + "'Texto ' || ID || ' ' || " + n + " END";
+          break;
+        default:
+          ddl += ", " + col + " DATE";
+          insert += ", " + nulo + "45000.5 + MOD(ID, 700) END";
+          break;
+      }
+    }
+    ddl += ")";
+    db.Execute(ddl);
+    db.Execute(
+        "CREATE TABLE ITEM (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER(15,2))");
+    db.StartTransaction();
+    data::TQuery ids(&db);
+    ids.SQL().Add("INSERT INTO ITEM (ID) VALUES (:ID)");
+    for (int i = 1; i <= kWideRows; ++i) {
+      ids.ParamByName("ID")->SetAsInteger(i);
+      ids.ExecSQL();
+    }
+    db.Commit();
+    db.Execute(insert + " FROM ITEM");
+    sql = "SELECT * FROM LARGA ORDER BY ID";
+    location = static_cast<data::Session*>(db.Handle())->Location();
+    sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  }
+  ~WideFixture() { sqlite3_close_v2(raw); }
+  data::TDatabase db;
+  std::string ddl, sql, location;
+  sqlite3* raw = nullptr;
+};
+
+WideFixture& Wide() {
+  static WideFixture f;
+  return f;
+}
+
+// Every cell taken as its kind: numbers as they are, text copied out.
+void BM_WideRawSqlite(benchmark::State& state) {
+  WideFixture& f = Wide();
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(f.raw, f.sql.c_str(), -1, &st, nullptr);
+  const int n = sqlite3_column_count(st);
+  for (auto _ : state) {
+    long long sum = 0;
+    double sumFloat = 0;
+    size_t chars = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      for (int c = 0; c < n; ++c) {
+        switch (sqlite3_column_type(st, c)) {
+          case SQLITE_INTEGER:
+            sum += sqlite3_column_int64(st, c);
+            break;
+          case SQLITE_FLOAT:
+            sumFloat += sqlite3_column_double(st, c);
+            break;
+          case SQLITE_TEXT: {
+            std::string t(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                          static_cast<size_t>(sqlite3_column_bytes(st, c)));
+            chars += t.size();
+            break;
+          }
+          default:
+            break;
+        }
+      }
+    }
+    sqlite3_reset(st);
+    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(sumFloat);
+    benchmark::DoNotOptimize(chars);
+  }
+  sqlite3_finalize(st);
+  state.SetItemsProcessed(state.iterations() * kWideRows);
+}
+BENCHMARK(BM_WideRawSqlite)->Unit(benchmark::kMillisecond);
+
+// The same rows opened (read into memory) and closed again.
+void BM_WideOpenTQuery(benchmark::State& state) {
+  WideFixture& f = Wide();
+  data::TQuery q(&f.db);
+  q.SQL().Add(f.sql);
+  for (auto _ : state) {
+    q.Close();
+    q.Open();
+  }
+  state.SetItemsProcessed(state.iterations() * kWideRows);
+}
+BENCHMARK(BM_WideOpenTQuery)->Unit(benchmark::kMillisecond);
+
+// A month's order keys marked in a key table, a few hundred keys a statement, and dropped
+// again: every row written pays for bringing its values to the column types.
+void BM_MarcaChaves(benchmark::State& state) {
+  WideFixture& f = Wide();
+  f.db.Execute(
+      "CREATE TABLE MARCA (CHAVE NUMBER(10) NOT NULL, NUMERO NUMBER, DATA DATE, CARACTER "
+      "VARCHAR2(4000))");
+  data::TQuery marca(&f.db);
+  marca.SQL().Add(
+      "INSERT INTO MARCA (CHAVE, NUMERO) SELECT :CHAVE, ID FROM ITEM WHERE ID >= :DE"
+      " AND ID < :ATE");
+  constexpr int kPorVez = 512;
+  for (auto _ : state) {
+    for (int volta = 0; volta < 3; ++volta)
+      for (int de = 1; de <= kWideRows; de += kPorVez) {
+        marca.ParamByName("CHAVE")->SetAsInteger(2);
+        marca.ParamByName("DE")->SetAsInteger(de);
+        marca.ParamByName("ATE")->SetAsInteger(de + kPorVez);
+        marca.ExecSQL();
+      }
+    f.db.Execute("DELETE FROM MARCA");
+  }
+  f.db.Execute("DROP TABLE MARCA");
+  state.SetItemsProcessed(state.iterations() * 3 * kWideRows);
+}
+BENCHMARK(BM_MarcaChaves)->Unit(benchmark::kMillisecond);
+
+// The wide rows copied into a table of the same columns: the types of every column of every
+// row written are looked at.
+void BM_CopiaLarga(benchmark::State& state) {
+  WideFixture& f = Wide();
+  std::string copia = f.ddl;
+  copia.replace(copia.find("LARGA"), 5, "LARGA_COPIA");
+  f.db.Execute(copia);
+  for (auto _ : state) {
+    f.db.Execute("INSERT INTO LARGA_COPIA SELECT * FROM LARGA");
+    f.db.Execute("DELETE FROM LARGA_COPIA");
+  }
+  f.db.Execute("DROP TABLE LARGA_COPIA");
+  state.SetItemsProcessed(state.iterations() * kWideRows);
+}
+BENCHMARK(BM_CopiaLarga)->Unit(benchmark::kMillisecond);
+
 // ---------------------------------------------------------------- server
 
 struct ServerFixture {

@@ -5,6 +5,7 @@
 // made in its place instead of being assigned over it.
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,22 @@ inline void StoreText(rtl::Variant& out, const char* p, size_t n, TFieldType t) 
     Put(out, CoerceValue(raw, t));
   } catch (const rtl::EConvertError&) {
     Put(out, std::move(raw));  // an expression column mixing kinds keeps what came
+  }
+}
+
+// Whether a value holds memory outside itself: bytes, or text too long to be kept in place.
+inline bool OwnsMemory(const rtl::Variant& v) {
+  switch (v.Type()) {
+    case rtl::VarType::Bytes:
+      return true;
+    case rtl::VarType::Text: {
+      const char* text = v.TextView()->data();
+      const char* self = reinterpret_cast<const char*>(&v);
+      return std::less<const char*>{}(text, self) ||
+             !std::less<const char*>{}(text, self + sizeof v);
+    }
+    default:
+      return false;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace data {
 namespace {
@@ -363,7 +364,7 @@ const rtl::Variant& TField::NullValue() {
 }
 
 rtl::Variant TField::OldValue() const {
-  TRecordBuffer* rec = dataSet_ ? dataSet_->ActiveBuffer() : nullptr;
+  const TRecordBuffer* rec = dataSet_ ? dataSet_->ActiveBuffer() : nullptr;
   if (!rec || index_ < 0) return rtl::Variant();
   size_t i = static_cast<size_t>(index_);
   if (!rec->Old.empty()) return rec->Old[i];
@@ -886,7 +887,7 @@ bool TDataSet::PassesFilter(TRecordBuffer& rec) {
         name = name.substr(1, name.size() - 2);
       std::string val = Trim(cond.substr(opPos + op.size()));
       TField* f = FieldByName(name);
-      const rtl::Variant& fv = rec.Values[static_cast<size_t>(f->index_)];
+      const rtl::Variant& fv = std::as_const(rec.Values)[static_cast<size_t>(f->index_)];
       rtl::Variant key;
       bool partial = false;
       if (val.size() >= 2 && val.front() == '\'' && val.back() == '\'') {
@@ -1081,7 +1082,7 @@ bool TDataSet::Locate(const std::string& keyFields, const std::vector<rtl::Varia
   for (size_t i = 0; i < view_.size(); ++i) {
     bool ok = true;
     for (size_t k = 0; k < idx.size() && ok; ++k)
-      ok = KeyMatches(view_[i]->Values[idx[k]], values[k], options);
+      ok = KeyMatches(std::as_const(view_[i]->Values)[idx[k]], values[k], options);
     if (ok) {
       cur_ = static_cast<int>(i);
       bof_ = eof_ = false;
@@ -1100,7 +1101,7 @@ rtl::Variant TDataSet::Lookup(const std::string& keyFields, const std::vector<rt
   std::vector<size_t> idx;
   for (const auto& n : names) idx.push_back(static_cast<size_t>(FieldByName(n)->index_));
   size_t res = static_cast<size_t>(FieldByName(resultField)->index_);
-  for (TRecordBuffer* r : view_) {
+  for (const TRecordBuffer* r : view_) {
     bool ok = true;
     for (size_t k = 0; k < idx.size() && ok; ++k) ok = KeyMatches(r->Values[idx[k]], values[k], 0);
     if (ok) return r->Values[res];

@@ -331,14 +331,30 @@ class TRowValues {
 
   size_t size() const { return n_; }
   bool empty() const { return n_ == 0; }
-  rtl::Variant* data() { return p_; }
+  // A way to write a value may own memory from then on.
+  rtl::Variant* data() {
+    owning_ = true;
+    return p_;
+  }
   const rtl::Variant* data() const { return p_; }
-  rtl::Variant& operator[](size_t i) { return p_[i]; }
+  rtl::Variant& operator[](size_t i) {
+    owning_ = true;
+    return p_[i];
+  }
   const rtl::Variant& operator[](size_t i) const { return p_[i]; }
-  rtl::Variant* begin() { return p_; }
-  rtl::Variant* end() { return p_ + n_; }
+  rtl::Variant* begin() {
+    owning_ = true;
+    return p_;
+  }
+  rtl::Variant* end() {
+    owning_ = true;
+    return p_ + n_;
+  }
   const rtl::Variant* begin() const { return p_; }
   const rtl::Variant* end() const { return p_ + n_; }
+  // The row was just read, and its values own memory outside the arena or none: a list's rows
+  // of short texts and numbers are then let go without being read again.
+  void Read(bool owning) { owning_ = owning; }
 
   void clear() {
     Destroy();
@@ -346,6 +362,7 @@ class TRowValues {
   }
   // n null values in the room at p, taken for this row (a row made empty).
   void AdoptNulls(rtl::Variant* p, size_t n) {
+    if (n_ == 0) owning_ = false;
     p_ = p;
     cap_ = n;
     for (; n_ < n; ++n_) std::construct_at(p_ + n_);
@@ -353,6 +370,7 @@ class TRowValues {
   template <class It>
   void assign(It first, It last) {
     clear();
+    owning_ = true;
     Room(static_cast<size_t>(std::distance(first, last)));
     for (; first != last; ++first, ++n_) std::construct_at(p_ + n_, *first);
   }
@@ -366,6 +384,7 @@ class TRowValues {
   }
   // Only text and bytes own memory outside the arena; the rest need no destructor.
   void Destroy() {
+    if (!owning_) return;
     for (size_t i = 0; i < n_; ++i) {
       rtl::VarType t = p_[i].Type();
       if (t == rtl::VarType::Text || t == rtl::VarType::Bytes) std::destroy_at(p_ + i);
@@ -374,6 +393,7 @@ class TRowValues {
   std::pmr::memory_resource* arena_;
   rtl::Variant* p_ = nullptr;
   size_t n_ = 0, cap_ = 0;
+  bool owning_ = true;  // false: no value owns memory outside the arena
 };
 
 // One row held in memory. Old holds the values read from the database while
@@ -685,7 +705,7 @@ class TDataSet {
 };
 
 inline const rtl::Variant& TField::Value() const {
-  TRecordBuffer* rec = dataSet_ ? dataSet_->ActiveBuffer() : nullptr;
+  const TRecordBuffer* rec = dataSet_ ? dataSet_->ActiveBuffer() : nullptr;
   if (!rec || index_ < 0 || static_cast<size_t>(index_) >= rec->Values.size()) return NullValue();
   return rec->Values[static_cast<size_t>(index_)];
 }

@@ -766,7 +766,8 @@ void TQuery::InternalOpen() {
     }
     while (row) {
       TRecordBuffer& rec = AppendRow();
-      st.ReadRow(sinks_.data(), n, rec.Values.data());
+      rtl::Variant* values = rec.Values.data();
+      rec.Values.Read(st.ReadRowOwning(sinks_.data(), n, values));
       row = st.Step();
     }
   } catch (...) {

@@ -101,6 +101,12 @@ class IStatement {
   // The current row into values[sink.slot], one sink per column; the slots are a fresh
   // row's nulls and each is written once at most.
   virtual void ReadRow(const ColumnSink* sinks, int count, rtl::Variant* values) const = 0;
+  // ReadRow, telling whether a value it wrote owns memory of its own (long text, bytes): a row
+  // whose values own none needs no destruction. A driver that does not tell says it may.
+  virtual bool ReadRowOwning(const ColumnSink* sinks, int count, rtl::Variant* values) const {
+    ReadRow(sinks, count, values);
+    return true;
+  }
 
   virtual const std::string& Sql() const = 0;
   // Back to the cache: reset, bindings cleared.

@@ -298,6 +298,9 @@ class CallingStatement : public IStatement {
   void ReadRow(const ColumnSink* sinks, int count, rtl::Variant* values) const override {
     inner_->ReadRow(sinks, count, values);
   }
+  bool ReadRowOwning(const ColumnSink* sinks, int count, rtl::Variant* values) const override {
+    return inner_->ReadRowOwning(sinks, count, values);
+  }
   const std::string& Sql() const override { return sql_; }
   void Released() override {
     Reset();

@@ -238,6 +238,10 @@ class SqliteStatement : public IStatement {
     return b ? rtl::Bytes(b, b + n) : rtl::Bytes();
   }
   void ReadRow(const ColumnSink* sinks, int count, rtl::Variant* values) const override {
+    ReadRowOwning(sinks, count, values);
+  }
+  bool ReadRowOwning(const ColumnSink* sinks, int count, rtl::Variant* values) const override {
+    bool owning = false;
     // One value handle per cell: the column_* calls each re-check the
     // statement and the connection's error state.
     for (int i = 0; i < count; ++i) {
@@ -258,15 +262,18 @@ class SqliteStatement : public IStatement {
           const void* p = core_->utf8 ? sqlite3_value_blob(v) : sqlite3_value_text(v);
           StoreText(out, static_cast<const char*>(p), static_cast<size_t>(sqlite3_value_bytes(v)),
                     t);
+          owning = owning || OwnsMemory(out);
           break;
         }
         case SQLITE_BLOB:
           StoreBlob(out, ColumnBlob(i), t);
+          owning = owning || OwnsMemory(out);
           break;
         default:
           break;
       }
     }
+    return owning;
   }
   const std::string& Sql() const override { return sql_; }
   void Released() override {
@@ -671,12 +678,21 @@ void InstallSchemaHeap() {}
 struct SchemaHeapScope {};
 #endif
 
+// The engine counts every block it takes and gives back under a lock of the whole process,
+// for statistics nothing here reads; a list whose rows copy text into the engine's own blocks
+// pays that lock twice a cell. Refused once the library is in use: the count then stays.
+void DropMemoryStatistics() {
+  static const bool dropped = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  (void)dropped;
+}
+
 }  // namespace
 
 std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks,
                                                   bool scratch) {
   if (!scratch) NotifyEmbeddedFile(location);
   InstallSchemaHeap();
+  DropMemoryStatistics();
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   bool uri = location.compare(0, 5, "file:") == 0;
@@ -810,6 +826,7 @@ DatabaseFileState InspectOpened(sqlite3* db, const DatabaseSignature& sig) {
 
 DatabaseFileState InspectUri(const std::string& uri, const DatabaseSignature& sig) {
   InstallSchemaHeap();
+  DropMemoryStatistics();
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(uri.c_str(), &db,
                            SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -661,6 +662,7 @@ struct ColumnSpec {
   char kind = 0;
   long precision = -1;
   long scale = -1;
+  double bound = 0;  // a number with precision and scale: the magnitude it must stay below
 };
 
 ColumnSpec ParseSpec(const std::string& typeCode) {
@@ -671,6 +673,8 @@ ColumnSpec ParseSpec(const std::string& typeCode) {
   std::string p = typeCode.substr(1, comma == std::string::npos ? std::string::npos : comma - 1);
   if (!p.empty()) c.precision = std::atol(p.c_str());
   if (comma != std::string::npos) c.scale = std::atol(typeCode.c_str() + comma + 1);
+  if (c.precision > 0 && c.scale >= 0)
+    c.bound = std::pow(10.0, static_cast<double>(c.precision - c.scale));
   return c;
 }
 
@@ -689,18 +693,46 @@ struct State {
   // The row a type trigger is bringing to its types: its own update fires the trigger again.
   std::string fixingTable;
   sqlite3_int64 fixingRow = 0;
-  // Each table's typed columns as its trigger lists them, parsed once.
+  // Each table's typed columns as its trigger lists them, parsed once, with the statements
+  // that read and fix a row of it in each database that holds the table.
+  struct FixStatements {
+    std::string schema;  // "" where the last row written is not known, else "main", "temp"...
+    std::string readSql, updateSql;
+    sqlite3_stmt* read = nullptr;
+    sqlite3_stmt* update = nullptr;
+  };
   struct TypedRow {
     std::string list;
+    std::string key;                 // the table's name in upper case
     std::vector<std::string> names;  // quoted
     std::vector<std::string> shown;  // "SCHEMA"."TABLE"."COLUMN"
     std::vector<ColumnSpec> specs;
+    std::deque<FixStatements> fixes;  // each stays in place while more are made
+    TypedRow() = default;
+    TypedRow(const TypedRow&) = delete;
+    TypedRow& operator=(const TypedRow&) = delete;
+    ~TypedRow() { FinalizeFixes(); }
+    void FinalizeFixes() {
+      for (FixStatements& f : fixes) {
+        sqlite3_finalize(f.read);
+        sqlite3_finalize(f.update);
+      }
+      fixes.clear();
+    }
   };
-  std::unordered_map<std::string, TypedRow> typedRows;
+  // Looked up by the trigger's text as it stands, without a copy of it for each row.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  // Shared: a trigger fired inside another's fix may find the table listed anew.
+  std::unordered_map<std::string, std::shared_ptr<TypedRow>, NameHash, std::equal_to<>> typedRows;
+  std::string writtenTable;  // the update hook's upper-case name, kept to spare its allocation
 
   void Finalize() {
     for (auto& [sql, stmt] : statements) sqlite3_finalize(stmt);
     statements.clear();
+    typedRows.clear();
   }
   ~State() { Finalize(); }
 };
@@ -996,8 +1028,7 @@ bool NeedsWork(const ColumnSpec& c, sqlite3_value* v) {
   }
   if (c.kind != 'N' || c.scale < 0) return false;
   double d = sqlite3_value_double(v);
-  if (c.precision > 0 && std::fabs(d) >= std::pow(10.0, static_cast<double>(c.precision - c.scale)))
-    return true;
+  if (c.precision > 0 && std::fabs(d) >= c.bound) return true;
   if (type != SQLITE_FLOAT) return false;
   return c.scale <= 0 || OracleRound(d, static_cast<int>(c.scale)) != d;
 }
@@ -1439,13 +1470,27 @@ bool StepInt(State& state, sqlite3* db, const std::string& sql, const std::strin
   return StepInt(db, st.get(), out);
 }
 
+// The text of an argument as it stands (a name or a list a trigger wrote), without a copy.
+std::string_view TextArg(sqlite3_value* v) {
+  const unsigned char* p = sqlite3_value_text(v);
+  return p ? std::string_view(reinterpret_cast<const char*>(p),
+                              static_cast<size_t>(sqlite3_value_bytes(v)))
+           : std::string_view();
+}
+
 // The typed columns a trigger lists: "COL" typeCode;"COL2" typeCode.
-const State::TypedRow& TypedRowOf(State& st, const std::string& table, sqlite3_value* listValue) {
-  std::string list = Text(listValue);
-  State::TypedRow& row = st.typedRows[table];
-  if (row.list == list && !row.names.empty()) return row;
-  row = State::TypedRow{};
+std::shared_ptr<State::TypedRow> TypedRowOf(State& st, std::string_view tableName,
+                                            std::string_view listText) {
+  auto found = st.typedRows.find(tableName);
+  if (found != st.typedRows.end() && found->second->list == listText &&
+      !found->second->names.empty())
+    return found->second;
+  const std::string table(tableName);
+  const std::string list(listText);
+  auto made = std::make_shared<State::TypedRow>();
+  State::TypedRow& row = *made;
   row.list = list;
+  row.key = rtl::UpperCase(table);
   // "SCHEMA__TABLE" is shown as Oracle names it.
   size_t sep = table.find("__");
   std::string shownTable = sep == std::string::npos ? QuotedName(table)
@@ -1474,50 +1519,109 @@ const State::TypedRow& TypedRowOf(State& st, const std::string& table, sqlite3_v
     row.specs.push_back(ParseSpec(list.substr(i + 2, end - i - 2)));
     i = end + 1;
   }
-  return row;
+  if (found != st.typedRows.end())
+    found->second = made;
+  else
+    st.typedRows.emplace(table, made);
+  return made;
 }
 
-// ORA_FIX_ROW('table', 'typed columns', rowid), the body of a table's type triggers: brings
-// the row just written to what its columns keep (as ORA_COLUMN_VALUE does for one value),
-// updating it only when some value differs. The trigger names no column itself, so the
-// schema a connection reads on opening stays small.
-void FnFixRow(sqlite3_context* ctx, State& st, int, Args a) {
-  const std::string table = Text(a[0]);
-  const sqlite3_int64 rowid = sqlite3_value_int64(a[2]);
-  const std::string key = rtl::UpperCase(table);
-  if (st.fixingRow == rowid && st.fixingTable == key) return sqlite3_result_null(ctx);
-  sqlite3* db = sqlite3_context_db_handle(ctx);
-  const State::TypedRow& row = TypedRowOf(st, table, a[1]);
-  if (row.names.empty()) return sqlite3_result_null(ctx);
-  auto written = st.lastWrite.find(key);
-  const std::string schema = written != st.lastWrite.end() && written->second.second == rowid
-                                 ? QuotedName(written->second.first) + "."
-                                 : "";
-  const std::string target = schema + QuotedName(table);
+// A statement a type trigger keeps prepared in slot; one still running (the trigger fired from
+// inside its own fix) gets a statement of its own, finalized at the end.
+class FixStatement {
+ public:
+  FixStatement(sqlite3* db, sqlite3_stmt*& slot, const std::string& sql) {
+    if (slot && !sqlite3_stmt_busy(slot)) {
+      stmt_ = slot;
+      return;
+    }
+    if (sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size() + 1),
+                           SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) {
+      std::string err = sqlite3_errmsg(db);
+      sqlite3_finalize(stmt_);
+      throw Exception(err);
+    }
+    if (!slot)
+      slot = stmt_;
+    else
+      own_ = true;
+  }
+  ~FixStatement() {
+    if (own_) {
+      sqlite3_finalize(stmt_);
+    } else {
+      sqlite3_reset(stmt_);
+      sqlite3_clear_bindings(stmt_);
+    }
+  }
+  FixStatement(const FixStatement&) = delete;
+  FixStatement& operator=(const FixStatement&) = delete;
+  sqlite3_stmt* get() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+  bool own_ = false;
+};
+
+// The statements that read and fix a row of the table in schema ("" where it is not known).
+State::FixStatements& FixStatementsOf(State::TypedRow& row, const std::string& table,
+                                      const std::string& schema) {
+  for (State::FixStatements& f : row.fixes)
+    if (f.schema == schema) return f;
+  State::FixStatements& f = row.fixes.emplace_back();
+  f.schema = schema;
+  const std::string target = (schema.empty() ? "" : QuotedName(schema) + ".") + QuotedName(table);
   std::string columns, sets;
   for (size_t i = 0; i < row.names.size(); ++i) {
     columns += (i ? ", " : "") + row.names[i];
     sets += (i ? ", " : "") + row.names[i] + " = ?" + std::to_string(i + 1);
   }
-  KeptStatement read(st, db, "SELECT " + columns + " FROM " + target + " WHERE rowid = ?1");
+  f.readSql = "SELECT " + columns + " FROM " + target + " WHERE rowid = ?1";
+  f.updateSql = "UPDATE " + target + " SET " + sets + " WHERE rowid = ?" +
+                std::to_string(row.names.size() + 1);
+  return f;
+}
+
+// ORA_FIX_ROW('table', 'typed columns', rowid), the body of a table's type triggers: brings
+// the row just written to what its columns keep (as ORA_COLUMN_VALUE does for one value),
+// updating it only when some value differs. The trigger names no column itself, so the
+// schema a connection reads on opening stays small. It runs for every row written: the
+// statements and names it needs are made once per table, not per row.
+void FnFixRow(sqlite3_context* ctx, State& st, int, Args a) {
+  const std::string_view tableName = TextArg(a[0]);
+  const sqlite3_int64 rowid = sqlite3_value_int64(a[2]);
+  if (st.fixingRow == rowid && st.fixingTable == rtl::UpperCase(std::string(tableName)))
+    return sqlite3_result_null(ctx);
+  sqlite3* db = sqlite3_context_db_handle(ctx);
+  const std::shared_ptr<State::TypedRow> typed = TypedRowOf(st, tableName, TextArg(a[1]));
+  State::TypedRow& row = *typed;
+  if (row.names.empty()) return sqlite3_result_null(ctx);
+  const std::string table(tableName);
+  auto written = st.lastWrite.find(row.key);
+  static const std::string unknown;
+  State::FixStatements& fix = FixStatementsOf(
+      row, table,
+      written != st.lastWrite.end() && written->second.second == rowid ? written->second.first
+                                                                       : unknown);
+  FixStatement read(db, fix.read, fix.readSql);
   sqlite3_bind_int64(read.get(), 1, rowid);
   int rc = sqlite3_step(read.get());
   if (rc == SQLITE_DONE) return sqlite3_result_null(ctx);
   if (rc != SQLITE_ROW) throw Exception(sqlite3_errmsg(db));
   const int n = static_cast<int>(row.names.size());
-  std::vector<KeptValue> kept(static_cast<size_t>(n));
-  bool changes = false;
-  for (int i = 0; i < n; ++i) {
-    kept[static_cast<size_t>(i)] =
+  int first = 0;
+  while (first < n &&
+         !NeedsWork(row.specs[static_cast<size_t>(first)], sqlite3_column_value(read.get(), first)))
+    ++first;
+  if (first == n) return sqlite3_result_null(ctx);
+  std::vector<KeptValue> values(static_cast<size_t>(n));
+  for (int i = first; i < n; ++i)
+    values[static_cast<size_t>(i)] =
         ColumnValue(row.specs[static_cast<size_t>(i)], sqlite3_column_value(read.get(), i),
                     row.shown[static_cast<size_t>(i)], st);
-    changes = changes || !kept[static_cast<size_t>(i)].same;
-  }
-  if (!changes) return sqlite3_result_null(ctx);
-  KeptStatement update(
-      st, db, "UPDATE " + target + " SET " + sets + " WHERE rowid = ?" + std::to_string(n + 1));
+  FixStatement update(db, fix.update, fix.updateSql);
   for (int i = 0; i < n; ++i) {
-    const KeptValue& k = kept[static_cast<size_t>(i)];
+    const KeptValue& k = values[static_cast<size_t>(i)];
     if (k.same)
       sqlite3_bind_value(update.get(), i + 1, sqlite3_column_value(read.get(), i));
     else if (k.whole)
@@ -1536,7 +1640,7 @@ void FnFixRow(sqlite3_context* ctx, State& st, int, Args a) {
       st.fixingTable = std::move(table);
       st.fixingRow = row;
     }
-  } restore{st, std::exchange(st.fixingTable, key), std::exchange(st.fixingRow, rowid)};
+  } restore{st, std::exchange(st.fixingTable, row.key), std::exchange(st.fixingRow, rowid)};
   rc = sqlite3_step(update.get());
   if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw Exception(sqlite3_errmsg(db));
   sqlite3_result_null(ctx);
@@ -1991,9 +2095,15 @@ std::function<void()> PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
       db,
       [](void* p, int op, const char* schema, const char* table, sqlite3_int64 rowid) {
         if (op == SQLITE_DELETE || !schema || !table) return;
-        auto& last = static_cast<State*>(p)->lastWrite[rtl::UpperCase(table)];
-        last.first = schema;
-        last.second = rowid;
+        auto* st = static_cast<State*>(p);
+        std::string& name = st->writtenTable;
+        name.assign(table);
+        for (char& c : name)
+          if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);  // as rtl::UpperCase
+        auto last = st->lastWrite.find(name);
+        if (last == st->lastWrite.end()) last = st->lastWrite.emplace(name, std::pair{"", 0}).first;
+        if (last->second.first != schema) last->second.first = schema;
+        last->second.second = rowid;
       },
       st.get());
   // Values taken in committed work are safe from a later rollback.

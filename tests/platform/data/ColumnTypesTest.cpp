@@ -200,3 +200,46 @@ TEST_F(ColumnTypesTest, ColumnsCanStillBeDroppedAndRenamed) {
   EXPECT_EQ(ErrorOf("UPDATE ZELTA_VEN.ITEM SET VALOR = '1,255'"), "");
   EXPECT_EQ(Number("VALOR", "ZELTA_VEN.ITEM"), 1.26);
 }
+
+// Rows keep their column types however the table came to be as it is, step after step:
+// written many at a time with only some values to bring to their types, after the table was
+// made again under its name or given a column, and in a session table's own copy.
+TEST_F(ColumnTypesTest, TypesHoldAcrossTheTablesChanges) {
+  struct Step {
+    const char* sql;
+    const char* query;  // nullptr: nothing to look at after this step
+    const char* rows;
+  } steps[] = {
+      {"INSERT INTO ZELTA_VEN.ITEM (CODIGO, PESO, VALOR) SELECT CODIGO + 1, CODIGO / 4,"
+       " DECODE(MOD(CODIGO, 2), 0, LIMITE, LIMITE / 7) FROM CLIENTE",
+       "SELECT CODIGO, VALOR FROM ZELTA_VEN.ITEM WHERE CODIGO > 1 ORDER BY CODIGO",
+       "2|14,36;3|201;4|43,07;5|402;6|71,79"},
+      {"UPDATE ZELTA_VEN.ITEM SET VALOR = DECODE(CODIGO, 2, VALOR, CODIGO / 3) WHERE CODIGO < 4",
+       "SELECT CODIGO, VALOR FROM ZELTA_VEN.ITEM WHERE CODIGO < 4 ORDER BY CODIGO",
+       "1|0,33;2|14,36;3|1"},
+      {"DROP TABLE ZELTA_VEN.ITEM", nullptr, nullptr},
+      {"CREATE TABLE ZELTA_VEN.ITEM (CODIGO NUMBER(10), PESO NUMBER, SITUACAO CHAR(1), "
+       "EMISSAO DATE, DESCRICAO VARCHAR2(5 CHAR), VALOR NUMBER(15, 2))",
+       nullptr, nullptr},
+      {"INSERT INTO ZELTA_VEN.ITEM (CODIGO, VALOR) VALUES (7, 1 / 3)",
+       "SELECT CODIGO, VALOR FROM ZELTA_VEN.ITEM", "7|0,33"},
+      {"ALTER TABLE ZELTA_VEN.ITEM ADD (TAXA NUMBER(5, 1))", nullptr, nullptr},
+      {"INSERT INTO ZELTA_VEN.ITEM (CODIGO, VALOR, TAXA) VALUES (8, 2.675, 3.14159)",
+       "SELECT CODIGO, VALOR, TAXA FROM ZELTA_VEN.ITEM ORDER BY CODIGO", "7|0,33|;8|2,68|3,1"},
+      {"CREATE GLOBAL TEMPORARY TABLE ZELTA.MARCA (CHAVE NUMBER(10) NOT NULL, "
+       "VALOR NUMBER(15, 2)) ON COMMIT PRESERVE ROWS",
+       nullptr, nullptr},
+      {"INSERT INTO ZELTA.MARCA (CHAVE, VALOR) SELECT CODIGO, LIMITE / 7 FROM CLIENTE"
+       " WHERE CODIGO <= 2",
+       "SELECT CHAVE, VALOR FROM ZELTA.MARCA ORDER BY CHAVE", "1|14,36;2|28,71"},
+      {"UPDATE ZELTA.MARCA SET VALOR = VALOR / 3",
+       "SELECT CHAVE, VALOR FROM ZELTA.MARCA ORDER BY CHAVE", "1|4,79;2|9,57"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.sql);
+    db.Execute(s.sql);
+    if (s.query) {
+      EXPECT_EQ(Valores(db, s.query), s.rows);
+    }
+  }
+}

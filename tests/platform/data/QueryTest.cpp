@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -392,4 +393,63 @@ TEST_F(QueryTest, ALongListRunAgainReadsWhatEachValueAsks) {
   db.Execute("UPDATE CLIENTE SET LIMITE = 1 WHERE CODIGO = 2");
   db.Commit();
   EXPECT_EQ(Count(db, "LIMITE = 1"), 1);
+}
+
+// A row read with short texts only may later hold a long one, in every way a row is written;
+// each keeps what it was given until the list closes, and lets it go then (the sanitizers'
+// pass sees a text left behind).
+TEST_F(QueryTest, LongTextsWrittenIntoReadRowsAreKeptUntilTheListCloses) {
+  const std::string longa(50, 'x');
+  db.Execute("UPDATE CLIENTE SET NOME = '" + std::string(45, 'y') + "' WHERE CODIGO = 5");
+  TQuery q(&db);
+  TUpdateSQL upd;
+  q.SetUpdateObject(&upd);
+  q.SetCachedUpdates(true);
+  OpenClients(q);
+  struct Case {
+    int codigo;
+    const char* how;
+    std::function<void(TField&)> write;
+    std::string expected;
+  } cases[] = {
+      {1, "posted",
+       [&](TField& f) {
+         q.Edit();
+         f.SetAsString(longa);
+         q.Post();
+       },
+       longa},
+      {2, "cancelled",
+       [&](TField& f) {
+         q.Edit();
+         f.SetAsString(longa);
+         q.Cancel();
+       },
+       "Cliente 2"},
+      {3, "taken as stored", [&](TField& f) { q.TakeStoredValue(&f, rtl::Variant(longa)); }, longa},
+      {4, "posted twice",
+       [&](TField& f) {
+         for (int vez = 0; vez < 2; ++vez) {
+           q.Edit();
+           f.SetAsString(longa + std::to_string(vez));
+           q.Post();
+         }
+       },
+       longa + "1"},
+      {5, "read long", [](TField&) {}, std::string(45, 'y')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    ASSERT_TRUE(q.Locate("CODIGO", rtl::Variant(c.codigo)));
+    c.write(*q.FieldByName("NOME"));
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    ASSERT_TRUE(q.Locate("CODIGO", rtl::Variant(c.codigo)));
+    EXPECT_EQ(q.FieldByName("NOME")->AsString(), c.expected);
+  }
+  q.Close();
+  q.Open();
+  ASSERT_TRUE(q.Locate("CODIGO", rtl::Variant(5)));
+  EXPECT_EQ(q.FieldByName("NOME")->AsString(), std::string(45, 'y'));
 }
