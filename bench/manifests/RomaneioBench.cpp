@@ -38,7 +38,7 @@ class Base {
     Historico();
     Abertos();
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
   }
 
   data::TDatabase db;

@@ -793,4 +793,51 @@ TEST_F(ListaRomaneiosTest, TheFlagsFindWhatCountsBehindWhatDoesNot) {
                                               "62|1|1|0|1|2|0", "61|1|0|0|1|2|0"}));
 }
 
+// An order counts as billed when any invoice names it, whichever manifest that invoice went
+// out on (or none), and as unbilled whatever its own situation says when none does.
+TEST_F(ListaRomaneiosTest, TheUnbilledCountLooksForTheOrdersInvoicesWhereverTheyAre) {
+  for (int chave : {71, 72, 73, 74, 75, 76, 77, 78}) Romaneio({.chave = chave});
+  auto pedido = [&](int chave, int romaneio, const char* situacao = "A") {
+    int p = Pedido({.chave = chave, .cliente = 10, .romaneio = romaneio, .situacao = situacao});
+    Item(p, {});
+    return p;
+  };
+  // 71: its order's invoice went out on another manifest; 72: on none.
+  Nota(98, pedido(41, 71));
+  Exec(
+      "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SITUACAO,"
+      " SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO) VALUES (ZELTA_MAT.SQ_NOTA_SAIDA.NEXTVAL, 1, 'I',"
+      " :P, NULL)",
+      {{"P", pedido(42, 72)}});
+  // 73: marked billed without an invoice; 74: two invoices of one order.
+  pedido(43, 73, "F");
+  Nota(74, pedido(44, 74));
+  Nota(74, 44, "I");
+  // 75 holds an unbilled order and the invoice of an order now on 76.
+  pedido(45, 75);
+  Nota(75, pedido(46, 76));
+  // 77 holds nothing; 78 an order whose only invoice was cancelled.
+  Nota(78, pedido(47, 78), "C");
+
+  struct Caso {
+    int chave;
+    const char* linha;  // CONSULTA_SEFAZ|POSSUI_PEDIDO_SEM_FATURAR
+  };
+  const Caso casos[] = {
+      {78, "1|0"}, {77, "0|0"}, {76, "1|0"}, {75, "1|1"},
+      {74, "1|0"}, {73, "1|1"}, {72, "1|0"}, {71, "1|0"},
+  };
+  data::TQuery q(&db());
+  AbreListaDeHoje(q);
+  ASSERT_EQ(q.RecordCount(), static_cast<int>(std::size(casos)));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.chave);
+    EXPECT_EQ(q.FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(), c.chave);
+    EXPECT_EQ(q.FieldByName("CONSULTA_SEFAZ")->AsString() + "|" +
+                  q.FieldByName("POSSUI_PEDIDO_SEM_FATURAR")->AsString(),
+              c.linha);
+    q.Next();
+  }
+}
+
 }  // namespace
