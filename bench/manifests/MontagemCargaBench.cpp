@@ -34,7 +34,7 @@ class Base {
     Pedidos();
     Historico();
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
   }
 
   data::TDatabase db;

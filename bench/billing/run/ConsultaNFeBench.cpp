@@ -59,7 +59,7 @@ struct Banco {
                  " FROM BENCH_NUMERO WHERE I <= :T ORDER BY I",
                  {{"N", kNotas}, {"INICIO", kInicio}, {"T", total}});
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
   }
   data::TDatabase db;
 };

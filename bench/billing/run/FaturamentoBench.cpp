@@ -94,7 +94,7 @@ struct Banco {
       }
     }
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
     hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
   }
   data::TDatabase db;

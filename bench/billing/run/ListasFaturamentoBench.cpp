@@ -46,7 +46,7 @@ class Historico {
     Cadastros();
     Cargas(kDiasAno * anos);
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
     hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
   }
 

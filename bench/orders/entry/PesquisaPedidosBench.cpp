@@ -76,7 +76,7 @@ class Base {
     q.ParamByName("ULTIMO")->SetAsInteger(mesNasUltimasChaves ? total - kPedidosMes : total);
     q.ExecSQL();
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
     // The session's company, as the host sets it before it opens the order window.
     hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;", {{"EMPRESA", 1}});
   }
