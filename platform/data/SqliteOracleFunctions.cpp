@@ -1409,15 +1409,16 @@ std::string DisplayName(const std::string& seq) {
   return s;
 }
 
-// A statement of the connection kept prepared, reset and unbound when the
-// run ends; one still running (a call from inside its own step) gets a
+// A statement kept prepared in slot (the connection's, by its text, or a caller's own), reset
+// and unbound when the run ends; one still running (a call from inside its own step) gets a
 // statement of its own, finalized at the end.
 class KeptStatement {
  public:
-  KeptStatement(State& state, sqlite3* db, const std::string& sql) {
-    auto it = state.statements.find(sql);
-    if (it != state.statements.end() && !sqlite3_stmt_busy(it->second)) {
-      stmt_ = it->second;
+  KeptStatement(State& state, sqlite3* db, const std::string& sql)
+      : KeptStatement(db, state.statements[sql], sql) {}
+  KeptStatement(sqlite3* db, sqlite3_stmt*& slot, const std::string& sql) {
+    if (slot && !sqlite3_stmt_busy(slot)) {
+      stmt_ = slot;
       return;
     }
     if (sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size() + 1),
@@ -1426,8 +1427,8 @@ class KeptStatement {
       sqlite3_finalize(stmt_);
       throw Exception(err);
     }
-    if (it == state.statements.end())
-      state.statements.emplace(sql, stmt_);
+    if (!slot)
+      slot = stmt_;
     else
       own_ = true;
   }
@@ -1526,43 +1527,6 @@ std::shared_ptr<State::TypedRow> TypedRowOf(State& st, std::string_view tableNam
   return made;
 }
 
-// A statement a type trigger keeps prepared in slot; one still running (the trigger fired from
-// inside its own fix) gets a statement of its own, finalized at the end.
-class FixStatement {
- public:
-  FixStatement(sqlite3* db, sqlite3_stmt*& slot, const std::string& sql) {
-    if (slot && !sqlite3_stmt_busy(slot)) {
-      stmt_ = slot;
-      return;
-    }
-    if (sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size() + 1),
-                           SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) {
-      std::string err = sqlite3_errmsg(db);
-      sqlite3_finalize(stmt_);
-      throw Exception(err);
-    }
-    if (!slot)
-      slot = stmt_;
-    else
-      own_ = true;
-  }
-  ~FixStatement() {
-    if (own_) {
-      sqlite3_finalize(stmt_);
-    } else {
-      sqlite3_reset(stmt_);
-      sqlite3_clear_bindings(stmt_);
-    }
-  }
-  FixStatement(const FixStatement&) = delete;
-  FixStatement& operator=(const FixStatement&) = delete;
-  sqlite3_stmt* get() const { return stmt_; }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-  bool own_ = false;
-};
-
 // The statements that read and fix a row of the table in schema ("" where it is not known).
 State::FixStatements& FixStatementsOf(State::TypedRow& row, const std::string& table,
                                       const std::string& schema) {
@@ -1603,7 +1567,7 @@ void FnFixRow(sqlite3_context* ctx, State& st, int, Args a) {
       row, table,
       written != st.lastWrite.end() && written->second.second == rowid ? written->second.first
                                                                        : unknown);
-  FixStatement read(db, fix.read, fix.readSql);
+  KeptStatement read(db, fix.read, fix.readSql);
   sqlite3_bind_int64(read.get(), 1, rowid);
   int rc = sqlite3_step(read.get());
   if (rc == SQLITE_DONE) return sqlite3_result_null(ctx);
@@ -1619,7 +1583,7 @@ void FnFixRow(sqlite3_context* ctx, State& st, int, Args a) {
     values[static_cast<size_t>(i)] =
         ColumnValue(row.specs[static_cast<size_t>(i)], sqlite3_column_value(read.get(), i),
                     row.shown[static_cast<size_t>(i)], st);
-  FixStatement update(db, fix.update, fix.updateSql);
+  KeptStatement update(db, fix.update, fix.updateSql);
   for (int i = 0; i < n; ++i) {
     const KeptValue& k = values[static_cast<size_t>(i)];
     if (k.same)
