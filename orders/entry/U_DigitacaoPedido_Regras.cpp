@@ -37,18 +37,6 @@ bool Mudou(data::TDataSet& d, const char* campo) {
   if (a.IsNull() != b.IsNull()) return true;
   return !a.IsNull() && a.AsString() != b.AsString();
 }
-// Only the print mark typed since the edit began: a tick in the grid's print column posts the
-// row before the grid tells the list which column it was, and the header rules must not run
-// on it (one of them clears a commercial section the client lacks, which the next save wrote).
-bool SoMarcaImpressao(const data::TDataSet& d) {
-  bool marca = false;
-  for (data::TField* f : d.Fields()) {
-    if (!f->Modified()) continue;
-    if (f->FieldName() != "SELECIONA") return false;
-    marca = true;
-  }
-  return marca;
-}
 
 struct TConsulta {
   explicit TConsulta(const std::string& sql) : q(&Database1()) { q.SetSQLText(sql); }
@@ -89,7 +77,6 @@ void Foca(TWinControl* c) {
 }  // namespace
 
 void TF_DigitacaoPedido::MainTableBeforePost() {
-  if (MainTable->State() == data::dsEdit && SoMarcaImpressao(*MainTable)) vSelecao = true;
   // The save's own stamp, the mark another window's save of the order checks against.
   if (MainTable->State() == data::dsEdit)
     MainTable->FieldByName("DATA_ALTERACAO")->SetValue(rtl::Variant(DataServidor()));

@@ -710,8 +710,9 @@ void TcxGridDBTableView::UserToggleCheck(int viewRow, int visibleColumn) {
   bool checked = SameText(f->AsString(), col->ValueChecked);
   if (ds->State() != data::dsEdit && ds->State() != data::dsInsert) ds->Edit();
   f->SetAsString(checked ? col->ValueUnchecked : col->ValueChecked);
-  ds->Post();
+  // As the component does: the window hears of the new value before the check box posts it.
   if (OnEditValueChanged) OnEditValueChanged(this, col);
+  if (ds->State() == data::dsEdit || ds->State() == data::dsInsert) ds->Post();
 }
 
 bool TcxGridDBTableView::UserEditCell(int viewRow, int visibleColumn, const std::string& text) {
