@@ -116,7 +116,9 @@ class TelaVirtual {
   std::string nome_;
 };
 
-bool HaXvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
+bool HaXvfb() {
+  return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
+}
 
 class HostProgramTest : public ::testing::Test {
  protected:
@@ -146,8 +148,8 @@ class HostProgramTest : public ::testing::Test {
     // stop of the threads at the host's exit now and then crashes on a busy machine.
     const std::string semVazamentos =
         env.find("LSAN_OPTIONS") == std::string::npos ? " ASAN_OPTIONS=detect_leaks=0" : "";
-    std::string cmd = "env -u ZELTA_PASSWORD " + env + semVazamentos +
-                      " ZELTA_DEMO_PASSWORD=" + Quote(kPassword);
+    std::string cmd =
+        "env -u ZELTA_PASSWORD " + env + semVazamentos + " ZELTA_DEMO_PASSWORD=" + Quote(kPassword);
     if (!password.empty()) cmd += " ZELTA_PASSWORD=" + Quote(password);
     cmd += std::string(" ") + Quote(ZELTA_HOST_EXE);
     for (const auto& a : args) cmd += " " + Quote(a);
@@ -516,42 +518,41 @@ TEST_P(HostRefusalTest, RefusesTheFileUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostRefusalTest,
-    ::testing::Values(Refusal{"EmptyFileAsDemo",
-                              Refusal::File::Empty,
-                              true,
-                              {"está vazio", "não é um banco de dados do sistema",
-                               "nada foi alterado", "indique um arquivo que ainda não existe"}},
-                      Refusal{"ForeignDatabase",
-                              Refusal::File::ForeignSqlite,
-                              false,
-                              {"não é um banco de dados do sistema", "nada foi alterado"}},
-                      Refusal{"ForeignDatabaseAsDemo",
-                              Refusal::File::ForeignSqlite,
-                              true,
-                              {"não é um banco de dados do sistema",
-                               "indique um arquivo que ainda não existe"}},
-                      Refusal{"OnlyOurTableNames",
-                              Refusal::File::OurTableNames,
-                              false,
-                              {"não é um banco de dados do sistema", "nada foi alterado"}},
-                      Refusal{"OnlyOurTableNamesAsDemo",
-                              Refusal::File::OurTableNames,
-                              true,
-                              {"não é um banco de dados do sistema",
-                               "indique um arquivo que ainda não existe"}},
-                      Refusal{"ForeignInWalMode",
-                              Refusal::File::ForeignInWal,
-                              false,
-                              {"não é um banco de dados do sistema", "nada foi alterado"}},
-                      Refusal{"DamagedDemo",
-                              Refusal::File::DamagedDemo,
-                              true,
-                              {"está danificado", "apague o arquivo", "rode de novo",
-                               "uma nova senha será mostrada"}},
-                      Refusal{"DamagedDatabase",
-                              Refusal::File::DamagedDemo,
-                              false,
-                              {"está danificado", "apague o arquivo", "--create-demo"}}),
+    ::testing::Values(
+        Refusal{"EmptyFileAsDemo",
+                Refusal::File::Empty,
+                true,
+                {"está vazio", "não é um banco de dados do sistema", "nada foi alterado",
+                 "indique um arquivo que ainda não existe"}},
+        Refusal{"ForeignDatabase",
+                Refusal::File::ForeignSqlite,
+                false,
+                {"não é um banco de dados do sistema", "nada foi alterado"}},
+        Refusal{"ForeignDatabaseAsDemo",
+                Refusal::File::ForeignSqlite,
+                true,
+                {"não é um banco de dados do sistema", "indique um arquivo que ainda não existe"}},
+        Refusal{"OnlyOurTableNames",
+                Refusal::File::OurTableNames,
+                false,
+                {"não é um banco de dados do sistema", "nada foi alterado"}},
+        Refusal{"OnlyOurTableNamesAsDemo",
+                Refusal::File::OurTableNames,
+                true,
+                {"não é um banco de dados do sistema", "indique um arquivo que ainda não existe"}},
+        Refusal{"ForeignInWalMode",
+                Refusal::File::ForeignInWal,
+                false,
+                {"não é um banco de dados do sistema", "nada foi alterado"}},
+        Refusal{"DamagedDemo",
+                Refusal::File::DamagedDemo,
+                true,
+                {"está danificado", "apague o arquivo", "rode de novo",
+                 "uma nova senha será mostrada"}},
+        Refusal{"DamagedDatabase",
+                Refusal::File::DamagedDemo,
+                false,
+                {"está danificado", "apague o arquivo", "--create-demo"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every file of a folder with its bytes: what a refusal must leave as it was.
@@ -726,7 +727,8 @@ std::string ServerRows(const std::string& uri, const std::string& sql) {
     if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK)
       out = std::string("ERRO: ") + PQerrorMessage(c);
     for (int i = 0; i < PQntuples(r); ++i) {
-      for (int j = 0; j < PQnfields(r); ++j) out += (j ? "|" : "") + std::string(PQgetvalue(r, i, j));
+      for (int j = 0; j < PQnfields(r); ++j)
+        out += (j ? "|" : "") + std::string(PQgetvalue(r, i, j));
       out += "\n";
     }
     PQclear(r);
@@ -772,7 +774,8 @@ TEST_F(HostProgramTest, AForeignServerDatabaseIsRefusedUnchanged) {
       EXPECT_EQ(r.exitCode, 1) << r.err;
       EXPECT_NE(r.err.find("não é um banco de dados do sistema"), std::string::npos) << r.err;
       EXPECT_NE(r.err.find("nada foi alterado"), std::string::npos) << r.err;
-      EXPECT_EQ(ServerRows(uri, listing), before) << (demo ? "with" : "without") << " --create-demo";
+      EXPECT_EQ(ServerRows(uri, listing), before)
+          << (demo ? "with" : "without") << " --create-demo";
     }
     ServerRows(dbFile_, "DROP DATABASE " + name);
   }
@@ -1342,32 +1345,49 @@ TEST_F(HostProgramTest, PrintsTheChosenManualInvoicesToTheFilePort) {
     const char* name;
     const char* exportName;
     int company;
-    const char* answers;  // the dialogs' answers, by kind
-    const char* shown;    // the kinds of dialog the clerk saw
+    const char* answers;               // the dialogs' answers, by kind
+    const char* shown;                 // the kinds of dialog the clerk saw
     std::vector<std::string> inOrder;  // texts expected in this order ("\f" ends a page)
-    const char* state;        // the invoice's SITUACAO afterwards
-    const char* numberRow;    // the company's SEQUENCIA_NOTA afterwards
+    const char* state;                 // the invoice's SITUACAO afterwards
+    const char* numberRow;             // the company's SEQUENCIA_NOTA afterwards
   } cases[] = {
       // Company 2 prints on the group's own form under its own number; the
       // number row above it stays.
-      {"group's own form", "ex_impressao_nota_avulsa_corvane", 2, "ShowModal OK", "ShowModal;",
+      {"group's own form",
+       "ex_impressao_nota_avulsa_corvane",
+       2,
+       "ShowModal OK",
+       "ShowModal;",
        {"002150", "5.101", "Agropecuaria Serra Verde Ltda", "2150-1", "2150-2",
         "CORTE BOVINO RESFRIADO", "PRODUTO AVULSO 02", "PRODUTO AVULSO 03",
         "Pedido do cliente 4472", "\f"},
-       "I", "2200"},
+       "I",
+       "2200"},
       // Company 4 goes from the group's export to the Caldrum plant's form.
-      {"Caldrum plant", "ex_impressao_nota_avulsa_corvane", 4, "ShowModal OK", "ShowModal;",
+      {"Caldrum plant",
+       "ex_impressao_nota_avulsa_corvane",
+       4,
+       "ShowModal OK",
+       "ShowModal;",
        {"007901", "Agropecuaria Serra Verde Ltda", "7901-1", "CORTE BOVINO RESFRIADO", "\f"},
-       "I", "8000"},
+       "I",
+       "8000"},
       // The Varnel form's print dialog cancelled: nothing printed, nothing written.
-      {"print dialog cancelled", "ex_impressao_nota_avulsa_varnel", 60, "Print Cancel", "Print;",
-       {}, "F", "4566"},
+      {"print dialog cancelled",
+       "ex_impressao_nota_avulsa_varnel",
+       60,
+       "Print Cancel",
+       "Print;",
+       {},
+       "F",
+       "4566"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string nota =
-        texto("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA WHERE ORIGEM = 'M'"
-              " AND CODIGO_EMPRESA = " + std::to_string(c.company));
+    const std::string nota = texto(
+        "SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA WHERE ORIGEM = 'M'"
+        " AND CODIGO_EMPRESA = " +
+        std::to_string(c.company));
     ASSERT_NE(nota, "<null>");
     const std::string porta = (dir_ / "avulsas.prn").string();
     const std::string linhaAntes =
@@ -1398,9 +1418,9 @@ TEST_F(HostProgramTest, PrintsTheChosenManualInvoicesToTheFilePort) {
       ASSERT_NE(em, std::string::npos) << t << " after byte " << de;
       de = em + t.size();
     }
-    EXPECT_EQ(texto("SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " +
-                    nota),
-              c.state);
+    EXPECT_EQ(
+        texto("SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " + nota),
+        c.state);
     // The company's number row stands at or above the number printed, and never goes below
     // where it stood (the demo's invoices may stand above the returns' notes).
     EXPECT_EQ(texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
@@ -1424,56 +1444,84 @@ TEST_F(HostProgramTest, PrintsTheChosenReturnsToTheFilePort) {
   struct Case {
     const char* name;
     const char* exportName;
-    int entrada;          // the return's inbound note
+    int entrada;  // the return's inbound note
     int company;
-    const char* answers;  // the dialogs' answers, by kind
-    const char* shown;    // the kinds of dialog the clerk saw
+    const char* answers;               // the dialogs' answers, by kind
+    const char* shown;                 // the kinds of dialog the clerk saw
     std::vector<std::string> inOrder;  // texts expected in this order ("\f" ends a page)
-    const char* state;      // the return's SITUACAO afterwards
-    const char* numberRow;  // the company's SEQUENCIA_NOTA afterwards
+    const char* state;                 // the return's SITUACAO afterwards
+    const char* numberRow;             // the company's SEQUENCIA_NOTA afterwards
   } cases[] = {
       // The Varnel form's print dialog cancelled: nothing printed, nothing written.
-      {"print dialog cancelled", "ex_impressao_nota_devolucao_varnel", 7102, 7, "Print Cancel",
-       "Print;", {}, "<null>", "503"},
+      {"print dialog cancelled",
+       "ex_impressao_nota_devolucao_varnel",
+       7102,
+       7,
+       "Print Cancel",
+       "Print;",
+       {},
+       "<null>",
+       "503"},
       // Company 7 prints on the group's own form under the inbound note's number.
-      {"group's own form", "ex_impressao_nota_devolucao_corvane", 7101, 7, "ShowModal OK",
+      {"group's own form",
+       "ex_impressao_nota_devolucao_corvane",
+       7101,
+       7,
+       "ShowModal OK",
        "ShowModal;",
        {"007101", "PRODUTO DEVOLVIDO 01", "PRODUTO DEVOLVIDO 05",
         "DEVOLUCAO PARCIAL: PRODUTO FORA DA TEMPERATURA NA ENTREGA",
         "ENTRADA DEVOLUCAO REFERENTE A:", "NOTA FISCAL Nro. 7821", "\f"},
-       "I", "7101"},
+       "I",
+       "7101"},
       // Company 4 goes from the group's export to the Caldrum plant's form; its number row,
       // above the inbound number, stays.
-      {"Caldrum plant", "ex_impressao_nota_devolucao_corvane", 4101, 4, "ShowModal OK",
+      {"Caldrum plant",
+       "ex_impressao_nota_devolucao_corvane",
+       4101,
+       4,
+       "ShowModal OK",
        "ShowModal;",
        {"004101", "PRODUTO DEVOLVIDO 03", "DESCONTO CONCEDIDO.......:  1.50%",
         "DESCONTO PROMOCIONAL.....:  2.00%", "MERCADORIA DEVOLVIDA POR AVARIA",
         "NOTA FISCAL Nro. 7801", "004101", "\f"},
-       "I", "8000"},
+       "I",
+       "8000"},
       // The Runegat form asks the print dialog, then the printer's set-up, and carries the
       // Suframa client's return over three sheets; the discounts and the Suframa line last.
-      {"Runegat sheets", "ex_impressao_nota_devolucao_runegat", 7201, 7, "Print OK",
+      {"Runegat sheets",
+       "ex_impressao_nota_devolucao_runegat",
+       7201,
+       7,
+       "Print OK",
        "Print;ShowModal;",
        {"007201", "PRODUTO DEVOLVIDO 01", "A TRANSPORTAR", "EMISSAO AUTORIZADA", "\f",
         "DE TRANSPORTE", "PRODUTO DEVOLVIDO 21", "DESCONTO DE 7.00% (Art. 84 do anexo I do RICMS)",
         "DESCONTO PROMOCIONAL.....:  2.00%", "Cod. Suframa: 200123456", "\f"},
-       "I", "7201"},
+       "I",
+       "7201"},
       // The Marvex form hands company 6 over to its chemical unit's form: the discounts and
       // the invoices' body observation after the products.
-      {"Marvex chemical unit", "ex_impressao_nota_devolucao_marvex", 6101, 6, "Print OK",
+      {"Marvex chemical unit",
+       "ex_impressao_nota_devolucao_marvex",
+       6101,
+       6,
+       "Print OK",
        "Print;",
        {"006101", "PRODUTO DEVOLVIDO 01", "PRODUTO DEVOLVIDO 03",
         "DESCONTO CONCEDIDO.......:  1.50%", "DESCONTO PROMOCIONAL.....:  2.00%",
-        "PRODUTO QUIMICO - MANTER AO ABRIGO DO SOL E DA UMIDADE", "MARVEX",
-        "NOTA FISCAL Nro. 6831", "NOTA FISCAL Nro. 6832", "006101", "\f"},
-       "I", "6101"},
+        "PRODUTO QUIMICO - MANTER AO ABRIGO DO SOL E DA UMIDADE", "MARVEX", "NOTA FISCAL Nro. 6831",
+        "NOTA FISCAL Nro. 6832", "006101", "\f"},
+       "I",
+       "6101"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string devolucao = texto(
         "SELECT MIN(D.ID_DEVOLUCAO_CLIENTE) FROM ZELTA_VEN.DEVOLUCAO_CLIENTE D,"
         " ZELTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA"
-        " AND N.NOTA_ENTRADA = " + std::to_string(c.entrada));
+        " AND N.NOTA_ENTRADA = " +
+        std::to_string(c.entrada));
     ASSERT_NE(devolucao, "<null>");
     const std::string porta = (dir_ / "devolucoes.prn").string();
     const std::string respostas = (dir_ / "respostas.txt").string();
@@ -1504,9 +1552,10 @@ TEST_F(HostProgramTest, PrintsTheChosenReturnsToTheFilePort) {
       ASSERT_NE(em, std::string::npos) << t << " after byte " << de;
       de = em + t.size();
     }
-    EXPECT_EQ(texto("SELECT SITUACAO FROM ZELTA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = " +
-                    devolucao),
-              c.state);
+    EXPECT_EQ(
+        texto("SELECT SITUACAO FROM ZELTA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = " +
+              devolucao),
+        c.state);
     // The company's number row stands at or above the number printed, and never goes below
     // where it stood (the demo's invoices may stand above the returns' notes).
     EXPECT_EQ(texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
