@@ -59,9 +59,13 @@ std::string LeArquivo(const fs::path& p) {
 // free number have seen one's shutdown remove the other's socket. Xvfb writes the number back
 // once it takes connections, so no host starts before its display is up; a number another
 // server holds makes it exit, and the next is tried.
+// A server left with no client resets, dropping a connection it had just accepted; this one
+// ends instead (-terminate), so a host that leaves its display for a moment before its windows
+// connect fails every time, not now and then. It notes each client that comes and goes
+// (-audit 2), for a failure to show.
 class TelaVirtual {
  public:
-  explicit TelaVirtual(const fs::path& erros) {
+  explicit TelaVirtual(const fs::path& erros) : erros_(erros) {
     static int tentativas = 0;
     for (int i = 0; i < 20 && nome_.empty(); ++i)
       Inicia(100 + (::getpid() * 37 + tentativas++) % 30000, erros.string());
@@ -72,6 +76,19 @@ class TelaVirtual {
 
   // ":N", or empty when no display started.
   const std::string& Nome() const { return nome_; }
+  // Whether the server still runs, and what it wrote.
+  std::string Relato() {
+    int status = 0;
+    std::string estado = "did not start";
+    if (pid_ > 0 && ::waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      estado = WIFEXITED(status) ? "ended with status " + std::to_string(WEXITSTATUS(status))
+                                 : "killed by signal " + std::to_string(WTERMSIG(status));
+    } else if (pid_ > 0) {
+      estado = "still running";
+    }
+    return "Xvfb " + nome_ + " " + estado + ":\n" + LeArquivo(erros_);
+  }
 
  private:
   void Inicia(int numero, const std::string& arquivo) {
@@ -86,7 +103,8 @@ class TelaVirtual {
       int nada = ::open("/dev/null", O_RDONLY);
       if (saida >= 0) ::dup2(saida, 2);
       if (nada >= 0) ::dup2(nada, 0);
-      ::execlp("Xvfb", "Xvfb", tela.c_str(), "-displayfd", fd.c_str(), "-nolisten", "tcp", nullptr);
+      ::execlp("Xvfb", "Xvfb", tela.c_str(), "-displayfd", fd.c_str(), "-nolisten", "tcp",
+               "-terminate", "-audit", "2", nullptr);
       ::_exit(127);
     }
     ::close(fds[1]);
@@ -112,6 +130,7 @@ class TelaVirtual {
     pid_ = -1;
   }
 
+  fs::path erros_;
   pid_t pid_ = -1;
   std::string nome_;
 };
@@ -203,20 +222,14 @@ class HostProgramTest : public ::testing::Test {
                 kPassword, env);
   }
   // The same under a virtual display of its own (options: env(1)'s, before the assignments).
-  // A display that turns the host away is the display's fault, not the module's: tried again
-  // on a new one, a few times.
+  // A failure carries the display's side of it.
   Result DemoNaTela(const char* module, const std::string& env, const std::string& options = "") {
+    TelaVirtual tela(dir_ / "xvfb.txt");
     Result r;
-    for (int tentativa = 0; tentativa < 3; ++tentativa) {
-      TelaVirtual tela(dir_ / "xvfb.txt");
-      if (tela.Nome().empty()) {
-        r.err = "Xvfb: " + LeArquivo(dir_ / "xvfb.txt");
-        continue;
-      }
+    if (!tela.Nome().empty())
       r = DemoSaindo(module, options + " -u XAUTHORITY DISPLAY=" + tela.Nome() +
                                  " QT_QPA_PLATFORM=xcb " + env);
-      if (r.err.find("could not connect to display") == std::string::npos) break;
-    }
+    if (r.exitCode != 0) r.err += "\n" + tela.Relato();
     return r;
   }
 
