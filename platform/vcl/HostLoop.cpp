@@ -34,25 +34,44 @@ std::string Env(const char* name) {
   return v ? v : "";
 }
 
+// The check's connection to the X server, open until Qt has its own: a server left with no
+// client resets (Xvfb, under xvfb-run too), and the reset also drops a connection it had just
+// accepted, so Qt's, made a moment after the check's closed, failed now and then and the
+// application object ended the process on a display that works.
+struct CheckConnection {
+  using Disconnect = void (*)(void*);
+  void* library = nullptr;
+  void* connection = nullptr;
+  Disconnect disconnect = nullptr;
+};
+CheckConnection checkConnection;
+
+void ReleaseCheckConnection() {
+  if (checkConnection.connection) checkConnection.disconnect(checkConnection.connection);
+  if (checkConnection.library) dlclose(checkConnection.library);
+  checkConnection = {};
+}
+
 // An X server that accepts us, through the same library Qt's X11 platform uses.
 bool X11Reachable() {
+  ReleaseCheckConnection();
   if (Env("DISPLAY").empty()) return false;
   void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
   if (!xcb) return false;
   using Connect = void* (*)(const char*, int*);
   using HasError = int (*)(void*);
-  using Disconnect = void (*)(void*);
   auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
   auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
-  auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-  bool ok = false;
-  if (connect && hasError && disconnect) {
-    void* c = connect(nullptr, nullptr);
-    ok = c && hasError(c) == 0;
-    if (c) disconnect(c);
+  auto disconnect = reinterpret_cast<CheckConnection::Disconnect>(dlsym(xcb, "xcb_disconnect"));
+  void* c = connect && hasError && disconnect ? connect(nullptr, nullptr) : nullptr;
+  bool ok = c && hasError(c) == 0;
+  if (ok) {
+    checkConnection = {xcb, c, disconnect};
+    return true;
   }
+  if (c) disconnect(c);
   dlclose(xcb);
-  return ok;
+  return false;
 }
 
 bool PluginInstalled(const QString& prefix) {
@@ -102,9 +121,11 @@ bool DisplayAvailable() {
 }
 
 void InitEventLoop(int& argc, char** argv) {
-  if (QApplication::instance()) return;
-  print::PrepareRuntimeFolder();
-  app = std::make_unique<QApplication>(argc, argv);
+  if (!QApplication::instance()) {
+    print::PrepareRuntimeFolder();
+    app = std::make_unique<QApplication>(argc, argv);
+  }
+  ReleaseCheckConnection();
 }
 
 void RunWhileWindowsOpen() {
@@ -128,6 +149,7 @@ std::vector<std::string> VisibleWindowTitles() {
 
 void ShutdownEventLoop() {
   app.reset();
+  ReleaseCheckConnection();
 }
 
 }  // namespace vcl

@@ -8,7 +8,8 @@ namespace vcl {
 
 // Whether the windows can be shown: the platform Qt would use (QT_QPA_PLATFORM, else the
 // desktop's) has a display to reach. Looked at without creating the application object,
-// which would end the process on the spot when there is none.
+// which would end the process on the spot when there is none. An X server found stays
+// connected until InitEventLoop.
 bool DisplayAvailable();
 // Creates the application object before any module is loaded.
 void InitEventLoop(int& argc, char** argv);

@@ -59,9 +59,13 @@ std::string LeArquivo(const fs::path& p) {
 // free number have seen one's shutdown remove the other's socket. Xvfb writes the number back
 // once it takes connections, so no host starts before its display is up; a number another
 // server holds makes it exit, and the next is tried.
+// A server left with no client resets, dropping a connection it had just accepted; this one
+// ends instead (-terminate), so a host that leaves its display for a moment before its windows
+// connect fails every time, not now and then. It notes each client that comes and goes
+// (-audit 2), for a failure to show.
 class TelaVirtual {
  public:
-  explicit TelaVirtual(const fs::path& erros) {
+  explicit TelaVirtual(const fs::path& erros) : erros_(erros) {
     static int tentativas = 0;
     for (int i = 0; i < 20 && nome_.empty(); ++i)
       Inicia(100 + (::getpid() * 37 + tentativas++) % 30000, erros.string());
@@ -72,6 +76,19 @@ class TelaVirtual {
 
   // ":N", or empty when no display started.
   const std::string& Nome() const { return nome_; }
+  // Whether the server still runs, and what it wrote.
+  std::string Relato() {
+    int status = 0;
+    std::string estado = "did not start";
+    if (pid_ > 0 && ::waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      estado = WIFEXITED(status) ? "ended with status " + std::to_string(WEXITSTATUS(status))
+                                 : "killed by signal " + std::to_string(WTERMSIG(status));
+    } else if (pid_ > 0) {
+      estado = "still running";
+    }
+    return "Xvfb " + nome_ + " " + estado + ":\n" + LeArquivo(erros_);
+  }
 
  private:
   void Inicia(int numero, const std::string& arquivo) {
@@ -86,7 +103,8 @@ class TelaVirtual {
       int nada = ::open("/dev/null", O_RDONLY);
       if (saida >= 0) ::dup2(saida, 2);
       if (nada >= 0) ::dup2(nada, 0);
-      ::execlp("Xvfb", "Xvfb", tela.c_str(), "-displayfd", fd.c_str(), "-nolisten", "tcp", nullptr);
+      ::execlp("Xvfb", "Xvfb", tela.c_str(), "-displayfd", fd.c_str(), "-nolisten", "tcp",
+               "-terminate", "-audit", "2", nullptr);
       ::_exit(127);
     }
     ::close(fds[1]);
@@ -112,11 +130,14 @@ class TelaVirtual {
     pid_ = -1;
   }
 
+  fs::path erros_;
   pid_t pid_ = -1;
   std::string nome_;
 };
 
-bool HaXvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
+bool HaXvfb() {
+  return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
+}
 
 class HostProgramTest : public ::testing::Test {
  protected:
@@ -146,8 +167,8 @@ class HostProgramTest : public ::testing::Test {
     // stop of the threads at the host's exit now and then crashes on a busy machine.
     const std::string semVazamentos =
         env.find("LSAN_OPTIONS") == std::string::npos ? " ASAN_OPTIONS=detect_leaks=0" : "";
-    std::string cmd = "env -u ZELTA_PASSWORD " + env + semVazamentos +
-                      " ZELTA_DEMO_PASSWORD=" + Quote(kPassword);
+    std::string cmd =
+        "env -u ZELTA_PASSWORD " + env + semVazamentos + " ZELTA_DEMO_PASSWORD=" + Quote(kPassword);
     if (!password.empty()) cmd += " ZELTA_PASSWORD=" + Quote(password);
     cmd += std::string(" ") + Quote(ZELTA_HOST_EXE);
     for (const auto& a : args) cmd += " " + Quote(a);
@@ -201,20 +222,14 @@ class HostProgramTest : public ::testing::Test {
                 kPassword, env);
   }
   // The same under a virtual display of its own (options: env(1)'s, before the assignments).
-  // A display that turns the host away is the display's fault, not the module's: tried again
-  // on a new one, a few times.
+  // A failure carries the display's side of it.
   Result DemoNaTela(const char* module, const std::string& env, const std::string& options = "") {
+    TelaVirtual tela(dir_ / "xvfb.txt");
     Result r;
-    for (int tentativa = 0; tentativa < 3; ++tentativa) {
-      TelaVirtual tela(dir_ / "xvfb.txt");
-      if (tela.Nome().empty()) {
-        r.err = "Xvfb: " + LeArquivo(dir_ / "xvfb.txt");
-        continue;
-      }
+    if (!tela.Nome().empty())
       r = DemoSaindo(module, options + " -u XAUTHORITY DISPLAY=" + tela.Nome() +
                                  " QT_QPA_PLATFORM=xcb " + env);
-      if (r.err.find("could not connect to display") == std::string::npos) break;
-    }
+    if (r.exitCode != 0) r.err += "\n" + tela.Relato();
     return r;
   }
 
@@ -516,42 +531,41 @@ TEST_P(HostRefusalTest, RefusesTheFileUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostRefusalTest,
-    ::testing::Values(Refusal{"EmptyFileAsDemo",
-                              Refusal::File::Empty,
-                              true,
-                              {"está vazio", "não é um banco de dados do sistema",
-                               "nada foi alterado", "indique um arquivo que ainda não existe"}},
-                      Refusal{"ForeignDatabase",
-                              Refusal::File::ForeignSqlite,
-                              false,
-                              {"não é um banco de dados do sistema", "nada foi alterado"}},
-                      Refusal{"ForeignDatabaseAsDemo",
-                              Refusal::File::ForeignSqlite,
-                              true,
-                              {"não é um banco de dados do sistema",
-                               "indique um arquivo que ainda não existe"}},
-                      Refusal{"OnlyOurTableNames",
-                              Refusal::File::OurTableNames,
-                              false,
-                              {"não é um banco de dados do sistema", "nada foi alterado"}},
-                      Refusal{"OnlyOurTableNamesAsDemo",
-                              Refusal::File::OurTableNames,
-                              true,
-                              {"não é um banco de dados do sistema",
-                               "indique um arquivo que ainda não existe"}},
-                      Refusal{"ForeignInWalMode",
-                              Refusal::File::ForeignInWal,
-                              false,
-                              {"não é um banco de dados do sistema", "nada foi alterado"}},
-                      Refusal{"DamagedDemo",
-                              Refusal::File::DamagedDemo,
-                              true,
-                              {"está danificado", "apague o arquivo", "rode de novo",
-                               "uma nova senha será mostrada"}},
-                      Refusal{"DamagedDatabase",
-                              Refusal::File::DamagedDemo,
-                              false,
-                              {"está danificado", "apague o arquivo", "--create-demo"}}),
+    ::testing::Values(
+        Refusal{"EmptyFileAsDemo",
+                Refusal::File::Empty,
+                true,
+                {"está vazio", "não é um banco de dados do sistema", "nada foi alterado",
+                 "indique um arquivo que ainda não existe"}},
+        Refusal{"ForeignDatabase",
+                Refusal::File::ForeignSqlite,
+                false,
+                {"não é um banco de dados do sistema", "nada foi alterado"}},
+        Refusal{"ForeignDatabaseAsDemo",
+                Refusal::File::ForeignSqlite,
+                true,
+                {"não é um banco de dados do sistema", "indique um arquivo que ainda não existe"}},
+        Refusal{"OnlyOurTableNames",
+                Refusal::File::OurTableNames,
+                false,
+                {"não é um banco de dados do sistema", "nada foi alterado"}},
+        Refusal{"OnlyOurTableNamesAsDemo",
+                Refusal::File::OurTableNames,
+                true,
+                {"não é um banco de dados do sistema", "indique um arquivo que ainda não existe"}},
+        Refusal{"ForeignInWalMode",
+                Refusal::File::ForeignInWal,
+                false,
+                {"não é um banco de dados do sistema", "nada foi alterado"}},
+        Refusal{"DamagedDemo",
+                Refusal::File::DamagedDemo,
+                true,
+                {"está danificado", "apague o arquivo", "rode de novo",
+                 "uma nova senha será mostrada"}},
+        Refusal{"DamagedDatabase",
+                Refusal::File::DamagedDemo,
+                false,
+                {"está danificado", "apague o arquivo", "--create-demo"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every file of a folder with its bytes: what a refusal must leave as it was.
@@ -726,7 +740,8 @@ std::string ServerRows(const std::string& uri, const std::string& sql) {
     if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK)
       out = std::string("ERRO: ") + PQerrorMessage(c);
     for (int i = 0; i < PQntuples(r); ++i) {
-      for (int j = 0; j < PQnfields(r); ++j) out += (j ? "|" : "") + std::string(PQgetvalue(r, i, j));
+      for (int j = 0; j < PQnfields(r); ++j)
+        out += (j ? "|" : "") + std::string(PQgetvalue(r, i, j));
       out += "\n";
     }
     PQclear(r);
@@ -772,7 +787,8 @@ TEST_F(HostProgramTest, AForeignServerDatabaseIsRefusedUnchanged) {
       EXPECT_EQ(r.exitCode, 1) << r.err;
       EXPECT_NE(r.err.find("não é um banco de dados do sistema"), std::string::npos) << r.err;
       EXPECT_NE(r.err.find("nada foi alterado"), std::string::npos) << r.err;
-      EXPECT_EQ(ServerRows(uri, listing), before) << (demo ? "with" : "without") << " --create-demo";
+      EXPECT_EQ(ServerRows(uri, listing), before)
+          << (demo ? "with" : "without") << " --create-demo";
     }
     ServerRows(dbFile_, "DROP DATABASE " + name);
   }
@@ -1342,32 +1358,49 @@ TEST_F(HostProgramTest, PrintsTheChosenManualInvoicesToTheFilePort) {
     const char* name;
     const char* exportName;
     int company;
-    const char* answers;  // the dialogs' answers, by kind
-    const char* shown;    // the kinds of dialog the clerk saw
+    const char* answers;               // the dialogs' answers, by kind
+    const char* shown;                 // the kinds of dialog the clerk saw
     std::vector<std::string> inOrder;  // texts expected in this order ("\f" ends a page)
-    const char* state;        // the invoice's SITUACAO afterwards
-    const char* numberRow;    // the company's SEQUENCIA_NOTA afterwards
+    const char* state;                 // the invoice's SITUACAO afterwards
+    const char* numberRow;             // the company's SEQUENCIA_NOTA afterwards
   } cases[] = {
       // Company 2 prints on the group's own form under its own number; the
       // number row above it stays.
-      {"group's own form", "ex_impressao_nota_avulsa_corvane", 2, "ShowModal OK", "ShowModal;",
+      {"group's own form",
+       "ex_impressao_nota_avulsa_corvane",
+       2,
+       "ShowModal OK",
+       "ShowModal;",
        {"002150", "5.101", "Agropecuaria Serra Verde Ltda", "2150-1", "2150-2",
         "CORTE BOVINO RESFRIADO", "PRODUTO AVULSO 02", "PRODUTO AVULSO 03",
         "Pedido do cliente 4472", "\f"},
-       "I", "2200"},
+       "I",
+       "2200"},
       // Company 4 goes from the group's export to the Caldrum plant's form.
-      {"Caldrum plant", "ex_impressao_nota_avulsa_corvane", 4, "ShowModal OK", "ShowModal;",
+      {"Caldrum plant",
+       "ex_impressao_nota_avulsa_corvane",
+       4,
+       "ShowModal OK",
+       "ShowModal;",
        {"007901", "Agropecuaria Serra Verde Ltda", "7901-1", "CORTE BOVINO RESFRIADO", "\f"},
-       "I", "8000"},
+       "I",
+       "8000"},
       // The Varnel form's print dialog cancelled: nothing printed, nothing written.
-      {"print dialog cancelled", "ex_impressao_nota_avulsa_varnel", 60, "Print Cancel", "Print;",
-       {}, "F", "4566"},
+      {"print dialog cancelled",
+       "ex_impressao_nota_avulsa_varnel",
+       60,
+       "Print Cancel",
+       "Print;",
+       {},
+       "F",
+       "4566"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string nota =
-        texto("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA WHERE ORIGEM = 'M'"
-              " AND CODIGO_EMPRESA = " + std::to_string(c.company));
+    const std::string nota = texto(
+        "SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA WHERE ORIGEM = 'M'"
+        " AND CODIGO_EMPRESA = " +
+        std::to_string(c.company));
     ASSERT_NE(nota, "<null>");
     const std::string porta = (dir_ / "avulsas.prn").string();
     const std::string linhaAntes =
@@ -1398,9 +1431,9 @@ TEST_F(HostProgramTest, PrintsTheChosenManualInvoicesToTheFilePort) {
       ASSERT_NE(em, std::string::npos) << t << " after byte " << de;
       de = em + t.size();
     }
-    EXPECT_EQ(texto("SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " +
-                    nota),
-              c.state);
+    EXPECT_EQ(
+        texto("SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " + nota),
+        c.state);
     // The company's number row stands at or above the number printed, and never goes below
     // where it stood (the demo's invoices may stand above the returns' notes).
     EXPECT_EQ(texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
@@ -1424,56 +1457,84 @@ TEST_F(HostProgramTest, PrintsTheChosenReturnsToTheFilePort) {
   struct Case {
     const char* name;
     const char* exportName;
-    int entrada;          // the return's inbound note
+    int entrada;  // the return's inbound note
     int company;
-    const char* answers;  // the dialogs' answers, by kind
-    const char* shown;    // the kinds of dialog the clerk saw
+    const char* answers;               // the dialogs' answers, by kind
+    const char* shown;                 // the kinds of dialog the clerk saw
     std::vector<std::string> inOrder;  // texts expected in this order ("\f" ends a page)
-    const char* state;      // the return's SITUACAO afterwards
-    const char* numberRow;  // the company's SEQUENCIA_NOTA afterwards
+    const char* state;                 // the return's SITUACAO afterwards
+    const char* numberRow;             // the company's SEQUENCIA_NOTA afterwards
   } cases[] = {
       // The Varnel form's print dialog cancelled: nothing printed, nothing written.
-      {"print dialog cancelled", "ex_impressao_nota_devolucao_varnel", 7102, 7, "Print Cancel",
-       "Print;", {}, "<null>", "503"},
+      {"print dialog cancelled",
+       "ex_impressao_nota_devolucao_varnel",
+       7102,
+       7,
+       "Print Cancel",
+       "Print;",
+       {},
+       "<null>",
+       "503"},
       // Company 7 prints on the group's own form under the inbound note's number.
-      {"group's own form", "ex_impressao_nota_devolucao_corvane", 7101, 7, "ShowModal OK",
+      {"group's own form",
+       "ex_impressao_nota_devolucao_corvane",
+       7101,
+       7,
+       "ShowModal OK",
        "ShowModal;",
        {"007101", "PRODUTO DEVOLVIDO 01", "PRODUTO DEVOLVIDO 05",
         "DEVOLUCAO PARCIAL: PRODUTO FORA DA TEMPERATURA NA ENTREGA",
         "ENTRADA DEVOLUCAO REFERENTE A:", "NOTA FISCAL Nro. 7821", "\f"},
-       "I", "7101"},
+       "I",
+       "7101"},
       // Company 4 goes from the group's export to the Caldrum plant's form; its number row,
       // above the inbound number, stays.
-      {"Caldrum plant", "ex_impressao_nota_devolucao_corvane", 4101, 4, "ShowModal OK",
+      {"Caldrum plant",
+       "ex_impressao_nota_devolucao_corvane",
+       4101,
+       4,
+       "ShowModal OK",
        "ShowModal;",
        {"004101", "PRODUTO DEVOLVIDO 03", "DESCONTO CONCEDIDO.......:  1.50%",
         "DESCONTO PROMOCIONAL.....:  2.00%", "MERCADORIA DEVOLVIDA POR AVARIA",
         "NOTA FISCAL Nro. 7801", "004101", "\f"},
-       "I", "8000"},
+       "I",
+       "8000"},
       // The Runegat form asks the print dialog, then the printer's set-up, and carries the
       // Suframa client's return over three sheets; the discounts and the Suframa line last.
-      {"Runegat sheets", "ex_impressao_nota_devolucao_runegat", 7201, 7, "Print OK",
+      {"Runegat sheets",
+       "ex_impressao_nota_devolucao_runegat",
+       7201,
+       7,
+       "Print OK",
        "Print;ShowModal;",
        {"007201", "PRODUTO DEVOLVIDO 01", "A TRANSPORTAR", "EMISSAO AUTORIZADA", "\f",
         "DE TRANSPORTE", "PRODUTO DEVOLVIDO 21", "DESCONTO DE 7.00% (Art. 84 do anexo I do RICMS)",
         "DESCONTO PROMOCIONAL.....:  2.00%", "Cod. Suframa: 200123456", "\f"},
-       "I", "7201"},
+       "I",
+       "7201"},
       // The Marvex form hands company 6 over to its chemical unit's form: the discounts and
       // the invoices' body observation after the products.
-      {"Marvex chemical unit", "ex_impressao_nota_devolucao_marvex", 6101, 6, "Print OK",
+      {"Marvex chemical unit",
+       "ex_impressao_nota_devolucao_marvex",
+       6101,
+       6,
+       "Print OK",
        "Print;",
        {"006101", "PRODUTO DEVOLVIDO 01", "PRODUTO DEVOLVIDO 03",
         "DESCONTO CONCEDIDO.......:  1.50%", "DESCONTO PROMOCIONAL.....:  2.00%",
-        "PRODUTO QUIMICO - MANTER AO ABRIGO DO SOL E DA UMIDADE", "MARVEX",
-        "NOTA FISCAL Nro. 6831", "NOTA FISCAL Nro. 6832", "006101", "\f"},
-       "I", "6101"},
+        "PRODUTO QUIMICO - MANTER AO ABRIGO DO SOL E DA UMIDADE", "MARVEX", "NOTA FISCAL Nro. 6831",
+        "NOTA FISCAL Nro. 6832", "006101", "\f"},
+       "I",
+       "6101"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string devolucao = texto(
         "SELECT MIN(D.ID_DEVOLUCAO_CLIENTE) FROM ZELTA_VEN.DEVOLUCAO_CLIENTE D,"
         " ZELTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA"
-        " AND N.NOTA_ENTRADA = " + std::to_string(c.entrada));
+        " AND N.NOTA_ENTRADA = " +
+        std::to_string(c.entrada));
     ASSERT_NE(devolucao, "<null>");
     const std::string porta = (dir_ / "devolucoes.prn").string();
     const std::string respostas = (dir_ / "respostas.txt").string();
@@ -1504,9 +1565,10 @@ TEST_F(HostProgramTest, PrintsTheChosenReturnsToTheFilePort) {
       ASSERT_NE(em, std::string::npos) << t << " after byte " << de;
       de = em + t.size();
     }
-    EXPECT_EQ(texto("SELECT SITUACAO FROM ZELTA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = " +
-                    devolucao),
-              c.state);
+    EXPECT_EQ(
+        texto("SELECT SITUACAO FROM ZELTA_VEN.DEVOLUCAO_CLIENTE WHERE ID_DEVOLUCAO_CLIENTE = " +
+              devolucao),
+        c.state);
     // The company's number row stands at or above the number printed, and never goes below
     // where it stood (the demo's invoices may stand above the returns' notes).
     EXPECT_EQ(texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
