@@ -163,6 +163,15 @@ constexpr const char* kSqlTipoRomaneio =
 constexpr const char* kSqlRomaneiosDe =
     "  FROM ZELTA_VEN.ROMANEIO R\n"
     "  JOIN ";
+
+// The order P has an item left to bill. Its items are found as a range of one key, which a
+// server cannot hash: it reads the items of the period's orders by index, where an equality
+// let it hash the items of the whole history, twice per list.
+constexpr const char* kTemItemAFaturar =
+    "           AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
+    "                        WHERE I.SEQUENCIAL_PEDIDO BETWEEN P.SEQUENCIAL_PEDIDO\n"
+    "                                                      AND P.SEQUENCIAL_PEDIDO\n"
+    "                          AND I.QUANTIDADE_FATURAR > 0)\n";
 }  // namespace
 
 std::string SqlResumoRomaneios(const std::string& condicao) {
@@ -207,10 +216,7 @@ std::string SqlResumoRomaneios(const std::string& condicao) {
          "          LEFT JOIN ZELTA_VEN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = "
          "REP.ID_TIPO_COMISSAO\n"
          "         WHERE RO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" +
-         condicao +
-         "           AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
-         "                        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-         "                          AND I.QUANTIDADE_FATURAR > 0)\n"
+         condicao + kTemItemAFaturar +
          "        UNION ALL\n"
          // ...and one per invoice of such an order: its own invoices, and those issued on its
          // behalf by a remittance order.
@@ -236,11 +242,7 @@ std::string SqlResumoRomaneios(const std::string& condicao) {
          "                AND N.SQ_PEDIDO_REMESSA_CONTA_ORDEM IS NULL)\n"
          "            OR N.SQ_PEDIDO_REMESSA_CONTA_ORDEM = P.SEQUENCIAL_PEDIDO\n"
          "         WHERE RO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" +
-         condicao +
-         "           AND COALESCE(N.ORIGEM, 'A') <> 'M'\n"
-         "           AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
-         "                        WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-         "                          AND I.QUANTIDADE_FATURAR > 0)\n"
+         condicao + "           AND COALESCE(N.ORIGEM, 'A') <> 'M'\n" + kTemItemAFaturar +
          "               ) M\n"
          "         GROUP BY M.SEQUENCIAL_RESUMO)";
 }
