@@ -74,12 +74,9 @@ inline void Numeros(data::TDatabase& db, int n) {
   }
 }
 
-// The server plans by the statistics of the tables; a fixture takes them once its rows are in.
-inline void Estatisticas(data::TDatabase& db) {
-  if (NoServidor()) db.Execute("ANALYZE");
-}
-// The tables as a server's routine maintenance leaves them after a load: vacuumed, so that the
-// visibility map lets an index-only read skip the table, and analysed.
+// The tables as a server's routine maintenance leaves them once a fixture's rows are in:
+// analysed, for the planner, and vacuumed, so that the visibility map lets an index-only read
+// skip the table and the figures do not hang on when autovacuum happens to run.
 inline void Manutencao(data::TDatabase& db) {
   if (NoServidor()) db.Execute("VACUUM ANALYZE");
 }

@@ -53,7 +53,7 @@ class Base {
                  " FROM BENCH_NUMERO",
                  {{"HOJE", kHoje}});
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
     SetDatabase1(&db);
   }
   data::TDatabase db;

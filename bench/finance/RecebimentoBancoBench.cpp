@@ -36,7 +36,7 @@ class Base {
                  " 'MSILVA', :HOJE - 40, 2, 0.033 FROM BENCH_NUMERO",
                  {{"HOJE", kHoje}});
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
     SetDatabase1(&db);
   }
   data::TDatabase db;

@@ -65,7 +65,7 @@ class Historico {
         {{"HOJE", kHoje}, {"N", n}});
     db.Execute("DROP TABLE BENCH_NUMERO");
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
   }
   data::TDatabase db;
 };

@@ -56,7 +56,7 @@ class Roteirizacao {
         {{"HOJE", kHoje - 1}});
     db.Execute("DROP TABLE BENCH_NUMERO");
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
 
     ravex.Responde("POST", "/login", 200, R"({"access_token":"rv-1"})");
     std::string rotas = R"({"success":true,"data":[)";

@@ -34,7 +34,7 @@ class TBancoDemo {
   // After the benchmark's own rows: the planner's statistics, then company 1 and the module on
   // the session.
   void EntregaAoModulo() {
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
     hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
     IniciaModulo();
     SincronizaModulo(db.Handle());

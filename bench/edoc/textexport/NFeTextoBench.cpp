@@ -70,7 +70,7 @@ void Prepara(data::TDatabase& db, const std::string& pasta) {
     {{"K", kItens}});
   x("INSERT INTO ZELTA.CONFIG_ZELTA (RECUPERA_IPI) SELECT 0 FROM DUAL"
     " WHERE NOT EXISTS (SELECT 1 FROM ZELTA.CONFIG_ZELTA)");
-  benchdb::Estatisticas(db);
+  benchdb::Manutencao(db);
 }
 
 void BM_ExportaTextoNFe(benchmark::State& state) {

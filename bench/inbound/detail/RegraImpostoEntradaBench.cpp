@@ -59,7 +59,7 @@ struct Banco {
                      Geral("MOD(I, 250)") + ", " + vigencia + ", '50', 1.65, 7.6 FROM BENCH_NUMERO",
                  {{"D", kHoje}});
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
   }
   data::TDatabase db;
 };

@@ -131,7 +131,7 @@ struct Banco {
         " FROM ZELTA_FIS.MDE_CONSULTARETORNO",
         {{"H", kHoje}, {"N", 2 * porEmpresa}});
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
     hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
     SetDatabase1(&db);
     lista = vcl::Create<TF_Nota_Entrada_Novo>(nullptr);

@@ -67,7 +67,7 @@ struct Banco {
         " SELECT CHAVE_ACESSO_NFE, 'NFE', RPAD('<nfeProc>', 3000, 'x') || '</nfeProc>'"
         " FROM ZELTA_MAT.NOTA_ENTRADA");
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
     hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
     SetDatabase1(&db);
     lista = vcl::Create<TF_Nota_Entrada_Novo>(nullptr);

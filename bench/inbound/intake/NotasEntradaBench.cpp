@@ -65,7 +65,7 @@ struct Banco {
         " MOD(I, 3) FROM BENCH_NUMERO",
         {{"H", kHoje}, {"DIAS", dias}});
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
     hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
     SetDatabase1(&db);
   }

@@ -37,7 +37,7 @@ struct Banco {
                  " DECODE(MOD(I, 10), 0, 'B', 'D'), 'M' FROM BENCH_NUMERO",
                  {{"A", hostdb::kAlmoxarifadoEntradaDemo}});
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
     hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
     IniciaModulo();
     SincronizaModulo(db.Handle());

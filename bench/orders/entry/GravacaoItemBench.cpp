@@ -51,7 +51,7 @@ class Base {
                  " FROM BENCH_NUMERO",
                  {{"K", kPedido}});
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
     hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;", {{"EMPRESA", 1}});
   }
   data::TDatabase db;

@@ -62,7 +62,7 @@ class Base {
         " SELECT I, TRUNC((I - 1) / 2) + 1, 1, 10, 20.5, 'P', 0 FROM BENCH_NUMERO");
     q.ExecSQL();
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
     SetDatabase1(&db);
   }
   data::TDatabase db;

@@ -38,7 +38,7 @@ class Base {
                  "INSERT INTO ZELTA_VEN.LIBERACAO_PRECO_PRODUTO (ID_LIBERACAO_PRECO_PRODUTO,"
                  " SEQUENCIAL_PRODUTO) SELECT I, I FROM BENCH_NUMERO");
     db.Commit();
-    benchdb::Estatisticas(db);
+    benchdb::Manutencao(db);
     hostdb::Exec(db, "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); END;", {{"EMPRESA", 1}});
   }
   data::TDatabase db;
