@@ -89,6 +89,10 @@ function(zelta_test_suite name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_guard platform_data GTest::gtest
                         GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name}
+    # A case's value printed into its name would carry the bytes of its pointers (a new name at
+    # every build) and the raw text of its strings; the case's own name or index is enough, and
+    # a failure still prints the value.
+    NO_PRETTY_VALUES
     # Two properties: a ";" inside one value would be split apart on the way to CTest.
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                ENVIRONMENT_MODIFICATION "ZELTA_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}"
