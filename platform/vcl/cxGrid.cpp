@@ -708,11 +708,11 @@ void TcxGridDBTableView::UserToggleCheck(int viewRow, int visibleColumn) {
   if (!ds->CanModify()) return;
   SetFocusedRow(viewRow);
   bool checked = SameText(f->AsString(), col->ValueChecked);
-  if (ds->State() != data::dsEdit && ds->State() != data::dsInsert) ds->Edit();
+  if (!ds->Editing()) ds->Edit();
   f->SetAsString(checked ? col->ValueUnchecked : col->ValueChecked);
   // As the component does: the window hears of the new value before the check box posts it.
   if (OnEditValueChanged) OnEditValueChanged(this, col);
-  if (ds->State() == data::dsEdit || ds->State() == data::dsInsert) ds->Post();
+  if (ds->Editing()) ds->Post();
 }
 
 bool TcxGridDBTableView::UserEditCell(int viewRow, int visibleColumn, const std::string& text) {
@@ -740,7 +740,7 @@ bool TcxGridDBTableView::UserEditCell(int viewRow, int visibleColumn, const std:
       return false;
     }
   }
-  if (ds->State() != data::dsEdit && ds->State() != data::dsInsert) ds->Edit();
+  if (!ds->Editing()) ds->Edit();
   if (value.Type() == rtl::VarType::Text)
     f->SetText(value.AsString());
   else
