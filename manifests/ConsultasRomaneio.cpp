@@ -51,8 +51,10 @@ const char* const kSqlEmpresas =
   "            THEN 1 ELSE 0 END"
 
 // The keys of the manifests the list shows, for the lists of their orders and transshipments.
-#define ROMANEIOS_DO_PERIODO                                                    \
-  "SELECT RD.SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO RD\n"                  \
+#define ROMANEIOS_DO_PERIODO DO_PERIODO("RD.SEQUENCIAL_ROMANEIO")
+#define DO_PERIODO(COLUNA)                                                      \
+  "SELECT " COLUNA                                                              \
+  " FROM ZELTA_VEN.ROMANEIO RD\n"                                               \
   "                     WHERE RD.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"            \
   "                       AND RD.DATA >= :DATA_INICIAL\n"                       \
   "                       AND RD.DATA < CAST(:DATA_FINAL AS DATE) + 1\n"        \
@@ -154,6 +156,10 @@ const char* const kSqlRomaneios =
     "               FROM ZELTA_VEN.PEDIDO P\n"
     "              WHERE P.SEQUENCIAL_ROMANEIO IN (\n"
     ROMANEIOS_DO_PERIODO ")\n"
+    // The first of them bounds the orders' key, so that a server reads the orders from there
+    // on instead of every order of the history.
+    "                AND P.SEQUENCIAL_ROMANEIO >= (\n"
+    DO_PERIODO("MIN(RD.SEQUENCIAL_ROMANEIO)") ")\n"
     "              GROUP BY P.SEQUENCIAL_ROMANEIO) PC\n"
     "    ON PC.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
     // The period's masters of transshipments, found once.
