@@ -156,8 +156,8 @@ const char* const kSqlRomaneios =
     "               FROM ZELTA_VEN.PEDIDO P\n"
     "              WHERE P.SEQUENCIAL_ROMANEIO IN (\n"
     ROMANEIOS_DO_PERIODO ")\n"
-    // The first of them bounds the orders' key, so that a server reads the orders from there
-    // on instead of every order of the history.
+    // The first of them bounds the orders' key too: a server then reads the orders from there
+    // on, and no longer takes a day's orders for enough to hash every invoice of the history.
     "                AND P.SEQUENCIAL_ROMANEIO >= (\n"
     DO_PERIODO("MIN(RD.SEQUENCIAL_ROMANEIO)") ")\n"
     "              GROUP BY P.SEQUENCIAL_ROMANEIO) PC\n"
