@@ -50,8 +50,7 @@ const char* const kSqlEmpresas =
   "\n                     AND ROWNUM = 1) = 1)\n"                                          \
   "            THEN 1 ELSE 0 END"
 
-// The keys of the manifests the list shows, for the lists of their orders and transshipments.
-#define ROMANEIOS_DO_PERIODO DO_PERIODO("RD.SEQUENCIAL_ROMANEIO")
+// COLUNA of the manifests the list shows, for the lists of their orders and transshipments.
 #define DO_PERIODO(COLUNA)                                                      \
   "SELECT " COLUNA                                                              \
   " FROM ZELTA_VEN.ROMANEIO RD\n"                                               \
@@ -60,6 +59,7 @@ const char* const kSqlEmpresas =
   "                       AND RD.DATA < CAST(:DATA_FINAL AS DATE) + 1\n"        \
   "                       AND (RD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n" \
   "                            OR :SEQUENCIAL_ROMANEIO = 0)"
+#define ROMANEIOS_DO_PERIODO DO_PERIODO("RD.SEQUENCIAL_ROMANEIO")
 
 // 1 when a completed delivery control of a billed order names the manifest in the role COLUNA
 // (its manifest or its redelivery manifest): the first such control, looked up by the
