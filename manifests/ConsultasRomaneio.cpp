@@ -76,6 +76,13 @@ const char* const kSqlEmpresas =
 #define NOTA_IMPRESSA "                     AND N.SITUACAO = 'I'\n"
 
 const char* const kSqlRomaneios =
+    // The period's first manifest, and the first order of its manifests, worked out once. Read
+    // twice below, so that a server keeps the row apart: copied into the invoice check, its cost
+    // would be counted once per order, and the plan chosen around that count.
+    "WITH LIMITES AS (\n" DO_PERIODO(
+        "MIN(RD.SEQUENCIAL_ROMANEIO) PRIMEIRO_ROMANEIO,\n"
+        "       MIN((SELECT MIN(P1.SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO P1\n"
+        "             WHERE P1.SEQUENCIAL_ROMANEIO = RD.SEQUENCIAL_ROMANEIO)) PRIMEIRO_PEDIDO") ")\n"
     "SELECT /*PRG # 4232*/ R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA, R.DATA, R.DATA_SAIDA,\n"
     "       R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_TRANSPORTADORA, R.OBSERVACOES,\n"
     "       R.EXPORTACAO, R.FRETE, R.EMBARCACAO, R.DATA_REMESSA, R.PLACA_VEICULO, R.UF_PLACA,\n"
@@ -145,10 +152,13 @@ const char* const kSqlRomaneios =
     "    ON MC.ID_MOTIVO_CANCELAMENTO = R.ID_MOTIVO_CANCELAMENTO\n"
     "  LEFT JOIN ZELTA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
     // The orders of the period's manifests counted in one pass; billed orders are the many:
-    // their invoice is looked for first.
+    // their invoice is looked for first, among the invoices from the first order on (an order's
+    // invoices carry its key), which a server may hash whatever the length of the history.
     "  LEFT JOIN (SELECT P.SEQUENCIAL_ROMANEIO, COUNT(*) PEDIDOS,\n"
     "                    SUM(CASE WHEN NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N\n"
-    "                                      WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)\n"
+    "                                      WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "                                        AND N.SEQUENCIAL_PEDIDO >=\n"
+    "                                            (SELECT L.PRIMEIRO_PEDIDO FROM LIMITES L))\n"
     "                              AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I\n"
     "                                  WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
     "                                    AND NVL(I.ROTULO, ' ') <> 'CANCELADO')\n"
@@ -158,8 +168,7 @@ const char* const kSqlRomaneios =
     ROMANEIOS_DO_PERIODO ")\n"
     // The first of them bounds the orders' key too: a server then reads the orders from there
     // on, and no longer takes a day's orders for enough to hash every invoice of the history.
-    "                AND P.SEQUENCIAL_ROMANEIO >= (\n"
-    DO_PERIODO("MIN(RD.SEQUENCIAL_ROMANEIO)") ")\n"
+    "                AND P.SEQUENCIAL_ROMANEIO >= (SELECT L.PRIMEIRO_ROMANEIO FROM LIMITES L)\n"
     "              GROUP BY P.SEQUENCIAL_ROMANEIO) PC\n"
     "    ON PC.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
     // The period's masters of transshipments, found once.

@@ -796,7 +796,7 @@ TEST_F(ListaRomaneiosTest, TheFlagsFindWhatCountsBehindWhatDoesNot) {
 // An order counts as billed when any invoice names it, whichever manifest that invoice went
 // out on (or none), and as unbilled whatever its own situation says when none does.
 TEST_F(ListaRomaneiosTest, TheUnbilledCountLooksForTheOrdersInvoicesWhereverTheyAre) {
-  for (int chave : {71, 72, 73, 74, 75, 76, 77, 78}) Romaneio({.chave = chave});
+  for (int chave : {71, 72, 73, 74, 75, 76, 77, 78, 79}) Romaneio({.chave = chave});
   auto pedido = [&](int chave, int romaneio, const char* situacao = "A") {
     int p = Pedido({.chave = chave, .cliente = 10, .romaneio = romaneio, .situacao = situacao});
     Item(p, {});
@@ -818,13 +818,15 @@ TEST_F(ListaRomaneiosTest, TheUnbilledCountLooksForTheOrdersInvoicesWhereverThey
   Nota(75, pedido(46, 76));
   // 77 holds nothing; 78 an order whose only invoice was cancelled.
   Nota(78, pedido(47, 78), "C");
+  // 79: the oldest order, on the newest manifest, billed.
+  Nota(79, pedido(40, 79));
 
   struct Caso {
     int chave;
     const char* linha;  // CONSULTA_SEFAZ|POSSUI_PEDIDO_SEM_FATURAR
   };
   const Caso casos[] = {
-      {78, "1|0"}, {77, "0|0"}, {76, "1|0"}, {75, "1|1"},
+      {79, "1|0"}, {78, "1|0"}, {77, "0|0"}, {76, "1|0"}, {75, "1|1"},
       {74, "1|0"}, {73, "1|1"}, {72, "1|0"}, {71, "1|0"},
   };
   data::TQuery q(&db());
