@@ -736,7 +736,6 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   ExibeContainer();
   ExibeSeloFiscal(Parametro("UTILIZA_SELO_FISCAL") == "1");
   AtualizaCreditoCliente();
-  DBEdit2Exit(nullptr);
 
   if (ParametroFaturamento(fat, "SOLICITA_PLACA_EXPEDICAO") == "1" && comPesagem)
     for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit13, DBEdit1, cmbUF})
@@ -781,6 +780,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   TabExpedicaoArmazem->SetTabVisible(local == "A" || local == "M");
   if (TabExpedicaoArmazem->TabVisible()) MostraSituacaoArmazem();
   ExibeRemessaFormacaoLote();
+  // Once, now that every tab of PageControl1 has its visibility: the carrier decides the last
+  // one and whether the page control shows at all.
   DBEdit2Exit(nullptr);
   if (TabPedidoSemLeitorLurvane->TabVisible())
     PageControl1->SetActivePage(TabPedidoSemLeitorLurvane);
