@@ -782,7 +782,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   ExibeRemessaFormacaoLote();
   // Once, now that every tab of PageControl1 has its visibility: the carrier decides the last
   // one and whether the page control shows at all.
-  DBEdit2Exit(nullptr);
+  MostraTransportadora(false);
   if (TabPedidoSemLeitorLurvane->TabVisible())
     PageControl1->SetActivePage(TabPedidoSemLeitorLurvane);
   else if (PageControl1->Visible())

@@ -435,6 +435,10 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   void MontaItensSemLeitorLurvane();
   void MontaTransporte();
   void MontaCertificados();
+  // The carrier's name, CT-e order and transport tab from the load's carrier. Leaving the field
+  // stops on an inactive carrier and keeps the clerk there; opening the window only warns, so
+  // that the window is set up in full and the clerk can choose another.
+  void MostraTransportadora(bool paraSeInativa);
   void PadroesTransporte();
   void MostraProduto(const std::string& codigo);
   void SaidaCep(vcl::TDBEdit* edit, const char* campo);

@@ -335,6 +335,10 @@ void TF_Faturamento_Detalhe_Romaneio::btnExcluirValePedagioClick(TObject*) {
 // ------------------------------------------------------------------ transport data
 
 void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*) {
+  MostraTransportadora(true);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::MostraTransportadora(bool paraSeInativa) {
   data::TField* codigo = Campo("SEQUENCIAL_TRANSPORTADORA");
   std::optional<TTransportadora> t;
   if (!codigo->IsNull()) t = LeTransportadora(codigo->Value());
@@ -350,10 +354,14 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*) {
       EditaRomaneio();
       Campo("RAZAO_SOCIAL")->SetAsString(t->RazaoSocial);
     }
-    if (EntidadeAtiva(t->IdEntidade) != 1)
-      Para({tmErro, "",
-            "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro "
-            "de Entidades! "});
+    if (EntidadeAtiva(t->IdEntidade) != 1) {
+      const TMensagem inativa{
+          tmErro, "",
+          "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro "
+          "de Entidades! "};
+      if (paraSeInativa) Para(inativa);
+      MostraMensagemEmDialogo(inativa);
+    }
     ExibePedidoCTe(t->GerarConhecimento == 1);
   }
   tbsTransporte->SetTabVisible(

@@ -1243,6 +1243,39 @@ TEST_F(Transporte, TheTransportTabShowsThroughTheCompanysOwnCarrier) {
   });
 }
 
+// A load whose carrier was made inactive: opening it names the carrier once and sets the whole
+// window up, so that the clerk can choose another; leaving the field on it still stops there.
+TEST_F(Transporte, AnInactiveCarrierIsNamedOnceWhenTheLoadOpens) {
+  const std::string inativa = "Atenção! Essa Transportadora encontra-se inativada no Sistema.";
+  Exec("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = :E", {{"E", entidade2}});
+  const std::string razao = Texto(
+      "SELECT RAZAO_SOCIAL FROM ZELTA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 2");
+  auto avisos = [&] {
+    return std::count_if(
+        dialogos.Shown().begin(), dialogos.Shown().end(),
+        [&](const vcl::ShownDialog& s) { return s.text.find(inativa) != std::string::npos; });
+  };
+  bool abriu = false;
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, inativa);
+  Detalhe(romaneio, [&](Janela& d) {
+    abriu = d.Showing();
+    EXPECT_EQ(avisos(), 1);
+    EXPECT_EQ(Mostrado(inativa).type, vcl::mtError);
+    EXPECT_EQ(d.Romaneio_Campo("RAZAO_SOCIAL")->AsString(), razao);
+    EXPECT_TRUE(d.edtPedidoCTe->Visible());
+    EXPECT_TRUE(d.TabPedidoSemLeitor->TabVisible());
+    // The show's last step: the pallet control follows the company.
+    EXPECT_FALSE(d.btnControlePallet->Visible());
+    d.DBEdit2->SetFocus();
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, inativa);
+    vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
+    EXPECT_EQ(avisos(), 2);
+    EXPECT_TRUE(d.DBEdit2->Focused());
+  });
+  EXPECT_TRUE(abriu);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 TEST_F(Transporte, ATollVoucherNeedsItsFourFields) {
   TransportadoraPropriaEmiteMDFe();
   Detalhe(romaneio, [&](Janela& d) {
