@@ -864,7 +864,7 @@ void TF_Romaneio_Detalhe::FormShow(TObject* Sender) {
     Estado("SEQUENCIAL_TRANSPORTADORA", padrao.IsNull() ? rtl::Variant(0LL) : padrao);
   }
   // 6
-  DBEdit2Exit(DBEdit2);
+  MostraTransportadora(false);
   // 7
   const bool faturado = CampoTexto("SEQUENCIAL_NOTA_SAIDA") == "1";
   for (TDBDateEdit* d : {DBDateEdit1, DBDateEdit2, DBDateEdit3}) d->SetReadOnly(faturado);
@@ -1160,6 +1160,10 @@ void TF_Romaneio_Detalhe::Escolhe(const char* campo, const rtl::Variant& valor,
 }
 
 void TF_Romaneio_Detalhe::DBEdit2Exit(TObject*) {
+  MostraTransportadora(true);
+}
+
+void TF_Romaneio_Detalhe::MostraTransportadora(bool paraSeInativa) {
   rtl::Variant t = Campo("SEQUENCIAL_TRANSPORTADORA");
   if (t.IsNull()) {
     Estado("RAZAO_SOCIAL_TRANSPORTADORA", rtl::Variant());
@@ -1181,7 +1185,7 @@ void TF_Romaneio_Detalhe::DBEdit2Exit(TObject*) {
             "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro "
             "de Entidades! ",
             mtError, {mbOK});
-        rtl::Abort();
+        if (paraSeInativa) rtl::Abort();
       }
       if (CampoTexto("PLACA_VEICULO").empty()) {
         Estado("PLACA_VEICULO", v("PLACA_VEICULO"));

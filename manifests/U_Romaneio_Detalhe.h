@@ -231,6 +231,10 @@ class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
 
   // General tab exits.
   void DBEdit2Exit(vcl::TObject* Sender);
+  // The carrier's name, CT-e order and plate from the manifest's carrier. Leaving the field
+  // stops on an inactive carrier and keeps the clerk there; opening the window only tells, so
+  // that the window is set up in full and the clerk can choose another.
+  void MostraTransportadora(bool paraSeInativa);
   void DBEdit4Exit(vcl::TObject* Sender);
   void DBEdit5Exit(vcl::TObject* Sender);
   void DBEdit6Exit(vcl::TObject* Sender);

@@ -297,6 +297,32 @@ TEST_F(DetalheRomaneioTest, AClerksViewOfAManifestWithItsLoad) {
   });
 }
 
+// A carrier made inactive after the manifest was written: the manifest still opens, set up in
+// full, and the clerk is told once so as to choose another.
+TEST_F(DetalheRomaneioTest, AManifestWhoseCarrierWasMadeInactiveOpensAndSaysSoOnce) {
+  const std::string inativa = "Atenção! Essa Transportadora encontra-se inativada no Sistema.";
+  Romaneio({.chave = 11, .transportadora = 5});
+  Item(Pedido({.chave = 1, .cliente = 10, .romaneio = 11, .ordem = 1}), {.quantidade = 1200.0});
+  Exec("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 500");
+  TF_Romaneio* f = AbreLista();
+  bool abriu = false;
+  dialogos.Expect(DialogKind::MessageDlg, mrOk, inativa);
+  Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
+    abriu = d.Showing();
+    std::vector<TMsgDlgType> avisos;
+    for (const ShownDialog& m : dialogos.Shown())
+      if (m.text.find(inativa) != std::string::npos) avisos.push_back(m.type);
+    EXPECT_EQ(avisos, std::vector<TMsgDlgType>{mtError});
+    EXPECT_EQ(d.MainTable->FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")->AsString(),
+              "Transportes Serra Ltda");
+    // What the show does after the carrier: the load and its weight.
+    EXPECT_EQ(Coluna(*d.Q_Pedido, "NUMERO_PEDIDO"), (std::vector<std::string>{"1001"}));
+    EXPECT_EQ(d.Label_Bruto->Caption(), "Bruto: 1.200,00");
+    d.MainTable->Cancel();
+  });
+  EXPECT_TRUE(abriu);
+}
+
 // ------------------------------------------------------------------ posting rules
 
 // Each rule refuses the save with its message, kind and focused control; the database keeps
