@@ -653,7 +653,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   const bool comPesagem = !Campo("ID_PESAGEM")->IsNull();
   DBEdit1->SetEnabled(!comPesagem);
   cmbUF->SetEnabled(!comPesagem);
-  if (comPesagem && TextoDe(Campo("PLACA_VEICULO")).empty()) DBEdit13Exit(nullptr);
+  if (comPesagem && TextoDe(Campo("PLACA_VEICULO")).empty()) MostraPesagem(false);
 
   if (fat.Frete()) {
     CheckBox1->SetVisible(false);

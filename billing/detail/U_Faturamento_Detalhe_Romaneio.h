@@ -439,6 +439,9 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   // stops on an inactive carrier and keeps the clerk there; opening the window only warns, so
   // that the window is set up in full and the clerk can choose another.
   void MostraTransportadora(bool paraSeInativa);
+  // The plate and state of the load's weighing. Leaving the field stops on a weighing the load
+  // may not take; opening the window only tells, so that the clerk can choose another.
+  void MostraPesagem(bool paraSeRecusada);
   void PadroesTransporte();
   void MostraProduto(const std::string& codigo);
   void SaidaCep(vcl::TDBEdit* edit, const char* campo);

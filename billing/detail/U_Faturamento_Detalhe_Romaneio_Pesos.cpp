@@ -83,6 +83,10 @@ void TF_Faturamento_Detalhe_Romaneio::btn_pesagemClick(TObject*) {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(TObject*) {
+  MostraPesagem(true);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::MostraPesagem(bool paraSeRecusada) {
   data::TField* pesagem = Campo("ID_PESAGEM");
   if (pesagem->IsNull()) {
     DBEdit1->SetEnabled(true);
@@ -93,6 +97,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(TObject*) {
       ValidaPesagemRomaneio(static_cast<std::int64_t>(pesagem->AsFloat()), Romaneio_());
   if (!problemas.empty()) {
     MostraMensagemEmDialogo({tmAviso, "", problemas});
+    if (!paraSeRecusada) return;
     if (DBEdit13->CanFocus()) DBEdit13->SetFocus();
     rtl::Abort();
   }
@@ -100,9 +105,12 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(TObject*) {
                                   "NVL(CANCELADO, 0) = 0");
   EditaRomaneio();
   Campo("PLACA_VEICULO")->SetValue(placa);
-  if (TextoDe(Campo("PLACA_VEICULO")).empty())
-    Para({tmAviso, "",
-          "Id da Pesagem não localizado! Verifique as Pesagens efetuadas no Balanção!"});
+  if (TextoDe(Campo("PLACA_VEICULO")).empty()) {
+    const TMensagem semPlaca{
+        tmAviso, "", "Id da Pesagem não localizado! Verifique as Pesagens efetuadas no Balanção!"};
+    if (paraSeRecusada) Para(semPlaca);
+    MostraMensagemEmDialogo(semPlaca);
+  }
   Campo("UF_PLACA")
       ->SetValue(BuscaValor("ZELTA_PEC.PESAGEM", "UF_PLACA", "ID_PESAGEM", pesagem->Value()));
   DBEdit1->SetEnabled(false);

@@ -884,6 +884,39 @@ INSTANTIATE_TEST_SUITE_P(
                     "A Pesagem informada já está relacionada ao Romaneio: "}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// A load weighed days ago whose plate was never written: its weighing no longer passes, and the
+// load still opens, telling the clerk once so that another weighing can be chosen.
+TEST_F(CargaPropria, ALoadWhoseWeighingNoLongerPassesOpensAndSaysSoOnce) {
+  const std::string antiga =
+      "A Pesagem informada foi criada a mais de 3 dias e não pode ser utilizada!";
+  Exec(
+      "INSERT INTO ZELTA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, DESCRICAO,"
+      " CONFERE_FATURAMENTO) VALUES (901, 'Expedição', 1)");
+  Exec(
+      "INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, ID_CATEGORIA_PESAGEM,"
+      " DATA_CRIACAO, TARA, CANCELADO, PLACA, UF_PLACA, DATA_TARA, PESO_LIQUIDO)"
+      " VALUES (9001, 1, 901, SYSDATE - 4, 14000, 0, 'MKT4E21', 'SC', SYSDATE - 4, 14250)");
+  Exec(
+      "UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = NULL, UF_PLACA = NULL, ID_PESAGEM = 9001"
+      " WHERE SEQUENCIAL_ROMANEIO = :R",
+      {{"R", romaneio}});
+  bool abriu = false;
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, antiga);
+  Detalhe(romaneio, [&](Janela& d) {
+    abriu = d.Showing();
+    EXPECT_EQ(std::count_if(dialogos.Shown().begin(), dialogos.Shown().end(),
+                            [&](const vcl::ShownDialog& m) {
+                              return m.text.find(antiga) != std::string::npos;
+                            }),
+              1);
+    EXPECT_EQ(Mostrado(antiga).type, vcl::mtWarning);
+    EXPECT_TRUE(d.Romaneio_Campo("PLACA_VEICULO")->IsNull());
+    // The show's last step: the pallet control follows the company.
+    EXPECT_FALSE(d.btnControlePallet->Visible());
+  });
+  EXPECT_TRUE(abriu);
+}
+
 TEST_F(CargaPropria, AnUnknownWeighingIsNamedAndTheSearchOffersTheLastSevenDays) {
   Exec(
       "INSERT INTO ZELTA_PEC.CATEGORIA_PESAGEM (ID_CATEGORIA_PESAGEM, DESCRICAO,"
