@@ -106,10 +106,10 @@ void TF_Faturamento_Detalhe_Romaneio::MostraPesagem(bool paraSeRecusada) {
   EditaRomaneio();
   Campo("PLACA_VEICULO")->SetValue(placa);
   if (TextoDe(Campo("PLACA_VEICULO")).empty()) {
-    const TMensagem semPlaca{
-        tmAviso, "", "Id da Pesagem não localizado! Verifique as Pesagens efetuadas no Balanção!"};
-    if (paraSeRecusada) Para(semPlaca);
-    MostraMensagemEmDialogo(semPlaca);
+    MostraMensagemEmDialogo(
+        {tmAviso, "",
+         "Id da Pesagem não localizado! Verifique as Pesagens efetuadas no Balanção!"});
+    if (paraSeRecusada) rtl::Abort();
   }
   Campo("UF_PLACA")
       ->SetValue(BuscaValor("ZELTA_PEC.PESAGEM", "UF_PLACA", "ID_PESAGEM", pesagem->Value()));

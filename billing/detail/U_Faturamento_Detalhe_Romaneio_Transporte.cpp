@@ -355,12 +355,11 @@ void TF_Faturamento_Detalhe_Romaneio::MostraTransportadora(bool paraSeInativa) {
       Campo("RAZAO_SOCIAL")->SetAsString(t->RazaoSocial);
     }
     if (EntidadeAtiva(t->IdEntidade) != 1) {
-      const TMensagem inativa{
-          tmErro, "",
-          "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro "
-          "de Entidades! "};
-      if (paraSeInativa) Para(inativa);
-      MostraMensagemEmDialogo(inativa);
+      MostraMensagemEmDialogo(
+          {tmErro, "",
+           "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro "
+           "de Entidades! "});
+      if (paraSeInativa) rtl::Abort();
     }
     ExibePedidoCTe(t->GerarConhecimento == 1);
   }
