@@ -6,7 +6,8 @@
 // and their items. The month's orders carry the history's first keys, or, as a plant numbers them,
 // its last (BM_PesquisaDoMesDeChavesNovas): a pass that finds the month by walking the keys reads
 // the whole history in that case only. BM_PesquisaDoMesNaJanela runs the same search in the order
-// window itself, which also marks every listed order for its items and shows the row it is on.
+// window itself, which also marks every listed order for its items and shows the row it is on;
+// BM_PercorreListaNaJanela moves along the listed rows there, as a clerk reading them does.
 // Goal: under 300 ms for the month on the embedded engine, at most 1.5 times that on the server.
 #include <benchmark/benchmark.h>
 
@@ -150,6 +151,28 @@ void BM_PesquisaDoMesNaJanela(benchmark::State& state) {
   FinalizaModulo();
 }
 BENCHMARK(BM_PesquisaDoMesNaJanela)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The clerk goes down the month's list one row at a time, clicking each: the window asks, for
+// the row it is on, whether the order was moved from another company.
+void BM_PercorreListaNaJanela(benchmark::State& state) {
+  Base& b = basesDeChavesNovas.De(static_cast<int>(state.range(0)));
+  IniciaModulo();
+  SincronizaModulo(b.db.Handle());
+  auto* lista = vcl::Create<TF_DigitacaoPedido>(nullptr);
+  lista->Show();
+  lista->ComboPeriodo->UserSelect(4);  // "Este Mês"
+  vcl::UserClick(lista->B_Localiza);
+  const int linhas = lista->view_Pedido->ViewRowCount();
+  int linha = 0;
+  for (auto _ : state) {
+    linha = (linha + 1) % linhas;
+    lista->view_Pedido->UserClickCell(linha, 0);
+  }
+  state.counters["pedidos"] = linhas;
+  lista->Free();
+  FinalizaModulo();
+}
+BENCHMARK(BM_PercorreListaNaJanela)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
