@@ -190,37 +190,20 @@ std::vector<SchemaObject> AllSchemaObjects() {
         SchemaNotaAvulsa(), SchemaMDFe(), SchemaBancos(), SchemaSeguimentoViagem(),
         SchemaNFeTexto(), SchemaConsultaCadastro(), SchemaModalidadePagamento(),
         SchemaModeloDocumento(), SchemaDevolucao(), SchemaDevolucaoPedido(),
-        SchemaDevolucaoRunegat(), SchemaNFCe(), SchemaLeitorCodBar(),
-        SchemaRecebimentoTitulo(), SchemaPedidoCabecalhoCredito(),
-        SchemaPedidoCabecalhoComercial(), SchemaPDVModos(), SchemaSAT(),
-        SchemaConversaoRecebimento(), SchemaRecebimentoBanco(), SchemaPedidoCabecalhoPainel(),
-        SchemaPedidoCabecalhoTabela(), SchemaRecebimentoCheque(), SchemaItemPreco(),
-        SchemaItemEstoque(), SchemaItemReserva(), SchemaItemJanela(), SchemaItemPedidoLista(),
-        SchemaGravacaoItem(),
-        SchemaTitulosNotaEntrada(),
-        SchemaCorteItem(),
-        SchemaLiberacaoPreco(),
-        SchemaLiberacaoPlanilha(),
-        SchemaDistribuicaoRede(),
-        SchemaCancelamentoPedido(),
-        SchemaCartaoCheckout(),
-        SchemaFechamentoPedido(),
-        SchemaPlataformaFrete(),
-        SchemaNotaEntrada(),
-        SchemaNotaEntradaCabecalho(),
-        SchemaRegraImpostoEntrada(),
-        SchemaItemEntrada(),
-        SchemaCustoItemEntrada(),
-        SchemaSituacaoItemEntrada(),
-        SchemaTributacaoEntrada(),
-        SchemaCompensacaoContrato(),
-        SchemaJanelaItemEntrada(),
-        SchemaMaterialItemEntrada(),
-        SchemaImpostosItemEntrada(),
-        SchemaOrdensCompraNota(),
-        SchemaDocumentosFreteEntrada(),
-        SchemaFechamentoNotaEntrada(),
-        SchemaConferenciaNotaEntrada(),
+        SchemaDevolucaoRunegat(), SchemaNFCe(), SchemaLeitorCodBar(), SchemaRecebimentoTitulo(),
+        SchemaPedidoCabecalhoCredito(), SchemaPedidoCabecalhoComercial(), SchemaPDVModos(),
+        SchemaSAT(), SchemaConversaoRecebimento(), SchemaRecebimentoBanco(),
+        SchemaPedidoCabecalhoPainel(), SchemaPedidoCabecalhoTabela(), SchemaRecebimentoCheque(),
+        SchemaItemPreco(), SchemaItemEstoque(), SchemaItemReserva(), SchemaItemJanela(),
+        SchemaItemPedidoLista(), SchemaGravacaoItem(), SchemaTitulosNotaEntrada(),
+        SchemaCorteItem(), SchemaLiberacaoPreco(), SchemaLiberacaoPlanilha(),
+        SchemaDistribuicaoRede(), SchemaCancelamentoPedido(), SchemaCartaoCheckout(),
+        SchemaFechamentoPedido(), SchemaPlataformaFrete(), SchemaNotaEntrada(),
+        SchemaNotaEntradaCabecalho(), SchemaRegraImpostoEntrada(), SchemaItemEntrada(),
+        SchemaCustoItemEntrada(), SchemaSituacaoItemEntrada(), SchemaTributacaoEntrada(),
+        SchemaCompensacaoContrato(), SchemaJanelaItemEntrada(), SchemaMaterialItemEntrada(),
+        SchemaImpostosItemEntrada(), SchemaOrdensCompraNota(), SchemaDocumentosFreteEntrada(),
+        SchemaFechamentoNotaEntrada(), SchemaConferenciaNotaEntrada(),
         // equipment history and the inbound item's distribution
         SchemaHistoricoBem(),
         // The inbound note's accounting.
@@ -262,7 +245,9 @@ std::vector<SchemaObject> AllSchemaObjects() {
         // The addressed documents' list: its indexes.
         SchemaManifestacaoDestinados(),
         // A note generated from an addressed document: the row taken by one clerk.
-        SchemaGeracaoNotaEntrada()})
+        SchemaGeracaoNotaEntrada(),
+        // The look-ups of the growing tables by a column other than their key.
+        SchemaIndicesConsultas()})
     all.insert(all.end(), part.begin(), part.end());
   return all;
 }

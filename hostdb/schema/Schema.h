@@ -262,5 +262,8 @@ std::span<const SchemaObject> SchemaManifestacaoDestinados();
 // A note generated from an addressed document: the row taken by one clerk
 // (Schema_GeracaoNotaEntrada.cpp).
 std::span<const SchemaObject> SchemaGeracaoNotaEntrada();
+// What the windows and runs look rows of the growing tables up by, other than their keys
+// (Schema_IndicesConsultas.cpp).
+std::span<const SchemaObject> SchemaIndicesConsultas();
 
 }  // namespace hostdb

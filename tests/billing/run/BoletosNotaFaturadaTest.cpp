@@ -66,8 +66,11 @@ class BoletosNotaFaturada : public BoletoTest {
       impressos.push_back(doc);
       if (dialogo) fotos.push_back(Foto(*dialogo->bltBoleto));
     });
-    romaneio = Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA WHERE NOTA_SAIDA = :N",
-                      {{"N", static_cast<long long>(hostdb::kNotaRomaneioBoletos)}})
+    romaneio = Scalar(
+                   "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA WHERE NOTA_SAIDA = :N"
+                   " AND CODIGO_EMPRESA = :E",
+                   {{"N", static_cast<long long>(hostdb::kNotaRomaneioBoletos)},
+                    {"E", hostdb::kEmpresaBoletos}})
                    .AsInteger();
     nota104 = NotaDe(hostdb::kNotaRomaneioBoletos);
     nota237 = NotaDe(hostdb::kNotaRomaneioBoletos + 1);
@@ -103,8 +106,11 @@ class BoletosNotaFaturada : public BoletoTest {
            {{"B", codigo}, {"N", nome}});
   }
   std::int64_t NotaDe(std::int64_t numero) {
-    return Scalar("SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE NOTA_SAIDA = :N",
-                  {{"N", static_cast<long long>(numero)}})
+    // Another company of the demo has invoices of the same numbers.
+    return Scalar(
+               "SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE NOTA_SAIDA = :N"
+               " AND CODIGO_EMPRESA = :E",
+               {{"N", static_cast<long long>(numero)}, {"E", hostdb::kEmpresaBoletos}})
         .AsInteger();
   }
   std::vector<std::int64_t> TitulosDe(std::int64_t nota) {
