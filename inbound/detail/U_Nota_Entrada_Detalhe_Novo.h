@@ -92,8 +92,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TDBEdit* DBEdit32;
   vcl::TSpeedButton* b_propriedade;
   vcl::TDBText* DBText15;
-  vcl::TLabel* lblNFOrigem;                   // "NF Origem"
-  vcl::TDBEdit* DBEdit33;                     // NF Origem (NOTA_COMPLEMENTO)
+  vcl::TLabel* lblNFOrigem;  // "NF Origem"
+  vcl::TDBEdit* DBEdit33;    // NF Origem (NOTA_COMPLEMENTO)
   vcl::TSpeedButton* b_NF_Origem;
   vcl::TLabel* lblSerieNFOrigem;              // "Série NF Origem"
   vcl::TDBEdit* DBEdit34;                     // origin series
@@ -436,7 +436,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TDBLookupComboBox* cmbTipoLigacao;
   vcl::TDBLookupComboBox* cmbGrupoTensao;
 
-  // ---- related documents, freight and transport (U_Nota_Entrada_Detalhe_Novo_DocumentosRelacionados.cpp)
+  // ---- related documents, freight and transport
+  // (U_Nota_Entrada_Detalhe_Novo_DocumentosRelacionados.cpp)
   // The kind of the note's references and its manual apportionment; the first row freezes both.
   vcl::TLabel* lblTipoDocRelacionados;  // "Tipo"
   vcl::TDBLookupComboBox* dbcomboTipo;
@@ -960,14 +961,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
       return j_.vRealizaApontamentoRetornoNotaRemessa;
     }
     vcl::TWinControl* CampoDescontoNota() override;
-    void configurarCampoDesconto(const std::string& flag, double desconto,
-                                 double item) override {
+    void configurarCampoDesconto(const std::string& flag, double desconto, double item) override {
       j_.configurarCampoDesconto(flag, desconto, item);
     }
     void BeforePostItemEntrada() override { j_.BeforePostItemEntrada(); }
     bool Verifica_RateioItem() override { return j_.Verifica_RateioItem(); }
-    std::string ValidaAlmoxarifado(double almoxarifado, double empresa,
-                                   double material) override {
+    std::string ValidaAlmoxarifado(double almoxarifado, double empresa, double material) override {
       return j_.ValidaAlmoxarifado(almoxarifado, empresa, material);
     }
     bool TemOrdensCompraEntregues() override;

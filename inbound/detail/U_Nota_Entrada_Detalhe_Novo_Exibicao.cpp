@@ -116,8 +116,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   ReabreDaNota(*Q_Total_Custo);
   ReabreDaNota(*Q_NotaEntradaInvoice);
   // 9.
-  if (!rtl::Trim(Edit1->Text()).empty() && MainTable->State() == data::dsEdit &&
-      Edit1->CanFocus())
+  if (!rtl::Trim(Edit1->Text()).empty() && MainTable->State() == data::dsEdit && Edit1->CanFocus())
     Edit1Exit(Edit1);
   else
     Label32->SetCaption("");
@@ -579,8 +578,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   if (ativa == TabSheetConferencia) {
     // The components' level only for a note with composite products.
     const bool compostos = existemItensCompostos();
-    view_RecepcaoFisica->SetDetail(compostos ? view_RecepcaoFisicaDet : nullptr,
-                                   "CODIGO_MATERIAL", "CODIGO_MATERIAL_PAI");
+    view_RecepcaoFisica->SetDetail(compostos ? view_RecepcaoFisicaDet : nullptr, "CODIGO_MATERIAL",
+                                   "CODIGO_MATERIAL_PAI");
     for (data::TQuery* q : {Q_Compra, Q_DivergenciaRecepcaoFisica, Q_DivergenciaRecepcaoFisicaDet})
       ReabreDaNota(*q);
     pgcConferenciaChange(pgcConferencia);

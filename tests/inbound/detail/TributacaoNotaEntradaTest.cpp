@@ -230,7 +230,8 @@ TEST_F(TributacaoNotaEntradaTest, TheNatureSearchOffersTheEntryNaturesOfTheKindT
       {"SC", 45101, {"2101", "2102", "2352"}},
       {"EX", 45101, {"3101", "3102"}},
       // A freight note: every entry nature.
-      {"SC", 3301,
+      {"SC",
+       3301,
        {"1101", "1102", "1152", "1352", "1906", "1933", "2101", "2102", "2352", "3101", "3102"}},
   };
   for (const Caso& c : casos) {
