@@ -179,6 +179,10 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* F_Outra_Tributacao = nullptr;
   void atualizaGridTributacao();
   void Edit1Exit(vcl::TObject* Sender);
+  // The nature's name from the combo's nature, which must be of the kind the states ask for.
+  // Leaving the field stops on a refused nature and keeps the clerk there; showing the window
+  // or the tax lines only tells, so that the clerk sees the note and can choose another.
+  void MostraNatureza(bool paraSeRecusada);
   void SpeedButton1Click(vcl::TObject* Sender);
   void b_gera_tributacaoClick(vcl::TObject* Sender);
   void b_adiciona_tributacaoClick(vcl::TObject* Sender);

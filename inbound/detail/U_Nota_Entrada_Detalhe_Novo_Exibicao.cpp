@@ -117,7 +117,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   ReabreDaNota(*Q_NotaEntradaInvoice);
   // 9.
   if (!rtl::Trim(Edit1->Text()).empty() && MainTable->State() == data::dsEdit && Edit1->CanFocus())
-    Edit1Exit(Edit1);
+    MostraNatureza(false);
   else
     Label32->SetCaption("");
   // 10.

@@ -327,12 +327,16 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaGridTributacao() {
         TextoNatureza(Q_Grid_Tributacao->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value()));
   }
   // Once: a refused nature is told a single time.
-  if (!rtl::Trim(Edit1->Text()).empty()) Edit1Exit(Edit1);
+  if (!rtl::Trim(Edit1->Text()).empty()) MostraNatureza(false);
 }
 
 // ---------------------------------------------------------------------- nature check
 
 void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {
+  MostraNatureza(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::MostraNatureza(bool paraSeRecusada) {
   HabilitaProcessar();
   const std::string texto = rtl::Trim(Edit1->Text());
   if (!texto.empty()) {
@@ -346,7 +350,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TObject*) {
     auto recusa = [&](const std::string& mensagem) {
       MessageDlg(mensagem, mtError, {mbOK});
       encontrouDivergencia = true;
-      if (Edit1->CanFocus()) {
+      if (paraSeRecusada && Edit1->CanFocus()) {
         Edit1->SetFocus();
         rtl::Abort();
       }

@@ -48,6 +48,31 @@ class TributacaoNotaEntradaTest : public NotasEntradaTest {
     vcl::UserTypeChars(d.Edit1, texto);
     vcl::UserKey(d.Edit1, vcl::VK_TAB);
   }
+  // Another clerk moves the demo's supplier to another state after its note's tax lines were
+  // stored with a nature of the state, and the list is read again.
+  void FornecedorMudaDeEstado() {
+    Exec("UPDATE ZELTA_MAT.FORNECEDOR SET UF = 'SC' WHERE CODIGO_FORNECEDOR = :F",
+         {{"F", hostdb::kFornecedorEntradaDemo}});
+    vcl::UserClick(lista->btnLocaliza);
+  }
+  // The dialogs shown so far with `texto`, by kind.
+  std::vector<vcl::TMsgDlgType> Avisos(const std::string& texto) {
+    std::vector<vcl::TMsgDlgType> r;
+    for (const vcl::ShownDialog& m : dialogos.Shown())
+      if (m.text.find(texto) != std::string::npos) r.push_back(m.type);
+    return r;
+  }
+  // Every control of the window, enabled or not and hidden or not.
+  static std::vector<std::string> Controles(TF_Nota_Entrada_Detalhe_Novo& d) {
+    std::vector<std::string> r;
+    for (vcl::TComponent* c : d.ComponentList())
+      if (auto* k = dynamic_cast<vcl::TControl*>(c))
+        r.push_back(k->Name() + (k->Enabled() ? "" : " disabled") +
+                    (k->Visible() ? "" : " hidden"));
+    return r;
+  }
+  static constexpr const char* kForaDoEstado =
+      "Não pode utilizar esta CFOP, pois não é Fora do Estado!";
 };
 
 TEST_F(TributacaoNotaEntradaTest, ZeroStopsProcessarWhichKeepsManualLinesAndRemakesTheRest) {
@@ -218,6 +243,73 @@ TEST_F(TributacaoNotaEntradaTest,
       }
     });
   }
+}
+
+// Stored tax lines whose nature no longer suits the supplier's state: entering the taxes tab
+// tells the clerk once and sets the tab up as it does for a nature that passes; leaving the
+// nature still stops there.
+TEST_F(TributacaoNotaEntradaTest, ANatureThatNoLongerSuitsTheStatesIsToldOnceAsTheTaxesTabOpens) {
+  Abre();
+  // The lines are made on the first visit; the second shows what the tab sets up.
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetImpostos));
+  });
+  std::vector<std::string> aceita;
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetImpostos));
+    aceita = Controles(d);
+  });
+  ASSERT_EQ(Linhas(45101), (std::vector<std::string>{"1/1/A"}));
+  FornecedorMudaDeEstado();
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, kForaDoEstado);
+    vcl::Application->Dispatch(&d, [&d] { d.PageControl1->UserSelectTab(d.TabSheetImpostos); });
+    EXPECT_EQ(Avisos(kForaDoEstado), std::vector<vcl::TMsgDlgType>{vcl::mtError});
+    EXPECT_EQ(d.PageControl1->ActivePage(), d.TabSheetImpostos);
+    const std::vector<std::string> agora = Controles(d);
+    ASSERT_EQ(agora.size(), aceita.size());
+    std::vector<std::string> diferentes;
+    for (std::size_t i = 0; i < agora.size(); ++i)
+      if (agora[i] != aceita[i]) diferentes.push_back(aceita[i] + " -> " + agora[i]);
+    EXPECT_EQ(diferentes, std::vector<std::string>{});
+    d.Edit1->SetFocus();
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, kForaDoEstado);
+    vcl::UserKey(d.Edit1, vcl::VK_TAB);
+    EXPECT_EQ(Avisos(kForaDoEstado).size(), 2u);
+    EXPECT_EQ(d.ActiveControl(), d.Edit1);
+  });
+}
+
+// The import opens the note it booked in the window as the clerk last left it, which may be
+// on the taxes tab: a nature that no longer suits the supplier's state is told once and the
+// note opens, its show run to the end.
+TEST_F(TributacaoNotaEntradaTest,
+       ANoteShownOnTheTaxesTabWhoseNatureNoLongerSuitsOpensAndSaysSoOnce) {
+  Abre();
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetImpostos));
+  });
+  FornecedorMudaDeEstado();
+  Posiciona(45101);
+  bool abriu = false;
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, kForaDoEstado);
+  dialogos.Modal("F_Nota_Entrada_Detalhe_Novo", [&](vcl::TForm& f) {
+    auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+    abriu = d.Showing();
+    EXPECT_EQ(Avisos(kForaDoEstado), std::vector<vcl::TMsgDlgType>{vcl::mtError});
+    EXPECT_EQ(rtl::StrToFloat(d.Edit1->Text()), 1101);
+    // The show's last steps: the refused nature is a divergence, which opens the conference,
+    // and the open note's commands.
+    EXPECT_EQ(d.PageControl1->ActivePage(), d.TabSheetConferencia);
+    EXPECT_TRUE(d.B_Grava->Enabled());
+    EXPECT_EQ(d.b_conferir_nota->Caption(), "&Fechar Nota");
+    d.Cancela();
+    d.SetModalResult(vcl::mrCancel);
+  });
+  // As the end of the import opens the note it booked.
+  TF_Nota_Entrada_Detalhe_Novo& detalhe = *lista->F_Nota_Entrada_Detalhe;
+  vcl::Application->Dispatch(lista, [&] { detalhe.AlteraRegistro(Notas()); });
+  EXPECT_TRUE(abriu);
 }
 
 TEST_F(TributacaoNotaEntradaTest, TheNatureSearchOffersTheEntryNaturesOfTheKindTheStatesAskFor) {
