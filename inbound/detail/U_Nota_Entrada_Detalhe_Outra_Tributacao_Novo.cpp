@@ -125,13 +125,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormShow(TObject* Sender) {
   FirstTabField = DBEdit4;
   TF_DetailGrid2::FormShow(Sender);
   data::TDataSet& l = Linha();
-  if (Num(l.FieldByName("CODIGO_TIPO_IMPOSTO")->Value()) > 0) {
-    try {
-      DBEdit4Exit(DBEdit4);
-    } catch (const rtl::EAbort&) {
-      // The refusal was shown; the clerk corrects the type.
-    }
-  }
+  if (Num(l.FieldByName("CODIGO_TIPO_IMPOSTO")->Value()) > 0) MostraTipoImposto(false);
   if (NotaFechada()) {
     for (TMenuItem* m : {Adiciona1, Novo1, Grava1, Modifica1}) m->SetEnabled(false);
     B_Novo->SetEnabled(false);
@@ -174,6 +168,13 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormClose(TObject* Sender,
 // ----------------------------------------------------------------------------- tax type
 
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit4Exit(TObject*) {
+  // A stored line's type is not the clerk's to change: its show told of a refused type, and
+  // the show moving the focus on from the disabled field is no leaving it.
+  if (!DBEdit4->Enabled()) return;
+  MostraTipoImposto(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::MostraTipoImposto(bool paraSeRecusado) {
   data::TDataSet& l = Linha();
   const bool editando = l.Editing();
   data::TQuery q(&Database1());
@@ -199,7 +200,7 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit4Exit(TObject*) {
           "Atenção! Este tipo de imposto não é permitido para esta operação de entrada! "
           "Verifique o cadastro de Tipo Imposto!",
           mtWarning, {mbOK});
-      rtl::Abort();
+      if (paraSeRecusado) rtl::Abort();
     }
     if (Txt(q.FieldByName("TIPO_ALIQUOTA_IMP_RETENCAO")->Value()) == "F") {
       Habilita(DBEdit2, false);
@@ -210,14 +211,16 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit4Exit(TObject*) {
     }
     dirf = Num(q.FieldByName("INCLUIR_DIRF")->Value());
   }
-  // The focus moves on only while the clerk types the line (not while it is shown or left).
+  // The focus moves on only while the clerk types the line (not while it is shown or left):
+  // the show places it itself.
+  const bool digitando = editando && paraSeRecusado && Visible();
   if (dirf != 1) {
     PanelCodigoRetencao->SetVisible(false);
     if (editando) l.FieldByName("CODIGO_RETENCAO")->Clear();
-    if (editando && Visible()) Foca(DBEdit1);
+    if (digitando) Foca(DBEdit1);
   } else {
     PanelCodigoRetencao->SetVisible(true);
-    if (editando && Visible()) Foca(DBEdit5);
+    if (digitando) Foca(DBEdit5);
   }
 }
 

@@ -38,6 +38,10 @@ class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo : public TF_DetailGrid2 {
   void FormShow(vcl::TObject* Sender) override;
   void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action) override;
   void DBEdit4Exit(vcl::TObject* Sender);
+  // The type's name, rate and withholding panel from the line's tax type, which must be one the
+  // note's category may take. Leaving the field stops on a refused type and keeps the clerk
+  // there; showing a stored line only tells, so that the line opens set up in full.
+  void MostraTipoImposto(bool paraSeRecusado);
   void b_impostoClick(vcl::TObject* Sender);
   void DBEdit5Exit(vcl::TObject* Sender);
   void b_CodigoRetencaoClick(vcl::TObject* Sender);

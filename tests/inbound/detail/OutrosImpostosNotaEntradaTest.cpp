@@ -99,6 +99,44 @@ TEST_F(OutrosImpostosNotaEntradaTest, TheTypeSetsTheRateAndWhetherAWithholdingCo
   });
 }
 
+// The clerk's withholding of a type the tax register later kept for other categories: the line
+// still opens with its withholding code, telling the clerk once, though the dialog last showed
+// a type without one.
+TEST_F(OutrosImpostosNotaEntradaTest, ALineOfATypeNoLongerAllowedOpensWithItsCodeAndSaysSoOnce) {
+  const std::string recusado =
+      "Este tipo de imposto não é permitido para esta operação de entrada!";
+  Abre();
+  Adiciona(hostdb::kNotaRetencaoIrrfDemo, [&](TDialogo& t) {
+    Digita(t.DBEdit4, std::to_string(hostdb::kImpostoInssDemo));
+    ASSERT_FALSE(t.PanelCodigoRetencao->Visible());
+  });
+  Exec(
+      "UPDATE ZELTA_FIS.TIPO_IMPOSTO SET PERMITIR_TODAS_CATEGORIAS = 0"
+      " WHERE CODIGO_TIPO_IMPOSTO = :T",
+      {{"T", hostdb::kImpostoIrrfDemo}});
+  NoDetalhe(hostdb::kNotaRetencaoIrrfDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetImpostos));
+    ASSERT_TRUE(d.b_modifica_tributacao->Enabled());
+    bool abriu = false;
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, recusado);
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo", [&](vcl::TForm& form) {
+      auto& t = dynamic_cast<TDialogo&>(form);
+      abriu = t.Showing();
+      std::vector<vcl::TMsgDlgType> avisos;
+      for (const vcl::ShownDialog& m : dialogos.Shown())
+        if (m.text.find(recusado) != std::string::npos) avisos.push_back(m.type);
+      EXPECT_EQ(avisos, std::vector<vcl::TMsgDlgType>{vcl::mtWarning});
+      EXPECT_TRUE(t.PanelCodigoRetencao->Visible());
+      EXPECT_EQ(t.DBEdit5->Text(), "1708");
+      EXPECT_FALSE(t.DBEdit2->Enabled()) << "the type's fixed rate";
+      t.Cancela();
+      t.SetModalResult(vcl::mrCancel);
+    });
+    d.viewOutraTributacao->UserDblClickCell(0, 0);
+    EXPECT_TRUE(abriu);
+  });
+}
+
 TEST_F(OutrosImpostosNotaEntradaTest, TheWithholdingCodeMustBeOneTheTypeAllows) {
   struct Caso {
     const char* codigo;
