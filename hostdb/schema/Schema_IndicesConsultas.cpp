@@ -20,11 +20,6 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_VEN.IX_ITEM_ROMANEIO_ROMANEIO",
      "CREATE INDEX ZELTA_VEN.IX_ITEM_ROMANEIO_ROMANEIO ON ZELTA_VEN.ITEM_ROMANEIO"
      " (SEQUENCIAL_ROMANEIO, SEQUENCIAL_NOTA_SAIDA)"},
-    // An invoice by its number, as the related documents, the cargo manifest and the reprint
-    // find it.
-    {"ZELTA_MAT.IX_NOTA_SAIDA_NUMERO",
-     "CREATE INDEX ZELTA_MAT.IX_NOTA_SAIDA_NUMERO ON ZELTA_MAT.NOTA_SAIDA (NOTA_SAIDA, "
-     "CODIGO_EMPRESA)"},
     // The CT-e of a manifest.
     {"ZELTA_FIS.IX_CTE_ROMANEIO",
      "CREATE INDEX ZELTA_FIS.IX_CTE_ROMANEIO ON ZELTA_FIS.CTE (SEQUENCIAL_ROMANEIO)"},
