@@ -581,9 +581,9 @@ void ImprimePedidosSelecionados(TF_DigitacaoPedido& lista) {
   auto* janela = vcl::Create<TF_DigitacaoPedidoParametroRelatorio>(nullptr);
   try {
     janela->Lista = &lista;
-    SubstituiTextoSQL(*janela->Q_Pedidos, "/*FILTRO*/",
-                      " AND EXISTS (SELECT 1 FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO ="
-                      " PEDIDO.SEQUENCIAL_PEDIDO) ");
+    SubstituiTextoSQL(
+        *janela->Q_Pedidos, "/*FILTRO*/",
+        " AND PEDIDO.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 2) ");
     janela->ShowModal();
   } catch (...) {
     janela->Free();

@@ -1,10 +1,12 @@
 // The graphic sales-order report ("Venda", continuous) of the orders a clerk selected in the
 // order list, printed to a PDF file from the report dialog: the orders and their items read,
 // the pages laid out and drawn, the orders marked printed. 200 orders of 12 items, and 400 to
-// see the cost follow the orders.
+// see the cost follow the orders; 200 again beside 50,000 earlier orders of the company, which
+// the report has no reason to read (BM_RelatorioPedidosPdfComHistorico).
 // Goal: under 3 s for 200 orders.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -25,14 +27,24 @@ namespace {
 
 const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 3, 16);
 constexpr int kItens = 12;
+constexpr int kHistorico = 100000;
 
 class Base {
  public:
-  explicit Base(int pedidos) {
+  // chave: the orders selected, plus kHistorico times the number of earlier orders in 50,000s.
+  explicit Base(int chave) {
+    const int pedidos = chave % kHistorico;
+    const int historico = chave / kHistorico * 50000;
     benchdb::AbreHost(db, kHoje + 0.4);
     db.StartTransaction();
     Cadastros();
-    benchdb::Numeros(db, pedidos * kItens);
+    benchdb::Numeros(db, std::max(pedidos * kItens, historico));
+    hostdb::Exec(db,
+                 "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
+                 " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, FECHADO, SEQUENCIAL_CATEGORIA_PEDIDO)"
+                 " SELECT 100000 + I, 1, 100000 + I, :D - MOD(I, 300), 100, 'F', 1, 1"
+                 " FROM BENCH_NUMERO WHERE I <= :N",
+                 {{"D", kHoje - 1}, {"N", historico}});
     hostdb::Exec(db,
                  "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
                  " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, FECHADO, SEQUENCIAL_CATEGORIA_PEDIDO,"
@@ -45,8 +57,8 @@ class Base {
                  "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
                  " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL,"
                  " TIPO_UNIDADE_MEDIDA) SELECT I, 1001 + TRUNC((I - 1) / :K), 1, 10, 12.5, 125,"
-                 " 'P' FROM BENCH_NUMERO",
-                 {{"K", kItens}});
+                 " 'P' FROM BENCH_NUMERO WHERE I <= :N",
+                 {{"K", kItens}, {"N", pedidos * kItens}});
     for (int p = 1; p <= pedidos; ++p)
       hostdb::Exec(db, "INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, :P)",
                    {{"P", 1000 + p}});
@@ -85,9 +97,8 @@ class Base {
 
 benchdb::PorTamanho<Base> bases;
 
-void BM_RelatorioPedidosPdf(benchmark::State& state) {
-  const int pedidos = static_cast<int>(state.range(0));
-  Base& b = bases.De(pedidos);
+void RelatorioPedidosPdf(benchmark::State& state, int chave) {
+  Base& b = bases.De(chave);
   IniciaModulo();
   SincronizaModulo(b.db.Handle());
   const std::string pdf =
@@ -102,9 +113,9 @@ void BM_RelatorioPedidosPdf(benchmark::State& state) {
   std::string erro;
   respostas.OnFailure = [&](const std::string& m) { erro = m; };
   auto* janela = vcl::Create<TF_DigitacaoPedidoParametroRelatorio>(nullptr);
-  SubstituiTextoSQL(*janela->Q_Pedidos, "/*FILTRO*/",
-                    " AND EXISTS (SELECT 1 FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO ="
-                    " PEDIDO.SEQUENCIAL_PEDIDO) ");
+  SubstituiTextoSQL(
+      *janela->Q_Pedidos, "/*FILTRO*/",
+      " AND PEDIDO.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 2) ");
   janela->Show();
   for (auto _ : state) {
     vcl::UserClick(janela->B_Imprime);
@@ -120,7 +131,15 @@ void BM_RelatorioPedidosPdf(benchmark::State& state) {
   std::remove(pdf.c_str());
   FinalizaModulo();
 }
+void BM_RelatorioPedidosPdf(benchmark::State& state) {
+  RelatorioPedidosPdf(state, static_cast<int>(state.range(0)));
+}
 BENCHMARK(BM_RelatorioPedidosPdf)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+
+void BM_RelatorioPedidosPdfComHistorico(benchmark::State& state) {
+  RelatorioPedidosPdf(state, kHistorico + static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_RelatorioPedidosPdfComHistorico)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
