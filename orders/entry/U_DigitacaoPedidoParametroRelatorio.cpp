@@ -581,6 +581,8 @@ void ImprimePedidosSelecionados(TF_DigitacaoPedido& lista) {
   auto* janela = vcl::Create<TF_DigitacaoPedidoParametroRelatorio>(nullptr);
   try {
     janela->Lista = &lista;
+    // The selected orders found by their keys: asked order by order, the selection was looked
+    // for in each order of the company's history.
     SubstituiTextoSQL(
         *janela->Q_Pedidos, "/*FILTRO*/",
         " AND PEDIDO.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 2) ");
