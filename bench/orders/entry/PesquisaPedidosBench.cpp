@@ -138,13 +138,18 @@ void BM_PesquisaDoMesDeChavesNovas(benchmark::State& state) {
 }
 BENCHMARK(BM_PesquisaDoMesDeChavesNovas)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-void BM_PesquisaDoMesNaJanela(benchmark::State& state) {
-  Base& b = basesDeChavesNovas.De(static_cast<int>(state.range(0)));
+// The order window shown on the base, its period "Este Mês".
+TF_DigitacaoPedido* JanelaDoMes(Base& b) {
   IniciaModulo();
   SincronizaModulo(b.db.Handle());
   auto* lista = vcl::Create<TF_DigitacaoPedido>(nullptr);
   lista->Show();
-  lista->ComboPeriodo->UserSelect(4);  // "Este Mês"
+  lista->ComboPeriodo->UserSelect(4);
+  return lista;
+}
+
+void BM_PesquisaDoMesNaJanela(benchmark::State& state) {
+  auto* lista = JanelaDoMes(basesDeChavesNovas.De(static_cast<int>(state.range(0))));
   for (auto _ : state) vcl::UserClick(lista->B_Localiza);
   state.counters["pedidos"] = lista->MainTable->RecordCount();
   lista->Free();
@@ -155,12 +160,7 @@ BENCHMARK(BM_PesquisaDoMesNaJanela)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecon
 // The clerk goes down the month's list one row at a time, clicking each: the window asks, for
 // the row it is on, whether the order was moved from another company.
 void BM_PercorreListaNaJanela(benchmark::State& state) {
-  Base& b = basesDeChavesNovas.De(static_cast<int>(state.range(0)));
-  IniciaModulo();
-  SincronizaModulo(b.db.Handle());
-  auto* lista = vcl::Create<TF_DigitacaoPedido>(nullptr);
-  lista->Show();
-  lista->ComboPeriodo->UserSelect(4);  // "Este Mês"
+  auto* lista = JanelaDoMes(basesDeChavesNovas.De(static_cast<int>(state.range(0))));
   vcl::UserClick(lista->B_Localiza);
   const int linhas = lista->view_Pedido->ViewRowCount();
   int linha = 0;
