@@ -620,6 +620,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   else if (Txt(MainTable->FieldByName("SITUACAO_NOTA")->Value()) != "O")
     ativaDesativaTela(false);
   Panel13->SetVisible(false);
+  // The whole tax panel was just enabled: the delete follows the current line again.
+  ds_grid_tributacaoDataChange();
   // 12.
   if (ativa == TabSheetCusto) ReabreDaNota(*Q_Titulo_Pagar);
   // 13.

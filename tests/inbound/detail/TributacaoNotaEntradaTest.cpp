@@ -360,4 +360,23 @@ TEST_F(TributacaoNotaEntradaTest, TheNatureSearchOffersTheEntryNaturesOfTheKindT
   }
 }
 
+// The tab's opening leaves the delete of the current line as moving to that line would: a
+// generated line is not the clerk's to delete, neither by the button nor by the popup. Beside
+// a manual line nothing would make it again on the next visit.
+TEST_F(TributacaoNotaEntradaTest, AGeneratedLineCannotBeDeletedRightAfterTheTaxesTabOpens) {
+  Abre();
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetImpostos));
+  });
+  LinhaNaBase(45101, 2, "M");
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetImpostos));
+    ASSERT_EQ(d.Q_Grid_Tributacao->FieldByName("ORIGEM")->AsString(), "A");
+    EXPECT_FALSE(d.b_exclui_tributacao->Enabled());
+    EXPECT_FALSE(d.MenuItem3->Enabled());
+    vcl::UserClick(d.b_exclui_tributacao);
+    EXPECT_EQ(Linhas(45101), (std::vector<std::string>{"1/1/A", "2/1/M"}));
+  });
+}
+
 }  // namespace
