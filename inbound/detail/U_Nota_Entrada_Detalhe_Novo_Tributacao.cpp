@@ -347,7 +347,9 @@ void TF_Nota_Entrada_Detalhe_Novo::MostraNatureza(bool paraSeRecusada) {
         " WHERE CODIGO_NATUREZA_OPERACAO = :NATUREZA");
     q.ParamByName("NATUREZA")->SetAsFloat(natureza);
     q.Open();
+    // A refused nature is not named, nor is the one the box held before.
     auto recusa = [&](const std::string& mensagem) {
+      Label32->SetCaption("");
       MessageDlg(mensagem, mtError, {mbOK});
       encontrouDivergencia = true;
       if (paraSeRecusada && Edit1->CanFocus()) {
@@ -356,7 +358,6 @@ void TF_Nota_Entrada_Detalhe_Novo::MostraNatureza(bool paraSeRecusada) {
       }
     };
     if (natureza <= 0 || q.IsEmpty()) {
-      Label32->SetCaption("");
       recusa("CFOP inexistente !");
     } else {
       const std::string tipo = rtl::Trim(Txt(q.FieldByName("TIPO_NATUREZA")->Value()));

@@ -379,4 +379,29 @@ TEST_F(TributacaoNotaEntradaTest, AGeneratedLineCannotBeDeletedRightAfterTheTaxe
   });
 }
 
+// A refused nature is not named beside the box, whatever the box named before.
+TEST_F(TributacaoNotaEntradaTest, ARefusedNatureLeavesNoNameBesideTheBox) {
+  struct Caso {
+    const char* nome;
+    const char* natureza;
+    const char* mensagem;
+  } casos[] = {
+      {"of another kind", "2101", "Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"},
+      {"unknown", "9999", "CFOP inexistente !"},
+  };
+  Abre();
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetImpostos));
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nome);
+      Natureza(d, "1102");
+      ASSERT_EQ(d.Label32->Caption(), "COMPRA PARA COMERCIALIZAÇÃO");
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+      Natureza(d, c.natureza);
+      EXPECT_EQ(d.ActiveControl(), d.Edit1);
+      EXPECT_EQ(d.Label32->Caption(), "");
+    }
+  });
+}
+
 }  // namespace
