@@ -102,8 +102,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TObject* Sender) {
   Q_Grid_Tributacao->FieldByName("BASE_CALCULO")->SetDisplayFormat("#,###,###,##0.00");
   Q_Grid_Tributacao->FieldByName("IMPOSTO_CREDITADO")->SetDisplayFormat("#,###,###,##0.00");
   Q_Grid_Tributacao->FieldByName("ALIQUOTA")->SetDisplayFormat("#,###,###,##0.0000");
-  if (!Q_Grid_Tributacao->IsEmpty())
-    Edit1->SetText(Txt(Q_Grid_Tributacao->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value()));
+  // A note without tax lines has no nature yet, whatever the window showed before.
+  Edit1->SetText(Q_Grid_Tributacao->IsEmpty()
+                     ? std::string()
+                     : Txt(Q_Grid_Tributacao->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value()));
   // 6.
   ReabreDaNota(*Q_Outra_Tributacao);
   for (data::TQuery* q : {Q_DistribuicaoCusto, q_DocumentosRelacionados}) ReabreDaNota(*q);

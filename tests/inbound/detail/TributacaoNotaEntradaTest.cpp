@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/U_PesquisaGlobal5.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 
@@ -402,6 +403,55 @@ TEST_F(TributacaoNotaEntradaTest, ARefusedNatureLeavesNoNameBesideTheBox) {
       EXPECT_EQ(d.Label32->Caption(), "");
     }
   });
+}
+
+// A note without tax lines starts with an empty nature box, whatever note the window showed
+// before: on a category outside the fiscal books the box stays out of sight, and the other
+// taxes the clerk adds there carry its nature.
+TEST_F(TributacaoNotaEntradaTest, ANoteWithoutTaxLinesTakesNoNatureFromTheNoteShownBefore) {
+  Exec(
+      "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET LIVRO_FISCAL = 0"
+      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+      {{"C", hostdb::kCategoriaServicosDemo}});
+  struct Caso {
+    const char* nome;
+    std::optional<std::int64_t> antes;
+  } casos[] = {
+      {"the window's first note", std::nullopt},
+      {"after a note with a nature", 45101},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("DELETE FROM ZELTA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+         {{"N", Chave(hostdb::kNotaRetencaoIrrfDemo)}});
+    if (lista) lista->Free();
+    Abre();
+    if (c.antes)
+      NoDetalhe(*c.antes, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetImpostos));
+        ASSERT_EQ(d.Edit1->Text(), "1101");
+      });
+    NoDetalhe(hostdb::kNotaRetencaoIrrfDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetImpostos));
+      ASSERT_FALSE(d.GrIcmsIpi->Visible());
+      dialogos.Modal("F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo", [&](vcl::TForm& form) {
+        auto& t = dynamic_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo&>(form);
+        Digita(t.DBEdit4, std::to_string(hostdb::kImpostoIrrfDemo));
+        Digita(t.DBEdit5, "1708");
+        Digita(t.DBEdit1, "2400");
+        vcl::UserClick(t.B_Grava);
+        if (t.ModalResult() != vcl::mrNone) return;
+        ADD_FAILURE() << "not saved";
+        t.Cancela();
+        t.SetModalResult(vcl::mrCancel);
+      });
+      vcl::UserClick(d.b_add_tributacao);
+    });
+    EXPECT_EQ(Texto("SELECT CODIGO_NATUREZA_OPERACAO FROM ZELTA_MAT.TRIBUTACAO_ENTRADA"
+                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND CODIGO_TIPO_IMPOSTO = :T",
+                    {{"N", Chave(hostdb::kNotaRetencaoIrrfDemo)}, {"T", hostdb::kImpostoIrrfDemo}}),
+              "<null>");
+  }
 }
 
 }  // namespace
