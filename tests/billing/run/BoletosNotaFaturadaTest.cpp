@@ -66,14 +66,13 @@ class BoletosNotaFaturada : public BoletoTest {
       impressos.push_back(doc);
       if (dialogo) fotos.push_back(Foto(*dialogo->bltBoleto));
     });
-    romaneio = Scalar(
-                   "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA WHERE NOTA_SAIDA = :N"
-                   " AND CODIGO_EMPRESA = :E",
-                   {{"N", static_cast<long long>(hostdb::kNotaRomaneioBoletos)},
-                    {"E", hostdb::kEmpresaBoletos}})
-                   .AsInteger();
     nota104 = NotaDe(hostdb::kNotaRomaneioBoletos);
     nota237 = NotaDe(hostdb::kNotaRomaneioBoletos + 1);
+    romaneio = Scalar(
+                   "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA"
+                   " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                   {{"N", static_cast<long long>(nota104)}})
+                   .AsInteger();
   }
   ~BoletosNotaFaturada() override {
     if (dialogo) dialogo->Free();
