@@ -153,6 +153,13 @@ std::vector<std::string> ScriptedResponder::Texts() const {
   return out;
 }
 
+std::vector<TMsgDlgType> ScriptedResponder::ShownTypes(const std::string& textPart) const {
+  std::vector<TMsgDlgType> out;
+  for (const ShownDialog& d : shown_)
+    if (d.text.find(textPart) != std::string::npos) out.push_back(d.type);
+  return out;
+}
+
 void ScriptedResponder::Clear() {
   script_.clear();
   shown_.clear();

@@ -62,6 +62,8 @@ class ScriptedResponder : public TResponder {
   const std::vector<ShownDialog>& Shown() const { return shown_; }
   // Texts of everything shown, in order (ShowModal entries give the form's name).
   std::vector<std::string> Texts() const;
+  // The types of the dialogs shown so far whose text has `textPart`, in order.
+  std::vector<TMsgDlgType> ShownTypes(const std::string& textPart) const;
   int Pending() const { return static_cast<int>(script_.size()); }
   const std::vector<std::string>& Failures() const { return failures_; }
   void Clear();

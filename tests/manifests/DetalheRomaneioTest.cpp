@@ -309,10 +309,7 @@ TEST_F(DetalheRomaneioTest, AManifestWhoseCarrierWasMadeInactiveOpensAndSaysSoOn
   dialogos.Expect(DialogKind::MessageDlg, mrOk, inativa);
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
     abriu = d.Showing();
-    std::vector<TMsgDlgType> avisos;
-    for (const ShownDialog& m : dialogos.Shown())
-      if (m.text.find(inativa) != std::string::npos) avisos.push_back(m.type);
-    EXPECT_EQ(avisos, std::vector<TMsgDlgType>{mtError});
+    EXPECT_EQ(dialogos.ShownTypes(inativa), std::vector<TMsgDlgType>{mtError});
     EXPECT_EQ(d.MainTable->FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")->AsString(),
               "Transportes Serra Ltda");
     // What the show does after the carrier: the load and its weight.

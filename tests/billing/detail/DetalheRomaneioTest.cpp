@@ -904,11 +904,7 @@ TEST_F(CargaPropria, ALoadWhoseWeighingNoLongerPassesOpensAndSaysSoOnce) {
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, antiga);
   Detalhe(romaneio, [&](Janela& d) {
     abriu = d.Showing();
-    EXPECT_EQ(std::count_if(dialogos.Shown().begin(), dialogos.Shown().end(),
-                            [&](const vcl::ShownDialog& m) {
-                              return m.text.find(antiga) != std::string::npos;
-                            }),
-              1);
+    EXPECT_EQ(dialogos.ShownTypes(antiga).size(), 1u);
     EXPECT_EQ(Mostrado(antiga).type, vcl::mtWarning);
     EXPECT_TRUE(d.Romaneio_Campo("PLACA_VEICULO")->IsNull());
     // The show's last step: the pallet control follows the company.
@@ -1283,16 +1279,11 @@ TEST_F(Transporte, AnInactiveCarrierIsNamedOnceWhenTheLoadOpens) {
   Exec("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = :E", {{"E", entidade2}});
   const std::string razao = Texto(
       "SELECT RAZAO_SOCIAL FROM ZELTA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 2");
-  auto avisos = [&] {
-    return std::count_if(
-        dialogos.Shown().begin(), dialogos.Shown().end(),
-        [&](const vcl::ShownDialog& s) { return s.text.find(inativa) != std::string::npos; });
-  };
   bool abriu = false;
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, inativa);
   Detalhe(romaneio, [&](Janela& d) {
     abriu = d.Showing();
-    EXPECT_EQ(avisos(), 1);
+    EXPECT_EQ(dialogos.ShownTypes(inativa).size(), 1u);
     EXPECT_EQ(Mostrado(inativa).type, vcl::mtError);
     EXPECT_EQ(d.Romaneio_Campo("RAZAO_SOCIAL")->AsString(), razao);
     EXPECT_TRUE(d.edtPedidoCTe->Visible());
@@ -1302,7 +1293,7 @@ TEST_F(Transporte, AnInactiveCarrierIsNamedOnceWhenTheLoadOpens) {
     d.DBEdit2->SetFocus();
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, inativa);
     vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
-    EXPECT_EQ(avisos(), 2);
+    EXPECT_EQ(dialogos.ShownTypes(inativa).size(), 2u);
     EXPECT_TRUE(d.DBEdit2->Focused());
   });
   EXPECT_TRUE(abriu);

@@ -122,10 +122,7 @@ TEST_F(OutrosImpostosNotaEntradaTest, ALineOfATypeNoLongerAllowedOpensWithItsCod
     dialogos.Modal("F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo", [&](vcl::TForm& form) {
       auto& t = dynamic_cast<TDialogo&>(form);
       abriu = t.Showing();
-      std::vector<vcl::TMsgDlgType> avisos;
-      for (const vcl::ShownDialog& m : dialogos.Shown())
-        if (m.text.find(recusado) != std::string::npos) avisos.push_back(m.type);
-      EXPECT_EQ(avisos, std::vector<vcl::TMsgDlgType>{vcl::mtWarning});
+      EXPECT_EQ(dialogos.ShownTypes(recusado), std::vector<vcl::TMsgDlgType>{vcl::mtWarning});
       EXPECT_TRUE(t.PanelCodigoRetencao->Visible());
       EXPECT_EQ(t.DBEdit5->Text(), "1708");
       EXPECT_FALSE(t.DBEdit2->Enabled()) << "the type's fixed rate";

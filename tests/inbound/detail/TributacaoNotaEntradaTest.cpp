@@ -56,13 +56,6 @@ class TributacaoNotaEntradaTest : public NotasEntradaTest {
          {{"F", hostdb::kFornecedorEntradaDemo}});
     vcl::UserClick(lista->btnLocaliza);
   }
-  // The dialogs shown so far with `texto`, by kind.
-  std::vector<vcl::TMsgDlgType> Avisos(const std::string& texto) {
-    std::vector<vcl::TMsgDlgType> r;
-    for (const vcl::ShownDialog& m : dialogos.Shown())
-      if (m.text.find(texto) != std::string::npos) r.push_back(m.type);
-    return r;
-  }
   // Every control of the window, enabled or not and hidden or not.
   static std::vector<std::string> Controles(TF_Nota_Entrada_Detalhe_Novo& d) {
     std::vector<std::string> r;
@@ -265,7 +258,7 @@ TEST_F(TributacaoNotaEntradaTest, ANatureThatNoLongerSuitsTheStatesIsToldOnceAsT
   NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, kForaDoEstado);
     vcl::Application->Dispatch(&d, [&d] { d.PageControl1->UserSelectTab(d.TabSheetImpostos); });
-    EXPECT_EQ(Avisos(kForaDoEstado), std::vector<vcl::TMsgDlgType>{vcl::mtError});
+    EXPECT_EQ(dialogos.ShownTypes(kForaDoEstado), std::vector<vcl::TMsgDlgType>{vcl::mtError});
     EXPECT_EQ(d.PageControl1->ActivePage(), d.TabSheetImpostos);
     const std::vector<std::string> agora = Controles(d);
     ASSERT_EQ(agora.size(), aceita.size());
@@ -276,7 +269,7 @@ TEST_F(TributacaoNotaEntradaTest, ANatureThatNoLongerSuitsTheStatesIsToldOnceAsT
     d.Edit1->SetFocus();
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, kForaDoEstado);
     vcl::UserKey(d.Edit1, vcl::VK_TAB);
-    EXPECT_EQ(Avisos(kForaDoEstado).size(), 2u);
+    EXPECT_EQ(dialogos.ShownTypes(kForaDoEstado).size(), 2u);
     EXPECT_EQ(d.ActiveControl(), d.Edit1);
   });
 }
@@ -297,7 +290,7 @@ TEST_F(TributacaoNotaEntradaTest,
   dialogos.Modal("F_Nota_Entrada_Detalhe_Novo", [&](vcl::TForm& f) {
     auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
     abriu = d.Showing();
-    EXPECT_EQ(Avisos(kForaDoEstado), std::vector<vcl::TMsgDlgType>{vcl::mtError});
+    EXPECT_EQ(dialogos.ShownTypes(kForaDoEstado), std::vector<vcl::TMsgDlgType>{vcl::mtError});
     EXPECT_EQ(rtl::StrToFloat(d.Edit1->Text()), 1101);
     // The show's last steps: the refused nature is a divergence, which opens the conference,
     // and the open note's commands.
