@@ -44,6 +44,14 @@ constexpr const char* kSqlPendentes =
     " AND V.CODIGO_EMPRESA_LOCAL = DECODE(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL)"
     " AND ZELTA.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1 ";
 
+// Titles in key order unless the clerk sorted by a column: without an order the server gives them
+// as it reads them, which changes as titles are updated.
+std::string EmOrdem(const std::string& sql) {
+  return rtl::UpperCase(sql).find("ORDER BY") == std::string::npos
+             ? sql + " ORDER BY SEQUENCIAL_TITULO_RECEBER"
+             : sql;
+}
+
 constexpr const char* kCondicaoPeriodo = " AND (DATA_VENCIMENTO BETWEEN :INICIAL AND :FINAL) ";
 
 // This receipt's work rows with their titles.
@@ -460,7 +468,7 @@ void TF_Recebimento_Titulo::ComboBox1Change(TObject*) {
 void TF_Recebimento_Titulo::AbrePendentes(
     const std::string& sql, const std::vector<std::pair<std::string, rtl::Variant>>& extra) {
   Q_Titulo->Close();
-  Q_Titulo->SetSQLText(sql);
+  Q_Titulo->SetSQLText(EmOrdem(sql));
   Q_Titulo->ParamByName("EMPRESA")->SetAsFloat(Empresa());
   Q_Titulo->ParamByName("LOCAL")->SetAsFloat(Local());
   Q_Titulo->ParamByName("DATA_BASE")->SetAsDateTime(DataBase->Date());

@@ -147,32 +147,13 @@ class RecebimentoTitulo : public testsupport::HostSuite {
       Exec(std::string("DELETE FROM ") + t);
     // Three open titles of client 10 in company 1 (one of the bank's collection, one late),
     // one of client 11, one of client 10 in company 3, one settled.
-    struct Titulo {
-      int chave, empresa, cliente, especie;
-      const char* numero;
-      double valor;
-      int mes, dia;
-    };
     for (const Titulo& t : {Titulo{1, 1, 10, 9, "DUP-001", 300, 3, 20},
                             Titulo{2, 1, 10, 7, "DUP-002", 200, 4, 10},
                             Titulo{3, 1, 10, 9, "DUP-003", 1000, 3, 6},
                             Titulo{4, 1, 11, 9, "DUP-004", 150, 3, 25},
                             Titulo{5, 3, 10, 9, "DUP-005", 80, 3, 25},
                             Titulo{6, 1, 10, 9, "DUP-006", 50, 3, 1}})
-      Exec(
-          "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
-          " CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR,"
-          " ID_ESPECIE_COBRANCA, SEQUENCIAL_ESPECIE_TITULO, DATA_VENCIMENTO, MULTA, MORA_DIARIA,"
-          " ABATIMENTO, CODIGO_EMPENHO) VALUES (:K, :E, :E, :C, :N, :B, :V, :S, 50, :D, 2, 0.1, :A, 70)",
-          {{"K", t.chave},
-           {"E", t.empresa},
-           {"C", t.cliente},
-           {"N", std::string(t.numero)},
-           {"B", "0009" + std::to_string(t.chave)},
-           {"V", t.valor},
-           {"S", t.especie},
-           {"D", rtl::EncodeDate(2026, t.mes, t.dia)},
-           {"A", t.chave == 1 ? 10.0 : 0.0}});
+      Grava(t);
     Exec("UPDATE ZELTA_FIN.TITULO_RECEBER SET DATA_BAIXA = :D, VALOR_RECEBIDO = VALOR"
          " WHERE SEQUENCIAL_TITULO_RECEBER = 6",
          {{"D", rtl::EncodeDate(2026, 3, 2)}});
@@ -180,6 +161,29 @@ class RecebimentoTitulo : public testsupport::HostSuite {
       erros.push_back(e.what());
     };
     janela.reset(vcl::Create<TF_Recebimento_Titulo>(nullptr));
+  }
+  struct Titulo {
+    int chave, empresa, cliente, especie;
+    const char* numero;
+    double valor;
+    int mes, dia;
+  };
+  static void Grava(const Titulo& t) {
+    Exec(
+        "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+        " CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR,"
+        " ID_ESPECIE_COBRANCA, SEQUENCIAL_ESPECIE_TITULO, DATA_VENCIMENTO, MULTA, MORA_DIARIA,"
+        " ABATIMENTO, CODIGO_EMPENHO) VALUES (:K, :E, :E, :C, :N, :B, :V, :S, 50, :D, 2, 0.1, :A, "
+        "70)",
+        {{"K", t.chave},
+         {"E", t.empresa},
+         {"C", t.cliente},
+         {"N", std::string(t.numero)},
+         {"B", "0009" + std::to_string(t.chave)},
+         {"V", t.valor},
+         {"S", t.especie},
+         {"D", rtl::EncodeDate(2026, t.mes, t.dia)},
+         {"A", t.chave == 1 ? 10.0 : 0.0}});
   }
   ~RecebimentoTitulo() override {
     janela.reset();
@@ -588,6 +592,25 @@ TEST_F(RecebimentoTitulo, OrdemDaColunaFicaNaAtualizacao) {
   janela->SetActiveControl(janela->Edit1);
   EXPECT_EQ(Chaves(), "4;1;3;");
   EXPECT_DOUBLE_EQ(janela->Q_Titulo->FieldByName("VALOR_ATUALIZADO")->AsFloat(), 153.75);
+}
+
+// However the titles were written or updated, the list shows them by key until the clerk sorts.
+TEST_F(RecebimentoTitulo, PendentesPelaChaveQualquerQueSejaAOrdemDeGravacao) {
+  Grava({9, 1, 11, 9, "DUP-009", 90, 3, 10});
+  Grava({8, 1, 11, 9, "DUP-008", 70, 3, 12});
+  Exec(
+      "UPDATE ZELTA_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 100"
+      " WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+  janela->Show();
+  Criterio(3);
+  janela->DataInicial->SetDate(rtl::EncodeDate(2026, 3, 1));
+  janela->DataFinal->SetDate(rtl::EncodeDate(2026, 3, 31));
+  vcl::UserClick(janela->b_executa);
+  EXPECT_EQ(Chaves(), "1;3;4;8;9;");
+  janela->DBGrid3->UserClickTitle(5);  // "Vencimento"
+  EXPECT_EQ(Chaves(), "3;9;8;1;4;");
+  vcl::UserClick(janela->b_executa);
+  EXPECT_EQ(Chaves(), "1;3;4;8;9;");
 }
 
 TEST_F(RecebimentoTitulo, DetalhesSomenteLeitura) {
