@@ -1,10 +1,12 @@
 // ">>" of the load-building window over 1,000 closed orders of the day: the free orders read, a
 // new load made, the company's overdue titles read once and each order's client looked up in
 // them, all attached in one transaction, the load renumbered, its weight summed and both lists
-// read again. The company holds as many orders again already on loads (then twice as many), so
-// the cost follows the orders added, not the history. Goal: under 1 s.
+// read again. The company holds as many orders again already on loads (then twice as many), with
+// their receivables and cheques, paid but for a few clients' overdue ones, so that the cost
+// should follow the orders added, not the history. Goal: under 1 s.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +21,10 @@
 namespace {
 
 constexpr int kPedidos = 1000;
+// A year of a distributor's receivables beside each history's orders; the cheques a tenth of them.
+constexpr int kTitulosPorPedido = 20;
+constexpr int kClientes = 300;
+constexpr int kClientesEmAtraso = 10;
 const rtl::TDateTime kHoje = rtl::EncodeDate(2026, 12, 31);
 
 class Base {
@@ -27,7 +33,8 @@ class Base {
     benchdb::AbreHost(db, kHoje + 0.4);
     db.StartTransaction();
     const int total = kPedidos * (1 + historico);
-    benchdb::Numeros(db, total * 2);
+    const int titulos = kTitulosPorPedido * kPedidos * historico;
+    benchdb::Numeros(db, std::max(total * 2, titulos));
     db.Execute("INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'FRIG')");
     db.Execute("INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, VALIDA_CLIENTE_DEV_ROMANEIO)"
                " VALUES (1, 1)");
@@ -40,7 +47,11 @@ class Base {
         " VALUES (1, '1', 'PICANHA', 1.2)");
     db.Execute(
         "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE) SELECT I,"
-        " 'CLIENTE ' || I, I FROM BENCH_NUMERO WHERE I <= 300");
+        " 'CLIENTE ' || I, I FROM BENCH_NUMERO WHERE I <= " +
+        std::to_string(kClientes + kClientesEmAtraso));
+    db.Execute(
+        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
+        " VALUES (1, 'COBRANCA', 'CO')");
     // The first kPedidos orders are today's, free; the others are on loads of earlier days.
     data::TQuery q(&db);
     q.SetSQLText(
@@ -60,6 +71,38 @@ class Base {
         "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
         " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, EXPEDIDO)"
         " SELECT I, TRUNC((I - 1) / 2) + 1, 1, 10, 20.5, 'P', 0 FROM BENCH_NUMERO");
+    q.ExecSQL();
+    // The history's titles and cheques, all paid; the clients with none of today's orders each
+    // hold one overdue title, so that the check finds some and skips no order.
+    q.SetSQLText(
+        "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+        " CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA,"
+        " DATA_EMISSAO, DATA_VENCIMENTO, VALOR, VALOR_RECEBIDO, DATA_BAIXA)"
+        " SELECT I, 1, 1, 'T-' || I, MOD(I, :CLIENTES) + 1, 1, :HOJE - 30 - MOD(I, 365),"
+        " :HOJE - MOD(I, 365), 100, 100, :HOJE - MOD(I, 365) FROM BENCH_NUMERO WHERE I <= :N");
+    q.ParamByName("CLIENTES")->SetAsInteger(kClientes);
+    q.ParamByName("HOJE")->SetAsDateTime(kHoje);
+    q.ParamByName("N")->SetAsInteger(titulos);
+    q.ExecSQL();
+    q.SetSQLText(
+        "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+        " CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA,"
+        " DATA_EMISSAO, DATA_VENCIMENTO, VALOR, VALOR_RECEBIDO)"
+        " SELECT :N + I, 1, 1, 'T-' || (:N + I), :CLIENTES + I, 1, :HOJE - 40, :HOJE - 10, 100, 0"
+        " FROM BENCH_NUMERO WHERE I <= :ATRASO");
+    q.ParamByName("N")->SetAsInteger(titulos);
+    q.ParamByName("CLIENTES")->SetAsInteger(kClientes);
+    q.ParamByName("HOJE")->SetAsDateTime(kHoje);
+    q.ParamByName("ATRASO")->SetAsInteger(kClientesEmAtraso);
+    q.ExecSQL();
+    q.SetSQLText(
+        "INSERT INTO ZELTA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+        " NUMERO_CHEQUE, VALOR, VENCIMENTO, DATA_BAIXA) SELECT I, 1, MOD(I, :CLIENTES) + 1,"
+        " 'CH-' || I, 100, :HOJE - MOD(I, 365), :HOJE - MOD(I, 365) FROM BENCH_NUMERO"
+        " WHERE I <= :N");
+    q.ParamByName("CLIENTES")->SetAsInteger(kClientes);
+    q.ParamByName("HOJE")->SetAsDateTime(kHoje);
+    q.ParamByName("N")->SetAsInteger(titulos / 10);
     q.ExecSQL();
     db.Commit();
     benchdb::Manutencao(db);
@@ -129,6 +172,16 @@ void BM_AdicionaTodos(benchmark::State& state) {
   state.counters["peso"] = peso;
 }
 BENCHMARK(BM_AdicionaTodos)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The clients with overdue titles or returned cheques alone, read once for each add.
+void BM_ClientesEmAtraso(benchmark::State& state) {
+  Base& b = bases.De(static_cast<int>(state.range(0)));
+  SetDatabase1(&b.db);
+  std::size_t clientes = 0;
+  for (auto _ : state) clientes = montagem::VencimentosMaisAntigos(1).size();
+  state.counters["clientes"] = static_cast<double>(clientes);
+}
+BENCHMARK(BM_ClientesEmAtraso)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
