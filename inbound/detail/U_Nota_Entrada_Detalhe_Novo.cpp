@@ -246,7 +246,11 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCabecalho() {
   Rotulo(this, p, "lblCategoria", "Categoria", 432, 40, 66);
   DBEdit28 = edit(p, "DBEdit28", "SEQUENCIAL_CATEGORIA_ENTRADA", 500, 36, 56);
   b_categoria = controles::Pesquisa(this, p, "b_categoria", 558, 36);
-  DBText3 = texto(p, "DBText3", "NOME_CATEGORIA", 586, 36, 180);
+  // A long category name takes a second line above the next row rather than running under
+  // the context groups.
+  dbcategoria = texto(p, "dbcategoria", "NOME_CATEGORIA", 586, 36, 180);
+  dbcategoria->SetBounds(586, 34, 180, 29);
+  dbcategoria->SetWordWrap(true);
 
   Rotulo(this, p, "lblModelo", "Modelo Doc.", 8, 68, 78);
   DBEdtModeloDocumento = edit(p, "DBEdtModeloDocumento", "CODIGO_MODELO_DOCUMENTO", 90, 64, 40);

@@ -64,7 +64,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   vcl::TDBText* DBText2;
   vcl::TDBEdit* DBEdit28;  // entry category
   vcl::TSpeedButton* b_categoria;
-  vcl::TDBText* DBText3;
+  vcl::TDBText* dbcategoria;  // the category's name
   vcl::TDBEdit* DBEdtModeloDocumento;
   vcl::TDBText* DBText4;
   vcl::TDBEdit* DBEdit2;   // species

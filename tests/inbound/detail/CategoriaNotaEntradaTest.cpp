@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/data/Driver.h"
+#include "platform/vcl/TextFit.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 #include "tests/support/TestDatabase.h"
 
@@ -89,6 +90,32 @@ TEST_F(NotasEntradaTest, TheCategorysFlagsSwitchTabsGroupsPartyAndTotals) {
     });
     EXPECT_TRUE(erros.empty()) << erros.front();
     erros.clear();
+  }
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+TEST_F(NotasEntradaTest, EveryActiveCategorysNameIsReadWholeInTheHeader) {
+  data::TQuery categorias(&db());
+  categorias.SetSQLText(
+      "SELECT SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO FROM ZELTA_MAT.CATEGORIA_NOTA_ENTRADA"
+      " WHERE ATIVA = 1 ORDER BY SEQUENCIAL_CATEGORIA_ENTRADA");
+  categorias.Open();
+  ASSERT_FALSE(categorias.IsEmpty());
+  Abre();
+  for (; !categorias.Eof(); categorias.Next()) {
+    const std::string nome = categorias.FieldByName("DESCRICAO")->AsString();
+    SCOPED_TRACE(nome);
+    NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      Digita(d.DBEdit28, categorias.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->AsString());
+      ASSERT_EQ(d.dbcategoria->Caption(), nome);
+      std::vector<std::string> cortados;
+      for (const std::string& t : vcl::TextsCutOff(*d.Panel1))
+        if (t.rfind("dbcategoria", 0) == 0) cortados.push_back(t);
+      EXPECT_EQ(cortados, std::vector<std::string>{});
+      if (categorias.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->AsInteger() ==
+          hostdb::kCategoriaCompraDemo)
+        testsupport::Screenshot(d, "nota_entrada_cabecalho_categoria");
+    });
   }
   EXPECT_EQ(dialogos.Pending(), 0);
 }
