@@ -458,3 +458,50 @@ TEST_F(DistribuicaoNotaEntradaTest, ALineAnotherClerkChangedMeanwhileIsReportedN
 }
 
 }  // namespace
+
+TEST_F(DistribuicaoNotaEntradaTest, NovoStoresTheLineAndShowsANewOneWhateverFieldHeldTheFocus) {
+  // "&Novo" stores the line and shows the dialog again on a new one; the field the clerk was
+  // in is left by that show, which must neither stop it nor tell the clerk anything.
+  struct Caso {
+    const char* nome;
+    int plano;
+    bool modifica;  // the first line is a stored one opened with "Modifica"
+    vcl::TDBEdit* TLinha::*campo;
+  } casos[] = {
+      {"empenho", 0, false, &TLinha::DBEdit2},
+      {"objeto de custo", 0, false, &TLinha::DBEdit1},
+      {"conta contábil", 0, false, &TLinha::DBEdit3},
+      {"conta do plano unificado", 1, false, &TLinha::DBEdit2},
+      {"objeto do plano unificado", 1, false, &TLinha::DBEdit1},
+      {"linha guardada, plano unificado", 1, true, &TLinha::DBEdit1},
+  };
+  std::int64_t numero = 69380;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Plano(c.plano);
+    const std::int64_t empenho = c.plano ? kContaTresObjetosDemo : kContaSemObjetoDemo;
+    const std::int64_t nota = Nota(++numero, 1000);
+    DataCusto(0, nota);
+    if (c.modifica) Linha(nota, empenho, rtl::Variant(kObjetoComercialDemo), 400);
+    NaNota(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      Financeiro(d);
+      NoDialogo(c.modifica ? d.b_ModificaCusto : d.b_AdicionaCusto, [&](TLinha& l) {
+        if (!c.modifica) Preenche(l, empenho, kObjetoComercialDemo, "400");
+        (l.*c.campo)->SetFocus();
+        vcl::UserClick(l.B_Novo);
+        ASSERT_EQ(l.ModalResult(), vcl::mrNone) << "the dialog stays for the new line";
+        EXPECT_EQ(dialogos.Pending(), 0);
+        EXPECT_EQ(l.Linha().State(), data::dsInsert);
+        EXPECT_DOUBLE_EQ(l.Linha().FieldByName("VALOR")->AsFloat(), 600);
+        EXPECT_EQ(l.ActiveControl(), l.DBEdit4);
+        Preenche(l, empenho, kObjetoAdministrativoDemo, "");
+        vcl::UserClick(l.B_Grava);
+      });
+    });
+    EXPECT_EQ(Linhas(nota),
+              (std::vector<std::string>{
+                  std::to_string(empenho) + " 69302 " + std::to_string(empenho) + " 400,00 M",
+                  std::to_string(empenho) + " 69301 " + std::to_string(empenho) + " 600,00 M"}));
+  }
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
