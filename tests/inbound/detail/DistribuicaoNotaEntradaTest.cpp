@@ -503,5 +503,26 @@ TEST_F(DistribuicaoNotaEntradaTest, NovoStoresTheLineAndShowsANewOneWhateverFiel
                   std::to_string(empenho) + " 69302 " + std::to_string(empenho) + " 400,00 M",
                   std::to_string(empenho) + " 69301 " + std::to_string(empenho) + " 600,00 M"}));
   }
+  // A cost object typed and not yet left is checked by "&Novo" itself: refused, it is told
+  // once and the line stays in the dialog, stored nowhere.
+  Plano(0);
+  const std::int64_t nota = Nota(++numero, 1000);
+  DataCusto(0, nota);
+  NaNota(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Financeiro(d);
+    NoDialogo(d.b_AdicionaCusto, [&](TLinha& l) {
+      Preenche(l, kContaSemObjetoDemo, 0, "400");
+      l.DBEdit1->SetFocus();
+      l.DBEdit1->UserType("1");
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                      "Objeto Custo não cadastrado ou não permitido para o usuário!");
+      vcl::UserClick(l.B_Novo);
+      EXPECT_EQ(dialogos.Pending(), 0);
+      EXPECT_EQ(l.ModalResult(), vcl::mrNone);
+      EXPECT_EQ(l.ActiveControl(), l.DBEdit1);
+      EXPECT_DOUBLE_EQ(l.Linha().FieldByName("VALOR")->AsFloat(), 400);
+    });
+  });
+  EXPECT_EQ(Linhas(nota), std::vector<std::string>{});
   EXPECT_EQ(dialogos.Pending(), 0);
 }
