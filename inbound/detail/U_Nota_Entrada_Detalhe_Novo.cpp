@@ -248,8 +248,8 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCabecalho() {
   b_categoria = controles::Pesquisa(this, p, "b_categoria", 558, 36);
   // A long category name takes a second line above the next row rather than running under
   // the context groups.
-  dbcategoria = texto(p, "dbcategoria", "NOME_CATEGORIA", 586, 36, 180);
-  dbcategoria->SetBounds(586, 34, 180, 29);
+  dbcategoria =
+      controles::Ligado<TDBText>(this, p, "dbcategoria", ds, "NOME_CATEGORIA", 586, 34, 180, 29);
   dbcategoria->SetWordWrap(true);
 
   Rotulo(this, p, "lblModelo", "Modelo Doc.", 8, 68, 78);
