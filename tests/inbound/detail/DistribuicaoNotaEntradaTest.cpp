@@ -457,8 +457,6 @@ TEST_F(DistribuicaoNotaEntradaTest, ALineAnotherClerkChangedMeanwhileIsReportedN
   erros.clear();
 }
 
-}  // namespace
-
 TEST_F(DistribuicaoNotaEntradaTest, NovoStoresTheLineAndShowsANewOneWhateverFieldHeldTheFocus) {
   // "&Novo" stores the line and shows the dialog again on a new one; the field the clerk was
   // in is left by that show, which must neither stop it nor tell the clerk anything.
@@ -526,3 +524,5 @@ TEST_F(DistribuicaoNotaEntradaTest, NovoStoresTheLineAndShowsANewOneWhateverFiel
   EXPECT_EQ(Linhas(nota), std::vector<std::string>{});
   EXPECT_EQ(dialogos.Pending(), 0);
 }
+
+}  // namespace
