@@ -23,6 +23,18 @@ constexpr SchemaObject kObjects[] = {
     // The CT-e of a manifest.
     {"ZELTA_FIS.IX_CTE_ROMANEIO",
      "CREATE INDEX ZELTA_FIS.IX_CTE_ROMANEIO ON ZELTA_FIS.CTE (SEQUENCIAL_ROMANEIO)"},
+    // A company's open titles and its open cheques, by client: the clients in arrears are read
+    // from them each time orders are put on a load, while the paid ones pile up.
+    {"ZELTA_FIN.IX_TITULO_RECEBER_ABERTO",
+     "CREATE INDEX ZELTA_FIN.IX_TITULO_RECEBER_ABERTO ON ZELTA_FIN.TITULO_RECEBER"
+     " (CODIGO_EMPRESA_LOCAL, DATA_BAIXA, CODIGO_CLIENTE, DATA_VENCIMENTO)"},
+    {"ZELTA_FIN.IX_CHEQUE_PRE_ABERTO",
+     "CREATE INDEX ZELTA_FIN.IX_CHEQUE_PRE_ABERTO ON ZELTA_FIN.CHEQUE_PRE"
+     " (CODIGO_EMPRESA, DATA_BAIXA, CODIGO_CLIENTE)"},
+    // A title read by its barcode at the receipt, among the local company's titles.
+    {"ZELTA_FIN.IX_TITULO_RECEBER_BANCO_LOCAL",
+     "CREATE INDEX ZELTA_FIN.IX_TITULO_RECEBER_BANCO_LOCAL ON ZELTA_FIN.TITULO_RECEBER"
+     " (NUMERO_TITULO_BANCO, CODIGO_EMPRESA_LOCAL)"},
 };
 
 }  // namespace
