@@ -625,7 +625,9 @@ std::vector<TRegistro> Cabecalhos(TExecucao& ex) {
         " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN "
         "WHERE CHAVE = 0)");
   }
-  sql.Add(" ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+  // By the number's value, not along the number's index: the chosen invoices are read by their
+  // keys and sorted, instead of every invoice walked in number order to find them.
+  sql.Add(" ORDER BY NOTA_SAIDA.NOTA_SAIDA + 0");
   q.SetSQL(sql);
   for (size_t k = 0; k < chaves.size(); ++k)
     q.ParamByName("CHAVE" + std::to_string(k))->SetValue(rtl::Variant(chaves[k]));
