@@ -31,8 +31,8 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_FIN.IX_CHEQUE_PRE_ABERTO",
      "CREATE INDEX ZELTA_FIN.IX_CHEQUE_PRE_ABERTO ON ZELTA_FIN.CHEQUE_PRE"
      " (CODIGO_EMPRESA, DATA_BAIXA, CODIGO_CLIENTE)"},
-    // An invoice named by its number: the referenced documents, the cargo manifest, the reprint
-    // and the freight bills find it so.
+    // An invoice named by its number: the referenced documents, the cargo manifest, the freight
+    // bills and the storage remittances find it so.
     {"ZELTA_MAT.IX_NOTA_SAIDA_NUMERO",
      "CREATE INDEX ZELTA_MAT.IX_NOTA_SAIDA_NUMERO ON ZELTA_MAT.NOTA_SAIDA"
      " (NOTA_SAIDA, CODIGO_EMPRESA)"},
