@@ -173,6 +173,25 @@ std::int64_t Executa(data::TDatabase& db, const std::string& sql,
 
 }  // namespace
 
+TValoresPedido ValoresPedido(data::TDatabase& db, const rtl::Variant& pedido) {
+  auto numero = [](const rtl::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); };
+  TValoresPedido v;
+  v.pedido = numero(Escalar(
+      db,
+      "SELECT /*PRG#4492*/ VALOR_TOTAL VALOR_1 FROM ZELTA_MAT.NOTA_SAIDA"
+      " WHERE SEQUENCIAL_NOTA_SAIDA = (SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
+      "                                 WHERE SEQUENCIAL_PEDIDO = :PEDIDO)",
+      {{"PEDIDO", pedido}}));
+  v.titulos =
+      numero(Escalar(db,
+                     "SELECT /*PRG#4492*/ NVL(SUM(T.VALOR), 0) VALOR_1"
+                     "  FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELTA_FIN.TITULO_RECEBER T"
+                     " WHERE R.SEQUENCIAL_PEDIDO = :PEDIDO"
+                     "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
+                     {{"PEDIDO", pedido}}));
+  return v;
+}
+
 bool RamoFrigOuSoap(const std::string& ramo) {
   return ramo == "FRIG" || ramo == "SOAP";
 }

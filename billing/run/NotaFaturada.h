@@ -69,6 +69,13 @@ TEstadoNota RegrasLinhaNota(const TLinhaNota& l, const TEstadoNota& antes);
 // treat apart.
 bool RamoFrigOuSoap(const std::string& ramo);
 
+// An order's value, as its first invoice gives it, and the sum of the order's titles: before a
+// load's invoices are printed, one is checked against the other.
+struct TValoresPedido {
+  double pedido = 0, titulos = 0;
+};
+TValoresPedido ValoresPedido(data::TDatabase& db, const rtl::Variant& pedido);
+
 // An invoice the clerk marked, as the list showed it.
 struct TNotaMarcada {
   std::int64_t chave = 0;

@@ -300,17 +300,8 @@ void TF_Nota_Faturada_Lista::EstadoImpressao(bool nota, bool menuNota, bool dupl
 
 bool TF_Nota_Faturada_Lista::ConfereValores() {
   const rtl::Variant pedido = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_PEDIDO")->Value();
-  const double valorPedido = Numero(Escalar(
-      "SELECT /*PRG#4492*/ VALOR_TOTAL VALOR_1 FROM ZELTA_MAT.NOTA_SAIDA"
-      " WHERE SEQUENCIAL_NOTA_SAIDA = (SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
-      "                                 WHERE SEQUENCIAL_PEDIDO = :PEDIDO)",
-      {{"PEDIDO", pedido}}));
-  const double valorTitulos = Numero(Escalar(
-      "SELECT /*PRG#4492*/ NVL(SUM(T.VALOR), 0) VALOR_1"
-      "  FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELTA_FIN.TITULO_RECEBER T"
-      " WHERE R.SEQUENCIAL_PEDIDO = :PEDIDO"
-      "   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
-      {{"PEDIDO", pedido}}));
+  const TValoresPedido valores = ValoresPedido(Database1(), pedido);
+  const double valorPedido = valores.pedido, valorTitulos = valores.titulos;
   // To the cent: a sum of instalments carries binary noise a clerk never typed.
   if (std::llround(valorPedido * 100) == std::llround(valorTitulos * 100)) return true;
   const bool travar = !Q_Parametros->IsEmpty() &&

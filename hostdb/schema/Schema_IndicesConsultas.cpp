@@ -36,6 +36,13 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_MAT.IX_NOTA_SAIDA_NUMERO",
      "CREATE INDEX ZELTA_MAT.IX_NOTA_SAIDA_NUMERO ON ZELTA_MAT.NOTA_SAIDA"
      " (NOTA_SAIDA, CODIGO_EMPRESA)"},
+    // The titles of an order, through their links: summed against the invoice before a load's
+    // invoices are printed, and read when the order's titles are shown, renumbered or given
+    // instructions. With the invoice beside the order, the billed-invoice list counts an
+    // invoice's titles of its order from the index alone.
+    {"ZELTA_FIN.IX_RELAC_TITULO_RECEBER_PEDIDO",
+     "CREATE INDEX ZELTA_FIN.IX_RELAC_TITULO_RECEBER_PEDIDO ON"
+     " ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"},
     // A title read by its barcode at the receipt, among the local company's titles.
     {"ZELTA_FIN.IX_TITULO_RECEBER_BANCO_LOCAL",
      "CREATE INDEX ZELTA_FIN.IX_TITULO_RECEBER_BANCO_LOCAL ON ZELTA_FIN.TITULO_RECEBER"

@@ -143,13 +143,10 @@ constexpr SchemaObject kObjects[] = {
      "  BASE_CALCULO NUMBER(15,2),\n"
      "  ALIQUOTA NUMBER(7,2),\n"
      "  IMPOSTO_CREDITADO NUMBER(15,2))"},
-    // The export reads an invoice's taxation rows, titles and items by the invoice.
+    // The export reads an invoice's taxation rows and items by the invoice (its titles through
+    // the links' own index of the invoice).
     {"ZELTA_FIS.IX_TRIBUTACAO_SAIDA_NOTA",
      "CREATE INDEX ZELTA_FIS.IX_TRIBUTACAO_SAIDA_NOTA ON ZELTA_FIS.TRIBUTACAO_SAIDA"
-     " (SEQUENCIAL_NOTA_SAIDA)"},
-    {"ZELTA_FIN.IX_RELAC_TITULO_RECEBER_NOTA",
-     "CREATE INDEX ZELTA_FIN.IX_RELAC_TITULO_RECEBER_NOTA ON "
-     "ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
      " (SEQUENCIAL_NOTA_SAIDA)"},
     {"ZELTA_MAT.IX_TRIBUTACAO_ENTRADA_NOTA",
      "CREATE INDEX ZELTA_MAT.IX_TRIBUTACAO_ENTRADA_NOTA ON ZELTA_MAT.TRIBUTACAO_ENTRADA"

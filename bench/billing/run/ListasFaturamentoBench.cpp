@@ -1,7 +1,8 @@
 // The lists a billing clerk opens around one load or one day, on a company's history of one
 // and of two years: per year 250 days of 20 loads of 4 orders, each billed with an authorised
-// NF-e and half of the loads with an MDF-e (20,000 invoices a year, ten times the demo's). On
-// today a large load of 200 billed orders and a ready one of 200 orders of 5 items wait.
+// NF-e and its title, and half of the loads with an MDF-e (20,000 invoices a year, ten times the
+// demo's). On today a large load of 200 billed orders and a ready one of 200 orders of 5 items
+// wait.
 //
 // Goals, on the embedded engine: a list of one load or one day under 20 ms whatever the
 // history (two years no slower than one); the month's MDF-e tab (600 loads) under 150 ms and
@@ -9,8 +10,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "bench/BenchDatabase.h"
 #include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
@@ -158,6 +161,22 @@ class Historico {
         " ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
         " WHERE P.SEQUENCIAL_PEDIDO <= :F ORDER BY 1",
         {{"F", faturados}});
+    // Each invoice's title, its link naming the order and the invoice; those due before today
+    // are paid.
+    Sql("INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+        " CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, DATA_EMISSAO,"
+        " DATA_VENCIMENTO, VALOR, VALOR_RECEBIDO, DATA_BAIXA)"
+        " SELECT N.SEQUENCIAL_NOTA_SAIDA, 1, 1, N.NOTA_SAIDA || '-1', N.CODIGO_CLIENTE, 2,"
+        " N.DATA_EMISSAO, N.DATA_EMISSAO + 28, N.VALOR_TOTAL,"
+        " CASE WHEN N.DATA_EMISSAO + 28 < :HOJE THEN N.VALOR_TOTAL END,"
+        " CASE WHEN N.DATA_EMISSAO + 28 < :HOJE THEN N.DATA_EMISSAO + 28 END"
+        " FROM ZELTA_MAT.NOTA_SAIDA N ORDER BY 1",
+        {{"HOJE", rtl::DateOf(kHoje)}});
+    Sql("INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB,"
+        " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)"
+        " SELECT N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_PEDIDO,"
+        " N.SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA N ORDER BY 1",
+        {});
     Sql("INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO,"
         " FORMA_EMISSAO, TIPO_DOCUMENTO, SEQUENCIAL_NOTA, SEQUENCIAL_PEDIDO, ESPECIE, SERIE,"
         " NUMERO_DOCUMENTO, CHAVE_ACESSO, DATA_EMISSAO, VALOR_TOTAL, PESO_BRUTO,"
@@ -228,6 +247,32 @@ void BM_NotasFaturadas(benchmark::State& state) {
   lista->Free();
 }
 BENCHMARK(BM_NotasFaturadas)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// What printing the large load's invoices checks first, invoice by invoice (200): the order's
+// value against the sum of its titles. range(0): years of history.
+void BM_ConfereTitulosParaImprimir(benchmark::State& state) {
+  Historico& h = Dados(static_cast<int>(state.range(0)));
+  data::TQuery q(&h.db);
+  q.SetSQLText(
+      "SELECT SEQUENCIAL_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R"
+      " ORDER BY SEQUENCIAL_NOTA_SAIDA");
+  q.ParamByName("R")->SetAsInteger(h.grande);
+  q.Open();
+  std::vector<rtl::Variant> pedidos;
+  for (; !q.Eof(); q.Next()) pedidos.push_back(q.Fields()[0]->Value());
+  int conferem = 0;
+  for (auto _ : state) {
+    conferem = 0;
+    for (const rtl::Variant& p : pedidos) {
+      const TValoresPedido v = ValoresPedido(h.db, p);
+      if (std::llround(v.pedido * 100) == std::llround(v.titulos * 100)) ++conferem;
+    }
+  }
+  // Every order's titles add up to its invoice.
+  if (conferem != static_cast<int>(pedidos.size())) state.SkipWithError("valores divergentes");
+  state.counters["invoices"] = static_cast<double>(pedidos.size());
+}
+BENCHMARK(BM_ConfereTitulosParaImprimir)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The MDF-e tab with every situation ticked, for range(0) days back to today (the day: 22
 // loads, 12 of them with an MDF-e; the month: 600); range(1): years of history.
