@@ -613,18 +613,20 @@ bool ReadsColumns(const Level& lv) {
   return false;
 }
 
-bool HasPlaceholderOrQuery(const Level& lv) {
+bool HasCall(const Level& lv) {
   for (const Node& n : lv) {
     if (IsCallPlaceholder(n)) return true;
-    if (n.group && (StartsQuery(n.kids) || HasPlaceholderOrQuery(n.kids))) return true;
+    if (n.group && HasCall(n.kids)) return true;
     if (IsIdent(n, "ORA_CALL")) return true;
   }
   return false;
 }
 
 // Where a query level reads its rows: the FROM list, and the WHERE
-// conditions that hold no call nor subquery (a superset of the rows is enough
-// to know the arguments of a call).
+// conditions that hold no call (a superset of the rows is enough to know the
+// arguments of a call). A subquery among them stays: it is often what narrows
+// a list to the rows shown, and one that reads a query around fails the
+// gathering, which then joins that query.
 struct RowSource {
   std::string from;   // "" when the level reads no table
   std::string where;  // "" when no condition is kept
@@ -666,7 +668,7 @@ RowSource Source(const Level& q) {
     std::vector<Level> kept;
     if (FindIdent(cond, 0, {"OR"}) == cond.size())
       for (Level& p : SplitConditions(cond))
-        if (!p.empty() && !HasPlaceholderOrQuery(p)) kept.push_back(std::move(p));
+        if (!p.empty() && !HasCall(p)) kept.push_back(std::move(p));
     if (!kept.empty()) out.where = Text(JoinWith(kept, MakeIdent("AND")));
   }
   return out;

@@ -6,6 +6,8 @@
 
 #include <charconv>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/data/DBTables.h"
 #include "platform/data/OracleDialect.h"
@@ -606,6 +608,42 @@ TEST_F(DialectTest, StoredFunctionsTakeEachRowsValues) {
   db.Exec("UPDATE ZELTA_VEN.CLIENTE SET CIDADE = ZELTA_MAT.CNPJ(CODIGO) WHERE CODIGO = 2");
   EXPECT_EQ(db.Run("SELECT CIDADE FROM ZELTA_VEN.CLIENTE ORDER BY CODIGO"),
             "Goiânia;ZELTA_MAT.CNPJ|2;Anápolis");
+}
+
+// A stored function runs for the rows the query keeps, however they are chosen: on the server
+// its arguments are gathered from the rows first, and a subquery among the conditions must
+// narrow them as it narrows the rows, or each open would call it for the whole table.
+TEST_F(DialectTest, StoredFunctionsRunOnlyForTheRowsTheConditionsKeep) {
+  struct Caso {
+    const char* sql;
+    const char* linhas;
+    std::vector<std::string> chamadas;
+  };
+  const Caso casos[] = {
+      {"SELECT CODIGO, QUANTIDADE_NOTAS_ROMANEIO(CODIGO) FROM ZELTA_VEN.CLIENTE"
+       " WHERE CODIGO IN (SELECT CLIENTE FROM ZELTA_VEN.PEDIDO WHERE NUMERO = 12)",
+       "3|QUANTIDADE_NOTAS_ROMANEIO|3",
+       {"QUANTIDADE_NOTAS_ROMANEIO|3"}},
+      {"SELECT C.CODIGO, QUANTIDADE_NOTAS_ROMANEIO(C.CODIGO) FROM ZELTA_VEN.CLIENTE C"
+       " WHERE EXISTS (SELECT 1 FROM ZELTA_VEN.PEDIDO P WHERE P.CLIENTE = C.CODIGO"
+       " AND P.SITUACAO = 'C')",
+       "1|QUANTIDADE_NOTAS_ROMANEIO|1",
+       {"QUANTIDADE_NOTAS_ROMANEIO|1"}},
+      // The subquery reads the query around the call's own: the rows are the same.
+      {"SELECT P.NUMERO, (SELECT QUANTIDADE_NOTAS_ROMANEIO(C.CODIGO) FROM ZELTA_VEN.CLIENTE C"
+       " WHERE C.CODIGO = P.CLIENTE AND EXISTS (SELECT 1 FROM ZELTA_VEN.PEDIDO X"
+       " WHERE X.NUMERO = P.NUMERO AND X.SITUACAO = 'A')) FROM ZELTA_VEN.PEDIDO P"
+       " WHERE P.NUMERO IN (SELECT NUMERO FROM ZELTA_VEN.PEDIDO WHERE NUMERO >= 11)"
+       " ORDER BY 1",
+       "11|NULL;12|QUANTIDADE_NOTAS_ROMANEIO|3",
+       {"QUANTIDADE_NOTAS_ROMANEIO|3"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.sql);
+    db.calls.clear();
+    EXPECT_EQ(db.Run(c.sql), c.linhas);
+    EXPECT_EQ(db.calls, c.chamadas);
+  }
 }
 
 TEST_F(DialectTest, DmlWithAliasesAndBoundValues) {
