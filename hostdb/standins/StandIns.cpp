@@ -155,7 +155,7 @@ std::vector<SqlStandIn> AllSqlStandIns() {
   std::vector<SqlStandIn> all;
   for (auto part :
        {ReceivableSqlStandIns(), SlipSqlStandIns(), PayableSqlStandIns(), PrintoutSqlStandIns(),
-        BillingSqlStandIns(), OrderSqlStandIns(), ManifestSqlStandIns(),
+        BillingSqlStandIns(), OrderSqlStandIns(), ManifestSqlStandIns(), EdocSqlStandIns(),
         InboundItemSqlStandIns(), InboundOffsetSqlStandIns(), PurchaseOrderSqlStandIns(),
         // The inbound item's lots.
         InboundLotSqlStandIns()})

@@ -56,6 +56,7 @@ std::vector<SqlStandIn> PrintoutSqlStandIns();
 std::vector<SqlStandIn> BillingSqlStandIns();
 std::vector<SqlStandIn> OrderSqlStandIns();
 std::vector<SqlStandIn> ManifestSqlStandIns();
+std::vector<SqlStandIn> EdocSqlStandIns();
 // A receivable title's own row (T) for the functions that read it, the lists calling them on
 // every title: its key as a range of one value rather than an equality, so that the engine may
 // read the values from the index that holds them with the key (IX_TITULO_RECEBER_VALORES)

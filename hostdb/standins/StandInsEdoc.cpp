@@ -6,6 +6,8 @@
 //                                            text of a document's situation letter; with the
 //                                            kind 'NE', of an inbound note's
 //   ZELTA_NFE.DESCRICAO_FORMA_EMISSAO(forma) text of an emission form code
+//                                            (these two are queries, so that a list of
+//                                            documents reads its texts with its rows)
 //   ZELTA_PDV.DESCRICAO_SITUACAO(letra)      text of a coupon's situation letter
 //   ZELTA_FIS.PKG_CTE.DESCRICAO_SITUACAO(letra) text of a CT-e's situation letter
 //   ZELTA.EXTENSO(valor)                     an amount in Portuguese words
@@ -23,8 +25,10 @@
 //   ZELTA_PDV.SO_NUMERO(texto)               the digits of a text
 //   ZELTA_PDV.RETORNA_FORMA_PGTO_NFCE(cupom) 1 (on credit) when a receipt of the coupon is
 //                                            store credit (05) or a slip (15), else 0
+#include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "hostdb/standins/Sql.h"
 #include "hostdb/standins/StandInsNFe.h"
@@ -41,31 +45,52 @@ std::string Texto(const rtl::Variant& v) {
   return v.IsNull() ? std::string() : v.AsString();
 }
 
-const char* SituacaoDocumento(const std::string& letra) {
-  if (letra == "D") return "Em Digitação";
-  if (letra == "P") return "Em Processamento";
-  if (letra == "A") return "Autorizada";
-  if (letra == "C") return "Cancelada";
-  if (letra == "G") return "Denegada";
-  if (letra == "E") return "Encerrada";
-  if (letra == "X") return "Uso Indevido";
-  if (letra == "R") return "Registrada";
-  if (letra == "I") return "Inutilizada";
-  // Checked by the manager, not yet sent.
-  if (letra == "V") return "Validada";
+// A code and its text.
+struct Descricao {
+  const char* codigo;
+  const char* texto;
+};
+
+constexpr Descricao kSituacoesDocumento[] = {{"D", "Em Digitação"},
+                                             {"P", "Em Processamento"},
+                                             {"A", "Autorizada"},
+                                             {"C", "Cancelada"},
+                                             {"G", "Denegada"},
+                                             {"E", "Encerrada"},
+                                             {"X", "Uso Indevido"},
+                                             {"R", "Registrada"},
+                                             {"I", "Inutilizada"},
+                                             // Checked by the manager, not yet sent.
+                                             {"V", "Validada"}};
+
+constexpr Descricao kSituacoesNotaEntrada[] = {
+    {"A", "Aberta"},    {"D", "Divergências"}, {"V", "Advertências"}, {"O", "Ag. Análise"},
+    {"L", "Analisado"}, {"F", "Fechada"},      {"C", "Cancelada"},    {"R", "Denegada"}};
+
+constexpr Descricao kFormasEmissao[] = {{"1", "Normal"}, {"3", "SCAN"},   {"4", "EPEC"},
+                                        {"5", "FS-DA"},  {"6", "SVC-AN"}, {"7", "SVC-RS"},
+                                        {"8", "SVC-SP"}};
+
+template <std::size_t N>
+const char* TextoDe(const Descricao (&tabela)[N], const std::string& codigo) {
+  for (const Descricao& d : tabela)
+    if (codigo == d.codigo) return d.texto;
   return "";
 }
 
-const char* SituacaoNotaEntrada(const std::string& letra) {
-  if (letra == "A") return "Aberta";
-  if (letra == "D") return "Divergências";
-  if (letra == "V") return "Advertências";
-  if (letra == "O") return "Ag. Análise";
-  if (letra == "L") return "Analisado";
-  if (letra == "F") return "Fechada";
-  if (letra == "C") return "Cancelada";
-  if (letra == "R") return "Denegada";
-  return "";
+// The same table as a CASE on a bind, so that a list's rows get their texts where they are
+// read; quoted codes compare as text, the others as numbers. No code nor text holds a quote.
+template <std::size_t N>
+std::string CasoSql(const char* bind, const Descricao (&tabela)[N], bool texto) {
+  std::string sql = std::string("CASE ") + bind;
+  for (const Descricao& d : tabela)
+    sql += std::string(" WHEN ") + (texto ? "'" : "") + d.codigo + (texto ? "'" : "") + " THEN '" +
+           d.texto + "'";
+  return sql + " END";
+}
+
+const char* SituacaoDocumento(const std::string& letra) {
+  return TextoDe(kSituacoesDocumento, letra);
 }
 
 const char* SituacaoCupom(const std::string& letra) {
@@ -79,34 +104,28 @@ const char* SituacaoCupom(const std::string& letra) {
   return "";
 }
 
-const char* FormaEmissao(long long codigo) {
-  switch (codigo) {
-    case 1:
-      return "Normal";
-    case 3:
-      return "SCAN";
-    case 4:
-      return "EPEC";
-    case 5:
-      return "FS-DA";
-    case 6:
-      return "SVC-AN";
-    case 7:
-      return "SVC-RS";
-    case 8:
-      return "SVC-SP";
-    default:
-      return "";
-  }
-}
-
 rtl::Variant TextoOuNulo(const char* t) {
   return *t ? rtl::Variant(std::string(t)) : rtl::Variant();
 }
 
 }  // namespace
 
+std::vector<SqlStandIn> EdocSqlStandIns() {
+  return {{"ZELTA_NFE.DESCRICAO_SITUACAO",
+           {{"LETRA VARCHAR2", "TIPO VARCHAR2"},
+            1,
+            "VARCHAR2",
+            "SELECT CASE WHEN :TIPO = 'NE' THEN " + CasoSql(":LETRA", kSituacoesNotaEntrada, true) +
+                " ELSE " + CasoSql(":LETRA", kSituacoesDocumento, true) + " END FROM DUAL"}},
+          {"ZELTA_NFE.DESCRICAO_FORMA_EMISSAO",
+           {{"FORMA NUMBER"},
+            -1,
+            "VARCHAR2",
+            "SELECT " + CasoSql(":FORMA", kFormasEmissao, false) + " FROM DUAL"}}};
+}
+
 void RegisterEdocStandIns(data::TDatabase& db) {
+  RegisterSqlStandIns(db, EdocSqlStandIns());
   data::StoredCodeRegistry& reg = db.StoredCode();
   reg.Register("ZELTA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO", [](data::StoredCall& c) {
     const rtl::Variant forma = c.Arg(1);
@@ -137,14 +156,6 @@ void RegisterEdocStandIns(data::TDatabase& db) {
            {{"CHAVE", nova + DigitoChaveAcesso(nova)}, {"NOTA", c.Arg(0)}});
     }
     return rtl::Variant();
-  });
-  reg.Register("ZELTA_NFE.DESCRICAO_SITUACAO", [](data::StoredCall& c) {
-    const std::string letra = Texto(c.Arg(0));
-    if (c.Count() > 1 && Texto(c.Arg(1)) == "NE") return TextoOuNulo(SituacaoNotaEntrada(letra));
-    return TextoOuNulo(SituacaoDocumento(letra));
-  });
-  reg.Register("ZELTA_NFE.DESCRICAO_FORMA_EMISSAO", [](data::StoredCall& c) {
-    return TextoOuNulo(c.Arg(0).IsNull() ? "" : FormaEmissao(c.Arg(0).AsInteger()));
   });
   reg.Register("ZELTA_FIS.PKG_CTE.DESCRICAO_SITUACAO",
                [](data::StoredCall& c) { return TextoOuNulo(SituacaoDocumento(Texto(c.Arg(0)))); });

@@ -219,4 +219,26 @@ TEST(SituacaoDocumentoTest, EachLetterHasItsKindsText) {
   }
 }
 
+// An emission form's text, bound and read off a row: a code of no form, or none, has no text.
+TEST(FormaEmissaoTest, EachCodeHasItsText) {
+  testsupport::HostDatabase host;
+  data::TDatabase& db = host.Db();
+  const std::pair<rtl::Variant, const char*> casos[] = {
+      {rtl::Variant(1LL), "Normal"}, {rtl::Variant(4LL), "EPEC"},  {rtl::Variant(6LL), "SVC-AN"},
+      {rtl::Variant(8LL), "SVC-SP"}, {rtl::Variant(2LL), nullptr}, {rtl::Variant(), nullptr}};
+  for (const auto& [forma, texto] : casos) {
+    SCOPED_TRACE(forma.IsNull() ? "null" : forma.AsString());
+    for (const char* sql :
+         {"SELECT ZELTA_NFE.DESCRICAO_FORMA_EMISSAO(:FORMA) FROM DUAL",
+          "SELECT ZELTA_NFE.DESCRICAO_FORMA_EMISSAO(L.FORMA) FROM (SELECT CAST(:FORMA"
+          " AS NUMBER(1)) FORMA FROM DUAL) L"}) {
+      const rtl::Variant v = hostdb::Scalar(db, sql, {{"FORMA", forma}});
+      if (texto)
+        EXPECT_EQ(v.IsNull() ? "<null>" : v.AsString(), texto) << sql;
+      else
+        EXPECT_TRUE(v.IsNull()) << sql << ": " << v.AsString();
+    }
+  }
+}
+
 }  // namespace
