@@ -48,6 +48,9 @@ class Base {
         "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (1,"
         " '1', 'PICANHA')");
     db.Execute(
+        "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO) VALUES"
+        " (1, 'VENDA')");
+    db.Execute(
         "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) SELECT I, 'CLIENTE ' || I"
         " FROM BENCH_NUMERO WHERE I <= 2000");
     // Each month holds kPedidosMes orders, the last one being December, whose keys come first
