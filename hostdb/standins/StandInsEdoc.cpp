@@ -6,10 +6,10 @@
 //                                            text of a document's situation letter; with the
 //                                            kind 'NE', of an inbound note's
 //   ZELTA_NFE.DESCRICAO_FORMA_EMISSAO(forma) text of an emission form code
-//                                            (these two are queries, so that a list of
+//   ZELTA_FIS.PKG_CTE.DESCRICAO_SITUACAO(letra) text of a CT-e's situation letter
+//                                            (these three are queries, so that a list of
 //                                            documents reads its texts with its rows)
 //   ZELTA_PDV.DESCRICAO_SITUACAO(letra)      text of a coupon's situation letter
-//   ZELTA_FIS.PKG_CTE.DESCRICAO_SITUACAO(letra) text of a CT-e's situation letter
 //   ZELTA.EXTENSO(valor)                     an amount in Portuguese words
 //   ZELTA_FIS.PKG_CTE.CANCELAR_CTE(cte, data, tipo)
 //                                            undoes what the CT-e moved ('C' cancelled, 'G'
@@ -71,15 +71,9 @@ constexpr Descricao kFormasEmissao[] = {{"1", "Normal"}, {"3", "SCAN"},   {"4", 
                                         {"5", "FS-DA"},  {"6", "SVC-AN"}, {"7", "SVC-RS"},
                                         {"8", "SVC-SP"}};
 
-template <std::size_t N>
-const char* TextoDe(const Descricao (&tabela)[N], const std::string& codigo) {
-  for (const Descricao& d : tabela)
-    if (codigo == d.codigo) return d.texto;
-  return "";
-}
-
 // The same table as a CASE on a bind, so that a list's rows get their texts where they are
-// read; quoted codes compare as text, the others as numbers. No code nor text holds a quote.
+// read, from one table per kind of code; quoted codes compare as text, the others as numbers. No
+// code nor text holds a quote.
 template <std::size_t N>
 std::string CasoSql(const char* bind, const Descricao (&tabela)[N], bool texto) {
   std::string sql = std::string("CASE ") + bind;
@@ -87,10 +81,6 @@ std::string CasoSql(const char* bind, const Descricao (&tabela)[N], bool texto) 
     sql += std::string(" WHEN ") + (texto ? "'" : "") + d.codigo + (texto ? "'" : "") + " THEN '" +
            d.texto + "'";
   return sql + " END";
-}
-
-const char* SituacaoDocumento(const std::string& letra) {
-  return TextoDe(kSituacoesDocumento, letra);
 }
 
 const char* SituacaoCupom(const std::string& letra) {
@@ -117,6 +107,11 @@ std::vector<SqlStandIn> EdocSqlStandIns() {
             "VARCHAR2",
             "SELECT CASE WHEN :TIPO = 'NE' THEN " + CasoSql(":LETRA", kSituacoesNotaEntrada, true) +
                 " ELSE " + CasoSql(":LETRA", kSituacoesDocumento, true) + " END FROM DUAL"}},
+          {"ZELTA_FIS.PKG_CTE.DESCRICAO_SITUACAO",
+           {{"LETRA VARCHAR2"},
+            -1,
+            "VARCHAR2",
+            "SELECT " + CasoSql(":LETRA", kSituacoesDocumento, true) + " FROM DUAL"}},
           {"ZELTA_NFE.DESCRICAO_FORMA_EMISSAO",
            {{"FORMA NUMBER"},
             -1,
@@ -157,8 +152,6 @@ void RegisterEdocStandIns(data::TDatabase& db) {
     }
     return rtl::Variant();
   });
-  reg.Register("ZELTA_FIS.PKG_CTE.DESCRICAO_SITUACAO",
-               [](data::StoredCall& c) { return TextoOuNulo(SituacaoDocumento(Texto(c.Arg(0)))); });
   reg.Register("ZELTA.EXTENSO", [](data::StoredCall& c) {
     rtl::TExtenso e;
     e.Value = c.Arg(0).IsNull() ? 0 : c.Arg(0).AsFloat();
