@@ -4,11 +4,21 @@ namespace consultas {
 
 namespace {
 
+// A link R of the invoice NF: to the invoice itself (and to its order, if it has one), or to its
+// order without an invoice. A link naming neither (a counter sale's) belongs to no invoice: read
+// as both sides' order being none, it would join every invoice without an order.
+std::string VinculoDaNota(const std::string& r, const std::string& nf) {
+  return "   AND (" + r + ".SEQUENCIAL_NOTA_SAIDA = " + nf + ".SEQUENCIAL_NOTA_SAIDA\n" +
+         "        AND NVL(" + r + ".SEQUENCIAL_PEDIDO, 0) = NVL(" + nf +
+         ".SEQUENCIAL_PEDIDO, 0)\n" + "     OR " + r + ".SEQUENCIAL_NOTA_SAIDA IS NULL AND " + r +
+         ".SEQUENCIAL_PEDIDO = " + nf + ".SEQUENCIAL_PEDIDO)\n";
+}
+
 // The titles of an invoice: related to it, or to its order without an invoice.
-constexpr const char* kTituloDaNota =
-    "   AND R.SEQUENCIAL_TITULO_RECEBER = TIT.SEQUENCIAL_TITULO_RECEBER\n"
-    "   AND NVL(R.SEQUENCIAL_NOTA_SAIDA, NF.SEQUENCIAL_NOTA_SAIDA) = NF.SEQUENCIAL_NOTA_SAIDA\n"
-    "   AND NVL(R.SEQUENCIAL_PEDIDO, 0) = NVL(NF.SEQUENCIAL_PEDIDO, 0)\n";
+std::string TituloDaNota() {
+  return "   AND R.SEQUENCIAL_TITULO_RECEBER = TIT.SEQUENCIAL_TITULO_RECEBER\n" +
+         VinculoDaNota("R", "NF");
+}
 
 // The titles with their invoice, client and city; the caller adds its joins.
 constexpr const char* kTitulosComCliente =
@@ -26,21 +36,21 @@ constexpr const char* kTitulosComCliente =
 }  // namespace
 
 const std::string& ImpressaoDuplicata() {
-  static const std::string s =
-      std::string(kTitulosComCliente) + ", ZELTA.CONFIG_ZELTA C\n" +
-      " WHERE E.ID_ESPECIE_COBRANCA = TIT.ID_ESPECIE_COBRANCA\n" + kTituloDaNota +
-      "   AND CLI.CODIGO_CLIENTE = NF.CODIGO_CLIENTE\n"
-      "   AND CID.ID_CIDADE = CLI.CODIGO_CIDADE\n"
-      "   and e.tipo = 'CA'\n";
+  static const std::string s = std::string(kTitulosComCliente) + ", ZELTA.CONFIG_ZELTA C\n" +
+                               " WHERE E.ID_ESPECIE_COBRANCA = TIT.ID_ESPECIE_COBRANCA\n" +
+                               TituloDaNota() +
+                               "   AND CLI.CODIGO_CLIENTE = NF.CODIGO_CLIENTE\n"
+                               "   AND CID.ID_CIDADE = CLI.CODIGO_CIDADE\n"
+                               "   and e.tipo = 'CA'\n";
   return s;
 }
 
 const std::string& ImpressaoDuplicataMetodoC() {
-  static const std::string s =
-      std::string(kTitulosComCliente) + "\n WHERE E.ID_ESPECIE_COBRANCA(+) = TIT.ID_ESPECIE_COBRANCA\n" +
-      kTituloDaNota +
-      "   AND CLI.CODIGO_CLIENTE = TIT.CODIGO_CLIENTE\n"
-      "   AND CID.ID_CIDADE(+) = CLI.CODIGO_CIDADE\n";
+  static const std::string s = std::string(kTitulosComCliente) +
+                               "\n WHERE E.ID_ESPECIE_COBRANCA(+) = TIT.ID_ESPECIE_COBRANCA\n" +
+                               TituloDaNota() +
+                               "   AND CLI.CODIGO_CLIENTE = TIT.CODIGO_CLIENTE\n"
+                               "   AND CID.ID_CIDADE(+) = CLI.CODIGO_CIDADE\n";
   return s;
 }
 
@@ -59,7 +69,7 @@ const std::string& DuplicataZavarudi() {
           "       ZELTA_MAT.NOTA_SAIDA NF, ZELTA_FIN.CLIENTE CLI, ZELTA_FIN.CIDADE CID,\n"
           "       ZELTA_FIN.ESPECIE_COBRANCA E\n"
           " WHERE E.ID_ESPECIE_COBRANCA(+) = TIT.ID_ESPECIE_COBRANCA\n") +
-      kTituloDaNota +
+      TituloDaNota() +
       "   AND CLI.CODIGO_CLIENTE = NF.CODIGO_CLIENTE\n"
       "   AND CID.ID_CIDADE(+) = CLI.CODIGO_CIDADE\n";
   return s;
@@ -100,7 +110,7 @@ const std::string& ImpressaoDuplicataQuistal() {
           "  FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELTA_FIN.TITULO_RECEBER TIT,\n"
           "       ZELTA_MAT.NOTA_SAIDA NF, ZELTA_FIN.CLIENTE CLI\n"
           " WHERE CLI.CODIGO_CLIENTE = NF.CODIGO_CLIENTE\n") +
-      kTituloDaNota +
+      TituloDaNota() +
       "   AND NF.sequencial_nota_saida in ( SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1)\n"
       " ORDER BY NF.NOTA_SAIDA, TIT.NUMERO_TITULO";
   return s;
@@ -123,7 +133,7 @@ const std::string& DuplicataSalvenor() {
           "       ZELTA_MAT.NOTA_SAIDA NF, ZELTA_FIN.CLIENTE CLI, ZELTA_FIN.CIDADE CID,\n"
           "       ZELTA_FIN.ESPECIE_COBRANCA E, ZELTA.CONFIG_ZELTA C\n"
           " WHERE E.ID_ESPECIE_COBRANCA = TIT.ID_ESPECIE_COBRANCA\n") +
-      kTituloDaNota +
+      TituloDaNota() +
       "   AND CLI.CODIGO_CLIENTE = NF.CODIGO_CLIENTE\n"
       "   AND CID.ID_CIDADE = CLI.CODIGO_CIDADE\n"
       "   AND E.TIPO = 'CA'\n"
@@ -139,9 +149,9 @@ const std::string& NotasSemTitulo() {
       "  FROM ZELTA_MAT.NOTA_SAIDA NF\n"
       " WHERE NF.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
       "   AND NOT EXISTS (SELECT 1 FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RE\n"
-      "        WHERE NVL(RE.SEQUENCIAL_NOTA_SAIDA, NF.SEQUENCIAL_NOTA_SAIDA) = "
-      "NF.SEQUENCIAL_NOTA_SAIDA \n"
-      "          AND NVL(RE.SEQUENCIAL_PEDIDO, 0) = NVL(NF.SEQUENCIAL_PEDIDO, 0))\n"
+      "        WHERE 1 = 1\n" +
+      VinculoDaNota("RE", "NF") +
+      "        )\n"
       " ORDER BY NF.NOTA_SAIDA";
   return s;
 }
@@ -180,10 +190,8 @@ const std::string& DuplicataLurvane() {
       // The titles of the invoices the trade-bill action filed under key 1.
       "   AND EXISTS (SELECT 1 FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R,\n"
       "                             ZELTA_MAT.NOTA_SAIDA NF\n"
-      "                WHERE R.SEQUENCIAL_TITULO_RECEBER = TITULO.SEQUENCIAL_TITULO_RECEBER\n"
-      "                  AND NVL(R.SEQUENCIAL_NOTA_SAIDA, NF.SEQUENCIAL_NOTA_SAIDA) =\n"
-      "                      NF.SEQUENCIAL_NOTA_SAIDA\n"
-      "                  AND NVL(R.SEQUENCIAL_PEDIDO, 0) = NVL(NF.SEQUENCIAL_PEDIDO, 0)\n"
+      "                WHERE R.SEQUENCIAL_TITULO_RECEBER = TITULO.SEQUENCIAL_TITULO_RECEBER\n" +
+      VinculoDaNota("R", "NF") +
       "                  AND NF.SEQUENCIAL_NOTA_SAIDA IN\n"
       "                      (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1))\n"
       " order by titulo.sequencial_titulo_receber";

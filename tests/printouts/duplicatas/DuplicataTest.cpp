@@ -432,6 +432,62 @@ TEST_F(DuplicataTexto, ALurvaneBillShownInThePreviewIsNotMarked) {
   EXPECT_EQ(Situacoes(nota.Sequencial), "GG");
 }
 
+// An invoice issued without an order, beside a counter sale's title whose link names neither
+// invoice nor order: that title is no bill of the invoice, and an invoice of no title of its own
+// is still told as such.
+TEST_F(DuplicataTexto, ACounterSaleTitleIsNoBillOfAnInvoiceWithoutOrder) {
+  auto nota = Nota();
+  auto semTitulos = Nota(1300, 0);
+  for (auto n : {nota.Sequencial, semTitulos.Sequencial}) {
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = NULL"
+                 " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                 {{"S", n}});
+    hostdb::Exec(banco.Db(),
+                 "UPDATE ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER SET SEQUENCIAL_PEDIDO = NULL"
+                 " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+                 {{"S", n}});
+  }
+  hostdb::Exec(banco.Db(), "INSERT INTO ZELTA_FIN.VENDA_PDV (ID_VENDA_PDV) VALUES (9301)");
+  hostdb::Exec(banco.Db(),
+               "INSERT INTO ZELTA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+               " NUMERO_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_EMISSAO, DATA_VENCIMENTO,"
+               " DATA_VENCIMENTO_ORIGINAL, CODIGO_CLIENTE, SITUACAO_DUPLICATA)"
+               " SELECT 97301, CODIGO_EMPRESA, 'PDV-1', 1, 77, :E, :E, :E, CODIGO_CLIENTE, 'G'"
+               " FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+               {{"E", rtl::TDateTime(45292)}, {"S", nota.Sequencial}});
+  hostdb::Exec(banco.Db(),
+               "INSERT INTO ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER"
+               " (ID_RELACIONAMENTO_TITULO_RECEB, SEQUENCIAL_TITULO_RECEBER, ID_VENDA_PDV)"
+               " VALUES (97301, 97301, 9301)");
+  auto balcao = [&] {
+    return Texto(banco.Db(),
+                 "SELECT SITUACAO_DUPLICATA FROM ZELTA_FIN.TITULO_RECEBER"
+                 " WHERE SEQUENCIAL_TITULO_RECEBER = 97301");
+  };
+
+  Imprime(ImprimeDuplicataVarnel, {nota.Sequencial});
+  std::string varnel = Enviado();
+  EXPECT_EQ(std::count(varnel.begin(), varnel.end(), '\n'), 73);  // the invoice's two bills
+  EXPECT_EQ(varnel.find("PDV-1"), std::string::npos);
+  EXPECT_EQ(Situacoes(nota.Sequencial), "II");
+  EXPECT_EQ(balcao(), "G");
+
+  hostdb::Exec(banco.Db(), "UPDATE ZELTA_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G'");
+  testsupport::ScriptedDialogs dialogos;
+  dialogos.AnswerText("");
+  Imprime(ImprimeDuplicataLurvane, {nota.Sequencial}, false);
+  EXPECT_EQ(Paginas().size(), 2u);
+  EXPECT_EQ(Situacoes(nota.Sequencial), "II");
+  EXPECT_EQ(balcao(), "G");
+
+  impressora.mensagens.clear();
+  Imprime(ImprimeDuplicataSalvenor, {nota.Sequencial, semTitulos.Sequencial});
+  EXPECT_EQ(
+      impressora.mensagens,
+      std::vector<std::string>{"Nota(s) sem títulos a receber, sem duplicata impressa: 001300."});
+}
+
 TEST_F(DuplicataTest, WithoutTitlesHalvornFallsBackToOneBillPerInstalmentAndMarksNothing) {
   auto nota = Nota(1777, 0);
   hostdb::Exec(banco.Db(),
