@@ -284,16 +284,18 @@ const char* const kSqlPesquisaRomaneio =
   "   AND (:ID_JANELA_ENTREGA = 0 OR NVL(C.ID_JANELA_ENTREGA, 0) = :ID_JANELA_ENTREGA)\n"
 
 // Platform orders stay out, and orders held at the tax registry, which no list offers;
-// exchange categories ('T') only where the company takes them.
-#define CATEGORIA_DO_SETOR                                                  \
-  "   AND NVL(P.PEDIDO_PLATAFORMA, 0) <> 1\n"                               \
-  "   AND NVL(P.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')\n"                \
-  "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n" \
-  "   AND CP.OPERACAO IS NOT NULL\n"                                        \
-  "   AND (NVL(PA.PEDIDO_TROCA_ROMANEIO, 0) = 1 OR CP.OPERACAO <> 'T')\n"   \
-  "   AND PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"                           \
-  "   AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"                      \
-  "   AND NVL(I.ROTULO, ' ') <> 'CANCELADO'\n"                              \
+// exchange categories ('T') only where the company takes them. The open orders' items are found
+// as a range of one key, which a server cannot hash: it reads them by index, where an equality
+// let it hash the items of the whole history.
+#define CATEGORIA_DO_SETOR                                                           \
+  "   AND NVL(P.PEDIDO_PLATAFORMA, 0) <> 1\n"                                        \
+  "   AND NVL(P.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')\n"                         \
+  "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"          \
+  "   AND CP.OPERACAO IS NOT NULL\n"                                                 \
+  "   AND (NVL(PA.PEDIDO_TROCA_ROMANEIO, 0) = 1 OR CP.OPERACAO <> 'T')\n"            \
+  "   AND PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"                                    \
+  "   AND I.SEQUENCIAL_PEDIDO BETWEEN P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_PEDIDO\n" \
+  "   AND NVL(I.ROTULO, ' ') <> 'CANCELADO'\n"                                       \
   "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
 
 #define TABELAS_DO_SETOR                                                             \
