@@ -52,6 +52,12 @@ class Base {
     db.Execute(
         "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO)"
         " VALUES (1, 'COBRANCA', 'CO')");
+    db.Execute(
+        "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO) VALUES"
+        " (1, 'VENDA')");
+    db.Execute(
+        "INSERT INTO ZELTA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO) VALUES"
+        " (1, 'CENTRO')");
     // The first kPedidos orders are today's, free; the others are on loads of earlier days.
     data::TQuery q(&db);
     q.SetSQLText(
@@ -63,6 +69,15 @@ class Base {
         " CASE WHEN I <= :N THEN NULL ELSE 100000 + TRUNC(I / 20) END,"
         " CASE WHEN I <= :N THEN 0 ELSE MOD(I, 20) + 1 END"
         " FROM BENCH_NUMERO WHERE I <= :TOTAL");
+    q.ParamByName("N")->SetAsInteger(kPedidos);
+    q.ParamByName("HOJE")->SetAsDateTime(kHoje);
+    q.ParamByName("TOTAL")->SetAsInteger(total);
+    q.ExecSQL();
+    // The earlier days' loads those orders are on, twenty orders each.
+    q.SetSQLText(
+        "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO)"
+        " SELECT 100000 + I, 1, :HOJE - 1 - MOD(I, 60), 'A' FROM BENCH_NUMERO"
+        " WHERE I BETWEEN TRUNC((:N + 1) / 20) AND TRUNC(:TOTAL / 20)");
     q.ParamByName("N")->SetAsInteger(kPedidos);
     q.ParamByName("HOJE")->SetAsDateTime(kHoje);
     q.ParamByName("TOTAL")->SetAsInteger(total);
