@@ -7,17 +7,15 @@ namespace {
 // A link R of the invoice NF: to the invoice itself (and to its order, if it has one), or to its
 // order without an invoice. A link naming neither (a counter sale's) belongs to no invoice: read
 // as both sides' order being none, it would join every invoice without an order.
-std::string VinculoDaNota(const std::string& r, const std::string& nf) {
-  return "   AND (" + r + ".SEQUENCIAL_NOTA_SAIDA = " + nf + ".SEQUENCIAL_NOTA_SAIDA\n" +
-         "        AND NVL(" + r + ".SEQUENCIAL_PEDIDO, 0) = NVL(" + nf +
-         ".SEQUENCIAL_PEDIDO, 0)\n" + "     OR " + r + ".SEQUENCIAL_NOTA_SAIDA IS NULL AND " + r +
-         ".SEQUENCIAL_PEDIDO = " + nf + ".SEQUENCIAL_PEDIDO)\n";
-}
+constexpr const char* kVinculoDaNota =
+    "   AND (R.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA\n"
+    "        AND NVL(R.SEQUENCIAL_PEDIDO, 0) = NVL(NF.SEQUENCIAL_PEDIDO, 0)\n"
+    "     OR R.SEQUENCIAL_NOTA_SAIDA IS NULL AND R.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO)\n";
 
 // The titles of an invoice: related to it, or to its order without an invoice.
 std::string TituloDaNota() {
-  return "   AND R.SEQUENCIAL_TITULO_RECEBER = TIT.SEQUENCIAL_TITULO_RECEBER\n" +
-         VinculoDaNota("R", "NF");
+  return std::string("   AND R.SEQUENCIAL_TITULO_RECEBER = TIT.SEQUENCIAL_TITULO_RECEBER\n") +
+         kVinculoDaNota;
 }
 
 // The titles with their invoice, client and city; the caller adds its joins.
@@ -148,9 +146,9 @@ const std::string& NotasSemTitulo() {
       "SELECT NF.NOTA_SAIDA, NF.SEQUENCIAL_NOTA_SAIDA\n"
       "  FROM ZELTA_MAT.NOTA_SAIDA NF\n"
       " WHERE NF.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0)\n"
-      "   AND NOT EXISTS (SELECT 1 FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RE\n"
+      "   AND NOT EXISTS (SELECT 1 FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
       "        WHERE 1 = 1\n" +
-      VinculoDaNota("RE", "NF") +
+      std::string(kVinculoDaNota) +
       "        )\n"
       " ORDER BY NF.NOTA_SAIDA";
   return s;
@@ -191,7 +189,7 @@ const std::string& DuplicataLurvane() {
       "   AND EXISTS (SELECT 1 FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R,\n"
       "                             ZELTA_MAT.NOTA_SAIDA NF\n"
       "                WHERE R.SEQUENCIAL_TITULO_RECEBER = TITULO.SEQUENCIAL_TITULO_RECEBER\n" +
-      VinculoDaNota("R", "NF") +
+      std::string(kVinculoDaNota) +
       "                  AND NF.SEQUENCIAL_NOTA_SAIDA IN\n"
       "                      (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1))\n"
       " order by titulo.sequencial_titulo_receber";
