@@ -34,8 +34,16 @@ void PreparaListaMDFe(data::TQuery& q) {
       "  JOIN ZELTA_VEN.TRANSPORTADORA T\n"
       "    ON T.SEQUENCIAL_TRANSPORTADORA = ROM.SEQUENCIAL_TRANSPORTADORA\n"
       "  JOIN " +
+      // The period's orders lie from its first load on: bounded so, a server reads them by the
+      // load's index instead of hashing every order of the history against the period's loads.
+      // That load is the least key of the period's loads read by date (+ 0): a server would
+      // otherwise walk the loads' keys from the oldest until one falls in the period.
       SqlResumoRomaneios(
-          "           AND (:CODIGO_EMPRESA = 0 OR P.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n") +
+          "           AND (:CODIGO_EMPRESA = 0 OR P.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+          "           AND P.SEQUENCIAL_ROMANEIO >= (SELECT MIN(RP.SEQUENCIAL_ROMANEIO + 0)\n"
+          "                                           FROM ZELTA_VEN.ROMANEIO RP\n"
+          "                                          WHERE RP.DATA BETWEEN :DATA_INICIAL\n"
+          "                                                            AND :DATA_FINAL)\n") +
       " RES ON RES.SEQUENCIAL_RESUMO = ROM.SEQUENCIAL_ROMANEIO\n"
       "  LEFT JOIN ZELTA_FIS.V_MDFE MDFE ON MDFE.ID_MDFE = ROM.ID_MDFE\n"
       " WHERE ROM.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
