@@ -108,12 +108,14 @@ const char* const kSqlRomaneios =
     "       NVL(PC.PEDIDOS, 0) CONSULTA_SEFAZ,\n"
     "       NVL(PC.SEM_FATURAR, 0) POSSUI_PEDIDO_SEM_FATURAR,\n"
     "       SUBSTR(R.OBSERVACOES, 1, 100) OBS_CARGA,\n"
-    // The master manifest by its key, for the rows shown: joined, a server hashes every
+    // The master manifest by its key, for the rows that name one: joined, a server hashes every
     // manifest of the history to find the few masters of the period.
-    "       (SELECT NVL(M.PLACA_VEICULO, ' ') || ' - ' || NVL(FM.NOME, ' ')\n"
-    "          FROM ZELTA_VEN.ROMANEIO M\n"
-    "          LEFT JOIN ZELTA_RH.FUNCIONARIO FM ON FM.CODIGO_FUNCIONARIO = M.CODIGO_MOTORISTA\n"
-    "         WHERE M.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO_MESTRE)\n"
+    "       CASE WHEN R.SEQUENCIAL_ROMANEIO_MESTRE IS NOT NULL\n"
+    "            THEN (SELECT NVL(M.PLACA_VEICULO, ' ') || ' - ' || NVL(FM.NOME, ' ')\n"
+    "                    FROM ZELTA_VEN.ROMANEIO M\n"
+    "                    LEFT JOIN ZELTA_RH.FUNCIONARIO FM\n"
+    "                      ON FM.CODIGO_FUNCIONARIO = M.CODIGO_MOTORISTA\n"
+    "                   WHERE M.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO_MESTRE) END\n"
     "         DESCRICAO_ROMANEIO_MESTRE,\n"
     "       DECODE(R.EXPORTACAO, 0, 'N', 'S') DESCRICAO_EXPORTACAO,\n"
     "       T.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA,\n"
