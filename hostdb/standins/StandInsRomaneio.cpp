@@ -65,45 +65,6 @@ namespace hostdb {
 
 namespace {
 
-std::string Texto(data::TQuery& q, const char* campo) {
-  data::TField* f = q.FieldByName(campo);
-  return f->IsNull() ? std::string() : f->AsString();
-}
-
-// "Rua X, 12 - Bairro - Cidade/UF - CEP 95900000", leaving out what is empty.
-std::string Endereco(data::TQuery& q) {
-  std::string rua = Texto(q, "ENDERECO");
-  if (std::string numero = Texto(q, "NUMERO"); !numero.empty())
-    rua += (rua.empty() ? "" : ", ") + numero;
-  std::string cidade = Texto(q, "CIDADE");
-  if (std::string uf = Texto(q, "UF"); !uf.empty()) cidade += (cidade.empty() ? "" : "/") + uf;
-  std::string cep = Texto(q, "CEP");
-  std::string texto;
-  for (const std::string& parte :
-       {rua, Texto(q, "BAIRRO"), cidade, cep.empty() ? std::string() : "CEP " + cep})
-    if (!parte.empty()) texto += (texto.empty() ? "" : " - ") + parte;
-  return texto;
-}
-
-rtl::Variant LocalEntrega(data::StoredCall& c) {
-  data::TDatabase& db = c.Database();
-  data::TQuery q(&db);
-  if (c.Count() > 1 && !c.Arg(1).IsNull()) {
-    q.SetSQLText(
-        "SELECT ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP FROM ZELTA_FIN.LOCAL_ENTREGA"
-        " WHERE SEQUENCIAL_LOCAL_ENTREGA = :LOCAL");
-    q.ParamByName("LOCAL")->SetValue(c.Arg(1));
-  } else {
-    q.SetSQLText(
-        "SELECT ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP FROM ZELTA_FIN.CLIENTE"
-        " WHERE CODIGO_CLIENTE = :CLIENTE");
-    q.ParamByName("CLIENTE")->SetValue(c.Arg(0));
-  }
-  q.Open();
-  if (q.IsEmpty()) return {};
-  return rtl::Variant(Endereco(q));
-}
-
 // Moves the order one place (-1 earlier, +1 later) in the manifest's loading order.
 void MoveOrdem(data::StoredCall& c, int passo) {
   data::TDatabase& db = c.Database();
@@ -232,6 +193,19 @@ void AtribuiRomaneioSetor(data::StoredCall& c) {
 
 }  // namespace
 
+// One address part: the street with its number, the city with its state.
+#define PARTE_ENDERECO(A, SEPARADOR, B)                                      \
+  A " || CASE WHEN " A " IS NOT NULL AND " B " IS NOT NULL THEN '" SEPARADOR \
+    "' END"                                                                  \
+    " || " B
+
+// The address columns of a delivery place (L) or a client (C).
+#define ENDERECO_DE(T)                                                                            \
+  "SELECT " PARTE_ENDERECO(                                                                       \
+      T ".ENDERECO", ", ",                                                                        \
+      T ".NUMERO") " RUA, " T ".BAIRRO, " PARTE_ENDERECO(T ".CIDADE", "/", T ".UF") " CIDADE, " T \
+                                                                                    ".CEP"
+
 std::vector<SqlStandIn> ManifestSqlStandIns() {
   return {{"ZELTA_VEN.VALOR_PEDIDO_FATURAR",
            {{"PEDIDO NUMBER"},
@@ -240,7 +214,37 @@ std::vector<SqlStandIn> ManifestSqlStandIns() {
             "SELECT SUM(ROUND(NVL(I.QUANTIDADE_FATURAR, 0) * I.VALOR_UNITARIO"
             " * (1 - NVL(I.DESCONTO, 0) / 100), 2))"
             " FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO"
-            " AND NVL(I.ROTULO, ' ') <> 'CANCELADO'"}}};
+            " AND NVL(I.ROTULO, ' ') <> 'CANCELADO'"}},
+          {"ZELTA_VEN.CALCULA_PESO_ITENS_PEDIDO",
+           {{"PEDIDO NUMBER"},
+            -1,
+            "NUMBER",
+            "SELECT SUM(CASE WHEN NVL(I.EXPEDIDO, 0) = 1 AND NVL(I.QUANTIDADE_PESO_BRUTO, 0) > 0"
+            "                THEN I.QUANTIDADE_PESO_BRUTO"
+            "                WHEN NVL(I.EXPEDIDO, 0) = 1 AND NVL(I.QUANTIDADE_PESO, 0) > 0"
+            "                THEN I.QUANTIDADE_PESO"
+            "                WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN I.QUANTIDADE"
+            "                ELSE I.QUANTIDADE * NVL(P.PESO_BRUTO, NVL(P.PESO_LIQUIDO, 0)) END)"
+            "  FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO P"
+            " WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO"
+            "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+            "   AND NVL(I.ROTULO, ' ') <> 'CANCELADO'"}},
+          // "Rua X, 12 - Bairro - Cidade/UF - CEP 95900000", leaving out what is empty: of the
+          // delivery place when one is given (none when it is not found), else the client's.
+          {"ZELTA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA",
+           {{"CLIENTE NUMBER", "LOCAL NUMBER"},
+            1,
+            "VARCHAR2",
+            "SELECT SUBSTR(CASE WHEN E.RUA IS NOT NULL THEN ' - ' || E.RUA END"
+            "           || CASE WHEN E.BAIRRO IS NOT NULL THEN ' - ' || E.BAIRRO END"
+            "           || CASE WHEN E.CIDADE IS NOT NULL THEN ' - ' || E.CIDADE END"
+            "           || CASE WHEN E.CEP IS NOT NULL THEN ' - CEP ' || E.CEP END, 4)"
+            "  FROM (" ENDERECO_DE(
+                "L") "          FROM ZELTA_FIN.LOCAL_ENTREGA L"
+                     "         WHERE L.SEQUENCIAL_LOCAL_ENTREGA = :LOCAL"
+                     "        UNION ALL " ENDERECO_DE(
+                         "C") "          FROM ZELTA_FIN.CLIENTE C"
+                              "         WHERE C.CODIGO_CLIENTE = :CLIENTE AND :LOCAL IS NULL) E"}}};
 }
 
 void RegisterManifestStandIns(data::TDatabase& db) {
@@ -263,22 +267,6 @@ void RegisterManifestStandIns(data::TDatabase& db) {
                   "SELECT DESCRICAO_EQUIPAMENTO FROM ZELTA_FRO.V_DESCRICAO_EQUIPAMENTO"
                   " WHERE CODIGO_EQUIPAMENTO = :V",
                   {{"V", c.Arg(0)}});
-  });
-  reg.Register("ZELTA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA", LocalEntrega);
-  reg.Register("ZELTA_VEN.CALCULA_PESO_ITENS_PEDIDO", [](data::StoredCall& c) {
-    if (c.Count() < 1 || c.Arg(0).IsNull()) return rtl::Variant();
-    return Scalar(
-        c.Database(),
-        "SELECT SUM(CASE WHEN NVL(I.EXPEDIDO, 0) = 1 AND NVL(I.QUANTIDADE_PESO_BRUTO, 0) > 0"
-        "                THEN I.QUANTIDADE_PESO_BRUTO"
-        "                WHEN NVL(I.EXPEDIDO, 0) = 1 AND NVL(I.QUANTIDADE_PESO, 0) > 0"
-        "                THEN I.QUANTIDADE_PESO"
-        "                WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN I.QUANTIDADE"
-        "                ELSE I.QUANTIDADE * NVL(P.PESO_BRUTO, NVL(P.PESO_LIQUIDO, 0)) END)"
-        "  FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO P"
-        " WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-        "   AND NVL(I.ROTULO, ' ') <> 'CANCELADO'",
-        {{"PEDIDO", c.Arg(0)}});
   });
   reg.Register("ZELTA_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO", [](data::StoredCall& c) {
     MoveOrdem(c, -1);

@@ -78,15 +78,38 @@ TEST_F(ManifestStandInsTest, VehicleAndDeliveryTexts) {
       "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ENDERECO, NUMERO, BAIRRO,"
       " CIDADE, UF, CEP) VALUES (7, 'Mercado Sul', 'Rua Bento', '40', 'Centro', 'Lajeado', 'RS',"
       " '95900000')");
+  Exec("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (8, 'Sem Endereco')");
   Exec(
       "INSERT INTO ZELTA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, ENDERECO,"
       " CIDADE, UF) VALUES (70, 7, 'Av. Sete', 'Estrela', 'RS')");
-  auto local = [&](rtl::Variant l) {
-    return Scalar("SELECT ZELTA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA(7, :L) FROM DUAL",
-                  {{"L", l}});
+  Exec(
+      "INSERT INTO ZELTA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, NUMERO,"
+      " BAIRRO, UF) VALUES (71, 7, '12', 'Vila Nova', 'RS')");
+  struct Caso {
+    int cliente;
+    rtl::Variant local;
+    const char* texto;  // nullptr: no text
   };
-  EXPECT_EQ(local(rtl::Variant()).AsString(), "Rua Bento, 40 - Centro - Lajeado/RS - CEP 95900000");
-  EXPECT_EQ(local(70).AsString(), "Av. Sete - Estrela/RS");
+  const Caso casos[] = {
+      {7, {}, "Rua Bento, 40 - Centro - Lajeado/RS - CEP 95900000"},
+      {7, 70, "Av. Sete - Estrela/RS"},
+      {7, 71, "12 - Vila Nova - RS"},
+      {7, 99, nullptr},  // a place not found is not the client's address
+      {8, {}, nullptr},
+      {9, {}, nullptr},
+  };
+  for (const Caso& c : casos) {
+    rtl::Variant texto =
+        Scalar("SELECT ZELTA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA(:C, :L) FROM DUAL",
+               {{"C", c.cliente}, {"L", c.local}});
+    SCOPED_TRACE(std::to_string(c.cliente) + "/" + (c.local.IsNull() ? "-" : c.local.AsString()));
+    if (c.texto)
+      EXPECT_EQ(texto.AsString(), c.texto);
+    else
+      EXPECT_TRUE(texto.IsNull()) << texto.AsString();
+  }
+  EXPECT_EQ(Scalar("SELECT ZELTA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA(7) FROM DUAL").AsString(),
+            "Rua Bento, 40 - Centro - Lajeado/RS - CEP 95900000");
 }
 
 TEST_F(ManifestStandInsTest, OrderWeightBySoldUnitAndShippedWeights) {
