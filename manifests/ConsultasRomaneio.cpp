@@ -372,8 +372,10 @@ const char* const kSqlSetoresEntrega =
 const char* const kSqlPedidosDisponiveis =
     "SELECT X.*\n"
     "  FROM (\n"
-    "SELECT 0 SELECIONADO, P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.DATA_EMISSAO, P.DATA_ENTREGA,\n"
-    "       P.DATA_EMBARQUE, P.CODIGO_CLIENTE, C.NOME_FANTAZIA, C.RAZAO_SOCIAL,\n"
+    // ROWNUM keeps the view whole: merged into the test around it, each order's value was
+    // worked out there again, twice, and a server took the orders passing it for a few.
+    "SELECT ROWNUM * 0 SELECIONADO, P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.DATA_EMISSAO,\n"
+    "       P.DATA_ENTREGA, P.DATA_EMBARQUE, P.CODIGO_CLIENTE, C.NOME_FANTAZIA, C.RAZAO_SOCIAL,\n"
     "       P.CODIGO_REPRESENTANTE, P.ID_ESPECIE_COBRANCA, P.SEQUENCIAL_LOCAL_ENTREGA,\n"
     "       " VALOR_PEDIDO
     " VALOR_TOTAL,\n"
