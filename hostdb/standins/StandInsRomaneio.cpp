@@ -191,60 +191,60 @@ void AtribuiRomaneioSetor(data::StoredCall& c) {
          {{"P", p}, {"R", c.Arg(3)}});
 }
 
+// One address part: the street with its number, the city with its state.
+std::string ParteEndereco(const std::string& a, const char* separador, const std::string& b) {
+  return a + " || CASE WHEN " + a + " IS NOT NULL AND " + b + " IS NOT NULL THEN '" + separador +
+         "' END || " + b;
+}
+
+// The address columns of a delivery place or a client (alias t).
+std::string EnderecoDe(const std::string& t) {
+  return "SELECT " + ParteEndereco(t + ".ENDERECO", ", ", t + ".NUMERO") + " RUA, " + t +
+         ".BAIRRO, " + ParteEndereco(t + ".CIDADE", "/", t + ".UF") + " CIDADE, " + t + ".CEP";
+}
+
 }  // namespace
 
-// One address part: the street with its number, the city with its state.
-#define PARTE_ENDERECO(A, SEPARADOR, B)                                      \
-  A " || CASE WHEN " A " IS NOT NULL AND " B " IS NOT NULL THEN '" SEPARADOR \
-    "' END"                                                                  \
-    " || " B
-
-// The address columns of a delivery place (L) or a client (C).
-#define ENDERECO_DE(T)                                                                            \
-  "SELECT " PARTE_ENDERECO(                                                                       \
-      T ".ENDERECO", ", ",                                                                        \
-      T ".NUMERO") " RUA, " T ".BAIRRO, " PARTE_ENDERECO(T ".CIDADE", "/", T ".UF") " CIDADE, " T \
-                                                                                    ".CEP"
-
 std::vector<SqlStandIn> ManifestSqlStandIns() {
-  return {{"ZELTA_VEN.VALOR_PEDIDO_FATURAR",
-           {{"PEDIDO NUMBER"},
-            -1,
-            "NUMBER",
-            "SELECT SUM(ROUND(NVL(I.QUANTIDADE_FATURAR, 0) * I.VALOR_UNITARIO"
-            " * (1 - NVL(I.DESCONTO, 0) / 100), 2))"
-            " FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO"
-            " AND NVL(I.ROTULO, ' ') <> 'CANCELADO'"}},
-          {"ZELTA_VEN.CALCULA_PESO_ITENS_PEDIDO",
-           {{"PEDIDO NUMBER"},
-            -1,
-            "NUMBER",
-            "SELECT SUM(CASE WHEN NVL(I.EXPEDIDO, 0) = 1 AND NVL(I.QUANTIDADE_PESO_BRUTO, 0) > 0"
-            "                THEN I.QUANTIDADE_PESO_BRUTO"
-            "                WHEN NVL(I.EXPEDIDO, 0) = 1 AND NVL(I.QUANTIDADE_PESO, 0) > 0"
-            "                THEN I.QUANTIDADE_PESO"
-            "                WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN I.QUANTIDADE"
-            "                ELSE I.QUANTIDADE * NVL(P.PESO_BRUTO, NVL(P.PESO_LIQUIDO, 0)) END)"
-            "  FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO P"
-            " WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO"
-            "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-            "   AND NVL(I.ROTULO, ' ') <> 'CANCELADO'"}},
-          // "Rua X, 12 - Bairro - Cidade/UF - CEP 95900000", leaving out what is empty: of the
-          // delivery place when one is given (none when it is not found), else the client's.
-          {"ZELTA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA",
-           {{"CLIENTE NUMBER", "LOCAL NUMBER"},
-            1,
-            "VARCHAR2",
-            "SELECT SUBSTR(CASE WHEN E.RUA IS NOT NULL THEN ' - ' || E.RUA END"
-            "           || CASE WHEN E.BAIRRO IS NOT NULL THEN ' - ' || E.BAIRRO END"
-            "           || CASE WHEN E.CIDADE IS NOT NULL THEN ' - ' || E.CIDADE END"
-            "           || CASE WHEN E.CEP IS NOT NULL THEN ' - CEP ' || E.CEP END, 4)"
-            "  FROM (" ENDERECO_DE(
-                "L") "          FROM ZELTA_FIN.LOCAL_ENTREGA L"
-                     "         WHERE L.SEQUENCIAL_LOCAL_ENTREGA = :LOCAL"
-                     "        UNION ALL " ENDERECO_DE(
-                         "C") "          FROM ZELTA_FIN.CLIENTE C"
-                              "         WHERE C.CODIGO_CLIENTE = :CLIENTE AND :LOCAL IS NULL) E"}}};
+  return {
+      {"ZELTA_VEN.VALOR_PEDIDO_FATURAR",
+       {{"PEDIDO NUMBER"},
+        -1,
+        "NUMBER",
+        "SELECT SUM(ROUND(NVL(I.QUANTIDADE_FATURAR, 0) * I.VALOR_UNITARIO"
+        " * (1 - NVL(I.DESCONTO, 0) / 100), 2))"
+        " FROM ZELTA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO"
+        " AND NVL(I.ROTULO, ' ') <> 'CANCELADO'"}},
+      {"ZELTA_VEN.CALCULA_PESO_ITENS_PEDIDO",
+       {{"PEDIDO NUMBER"},
+        -1,
+        "NUMBER",
+        "SELECT SUM(CASE WHEN NVL(I.EXPEDIDO, 0) = 1 AND NVL(I.QUANTIDADE_PESO_BRUTO, 0) > 0"
+        "                THEN I.QUANTIDADE_PESO_BRUTO"
+        "                WHEN NVL(I.EXPEDIDO, 0) = 1 AND NVL(I.QUANTIDADE_PESO, 0) > 0"
+        "                THEN I.QUANTIDADE_PESO"
+        "                WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN I.QUANTIDADE"
+        "                ELSE I.QUANTIDADE * NVL(P.PESO_BRUTO, NVL(P.PESO_LIQUIDO, 0)) END)"
+        "  FROM ZELTA_VEN.ITEM_PEDIDO I, ZELTA_VEN.PRODUTO P"
+        " WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO"
+        "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+        "   AND NVL(I.ROTULO, ' ') <> 'CANCELADO'"}},
+      // "Rua X, 12 - Bairro - Cidade/UF - CEP 95900000", leaving out what is empty: of the
+      // delivery place when one is given (none when it is not found), else the client's.
+      {"ZELTA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA",
+       {{"CLIENTE NUMBER", "LOCAL NUMBER"},
+        1,
+        "VARCHAR2",
+        "SELECT SUBSTR(CASE WHEN E.RUA IS NOT NULL THEN ' - ' || E.RUA END"
+        "           || CASE WHEN E.BAIRRO IS NOT NULL THEN ' - ' || E.BAIRRO END"
+        "           || CASE WHEN E.CIDADE IS NOT NULL THEN ' - ' || E.CIDADE END"
+        "           || CASE WHEN E.CEP IS NOT NULL THEN ' - CEP ' || E.CEP END, 4)"
+        "  FROM (" +
+            EnderecoDe("L") +
+            " FROM ZELTA_FIN.LOCAL_ENTREGA L WHERE L.SEQUENCIAL_LOCAL_ENTREGA = :LOCAL"
+            " UNION ALL " +
+            EnderecoDe("C") +
+            " FROM ZELTA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = :CLIENTE AND :LOCAL IS NULL) E"}}};
 }
 
 void RegisterManifestStandIns(data::TDatabase& db) {
