@@ -70,9 +70,7 @@ const char* const kColunasPedido =
     "       RV.SEQUENCIAL_SETOR_VENDA, SV.DESCRICAO SETOR_VENDA,\n"
     "       P.SEQUENCIAL_CATEGORIA_PEDIDO, C.ID_SETOR_ENTREGA, SE.CODIGO_SETOR_ENTREGA,\n"
     "       SE.DESCRICAO DESCRICAO_SETOR_ENTREGA, SE.DESCRICAO SETOR_ENTREGA,\n"
-    "       (SELECT MIN(SC.ORDEM) FROM ZELTA_VEN.SETOR_ENTREGA_CIDADE SC\n"
-    "         WHERE SC.ID_SETOR_ENTREGA = C.ID_SETOR_ENTREGA AND SC.ID_CIDADE = C.CODIGO_CIDADE)"
-    " ORDEM,\n"
+    "       SC.ORDEM,\n"
     "       P.DATA_CHEGADA, NVL(P.PREFERENCIA_FATURAMENTO, P.DATA_ENTREGA) "
     "PREFERENCIA_FATURAMENTO,\n"
     "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN 0 ELSE 1 END LOCAL_ENTREGA,\n"
@@ -119,6 +117,11 @@ const char* const kColunasPedido =
     " P.SEQUENCIAL_LOCAL_ENTREGA\n"
     "        AND LE.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
     "  LEFT JOIN ZELTA_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = C.ID_SETOR_ENTREGA\n"
+    // The city's place in its sector, joined by key instead of read again for each order.
+    "  LEFT JOIN (SELECT SC.ID_SETOR_ENTREGA, SC.ID_CIDADE, MIN(SC.ORDEM) ORDEM\n"
+    "               FROM ZELTA_VEN.SETOR_ENTREGA_CIDADE SC GROUP BY SC.ID_SETOR_ENTREGA, "
+    "SC.ID_CIDADE) SC\n"
+    "    ON SC.ID_SETOR_ENTREGA = C.ID_SETOR_ENTREGA AND SC.ID_CIDADE = C.CODIGO_CIDADE\n"
     "  LEFT JOIN ZELTA_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA ="
     " P.SEQUENCIAL_REGIAO_VENDA\n"
     "  LEFT JOIN ZELTA_FIN.SETOR_VENDA SV ON SV.SEQUENCIAL_SETOR_VENDA = "
@@ -227,11 +230,12 @@ std::string SemPendentes(const std::string& texto) {
 
 const std::string kDisponivel =
     Monta(std::string("   AND P.SITUACAO = 'A'\n"
-                      "   AND ((P.SEQUENCIAL_ROMANEIO IS NULL AND ") +
-              kTemItens +
-              ")\n"
-              "        OR (P.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO_ANTECIPADO AND " +
-              kTemItens + ")\n        OR (P.SEQUENCIAL_ROMANEIO IS NULL AND " + kMetodoD + "))\n",
+                      "   AND (P.SEQUENCIAL_ROMANEIO IS NULL"
+                      " OR P.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO_ANTECIPADO)\n"
+                      // The items' pass below reads exactly these orders: one it found has items.
+                      "   AND (IT.SEQUENCIAL_PEDIDO IS NOT NULL\n"
+                      "        OR (P.SEQUENCIAL_ROMANEIO IS NULL AND ") +
+              kMetodoD + "))\n",
           "", "",
           "P2.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P2.SITUACAO = 'A'\n"
           "   AND (P2.SEQUENCIAL_ROMANEIO IS NULL"

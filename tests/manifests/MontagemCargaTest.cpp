@@ -46,6 +46,12 @@ class MontagemCargaTest : public RomaneioTest {
     for (int i = 0; i < itens; ++i) Item(p.chave, {});
     return p.chave;
   }
+  void MetodoD() {
+    if (Scalar("SELECT COUNT(*) FROM ZELTA.CONFIG_ZELTA").AsInteger() == 0)
+      Exec("INSERT INTO ZELTA.CONFIG_ZELTA (CALCULO_FATURAMENTO) VALUES ('METODO_D')");
+    else
+      Exec("UPDATE ZELTA.CONFIG_ZELTA SET CALCULO_FATURAMENTO = 'METODO_D'");
+  }
   void ClienteEm(int codigo, int cidade, int setor = 0) {
     Cliente(codigo, "Cliente " + std::to_string(codigo), setor);
     Exec("UPDATE ZELTA_FIN.CLIENTE SET CODIGO_CIDADE = :C WHERE CODIGO_CLIENTE = :K",
@@ -113,13 +119,27 @@ TEST_F(MontagemCargaTest, ListsShowTheOrdersTheirRulesAllow) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET PEDIDO_TROCA_ROMANEIO = 1 WHERE CODIGO_EMPRESA = 1");
   EXPECT_EQ(Lista(kSqlPedidoDisponivel), (V{"1", "3"}));
   // Billing by method D lists open orders without items too.
-  if (Scalar("SELECT COUNT(*) FROM ZELTA.CONFIG_ZELTA").AsInteger() == 0)
-    Exec("INSERT INTO ZELTA.CONFIG_ZELTA (CALCULO_FATURAMENTO) VALUES ('METODO_D')");
-  else
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET CALCULO_FATURAMENTO = 'METODO_D'");
+  MetodoD();
   EXPECT_EQ(Lista(kSqlPedidoDisponivel), (V{"1", "3", "7"}));
   // Another manifest's view: order 8 is assembled elsewhere for manifest 20.
   EXPECT_EQ(Lista(kSqlPedidoMontado, 20), (V{"8"}));
+}
+
+TEST_F(MontagemCargaTest, OrderOnItsOwnAdvanceManifestIsAvailableWithItems) {
+  ClienteEm(1, 1);
+  PedidoCom({.chave = 1, .cliente = 1, .romaneio = 20});
+  Pedido({.chave = 2, .cliente = 1, .romaneio = 20});     // no items
+  PedidoCom({.chave = 3, .cliente = 1, .romaneio = 20});  // billed in advance on another
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO_ANTECIPADO = 20"
+      " WHERE SEQUENCIAL_PEDIDO IN (1, 2)");
+  Exec(
+      "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO_ANTECIPADO = 10 WHERE SEQUENCIAL_PEDIDO = "
+      "3");
+  EXPECT_EQ(Lista(kSqlPedidoDisponivel), (V{"1"}));
+  // Method D takes an order without items only when it is on no manifest.
+  MetodoD();
+  EXPECT_EQ(Lista(kSqlPedidoDisponivel), (V{"1"}));
 }
 
 TEST_F(MontagemCargaTest, RowRulesComputeValueWeightAndVolumes) {
