@@ -184,9 +184,11 @@ CREATE OR REPLACE FUNCTION zelta_ora.txt(double precision) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.numtext(CAST($1 AS numeric)) $$;
 CREATE OR REPLACE FUNCTION zelta_ora.txt(bytea) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT upper(encode($1, 'hex')) $$;
--- A date as the modules show one: dd/mm/yyyy, with the time when it has one.
+-- A date as the modules show one: dd/mm/yyyy, with the time when it has one. Stable, as to_char
+-- is: a function declared immutable over a stable one is never written into the statement that
+-- calls it, and runs as a query of its own for each row.
 CREATE OR REPLACE FUNCTION zelta_ora.txt(timestamp) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN $1 = date_trunc('day', $1) THEN to_char($1, 'DD/MM/YYYY')
               ELSE to_char($1, 'DD/MM/YYYY HH24:MI:SS') END
 $$;
@@ -209,12 +211,13 @@ BEGIN
   END IF;
 END $$;
 
+-- Stable, as array_to_string is (see txt above).
 CREATE OR REPLACE FUNCTION zelta_ora.cat(VARIADIC text[]) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT NULLIF(CAST(array_to_string($1, '') AS zelta_ora.texto_sql), '')
 $$;
 CREATE OR REPLACE FUNCTION zelta_ora.pl_cat(VARIADIC text[]) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT NULLIF(CAST(array_to_string($1, '') AS zelta_ora.texto_bloco), '')
 $$;
 -- LISTAGG's list, as long as a text may be.
@@ -231,10 +234,10 @@ BEGIN
   FOR op IN SELECT * FROM (VALUES ('=', 'eq'), ('<>', 'ne'), ('<', 'lt'), ('>', 'gt'),
                                   ('<=', 'le'), ('>=', 'ge')) v(sym, name) LOOP
     EXECUTE format('CREATE OR REPLACE FUNCTION zelta_ora.%s_text_date(text, timestamp) '
-                   'RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS '
+                   'RETURNS boolean LANGUAGE sql STABLE PARALLEL SAFE AS '
                    '$f$ SELECT $1 %s zelta_ora.txt($2) $f$', op.name, op.sym);
     EXECUTE format('CREATE OR REPLACE FUNCTION zelta_ora.%s_date_text(timestamp, text) '
-                   'RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS '
+                   'RETURNS boolean LANGUAGE sql STABLE PARALLEL SAFE AS '
                    '$f$ SELECT zelta_ora.txt($1) %s $2 $f$', op.name, op.sym);
     IF NOT EXISTS (SELECT 1 FROM pg_operator o JOIN pg_namespace n ON n.oid = o.oprnamespace
                    WHERE n.nspname = 'zelta_dates' AND o.oprname = op.sym
@@ -876,7 +879,7 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT $1 $$;
 CREATE OR REPLACE FUNCTION zelta_ora.to_char(numeric) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.numtext($1) $$;
 CREATE OR REPLACE FUNCTION zelta_ora.to_char(timestamp) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT zelta_ora.txt($1) $$;
+LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT zelta_ora.txt($1) $$;
 -- Models of digits only (no names, no FM, no quoted text) read the same to the server's own
 -- to_char, which writes them without a step of the routine above for each element. It reads
 -- each element in capitals or in small letters, not mixed ('Mi' is no minute to it).

@@ -5,6 +5,7 @@
 #include <libpq-fe.h>
 
 #include <chrono>
+#include <regex>
 #include <set>
 #include <sys/wait.h>
 #include <thread>
@@ -222,6 +223,31 @@ TEST_F(ServerTest, MergeUpdatesWhatMatchesAndInsertsTheRest) {
   EXPECT_EQ(Scalar(db, "SELECT VALOR FROM ZELTA.CONTADOR WHERE ID = 1"), 5);
   EXPECT_EQ(Scalar(db, "SELECT VALOR FROM ZELTA.CONTADOR WHERE ID = 2"), 200);
   EXPECT_EQ(Scalar(db, "SELECT VALOR FROM ZELTA.CONTADOR WHERE ID = 3"), 7);
+}
+
+// The text routines a statement calls for each row are written into it by the server: one it
+// cannot write in runs as a query of its own for every row, ten times slower.
+TEST_F(ServerTest, TextRoutinesAreWrittenIntoTheStatementsThatCallThem) {
+  PGconn* c = static_cast<PGconn*>(db.Connection().NativeHandle());
+  const char* casos[] = {
+      "zelta_ora.cat(zelta_ora.txt(v.t), zelta_ora.txt(v.n), zelta_ora.txt(v.d))",
+      "zelta_ora.pl_cat(zelta_ora.txt(v.t), zelta_ora.txt(v.d))",
+      "zelta_ora.to_char(v.d)",
+      "v.t >= v.d",
+      "v.d = v.t",
+  };
+  const std::regex chamada(R"(zelta_ora\.\w+\()");
+  for (const char* expressao : casos) {
+    PGresult* r = PQexec(c, (std::string("EXPLAIN (VERBOSE, COSTS OFF) SELECT ") + expressao +
+                             " FROM (SELECT 'a'::text t, 1.5::numeric n, LOCALTIMESTAMP(0) d"
+                             " OFFSET 0) v")
+                                .c_str());
+    ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << expressao << ": " << PQerrorMessage(c);
+    std::string plano;
+    for (int i = 0; i < PQntuples(r); ++i) plano += std::string(PQgetvalue(r, i, 0)) + "\n";
+    PQclear(r);
+    EXPECT_FALSE(std::regex_search(plano, chamada)) << expressao << "\n" << plano;
+  }
 }
 
 // One bind in the select list (where the server reads it as text) and beside
