@@ -131,11 +131,8 @@ TEST_F(MontagemCargaTest, OrderOnItsOwnAdvanceManifestIsAvailableWithItems) {
   Pedido({.chave = 2, .cliente = 1, .romaneio = 20});     // no items
   PedidoCom({.chave = 3, .cliente = 1, .romaneio = 20});  // billed in advance on another
   Exec(
-      "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO_ANTECIPADO = 20"
-      " WHERE SEQUENCIAL_PEDIDO IN (1, 2)");
-  Exec(
-      "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO_ANTECIPADO = 10 WHERE SEQUENCIAL_PEDIDO = "
-      "3");
+      "UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO_ANTECIPADO ="
+      " CASE SEQUENCIAL_PEDIDO WHEN 3 THEN 10 ELSE 20 END");
   EXPECT_EQ(Lista(kSqlPedidoDisponivel), (V{"1"}));
   // Method D takes an order without items only when it is on no manifest.
   MetodoD();

@@ -242,10 +242,11 @@ TEST_F(ServerTest, TextRoutinesAreWrittenIntoTheStatementsThatCallThem) {
                              " FROM (SELECT 'a'::text t, 1.5::numeric n, LOCALTIMESTAMP(0) d"
                              " OFFSET 0) v")
                                 .c_str());
-    ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << expressao << ": " << PQerrorMessage(c);
+    const bool leu = PQresultStatus(r) == PGRES_TUPLES_OK;
     std::string plano;
-    for (int i = 0; i < PQntuples(r); ++i) plano += std::string(PQgetvalue(r, i, 0)) + "\n";
+    for (int i = 0; leu && i < PQntuples(r); ++i) plano += std::string(PQgetvalue(r, i, 0)) + "\n";
     PQclear(r);
+    ASSERT_TRUE(leu) << expressao << ": " << PQerrorMessage(c);
     EXPECT_FALSE(std::regex_search(plano, chamada)) << expressao << "\n" << plano;
   }
 }
