@@ -478,7 +478,9 @@ class PgStatement : public IStatement {
  public:
   PgStatement(std::shared_ptr<PgCore> core, std::string sql)
       : core_(std::move(core)), sql_(std::move(sql)) {
-    utility_ = IsUtility(FirstWord(sql_));
+    const std::string first = FirstWord(sql_);
+    utility_ = IsUtility(first);
+    query_ = first == "SELECT" || first == "WITH";
     if (utility_) {
       text_ = sql_;
       return;
@@ -824,6 +826,10 @@ class PgStatement : public IStatement {
     core_->Check(r, sql_);
     int np = PQnparams(r);
     for (int i = 0; i < np; ++i) p.params.push_back(PQparamtype(r, i));
+    // A period holds a day's rows or a year's: the one plan the server keeps after a few short
+    // periods can take minutes over a long one. A query that takes a date is planned for its
+    // values on every run.
+    if (query_ && std::any_of(p.params.begin(), p.params.end(), IsDateType)) p.planForValues = true;
     p.columns = PQnfields(r);
     for (int i = 0; i < p.columns; ++i) {
       p.names.push_back(PQfname(r, i));
@@ -1013,6 +1019,7 @@ class PgStatement : public IStatement {
   std::string sql_;   // as given
   std::string text_;  // with $n
   bool utility_ = false;
+  bool query_ = false;
   std::vector<std::string> names_;
   std::vector<rtl::Variant> values_;
   std::vector<Slot> slots_;

@@ -5,6 +5,7 @@
 #include <libpq-fe.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <regex>
 #include <set>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include "platform/data/DBTables.h"
 #include "platform/data/PgDriver.h"
 #include "platform/data/Session.h"
+#include "platform/rtl/DateTime.h"
 #include "tests/support/TestDatabase.h"
 
 using namespace data;
@@ -248,6 +250,62 @@ TEST_F(ServerTest, TextRoutinesAreWrittenIntoTheStatementsThatCallThem) {
     PQclear(r);
     ASSERT_TRUE(leu) << expressao << ": " << PQerrorMessage(c);
     EXPECT_FALSE(std::regex_search(plano, chamada)) << expressao << "\n" << plano;
+  }
+}
+
+// A list over a period keeps being planned for its dates: after a few short periods the
+// server's one plan for any period would read a year as it reads a day, for minutes. A lookup
+// by key keeps the one plan.
+TEST_F(ServerTest, AQueryOverAPeriodIsPlannedForItsDatesOnEveryRun) {
+  db.Execute("CREATE TABLE ZELTA.MOVIMENTO (ID NUMBER(10) PRIMARY KEY, DIA DATE)");
+  db.Execute("CREATE INDEX ZELTA.IX_MOVIMENTO_DIA ON ZELTA.MOVIMENTO (DIA)");
+  {
+    TQuery inclui(&db);
+    inclui.SetSQLText("INSERT INTO ZELTA.MOVIMENTO (ID, DIA) VALUES (:ID, :DIA)");
+    for (int i = 1; i <= 300; ++i) {
+      inclui.ParamByName("ID")->SetAsInteger(i);
+      inclui.ParamByName("DIA")->SetAsDateTime(rtl::EncodeDate(2026, 1, 1) + i % 90);
+      inclui.ExecSQL();
+    }
+  }
+  struct Caso {
+    const char* sql;
+    const char* marca;  // how the server holds the statement
+    bool umPlano;
+  };
+  const Caso casos[] = {
+      {"SELECT COUNT(*) FROM ZELTA.MOVIMENTO WHERE DIA >= :INICIO AND DIA < :FIM", "%dia >=%",
+       false},
+      {"SELECT COUNT(*) FROM ZELTA.MOVIMENTO WHERE ID = :ID", "%id =%", true},
+  };
+  PGconn* c = static_cast<PGconn*>(db.Connection().NativeHandle());
+  for (const Caso& caso : casos) {
+    TQuery q(&db);
+    q.SetSQLText(caso.sql);
+    for (int dia = 0; dia < 8; ++dia) {
+      q.Close();
+      if (caso.umPlano) {
+        q.ParamByName("ID")->SetAsInteger(dia + 1);
+      } else {
+        q.ParamByName("INICIO")->SetAsDateTime(rtl::EncodeDate(2026, 1, 2) + dia);
+        q.ParamByName("FIM")->SetAsDateTime(rtl::EncodeDate(2026, 1, 3) + dia);
+      }
+      q.Open();
+      EXPECT_EQ(q.Fields()[0]->AsInteger(), caso.umPlano ? 1 : 4) << caso.sql;
+    }
+    const char* valores[1] = {caso.marca};
+    PGresult* r = PQexecParams(c,
+                               "SELECT COALESCE(SUM(generic_plans), 0) FROM pg_prepared_statements"
+                               " WHERE statement ILIKE '%movimento%' AND statement ILIKE $1",
+                               1, nullptr, valores, nullptr, nullptr, 0);
+    const bool leu = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
+    const long long compartilhados = leu ? std::atoll(PQgetvalue(r, 0, 0)) : -1;
+    PQclear(r);
+    ASSERT_TRUE(leu) << PQerrorMessage(c);
+    if (caso.umPlano)
+      EXPECT_GT(compartilhados, 0) << caso.sql;
+    else
+      EXPECT_EQ(compartilhados, 0) << caso.sql;
   }
 }
 
