@@ -295,13 +295,17 @@ TEST_F(ServerTest, AQueryOverAPeriodIsPlannedForItsDatesOnEveryRun) {
     }
     const char* valores[1] = {caso.marca};
     PGresult* r = PQexecParams(c,
-                               "SELECT COALESCE(SUM(generic_plans), 0) FROM pg_prepared_statements"
+                               "SELECT COUNT(*), COALESCE(SUM(generic_plans), 0)"
+                               " FROM pg_prepared_statements"
                                " WHERE statement ILIKE '%movimento%' AND statement ILIKE $1",
                                1, nullptr, valores, nullptr, nullptr, 0);
     const bool leu = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
-    const long long compartilhados = leu ? std::atoll(PQgetvalue(r, 0, 0)) : -1;
+    // A mark that no longer finds the statement would make the first case pass on nothing.
+    const long long achados = leu ? std::atoll(PQgetvalue(r, 0, 0)) : -1;
+    const long long compartilhados = leu ? std::atoll(PQgetvalue(r, 0, 1)) : -1;
     PQclear(r);
     ASSERT_TRUE(leu) << PQerrorMessage(c);
+    ASSERT_GT(achados, 0) << caso.marca;
     if (caso.umPlano)
       EXPECT_GT(compartilhados, 0) << caso.sql;
     else
