@@ -198,9 +198,11 @@ constexpr SchemaObject kObjects[] = {
      "CREATE TABLE ZELTA_MAT.FORNECEDOR (\n"
      "  CODIGO_FORNECEDOR NUMBER(10) PRIMARY KEY,\n"
      "  RAZAO_SOCIAL VARCHAR2(100))"},
-    // The invoices of a manifest and of an order.
+    // The invoices of a manifest and of an order. A manifest's carry their situation and order
+    // too: the manifest list looks for its first invoice, printed or not, in the index alone.
     {"ZELTA_MAT.IX_NOTA_SAIDA_ROMANEIO",
-     "CREATE INDEX ZELTA_MAT.IX_NOTA_SAIDA_ROMANEIO ON ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_ROMANEIO)"},
+     "CREATE INDEX ZELTA_MAT.IX_NOTA_SAIDA_ROMANEIO ON ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_ROMANEIO,"
+     " SITUACAO, SEQUENCIAL_PEDIDO)"},
     {"ZELTA_MAT.IX_NOTA_SAIDA_PEDIDO",
      "CREATE INDEX ZELTA_MAT.IX_NOTA_SAIDA_PEDIDO ON ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_PEDIDO)"},
     // NF-e whose text layout was already built (their titles keep their numbers).

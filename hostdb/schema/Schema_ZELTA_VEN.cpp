@@ -800,12 +800,14 @@ constexpr SchemaObject kObjects[] = {
     {"ZELTA_VEN.IX_CONTROLE_ENTREGAS_PEDIDO",
      "CREATE INDEX ZELTA_VEN.IX_CONTROLE_ENTREGAS_PEDIDO ON ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS"
      " (SEQUENCIAL_PEDIDO)"},
+    // A manifest's delivery controls, in either role, with their situation and order: the manifest
+    // list asks for a completed one whose order was billed, from the index alone.
     {"ZELTA_VEN.IX_CONTROLE_ENTREGAS_ROMANEIO",
      "CREATE INDEX ZELTA_VEN.IX_CONTROLE_ENTREGAS_ROMANEIO ON ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS"
-     " (SEQUENCIAL_ROMANEIO)"},
+     " (SEQUENCIAL_ROMANEIO, SITUACAO, SEQUENCIAL_PEDIDO)"},
     {"ZELTA_VEN.IX_CONTROLE_ENTREGAS_REENTREGA",
      "CREATE INDEX ZELTA_VEN.IX_CONTROLE_ENTREGAS_REENTREGA ON ZELTA_VEN.CONTROLE_PEDIDO_ENTREGAS"
-     " (SEQUENCIAL_ROMANEIO_REENTREGA)"},
+     " (SEQUENCIAL_ROMANEIO_REENTREGA, SITUACAO, SEQUENCIAL_PEDIDO)"},
     // Trip monitoring: the service's address and login, the anomaly code of a cancellation,
     // the monitoring kind and the load's temperature range.
     {"ZELTA_VEN.PARAMETROS.WEB_SERVICE_HOST",
