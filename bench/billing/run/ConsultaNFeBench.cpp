@@ -22,8 +22,9 @@ constexpr int kNotas = 50000;
 const rtl::TDateTime kHoje = rtl::EncodeDateTime(2026, 3, 31, 18, 0, 0);
 const rtl::TDateTime kInicio = rtl::EncodeDateTime(2026, 3, 1, 0, 0, 0);
 
-// The month's invoices, and with `meses` of 2 as many again in the month before: the
-// consultation reads the month asked for, so its cost should not follow the history.
+// The month's invoices and, with `meses` above one, as many again in each of the `meses` - 1
+// months before it (of 28 days): the consultation reads the month asked for, so its cost should
+// not follow the history, of a month or of a year.
 struct Banco {
   explicit Banco(int meses) {
     benchdb::AbreHost(db, kHoje);
@@ -40,7 +41,7 @@ struct Banco {
                  "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL)"
                  " SELECT I, 'Açougue São João ' || I || ' Ltda' FROM BENCH_NUMERO WHERE I <= 50");
     // Invoice n: cancelled when n ends in 7, denied when in 8, authorised otherwise; the month's
-    // are the first kNotas, the month before's the rest.
+    // are the first kNotas, each month before's the next kNotas.
     hostdb::Exec(db,
                  "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, FORMA_EMISSAO,"
                  " CHAVE_ACESSO) SELECT I, CASE MOD(I, 10) WHEN 7 THEN 'C' WHEN 8 THEN 'G'"
@@ -55,7 +56,8 @@ struct Banco {
                  " SELECT I, 1, I, CASE MOD(I, 10) WHEN 7 THEN 'C' WHEN 8 THEN 'R' ELSE 'I' END,"
                  " I, 1 + MOD(I, 50), 2, 1 + FLOOR(I / 20), 'NF', '1',"
                  " CASE WHEN I <= :N THEN CAST(:INICIO AS DATE) + MOD(I, 30)"
-                 " ELSE CAST(:INICIO AS DATE) - 28 + MOD(I, 28) END + 0.4, 100 + MOD(I, 997), 'A'"
+                 " ELSE CAST(:INICIO AS DATE) - 28 * (TRUNC((I - :N - 1) / :N) + 1)"
+                 " + MOD(I, 28) END + 0.4, 100 + MOD(I, 997), 'A'"
                  " FROM BENCH_NUMERO WHERE I <= :T ORDER BY I",
                  {{"N", kNotas}, {"INICIO", kInicio}, {"T", total}});
     db.Commit();
@@ -94,7 +96,7 @@ void BM_ConsultaNFe(benchmark::State& state) {
   state.counters["invoices"] = linhas;
   dono->Free();
 }
-BENCHMARK(BM_ConsultaNFe)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConsultaNFe)->Arg(1)->Arg(2)->Arg(12)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
