@@ -1393,6 +1393,10 @@ std::shared_ptr<PgCore> OpenCore(const std::string& uri, ServerHooks hooks) {
       // more than running it, and the planner's estimate of a correlated
       // subquery easily crosses the compile threshold.
       "SET jit = off; "
+      // The clerks' tables are read from memory, where a page found through an index costs
+      // about what the table's next page does. At the default cost, made for disks, the
+      // server reads a table's whole history rather than probe its index a few thousand times.
+      "SET random_page_cost = 1.1; "
       "SELECT set_config('zelta.user', " +
       Literal(core->conn, user) + ", false), set_config('zelta.uid', '" + std::to_string(uid) +
       "', false), set_config('zelta.now', '', false)");

@@ -313,6 +313,48 @@ TEST_F(ServerTest, AQueryOverAPeriodIsPlannedForItsDatesOnEveryRun) {
   }
 }
 
+// The items of a twentieth of the orders are read through the items' index: a server that
+// priced each index probe as a disk seek would read every item of the history instead.
+TEST_F(ServerTest, AFewOrdersItemsAreReadThroughTheIndex) {
+  db.Execute("CREATE TABLE ZELTA.PEDIDO (ID NUMBER(10) PRIMARY KEY, ROMANEIO NUMBER(10))");
+  db.Execute("CREATE INDEX ZELTA.IX_PEDIDO_ROMANEIO ON ZELTA.PEDIDO (ROMANEIO)");
+  db.Execute(
+      "CREATE TABLE ZELTA.ITEM_PEDIDO (ID NUMBER(10) PRIMARY KEY, PEDIDO NUMBER(10),"
+      " VALOR NUMBER(15, 2))");
+  db.Execute("CREATE INDEX ZELTA.IX_ITEM_PEDIDO_PEDIDO ON ZELTA.ITEM_PEDIDO (PEDIDO)");
+  db.Execute("INSERT INTO ZELTA.PEDIDO (ID) VALUES (1)");
+  {
+    TQuery dobra(&db);
+    dobra.SetSQLText("INSERT INTO ZELTA.PEDIDO (ID) SELECT ID + :N FROM ZELTA.PEDIDO");
+    for (int n = 1; n < 4096; n *= 2) {
+      dobra.ParamByName("N")->SetAsInteger(n);
+      dobra.ExecSQL();
+    }
+  }
+  db.Execute("UPDATE ZELTA.PEDIDO SET ROMANEIO = MOD(ID, 7) WHERE MOD(ID, 20) = 0");
+  for (int k = 1; k <= 10; ++k) {
+    TQuery itens(&db);
+    itens.SetSQLText(
+        "INSERT INTO ZELTA.ITEM_PEDIDO (ID, PEDIDO, VALOR) SELECT ID * 10 + :K, ID, :K"
+        " FROM ZELTA.PEDIDO");
+    itens.ParamByName("K")->SetAsInteger(k);
+    itens.ExecSQL();
+  }
+  db.Execute("ANALYZE");
+  ASSERT_EQ(Scalar(db, "SELECT COUNT(*) FROM ZELTA.ITEM_PEDIDO"), 40960);
+  PGconn* c = static_cast<PGconn*>(db.Connection().NativeHandle());
+  PGresult* r = PQexec(c,
+                       "EXPLAIN SELECT I.PEDIDO, SUM(I.VALOR) FROM ZELTA.ITEM_PEDIDO I"
+                       " JOIN ZELTA.PEDIDO P ON P.ID = I.PEDIDO"
+                       " WHERE P.ROMANEIO IS NOT NULL GROUP BY I.PEDIDO");
+  ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQerrorMessage(c);
+  std::string plano;
+  for (int i = 0; i < PQntuples(r); ++i) plano += std::string(PQgetvalue(r, i, 0)) + "\n";
+  PQclear(r);
+  EXPECT_NE(plano.find("Index Scan using ix_item_pedido_pedido"), std::string::npos) << plano;
+  EXPECT_EQ(plano.find("Seq Scan on item_pedido"), std::string::npos) << plano;
+}
+
 // One bind in the select list (where the server reads it as text) and beside
 // a column (where it reads it as that column's type) is sent as one value.
 TEST_F(ServerTest, ABindUsedInTwoPlacesIsOneValue) {
