@@ -62,10 +62,13 @@ void PreparaConsultaNFe(data::TQuery& q) {
       "                 THEN 'D' ELSE 'P' END";
   const std::string marcadas = "(SELECT CARACTER FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0)";
   // The invoices and the returns in one pass: a return (an invoice with a return record) goes
-  // back to its supplier, or to the client when it names none.
+  // back to its supplier, or to the client when it names none. The period's NF-e are fetched by
+  // key: a month is a small part of a company's invoices, yet the server would rather hash all
+  // of them, and its reading then grows with the history.
   q.SetSQLText(
       "SELECT 0 SELECAO_EDOC, X.*\n"
-      "  FROM (SELECT CASE WHEN DV.SEQUENCIAL_NOTA_DEVOLUCAO IS NOT NULL THEN 'Devolução'\n"
+      "  FROM (SELECT /*+ USE_NL(NF) */ CASE WHEN DV.SEQUENCIAL_NOTA_DEVOLUCAO IS NOT NULL THEN "
+      "'Devolução'\n"
       "                    WHEN N.ORIGEM = 'M' THEN 'Avulsa' ELSE 'Faturamento' END ORIGEM_DOC,\n"
       "               N.SEQUENCIAL_ROMANEIO, NF.MODELO, N.ESPECIE, N.SERIE, N.NOTA_SAIDA,\n"
       "               NVL(N.SITUACAO, " +

@@ -254,10 +254,11 @@ constexpr SchemaObject kObjects[] = {
      " (CODIGO_EMPRESA, DATA_SAIDA)"},
     {"ZELTA_MAT.IX_NOTA_SAIDA_NOTA_FISCAL",
      "CREATE INDEX ZELTA_MAT.IX_NOTA_SAIDA_NOTA_FISCAL ON ZELTA_MAT.NOTA_SAIDA (ID_NOTA_FISCAL)"},
-    // The company's invoices issued in a period (the billing window's NF-e consultation).
+    // The company's invoices issued in a period, in the order the billing window's NF-e
+    // consultation shows them.
     {"ZELTA_MAT.IX_NOTA_SAIDA_EMPRESA_EMISSAO",
      "CREATE INDEX ZELTA_MAT.IX_NOTA_SAIDA_EMPRESA_EMISSAO ON ZELTA_MAT.NOTA_SAIDA"
-     " (CODIGO_EMPRESA, DATA_EMISSAO)"},
+     " (CODIGO_EMPRESA, DATA_EMISSAO, NOTA_SAIDA)"},
 };
 
 }  // namespace

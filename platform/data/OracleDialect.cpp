@@ -1749,6 +1749,20 @@ void NoMergeFences(std::vector<SqlToken>& toks, bool server) {
   }
 }
 
+const char kNestedLoopsMark[] = "/*+ USE_NL */ ";
+
+namespace {
+
+bool AsksNestedLoops(const std::vector<SqlToken>& toks) {
+  for (const SqlToken& tok : toks)
+    if (tok.kind == TokenKind::Comment && tok.text.compare(0, 3, "/*+") == 0 &&
+        Upper(tok.text).find("USE_NL") != std::string::npos)
+      return true;
+  return false;
+}
+
+}  // namespace
+
 Translation TranslateStatement(const std::string& oracleSql, DialectTarget target,
                                bool throughMaster, const std::set<std::string>* sessionTables,
                                const ColumnLookup& columns, bool blockExpression,
@@ -1758,6 +1772,7 @@ Translation TranslateStatement(const std::string& oracleSql, DialectTarget targe
   Translation t;
   t.params = ScanParams(oracleSql);
   std::vector<SqlToken> toks = TokenizeSql(oracleSql);
+  const bool nestedLoops = server && AsksNestedLoops(toks);
   // Names starting ORA$ are the marks this translator puts in its output
   // (calls, results, derived tables): from outside they are refused, never
   // taken for one of ours.
@@ -1847,6 +1862,7 @@ Translation TranslateStatement(const std::string& oracleSql, DialectTarget targe
   if (blockExpression) BlockTexts(lv);
   if (server) PostgresStatement(lv, t.kind, t, serverFunctions);
   Emit(lv, t.sql);
+  if (server && t.kind == StatementKind::Select && nestedLoops) t.sql.insert(0, kNestedLoopsMark);
   return t;
 }
 

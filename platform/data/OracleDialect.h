@@ -186,4 +186,8 @@ struct SqlToken {
 // Throws rtl::Exception on an unterminated literal or comment.
 std::vector<SqlToken> TokenizeSql(const std::string& sql);
 
+// A query hinted /*+ USE_NL(...) */ reaches the server with this text in front: the driver
+// plans it without hash joins (the server has no per-table hint).
+extern const char kNestedLoopsMark[];
+
 }  // namespace data

@@ -458,7 +458,14 @@ void ObserveRun(Prepared& p, double seconds) {
 // Leading keyword of a statement.
 std::string FirstWord(const std::string& sql) {
   size_t i = 0;
-  while (i < sql.size() && (std::isspace(static_cast<unsigned char>(sql[i])) || sql[i] == '(')) ++i;
+  for (;;) {
+    while (i < sql.size() && (std::isspace(static_cast<unsigned char>(sql[i])) || sql[i] == '('))
+      ++i;
+    if (sql.compare(i, 2, "/*") != 0) break;
+    const size_t end = sql.find("*/", i + 2);
+    if (end == std::string::npos) break;
+    i = end + 2;
+  }
   size_t b = i;
   while (i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i]))) ++i;
   return UpperName(sql.substr(b, i - b));
@@ -481,6 +488,7 @@ class PgStatement : public IStatement {
     const std::string first = FirstWord(sql_);
     utility_ = IsUtility(first);
     query_ = first == "SELECT" || first == "WITH";
+    nestedLoops_ = query_ && sql_.rfind(kNestedLoopsMark, 0) == 0;
     if (utility_) {
       text_ = sql_;
       return;
@@ -925,14 +933,15 @@ class PgStatement : public IStatement {
     PGresult* r = nullptr;
     NotifyStatement(text_);
     const auto start = std::chrono::steady_clock::now();
-    if (core_->Idle()) {
+    const bool idle = core_->Idle();
+    if (idle && !nestedLoops_) {
       r = p.planForValues ? PQexecParams(core_->conn, text_.c_str(), n, p.params.data(),
                                          ptrs.data(), lengths.data(), formats.data(), 0)
                           : PQexecPrepared(core_->conn, p.name.c_str(), n, ptrs.data(),
                                            lengths.data(), formats.data(), 0);
       core_->Check(r, sql_);
     } else {
-      r = InsideTransaction(p, n, ptrs.data(), lengths.data(), formats.data());
+      r = Pipelined(p, n, ptrs.data(), lengths.data(), formats.data(), !idle);
     }
     ObserveRun(p, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     result_ = r;
@@ -942,21 +951,36 @@ class PgStatement : public IStatement {
     core_->changes = tuples && *tuples ? std::atoll(tuples) : 0;
   }
 
-  // Inside a transaction a statement runs behind a savepoint of its own,
-  // all in one round trip: when it fails, only its own work is undone and
-  // the transaction goes on, as on Oracle.
-  PGresult* InsideTransaction(const Prepared& p, int n, const char* const* values,
-                              const int* lengths, const int* formats) {
+  // The statement and what goes around it in one round trip. Inside a
+  // transaction it runs behind a savepoint of its own: when it fails, only
+  // its own work is undone and the transaction goes on, as on Oracle. A
+  // query asking for nested loops runs with hash joins off; when it fails,
+  // the savepoint or the pipeline's own transaction undoes that too.
+  PGresult* Pipelined(const Prepared& p, int n, const char* const* values, const int* lengths,
+                      const int* formats, bool savepoint) {
     PGconn* c = core_->conn;
     if (PQenterPipelineMode(c) != 1) core_->Check(nullptr, "pipeline");
-    bool sent =
-        PQsendQueryParams(c, "SAVEPOINT ora$stmt", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+    auto plain = [c](const char* sql) {
+      return PQsendQueryParams(c, sql, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    };
+    int before = 0;
+    bool sent = true;
+    if (savepoint) {
+      sent = plain("SAVEPOINT ora$stmt");
+      ++before;
+    }
+    if (sent && nestedLoops_) {
+      sent = plain("SET enable_hashjoin = off");
+      ++before;
+    }
+    sent =
+        sent &&
         (p.planForValues
              ? PQsendQueryParams(c, text_.c_str(), n, p.params.data(), values, lengths, formats, 0)
-             : PQsendQueryPrepared(c, p.name.c_str(), n, values, lengths, formats, 0)) == 1 &&
-        PQsendQueryParams(c, "RELEASE SAVEPOINT ora$stmt", 0, nullptr, nullptr, nullptr, nullptr,
-                          0) == 1 &&
-        PQpipelineSync(c) == 1;
+             : PQsendQueryPrepared(c, p.name.c_str(), n, values, lengths, formats, 0)) == 1;
+    if (sent && nestedLoops_) sent = plain("RESET enable_hashjoin");
+    if (sent && savepoint) sent = plain("RELEASE SAVEPOINT ora$stmt");
+    sent = sent && PQpipelineSync(c) == 1;
     PGresult* main = nullptr;
     PGresult* failure = nullptr;
     int step = 0;
@@ -979,7 +1003,7 @@ class PgStatement : public IStatement {
           PQclear(r);
       } else if (st == PGRES_PIPELINE_ABORTED) {
         PQclear(r);
-      } else if (step == 1 && !main) {
+      } else if (step == before && !main) {
         main = r;
       } else {
         PQclear(r);
@@ -997,7 +1021,7 @@ class PgStatement : public IStatement {
       try {
         core_->Check(failure, sql_);
       } catch (...) {
-        if (!core_->lost) {
+        if (savepoint && !core_->lost) {
           PGresult* u = PQexec(c, "ROLLBACK TO SAVEPOINT ora$stmt; RELEASE SAVEPOINT ora$stmt");
           PQclear(u);
           core_->clockSent = "?";
@@ -1020,6 +1044,7 @@ class PgStatement : public IStatement {
   std::string text_;  // with $n
   bool utility_ = false;
   bool query_ = false;
+  bool nestedLoops_ = false;
   std::vector<std::string> names_;
   std::vector<rtl::Variant> values_;
   std::vector<Slot> slots_;

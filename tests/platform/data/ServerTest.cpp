@@ -355,6 +355,35 @@ TEST_F(ServerTest, AFewOrdersItemsAreReadThroughTheIndex) {
   EXPECT_EQ(plano.find("Seq Scan on item_pedido"), std::string::npos) << plano;
 }
 
+// A query hinted for nested loops runs with the server's hash joins off, and the session has
+// them back after it: alone or inside a transaction, when it ran and when it failed.
+TEST_F(ServerTest, OnlyTheHintedQueryRunsWithoutHashJoins) {
+  auto ajuste = [&](const char* dica) {
+    TQuery q(&db);
+    q.SetSQLText(std::string("SELECT ") + dica +
+                 " SETTING FROM PG_SETTINGS WHERE NAME = 'enable_hashjoin'");
+    q.Open();
+    return q.Fields()[0]->AsString();
+  };
+  for (bool transacao : {false, true}) {
+    SCOPED_TRACE(transacao ? "inside a transaction" : "alone");
+    if (transacao) {
+      db.StartTransaction();
+      db.Execute("UPDATE ZELTA.CONTADOR SET VALOR = 5 WHERE ID = 1");
+    }
+    EXPECT_EQ(ajuste("/*+ USE_NL(C) */"), "off");
+    EXPECT_EQ(ajuste(""), "on");
+    TQuery falha(&db);
+    falha.SetSQLText("SELECT /*+ USE_NL(C) */ 1 / (VALOR - VALOR) FROM ZELTA.CONTADOR C");
+    EXPECT_THROW(falha.Open(), EDatabaseError);
+    EXPECT_EQ(ajuste(""), "on");
+    if (transacao) {
+      EXPECT_EQ(Scalar(db, "SELECT VALOR FROM ZELTA.CONTADOR WHERE ID = 1"), 5);
+      db.Commit();
+    }
+  }
+}
+
 // One bind in the select list (where the server reads it as text) and beside
 // a column (where it reads it as that column's type) is sent as one value.
 TEST_F(ServerTest, ABindUsedInTwoPlacesIsOneValue) {
