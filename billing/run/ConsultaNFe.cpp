@@ -67,8 +67,8 @@ void PreparaConsultaNFe(data::TQuery& q) {
   // of them, and its reading then grows with the history.
   q.SetSQLText(
       "SELECT 0 SELECAO_EDOC, X.*\n"
-      "  FROM (SELECT /*+ USE_NL(NF) */ CASE WHEN DV.SEQUENCIAL_NOTA_DEVOLUCAO IS NOT NULL THEN "
-      "'Devolução'\n"
+      "  FROM (SELECT /*+ USE_NL(NF) */\n"
+      "               CASE WHEN DV.SEQUENCIAL_NOTA_DEVOLUCAO IS NOT NULL THEN 'Devolução'\n"
       "                    WHEN N.ORIGEM = 'M' THEN 'Avulsa' ELSE 'Faturamento' END ORIGEM_DOC,\n"
       "               N.SEQUENCIAL_ROMANEIO, NF.MODELO, N.ESPECIE, N.SERIE, N.NOTA_SAIDA,\n"
       "               NVL(N.SITUACAO, " +

@@ -1719,15 +1719,23 @@ void ReadThroughMasterLink(std::vector<SqlToken>& toks, bool throughMaster) {
 
 }  // namespace
 
+namespace {
+
+// An Oracle hint comment (/*+ ... */) that names the given hint.
+bool IsHint(const SqlToken& tok, const char* hint) {
+  return tok.kind == TokenKind::Comment && tok.text.compare(0, 3, "/*+") == 0 &&
+         Upper(tok.text).find(hint) != std::string::npos;
+}
+
+}  // namespace
+
 // SELECT /*+ NO_MERGE */ in parentheses: the view is read as it is written, not merged into the
 // query around it. Both engines would otherwise write each of its computed columns into every
 // place the query around reads it, and run a subquery column once per place instead of once.
 // An OFFSET keeps the view apart on both.
 void NoMergeFences(std::vector<SqlToken>& toks, bool server) {
   for (size_t i = 0; i < toks.size(); ++i) {
-    if (toks[i].kind != TokenKind::Comment || toks[i].text.compare(0, 3, "/*+") != 0 ||
-        Upper(toks[i].text).find("NO_MERGE") == std::string::npos)
-      continue;
+    if (!IsHint(toks[i], "NO_MERGE")) continue;
     size_t select = i;
     while (select > 0 && (toks[select - 1].kind == TokenKind::Space)) --select;
     if (select == 0 || toks[select - 1].kind != TokenKind::Ident ||
@@ -1754,11 +1762,8 @@ const char kNestedLoopsMark[] = "/*+ USE_NL */ ";
 namespace {
 
 bool AsksNestedLoops(const std::vector<SqlToken>& toks) {
-  for (const SqlToken& tok : toks)
-    if (tok.kind == TokenKind::Comment && tok.text.compare(0, 3, "/*+") == 0 &&
-        Upper(tok.text).find("USE_NL") != std::string::npos)
-      return true;
-  return false;
+  return std::any_of(toks.begin(), toks.end(),
+                     [](const SqlToken& tok) { return IsHint(tok, "USE_NL"); });
 }
 
 }  // namespace
