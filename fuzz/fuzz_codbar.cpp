@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "finance/BltCobCodBar.h"
+#include "finance/slipengine/BltCobCodBar.h"
 #include "finance/payables/CodBarBoleto.h"
 #include "finance/payables/CodBarFebraban.h"
 #include "frame/Rotinas.h"

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "finance/BltCob104.h"
-#include "finance/BltCob341.h"
-#include "finance/BltCob653.h"
-#include "finance/BltCobranca.h"
+#include "finance/slipengine/BltCob104.h"
+#include "finance/slipengine/BltCob341.h"
+#include "finance/slipengine/BltCob653.h"
+#include "finance/slipengine/BltCobranca.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "finance/BltCobranca.h"
+#include "finance/slipengine/BltCobranca.h"
 #include "frame/C_Filter.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/RDprint.h"

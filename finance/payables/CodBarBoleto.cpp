@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "finance/BltCobCodBar.h"
+#include "finance/slipengine/BltCobCodBar.h"
 #include "finance/payables/CodBarFebraban.h"
 #include "finance/payables/LeiauteModalidade.h"
 #include "frame/Rotinas.h"

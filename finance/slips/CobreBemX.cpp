@@ -5,7 +5,7 @@
 #include <memory>
 #include <set>
 
-#include "finance/BltBoleto.h"
+#include "finance/slipengine/BltBoleto.h"
 #include "platform/rtl/ComObj.h"
 
 namespace {

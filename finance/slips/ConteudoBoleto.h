@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "finance/BltCobranca.h"
+#include "finance/slipengine/BltCobranca.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/ComObj.h"
 #include "platform/rtl/Variant.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "finance/BltCobranca.h"
+#include "finance/slipengine/BltCobranca.h"
 #include "finance/slips/ConteudoBoleto.h"
 #include "frame/C_Filter.h"
 #include "platform/data/DBTables.h"

@@ -12,7 +12,7 @@
 #include "billing/run/U_MensagemNossoNumero.h"
 #include "billing/run/U_Nota_Faturada.h"
 #include "billing/run/U_Nota_Faturada_Detalhe_Impressao.h"
-#include "finance/BltBoleto.h"
+#include "finance/slipengine/BltBoleto.h"
 #include "finance/slips/CobreBemX.h"
 #include "finance/slips/ConteudoBoleto.h"
 #include "platform/data/Driver.h"

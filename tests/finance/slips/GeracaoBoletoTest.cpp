@@ -3,7 +3,7 @@
 #include <fstream>
 #include <set>
 
-#include "finance/BltCobCodBar.h"
+#include "finance/slipengine/BltCobCodBar.h"
 #include "frame/Rotinas.h"
 #include "tests/finance/slips/BoletoFixture.h"
 

@@ -1,5 +1,0 @@
-#include "finance/BltCob246.h"
-
-std::string TBltBanco246::GetNomeBanco() const {
-  return "ABC do Brasil";
-}

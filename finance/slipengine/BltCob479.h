@@ -1,0 +1,14 @@
+#pragma once
+// Slip rules of bank 479 (Bank Boston).
+#include "finance/slipengine/BltCobranca.h"
+
+class TBltBanco479 : public TBltRegrasBanco {
+ public:
+  std::string Codigo() const override { return "479"; }
+  std::string GetNomeBanco() const override;
+  std::string CalcularDigitoNossoNumero(const TBltTitulo& ATitulo) const override;
+  std::string GetCampoLivreCodigoBarra(const TBltTitulo& ATitulo) const override;
+  void FormatarBoleto(const TBltTitulo& ATitulo, std::string& AAgenciaCodigoCedente,
+                      std::string& ANossoNumero, std::string& ACarteira,
+                      std::string& AEspecieDocumento, std::string& AUsoBanco) const override;
+};

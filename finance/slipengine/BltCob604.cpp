@@ -1,0 +1,20 @@
+#include "finance/slipengine/BltCob604.h"
+
+std::string TBltBanco604::GetNomeBanco() const {
+  return "BANCO INDUSTRIAL DO BRASIL";
+}
+
+void TBltBanco604::FormatarBoleto(const TBltTitulo& t, std::string& AAgenciaCodigoCedente,
+                                  std::string& ANossoNumero, std::string& ACarteira,
+                                  std::string& AEspecieDocumento, std::string& AUsoBanco) const {
+  const TBltContaBancaria& c = t.Cedente.ContaBancaria;
+  AAgenciaCodigoCedente = CampoZeros(c.CodigoAgencia, 4) + CampoZeros(c.DigitoAgencia, 1) + "/" +
+                          CampoZeros(t.Cedente.CodigoCedente, 8) +
+                          CampoZeros(t.Cedente.DigitoCodigoCedente, 1);
+  ANossoNumero = CampoZeros(c.CodigoAgencia, 4) + CampoZeros(c.DigitoAgencia, 1) + "/" +
+                 CampoZeros(t.Carteira, 3) + "/" + CampoZeros(t.NossoNumero, 10) + "-" +
+                 CalcularDigitoNossoNumero(t);
+  ACarteira = CampoZeros(t.Carteira, 3);
+  AEspecieDocumento = "DM";
+  AUsoBanco = Aparado(c.UsoBanco);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Slip rules of bank 643 (Banco Pine S/A).
+#include "finance/slipengine/BltRegrasComuns.h"
+
+class TBltBanco643 : public TBltRegrasAgenciaCarteira {
+ public:
+  std::string Codigo() const override { return "643"; }
+  std::string GetNomeBanco() const override;
+  void FormatarBoleto(const TBltTitulo& ATitulo, std::string& AAgenciaCodigoCedente,
+                      std::string& ANossoNumero, std::string& ACarteira,
+                      std::string& AEspecieDocumento, std::string& AUsoBanco) const override;
+};
