@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/data/DB.h"
 #include "platform/print/DataSetPipeline.h"
 #include "platform/print/ReportLayout.h"

@@ -1,6 +1,6 @@
 #include "documents/U_GeradorRelatorios.h"
 
-#include "frame/U_Preview.h"
+#include "frame/reports/U_Preview.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Dialogs.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "documents/ModeloDocumento.h"
-#include "frame/C_Print_Form5.h"
+#include "frame/forms/C_Print_Form5.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_ImprimeDocumento : public TF_Print_Form5 {

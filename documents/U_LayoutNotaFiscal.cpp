@@ -3,7 +3,7 @@
 #include <map>
 
 #include "documents/U_LayoutNotaFiscalDetalhe.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/print/ReportRender.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"

@@ -4,7 +4,7 @@
 // only: neither the printer's forms nor any user's defaults are changed.
 #include <string>
 
-#include "frame/C_EntryGrid5.h"
+#include "frame/forms/C_EntryGrid5.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_LayoutNotaFiscalDetalhe;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 #include "platform/print/DataSetPipeline.h"
 #include "platform/print/Report.h"
 #include "platform/vcl/Vcl.h"

@@ -1,9 +1,9 @@
 #include "documents/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
-#include "frame/ChamadaExportacao.h"
+#include "frame/reports/ChamadaExportacao.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"

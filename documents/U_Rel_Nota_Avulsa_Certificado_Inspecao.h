@@ -6,7 +6,7 @@
 // totals block of each customer layout.
 #include <string>
 
-#include "frame/C_Print_Form.h"
+#include "frame/forms/C_Print_Form.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/RDprint.h"
 #include "platform/vcl/NumEdit.h"

@@ -4,9 +4,9 @@
 
 #include "edoc/manager/U_eDoc.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_Preview.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/reports/U_Preview.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/print/ReportRender.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"

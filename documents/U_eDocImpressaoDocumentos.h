@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "documents/ModeloDocumento.h"
-#include "frame/C_Print_Form5.h"
+#include "frame/forms/C_Print_Form5.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_eDoc;

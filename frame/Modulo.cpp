@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/U_Erro.h"
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_PesquisaGlobal2.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_PesquisaGlobal5Report.h"
-#include "frame/U_ZELTA.h"
+#include "frame/search/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal2.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5Report.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/StdCtrls.h"

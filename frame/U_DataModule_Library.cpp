@@ -8,7 +8,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/EstilosGrade.h"
 #include "frame/ImagensVeiculos.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/siLang.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Clipbrd.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/print/ReportRender.h"
 #include "platform/rtl/Variant.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/FretesCTRC.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/RDprint.h"
 #include "platform/rtl/SysUtils.h"

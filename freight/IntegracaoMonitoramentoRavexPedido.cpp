@@ -9,7 +9,7 @@
 #include "freight/TextoMonitoramento.h"
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;

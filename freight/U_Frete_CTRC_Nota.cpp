@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "frame/Consulta.h"
-#include "frame/ControlesJanela.h"
-#include "frame/U_PesquisaGlobal2.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Consulta.h"
+#include "frame/forms/ControlesJanela.h"
+#include "frame/search/U_PesquisaGlobal2.h"
+#include "frame/routines/U_ZELTA.h"
 #include "freight/FretesCTRC.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
 

@@ -3,7 +3,7 @@
 // detail's invoice rows. An NF-e of the company's own is picked from its outbound invoices, an
 // NF-e of another issuer is given by its access key, and a paper invoice of model 1A is typed
 // in with its values.
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

@@ -3,11 +3,11 @@
 #include <exception>
 #include <string>
 
-#include "frame/Consulta.h"
-#include "frame/ControlesJanela.h"
+#include "frame/routines/Consulta.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
-#include "frame/ChamadaExportacao.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/reports/ChamadaExportacao.h"
 #include "freight/FretesCTRCPagina.h"
 #include "freight/ManifestoCarga.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/C_EntryGrid2.h"
+#include "frame/forms/C_EntryGrid2.h"
 #include "frame/FretesCTRC.h"
 #include "freight/FretesCTRC.h"
 #include "freight/FretesCTRCTitulos.h"

@@ -5,7 +5,7 @@
 // nature of cargo; on OK the values go to the freight-bill list's fields.
 #include <string>
 
-#include "frame/C_Filter.h"
+#include "frame/forms/C_Filter.h"
 #include "freight/FretesCTRCTitulos.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/NumEdit.h"
 #include "platform/vcl/Vcl.h"

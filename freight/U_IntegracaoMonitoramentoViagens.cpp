@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "freight/LogMonitoramento.h"
-#include "frame/C_Form.h"
-#include "frame/C_Global_Form.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/C_Form.h"
+#include "frame/forms/C_Global_Form.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "platform/net/NetLog.h"
 #include "platform/rtl/Scrambler.h"

@@ -3,7 +3,7 @@
 // invoices that travel under one freight bill; new manifests, cancel, back to generated, and the
 // printout for the driver. The freight-bill list opens it hidden to start a manifest for its
 // current bill.
-#include "frame/C_EntryGrid2.h"
+#include "frame/forms/C_EntryGrid2.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/RDprint.h"
 #include "platform/vcl/Vcl.h"

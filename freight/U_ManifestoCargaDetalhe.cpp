@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "frame/Consulta.h"
-#include "frame/ControlesJanela.h"
+#include "frame/routines/Consulta.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal2.h"
+#include "frame/search/U_PesquisaGlobal2.h"
 #include "freight/FretesCTRC.h"
 #include "freight/ManifestoCarga.h"
 #include "freight/U_ManifestoCarga.h"

@@ -1,7 +1,7 @@
 #include "freight/U_Nota_Faturada_CTRC.h"
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "freight/U_Fretes_CTRC.h"
 
 using namespace vcl;

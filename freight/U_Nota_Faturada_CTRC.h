@@ -2,7 +2,7 @@
 // "Opções": for a load that already has freight bills, either the freight-bill list narrowed to
 // the load's bills ("Editar CTRC") or the generation of bills for the invoices still without
 // one ("Gerar CTRC").
-#include "frame/C_Filter5.h"
+#include "frame/forms/C_Filter5.h"
 #include "freight/U_GerarFrete.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"

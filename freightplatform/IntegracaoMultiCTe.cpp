@@ -9,7 +9,7 @@
 #include "freightplatform/ConsultasMultiCTe.h"
 #include "freightplatform/WSCargas.h"
 #include "freightplatform/WSNFe.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Utf.h"

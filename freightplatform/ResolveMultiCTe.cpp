@@ -7,7 +7,7 @@
 #include "freightplatform/IntegracaoMultiCTe.h"
 #include "freightplatform/WSCTe.h"
 #include "freightplatform/WSMDFe.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/net/Base64.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"

@@ -1,10 +1,10 @@
 #include "freightplatform/U_MultiCTe.h"
 
-#include "frame/C_Global_Form.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/C_Global_Form.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "freightplatform/U_MultiCTeMotivoCancelamento.h"
 #include "platform/vcl/Dialogs.h"
 

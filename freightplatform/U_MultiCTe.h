@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "freightplatform/IntegracaoMultiCTe.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"

@@ -1,7 +1,7 @@
 #include "freightplatform/U_MultiCTeMotivoCancelamento.h"
 
-#include "frame/C_Global_Form.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/C_Global_Form.h"
+#include "frame/forms/ControlesJanela.h"
 #include "platform/rtl/Utf.h"
 #include "platform/vcl/Dialogs.h"
 

@@ -4,7 +4,7 @@
 // "&Confirmar" (OK) or left with the exit button (nothing is sent).
 #include <string>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_MultiCTeMotivoCancelamento : public TF_Single_Form5 {

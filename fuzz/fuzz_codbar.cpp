@@ -9,7 +9,7 @@
 #include "finance/slipengine/BltCobCodBar.h"
 #include "finance/payables/CodBarBoleto.h"
 #include "finance/payables/CodBarFebraban.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/Exceptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/FiltroSQL.h"
+#include "frame/search/FiltroSQL.h"
 #include "platform/data/OracleDialect.h"
 #include "platform/rtl/Exceptions.h"
 

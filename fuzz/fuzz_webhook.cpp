@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "frame/Webhooks.API.Resposta.h"
+#include "frame/services/Webhooks.API.Resposta.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string corpo(reinterpret_cast<const char*>(data), size);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/LeiturasNota.h"
+#include "frame/routines/LeiturasNota.h"
 #include "platform/data/DBTables.h"
 
 namespace vcl {

@@ -1,7 +1,7 @@
 #include "manifests/CaixaCriterios.h"
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "manifests/ControlesJanela.h"
 
 using namespace vcl;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/LinhasAlteradas.h"
+#include "frame/routines/LinhasAlteradas.h"
 #include "platform/data/DBTables.h"
 
 // What the order is now, as a refusal names it: "está no romaneio 51", "não está em nenhum

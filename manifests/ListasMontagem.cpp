@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "frame/U_ZELTA.h"
-#include "frame/ControlesJanela.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/forms/ControlesJanela.h"
 #include "manifests/MontagemCarga.h"
 #include "manifests/U_Romaneio_Detalhe_Itens_Pedido.h"
 #include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/ClienteInadimplente.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/ClienteInadimplente.h"
+#include "frame/routines/U_ZELTA.h"
 #include "manifests/LinhasAlteradas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Exceptions.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/ClienteInadimplente.h"
+#include "frame/routines/ClienteInadimplente.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
 

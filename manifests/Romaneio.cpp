@@ -1,7 +1,7 @@
 #include "manifests/Romaneio.h"
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "manifests/ConsultasRomaneio.h"
 #include "manifests/LinhasAlteradas.h"
 #include "platform/data/DBTables.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "manifests/LinhasAlteradas.h"
 #include "manifests/Romaneio.h"
 #include "platform/data/DBTables.h"

@@ -2,7 +2,7 @@
 // Asks why a manifest is being cancelled and confirms the cancellation.
 #include <cstdint>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

@@ -3,7 +3,7 @@
 // whether every order may go at once.
 #include <cstdint>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "freight/SiviraXml.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Exceptions.h"

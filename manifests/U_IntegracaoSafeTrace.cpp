@@ -15,7 +15,7 @@
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_DataModule_Library.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "manifests/U_IntegracaoSafeTraceResposta.h"
 #include "manifests/U_IntegracaoMonitoramento.h"
 #include "platform/data/DBTables.h"

@@ -1,8 +1,8 @@
 #include "manifests/U_Login_Romaneio.h"
 
-#include "frame/C_Senha.h"
+#include "frame/forms/C_Senha.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 
 using namespace vcl;
 

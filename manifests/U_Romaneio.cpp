@@ -4,8 +4,8 @@
 
 #include "frame/EstilosGrade.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_ZELTA.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/routines/U_ZELTA.h"
 #include "manifests/ConsultasRomaneio.h"
 #include "manifests/Romaneio.h"
 #include "manifests/LinhasAlteradas.h"

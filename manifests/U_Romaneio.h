@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/C_EntryGrid2.h"
+#include "frame/forms/C_EntryGrid2.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/NumEdit.h"
 #include "platform/vcl/Vcl.h"

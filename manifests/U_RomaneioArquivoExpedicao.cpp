@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/FormatoOracle.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/FormatoOracle.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/data/SqliteOracleFunctions.h"
 #include "platform/net/Json.h"
 #include "platform/rtl/MaskUtils.h"

@@ -2,7 +2,7 @@
 // The protocol number of a trip marked as sent by hand.
 #include <cstdint>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_RomaneioDetalheMonitoramento : public TF_Single_Form5 {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "manifests/RomaneioIntegracao.h"
 #include "manifests/U_IntegracaoMonitoramento.h"
 #include "manifests/U_IntegracaoSafeTrace.h"

@@ -1,6 +1,6 @@
 #include "manifests/U_Romaneio_Detalhe_Itens_Pedido.h"
 
-#include "frame/C_EntryGrid2.h"
+#include "frame/forms/C_EntryGrid2.h"
 #include "frame/DataModuleLibrary.h"
 #include "manifests/MontagemCarga.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Itens Pedido": the items of one order with what was ordered, what is to be billed and what
 // was cut; a cut item is drawn red.
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

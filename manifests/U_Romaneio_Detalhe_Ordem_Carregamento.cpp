@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <fstream>
 
-#include "frame/C_Global_Form.h"
+#include "frame/forms/C_Global_Form.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_Preview.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Arquivos.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/reports/U_Preview.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "manifests/OrdemCarregamento.h"
 #include "manifests/RomaneioDetalhe.h"
 #include "platform/print/DataSetPipeline.h"

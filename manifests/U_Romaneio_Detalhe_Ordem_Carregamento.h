@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "manifests/LinhasAlteradas.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/Report.h"

@@ -1,8 +1,8 @@
 #include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio.h"
 
-#include "frame/C_Global_Form.h"
+#include "frame/forms/C_Global_Form.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "manifests/ControlesJanela.h"
 #include "manifests/ListasMontagem.h"
 #include "manifests/RomaneioDetalhe.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "manifests/CaixaCriterios.h"
 #include "manifests/MontagemCarga.h"
 #include "platform/data/DBTables.h"

@@ -1,7 +1,7 @@
 #pragma once
 // "Feriados": the holidays at the delivery places of the order picker's lists, in two
 // read-only lists the picker fills ("Pedidos Disponíveis" and "Carga").
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

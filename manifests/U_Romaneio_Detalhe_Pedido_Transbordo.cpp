@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/C_Global_Form.h"
+#include "frame/forms/C_Global_Form.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "manifests/ControlesJanela.h"
 #include "manifests/ListasMontagem.h"
 #include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"

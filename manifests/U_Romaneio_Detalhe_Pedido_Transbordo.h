@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "manifests/CaixaCriterios.h"
 #include "manifests/RomaneioDetalhe.h"
 #include "platform/data/DBTables.h"

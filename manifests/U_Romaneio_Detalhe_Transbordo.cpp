@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_ZELTA.h"
+#include "frame/search/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/routines/U_ZELTA.h"
 #include "manifests/ControlesJanela.h"
 #include "manifests/RomaneioDetalhe.h"
 #include "manifests/Transbordo.h"

@@ -4,7 +4,7 @@
 // "&Montagem" opens the transshipment order picker.
 #include <string>
 
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "manifests/RomaneioDetalhe.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"

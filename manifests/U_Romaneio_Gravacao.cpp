@@ -2,8 +2,8 @@
 // rules every post of a manifest row runs (Q_RomaneioBeforePost).
 #include <string>
 
-#include "frame/ConsultaSefazRomaneio.h"
-#include "frame/U_ZELTA.h"
+#include "frame/services/ConsultaSefazRomaneio.h"
+#include "frame/routines/U_ZELTA.h"
 #include "manifests/RomaneioDetalhe.h"
 #include "manifests/U_Romaneio.h"
 #include "manifests/U_Romaneio_Detalhe.h"

@@ -1,6 +1,6 @@
 #pragma once
 // What the colours of the manifest list mean.
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Romaneio_Legenda : public TF_Single_Form {

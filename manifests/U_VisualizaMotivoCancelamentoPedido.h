@@ -2,7 +2,7 @@
 // Shows why a manifest was cancelled.
 #include <string>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_VisualizaMotivoCancelamentoPedido : public TF_Single_Form5 {

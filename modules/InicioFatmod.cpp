@@ -23,7 +23,7 @@
 #include "finance/receivables/credito/U_Solicita_Alteracao_Limite_Credito.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/MenuJanelasHost.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "freightplatform/U_MultiCTe.h"
 #include "inbound/JanelasNotaEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"

@@ -1,6 +1,6 @@
 #include "printouts/Corvane.h"
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Extenso.h"
 #include "platform/rtl/SysUtils.h"

@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "frame/JanelasHost.h"
-#include "frame/Mensagens.h"
-#include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/Session.h"
 #include "platform/rtl/Exceptions.h"

@@ -3,7 +3,7 @@
 // invoices behind it, its bank instructions, the returned items with their discounts and
 // reasons, and the agent's commission entries of the order. Opened while a payable of a return
 // is approved, or from a client's history.
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/DBGrids.h"
 #include "returns/JanelasDevolucao.h"

@@ -6,7 +6,7 @@
 // Opened read-only from the return details.
 #include <string>
 
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/DBGrids.h"
 #include "returns/U_DevolucaoMercadoriaAssistente.h"

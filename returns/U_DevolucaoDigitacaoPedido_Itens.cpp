@@ -2,12 +2,12 @@
 // components, edited in the grid and checked against the price table on post; the window's
 // own "&Novo" and "&Grava", and the close that drops an empty or unpriced order and puts the
 // saved orders on one released load.
-#include "frame/Consulta.h"
-#include "frame/ControlesJanela.h"
+#include "frame/routines/Consulta.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"
 #include "returns/U_DevolucaoDigitacaoPedido.h"

@@ -1,8 +1,8 @@
 #include "returns/U_DevolucaoExportacaoProdutosManual.h"
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal2.h"
+#include "frame/search/U_PesquisaGlobal2.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;

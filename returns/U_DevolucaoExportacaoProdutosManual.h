@@ -2,7 +2,7 @@
 // "Exportação dos Produtos Expedidos - Manual": the shipped quantity and weight of a re-billing
 // order's items typed by hand, for goods not moved box by box. The orders offered are the
 // re-billing orders saved during the return (ZELTA.CLAUSULA_IN key 0).
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/NumEdit.h"

@@ -2,10 +2,10 @@
 // numbered and defaulted, how it is written, and the checks of every post.
 #include <regex>
 
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 #include "returns/U_DevolucaoMercadoriaAssistente.h"
 

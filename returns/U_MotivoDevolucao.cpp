@@ -1,7 +1,7 @@
 #include "returns/U_MotivoDevolucao.h"
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "returns/U_MotivoDevolucaoDetalhe.h"
 
 using namespace vcl;

@@ -1,7 +1,7 @@
 #pragma once
 // "Motivo Devolução": the register of the reasons a customer return is recorded under, listed
 // active or inactive. The returns wizard opens it from its reason page.
-#include "frame/C_EntryGrid2.h"
+#include "frame/forms/C_EntryGrid2.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_MotivoDevolucaoDetalhe;

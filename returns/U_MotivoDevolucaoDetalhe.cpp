@@ -1,6 +1,6 @@
 #include "returns/U_MotivoDevolucaoDetalhe.h"
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "returns/U_MotivoDevolucao.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Motivo Devolução Detalhe": one return reason with its sector and marks. A weight-loss
 // reason, once saved, stays one.
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_MotivoDevolucao;

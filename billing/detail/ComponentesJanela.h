@@ -2,7 +2,7 @@
 // Building blocks of the billing windows laid out in code.
 #include <string>
 
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "platform/vcl/Vcl.h"
 
 namespace janela {

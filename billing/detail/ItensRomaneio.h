@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "orders/entry/CreditoCliente.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"

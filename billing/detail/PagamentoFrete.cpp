@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 

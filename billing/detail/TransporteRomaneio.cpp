@@ -1,7 +1,7 @@
 #include "billing/detail/TransporteRomaneio.h"
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 
 namespace {
 

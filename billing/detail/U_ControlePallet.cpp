@@ -1,8 +1,8 @@
 #include "billing/detail/U_ControlePallet.h"
 
-#include "frame/C_Global_Form.h"
+#include "frame/forms/C_Global_Form.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "platform/vcl/Vcl.h"
 
 using namespace vcl;

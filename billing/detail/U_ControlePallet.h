@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 
 using TEventoAtualizaQtde = std::function<void(vcl::TObject* Sender, int qtde)>;

@@ -2,7 +2,7 @@
 
 #include "billing/detail/GradeConsulta.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 
 using namespace vcl;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "billing/run/DocumentosPainel.h"
-#include "frame/C_Consult_Form5.h"
+#include "frame/forms/C_Consult_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/cxGrid.h"
 

@@ -3,8 +3,8 @@
 #include "billing/detail/ComponentesJanela.h"
 #include "billing/detail/TransferenciaCaixas.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
-#include "frame/U_PesquisaGlobal2.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/search/U_PesquisaGlobal2.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Vcl.h"
 

@@ -4,7 +4,7 @@
 // (SetarPedidoOrigemDestino and its undo) and by the returns wizard.
 #include <string>
 
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/NumEdit.h"

@@ -1,9 +1,9 @@
 #include "billing/detail/U_FaturamentoAntecipadoContainer.h"
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/PesquisaSQL.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_ZELTA.h"
+#include "frame/search/PesquisaSQL.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxEditors.h"

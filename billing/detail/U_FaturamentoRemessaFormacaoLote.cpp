@@ -3,9 +3,9 @@
 #include "billing/detail/ComponentesJanela.h"
 #include "billing/detail/RemessaFormacaoLote.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Vcl.h"
 

@@ -3,7 +3,7 @@
 // NF-e they leave the batch-formation warehouse under, with the quantity exported and the RE.
 #include <cstdint>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/cxGrid.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/C_Global_Form.h"
+#include "frame/forms/C_Global_Form.h"
 #include "billing/detail/GradeConsulta.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/LinhasAlteradas.h"
+#include "frame/routines/LinhasAlteradas.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;

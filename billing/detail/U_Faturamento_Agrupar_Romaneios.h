@@ -4,7 +4,7 @@
 // of them. It cannot be undone.
 #include <cstdint>
 
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/cxGrid.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/cxGrid.h"
 

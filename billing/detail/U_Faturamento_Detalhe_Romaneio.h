@@ -13,8 +13,8 @@
 
 #include "billing/detail/DetalheRomaneio.h"
 #include "billing/detail/FreteRomaneio.h"
-#include "frame/C_DetailGrid2.h"
-#include "frame/Mensagens.h"
+#include "frame/forms/C_DetailGrid2.h"
+#include "frame/routines/Mensagens.h"
 
 class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRomaneio {
   VCL_CLASS(TF_Faturamento_Detalhe_Romaneio, TF_DetailGrid2)

@@ -1,7 +1,7 @@
 #pragma once
 // "Detalhes Componentes do Pagamento do Frete": one component of a freight payment; the free
 // component 99 says what it is.
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 
 class TF_Faturamento_Detalhe_RomaneioCompPagFrete : public TF_DetailGrid5 {
   VCL_CLASS(TF_Faturamento_Detalhe_RomaneioCompPagFrete, TF_DetailGrid5)

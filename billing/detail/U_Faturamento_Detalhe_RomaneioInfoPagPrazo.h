@@ -1,6 +1,6 @@
 #pragma once
 // "Detalhes Informações do Pagamento a Prazo": one instalment of a term freight payment.
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 
 class TF_Faturamento_Detalhe_RomaneioInfoPagPrazo : public TF_DetailGrid5 {
   VCL_CLASS(TF_Faturamento_Detalhe_RomaneioInfoPagPrazo, TF_DetailGrid5)

@@ -1,7 +1,7 @@
 #pragma once
 // "Detalhes Pagamento de Frete": one freight payment of a load with its components and, for a
 // term payment, its instalments; it closes only when they add up to the contract.
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 #include "platform/vcl/cxGrid.h"
 
 class TF_Faturamento_Detalhe_RomaneioPagamentoFrete : public TF_DetailGrid5 {

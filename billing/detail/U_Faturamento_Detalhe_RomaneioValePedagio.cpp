@@ -1,8 +1,8 @@
 #include "billing/detail/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Vcl.h"
 

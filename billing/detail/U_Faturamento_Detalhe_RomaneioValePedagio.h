@@ -1,7 +1,7 @@
 #pragma once
 // One toll voucher of a load ("Detalhes CT-e Vale Pedagio"): supplier and payer CNPJ, receipt
 // number and value, all four required; type and vehicle combination optional.
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 
 class TF_Faturamento_Detalhe_RomaneioValePedagio : public TF_DetailGrid5 {
   VCL_CLASS(TF_Faturamento_Detalhe_RomaneioValePedagio, TF_DetailGrid5)

@@ -7,8 +7,8 @@
 #include "billing/detail/ComponentesJanela.h"
 #include "billing/detail/DetalheRomaneio.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

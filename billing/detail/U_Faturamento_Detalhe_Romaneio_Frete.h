@@ -4,7 +4,7 @@
 // justification. Edits the billing window's load row; the load billing detail saves it.
 #include <functional>
 
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 
 class TF_Faturamento_Detalhe_Romaneio_Frete : public TF_DetailGrid2 {
   VCL_CLASS(TF_Faturamento_Detalhe_Romaneio_Frete, TF_DetailGrid2)

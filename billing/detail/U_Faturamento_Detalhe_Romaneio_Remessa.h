@@ -3,7 +3,7 @@
 // grouped by order and product, with their sums. Read-only.
 #include <cstdint>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/cxGrid.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/net/Smtp.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Rounding.h"

@@ -4,7 +4,7 @@
 // truck's weighing as released and mails the employee's superiors.
 #include <string>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/ExtCtrls.h"

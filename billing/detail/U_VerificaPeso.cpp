@@ -3,9 +3,9 @@
 #include "billing/run/U_Faturamento.h"
 #include "billing/detail/U_PesagemJustificativaDivergenciaCarregamento.h"
 #include "billing/detail/VerificaPeso.h"
-#include "frame/U_Verifica_Senha.h"
+#include "frame/forms/U_Verifica_Senha.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 

@@ -3,7 +3,7 @@
 // weighing and the gross weight of the loads on it differ beyond the tolerance. It shows the
 // billing window's weighing datasets and closes with OK only once an employee with the right
 // released the divergence with a justification.
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/DBCtrls.h"
 #include "platform/vcl/StdCtrls.h"

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "edoc/manager/U_eDoc.h"
 #include "finance/slips/U_EdocImpressaoBoleto.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/vcl/Forms.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "edoc/manager/U_ControleTipoDocumento.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/rtl/Exceptions.h"
 
 void PreparaPainelNotas(data::TQuery& q) {

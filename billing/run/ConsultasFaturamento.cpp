@@ -1,6 +1,6 @@
 #include "billing/run/ConsultasFaturamento.h"
 
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "platform/rtl/DateTime.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cctype>
 
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -1,6 +1,6 @@
 #include "billing/run/ExpedicaoPedido.h"
 
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "frame/DataModuleLibrary.h"
 
 namespace {

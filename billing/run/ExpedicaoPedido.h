@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "platform/data/DBTables.h"
 
 // Q_Pedido (parameters CODIGO_EMPRESA, SEQUENCIAL_PEDIDO).

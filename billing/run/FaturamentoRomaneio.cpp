@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Webhooks.API.Reclassificacao.h"
+#include "frame/services/Webhooks.API.Reclassificacao.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {

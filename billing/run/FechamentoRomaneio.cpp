@@ -1,6 +1,6 @@
 #include "billing/run/FechamentoRomaneio.h"
 
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "billing/run/U_MensagemNossoNumero.h"
 #include "finance/slips/ServicosBoleto.h"
 #include "frame/DataModuleLibrary.h"

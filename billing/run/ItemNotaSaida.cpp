@@ -1,6 +1,6 @@
 #include "billing/run/ItemNotaSaida.h"
 
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"
 

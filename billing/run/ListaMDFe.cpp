@@ -1,6 +1,6 @@
 #include "billing/run/ListaMDFe.h"
 
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "billing/run/ConsultasFaturamento.h"
 #include "edoc/manager/MonitoramentoEdoc.h"
 #include "edoc/manager/U_eDoc.h"

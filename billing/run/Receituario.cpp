@@ -1,6 +1,6 @@
 #include "billing/run/Receituario.h"
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"

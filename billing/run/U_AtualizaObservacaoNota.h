@@ -1,7 +1,7 @@
 #pragma once
 // "Atualizar Observação das Notas ": rewrites or extends the body remarks of the billed-invoice
 // list's selected invoices that are not printed yet.
-#include "frame/C_Filter.h"
+#include "frame/forms/C_Filter.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Nota_Faturada_Lista;

@@ -2,11 +2,11 @@
 
 #include "billing/run/DistribuicaoZavarudi.h"
 #include "billing/run/U_DistribuicaoZavarudiDetalhe.h"
-#include "frame/ControlesJanela.h"
-#include "frame/C_Global_Form.h"
+#include "frame/forms/ControlesJanela.h"
+#include "frame/forms/C_Global_Form.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal2.h"
-#include "frame/U_ZELTA.h"
+#include "frame/search/U_PesquisaGlobal2.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

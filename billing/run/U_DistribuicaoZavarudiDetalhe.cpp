@@ -2,7 +2,7 @@
 
 #include "billing/run/U_DistribuicaoZavarudi.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal2.h"
+#include "frame/search/U_PesquisaGlobal2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "billing/run/DistribuicaoZavarudi.h"
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 
 class TF_DistribuicaoZavarudi;
 

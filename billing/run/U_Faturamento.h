@@ -14,7 +14,7 @@
 #include "billing/run/DocumentosPainel.h"
 #include "billing/run/U_Gera_Nota_Saida.h"
 #include "billing/run/ValidacaoRomaneio.h"
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/data/DBTables.h"
 
 class TF_Faturamento : public TF_Single_Form,

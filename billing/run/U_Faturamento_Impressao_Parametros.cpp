@@ -1,9 +1,9 @@
 #include "billing/run/U_Faturamento_Impressao_Parametros.h"
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_ZELTA.h"
+#include "frame/search/U_PesquisaGlobal.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 
 using namespace vcl;

@@ -4,7 +4,7 @@
 // dot-matrix or laser, and the base date of index-linked prices.
 #include <string>
 
-#include "frame/C_Filter.h"
+#include "frame/forms/C_Filter.h"
 #include "platform/vcl/NumEdit.h"
 #include "platform/vcl/Vcl.h"
 

@@ -5,7 +5,7 @@
 // they are saved, inside the billing run's transaction when the list was opened from it.
 #include <string>
 
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

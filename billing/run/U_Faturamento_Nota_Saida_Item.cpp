@@ -3,8 +3,8 @@
 #include "billing/run/ItemNotaSaida.h"
 #include "billing/run/U_Faturamento_Nota_Saida.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal2.h"
-#include "frame/U_ZELTA.h"
+#include "frame/search/U_PesquisaGlobal2.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Dialogs.h"
 

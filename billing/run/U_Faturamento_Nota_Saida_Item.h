@@ -1,7 +1,7 @@
 #pragma once
 // "Detalhes Item": one item of the invoice open in the invoice edit (its items query is the
 // record) and the item's weighings, each written as soon as it is posted or removed.
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "billing/run/GeraNotaSaida.h"
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // One product line of a hand-built invoice (TF_Gera_Nota_Saida_Produto, "Detalhes do Produto"):
 // the product code of the load, the quantity still to invoice and the order's price.
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 
 class TF_Gera_Nota_Saida;
 

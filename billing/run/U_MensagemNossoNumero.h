@@ -2,7 +2,7 @@
 // The warning that an account's range of bank numbers is used up or running out.
 #include <string>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 
 class TF_MensagemNossoNumero : public TF_Single_Form5 {
   VCL_CLASS(TF_MensagemNossoNumero, TF_Single_Form5)

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "billing/run/NotaFaturada.h"
-#include "frame/C_EntryGrid2.h"
+#include "frame/forms/C_EntryGrid2.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/RDprint.h"
 #include "platform/vcl/Vcl.h"

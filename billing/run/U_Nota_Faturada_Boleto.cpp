@@ -1,7 +1,7 @@
 // "&Boleto" of the billed-invoice list: the bank-slip dialog for the list's load.
 #include "billing/run/U_Nota_Faturada.h"
 #include "billing/run/U_Nota_Faturada_Detalhe_Impressao.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/vcl/Forms.h"
 
 void TF_Nota_Faturada_Lista::b_imprime_boletoClick(vcl::TObject*) {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "finance/slipengine/BltCobranca.h"
-#include "frame/C_Filter.h"
+#include "frame/forms/C_Filter.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/RDprint.h"
 #include "platform/rtl/ComObj.h"

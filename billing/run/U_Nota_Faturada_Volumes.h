@@ -1,7 +1,7 @@
 #pragma once
 // "Alterar Volumes Nota Fiscal Saída": the number of volumes of the listed invoices, edited in
 // the list's own rows.
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

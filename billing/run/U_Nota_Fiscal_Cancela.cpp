@@ -3,8 +3,8 @@
 #include "billing/run/NotaFaturada.h"
 #include "billing/run/U_Nota_Faturada.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/LinhasAlteradas.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/LinhasAlteradas.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;

@@ -1,7 +1,7 @@
 #pragma once
 // "Cancelamento de Nota Fiscal de Saída": the reason and the reprint choice for the billed-
 // invoice list's current invoice; the cancellation itself is CancelaNotaSaida.
-#include "frame/C_Filter.h"
+#include "frame/forms/C_Filter.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Nota_Faturada_Lista;

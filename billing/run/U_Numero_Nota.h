@@ -2,7 +2,7 @@
 // "Formulário Inicial": the number of the first pre-printed form of an invoice print.
 #include <string>
 
-#include "frame/C_Filter.h"
+#include "frame/forms/C_Filter.h"
 #include "platform/vcl/NumEdit.h"
 #include "platform/vcl/Vcl.h"
 

@@ -3,7 +3,7 @@
 #include "billing/run/Receituario.h"
 #include "billing/run/U_Nota_Faturada.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Dialogs.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Receituarios": the agronomic prescriptions emitted for the invoices chosen in the
 // billed-invoice list; the clerk marks the ones to print and the list prints them.
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "edoc/manager/U_ControleTipoDocumento.h"
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "platform/data/DBTables.h"
 
 // Which control of the load billing detail takes the focus after a refusal.

@@ -6,8 +6,8 @@
 
 #include "edoc/manager/VerificacoesEdoc.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"

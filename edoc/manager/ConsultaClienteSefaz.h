@@ -8,7 +8,7 @@
 #include <string>
 
 #include "edoc/manager/U_SEFAZ.h"
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <fstream>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/net/Http.h"
 #include "platform/net/NetLog.h"
 #include "platform/rtl/SysUtils.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/RetornoManager.h"
+#include "frame/services/RetornoManager.h"
 #include "platform/rtl/Exceptions.h"
 
 // The server refused an operation: its answer carried "EXCEPTION". The message is the

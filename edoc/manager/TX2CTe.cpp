@@ -4,7 +4,7 @@
 #include <set>
 
 #include "edoc/manager/TX2NFe.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

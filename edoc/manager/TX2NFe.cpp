@@ -7,8 +7,8 @@
 
 #include "edoc/manager/RespostasManager.h"
 #include "edoc/manager/VerificacoesEdoc.h"
-#include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/net/Base64.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"

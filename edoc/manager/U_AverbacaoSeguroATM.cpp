@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/net/Http.h"
 #include "platform/net/Soap.h"
 #include "platform/rtl/Exceptions.h"

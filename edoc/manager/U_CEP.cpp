@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "edoc/manager/WS_CEP.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/data/DBTables.h"
 #include "platform/net/Http.h"
 #include "platform/net/NetLog.h"

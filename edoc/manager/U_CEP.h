@@ -4,7 +4,7 @@
 // district, city and UF.
 #include <string>
 
-#include "frame/C_Global_Form.h"
+#include "frame/forms/C_Global_Form.h"
 #include "platform/data/DB.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBGrids.h"

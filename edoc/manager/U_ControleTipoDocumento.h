@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/RetornoManager.h"
+#include "frame/services/RetornoManager.h"
 #include "platform/data/DBTables.h"
 #include "platform/edockit/SpdCTe.h"
 #include "platform/edockit/SpdNFe.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "edoc/manager/ManagerEdoc.h"
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/StdCtrls.h"

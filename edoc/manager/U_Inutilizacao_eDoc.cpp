@@ -1,10 +1,10 @@
 #include "edoc/manager/U_Inutilizacao_eDoc.h"
 
 #include "edoc/manager/VerificacoesEdoc.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"

@@ -1,6 +1,6 @@
 #include "edoc/manager/U_MotivoSintegra.h"
 
-#include "frame/C_Global_Form.h"
+#include "frame/forms/C_Global_Form.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 

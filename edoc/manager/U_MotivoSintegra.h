@@ -1,7 +1,7 @@
 #pragma once
 // TF_MotivoSintegra ("Motivo para Liberação do Pedido"): the reason a clerk gives for enabling
 // an order whose client check did not pass. The caller reads ok and the memo.
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/vcl/StdCtrls.h"
 
 class TF_MotivoSintegra : public TF_Single_Form5 {

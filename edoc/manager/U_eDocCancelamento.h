@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/StdCtrls.h"

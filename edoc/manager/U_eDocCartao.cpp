@@ -8,7 +8,7 @@
 #include "edoc/manager/CamposConsulta.h"
 #include "edoc/manager/U_eDoc.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/items/Cielo.API.Checkout.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -5,7 +5,7 @@
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/outputs/U_eDoc_Impressao_Comprovantes.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 

@@ -4,7 +4,7 @@
 // again from the invoice first) through the server-variant manager window's resolve.
 #include <string>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/cxGrid.h"

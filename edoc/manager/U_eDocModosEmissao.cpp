@@ -8,7 +8,7 @@
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/VerificacoesEdoc.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"

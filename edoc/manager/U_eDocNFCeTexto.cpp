@@ -9,7 +9,7 @@
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/VerificacoesEdoc.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -11,7 +11,7 @@
 #include "edoc/manager/U_eDocValidaNumeroNota.h"
 #include "edoc/manager/VerificacoesEdoc.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/print/DataSetPipeline.h"
 #include "platform/print/ReportLayout.h"
 #include "platform/print/ReportRender.h"

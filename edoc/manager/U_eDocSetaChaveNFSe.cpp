@@ -1,7 +1,7 @@
 #include "edoc/manager/U_eDocSetaChaveNFSe.h"
 
-#include "frame/ControlesJanela.h"
-#include "frame/U_ZELTA.h"
+#include "frame/forms/ControlesJanela.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // TF_eDocValidaNumeroNota ("Formulário de Confirmação"): the clerk confirms the next invoice
 // number by typing it; the dialog closes with OK only when it is the expected one.
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/vcl/StdCtrls.h"
 
 class TF_eDocValidaNumeroNota : public TF_Single_Form5 {

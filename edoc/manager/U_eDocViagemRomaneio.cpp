@@ -11,7 +11,7 @@
 #include "edoc/outputs/ElementosRelatorio.h"
 #include "edoc/outputs/SaidasEdoc.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 

@@ -1,7 +1,7 @@
 #include "edoc/manager/VerificacoesEdoc.h"
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/net/Soap.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/XmlDom.h"

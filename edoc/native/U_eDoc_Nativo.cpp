@@ -5,7 +5,7 @@
 
 #include "edoc/manager/U_ControleTipoDocumento.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/print/ReportRender.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/SysUtils.h"

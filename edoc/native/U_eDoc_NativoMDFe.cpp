@@ -11,7 +11,7 @@
 #include "edoc/native/LeiturasNativas.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"

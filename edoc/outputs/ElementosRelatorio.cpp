@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "frame/U_Preview.h"
-#include "frame/U_ZELTA.h"
+#include "frame/reports/U_Preview.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/print/ReportRender.h"
 #include "platform/rtl/SysUtils.h"
 

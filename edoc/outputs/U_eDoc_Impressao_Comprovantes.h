@@ -1,7 +1,7 @@
 #pragma once
 // TF_eDoc_Impressao_Comprovantes ("Impressão Comprovantes"): which delivery documents to print
 // or preview. The caller reads the modal result, vVisualiza and the two boxes.
-#include "frame/C_Print_Form5.h"
+#include "frame/forms/C_Print_Form5.h"
 #include "platform/vcl/StdCtrls.h"
 
 class TF_eDoc_Impressao_Comprovantes : public TF_Print_Form5 {

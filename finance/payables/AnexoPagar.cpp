@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Vcl.h"
 

@@ -5,7 +5,7 @@
 #include "finance/slipengine/BltCobCodBar.h"
 #include "finance/payables/CodBarFebraban.h"
 #include "finance/payables/LeiauteModalidade.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace modalidade_pagar {

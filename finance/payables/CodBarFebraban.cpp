@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 
 namespace modalidade_pagar {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/Vcl.h"
 

@@ -6,10 +6,10 @@
 
 #include "finance/payables/ConsultaPagar.h"
 #include "finance/payables/SqlTituloPagar.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "finance/payables/TituloPagarDetalhe.h"
-#include "frame/C_EntryGrid2.h"
+#include "frame/forms/C_EntryGrid2.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "finance/payables/TituloPagarDetalhe.h"
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/Report.h"
 #include "platform/vcl/Vcl.h"

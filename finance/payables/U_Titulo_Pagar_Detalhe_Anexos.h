@@ -3,7 +3,7 @@
 // attachment query. The file is chosen here and read whole when the attachment is saved.
 #include <string>
 
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Distribuição Financeira": the dialog that edits one row of a payable's cost distribution,
 // directly on the detail window's row query. The row checks run when that query posts.
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

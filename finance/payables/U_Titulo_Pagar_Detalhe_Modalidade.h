@@ -10,7 +10,7 @@
 
 #include "finance/payables/CodBarBoleto.h"
 #include "finance/payables/LeiauteModalidade.h"
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/CPort.h"
 #include "platform/vcl/DBCGrids.h"

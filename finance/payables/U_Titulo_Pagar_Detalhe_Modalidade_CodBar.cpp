@@ -7,10 +7,10 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/receivables/RegrasBanco.h"
-#include "frame/Consulta.h"
-#include "frame/ControlesJanela.h"
+#include "frame/routines/Consulta.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

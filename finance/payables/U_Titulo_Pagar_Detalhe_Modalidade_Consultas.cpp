@@ -9,9 +9,9 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/receivables/U_Banco.h"
-#include "frame/ControlesJanela.h"
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_ZELTA.h"
+#include "frame/forms/ControlesJanela.h"
+#include "frame/search/U_PesquisaGlobal.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -3,11 +3,11 @@
 // button and the lamps of the barcode pages.
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/ParametroLeitor.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/ParametroLeitor.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -6,8 +6,8 @@
 #include "finance/payables/DetalhePagarApoio.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "frame/ControlesJanela.h"
-#include "frame/U_ZELTA.h"
+#include "frame/forms/ControlesJanela.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;

@@ -5,10 +5,10 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_ZELTA.h"
+#include "frame/search/U_PesquisaGlobal.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -2,7 +2,7 @@
 // "Detalhes Ocorrências": one occurrence of a payable, entered on the detail window's
 // occurrence query. Some occurrence types make the database change the title; the detail
 // window reloads the title after each change.
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Vencimentos da Nota de Entrada": every payable of the inbound invoice the current payable
 // belongs to, read-only.
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

@@ -2,11 +2,11 @@
 
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
-#include "frame/C_EntryGrid2.h"
-#include "frame/C_Global_Form.h"
+#include "frame/forms/C_EntryGrid2.h"
+#include "frame/forms/C_Global_Form.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

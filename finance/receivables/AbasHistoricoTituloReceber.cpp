@@ -2,10 +2,10 @@
 
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
-#include "frame/C_EntryGrid5.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/C_EntryGrid5.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;

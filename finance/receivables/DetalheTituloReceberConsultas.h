@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 
 const char* const kCodigoBarraChequeInvalido =
     "Quantidade de caracteres inválida para o código de barras !";

@@ -1,6 +1,6 @@
 #include "finance/receivables/RegrasBanco.h"
 
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "frame/DataModuleLibrary.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"

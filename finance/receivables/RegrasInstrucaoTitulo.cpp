@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 

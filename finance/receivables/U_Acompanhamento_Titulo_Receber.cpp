@@ -1,6 +1,6 @@
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 
 using namespace vcl;
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Acompanhamento de Cobrança": the collection follow-up comment of a receivable title and the
 // date of the next follow-up, written on the title detail's comment rows (Ds_Comentario).
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

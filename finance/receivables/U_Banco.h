@@ -2,7 +2,7 @@
 // "Banco": the bank register, one row per bank with its cheque layout, electronic-payment
 // settings, barcode types, statement histories and financial products. The payables'
 // modality window opens it from its bank buttons.
-#include "frame/C_EntryGrid2.h"
+#include "frame/forms/C_EntryGrid2.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Banco_Detalhe;

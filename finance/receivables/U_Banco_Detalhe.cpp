@@ -8,11 +8,11 @@
 #include "finance/receivables/U_Copia_Config_Boleto.h"
 #include "finance/receivables/U_Detalhe_Banco_Cheque.h"
 #include "finance/receivables/U_TipoCodBar.h"
-#include "frame/Consulta.h"
-#include "frame/ControlesJanela.h"
+#include "frame/routines/Consulta.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_ZELTA.h"
+#include "frame/search/U_PesquisaGlobal.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;

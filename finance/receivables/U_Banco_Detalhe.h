@@ -1,7 +1,7 @@
 #pragma once
 // "Detalhes do Banco": one bank of the register with its cheque layout, electronic payments,
 // statement histories, financial products and barcode types.
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_TipoCodBar;

@@ -1,8 +1,8 @@
 #include "finance/receivables/U_Banco_Detalhe_Extrato_Bancario.h"
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;

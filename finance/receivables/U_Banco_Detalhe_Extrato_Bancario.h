@@ -1,7 +1,7 @@
 #pragma once
 // "Banco Extrato Bancário": how one description of the bank's statement maps to the
 // company's credit and debit bank histories.
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Banco_Detalhe_Extrato_Bancario : public TF_DetailGrid2 {

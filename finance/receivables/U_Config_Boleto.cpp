@@ -1,8 +1,8 @@
 #include "finance/receivables/U_Config_Boleto.h"
 
 #include "finance/receivables/RegrasBanco.h"
-#include "frame/ControlesJanela.h"
-#include "frame/U_PesquisaGlobal.h"
+#include "frame/forms/ControlesJanela.h"
+#include "frame/search/U_PesquisaGlobal.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;

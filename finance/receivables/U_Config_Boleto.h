@@ -2,7 +2,7 @@
 // "Detalhes Pagamento Eletrônico": one field of a barcode type: where it starts and how long
 // it is in the barcode or the typeable line, and which column of the payable modality row
 // receives it.
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Config_Boleto : public TF_DetailGrid2 {

@@ -1,7 +1,7 @@
 #pragma once
 // "Copiar Configuração do Boleto de um Banco para Outro": copies a barcode type with its
 // fields to another bank, whole or not at all.
-#include "frame/C_Filter.h"
+#include "frame/forms/C_Filter.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Copia_Config_Boleto : public TFilter {

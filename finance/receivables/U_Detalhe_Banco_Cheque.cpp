@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 
 using namespace vcl;
 

@@ -4,7 +4,7 @@
 // bank row, directly on the record being edited.
 #include <string>
 
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/vcl/Vcl.h"
 
 struct TDialogoChequeBanco {

@@ -1,9 +1,9 @@
 #include "finance/receivables/U_GerarParcelasContasReceber.h"
 
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"

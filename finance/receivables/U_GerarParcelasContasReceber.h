@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/Vcl.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "finance/receivables/RegrasInstrucaoTitulo.h"
-#include "frame/C_Form.h"
-#include "frame/C_Filter.h"
+#include "frame/forms/C_Form.h"
+#include "frame/forms/C_Filter.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

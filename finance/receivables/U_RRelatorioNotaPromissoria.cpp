@@ -5,9 +5,9 @@
 
 #include "finance/receivables/ElementosRelatorioReceber.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
-#include "frame/U_Preview.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/reports/U_Preview.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/C_Filter.h"
-#include "frame/C_Form.h"
+#include "frame/forms/C_Filter.h"
+#include "frame/forms/C_Form.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Vcl.h"

@@ -4,7 +4,7 @@
 // step that reads every title again under its row lock.
 #include <string>
 
-#include "frame/C_Filter.h"
+#include "frame/forms/C_Filter.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

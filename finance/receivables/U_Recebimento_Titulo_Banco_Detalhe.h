@@ -3,7 +3,7 @@
 // net, two additions and two deductions with their ledger accounts, the date and a note.
 // Opened on the receipt window's work query by the direct receipts, the bank receipt window
 // and the cheque receipt window.
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

@@ -3,7 +3,7 @@
 // the workstation's serial cheque reader. Its saves are steps of the receipt's transaction.
 #include <string>
 
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/vcl/CPort.h"
 #include "platform/vcl/Vcl.h"
 

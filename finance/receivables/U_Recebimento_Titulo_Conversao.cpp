@@ -8,9 +8,9 @@
 #include "finance/receivables/U_RRelatorioNotaPromissoria.h"
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_Conversao_Detalhe.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/data/Session.h"
 #include "platform/rtl/SysUtils.h"
 

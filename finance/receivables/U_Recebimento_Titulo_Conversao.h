@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/C_Filter.h"
+#include "frame/forms/C_Filter.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

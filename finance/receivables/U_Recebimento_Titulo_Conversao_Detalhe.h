@@ -3,7 +3,7 @@
 // collection species, bank, currency, number, value, fine, interest, discount and dates.
 #include <string>
 
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Recebimento_Titulo_Conversao_Detalhe : public TF_DetailGrid2 {

@@ -6,10 +6,10 @@
 
 #include "finance/receivables/U_RRelatorioNotaPromissoria.h"
 #include "finance/receivables/U_Recebimento_Titulo.h"
-#include "frame/C_EntryGrid2.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/C_EntryGrid2.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/C_Filter.h"
+#include "frame/forms/C_Filter.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

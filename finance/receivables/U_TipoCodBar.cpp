@@ -2,9 +2,9 @@
 
 #include "finance/receivables/RegrasBanco.h"
 #include "finance/receivables/U_Config_Boleto.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;

@@ -2,7 +2,7 @@
 // "Tipo de CodBar": one barcode type of a bank with its fields, each cut from the barcode or
 // the typeable line of a slip the company pays and stored in a column of the payable
 // modality row.
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Config_Boleto;

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "finance/receivables/DetalheTituloReceber.h"
-#include "frame/C_EntryGrid2.h"
-#include "frame/PesquisaSQL.h"
+#include "frame/forms/C_EntryGrid2.h"
+#include "frame/search/PesquisaSQL.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/DataSetPipeline.h"
 #include "platform/print/Report.h"

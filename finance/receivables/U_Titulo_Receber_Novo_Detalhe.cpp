@@ -10,8 +10,8 @@
 #include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/JanelasFaturamento.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
-#include "frame/ControlesJanela.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/forms/ControlesJanela.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "platform/rtl/Exceptions.h"
 
 using namespace vcl;

@@ -13,7 +13,7 @@
 
 #include "finance/receivables/DetalheTituloReceber.h"
 #include "finance/receivables/RegrasEdicaoTituloReceber.h"
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

@@ -3,8 +3,8 @@
 // the discount, and the account and ledger checks the list's save rules call.
 #include "finance/receivables/DetalheTituloReceberConsultas.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "platform/rtl/Exceptions.h"
 
 using namespace vcl;

@@ -1,9 +1,9 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_ZELTA.h"
+#include "frame/search/U_PesquisaGlobal.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;

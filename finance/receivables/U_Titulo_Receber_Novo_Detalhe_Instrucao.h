@@ -4,7 +4,7 @@
 // instruction list and saved through the record editor's transaction.
 #include <string>
 
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 
 class TF_Titulo_Receber_Novo_Detalhe_Instrucao : public TF_DetailGrid2 {
   VCL_CLASS(TF_Titulo_Receber_Novo_Detalhe_Instrucao, TF_DetailGrid2)

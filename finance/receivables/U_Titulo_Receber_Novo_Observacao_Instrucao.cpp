@@ -1,6 +1,6 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 
 using namespace vcl;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The whole observation of one instruction of a receivable title ("Observação Instrução"),
 // read-only, closed with "&Sair".
-#include "frame/C_Filter.h"
+#include "frame/forms/C_Filter.h"
 #include "platform/data/DBTables.h"
 
 class TF_Titulo_Receber_Novo_Observacao_Instrucao : public TFilter {

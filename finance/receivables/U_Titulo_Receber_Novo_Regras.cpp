@@ -4,7 +4,7 @@
 #include "finance/receivables/JanelasFaturamento.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -11,9 +11,9 @@
 #include "finance/receivables/ElementosRelatorioReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_Preview.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/reports/U_Preview.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/print/ReportRender.h"
 
 using namespace vcl;

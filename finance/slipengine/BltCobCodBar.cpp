@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace {

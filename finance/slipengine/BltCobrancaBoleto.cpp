@@ -10,7 +10,7 @@
 #include "finance/slipengine/BltBoleto.h"
 #include "finance/slipengine/BltCobranca.h"
 #include "finance/slipengine/BltRegrasComuns.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/print/ReportRender.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/rtl/SysUtils.h"
 
 const TRegrasBoleto kRegrasEmissaoBoleto{true, true, true, true, true, true, true, true};

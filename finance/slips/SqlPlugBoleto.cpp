@@ -1,7 +1,7 @@
 #include "finance/slips/SqlPlugBoleto.h"
 
 #include "finance/slips/SqlBoleto.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 
 const std::string& SqlParametrosPlugBoleto() {
   // The slip window's title query for one title of the receivables screens (key 10), without

@@ -1,6 +1,6 @@
 #include "finance/slips/UDeDadosParaJSON.h"
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

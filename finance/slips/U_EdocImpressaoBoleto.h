@@ -16,7 +16,7 @@
 
 #include "finance/slipengine/BltCobranca.h"
 #include "finance/slips/ConteudoBoleto.h"
-#include "frame/C_Filter.h"
+#include "frame/forms/C_Filter.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/ComObj.h"
 #include "platform/rtl/StringList.h"

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA_Arquivos.h"
-#include "frame/U_Preview.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
+#include "frame/reports/U_Preview.h"
+#include "frame/routines/U_ZELTA.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/C_Filter.h"
+#include "frame/forms/C_Filter.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/Report.h"
 

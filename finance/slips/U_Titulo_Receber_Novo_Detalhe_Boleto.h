@@ -8,7 +8,7 @@
 #include <string>
 
 #include "finance/slips/U_EdocImpressaoBoleto.h"
-#include "frame/C_Print_Form5.h"
+#include "frame/forms/C_Print_Form5.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxEditors.h"

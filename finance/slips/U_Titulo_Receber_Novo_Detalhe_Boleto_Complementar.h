@@ -6,7 +6,7 @@
 #include <string>
 
 #include "finance/slips/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
-#include "frame/C_Consult_Form5.h"
+#include "frame/forms/C_Consult_Form5.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxEditors.h"

@@ -1,6 +1,6 @@
 #include "inbound/detail/ContaContabilNotaEntrada.h"
 
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/data/DBTables.h"
 
 namespace contabil {

@@ -1,6 +1,6 @@
 #include "inbound/detail/U_ChecaImpostoItemEntrada.h"
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/DBCtrls.h"

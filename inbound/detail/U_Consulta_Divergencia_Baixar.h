@@ -1,7 +1,7 @@
 #pragma once
 // "Informe uma Justificativa...": the reason a clerk gives for settling a note's divergences
 // or for asking their approval.
-#include "frame/C_Filter.h"
+#include "frame/forms/C_Filter.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Consulta_Divergencia_Baixar : public TFilter {

@@ -1,6 +1,6 @@
 #include "inbound/detail/U_Consulta_Divergencia_Detalhe_Novo.h"
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 
 using namespace vcl;

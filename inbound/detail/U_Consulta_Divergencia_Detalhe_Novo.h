@@ -1,7 +1,7 @@
 #pragma once
 // "Detalhes Divergências": the divergences of an inbound note that the purchasing console does
 // not handle yet, shown after a closing that left divergences or warnings.
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/cxGrid.h"

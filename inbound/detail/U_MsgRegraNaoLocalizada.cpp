@@ -1,6 +1,6 @@
 #include "inbound/detail/U_MsgRegraNaoLocalizada.h"
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"

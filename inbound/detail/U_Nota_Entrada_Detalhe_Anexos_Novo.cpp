@@ -2,9 +2,9 @@
 
 #include "finance/payables/AnexoPagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"

@@ -4,7 +4,7 @@
 // attachment is saved; changing only the description keeps the stored file.
 #include <string>
 
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

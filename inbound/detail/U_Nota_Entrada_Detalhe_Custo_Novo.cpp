@@ -1,9 +1,9 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal2.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/search/U_PesquisaGlobal2.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "platform/rtl/Exceptions.h"

@@ -5,7 +5,7 @@
 // The save checks run in the detail window's before-post of the line.
 #include <string>
 
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "inbound/detail/ContaContabilNotaEntrada.h"
 #include "platform/vcl/Vcl.h"
 

@@ -2,7 +2,7 @@
 // "Detalhes Histórico do Equipamento": one history entry of an inbound note for a piece of
 // equipment the note's items are charged to. Only such equipment can be chosen or typed, and
 // an entry whose equipment lost its charge on the note cannot be saved.
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

@@ -1,8 +1,8 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
-#include "frame/C_Global_Form.h"
+#include "frame/forms/C_Global_Form.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 
 using namespace vcl;
 

@@ -1,9 +1,9 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "inbound/detail/ConsultasNotaEntradaDetalhe.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "inbound/detail/U_Nota_Entrada_Frete_Novo.h"

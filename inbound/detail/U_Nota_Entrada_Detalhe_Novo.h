@@ -17,7 +17,7 @@
 #include "edoc/manager/ManagerEdoc.h"
 #include "finance/payables/NotaEntradaDetalhe.h"
 #include "inbound/JanelaItemNotaEntrada.h"
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "inbound/detail/ContaContabilNotaEntrada.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/cxGrid.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "platform/rtl/Exceptions.h"

@@ -2,7 +2,7 @@
 // the settlement of each offset received.
 #include <string>
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 
 using namespace vcl;

@@ -3,11 +3,11 @@
 // Its rows are typed in "Detalhes Documentos Relacionados" and saved by that dialog.
 #include <cmath>
 
-#include "frame/Consulta.h"
-#include "frame/ControlesJanela.h"
+#include "frame/routines/Consulta.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "inbound/ImportacaoNotaEntrada.h"
 #include "inbound/detail/ConsultasNotaEntradaDetalhe.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"

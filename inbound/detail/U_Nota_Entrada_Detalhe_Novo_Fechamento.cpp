@@ -12,9 +12,9 @@
 
 #include "edoc/manager/U_ControleTipoDocumento.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/RetornoManager.h"
-#include "frame/U_ZELTA.h"
-#include "frame/Webhooks.API.Reclassificacao.h"
+#include "frame/services/RetornoManager.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/services/Webhooks.API.Reclassificacao.h"
 #include "inbound/ImportacaoNotaEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/data/DBTables.h"

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "inbound/ImportacaoNotaEntrada.h"
 #include "inbound/detail/U_ChecaImpostoItemEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"

@@ -2,7 +2,7 @@
 // the equipment its items are charged to, added, changed and deleted through "Detalhes
 // Histórico do Equipamento". Each change is committed when the dialog saves it; the note is
 // saved first so that a new entry refers to a stored note.
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/rtl/Exceptions.h"

@@ -1,10 +1,10 @@
 // The tab "Imp&ostos" of the inbound-note detail window, its lower group " Outros Impostos ":
 // the note's taxed lines of every other tax type, above all the taxes withheld at source with
 // their withholding codes. The payables take the withheld amounts off the supplier's title.
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/ImportacaoNotaEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"

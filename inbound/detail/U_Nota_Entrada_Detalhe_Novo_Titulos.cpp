@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "finance/payables/U_Titulo_Pagar.h"
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "inbound/ImportacaoNotaEntrada.h"
 #include "inbound/detail/RegrasVencimentoNotaEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"

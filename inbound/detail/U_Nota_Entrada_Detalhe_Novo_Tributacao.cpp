@@ -4,12 +4,12 @@
 // states of company and supplier, and adds manual exempt or other lines of ICMS or IPI.
 #include <cctype>
 
-#include "frame/Consulta.h"
-#include "frame/ControlesJanela.h"
+#include "frame/routines/Consulta.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "inbound/detail/ConsultasNotaEntradaDetalhe.h"
 #include "inbound/ImportacaoNotaEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"

@@ -2,7 +2,7 @@
 // "Notas de Entrada vinculadas ao Item da Ordem de Compra": one item of a purchase order the
 // note delivers, with what was bought and received of it, and every inbound note that
 // delivers the order. It only shows.
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/cxGrid.h"
 

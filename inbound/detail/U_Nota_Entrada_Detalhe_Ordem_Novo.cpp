@@ -1,8 +1,8 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"

@@ -5,7 +5,7 @@
 // make the order's items and copies the orders' totals into the note.
 #include <string>
 
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Nota_Entrada_Detalhe_Novo;

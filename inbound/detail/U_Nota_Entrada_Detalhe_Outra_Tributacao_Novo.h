@@ -5,7 +5,7 @@
 // ticked.
 #include <string>
 
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Nota_Entrada_Detalhe_Novo;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/C_EntryGrid2.h"
-#include "frame/C_Global_Form.h"
+#include "frame/forms/C_EntryGrid2.h"
+#include "frame/forms/C_Global_Form.h"
 #include "frame/DataModuleLibrary.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "platform/rtl/SysUtils.h"

@@ -6,7 +6,7 @@
 // one use and releases it afterwards.
 #include <string>
 
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/Vcl.h"

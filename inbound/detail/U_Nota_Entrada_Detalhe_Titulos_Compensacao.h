@@ -4,7 +4,7 @@
 // offsets of the note in ZELTA_MAT.NOTA_ENTRADA_COMPENSACAO, written at once, and leaves
 // their list under key 3 of ZELTA.CLAUSULA_IN for the add of the payable, which ties them to
 // the title it makes. The add creates it for one use and releases it afterwards.
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/cxGrid.h"

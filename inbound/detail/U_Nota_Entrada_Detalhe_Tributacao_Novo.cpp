@@ -1,7 +1,7 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
-#include "frame/ControlesJanela.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/forms/ControlesJanela.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "platform/rtl/SysUtils.h"

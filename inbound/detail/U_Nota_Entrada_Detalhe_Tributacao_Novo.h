@@ -2,7 +2,7 @@
 // "Nota Entrada Tributação Detalhe ": one tax line of the inbound note's upper tax group. The
 // clerk adds an ICMS or IPI line of exempt ("Isentas") or other ("Outras") amounts with its
 // base; the lines the database generated are shown and not changed here.
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Nota_Entrada_Detalhe_Novo;

@@ -1,7 +1,7 @@
 #pragma once
 // "Rateio de Frete": one inbound note whose goods the freight note of the detail window
 // carried, picked by supplier and number. The link is stored only with a covered note found.
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Nota_Entrada_Detalhe_Novo;

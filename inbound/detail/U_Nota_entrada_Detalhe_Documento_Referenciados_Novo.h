@@ -1,7 +1,7 @@
 #pragma once
 // "Detalhes Documentos Relacionados": one reference of the inbound note, typed on the page of its
 // kind. The detail window's save rules read the page shown and the notes resolved here.
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Nota_Entrada_Detalhe_Novo;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -7,7 +7,7 @@
 
 #include "edoc/manager/U_ControleTipoDocumento.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "platform/data/DBTables.h"
 #include "platform/edockit/SpdNFe.h"

@@ -2,7 +2,7 @@
 // purchase orders, the payables, the last writes and the commit, then the intake list, the
 // closing of the note, the recipient's confirmation and the opening of the booked note.
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/ImportacaoNotaEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/import/CamposImportacaoXml.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/DistribuicaoImportacaoXml.h"

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/LeiturasNota.h"
+#include "frame/routines/LeiturasNota.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/GravacaoImportacaoXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/DialogoDadosXml.h"
 #include "inbound/import/GravacaoImportacaoXml.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "frame/Consulta.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Consulta.h"
+#include "frame/routines/Rotinas.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"
 #include "platform/rtl/SysUtils.h"

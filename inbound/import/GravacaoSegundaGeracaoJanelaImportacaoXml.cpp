@@ -2,7 +2,7 @@
 // number before each message, whole-unit comparisons), the newest window's writes with this
 // generation's item columns, one commit, then the file move and the booked note shown.
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/DialogoDadosXml.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/ItensGravacaoImportacaoXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"

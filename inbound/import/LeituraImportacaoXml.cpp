@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Rounding.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/DialogoDadosXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"

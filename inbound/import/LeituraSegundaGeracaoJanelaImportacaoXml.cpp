@@ -1,7 +1,7 @@
 // The second generation's reading of the document into the window: an NF-e of layout 3.10 or
 // a CT-e, its emitter, its due dates and, for a CT-e, the documents it carries.
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"
 #include "inbound/import/LeituraSegundaGeracaoImportacaoXml.h"

@@ -1,5 +1,5 @@
 #include "inbound/import/MapeamentoImportacaoXml.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/LeitoresImpostosXml.h"

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/detail/U_RegraImpostoEntrada.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/MapeamentoImportacaoXml.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/detail/U_RegraImpostoEntrada.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/MapeamentoImportacaoXml.h"

@@ -1,8 +1,8 @@
 #include "inbound/import/PesquisasImportacaoXml.h"
 
-#include "frame/Consulta.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Consulta.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Forms.h"
 

@@ -9,8 +9,8 @@
 
 #include "edoc/manager/ManagerEdoc.h"
 #include "edoc/outputs/ElementosRelatorio.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/RespostaDanfeImportacaoXml.h"
 #include "platform/net/Base64.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_Preview.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/reports/U_Preview.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "frame/Modulo.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "inbound/import/CamposImportacaoXml.h"

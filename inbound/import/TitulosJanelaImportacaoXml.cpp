@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"
 #include "inbound/import/PesquisasImportacaoXml.h"

@@ -2,10 +2,10 @@
 // tab, its creation, the binding of its layouts and its category exit.
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos.h"
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/DialogoDadosXml.h"
 #include "platform/rtl/Exceptions.h"

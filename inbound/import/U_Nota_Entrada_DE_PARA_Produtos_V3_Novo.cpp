@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "frame/C_Global_Form.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/C_Global_Form.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "inbound/detail/U_RegraImpostoEntrada.h"
 #include "inbound/import/CamposImportacaoXml.h"

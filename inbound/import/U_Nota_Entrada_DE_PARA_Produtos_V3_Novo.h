@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/NumEdit.h"
 #include "platform/vcl/Vcl.h"

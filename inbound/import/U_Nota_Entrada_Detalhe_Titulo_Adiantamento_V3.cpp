@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "frame/C_EntryGrid2.h"
-#include "frame/C_Global_Form.h"
-#include "frame/U_ZELTA.h"
+#include "frame/forms/C_EntryGrid2.h"
+#include "frame/forms/C_Global_Form.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/TitulosImportacaoXml.h"

@@ -3,7 +3,7 @@
 // that the import window found, for the clerk to pick those the note settles. "Adiciona no
 // Vencimento" puts each liquidated one picked into the window's payables as an advance row,
 // worth its open value up to the note total; the list then leaves out what the grid holds.
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/DBGrids.h"
 #include "platform/vcl/Vcl.h"

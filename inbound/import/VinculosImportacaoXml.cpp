@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/import/CamposImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/data/DBTables.h"

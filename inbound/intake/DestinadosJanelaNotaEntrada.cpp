@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "edoc/manager/U_ControleTipoDocumento.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/RetornoManager.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/services/RetornoManager.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "inbound/intake/DestinadosNotaEntrada.h"
 #include "inbound/intake/U_HistoricoManifesto.h"
 #include "inbound/intake/U_Nota_Entrada_ExportarXml.h"

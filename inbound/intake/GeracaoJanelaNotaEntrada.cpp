@@ -5,7 +5,7 @@
 
 #include "edoc/manager/U_ControleTipoDocumento.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/RetornoManager.h"
+#include "frame/services/RetornoManager.h"
 #include "inbound/import/AberturaImportacaoXml.h"
 #include "inbound/import/LeituraImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"

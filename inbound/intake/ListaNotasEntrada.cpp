@@ -4,8 +4,8 @@
 #include <exception>
 #include <iterator>
 
-#include "frame/PesquisaSQL.h"
-#include "frame/Rotinas.h"
+#include "frame/search/PesquisaSQL.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace notaentrada {

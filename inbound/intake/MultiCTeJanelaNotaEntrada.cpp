@@ -1,7 +1,7 @@
 // The tab "Multi CTe": the CT-e the freight platform returned for the company's loads, and
 // their booking as inbound freight notes without a clerk, each failure written on its row.
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/intake/MultiCTeNotaEntrada.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "platform/rtl/SysUtils.h"

@@ -1,6 +1,6 @@
 #include "inbound/intake/U_HistoricoManifesto.h"
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 
 using namespace vcl;

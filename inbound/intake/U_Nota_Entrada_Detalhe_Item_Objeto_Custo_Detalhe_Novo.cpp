@@ -3,12 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "frame/Consulta.h"
-#include "frame/ControlesJanela.h"
+#include "frame/routines/Consulta.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/search/U_PesquisaGlobal.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/detail/ContaContabilNotaEntrada.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid2.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

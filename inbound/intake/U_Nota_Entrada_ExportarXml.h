@@ -4,7 +4,7 @@
 // there is never written over; the clerk is told how many were written and how many kept.
 #include <string>
 
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/cxGrid.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/C_EntryGrid2.h"
+#include "frame/forms/C_EntryGrid2.h"
 #include "inbound/intake/GeracaoNotaEntradaDFe.h"
 #include "inbound/intake/ListaNotasEntrada.h"
 #include "platform/vcl/Vcl.h"

@@ -1,6 +1,6 @@
 #include "inbound/intake/U_Notas_Destinadas_Mde.h"
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "inbound/intake/DestinadosNotaEntrada.h"
 #include "platform/rtl/DateTime.h"
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <sstream>
 
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/net/Base64.h"
 #include "platform/net/Http.h"
 #include "platform/net/Soap.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "frame/LeiturasNota.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/LeiturasNota.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/detail/U_ChecaImpostoItemEntrada.h"
 #include "inbound/detail/U_RegraImpostoEntrada.h"
 #include "inbound/item/ValoresItemEntrada.h"

@@ -1,7 +1,7 @@
 #include "inbound/item/U_NotaEntradaDetalheItemAdicao_Novo.h"
 
-#include "frame/ControlesJanela.h"
-#include "frame/U_PesquisaGlobal2.h"
+#include "frame/forms/ControlesJanela.h"
+#include "frame/search/U_PesquisaGlobal2.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;

@@ -2,7 +2,7 @@
 // "Adição": one addition of an item's import declaration — its number, the manufacturer
 // (typed by supplier code) and the discount — edited on the item window's additions query and
 // saved by itself, after the item was stored.
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "frame/C_EntryGrid2.h"
+#include "frame/forms/C_EntryGrid2.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/cxGrid.h"
 

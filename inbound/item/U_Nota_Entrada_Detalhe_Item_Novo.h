@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/C_DetailGrid2.h"
-#include "frame/U_ZELTA.h"
+#include "frame/forms/C_DetailGrid2.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/JanelaItemNotaEntrada.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/NumEdit.h"

@@ -4,7 +4,7 @@
 // is written back, and the controls follow.
 #include <string>
 
-#include "frame/U_PesquisaGlobal2.h"
+#include "frame/search/U_PesquisaGlobal2.h"
 #include "inbound/detail/U_ChecaImpostoItemEntrada.h"
 #include "inbound/item/CamposItemEntrada.h"
 #include "inbound/item/CfopItemEntrada.h"

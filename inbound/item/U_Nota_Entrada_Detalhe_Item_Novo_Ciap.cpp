@@ -5,8 +5,8 @@
 // item keeps them.
 #include <string>
 
-#include "frame/ControlesJanela.h"
-#include "frame/U_ZELTA.h"
+#include "frame/forms/ControlesJanela.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/item/CamposItemEntrada.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "platform/rtl/Exceptions.h"

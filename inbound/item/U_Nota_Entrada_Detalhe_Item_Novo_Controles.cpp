@@ -1,7 +1,7 @@
 // The controls of the inbound item window, placed by hand: the code row, the value panel with
 // the stock box, the tax box with its eight tabs, and the four lower tabs.
-#include "frame/ControlesJanela.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/forms/ControlesJanela.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 using namespace vcl;

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "frame/ControlesJanela.h"
-#include "frame/U_PesquisaGlobal2.h"
-#include "frame/U_ZELTA.h"
+#include "frame/forms/ControlesJanela.h"
+#include "frame/search/U_PesquisaGlobal2.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "inbound/item/U_NotaEntradaDetalheItemAdicao_Novo.h"
 #include "platform/rtl/Exceptions.h"

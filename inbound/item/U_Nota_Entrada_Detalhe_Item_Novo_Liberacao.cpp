@@ -3,7 +3,7 @@
 // change (an empty field counts as 0), what each exit withdraws and recomputes, the F3 search
 // keys, the focus of the tax tabs and the entry-tax rule viewer.
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "inbound/detail/U_ChecaImpostoItemEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"

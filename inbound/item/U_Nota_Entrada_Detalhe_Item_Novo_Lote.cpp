@@ -5,11 +5,11 @@
 // refused before anything is written.
 #include <string>
 
-#include "frame/Consulta.h"
-#include "frame/ControlesJanela.h"
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/Consulta.h"
+#include "frame/forms/ControlesJanela.h"
+#include "frame/search/U_PesquisaGlobal.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "inbound/item/CamposItemEntrada.h"
 #include "inbound/item/TotalLoteItemEntrada.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"

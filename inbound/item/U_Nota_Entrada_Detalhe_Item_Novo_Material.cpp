@@ -4,10 +4,10 @@
 // the remittance note the item returns, and the fuel family the distribution asks about.
 #include <string>
 
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_PesquisaGlobal2.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/search/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal2.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "inbound/detail/U_MsgRegraNaoLocalizada.h"
 #include "inbound/detail/U_RegraImpostoEntrada.h"
 #include "inbound/item/MaterialItemEntrada.h"

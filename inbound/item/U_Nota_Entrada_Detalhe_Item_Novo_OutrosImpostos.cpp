@@ -5,9 +5,9 @@
 // read, they are called and what changed is written back, and the controls follow.
 #include <string>
 
-#include "frame/ControlesJanela.h"
-#include "frame/U_PesquisaGlobal2.h"
-#include "frame/U_ZELTA.h"
+#include "frame/forms/ControlesJanela.h"
+#include "frame/search/U_PesquisaGlobal2.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/detail/U_ChecaImpostoItemEntrada.h"
 #include "inbound/item/CamposItemEntrada.h"
 #include "inbound/item/CfopItemEntrada.h"

@@ -4,7 +4,7 @@
 // processes keep from being withheld, each row written as soon as it is posted or deleted.
 #include <string>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/cxGrid.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <set>
 
-#include "frame/LeiturasNota.h"
+#include "frame/routines/LeiturasNota.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Rounding.h"
 

@@ -2,7 +2,7 @@
 // What the order window's header units share: reading the order row and the shared search.
 #include <string>
 
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Variant.h"
 #include "platform/vcl/Vcl.h"

@@ -1,5 +1,5 @@
 // The registry situation of an order's client and remittance client, asked on the order's save.
-#include "frame/ConsultaSefazRomaneio.h"
+#include "frame/services/ConsultaSefazRomaneio.h"
 #include "frame/DataModuleLibrary.h"
 #include "orders/entry/U_DigitacaoPedido.h"
 #include "orders/entry/U_DigitacaoPedidoDetalhe.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 

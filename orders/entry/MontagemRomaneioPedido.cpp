@@ -3,10 +3,10 @@
 #include <set>
 #include <utility>
 
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/LinhasAlteradas.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/LinhasAlteradas.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/data/DBTables.h"
 
 namespace montagem {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace relpedidos {

@@ -5,14 +5,14 @@
 #include <map>
 #include <optional>
 
-#include "frame/C_Global_Form.h"
-#include "frame/ConsultaSefazRomaneio.h"
-#include "frame/Consulta.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/C_Global_Form.h"
+#include "frame/services/ConsultaSefazRomaneio.h"
+#include "frame/routines/Consulta.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/LinhasAlteradas.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/LinhasAlteradas.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/entry/CabecalhoPedido.h"
 #include "orders/entry/MontagemRomaneioPedido.h"
 #include "orders/entry/U_DigitacaoPedido.h"

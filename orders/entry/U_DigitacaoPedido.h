@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/C_EntryGrid5.h"
+#include "frame/forms/C_EntryGrid5.h"
 #include "orders/entry/PesquisaPedido.h"
 #include "platform/vcl/cxGrid.h"
 

@@ -4,7 +4,7 @@
 // order is paid by card through the payment service.
 #include <string>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/DBCtrls.h"
 

@@ -1,9 +1,9 @@
 #include "orders/entry/U_DigitacaoPedidoConsultaSaldo.h"
 
-#include "frame/C_Global_Form.h"
-#include "frame/Consulta.h"
+#include "frame/forms/C_Global_Form.h"
+#include "frame/routines/Consulta.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_Preview.h"
+#include "frame/reports/U_Preview.h"
 #include "orders/entry/RelatorioPedidosComum.h"
 #include "orders/entry/U_DigitacaoPedido.h"
 #include "platform/rtl/SysUtils.h"

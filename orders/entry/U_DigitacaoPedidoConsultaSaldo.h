@@ -4,7 +4,7 @@
 // printable report.
 #include <string>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/DataSetPipeline.h"
 #include "platform/print/Report.h"

@@ -1,9 +1,9 @@
 #include "orders/entry/U_DigitacaoPedidoCorteProduto.h"
 
-#include "frame/C_Global_Form.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/C_Global_Form.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/entry/CamposPedido.h"
 #include "orders/entry/U_DigitacaoPedidoDetalhe.h"
 #include "orders/items/ItemPreco.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/NumEdit.h"
 #include "platform/vcl/Vcl.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 #include "platform/rtl/Variant.h"
 #include "platform/vcl/Vcl.h"
 

@@ -1,9 +1,9 @@
 // The header fields that depend on the client, the category or the company's country: the
 // commercial section (which brings the price table), the port of an export, the remittance
 // client, the return note and the reserved invoice number; and the price tables offered.
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/entry/CabecalhoPedido.h"
 #include "orders/entry/U_DigitacaoPedido.h"
 #include "orders/entry/U_DigitacaoPedidoDetalhe.h"

@@ -3,10 +3,10 @@
 // category, table, condition and species, its addresses, its credit and its active entity),
 // Esc back to the agent, and what a new order does once its header is complete.
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "orders/entry/CabecalhoPedido.h"
 #include "orders/entry/CamposPedido.h"
 #include "orders/entry/EnderecoCliente.h"

@@ -1,10 +1,10 @@
 // The controls of the header's commercial fields and their show-time state: the sales team
 // search, the section panel, the port, remittance and return-note searches, the tabs of
 // discounts, delivery and commissions, the freight modality and charging.
-#include "frame/Consulta.h"
-#include "frame/ControlesJanela.h"
+#include "frame/routines/Consulta.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/entry/CabecalhoPedido.h"
 #include "orders/entry/U_DigitacaoPedido.h"
 #include "orders/entry/U_DigitacaoPedidoDetalhe.h"

@@ -2,9 +2,9 @@
 // made once a client is chosen, the client's default species, and the condition locked once
 // the order has items.
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "orders/entry/CamposPedido.h"
 #include "orders/entry/CondicaoPedidoSql.h"
 #include "orders/entry/U_DigitacaoPedido.h"

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <thread>
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/entry/CreditoCliente.h"
 #include "orders/entry/CamposPedido.h"
 #include "orders/entry/U_DigitacaoPedido.h"

@@ -1,6 +1,6 @@
 // Where the order's goods go (the client's main address or another of its delivery places),
 // the history of its re-deliveries and the delivery date edit.
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "frame/DataModuleLibrary.h"
 #include "orders/entry/CabecalhoPedido.h"
 #include "orders/entry/U_DigitacaoPedido.h"

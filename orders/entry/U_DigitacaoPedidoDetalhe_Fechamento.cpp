@@ -2,11 +2,11 @@
 // load, the coloured situation text and what each state leaves the clerk to change.
 #include <cmath>
 
-#include "frame/C_Global_Form.h"
-#include "frame/Consulta.h"
+#include "frame/forms/C_Global_Form.h"
+#include "frame/routines/Consulta.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "orders/entry/CabecalhoPedido.h"
 #include "orders/entry/CamposPedido.h"
 #include "orders/entry/PesquisaPedido.h"

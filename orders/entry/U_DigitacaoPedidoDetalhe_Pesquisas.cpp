@@ -1,11 +1,11 @@
 // The order window's look-ups of category, price table, payment condition and collection
 // species, each beside its field and clicked by F3 there; and what the client field hands to
 // the agent side when an order is typed without agent.
-#include "frame/Consulta.h"
-#include "frame/ControlesJanela.h"
+#include "frame/routines/Consulta.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/entry/CabecalhoPedido.h"
 #include "orders/entry/CondicaoPedidoSql.h"
 #include "orders/entry/U_DigitacaoPedido.h"

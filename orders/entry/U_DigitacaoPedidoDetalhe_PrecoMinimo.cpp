@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "frame/Consulta.h"
-#include "frame/ControlesJanela.h"
+#include "frame/routines/Consulta.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/entry/CabecalhoPedido.h"
 #include "orders/entry/CamposPedido.h"
 #include "orders/entry/U_DigitacaoPedido.h"

@@ -3,8 +3,8 @@
 // that follow the items, and what an order copied from a distribution may still change.
 #include <memory>
 
-#include "frame/Consulta.h"
-#include "frame/ControlesJanela.h"
+#include "frame/routines/Consulta.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "orders/entry/CabecalhoPedido.h"
 #include "orders/entry/DistribuicaoRede.h"

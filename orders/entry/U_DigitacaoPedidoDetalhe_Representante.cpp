@@ -1,9 +1,9 @@
 // The order's representative, sales team and the client's region: which representatives the
 // clerk may choose depends on the company's filter mode ("E" through the clerk's sales teams,
 // "R" through the clerk's sales regions).
-#include "frame/Consulta.h"
+#include "frame/routines/Consulta.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/entry/CabecalhoPedido.h"
 #include "orders/entry/U_DigitacaoPedido.h"
 #include "orders/entry/U_DigitacaoPedidoDetalhe.h"

@@ -1,7 +1,7 @@
 #include "orders/entry/U_DigitacaoPedidoDetalhesRedeLojas.h"
 
-#include "frame/C_Global_Form.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/C_Global_Form.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
 #include "orders/entry/CabecalhoPedido.h"
 #include "orders/entry/DistribuicaoRede.h"

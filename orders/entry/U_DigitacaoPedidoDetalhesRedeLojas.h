@@ -5,7 +5,7 @@
 // left the order's distribution rows go.
 #include <memory>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Variant.h"
 #include "platform/vcl/Vcl.h"

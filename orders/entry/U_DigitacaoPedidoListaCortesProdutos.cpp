@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "frame/C_Global_Form.h"
+#include "frame/forms/C_Global_Form.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/LinhasAlteradas.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/LinhasAlteradas.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "orders/entry/CamposPedido.h"
 #include "orders/entry/U_DigitacaoPedidoCorteProduto.h"
 #include "orders/entry/U_DigitacaoPedidoDetalhe.h"

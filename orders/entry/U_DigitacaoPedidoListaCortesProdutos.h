@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/cxGrid.h"

@@ -2,7 +2,7 @@
 // TF_DigitacaoPedidoMover ("Mover Pedido"): moves the order list's current order to another
 // company through the order package, or undoes such a move (the moved copy deleted, the order
 // it came from reactivated).
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/DBCtrls.h"
 

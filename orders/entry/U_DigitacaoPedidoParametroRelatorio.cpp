@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "frame/Consulta.h"
-#include "frame/ControlesJanela.h"
+#include "frame/routines/Consulta.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_Preview.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/reports/U_Preview.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "orders/entry/RelatorioPedidosComum.h"
 #include "orders/entry/U_DigitacaoPedido.h"
 #include "platform/print/ReportRender.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/C_Print_Form5.h"
+#include "frame/forms/C_Print_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/DataSetPipeline.h"
 #include "platform/print/RDprint.h"

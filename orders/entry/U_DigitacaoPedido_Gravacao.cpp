@@ -2,8 +2,8 @@
 // situation, the defaults of a new order, the reserved invoice number, the header rules on
 // save, the after-post delivery-date check, the deletions and the audit note.
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/entry/DireitosPedido.h"
 #include "orders/entry/U_DigitacaoPedido.h"
 #include "orders/entry/U_DigitacaoPedidoDetalhe.h"

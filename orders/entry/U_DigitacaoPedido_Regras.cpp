@@ -2,8 +2,8 @@
 // row, and the delivery-date check after the post. A refused rule shows its message and stops
 // the post silently; the detail window's save then rolls its transaction back.
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/entry/EnderecoCliente.h"
 #include "orders/entry/U_DigitacaoPedido.h"
 #include "orders/entry/U_DigitacaoPedidoDetalhe.h"

@@ -1,10 +1,10 @@
 // The order list's share of building a load: the freight check of a load, the defaulting-client
 // check, and "&Gerar Romaneio", which opens the load-building window on the listed orders.
-#include "frame/ClienteInadimplente.h"
-#include "frame/Consulta.h"
+#include "frame/routines/ClienteInadimplente.h"
+#include "frame/routines/Consulta.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "orders/entry/MontagemRomaneioPedido.h"
 #include "orders/entry/U_Adiciona_Pedido_Romaneio.h"
 #include "orders/entry/U_DigitacaoPedido.h"

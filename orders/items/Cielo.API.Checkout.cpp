@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "frame/QuorvexCheckout.API.Conn.h"
+#include "frame/services/QuorvexCheckout.API.Conn.h"
 #include "orders/items/RespostasCartao.h"
 #include "platform/data/DBTables.h"
 #include "platform/net/Json.h"

@@ -1,6 +1,6 @@
 #include "orders/items/LiberacaoPreco.h"
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"

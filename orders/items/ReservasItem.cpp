@@ -1,7 +1,7 @@
 #include "orders/items/ReservasItem.h"
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/LinhasAlteradas.h"
+#include "frame/routines/LinhasAlteradas.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frame/C_Global_Form.h"
+#include "frame/forms/C_Global_Form.h"
 #include "frame/DataModuleLibrary.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 #include "orders/items/ReservasItem.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/cxGrid.h"

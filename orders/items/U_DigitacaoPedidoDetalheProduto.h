@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 #include "orders/items/ReservasItem.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Variant.h"

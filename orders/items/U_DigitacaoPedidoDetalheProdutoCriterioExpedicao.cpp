@@ -1,6 +1,6 @@
 #include "orders/items/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/Modulo.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "platform/rtl/DateTime.h"

@@ -1,7 +1,7 @@
 #pragma once
 // "Detalhes Critério Expedição": one shipping criterion of an order item, a date range or a
 // batch with its quantity, edited on the item window's criteria query for one action.
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

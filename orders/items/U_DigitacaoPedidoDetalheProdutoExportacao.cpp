@@ -1,8 +1,8 @@
 #include "orders/items/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/entry/CabecalhoPedido.h"
 #include "orders/items/ReservasItem.h"
 #include "platform/rtl/SysUtils.h"

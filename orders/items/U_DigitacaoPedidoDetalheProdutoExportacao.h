@@ -4,7 +4,7 @@
 // referenced notes; the checks of a row before it is posted are the item window's.
 #include <functional>
 
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

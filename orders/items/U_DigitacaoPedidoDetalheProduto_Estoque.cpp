@@ -1,10 +1,10 @@
 // The item window's logistics side: the commercial stock and quota boxes, the expedited
 // quantity, the shipping-form right, the FIFO campaign and the item's shipping criteria with
 // the sales order and market destination of the "Critério Expedição" tab.
-#include "frame/Consulta.h"
-#include "frame/ControlesJanela.h"
+#include "frame/routines/Consulta.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/entry/CabecalhoPedido.h"
 #include "orders/entry/U_DigitacaoPedidoDetalhe.h"
 #include "orders/items/EstoqueItemPedido.h"

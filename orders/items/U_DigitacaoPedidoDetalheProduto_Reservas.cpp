@@ -1,10 +1,10 @@
 // The item window's reservations (group " Reservas " of the shipping-criterion tab) and its
 // indirect-export tab: the pallets and boxes reserved for the item, the inbound notes it is
 // exported from and the check that they add up to the item's weight.
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/entry/CabecalhoPedido.h"
 #include "orders/entry/U_DigitacaoPedidoDetalhe.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"

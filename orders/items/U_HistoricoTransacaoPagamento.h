@@ -1,7 +1,7 @@
 #pragma once
 // "Histórico Transação Pagamento": the card-transaction history of one order, read-only, with
 // what each answer code of the card service means.
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/items/U_LiberacaoPrecoDetalhe.h"
 #include "orders/items/U_LiberacaoPrecoProduto.h"
 #include "platform/rtl/SysUtils.h"

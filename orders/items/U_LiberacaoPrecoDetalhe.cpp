@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_ZELTA.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/routines/U_ZELTA.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "orders/entry/CamposPedido.h"
 #include "orders/items/LiberacaoPreco.h"
 #include "orders/items/U_LiberacaoPreco.h"

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/items/LiberacaoPreco.h"
 #include "orders/items/U_LiberacaoPrecoProdutoPadrao.h"
 #include "platform/rtl/DateTime.h"

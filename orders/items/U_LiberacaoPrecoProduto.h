@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/DBCtrls.h"

@@ -1,8 +1,8 @@
 #include "orders/items/U_LiberacaoPrecoProdutoPadrao.h"
 
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "platform/vcl/Dialogs.h"
 
 using namespace vcl;

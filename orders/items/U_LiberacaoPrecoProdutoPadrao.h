@@ -1,7 +1,7 @@
 #pragma once
 // "Produtos Padrão": the products the release spreadsheet always lists. Each add or removal
 // is a step of its own.
-#include "frame/C_Form5.h"
+#include "frame/forms/C_Form5.h"
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 #include "platform/vcl/cxGrid.h"

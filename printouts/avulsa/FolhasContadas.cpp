@@ -1,7 +1,7 @@
 // The item area of the standalone forms that budget their sheets by item rows.
 #include <cmath>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaAvulsa.h"
 #include "printouts/NotaAvulsa.h"

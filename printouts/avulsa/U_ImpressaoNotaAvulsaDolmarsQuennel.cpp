@@ -2,7 +2,7 @@
 // columns at 8 lines per inch through the spooler, after the printer set-up;
 // the invoice's own number, the total in words, seven titles, and the item
 // area carried over to further sheets past 32 counted lines.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/Extenso.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/NotaAvulsa.h"

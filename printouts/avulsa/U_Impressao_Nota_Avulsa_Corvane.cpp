@@ -1,6 +1,6 @@
 // The Corvane group's standalone-invoice form: 86 lines of 160 columns at 8
 // lines per inch, the total in words, twenty body lines and no carry-over.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/Extenso.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaAvulsa.h"

@@ -1,7 +1,7 @@
 // The Caldrum plant's standalone-invoice form (company 4): 96 lines of 150
 // columns at 8 lines per inch, twenty body lines, and a stub that repeats the
 // customer, the total, the number and the item lines.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaAvulsa.h"
 #include "printouts/Corvane.h"

@@ -1,7 +1,7 @@
 // The Corvane group's continuous standalone-invoice form: 88 lines of 165
 // columns at 8 lines per inch through the spooler, the total in words, four
 // titles, and the item area carried over to further sheets past 25 body lines.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/Extenso.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaAvulsa.h"

@@ -2,7 +2,7 @@
 // columns at 8 lines per inch through the spooler, no total in words and no
 // CIF clause, eight titles in two columns, the item area carried over past 24
 // body lines.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaAvulsa.h"
 #include "printouts/Corvane.h"

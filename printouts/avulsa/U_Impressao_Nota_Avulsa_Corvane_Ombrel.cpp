@@ -1,7 +1,7 @@
 // The Ombrel plant's standalone-invoice form (company 5): 96 lines of 150
 // columns at 8 lines per inch, twenty body lines, four title slots and a
 // one-line stub.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaAvulsa.h"
 #include "printouts/Corvane.h"

@@ -3,8 +3,8 @@
 // columns at 8 lines per inch and 20 characters per inch, the printer's
 // set-up, four titles, twenty body lines and no carry-over. A selection of
 // company 3 goes to the Truvel form.
-#include "frame/Mensagens.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaAvulsa.h"

@@ -3,7 +3,7 @@
 // lines on the first sheet and thirteen on each further one with the running
 // total carried, and the number taken under the lock when the form control
 // is off, never one whose six printed digits read 000000.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/NotaAvulsa.h"
 

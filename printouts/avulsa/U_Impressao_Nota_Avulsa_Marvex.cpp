@@ -3,7 +3,7 @@
 // invoice's own number, the item rows carried over from sheet to sheet. The
 // Marvex form hands a selection of company 6 to the Quimica form (which has
 // no export and prints the due dates); MarvexCP stands lower on the sheet.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaAvulsa.h"

@@ -3,7 +3,7 @@
 // line 22, a service area from line 34 with the ISS and the services' total,
 // the next number for every invoice not yet printed, and the retained taxes
 // under "RETENCAO CONFORME LEI 10833/2003".
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/NotaAvulsa.h"
 #include "printouts/Quistal.h"

@@ -2,7 +2,7 @@
 // inch and 12 characters per inch, through the print dialog and the preview;
 // products from line 26 and services from line 42, each with the invoice's
 // discounts, carried over after twelve product lines.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaAvulsa.h"
 #include "printouts/NotaAvulsa.h"

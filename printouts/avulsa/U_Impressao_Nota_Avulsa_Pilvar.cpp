@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "frame/Mensagens.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/data/DBTables.h"
 #include "platform/print/RawPrinter.h"
 #include "platform/rtl/Exceptions.h"

@@ -4,7 +4,7 @@
 // lines of 83 columns, Tormax's 96 lines of 175 after the print dialog.
 #include <cmath>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/NotaAvulsa.h"
 #include "printouts/avulsa/DuasAreas.h"

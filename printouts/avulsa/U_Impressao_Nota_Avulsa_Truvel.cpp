@@ -2,7 +2,7 @@
 // inch and 20 characters per inch, through the print dialog and the preview;
 // products from line 30 and services from line 52, carried over together.
 // The Delvast, Olvik and Pelmor forms send company 3 here.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/Corvane.h"
 #include "printouts/NotaAvulsa.h"

@@ -3,7 +3,7 @@
 // from line 19, the product's observation under its item, the tax line of
 // tax type 11, and the next number for every invoice not yet printed (the
 // form does not print it).
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/NotaAvulsa.h"
 #include "printouts/Quistal.h"

@@ -3,7 +3,7 @@
 // on the first sheet and thirteen on each further one, the running total
 // carried from sheet to sheet, and the number taken under the lock when the
 // form control is off.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaAvulsa.h"
 #include "printouts/NotaAvulsa.h"

@@ -3,7 +3,7 @@
 // set-up, the invoice's own number, weights for goods sold by the kilogram,
 // the body observation among the items, seventeen item-area lines a first
 // sheet and sixteen a further one, the stub on every sheet.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaAvulsa.h"
 #include "printouts/NotaAvulsa.h"

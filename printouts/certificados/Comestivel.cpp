@@ -2,7 +2,7 @@
 // the Corvane_Cardom permit, and the large permits of Corvane, Feston, Cardom and Dolmar. The
 // first sheet keeps room at the foot of its item area for the observation; the empty rows of
 // the last sheet are crossed out with filler lines and every sheet carries its own totals.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/certificados/Certificados.h"
 

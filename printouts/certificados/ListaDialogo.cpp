@@ -1,7 +1,7 @@
 // Row lists whose sheets the dialog's closing blocks close: Varnel and Wendrel certificates,
 // Pandril, Zorvel, Zorvel Plenar and Wendrel permits.
-#include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/certificados/Certificados.h"
 

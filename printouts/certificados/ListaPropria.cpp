@@ -1,7 +1,7 @@
 // Row lists with their own closing block: the certificates and permits of Glavin, Vestagro,
 // ZQV and XQH. Every sheet uses the same number of rows (items, observation pieces and
 // filler lines), so the closing block always starts on the same line.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/certificados/Certificados.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/certificados/Certificados.h"
 

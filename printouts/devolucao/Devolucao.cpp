@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "frame/Mensagens.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace impressao {

@@ -2,7 +2,7 @@
 // once under the inbound note's own number, the rural property chosen in the window as the
 // address. Items carry over 18 lines a sheet (17 once brought forward); up to four referenced
 // invoices print under the volumes; the return is marked printed, no number stored.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/devolucao/Devolucao.h"

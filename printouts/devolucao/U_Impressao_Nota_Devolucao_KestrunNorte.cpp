@@ -3,7 +3,7 @@
 // totals, the carrier and the inbound note's ICMS rows above the foot number. A return whose
 // inbound note is cancelled prints its own number and is not written back.
 #include "platform/rtl/SysUtils.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "printouts/devolucao/Devolucao.h"
 #include "printouts/devolucao/DevolucaoRunegatTormax.h"
 

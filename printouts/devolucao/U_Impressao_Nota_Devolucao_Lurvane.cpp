@@ -5,7 +5,7 @@
 // starred boxes, the next opens with "DE TRANSPORTE" once the running total is not zero.
 #include <algorithm>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/devolucao/Devolucao.h"

@@ -6,7 +6,7 @@
 // return stamps its number on the stock-account entries of its returned batches.
 #include <algorithm>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/devolucao/Devolucao.h"

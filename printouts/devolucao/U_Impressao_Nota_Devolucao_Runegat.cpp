@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/devolucao/DevolucaoRunegatTormax.h"
 

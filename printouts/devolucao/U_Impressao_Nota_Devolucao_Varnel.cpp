@@ -1,7 +1,7 @@
 // The Varnel return form: 72 lines of 170 columns at 20 characters per inch, always through
 // the preview after the host window's print dialog; thirteen item lines, the observation, the
 // totals, the carrier and the inbound note's ICMS rows above the foot number.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/devolucao/Devolucao.h"
 #include "printouts/devolucao/DevolucaoRunegatTormax.h"

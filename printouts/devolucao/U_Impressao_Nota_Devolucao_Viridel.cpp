@@ -3,7 +3,7 @@
 // on the first sheet and sixteen under the brought-forward line on the others; products sold
 // by the kilogram show their weight in the quantity column. The return's observation stands
 // under the items of the last sheet, the carrier's document is punctuated by its person type.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/devolucao/Devolucao.h"
 

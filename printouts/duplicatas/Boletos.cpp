@@ -4,8 +4,8 @@
 #include <mutex>
 #include <utility>
 
-#include "frame/Mensagens.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/Driver.h"
 #include "platform/data/Session.h"

@@ -2,7 +2,7 @@
 // special conditions asked once per call, the rural property's address where
 // the title came from one, the agreement text and the title's observations.
 // A bill is marked once the user confirmed its set-up and it was printed.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasDuplicata.h"

@@ -1,7 +1,7 @@
 // Quistal's trade bill: one job per title on the bills' text printer, the
 // bill's value in the title's index on the invoice's issue date (its own value
 // when it keeps no index); nothing is marked.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasDuplicata.h"

@@ -1,6 +1,6 @@
 // Dolmars's service-invoice form for the host: 64 lines of 165 columns at 8
 // lines per inch, all invoices in one job; items on lines 22 to 45 of each sheet.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/saida/Layouts.h"
 

@@ -1,7 +1,7 @@
 // Brendil's form: 66 lines at 17 characters per inch on RDprint2, one job for
 // the run, carried over with "A TRANSPORTAR" / "DE TRANSPORTE" past 18 rows.
 // The form number is the invoice's own, or the typed one (series 'U').
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaFaturada.h"
 #include "printouts/saida/Layouts.h"

@@ -3,7 +3,7 @@
 // or 5 prints on their plants' forms.
 #include <algorithm>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaFaturada.h"
 #include "printouts/Corvane.h"

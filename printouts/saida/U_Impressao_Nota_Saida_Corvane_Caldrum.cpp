@@ -1,7 +1,7 @@
 // The Corvane group's Caldrum-plant form (and, with its own positions, the
 // Ombrel plant's): one 96-line page per invoice, the invoice on lines 3 to 63
 // and a delivery stub below; twenty lines of items.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaFaturada.h"
 #include "printouts/Corvane.h"

@@ -1,7 +1,7 @@
 // The Corvane group's continuous form (88 lines of 165 columns), the Feston
 // plant's form and the Tessul plant's: after the plant dispatch, one job per invoice, carried over
 // to further pages when the item area is full.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaFaturada.h"
 #include "printouts/Corvane.h"

@@ -4,7 +4,7 @@
 // the fiscal-price list and the classification grid below the carrier.
 #include <string>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/saida/Layouts.h"
 

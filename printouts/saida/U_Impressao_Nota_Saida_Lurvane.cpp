@@ -1,7 +1,7 @@
 // Lurvane's two forms (the older and the newer, whose item line also carries
 // the IPI): 68 lines of 80 columns at 17 characters per inch, one job for the
 // run, carried over with "A TRANSPORTAR" / "DE TRANSPORTE" past 20 rows.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaFaturada.h"
 #include "printouts/saida/Layouts.h"

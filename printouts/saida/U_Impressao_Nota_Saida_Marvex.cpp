@@ -6,7 +6,7 @@
 // go to its own form.
 #include <string>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaFaturada.h"
 #include "printouts/saida/Layouts.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaFaturada.h"
 #include "printouts/saida/Layouts.h"

@@ -5,7 +5,7 @@
 // marked with the company's series, which it must have.
 #include <string>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaFaturada.h"

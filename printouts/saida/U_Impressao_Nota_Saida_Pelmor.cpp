@@ -4,7 +4,7 @@
 // block and the fiscal-price list at the foot.
 #include <string>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/saida/Layouts.h"
 

@@ -5,7 +5,7 @@
 // its order takes the form number.
 #include <algorithm>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaFaturada.h"

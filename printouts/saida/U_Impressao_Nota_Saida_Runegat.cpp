@@ -4,7 +4,7 @@
 // brought-forward line) on each further one.
 #include <string>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaFaturada.h"
 #include "printouts/devolucao/DevolucaoRunegatTormax.h"

@@ -3,7 +3,7 @@
 // The items stand from line 23; the observations follow them, word-wrapped at
 // 61 columns, above the invoice's own observation on line 38; under the totals
 // an ICMS summary or the transport-service block.
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaFaturada.h"

@@ -3,7 +3,7 @@
 // number, twenty rows to a sheet.
 #include <string>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/devolucao/DevolucaoRunegatTormax.h"
 #include "printouts/saida/Layouts.h"

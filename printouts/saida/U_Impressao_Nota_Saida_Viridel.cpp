@@ -2,8 +2,8 @@
 // dialog, one job per invoice under its own number, carried over past 17 rows.
 #include <algorithm>
 
-#include "frame/Rotinas.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/Rotinas.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/ConsultasNotaFaturada.h"
 #include "printouts/saida/Layouts.h"

@@ -4,7 +4,7 @@
 
 #include "documents/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "hostdb/StandIns.h"
 #include "platform/print/TextPage.h"
 #include "platform/vcl/Simulate.h"

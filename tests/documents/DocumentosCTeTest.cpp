@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/U_eDocImpressaoDocumentos.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/documents/ModeloDocumentoFixture.h"
 #include "tests/support/Screenshot.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/U_ImprimeDocumento.h"
-#include "frame/U_Preview.h"
+#include "frame/reports/U_Preview.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/documents/ModeloDocumentoFixture.h"
 #include "tests/support/Screenshot.h"

@@ -5,7 +5,7 @@
 #include "documents/U_LayoutNotaFiscal.h"
 #include "documents/U_LayoutNotaFiscalDetalhe.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "hostdb/StandIns.h"
 #include "platform/print/ReportRender.h"
 #include "platform/vcl/Simulate.h"

@@ -13,7 +13,7 @@
 
 #include "edoc/manager/U_eDoc.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "host/servidores/FakeManagerEdoc.h"
 #include "hostdb/StandIns.h"
 #include "platform/net/NetLog.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/C_DetailGrid2.h"
-#include "frame/C_DetailGrid5.h"
-#include "frame/C_EntryGrid2.h"
-#include "frame/C_EntryGrid5.h"
-#include "frame/U_ZELTA.h"
+#include "frame/forms/C_DetailGrid2.h"
+#include "frame/forms/C_DetailGrid5.h"
+#include "frame/forms/C_EntryGrid2.h"
+#include "frame/forms/C_EntryGrid5.h"
+#include "frame/routines/U_ZELTA.h"
 #include "tests/frame/LibraryFixture.h"
 #include "tests/support/ScriptedResponder.h"
 

@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "frame/C_Consult_Form5.h"
-#include "frame/C_Filter.h"
-#include "frame/C_Form.h"
-#include "frame/C_Print_Form5.h"
+#include "frame/forms/C_Consult_Form5.h"
+#include "frame/forms/C_Filter.h"
+#include "frame/forms/C_Form.h"
+#include "frame/forms/C_Print_Form5.h"
 #include "frame/Modulo.h"
 #include "frame/U_Erro.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "hostdb/StandIns.h"
 #include "tests/support/HostDatabase.h"
 

@@ -12,15 +12,15 @@
 #include <gtest/gtest.h>
 
 #include "frame/U_Erro.h"
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_PesquisaGlobal2.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_PesquisaGlobal5Report.h"
+#include "frame/search/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal2.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5Report.h"
 
-#include "frame/ChamadaExportacao.h"
+#include "frame/reports/ChamadaExportacao.h"
 #include "frame/EstilosGrade.h"
 #include "frame/ImagensVeiculos.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Modulo.h"
 #include "frame/U_DataModule_Library.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/U_PesquisaGlobal2.h"
+#include "frame/search/U_PesquisaGlobal2.h"
 #include "freight/FretesCTRC.h"
 #include "platform/vcl/Simulate.h"
 #include "freight/U_Frete_CTRC_Nota.h"

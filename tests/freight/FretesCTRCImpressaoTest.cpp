@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 #include "frame/FretesCTRC.h"
-#include "frame/Mensagens.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/routines/Rotinas.h"
 #include "freight/FretesCTRCPagina.h"
 #include "freight/ManifestoCarga.h"
 #include "freight/U_Fretes_CTRC_Titulo.h"

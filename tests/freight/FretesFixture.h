@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal.h"
 #include "freight/U_Fretes_CTRC.h"
 #include "hostdb/StandIns.h"
 #include "platform/vcl/Vcl.h"

@@ -4,7 +4,7 @@
 // as never sent.
 #include <gtest/gtest.h>
 
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "freightplatform/U_MultiCTeMotivoCancelamento.h"
 #include "tests/freightplatform/MultiCTeFixture.h"
 

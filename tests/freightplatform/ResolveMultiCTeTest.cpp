@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "freightplatform/IntegracaoMultiCTe.h"
 #include "platform/net/Base64.h"
 #include "tests/platform/print/CommandOutput.h"

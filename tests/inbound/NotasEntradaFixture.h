@@ -10,7 +10,7 @@
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/Modulo.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "hostdb/Demo.h"
 #include "hostdb/StandIns.h"
 #include "inbound/ImportacaoNotaEntrada.h"

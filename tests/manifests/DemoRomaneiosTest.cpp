@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "frame/Modulo.h"
-#include "frame/U_Preview.h"
+#include "frame/reports/U_Preview.h"
 #include "hostdb/StandIns.h"
 #include "manifests/U_Romaneio.h"
 #include "manifests/U_RomaneioArquivoExpedicao.h"

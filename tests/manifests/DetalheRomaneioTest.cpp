@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "edoc/manager/ConsultaClienteSefaz.h"
-#include "frame/C_Form5.h"
-#include "frame/ConsultaSefazRomaneio.h"
+#include "frame/forms/C_Form5.h"
+#include "frame/services/ConsultaSefazRomaneio.h"
 #include "frame/Modulo.h"
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "hostdb/Demo.h"
 #include "hostdb/StandIns.h"
 #include "manifests/RomaneioDetalhe.h"

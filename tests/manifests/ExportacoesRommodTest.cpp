@@ -8,7 +8,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/Modulo.h"
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "hostdb/StandIns.h"
 #include "manifests/U_Romaneio.h"
 #include "modules/Exports.h"

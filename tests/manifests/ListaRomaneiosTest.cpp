@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/C_EntryGrid2.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_Preview.h"
+#include "frame/forms/C_EntryGrid2.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/reports/U_Preview.h"
 #include "manifests/Romaneio.h"
 #include "manifests/U_InformaMotivoCancelamento.h"
 #include "manifests/U_Romaneio_Legenda.h"

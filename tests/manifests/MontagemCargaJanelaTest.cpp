@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/Exceptions.h"
 #include "manifests/U_Romaneio_Detalhe.h"
-#include "frame/U_Preview.h"
+#include "frame/reports/U_Preview.h"
 #include "manifests/U_Romaneio_Detalhe_Itens_Pedido.h"
 #include "manifests/U_Romaneio_Detalhe_Ordem_Carregamento.h"
 #include "manifests/U_Romaneio_Detalhe_Pedido_Romaneio.h"

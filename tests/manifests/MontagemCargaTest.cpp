@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_Login_Confirmacao.h"
-#include "frame/U_ZELTA.h"
+#include "frame/forms/U_Login_Confirmacao.h"
+#include "frame/routines/U_ZELTA.h"
 #include "hostdb/StandIns.h"
 #include "manifests/MontagemCarga.h"
 #include "platform/rtl/SysUtils.h"

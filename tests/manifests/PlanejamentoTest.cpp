@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "manifests/U_InformaMotivoCancelamento.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/manifests/Cenario.h"

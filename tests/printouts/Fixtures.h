@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "hostdb/Demo.h"
 #include "hostdb/Schema.h"
 #include "hostdb/StandIns.h"

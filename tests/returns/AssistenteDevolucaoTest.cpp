@@ -11,7 +11,7 @@
 #include "billing/detail/U_ExportacaoProdutosExpedidos.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/receivables/U_Instrucao_Titulo.h"
-#include "frame/U_PesquisaGlobal2.h"
+#include "frame/search/U_PesquisaGlobal2.h"
 #include "returns/U_DevolucaoMercadoriaAssistente.h"
 #include "tests/returns/DevolucaoFixture.h"
 #include "tests/support/Screenshot.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
-#include "frame/U_PesquisaGlobal2.h"
-#include "frame/U_ZELTA.h"
+#include "frame/search/U_PesquisaGlobal2.h"
+#include "frame/routines/U_ZELTA.h"
 #include "returns/U_AprovacaoTituloPagarDetalhe.h"
 #include "returns/U_DevolucaoDigitacaoPedido.h"
 #include "returns/U_DevolucaoMercadoriaAssistente.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "hostdb/Demo.h"
 #include "returns/U_DevolucaoDigitacaoPedido.h"
 #include "returns/U_DevolucaoMercadoriaAssistente.h"

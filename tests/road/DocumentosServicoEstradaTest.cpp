@@ -14,7 +14,7 @@
 
 #include "frame/MenuJanelasHost.h"
 #include "edoc/manager/U_eDocSetaChaveNFSe.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "tests/road/EstradaFixture.h"
 #include "tests/support/Roteiros.h"
 #include "tests/support/Screenshot.h"

@@ -17,7 +17,7 @@
 #include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
 #include "edoc/manager/ConsultaClienteSefaz.h"
 #include "edoc/manager/U_eDoc.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "host/servidores/FakeManagerEdoc.h"
 #include "modules/InicioFatmod.h"
 #include "tests/billing/FaturamentoFixture.h"

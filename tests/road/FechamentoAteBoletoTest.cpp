@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "tests/road/EstradaFixture.h"
 #include "tests/support/Screenshot.h"
 

@@ -8,7 +8,7 @@
 
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "host/servidores/FakeHttpServer.h"
 #include "hostdb/demo/inbound/DemoFechamentoNotaEntrada.h"
 #include "tests/edoc/native/KitNativo.h"

@@ -9,7 +9,7 @@
 
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
-#include "frame/C_Form.h"
+#include "frame/forms/C_Form.h"
 #include "hostdb/demo/inbound/DemoContabilEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "tests/inbound/NotasEntradaFixture.h"

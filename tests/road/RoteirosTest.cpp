@@ -14,7 +14,7 @@
 #include "billing/run/U_Nota_Faturada.h"
 #include "billing/run/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "tests/road/EstradaFixture.h"
 #include "tests/support/Roteiros.h"
 

@@ -9,7 +9,7 @@
 #include "bench/BenchDatabase.h"
 #include "billing/run/ConsultaNFe.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "hostdb/Schema.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"

@@ -24,7 +24,7 @@
 #include "billing/run/U_Nota_Faturada.h"
 #include "edoc/manager/U_eDoc.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "hostdb/Schema.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"

@@ -10,7 +10,7 @@
 
 #include "edoc/manager/U_eDoc.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "host/servidores/FakeManagerEdoc.h"
 #include "hostdb/Demo.h"
 #include "hostdb/Schema.h"

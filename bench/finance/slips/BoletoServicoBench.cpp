@@ -9,7 +9,7 @@
 
 #include "finance/slips/U_EdocImpressaoBoleto.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "hostdb/Demo.h"
 #include "hostdb/Schema.h"
 #include "hostdb/StandIns.h"

@@ -11,7 +11,7 @@
 
 #include "bench/BenchDatabase.h"
 #include "bench/inbound/BancoDemoEntrada.h"
-#include "frame/U_PesquisaGlobal2.h"
+#include "frame/search/U_PesquisaGlobal2.h"
 #include "hostdb/demo/inbound/DemoContabilEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"

@@ -13,7 +13,7 @@
 
 #include "bench/BenchDatabase.h"
 #include "bench/inbound/BancoDemoEntrada.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "hostdb/Demo.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoXmlImportacao.h"

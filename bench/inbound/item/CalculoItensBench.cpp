@@ -13,7 +13,7 @@
 
 #include "bench/BenchDatabase.h"
 #include "bench/inbound/BancoDemoEntrada.h"
-#include "frame/LeiturasNota.h"
+#include "frame/routines/LeiturasNota.h"
 #include "frame/Modulo.h"
 #include "hostdb/Demo.h"
 #include "hostdb/Schema.h"

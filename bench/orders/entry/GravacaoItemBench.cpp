@@ -12,7 +12,7 @@
 #include "bench/BenchDatabase.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Modulo.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "hostdb/Schema.h"
 #include "hostdb/StandIns.h"
 #include "orders/entry/PesquisaPedido.h"

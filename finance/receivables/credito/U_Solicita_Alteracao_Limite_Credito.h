@@ -2,7 +2,7 @@
 // "Solicitação de Limite de Crédito": the requests for a new credit limit of a period and
 // client, which the credit analysts decide elsewhere. Only users the sales parameters allow
 // may use it.
-#include "frame/C_EntryGrid5.h"
+#include "frame/forms/C_EntryGrid5.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Solicita_Alteracao_Limite_Credito_Detalhe;

@@ -1,9 +1,9 @@
 #include "finance/receivables/credito/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 
 #include "finance/receivables/credito/U_Solicita_Alteracao_Limite_Credito.h"
-#include "frame/ControlesJanela.h"
+#include "frame/forms/ControlesJanela.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "finance/receivables/credito/SituacaoCreditoCliente.h"
-#include "frame/C_DetailGrid5.h"
+#include "frame/forms/C_DetailGrid5.h"
 #include "platform/vcl/Vcl.h"
 
 class TF_Solicita_Alteracao_Limite_Credito_Detalhe : public TF_DetailGrid5 {

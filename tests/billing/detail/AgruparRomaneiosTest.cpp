@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "billing/detail/U_Faturamento_Agrupar_Romaneios.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
 

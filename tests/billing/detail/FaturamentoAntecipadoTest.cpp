@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "billing/detail/U_FaturamentoAntecipadoContainer.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
 

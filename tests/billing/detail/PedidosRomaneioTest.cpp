@@ -4,7 +4,7 @@
 
 #include "billing/detail/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/detail/U_Faturamento_Detalhe.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
 

@@ -8,7 +8,7 @@
 
 #include "billing/detail/TransferenciaCaixas.h"
 #include "billing/detail/U_ExportacaoProdutosExpedidos.h"
-#include "frame/U_PesquisaGlobal2.h"
+#include "frame/search/U_PesquisaGlobal2.h"
 #include "hostdb/StandIns.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/frame/LibraryFixture.h"

@@ -3,7 +3,7 @@
 // monitoring window opens on the last ticked load).
 #include <gtest/gtest.h>
 
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
 #include "tests/billing/FaturamentoFixture.h"
 

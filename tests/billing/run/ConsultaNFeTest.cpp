@@ -13,7 +13,7 @@
 
 #include "billing/run/ConsultaNFe.h"
 #include "edoc/outputs/DanfeNFe.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/platform/print/CommandOutput.h"
 #include "tests/support/Screenshot.h"

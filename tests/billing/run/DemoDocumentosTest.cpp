@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "edoc/outputs/DanfeNFe.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
 #include "tests/support/FakeMonitoramentoRest.h"
 #include "hostdb/Demo.h"

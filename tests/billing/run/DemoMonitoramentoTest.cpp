@@ -8,7 +8,7 @@
 
 #include "freight/ApisulLog.h"
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "hostdb/Demo.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/FakeApisulServer.h"

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "frame/C_Form5.h"
-#include "frame/U_ExpedicaoLogin.h"
+#include "frame/forms/C_Form5.h"
+#include "frame/forms/U_ExpedicaoLogin.h"
 #include "billing/run/EdicaoRomaneio.h"
-#include "frame/ClienteInadimplente.h"
-#include "frame/U_Login_Confirmacao.h"
+#include "frame/routines/ClienteInadimplente.h"
+#include "frame/forms/U_Login_Confirmacao.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
 

@@ -7,7 +7,7 @@
 
 #include "billing/run/GerenciadorEdocFaturamento.h"
 #include "edoc/manager/U_ControleTipoDocumento.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
 
 namespace {

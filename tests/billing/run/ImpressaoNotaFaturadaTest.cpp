@@ -16,7 +16,7 @@
 #include "billing/run/U_Nota_Faturada.h"
 #include "billing/run/U_Numero_Nota.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_Preview.h"
+#include "frame/reports/U_Preview.h"
 #include "hostdb/Demo.h"
 #include "platform/data/Driver.h"
 #include "platform/print/EscP.h"

@@ -6,7 +6,7 @@
 
 #include "frame/EstilosGrade.h"
 #include "frame/Modulo.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "hostdb/Demo.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/EstilosCompartilhados.h"

@@ -10,7 +10,7 @@
 
 #include "billing/run/GerenciadorEdocFaturamento.h"
 #include "edoc/manager/U_ControleTipoDocumento.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TeclaSistema.h"

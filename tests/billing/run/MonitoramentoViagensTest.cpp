@@ -3,7 +3,7 @@
 // exchange, and says plainly that Ravex is not reached in this version.
 #include <gtest/gtest.h>
 
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "tests/billing/run/MonitoramentoFixture.h"
 #include "tests/support/Screenshot.h"
 

@@ -6,7 +6,7 @@
 
 #include "billing/run/OrdemEntrega.h"
 #include "billing/run/U_Faturamento_Impressao_Parametros.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "platform/print/ReportRender.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/platform/print/CommandOutput.h"

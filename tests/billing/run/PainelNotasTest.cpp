@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "billing/detail/U_DocumentosInconsistentes.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
 

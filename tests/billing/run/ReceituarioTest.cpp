@@ -12,7 +12,7 @@
 #include "billing/run/Receituario.h"
 #include "billing/run/U_Nota_Faturada.h"
 #include "billing/run/U_Receituarios.h"
-#include "frame/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal.h"
 #include "platform/data/StoredCode.h"
 #include "platform/print/RDprint.h"
 #include "tests/billing/FaturamentoFixture.h"

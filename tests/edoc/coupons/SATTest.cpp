@@ -8,7 +8,7 @@
 #include "edoc/coupons/U_SAT.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "hostdb/Demo.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/rtl/Scrambler.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/edoc/Gabarito.h"

@@ -9,7 +9,7 @@
 #include "billing/detail/TransferenciaExpedicaoCancelamento.h"
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/U_eDocCancelamento.h"
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "host/servidores/ChaveAcesso.h"
 #include "hostdb/Demo.h"
 #include "tests/edoc/EdocFixture.h"

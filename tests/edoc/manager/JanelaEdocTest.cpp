@@ -7,7 +7,7 @@
 
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/native/U_eDoc_Nativo.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "hostdb/Demo.h"
 #include "tests/edoc/EdocFixture.h"
 

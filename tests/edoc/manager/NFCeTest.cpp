@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/net/UrlEncode.h"
 #include "platform/rtl/Scrambler.h"
 #include "tests/edoc/EdocFixture.h"

@@ -1,7 +1,7 @@
 // Service invoices on the NFS-e tab: the kit text in the general and in the city layout against
 // golden files, the batch send with an RPS the server already has, and the e-mail re-send.
 #include "edoc/manager/U_eDocSetaChaveNFSe.h"
-#include "frame/U_Preview.h"
+#include "frame/reports/U_Preview.h"
 #include "hostdb/Demo.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/edoc/Gabarito.h"

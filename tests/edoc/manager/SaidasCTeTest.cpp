@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "edoc/manager/U_eDoc.h"
-#include "frame/U_Preview.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/reports/U_Preview.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "tests/edoc/CTeFixture.h"
 
 using namespace vcl;

@@ -12,9 +12,9 @@
 
 #include "edoc/outputs/AbastecimentoViagem.h"
 #include "edoc/manager/U_eDoc.h"
-#include "frame/U_Preview.h"
-#include "frame/Mensagens.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/reports/U_Preview.h"
+#include "frame/routines/Mensagens.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "hostdb/Demo.h"
 #include "platform/data/StoredCode.h"
 #include "tests/edoc/EdocFixture.h"

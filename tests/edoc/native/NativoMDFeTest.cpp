@@ -4,8 +4,8 @@
 // the preview from the stored XML and the driver event at the company's server.
 #include "edoc/manager/U_eDocCancelamento.h"
 #include "edoc/outputs/DocumentosAuxiliares.h"
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "host/servidores/ChaveAcesso.h"
 #include "platform/edockit/LeiauteMDFe.h"
 #include "tests/edoc/Gabarito.h"

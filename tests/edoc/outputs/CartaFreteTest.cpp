@@ -9,7 +9,7 @@
 
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/outputs/CartaFrete.h"
-#include "frame/U_Preview.h"
+#include "frame/reports/U_Preview.h"
 #include "platform/print/ReportRender.h"
 #include "tests/edoc/CTeFixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/outputs/U_eDoc_Impressao_Comprovantes.h"
-#include "frame/U_Preview.h"
+#include "frame/reports/U_Preview.h"
 #include "hostdb/Demo.h"
 #include "platform/print/Code128.h"
 #include "platform/print/ReportRender.h"

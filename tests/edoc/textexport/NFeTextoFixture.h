@@ -12,7 +12,7 @@
 
 #include "edoc/textexport/U_ExportaNFeTexto.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "hostdb/StandIns.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/ScriptedResponder.h"

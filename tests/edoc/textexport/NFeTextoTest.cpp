@@ -5,7 +5,7 @@
 #include "billing/run/NFeTextoImpressao.h"
 #include "billing/run/U_Nota_Faturada.h"
 #include "edoc/textexport/U_ExportaNFeTextoMsg.h"
-#include "frame/U_Preview.h"
+#include "frame/reports/U_Preview.h"
 #include "tests/support/Screenshot.h"
 #include "hostdb/StandIns.h"
 #include "platform/vcl/Dialogs.h"

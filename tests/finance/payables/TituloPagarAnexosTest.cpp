@@ -15,7 +15,7 @@
 #include "finance/payables/AnexoPagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
 #include "tests/support/Screenshot.h"

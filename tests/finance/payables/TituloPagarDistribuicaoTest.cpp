@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-#include "frame/U_Preview.h"
+#include "frame/reports/U_Preview.h"
 #include "platform/print/ReportRender.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
 

@@ -15,7 +15,7 @@
 #include "finance/receivables/U_Detalhe_Banco_Cheque.h"
 #include "finance/receivables/U_TipoCodBar.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal.h"
 #include "hostdb/StandIns.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"

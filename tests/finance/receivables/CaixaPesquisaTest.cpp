@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
-#include "frame/PesquisaSQL.h"
+#include "frame/search/PesquisaSQL.h"
 
 namespace {
 

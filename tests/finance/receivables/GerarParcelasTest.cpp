@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "finance/receivables/U_GerarParcelasContasReceber.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/Session.h"
 #include "platform/vcl/Simulate.h"

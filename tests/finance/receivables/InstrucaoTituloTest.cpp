@@ -9,7 +9,7 @@
 
 #include "finance/receivables/U_Instrucao_Titulo.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/Session.h"
 #include "platform/rtl/SysUtils.h"

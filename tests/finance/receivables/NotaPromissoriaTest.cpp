@@ -6,7 +6,7 @@
 
 #include "finance/receivables/U_RRelatorioNotaPromissoria.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "hostdb/StandIns.h"
 #include "platform/print/ReportRender.h"
 #include "platform/vcl/Vcl.h"

@@ -2,7 +2,7 @@
 // field criteria with their operators and values, and the check-box rule.
 #include <algorithm>
 
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/finance/receivables/TituloReceberFixture.h"
 #include "tests/support/Screenshot.h"

@@ -12,7 +12,7 @@
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal.h"
 #include "hostdb/StandIns.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"

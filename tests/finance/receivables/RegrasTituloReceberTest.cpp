@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/Rounding.h"
 #include "tests/finance/receivables/TituloReceberFixture.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "finance/slipengine/BltCobranca.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/finance/slipengine/TituloExemplo.h"
 

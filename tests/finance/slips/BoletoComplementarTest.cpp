@@ -1,7 +1,7 @@
 // The complementary and substitute slip window: the proposed number, generating and undoing
 // the new title in transactions of their own, and what it refuses.
 #include "finance/slips/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
-#include "frame/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/finance/slips/BoletoFixture.h"
 #include "tests/support/Screenshot.h"

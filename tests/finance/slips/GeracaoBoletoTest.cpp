@@ -4,7 +4,7 @@
 #include <set>
 
 #include "finance/slipengine/BltCobCodBar.h"
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "tests/finance/slips/BoletoFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // divergences of an approved pair, the refused slip and the divergence report.
 #include "finance/slips/HomologacaoBoleto.h"
 #include "finance/slips/U_Rel_DivergenciaHomologacao.h"
-#include "frame/U_Preview.h"
+#include "frame/reports/U_Preview.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/finance/slips/BoletoFixture.h"
 #include "tests/support/Screenshot.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "frame/ChamadaExportacao.h"
-#include "frame/Mensagens.h"
+#include "frame/reports/ChamadaExportacao.h"
+#include "frame/routines/Mensagens.h"
 #include "modules/Export.h"
 
 namespace {

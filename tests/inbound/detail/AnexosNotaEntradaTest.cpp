@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 

@@ -3,7 +3,7 @@
 // add to them, items in kilograms count by weight, and a failed unlinking keeps the link.
 #include <algorithm>
 
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The header of a note typed as a clerk types it: the party by code or CNPJ with the choice
 // among the suppliers of one CNPJ, the rural property, the model switching the transport and
 // energy tabs, the totals and the weights from the items.
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 
 namespace {

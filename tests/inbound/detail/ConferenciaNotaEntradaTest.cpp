@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
-#include "frame/U_Login_Confirmacao.h"
-#include "frame/U_Preview.h"
+#include "frame/forms/U_Login_Confirmacao.h"
+#include "frame/reports/U_Preview.h"
 #include "hostdb/demo/inbound/DemoFechamentoNotaEntrada.h"
 #include "inbound/detail/U_Consulta_Divergencia_Baixar.h"
 #include "platform/print/ReportRender.h"

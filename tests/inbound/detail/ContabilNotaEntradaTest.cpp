@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal.h"
 #include "inbound/detail/ContaContabilNotaEntrada.h"
 #include "tests/inbound/detail/ContabilNotaEntradaFixture.h"
 

@@ -1,7 +1,7 @@
 // The header's expense contract and commission closings, as a clerk types and searches them:
 // only what no other note holds is offered, and the closings' start time is kept by the exit
 // checks while the searches go by its day.
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 
 namespace {

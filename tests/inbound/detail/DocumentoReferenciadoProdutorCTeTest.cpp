@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "hostdb/demo/inbound/DemoDocumentosRelacionadosEntrada.h"
 #include "hostdb/demo/inbound/DemoOrdensCompraEntrada.h"
 #include "inbound/detail/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"

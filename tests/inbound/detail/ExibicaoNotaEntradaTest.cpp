@@ -2,7 +2,7 @@
 // of a note with items, the page change's generation of items and costs, the closing questions,
 // the audit line of a changed number and what the payables read of the note meanwhile.
 #include "finance/payables/U_Titulo_Pagar.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 
 TEST_F(NotasEntradaTest, EachSituationLeavesWhatItMayChange) {

@@ -1,7 +1,7 @@
 // The tab "Histórico do Bem" of an inbound note, as a clerk works it: only the equipment the
 // note's items are charged to is offered or accepted, an empty field is refused like an unknown
 // code, and an entry whose equipment lost its charge on the note is not saved.
-#include "frame/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal.h"
 #include "hostdb/demo/inbound/DemoHistoricoBem.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "tests/inbound/NotasEntradaFixture.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "hostdb/demo/inbound/DemoDocumentosRelacionadosEntrada.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 

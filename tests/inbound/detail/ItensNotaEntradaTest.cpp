@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "tests/inbound/JanelaItemEntradaDupla.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 

@@ -2,8 +2,8 @@
 // Compra" group: the order typed or searched in "Detalhes Ordem Compra", its checks, the items
 // the database makes of it and the totals it gives the note; the fuelling and cattle orders the
 // note settles and the requester.
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "hostdb/demo/inbound/DemoOrdensCompraEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Ordem_Novo.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "inbound/detail/U_Nota_Entrada_Frete_Novo.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "tests/inbound/NotasEntradaFixture.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <sstream>
 
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/inbound/import/ItensImportacaoFixture.h"

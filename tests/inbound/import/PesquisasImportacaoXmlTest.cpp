@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_ZELTA.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/routines/U_ZELTA.h"
 #include "inbound/import/PesquisasImportacaoXml.h"
 #include "tests/inbound/import/ItensImportacaoFixture.h"
 

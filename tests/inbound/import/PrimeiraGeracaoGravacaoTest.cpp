@@ -7,7 +7,7 @@
 
 #include "inbound/import/GravacaoImportacaoXml.h"
 #include "inbound/import/GravacaoPrimeiraGeracaoImportacaoXml.h"
-#include "frame/U_ZELTA.h"
+#include "frame/routines/U_ZELTA.h"
 #include "tests/inbound/import/PrimeiraGeracaoFixture.h"
 #include "tests/support/OutraEstacao.h"
 #include "tests/support/Screenshot.h"

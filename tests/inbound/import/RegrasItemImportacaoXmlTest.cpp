@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "inbound/import/RegrasItemImportacaoXml.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/inbound/import/ItensImportacaoFixture.h"

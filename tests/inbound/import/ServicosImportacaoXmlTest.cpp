@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "frame/Modulo.h"
-#include "frame/U_Preview.h"
-#include "frame/U_ZELTA_Arquivos.h"
+#include "frame/reports/U_Preview.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "host/servidores/FakeManagerEdoc.h"
 #include "hostdb/demo/inbound/DemoDivergenciaXml.h"
 #include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"

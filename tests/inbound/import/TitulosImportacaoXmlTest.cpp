@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoTitulosNotaEntrada.h"
 #include "inbound/import/TitulosImportacaoXml.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "frame/U_PesquisaGlobal.h"
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "inbound/import/VinculosImportacaoXml.h"
 #include "platform/vcl/Simulate.h"

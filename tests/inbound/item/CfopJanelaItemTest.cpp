@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/U_PesquisaGlobal2.h"
+#include "frame/search/U_PesquisaGlobal2.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 

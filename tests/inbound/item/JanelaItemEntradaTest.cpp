@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/U_ZELTA_Controles.h"
+#include "frame/routines/U_ZELTA_Controles.h"
 #include "hostdb/Demo.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"

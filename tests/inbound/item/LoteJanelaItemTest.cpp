@@ -3,7 +3,7 @@
 // the grid, added by product with "Adiciona" and checked before they are stored.
 #include <string>
 
-#include "frame/U_PesquisaGlobal.h"
+#include "frame/search/U_PesquisaGlobal.h"
 #include "hostdb/demo/inbound/DemoItensEntrada.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/U_PesquisaGlobal2.h"
+#include "frame/search/U_PesquisaGlobal2.h"
 #include "hostdb/demo/inbound/DemoMaterialItemEntrada.h"
 #include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 #include "hostdb/standins/StandIns.h"

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "frame/U_PesquisaGlobal2.h"
+#include "frame/search/U_PesquisaGlobal2.h"
 #include "hostdb/demo/inbound/DemoBemItemEntrada.h"
 #include "hostdb/demo/inbound/DemoItensEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"

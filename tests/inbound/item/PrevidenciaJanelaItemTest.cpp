@@ -2,7 +2,7 @@
 // amounts computed and totalled, and the processes that keep part of it from being withheld.
 #include <utility>
 
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "hostdb/demo/inbound/DemoPrevidenciaItem.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "tests/inbound/item/JanelaItemDistribuicao.h"

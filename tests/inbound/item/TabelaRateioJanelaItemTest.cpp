@@ -1,6 +1,6 @@
 // The allocation table of the item's tab "Distribuição Financeira", under the unified chart of
 // accounts: the table picked or typed, then applied onto the item's lines.
-#include "frame/U_PesquisaGlobal2.h"
+#include "frame/search/U_PesquisaGlobal2.h"
 #include "hostdb/demo/inbound/DemoContabilEntrada.h"
 #include "tests/inbound/item/JanelaItemDistribuicao.h"
 

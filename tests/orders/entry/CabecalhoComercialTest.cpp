@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "orders/entry/CabecalhoPedido.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/orders/PedidosFixture.h"

@@ -4,7 +4,7 @@
 // refused; the same client again only reloading the credit; Esc back to the agent.
 #include <gtest/gtest.h>
 
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "tests/orders/PedidosFixture.h"
 
 namespace {

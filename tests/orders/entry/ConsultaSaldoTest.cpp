@@ -2,7 +2,7 @@
 // team the list is searched by, and its report.
 #include <gtest/gtest.h>
 
-#include "frame/U_Preview.h"
+#include "frame/reports/U_Preview.h"
 #include "orders/entry/U_DigitacaoPedidoConsultaSaldo.h"
 #include "tests/orders/PedidosFixture.h"
 #include "tests/support/Screenshot.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/Rotinas.h"
+#include "frame/routines/Rotinas.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/Exceptions.h"

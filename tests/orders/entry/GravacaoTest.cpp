@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "frame/Consulta.h"
-#include "frame/ConsultaSefazRomaneio.h"
-#include "frame/U_Login_Confirmacao.h"
+#include "frame/routines/Consulta.h"
+#include "frame/services/ConsultaSefazRomaneio.h"
+#include "frame/forms/U_Login_Confirmacao.h"
 #include "tests/orders/PedidosFixture.h"
 #include "tests/support/Screenshot.h"
 

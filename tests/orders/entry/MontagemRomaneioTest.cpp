@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "frame/ClienteInadimplente.h"
-#include "frame/ConsultaSefazRomaneio.h"
+#include "frame/routines/ClienteInadimplente.h"
+#include "frame/services/ConsultaSefazRomaneio.h"
 #include "hostdb/Demo.h"
 #include "orders/entry/MontagemRomaneioPedido.h"
 #include "orders/entry/U_Adiciona_Pedido_Romaneio.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/U_Preview.h"
+#include "frame/reports/U_Preview.h"
 #include "orders/entry/U_DigitacaoPedidoParametroRelatorio.h"
 #include "platform/print/RDprint.h"
 #include "platform/print/ReportRender.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/QuorvexCheckout.API.Conn.h"
+#include "frame/services/QuorvexCheckout.API.Conn.h"
 #include "hostdb/Demo.h"
 #include "hostdb/StandIns.h"
 #include "orders/items/Cielo.API.Checkout.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/orders/PedidosFixture.h"

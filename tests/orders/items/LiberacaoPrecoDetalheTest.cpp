@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/U_PesquisaGlobal5.h"
-#include "frame/U_ZELTA.h"
+#include "frame/search/U_PesquisaGlobal5.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/items/U_LiberacaoPreco.h"
 #include "orders/items/U_LiberacaoPrecoDetalhe.h"
 #include "tests/orders/PedidosFixture.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/C_EntryGrid2.h"
+#include "frame/forms/C_EntryGrid2.h"
 #include "frame/DataModuleLibrary.h"
 #include "hostdb/Demo.h"
 #include "hostdb/StandIns.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frame/DataModuleLibrary.h"
-#include "frame/U_PesquisaGlobal5.h"
+#include "frame/search/U_PesquisaGlobal5.h"
 #include "hostdb/StandIns.h"
 #include "orders/items/U_LiberacaoPrecoProduto.h"
 #include "orders/items/U_LiberacaoPrecoProdutoPadrao.h"

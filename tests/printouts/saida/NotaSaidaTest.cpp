@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "hostdb/Demo.h"
 #include "hostdb/Schema.h"
 #include "hostdb/StandIns.h"

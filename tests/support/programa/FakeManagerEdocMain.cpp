@@ -12,7 +12,7 @@
 #include "edoc/manager/U_ControleTipoDocumento.h"
 #include "edoc/manager/U_eDoc.h"
 #include "frame/DataModuleLibrary.h"
-#include "frame/Mensagens.h"
+#include "frame/routines/Mensagens.h"
 #include "host/servidores/ManagerEdocDemo.h"
 #include "hostdb/Demo.h"
 #include "hostdb/Schema.h"
