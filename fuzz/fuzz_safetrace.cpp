@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "manifests/U_IntegracaoSafeTraceResposta.h"
+#include "manifests/integrations/U_IntegracaoSafeTraceResposta.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "frame/Modulo.h"
 #include "freightplatform/WSCargas.h"
 #include "manifests/U_ImpressaoFreteCTRC.h"
-#include "manifests/U_Romaneio.h"
+#include "manifests/list/U_Romaneio.h"
 #include "modules/Exports.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "edoc/manager/CamposConsulta.h"
 #include "edoc/manager/U_eDoc.h"
 #include "frame/DataModuleLibrary.h"
-#include "manifests/U_RomaneioArquivoExpedicao.h"
+#include "manifests/integrations/U_RomaneioArquivoExpedicao.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;

@@ -17,8 +17,8 @@
 #include "frame/routines/Rotinas.h"
 #include "frame/routines/U_ZELTA.h"
 #include "frame/routines/U_ZELTA_Controles.h"
-#include "manifests/U_IntegracaoMonitoramento.h"
-#include "manifests/U_IntegracaoSafeTrace.h"
+#include "manifests/integrations/U_IntegracaoMonitoramento.h"
+#include "manifests/integrations/U_IntegracaoSafeTrace.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 

@@ -10,7 +10,7 @@
 
 #include "frame/Modulo.h"
 #include "hostdb/StandIns.h"
-#include "manifests/U_Romaneio.h"
+#include "manifests/list/U_Romaneio.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/Screenshot.h"

@@ -10,7 +10,7 @@
 #include "frame/Modulo.h"
 #include "frame/search/U_PesquisaGlobal5.h"
 #include "hostdb/StandIns.h"
-#include "manifests/U_Romaneio.h"
+#include "manifests/list/U_Romaneio.h"
 #include "modules/Exports.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/support/HostDatabase.h"
