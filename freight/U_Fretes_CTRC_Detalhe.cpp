@@ -719,6 +719,8 @@ void TF_Fretes_CTRC_Detalhe::DataEmissaoExit() {
 }
 
 void TF_Fretes_CTRC_Detalhe::ObservacaoPadrao() {
+  // What the clerk typed in the memo and has not left yet counts (F8, F3 or the button).
+  if (Editando(&Fretes())) Fretes().UpdateRecord();
   const std::string atual = TextoDe(Valor("OBSERVACAO"));
   if (Caracteres(atual) > 92) {
     MessageDlg("Não há espaço suficiente para colar a Observação padrão!!!", mtInformation, {mbOK});
@@ -744,6 +746,7 @@ void TF_Fretes_CTRC_Detalhe::CondicoesEspeciais() {
     else if (TextoDe(tipo) == "RESFRIADO")
       texto = "MANTER RESFRIADO DE 0C A 5C ";
   }
+  if (Editando(&Fretes())) Fretes().UpdateRecord();
   const std::string atual = TextoDe(Valor("OBSERVACAO"));
   Poe("OBSERVACAO", rtl::Variant(atual.empty() ? texto : atual + "\r\n" + texto));
 }

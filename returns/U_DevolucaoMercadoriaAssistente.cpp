@@ -724,11 +724,15 @@ bool TF_DevolucaoMercadoriaAssistente::PassoTituloPagar() {
     if (!lista->F_Titulo_Pagar_Detalhe) return false;
     lista->F_Titulo_Pagar_Detalhe->SetAtivaOuDesativa(1);
     lista->F_Titulo_Pagar_Detalhe->b_parcela()->SetEnabled(false);
-    lista->Q_TituloPagar->Insert();
-    lista->F_Titulo_Pagar_Detalhe->ShowModal();
     data::TQuery& q = *lista->Q_TituloPagar;
+    // The list may show titles of before: the one its cursor is back on when the clerk gives
+    // the new one up is none of the return's.
+    const double anterior = q.IsEmpty() ? 0 : q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
+    q.Insert();
+    lista->F_Titulo_Pagar_Detalhe->ShowModal();
     // Only a title that was saved: a row still being typed was not.
-    if (q.Active() && !q.Editing() && !q.IsEmpty())
+    if (q.Active() && !q.Editing() && !q.IsEmpty() &&
+        q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat() != anterior)
       gerou_titulo = q.FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
   }
   if (gerou_titulo == 0) return false;

@@ -30,6 +30,7 @@
 #include "frame/search/U_PesquisaGlobal5.h"
 #include "frame/routines/U_ZELTA.h"
 #include "frame/routines/U_ZELTA_Controles.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Vcl.h"
 #include "billing/detail/U_Faturamento_Detalhe_Romaneio_Componentes.h"
@@ -823,7 +824,13 @@ void TF_Faturamento_Detalhe_Romaneio::FormClose(TObject* Sender, TCloseAction& A
     if (Q_Item_Pedido->Active() && Q_Item_Pedido->Editing()) {
       switch (MessageDlg(Texto("IDS_1"), mtConfirmation, mbYesNoCancel)) {
         case mrYes:
-          Q_Item_Pedido->Post();
+          // A save the credit checks refuse has told why: the window stays with what was typed.
+          try {
+            Q_Item_Pedido->Post();
+          } catch (const rtl::EAbort&) {
+            Action = caNone;
+            return;
+          }
           break;
         case mrNo:
           Q_Item_Pedido->Cancel();

@@ -194,6 +194,19 @@ void TF_Faturamento_Detalhe_Romaneio::MontaFretePedidos() {
   a->EndUpdate();
 
   grdPedidoFrete = grade(tbsFreteManual, "grdPedidoFrete", DS_PedidoFrete, grdPedidoFreteView);
+  // The orders' rows are written apart from the load: entering the grid saves the load first,
+  // leaving it writes the row the clerk typed in (a click on the window's "Sair" would lose it).
+  grdPedidoFrete->OnEnter = [this](TObject*) {
+    if (Romaneio().Editing()) {
+      Grava();
+      EditaRomaneio();
+    }
+  };
+  grdPedidoFrete->OnExit = [this](TObject*) {
+    if (!Q_PedidoFrete->Active()) return;
+    if (Q_PedidoFrete->Editing()) Q_PedidoFrete->Post();
+    ReabreFrete(Q_PedidoFrete);
+  };
   TcxGridDBTableView* m = grdPedidoFreteView;
   m->BeginUpdate();
   coluna(m, "col", "NUMERO_PEDIDO", "Pedido", 70);

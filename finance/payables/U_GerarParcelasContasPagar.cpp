@@ -308,7 +308,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
   if (texto.empty()) Recusa(Edit1, kDigiteQuantidade, mtError);
   long long quantidade = 0;
   if (!InteiroDe(texto, quantidade))
-    throw rtl::EConvertError("'" + texto + "' is not a valid integer value");
+    throw rtl::EConvertError("'" + texto + "' não é um número inteiro válido");
   if (quantidade < 1) Recusa(Edit1, kDigiteQuantidade, mtError);
   if (MessageDlg("Confirma a criação das parcelas?", mtConfirmation, {mbYes, mbNo}) != mrYes) {
     Foca(Edit1);
@@ -327,7 +327,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
                                                      : TModoVencimento::ProjecaoDias;
   long long dias = 0, diaFixo = 0;
   if (modoVencimento == TModoVencimento::ProjecaoDias && !InteiroDe(rtl::Trim(Edit2->Text()), dias))
-    throw rtl::EConvertError("'" + Edit2->Text() + "' is not a valid integer value");
+    throw rtl::EConvertError("'" + Edit2->Text() + "' não é um número inteiro válido");
   if (modoVencimento == TModoVencimento::DiaFixo) InteiroDe(rtl::Trim(edtDiaFixo->Text()), diaFixo);
   const rtl::TDateTime base = modoVencimento == TModoVencimento::DataFixa
                                   ? cxDateEdit1->Date()
@@ -348,7 +348,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
         Recusa(cxDateEdit2, "É necessário informar data de Emissão!  ", mtError);
       long long n = 0;
       if (!InteiroDe(codigo, n))
-        throw rtl::EConvertError("'" + codigo + "' is not a valid integer value");
+        throw rtl::EConvertError("'" + codigo + "' não é um número inteiro válido");
       local = n;
       emissao = cxDateEdit2->Date();
     }

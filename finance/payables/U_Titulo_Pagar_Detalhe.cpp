@@ -778,6 +778,8 @@ void TF_Titulo_Pagar_Detalhe::RemocaoNotasGravada() {
 }
 
 void TF_Titulo_Pagar_Detalhe::B_GravaClick(TObject* Sender) {
+  // The tool button takes no focus: what the clerk typed into the field she is in counts.
+  if (Editando()) Titulo().UpdateRecord();
   if (Txt("NUMERO_TITULO").empty()) {
     MessageDlg("Numero do Titulo Precisa Ser Preenchido !", mtError, {mbOK});
     rtl::Abort();

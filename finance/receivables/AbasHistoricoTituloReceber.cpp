@@ -1134,8 +1134,10 @@ void TAbasHistoricoTituloReceber::MudaAba() {
     Q_BoletoSerasa->ParamByName("sequencial")->SetValue(Chave());
     Q_BoletoSerasa->Open();
     Formata(dono_, *Q_BoletoSerasa, {"VALOR_BOLETO"}, ",0.00");
-    // Stays off while the slip dialogs are missing, whatever the notice holds.
-    btnVisualizaBoletoSerasa->SetEnabled(false);
+    // On when the notice has a slip row, once the slip tab took the button over (off without
+    // it, whatever the notice holds).
+    btnVisualizaBoletoSerasa->SetEnabled(static_cast<bool>(btnVisualizaBoletoSerasa->OnClick) &&
+                                         !Q_BoletoSerasa->IsEmpty());
   }
   if (ativa == TabSheet8) AbreComissaoTransferida();
   if (ativa == TabSheet4) DBCheckBox_RetornadoCarteira->DataChange();

@@ -642,6 +642,9 @@ void TF_Instrucao_Titulo::edInstrucaoExit(TObject*) {
 }
 
 void TF_Instrucao_Titulo::edEspecieExit(TObject*) {
+  // Locked by an instruction that keeps the species (a Tab from the instruction may still have
+  // chosen it): there is nothing to ask for.
+  if (!edEspecie->Enabled()) return;
   if (rtl::Trim(edEspecie->Text()).empty()) {
     MessageDlg("É necessário selecionar uma Espécie Cobrança!", mtWarning, {mbOK});
     rtl::Abort();

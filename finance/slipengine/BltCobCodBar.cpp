@@ -8,7 +8,7 @@
 namespace {
 
 [[noreturn]] __attribute__((noinline)) void NaoEhDigito(char c) {
-  throw rtl::EConvertError("'" + std::string(1, c) + "' is not a valid integer value");
+  throw rtl::EConvertError("'" + std::string(1, c) + "' não é um número inteiro válido");
 }
 
 void ExigirDigitos(const std::string& digitos) {

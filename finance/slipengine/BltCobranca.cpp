@@ -489,7 +489,7 @@ std::string TBltTitulo::ModuloHsbc(const std::string& Valor1, const std::string&
     char* fim = nullptr;
     double v = std::strtod(aparado.c_str(), &fim);
     if (aparado.empty() || *fim != '\0' || aparado.find_first_of("eExXnN") != std::string::npos)
-      throw rtl::EConvertError("'" + aparado + "' is not a valid floating point value");
+      throw rtl::EConvertError("'" + aparado + "' não é um número válido");
     return v;
   };
   char buf[40];

@@ -41,7 +41,7 @@ void VerificarNossoNumero(const std::string& nossoNumero) {
   bool zero = true;
   for (char c : n) {
     if (c < '0' || c > '9')
-      throw rtl::EConvertError("'" + nossoNumero + "' is not a valid integer value");
+      throw rtl::EConvertError("'" + nossoNumero + "' não é um número inteiro válido");
     zero = zero && c == '0';
   }
   if (zero) throw rtl::Exception("Nosso Número em branco ou Inválido (" + nossoNumero + ")!");

@@ -66,11 +66,11 @@ std::string ValorEmCentavos(double valor, int largura) {
 long long LerInteiro(const std::string& campo) {
   std::string t = Aparado(campo);
   size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
-  if (i == t.size()) throw rtl::EConvertError("'" + campo + "' is not a valid integer value");
+  if (i == t.size()) throw rtl::EConvertError("'" + campo + "' não é um número inteiro válido");
   long long v = 0;
   for (size_t k = i; k < t.size(); ++k) {
     if (t[k] < '0' || t[k] > '9')
-      throw rtl::EConvertError("'" + campo + "' is not a valid integer value");
+      throw rtl::EConvertError("'" + campo + "' não é um número inteiro válido");
     v = v * 10 + (t[k] - '0');
   }
   return t[0] == '-' ? -v : v;
@@ -81,7 +81,7 @@ double LerValorCentavos(const std::string& campo) {
   // digits are skipped, none may follow them, and a blank field is no number.
   const size_t inicio = campo.find_first_not_of(' ');
   if (inicio == std::string::npos || campo.find(' ', inicio) != std::string::npos)
-    throw rtl::EConvertError("'" + campo + "' is not a valid integer value");
+    throw rtl::EConvertError("'" + campo + "' não é um número inteiro válido");
   return rtl::RoundDecimal(static_cast<double>(LerInteiro(campo)) / 100.0, 2);
 }
 
@@ -114,7 +114,7 @@ rtl::TDateTime LerData(const std::string& campo, bool anoComQuatro) {
   if (t.empty() || t.find_first_not_of('0') == std::string::npos) return rtl::TDateTime();
   size_t tamanho = anoComQuatro ? 8 : 6;
   if (t.size() != tamanho || t.find_first_not_of("0123456789") != std::string::npos)
-    throw rtl::EConvertError("'" + campo + "' is not a valid date");
+    throw rtl::EConvertError("'" + campo + "' não é uma data válida");
   int dia = std::stoi(t.substr(0, 2));
   int mes = std::stoi(t.substr(2, 2));
   int ano = std::stoi(t.substr(4));

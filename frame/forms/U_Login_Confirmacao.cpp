@@ -39,10 +39,15 @@ TF_Login_Confirmacao::TF_Login_Confirmacao(TComponent* AOwner) : TDialogoSenha(A
 }
 
 void TF_Login_Confirmacao::FormActivate(TObject*) {
+  // The window is active again after its own "não combinam": the person typed stays for the
+  // next try.
+  if (usuarioMostrado_) return;
+  usuarioMostrado_ = true;
   Usuario->SetText(UsuarioAtual());
 }
 
 void TF_Login_Confirmacao::FormShow(TObject*) {
+  usuarioMostrado_ = false;
   Query1->Close();
   Query1->Open();
 }

@@ -24,6 +24,9 @@ class TF_Login_Confirmacao : public TDialogoSenha {
   void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
   // The confirmed person may release, for a load, a client that has returns.
   bool permiteClienteDevRomaneio();
+
+ private:
+  bool usuarioMostrado_ = false;
 };
 
 extern TF_Login_Confirmacao* F_Login_Confirmacao;

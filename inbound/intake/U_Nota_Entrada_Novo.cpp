@@ -1,5 +1,6 @@
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
 
+#include <algorithm>
 #include <array>
 
 #include "edoc/manager/U_ControleTipoDocumento.h"
@@ -715,7 +716,12 @@ void TF_Nota_Entrada_Novo::Word_SearchChange(TObject*) {
 void TF_Nota_Entrada_Novo::Word_SearchExit(TObject*) {
   if (ComboCampo->ItemIndex() != notaentrada::cpCodigoEmitente) return;
   const std::string codigo = rtl::Trim(Word_Search->Text());
-  if (codigo.empty()) {
+  // A content that is no code names no supplier: it is not looked up (a server refuses to
+  // compare it with the numeric code and the clerk would be shown its error).
+  const bool numero = !codigo.empty() && std::all_of(codigo.begin(), codigo.end(), [](char c) {
+    return c >= '0' && c <= '9';
+  });
+  if (!numero) {
     lbEmitente->SetCaption("");
     return;
   }

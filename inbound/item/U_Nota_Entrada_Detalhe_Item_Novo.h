@@ -618,8 +618,11 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   void b_add_obj_custo_empenhoClick(vcl::TObject* Sender);
   void b_modify_obj_custo_empenhoClick(vcl::TObject* Sender);
   void b_exc_obj_custo_empenhoClick(vcl::TObject* Sender);
-  // Stores the item early, so that a side record can refer to it (see GravacaoLateral).
-  void GravaParaRegistroLateral();
+  // Stores the item early, so that a side record can refer to it (see GravacaoLateral). Without
+  // `saidaDoCampo` the focused edit's exit handler is not run: the save comes from inside it.
+  void GravaParaRegistroLateral(bool saidaDoCampo = true);
+  // The base window's save without running the focused edit's exit handler first.
+  void GravaSemSaidaDoCampo();
   // ---- trip expenses charged to the item (U_Nota_Entrada_Detalhe_Item_Despesa_Novo.cpp)
   void btnDespesaClick(vcl::TObject* Sender);
   void MostraLinhasDespesa();  // the lines and the current line's expense read again

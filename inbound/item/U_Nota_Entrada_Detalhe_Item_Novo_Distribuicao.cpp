@@ -11,6 +11,7 @@
 #include "inbound/intake/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "inbound/item/CamposItemEntrada.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "platform/data/Session.h"
 #include "platform/rtl/Exceptions.h"
 
 using namespace vcl;
@@ -149,7 +150,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MostraDistribuicaoFinanceira() {
     viewDistribuicao->Columns(i)->SetVisible(i < 8 ? frotas : ordens);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::GravaParaRegistroLateral() {
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaParaRegistroLateral(bool saidaDoCampo) {
   data::TQuery& item = Item();
   if (!ItemEditando()) item.Edit();
   // The item's checks run in the save's post, all but those waiting for the side rows; a
@@ -160,12 +161,43 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaParaRegistroLateral() {
     ~Lateral() { d.SetGravacaoLateral(false); }
   } lateral(detalhe_);
   try {
-    Grava();
+    if (saidaDoCampo)
+      Grava();
+    else
+      GravaSemSaidaDoCampo();
   } catch (...) {
     if (!ItemEditando()) item.Edit();
     throw;
   }
   if (!ItemEditando()) item.Edit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::GravaSemSaidaDoCampo() {
+  data::TQuery& item = Item();
+  data::TDatabase& db = *item.Database();
+  data::Session& sessao = db.GetSession();
+  const bool aninhada = db.TransactionHeld();
+  if (aninhada)
+    sessao.Savepoint("ZELTA_REGISTRO");
+  else if (!db.InTransaction())
+    db.StartTransaction();
+  try {
+    if (ItemEditando()) item.Post();
+    item.ApplyUpdates();
+    if (OnCommit) OnCommit(false);
+    if (aninhada)
+      sessao.ReleaseSavepoint("ZELTA_REGISTRO");
+    else if (db.InTransaction())
+      db.Commit();
+  } catch (...) {
+    if (aninhada)
+      sessao.RollbackToSavepoint("ZELTA_REGISTRO");
+    else if (db.InTransaction())
+      db.Rollback();
+    Altera();
+    throw;
+  }
+  item.CommitUpdates();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick(TObject*) {

@@ -637,7 +637,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemSemEventos() {
                mtError, {mbOK});
     rtl::Abort();
   }
-  GravaParaRegistroLateral();
+  // Run from the exits of the asset code and from the tab changes: the edit being left is not
+  // exited again nor given the focus back, which would keep the clerk in it.
+  GravaParaRegistroLateral(false);
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::CriaBens() {

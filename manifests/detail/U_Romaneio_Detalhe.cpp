@@ -136,11 +136,15 @@ void TF_Romaneio_Detalhe::MontaCabecalho() {
   DBDateEdit1 = Ligado<TDBDateEdit>(this, Panel1, "DBDateEdit1", ds, "DATA", 100, 26, 110);
   Rotulo(this, Panel1, "Data Saída", 220, 8);
   DBDateEdit2 = Ligado<TDBDateEdit>(this, Panel1, "DBDateEdit2", ds, "DATA_SAIDA", 220, 26, 110);
-  Edt_HoraSaida = Ligado<TDBEdit>(this, Panel1, "Edt_HoraSaida", ds, "HORARIO_SAIDA", 334, 26, 50);
+  // The departure times are hour:minute boxes over their date-time columns.
+  Edt_HoraSaida =
+      Ligado<TDBDateEdit>(this, Panel1, "Edt_HoraSaida", ds, "HORARIO_SAIDA", 334, 26, 50);
+  Edt_HoraSaida->SetFormat("HH:mm");
   Label_Remessa = Rotulo(this, Panel1, "Data Saída (Simples Remessa)", 394, 8);
   DBDateEdit3 = Ligado<TDBDateEdit>(this, Panel1, "DBDateEdit3", ds, "DATA_REMESSA", 394, 26, 110);
-  Edt_HoraSaidaSimples = Ligado<TDBEdit>(this, Panel1, "Edt_HoraSaidaSimples", ds,
-                                         "HORARIO_SAIDA_REMESSA", 508, 26, 50);
+  Edt_HoraSaidaSimples = Ligado<TDBDateEdit>(this, Panel1, "Edt_HoraSaidaSimples", ds,
+                                             "HORARIO_SAIDA_REMESSA", 508, 26, 50);
+  Edt_HoraSaidaSimples->SetFormat("HH:mm");
   DBCheckBox1 = Ligado<TDBCheckBox>(this, Panel1, "DBCheckBox1", ds, "EXPORTACAO", 10, 60, 100);
   DBCheckBox1->SetCaption("Exportação");
   Label_Carregamento = Rotulo(this, Panel1, "Carregamento", 120, 62);
@@ -162,7 +166,7 @@ void TF_Romaneio_Detalhe::MontaCabecalho() {
   DBCheckBox1->OnClick = [this](TObject* s) { DBCheckBox1Click(s); };
   DBCheckBox2->OnClick = [this](TObject* s) { DBCheckBox1Click(s); };
   chk_Transbordo->OnClick = [this](TObject* s) { chk_TransbordoClick(s); };
-  DBDateEdit1->OnChange = [this](TObject* s) { DBDateEdit1PropertiesCloseUp(s); };
+  DBDateEdit1->OnCloseUp = [this](TObject* s) { DBDateEdit1PropertiesCloseUp(s); };
   Edt_HoraSaida->OnExit = [this](TObject* s) { Edt_HoraSaidaPropertiesValidate(s); };
   Edt_HoraSaidaSimples->OnExit = [this](TObject* s) { Edt_HoraSaidaSimplesPropertiesValidate(s); };
 
@@ -1096,10 +1100,11 @@ void TF_Romaneio_Detalhe::DBCheckBox1Click(TObject*) {
 }
 
 void TF_Romaneio_Detalhe::DBDateEdit1PropertiesCloseUp(TObject*) {
-  // A day picked from the calendar keeps the time it was picked at.
-  rtl::Variant data = Campo("DATA");
-  if (data.IsNull()) return;
-  Estado("DATA", rtl::Variant(rtl::DateOf(data.AsDateTime()) + rtl::TimeOf(RelogioLocal())));
+  // A day picked from the calendar keeps the time it was picked at. The day is the box's: the
+  // field takes it only when the box is left.
+  if (DBDateEdit1->DateTime().Value == 0) return;
+  if (MainTable->State() != data::dsEdit && MainTable->State() != data::dsInsert) return;
+  Estado("DATA", rtl::Variant(DBDateEdit1->Date() + rtl::TimeOf(RelogioLocal())));
 }
 
 void TF_Romaneio_Detalhe::Edt_HoraSaidaPropertiesValidate(TObject*) {
@@ -1363,7 +1368,8 @@ void TF_Romaneio_Detalhe::radio_transporteExit(TObject*) {
 
 void TF_Romaneio_Detalhe::cxDBRGLocalExpedicaoClick(TObject*) {
   grdCargaDBTableViewLocalExpedicao->SetVisible(false);
-  const std::string local = CampoTexto("LOCAL_EXPEDICAO");
+  // The place chosen in the group: a click runs before the field takes it.
+  const std::string local = cxDBRGLocalExpedicao->Value();
   const bool armazem = local == "A" || local == "M";
   if (!armazem && MainTable &&
       (MainTable->State() == data::dsEdit || MainTable->State() == data::dsInsert)) {

@@ -30,10 +30,10 @@ class TF_Romaneio_Detalhe : public TF_DetailGrid2 {
   vcl::TDBText* DBText1;  // number
   vcl::TDBDateEdit* DBDateEdit1;
   vcl::TDBDateEdit* DBDateEdit2;  // exit date
-  vcl::TDBEdit* Edt_HoraSaida;
+  vcl::TDBDateEdit* Edt_HoraSaida;
   vcl::TLabel* Label_Remessa;
   vcl::TDBDateEdit* DBDateEdit3;  // remittance date
-  vcl::TDBEdit* Edt_HoraSaidaSimples;
+  vcl::TDBDateEdit* Edt_HoraSaidaSimples;
   vcl::TDBCheckBox* DBCheckBox1;  // "Exportação"
   vcl::TLabel* Label_Carregamento;
   vcl::TDBEdit* DBE_Carregamento;

@@ -115,7 +115,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido* lista)
   CheckBox1->SetBounds(500, 42, 110, 20);
   CheckBox1->OnClick = [this](TObject*) { HabilitaDataEntrega(); };
   AdrockDBDateTimeEdit1 =
-      Ligado<TDBEdit>(this, corpo, "AdrockDBDateTimeEdit1", DS_Pedido, "DATA_ENTREGA", 612, 40, 100);
+      Ligado<TcxDBDateEdit>(this, corpo, "AdrockDBDateTimeEdit1", DS_Pedido, "DATA_ENTREGA", 612, 40,
+                            100);
   DBEdit12 = campo(corpo, "DBEdit12", "Pedido Cliente", "PEDIDO_CLIENTE", 500, 70, 120);
   DBEditModalidade =
       campo(corpo, "DBEditModalidade", "Modalidade Frete", "CODIGO_MODALIDADE_FRETE", 500, 100, 40);
@@ -487,6 +488,17 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender) {
   }
   AbreItens();
   AbreLocaisEntrega();
+  // An altered order's species is checked against the client's list when the client has a
+  // species the order's condition permits, against the representative's otherwise.
+  if (d && d->State() == data::dsEdit)
+    especie_pagamento_cliente =
+        !ValorConsulta(
+             "SELECT 1 FROM ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE EC WHERE EC.CODIGO_CLIENTE = :C"
+             " AND TO_NUMBER(ZELTA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA("
+             "EC.ID_ESPECIE_COBRANCA, :CONDICAO)) = 1",
+             {{"C", Valor(d, "CODIGO_CLIENTE")},
+              {"CONDICAO", Valor(d, "SEQUENCIAL_CONDICAO_PAGAMENTO")}})
+             .IsNull();
   ckbDistribuicaoRede->SetChecked(Num(d, "DISTRIBUICAO_REDE") == 1);
   ValidaBotaoSolicitaCredito();
   MostraSituacaoCliente();

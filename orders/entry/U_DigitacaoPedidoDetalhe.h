@@ -41,7 +41,7 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   vcl::TDBEdit* DBEdit14;  // port of origin, on the export tab
   vcl::TDBEdit* DBEditEmissao;
   vcl::TCheckBox* CheckBox1;  // "Data Entrega"
-  vcl::TDBEdit* AdrockDBDateTimeEdit1;
+  vcl::TcxDBDateEdit* AdrockDBDateTimeEdit1;  // the delivery date
   vcl::TDBEdit* DBEdit12;  // client purchase-order number
   vcl::TDBEdit* DBEditModalidade;
   vcl::TPanel* pnlNumeroReservado;
@@ -650,6 +650,11 @@ class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
   // every closed message activates the window again, and the field's exit follows the focus, so
   // a check that spoke each time would never let the clerk go. True: say it now.
   bool DizRecusaEspecie(const std::string& comparado);
+  // The order's species, client and representative, as the refusals compare them.
+  std::string EspecieComparada() const;
+  // A refusal of the order's species said by another check (the condition's): the activation
+  // that follows its message stays silent on the same species.
+  void EspecieRecusada() { especieRecusada_ = EspecieComparada(); }
   void EspecieAceita() { especieRecusada_.clear(); }
 
  private:

@@ -209,15 +209,22 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit() {
 }
 
 void TF_DigitacaoPedidoDetalhe::ContinuaCabecalho() {
-  // Each missing flag sends the clerk to the field before it in the header.
+  // Each missing flag sends the clerk to its own field. Focusing the field before it would,
+  // from the client's exit, keep her in the client field: every exit would send her back.
   const struct {
     bool ok;
     TWinControl* campo;
-  } passos[] = {{Cliente_OK, DBEdit1},           {Secao_OK, DBEdit4},
-                {Categoria_OK, DBEdit9},         {TabelaPreco_OK, DBEdit3},
-                {CondicaoPagamento_OK, DBEdit5}, {EspeciePagamento_OK, DBEditCondicao},
-                {NotaDevolucao_Ok, DBEdit11},    {DataEntrega_OK, DBNotaDevolucao},
-                {QuantidadePrevista_OK, nullptr}};
+  } passos[] = {{Cliente_OK, DBEdit4},
+                {Secao_OK, DBEdit9},
+                {Categoria_OK, DBEdit3},
+                {TabelaPreco_OK, DBEdit5},
+                {CondicaoPagamento_OK, DBEditCondicao},
+                {EspeciePagamento_OK, DBEdit11},
+                {NotaDevolucao_Ok, DBNotaDevolucao},
+                {DataEntrega_OK, AdrockDBDateTimeEdit1->CanFocus()
+                                     ? static_cast<TWinControl*>(AdrockDBDateTimeEdit1)
+                                     : static_cast<TWinControl*>(CheckBox1)},
+                {QuantidadePrevista_OK, edtQuantidadePrevista}};
   for (const auto& p : passos)
     if (!p.ok) {
       Foca(p.campo);

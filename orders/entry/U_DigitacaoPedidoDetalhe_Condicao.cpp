@@ -129,6 +129,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit() {
     if (q.IsEmpty()) {
       Escreve(d, "DESCRICAO_ESPECIE_COBRANCA", {});
       Escreve(d, "DESCR_VALOR_MIN_PARCELA", {});
+      EspecieRecusada();
       MostraEPara({tmAviso, "",
                    "Essa Espécie Cobrança não localizada ou não permitida para a Condição de "
                    "Pagamento!"});
@@ -142,8 +143,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit() {
   }
   if (Num(lista_->Q_Parametros, "BUSCA_ESPECIE_COBRANCA_VENDA") == 0) {
     // Refused for what was refused already (on activation too): the clerk knows; stay silent.
-    const std::string comparado = Txt(d, "ID_ESPECIE_COBRANCA") + "|" + Txt(d, "CODIGO_CLIENTE") +
-                                  "|" + Txt(d, "CODIGO_REPRESENTANTE");
+    const std::string comparado = EspecieComparada();
     auto recusa = [&](const char* texto) {
       if (!DizRecusaEspecie(comparado)) rtl::Abort();
       MostraEPara({tmAviso, "", texto});

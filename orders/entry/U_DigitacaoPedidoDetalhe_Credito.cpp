@@ -46,6 +46,9 @@ void TF_DigitacaoPedidoDetalhe::MontaSituacaoCliente(TWinControl* cabecalho) {
   gbSituacaoCliente->SetAlign(alRight);
   gbSituacaoCliente->SetWidth(290);
   Q_Cliente = Own<data::TQuery>(this, "Q_Cliente", "TQuery", &Database1());
+  // The client row, reopened by the client step, shows the section panel of a client with
+  // sections (and locks the table a section brings on a new order).
+  Q_Cliente->AfterOpen = [this](data::TDataSet& c) { Q_ClienteAfterOpen(c); };
   Q_Credito_Cliente = Own<data::TQuery>(this, "Q_Credito_Cliente", "TQuery", &Database1());
   Q_Credito_Cliente->AfterOpen = [this](data::TDataSet& q) {
     FormataCreditoCliente(q);

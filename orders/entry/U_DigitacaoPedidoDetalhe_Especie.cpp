@@ -32,6 +32,12 @@ void TF_DigitacaoPedidoDetalhe::FormActivate(TObject* Sender) {
   Application->Dispatch(this, [this] { VerificaEspecieCobrancaCliente(); });
 }
 
+std::string TF_DigitacaoPedidoDetalhe::EspecieComparada() const {
+  data::TDataSet* d = MainTable;
+  return Txt(d, "ID_ESPECIE_COBRANCA") + "|" + Txt(d, "CODIGO_CLIENTE") + "|" +
+         Txt(d, "CODIGO_REPRESENTANTE");
+}
+
 bool TF_DigitacaoPedidoDetalhe::DizRecusaEspecie(const std::string& comparado) {
   if (comparado == especieRecusada_) return false;
   especieRecusada_ = comparado;
@@ -69,9 +75,7 @@ void TF_DigitacaoPedidoDetalhe::VerificaEspecieCobrancaCliente() {
     EspecieAceita();
     return;
   }
-  if (!DizRecusaEspecie(Txt(d, "ID_ESPECIE_COBRANCA") + "|" + Txt(d, "CODIGO_CLIENTE") + "|" +
-                        Txt(d, "CODIGO_REPRESENTANTE")))
-    return;
+  if (!DizRecusaEspecie(EspecieComparada())) return;
   MostraMensagemEmDialogo({tmErro, "", "Essa Espécie Cobrança não é autorizada para este Cliente!"});
   LiberaEspecieCobranca(clWhite);
   rtl::Abort();

@@ -523,7 +523,7 @@ void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1PropertiesChange(TObject*) 
   data::TDataSet* d = MainTable;
   if (!d || Valor(d, "SEQUENCIAL_PEDIDO_ORIGEM").IsNull() || B_FecharPedido->Enabled()) return;
   try {
-    AdrockDBDateTimeEdit1->UpdateRecord();
+    AdrockDBDateTimeEdit1->UpdateData();
   } catch (const std::exception&) {
     return;  // a date still being typed
   }

@@ -650,8 +650,9 @@ void TF_DigitacaoPedidoDetalheProduto::CodigoProdutoClienteAnterior() {
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*) {
   if (mostrando_) return;
   data::TQuery* it = Item();
-  // Only an item being typed has a product entry.
-  if (!it->Editing()) return;
+  // Only an item being typed has a product entry; a locked product edit (an altered item, a
+  // closed or re-billed order) took the show's focus before its lock, not the clerk's.
+  if (!it->Editing() || !Codigo_Produto->Enabled()) return;
   FechaCota();
   const bool temCodigo = !Txt(it, "CODIGO_PRODUTO").empty();
   if (temCodigo) {

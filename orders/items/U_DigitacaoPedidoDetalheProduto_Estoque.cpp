@@ -390,7 +390,8 @@ void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit(TObject*) {
 void TF_DigitacaoPedidoDetalheProduto::DBCheckBox2Click(TObject*) {
   data::TQuery* item = Item();
   if (Num(item, "EXPEDIDO") != 0) return;
-  const bool desativa = Num(item, "DESATIVAR_CONTRATO") == 1;
+  // The box, not the field: a click reaches here before the box writes its field.
+  const bool desativa = DBCheckBox2->Checked();
   for (TControl* c : {static_cast<TControl*>(DBEdit9), static_cast<TControl*>(DBEditDescOrdemVenda),
                       static_cast<TControl*>(b_OrdemVenda)})
     c->SetEnabled(!desativa);

@@ -1,6 +1,5 @@
 #include "platform/vcl/ComCtrls.h"
 
-#include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -15,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/rtl/Exceptions.h"
+#include "platform/vcl/DateBox.h"
 #include "platform/vcl/QtPeer.h"
 
 namespace vcl {
@@ -82,7 +83,7 @@ TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
     if (syncing_ || index < 0 || index >= PageCount()) return;
     TTabSheet* wanted = pages_[static_cast<size_t>(index)];
     ShowActive();  // back to the current page until OnChanging agrees
-    Dispatch(this, [this, wanted] { UserSelectTab(wanted); });
+    Dispatch(this, [this, wanted] { SelectTabClicked(wanted); });
   });
 }
 
@@ -163,6 +164,27 @@ void TPageControl::ShowActive() {
 void TPageControl::SetActivePage(TTabSheet* page) {
   if (page && page->pageControl_ != this) return;
   if (page == active_) return;
+  // The focus on the page that goes moves to the page control first, as the VCL's page change
+  // does: the control left runs its exit (a refusal keeps the page), and the window system does
+  // not hand the focus to the first control of the new page.
+  TForm* form = GetParentForm(this);
+  auto onPage = [&](TWinControl* c) {
+    for (const TControl* p = c; p; p = p->Parent())
+      if (p == active_) return true;
+    return false;
+  };
+  if (form && active_ && form->ActiveControl() && onPage(form->ActiveControl()) && CanFocus()) {
+    try {
+      form->SetActiveControl(this);
+    } catch (...) {
+      ShowActive();
+      throw;
+    }
+    if (onPage(form->ActiveControl())) {
+      ShowActive();
+      return;
+    }
+  }
   TTabSheet* old = active_;
   active_ = page;
   // As in the VCL only the active page is Visible, so controls on other pages cannot focus.
@@ -182,11 +204,20 @@ void TPageControl::SetActivePageIndex(int index) {
 }
 
 bool TPageControl::UserSelectTab(TTabSheet* page) {
+  detail::HandsOn(this);
+  // The control the clerk was in kept the focus (its exit refused): the click went to it.
+  TForm* form = GetParentForm(this);
+  if (form && form->Visible() && CanFocus() && form->ActiveControl() != this) return false;
+  return SelectTabClicked(page);
+}
+
+bool TPageControl::SelectTabClicked(TTabSheet* page) {
   if (!page || page == active_ || !page->TabVisible() || !page->Enabled()) return false;
   bool allow = true;
   if (OnChanging) OnChanging(this, allow);
   if (!allow) return false;
   SetActivePage(page);
+  if (active_ != page) return false;  // the control left kept the focus
   if (OnChange) OnChange(this);
   return true;
 }
@@ -287,99 +318,101 @@ rtl::TDateTime FromQDateTime(const QDateTime& q) {
                              t.msec());
 }
 
-// Qt's date edit takes typing one section at a time; a digit typed over a selection of more
-// than one section replaced the whole text and lost the date, and a separator typed after a
-// section had filled and moved on skipped the next one. As the desktop's date box does, typing
-// over the selection starts again at the first section and runs on section by section, a
-// separator right after such a move is taken as already done: "01/12/2026" and "01122026" are
-// both taken whole.
-class DateBox : public QDateTimeEdit {
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    const QString t = e->text();
-    const bool digito = t.size() == 1 && t[0].isDigit();
-    const bool separador = t.size() == 1 && t[0].isPunct();
-    if (separador && avancou_) {
-      avancou_ = false;
-      e->accept();
-      return;
-    }
-    if (digito && lineEdit()->hasSelectedText() &&
-        lineEdit()->selectedText() != sectionText(currentSection()))
-      setSelectedSection(sectionAt(0));
-    const int antes = currentSectionIndex();
-    QDateTimeEdit::keyPressEvent(e);
-    avancou_ = digito && currentSectionIndex() != antes;
-  }
-  void focusInEvent(QFocusEvent* e) override {
-    avancou_ = false;
-    QDateTimeEdit::focusInEvent(e);
-  }
-
- private:
-  bool avancou_ = false;
-};
+detail::DateBox* BoxOf(const TDateTimePicker* p) {
+  return WidgetOf<detail::DateBox>(p);
+}
 
 }  // namespace
 
 TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner) {
-  auto* e = new DateBox();
-  e->setCalendarPopup(true);
-  e->setDisplayFormat("dd/MM/yyyy");
-  e->setMinimumDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+  auto* e = new detail::DateBox();
   AttachPeer(new detail::Peer(this, e));
   SetTabStop(true);
-  SetDateTime(rtl::Now());
-  QObject::connect(e, &QDateTimeEdit::dateTimeChanged, e, [this](const QDateTime&) {
-    Dispatch(this, [this] {
-      if (OnChange) OnChange(this);
-    });
-  });
-  QObject::connect(e, &QDateTimeEdit::editingFinished, e, [this] {
+  e->SetValue(ToQDateTime(rtl::Now()));
+  e->OnUserChange = [this] { Dispatch(this, [this] { UserChanged(); }); };
+  e->OnTextEdited = [this] { Dispatch(this, [this] { UserEdited(); }); };
+  e->OnCalendarClosed = [this] {
     Dispatch(this, [this] {
       if (OnCloseUp) OnCloseUp(this);
     });
-  });
+  };
+}
+
+void TDateTimePicker::UserChanged() {
+  if (OnChange) OnChange(this);
 }
 
 void TDateTimePicker::SetKind(TDateTimeKind k) {
   kind_ = k;
-  auto* e = WidgetOf<QDateTimeEdit>(this);
-  e->setCalendarPopup(k == dtkDate);
-  e->setDisplayFormat(k == dtkDate ? "dd/MM/yyyy" : "HH:mm:ss");
+  BoxOf(this)->SetFormat(k == dtkDate ? "dd/MM/yyyy" : "HH:mm:ss");
 }
 
 void TDateTimePicker::SetFormat(const std::string& format) {
-  WidgetOf<QDateTimeEdit>(this)->setDisplayFormat(
-      format.empty() ? (kind_ == dtkDate ? "dd/MM/yyyy" : "HH:mm:ss") : Q(format));
+  BoxOf(this)->SetFormat(format.empty() ? (kind_ == dtkDate ? "dd/MM/yyyy" : "HH:mm:ss")
+                                        : Q(format));
+}
+
+void TDateTimePicker::SetAllowEmpty(bool allow) {
+  allowEmpty_ = allow;
+  BoxOf(this)->SetAllowEmpty(allow);
+}
+
+bool TDateTimePicker::IsEmpty() const {
+  return !BoxOf(this)->Value().has_value();
 }
 
 std::string TDateTimePicker::GetText() const {
-  return detail::S(WidgetOf<QDateTimeEdit>(this)->text());
+  return detail::S(BoxOf(this)->ShownText());
 }
 
 rtl::TDateTime TDateTimePicker::DateTime() const {
-  return FromQDateTime(WidgetOf<QDateTimeEdit>(this)->dateTime());
+  const std::optional<QDateTime>& v = BoxOf(this)->Value();
+  return v ? FromQDateTime(*v) : rtl::TDateTime(0.0);
 }
 
 void TDateTimePicker::SetDateTime(rtl::TDateTime v) {
-  auto* e = WidgetOf<QDateTimeEdit>(this);
-  QSignalBlocker b(e);
-  e->setDateTime(ToQDateTime(v));
+  if (allowEmpty_ && v.Value == 0)
+    BoxOf(this)->SetValue(std::nullopt);
+  else
+    BoxOf(this)->SetValue(ToQDateTime(v));
 }
 
 void TDateTimePicker::SetDate(rtl::TDateTime d) {
-  SetDateTime(rtl::TDateTime(std::floor(d.Value) + Time()));
+  SetDateTime(rtl::TDateTime(std::floor(d.Value) + (IsEmpty() ? 0.0 : Time())));
 }
 
 void TDateTimePicker::SetTime(double t) {
   SetDateTime(rtl::TDateTime(Date().Value + t));
 }
 
-void TDateTimePicker::UserSetDateTime(rtl::TDateTime v) {
-  auto* e = WidgetOf<QDateTimeEdit>(this);
-  if (e->isReadOnly()) return;  // nobody can type into a read-only editor
-  e->setDateTime(ToQDateTime(v));
+void TDateTimePicker::FocusGivenByShow() {
+  BoxOf(this)->selectAll();
+}
+
+bool TDateTimePicker::WantsEscape() const {
+  return BoxOf(this)->EditedSinceEnter();
+}
+
+void TDateTimePicker::DoEnter() {
+  // Entered from the keyboard or from code (the window's first focus too): the whole date is
+  // selected, so typing replaces it; a click puts the caret where it clicks.
+  if (!detail::EnteringByMouse()) BoxOf(this)->selectAll();
+  TWinControl::DoEnter();
+}
+
+void TDateTimePicker::TakeTypedValue() {
+  detail::DateBox* box = BoxOf(this);
+  if (box->Commit()) return;
+  const QString shown = box->ShownText();
+  box->selectAll();
+  throw rtl::Exception(kind_ == dtkTime && !shown.contains('/')
+                           ? "'" + S(shown) + "' não é uma hora válida"
+                           : detail::InvalidDateMessage(shown));
+}
+
+void TDateTimePicker::DoExit() {
+  TakeTypedValue();
+  TWinControl::DoExit();
 }
 
 // ---- masked edit
@@ -569,12 +602,6 @@ void TSpinEdit::SetTextValue(const std::string& s) {
   }
 }
 
-void TSpinEdit::UserType(const std::string& s) {
-  auto* sb = WidgetOf<QSpinBox>(this);
-  bool ok = false;
-  int v = Q(s).toInt(&ok);
-  if (ok) sb->setValue(v);
-}
 
 // ---- rich edit
 
@@ -690,10 +717,6 @@ void TCustomRichEdit::SelectAll() {
   WidgetOf<QTextEdit>(this)->selectAll();
 }
 
-void TCustomRichEdit::UserType(const std::string& s) {
-  WidgetOf<QTextEdit>(this)->setPlainText(Q(s));
-  Dispatch(this, [this] { Changed(); });
-}
 
 }  // namespace vcl
 

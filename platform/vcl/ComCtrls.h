@@ -54,8 +54,11 @@ class TPageControl : public TWinControl {
   void SetActivePage(TTabSheet* page);
   int ActivePageIndex() const;
   void SetActivePageIndex(int index);
-  // The user clicks a tab: OnChanging may refuse, then OnChange.
+  // The user clicks a tab: the page control takes the focus (the control left runs its exit),
+  // OnChanging may refuse, then OnChange.
   bool UserSelectTab(TTabSheet* page);
+  // What a click on a tab does.
+  bool SelectTabClicked(TTabSheet* page);
   TNotifyEvent OnChange;
   TTabChangingEvent OnChanging;
 
@@ -113,6 +116,7 @@ class TDateTimePicker : public TWinControl {
   explicit TDateTimePicker(TComponent* AOwner);
   TDateTimeKind Kind() const { return kind_; }
   void SetKind(TDateTimeKind k);
+  // 0 for a box left empty (one that may be: the data-aware and the grid pack's).
   rtl::TDateTime DateTime() const;
   void SetDateTime(rtl::TDateTime v);  // no OnChange, as a program's change
   rtl::TDateTime Date() const { return rtl::DateOf(DateTime()); }
@@ -121,18 +125,31 @@ class TDateTimePicker : public TWinControl {
   void SetTime(double t);
   // "dd/MM/yyyy", "HH:mm" (Qt's display letters); empty for the default of the kind.
   void SetFormat(const std::string& format);
-  // The user enters a value: OnChange runs.
-  void UserSetDateTime(rtl::TDateTime v);
+  // The clerk changed the date: typed a whole one, stepped it with the arrows, picked it in the
+  // calendar, or left the box with a new one.
   TNotifyEvent OnChange;
+  // The calendar closed.
   TNotifyEvent OnCloseUp;
+  void FocusGivenByShow() override;
+  bool WantsEscape() const override;
 
  protected:
   TColor DefaultColor() const override { return clWindow; }
   // What the box shows.
   std::string GetText() const override;
+  void DoEnter() override;
+  // What is typed becomes the value; a text that is no date keeps the focus here.
+  void DoExit() override;
+  void TakeTypedValue();
+  // A box that may be left empty: its date is then 0.
+  void SetAllowEmpty(bool allow);
+  bool IsEmpty() const;
+  virtual void UserChanged();
+  virtual void UserEdited() {}
 
  private:
   TDateTimeKind kind_ = dtkDate;
+  bool allowEmpty_ = false;
 };
 
 // A masked edit. Masks use Delphi's letters ("!99/99/0000;1;_", "LLL 0A00;0;_").
@@ -178,7 +195,6 @@ class TSpinEdit : public TCustomEdit {
   void SetMaxValue(int v);
   void SetIncrement(int v);
   void SetReadOnly(bool v) override;
-  void UserType(const std::string& s) override;
 
  protected:
   std::string GetText() const override;
@@ -203,7 +219,6 @@ class TCustomRichEdit : public TCustomMemo {
   TTextAttributes LineAttributes(int index) const;
   void SetReadOnly(bool v) override;
   void SelectAll() override;
-  void UserType(const std::string& s) override;
 
  protected:
   std::string GetText() const override;

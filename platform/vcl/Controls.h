@@ -159,8 +159,13 @@ class TWinControl : public TControl {
   virtual void DoExit();
   virtual void DoKeyDown(Word& key, TShiftState shift);
   virtual void DoKeyPress(char16_t& key);
+  // The form was shown with this control active: the focus arrives as if it were entered
+  // (an edit selects its text).
+  virtual void FocusGivenByShow() {}
   // Whether the control uses Enter/Tab/arrows itself (a memo keeps Enter).
   virtual bool WantsReturn() const { return false; }
+  // Whether Esc is the control's own now (an edit with a change to undo) and not the form's.
+  virtual bool WantsEscape() const { return false; }
   // A child moved, resized, was shown or hidden (tool bars pack their buttons here).
   virtual void ChildChanged(TControl* child);
 

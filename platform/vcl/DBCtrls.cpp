@@ -1,11 +1,14 @@
 #include "platform/vcl/DBCtrls.h"
 
+#include <algorithm>
+
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextCursor>
 
+#include "platform/vcl/DateBox.h"
 #include "platform/vcl/QtPeer.h"
 
 namespace vcl {
@@ -107,6 +110,7 @@ void TDBEdit::Changed() {
   if (!updating_) {
     // Going into edit state shows the record again; what was typed must stay.
     QString typed = WidgetOf<QLineEdit>(this)->text();
+    const int caret = WidgetOf<QLineEdit>(this)->cursorPosition();
     if (!BeginUserEdit()) {
       DataChange();  // not editable: the field's value comes back
       return;
@@ -114,15 +118,11 @@ void TDBEdit::Changed() {
     if (auto* le = WidgetOf<QLineEdit>(this); le->text() != typed) {
       QSignalBlocker b(le);
       le->setText(typed);
+      le->setCursorPosition(caret);
     }
     modified_ = true;
   }
   TCustomMaskEdit::Changed();
-}
-
-void TDBEdit::UserType(const std::string& s) {
-  if (ReadOnly()) return;
-  TCustomMaskEdit::UserType(s);
 }
 
 void TDBEdit::UpdateData() {
@@ -174,6 +174,8 @@ void TDBMemo::DataChange() {
 void TDBMemo::Changed() {
   if (!updating_) {
     QString typed = WidgetOf<QPlainTextEdit>(this)->toPlainText();
+    // The caret stays where the clerk is typing.
+    const int caret = WidgetOf<QPlainTextEdit>(this)->textCursor().position();
     if (!BeginUserEdit()) {
       DataChange();
       return;
@@ -181,15 +183,13 @@ void TDBMemo::Changed() {
     if (auto* e = WidgetOf<QPlainTextEdit>(this); e->toPlainText() != typed) {
       QSignalBlocker b(e);
       e->setPlainText(typed);
+      QTextCursor c = e->textCursor();
+      c.setPosition(std::min(caret, static_cast<int>(typed.size())));
+      e->setTextCursor(c);
     }
     modified_ = true;
   }
   TCustomMemo::Changed();
-}
-
-void TDBMemo::UserType(const std::string& s) {
-  if (ReadOnly()) return;
-  TCustomMemo::UserType(s);
 }
 
 void TDBMemo::UpdateData() {
@@ -282,12 +282,12 @@ void TDBRadioGroup::Click() {
   TCustomRadioGroup::Click();
 }
 
-void TDBRadioGroup::UserSelect(int index) {
+void TDBRadioGroup::SelectClicked(int index) {
   if (!Enabled() || readOnly_ || !ItemEnabled(index) || (DataSource() && !BeginUserEdit())) {
     DataChange();
     return;
   }
-  TCustomRadioGroup::UserSelect(index);
+  TCustomRadioGroup::SelectClicked(index);
   if (data::TField* f = Field()) {
     updating_ = true;
     f->SetAsString(Value());
@@ -311,7 +311,7 @@ TDBLookupComboBox::TDBLookupComboBox(TComponent* AOwner) : TWinControl(AOwner) {
   AttachPeer(new detail::Peer(this, c));
   SetTabStop(true);
   QObject::connect(c, &QComboBox::activated, c,
-                   [this](int index) { Dispatch(this, [this, index] { UserPick(index); }); });
+                   [this](int index) { Dispatch(this, [this, index] { Pick(index); }); });
 }
 
 TDBLookupComboBox::~TDBLookupComboBox() = default;
@@ -374,15 +374,33 @@ rtl::Variant TDBLookupComboBox::KeyValue() const {
 
 void TDBLookupComboBox::SetKeyValue(const rtl::Variant& key) {
   key_ = key;
+  LocateKey();
   ShowKey();
 }
 
+void TDBLookupComboBox::LocateKey() {
+  // The list's row follows the key chosen, as windows that read the list's dataset expect.
+  data::TDataSource* listSource = ListSource();
+  data::TDataSet* ds = listSource ? listSource->DataSet() : nullptr;
+  if (!ds || !ds->Active() || KeyField.empty() || key_.IsNull()) return;
+  data::TField* key = ds->FindField(KeyField);
+  // Already there: a window that sets the key when its list scrolls is not scrolled again.
+  if (!key || (!ds->IsEmpty() && SameKey(key->Value(), key_))) return;
+  ds->Locate(KeyField, key_);
+}
+
 void TDBLookupComboBox::UserPick(int index) {
+  detail::HandsOn(this);
+  Pick(index);
+}
+
+void TDBLookupComboBox::Pick(int index) {
   if (readOnly_ || index < 0 || index >= ItemCount() || (DataSource() && !BeginUserEdit())) {
     ShowKey();
     return;
   }
   key_ = keys_[static_cast<size_t>(index)];
+  LocateKey();
   if (data::TField* f = Field()) {
     updating_ = true;
     f->SetValue(key_);
@@ -413,35 +431,74 @@ std::string TDBLookupComboBox::GetText() const {
 // ---- date edit
 
 TDBDateEdit::TDBDateEdit(TComponent* AOwner) : TDateTimePicker(AOwner) {
-  auto* e = WidgetOf<QDateTimeEdit>(this);
-  e->setSpecialValueText(" ");  // the minimum date shows as blank: a null field
+  SetAllowEmpty(true);
 }
 
 void TDBDateEdit::DataChange() {
+  if (updating_) return;
   data::TField* f = Field();
-  auto* e = WidgetOf<QDateTimeEdit>(this);
-  QSignalBlocker b(e);
-  if (!f || f->IsNull())
-    e->setDateTime(e->minimumDateTime());
-  else
-    SetDateTime(f->AsDateTime());
+  SetDateTime(!f || f->IsNull() ? rtl::TDateTime(0.0) : f->AsDateTime());
+  modified_ = false;
 }
 
-void TDBDateEdit::UserSetDate(rtl::TDateTime d) {
+bool TDBDateEdit::BeginTyping() {
+  if (modified_) return true;
+  auto* box = WidgetOf<detail::DateBox>(this);
+  const QString typed = box->text();
+  const int cursor = box->cursorPosition();
+  const std::optional<QDateTime> value = box->Value();
   if (readOnly_ || !BeginUserEdit()) {
     DataChange();
-    return;
+    return false;
   }
-  SetDate(d);
-  if (data::TField* f = Field()) f->SetAsDateTime(d);
-  Dispatch(this, [this] {
-    if (OnChange) OnChange(this);
-  });
+  // Going into edit state shows the record again; what was typed must stay.
+  if (box->text() != typed || box->Value() != value) {
+    box->SetValue(value);
+    box->SetShownText(typed, cursor);
+  }
+  modified_ = true;
+  return true;
+}
+
+void TDBDateEdit::UserEdited() {
+  BeginTyping();
+}
+
+void TDBDateEdit::UserChanged() {
+  if (!BeginTyping()) return;
+  TDateTimePicker::UserChanged();
+}
+
+void TDBDateEdit::UpdateData() {
+  if (!modified_) return;
+  data::TField* f = Field();
+  if (!f) return;
+  TakeTypedValue();
+  modified_ = false;
+  updating_ = true;
+  try {
+    if (IsEmpty())
+      f->Clear();
+    else
+      f->SetAsDateTime(DateTime());
+  } catch (...) {
+    updating_ = false;
+    modified_ = true;
+    throw;
+  }
+  updating_ = false;
+}
+
+void TDBDateEdit::DoExit() {
+  TakeTypedValue();
+  if (modified_ && link_->Editing()) UpdateData();  // an invalid value keeps the focus here
+  if (!modified_) DataChange();
+  TWinControl::DoExit();
 }
 
 void TDBDateEdit::SetReadOnly(bool v) {
   readOnly_ = v;
-  WidgetOf<QDateTimeEdit>(this)->setReadOnly(v);
+  WidgetOf<detail::DateBox>(this)->setReadOnly(v);
 }
 
 }  // namespace vcl

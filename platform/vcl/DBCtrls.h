@@ -48,7 +48,6 @@ class TDBEdit : public TCustomMaskEdit, public TDBFieldBinding {
   void UpdateData() override;
   void DoEnter() override;
   void DoExit() override;
-  void UserType(const std::string& s) override;
   // Writes a pending change into the field (what leaving the control does).
   void UpdateRecord();
 
@@ -63,7 +62,6 @@ class TDBMemo : public TCustomMemo, public TDBFieldBinding {
   void DataChange() override;
   void UpdateData() override;
   void DoExit() override;
-  void UserType(const std::string& s) override;
   void UpdateRecord();
 
  protected:
@@ -93,8 +91,8 @@ class TDBRadioGroup : public TCustomRadioGroup, public TDBFieldBinding {
   explicit TDBRadioGroup(TComponent* AOwner);
   rtl::TStringList Values;
   void DataChange() override;
-  // The user picks an item: the field takes its value (refused when it cannot be edited).
-  void UserSelect(int index) override;
+  // A click on an item: the field takes its value (refused when it cannot be edited).
+  void SelectClicked(int index) override;
   std::string Value() const;
   void Click() override;
   bool ReadOnly() const { return readOnly_; }
@@ -130,8 +128,11 @@ class TDBLookupComboBox : public TWinControl, public TDBFieldBinding {
   void RefreshList();
   int ItemCount() const;
   std::string ItemText(int index) const;
-  // The user picks row `index` of the list: the key goes into the field; OnClick runs.
+  // The user picks row `index` of the list: the combo takes the focus, the key goes into the
+  // field; OnClick runs.
   void UserPick(int index);
+  // What picking a row of the dropped list does.
+  void Pick(int index);
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool v);
   void DataChange() override;
@@ -143,24 +144,33 @@ class TDBLookupComboBox : public TWinControl, public TDBFieldBinding {
 
  private:
   void ShowKey();
+  void LocateKey();
   std::unique_ptr<data::TDataLink> listLink_;
   std::vector<rtl::Variant> keys_;
   rtl::Variant key_;
   bool readOnly_ = false;
 };
 
-// RxLib's data-aware date edit.
+// RxLib's data-aware date edit: what the clerk types or picks goes into the field when the box
+// is left or the record is posted; an empty box is a null field.
 class TDBDateEdit : public TDateTimePicker, public TDBFieldBinding {
   VCL_CLASS(TDBDateEdit, TDateTimePicker)
  public:
   explicit TDBDateEdit(TComponent* AOwner);
   void DataChange() override;
-  // The user enters a date: it goes into the field at once.
-  void UserSetDate(rtl::TDateTime d);
+  void UpdateData() override;
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool v);
 
+ protected:
+  void DoExit() override;
+  void UserChanged() override;
+  void UserEdited() override;
+
  private:
+  // The record in edit state for the clerk's change, what was typed kept; false when the
+  // field cannot be changed (its value is shown again).
+  bool BeginTyping();
   bool readOnly_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <algorithm>
@@ -103,7 +104,7 @@ class GridModel : public QAbstractTableModel {
     }
     if (role == Qt::EditRole) {
       Dispatch(grid_, [&] {
-        grid_->UserEditCell(index.row(), index.column(), detail::S(value.toString()));
+        grid_->EditCellValue(index.row(), index.column(), detail::S(value.toString()));
       });
       return true;
     }
@@ -193,9 +194,26 @@ void TBookmarkList::Clear() {
 
 // ---- grid
 
+namespace {
+
+// Enter in a cell's editor writes the value at once (detail::CommitOnEnter).
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (detail::CommitOnEnter(this, object, event)) return false;
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+};
+
+}  // namespace
+
 TDBGrid::TDBGrid(TComponent* AOwner) : TWinControl(AOwner), impl_(std::make_unique<Impl>(this)) {
   auto* view = new QTableView();
   view->setModel(&impl_->model);
+  view->setItemDelegate(new CellDelegate(view));
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->verticalHeader()->setDefaultSectionSize(18);
@@ -210,7 +228,7 @@ TDBGrid::TDBGrid(TComponent* AOwner) : TWinControl(AOwner), impl_(std::make_uniq
     Qt::KeyboardModifiers m = QGuiApplication::keyboardModifiers();
     if (m & Qt::ControlModifier) shift |= ssCtrl;
     if (m & Qt::ShiftModifier) shift |= ssShift;
-    Dispatch(this, [&] { UserClickCell(index.row(), index.column(), shift); });
+    Dispatch(this, [&] { ClickCell(index.row(), index.column(), shift); });
   });
   QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
                    [this](const QModelIndex& current, const QModelIndex&) {
@@ -432,6 +450,11 @@ void TDBGrid::UserClickTitle(int visibleColumn) {
 }
 
 void TDBGrid::UserClickCell(int row, int visibleColumn, TShiftState shift) {
+  detail::HandsOn(this);
+  ClickCell(row, visibleColumn, shift);
+}
+
+void TDBGrid::ClickCell(int row, int visibleColumn, TShiftState shift) {
   data::TDataSet* ds = DataSet();
   if (!ds || !ds->Active()) return;
   int from = CurrentRow();
@@ -466,6 +489,15 @@ void TDBGrid::UserToggleCheck(int row, int visibleColumn) {
 }
 
 void TDBGrid::UserEditCell(int row, int visibleColumn, const std::string& text) {
+  auto* view = WidgetOf<QTableView>(this);
+  const QModelIndex cell = view->model()->index(row, visibleColumn);
+  if (!cell.isValid() || !(view->model()->flags(cell) & Qt::ItemIsEditable)) return;
+  detail::HandsOn(this);
+  Dispatch(this, [&] { ClickCell(row, visibleColumn); });
+  detail::TypeIntoCell(view, cell, text);
+}
+
+void TDBGrid::EditCellValue(int row, int visibleColumn, const std::string& text) {
   TColumn* col = VisibleColumn(visibleColumn);
   if (!col || col->CheckBox || col->ReadOnly || readOnly_ || !(options_ & dgEditing)) return;
   data::TDataSet* ds = DataSet();

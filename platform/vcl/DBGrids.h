@@ -131,10 +131,15 @@ class TDBGrid : public TWinControl {
   // A click on a cell: moves to the row; with Ctrl in a multi-select grid it marks or unmarks
   // the row, with Shift it marks the range from the current row.
   void UserClickCell(int row, int visibleColumn, TShiftState shift = 0);
+  // What a click on a cell does to the grid.
+  void ClickCell(int row, int visibleColumn, TShiftState shift = 0);
   // Ticks or unticks the check column's cell of a row (edits and posts at once).
   void UserToggleCheck(int row, int visibleColumn);
-  // Typing a value into a cell (edit state; posted when the row is left or posted).
+  // A clerk types a value into a cell: clicks it, F2, types, Enter (edit state; posted when the
+  // row is left or posted). Nothing happens in a cell that takes no typing.
   void UserEditCell(int row, int visibleColumn, const std::string& text);
+  // What writing a cell editor's value does.
+  void EditCellValue(int row, int visibleColumn, const std::string& text);
 
   std::function<void(TColumn* Column)> OnTitleClick;
   std::function<void(TColumn* Column)> OnCellClick;

@@ -1,5 +1,6 @@
 #include "platform/vcl/ExtCtrls.h"
 
+#include <QKeySequence>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
@@ -117,7 +118,7 @@ void TCustomRadioGroup::ItemsChanged() {
     rb->setEnabled(!disabled_[static_cast<size_t>(i)]);
     grid->addWidget(rb, rows ? i % rows : 0, rows ? i / rows : 0);
     QObject::connect(rb, &QRadioButton::clicked, rb,
-                     [this, i] { Dispatch(this, [this, i] { UserSelect(i); }); });
+                     [this, i] { Dispatch(this, [this, i] { SelectClicked(i); }); });
     Peer()->Watch(rb);
   }
   if (itemIndex_ >= n) itemIndex_ = -1;
@@ -155,6 +156,12 @@ bool TCustomRadioGroup::ItemEnabled(int index) const {
 }
 
 void TCustomRadioGroup::UserSelect(int index) {
+  detail::HandsOn(this);
+  // As a click: what the group's handler raises goes to the application's handler.
+  Application->Dispatch(this, [&] { SelectClicked(index); });
+}
+
+void TCustomRadioGroup::SelectClicked(int index) {
   if (!Enabled() || !ItemEnabled(index)) {
     SetItemIndex(itemIndex_);  // puts the buttons back
     return;
@@ -314,6 +321,9 @@ TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner) {
 void TSpeedButton::SetTextValue(const std::string& s) {
   text_ = s;
   WidgetOf<QToolButton>(this)->setText(Q(s));
+  // Alt and the underlined letter are the form's, which presses at once; Qt's own mnemonic
+  // would press the button a moment later and keep the form from hearing the key.
+  WidgetOf<QToolButton>(this)->setShortcut(QKeySequence());
 }
 
 void TSpeedButton::SetGlyph(TStockGlyph glyph) {

@@ -50,8 +50,11 @@ class TCustomRadioGroup : public TCustomGroupBox {
   void SetColumns(int n);
   void SetItemEnabled(int index, bool enabled);
   bool ItemEnabled(int index) const;
-  // The user clicks item `index` (ignored when the item or the group is disabled).
-  virtual void UserSelect(int index);
+  // The user clicks item `index` (ignored when the item or the group is disabled): the group
+  // takes the focus, then the item is chosen.
+  void UserSelect(int index);
+  // What a click on an item's button does.
+  virtual void SelectClicked(int index);
 
   // Rebuilds the buttons after the items changed.
   void ItemsChanged();

@@ -161,6 +161,8 @@ void TForm::SetVisible(bool visible) {
     w->show();
   if (activeControl_ && activeControl_->Peer()->widget) activeControl_->Peer()->widget->setFocus();
   WindowActivated(true);
+  // The focus arrives once the window is active (its OnActivate has filled what it shows).
+  if (activeControl_) activeControl_->FocusGivenByShow();
 }
 
 void TForm::SetWindowState(TWindowState state) {
@@ -327,8 +329,10 @@ void TForm::SetActiveControl(TWinControl* control) {
   if (control == activeControl_) return;
   TWinControl* old = activeControl_;
   // An exit handler that moves the focus has the last word, and the control it leaves
-  // is not exited twice.
-  if (old && old != leaving_) {
+  // is not exited twice. In a window not on the screen (its show still running) no control
+  // has had the focus, so none is left.
+  const bool shown = Peer() && Peer()->widget && Peer()->widget->isVisible();
+  if (old && old != leaving_ && shown) {
     leaving_ = old;
     ExitFocus saida{this, control};
     focusChosenOnExit_ = false;
@@ -336,10 +340,24 @@ void TForm::SetActiveControl(TWinControl* control) {
       old->DoExit();  // an error here keeps the focus where it was
     } catch (...) {
       leaving_ = nullptr;
+      KeepWindowFocusOnActive();
       throw;
     }
     leaving_ = nullptr;
-    if (focusChosenOnExit_) return;
+    if (focusChosenOnExit_) {
+      KeepWindowFocusOnActive();
+      return;
+    }
+    // The exit locked the control the focus was going to: it goes on to the next one that can
+    // take it.
+    if (control && Visible() && !control->CanFocus()) {
+      TWinControl* next = FindNextControl(control, true);
+      if (!next || next == old) {
+        KeepWindowFocusOnActive();
+        return;
+      }
+      control = next;
+    }
   }
   activeControl_ = control;
   if (control) {
@@ -348,6 +366,18 @@ void TForm::SetActiveControl(TWinControl* control) {
   } else if (old && old->Peer() && old->Peer()->widget) {
     old->Peer()->widget->clearFocus();
   }
+}
+
+void TForm::KeepWindowFocusOnActive() {
+  // The window system may already have moved its focus on (a Tab, a click) when an exit
+  // handler refused to let go: its focus goes back to the control that kept it, or the next
+  // time the window gets the focus back (after a message, say) the refused move is made again.
+  if (!Visible() || !activeControl_ || !activeControl_->Peer()) return;
+  QWidget* w = activeControl_->Peer()->widget;
+  if (!w || !w->isVisible() || w->hasFocus()) return;
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* window = Peer()->widget;
+  if (focus && window && window->isAncestorOf(focus)) w->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm::DefocusControl() {
@@ -466,6 +496,7 @@ bool TForm::DialogKey(TWinControl* focused, Word key, TShiftState shift) {
   }
   if (shift != 0 || (key != VK_ESCAPE && key != VK_RETURN)) return false;
   if (key == VK_RETURN && focused && focused->WantsReturn()) return false;
+  if (key == VK_ESCAPE && focused && focused->WantsEscape()) return false;
   if (auto* b = dynamic_cast<TButton*>(focused); b && key == VK_RETURN) {
     b->Click();
     return true;

@@ -118,6 +118,14 @@ class TForm : public TWinControl {
   // The control whose exit handler is running, and whether that handler chose the focus.
   TWinControl* leaving_ = nullptr;
   bool focusChosenOnExit_ = false;
+  void KeepWindowFocusOnActive();
+
+ public:
+  // An exit handler of the form is running (the window's focus coming back meanwhile, after a
+  // message it shows, is no move of the clerk's).
+  bool LeavingControl() const { return leaving_ != nullptr; }
+
+ private:
   TMainMenu* menu_ = nullptr;
   TModalResult modalResult_ = mrNone;
   TFormBorderStyle borderStyle_ = bsSizeable;

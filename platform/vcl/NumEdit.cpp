@@ -21,7 +21,7 @@ using detail::WidgetOf;
 
 namespace {
 
-constexpr char16_t kBack = 8, kCopy = 3, kPaste = 22, kCut = 24;
+constexpr char16_t kSelectAll = 1, kBack = 8, kCopy = 3, kPaste = 22, kCut = 24;
 // The line edit's own space between frame and text, on either side.
 constexpr int kTextMargin = 2;
 
@@ -254,7 +254,7 @@ void TNumEdit::DoKeyPress(char16_t& key) {
   if (key == u',' || key == u'.') key = dec;
   const bool digit = key >= u'0' && key <= u'9';
   const bool allowed = digit || key == u'-' || key == dec || key == kBack || key == kCopy ||
-                       key == kPaste || key == kCut;
+                       key == kPaste || key == kCut || key == kSelectAll;
   if (!allowed || (key == dec && FDecimals == 0)) return Refused(key);
   if (Value() < 0 && le->cursorPosition() == 0 && !le->hasSelectedText() && key != u'-')
     return Refused(key);

@@ -1,5 +1,7 @@
 #include "platform/vcl/QtPeer.h"
 
+#include <QAbstractItemDelegate>
+
 #include <QApplication>
 #include <QColor>
 #include <QFileInfo>
@@ -27,6 +29,7 @@ namespace vcl::detail {
 namespace {
 const QEvent* g_keySeen = nullptr;
 QPointer<QWidget> g_keyWidget;
+bool g_enteringByMouse = false;
 }  // namespace
 
 namespace {
@@ -312,6 +315,28 @@ Peer::~Peer() {
   if (widget) delete widget.data();
 }
 
+bool CommitOnEnter(QAbstractItemDelegate* delegate, QObject* object, QEvent* event) {
+  auto* editor = qobject_cast<QWidget*>(object);
+  if (!editor || event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  emit delegate->commitData(editor);
+  emit delegate->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+  return true;
+}
+
+bool EnteringByMouse() {
+  return g_enteringByMouse;
+}
+
+MouseEntry::MouseEntry() : before_(g_enteringByMouse) {
+  g_enteringByMouse = true;
+}
+
+MouseEntry::~MouseEntry() {
+  g_enteringByMouse = before_;
+}
+
 void ResetKeyGuard() {
   g_keySeen = nullptr;
   g_keyWidget = nullptr;
@@ -401,7 +426,7 @@ bool HandleKey(Peer* peer, QObject* watched, QKeyEvent* e) {
     bool moved = false;
     Dispatch(ctrl, [&] {
       form->SetActiveControl(ctrl);
-      moved = true;
+      moved = form->ActiveControl() == ctrl;
     });
     if (!moved) return true;
   }
@@ -415,13 +440,12 @@ bool HandleKey(Peer* peer, QObject* watched, QKeyEvent* e) {
   bool replace = false;
   char16_t replacement = 0;
   Dispatch(ctrl, [&] {
-    if (form && key && form->IsShortCut(ctrl, key, shift)) {
+    // A key the form takes stays taken when what it set off stops on an error (an exit
+    // handler refusing the Tab): the widget must not act on it too.
+    if (form && key) {
       consumed = true;
-      return;
-    }
-    if (form && key && form->DialogKey(ctrl, key, shift)) {
-      consumed = true;
-      return;
+      if (form->IsShortCut(ctrl, key, shift) || form->DialogKey(ctrl, key, shift)) return;
+      consumed = false;
     }
     Word k = key;
     if (form && form != ctrl && form->KeyPreview() && form->OnKeyDown && k) {
@@ -482,8 +506,13 @@ bool Peer::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: {
       auto* ctrl = dynamic_cast<TWinControl*>(control);
       TForm* form = GetParentForm(control);
-      if (ctrl && form && form != ctrl && form->ActiveControl() != ctrl)
+      if (ctrl && form && form != ctrl && form->ActiveControl() != ctrl &&
+          !form->LeavingControl()) {
+        const bool before = g_enteringByMouse;
+        g_enteringByMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
         Dispatch(ctrl, [&] { form->SetActiveControl(ctrl); });
+        g_enteringByMouse = before;
+      }
       return false;
     }
     case QEvent::MouseButtonRelease:

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,18 @@
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/ImgList.h"
 
+class QAbstractItemDelegate;
+class QAbstractItemView;
+class QEvent;
 class QFileDialog;
+class QModelIndex;
+class QInputDialog;
+class QMessageBox;
+
+namespace vcl {
+struct DialogRequest;
+struct DialogReply;
+}  // namespace vcl
 
 // The picture behind a bitmap.
 struct vcl::TBitmap::Impl {
@@ -33,6 +45,12 @@ namespace vcl::detail {
 void EnsureQtApplication();
 // A file or folder dialog of the session: its list's sizes and dates in the program's locale.
 void PrepareFileDialog(QFileDialog& dialog);
+// The message box and the input box a request shows, as the session shows them, and what the
+// user's answer in each comes to once it has closed.
+std::unique_ptr<QMessageBox> BuildMessageBox(const DialogRequest& request);
+DialogReply MessageBoxReply(const QMessageBox& box, const DialogRequest& request);
+std::unique_ptr<QInputDialog> BuildInputDialog(const DialogRequest& request);
+DialogReply InputDialogReply(const QInputDialog& dialog, const DialogRequest& request);
 
 class Peer : public QObject {
  public:
@@ -86,6 +104,32 @@ Qt::KeyboardModifiers ToModifiers(TShiftState shift);
 
 // Forget the key event last handled (before sending a new synthetic one).
 void ResetKeyGuard();
+// Qt's delegate takes Enter in a cell's editor and writes the value later, from the event loop;
+// by then the window's own Enter (the next field, the next column) has moved on and read the
+// row, and the late write finds an editor the table no longer has. A delegate's event filter
+// calls this first: Enter writes and closes at once (true when it did), and the key then goes on
+// to the window as before.
+bool CommitOnEnter(QAbstractItemDelegate* delegate, QObject* object, QEvent* event);
+// A clerk types a value into a cell of an item view: the cell made current, F2, the text typed
+// into the editor that opens, Enter. False when no editor opened.
+bool TypeIntoCell(QAbstractItemView* view, const QModelIndex& cell, const std::string& text);
+// A clerk's hand reaches a control: what the event loop holds runs first, then the control takes
+// the focus as a click gives it (the control left runs its exit).
+void HandsOn(TWinControl* target);
+// True while a control takes the focus from a mouse click (an edit then keeps the caret where
+// the click puts it instead of selecting its text).
+bool EnteringByMouse();
+// While it lives, a focus given counts as a mouse click's.
+class MouseEntry {
+ public:
+  MouseEntry();
+  ~MouseEntry();
+  MouseEntry(const MouseEntry&) = delete;
+  MouseEntry& operator=(const MouseEntry&) = delete;
+
+ private:
+  bool before_;
+};
 
 QString Q(const std::string& s);
 std::string S(const QString& s);

@@ -1,5 +1,6 @@
 // The responder of a real session: every modal step is a Qt dialog or a local event loop.
 #include <algorithm>
+#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -102,12 +103,9 @@ class QtResponderImpl : public TResponder {
     DialogReply reply;
     switch (r.kind) {
       case DialogKind::InputBox: {
-        bool ok = false;
-        QString text = QInputDialog::getText(nullptr, Q(r.caption), Q(r.text), QLineEdit::Normal,
-                                             Q(r.value), &ok);
-        reply.result = ok ? mrOk : mrCancel;
-        reply.value = ok ? S(text) : r.value;
-        return reply;
+        std::unique_ptr<QInputDialog> dlg = detail::BuildInputDialog(r);
+        dlg->exec();
+        return detail::InputDialogReply(*dlg, r);
       }
       case DialogKind::OpenFile:
       case DialogKind::SaveFile: {
@@ -200,49 +198,10 @@ class QtResponderImpl : public TResponder {
     throw EScriptFailure(message);
   }
 
-  DialogReply AskMessage(const DialogRequest& r) {
-    QMessageBox box;
-    box.setWindowTitle(Q(r.caption));
-    box.setText(Q(r.text));
-    switch (r.type) {
-      case mtWarning:
-        box.setIcon(QMessageBox::Warning);
-        break;
-      case mtError:
-        box.setIcon(QMessageBox::Critical);
-        break;
-      case mtInformation:
-        box.setIcon(QMessageBox::Information);
-        break;
-      case mtConfirmation:
-        box.setIcon(QMessageBox::Question);
-        break;
-      case mtCustom:
-        break;
-    }
-    QCheckBox* check = nullptr;
-    if (!r.checkText.empty()) {
-      check = new QCheckBox(Q(r.checkText));
-      check->setChecked(r.checked);
-      box.setCheckBox(check);
-    }
-    std::vector<std::pair<QPushButton*, TMsgDlgBtn>> buttons;
-    for (TMsgDlgBtn b : r.buttons) {
-      QMessageBox::ButtonRole role = (b == mbCancel || b == mbNo || b == mbAbort)
-                                         ? QMessageBox::RejectRole
-                                         : QMessageBox::AcceptRole;
-      QPushButton* pb = box.addButton(ButtonCaption(b), role);
-      buttons.emplace_back(pb, b);
-      if (b == r.defaultButton) box.setDefaultButton(pb);
-      if (b == mbCancel) box.setEscapeButton(pb);
-    }
-    box.exec();
-    DialogReply reply;
-    reply.result = mrCancel;
-    reply.checked = check ? check->isChecked() : r.checked;
-    for (auto& [pb, b] : buttons)
-      if (box.clickedButton() == pb) reply.result = ModalResultOf(b);
-    return reply;
+  static DialogReply AskMessage(const DialogRequest& r) {
+    std::unique_ptr<QMessageBox> box = detail::BuildMessageBox(r);
+    box->exec();
+    return detail::MessageBoxReply(*box, r);
   }
 };
 
@@ -253,6 +212,85 @@ std::unique_ptr<TResponder> MakeQtResponder() {
 }
 
 namespace detail {
+
+std::unique_ptr<QMessageBox> BuildMessageBox(const DialogRequest& r) {
+  auto box = std::make_unique<QMessageBox>();
+  box->setWindowTitle(Q(r.caption));
+  box->setText(Q(r.text));
+  switch (r.type) {
+    case mtWarning:
+      box->setIcon(QMessageBox::Warning);
+      break;
+    case mtError:
+      box->setIcon(QMessageBox::Critical);
+      break;
+    case mtInformation:
+      box->setIcon(QMessageBox::Information);
+      break;
+    case mtConfirmation:
+      box->setIcon(QMessageBox::Question);
+      break;
+    case mtCustom:
+      break;
+  }
+  if (!r.checkText.empty()) {
+    auto* check = new QCheckBox(Q(r.checkText));
+    check->setChecked(r.checked);
+    box->setCheckBox(check);
+  }
+  auto has = [&](TMsgDlgBtn b) {
+    return std::find(r.buttons.begin(), r.buttons.end(), b) != r.buttons.end();
+  };
+  // Esc answers as it does on the desktop: a message dialog's Cancel, else its No, else its OK;
+  // a message box's Cancel, or its OK when that is its only button.
+  std::optional<TMsgDlgBtn> escape;
+  if (has(mbCancel))
+    escape = mbCancel;
+  else if (r.kind != DialogKind::MessageBox && has(mbNo))
+    escape = mbNo;
+  else if (has(mbOK) && (r.kind != DialogKind::MessageBox || r.buttons.size() == 1))
+    escape = mbOK;
+  for (TMsgDlgBtn b : r.buttons) {
+    QMessageBox::ButtonRole role = (b == mbCancel || b == mbNo || b == mbAbort)
+                                       ? QMessageBox::RejectRole
+                                       : QMessageBox::AcceptRole;
+    QPushButton* pb = box->addButton(ButtonCaption(b), role);
+    pb->setProperty("vclButton", static_cast<int>(b));
+    if (b == r.defaultButton) box->setDefaultButton(pb);
+    if (escape && b == *escape) box->setEscapeButton(pb);
+  }
+  return box;
+}
+
+DialogReply MessageBoxReply(const QMessageBox& box, const DialogRequest& r) {
+  DialogReply reply;
+  reply.result = mrCancel;
+  reply.checked = box.checkBox() ? box.checkBox()->isChecked() : r.checked;
+  if (QAbstractButton* clicked = box.clickedButton()) {
+    const QVariant b = clicked->property("vclButton");
+    if (b.isValid()) reply.result = ModalResultOf(static_cast<TMsgDlgBtn>(b.toInt()));
+  }
+  return reply;
+}
+
+std::unique_ptr<QInputDialog> BuildInputDialog(const DialogRequest& r) {
+  auto dlg = std::make_unique<QInputDialog>();
+  dlg->setInputMode(QInputDialog::TextInput);
+  dlg->setWindowTitle(Q(r.caption));
+  dlg->setLabelText(Q(r.text));
+  dlg->setTextValue(Q(r.value));
+  dlg->setOkButtonText("OK");
+  dlg->setCancelButtonText("Cancelar");
+  return dlg;
+}
+
+DialogReply InputDialogReply(const QInputDialog& dlg, const DialogRequest& r) {
+  DialogReply reply;
+  const bool ok = dlg.result() == QDialog::Accepted;
+  reply.result = ok ? mrOk : mrCancel;
+  reply.value = ok ? S(dlg.textValue()) : r.value;
+  return reply;
+}
 void PrepareFileDialog(QFileDialog& dialog) {
   dialog.setProxyModel(new ListaArquivosNoLocal(&dialog));
   // The size, type and date columns as wide as their titles and the folder's values need

@@ -94,6 +94,23 @@ std::string ScriptedResponder::Describe(const DialogRequest& r) const {
 }
 
 DialogReply ScriptedResponder::Ask(const DialogRequest& r) {
+  return Match(r);
+}
+
+bool ScriptedResponder::Expects(const DialogRequest& r) const {
+  if (script_.empty() || script_.front().modal) return false;
+  const Step& step = script_.front();
+  return (step.anyKind || step.kind == r.kind) &&
+         (step.textPart.empty() || r.text.find(step.textPart) != std::string::npos);
+}
+
+bool ScriptedResponder::ExpectsModal(const TForm& form) const {
+  if (script_.empty() || !script_.front().modal) return false;
+  const std::string& name = script_.front().formName;
+  return name.empty() || SameText(name, form.Name()) || SameText(name, form.ClassName());
+}
+
+DialogReply ScriptedResponder::Match(const DialogRequest& r) {
   shown_.push_back({r.kind, r.caption, r.text, r.type, r.buttons, r.defaultButton, r.value, "",
                     r.checkText, r.checked, r.filter, r.filterIndex, r.initialDir, r.defaultExt});
   if (script_.empty() || script_.front().modal) Fail("unexpected dialog: " + Describe(r));
@@ -116,9 +133,8 @@ DialogReply ScriptedResponder::Ask(const DialogRequest& r) {
   return reply;
 }
 
-void ScriptedResponder::RunModal(TForm& form) {
-  for (;;) {
-    shown_.push_back({DialogKind::ShowModal,
+ScriptedResponder::ModalStep ScriptedResponder::TakeModal(TForm& form) {
+  shown_.push_back({DialogKind::ShowModal,
                       form.Caption(),
                       form.Name(),
                       mtCustom,
@@ -131,17 +147,25 @@ void ScriptedResponder::RunModal(TForm& form) {
                       "",
                       1,
                       "",
-                      ""});
-    std::string who = "ShowModal of " + form.ClassName() + " '" + form.Name() + "'";
-    if (script_.empty() || !script_.front().modal) Fail("unexpected " + who);
-    Step step = std::move(script_.front());
-    script_.pop_front();
-    if (!step.formName.empty() && !SameText(step.formName, form.Name()) &&
-        !SameText(step.formName, form.ClassName()))
-      Fail("expected ShowModal of '" + step.formName + "', was " + who);
+                    ""});
+  std::string who = "ShowModal of " + form.ClassName() + " '" + form.Name() + "'";
+  if (script_.empty() || !script_.front().modal) Fail("unexpected " + who);
+  Step step = std::move(script_.front());
+  script_.pop_front();
+  if (!step.formName.empty() && !SameText(step.formName, form.Name()) &&
+      !SameText(step.formName, form.ClassName()))
+    Fail("expected ShowModal of '" + step.formName + "', was " + who);
+  return std::move(step.modalStep);
+}
+
+void ScriptedResponder::RunModal(TForm& form) {
+  for (;;) {
+    ModalStep step = TakeModal(form);
     form.SetModalResult(mrNone);
-    step.modalStep(form);
-    if (form.ModalResult() == mrNone) Fail(who + " was left without a ModalResult");
+    step(form);
+    if (form.ModalResult() == mrNone)
+      Fail("ShowModal of " + form.ClassName() + " '" + form.Name() +
+           "' was left without a ModalResult");
     if (form.CloseModal()) return;
     // The form refused to close: the next modal step of the script carries on with it.
   }

@@ -70,6 +70,17 @@ class ScriptedResponder : public TResponder {
 
   std::function<void(const std::string& message)> OnFailure;
 
+ protected:
+  // The script's answer to a dialog, checked against what it shows; records it as shown.
+  DialogReply Match(const DialogRequest& request);
+  // The script's step for a modal show of `form`, checked against it; records it as shown.
+  ModalStep TakeModal(TForm& form);
+  [[noreturn]] void Fail(const std::string& message);
+  std::string Describe(const DialogRequest& r) const;
+  // Whether the script's next step would answer this dialog, or this modal show.
+  bool Expects(const DialogRequest& request) const;
+  bool ExpectsModal(const TForm& form) const;
+
  private:
   struct Step {
     bool modal = false;
@@ -86,9 +97,6 @@ class ScriptedResponder : public TResponder {
     std::string formName;
     ModalStep modalStep;
   };
-  [[noreturn]] void Fail(const std::string& message);
-  std::string Describe(const DialogRequest& r) const;
-
   std::deque<Step> script_;
   std::vector<ShownDialog> shown_;
   std::vector<std::string> failures_;

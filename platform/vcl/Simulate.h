@@ -4,8 +4,11 @@
 // scripted modal steps; nothing here waits on an event loop.
 #include <string>
 
+#include "platform/rtl/SysUtils.h"
+#include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Menus.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace vcl {
 
@@ -18,11 +21,29 @@ void UserDblClick(TControl* control);
 void UserKey(TWinControl* target, Word key, TShiftState shift = 0);
 // The same, sent to the form's active control (or the form when none).
 void UserKey(TForm* form, Word key, TShiftState shift = 0);
-// Characters typed one by one into the focused control.
+// Characters typed one by one: the control takes the focus as a Tab gives it (an edit's text
+// is then selected, so typing replaces it), then each character is a key pressed and released
+// with its text, through the widget's own key handling (mask, validator, completer). A line
+// break is the Enter key. Nothing is typed into a control that cannot take the keys.
 void UserTypeChars(TWinControl* target, const std::string& text);
+// What the control holds selected with Ctrl+A and typed over (an empty text deletes it), as a
+// clerk replaces a value in a field that keeps the focus or in a memo.
+void UserReplaceText(TWinControl* target, const std::string& text);
+// A date typed into a date box as a clerk types it (the digits of the box's own format, which
+// the box's mask places), and the box left with Tab.
+void UserTypeDate(TDateTimePicker* box, rtl::TDateTime value);
+// How many times the functions above have acted for a user: a responder tells the dialogs
+// of one action from those of the next by it.
+unsigned UserActions();
+// The window's close button on its title bar, as the window system reports it: the form decides
+// (a modal window ends with Cancel, its close checks run).
+void UserCloseWindow(TForm* form);
 // The window dragged by its title bar to `left`, `top` (its frame's place): the window system
 // moves it and the form hears of the move afterwards, as from a clerk's drag.
 void UserMoveWindow(TForm* form, int left, int top);
+// A mouse click on line `index` of a list box (it becomes the current line, the list takes the
+// focus).
+void UserClickItem(TCustomListBox* list, int index);
 // Choosing a menu item with the mouse.
 void UserChoose(TMenuItem* item);
 // What a reader sees of a label's or an edit's text: true when all of it shows in the

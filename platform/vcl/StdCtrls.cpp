@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include <QKeySequence>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QAbstractSpinBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -20,6 +23,7 @@
 #include <QTextEdit>
 
 #include "platform/vcl/QtPeer.h"
+#include "platform/vcl/Simulate.h"
 
 namespace vcl {
 
@@ -164,8 +168,37 @@ void TLabel::SetAlignment(TAlignment a) {
 
 // ---- edits
 
+namespace {
+
+// Qt's own entry into a masked line edit from the keyboard puts the caret on the first blank;
+// an edit whose text was selected on entering keeps it selected.
+class EditBox : public QLineEdit {
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    const int start = selectionStart();
+    const int length = static_cast<int>(selectedText().size());
+    QLineEdit::focusInEvent(e);
+    if (start >= 0 && length > 0 && e->reason() != Qt::MouseFocusReason &&
+        selectionStart() != start)
+      setSelection(start, length);
+  }
+  // A click past the first blank of a mask puts the caret on that blank, where the next key
+  // goes: the digits typed after it fall into place instead of past the mask's end.
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    QLineEdit::mouseReleaseEvent(e);
+    const QString mask = inputMask();
+    if (mask.isEmpty() || hasSelectedText()) return;
+    const auto semi = mask.lastIndexOf(';');
+    const QChar blank = semi >= 0 && semi + 1 < mask.size() ? mask.at(semi + 1) : QChar(' ');
+    const auto first = displayText().indexOf(blank);
+    if (first >= 0 && cursorPosition() > first) setCursorPosition(static_cast<int>(first));
+  }
+};
+
+}  // namespace
+
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
-  auto* e = new QLineEdit();
+  auto* e = new EditBox();
   AttachPeer(new detail::Peer(this, e));
   Peer()->mouseClicks = true;  // a click into the box runs OnClick, as windows expect
   SetTabStop(true);
@@ -203,9 +236,16 @@ void TCustomEdit::SetTextValue(const std::string& s) {
 }
 
 void TCustomEdit::UserType(const std::string& s) {
-  auto* le = WidgetOf<QLineEdit>(this);
-  le->setText(Q(s));
-  emit le->textEdited(le->text());
+  UserTypeChars(this, s);
+}
+
+void TCustomEdit::FocusGivenByShow() {
+  if (AutoSelect) SelectAll();
+}
+
+void TCustomEdit::DoEnter() {
+  if (AutoSelect && !detail::EnteringByMouse()) SelectAll();
+  TWinControl::DoEnter();
 }
 
 void TCustomEdit::Changed() {
@@ -242,7 +282,11 @@ void TCustomEdit::SetPasswordChar(char c) {
 }
 
 void TCustomEdit::SelectAll() {
-  if (auto* le = dynamic_cast<QLineEdit*>(Peer()->widget.data())) le->selectAll();
+  QWidget* w = Peer()->widget.data();
+  if (auto* le = dynamic_cast<QLineEdit*>(w))
+    le->selectAll();
+  else if (auto* spin = dynamic_cast<QAbstractSpinBox*>(w))
+    spin->selectAll();
 }
 
 int TCustomEdit::SelStart() const {
@@ -259,6 +303,7 @@ void TCustomEdit::SetSelStart(int pos) {
 // ---- memo
 
 TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner, NoWidget{}) {
+  AutoSelect = false;  // a memo keeps its caret when entered
   auto* e = new QPlainTextEdit();
   e->setTabChangesFocus(true);
   AttachPeer(new detail::Peer(this, e));
@@ -268,7 +313,9 @@ TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner, NoWidget{}) {
   });
 }
 
-TCustomMemo::TCustomMemo(TComponent* AOwner, RichWidget) : TCustomEdit(AOwner, NoWidget{}) {}
+TCustomMemo::TCustomMemo(TComponent* AOwner, RichWidget) : TCustomEdit(AOwner, NoWidget{}) {
+  AutoSelect = false;
+}
 
 TCustomMemo::~TCustomMemo() = default;
 
@@ -287,10 +334,6 @@ void TCustomMemo::SetTextValue(const std::string& s) {
   e->setPlainText(Q(s));
   settingText_ = false;
   Changed();
-}
-
-void TCustomMemo::UserType(const std::string& s) {
-  WidgetOf<QPlainTextEdit>(this)->setPlainText(Q(s));
 }
 
 void TCustomMemo::SetScrollBars(TScrollStyle st) {
@@ -357,6 +400,9 @@ TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) {
 void TButton::SetTextValue(const std::string& s) {
   text_ = s;
   WidgetOf<QPushButton>(this)->setText(Q(s));
+  // Alt and the underlined letter are the form's, which presses at once; Qt's own mnemonic
+  // would press the button a moment later and keep the form from hearing the key.
+  WidgetOf<QPushButton>(this)->setShortcut(QKeySequence());
 }
 
 void TBitBtn::SetGlyph(TStockGlyph glyph) {
@@ -382,6 +428,9 @@ TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {
 void TCustomCheckBox::SetTextValue(const std::string& s) {
   text_ = s;
   WidgetOf<QCheckBox>(this)->setText(Q(s));
+  // Alt and the underlined letter are the form's, which presses at once; Qt's own mnemonic
+  // would press the button a moment later and keep the form from hearing the key.
+  WidgetOf<QCheckBox>(this)->setShortcut(QKeySequence());
 }
 
 void TCustomCheckBox::SetState(TCheckBoxState s) {
@@ -422,6 +471,9 @@ TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) {
 void TRadioButton::SetTextValue(const std::string& s) {
   text_ = s;
   WidgetOf<QRadioButton>(this)->setText(Q(s));
+  // Alt and the underlined letter are the form's, which presses at once; Qt's own mnemonic
+  // would press the button a moment later and keep the form from hearing the key.
+  WidgetOf<QRadioButton>(this)->setShortcut(QKeySequence());
 }
 
 bool TRadioButton::Checked() const {
@@ -521,6 +573,7 @@ void TCustomComboBox::SetStyle(TComboBoxStyle style) {
 }
 
 void TCustomComboBox::UserSelect(int index) {
+  detail::HandsOn(this);
   auto* c = WidgetOf<QComboBox>(this);
   if (index >= 0 && !ItemEnabled(index)) return;
   {

@@ -48,12 +48,18 @@ class TCustomEdit : public TWinControl {
   virtual int SelStart() const;
   virtual void SetSelStart(int pos);
   void Clear() { SetText(""); }
-  // Simulates typing: replaces the text as the user would, firing OnChange.
+  // Typing at the keyboard: the edit takes the focus as a Tab gives it and each character is
+  // a key (UserTypeChars), so OnChange runs as the text changes.
   virtual void UserType(const std::string& s);
+  // Entering the edit from the keyboard or from code selects its text, so what is typed
+  // replaces it; a click puts the caret where it clicks.
+  bool AutoSelect = true;
 
   TNotifyEvent OnChange;
+  void FocusGivenByShow() override;
 
  protected:
+  void DoEnter() override;
   // For descendants that put another widget behind the edit (memo, spin edit).
   struct NoWidget {};
   TCustomEdit(TComponent* AOwner, NoWidget);
@@ -91,7 +97,6 @@ class TCustomMemo : public TCustomEdit {
   void SelectAll() override;
   int SelStart() const override;
   void SetSelStart(int pos) override;
-  void UserType(const std::string& s) override;
   bool WantReturns = true;
   bool WordWrap = true;
   bool WantsReturn() const override { return WantReturns; }

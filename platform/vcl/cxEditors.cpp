@@ -1,6 +1,6 @@
 #include "platform/vcl/cxEditors.h"
 
-#include <QDateTimeEdit>
+#include "platform/vcl/DateBox.h"
 
 #include "platform/vcl/QtPeer.h"
 
@@ -16,8 +16,7 @@ bool CxInherits(std::string_view name, std::initializer_list<std::string_view> o
 }
 
 TcxDateEdit::TcxDateEdit(TComponent* AOwner) : TDateTimePicker(AOwner) {
-  // The earliest date the editor takes stands for no date at all.
-  detail::WidgetOf<QDateTimeEdit>(this)->setSpecialValueText(" ");
+  SetAllowEmpty(true);
 }
 
 void TcxDateEdit::Clear() {
@@ -26,7 +25,7 @@ void TcxDateEdit::Clear() {
 
 void TcxDateEdit::SetReadOnly(bool v) {
   readOnly_ = v;
-  detail::WidgetOf<QDateTimeEdit>(this)->setReadOnly(v);
+  detail::WidgetOf<detail::DateBox>(this)->setReadOnly(v);
 }
 
 TDBComboBox::TDBComboBox(TComponent* AOwner) : TCustomComboBox(AOwner) {}

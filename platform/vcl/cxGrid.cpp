@@ -636,6 +636,11 @@ void TcxGridDBTableView::SelectAll() {
 }
 
 void TcxGridDBTableView::UserClickCell(int viewRow, int visibleColumn, TShiftState shift) {
+  if (handsOn_) handsOn_();
+  ClickCell(viewRow, visibleColumn, shift);
+}
+
+void TcxGridDBTableView::ClickCell(int viewRow, int visibleColumn, TShiftState shift) {
   if (IsGroupRow(viewRow)) {
     SetExpanded(viewRow, !Expanded(viewRow));
     return;
@@ -659,7 +664,7 @@ void TcxGridDBTableView::UserMouseLeave() {
 
 void TcxGridDBTableView::UserDblClickCell(int viewRow, int visibleColumn) {
   if (IsGroupRow(viewRow) || RecordIndex(viewRow) < 0) return;
-  UserClickCell(viewRow, visibleColumn);
+  ClickCell(viewRow, visibleColumn);
   if (OnCellDblClick) OnCellDblClick(this, VisibleColumns(visibleColumn));
 }
 
@@ -717,6 +722,14 @@ void TcxGridDBTableView::UserToggleCheck(int viewRow, int visibleColumn) {
 
 bool TcxGridDBTableView::UserEditCell(int viewRow, int visibleColumn, const std::string& text) {
   errorText_.clear();
+  lastEdit_.reset();
+  if (!typing_ || !typing_(viewRow, visibleColumn, text)) return false;
+  return lastEdit_.value_or(false);
+}
+
+bool TcxGridDBTableView::EditCellValue(int viewRow, int visibleColumn, const std::string& text) {
+  lastEdit_ = false;
+  errorText_.clear();
   TcxGridDBColumn* col = VisibleColumns(visibleColumn);
   int rec = RecordIndex(viewRow);
   data::TField* f = col ? col->Field() : nullptr;
@@ -745,6 +758,7 @@ bool TcxGridDBTableView::UserEditCell(int viewRow, int visibleColumn, const std:
     f->SetText(value.AsString());
   else
     f->SetValue(value);
+  lastEdit_ = true;
   if (OnEditValueChanged) OnEditValueChanged(this, col);
   return true;
 }
@@ -1045,7 +1059,7 @@ class ViewModel : public QAbstractTableModel {
     if (role == Qt::EditRole) {
       bool ok = false;
       Dispatch(view,
-               [&] { ok = view->UserEditCell(line.viewRow, c, detail::S(value.toString())); });
+               [&] { ok = view->EditCellValue(line.viewRow, c, detail::S(value.toString())); });
       if (!ok && !view->ErrorText().empty())
         Dispatch(view, [&] { throw rtl::Exception(view->ErrorText()); });
       return ok;
@@ -1240,25 +1254,14 @@ class FooterStrip : public QWidget {
   QHeaderView* header_;
 };
 
-// Qt's delegate takes Enter in a cell's editor and writes the value later, from the event
-// loop; by then the window's own Enter (the next field) has closed the editor, and the late
-// write finds an editor the table no longer has. Here Enter writes and closes at once, and the
-// key then goes on to the window as before.
+// Enter in a cell's editor writes the value at once (detail::CommitOnEnter).
 class GridDelegate : public CellDelegate {
  public:
   using CellDelegate::CellDelegate;
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
-    auto* editor = qobject_cast<QWidget*>(object);
-    if (editor && event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        emit commitData(editor);
-        emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
-        return false;
-      }
-    }
+    if (detail::CommitOnEnter(this, object, event)) return false;
     return QStyledItemDelegate::eventFilter(object, event);
   }
 };
@@ -1403,6 +1406,8 @@ TcxGrid::~TcxGrid() {
   if (view_) {
     view_->SetOnChanged(nullptr);
     view_->SetFocusQuery(nullptr);
+    view_->SetCellTyping(nullptr);
+    view_->SetHandsOn(nullptr);
     if (view_->DetailView()) view_->DetailView()->SetOnChanged(nullptr);
   }
 }
@@ -1411,11 +1416,19 @@ void TcxGrid::SetActiveView(TcxGridDBTableView* view) {
   if (view_) {
     view_->SetOnChanged(nullptr);
     view_->SetFocusQuery(nullptr);
+    view_->SetCellTyping(nullptr);
+    view_->SetHandsOn(nullptr);
     if (view_->DetailView()) view_->DetailView()->SetOnChanged(nullptr);
     view_->RemoveFreeNotification(this);
   }
   view_ = view;
-  if (view) view->SetFocusQuery([this] { return Focused(); });
+  if (view) {
+    view->SetFocusQuery([this] { return Focused(); });
+    view->SetCellTyping([this](int viewRow, int column, const std::string& text) {
+      return TypeIntoCell(viewRow, column, text);
+    });
+    view->SetHandsOn([this] { detail::HandsOn(this); });
+  }
   impl_->model.view = view;
   impl_->model.Forget();
   auto refresh = [this] {
@@ -1528,6 +1541,21 @@ std::vector<std::string> TcxGrid::TextosCortados() const {
   return cortados;
 }
 
+bool TcxGrid::TypeIntoCell(int viewRow, int visibleColumn, const std::string& text) {
+  if (!view_) return false;
+  int shown = -1;
+  for (int r = 0; r < ShownRowCount() && shown < 0; ++r) {
+    Line line = impl_->model.LineAt(r);
+    if (line.kind == Line::Master && line.viewRow == viewRow) shown = r;
+  }
+  if (shown < 0) return false;
+  const QModelIndex cell = impl_->model.index(shown, visibleColumn + impl_->model.Offset());
+  if (!(impl_->model.flags(cell) & Qt::ItemIsEditable)) return false;
+  detail::HandsOn(this);
+  UserClickShownCell(shown, visibleColumn + impl_->model.Offset());
+  return detail::TypeIntoCell(impl_->table, cell, text);
+}
+
 void TcxGrid::UserClickShownCell(int row, int column, TShiftState shift) {
   if (!view_ || row < 0 || row >= ShownRowCount()) return;
   Line line = impl_->model.LineAt(row);
@@ -1537,7 +1565,7 @@ void TcxGrid::UserClickShownCell(int row, int column, TShiftState shift) {
       if (c < 0)
         view_->SetMasterExpanded(line.viewRow, !view_->MasterExpanded(line.viewRow));
       else
-        view_->UserClickCell(line.viewRow, c, shift);
+        view_->ClickCell(line.viewRow, c, shift);
     } else if (line.kind == Line::DetailRow) {
       data::TDataSet* ds = view_->DetailView()->DataSet();
       if (ds->RecNo() != line.record + 1) ds->SetRecNo(line.record + 1);

@@ -5,6 +5,7 @@
 // the rows in the order the user sees them. Rows are read from the dataset, never copied into
 // widgets.
 #include <functional>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -184,8 +185,13 @@ class TcxGridDBTableView : public TComponent {
   void SelectAll();
 
   // User actions
-  // A click on a data cell focuses its row (and marks it in multi-select), then OnCellClick.
+  // A click on a data cell: the grid takes the focus (the control left runs its exit), the row
+  // is focused (and marked in multi-select), then OnCellClick.
   void UserClickCell(int viewRow, int visibleColumn, TShiftState shift = 0);
+  // What a click on a cell does to the view.
+  void ClickCell(int viewRow, int visibleColumn, TShiftState shift = 0);
+  // How the grid showing this view takes a clerk's hand (its focus first).
+  void SetHandsOn(std::function<void()> handsOn) { handsOn_ = std::move(handsOn); }
   // A double click on a data cell: the click, then OnCellDblClick.
   void UserDblClickCell(int viewRow, int visibleColumn);
   // Title click: sorts by the column, ascending then descending (other sorts cleared).
@@ -200,9 +206,17 @@ class TcxGridDBTableView : public TComponent {
   // The mouse over a data cell (OnMouseMoveCell), and out of the grid (OnMouseLeave).
   void UserMouseMoveCell(int viewRow, int visibleColumn);
   void UserMouseLeave();
-  // Typing a value: validation may refuse it (false; ErrorText() says why).
+  // A clerk types a value into a cell: clicks it, opens its editor with F2 (the value
+  // selected), types, and writes it with Enter. False when the cell takes no typing or its
+  // validation refused the value (ErrorText() says why; the clerk was shown it).
   bool UserEditCell(int viewRow, int visibleColumn, const std::string& text);
+  // What writing a cell editor's value does: its checks, then the field.
+  bool EditCellValue(int viewRow, int visibleColumn, const std::string& text);
   const std::string& ErrorText() const { return errorText_; }
+  // How the grid showing this view takes a clerk's typing into a cell.
+  void SetCellTyping(std::function<bool(int viewRow, int visibleColumn, const std::string&)> t) {
+    typing_ = std::move(t);
+  }
 
   // OnCustomDrawCell: the dataset's fields show the painted row.
   std::function<void(TcxGridDBTableView* Sender, TcxGridDBColumn* Column, bool Selected,
@@ -289,6 +303,9 @@ class TcxGridDBTableView : public TComponent {
   std::set<std::uint64_t> expandedMasters_;
   TcxGridTableViewStyleSheet* styleSheet_ = nullptr;
   std::function<bool()> focused_;
+  std::function<bool(int, int, const std::string&)> typing_;
+  std::function<void()> handsOn_;
+  std::optional<bool> lastEdit_;
 };
 
 class TcxGridDBBandedTableView : public TcxGridDBTableView {
@@ -330,6 +347,8 @@ class TcxGrid : public TWinControl {
   std::vector<std::string> TextosCortados() const;
   // A click on a shown cell, as the mouse gives it: an expand mark opens or closes its master
   // row's detail, a group row opens or closes, a data row is focused (and marked).
+  // The clerk's typing into a data cell of the active view (its UserEditCell).
+  bool TypeIntoCell(int viewRow, int visibleColumn, const std::string& text);
   void UserClickShownCell(int row, int column, TShiftState shift = 0);
   // A double click on a shown cell: on a data row of the view, its OnCellDblClick.
   void UserDblClickShownCell(int row, int column);

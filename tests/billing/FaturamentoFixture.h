@@ -155,8 +155,8 @@ class FaturamentoTest : public testsupport::HostDatabaseTest {
   // The day `dias` before today as the custom period, all four situations ticked.
   void PeriodoDoDia(int dias) {
     janela->ComboPeriodo->UserSelect(pPersonalizado);
-    janela->DataInicial->UserSetDateTime(hoje - dias);
-    janela->DataFinal->UserSetDateTime(hoje - dias);
+    vcl::UserTypeDate(janela->DataInicial, hoje - dias);
+    vcl::UserTypeDate(janela->DataFinal, hoje - dias);
     for (vcl::TCheckBox* c :
          {janela->cbPendentes, janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
       if (!c->Checked()) vcl::UserClick(c);
@@ -191,22 +191,28 @@ class FaturamentoTest : public testsupport::HostDatabaseTest {
       }
     FAIL() << prefixo;
   }
-  // Ticks the load's row as the clerk clicks its box.
-  void Marca(std::int64_t romaneio) {
+  // The list's row of the load and the column of its box (-1 when the list does not show it).
+  std::pair<int, int> LinhaDaCarga(std::int64_t romaneio) {
     vcl::TcxGridDBTableView* v = janela->cxGrid1DBTableView1;
     int coluna = 0;
     while (v->VisibleColumns(coluna) != janela->cxRomaneio) ++coluna;
     for (int r = 0; r < v->ViewRowCount(); ++r) {
-      bool achou = false;
-      {
-        data::TRowPeek peek(*janela->Q_Romaneio, v->RecordIndex(r));
-        achou = janela->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger() == romaneio;
-      }
-      if (!achou) continue;
-      v->UserToggleCheck(r, coluna);
-      return;
+      data::TRowPeek peek(*janela->Q_Romaneio, v->RecordIndex(r));
+      if (janela->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger() == romaneio)
+        return {r, coluna};
     }
     ADD_FAILURE() << "load " << romaneio << " not in the list";
+    return {-1, coluna};
+  }
+  // Ticks the load's row as the clerk clicks its box.
+  void Marca(std::int64_t romaneio) {
+    auto [linha, coluna] = LinhaDaCarga(romaneio);
+    if (linha >= 0) janela->cxGrid1DBTableView1->UserToggleCheck(linha, coluna);
+  }
+  // Makes the load's row the current one with a click beside its box.
+  void ClicaCarga(std::int64_t romaneio) {
+    auto [linha, coluna] = LinhaDaCarga(romaneio);
+    if (linha >= 0) janela->cxGrid1DBTableView1->UserClickCell(linha, coluna == 0 ? 1 : 0);
   }
 
   rtl::TDateTime hoje;

@@ -15,7 +15,6 @@ inline void RespondeNumeracao(ScriptedDialogs& dialogos, const std::string& nume
   dialogos.Modal("F_Numero_Nota", [=](vcl::TForm& f) {
     auto& n = static_cast<TF_Numero_Nota&>(f);
     if (proposto) *proposto = n.CurrencyEdit1->Text();
-    n.CurrencyEdit1->SetFocus();
     n.CurrencyEdit1->UserType(numero);
     vcl::UserClick(confirma ? n.B_OK : n.B_Cancela);
   });

@@ -86,8 +86,14 @@ class CertificadoInspecaoTest : public testsupport::DemoDatabaseTest {
          " IMPRIME_CERTIFICADO_INSPECAO = :C, CALCULO_FATURAMENTO = :F",
          {{"G", guia}, {"C", certificado}, {"F", calculo}});
   }
+  // The dialog opened afresh from the invoice, as each print opens it (its show reads the
+  // company's parameters).
+  void Abre() {
+    if (dialogo->Visible()) dialogo->Hide();
+    dialogo->Show();
+  }
   void Imprime(int tipo) {
-    dialogo->rgTipoDocumento->SetItemIndex(tipo);
+    dialogo->rgTipoDocumento->UserSelect(tipo);
     UserClick(dialogo->B_Imprime);
   }
 
@@ -106,7 +112,7 @@ constexpr int S = print::Seis, O = print::Oito, F17 = print::S17cpp, F20 = print
 TEST_F(CertificadoInspecaoTest, ShowsTheCompanysParametersAndTheSifWhenAsked) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET SERIE_CERTIFICADO = 'A', GRAUS_CERTIFICADO = '-18',"
        " VIAS_CERTIFICADO = 4, INFORMAR_NUMERO_SIF = NULL WHERE CODIGO_EMPRESA = 1");
-  dialogo->FormShow(dialogo);
+  Abre();
   EXPECT_EQ(dialogo->edSerie->Text(), "A");
   EXPECT_EQ(dialogo->edGrau1->Text(), "-18");
   EXPECT_EQ(dialogo->edGrau2->Text(), "GRAUS");
@@ -116,11 +122,11 @@ TEST_F(CertificadoInspecaoTest, ShowsTheCompanysParametersAndTheSifWhenAsked) {
   EXPECT_TRUE(dialogo->Q_Verifica_Imprime_Dados->Active());
   EXPECT_FALSE(dialogo->Q_Parametro_Impressao->Active());
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET INFORMAR_NUMERO_SIF = 1 WHERE CODIGO_EMPRESA = 1");
-  dialogo->FormShow(dialogo);
+  Abre();
   EXPECT_TRUE(dialogo->EdtSif->Visible());
   EXPECT_EQ(dialogo->EdtSif->Text(), "1234");
   Exec("UPDATE ZELTA_FIS.EMPRESA SET SIF = NULL WHERE CODIGO_EMPRESA = 1");
-  dialogo->FormShow(dialogo);
+  Abre();
   EXPECT_TRUE(dialogo->EdtSif->Visible());
   EXPECT_EQ(dialogo->EdtSif->Text(), "");
   dialogo->Show();
@@ -133,7 +139,7 @@ TEST_F(CertificadoInspecaoTest, SetsThePageOfTheConfiguredLayoutAndBindsItByExac
   testsupport::ExportacaoDeTeste glavin("ex_ImpressaoGuiaTransitoGlavin", &Printout);
   testsupport::ExportacaoDeTeste wendrel("ex_impressao_certificado_sanitario_wendrel", &Printout);
   testsupport::ExportacaoDeTeste outro("ex_impressao_certificado_sanitario_outro", &Printout);
-  dialogo->FormShow(dialogo);
+  Abre();
   struct Caso {
     int tipo;
     std::string guia, certificado;
@@ -177,7 +183,7 @@ TEST_F(CertificadoInspecaoTest, SetsThePageOfTheConfiguredLayoutAndBindsItByExac
 }
 
 TEST_F(CertificadoInspecaoTest, RefusesWithoutAKindOrProductsAndAMixedEdibleInvoice) {
-  dialogo->FormShow(dialogo);
+  Abre();
   dialogos.Expect(DialogKind::MessageDlg, mrOk, "Informe o tipo de Documento para imprimir!");
   UserClick(dialogo->B_Imprime);
 
@@ -238,7 +244,7 @@ TEST_F(CertificadoInspecaoTest, TotalsBlocksAgainstGoldenPages) {
                             "ImprimeTotaisGuiaTransitoPandril"})
     Exec("INSERT INTO ZELTA.SIF_BLOCO_CERTIFICADO (BLOCO, SIF) VALUES (:B, '4321')",
          {{"B", std::string(bloco)}});
-  dialogo->FormShow(dialogo);
+  Abre();
   dialogo->Q_Relatorio->ParamByName("NOTA_SAIDA")->SetAsFloat(95001);
   dialogo->Q_Relatorio->Open();
   dialogo->edNumeroLacre->SetText("L-558");
@@ -292,7 +298,7 @@ TEST_F(CertificadoInspecaoTest, TheOpenerShowsTheDialogOncePerSelectedDocument) 
       EXPECT_EQ(F_Rel_Nota_Avulsa_Certificado_Inspecao, &d);
       notas.push_back(d.NumeroNota);
       EXPECT_FALSE(d.CidadeSelecao.empty());
-      f.SetModalResult(mrCancel);
+      UserCloseWindow(&f);
     });
   ImprimeCertificadosSelecao(nullptr, selecao);
   EXPECT_EQ(notas, (std::vector<double>{777, 777}));

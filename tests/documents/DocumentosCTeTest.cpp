@@ -79,9 +79,18 @@ class DocumentosCTeTest : public modelostest::ModeloTest {
     InsereClausulaIn(16, rtl::Variant(id));
     return id;
   }
+  // The box clicked when it is not as wanted.
+  static void Marca(TCheckBox* c, bool marcado) {
+    if (c->Checked() != marcado) UserClick(c);
+  }
+  // The window opened afresh, as the CT-e list opens it for the CT-e chosen there.
+  void Abre() {
+    if (janela->Visible()) janela->Hide();
+    janela->Show();
+  }
   std::string Lista() {
     std::string s;
-    janela->FormShow(janela);
+    Abre();
     for (janela->ppQ_Reports->First(); !janela->ppQ_Reports->Eof(); janela->ppQ_Reports->Next())
       s += janela->ppQ_Reports->FieldByName("ID_CTE")->AsString() + ":" +
            janela->ppQ_Reports->FieldByName("TIPO")->AsString() + " ";
@@ -108,9 +117,7 @@ TEST_F(DocumentosCTeTest, ListsTheDocumentsEachCTeHas) {
     EXPECT_TRUE(c->Enabled()) << c->Name();
     EXPECT_TRUE(c->Checked()) << c->Name();
   }
-  janela->Show();
   testsupport::Screenshot(*janela, "F_eDocImpressaoDocumentos");
-  janela->Hide();
 
   // A model of a folder the user is no member of lists nothing.
   Exec("DELETE FROM ZELTA.GRUPO_DOCUMENTO_USUARIO WHERE ID_GRUPO_DOCUMENTO = 901");
@@ -125,12 +132,12 @@ TEST_F(DocumentosCTeTest, AskForAKindAndRefuseAnyCTeNotAuthorisedInNormalEmissio
   Lista();
   for (TCheckBox* c : {janela->chkContrato, janela->chkDeclaracao, janela->chkCartaFrete,
                        janela->chkAbastecimento})
-    c->SetChecked(false);
+    Marca(c, false);
   dialogos.Expect(DialogKind::MessageDlg, mrOk, "É Necessário Informar um Tipo de Documento!");
   UserClick(janela->B_Imprime);
 
-  janela->chkCartaFrete->SetChecked(true);
-  janela->chkContrato->SetChecked(true);
+  Marca(janela->chkCartaFrete, true);
+  Marca(janela->chkContrato, true);
   dialogos.Expect(DialogKind::MessageDlg, mrOk,
                   "O CT-e 2 Não esta com situação Autorizada! Por favor Verifique.");
   UserClick(janela->B_Imprime);
@@ -151,7 +158,7 @@ TEST_F(DocumentosCTeTest, TwoCTeGiveTwoContractsEachWithItsOwnFile) {
   Cte({.numero = 11});
   Cte({.numero = 12});
   Lista();
-  janela->chkDeclaracao->SetChecked(false);
+  Marca(janela->chkDeclaracao, false);
   dialogos.Expect(DialogKind::MessageBox, mrOk, "Processo Concluído!");
   UserClick(janela->B_Visualiza);
   EXPECT_EQ(abertos, (std::vector<std::string>{"Contrato-93111.docx", "Contrato-93112.docx"}));
@@ -165,9 +172,9 @@ TEST_F(DocumentosCTeTest, TwoCTeGiveTwoContractsEachWithItsOwnFile) {
 TEST_F(DocumentosCTeTest, TheFreightLetterAloneStartsNoOfficeWork) {
   Cte({.numero = 21, .carta = true, .abastecimento = true});
   Lista();
-  janela->chkContrato->SetChecked(false);
-  janela->chkDeclaracao->SetChecked(false);
-  janela->chkAbastecimento->SetChecked(false);
+  Marca(janela->chkContrato, false);
+  Marca(janela->chkDeclaracao, false);
+  Marca(janela->chkAbastecimento, false);
   instalado = false;
   dialogos.Expect(DialogKind::MessageBox, mrOk, "Processo Concluído!");
   UserClick(janela->B_Visualiza);
@@ -177,12 +184,12 @@ TEST_F(DocumentosCTeTest, TheFreightLetterAloneStartsNoOfficeWork) {
   EXPECT_TRUE(conversoes.empty());
 
   // Printing a contract without LibreOffice: said once per contract row, the rest goes on.
-  janela->chkContrato->SetChecked(true);
-  janela->chkAbastecimento->SetChecked(true);
+  Marca(janela->chkContrato, true);
+  Marca(janela->chkAbastecimento, true);
   dialogos.Expect(DialogKind::MessageBox, mrOk, "Não existe nenhum Software necessário");
   dialogos.Expect(DialogKind::MessageBox, mrOk, "Processo Concluído!");
-  janela->FormShow(janela);
-  janela->chkDeclaracao->SetChecked(false);
+  Abre();
+  Marca(janela->chkDeclaracao, false);
   UserClick(janela->B_Imprime);
   EXPECT_EQ(abastecimentos, std::vector<std::string>{"imprime"});
   EXPECT_TRUE(enviados.empty());

@@ -5,6 +5,7 @@
 #include "frame/reports/U_Preview.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/documents/ModeloDocumentoFixture.h"
+#include "tests/finance/Maos.h"
 #include "tests/support/Screenshot.h"
 
 using namespace vcl;
@@ -19,6 +20,8 @@ class ImprimeDocumentoTest : public modelostest::ModeloTest {
     janela = vcl::Create<TF_ImprimeDocumento>(nullptr);
     F_ImprimeDocumento = janela;
     janela->Motor.DiretorioTemp = Pasta();
+    // On the screen, as the menu opens it: the clerk's keys reach its fields.
+    janela->Show();
     // A contract over the loads listed in its parameter, a hidden parameter and a searchable one.
     Modelo(9201, "D", "Termo.docx", Docx({{"Romaneio <<ROMANEIO>> de <<EMPRESA>>"}}));
     Consulta(92011, 9201, "ROMANEIOS",
@@ -31,9 +34,11 @@ class ImprimeDocumentoTest : public modelostest::ModeloTest {
     F_ImprimeDocumento = nullptr;
     janela->Free();
   }
+  // The model's number typed over what the field holds, and Enter pressed in it (before a model
+  // is chosen the field is the window's only stop, so a Tab would stay in it).
   void Escolhe(const std::string& numero) {
-    janela->edtDocumento->SetText(numero);
-    janela->edtDocumentoExit(janela->edtDocumento);
+    UserReplaceText(janela->edtDocumento, numero);
+    UserKey(janela->edtDocumento, VK_RETURN);
   }
   int Chave(int chave) {
     return static_cast<int>(
@@ -62,12 +67,13 @@ TEST_F(ImprimeDocumentoTest, AsksForAModelAndFindsOnlyTheUsersOwn) {
   for (const char* numero : {"9999", "9202", "abc"}) {
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "Atenção! Documento não localizado. Por favor verifique.");
-    EXPECT_THROW(Escolhe(numero), rtl::EAbort) << numero;
+    Escolhe(numero);
+    EXPECT_EQ(janela->ActiveControl(), janela->edtDocumento) << numero;
     EXPECT_EQ(janela->gbParametros->ControlCount(), 0);
     EXPECT_EQ(janela->lblDocumento->Caption(), "<Nenhum>");
   }
   // Leaving again with the same number says nothing more.
-  janela->edtDocumentoExit(janela->edtDocumento);
+  UserKey(janela->edtDocumento, VK_RETURN);
 
   Escolhe("9201");
   EXPECT_EQ(janela->lblDocumento->Caption(), "Modelo 9201");
@@ -104,14 +110,13 @@ TEST_F(ImprimeDocumentoTest, BuildsTheParameterControlsFromTheRows) {
   // The controls were made again for the model chosen again.
   lista = dynamic_cast<TMemo*>(janela->FindComponent("SEQUENCIAL_ROMANEIO"));
   ASSERT_NE(lista, nullptr);
-  lista->Lines()->Add("123");
-  cidade->SetText("Estrela");
+  UserReplaceText(lista, "123");
+  maos::Digita(cidade, "Estrela");
   // Leaving without a change keeps what was typed.
-  janela->edtDocumentoExit(janela->edtDocumento);
+  UserClick(janela->edtDocumento);
+  UserKey(janela->edtDocumento, VK_TAB);
   EXPECT_EQ(cidade->Text(), "Estrela");
-  janela->Show();
   testsupport::Screenshot(*janela, "F_ImprimeDocumento");
-  janela->Hide();
 }
 
 TEST_F(ImprimeDocumentoTest, HeadlessPrintFillsEachLoadOfTheList) {
@@ -149,8 +154,7 @@ TEST_F(ImprimeDocumentoTest, HeadlessPrintFillsEachLoadOfTheList) {
 TEST_F(ImprimeDocumentoTest, PreviewOpensTheFilledFilesWithTheDesktopProgram) {
   Escolhe("9201");
   auto* lista = dynamic_cast<TMemo*>(janela->FindComponent("SEQUENCIAL_ROMANEIO"));
-  lista->Lines()->Add("7");
-  lista->Lines()->Add("8");
+  UserReplaceText(lista, "7\n8");
   dialogos.Expect(DialogKind::MessageBox, mrOk, "Processo Concluído!");
   UserClick(janela->B_Visualiza);
   EXPECT_EQ(abertos, (std::vector<std::string>{"Termo.docx0.docx", "Termo.docx"}));
@@ -224,20 +228,16 @@ TEST_F(ImprimeDocumentoTest, ATypedValueIsLookedUpBoundNeverRun) {
   ASSERT_NE(cidade, nullptr);
   ASSERT_NE(descricao, nullptr);
   EXPECT_NE(janela->FindComponent("psqCIDADE"), nullptr);
-  cidade->SetText("D'Ávila");
-  janela->ParametroExit(cidade);
+  maos::Digita(cidade, "D'Ávila");
   EXPECT_EQ(descricao->Caption(), "Cidade D'Ávila");
-  cidade->SetText("x' OR '1'='1");
-  janela->ParametroExit(cidade);
+  maos::Digita(cidade, "x' OR '1'='1");
   EXPECT_EQ(descricao->Caption(), "");
-  cidade->SetText("");
-  janela->ParametroExit(cidade);
+  maos::Digita(cidade, "");
   EXPECT_EQ(descricao->Caption(), "");
 
   // F3 opens the same look-up as the button.
-  dialogos.Modal("F_PesquisaGlobal5", [](TForm& form) { form.SetModalResult(mrCancel); });
-  Word f3 = VK_F3;
-  cidade->OnKeyDown(cidade, f3, 0);
+  dialogos.Modal("F_PesquisaGlobal5", [](TForm& form) { UserCloseWindow(&form); });
+  UserKey(cidade, VK_F3);
 }
 
 TEST_F(ImprimeDocumentoTest, TheDemosModelsFillAndPreview) {

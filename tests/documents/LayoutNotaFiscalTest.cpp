@@ -8,6 +8,7 @@
 #include "frame/routines/U_ZELTA.h"
 #include "hostdb/StandIns.h"
 #include "platform/print/ReportRender.h"
+#include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/Screenshot.h"
@@ -53,11 +54,10 @@ class LayoutNotaFiscalTest : public testsupport::DemoDatabaseTest {
   // The detail shown on the list's row, with the designer opened once and answered by `passos`.
   void NoDesigner(TF_LayoutNotaFiscalDetalhe& d, const std::string& descricao) {
     if (!descricao.empty()) {
-      d.DBEditDescricao->SetFocus();
-      d.DBEditDescricao->UserType(descricao);
+      UserReplaceText(d.DBEditDescricao, descricao);
     }
     UserClick(d.B_AbrirArquivo);
-    d.SetModalResult(mrCancel);
+    UserCloseWindow(&d);
   }
 
   TF_LayoutNotaFiscal* janela = nullptr;
@@ -83,7 +83,10 @@ TEST_F(LayoutNotaFiscalTest, DesigningAnUnsavedRowSavesItFirst) {
       auto& gerador = dynamic_cast<TF_GeradorRelatorios&>(g);
       carregado = gerador.mmLayout->Text();
       EXPECT_EQ(gerador.Caption(), "Gerador de Relatórios");
-      gerador.mmLayout->SetText(kLayoutSimples);
+      // The layout copied from elsewhere and pasted over the one shown.
+      vcl::Clipboard()->SetAsText(kLayoutSimples);
+      UserKey(gerador.mmLayout, 'A', ssCtrl);
+      UserKey(gerador.mmLayout, 'V', ssCtrl);
       testsupport::Screenshot(gerador, "F_GeradorRelatorios");
       UserClick(gerador.B_Sair);
     });
@@ -103,19 +106,27 @@ TEST_F(LayoutNotaFiscalTest, DesigningAnUnsavedRowSavesItFirst) {
 TEST_F(LayoutNotaFiscalTest, ARenamedDescriptionFindsItsOwnTemplateAndTheQuestionIsHonoured) {
   const std::string demo = Layout("NOTA FISCAL 18X18");
   ASSERT_NE(demo, "(nulo)");
-  ASSERT_TRUE(janela->MainTable->Locate("DESCRICAO", rtl::Variant("NOTA FISCAL 18X18")));
+  // A click on the layout's line of the list.
+  int linha = -1;
+  for (int i = 0; i < janela->MainTable->RecordCount() && linha < 0; ++i) {
+    data::TRowPeek l(*janela->MainTable, i);  // the line read as the grid paints it
+    if (janela->MainTable->FieldByName("DESCRICAO")->AsString() == "NOTA FISCAL 18X18") linha = i;
+  }
+  ASSERT_GE(linha, 0);
+  janela->DBGrid1->UserClickCell(linha, 0);
+  ASSERT_EQ(janela->MainTable->FieldByName("DESCRICAO")->AsString(), "NOTA FISCAL 18X18");
   std::string carregado;
   dialogos.Modal("F_LayoutNotaFiscalDetalhe", [&](TForm& f) {
     auto& d = dynamic_cast<TF_LayoutNotaFiscalDetalhe&>(f);
-    d.DBEditDescricao->SetFocus();
-    d.DBEditDescricao->UserType(std::string(20, '\b'));
+    UserReplaceText(d.DBEditDescricao, "");
     // First pass: Cancel keeps the designer with the change, No drops it.
     dialogos.Modal("F_GeradorRelatorios", [&](TForm& g) {
       auto& gerador = dynamic_cast<TF_GeradorRelatorios&>(g);
       carregado = gerador.mmLayout->Text();
       // The preview shows what the layout prints over the invoice pipelines.
       UserClick(gerador.B_Visualiza);
-      gerador.mmLayout->SetText("alterado");
+      UserKey(gerador.mmLayout, 'A', ssCtrl);
+      gerador.mmLayout->UserType("alterado");
       UserClick(gerador.B_Sair);
     });
     dialogos.Modal("F_Preview", [](TForm& p) { p.SetModalResult(mrOk); });

@@ -15,7 +15,10 @@ class CTeTest : public EdocTest {
     manager.RespondeCom("cte/modo", [this](const testsupport::TPedidoManager& p) {
       if (p.Consulta.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)
         return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
-      if (p.Consulta.find("Modo=") == 0) return manager.ModoAlterado(p.Consulta.substr(5));
+      if (p.Consulta.find("Modo=") == 0) {
+        modoServidor = p.Consulta.substr(5);  // the server keeps the mode it took
+        return manager.ModoAlterado(modoServidor);
+      }
       return testsupport::FakeManagerEdoc::Configuracao(
           {{"ModoOperacao", modoServidor}, {"NumeroAutomatico", "0"}});
     });
@@ -49,10 +52,7 @@ class CTeTest : public EdocTest {
   }
   // The clerk ticks (or unticks) a CT-e of the tab.
   static void Marca(TF_eDoc& j, std::int64_t cte, int marca = 1) {
-    ASSERT_TRUE(j.Q_Cte->Locate("ID_CTE", rtl::Variant(cte)));
-    j.Q_Cte->Edit();
-    j.Q_Cte->FieldByName("SEL")->SetAsInteger(marca);
-    j.Q_Cte->Post();
+    MarcaNaLista(j.cxGridDBTCTeAvulso, *j.Q_Cte, "ID_CTE", cte, marca);
   }
   static std::string Log(TF_eDoc& j) { return j.RichProgresso->Text(); }
   static bool LogTem(TF_eDoc& j, const std::string& parte) {

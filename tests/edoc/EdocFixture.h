@@ -60,7 +60,10 @@ class EdocTest : public testsupport::DemoDatabaseTest {
     manager.RespondeCom("nfe/modo", [this](const testsupport::TPedidoManager& p) {
       if (p.Consulta.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)
         return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
-      if (p.Consulta.find("Modo=") == 0) return manager.ModoAlterado(p.Consulta.substr(5));
+      if (p.Consulta.find("Modo=") == 0) {
+        modoServidor = p.Consulta.substr(5);  // the server keeps the mode it took
+        return manager.ModoAlterado(modoServidor);
+      }
       return testsupport::FakeManagerEdoc::Configuracao(
           {{"ModoOperacao", modoServidor}, {"NumeroAutomatico", "0"}});
     });
@@ -74,6 +77,24 @@ class EdocTest : public testsupport::DemoDatabaseTest {
   }
   rtl::Variant Scalar(const std::string& sql, hostdb::Binds binds = {}) {
     return hostdb::Scalar(db(), sql, binds);
+  }
+  // The clerk ticks (or unticks) the row of a document in a tab's list with a click on its box
+  // (the list's first column).
+  static void MarcaNaLista(vcl::TcxGridDBTableView* lista, data::TDataSet& q, const char* chave,
+                           std::int64_t id, int marca) {
+    ASSERT_TRUE(q.Locate(chave, rtl::Variant(id)));
+    if (q.FieldByName("SEL")->AsInteger() != marca)
+      lista->UserToggleCheck(lista->FocusedRow(), 0);
+    EXPECT_EQ(q.FieldByName("SEL")->AsInteger(), marca);
+  }
+  // The clerk picks a transmission mode in the window's box and answers Yes to the change;
+  // `aviso` is what the window then tells her (nothing when empty).
+  void EscolheModo(TF_eDoc& j, int entrada,
+                   const std::string& aviso = "Modo de Emissão alterado com sucesso para") {
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes,
+                    "Deseja realmente mudar o Modo de Transmissão?");
+    if (!aviso.empty()) dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, aviso);
+    j.comboModo->UserSelect(entrada);
   }
 
   // The demo company's logo: a plain picture of that colour.

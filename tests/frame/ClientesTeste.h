@@ -54,11 +54,8 @@ class TF_ClienteT : public Base {
     Base::FormCreate(Sender);
     this->FirstTabField = E_Codigo;
   }
-  // Types into a field as the user does: focus, type, move on.
-  void Digita(vcl::TDBEdit* edit, const std::string& texto) {
-    edit->SetFocus();
-    edit->UserType(texto);
-  }
+  // Types into a field as the user does: the field taken as a Tab gives it, then the keys.
+  void Digita(vcl::TDBEdit* edit, const std::string& texto) { edit->UserType(texto); }
 
   data::TDataSource* DS_Cliente;
   vcl::TDBEdit* E_Codigo = nullptr;

@@ -106,7 +106,7 @@ TEST_F(ErroTest, EngineErrorsAreShownInPortugueseWithTheCodeInTheTechnicalCopy) 
     std::string exibida;
     dialogs.Modal("F_Erro", [&](TForm& f) {
       exibida = dynamic_cast<TF_Erro&>(f).Memo1->Text();
-      f.SetModalResult(mrOk);
+      UserClick(dynamic_cast<TF_Erro&>(f).SpeedButton1);  // "OK"
     });
     UserClick(botao);
     EXPECT_EQ(exibida, c.exibida) << c.sql;
@@ -123,7 +123,7 @@ TEST_F(ErroTest, FailureOfTheFriendlyTextStillShowsTheRawMessage) {
   std::string exibida;
   dialogs.Modal("F_Erro", [&](TForm& f) {
     exibida = dynamic_cast<TF_Erro&>(f).Memo1->Text();
-    f.SetModalResult(mrOk);
+    UserClick(dynamic_cast<TF_Erro&>(f).SpeedButton1);
   });
   Falha("ORA-20001: Título já baixado.");
   EXPECT_EQ(exibida, "ORA-20001: Título já baixado.");
@@ -219,7 +219,7 @@ TEST_F(ErroTest, FailureWhileListingStillFreesTheWindowAndClears) {
   PendenteContabil("NFS-1", "sem conta");
   int antes = Application->ComponentCount();
   dialogs.Modal("F_ProcessarContabilizacaoInconsistencia", [](TForm& f) {
-    f.SetModalResult(mrCancel);
+    UserCloseWindow(&f);
     throw std::runtime_error("falha na janela");
   });
   Falha("CTB_ONLINE");

@@ -285,7 +285,7 @@ TEST_F(ClockCheckTest, ModalOpensUpToThreeHoursApartAndRefusesBeyond) {
     int antes = vcl::Application->ComponentCount();
     testsupport::ScriptedDialogs dialogs;
     if (c.abre)
-      dialogs.Modal("F_JanelaProvisoria", [](vcl::TForm& f) { f.SetModalResult(vcl::mrCancel); });
+      dialogs.Modal("F_JanelaProvisoria", [](vcl::TForm& f) { vcl::UserCloseWindow(&f); });
     else
       dialogs.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                      "Data/hora do servidor é muito diferente do computador local.");
@@ -495,7 +495,7 @@ TEST_F(ModuleFrameTest, AfterDBSyncAnUnexpectedErrorReachesTheErrorWindow) {
   std::string exibida;
   dialogs.Modal("F_Erro", [&](vcl::TForm& f) {
     exibida = dynamic_cast<TF_Erro&>(f).Memo1->Text();
-    f.SetModalResult(vcl::mrOk);
+    vcl::UserClick(dynamic_cast<TF_Erro&>(f).SpeedButton1);
   });
   vcl::Application->HandleException(
       nullptr, std::make_exception_ptr(data::EDatabaseError("ORA-20001: Romaneio já faturado.")));

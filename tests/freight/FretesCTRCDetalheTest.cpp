@@ -11,6 +11,7 @@
 #include "platform/vcl/Simulate.h"
 #include "freight/U_Frete_CTRC_Nota.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
+#include "tests/finance/Maos.h"
 #include "tests/freight/FretesFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -28,21 +29,18 @@ class FretesDetalhe : public FretesTest {
       passo(d);
       if (d.Q_FreteCTRCNota->State() != data::dsBrowse) d.Q_FreteCTRCNota->Cancel();
       if (lista->Q_Fretes->State() != data::dsBrowse) lista->Q_Fretes->Cancel();
-      f.SetModalResult(vcl::mrCancel);
+      vcl::UserCloseWindow(&f);
     });
     if (id) {
-      ASSERT_TRUE(lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(id)));
+      ClicaFrete(id);
       vcl::UserClick(lista->B_Altera);
     } else {
-      lista->B_Novo->Click();
+      vcl::UserClick(lista->B_Novo);
     }
   }
   static double Valor(TF_Fretes_CTRC_Detalhe& d, const char* c) {
     const rtl::Variant v = d.Lista->Q_Fretes->FieldByName(c)->Value();
     return v.IsNull() ? 0 : v.AsFloat();
-  }
-  static void Poe(TF_Fretes_CTRC_Detalhe& d, const char* c, const rtl::Variant& v) {
-    d.Lista->Q_Fretes->FieldByName(c)->SetValue(v);
   }
 };
 
@@ -50,45 +48,45 @@ TEST_F(FretesDetalhe, APriceAndAWeightMakeTheFreightValueAndTheTotals) {
   AbreLista();
   ScriptedDialogs dialogos;
   NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
-    Poe(d, "PESO_FRETE", 12345.0);
-    Poe(d, "ID_PRECO_FRETE", 801);
-    d.PrecoFreteEnter();
-    d.PrecoFreteExit();
+    vcl::UserTypeChars(d.Edit("PESO_FRETE"), "12345");
+    vcl::UserTypeChars(d.Edit("ID_PRECO_FRETE"), "801");
+    vcl::UserKey(d.Edit("ID_PRECO_FRETE"), vcl::VK_TAB);
     // 12 345 kg at 100.00 per ton; the first price of the window brings no toll.
     EXPECT_DOUBLE_EQ(Valor(d, "VALOR_SUBTOTAL"), 1234.50);
     EXPECT_DOUBLE_EQ(Valor(d, "VALOR_PEDAGIO"), 0);
     EXPECT_EQ(d.rgTIPO_PRECO->ItemIndex(), 0);  // "Carne"
     EXPECT_EQ(d.lbValorTonelada->Caption(), "100,00");
+    EXPECT_EQ(d.ActiveControl(), d.Edit("VALOR_SUBTOTAL"));
     // A later change of price does.
-    d.PrecoFreteEnter();
-    Poe(d, "ID_PRECO_FRETE", 802);
-    d.PrecoFreteExit();
+    vcl::UserTypeChars(d.Edit("ID_PRECO_FRETE"), "802");
+    vcl::UserKey(d.Edit("ID_PRECO_FRETE"), vcl::VK_TAB);
     EXPECT_DOUBLE_EQ(Valor(d, "VALOR_PEDAGIO"), 40);
     EXPECT_DOUBLE_EQ(Valor(d, "VALOR_SUBTOTAL"), 987.60);
     EXPECT_EQ(d.rgTIPO_PRECO->ItemIndex(), 2);  // "Sebo"
     EXPECT_DOUBLE_EQ(Valor(d, "BASE_CALCULO"), 1027.60);
     EXPECT_DOUBLE_EQ(Valor(d, "VALOR_TOTAL"), 1027.60);
     // ICMS leaves the totals as they were.
-    Poe(d, "ALIQUOTA", 12.0);
-    d.AliquotaExit();
+    vcl::UserTypeChars(d.Edit("ALIQUOTA"), "12");
+    vcl::UserKey(d.Edit("ALIQUOTA"), vcl::VK_TAB);
     EXPECT_NEAR(Valor(d, "VALOR_ICMS"), 123.312, 1e-9);
     EXPECT_DOUBLE_EQ(Valor(d, "VALOR_TOTAL"), 1027.60);
-    d.Calcula_Total();
+    vcl::UserClick(d.Edit("VALOR_TOTAL"));
     EXPECT_DOUBLE_EQ(Valor(d, "VALOR_TOTAL"), 1027.60);
     testsupport::Screenshot(d, "fretes_ctrc_detalhe");
-    d.PageControl1->SetActivePage(d.tsDadosAdicionais);
+    d.PageControl1->UserSelectTab(d.tsDadosAdicionais);
     testsupport::Screenshot(d, "fretes_ctrc_detalhe_adicionais");
-    d.PageControl1->SetActivePage(d.tsNotaFiscal);
+    d.PageControl1->UserSelectTab(d.tsNotaFiscal);
     testsupport::Screenshot(d, "fretes_ctrc_detalhe_notas");
   });
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET ICMS_PAGO_TOMADOR = 1 WHERE CODIGO_EMPRESA = 1");
   AbreLista();
   ScriptedDialogs tomador;
   NoDetalhe(tomador, [&](TF_Fretes_CTRC_Detalhe& d) {
-    Poe(d, "VALOR_SUBTOTAL", 100.0);
-    Poe(d, "VALOR_DESPESAS", 10.0);
-    Poe(d, "VALOR_ICMS", 13.2);
-    d.Calcula_Total();
+    maos::Digita(d.Edit("VALOR_SUBTOTAL"), "100");
+    maos::Digita(d.Edit("VALOR_DESPESAS"), "10");
+    vcl::UserTypeChars(d.Edit("VALOR_ICMS"), "13,2");
+    // Entering the total adds it up again.
+    vcl::UserClick(d.Edit("VALOR_TOTAL"));
     EXPECT_DOUBLE_EQ(Valor(d, "BASE_CALCULO"), 110);
     EXPECT_DOUBLE_EQ(Valor(d, "VALOR_TOTAL"), 123.2);
   });
@@ -98,9 +96,9 @@ TEST_F(FretesDetalhe, AnUnknownPriceIsRefused) {
   AbreLista();
   ScriptedDialogs dialogos;
   NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
-    Poe(d, "ID_PRECO_FRETE", 999);
+    vcl::UserTypeChars(d.Edit("ID_PRECO_FRETE"), "999");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Código preço frete inválido");
-    EXPECT_THROW(d.PrecoFreteExit(), rtl::EAbort);
+    vcl::UserKey(d.Edit("ID_PRECO_FRETE"), vcl::VK_TAB);
     EXPECT_TRUE(d.Lista->Q_Fretes->FieldByName("ID_PRECO_FRETE")->Value().IsNull());
     EXPECT_EQ(d.ActiveControl()->Name(), "edID_PRECO_FRETE");
   });
@@ -108,39 +106,52 @@ TEST_F(FretesDetalhe, AnUnknownPriceIsRefused) {
 
 TEST_F(FretesDetalhe, TheNatureOfCargoProposesTheCfopOfTheTwoStates) {
   struct Caso {
-    rtl::Variant remetente;
-    const char* ufDestinatario;
-    int quemPaga;
-    const char* mensagem;  // nullptr: proposed
+    const char* remetente;     // typed; nullptr: a saved bill's (9001)
+    const char* destinatario;  // typed (9003 has no state)
+    int quemPaga;              // the button picked; -1: the saved bill's 5, which no button shows
+    const char* mensagem;      // nullptr: proposed
   };
   Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, UF) VALUES (9003, 'Sem Estado', NULL)");
   const Caso casos[] = {
-      {9003, "SP", 0, "U.F. do Remetente inexistente ou não Informado!"},
-      {9001, "", 0, "U.F. do Destinatário inexistente ou não Informado!"},
-      {9001, "SP", 5, "Tipo de Frete(Pago/A Pagar) não Informado!"},
-      {9001, "SP", 1, nullptr},
+      {"9003", "9002", 0, "U.F. do Remetente inexistente ou não Informado!"},
+      {"9001", "9003", 0, "U.F. do Destinatário inexistente ou não Informado!"},
+      {nullptr, nullptr, -1, "Tipo de Frete(Pago/A Pagar) não Informado!"},
+      {"9001", "9002", 1, nullptr},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensagem ? c.mensagem : "proposto");
+    long long salvo = 0;
+    if (!c.remetente) {
+      salvo = Frete({.numero = 20});
+      Exec("UPDATE ZELTA_PEC.FRETE_CTRC SET QUEMPAGA = 5, ID_NATUREZA_CARGA = 702"
+           " WHERE ID_FRETE_CTRC = :I",
+           {{"I", salvo}});
+    }
     AbreLista();
     ScriptedDialogs dialogos;
-    NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
-      Poe(d, "ID_ENTIDADE_REMETENTE", c.remetente);
-      d.RemetenteExit();
-      Poe(d, "ID_ENTIDADE_DESTINATARIO", 9002);
-      d.DestinatarioExit();
-      Poe(d, "UF_DESTINATARIO", c.ufDestinatario);
-      Poe(d, "QUEMPAGA", c.quemPaga);
-      Poe(d, "ID_NATUREZA_CARGA", 701);
-      if (c.mensagem) {
-        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
-        EXPECT_THROW(d.NaturezaCargaExit(), rtl::EAbort);
-        return;
-      }
-      d.NaturezaCargaExit();
-      EXPECT_EQ(d.lbNatureza->Caption(), "CARNE BOVINA");
-      EXPECT_EQ(Valor(d, "CODIGO_NATUREZA_OPERACAO"), 6353);
-    });
+    NoDetalhe(
+        dialogos,
+        [&](TF_Fretes_CTRC_Detalhe& d) {
+          if (c.remetente) {
+            vcl::UserTypeChars(d.Edit("ID_ENTIDADE_REMETENTE"), c.remetente);
+            vcl::UserTypeChars(d.Edit("ID_ENTIDADE_DESTINATARIO"), c.destinatario);
+            vcl::UserKey(d.Edit("ID_ENTIDADE_DESTINATARIO"), vcl::VK_TAB);
+            d.rgQUEMPAGA->UserSelect(c.quemPaga);
+          }
+          ASSERT_TRUE(d.PageControl1->UserSelectTab(d.tsNotaFiscal));
+          vcl::UserTypeChars(d.Edit("ID_NATUREZA_CARGA"), "701");
+          if (c.mensagem) {
+            dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+            vcl::UserKey(d.Edit("ID_NATUREZA_CARGA"), vcl::VK_TAB);
+            EXPECT_EQ(d.ActiveControl(), d.Edit("ID_NATUREZA_CARGA"));
+            return;
+          }
+          vcl::UserKey(d.Edit("ID_NATUREZA_CARGA"), vcl::VK_TAB);
+          EXPECT_EQ(d.lbNatureza->Caption(), "CARNE BOVINA");
+          EXPECT_EQ(Valor(d, "CODIGO_NATUREZA_OPERACAO"), 6353);
+        },
+        salvo);
+    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
   }
   // A nature changed and changed back keeps the last proposal.
   const long long id = Frete({.numero = 30});
@@ -152,12 +163,13 @@ TEST_F(FretesDetalhe, TheNatureOfCargoProposesTheCfopOfTheTwoStates) {
       dialogos,
       [&](TF_Fretes_CTRC_Detalhe& d) {
         EXPECT_EQ(Valor(d, "CODIGO_NATUREZA_OPERACAO"), 5353);
-        Poe(d, "ID_NATUREZA_CARGA", 702);
-        d.NaturezaCargaExit();
+        ASSERT_TRUE(d.PageControl1->UserSelectTab(d.tsNotaFiscal));
+        maos::Digita(d.Edit("ID_NATUREZA_CARGA"), "702");
         EXPECT_EQ(Valor(d, "CODIGO_NATUREZA_OPERACAO"), 6353);
-        Poe(d, "CODIGO_NATUREZA_OPERACAO", 5353);
-        Poe(d, "ID_NATUREZA_CARGA", 701);
-        d.NaturezaCargaExit();
+        ASSERT_TRUE(d.PageControl1->UserSelectTab(d.tsCTRC));
+        maos::Digita(d.Edit("CODIGO_NATUREZA_OPERACAO"), "5353");
+        ASSERT_TRUE(d.PageControl1->UserSelectTab(d.tsNotaFiscal));
+        maos::Digita(d.Edit("ID_NATUREZA_CARGA"), "701");
         EXPECT_EQ(Valor(d, "CODIGO_NATUREZA_OPERACAO"), 5353);
       },
       id);
@@ -186,25 +198,36 @@ TEST_F(FretesDetalhe, ObservationsTakeTheStandardTextAndTheConservationOfTheGood
   AbreLista();
   ScriptedDialogs dialogos;
   NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
-    d.ObservacaoPadrao();
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.tsDadosAdicionais));
+    vcl::UserClick(d.b_ObservacaoPadrao);
     EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("OBSERVACAO")->AsString(), "MERCADORIA SEGURADA.");
-    Poe(d, "OBSERVACAO", std::string(93, 'x'));
+    vcl::UserReplaceText(d.edOBSERVACAO, std::string(93, 'x'));
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "Não há espaço suficiente para colar a Observação padrão!!!");
-    d.ObservacaoPadrao();
+    vcl::UserClick(d.b_ObservacaoPadrao);
     EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("OBSERVACAO")->AsString(), std::string(93, 'x'));
-    Poe(d, "OBSERVACAO", rtl::Variant());
-    Poe(d, "NOTA_SAIDA_TRANSPORTADA", numero);
-    Poe(d, "NOTA_PROPRIA", 1);
-    d.CondicoesEspeciais();
-    EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("OBSERVACAO")->AsString(),
-              "MANTER CONGELADO DE -25C A -15C ");
-    // Another issuer's invoice: an empty line.
-    Poe(d, "OBSERVACAO", rtl::Variant());
-    Poe(d, "NOTA_PROPRIA", 0);
-    d.CondicoesEspeciais();
-    EXPECT_TRUE(d.Lista->Q_Fretes->FieldByName("OBSERVACAO")->AsString().empty());
   });
+  // The transported invoice has no field on this window: the bill's generator writes it. The
+  // company's own invoice gives the conservation text; another issuer's an empty line.
+  for (int propria : {1, 0}) {
+    SCOPED_TRACE(propria);
+    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+    const long long id = Frete({.numero = 60});
+    Exec("UPDATE ZELTA_PEC.FRETE_CTRC SET NOTA_SAIDA_TRANSPORTADA = :N, NOTA_PROPRIA = :P"
+         " WHERE ID_FRETE_CTRC = :I",
+         {{"N", numero}, {"P", propria}, {"I", id}});
+    AbreLista();
+    ScriptedDialogs salvo;
+    NoDetalhe(
+        salvo,
+        [&](TF_Fretes_CTRC_Detalhe& d) {
+          ASSERT_TRUE(d.PageControl1->UserSelectTab(d.tsDadosAdicionais));
+          vcl::UserClick(d.b_CondicoesEspeciais);
+          EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("OBSERVACAO")->AsString(),
+                    propria ? "MANTER CONGELADO DE -25C A -15C " : "");
+        },
+        id);
+  }
 }
 
 TEST_F(FretesDetalhe, TheInvoicesOfABillShareOneModel) {
@@ -219,7 +242,8 @@ TEST_F(FretesDetalhe, TheInvoicesOfABillShareOneModel) {
       " CHAVE_ACESSO, SEQUENCIAL_NOTA) VALUES (99001, 'A', 555001,"
       " '43260387412356000110550010005550011000000012', :N)",
       {{"N", nota}});
-  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 555001 WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 555001, ID_NOTA_FISCAL = 99001"
+       " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
        {{"N", nota}});
   AbreLista();
   ScriptedDialogs dialogos;
@@ -234,26 +258,31 @@ TEST_F(FretesDetalhe, TheInvoicesOfABillShareOneModel) {
           EXPECT_EQ(q.FieldByName("MODELO_NF")->AsString(), "55");
           EXPECT_TRUE(n.panelPropria->Visible());
           testsupport::Screenshot(n, "frete_ctrc_nota_nfe");
-          n.EscolheNotaSaida(rtl::Variant(nota));
+          dialogos.Modal("", [&](vcl::TForm& pf) {
+            auto& p = dynamic_cast<TF_PesquisaGlobal2&>(pf);
+            ASSERT_TRUE(ClicaLinha(p.DBGrid1, *p.Query, "Sequencial", rtl::Variant(nota)));
+            vcl::UserClick(p.B_OK);
+          });
+          vcl::UserClick(n.b_nota_saida);
           EXPECT_EQ(q.FieldByName("NUMERO_DOCUMENTO")->AsInteger(), 555001);
           EXPECT_EQ(n.Label46->Caption(), "43260387412356000110550010005550011000000012");
-          q.FieldByName("VALOR_TOTAL_NF")->SetValue(10.0);
           // The own-invoice box keeps the values; the model clears them.
-          q.FieldByName("NOTA_FISCAL_PROPRIA")->SetValue(0);
-          n.Paineis(true);
+          vcl::UserClick(n.checkNotaPropria);
           EXPECT_TRUE(n.panelTerceiro->Visible());
-          EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TOTAL_NF")->AsFloat(), 10.0);
+          EXPECT_EQ(q.FieldByName("NUMERO_DOCUMENTO")->AsInteger(), 555001);
           n.cxRadioEspecie->UserSelect(1);
+          EXPECT_TRUE(q.FieldByName("NUMERO_DOCUMENTO")->Value().IsNull());
           EXPECT_TRUE(q.FieldByName("VALOR_TOTAL_NF")->Value().IsNull());
           EXPECT_TRUE(n.panelNF->Visible());
           testsupport::Screenshot(n, "frete_ctrc_nota_1a");
           dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                           "já existe(m) nota(s) cadastras com a espécie NFe!");
-          EXPECT_THROW(n.B_Grava->Click(), rtl::EAbort);
+          vcl::UserClick(n.B_Grava);
           if (q.State() != data::dsBrowse) q.Cancel();
-          f.SetModalResult(vcl::mrCancel);
+          vcl::UserCloseWindow(&f);
         });
-        d.IncluiNota();
+        ASSERT_TRUE(d.PageControl1->UserSelectTab(d.tsNotaFiscal));
+        vcl::UserClick(d.Find<vcl::TButton>("b_IncluiNota"));
         EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC_NOTA"), 1);
       },
       id);
@@ -266,7 +295,8 @@ TEST_F(FretesDetalhe, AddingAnInvoiceToABillThatFailsValidationStopsBeforeTheInv
   NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "O campo Entidade do Remetente não foi informado!");
-    EXPECT_THROW(d.IncluiNota(), rtl::EAbort);
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.tsNotaFiscal));
+    vcl::UserClick(d.Find<vcl::TButton>("b_IncluiNota"));
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 0);
   });
 }
@@ -342,6 +372,9 @@ TEST_F(FretesDetalhe, TheSearchesFillTheirFieldAndRunItsExit) {
       vcl::TDBEdit* e = d.Edit(c.coluna);
       vcl::TSpeedButton* b = d.BotaoPesquisa(c.coluna);
       ASSERT_NE(b, nullptr);
+      // The field's page brought forward first.
+      for (vcl::TWinControl* p = e->Parent(); p; p = p->Parent())
+        if (auto* pagina = dynamic_cast<vcl::TTabSheet*>(p)) d.PageControl1->UserSelectTab(pagina);
       // Cancelled: the field stays as it was.
       dialogos.Modal("", [](vcl::TForm& f) {
         vcl::UserClick(dynamic_cast<TF_PesquisaGlobal2&>(f).B_Cancela);
@@ -352,12 +385,11 @@ TEST_F(FretesDetalhe, TheSearchesFillTheirFieldAndRunItsExit) {
       dialogos.Modal("", [&](vcl::TForm& f) {
         auto& p = dynamic_cast<TF_PesquisaGlobal2&>(f);
         mostrado = true;
-        ASSERT_TRUE(p.Query->Locate(c.colunaDialogo, c.chave));
+        ASSERT_TRUE(ClicaLinha(p.DBGrid1, *p.Query, c.colunaDialogo, c.chave));
         vcl::UserClick(p.B_OK);
       });
       if (c.porF3) {
-        std::uint16_t tecla = vcl::VK_F3;
-        e->OnKeyDown(e, tecla, 0);
+        vcl::UserKey(e, vcl::VK_F3);
       } else {
         vcl::UserClick(b);
       }
@@ -384,9 +416,8 @@ TEST_F(FretesDetalhe, TheDriverBringsHisNameAndThePlateStateMustExist) {
         vcl::TDBEdit* motorista = d.Edit("CODIGO_MOTORISTA");
         vcl::TDBEdit* viagem = d.Edit("ID_VIAGEM_TRANSPORTADORA");
         vcl::TDBEdit* uf = d.Edit("UF_PLACA_V");
-        d.SetActiveControl(motorista);
         vcl::UserTypeChars(motorista, "4301");
-        d.SetActiveControl(viagem);
+        vcl::UserClick(viagem);
         EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("NOME_MOTORISTA")->AsString(), "Valdir Motorista");
         EXPECT_EQ(d.Find<vcl::TDBText>("txNOME_MOTORISTA")->Caption(), "Valdir Motorista");
         testsupport::Screenshot(d, "fretes_ctrc_detalhe_motorista");
@@ -396,21 +427,19 @@ TEST_F(FretesDetalhe, TheDriverBringsHisNameAndThePlateStateMustExist) {
         } const casos[] = {{"XX", true}, {"RS", false}, {"", false}};
         for (const Caso& c : casos) {
           SCOPED_TRACE(c.digitado);
-          d.SetActiveControl(uf);
-          d.Lista->Q_Fretes->FieldByName("UF_PLACA_V")
-              ->SetValue(*c.digitado ? rtl::Variant(c.digitado) : rtl::Variant());
+          maos::Sobre(uf, c.digitado);
           if (c.recusado) {
             dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                             "Unidade de Federação não localizada! Verifique se foi informada "
                             "corretamente.");
-            EXPECT_THROW(d.SetActiveControl(viagem), rtl::EAbort);
+            vcl::UserClick(viagem);
             EXPECT_EQ(d.ActiveControl(), uf);
           } else {
-            d.SetActiveControl(viagem);
+            vcl::UserClick(viagem);
             EXPECT_EQ(d.ActiveControl(), viagem);
           }
         }
-        d.SetActiveControl(motorista);
+        vcl::UserClick(motorista);
         vcl::UserClick(d.B_Grava);
       },
       id);
@@ -433,7 +462,7 @@ TEST_F(FretesDetalhe, TheRuralPropertySearchFollowsTheBoxAndTheSender) {
   NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
     vcl::TSpeedButton* b = d.BotaoPesquisa("ID_PROPRIEDADE_REMETENTE");
     EXPECT_FALSE(b->Visible());
-    Poe(d, "ID_ENTIDADE_REMETENTE", 9001);
+    maos::Digita(d.Edit("ID_ENTIDADE_REMETENTE"), "9001");
     vcl::UserClick(d.ckPROPRIEDADE_RURAL_REMETENTE);
     EXPECT_TRUE(b->Visible());
     int linhas = 0;

@@ -19,6 +19,7 @@
 #include "platform/print/RDprint.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/finance/Maos.h"
 #include "tests/freight/FretesFixture.h"
 #include "tests/support/ExportacaoTeste.h"
 #include "tests/support/Screenshot.h"
@@ -133,11 +134,10 @@ class ImpressaoFretesTest : public FretesTest {
     return Texto("SELECT SITUACAO FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :ID",
                  {{"ID", id}});
   }
-  // Opens the list with these bills selected, the first under the cursor.
+  // Opens the list with these bills marked, in this order.
   void ListaCom(const std::vector<long long>& fretes) {
     AbreLista();
     Seleciona(fretes);
-    lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(fretes.front()));
   }
   static TF_Fretes_CTRC_Titulo& Dialogo(vcl::TForm& f) {
     return static_cast<TF_Fretes_CTRC_Titulo&>(f);
@@ -147,10 +147,11 @@ class ImpressaoFretesTest : public FretesTest {
       std::function<void(TF_Fretes_CTRC_Titulo&)> antes = {}) {
     return [this, antes](vcl::TForm& f) {
       TF_Fretes_CTRC_Titulo& t = Dialogo(f);
-      t.Vencimento_Pagar->SetDate(hoje + 10);
-      t.Vencimento_Receber->SetDate(hoje + 12);
+      // A box the dialog hides is not reached.
+      if (t.Vencimento_Pagar->Showing()) maos::Data(t.Vencimento_Pagar, hoje + 10);
+      if (t.Vencimento_Receber->Showing()) maos::Data(t.Vencimento_Receber, hoje + 12);
       if (antes) antes(t);
-      t.B_OK->Click();
+      vcl::UserClick(t.B_OK);
     };
   }
 
@@ -204,7 +205,7 @@ TEST_F(ImpressaoFretesTest, TheTitleConditionsDecideWhetherAndHowTheDialogOpens)
         EXPECT_EQ(t.Vencimento_Pagar->Visible(), c.vencimentoPagar);
         EXPECT_EQ(t.GroupBox1->Caption(), c.grupoPagar);
         EXPECT_EQ(t.Height(), c.altura);
-        t.B_Cancela->Click();
+        vcl::UserClick(t.B_Cancela);
       });
       dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk,
                      "Processo Cancelado!\rO frete não será impresso.");
@@ -274,9 +275,9 @@ TEST_F(ImpressaoFretesTest, TheDialogTakesTheDefaultsLocksWhatTheNatureFixesAndO
                     if (c.naturezaFixa) {
                       EXPECT_EQ(t.Label13->Caption(), "Fretes antigos");
                       // A due date in the past only informs.
-                      t.Vencimento_Receber->SetDate(hoje - 1);
-                      t.VencimentoExit(t.Vencimento_Receber);
-                      t.Vencimento_Receber->SetDate(hoje + 12);
+                      maos::Data(t.Vencimento_Receber, hoje - 1);
+                      EXPECT_EQ(t.ActiveControl(), t.Vencimento_Receber);
+                      maos::Data(t.Vencimento_Receber, hoje + 12);
                     }
                   }));
     if (c.naturezaFixa)
@@ -305,7 +306,7 @@ TEST_F(ImpressaoFretesTest, TheSendersStateRegionChoosesTheReceivableAccount) {
     ScriptedDialogs dialogs;
     dialogs.Modal("F_Fretes_CTRC_Titulo", [&](vcl::TForm& f) {
       EXPECT_EQ(Dialogo(f).Edit4->Text(), c.conta);
-      Dialogo(f).B_Cancela->Click();
+      vcl::UserClick(Dialogo(f).B_Cancela);
     });
     dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "Processo Cancelado!");
     vcl::UserClick(lista->B_Print);
@@ -321,7 +322,7 @@ TEST_F(ImpressaoFretesTest, AStateWithoutRegionLeavesTheReceivableAccountEmpty) 
   ScriptedDialogs dialogs;
   dialogs.Modal("F_Fretes_CTRC_Titulo", [](vcl::TForm& f) {
     EXPECT_EQ(Dialogo(f).Edit4->Text(), "");
-    Dialogo(f).B_Cancela->Click();
+    vcl::UserClick(Dialogo(f).B_Cancela);
   });
   dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "Processo Cancelado!");
   vcl::UserClick(lista->B_Print);
@@ -375,7 +376,7 @@ TEST_F(ImpressaoFretesTest, InTheUnifiedChartTheAccountLocksOrClearsTheCostObjec
     EXPECT_EQ(t.Edit2->Text(), "");
     EXPECT_EQ(t.Label4->Caption(), "");
     EXPECT_TRUE(t.Edit2->ReadOnly());
-    t.B_Cancela->Click();
+    vcl::UserClick(t.B_Cancela);
   });
   dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "Processo Cancelado!");
   vcl::UserClick(lista->B_Print);
@@ -394,11 +395,11 @@ TEST_F(ImpressaoFretesTest, TheTitleChecksAndAMissingSupplierStopBeforeAnythingI
   };
   const Caso casos[] = {
       {"group freight without cost object", Tipo::Coligada, 0,
-       [](TF_Fretes_CTRC_Titulo& t) { t.Edit1->SetText(""); }, false, DialogKind::MessageDlg,
+       [](TF_Fretes_CTRC_Titulo& t) { maos::Sobre(t.Edit1, ""); }, false, DialogKind::MessageDlg,
        "Objeto de custo do Titulo a Pagar/Nota Entrada não informado!\rO frete não será "
        "impresso."},
       {"receivable without collection type", Tipo::Proprio, 1,
-       [](TF_Fretes_CTRC_Titulo& t) { t.Edit3->SetText(""); }, false, DialogKind::MessageDlg,
+       [](TF_Fretes_CTRC_Titulo& t) { maos::Sobre(t.Edit3, ""); }, false, DialogKind::MessageDlg,
        "Dados para o Titulo a Receber não informados!\rO frete não será impresso."},
       {"company without freight-title supplier",
        Tipo::Proprio,
@@ -481,9 +482,10 @@ TEST_F(ImpressaoFretesTest, TheNoteGenerationGetsEachSidesValuesOrItsBlanks) {
     ListaCom({b, a});
     ScriptedDialogs dialogs;
     dialogs.Modal("F_Fretes_CTRC_Titulo", Confirma([](TF_Fretes_CTRC_Titulo& t) {
-                    t.Edit1->SetText("9501");
-                    t.Memo1->SetText("PAGAR");
-                    t.Memo2->SetText("RECEBER");
+                    // What the dialog hides is not reached.
+                    maos::Digita(t.Edit1, "9501");
+                    vcl::UserReplaceText(t.Memo1, "PAGAR");
+                    vcl::UserReplaceText(t.Memo2, "RECEBER");
                   }));
     vcl::UserClick(lista->B_Print);
     EXPECT_TRUE(erros.empty()) << erros.front();
@@ -540,7 +542,8 @@ TEST_F(ImpressaoFretesTest, ACostObjectThatIsNoNumberIsRefusedBeforeTheFirstBill
   ScriptedDialogs dialogs;
   dialogs.Modal("F_Fretes_CTRC_Titulo", Confirma([](TF_Fretes_CTRC_Titulo& t) {
                   // A code kept from the nature would be a number: the field is typed over.
-                  t.Edit1->SetText("95O1");
+                  // The toolbar's OK takes no focus: the field's exit does not run.
+                  maos::Sobre(t.Edit1, "95O1");
                 }));
   vcl::UserClick(lista->B_Print);
   ASSERT_EQ(erros.size(), 1u);
@@ -687,7 +690,7 @@ TEST_F(ImpressaoFretesTest, APrinterErrorPutsTheBillsBackToPendingWithoutNotes) 
   impressora.falha = "impressora desligada";
   ScriptedDialogs dialogs;
   dialogs.Modal("F_Fretes_CTRC_Titulo",
-                Confirma([](TF_Fretes_CTRC_Titulo& t) { t.Edit1->SetText("9501"); }));
+                Confirma([](TF_Fretes_CTRC_Titulo& t) { maos::Digita(t.Edit1, "9501"); }));
   dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "impressora desligada");
   vcl::UserClick(lista->B_Print);
   EXPECT_NE(dialogs.Shown().back().text.find("voltaram para a situação pendente"),
@@ -741,14 +744,14 @@ TEST_F(ImpressaoFretesTest, ReleaseForIssueGeneratesAndReleasesEverySelectedBill
     dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk,
                    "Não é possível liberar o CTRC para emissão, pois não há notas transportadas "
                    "cadastradas!");
-    lista->b_liberar_emissao->Click();
+    vcl::UserClick(lista->b_liberar_emissao);
     EXPECT_NE(dialogs.Shown().back().text.find("60"), std::string::npos);
     EXPECT_EQ(Geracoes(), 0);
   }
   nota(c);
   ListaCom({a, b, c});
   ScriptedDialogs dialogs;
-  lista->b_liberar_emissao->Click();
+  vcl::UserClick(lista->b_liberar_emissao);
   EXPECT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(Geracoes(), 3);
   for (long long id : {a, b, c}) {
@@ -814,7 +817,7 @@ TEST_F(RelatorioManifestoTest, ThirtyThreeInvoicesFillAPageAndTheSecondHoldsOnly
   EXPECT_TRUE(lista->B_ImprimeManifesto->Enabled());
   lista->RDprint.OpcoesPreview.Preview = false;
   ScriptedDialogs dialogs;
-  lista->B_ImprimeManifesto->Click();
+  vcl::UserClick(lista->B_ImprimeManifesto);
   EXPECT_TRUE(erros.empty()) << erros.front();
   ASSERT_EQ(impressora.jobs.size(), 1u);
   ASSERT_EQ(impressora.jobs[0].size(), 2u);
@@ -885,7 +888,7 @@ TEST_F(RelatorioManifestoTest, APrinterErrorAPreviewOrNoInvoicesLeaveTheManifest
     });
     ScriptedDialogs dialogs;
     if (c.mensagem) dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
-    lista->B_ImprimeManifesto->Click();
+    vcl::UserClick(lista->B_ImprimeManifesto);
     print::SetTextPreview(antes);
     EXPECT_EQ(visto, c.preview);
     EXPECT_EQ(SituacaoManifesto(manifesto), "G");

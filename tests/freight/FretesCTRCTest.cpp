@@ -3,6 +3,7 @@
 // on selected bills (delete, cancel, return to pending, release for alteration).
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "freight/U_Fretes_CTRC_Detalhe.h"
@@ -87,53 +88,83 @@ TEST_F(FretesTest, TheListShowsTheTickedStatesWholeDaysAndOnlyWholeBills) {
   };
   EXPECT_EQ(listados(), (std::vector<long long>{pendente, impresso, cancelado, ultimoDia}));
   (void)semRemetente;
-  lista->cbImpressos->SetChecked(false);
+  vcl::UserClick(lista->cbImpressos);
   EXPECT_EQ(listados(), (std::vector<long long>{pendente, cancelado, ultimoDia}));
-  lista->cbPendentes->SetChecked(false);
-  lista->cbCancelados->SetChecked(false);
+  vcl::UserClick(lista->cbPendentes);
+  vcl::UserClick(lista->cbCancelados);
   EXPECT_TRUE(listados().empty());
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 6);
 }
 
-// The detail window of a new bill, its fields set by `prepara`, saved; what the clerk was told,
-// the page in front and the focused control.
+// The detail window of a new bill as a clerk fills it (`digitados`, in order) and saves it; what
+// the clerk was told, the page in front and the focused control.
 struct Gravacao {
   std::string pagina, controle;
 };
 
+// A field of the bill and what the clerk types into it; an empty text clears it.
+struct Digitado {
+  std::string coluna, texto;
+};
+
 class FretesValidacao : public FretesTest {
  protected:
-  Gravacao GravaNovo(ScriptedDialogs& dialogos, const std::function<void(data::TQuery&)>& prepara,
-                     const char* mensagem = nullptr, vcl::TModalResult resposta = vcl::mrOk) {
+  FretesValidacao() {
+    Exec(
+        "INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, RNTRC)"
+        " VALUES (9301, 'Caminhão baú', 'IAB1C23', '12345678')");
+  }
+  // The field's page is brought forward by its tab, the field typed over and left with Tab.
+  static void Digita(TF_Fretes_CTRC_Detalhe& d, const Digitado& c) {
+    vcl::TDBEdit* e = d.Edit(c.coluna);
+    for (vcl::TWinControl* p = e->Parent(); p; p = p->Parent())
+      if (auto* pagina = dynamic_cast<vcl::TTabSheet*>(p)) {
+        d.PageControl1->UserSelectTab(pagina);
+        break;
+      }
+    vcl::UserKey(e, 'A', vcl::ssCtrl);
+    if (c.texto.empty())
+      vcl::UserKey(e, vcl::VK_DELETE);
+    else
+      e->UserType(c.texto);
+    vcl::UserKey(e, vcl::VK_TAB);
+  }
+  // "&Novo" of the list, the bill typed, "&Grava" (answering `mensagem` with `resposta`), then
+  // "Sair" without keeping what was typed. `antes` runs just before the save.
+  Gravacao GravaNovo(ScriptedDialogs& dialogos, const std::vector<Digitado>& digitados,
+                     const char* mensagem = nullptr, vcl::TModalResult resposta = vcl::mrOk,
+                     const std::function<void()>& antes = {}) {
     Gravacao g;
     dialogos.Modal("F_Fretes_CTRC_Detalhe", [&](vcl::TForm& f) {
       auto& d = static_cast<TF_Fretes_CTRC_Detalhe&>(f);
-      prepara(*lista->Q_Fretes);
+      for (const Digitado& c : digitados) Digita(d, c);
+      if (antes) antes();
       if (mensagem) dialogos.Expect(vcl::DialogKind::MessageDlg, resposta, mensagem);
-      try {
-        d.B_Grava->Click();
-      } catch (const rtl::EAbort&) {
-      }
+      vcl::UserClick(d.B_Grava);
+      if (d.ModalResult() != vcl::mrNone) return;  // saved and closing
       g.pagina = d.PageControl1->ActivePage()->Name();
       g.controle = d.ActiveControl() ? d.ActiveControl()->Name() : "";
-      if (lista->Q_Fretes->State() != data::dsBrowse) lista->Q_Fretes->Cancel();
-      f.SetModalResult(vcl::mrCancel);
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar o registro?");
+      vcl::UserClick(d.B_Sair);
     });
-    lista->B_Novo->Click();
+    vcl::UserClick(lista->B_Novo);
     return g;
   }
-  // Every field a bill needs, CT-e ones included.
-  static void Completo(data::TQuery& q) {
-    auto p = [&q](const char* c, const rtl::Variant& v) { q.FieldByName(c)->SetValue(v); };
-    p("ID_ENTIDADE_REMETENTE", 9001);
-    p("ID_ENTIDADE_DESTINATARIO", 9002);
-    p("ID_NATUREZA_CARGA", 701);
-    p("ID_CIDADE_COLETA", 9101);
-    p("ID_CIDADE_ENTREGA", 9102);
-    p("CODIGO_NATUREZA_OPERACAO", 6353);
-    p("TOTAL_FATURA", 5000.0);
-    p("SITUACAO_TRIBUTACAO_ICMS", "F00");
-    p("CODIGO_VEICULO", 1);
+  // Every field a bill needs, CT-e ones included, in the order a clerk goes through the pages:
+  // the parties first, whose states the nature of cargo takes its CFOP from.
+  static std::vector<Digitado> Completo(const std::string& veiculo = "9301") {
+    return {{"ID_ENTIDADE_REMETENTE", "9001"},   {"ID_ENTIDADE_DESTINATARIO", "9002"},
+            {"CODIGO_VEICULO", veiculo},         {"SITUACAO_TRIBUTACAO_ICMS", "F00"},
+            {"ID_NATUREZA_CARGA", "701"},        {"TOTAL_FATURA", "5000"},
+            {"ID_CIDADE_COLETA", "9101"},        {"ID_CIDADE_ENTREGA", "9102"},
+            {"CODIGO_NATUREZA_OPERACAO", "6353"}};
+  }
+  // The whole bill, then the clerk goes back and changes these fields.
+  static std::vector<Digitado> CompletoE(std::vector<Digitado> depois,
+                                         const std::string& veiculo = "9301") {
+    std::vector<Digitado> v = Completo(veiculo);
+    v.insert(v.end(), depois.begin(), depois.end());
+    return v;
   }
 };
 
@@ -141,52 +172,52 @@ TEST_F(FretesValidacao, ASaveRefusedBringsItsPageAndFieldForwardAndWritesNothing
   Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
   struct Caso {
     int cte;
-    const char* coluna;  // emptied
-    rtl::Variant valor;
+    const char* coluna;
+    // What the clerk types into it after filling the bill ("" empties it); without it, the field
+    // is never typed.
+    std::optional<std::string> texto;
     const char* mensagem;
     const char* pagina;
     const char* controle;
+    const char* tambemFora = nullptr;  // another field never typed
   };
   const Caso casos[] = {
-      {0, "NUMERO_CTRC", {}, "É necessário Informar o número CTRC!", "tsCTRC", "edNUMERO_CTRC"},
-      {0, "DATA_EMISSAO", {}, "É necessário Informar a data de Emissão!", "tsCTRC",
+      {0, "NUMERO_CTRC", "", "É necessário Informar o número CTRC!", "tsCTRC", "edNUMERO_CTRC"},
+      {0, "DATA_EMISSAO", "", "É necessário Informar a data de Emissão!", "tsCTRC",
        "edDATA_EMISSAO"},
-      {0, "ID_ENTIDADE_REMETENTE", 0, "O campo Entidade do Remetente não foi informado!",
+      {0, "ID_ENTIDADE_REMETENTE", "0", "O campo Entidade do Remetente não foi informado!",
        "tsCTRC", "edID_ENTIDADE_REMETENTE"},
-      {0, "ID_NATUREZA_CARGA", {}, "O campo Natureza Carga não foi informado!", "tsNotaFiscal",
-       "edID_NATUREZA_CARGA"},
-      {0, "ID_CIDADE_ENTREGA", {}, "O campo Local de Entrega não foi informado!",
+      // Without CT-e the transported invoice's page may be left alone.
+      {0, "ID_NATUREZA_CARGA", std::nullopt, "O campo Natureza Carga não foi informado!",
+       "tsNotaFiscal", "edID_NATUREZA_CARGA", "TOTAL_FATURA"},
+      {0, "ID_CIDADE_ENTREGA", std::nullopt, "O campo Local de Entrega não foi informado!",
        "tsDadosAdicionais", "edID_CIDADE_ENTREGA"},
-      {0, "CODIGO_NATUREZA_OPERACAO", 1999, "Natureza de Operação inexistente !", "tsCTRC",
+      {0, "CODIGO_NATUREZA_OPERACAO", "1999", "Natureza de Operação inexistente !", "tsCTRC",
        "edCODIGO_NATUREZA_OPERACAO"},
-      {1, "ID_CIDADE_COLETA", {}, "É necessário Informar o Local de Coleta!", "tsDadosAdicionais",
-       "edID_CIDADE_COLETA"},
-      {1, "TOTAL_FATURA", {}, "É necessário Informar o Valor da Fatura!", "tsNotaFiscal",
+      {1, "ID_CIDADE_COLETA", std::nullopt, "É necessário Informar o Local de Coleta!",
+       "tsDadosAdicionais", "edID_CIDADE_COLETA"},
+      {1, "TOTAL_FATURA", std::nullopt, "É necessário Informar o Valor da Fatura!", "tsNotaFiscal",
        "edTOTAL_FATURA"},
-      {1, "ID_ENTIDADE_DESTINATARIO", {}, "É necessário Informar dados do Destinatário!",
-       "tsCTRC", "edID_ENTIDADE_DESTINATARIO"},
+      {1, "ID_ENTIDADE_DESTINATARIO", "", "É necessário Informar dados do Destinatário!", "tsCTRC",
+       "edID_ENTIDADE_DESTINATARIO"},
       {1, "SITUACAO_TRIBUTACAO_ICMS", "F20", "É necessário informar o campo Alíquota de Redução!",
        "tsCTRC", "edALIQUOTA_REDUCAO"},
-      {1, "CODIGO_VEICULO", {}, "É necessário Informar o campo Código Veículo!", "tsCTRC",
+      {1, "CODIGO_VEICULO", "", "É necessário Informar o campo Código Veículo!", "tsCTRC",
        "edCODIGO_VEICULO"},
       {1, "SITUACAO_TRIBUTACAO_ICMS", "X99", "Situação Tributária ICMS inexistente !", "tsCTRC",
        "edSITUACAO_TRIBUTACAO_ICMS"},
   };
-  Exec("INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, RNTRC)"
-       " VALUES (9301, 'Caminhão baú', 'IAB1C23', '12345678')");
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensagem);
     Parametros(c.cte, c.cte ? rtl::Variant(2) : rtl::Variant());
     AbreLista();
+    std::vector<Digitado> digitados;
+    for (const Digitado& d : Completo())
+      if ((d.coluna != c.coluna || c.texto) && (!c.tambemFora || d.coluna != c.tambemFora))
+        digitados.push_back(d);
+    if (c.texto) digitados.push_back({c.coluna, *c.texto});
     ScriptedDialogs dialogos;
-    Gravacao g = GravaNovo(
-        dialogos,
-        [&](data::TQuery& q) {
-          Completo(q);
-          q.FieldByName("CODIGO_VEICULO")->SetValue(9301);
-          q.FieldByName(c.coluna)->SetValue(c.valor);
-        },
-        c.mensagem);
+    Gravacao g = GravaNovo(dialogos, digitados, c.mensagem);
     EXPECT_EQ(g.pagina, c.pagina);
     EXPECT_EQ(g.controle, c.controle);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 0);
@@ -202,14 +233,9 @@ TEST_F(FretesValidacao, TripMismatchAndSintegraAnsweredNoAndAMissingRntrcAbort) 
   {
     AbreLista();
     ScriptedDialogs dialogos;
-    GravaNovo(
-        dialogos,
-        [](data::TQuery& q) {
-          Completo(q);
-          q.FieldByName("ID_VIAGEM_TRANSPORTADORA")->SetValue(77);
-          q.FieldByName("PLACA")->SetValue("IAB1C23");
-        },
-        "Esta viagem não possui a mesma placa", vcl::mrNo);
+    // The vehicle's own plate is not the trip's.
+    GravaNovo(dialogos, CompletoE({{"ID_VIAGEM_TRANSPORTADORA", "77"}}),
+              "Esta viagem não possui a mesma placa", vcl::mrNo);
   }
   {
     Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET REGISTRO_70 = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO ="
@@ -218,20 +244,15 @@ TEST_F(FretesValidacao, TripMismatchAndSintegraAnsweredNoAndAMissingRntrcAbort) 
          " MIN(SEQUENCIAL_CATEGORIA_PEDIDO) FROM ZELTA_VEN.CATEGORIA_PEDIDO) WHERE CODIGO_EMPRESA = 1");
     AbreLista();
     ScriptedDialogs dialogos;
-    GravaNovo(dialogos, Completo, "arquivo 70 do Sintegra", vcl::mrNo);
+    GravaNovo(dialogos, Completo(), "arquivo 70 do Sintegra", vcl::mrNo);
     Exec("UPDATE ZELTA_VEN.PARAMETROS SET CATEGORIA_FRETE_SAIDA = NULL WHERE CODIGO_EMPRESA = 1");
   }
   {
     Parametros(1, 2);
     AbreLista();
     ScriptedDialogs dialogos;
-    GravaNovo(
-        dialogos,
-        [](data::TQuery& q) {
-          Completo(q);
-          q.FieldByName("CODIGO_VEICULO")->SetValue(9302);
-        },
-        "É necessário cadastrar Registro Nacional de Transportadores(RNTRC)");
+    GravaNovo(dialogos, Completo("9302"),
+              "É necessário cadastrar Registro Nacional de Transportadores(RNTRC)");
   }
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 0);
 }
@@ -271,10 +292,10 @@ TEST_F(FretesValidacao, ANewBillIsNumberedByItsSeriesAndADuplicateIsRefused) {
     rtl::Variant numero;
     dialogos.Modal("F_Fretes_CTRC_Detalhe", [&](vcl::TForm& f) {
       numero = lista->Q_Fretes->FieldByName("NUMERO_CTRC")->Value();
-      lista->Q_Fretes->Cancel();
-      f.SetModalResult(vcl::mrCancel);
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar o registro?");
+      vcl::UserClick(static_cast<TF_Fretes_CTRC_Detalhe&>(f).B_Sair);
     });
-    lista->B_Novo->Click();
+    vcl::UserClick(lista->B_Novo);
     EXPECT_EQ(numero.AsInteger(), c.esperado);
   }
   // A number already used in the series is refused at the save, and nothing is written.
@@ -283,22 +304,13 @@ TEST_F(FretesValidacao, ANewBillIsNumberedByItsSeriesAndADuplicateIsRefused) {
   Frete(deOutra(9));
   AbreLista();
   ScriptedDialogs dialogos;
-  Gravacao g = GravaNovo(
-      dialogos,
-      [](data::TQuery& q) {
-        Completo(q);
-        q.FieldByName("NUMERO_CTRC")->SetValue(9);
-      },
-      "já foi utilizado");
+  Gravacao g = GravaNovo(dialogos, CompletoE({{"NUMERO_CTRC", "9"}}), "já foi utilizado");
   EXPECT_EQ(g.controle, "edNUMERO_CTRC");
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 1);
   EXPECT_TRUE(erros.empty());
   // Another number saves, with the company's series and who created it.
   ScriptedDialogs outro;
-  GravaNovo(outro, [](data::TQuery& q) {
-    Completo(q);
-    q.FieldByName("NUMERO_CTRC")->SetValue(10);
-  });
+  GravaNovo(outro, CompletoE({{"NUMERO_CTRC", "10"}}));
   EXPECT_EQ(Texto("SELECT SITUACAO || '/' || USUARIO_INCLUSAO || '/' || CODIGO_EMPRESA FROM"
                   " ZELTA_PEC.FRETE_CTRC WHERE NUMERO_CTRC = 10"),
             "P/MSILVA/1");
@@ -311,18 +323,19 @@ TEST_F(FretesTest, DeletingRefusesASelectionWithPrintedBillsAndDeletesPendingOne
   const long long p3 = Frete({.numero = 3});
   AbreLista();
   {
-    Seleciona({p1, impresso});
+    // The printed one marked first: the cursor rests on the pending one, whose delete is enabled.
+    Seleciona({impresso, p1});
     ScriptedDialogs dialogos;
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?")
         .Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Estão impressos ou cancelados: 2.");
-    lista->ExcluirFretes();
+    vcl::UserClick(lista->B_Exclui);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 3);
   }
   {
     Seleciona({p1, p3});
     ScriptedDialogs dialogos;
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
-    lista->ExcluirFretes();
+    vcl::UserClick(lista->B_Exclui);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 1);
     EXPECT_EQ(Conta("SELECT ID_FRETE_CTRC FROM ZELTA_PEC.FRETE_CTRC"), impresso);
   }
@@ -407,17 +420,15 @@ TEST_F(FretesValidacao, TwoClerksNeverSaveTheSameNumberOfASeries) {
   ScriptedDialogs dialogos;
   rtl::Variant proposto;
   Gravacao g = GravaNovo(
-      dialogos,
-      [&](data::TQuery& q) {
-        Completo(q);
-        proposto = q.FieldByName("NUMERO_CTRC")->Value();
+      dialogos, Completo(),
+      "O número de CTRC 21 da série U já foi utilizado em outro conhecimento.", vcl::mrOk, [&] {
+        proposto = lista->Q_Fretes->FieldByName("NUMERO_CTRC")->Value();
         // The other clerk saves a bill with the number this one was proposed.
         NaOutraEstacao(db(),
                        "INSERT INTO ZELTA_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC,"
                        " SERIE, SITUACAO) VALUES (ZELTA_PEC.SQ_FRETE_CTRC.NEXTVAL, 1, 21, 'U', 'P')",
                        {});
-      },
-      "O número de CTRC 21 da série U já foi utilizado em outro conhecimento.");
+      });
   EXPECT_EQ(proposto.AsInteger(), 21);
   EXPECT_EQ(g.controle, "edNUMERO_CTRC");
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC WHERE NUMERO_CTRC = 21"), 1);
@@ -454,7 +465,10 @@ TEST_F(FretesTest, ABillPrintedMeanwhileIsNotDeleted) {
                  {{"B", b}});
   ScriptedDialogs dialogos;
   dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
-  EXPECT_THROW(lista->ExcluirFretes(), rtl::Exception);
+  vcl::UserClick(lista->B_Exclui);
+  // The refusal of the database reaches the error window.
+  EXPECT_EQ(erros.size(), 1u);
+  erros.clear();
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 2);
   // The list shows the bills as they are now.
   ASSERT_TRUE(lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(b)));

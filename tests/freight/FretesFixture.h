@@ -9,8 +9,10 @@
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/search/U_PesquisaGlobal.h"
+#include "freight/FretesCTRC.h"
 #include "freight/U_Fretes_CTRC.h"
 #include "hostdb/StandIns.h"
+#include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/ScriptedResponder.h"
@@ -134,17 +136,40 @@ class FretesTest : public testsupport::HostDatabaseTest {
     if (lista) lista->Free();
     lista = vcl::Create<TF_Fretes_CTRC_Lista>(nullptr);
     lista->Show();
-    lista->AdrockDateTimeEdit1->SetDate(hoje - diasInicio);
-    lista->FiltrarTipo();
+    // The period's start typed; leaving its end lists again.
+    vcl::UserTypeDate(lista->AdrockDateTimeEdit1, hoje - diasInicio);
+    vcl::UserKey(lista->AdrockDateTimeEdit2, vcl::VK_TAB);
     return lista;
   }
-  // Selects the bills in the grid, in this order.
-  void Seleciona(const std::vector<long long>& fretes) {
-    lista->DBGrid1->SelectedRows().Clear();
-    for (long long id : fretes) {
-      ASSERT_TRUE(lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(id))) << id;
-      lista->DBGrid1->SelectedRows().Toggle(lista->Q_Fretes->GetBookmark(), true);
+  // The grid line that shows the row whose `coluna` holds `valor`, read as the grid paints its
+  // lines (nothing moves), or -1.
+  static int Linha(data::TDataSet& q, const std::string& coluna, const rtl::Variant& valor) {
+    for (int i = 0; i < q.RecordCount(); ++i) {
+      data::TRowPeek linha(q, i);
+      if (TextoDe(q.FieldByName(coluna)->Value()) == TextoDe(valor)) return i;
     }
+    return -1;
+  }
+  // A click on the line of a search dialog's grid whose `coluna` holds `valor`.
+  static bool ClicaLinha(vcl::TDBGrid* grade, data::TDataSet& q, const std::string& coluna,
+                         const rtl::Variant& valor) {
+    const int linha = Linha(q, coluna, valor);
+    if (linha < 0) return false;
+    grade->UserClickCell(linha, 0);
+    return true;
+  }
+  // A click on the bill's line of the list's grid (with Ctrl: the line marked or unmarked).
+  void ClicaFrete(long long id, vcl::TShiftState shift = 0) {
+    const int linha = Linha(*lista->Q_Fretes, "ID_FRETE_CTRC", rtl::Variant(id));
+    ASSERT_GE(linha, 0) << id;
+    lista->DBGrid1->UserClickCell(linha, 0, shift);
+    ASSERT_EQ(lista->Q_Fretes->FieldByName("ID_FRETE_CTRC")->AsInteger(), id);
+  }
+  // Marks the bills in the grid, in this order: a plain click clears the marks, then Ctrl and a
+  // click on each line.
+  void Seleciona(const std::vector<long long>& fretes) {
+    ClicaFrete(fretes.front());
+    for (long long id : fretes) ClicaFrete(id, vcl::ssCtrl);
   }
 
   rtl::TDateTime hoje;

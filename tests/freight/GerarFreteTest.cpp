@@ -20,6 +20,11 @@ using testsupport::ScriptedDialogs;
 
 class GerarFrete : public FretesTest {
  protected:
+  // Typed over what the field holds, then left with Tab.
+  static void Digita(vcl::TCustomEdit* e, const std::string& texto) {
+    vcl::UserReplaceText(e, texto);
+    vcl::UserKey(e, vcl::VK_TAB);
+  }
   GerarFrete() {
     romaneio = hostdb::NextVal(db(), "ZELTA_VEN.SQ_ROMANEIO");
     Exec("INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO,"
@@ -132,27 +137,30 @@ TEST_F(GerarFrete, TheLayoutsTakeTheWeightsFromTheInvoicesOrFromTheOrders) {
       EXPECT_EQ(janela->Label16->Caption(), "Rodoviário Serra Ltda");
     }
     // Generating: the price is not passed in the automatic layout, the freight type always is.
-    janela->NumEdit1->SetValue(9001);
-    janela->NumEdit2->SetValue(801);
-    janela->NumEdit3->SetValue(701);
-    janela->NumEdit9->SetValue(702);
-    janela->cxRadioGroup1->SetItemIndex(c.manual ? 0 : 2);
-    janela->Edit1->SetText("9501");
-    janela->Memo1->SetText("Carga paletizada");
+    // The sender is the company's own entity, fixed by the window.
+    ASSERT_FALSE(janela->NumEdit1->Enabled());
+    const double remetente = static_cast<double>(janela->NumEdit1->Value());
+    for (auto [e, texto] : {std::pair<vcl::TCustomEdit*, const char*>{janela->NumEdit2, "801"},
+                            {janela->NumEdit3, "701"},
+                            {janela->NumEdit9, "702"},
+                            {janela->Edit1, "9501"}})
+      if (e->CanFocus()) Digita(e, texto);  // the fields of the layout shown
+    janela->cxRadioGroup1->UserSelect(c.manual ? 0 : 2);
+    vcl::UserReplaceText(janela->Memo1, "Carga paletizada");
     parametros.clear();
     ScriptedDialogs dialogos;
     bool listou = false;
     dialogos.Modal("F_Fretes_CTRC", [&](vcl::TForm& f) {
       auto& l = static_cast<TF_Fretes_CTRC_Lista&>(f);
       listou = l.Q_Fretes->RecordCount() == 2;
-      f.SetModalResult(vcl::mrCancel);
+      vcl::UserCloseWindow(&f);
     });
-    janela->SpeedButton1->Click();
+    vcl::UserClick(janela->SpeedButton1);
     EXPECT_TRUE(listou);
     ASSERT_EQ(parametros.size(), 11u);
     const std::vector<double> n = Numeros();
     EXPECT_EQ(n[0], romaneio);
-    EXPECT_EQ(n[1], 9001);
+    EXPECT_EQ(n[1], remetente);
     EXPECT_EQ(n[2], c.manual ? 801 : 0);
     EXPECT_EQ(n[3], c.manual ? 701 : 702);
     EXPECT_EQ(n[4], 0);
@@ -189,8 +197,7 @@ TEST_F(GerarFrete, TheSenderIsFixedForACompanyWithItsOwnEntity) {
 
 TEST_F(GerarFrete, RemarksAndTheCarrierCheckedBeforeAnythingIsWritten) {
   Abre();
-  janela->Edit1->SetText("9501");
-  janela->Edit1Exit(janela->Edit1);
+  Digita(janela->Edit1, "9501");
   vcl::UserClick(janela->SpeedButton2);
   vcl::UserClick(janela->SpeedButton2);
   const std::string frase =
@@ -203,23 +210,23 @@ TEST_F(GerarFrete, RemarksAndTheCarrierCheckedBeforeAnythingIsWritten) {
     ScriptedDialogs dialogos;
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "Observação não permitida para esta Transportadora! ");
-    janela->Edit1->SetText("9502");
+    vcl::UserReplaceText(janela->Edit1, "9502");
     vcl::UserClick(janela->SpeedButton2);
   }
   {
     ScriptedDialogs dialogos;
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Código preço frete inválido!");
-    janela->NumEdit2->SetValue(999);
-    EXPECT_THROW(janela->NumEdit2Exit(janela->NumEdit2), rtl::EAbort);
-    janela->NumEdit2->SetValue(0);
+    Digita(janela->NumEdit2, "999");
+    EXPECT_EQ(janela->ActiveControl(), janela->NumEdit2);
+    Digita(janela->NumEdit2, "0");
   }
   for (const char* transportadora : {"", "abc", "12.5", "777"}) {
     SCOPED_TRACE(transportadora);
     Exec("DELETE FROM ZELTA.CLAUSULA_IN");
     ScriptedDialogs dialogos;
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "transportadora cadastrada");
-    janela->Edit1->SetText(transportadora);
-    janela->SpeedButton1->Click();
+    vcl::UserReplaceText(janela->Edit1, transportadora);
+    vcl::UserClick(janela->SpeedButton1);
     EXPECT_TRUE(parametros.empty());
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN"), 0);
   }
@@ -249,21 +256,24 @@ TEST_F(GerarFrete, TheBilledInvoiceListGeneratesAndThenEditsTheLoadsBills) {
     ScriptedDialogs dialogos;
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "ATENÇÃO: É necessário selecionar a(s) nota(s) !");
-    notas->b_Exportacao_Frete->Click();
+    vcl::UserClick(notas->b_Exportacao_Frete);
   }
-  for (notas->Q_Nota_Fiscal->First(); !notas->Q_Nota_Fiscal->Eof(); notas->Q_Nota_Fiscal->Next())
-    notas->DBGrid1->SelectedRows().Toggle(notas->Q_Nota_Fiscal->GetBookmark(), true);
+  // Every invoice of the load marked: Ctrl and a click on each line.
+  ASSERT_GT(notas->DBGrid1->RowCount(), 0);
+  for (int linha = 0; linha < notas->DBGrid1->RowCount(); ++linha)
+    notas->DBGrid1->UserClickCell(linha, 0, vcl::ssCtrl);
   {
     ScriptedDialogs dialogos;
     dialogos.Modal("F_GerarFrete", [](vcl::TForm& f) {
       auto& g = static_cast<TF_GerarFrete&>(f);
-      g.NumEdit1->SetValue(9001);
-      g.NumEdit3->SetValue(701);
-      g.Edit1->SetText("9501");
-      g.SpeedButton1->Click();
+      // The sender is the company's own entity, fixed by the window.
+      EXPECT_FALSE(g.NumEdit1->Enabled());
+      Digita(g.NumEdit3, "701");
+      Digita(g.Edit1, "9501");
+      vcl::UserClick(g.SpeedButton1);
     });
-    dialogos.Modal("F_Fretes_CTRC", [](vcl::TForm& f) { f.SetModalResult(vcl::mrCancel); });
-    notas->b_Exportacao_Frete->Click();
+    dialogos.Modal("F_Fretes_CTRC", [](vcl::TForm& f) { vcl::UserCloseWindow(&f); });
+    vcl::UserClick(notas->b_Exportacao_Frete);
   }
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 2);
   EXPECT_EQ(notas->b_Exportacao_Frete->Caption(), "CTRC");
@@ -277,7 +287,7 @@ TEST_F(GerarFrete, TheBilledInvoiceListGeneratesAndThenEditsTheLoadsBills) {
     auto& o = static_cast<TF_Nota_Faturada_CTRC&>(f);
     EXPECT_EQ(o.cxRadioGroup1->ItemIndex(), 0);
     testsupport::Screenshot(o, "nota_faturada_ctrc");
-    o.SpeedButton2->Click();
+    vcl::UserClick(o.SpeedButton2);
   });
   dialogos.Modal("F_Fretes_CTRC", [&](vcl::TForm& f) {
     auto& l = static_cast<TF_Fretes_CTRC_Lista&>(f);
@@ -286,9 +296,9 @@ TEST_F(GerarFrete, TheBilledInvoiceListGeneratesAndThenEditsTheLoadsBills) {
     EXPECT_DOUBLE_EQ(l.AdrockDateTimeEdit2->Date().Value, hoje.Value);
     EXPECT_TRUE(l.cbPendentes->Checked() && l.cbImpressos->Checked() && l.cbCancelados->Checked());
     EXPECT_EQ(l.Empresa().AsInteger(), 1);
-    f.SetModalResult(vcl::mrCancel);
+    vcl::UserCloseWindow(&f);
   });
-  notas->b_Exportacao_Frete->Click();
+  vcl::UserClick(notas->b_Exportacao_Frete);
   EXPECT_EQ(notas->b_Exportacao_Frete->Caption(), "CTRC");
 }
 

@@ -64,7 +64,7 @@ class ManifestoTest : public FretesTest {
 TEST_F(ManifestoTest, AManifestOfTheBillTakesItsNumberAtSaveAndItsInvoicesOnce) {
   const long long frete = FreteImpresso(70, "8101, 8102 ,8103,8104");
   AbreLista();
-  ASSERT_TRUE(lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(frete)));
+  ClicaFrete(frete);
   EXPECT_TRUE(lista->SpeedButton1->Enabled());
   ScriptedDialogs dialogs;
   dialogs.Modal("F_ManifestoCargaDetalhe", [&](vcl::TForm& f) {
@@ -74,23 +74,23 @@ TEST_F(ManifestoTest, AManifestOfTheBillTakesItsNumberAtSaveAndItsInvoicesOnce) 
     EXPECT_EQ(TextoDe(m.FieldByName("NUMERO_MANIFESTO")->Value()), "1");
     EXPECT_EQ(TextoDe(m.FieldByName("NUMERO_CTRC")->Value()), "70");
     EXPECT_FALSE(m.FieldByName("DATA_EMISSAO")->IsNull());
-    m.FieldByName("OBSERVACAO")->SetValue(rtl::Variant("lacre 4471"));
+    vcl::UserReplaceText(d.DBMemo1, "lacre 4471");
     // F8 twice: the invoices go in once; the doubtful and the missing numbers are named.
     dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "mesmo número, não incluídas: 8102");
-    d.SpeedButton2->Click();
+    vcl::UserClick(d.SpeedButton2);
     EXPECT_NE(dialogs.Shown().back().text.find("não encontradas: 8104"), std::string::npos);
     dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "8102");
-    d.SpeedButton2->Click();
+    vcl::UserClick(d.SpeedButton2);
     EXPECT_EQ(d.Q_ManifestoCargaItem->RecordCount(), 2);
     testsupport::Screenshot(d, "manifesto_carga_detalhe");
     // An item deleted goes at once.
     dialogs.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
-    d.b_Exclui->Click();
+    vcl::UserClick(d.b_Exclui);
     EXPECT_EQ(d.Q_ManifestoCargaItem->RecordCount(), 1);
-    d.B_Grava->Click();
-    if (f.ModalResult() == vcl::mrNone) f.SetModalResult(vcl::mrOk);
+    vcl::UserClick(d.B_Grava);
+    EXPECT_NE(f.ModalResult(), vcl::mrNone);  // the save closes the window
   });
-  lista->SpeedButton1->Click();
+  vcl::UserClick(lista->SpeedButton1);
   EXPECT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(Texto("SELECT NUMERO_MANIFESTO || SITUACAO || OBSERVACAO || '/' || ID_FRETE_CTRC"
                   " FROM ZELTA_PEC.MANIFESTO_CARGA"),
@@ -106,10 +106,10 @@ TEST_F(ManifestoTest, ABillWithoutInvoiceNumbersAddsNothing) {
   dialogs.Modal("F_ManifestoCargaDetalhe", [&](vcl::TForm& f) {
     dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk,
                    "Nenhuma Nota Fiscal Encontrada para o Frete Informado!");
-    Detalhe(f).SpeedButton2->Click();
-    f.SetModalResult(vcl::mrCancel);
+    vcl::UserClick(Detalhe(f).SpeedButton2);
+    vcl::UserCloseWindow(&f);
   });
-  lista->SpeedButton1->Click();
+  vcl::UserClick(lista->SpeedButton1);
   EXPECT_EQ(Itens(), 0);
 }
 
@@ -165,28 +165,45 @@ TEST_F(ManifestoTest, TheListsButtonsColoursCancelReleaseAndPrintFollowTheStatus
     ~Libera() { m->Free(); }
   } libera{m};
   m->Show();
-  m->cbImpressos->SetChecked(true);
-  m->cbCancelados->SetChecked(true);
-  m->Atualizar();
+  // A click on the manifest's line of the grid, found by the clerk among the lines.
+  auto clica = [m](long long id) {
+    const int linha = Linha(*m->Q_ManifestoCarga, "ID_MANIFESTO_CARGA", rtl::Variant(id));
+    if (linha < 0) return false;
+    m->DBGrid1->UserClickCell(linha, 0);
+    return m->Q_ManifestoCarga->FieldByName("ID_MANIFESTO_CARGA")->AsInteger() == id;
+  };
+  // Each box lists again as it is ticked.
+  vcl::UserClick(m->cbImpressos);
+  vcl::UserClick(m->cbCancelados);
   testsupport::Screenshot(*m, "manifesto_carga_lista");
   struct Caso {
     long long id;
     bool altera, libera, cancela;
     vcl::TColor cor;
   };
-  for (const Caso& c :
-       {Caso{910, true, false, true, vcl::clBlue}, Caso{911, false, true, true, vcl::clBlack},
-        Caso{912, false, true, false, vcl::clRed}}) {
+  const Caso casos[] = {Caso{910, true, false, true, vcl::clBlue},
+                        Caso{911, false, true, true, vcl::clBlack},
+                        Caso{912, false, true, false, vcl::clRed}};
+  // The colour a line is painted in.
+  auto cor = [m](long long id) {
+    return m->DBGrid1->CellStyle(Linha(*m->Q_ManifestoCarga, "ID_MANIFESTO_CARGA", rtl::Variant(id)), 0)
+        .FontColor;
+  };
+  for (const Caso& c : casos) {
     SCOPED_TRACE(c.id);
-    ASSERT_TRUE(m->Q_ManifestoCarga->Locate("ID_MANIFESTO_CARGA", rtl::Variant(c.id)));
+    ASSERT_TRUE(clica(c.id));
     EXPECT_EQ(m->B_Altera->Enabled(), c.altera);
     EXPECT_EQ(m->B_Exclui->Enabled(), c.altera);
     EXPECT_EQ(m->B_Print->Enabled(), c.altera);
     EXPECT_EQ(m->B_Libera->Enabled(), c.libera);
     EXPECT_EQ(m->B_Cancela->Enabled(), c.cancela);
-    vcl::TCellStyle estilo;
-    m->DBGrid1DrawColumnCell(m->DBGrid1, nullptr, false, estilo);
-    EXPECT_EQ(estilo.FontColor, c.cor);
+    // The current line shows highlighted; the others in their status' colour.
+    EXPECT_EQ(cor(c.id), vcl::clWhite);
+    for (const Caso& outro : casos) {
+      if (outro.id != c.id) {
+        EXPECT_EQ(cor(outro.id), outro.cor) << outro.id;
+      }
+    }
   }
   auto situacao = [this](long long id) {
     return Texto("SELECT SITUACAO FROM ZELTA_PEC.MANIFESTO_CARGA WHERE ID_MANIFESTO_CARGA = :ID",
@@ -205,13 +222,13 @@ TEST_F(ManifestoTest, TheListsButtonsColoursCancelReleaseAndPrintFollowTheStatus
   ScriptedDialogs dialogs;
   // A printer error leaves it generated.
   falha = "impressora desligada";
-  ASSERT_TRUE(m->Q_ManifestoCarga->Locate("ID_MANIFESTO_CARGA", rtl::Variant(910)));
+  ASSERT_TRUE(clica(910));
   dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "impressora desligada");
-  m->B_Print->Click();
+  vcl::UserClick(m->B_Print);
   EXPECT_EQ(situacao(910), "G");
   falha.clear();
-  ASSERT_TRUE(m->Q_ManifestoCarga->Locate("ID_MANIFESTO_CARGA", rtl::Variant(910)));
-  m->B_Print->Click();
+  ASSERT_TRUE(clica(910));
+  vcl::UserClick(m->B_Print);
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_NE(jobs[0][0].TextoLinha(9).find("8101"), std::string::npos);
   EXPECT_EQ(situacao(910), "I");
@@ -219,17 +236,17 @@ TEST_F(ManifestoTest, TheListsButtonsColoursCancelReleaseAndPrintFollowTheStatus
             (std::vector<std::string>{"Listagem Emissão de Manifesto Carga  (0 impressos)",
                                       "Listagem Emissão de Manifesto Carga  (0 impressos)"}));
   // Cancel, then back to generated.
-  ASSERT_TRUE(m->Q_ManifestoCarga->Locate("ID_MANIFESTO_CARGA", rtl::Variant(911)));
+  ASSERT_TRUE(clica(911));
   dialogs.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja Realmente Cancelar o MANIFESTO ??");
-  m->B_Cancela->Click();
+  vcl::UserClick(m->B_Cancela);
   EXPECT_EQ(situacao(911), "C");
   EXPECT_EQ(Texto("SELECT USUARIO_CANCELAMENTO FROM ZELTA_PEC.MANIFESTO_CARGA"
                   " WHERE ID_MANIFESTO_CARGA = 911"),
             "MSILVA");
-  ASSERT_TRUE(m->Q_ManifestoCarga->Locate("ID_MANIFESTO_CARGA", rtl::Variant(911)));
+  ASSERT_TRUE(clica(911));
   dialogs.Expect(DialogKind::MessageDlg, vcl::mrYes,
                  "Deseja Voltar o MANIFESTO para a Situação Gerada ??");
-  m->B_Libera->Click();
+  vcl::UserClick(m->B_Libera);
   EXPECT_EQ(situacao(911), "G");
   EXPECT_TRUE(erros.empty()) << erros.front();
 }

@@ -167,8 +167,10 @@ class HostProgramTest : public ::testing::Test {
     // stop of the threads at the host's exit now and then crashes on a busy machine.
     const std::string semVazamentos =
         env.find("LSAN_OPTIONS") == std::string::npos ? " ASAN_OPTIONS=detect_leaks=0" : "";
-    std::string cmd =
-        "env -u ZELTA_PASSWORD " + env + semVazamentos + " ZELTA_DEMO_PASSWORD=" + Quote(kPassword);
+    // Run in the test's folder: on a server database the host writes the demo's certificate and
+    // suppliers' XML files into its working folder.
+    std::string cmd = "cd " + Quote(dir_.string()) + " && env -u ZELTA_PASSWORD " + env +
+                      semVazamentos + " ZELTA_DEMO_PASSWORD=" + Quote(kPassword);
     if (!password.empty()) cmd += " ZELTA_PASSWORD=" + Quote(password);
     cmd += std::string(" ") + Quote(ZELTA_HOST_EXE);
     for (const auto& a : args) cmd += " " + Quote(a);
@@ -805,7 +807,10 @@ TEST_F(HostProgramTest, CtrlCAtThePasswordPromptLeavesTheEchoOn) {
   pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    // The terminal is the program's own: Ctrl+C typed on it reaches the program.
+    // The terminal is the program's own: Ctrl+C typed on it reaches the program, also when the
+    // suite runs in the background of a shell, which starts its commands with Ctrl+C ignored.
+    signal(SIGINT, SIG_DFL);
+    if (chdir(dir_.c_str()) != 0) _exit(126);
     setsid();
     ioctl(slave, TIOCSCTTY, 0);
     dup2(slave, 0);

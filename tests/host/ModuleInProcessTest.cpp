@@ -19,6 +19,7 @@
 #include "modules/Exports.h"
 #include "platform/data/StoredCode.h"
 #include "platform/vcl/HostLoop.h"
+#include "platform/vcl/Simulate.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/Screenshot.h"
 
@@ -118,7 +119,7 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
   std::vector<std::string> itens;
   for (int i = 0; i < sistema->Janelas->Count(); ++i) {
     itens.push_back(sistema->Janelas->Items(i)->Caption());
-    sistema->Janelas->Items(i)->Click();
+    vcl::UserChoose(sistema->Janelas->Items(i));
   }
   EXPECT_EQ(itens,
             (std::vector<std::string>{

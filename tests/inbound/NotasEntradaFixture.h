@@ -85,10 +85,8 @@ class NotasEntradaTest : public testsupport::DemoDatabaseTest {
   // A search as the clerk types it: field, operator, content and "&Localiza".
   void Procura(int campo, int operador, const std::string& texto) {
     lista->ComboCampo->UserSelect(campo);
-    lista->ComboCampo->OnCloseUp(lista->ComboCampo);
     lista->ComboOperador->UserSelect(operador);
-    lista->Word_Search->SetFocus();
-    lista->Word_Search->UserType(texto);
+    vcl::UserReplaceText(lista->Word_Search, texto);
     vcl::UserClick(lista->btnLocaliza);
   }
   // The company box set as the clerk picks it (0: "<Todas>").
@@ -129,10 +127,14 @@ class NotasEntradaTest : public testsupport::DemoDatabaseTest {
     });
     vcl::UserClick(lista->B_Novo);
   }
-  // The clerk types into a field and leaves it.
+  // The clerk goes to a field, selects what it holds (a field that kept the focus, after a
+  // refusal say, has its caret at the end), types over it (or deletes it) and leaves it.
   static void Digita(vcl::TDBEdit* campo, const std::string& texto) {
-    campo->SetFocus();
-    campo->UserType(texto);
+    vcl::UserKey(campo, 'A', vcl::ssCtrl);
+    if (texto.empty())
+      vcl::UserKey(campo, vcl::VK_DELETE);
+    else
+      campo->UserType(texto);
     vcl::UserKey(campo, vcl::VK_TAB);
   }
   // What the header's look-ups put into the row when the clerk picks the demo's supplier, the

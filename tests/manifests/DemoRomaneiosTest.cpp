@@ -78,7 +78,7 @@ class DemoRomaneiosTest : public testsupport::DemoDatabaseTest {
       auto& f = dynamic_cast<TF_RomaneioArquivoExpedicao&>(j);
       if (emDisco) {
         dialogos.AnswerText(pasta_.string());
-        f.rgOpcoes->SetItemIndex(1);
+        f.rgOpcoes->UserSelect(1);
       }
       dialogos.Expect(DialogKind::MessageDlg, mrOk, aviso);
       UserClick(f.b_Gerar);
@@ -235,7 +235,11 @@ TEST_F(DemoRomaneiosTest, EachPlannedSectorOffersTheOrdersItCounts) {
   for (int janela : {0, 1, 2}) {
     SCOPED_TRACE(janela);
     if (lista_->cbJanela->Checked() != (janela != 0)) UserClick(lista_->cbJanela);
-    lista_->edtJanela->SetValue(janela);
+    if (janela != 0) {  // unticked, the field is off and at 0
+      UserKey(lista_->edtJanela, 'A', ssCtrl);
+      lista_->edtJanela->UserType(std::to_string(janela));
+      UserKey(lista_->edtJanela, VK_TAB);
+    }
     UserClick(lista_->B_Localiza);
     TcxGridDBTableView* v = lista_->cxGridPlanSetorEntregaDBTV;
     ASSERT_GT(v->ViewRowCount(), 0);

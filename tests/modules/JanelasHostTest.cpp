@@ -50,10 +50,10 @@ class JanelasHostTest : public testsupport::DemoDatabaseTest {
     if (db().InTransaction()) db().Rollback();
     SetDatabase1(nullptr);
   }
-  static void Digita(vcl::TForm& f, vcl::TCustomEdit* e, const std::string& texto) {
-    f.SetActiveControl(e);
-    e->UserType(texto);
-    vcl::Application->Dispatch(e, [&] { f.SetActiveControl(nullptr); });
+  // Typed over what the field holds, then Enter.
+  static void Digita(vcl::TCustomEdit* e, const std::string& texto) {
+    vcl::UserReplaceText(e, texto);
+    vcl::UserKey(e, vcl::VK_RETURN);
   }
 
   testsupport::FakeManagerEdoc manager;
@@ -151,7 +151,8 @@ TEST_F(JanelasHostTest, TheReturnsWizardsPayableStepOpensThePayableDetail) {
   dialogos.Modal("F_DevolucaoMercadoriaAssistente", [&](vcl::TForm& f) {
     auto& a = dynamic_cast<TF_DevolucaoMercadoriaAssistente&>(f);
     EXPECT_EQ(a.PaginaAtiva(), a.Pagina6);
-    Digita(a, a.CurrencyEdit1, "91");
+    // The reason is the page's only field: Enter takes the code.
+    Digita(a.CurrencyEdit1, "91");
     EXPECT_EQ(a.Label_Motivo->Caption(), "PRODUTO AVARIADO NA ENTREGA");
     vcl::UserClick(a.SpeedButton14);
     EXPECT_EQ(a.PaginaAtiva(), a.Pagina0);
@@ -164,10 +165,17 @@ TEST_F(JanelasHostTest, TheReturnsWizardsPayableStepOpensThePayableDetail) {
       valor = titulo->FieldByName("VALOR")->AsFloat();
       testsupport::Screenshot(d, "janela_host_devolucao_titulo_pagar");
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar o registro?");
-      d.SetModalResult(vcl::mrCancel);
+      vcl::UserClick(dynamic_cast<TF_Titulo_Pagar_Detalhe&>(d).B_Sair);
     });
     vcl::UserClick(a.SpeedButton2);
-    a.SetModalResult(vcl::mrCancel);
+    // The payable given up links none of the titles the list showed.
+    EXPECT_EQ(
+        hostdb::Scalar(db(), "SELECT COUNT(*) FROM ZELTA_VEN.DEVOLUCAO_PEDIDO_PAGAR").AsInteger(),
+        0);
+    // Without the payable the clerk gives the return up.
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
+                    "Todo processo já realizado será desfeito!");
+    vcl::UserClick(a.SpeedButton25);
   });
   EXPECT_TRUE(AbreJanelaHost("devolucao", true));
   EXPECT_EQ(dialogos.Pending(), 0);

@@ -15,6 +15,7 @@
 #include "orders/entry/U_DigitacaoPedidoDetalhe.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
+#include "tests/finance/Maos.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -175,10 +176,8 @@ class PedidosTest : public testsupport::HostDatabaseTest {
   }
   void Procura(int campo, int operador, const std::string& texto) {
     lista->ComboCampo->UserSelect(campo);
-    lista->ComboCampo->OnCloseUp(lista->ComboCampo);
     lista->ComboOperador->UserSelect(operador);
-    lista->Word_Search->SetFocus();
-    lista->Word_Search->UserType(texto);
+    SobreEscreve(lista->Word_Search, texto);
     vcl::UserClick(lista->B_Localiza);
   }
   std::vector<int> Numeros() {
@@ -195,7 +194,7 @@ class PedidosTest : public testsupport::HostDatabaseTest {
   void NoDetalhe(int pedido, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& f) {
     if (!lista) Abre();
     lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
-    lista->Word_Search->SetText(std::to_string(pedido));
+    SobreEscreve(lista->Word_Search, std::to_string(pedido));
     vcl::UserClick(lista->B_Localiza);
     dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& form) {
       auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form);
@@ -213,17 +212,20 @@ class PedidosTest : public testsupport::HostDatabaseTest {
     dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& form) {
       auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form);
       f(d);
-      d.MainTable->FieldByName("CODIGO_CLIENTE")->Clear();
-      d.DBEdit1->SetFocus();
+      maos::Sobre(d.DBEdit4, "");
+      vcl::UserClick(d.DBEdit1);
       dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo);
       d.SetModalResult(vcl::mrCancel);
     });
     vcl::UserClick(lista->B_Novo);
   }
+  // The clerk types `texto` over what the edit holds (an empty text is a Delete).
+  static void SobreEscreve(vcl::TCustomEdit* campo, const std::string& texto) {
+    maos::Sobre(campo, texto);
+  }
   // The clerk types `texto` into the field and leaves it with Tab.
   static void Digita(vcl::TDBEdit* campo, const std::string& texto) {
-    campo->SetFocus();
-    campo->UserType(texto);
+    SobreEscreve(campo, texto);
     vcl::UserKey(campo, vcl::VK_TAB);
   }
 

@@ -100,7 +100,7 @@ TEST_F(DetalhesDevolucao, ItensDescontadosUmaVezPorLancamentoDeDebito) {
   EXPECT_EQ(j.lbValorComissao->Caption(), "30,00");
   EXPECT_EQ(j.lbExtornoComissao->Caption(), "-15,00");
   EXPECT_TRUE(j.b_imprime->Enabled());
-  j.PageControl1->SetActivePage(j.tsItens);
+  ASSERT_TRUE(j.PageControl1->UserSelectTab(j.tsItens));
   testsupport::Screenshot(j, "detalhes_devolucao_itens");
   EXPECT_TRUE(erros.empty());
 }

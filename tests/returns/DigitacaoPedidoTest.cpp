@@ -426,7 +426,7 @@ TEST_F(DigitacaoPedido, DetalhesAbremOPedidoSomenteLeitura) {
     EXPECT_TRUE(f.DBEditDescontoFinanceiro->Visible());
     EXPECT_FALSE(f.DBEditDescontoPromocional->Visible());
     EXPECT_FALSE(f.DBEditDescontoEspecial->Visible());
-    f.PageControl1->SetActivePage(f.TabDescontos);
+    ASSERT_TRUE(f.PageControl1->UserSelectTab(f.TabDescontos));
     testsupport::Screenshot(f, "digitacao_pedido_consulta");
     vcl::UserClick(f.B_Sair);
   });
@@ -500,10 +500,9 @@ TEST_F(DigitacaoPedido, ComposicaoUnidadePorTeclaELimiteDeItens) {
               2);
     // "U" in the unit column makes it "UN"; two items break a limit of one.
     ASSERT_TRUE(itens.Locate("SEQUENCIAL_PRODUTO", rtl::Variant(502.0)));
+    f.DBGrid1->UserClickCell(f.DBGrid1->CurrentRow(), 4);  // the unit column of that item
     if (!itens.Editing()) itens.Edit();
-    f.DBGrid1->SetSelectedIndex(4);
-    std::uint16_t tecla = 'u';
-    f.DBGrid1KeyDown(f.DBGrid1, tecla, 0);
+    vcl::UserKey(f.DBGrid1, 'U');
     EXPECT_EQ(itens.FieldByName("TIPO_UNIDADE_MEDIDA")->AsString(), "UN");
     itens.FieldByName("QUANTIDADE")->SetAsFloat(3);
     itens.FieldByName("VALOR_UNITARIO")->SetAsFloat(21);

@@ -37,7 +37,6 @@ class MotivoDevolucao : public DevolucaoTeste {
       EXPECT_EQ(m.FieldByName("DESCRICAO_CONFIRMAR")->AsString(), "Sim");
       EXPECT_FALSE(d.ckbQuebraPeso->ReadOnly());
       EXPECT_GT(m.FieldByName("CODIGO_MOTIVO_DEVOLUCAO_VENDA")->AsInteger(), 2);
-      d.DBEdit1->SetFocus();
       d.DBEdit1->UserType(descricao);
       if (quebra) vcl::UserClick(d.ckbQuebraPeso);
       d.cmbSetorOcorrenciaDevolucao->UserPick(0);

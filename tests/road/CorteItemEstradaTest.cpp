@@ -76,9 +76,7 @@ class CorteNaEstrada : public Estrada {
     lista = vcl::Create<TF_DigitacaoPedido>(nullptr);
     lista->Show();
     lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
-    lista->ComboCampo->OnCloseUp(lista->ComboCampo);
     lista->ComboOperador->UserSelect(7);  // ">="
-    lista->Word_Search->SetFocus();
     lista->Word_Search->UserType(std::to_string(kEncomendas[0].numero));
     vcl::UserClick(lista->B_Localiza);
   }
@@ -118,8 +116,8 @@ TEST_F(CorteNaEstrada, ACutItemIsBilledAtWhatIsLeftAndTheCutStaysPending) {
     ASSERT_TRUE(d.btnCortarProdutoPedido->Enabled());
     dialogos.Modal("F_DigitacaoPedidoCorteProduto", [&](vcl::TForm& janela) {
       auto& c = dynamic_cast<TF_DigitacaoPedidoCorteProduto&>(janela);
-      c.nedtQtdeCortar->SetValue(kEncomendas[0].cortado);
-      c.mmJustificativa->SetText("FALTA NA CÂMARA 3");
+      c.nedtQtdeCortar->UserType(rtl::FloatToStr(kEncomendas[0].cortado));
+      c.mmJustificativa->UserType("FALTA NA CÂMARA 3");
       vcl::UserClick(c.btnCortarProduto);
     });
     vcl::UserClick(d.btnCortarProdutoPedido);
@@ -127,8 +125,7 @@ TEST_F(CorteNaEstrada, ACutItemIsBilledAtWhatIsLeftAndTheCutStaysPending) {
                      kEncomendas[0].quilos - kEncomendas[0].cortado);
     // The order's total drops with the item's, in the window and stored: 150 kg at 54,90.
     EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 8235);
-    d.Cancela();
-    d.SetModalResult(vcl::mrCancel);
+    vcl::UserClick(d.B_Sair);  // left without saving
   });
   vcl::UserClick(lista->B_Altera);
   ASSERT_TRUE(erros.empty()) << erros.front();
@@ -172,11 +169,9 @@ TEST_F(CorteNaEstrada, ACutItemIsBilledAtWhatIsLeftAndTheCutStaysPending) {
          {{"C", e.caixas}, {"P", e.pesado}, {"N", e.numero}, {"R", carga}});
   Exec("UPDATE ZELTA_VEN.PEDIDO SET EXPEDIDO = 1 WHERE SEQUENCIAL_ROMANEIO = :R", {{"R", carga}});
   FechaNaPesagem(carga, "LC-0097011", [](TF_Faturamento_Detalhe_Romaneio& d) {
-    d.DBEdit2->SetFocus();
     vcl::UserTypeChars(d.DBEdit2, "2");
-    d.DBEdit7->SetFocus();
     vcl::UserTypeChars(d.DBEdit7, "12");
-    d.DBEdit6->SetFocus();
+    vcl::UserClick(d.DBEdit6);
   });
   ASSERT_TRUE(erros.empty()) << erros.front();
   Fatura(carga);

@@ -31,10 +31,10 @@ class DevolucaoRefaturamento : public Estrada {
   long long Contagem(const std::string& sql, hostdb::Binds b = {}) {
     return Scalar(sql, b).AsInteger();
   }
-  static void Digita(vcl::TForm& f, vcl::TCustomEdit* e, const std::string& texto) {
-    f.SetActiveControl(e);
-    e->UserType(texto);
-    vcl::Application->Dispatch(e, [&] { f.SetActiveControl(nullptr); });
+  // Typed over what the field holds, then left with Tab.
+  static void Digita(vcl::TForm&, vcl::TCustomEdit* e, const std::string& texto) {
+    vcl::UserReplaceText(e, texto);
+    vcl::UserKey(e, vcl::VK_TAB);
   }
 
   hostdb::TDevolucaoPedidoDemo demo;
@@ -58,7 +58,9 @@ TEST_F(DevolucaoRefaturamento, TheReturnedGoodsAreReBilledOnOneReleasedLoad) {
     pedido = f.Assistente->pedido;
     vcl::UserClick(f.b_adiciona);
     EXPECT_EQ(f.Q_Item_Pedido->RecordCount(), 2);
-    f.MemoObsRomaneio->SetText("Refaturamento da devolução");
+    f.PageControl1->UserSelectTab(f.TabObservacao);
+    vcl::UserClick(f.MemoObsRomaneio);
+    f.MemoObsRomaneio->UserType("Refaturamento da devolução");
     vcl::UserClick(f.B_Grava);
   });
   vcl::UserClick(assistente->b_Pedido);

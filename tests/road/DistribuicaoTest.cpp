@@ -16,6 +16,7 @@
 #include "tests/road/EstradaFixture.h"
 #include "tests/support/Roteiros.h"
 #include "tests/support/Screenshot.h"
+#include "tests/finance/Maos.h"
 
 namespace {
 
@@ -53,14 +54,15 @@ class Distribuicao : public Estrada, public ::testing::WithParamInterface<Modo> 
     return Texto("SELECT CODIGO_CLIENTE FROM ZELTA_FIN.CLIENTE WHERE NOME_FANTAZIA = :F",
                  {{"F", std::string(fantasia)}});
   }
+  // Typed over what the field holds (the look-up of the field before may have filled it), then
+  // the next field clicked.
   static void Digita(vcl::TEdit* e, const std::string& texto, vcl::TWinControl* depois) {
-    e->SetFocus();
-    e->UserType(texto);
-    depois->SetFocus();
+    maos::Sobre(e, texto);
+    vcl::UserClick(depois);
   }
   // "Dis&tribuir" on the load: `passos` give out the order in the window the company uses.
   void Distribui(const char* nomeJanela, std::function<void(TF_DistribuicaoZavarudi&)> passos) {
-    ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(carga)));
+    ClicaCarga(carga);
     ASSERT_TRUE(janela->b_distribuir->Visible());
     dialogos.Modal(nomeJanela, [passos](vcl::TForm& f) {
       auto& d = dynamic_cast<TF_DistribuicaoZavarudi&>(f);
@@ -79,11 +81,9 @@ class Distribuicao : public Estrada, public ::testing::WithParamInterface<Modo> 
     for (const auto& [codigo, quantidade] : linhas) {
       dialogos.Modal(detalhe, [codigo = codigo, quantidade = quantidade](vcl::TForm& f) {
         auto& l = dynamic_cast<TF_DistribuicaoZavarudiDetalhe&>(f);
-        l.DBEdit1->SetFocus();
         l.DBEdit1->UserType(codigo);
-        l.DBEdit2->SetFocus();
         l.DBEdit2->UserType(quantidade);
-        l.DBEdit3->SetFocus();
+        vcl::UserClick(l.DBEdit3);
         vcl::UserClick(l.B_Grava);
       });
       vcl::UserClick(d.b_adiciona);
@@ -187,11 +187,9 @@ const Modo kManual{
                         "Já existe Nota para o cliente nesta data! Deseja continuar?");
       t.dialogos.Modal("F_Gera_Nota_Saida_Produto", [](vcl::TForm& p) {
         auto& d = dynamic_cast<TF_Gera_Nota_Saida_Produto&>(p);
-        d.DBEdit1->SetFocus();
         d.DBEdit1->UserType("PIC71");
-        d.DBEdit2->SetFocus();
         d.DBEdit2->UserType("2");
-        d.DBEdit3->SetFocus();
+        vcl::UserClick(d.DBEdit3);
         vcl::UserClick(d.B_Grava);
         vcl::UserClick(d.B_Sair);
       });

@@ -79,9 +79,7 @@ class DoPedidoAoFaturamento : public Estrada {
     lista = vcl::Create<TF_DigitacaoPedido>(nullptr);
     lista->Show();
     lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
-    lista->ComboCampo->OnCloseUp(lista->ComboCampo);
     lista->ComboOperador->UserSelect(7);  // ">="
-    lista->Word_Search->SetFocus();
     lista->Word_Search->UserType(std::to_string(kEncomendas[0].numero));
     vcl::UserClick(lista->B_Localiza);
   }
@@ -140,7 +138,6 @@ TEST_F(DoPedidoAoFaturamento, ALoadBuiltFromTheOrderListIsClosedAndBilledOnce) {
     vcl::UserClick(j.b_Adiciona);
     EXPECT_EQ(j.DBGrid2->RowCount(), 2);
     EXPECT_EQ(j.Label4->Caption(), "2");
-    j.Edit1->SetFocus();
     j.Edit1->UserType("Carregar doca 2");
     FechaConsultaSefaz();
     vcl::UserClick(j.b_enviar);
@@ -163,11 +160,9 @@ TEST_F(DoPedidoAoFaturamento, ALoadBuiltFromTheOrderListIsClosedAndBilledOnce) {
   // it, sees what was weighed, and bills it.
   Expede(carga);
   FechaNaPesagem(carga, "LC-0097001", [](Detalhe& d) {
-    d.DBEdit2->SetFocus();
     vcl::UserTypeChars(d.DBEdit2, "2");
-    d.DBEdit7->SetFocus();
     vcl::UserTypeChars(d.DBEdit7, "12");
-    d.DBEdit6->SetFocus();
+    vcl::UserClick(d.DBEdit6);
     data::TQuery& q = *d.Q_Item_Pedido;
     double pesado = 0;
     for (q.First(); !q.Eof(); q.Next()) pesado += q.FieldByName("QUANTIDADE_PESO")->AsFloat();

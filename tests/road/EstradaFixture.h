@@ -147,7 +147,6 @@ class Estrada : public FaturamentoTest {
       });
       vcl::UserClick(d.btn_pesagem);
       pesos(d);
-      d.DBEdit6->SetFocus();
       vcl::UserTypeChars(d.DBEdit6, lacre);
       dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja fechar o Romaneio? ");
       vcl::UserClick(d.btnEncerrar);

@@ -45,7 +45,6 @@ TEST_F(ExpedicaoNaEstrada, AnItemLeftAsOrderedIsBilledWithWhatWasOrdered) {
   Abre();
   ASSERT_EQ(janela->pgcPrincipal->ActivePage(), janela->tbsExpedicao);
   // The expedition: 48 boxes of the first item shipped, the second as ordered (80).
-  janela->edtPedidoExpedicao->SetFocus();
   janela->edtPedidoExpedicao->UserType(std::to_string(pedido));
   vcl::UserKey(janela->edtPedidoExpedicao, vcl::VK_RETURN);
   ASSERT_EQ(janela->Q_Item_Pedido->RecordCount(), 2);
@@ -62,12 +61,12 @@ TEST_F(ExpedicaoNaEstrada, AnItemLeftAsOrderedIsBilledWithWhatWasOrdered) {
   MarcaPedido(7001);
   vcl::UserClick(janela->btnAdicionar);
   const std::int64_t carga = janela->Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
-  janela->pgcRomaneio->SetActivePage(janela->tbsTransporte);
-  janela->edtPlaca->SetFocus();
+  janela->pgcRomaneio->UserSelectTab(janela->tbsTransporte);
   janela->edtPlaca->UserType("iyq7c35");
-  janela->pgcRomaneio->SetActivePage(janela->tbsDadosRomaneio);
-  janela->edtLacre->SetFocus();
+  vcl::UserKey(janela->edtPlaca, vcl::VK_TAB);
+  janela->pgcRomaneio->UserSelectTab(janela->tbsDadosRomaneio);
   janela->edtLacre->UserType("LC-7001");
+  vcl::UserKey(janela->edtLacre, vcl::VK_TAB);
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
                   "Deseja liberar o Romaneio para o Faturamento?");
   vcl::UserClick(janela->btnGravaRomaneio);

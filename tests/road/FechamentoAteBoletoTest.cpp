@@ -49,7 +49,6 @@ class DaPesagemAoBoleto : public Estrada, public ::testing::WithParamInterface<V
       const int ultima = v->ViewRowCount() - 1;
       EXPECT_TRUE(v->UserEditCell(ultima, ColunaItens(d, "QUANTIDADE_EXPEDIDO"), "2"));
       EXPECT_TRUE(v->UserEditCell(ultima, ColunaItens(d, "QUANTIDADE_PESO"), "40,4"));
-      vcl::Application->Dispatch(&d, [&d] { d.Q_Item_Pedido->Post(); });
     });
   }
 

@@ -61,8 +61,7 @@ TEST_F(FechamentoNotaEntradaEstrada, AnOpenPurchaseIsPaidAndClosedWithOneNotice)
     dialogos.Modal("F_Titulo_Pagar_Detalhe", [&](vcl::TForm& f) {
       auto& j = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(f);
       for (vcl::TDBDateEdit* e : {j.DBDateEdit2, j.DBDateEdit3}) {
-        e->SetFocus();
-        e->UserSetDate(rtl::EncodeDate(2026, 4, 15));
+        vcl::UserTypeDate(e, rtl::EncodeDate(2026, 4, 15));
         vcl::UserKey(e, vcl::VK_TAB);
       }
       vcl::UserClick(j.B_Grava);

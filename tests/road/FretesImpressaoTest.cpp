@@ -62,9 +62,12 @@ TEST_F(FretesDaCarga, TheLoadsFreightBillsPrintWithTheirTitles) {
   ASSERT_TRUE(erros.empty()) << erros.front();
   const std::vector<long long> fretes = FretesDaNota(kClienteRetira);
   ASSERT_FALSE(fretes.empty());
-  // Titles on: the sales parameters give the receivable's collection type.
+  // Titles on: the sales parameters give the receivable's collection type, and the bills'
+  // nature of cargo asks for a payable title, so the dialog shows its payable side.
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET GERAR_TITULO_FRETE_CTRC = 1, IMPRIME_CTRC = NULL");
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET ESPECIE_COBRANCA_FRETE = 1 WHERE CODIGO_EMPRESA = 1");
+  Exec("UPDATE ZELTA_PEC.NATUREZA_CARGA SET INCLUI_TITULO_PAGAR = 1 WHERE ID_NATUREZA_CARGA ="
+       " (SELECT ID_NATUREZA_CARGA FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = 2)");
 
   const estrada::TImpressaoFretes r =
       estrada::ImprimeFretesComTitulo(dialogos, fretes, hoje + 15, hoje + 30, "FRETE DA CARGA 13");

@@ -22,19 +22,24 @@ TImpressaoFretes ImprimeFretesComTitulo(testsupport::ScriptedDialogs& dialogos,
     r.erros.push_back(e.what());
   };
   lista->Show();
-  lista->FiltrarTipo();
-  lista->DBGrid1->SelectedRows().Clear();
-  for (long long id : fretes)
-    if (lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(id)))
-      lista->DBGrid1->SelectedRows().Toggle(lista->Q_Fretes->GetBookmark(), true);
-  lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(fretes.front()));
+  // Each bill Ctrl-clicked in the grid, the first one last so that it is the current one.
+  data::TQuery& q = *lista->Q_Fretes;
+  for (auto f = fretes.rbegin(); f != fretes.rend(); ++f)
+    for (int linha = 0; linha < q.RecordCount(); ++linha) {
+      bool esta = false;
+      {
+        data::TRowPeek olha(q, linha);
+        esta = q.FieldByName("ID_FRETE_CTRC")->AsInteger() == *f;
+      }
+      if (esta) lista->DBGrid1->UserClickCell(linha, 0, vcl::ssCtrl);
+    }
   r.botaoImprime = lista->B_Print->Enabled();
   dialogos.Modal("F_Fretes_CTRC_Titulo", [&](vcl::TForm& f) {
     auto& t = static_cast<TF_Fretes_CTRC_Titulo&>(f);
     r.especiePadrao = t.Edit3->Text();
-    t.Vencimento_Pagar->SetDate(vencimentoPagar);
-    t.Vencimento_Receber->SetDate(vencimentoReceber);
-    t.Memo2->SetText(observacaoReceber);
+    vcl::UserTypeDate(t.Vencimento_Pagar, vencimentoPagar);
+    vcl::UserTypeDate(t.Vencimento_Receber, vencimentoReceber);
+    vcl::UserReplaceText(t.Memo2, observacaoReceber);
     vcl::UserClick(t.B_OK);
   });
   vcl::UserClick(lista->B_Print);

@@ -72,7 +72,7 @@ class ImpressaoNotas : public Estrada {
   // The billing window's list on the load the clerk stands on.
   TF_Nota_Faturada_Lista& ListaDaCarga(std::int64_t romaneio) {
     PeriodoDoDia(DiasAtras(romaneio));
-    EXPECT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio)));
+    ClicaCarga(romaneio);
     F_Nota_Faturada->Show();
     EXPECT_EQ(F_Nota_Faturada->Caption(),
               "Notas Faturadas  -  Romaneio: " + std::to_string(romaneio));
@@ -263,11 +263,8 @@ TEST_F(ImpressaoNotas, TheLoadsSlipsPrintFromItsListAfterItsInvoice) {
   dialogos.Modal("F_Nota_Faturada_Detalhe_Impressao", [&](vcl::TForm& f) {
     auto& d = dynamic_cast<TF_Nota_Faturada_Detalhe_Impressao&>(f);
     EXPECT_EQ(d.DBGrid1->SelectedRows().Count(), 1) << "the load's invoice, selected";
-    d.CurrencyEdit1->SetFocus();
     d.CurrencyEdit1->UserType("237");
-    d.boleto_1->SetFocus();
     d.boleto_1->UserType("7001");
-    d.boleto_2->SetFocus();
     d.boleto_2->UserType("7001");
     vcl::UserClick(d.b_imprime);
     data::TQuery& q = *d.Q_Nota;

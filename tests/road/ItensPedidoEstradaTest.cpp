@@ -10,6 +10,7 @@
 #include "orders/entry/U_DigitacaoPedidoDetalhe.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "tests/road/PedidoEstrada.h"
+#include "tests/finance/Maos.h"
 
 namespace {
 
@@ -46,10 +47,8 @@ TEST_F(ItensDoPedido, ItemsTypedThroughTheItemWindowMoveTheOrdersTotalAndWeight)
       dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm& janela) {
         auto& w = dynamic_cast<TF_DigitacaoPedidoDetalheProduto&>(janela);
         auto digita = [](vcl::TDBEdit* e, const std::string& texto, vcl::TWinControl* proximo) {
-          e->SetFocus();
-          e->SelectAll();
-          e->UserType(texto);
-          proximo->SetFocus();
+          maos::Sobre(e, texto);
+          vcl::UserClick(proximo);
         };
         digita(w.Codigo_Produto, i.produto, w.DBEdit3);
         digita(w.DBEdit3, i.preco, w.DBEdit2);
@@ -65,8 +64,9 @@ TEST_F(ItensDoPedido, ItemsTypedThroughTheItemWindowMoveTheOrdersTotalAndWeight)
     EXPECT_FALSE(d.DBEdit4->Enabled());
     peso = d.dbPesoPedido->Caption();
     total = d.Q_Item_Pedido->FieldByName("VALOR_TOTAL_GERAL_PEDIDO")->DisplayText();
-    d.Cancela();
-    d.SetModalResult(vcl::mrCancel);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo,
+                    "Dados alterados. Deseja gravar o registro?");
+    vcl::UserClick(d.B_Sair);  // left without saving
   });
   vcl::UserClick(lista->B_Altera);
   ASSERT_TRUE(erros.empty()) << erros.front();

@@ -16,6 +16,7 @@
 #include "tests/road/PedidoEstrada.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/Screenshot.h"
+#include "tests/finance/Maos.h"
 
 namespace {
 
@@ -79,9 +80,7 @@ TEST_F(LiberacaoNaEstrada, AnItemBelowTheTableIsBilledAtThePriceReleasedFromTheO
       auto& l = dynamic_cast<TF_LiberacaoPrecoDetalhe&>(janela);
       EXPECT_FALSE(l.edtCodigoProduto->Enabled());
       ASSERT_TRUE(l.edtPrecoLiberado->Enabled());
-      l.edtPrecoLiberado->SetFocus();
-      l.edtPrecoLiberado->SelectAll();
-      l.edtPrecoLiberado->UserType("50");
+      maos::Sobre(l.edtPrecoLiberado, "50");
       testsupport::Screenshot(l, "F_LiberacaoPrecoDetalhe_Estrada");
       vcl::UserClick(l.B_Grava);
     });
@@ -90,10 +89,8 @@ TEST_F(LiberacaoNaEstrada, AnItemBelowTheTableIsBilledAtThePriceReleasedFromTheO
     // The item typed again at the released price is taken now.
     dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm& janela) {
       auto& w = dynamic_cast<TF_DigitacaoPedidoDetalheProduto&>(janela);
-      w.DBEdit3->SetFocus();
-      w.DBEdit3->SelectAll();
-      w.DBEdit3->UserType("50");
-      w.DBEdit2->SetFocus();
+      maos::Sobre(w.DBEdit3, "50");
+      vcl::UserClick(w.DBEdit2);
       vcl::UserClick(w.B_Grava);
       if (w.ModalResult() == vcl::mrNone) vcl::UserClick(w.B_Sair);
     });

@@ -46,8 +46,8 @@ class ManifestoCarga : public Estrada {
   void AbaMDFe(std::int64_t romaneio, vcl::TCheckBox* situacao) {
     janela->pgcPrincipal->UserSelectTab(janela->tbsMDFe);
     janela->comboPeriodoMDfe->UserSelect(pPersonalizado);
-    janela->DataIniMDFe->UserSetDateTime(hoje - DiasAtras(romaneio));
-    janela->DataFimMDFe->UserSetDateTime(hoje - DiasAtras(romaneio));
+    vcl::UserTypeDate(janela->DataIniMDFe, hoje - DiasAtras(romaneio));
+    vcl::UserTypeDate(janela->DataFimMDFe, hoje - DiasAtras(romaneio));
     for (vcl::TCheckBox* c : {janela->cbSemMDFe, janela->cbMDFeAbertos, janela->cbMDFeEmitidos,
                               janela->cbMDFeEncerrados})
       if (c->Checked() != (c == situacao)) vcl::UserClick(c);

@@ -91,8 +91,7 @@ TEST_F(PagamentoNotaEntradaEstrada, APurchaseAndAFreightNoteArePaidAsOwed) {
       auto& j = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(f);
       proposto = F_Titulo_Pagar->Q_TituloPagar->FieldByName("VALOR")->AsFloat();
       for (vcl::TDBDateEdit* e : {j.DBDateEdit2, j.DBDateEdit3}) {
-        e->SetFocus();
-        e->UserSetDate(rtl::EncodeDate(2026, 4, 15));
+        vcl::UserTypeDate(e, rtl::EncodeDate(2026, 4, 15));
         vcl::UserKey(e, vcl::VK_TAB);
       }
       vcl::UserClick(j.B_Grava);

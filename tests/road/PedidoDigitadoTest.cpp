@@ -23,6 +23,7 @@
 #include "tests/support/Roteiros.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedResponder.h"
+#include "tests/finance/Maos.h"
 
 namespace {
 
@@ -44,12 +45,10 @@ class PedidoDigitado : public testsupport::DemoDatabaseTest {
   }
   // The clerk types into the field and leaves it with Tab.
   static void Digita(vcl::TWinControl* campo, const std::string& texto) {
-    campo->SetFocus();
-    if (auto* e = dynamic_cast<vcl::TCustomEdit*>(campo)) {
-      e->SelectAll();
-      e->UserType(texto);
-    }
-    vcl::UserKey(campo, vcl::VK_TAB);
+    if (auto* e = dynamic_cast<vcl::TCustomEdit*>(campo))
+      maos::Digita(e, texto);
+    else
+      vcl::UserKey(campo, vcl::VK_TAB);
   }
   // The billing window of the session's company, shown as the host's loop shows it: it opens on
   // the expedition, the order found by its key and concluded; the load editor then lists it.
@@ -60,7 +59,6 @@ class PedidoDigitado : public testsupport::DemoDatabaseTest {
     vcl::Application->ProcessMessages();
     EXPECT_TRUE(f->tbsExpedicao->TabVisible());
     EXPECT_EQ(f->pgcPrincipal->ActivePage(), f->tbsExpedicao);
-    f->edtPedidoExpedicao->SetFocus();
     f->edtPedidoExpedicao->UserType(std::to_string(pedido));
     vcl::UserKey(f->edtPedidoExpedicao, vcl::VK_RETURN);
     EXPECT_EQ(f->Q_Item_Pedido->RecordCount(), 1) << ::testing::PrintToString(Vistos());
@@ -117,10 +115,8 @@ TEST_F(PedidoDigitado, TheClerkTypesAndClosesAnOrderOnEachOrdersCompany) {
           // before the quantity (leaving the price of a complete item saves it and starts the
           // next), then "&Grava".
           auto campo = [](vcl::TDBEdit* e, const std::string& texto, vcl::TWinControl* proximo) {
-            e->SetFocus();
-            e->SelectAll();
-            e->UserType(texto);
-            if (proximo) proximo->SetFocus();
+            maos::Sobre(e, texto);
+            if (proximo) vcl::UserClick(proximo);
           };
           campo(item.Codigo_Produto, produto, item.DBEdit3);
           campo(item.DBEdit3, std::to_string(r.Numero("price")), item.DBEdit2);
@@ -138,7 +134,7 @@ TEST_F(PedidoDigitado, TheClerkTypesAndClosesAnOrderOnEachOrdersCompany) {
                                      {d.DBEditCondicao, "condition"},
                                      {d.DBEdit11, "species"}})
           if (campo->Enabled()) Digita(campo, std::to_string(r.Numero(rotulo)));
-        d.DBEdit12->SetFocus();
+        vcl::UserClick(d.DBEdit12);
         EXPECT_TRUE(abriuItem);
         EXPECT_TRUE(d.Categoria_OK && d.TabelaPreco_OK && d.CondicaoPagamento_OK &&
                     d.EspeciePagamento_OK)

@@ -18,6 +18,7 @@
 #include "orders/entry/U_DigitacaoPedidoDetalhe.h"
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "tests/road/EstradaFixture.h"
+#include "tests/finance/Maos.h"
 
 class PedidoNaEstrada : public Estrada {
  protected:
@@ -104,13 +105,10 @@ class PedidoNaEstrada : public Estrada {
       for (int i = 0; i < lista->ComboEmpresa->Items()->Count(); ++i)
         if (static_cast<int>(lista->ComboEmpresa->ItemData(i)) == empresa) {
           lista->ComboEmpresa->UserSelect(i);
-          lista->ComboEmpresa->OnCloseUp(lista->ComboEmpresa);
         }
     ASSERT_EQ(lista->EmpresaLista(), empresa);
     lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
-    lista->ComboCampo->OnCloseUp(lista->ComboCampo);
     if (aPartirDele) lista->ComboOperador->UserSelect(7);  // ">="
-    lista->Word_Search->SetFocus();
     lista->Word_Search->UserType(std::to_string(numero));
     vcl::UserClick(lista->B_Localiza);
   }
@@ -121,10 +119,8 @@ class PedidoNaEstrada : public Estrada {
   // The item window: product, price and quantity typed, "&Grava" clicked; a refused item is left.
   static void DigitaItem(TF_DigitacaoPedidoDetalheProduto& w, const std::string& preco) {
     auto digita = [](vcl::TDBEdit* e, const std::string& texto, vcl::TWinControl* proximo) {
-      e->SetFocus();
-      e->SelectAll();
-      e->UserType(texto);
-      proximo->SetFocus();
+      maos::Sobre(e, texto);
+      vcl::UserClick(proximo);
     };
     digita(w.Codigo_Produto, "1001", w.DBEdit3);
     digita(w.DBEdit3, preco, w.DBEdit2);
@@ -195,11 +191,9 @@ class PedidoNaEstrada : public Estrada {
   void FechaEFatura(std::int64_t carga, const std::string& lacre) {
     Exec("UPDATE ZELTA_VEN.PEDIDO SET EXPEDIDO = 1 WHERE SEQUENCIAL_ROMANEIO = :R", {{"R", carga}});
     FechaNaPesagem(carga, lacre, [](TF_Faturamento_Detalhe_Romaneio& d) {
-      d.DBEdit2->SetFocus();
       vcl::UserTypeChars(d.DBEdit2, "2");
-      d.DBEdit7->SetFocus();
       vcl::UserTypeChars(d.DBEdit7, "12");
-      d.DBEdit6->SetFocus();
+      vcl::UserClick(d.DBEdit6);
     });
     Fatura(carga);
   }

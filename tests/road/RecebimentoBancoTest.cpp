@@ -53,18 +53,18 @@ TEST_F(RecebimentoBancoEstrada, TheBilledTitlesAreReceivedIntoTheBankInOneMoveme
 
   std::unique_ptr<TF_Recebimento_Titulo> r(vcl::Create<TF_Recebimento_Titulo>(nullptr));
   r->Show();
-  r->DataBase->SetDate(hoje);
+  vcl::UserKey(r->DataBase, 'A', vcl::ssCtrl);
+  vcl::UserTypeDate(r->DataBase, hoje);
   for (std::int64_t t : titulos) {
-    r->SetActiveControl(r->Edit1);
-    r->Edit1->UserType(std::to_string(t));
-    vcl::Application->Dispatch(r->Edit3, [&] { r->SetActiveControl(r->Edit3); });
+    vcl::UserReplaceText(r->Edit1, std::to_string(t));
+    vcl::UserKey(r->Edit1, vcl::VK_TAB);
   }
   ASSERT_EQ(r->Q_Titulo->RecordCount(), static_cast<int>(titulos.size()));
-  for (r->Q_Titulo->First(); !r->Q_Titulo->Eof(); r->Q_Titulo->Next())
-    r->DBGrid3->SelectedRows().Toggle(r->Q_Titulo->GetBookmark(), true);
-  r->SetActiveControl(r->Edit3);
   r->Edit3->UserType("1");  // the demo's bank kind
-  vcl::Application->Dispatch(r->Edit1, [&] { r->SetActiveControl(r->Edit1); });
+  vcl::UserKey(r->Edit3, vcl::VK_TAB);
+  // A kind for several titles: every one Ctrl-clicked in the grid.
+  for (int linha = 0; linha < r->DBGrid3->RowCount(); ++linha)
+    r->DBGrid3->UserClickCell(linha, 0, vcl::ssCtrl);
   dialogos.Modal("F_Recebimento_Titulo_Banco", [&](vcl::TForm& f) {
     auto& b = static_cast<TF_Recebimento_Titulo_Banco&>(f);
     EXPECT_EQ(b.lbTotal->Caption(), rtl::FormatFloat("#,###,###,##0.00", total));

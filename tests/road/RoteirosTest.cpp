@@ -161,7 +161,7 @@ TEST_F(Roteiros, SlipsEndCompany1sRoad) {
   }
   // "&Detalhes", the invoice altered, its titles' tab, "&Modificar Títulos".
   PeriodoDoDia(DiasAtras(carga));
-  ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(carga)));
+  ClicaCarga(carga);
   F_Nota_Faturada->Show();
   ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", rtl::Variant(nota)));
   std::string aberto, banco, mostrada;
@@ -212,7 +212,6 @@ TEST_F(Roteiros, ClosingALoadOnItsWeighing) {
     const int ultima = v->ViewRowCount() - 1;
     EXPECT_TRUE(v->UserEditCell(ultima, ColunaItens(d, "QUANTIDADE_EXPEDIDO"), "2"));
     EXPECT_TRUE(v->UserEditCell(ultima, ColunaItens(d, "QUANTIDADE_PESO"), "40,4"));
-    vcl::Application->Dispatch(&d, [&d] { d.Q_Item_Pedido->Post(); });
   });
   ASSERT_TRUE(erros.empty()) << erros.front();
   PeriodoDoDia(DiasAtras(carga));
@@ -282,8 +281,8 @@ TEST_F(Roteiros, TheBranchsManifestIsGeneratedAndSent) {
   auto aba = [&](vcl::TCheckBox* situacao) {
     janela->pgcPrincipal->UserSelectTab(janela->tbsMDFe);
     janela->comboPeriodoMDfe->UserSelect(pPersonalizado);
-    janela->DataIniMDFe->UserSetDateTime(hoje - r.DiasAtras());
-    janela->DataFimMDFe->UserSetDateTime(hoje - r.DiasAtras());
+    vcl::UserTypeDate(janela->DataIniMDFe, hoje - r.DiasAtras());
+    vcl::UserTypeDate(janela->DataFimMDFe, hoje - r.DiasAtras());
     for (vcl::TCheckBox* c : {janela->cbSemMDFe, janela->cbMDFeAbertos, janela->cbMDFeEmitidos,
                               janela->cbMDFeEncerrados})
       if (c->Checked() != (c == situacao)) vcl::UserClick(c);
@@ -358,7 +357,7 @@ TEST_F(Roteiros, TheSlipCompanysLoadsOpenTheSlipDialog) {
                     {{"R", c}}),
               "01/01/2024 " + std::to_string(empresa));
     PeriodoDoDia(DiasAtras(c));
-    ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(c)));
+    ClicaCarga(c);
     F_Nota_Faturada->Show();
     int notas = 0;
     dialogos.Modal("F_Nota_Faturada_Detalhe_Impressao", [&](vcl::TForm& f) {
@@ -389,7 +388,7 @@ TEST_F(Roteiros, TheBilledInvoicesOfTwoDaysBack) {
     EXPECT_EQ(DiasAtras(c), r.DiasAtras());
     PeriodoDoDia(r.DiasAtras());
     ASSERT_EQ(Situacoes()[c], "F");
-    ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(c)));
+    ClicaCarga(c);
     F_Nota_Faturada->Show();
     EXPECT_EQ(F_Nota_Faturada->Caption(), "Notas Faturadas  -  Romaneio: " + std::to_string(c));
     data::TQuery& q = *F_Nota_Faturada->Q_Nota_Fiscal;

@@ -87,7 +87,7 @@ struct Banco {
     auto* x = new TF_Nota_Entrada_ExportarXml(lista, lista);
     x->FormShow(x);
     x->DataInicialEd->SetDate(rtl::EncodeDate(2026, 3, 1));
-    x->DataFinalEd->UserSetDateTime(kHoje);
+    vcl::UserTypeDate(x->DataFinalEd, kHoje);
     vcl::UserClick(x->btnSelecionarTodos);
     vcl::UserClick(x->B_Grava);
     const int feitos = x->Gravados + x->Existentes;

@@ -302,8 +302,8 @@ void BM_JanelaRomaneios(benchmark::State& state) {
   SincronizaModulo(b.db.Handle());
   auto* janela = vcl::Create<TF_Romaneio>(vcl::Application);
   janela->Show();
-  janela->AdrockDateTimeEdit1->UserSetDateTime(kHoje - static_cast<double>(state.range(0)));
-  janela->AdrockDateTimeEdit2->UserSetDateTime(kHoje);
+  vcl::UserTypeDate(janela->AdrockDateTimeEdit1, kHoje - static_cast<double>(state.range(0)));
+  vcl::UserTypeDate(janela->AdrockDateTimeEdit2, kHoje);
   int linhas = 0;
   for (auto _ : state) {
     vcl::UserClick(janela->B_Localiza);

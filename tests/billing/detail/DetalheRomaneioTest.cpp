@@ -93,7 +93,6 @@ TEST_F(DetalheRomaneio, TheClerkTypesTheSealAndClosesTheLoadForBilling) {
     EXPECT_TRUE(d.TabPedidoSemLeitor->TabVisible());
     EXPECT_EQ(d.Q_Item_Pedido->RecordCount(), 3);
     testsupport::Screenshot(d, "DetalheRomaneio_Aberto");
-    d.DBEdit6->SetFocus();
     vcl::UserTypeChars(d.DBEdit6, "LC-0045911");
     Fecha(d);
     EXPECT_EQ(d.btnEncerrar->Caption(), "&Reabrir Romaneio");
@@ -140,8 +139,8 @@ class CargaPropria : public DetalheRomaneio {
     while (v->VisibleColumns(c)->FieldName != coluna) ++c;
     int linha = 0;
     while (v->IsGroupRow(linha)) ++linha;
+    // Enter writes the value, and the window posts the item at once.
     EXPECT_TRUE(v->UserEditCell(linha, c, valor)) << v->ErrorText();
-    vcl::Application->Dispatch(&d, [&d] { d.Q_Item_Pedido->Post(); });
   }
   static int ColunaItens(Janela& d, const std::string& campo) {
     vcl::TcxGridDBTableView* v = d.grdFamiliaGrupoDBTableView1;
@@ -150,7 +149,6 @@ class CargaPropria : public DetalheRomaneio {
     return c;
   }
   void Lacre(Janela& d, const std::string& lacre) {
-    d.DBEdit6->SetFocus();
     vcl::UserTypeChars(d.DBEdit6, lacre);
   }
 
@@ -571,10 +569,17 @@ TEST_P(Credito, AnIncreaseIsCheckedAgainstTheClientsLimits) {
     Digita(d, "QUANTIDADE_PESO", c.peso);
     EXPECT_EQ(d.Q_Item_Pedido->State(), c.recusa ? data::dsEdit : data::dsBrowse);
     if (!c.recusa) return;
-    // Leaving the row again asks again; Esc gives the typed weight up.
+    // Leaving the window asks about the typed weight: saving it is refused again and keeps the
+    // window open; not saving gives it up.
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Dados alterados.");
     dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, c.recusa);
-    vcl::Application->Dispatch(&d, [&d] { d.Q_Item_Pedido->Post(); });
-    d.Q_Item_Pedido->Cancel();
+    vcl::UserClick(d.B_Sair);
+    dialogos.Modal("F_Faturamento_Detalhe_Romaneio", [&](vcl::TForm& f) {
+      auto& aberta = static_cast<Janela&>(f);
+      EXPECT_EQ(aberta.Q_Item_Pedido->State(), data::dsEdit);
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Dados alterados.");
+      vcl::UserClick(aberta.B_Sair);
+    });
   });
   if (c.recusa) {
     EXPECT_EQ(Mostrado(c.recusa).caption, ".:: Advertência ::.");
@@ -720,9 +725,8 @@ TEST_F(CargaPropria, TripMonitoringAsksForCarrierThenDriverOnSaveAndClose) {
     vcl::UserClick(d.B_Grava);
     Lacre(d, "LC-81");
     Fecha(d, transportadora);
-    d.DBEdit2->SetFocus();
     vcl::UserTypeChars(d.DBEdit2, "2");
-    d.DBEdit6->SetFocus();
+    vcl::UserClick(d.DBEdit6);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, motorista);
     vcl::UserClick(d.B_Grava);
     Fecha(d, motorista);
@@ -764,11 +768,12 @@ TEST_F(CargaPropria, F3InTheSecondDelivererWritesTheSecondDeliverer) {
   Detalhe(romaneio, [&](Janela& d) {
     dialogos.Modal("", [](vcl::TForm& form) {
       auto& f = dynamic_cast<TF_PesquisaGlobal&>(form);
-      for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
+      int linha = 0;
+      for (f.Query->First(); !f.Query->Eof(); f.Query->Next(), ++linha)
         if (f.Query->Fields()[1]->AsInteger() == 102) break;
+      f.DBGrid1->UserClickCell(linha, 0);
       vcl::UserClick(f.B_OK);
     });
-    d.DBE_Entregador2->SetFocus();
     vcl::UserKey(d.DBE_Entregador2, vcl::VK_F3);
     EXPECT_EQ(d.Romaneio_Campo("CODIGO_ENTREGADOR2")->AsInteger(), 102);
     EXPECT_EQ(d.Romaneio_Campo("ENTREGADOR_NOME2")->AsString(), "Paulo Roberto Alves");
@@ -794,9 +799,8 @@ TEST_P(Tripulacao, TheVehiclesParametersFillTheCrew) {
         " CODIGO_ENTREGADOR) VALUES (12, :M, :E)",
         {{"M", c.motorista}, {"E", c.entregador}});
   Detalhe(romaneio, [&](Janela& d) {
-    d.DBEdit7->SetFocus();
     vcl::UserTypeChars(d.DBEdit7, "12");
-    vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
+    vcl::UserClick(d.DBEdit3);
     EXPECT_EQ(d.Romaneio_Campo("CODIGO_MOTORISTA")->Value(), c.esperadoMotorista);
     EXPECT_EQ(d.Romaneio_Campo("CODIGO_ENTREGADOR")->Value(), c.esperadoEntregador);
     EXPECT_EQ(d.Romaneio_Campo("VEICULO_DESCRICAO")->AsString().substr(0, 5), "SCANI");
@@ -849,10 +853,9 @@ TEST_P(Pesagens, TheWeighingIsCheckedBeforeItFixesThePlate) {
          {{"R", outro}});
   }
   Detalhe(romaneio, [&](Janela& d) {
-    d.DBEdit13->SetFocus();
     vcl::UserTypeChars(d.DBEdit13, "9001");
     if (c.problema) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.problema);
-    vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
+    vcl::UserClick(d.DBEdit3);
     if (c.problema) {
       EXPECT_TRUE(d.DBEdit13->Focused());
       EXPECT_TRUE(d.Romaneio_Campo("PLACA_VEICULO")->IsNull());
@@ -924,10 +927,9 @@ TEST_F(CargaPropria, AnUnknownWeighingIsNamedAndTheSearchOffersTheLastSevenDays)
         " VALUES (:I, 1, 901, TRUNC(SYSDATE) - :D + 0.1, 14000, 0, 'MKT4E21', 'SC', SYSDATE)",
         {{"I", id}, {"D", dias}});
   Detalhe(romaneio, [&](Janela& d) {
-    d.DBEdit13->SetFocus();
     vcl::UserTypeChars(d.DBEdit13, "424242");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "A Pesagem informada não está cadastrada!");
-    vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
+    vcl::UserClick(d.DBEdit3);
     d.Romaneio_Campo("ID_PESAGEM")->Clear();
     std::vector<std::int64_t> oferecidas;
     dialogos.Modal("", [&](vcl::TForm& form) {
@@ -1023,7 +1025,6 @@ TEST_F(Pallets, ThePalletFieldIsTypedOnlyThroughTheDialog) {
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "Atenção! O controle de pallet está ativo, informe a quantidade de pallets "
                     "clicando no botão Controle Pallet! ");
-    d.DBEdit5->SetFocus();
     vcl::UserTypeChars(d.DBEdit5, "7");
     EXPECT_NE(d.DBEdit5->Text(), "7");
   });
@@ -1067,7 +1068,6 @@ TEST_F(CargaPropria, SavingWritesOnlyWhatTheClerkChangedAndRefusesAColumnChanged
         "UPDATE ZELTA_VEN.ROMANEIO SET NUMERO_CERTIFICADO = 'CERT-9', HORARIO_LACRE = '10:15'"
         " WHERE SEQUENCIAL_ROMANEIO = :R",
         {{"R", romaneio}});
-    d.DBEdit3->SetFocus();
     vcl::UserTypeChars(d.DBEdit3, "CERT-1");
     vcl::UserClick(d.B_Grava);
     EXPECT_TRUE(d.Showing());
@@ -1223,10 +1223,9 @@ TEST_F(Transporte, TheCTeOrderIsCheckedWhenLeavingIt) {
   Detalhe(romaneio, [&](Janela& d) {
     EXPECT_TRUE(d.edtPedidoCTe->Visible());
     for (const Caso& c : casos) {
-      d.edtPedidoCTe->SetFocus();
       vcl::UserTypeChars(d.edtPedidoCTe, c.pedido);
       if (c.texto) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.texto);
-      vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
+      vcl::UserClick(d.DBEdit3);
       if (c.texto) {
         EXPECT_EQ(Mostrado(c.texto).type, c.tipo) << c.pedido;
         EXPECT_TRUE(d.edtPedidoCTe->Focused()) << c.pedido;
@@ -1262,10 +1261,9 @@ TEST_F(Transporte, TheTransportTabShowsThroughTheCompanysOwnCarrier) {
   Detalhe(romaneio, [&](Janela& d) {
     EXPECT_TRUE(d.tbsTransporte->TabVisible());
     // Clearing the carrier hides the tab and clears the CT-e order.
-    d.DBEdit2->SetFocus();
-    d.Romaneio_Campo("ID_CTE_PEDIDO")->SetAsInteger(501);
-    d.Romaneio_Campo("SEQUENCIAL_TRANSPORTADORA")->Clear();
-    vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
+    d.Romaneio_Campo("ID_CTE_PEDIDO")->SetAsInteger(501);  // the CT-e order the load holds
+    vcl::UserReplaceText(d.DBEdit2, "");
+    vcl::UserClick(d.DBEdit3);
     EXPECT_FALSE(d.tbsTransporte->TabVisible());
     EXPECT_TRUE(d.Romaneio_Campo("ID_CTE_PEDIDO")->IsNull());
     EXPECT_FALSE(d.edtPedidoCTe->Visible());
@@ -1290,9 +1288,9 @@ TEST_F(Transporte, AnInactiveCarrierIsNamedOnceWhenTheLoadOpens) {
     EXPECT_TRUE(d.TabPedidoSemLeitor->TabVisible());
     // The show's last step: the pallet control follows the company.
     EXPECT_FALSE(d.btnControlePallet->Visible());
-    d.DBEdit2->SetFocus();
+    vcl::UserClick(d.DBEdit2);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, inativa);
-    vcl::Application->Dispatch(&d, [&d] { d.DBEdit3->SetFocus(); });
+    vcl::UserClick(d.DBEdit3);
     EXPECT_EQ(dialogos.ShownTypes(inativa).size(), 2u);
     EXPECT_TRUE(d.DBEdit2->Focused());
   });
@@ -1303,13 +1301,12 @@ TEST_F(Transporte, AnInactiveCarrierIsNamedOnceWhenTheLoadOpens) {
 TEST_F(Transporte, ATollVoucherNeedsItsFourFields) {
   TransportadoraPropriaEmiteMDFe();
   Detalhe(romaneio, [&](Janela& d) {
-    d.PageControl1->SetActivePage(d.tbsTransporte);
-    d.pgcTransporte->SetActivePage(d.tbsValePedagio);
+    d.PageControl1->UserSelectTab(d.tbsTransporte);
+    d.pgcTransporte->UserSelectTab(d.tbsValePedagio);
     testsupport::Screenshot(d, "DetalheRomaneio_Transporte");
     dialogos.Modal("F_Faturamento_Detalhe_RomaneioValePedagio", [&](vcl::TForm& form) {
       auto& v = dynamic_cast<TF_Faturamento_Detalhe_RomaneioValePedagio&>(form);
       auto digita = [](vcl::TDBEdit* e, const std::string& t) {
-        e->SetFocus();
         vcl::UserTypeChars(e, t);
       };
       digita(v.edtFornecedorCnpj, "12345678000195");
@@ -1345,11 +1342,11 @@ TEST_F(Transporte, PostalCodesComeFromTheCompanyAndTheFirstClient) {
     EXPECT_EQ(d.Romaneio_Campo("CEP_FINAL")->AsString(), cliente);
     // A postal code the table does not know is cleared.
     d.PageControl1->UserSelectTab(d.tbsTransporte);
-    d.pgcTransporte->SetActivePage(d.tbsProdutoPredominante);
-    d.DBE_CEPFinal->SetFocus();
-    d.Romaneio_Campo("CEP_FINAL")->SetAsString("00000001");
+    d.pgcTransporte->UserSelectTab(d.tbsProdutoPredominante);
+    vcl::UserKey(d.DBE_CEPFinal, 'A', vcl::ssCtrl);
+    vcl::UserTypeChars(d.DBE_CEPFinal, "00000001");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "CEP Inexistente. Por Favor, verifique!");
-    vcl::Application->Dispatch(&d, [&d] { d.DBE_CEPInicial->SetFocus(); });
+    vcl::UserKey(d.DBE_CEPFinal, vcl::VK_TAB);
     EXPECT_TRUE(d.Romaneio_Campo("CEP_FINAL")->IsNull());
   });
 }
@@ -1357,14 +1354,16 @@ TEST_F(Transporte, PostalCodesComeFromTheCompanyAndTheFirstClient) {
 TEST_F(Transporte, AnUnknownPredominantProductShowsADash) {
   TransportadoraPropriaEmiteMDFe();
   Detalhe(romaneio, [&](Janela& d) {
-    d.pgcTransporte->SetActivePage(d.tbsValePedagio);
+    // Left on the toll voucher, the transport tab opens again on the predominant product.
+    d.PageControl1->UserSelectTab(d.tbsTransporte);
+    d.pgcTransporte->UserSelectTab(d.tbsValePedagio);
+    d.PageControl1->UserSelectTab(d.TabPedidoSemLeitor);
     d.PageControl1->UserSelectTab(d.tbsTransporte);
     EXPECT_EQ(d.pgcTransporte->ActivePage(), d.tbsProdutoPredominante);
-    d.DBEProdPredominante->SetFocus();
     vcl::UserTypeChars(d.DBEProdPredominante, "987654");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "Produto não encontrado. Por favor, verifique!");
-    vcl::Application->Dispatch(&d, [&d] { d.DBE_CEPInicial->SetFocus(); });
+    vcl::UserClick(d.DBE_CEPInicial);
     EXPECT_EQ(d.LBL_NCM->Caption(), "-");
     EXPECT_EQ(d.LBL_GTIN->Caption(), "");
     EXPECT_EQ(d.DBEProdPredominante->Text(), "");
@@ -1435,7 +1434,7 @@ TEST_F(CargaPropria, SanitaryCertificatesAreWrittenAsTheyAreTyped) {
   };
   Detalhe(romaneio, [&](Janela& d) {
     EXPECT_TRUE(d.TabSheet3->TabVisible());
-    d.PageControl1->SetActivePage(d.TabSheet3);
+    d.PageControl1->UserSelectTab(d.TabSheet3);
     dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
                     "Não existe nenhum registro para ser excluído!");
     vcl::UserClick(d.btn_excluir);
@@ -1482,8 +1481,6 @@ TEST_F(DetalheRomaneio, TheDemoLoadIsWeighedAndClosedForBilling) {
     while (v->VisibleColumns(quantidade)->FieldName != "QUANTIDADE_EXPEDIDO") ++quantidade;
     EXPECT_TRUE(v->UserEditCell(ultima, quantidade, "2"));
     EXPECT_TRUE(v->UserEditCell(ultima, peso, "40,35"));
-    vcl::Application->Dispatch(&d, [&d] { d.Q_Item_Pedido->Post(); });
-    d.DBEdit6->SetFocus();
     vcl::UserTypeChars(d.DBEdit6, "LC-0046001");
     testsupport::Screenshot(d, "DetalheRomaneio_Demo");
     Fecha(d);
@@ -1534,8 +1531,10 @@ namespace {
 TEST_F(CargaPropria, TheFreightCommandOpensTheDetailInFreightMode) {
   Abre();
   EXPECT_TRUE(janela->b_frete->Enabled());
+  // The button and its menu item stay hidden, shortcut and all: no hand reaches the command.
+  EXPECT_FALSE(janela->b_frete->Visible());
   PeriodoDoDia(DiasAtras(romaneio));
-  janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio));
+  ClicaCarga(romaneio);
   bool freteNaJanela = false;
   dialogos.Modal("F_Faturamento_Detalhe_Romaneio", [&](vcl::TForm& f) {
     auto& d = static_cast<Janela&>(f);
@@ -1643,7 +1642,7 @@ TEST_F(FreteCarga, TheClerkClosesAndReopensTheLoadsFreight) {
     EXPECT_TRUE(d.b_FecharFrete->Enabled());
     EXPECT_EQ(d.b_FecharFrete->Caption(), "Fechar Frete");
     EXPECT_TRUE(d.Panel1->Enabled());
-    d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+    d.pgc_dados_gerais->UserSelectTab(d.TBS_frete);
     testsupport::Screenshot(d, "DetalheRomaneio_FreteAberto");
     // Answered No: nothing is stamped.
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja fechar o cálculo do frete ?");
@@ -1832,7 +1831,7 @@ TEST_F(FreteTabela, TheClerkCalculatesTheFreightOfTheOrders) {
   PesoBruto(segundo, 2000);
   PesoBruto(pedido, 16000);
   Detalhe(romaneio, [&](Janela& d) {
-    d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+    d.pgc_dados_gerais->UserSelectTab(d.TBS_frete);
     ASSERT_EQ(d.Q_FretePedidoAutomatico->RecordCount(), 2);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja calcular o frete ?");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Frete Calculado !");
@@ -1878,7 +1877,10 @@ TEST_F(FreteTabela, CalculatingIsRefusedByTableKindClosingAndAMissingValue) {
       EXPECT_EQ(d.b_CalcularFrete->Enabled(), !c.fechado);
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja calcular o frete ?");
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.recusa);
-      vcl::Application->Dispatch(&d, [&d] { d.b_CalcularFreteClick(nullptr); });
+      if (c.fechado)  // the guard behind the disabled button, which no click reaches
+        vcl::Application->Dispatch(&d, [&d] { d.b_CalcularFreteClick(nullptr); });
+      else
+        vcl::UserClick(d.b_CalcularFrete);
     });
     EXPECT_EQ(Numero("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :K"
                      " AND VALOR_FRETE_PAGAR IS NOT NULL",
@@ -1894,7 +1896,7 @@ TEST_F(FreteTabela, TheFreightValueIsChangedUnderAnotherEmployeesAuthority) {
   auto confirma = [&](const char* usuario) {
     dialogos.Modal("F_Login_Confirmacao", [usuario](vcl::TForm& f) {
       auto& l = dynamic_cast<TDialogoSenha&>(f);
-      l.Usuario->SetText("");
+      vcl::UserKey(l.Usuario, 'A', vcl::ssCtrl);  // over the user the dialog proposes
       vcl::UserTypeChars(l.Usuario, usuario);
       vcl::UserTypeChars(l.Senha, testsupport::kDemoPassword);
       vcl::UserClick(l.B_OK);
@@ -1903,7 +1905,7 @@ TEST_F(FreteTabela, TheFreightValueIsChangedUnderAnotherEmployeesAuthority) {
   Exec("UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_FECHAMENTO_FRETE_VENDA = 0"
        " WHERE USERNAME = 'RSOUZA'");
   Detalhe(romaneio, [&](Janela& d) {
-    d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+    d.pgc_dados_gerais->UserSelectTab(d.TBS_frete);
     confirma("RSOUZA");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "Usuário sem permissão para alterar o frete !");
@@ -1914,17 +1916,15 @@ TEST_F(FreteTabela, TheFreightValueIsChangedUnderAnotherEmployeesAuthority) {
   Exec("UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_FECHAMENTO_FRETE_VENDA = 1"
        " WHERE USERNAME = 'RSOUZA'");
   Detalhe(romaneio, [&](Janela& d) {
-    d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+    d.pgc_dados_gerais->UserSelectTab(d.TBS_frete);
     confirma("RSOUZA");
     dialogos.Modal("F_Faturamento_Detalhe_Romaneio_Frete", [&](vcl::TForm& f) {
       auto& v = dynamic_cast<TF_Faturamento_Detalhe_Romaneio_Frete&>(f);
       EXPECT_EQ(v.LbValorFrete->Caption(), "Valor Frete (Kg)");
       EXPECT_FALSE(v.edtValorPedagio->ReadOnly());  // the set-up lets the toll change
       EXPECT_TRUE(v.edtValorSeguro->ReadOnly());
-      v.edtValorFrete->SetFocus();
-      v.edtValorFrete->SetText("");
+      vcl::UserKey(v.edtValorFrete, 'A', vcl::ssCtrl);
       vcl::UserTypeChars(v.edtValorFrete, "0,09");
-      v.DBMemo1->SetFocus();
       vcl::UserTypeChars(v.DBMemo1, "Frete acordado");  // 14 characters
       testsupport::Screenshot(v, "DetalheRomaneio_ValorFrete");
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
@@ -2059,11 +2059,10 @@ TEST_F(FreteManual, TypingTheFreightSpreadsItAndWithholdsIcmsOnInterstateOrders)
     Detalhe(romaneio, [&](Janela& d) {
       EXPECT_EQ(d.vReterICMSFrete, retem);
       EXPECT_EQ(d.colValorRetencao->Visible(), retem);
-      d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
-      d.edtValorFrete->SetFocus();
-      d.edtValorFrete->SetText("");
+      d.pgc_dados_gerais->UserSelectTab(d.TBS_frete);
+      vcl::UserKey(d.edtValorFrete, 'A', vcl::ssCtrl);
       vcl::UserTypeChars(d.edtValorFrete, "0,10");
-      d.edtValorDescarga->SetFocus();
+      vcl::UserClick(d.edtValorDescarga);
       if (retem) testsupport::Screenshot(d, "DetalheRomaneio_FreteManual");
     });
     const char* pagar =
@@ -2147,7 +2146,7 @@ TEST_F(ExpedicaoArmazem, TheClerkImportsTheWarehousesReturnFileAndUndoesIt) {
   const std::string peso = Item("QUANTIDADE_PESO");
   Detalhe(romaneio, [&](Janela& d) {
     ASSERT_TRUE(d.TabExpedicaoArmazem->TabVisible());
-    d.PageControl1->SetActivePage(d.TabExpedicaoArmazem);
+    d.PageControl1->UserSelectTab(d.TabExpedicaoArmazem);
     EXPECT_EQ(d.btnImportar->Caption(), "&Importar");
     EXPECT_FALSE(d.B_Detalhes->Enabled());
     // Cancelling the file dialog starts nothing.
@@ -2167,7 +2166,7 @@ TEST_F(ExpedicaoArmazem, TheClerkImportsTheWarehousesReturnFileAndUndoesIt) {
     EXPECT_FALSE(d.B_Detalhes->Enabled());
     EXPECT_FALSE(d.edtNotaRetorno->Enabled());
     EXPECT_EQ(Item("QUANTIDADE_PESO"), peso);
-    d.pgcArmazem->SetActivePage(d.tbsInconsistencias);
+    d.pgcArmazem->UserSelectTab(d.tbsInconsistencias);
     testsupport::Screenshot(d, "DetalheRomaneio_InconsistenciasArmazem");
 
     vcl::UserClick(d.btnImportar);  // undo
@@ -2314,11 +2313,9 @@ TEST_F(RemessaFormacao, TheClerkLinksTheExportItemsToTheRemittanceInvoice) {
       EXPECT_EQ(f.edtPedido->Text(), std::to_string(pedido));
       EXPECT_FALSE(f.lblCliente->Caption().empty());
       EXPECT_FALSE(f.edtNumeroRE->Enabled());
-      f.edtNFeLote->SetFocus();
-      f.edtNFeLote->SetText("");
+      vcl::UserKey(f.edtNFeLote, 'A', vcl::ssCtrl);
       vcl::UserTypeChars(f.edtNFeLote, "4455");
-      f.B_Confirmar->SetFocus();
-      f.edtNumeroRE->SetFocus();
+      vcl::UserKey(f.edtNFeLote, vcl::VK_TAB);
       ASSERT_EQ(f.Q_Itens->RecordCount(), 2);
       EXPECT_EQ(f.edtNFeLote->Text(), "4455");  // the number, not the key
       EXPECT_EQ(f.lblDestinatario->Caption(), "Trading Exportadora Sul Ltda");
@@ -2326,7 +2323,7 @@ TEST_F(RemessaFormacao, TheClerkLinksTheExportItemsToTheRemittanceInvoice) {
       EXPECT_DOUBLE_EQ(f.Q_Itens->FieldByName("SALDO_REMESSA")->AsFloat(), 20);
       Celula(f, 1, "NUMERO_RE", "RE-PROPRIO");
       vcl::UserTypeChars(f.edtNumeroRE, "2612345678");
-      f.B_Confirmar->SetFocus();
+      vcl::UserKey(f.edtNumeroRE, vcl::VK_TAB);
       f.Q_Itens->First();
       EXPECT_EQ(rtl::Trim(f.Q_Itens->FieldByName("NUMERO_RE")->AsString()), "2612345678");
       f.Q_Itens->Next();
@@ -2343,13 +2340,11 @@ TEST_F(RemessaFormacao, TheClerkLinksTheExportItemsToTheRemittanceInvoice) {
     testsupport::Screenshot(d, "DetalheRomaneio_RemessaFormacaoLote");
     // Confirmed again: the links are replaced, not added.
     inclui(d, [&](TF_FaturamentoRemessaFormacaoLote& f) {
-      f.edtNFeLote->SetFocus();
-      f.edtNFeLote->SetText("");
+      vcl::UserKey(f.edtNFeLote, 'A', vcl::ssCtrl);
       vcl::UserTypeChars(f.edtNFeLote, "4455");
-      f.B_Confirmar->SetFocus();
-      f.edtNumeroRE->SetFocus();
+      vcl::UserKey(f.edtNFeLote, vcl::VK_TAB);
       vcl::UserTypeChars(f.edtNumeroRE, "2699999999");
-      f.B_Confirmar->SetFocus();
+      vcl::UserKey(f.edtNumeroRE, vcl::VK_TAB);
       Celula(f, 0, "QTDE_EXPORTADA", "15");
       vcl::UserClick(f.B_Confirmar);
     });
@@ -2372,13 +2367,11 @@ TEST_F(RemessaFormacao, AFailedConfirmationKeepsTheLinksThereWere) {
   Detalhe(romaneio, [&](Janela& d) {
     dialogos.Modal("F_FaturamentoRemessaFormacaoLote", [&](vcl::TForm& form) {
       auto& f = dynamic_cast<TF_FaturamentoRemessaFormacaoLote&>(form);
-      f.edtNFeLote->SetFocus();
-      f.edtNFeLote->SetText("");
+      vcl::UserKey(f.edtNFeLote, 'A', vcl::ssCtrl);
       vcl::UserTypeChars(f.edtNFeLote, "4455");
-      f.B_Confirmar->SetFocus();
-      f.edtNumeroRE->SetFocus();
+      vcl::UserKey(f.edtNFeLote, vcl::VK_TAB);
       vcl::UserTypeChars(f.edtNumeroRE, "2612345678");
-      f.B_Confirmar->SetFocus();
+      vcl::UserKey(f.edtNumeroRE, vcl::VK_TAB);
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                       "Falha ao inserir a Remessa Formação Lote. Erro: ");
       vcl::UserClick(f.B_Confirmar);
@@ -2403,13 +2396,12 @@ TEST_F(Transporte, TheFreightPaymentIsCheckedAndClosesWhenItsComponentsAddUp) {
   TransportadoraPropriaEmiteMDFe();
   const std::string entidade = Texto("SELECT MIN(ID_ENTIDADE) FROM ZELTA_VEN.ENTIDADE");
   auto digita = [](vcl::TDBEdit* e, const std::string& t) {
-    e->SetFocus();
-    e->SetText("");
+    vcl::UserKey(e, 'A', vcl::ssCtrl);
     vcl::UserTypeChars(e, t);
   };
   Detalhe(romaneio, [&](Janela& d) {
-    d.PageControl1->SetActivePage(d.tbsTransporte);
-    d.pgcTransporte->SetActivePage(d.tbsPagamentoFrete);
+    d.PageControl1->UserSelectTab(d.tbsTransporte);
+    d.pgcTransporte->UserSelectTab(d.tbsPagamentoFrete);
     EXPECT_FALSE(d.B_ModPagFrete->Enabled());
     dialogos.Modal("F_Faturamento_Detalhe_RomaneioPagamentoFrete", [&](vcl::TForm& form) {
       auto& p = dynamic_cast<TF_Faturamento_Detalhe_RomaneioPagamentoFrete&>(form);
@@ -2521,12 +2513,12 @@ TEST_F(FreteManual, AnOrdersExtraExpenseIsSpreadAgain) {
   Exec("UPDATE ZELTA_VEN.ROMANEIO SET VALOR_FRETE_TABELA = 0.10 WHERE SEQUENCIAL_ROMANEIO = :R",
        {{"R", romaneio}});
   Detalhe(romaneio, [&](Janela& d) {
-    d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+    d.pgc_dados_gerais->UserSelectTab(d.TBS_frete);
     vcl::TcxGridDBTableView* v = d.grdPedidoFreteView;
     int c = 0;
     while (v->VisibleColumns(c)->FieldName != "DESPESA_ADICIONAL") ++c;
     EXPECT_TRUE(v->UserEditCell(0, c, "25")) << v->ErrorText();
-    vcl::Application->Dispatch(&d, [&d] { d.Q_PedidoFrete->Post(); });
+    vcl::UserClick(d.edtValorDescarga);  // leaving the grid writes the row
     testsupport::Screenshot(d, "DetalheRomaneio_FreteManualGrade");
   });
   const char* pagar = "SELECT VALOR_FRETE_PAGAR FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :K";
@@ -2612,7 +2604,7 @@ TEST_F(FreteTabela, TheFreightTablePanelShowsWhatTheTablesKindNeeds) {
     Exec("UPDATE ZELTA_VEN.PRECO_FRETE_DESTINO_FROTA SET VALOR = :V", {{"V", c.valorFrota}});
     for (const std::string& sql : c.faixas) Exec(sql);
     Detalhe(romaneio, [&](Janela& d) {
-      d.pgc_dados_gerais->SetActivePage(d.TBS_frete);
+      d.pgc_dados_gerais->UserSelectTab(d.TBS_frete);
       EXPECT_EQ(d.lblTabela->Caption(), "901 - Tabela Serra");
       auto mostrado = [](vcl::TControl* c, const std::string& texto) {
         return c->Visible() ? texto : std::string();
@@ -2702,11 +2694,12 @@ TEST_F(FreteTabela, TheDeliverySectorIsChosenAndProposesItsFreight) {
       auto& f = dynamic_cast<TF_PesquisaGlobal&>(form);
       for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
         oferecidos.push_back(f.Query->Fields()[1]->AsString());
-      for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
+      int linha = 0;
+      for (f.Query->First(); !f.Query->Eof(); f.Query->Next(), ++linha)
         if (f.Query->Fields()[1]->AsString() == "902") break;
+      f.DBGrid1->UserClickCell(linha, 0);
       vcl::UserClick(f.B_OK);
     });
-    d.DBEdit15->SetFocus();
     vcl::UserKey(d.DBEdit15, vcl::VK_F3);
     EXPECT_NE(std::find(oferecidos.begin(), oferecidos.end(), "901"), oferecidos.end());
     EXPECT_EQ(d.Romaneio_Campo("ID_SETOR_ENTREGA")->AsInteger(), 902);
@@ -2722,9 +2715,8 @@ TEST_F(FreteTabela, TheDeliverySectorIsChosenAndProposesItsFreight) {
       2200);
 
   Detalhe(romaneio, [&](Janela& d) {
-    d.DBEdit15->SetFocus();
     vcl::UserTypeChars(d.DBEdit15, "77");  // no such sector
-    vcl::Application->Dispatch(&d, [&d] { d.DBEdit6->SetFocus(); });
+    vcl::UserClick(d.DBEdit6);
     EXPECT_TRUE(d.Romaneio_Campo("ID_SETOR_ENTREGA")->IsNull());
     EXPECT_EQ(d.DBText16->Caption(), "");
   });
@@ -2764,7 +2756,7 @@ TEST_F(ExpedicaoArmazem, TheReturnNoteIsChosenAmongTheWarehousesFreeInvoices) {
        " (SELECT MIN(SEQUENCIAL_ROMANEIO) FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO <> :R)",
        {{"R", romaneio}});
   Detalhe(romaneio, [&](Janela& d) {
-    d.PageControl1->SetActivePage(d.TabExpedicaoArmazem);
+    d.PageControl1->UserSelectTab(d.TabExpedicaoArmazem);
     EXPECT_EQ(d.DBTLocalExpedicao->Caption(), "Armazém Frio Porto");
     EXPECT_EQ(d.DBTNumeroNota->Caption(), "5521");
     EXPECT_EQ(d.DBTDataEmissao->Caption(), "30/11/2026");
@@ -2777,7 +2769,6 @@ TEST_F(ExpedicaoArmazem, TheReturnNoteIsChosenAmongTheWarehousesFreeInvoices) {
       f.Query->First();
       vcl::UserClick(f.B_OK);
     });
-    d.edtNotaRetorno->SetFocus();
     vcl::UserKey(d.edtNotaRetorno, vcl::VK_F3);
     EXPECT_EQ(oferecidas, (std::vector<std::int64_t>{902}));
     EXPECT_EQ(d.Romaneio_Campo("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), 902);
@@ -2814,10 +2805,9 @@ TEST_F(RemessaFormacao, APleaseWaitNoticeCoversTheDialogWhileTheInvoiceIsRead) {
       EXPECT_EQ(f.pnlAguarde->Caption(),
                 "Por favor aguarde... Localizando os dados da NFe Lote Informada");
       auto digita = [&f](const char* numero) {
-        f.edtNFeLote->SetFocus();
-        f.edtNFeLote->SetText("");
+        vcl::UserKey(f.edtNFeLote, 'A', vcl::ssCtrl);
         vcl::UserTypeChars(f.edtNFeLote, numero);
-        f.B_Confirmar->SetFocus();
+        vcl::UserKey(f.edtNFeLote, vcl::VK_TAB);
       };
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "NFe Lote não localizada");
       digita("987654");
@@ -2873,7 +2863,6 @@ TEST_P(Containers, ThePanelShowsTheOrdersContainerAndSavesTheSeals) {
     for (auto [edit, lacre] :
          {std::pair{d.DBEdit12, "AG-5501"}, std::pair{d.dbEdtLacreNavio, "NV-7720"},
           std::pair{d.dbEdtLacreInsp, "SIF-0093"}}) {
-      edit->SetFocus();
       vcl::UserTypeChars(edit, lacre);
     }
     vcl::UserClick(d.B_Grava);
@@ -2901,7 +2890,6 @@ TEST_F(CargaPropria, TheContainerNumberTakesTheExportMaskOfTheChosenCompany) {
       " VALUES (1, '>LLLL000000-0;1;_')");
   Detalhe(romaneio, [&](Janela& d) {
     EXPECT_EQ(d.DBEdit11->EditMask(), ">LLLL000000-0;1;_");
-    d.DBEdit11->SetFocus();
     vcl::UserTypeChars(d.DBEdit11, "mscu4657823");
     vcl::UserClick(d.B_Grava);
   });
@@ -2929,9 +2917,7 @@ TEST_F(DetalheRomaneio, TheDemoContainerLoadShowsItsContainer) {
     EXPECT_EQ(d.DBEdit11->Text(), "MSKU1234565");
     EXPECT_EQ(d.DBEdit12->Text(), "AG-550137");
     EXPECT_FALSE(d.RomaneioAlterado());  // only looked at: nothing to save
-    d.dbEdtLacreNavio->SetFocus();
     vcl::UserTypeChars(d.dbEdtLacreNavio, "NV-88120");
-    d.dbEdtLacreInsp->SetFocus();
     vcl::UserTypeChars(d.dbEdtLacreInsp, "SIF-4471");
     testsupport::Screenshot(d, "DetalheRomaneio_DemoContainer");
     vcl::UserClick(d.B_Grava);
@@ -2963,10 +2949,8 @@ TEST_F(CargaPropria, TheFiscalSealIsTypedOnlyWhereTheCompanyUsesIt) {
     EXPECT_GE(d.Panel5->Top(), d.Panel1->Top() + d.Panel1->Height());
     for (auto [edit, texto] : {std::pair{d.DBEdit16, "104233"}, std::pair{d.DBEdit19, "7"},
                                std::pair{d.DBEdit20, "ab"}}) {
-      edit->SetFocus();
       vcl::UserTypeChars(edit, texto);
     }
-    d.DBEdit11->SetFocus();
     vcl::UserTypeChars(d.DBEdit11, "TGHU8801233");
     testsupport::Screenshot(d, "DetalheRomaneio_SeloFiscalContainer");
     vcl::UserClick(d.B_Grava);

@@ -67,7 +67,7 @@ class FaturamentoAntecipado : public FaturamentoTest {
 
   // The number typed and the edit left.
   static void Digita(TF_FaturamentoAntecipadoContainer& f, const std::string& numero) {
-    f.edtNotaFiscal->SetText("");
+    vcl::UserKey(f.edtNotaFiscal, 'A', vcl::ssCtrl);
     vcl::UserTypeChars(f.edtNotaFiscal, numero);
     vcl::UserKey(f.edtNotaFiscal, vcl::VK_TAB);
   }

@@ -304,6 +304,12 @@ class JanelaTransferencia : public TransferenciaCaixas {
     SetMostraMensagem(mensagens_);
   }
 
+  // Typed over what the field holds, then left with Tab.
+  static void Digita(vcl::TCustomEdit* e, const std::string& texto) {
+    vcl::UserReplaceText(e, texto);
+    vcl::UserKey(e, vcl::VK_TAB);
+  }
+
   testsupport::ScriptedDialogs dialogos;
   TF_ExportacaoProdutosExpedidos* janela = nullptr;
 
@@ -321,18 +327,16 @@ TEST_F(JanelaTransferencia, TheReturnsWizardMovesSelectedBoxesByHandAcrossTheLin
     EXPECT_EQ(f.lblPedidoOrigem->Caption(), "MERCADO BOA VISTA");
     EXPECT_EQ(f.link_PedidoOrigem, kLocal);
     EXPECT_EQ(f.link_PedidoDestino, kRemoto);
-    f.Edt_ItemOrigem->SetValue(1);
-    f.Edt_ItemOrigemExit(f.Edt_ItemOrigem);
+    Digita(f.Edt_ItemOrigem, "1");
     EXPECT_EQ(f.lb_ItemOrigem->Caption(), "ALCATRA");
     // Without a destination item the move is refused.
-    f.Edt_ItemDestinoExit(f.Edt_ItemDestino);
+    vcl::UserKey(f.Edt_ItemDestino, vcl::VK_TAB);  // passed through empty
     EXPECT_EQ(f.Lb_ItemDestino->Caption(), "<Todos>");
     ASSERT_TRUE(f.btnOrigemDestino->Enabled());
     dialogos.Expect(DialogKind::MessageBox, vcl::mrYes, "Deseja transferir as caixas selecionadas");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Selecione o item de destino!");
     vcl::UserClick(f.btnOrigemDestino);
-    f.Edt_ItemDestino->SetValue(1);
-    f.Edt_ItemDestinoExit(f.Edt_ItemDestino);
+    Digita(f.Edt_ItemDestino, "1");
     EXPECT_EQ(f.grdOrigem->RowCount(), 3);
     f.grdOrigem->UserClickCell(0, 0, vcl::ssCtrl);
     f.grdOrigem->UserClickCell(2, 0, vcl::ssCtrl);
@@ -360,8 +364,7 @@ TEST_F(JanelaTransferencia, TheSearchesOfferUnbilledOrdersAndTheOrdersItems) {
     dialogos.Modal("F_PesquisaGlobal2", [linhas, linha](vcl::TForm& form) {
       auto& p = dynamic_cast<TF_PesquisaGlobal2&>(form);
       EXPECT_EQ(p.Query->RecordCount(), linhas);
-      p.Query->First();
-      for (int i = 0; i < linha; ++i) p.Query->Next();
+      p.DBGrid1->UserClickCell(linha, 0);
       vcl::UserClick(p.B_OK);
     });
   };
@@ -386,21 +389,29 @@ TEST_F(JanelaTransferencia, TheSearchesOfferUnbilledOrdersAndTheOrdersItems) {
 
 TEST_F(JanelaTransferencia, ABilledOriginIsRefusedOutsideACancellation) {
   Exec("UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :P", {{"P", kA}});
-  janela->nedtPedOrigem->SetValue(kA);
-  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Pedido Inexistente ou já Faturado!");
-  EXPECT_THROW(janela->nedtPedOrigemExit(janela->nedtPedOrigem), rtl::EAbort);
-  // Billed after it was looked up: the move itself refuses it.
-  Exec("UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = :P", {{"P", kA}});
-  janela->nedtPedOrigemExit(janela->nedtPedOrigem);
-  janela->Edt_ItemOrigemExit(janela->Edt_ItemOrigem);
-  janela->nedtPedDestino->SetValue(kB);
-  janela->nedtPedDestinoExit(janela->nedtPedDestino);
-  janela->Edt_ItemDestinoExit(janela->Edt_ItemDestino);
-  Exec("UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :P", {{"P", kA}});
-  dialogos.Expect(DialogKind::MessageBox, vcl::mrYes, "Deseja transferir todas caixas");
-  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
-                  "Não é permitido exportar caixas de Pedidos já Faturados!");
-  EXPECT_THROW(janela->btnOrigemDestinoTodosClick(nullptr), rtl::EAbort);
+  dialogos.Modal("F_ExportacaoProdutosExpedidos", [&](vcl::TForm&) {
+    TF_ExportacaoProdutosExpedidos& f = *janela;
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Pedido Inexistente ou já Faturado!");
+    Digita(f.nedtPedOrigem, "10");
+    EXPECT_EQ(f.ActiveControl(), f.nedtPedOrigem) << "the refused order keeps the focus";
+    // Billed after it was looked up: the move itself refuses it.
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = :P", {{"P", kA}});
+    vcl::UserKey(f.nedtPedOrigem, vcl::VK_TAB);
+    EXPECT_EQ(f.lblPedidoOrigem->Caption(), "MERCADO BOA VISTA");
+    vcl::UserKey(f.Edt_ItemOrigem, vcl::VK_TAB);  // passed through empty: every item
+    EXPECT_EQ(f.ActiveControl(), f.nedtPedDestino);
+    Digita(f.nedtPedDestino, "20");
+    vcl::UserKey(f.Edt_ItemDestino, vcl::VK_TAB);
+    ASSERT_TRUE(f.btnOrigemDestinoTodos->Enabled());
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :P", {{"P", kA}});
+    dialogos.Expect(DialogKind::MessageBox, vcl::mrYes, "Deseja transferir todas caixas");
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Não é permitido exportar caixas de Pedidos já Faturados!");
+    vcl::UserClick(f.btnOrigemDestinoTodos);
+    EXPECT_EQ(f.grdOrigem->RowCount(), 5) << "nothing moved";
+    f.Close();
+  });
+  janela->ShowModal();
   EXPECT_EQ(Caixas(kA, kLocal), "1001,1002,1003,1004,1005");
 }
 
@@ -445,11 +456,10 @@ TEST_F(JanelaTransferencia, CompositeOriginsMoveItemByItemAndTheUndoRefusesLefto
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "O Pedido Origem possui itens com produto composto! É necessário transferir "
                     "item a item!");
-    EXPECT_THROW(f.Edt_ItemOrigemExit(f.Edt_ItemOrigem), rtl::EAbort);
-    f.Edt_ItemOrigem->SetValue(1);
-    f.Edt_ItemOrigemExit(f.Edt_ItemOrigem);
-    f.Edt_ItemDestino->SetValue(1);
-    f.Edt_ItemDestinoExit(f.Edt_ItemDestino);
+    vcl::UserKey(f.Edt_ItemOrigem, vcl::VK_TAB);  // passed through empty: refused
+    EXPECT_EQ(f.ActiveControl(), f.Edt_ItemOrigem);
+    Digita(f.Edt_ItemOrigem, "1");
+    Digita(f.Edt_ItemDestino, "1");
     vcl::UserClick(f.btnOrigemDestinoTodos);  // no question while cancelling
     f.Close();
   });

@@ -119,8 +119,9 @@ class VerificaPeso : public FaturamentoTest {
         vcl::UserClick(f.B_Cancela);
         return;
       }
-      f.Usuario->SetText(usuario);
-      f.Senha->SetText(senha);
+      vcl::UserKey(f.Usuario, 'A', vcl::ssCtrl);  // over the user the dialog proposes
+      f.Usuario->UserType(usuario);
+      f.Senha->UserType(senha);
       vcl::UserClick(f.B_OK);
       if (f.ModalResult() == vcl::mrNone) vcl::UserClick(f.B_Cancela);  // refused: gives up
     });
@@ -144,7 +145,7 @@ class VerificaPeso : public FaturamentoTest {
   // The justification typed and saved in the dialog (already shown).
   static void Justifica(vcl::TForm& form, const std::string& texto) {
     auto& j = dynamic_cast<TF_PesagemJustificativaDivergenciaCarregamento&>(form);
-    j.memoJustificativa->SetText(texto);
+    vcl::UserReplaceText(j.memoJustificativa, texto);
     vcl::UserClick(j.btnGravar);
   }
 
@@ -201,7 +202,7 @@ TEST_F(VerificaPeso, AReleaseMarksEveryLoadOfTheWeighingAndMailsBothSuperiors) {
                    EXPECT_EQ(soma, j.pnlValores->Width());
                    Justifica(form, "  123456789  ");  // nine characters once trimmed
                    EXPECT_EQ(j.ModalResult(), vcl::mrNone);
-                   j.memoJustificativa->SetText(justificativa);
+                   vcl::UserReplaceText(j.memoJustificativa, justificativa);
                    testsupport::Screenshot(j, "F_PesagemJustificativaDivergenciaCarregamento");
                    vcl::UserClick(j.btnGravar);
                  });

@@ -23,6 +23,7 @@
 #include "platform/vcl/PrintPreview.h"
 #include "platform/vcl/Simulate.h"
 #include "printouts/duplicatas/Boletos.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/slips/BoletoFixture.h"
 #include "tests/support/ExportacaoTeste.h"
 #include "tests/support/Screenshot.h"
@@ -150,14 +151,22 @@ class BoletosNotaFaturada : public BoletoTest {
                {{"N", static_cast<long long>(nota)}})
         .AsInteger();
   }
-  // Marks only the rows of these invoices.
+  // Marks only the rows of these invoices: a click unmarks every row, Ctrl+click marks one.
   void Seleciona(const std::vector<std::int64_t>& notas) {
     data::TQuery& q = *dialogo->Q_Nota;
-    dialogo->DBGrid1->SelectedRows().Clear();
-    for (q.First(); !q.Eof(); q.Next())
+    std::vector<int> linhas;
+    int linha = 0;
+    for (q.First(); !q.Eof(); q.Next(), ++linha)
       for (auto n : notas)
-        if (q.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger() == n)
-          dialogo->DBGrid1->SelectedRows().SetCurrentRowSelected(true);
+        if (q.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger() == n) linhas.push_back(linha);
+    Desmarca();
+    for (int l : linhas) dialogo->DBGrid1->UserClickCell(l, 0, vcl::ssCtrl);
+  }
+  // A plain click on a row: nothing stays marked.
+  void Desmarca() { dialogo->DBGrid1->UserClickCell(0, 0); }
+  // A number typed over what the field holds and the field left with Tab; none: emptied.
+  static void Digita(vcl::TNumEdit* e, double v) {
+    maos::Digita(e, v == 0 ? std::string() : rtl::FormatFloat("0", v));
   }
   std::vector<std::int64_t> ChaveZero() {
     std::vector<std::int64_t> r;
@@ -243,11 +252,11 @@ TEST_F(BoletosNotaFaturada, TheTextPrintRefusesWhatItCannotOrPrintsTheChosenBank
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.nome);
       testsupport::ScriptedDialogs dialogos;
-      d->CheckBox1Click(d->CheckBox1);
-      if (c.nenhuma) d->DBGrid1->SelectedRows().Clear();
-      d->boleto_1->SetValue(c.boleto1);
-      d->boleto_2->SetValue(c.boleto2);
-      d->CurrencyEdit1->SetValue(c.banco);
+      vcl::UserClick(d->CheckBox1);
+      if (c.nenhuma) Desmarca();
+      Digita(d->boleto_1, c.boleto1);
+      Digita(d->boleto_2, c.boleto2);
+      Digita(d->CurrencyEdit1, c.banco);
       dialogos.Expect(c.tipo, vcl::mrOk, c.mensagem);
       vcl::UserClick(d->b_imprime);
       EXPECT_TRUE(vinculados.empty());
@@ -288,9 +297,9 @@ TEST_F(BoletosNotaFaturada, TheTextPrintRefusesWhatItCannotOrPrintsTheChosenBank
       testsupport::ScriptedDialogs dialogos;
       auto* d = Abre(romaneio);
       if (c.soA237) Seleciona({nota237});
-      d->boleto_1->SetValue(c.primeiro);
-      d->boleto_2->SetValue(c.primeiro);
-      d->CurrencyEdit1->SetValue(c.banco);
+      Digita(d->boleto_1, c.primeiro);
+      Digita(d->boleto_2, c.primeiro);
+      Digita(d->CurrencyEdit1, c.banco);
       dialogos.Modal("ConfiguraImpressora", [](vcl::TForm& f) {
         vcl::UserClick(dynamic_cast<vcl::TPrinterSetupForm&>(f).btnOK);
       });
@@ -339,7 +348,7 @@ TEST_F(BoletosNotaFaturada, ThePrintButtonReachesThePrinterSetupForPreviewPrinte
        true, false},
       {"a printer and two copies",
        [&](vcl::TPrinterSetupForm& f) {
-         f.cbImpressora->SetText(arquivo);
+         vcl::UserReplaceText(f.cbImpressora, arquivo);
          f.edCopias->UserType("2");
          vcl::UserClick(f.btnOK);
        },
@@ -354,9 +363,9 @@ TEST_F(BoletosNotaFaturada, ThePrintButtonReachesThePrinterSetupForPreviewPrinte
     trabalhos.clear();
     testsupport::ScriptedDialogs dialogos;
     auto* d = Abre(romaneio);
-    d->boleto_1->SetValue(4000);
-    d->boleto_2->SetValue(4000);
-    d->CurrencyEdit1->SetValue(237);
+    Digita(d->boleto_1, 4000);
+    Digita(d->boleto_2, 4000);
+    Digita(d->CurrencyEdit1, 237);
     int paginas = 0;
     dialogos.Modal("ConfiguraImpressora", [&](vcl::TForm& f) {
       EXPECT_EQ(f.Caption(), "Configurar impressão");
@@ -433,16 +442,14 @@ TEST_F(BoletosNotaFaturada, TheListOpensTheDialogOnItsLoadAndTheBankIsSearched) 
     testsupport::ScriptedDialogs dialogos;
     dialogos.Modal("", [](vcl::TForm& f) {
       auto& p = dynamic_cast<TF_PesquisaGlobal&>(f);
-      p.Word_Search->SetText("BRADESCO");
+      vcl::UserReplaceText(p.Word_Search, "BRADESCO");
       vcl::UserClick(p.B_Pesquisa);
       vcl::UserClick(p.B_OK);
     });
-    vcl::Word f3 = vcl::VK_F3;
-    d->CurrencyEdit1->OnKeyDown(d->CurrencyEdit1, f3, 0);
+    vcl::UserKey(d->CurrencyEdit1, vcl::VK_F3);
     EXPECT_EQ(d->CurrencyEdit1->Value(), 237);
     EXPECT_EQ(d->Label5->Caption(), "BANCO BRADESCO S.A.");
-    d->CurrencyEdit1->SetValue(0);
-    d->CurrencyEdit1Exit(d->CurrencyEdit1);
+    Digita(d->CurrencyEdit1, 0);
     EXPECT_EQ(d->Label5->Caption(), "<Todos>");
   }
 }
@@ -468,7 +475,7 @@ class BoletosLaser : public BoletosNotaFaturada {
     Homologa();
     auto* d = Abre(Carga(nota));
     Seleciona({nota});
-    d->CurrencyEdit1->SetValue(banco);
+    Digita(d->CurrencyEdit1, banco);
     vcl::UserClick(d->B_ImpressaoLaser);
   }
   void Titulo(const std::string& atribuicoes) {
@@ -842,7 +849,7 @@ TEST_F(BoletosLaser, TwoClerksPrintingAtOnceOnOneAccountNeverShareANossoNumero) 
   Homologa();
   auto* d = Abre(Carga(Nota(341).Nota));
   Seleciona({Nota(341).Nota});
-  d->CurrencyEdit1->SetValue(341);
+  Digita(d->CurrencyEdit1, 341);
   std::unique_ptr<data::TDatabase> estacao = db().OpenSecondConnection();
   std::mutex m;
   std::condition_variable cv;
@@ -913,8 +920,8 @@ TEST_F(BoletosLaser, TheLaserRefusesOrPrintsByComponentOrOnPaperThatScans) {
       EXPECT_TRUE(d->B_ImpressaoLaser->Visible());
       EXPECT_FALSE(d->b_imprime->Enabled());
       EXPECT_FALSE(d->boleto_1->Enabled());
-      if (c.nenhuma) d->DBGrid1->SelectedRows().Clear();
-      d->CurrencyEdit1->SetValue(c.banco);
+      if (c.nenhuma) Desmarca();
+      Digita(d->CurrencyEdit1, c.banco);
       const bool semConta = std::string(c.mensagem).find("Conta Corrente") != std::string::npos;
       const rtl::Variant conta =
           Scalar("SELECT SEQUENCIAL_CONTA_CORRENTE FROM ZELTA_FIN.BANCO WHERE CODIGO_BANCO = 341");

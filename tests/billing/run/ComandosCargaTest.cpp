@@ -23,7 +23,12 @@ TEST_F(FaturamentoTest, MultiCTeAndMonitoringCheckTheTickedLoads) {
   Nota(Pedido(a, "F"), "I");
   Nota(Pedido(b, "F"), "I");
   Pedido(pendente);
+  // The monitoring button shows for a company that monitors its trips.
+  Exec(
+      "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T'"
+      " WHERE CODIGO_EMPRESA = 1");
   Abre();
+  ASSERT_TRUE(janela->b_Monitoramento->Visible());
   PeriodoDoDia(0);
   struct Caso {
     std::vector<std::int64_t> marcados;
@@ -44,11 +49,9 @@ TEST_F(FaturamentoTest, MultiCTeAndMonitoringCheckTheTickedLoads) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.marcados.size());
-    for (auto [r, t] : Lista())
-      if (janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(r)) &&
-          janela->Q_Romaneio->FieldByName("SELECAO_EDOC")->AsInteger() == 1)
-        Marca(r);
+    for (auto [r, tipo] : janela->RomaneiosMarcados()) Marca(r);  // untick the last case's
     for (std::int64_t r : c.marcados) Marca(r);
+    // The multi CT-e button stays disabled: its checks are the routine's behind it.
     if (c.multiCte) {
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.multiCte);
       EXPECT_THROW(janela->b_MultiCTeClick(), rtl::EAbort);
@@ -57,7 +60,8 @@ TEST_F(FaturamentoTest, MultiCTeAndMonitoringCheckTheTickedLoads) {
     }
     if (c.monitoramento) {
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.monitoramento);
-      EXPECT_THROW(janela->b_MonitoramentoClick(), rtl::EAbort);
+      vcl::UserClick(janela->b_Monitoramento);
+      EXPECT_EQ(F_IntegracaoMonitoramentoViagens, nullptr);
     } else {
       // The last ticked load in grid order is the one sent.
       auto marcados = janela->RomaneiosMarcados();
@@ -66,7 +70,7 @@ TEST_F(FaturamentoTest, MultiCTeAndMonitoringCheckTheTickedLoads) {
         aberto = static_cast<TF_IntegracaoMonitoramentoViagens&>(f).vSequencialRomaneio;
         f.Close();
       });
-      EXPECT_EQ(janela->b_MonitoramentoClick(), marcados.back().first);
+      vcl::UserClick(janela->b_Monitoramento);
       EXPECT_EQ(aberto, static_cast<double>(marcados.back().first));
       EXPECT_EQ(F_IntegracaoMonitoramentoViagens, nullptr);
     }

@@ -85,8 +85,8 @@ class ConsultaNFe : public FaturamentoTest {
   void AbreConsulta() {
     Abre();
     janela->pgcPrincipal->UserSelectTab(janela->tbsConsulta);
-    janela->dtInicialConsulta->UserSetDateTime(hoje);
-    janela->dtFinalConsulta->UserSetDateTime(hoje);
+    vcl::UserTypeDate(janela->dtInicialConsulta, hoje);
+    vcl::UserTypeDate(janela->dtFinalConsulta, hoje);
   }
   std::vector<std::int64_t> Listadas() {
     std::vector<std::int64_t> r;
@@ -317,8 +317,8 @@ TEST_F(ConsultaNFeDemo, Company1sAuthorisedNFeIsListedWithItsKey) {
   ASSERT_EQ(chave.size(), 44u) << chave;
   Abre();
   janela->pgcPrincipal->UserSelectTab(janela->tbsConsulta);
-  janela->dtInicialConsulta->UserSetDateTime(hoje - 120);
-  janela->dtFinalConsulta->UserSetDateTime(hoje);
+  vcl::UserTypeDate(janela->dtInicialConsulta, hoje - 120);
+  vcl::UserTypeDate(janela->dtFinalConsulta, hoje);
   vcl::UserClick(janela->cbAutorizadasConsulta);
   vcl::UserClick(janela->B_Localiza);
   ASSERT_TRUE(erros.empty()) << erros.front();

@@ -72,7 +72,7 @@ TEST_F(DemoDistribuicao, EachCompanysLoadOpensItsDistributionWindow) {
     Escolhe(c.empresa);
     PeriodoDoDia(0);
     const std::int64_t carga = CargaDa(c.empresa);
-    ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(carga)));
+    ClicaCarga(carga);
     EXPECT_TRUE(janela->b_distribuir->Visible());
     std::string visto;
     dialogos.Modal(c.janela, [&](vcl::TForm& f) {
@@ -94,7 +94,7 @@ TEST_F(DemoDistribuicao, Company13sClerkBuildsAnInvoiceFromTheBatches) {
   Escolhe(hostdb::kEmpresaNotaManual);
   PeriodoDoDia(0);
   const std::int64_t carga = CargaDa(hostdb::kEmpresaNotaManual);
-  ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(carga)));
+  ClicaCarga(carga);
   const std::string fantasia = Texto(
       "SELECT C.NOME_FANTAZIA FROM ZELTA_FIN.CLIENTE C, ZELTA_VEN.PEDIDO P"
       " WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND P.SEQUENCIAL_ROMANEIO = :R",
@@ -106,11 +106,9 @@ TEST_F(DemoDistribuicao, Company13sClerkBuildsAnInvoiceFromTheBatches) {
     nome = g.Label4->Caption();
     dialogos.Modal("F_Gera_Nota_Saida_Produto", [](vcl::TForm& p) {
       auto& d = dynamic_cast<TF_Gera_Nota_Saida_Produto&>(p);
-      d.DBEdit1->SetFocus();
       d.DBEdit1->UserType("PIC71");
-      d.DBEdit2->SetFocus();
       d.DBEdit2->UserType("2");
-      d.DBEdit3->SetFocus();
+      vcl::UserClick(d.DBEdit3);
       vcl::UserClick(d.B_Grava);
     });
     vcl::UserClick(g.b_executa);

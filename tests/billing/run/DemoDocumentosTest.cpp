@@ -43,7 +43,7 @@ TEST_F(DemoDocumentos, TheBillingDayShowsEveryCountItsInvoicesAndItsLoads) {
   Abre();
   janela->SetBounds(0, 0, 1280, 720);  // the window takes the whole screen
   ASSERT_TRUE(janela->gbPainel->Visible());
-  janela->AdrockDateTimeEdit3_new->UserSetDateTime(Dia());
+  vcl::UserTypeDate(janela->AdrockDateTimeEdit3_new, Dia());
   vcl::UserClick(janela->btnAtualizar);
   const std::pair<const char*, const char*> contagens[] = {
       {"DBTXT_Faturadas", "6"},     {"DBTXT_Autorizadas", "2"},  {"DBTXT_Digitacao", "1"},
@@ -53,8 +53,8 @@ TEST_F(DemoDocumentos, TheBillingDayShowsEveryCountItsInvoicesAndItsLoads) {
     EXPECT_EQ(dynamic_cast<vcl::TLabel*>(janela->FindComponent(nome))->Caption(), esperado) << nome;
 
   janela->pgcPrincipal->UserSelectTab(janela->tbsConsulta);
-  janela->dtInicialConsulta->UserSetDateTime(Dia());
-  janela->dtFinalConsulta->UserSetDateTime(Dia());
+  vcl::UserTypeDate(janela->dtInicialConsulta, Dia());
+  vcl::UserTypeDate(janela->dtFinalConsulta, Dia());
   for (vcl::TCheckBox* c :
        {janela->cbAutorizadasConsulta, janela->cbCanceladasConsulta, janela->cbDenegadasConsulta})
     vcl::UserClick(c);
@@ -83,8 +83,8 @@ TEST_F(DemoDocumentos, TheBillingDayShowsEveryCountItsInvoicesAndItsLoads) {
 
   janela->pgcPrincipal->UserSelectTab(janela->tbsMDFe);
   janela->comboPeriodoMDfe->UserSelect(pPersonalizado);
-  janela->DataIniMDFe->UserSetDateTime(Dia());
-  janela->DataFimMDFe->UserSetDateTime(Dia());
+  vcl::UserTypeDate(janela->DataIniMDFe, Dia());
+  vcl::UserTypeDate(janela->DataFimMDFe, Dia());
   vcl::UserClick(janela->cbMDFeEmitidos);
   EXPECT_EQ(Coluna(*janela->Q_MDFe, janela->grdMDFeDBTableView1, "SITUACAO_DESCRICAO"), "Emitido ");
   testsupport::Screenshot(*janela, "Faturamento_MDFe_Demo");

@@ -145,22 +145,19 @@ class DistribuicaoZavarudi : public FaturamentoTest {
     }
     return s;
   }
-  void Digita(vcl::TEdit* e, const std::string& texto, vcl::TWinControl* depois) {
-    e->SetFocus();
-    e->UserType(texto);
-    depois->SetFocus();
+  // Typed over what the field holds (Ctrl+A: after a refusal the caret stays in it), then left
+  // with Tab.
+  void Digita(vcl::TEdit* e, const std::string& texto) {
+    vcl::UserReplaceText(e, texto);
+    vcl::UserKey(e, vcl::VK_TAB);
   }
   // The line dialog as the clerk fills it: code (when given), quantity, then "&Grava".
   void Linha(const std::string& codigo, const std::string& quantidade) {
     dialogos.Modal("F_DistribuicaoZavarudiDetalhe", [=, this](vcl::TForm& f) {
       auto& d = dynamic_cast<TF_DistribuicaoZavarudiDetalhe&>(f);
-      if (!codigo.empty()) {
-        d.DBEdit1->SetFocus();
-        d.DBEdit1->UserType(codigo);
-      }
-      d.DBEdit2->SetFocus();
+      if (!codigo.empty()) d.DBEdit1->UserType(codigo);
       d.DBEdit2->UserType(quantidade);
-      d.DBEdit3->SetFocus();
+      vcl::UserKey(d.DBEdit2, vcl::VK_TAB);
       testsupport::Screenshot(d, "F_DistribuicaoZavarudiDetalhe");
       vcl::UserClick(d.B_Grava);
       (void)this;
@@ -209,7 +206,7 @@ TEST_F(DistribuicaoZavarudi, OnlyTheAgentsClientsNotBlockedOnTheirLatestDayMayRe
   for (const Caso& c : casos) {
     f->Label_Cliente->SetCaption("");
     if (c.mensagem) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
-    Digita(f->Edit_Cliente, c.codigo, f->Edit_Condicao);
+    Digita(f->Edit_Cliente, c.codigo);
     EXPECT_EQ(f->Label_Cliente->Caption(), c.nome) << c.codigo;
   }
   EXPECT_TRUE(erros.empty()) << erros.front();
@@ -218,8 +215,8 @@ TEST_F(DistribuicaoZavarudi, OnlyTheAgentsClientsNotBlockedOnTheirLatestDayMayRe
 TEST_F(DistribuicaoZavarudi, TheClerkDistributesChangesALineBeyondWhatIsLeftAndUndoes) {
   auto* f = AbreDistribuicao();
   testsupport::Screenshot(*f, "F_DistribuicaoZavarudi_vazia");
-  Digita(f->Edit_Cliente, "801", f->Edit_Condicao);
-  Digita(f->Edit_Condicao, "30", f->Edit_Distribuicao);
+  Digita(f->Edit_Cliente, "801");
+  Digita(f->Edit_Condicao, "30");
   EXPECT_EQ(f->Label_Condicao->Caption(), "30 DIAS");
   Linha("D1", "10");
   vcl::UserClick(f->b_adiciona);
@@ -254,14 +251,14 @@ TEST_F(DistribuicaoZavarudi, TheClerkDistributesChangesALineBeyondWhatIsLeftAndU
 
 TEST_F(DistribuicaoZavarudi, ALineRefusedForWhatIsNotInTheOrderOrIsZero) {
   auto* f = AbreDistribuicao();
-  Digita(f->Edit_Cliente, "801", f->Edit_Condicao);
+  Digita(f->Edit_Cliente, "801");
   dialogos.Modal("F_DistribuicaoZavarudiDetalhe", [](vcl::TForm& form) {
     auto& d = dynamic_cast<TF_DistribuicaoZavarudiDetalhe&>(form);
-    d.DBEdit1->SetFocus();
     d.DBEdit1->UserType("K1");  // the kit itself is given out as its components
-    d.DBEdit2->SetFocus();
+    vcl::UserKey(d.DBEdit1, vcl::VK_TAB);
+    vcl::UserKey(d.DBEdit1, 'A', vcl::ssCtrl);  // refused: the caret stayed in the code
     d.DBEdit1->UserType("D1");
-    d.DBEdit2->SetFocus();
+    vcl::UserKey(d.DBEdit1, vcl::VK_TAB);
     d.DBEdit2->UserType("0");
     vcl::UserClick(d.B_Grava);
     d.SetModalResult(vcl::mrCancel);
@@ -280,14 +277,12 @@ TEST_F(DistribuicaoZavarudi, ALineRefusedForWhatIsNotInTheOrderOrIsZero) {
 // left again and refuses, and nothing of the line is kept.
 TEST_F(DistribuicaoZavarudi, WhatIsLeftIsCheckedAgainWhenTheLineIsSaved) {
   auto* f = AbreDistribuicao();
-  Digita(f->Edit_Cliente, "801", f->Edit_Condicao);
+  Digita(f->Edit_Cliente, "801");
   dialogos.Modal("F_DistribuicaoZavarudiDetalhe", [this](vcl::TForm& form) {
     auto& d = dynamic_cast<TF_DistribuicaoZavarudiDetalhe&>(form);
-    d.DBEdit1->SetFocus();
     d.DBEdit1->UserType("D1");
-    d.DBEdit2->SetFocus();
     d.DBEdit2->UserType("8");
-    d.DBEdit3->SetFocus();
+    vcl::UserKey(d.DBEdit2, vcl::VK_TAB);
     Distribuicao(804, {{9001, 5}});
     vcl::UserClick(d.B_Grava);
     d.SetModalResult(vcl::mrCancel);
@@ -328,16 +323,21 @@ TEST_F(DistribuicaoZavarudi, LeavingAsksWhileSomethingIsLeftAndDeletesEmptyDistr
 // when the company distributes by quantity.
 TEST_F(DistribuicaoZavarudi, TheBillingWindowOpensItOnItsCurrentLoad) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET DISTRIBUICAO_ZAVARUDI = 'A' WHERE CODIGO_EMPRESA = 1");
+  // The command shows on a pending load (no seal yet) that is distributed.
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET NUMERO_LACRE = NULL, DISTRIBUIR = 'C'"
+       " WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", romaneio}});
   Abre();
   PeriodoDoDia(10);
-  ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio)));
+  ClicaCarga(romaneio);
+  ASSERT_TRUE(janela->b_distribuir->Visible());
   std::string lista;
   dialogos.Modal("F_DistribuicaoZavarudi", [&](vcl::TForm& f) {
     auto& d = dynamic_cast<TF_DistribuicaoZavarudi&>(f);
     lista = std::to_string(d.Pedido()) + " " + d.DBText3->Caption();
     d.SetModalResult(vcl::mrCancel);
   });
-  janela->b_distribuirClick();
+  vcl::UserClick(janela->b_distribuir);
   EXPECT_EQ(lista, std::to_string(pedido) + " 900 - AGENTE SUL");
   EXPECT_EQ(F_DistribuicaoZavarudi, nullptr);
 }
@@ -383,11 +383,9 @@ class DistribuicaoZavarudiPeso : public DistribuicaoZavarudi {
   void LinhaPeso(const std::string& codigo, const std::string& quantidade) {
     dialogos.Modal("F_DistribuicaoZavarudiDetalhePeso", [=](vcl::TForm& f) {
       auto& d = dynamic_cast<TF_DistribuicaoZavarudiDetalhePeso&>(f);
-      d.DBEdit1->SetFocus();
       d.DBEdit1->UserType(codigo);
-      d.DBEdit2->SetFocus();
       d.DBEdit2->UserType(quantidade);
-      d.DBEdit3->SetFocus();
+      vcl::UserKey(d.DBEdit2, vcl::VK_TAB);
       testsupport::Screenshot(d, "F_DistribuicaoZavarudiDetalhePeso");
       vcl::UserClick(d.B_Grava);
     });
@@ -433,8 +431,8 @@ TEST_F(DistribuicaoZavarudiPeso, TheFirstLineOfAProductGetsNoWeightLaterOnesTheC
       Exec("UPDATE ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM SET PESO_ZAVARUDI = 80");
     }
     auto* f = AbrePeso();
-    Digita(f->Edit_Cliente, "801", f->Edit_Condicao);
-    f->cxRadioGroup1->SetItemIndex(c.media);
+    Digita(f->Edit_Cliente, "801");
+    f->cxRadioGroup1->UserSelect(c.media);
     LinhaPeso("D1", c.quantidade);
     vcl::UserClick(f->b_adiciona);
     EXPECT_TRUE(erros.empty()) << erros.front();
@@ -448,17 +446,15 @@ TEST_F(DistribuicaoZavarudiPeso, ListsWeightsAndAveragesAndContinuesTheDistribut
   auto* f = AbrePeso();
   EXPECT_FALSE(f->Edit_Distribuicao->Visible());
   // Another agent's client, linked to the order client's representative, is accepted here.
-  Digita(f->Edit_Cliente, "803", f->Edit_Condicao);
+  Digita(f->Edit_Cliente, "803");
   EXPECT_EQ(f->Label_Cliente->Caption(), "MERCADO 803 LTDA");
   dialogos.Expect(DialogKind::ShowMessage, vcl::mrOk, "Cliente bloqueado!");
-  Digita(f->Edit_Cliente, "804", f->Edit_Condicao);  // only the order's own agent's
-  Digita(f->Edit_Cliente, "801", f->Edit_Condicao);
+  Digita(f->Edit_Cliente, "804");  // only the order's own agent's
+  Digita(f->Edit_Cliente, "801");
   EXPECT_EQ(f->Label_Cliente->Caption(), "MERCADO 801 LTDA");
   LinhaPeso("D1", "3");
   vcl::UserClick(f->b_adiciona);
-  f->Edit_Cliente->SetFocus();
-  f->Edit_Cliente->UserType("801");
-  f->Edit_Especie->SetFocus();
+  Digita(f->Edit_Cliente, "801");
   LinhaPeso("K1", "1");  // kits are not split by weight
   vcl::UserClick(f->b_adiciona);
   EXPECT_TRUE(erros.empty()) << erros.front();
@@ -486,8 +482,8 @@ TEST_F(DistribuicaoZavarudiPeso, ACollectionKindOfTypeCOMustHaveAnAccount) {
     Exec("DELETE FROM ZELTA_VEN.DISTRIBUICAO_ZAVARUDI_ITEM");
     Exec("DELETE FROM ZELTA_VEN.DISTRIBUICAO_ZAVARUDI");
     auto* f = AbrePeso();
-    Digita(f->Edit_Cliente, "801", f->Edit_Condicao);
-    Digita(f->Edit_Especie, c.especie, f->Edit_Condicao);
+    Digita(f->Edit_Cliente, "801");
+    Digita(f->Edit_Especie, c.especie);
     if (c.aceita) {
       LinhaPeso("D1", "1");
     } else {

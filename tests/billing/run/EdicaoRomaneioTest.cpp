@@ -71,13 +71,19 @@ class EdicaoRomaneio : public FaturamentoTest {
     }
     return v;
   }
-  // A code typed into an edit of the transport page and the edit left for the plate, as a
-  // click elsewhere does (a refused code keeps the focus where it is).
+  // A code typed into an edit of the transport page, the page's tab clicked only when another
+  // page is shown (a click on it takes the focus, and a refused code would be told again).
+  // Typed over what the code holds (Ctrl+A: after a refusal the caret stays in it, and an empty
+  // text clears it), then left with Tab.
   void DigitaCodigo(vcl::TDBEdit* edit, const std::string& texto) {
-    janela->pgcRomaneio->SetActivePage(janela->tbsTransporte);
-    edit->SetFocus();
-    edit->UserType(texto);
-    vcl::Application->Dispatch(edit, [this] { janela->edtPlaca->SetFocus(); });
+    if (janela->pgcRomaneio->ActivePage() != janela->tbsTransporte)
+      janela->pgcRomaneio->UserSelectTab(janela->tbsTransporte);
+    vcl::UserKey(edit, 'A', vcl::ssCtrl);
+    if (texto.empty())
+      vcl::UserKey(edit, vcl::VK_DELETE);
+    else
+      edit->UserType(texto);
+    vcl::UserKey(edit, vcl::VK_TAB);
   }
   std::int64_t NumeroNovo() {
     return janela->Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
@@ -112,8 +118,7 @@ TEST_F(EdicaoRomaneio, ExpeditedOrdersBecomeANewLoadReleasedForBilling) {
   EXPECT_EQ(janela->lblTotaisRomaneio->Caption(),
             "Peso Bruto: 220,000 KG      Valor: 12.076,000      2 Pedidos");
   // The transport: plate typed, the vehicle's crew filled in by the vehicle.
-  janela->pgcRomaneio->SetActivePage(janela->tbsTransporte);
-  janela->edtPlaca->SetFocus();
+  janela->pgcRomaneio->UserSelectTab(janela->tbsTransporte);
   janela->edtPlaca->UserType("iyq7c35");
   DigitaCodigo(janela->edtVeiculo, "12");
   EXPECT_EQ(janela->Q_RomaneioTMP->FieldByName("MOTORISTA_NOME")->AsString(),
@@ -126,8 +131,7 @@ TEST_F(EdicaoRomaneio, ExpeditedOrdersBecomeANewLoadReleasedForBilling) {
   EXPECT_EQ(janela->Q_RomaneioTMP->FieldByName("RAZAO_SOCIAL")->AsString(),
             "Frio Sul Logística e Transportes Ltda");
   testsupport::Screenshot(*janela, "Faturamento_Transporte");
-  janela->pgcRomaneio->SetActivePage(janela->tbsDadosRomaneio);
-  janela->edtLacre->SetFocus();
+  janela->pgcRomaneio->UserSelectTab(janela->tbsDadosRomaneio);
   janela->edtLacre->UserType("LC-7777");
   testsupport::Screenshot(*janela, "Faturamento_Romaneio");
   EsperaGravar();
@@ -192,7 +196,7 @@ TEST_F(EdicaoRomaneio, AClientWithOverdueTitlesIsLeftOutUnlessSomeoneWithTheRigh
     dialogos.Expect(DialogKind::MessageBox, vcl::mrYes, "possui título vencido");
     dialogos.Modal("F_Login_Confirmacao", [usuario](vcl::TForm& form) {
       auto& f = dynamic_cast<TF_Login_Confirmacao&>(form);
-      f.Usuario->SetText("");
+      vcl::UserKey(f.Usuario, 'A', vcl::ssCtrl);  // over the user the dialog proposes
       vcl::UserTypeChars(f.Usuario, usuario);
       vcl::UserTypeChars(f.Senha, testsupport::kDemoPassword);
       vcl::UserClick(f.B_OK);
@@ -428,11 +432,13 @@ TEST_F(EdicaoRomaneio, TheCarrierIsChosenInTheSearchDialog) {
   Adiciona({7004});
   dialogos.Modal("", [](vcl::TForm& form) {
     auto& f = dynamic_cast<TF_PesquisaGlobal&>(form);
-    for (f.Query->First(); !f.Query->Eof(); f.Query->Next())
+    int linha = 0;
+    for (f.Query->First(); !f.Query->Eof(); f.Query->Next(), ++linha)
       if (f.Query->Fields()[1]->AsInteger() == 1) break;
+    f.DBGrid1->UserClickCell(linha, 0);
     vcl::UserClick(f.B_OK);
   });
-  janela->pgcRomaneio->SetActivePage(janela->tbsTransporte);
+  janela->pgcRomaneio->UserSelectTab(janela->tbsTransporte);
   vcl::UserClick(janela->b_transportadora);
   EXPECT_EQ(janela->Q_RomaneioTMP->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsInteger(), 1);
   EXPECT_EQ(janela->Q_RomaneioTMP->FieldByName("RAZAO_SOCIAL")->AsString(),
@@ -504,7 +510,7 @@ TEST_F(EdicaoRomaneio, TheRegistryCheckStopsABlockedClientAndReleasesAnUnconsult
                   "Romaneio para Expedição?");
   dialogos.Modal("F_ExpedicaoLogin", [](vcl::TForm& f) {
     auto& login = static_cast<TF_ExpedicaoLogin&>(f);
-    login.Senha->SetText(testsupport::kDemoPassword);
+    login.Senha->UserType(testsupport::kDemoPassword);
     vcl::UserClick(login.B_OK);
   });
   Grava();

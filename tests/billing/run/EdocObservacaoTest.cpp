@@ -121,7 +121,7 @@ TEST_F(EdocObservacao, WritesTheTextIntoEverySelectedDocumentOfItsKind) {
       EXPECT_FALSE(d.DBMemo1->ReadOnly());
       EXPECT_EQ(d.DBMemo1->SelStart(), 8);  // after "Primeira", ready to add to it
       testsupport::Screenshot(d, "F_eDocObservacao");
-      d.DBMemo1->SetFocus();
+      vcl::UserKey(d.DBMemo1, 'A', vcl::ssCtrl);  // the clerk replaces the whole text
       d.DBMemo1->UserType("Entrega pela doca 3");
       dialogos.Expect(vcl::DialogKind::MessageBox, vcl::mrYes,
                       "Existe mais de uma " + doc + " selecionada");
@@ -146,7 +146,6 @@ TEST_F(EdocObservacao, NoWritesNothingAndAFailureRollsBackAll) {
                "CREATE UNIQUE INDEX ZELTA_MAT.IX_TESTE_OBSERVACAO ON ZELTA_MAT.NOTA_SAIDA"
                " (OBSERVACOES_CORPO)");
   Edita("ns", "A", [&](TF_eDocObservacao& d) {
-    d.DBMemo1->SetFocus();
     d.DBMemo1->UserType(" alterada");
     dialogos.Expect(vcl::DialogKind::MessageBox, vcl::mrYes, "Existe mais de uma NFe");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Problemas ao gravar Observações!\r");

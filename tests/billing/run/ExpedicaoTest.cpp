@@ -23,7 +23,6 @@ class Expedicao : public FaturamentoTest {
         .AsInteger();
   }
   void Procura(const std::string& texto) {
-    janela->edtPedidoExpedicao->SetFocus();
     janela->edtPedidoExpedicao->UserType(texto);
     vcl::UserKey(janela->edtPedidoExpedicao, vcl::VK_RETURN);
   }
@@ -224,14 +223,13 @@ TEST_F(EditarPedido, AnOrderIssuedDuringTheDayOpensAndItsSpeciesIsRefusedOncePer
       d.WindowActivated(true);
       vcl::Application->ProcessMessages();
       // Leaving the species unchanged says nothing more either.
-      d.DBEdit11->SetFocus();
-      d.DBEdit3->SetFocus();
+      vcl::UserClick(d.DBEdit11);
+      vcl::UserClick(d.DBEdit3);
     }
     // Another species the representative does not take is refused once more.
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Essa Espécie Cobrança não é");
-    d.DBEdit11->SetFocus();
     d.DBEdit11->UserType("9");
-    d.DBEdit3->SetFocus();
+    vcl::UserClick(d.DBEdit3);
     vcl::Application->ProcessMessages();
     d.WindowActivated(false);
     d.WindowActivated(true);

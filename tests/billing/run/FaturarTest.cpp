@@ -716,11 +716,9 @@ TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
                     "Já existe Nota para o cliente nesta data! Deseja continuar?");
     dialogos.Modal("F_Gera_Nota_Saida_Produto", [produto](vcl::TForm& f) {
       auto& d = dynamic_cast<TF_Gera_Nota_Saida_Produto&>(f);
-      d.DBEdit1->SetFocus();
       d.DBEdit1->UserType(produto);
-      d.DBEdit2->SetFocus();
       d.DBEdit2->UserType("1");
-      d.DBEdit3->SetFocus();
+      vcl::UserClick(d.DBEdit3);
       vcl::UserClick(d.B_Grava);
     });
     dialogos.Modal("F_Nota_Faturada", [](vcl::TForm& f) {
@@ -736,7 +734,6 @@ TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
     });
     dialogos.Modal("F_Faturamento_Nota_Saida", [](vcl::TForm& f) {
       auto& j = dynamic_cast<TF_Faturamento_Nota_Saida&>(f);
-      j.E_Volumes->SetFocus();
       j.E_Volumes->UserType("7");
       // The taxes recomputed by the database are a step of the run too.
       j.PageControl1->UserSelectTab(j.TS_Valores);

@@ -7,6 +7,7 @@
 #include "billing/run/U_Gera_Nota_Saida_Produto.h"
 #include "tests/support/Screenshot.h"
 #include "tests/billing/FaturamentoFixture.h"
+#include "tests/finance/Maos.h"
 
 namespace {
 
@@ -301,11 +302,12 @@ class GeraNotaSaidaJanela : public GeraNotaSaida {
   void Produto(const std::string& codigo, const std::string& quantidade, bool fica = false) {
     dialogos.Modal("F_Gera_Nota_Saida_Produto", [=](vcl::TForm& f) {
       auto& d = dynamic_cast<TF_Gera_Nota_Saida_Produto&>(f);
-      d.DBEdit1->SetFocus();
-      d.DBEdit1->UserType(codigo);
-      d.DBEdit2->SetFocus();
-      if (!quantidade.empty()) d.DBEdit2->UserType(quantidade);
-      d.DBEdit3->SetFocus();
+      // Tab from the code runs its look-up, which fills the quantity the clerk types over.
+      maos::Digita(d.DBEdit1, codigo);
+      if (!quantidade.empty())
+        maos::Digita(d.DBEdit2, quantidade);
+      else
+        vcl::UserKey(d.DBEdit2, vcl::VK_TAB);
       testsupport::Screenshot(d, "F_Gera_Nota_Saida_Produto");
       vcl::UserClick(d.B_Grava);
       if (fica) vcl::UserClick(d.B_Sair);
@@ -406,14 +408,18 @@ TEST_F(GeraNotaSaidaJanela, TheInvoiceGoesOutWithItsNFeAndTaxesAtTheLinesWeight)
 TEST_F(GeraNotaSaidaJanela, RefusalsBeforeAndWhileALineIsSaved) {
   auto* f = AbreNota();
   // A client code that is not a number, or none.
-  for (const char* codigo : {"", "12A"}) {
-    f->Edit2->SetText(codigo);
+  for (const std::string codigo : {"", "12A"}) {
+    vcl::UserKey(f->Edit2, 'A', vcl::ssCtrl);
+    if (codigo.empty())
+      vcl::UserKey(f->Edit2, vcl::VK_DELETE);
+    else
+      f->Edit2->UserType(codigo);
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "É necessário digitar os parâmetros corretamente! ");
     vcl::UserClick(f->b_executa);
   }
   // A blocked client.
-  f->Edit2->SetText(std::to_string(Cliente()));
+  vcl::UserReplaceText(f->Edit2, std::to_string(Cliente()));
   Exec(
       "INSERT INTO ZELTA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, "
       "DATA, TIPO) VALUES (1, :C, :D, 'B')",
@@ -437,9 +443,8 @@ TEST_F(GeraNotaSaidaJanela, RefusalsBeforeAndWhileALineIsSaved) {
   // A product not on the load.
   dialogos.Modal("F_Gera_Nota_Saida_Produto", [](vcl::TForm& form) {
     auto& d = dynamic_cast<TF_Gera_Nota_Saida_Produto&>(form);
-    d.DBEdit1->SetFocus();
     d.DBEdit1->UserType("C1");
-    d.DBEdit2->SetFocus();
+    vcl::UserClick(d.DBEdit2);
     d.SetModalResult(vcl::mrCancel);
   });
   dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,

@@ -521,7 +521,7 @@ TEST_F(ImpressaoLista, TheTextPrintersSetupChoicesReachTheJob) {
     auto& s = dynamic_cast<vcl::TPrinterSetupForm&>(f);
     EXPECT_TRUE(s.chkVisualizar->Checked());  // the printer keeps the last choice
     vcl::UserClick(s.chkVisualizar);
-    s.cbImpressora->SetText("EPSON_FX");
+    vcl::UserReplaceText(s.cbImpressora, "EPSON_FX");
     s.edCopias->UserType("2");
     vcl::UserClick(s.btnOK);
   });

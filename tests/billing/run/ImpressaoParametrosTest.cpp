@@ -4,6 +4,7 @@
 
 #include "billing/run/U_Faturamento_Impressao_Parametros.h"
 #include "tests/billing/FaturamentoFixture.h"
+#include "tests/finance/Maos.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -39,12 +40,16 @@ TEST_F(FaturamentoTest, PrintParametersOKChecksTheRangeSlipsAndBank) {
     for (vcl::TControl* k :
          std::initializer_list<vcl::TControl*>{f->Label3, f->Label4, f->boleto_1, f->boleto_2})
       k->SetVisible(c.boletosVisiveis);
-    f->rgTipoImpressao->SetItemIndex(c.metodo);
-    f->Romaneio_Inicial->SetValue(c.inicial);
-    f->Romaneio_Final->SetValue(c.final_);
-    f->boleto_1->SetValue(c.boleto1);
-    f->boleto_2->SetValue(c.boleto2);
-    f->CurrencyEdit1->SetValue(c.banco);
+    // The window opens with its fields empty: the clerk types only what the case has.
+    f->rgTipoImpressao->UserSelect(c.metodo);
+    auto digita = [](vcl::TNumEdit* e, double v) {
+      if (v != 0) maos::Digita(e, rtl::FormatFloat("0", v));
+    };
+    digita(f->Romaneio_Inicial, c.inicial);
+    digita(f->Romaneio_Final, c.final_);
+    digita(f->boleto_1, c.boleto1);
+    digita(f->boleto_2, c.boleto2);
+    digita(f->CurrencyEdit1, c.banco);
     f->SetModalResult(vcl::mrNone);
     if (c.mensagem) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
     vcl::UserClick(f->B_OK);
@@ -75,9 +80,8 @@ TEST_F(FaturamentoTest, PrintParametersBaseDateOnlyForIndexLinkedPriceTables) {
   for (auto [tabela, habilitada] : {std::pair{1, false}, {2, true}}) {
     Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_TABELA_PRECO = :T WHERE SEQUENCIAL_PEDIDO = :P",
          {{"T", tabela}, {"P", p}});
-    f->Romaneio_Inicial->SetValue(static_cast<double>(r));
-    f->Romaneio_Final->SetValue(static_cast<double>(r));
-    f->Romaneio_FinalExit(f->Romaneio_Final);
+    maos::Digita(f->Romaneio_Inicial, std::to_string(r));
+    maos::Digita(f->Romaneio_Final, std::to_string(r));
     EXPECT_EQ(f->AdrockDateTimeEdit1->Enabled(), habilitada) << tabela;
   }
   f->Free();

@@ -61,8 +61,8 @@ TEST_F(FaturamentoTest, TheListsShowTheirTitlesAndValuesWhole) {
   testsupport::Screenshot(*janela, "Faturamento_ListaInteira");
   janela->pgcPrincipal->UserSelectTab(janela->tbsMDFe);
   janela->comboPeriodoMDfe->UserSelect(pPersonalizado);
-  janela->DataIniMDFe->UserSetDateTime(hoje - 1);
-  janela->DataFimMDFe->UserSetDateTime(hoje);
+  vcl::UserTypeDate(janela->DataIniMDFe, hoje - 1);
+  vcl::UserTypeDate(janela->DataFimMDFe, hoje);
   vcl::UserClick(janela->cbMDFeEmitidos);
   ASSERT_GT(janela->grdMDFeDBTableView1->ViewRowCount(), 0);
   EXPECT_EQ(janela->grdMDFe->TextosCortados(), std::vector<std::string>{});
@@ -347,12 +347,12 @@ TEST_F(FaturamentoTest, CustomDatesTypedAtTheKeyboardChangeTheList) {
   EXPECT_EQ(rtl::DateToStr(janela->DataInicial->Date()), dia);
   EXPECT_EQ(Lista(), ontem);
   // "Até" at today, "De" typed alone (with Enter, then without): yesterday's and today's loads.
-  janela->DataFinal->UserSetDateTime(hoje);
-  janela->DataInicial->UserSetDateTime(hoje - 1);
+  vcl::UserTypeDate(janela->DataFinal, hoje);
+  vcl::UserTypeDate(janela->DataInicial, hoje - 1);
   vcl::UserClick(janela->B_Localiza);
   const Linhas doisDias = Lista();
   ASSERT_GT(doisDias.size(), ontem.size());
-  janela->DataInicial->UserSetDateTime(hoje);
+  vcl::UserTypeDate(janela->DataInicial, hoje);
   vcl::UserClick(janela->B_Localiza);
   ASSERT_NE(Lista(), doisDias);
   testsupport::TeclaDoSistema(janela->DataInicial, 'A', vcl::ssCtrl);
@@ -360,7 +360,7 @@ TEST_F(FaturamentoTest, CustomDatesTypedAtTheKeyboardChangeTheList) {
   testsupport::TeclaDoSistema(janela->DataInicial, vcl::VK_RETURN);
   vcl::UserClick(janela->B_Localiza);
   EXPECT_EQ(Lista(), doisDias);
-  janela->DataInicial->UserSetDateTime(hoje);
+  vcl::UserTypeDate(janela->DataInicial, hoje);
   vcl::UserClick(janela->B_Localiza);
   testsupport::TeclaDoSistema(janela->DataInicial, 'A', vcl::ssCtrl);
   testsupport::DigitaDoSistema(janela->DataInicial, dia);
@@ -369,10 +369,61 @@ TEST_F(FaturamentoTest, CustomDatesTypedAtTheKeyboardChangeTheList) {
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
+// The window as the module's entry opens it on the demo, the clerk at the keyboard: "Periodo
+// Personalizado" picked, last week's days typed over the dates the boxes show (digits alone, or
+// with their slashes), each box left with Tab, "&Localiza" clicked. The list is then last
+// week's, as "Semana Passada" shows it.
+TEST_F(FaturamentoTest, ThePeriodIsTypedOverTheShownDatesWithDigitsOrSlashes) {
+  SetRelogioLocal([this] { return host_.Clock(); });
+  struct Caso {
+    const char* formato;
+  } casos[] = {{"ddmmyyyy"}, {"dd/mm/yyyy"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.formato);
+    Linhas digitada, semana;
+    std::string de, ate;
+    vcl::TForm* global = nullptr;
+    dialogos.Modal("F_Faturamento", [&](vcl::TForm& form) {
+      janela = F_Faturamento;
+      struct Solta {  // the module's entry frees the window
+        TF_Faturamento*& j;
+        ~Solta() {
+          if (j) vcl::UserClick(j->B_Sair);
+          j = nullptr;
+        }
+      } solta{janela};
+      for (vcl::TCheckBox* b : {janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
+        vcl::UserClick(b);
+      // "Periodo Personalizado" picked puts the caret in "De".
+      janela->ComboPeriodo->UserSelect(pPersonalizado);
+      ASSERT_EQ(janela->ActiveControl(), janela->DataInicial);
+      testsupport::DigitaDoSistema(janela->DataInicial, rtl::FormatDateTime(c.formato, hoje - 7));
+      testsupport::TeclaDoSistema(form, vcl::VK_TAB);
+      EXPECT_EQ(janela->ActiveControl(), janela->DataFinal);
+      testsupport::DigitaDoSistema(janela->DataFinal, rtl::FormatDateTime(c.formato, hoje - 1));
+      testsupport::TeclaDoSistema(form, vcl::VK_TAB);
+      vcl::UserClick(janela->B_Localiza);
+      de = rtl::DateToStr(janela->DataInicial->Date());
+      ate = rtl::DateToStr(janela->DataFinal->Date());
+      digitada = Lista();
+      janela->ComboPeriodo->UserSelect(pSemanaPassada);
+      semana = Lista();
+    });
+    ExecutaJanelaPrincipal(global, CriaFaturamento, true);
+    EXPECT_EQ(de, rtl::DateToStr(hoje - 7));
+    EXPECT_EQ(ate, rtl::DateToStr(hoje - 1));
+    // Yesterday's three loads and the two billed loads of the billed-invoice list.
+    EXPECT_EQ(semana.size(), 5u);
+    EXPECT_EQ(digitada, semana);
+  }
+  SetRelogioLocal(nullptr);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 TEST_F(FaturamentoTest, ACustomPeriodEndingBeforeItStartsIsRefused) {
   Abre();
-  janela->DataInicial->UserSetDateTime(hoje);
-  janela->DataFinal->UserSetDateTime(hoje - 3);
+  vcl::UserTypeDate(janela->DataInicial, hoje);
+  vcl::UserTypeDate(janela->DataFinal, hoje - 3);
   dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                   "Data inicial não pode ser maior que a final !");
   vcl::UserClick(janela->B_Localiza);
@@ -421,18 +472,18 @@ TEST_F(FaturamentoTest, RowsAreColouredBySituationAndRemarksShowForTheCurrentLoa
   // On screen a selected billed row keeps its navy text under the selection's tint and frame.
   Marca(14);
   Marca(15);
-  janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(15));
+  ClicaCarga(15);
   const auto pintura = v->CellPaint(v->FocusedRow(), 1);
   EXPECT_TRUE(pintura.Selected);
   EXPECT_EQ(pintura.Own.FontColor, vcl::clNavy);
   EXPECT_EQ(pintura.Selection.Color, vcl::RGB(10, 36, 106));
   testsupport::Screenshot(*janela, "Faturamento_selecao");
   // Load 14 carries an order with a remark for the invoice.
-  janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(14));
+  ClicaCarga(14);
   EXPECT_TRUE(janela->gbObservacoes->Visible());
   EXPECT_EQ(janela->Q_ObservacaoFaturamento->FieldByName("OBSERVACAO_NOTA")->AsString(),
             "Entregar na doca 3.");
-  janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(12));
+  ClicaCarga(12);
   EXPECT_FALSE(janela->gbObservacoes->Visible());
 }
 

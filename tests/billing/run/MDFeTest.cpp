@@ -72,8 +72,8 @@ class MDFe : public FaturamentoTest {
     Abre();
     janela->pgcPrincipal->UserSelectTab(janela->tbsMDFe);
     janela->comboPeriodoMDfe->UserSelect(pPersonalizado);
-    janela->DataIniMDFe->UserSetDateTime(hoje);
-    janela->DataFimMDFe->UserSetDateTime(hoje);
+    vcl::UserTypeDate(janela->DataIniMDFe, hoje);
+    vcl::UserTypeDate(janela->DataFimMDFe, hoje);
     vcl::UserClick(janela->B_Localiza);
   }
   std::vector<std::int64_t> Listados() {

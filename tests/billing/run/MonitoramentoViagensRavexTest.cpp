@@ -136,7 +136,7 @@ TEST_F(Ravex, TwoRoutesOfThreeOrdersBecomeTwoLoadsAndARepeatedFetchMakesNothing)
   TF_IntegracaoMonitoramentoViagens* m = Tela();
   m->vFretePadrao = "";
   const std::string antes = Ponteiro();
-  m->btnProcessaRetornoClick(m->btnProcessaRetorno);
+  vcl::UserClick(m->btnProcessaRetorno);
   const auto log = Log(*m);
   EXPECT_TRUE(Tem(log, "Roteirização id: 501 concluída..."));
   EXPECT_TRUE(Tem(log, "Roteirização id: 502 concluída..."));
@@ -194,7 +194,7 @@ TEST_F(Ravex, TwoRoutesOfThreeOrdersBecomeTwoLoadsAndARepeatedFetchMakesNothing)
   // Fetched again: both routes are known, nothing is made and no items are asked.
   const std::string cargas = Conta("ZELTA_VEN.ROMANEIO");
   m = Tela();
-  m->btnProcessaRetornoClick(m->btnProcessaRetorno);
+  vcl::UserClick(m->btnProcessaRetorno);
   EXPECT_EQ(Conta("ZELTA_VEN.ROMANEIO"), cargas);
   EXPECT_EQ(Conta("ZELTA_VEN.RETORNO_ROTEIRIZADOR"), "2");
   EXPECT_EQ(Conta("ZELTA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO"), "6");
@@ -213,7 +213,7 @@ TEST_F(Ravex, AnUnknownPlateKeepsTheRoutesBeforeItAndThePointer) {
   fake.Responde("GET", "/rotas/601/itens", 200, Itens(a));
   TF_IntegracaoMonitoramentoViagens* m = Tela();
   const std::string antes = Ponteiro();
-  m->btnProcessaRetornoClick(m->btnProcessaRetorno);
+  vcl::UserClick(m->btnProcessaRetorno);
   const auto log = Log(*m);
   ASSERT_GE(log.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
@@ -240,7 +240,7 @@ TEST_F(Ravex, RefusedAndCancelledOrdersAreSkippedAndTheRouteKeepsTheRest) {
                 Itens({livres[0], emCarga, cancelado, outraEmpresa, livres[1]}));
   TF_IntegracaoMonitoramentoViagens* m = Tela();
   const std::string antes = Ponteiro();
-  m->btnProcessaRetornoClick(m->btnProcessaRetorno);
+  vcl::UserClick(m->btnProcessaRetorno);
   const auto log = Log(*m);
   const std::string carga =
       Texto("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE ID_INTEGRACAO_RAVEX = 701");
@@ -270,7 +270,7 @@ TEST_F(Ravex, ARouteWithoutOrdersOrWithItsItemsRefusedLeavesNoLoad) {
   fake.Responde("GET", "/rotas/801/itens", 200, Itens({emCarga}));
   TF_IntegracaoMonitoramentoViagens* m = Tela();
   const std::string cargas = Conta("ZELTA_VEN.ROMANEIO");
-  m->btnProcessaRetornoClick(m->btnProcessaRetorno);
+  vcl::UserClick(m->btnProcessaRetorno);
   EXPECT_EQ(Conta("ZELTA_VEN.ROMANEIO"), cargas);
   EXPECT_EQ(Conta("ZELTA_VEN.RETORNO_ROTEIRIZADOR"), "0");
   EXPECT_EQ(Log(*m).back(), "Rota 801 sem pedido vinculado, nenhum romaneio foi criado");
@@ -281,7 +281,7 @@ TEST_F(Ravex, ARouteWithoutOrdersOrWithItsItemsRefusedLeavesNoLoad) {
   recusa.Responde("GET", "/rotas", 200, Rotas({{802, "RVX1A23"}}));
   recusa.Responde("GET", "/rotas/802/itens", 200, R"({"success":false,"message":"rota"})");
   m = Tela();
-  m->btnProcessaRetornoClick(m->btnProcessaRetorno);
+  vcl::UserClick(m->btnProcessaRetorno);
   const auto log = Log(*m);
   ASSERT_GE(log.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
@@ -302,7 +302,7 @@ TEST_F(Ravex, ARouteWithoutOrdersOrWithItsItemsRefusedLeavesNoLoad) {
 
 TEST_F(Ravex, ACancellationNamesTheRouteOfTheLoadAndNeedsOne) {
   TF_IntegracaoMonitoramentoViagens* m = Tela();
-  m->btnCancelaRotaClick(m->btnCancelaRota);
+  vcl::UserClick(m->btnCancelaRota);
   EXPECT_EQ(Log(*m), (std::vector<std::string>{
                          "O romaneio " + std::to_string(romaneio) +
                          " não foi criado por uma rota do roteirizador: não há rota a cancelar."}));
@@ -315,7 +315,7 @@ TEST_F(Ravex, ACancellationNamesTheRouteOfTheLoadAndNeedsOne) {
   fake.Responde("PUT", "/rotas/901/pedidos/cancelar", 200,
                 R"({"success":true,"data":"pedidos 901"})");
   m = Tela();
-  m->btnCancelaRotaClick(m->btnCancelaRota);
+  vcl::UserClick(m->btnCancelaRota);
   EXPECT_EQ(Log(*m).back(), "Roteirização Cancelada com sucesso...");
   ASSERT_EQ(fake.Pedidos("PUT", "/rotas/901/cancelar").size(), 1u);
   EXPECT_EQ(fake.Pedidos("PUT", "/rotas/901/cancelar")[0].Body, "{}");
@@ -331,7 +331,7 @@ TEST_F(Ravex, ACancellationNamesTheRouteOfTheLoadAndNeedsOne) {
   falha.Responde("PUT", "/rotas/901/cancelar", 200, R"({"success":true,"data":"rota 901"})");
   falha.Responde("PUT", "/rotas/901/pedidos/cancelar", 500, R"({"erro":"x"})");
   m = Tela();
-  m->btnCancelaRotaClick(m->btnCancelaRota);
+  vcl::UserClick(m->btnCancelaRota);
   const std::string linha =
       R"(Atenção! Falha no Cancelamento da Roteirização - {"erro":"x"}, verifique no console de integração)";
   const auto log = Log(*m);

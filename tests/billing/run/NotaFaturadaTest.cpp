@@ -204,7 +204,7 @@ TEST_F(NotaFaturada, BillingWindowKeepsOneListOnItsCurrentLoad) {
   Abre();
   ASSERT_NE(F_Nota_Faturada, nullptr);
   PeriodoDoDia(10);
-  ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio)));
+  ClicaCarga(romaneio);
   F_Nota_Faturada->Show();
   EXPECT_EQ(F_Nota_Faturada->Caption(),
             "Notas Faturadas  -  Romaneio: " + std::to_string(romaneio));
@@ -217,7 +217,7 @@ TEST_F(NotaFaturada, BillingWindowKeepsOneListOnItsCurrentLoad) {
   NotaDoRomaneio(outro, "I", 22);
   NotaDoRomaneio(outro, "G", 23);
   PeriodoDoDia(10);
-  ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio)));
+  ClicaCarga(romaneio);
   ASSERT_NE(romaneio, primeiro);
   F_Nota_Faturada->Show();
   EXPECT_EQ(F_Nota_Faturada->Caption(),
@@ -264,14 +264,13 @@ TEST_F(NotaFaturada, HandAddedFrigInvoiceNeedsAnOrderOfTheLoad) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA").AsInteger(), antes);
     // An order of another load is refused as it is typed.
     const std::int64_t outro = Pedido(Romaneio({}));
-    j.E_Pedido->SetFocus();
     j.E_Pedido->UserType(std::to_string(outro));
     dialogos.Expect(vcl::DialogKind::ShowMessage, vcl::mrOk,
                     "O Pedido digitado não consta no Romaneio a ser Faturado !!!");
-    j.E_Volumes->SetFocus();
-    j.E_Pedido->SetFocus();
+    vcl::UserKey(j.E_Pedido, vcl::VK_TAB);
+    vcl::UserKey(j.E_Pedido, 'A', vcl::ssCtrl);  // the caret came back to the refused order
     j.E_Pedido->UserType(std::to_string(p));
-    j.E_Volumes->SetFocus();
+    vcl::UserKey(j.E_Pedido, vcl::VK_TAB);
     vcl::UserClick(j.B_Grava);
     j.SetModalResult(vcl::mrOk);
   });
@@ -293,9 +292,8 @@ TEST_F(NotaFaturada, RowSavedWithoutNumberDisappears) {
   AbreLista();
   dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
     auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
-    j.E_Pedido->SetFocus();
     j.E_Pedido->UserType(std::to_string(p));
-    j.E_Volumes->SetFocus();
+    vcl::UserClick(j.E_Volumes);
     vcl::UserClick(j.B_Grava);
     j.SetModalResult(vcl::mrOk);
   });
@@ -340,7 +338,6 @@ TEST_F(NotaFaturada, AlterationIsWrittenOnceAndASealPrintedElsewhereIsRefused) {
   lista->Upd_Nota_Fiscal->SetModifySQL(rtl::TStringList{altera});
   dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
     auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
-    j.E_Volumes->SetFocus();
     j.E_Volumes->UserType("7");
     vcl::UserClick(j.B_Grava);
     j.SetModalResult(vcl::mrOk);
@@ -516,7 +513,6 @@ TEST_F(NotaFaturada, CancellationByActivityMethodAndDistribution) {
     chamadas.clear();
     dialogos.Modal("F_Nota_Fiscal_Cancela", [&](vcl::TForm& f) {
       auto& d = static_cast<TF_Nota_Fiscal_Cancela&>(f);
-      d.Edit1->SetFocus();
       d.Edit1->UserType("Cliente desistiu");
       if (d.CheckBox1->Enabled() && c.reimprimir) vcl::UserClick(d.CheckBox1);
       dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Confirma o cancelamento");
@@ -558,7 +554,6 @@ TEST_F(NotaFaturada, CancellationFailureLeavesNothingAndProductionNFeIsRefused) 
   dialogos.Modal("F_Nota_Fiscal_Cancela", [&](vcl::TForm& f) {
     auto& d = static_cast<TF_Nota_Fiscal_Cancela&>(f);
     testsupport::Screenshot(d, "F_Nota_Fiscal_Cancela");
-    d.Edit1->SetFocus();
     d.Edit1->UserType("Erro de digitação");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Confirma o cancelamento");
     vcl::UserClick(d.B_OK);
@@ -610,7 +605,6 @@ TEST_F(NotaFaturada, AnInvoiceCancelledMeanwhileIsNotCancelledAgain) {
   const std::string notas = Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA");
   dialogos.Modal("F_Nota_Fiscal_Cancela", [&](vcl::TForm& f) {
     auto& d = static_cast<TF_Nota_Fiscal_Cancela&>(f);
-    d.Edit1->SetFocus();
     d.Edit1->UserType("Erro de digitação");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Confirma o cancelamento");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
@@ -716,7 +710,6 @@ TEST_F(NotaFaturada, RemarksChangeOnlyGeneratedInvoices) {
     EXPECT_TRUE(d.AdrockRadioButton1->Checked());
     EXPECT_EQ(d.Memo1->Text(), "");
     vcl::UserClick(d.AdrockRadioButton2);
-    d.Memo1->SetFocus();
     d.Memo1->UserType("Entregar cedo");
     testsupport::Screenshot(d, "F_AtualizaObservacaoNota");
     vcl::UserClick(d.B_OK);
@@ -733,7 +726,7 @@ TEST_F(NotaFaturada, RemarksChangeOnlyGeneratedInvoices) {
   dialogos.Modal("F_AtualizaObservacaoNota", [&](vcl::TForm& f) {
     auto& d = static_cast<TF_AtualizaObservacaoNota&>(f);
     EXPECT_EQ(d.Memo1->Text(), "Frágil Entregar cedo");
-    d.Memo1->SetText("Pallet");
+    vcl::UserReplaceText(d.Memo1, "Pallet");
     vcl::UserClick(d.B_OK);
   });
   vcl::UserClick(lista->SpeedButton2);
@@ -778,9 +771,14 @@ TEST_F(NotaFaturada, TitlesAreRefusedWithoutTheirDataAndGeneratedOnce) {
     EXPECT_TRUE(j.b_adicionartitulo->Enabled());
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.especie + " " + c.agente + " " + c.condicao);
-      j.Edit1->SetText(c.especie);
-      j.Edit2->SetText(c.agente);
-      j.Edit3->SetText(c.condicao);
+      for (auto [e, texto] :
+           {std::pair{j.Edit1, c.especie}, {j.Edit2, c.agente}, {j.Edit3, c.condicao}}) {
+        vcl::UserKey(e, 'A', vcl::ssCtrl);
+        if (texto.empty())
+          vcl::UserKey(e, vcl::VK_DELETE);
+        else
+          e->UserType(texto);
+      }
       if (c.mensagem) dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
       vcl::UserClick(j.b_GerarTitulo);
       EXPECT_EQ(titulos(), c.mensagem ? 0 : 1);
@@ -838,8 +836,8 @@ TEST_F(NotaFaturada, FrigInvoiceTakesAHandAddedTitleAndAltersIt) {
     auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
     j.PageControl1->UserSelectTab(j.TS_Titulos);
     ASSERT_TRUE(j.b_adicionartitulo->Enabled());
-    j.Edit1->SetText("2");
-    j.Edit2->SetText(agente);
+    vcl::UserReplaceText(j.Edit1, "2");
+    vcl::UserReplaceText(j.Edit2, agente);
     dialogos.Modal("F_Titulo_Receber_Novo_Detalhe", [&](vcl::TForm& d) {
       auto& t = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(d);
       data::TQuery& q = t.Titulo();
@@ -919,12 +917,11 @@ TEST_F(NotaFaturada, ABlockedClientIsRefusedByItsLatestHistoryRow) {
     c.prepara();
     dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
       auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
-      j.E_Cliente->SetFocus();
       j.E_Cliente->UserType(std::to_string(cliente));
       if (c.bloqueado)
         dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                         "Não é possível realizar esta operação com um cliente bloqueado !");
-      j.E_Volumes->SetFocus();
+      vcl::UserClick(j.E_Volumes);
       EXPECT_EQ(j.ActiveControl(), c.bloqueado ? static_cast<vcl::TWinControl*>(j.E_Cliente)
                                                : static_cast<vcl::TWinControl*>(j.E_Volumes));
       EXPECT_EQ(j.DS_Nota->DataSet()->FieldByName("RAZAO_SOCIAL")->AsString(),
@@ -1003,9 +1000,8 @@ TEST_F(NotaFaturada, TypedFreightRecomputesTheTotalSavedWithTheInvoice) {
   dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
     auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
     j.PageControl1->UserSelectTab(j.TS_Transporte);
-    j.E_Frete->SetFocus();
     j.E_Frete->UserType("7,5");
-    j.E_AliquotaFrete->SetFocus();
+    vcl::UserClick(j.E_AliquotaFrete);
     testsupport::Screenshot(j, "F_Faturamento_Nota_Saida_Transporte");
     EXPECT_EQ(j.E_ValorTotal->Text(), "17,50");
     vcl::UserClick(j.B_Grava);
@@ -1066,7 +1062,6 @@ TEST_F(NotaFaturada, NumberingAndMessageDialogsAnswerTheirCaller) {
     dialogos.Modal("F_Numero_Nota", [&](vcl::TForm& f) {
       auto& n = static_cast<TF_Numero_Nota&>(f);
       EXPECT_EQ(n.CurrencyEdit1->Text(), "150");
-      n.CurrencyEdit1->SetFocus();
       n.CurrencyEdit1->UserType("151");
       if (confirma) testsupport::Screenshot(n, "F_Numero_Nota");
       vcl::UserClick(confirma ? n.B_OK : n.B_Cancela);
@@ -1245,9 +1240,8 @@ TEST_F(NotaSaidaItens, WeighingCheckOnClosingTheItem) {
         auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
         EXPECT_FALSE(d.DBEdit1->Enabled());  // an existing item keeps its product
         EXPECT_EQ(d.DBGrid1->RowCount(), static_cast<int>(c.pesos.size()));
-        d.DBEdit3->SetFocus();
         d.DBEdit3->UserType(c.quantidade);
-        d.DBEdit4->SetFocus();
+        vcl::UserClick(d.DBEdit4);
         vcl::UserClick(d.B_Grava);
         d.SetModalResult(vcl::mrOk);
       });
@@ -1256,9 +1250,8 @@ TEST_F(NotaSaidaItens, WeighingCheckOnClosingTheItem) {
         dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
           auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
           EXPECT_EQ(j.Q_Item_Saida->State(), data::dsEdit);
-          d.DBEdit3->SetFocus();
           d.DBEdit3->UserType(c.pesos.size() == 3 ? "3" : "10,5");
-          d.DBEdit4->SetFocus();
+          vcl::UserClick(d.DBEdit4);
           vcl::UserClick(d.B_Grava);
           d.SetModalResult(vcl::mrOk);
         });
@@ -1316,13 +1309,10 @@ TEST_F(NotaSaidaItens, NewItemTakesItsIcmsGroupOrIsRefused) {
     dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
       auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
       EXPECT_TRUE(d.DBEdit1->Enabled());
-      d.DBEdit1->SetFocus();
       d.DBEdit1->UserType(codigo);
-      d.DBEdit3->SetFocus();
       d.DBEdit3->UserType("2");
-      d.DBEdit4->SetFocus();
       d.DBEdit4->UserType("5");
-      d.DBEdit3->SetFocus();
+      vcl::UserClick(d.DBEdit3);
       EXPECT_EQ(d.DBText_ValorTotal->Caption(), "10,00");
       if (recusado) {
         dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Grupo Icms não encontrado para o produto!");
@@ -1362,9 +1352,8 @@ TEST_F(NotaSaidaItens, NewItemTakesItsIcmsGroupOrIsRefused) {
       ASSERT_TRUE(j.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", rtl::Variant(i)));
       dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
         auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
-        d.DBEdit3->SetFocus();
         d.DBEdit3->UserType("3");
-        d.DBEdit4->SetFocus();
+        vcl::UserClick(d.DBEdit4);
         vcl::UserClick(d.B_Grava);
         d.SetModalResult(vcl::mrOk);
       });
@@ -1430,9 +1419,8 @@ TEST_F(NotaSaidaItens, NetWeightFollowsTheWeighingRows) {
                         "O total de pesagens ( 1 ), não confere com a quantidade do item ( 2 ) !");
         dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
           auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
-          d.DBEdit3->SetFocus();
           d.DBEdit3->UserType("1");
-          d.DBEdit4->SetFocus();
+          vcl::UserClick(d.DBEdit4);
           vcl::UserClick(d.B_Grava);
           d.SetModalResult(vcl::mrOk);
         });
@@ -1551,12 +1539,11 @@ TEST_F(NotaSaidaItens, LineValueByActivityAndUnitType) {
         EXPECT_EQ(d.DBEdit2->Enabled(), frig);
         EXPECT_EQ(d.GroupBox1->Top() < d.Height(), !frig);  // weighings in view
         if (frig) {
-          d.DBEdit2->SetFocus();
           d.DBEdit2->UserType("12,5");
         }
         d.AdrockDBRadioGroup1->UserSelect(c.tipo);
-        d.DBEdit3->SetFocus();
-        d.DBEdit4->SetFocus();
+        vcl::UserClick(d.DBEdit3);
+        vcl::UserClick(d.DBEdit4);
         EXPECT_EQ(d.DBText_ValorTotal->Caption(), c.valor);
         if (frig && c.tipo == 0) testsupport::Screenshot(d, "F_Faturamento_Nota_Saida_Item_FRIG");
         j.Q_Item_Saida->Cancel();
@@ -1622,9 +1609,8 @@ TEST_F(NotaSaidaItens, EditsWithinAHeldRunFollowItsEnd) {
         [&](TF_Faturamento_Nota_Saida& j) {
           dialogos.Modal("F_Faturamento_Nota_Saida_Item", [&](vcl::TForm& f) {
             auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
-            d.DBEdit3->SetFocus();
             d.DBEdit3->UserType("3");
-            d.DBEdit4->SetFocus();
+            vcl::UserClick(d.DBEdit4);
             vcl::UserClick(d.B_Adiciona);  // saves the item, then the weighing
             d.DBGrid1->UserEditCell(0, 1, "3");
             vcl::UserClick(d.B_Grava);
@@ -1636,7 +1622,6 @@ TEST_F(NotaSaidaItens, EditsWithinAHeldRunFollowItsEnd) {
           j.Q_Desconto_Nota->FieldByName("VALOR")->SetAsFloat(1);
           j.Q_Desconto_Nota->Post();
           j.CalculaPesoB();
-          j.E_Volumes->SetFocus();
           j.E_Volumes->UserType("9");
         });
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);

@@ -9,6 +9,7 @@
 #include "frame/routines/Mensagens.h"
 #include "platform/print/ReportRender.h"
 #include "tests/billing/FaturamentoFixture.h"
+#include "tests/finance/Maos.h"
 #include "tests/platform/print/CommandOutput.h"
 #include "tests/support/Screenshot.h"
 
@@ -45,8 +46,8 @@ class OrdemEntrega : public FaturamentoTest {
       auto& p = dynamic_cast<TF_Faturamento_Impressao_Parametros&>(f);
       EXPECT_FALSE(p.boleto_1->Visible());
       EXPECT_FALSE(p.CurrencyEdit1->Visible());
-      p.Romaneio_Inicial->SetValue(static_cast<double>(inicial));
-      p.Romaneio_Final->SetValue(static_cast<double>(final_));
+      maos::Digita(p.Romaneio_Inicial, std::to_string(inicial));
+      maos::Digita(p.Romaneio_Final, std::to_string(final_));
       vcl::UserClick(p.B_OK);
     });
   }
@@ -85,18 +86,21 @@ TEST_F(OrdemEntrega, TheReportHoldsTheLabelsAndTheInvoicesGeneratedOrAuthorised)
 
 TEST_F(OrdemEntrega, TheBillingWindowAsksTheRangeAndPreviewsOrSaysThereIsNothing) {
   TMostraMensagem antes = MostraMensagensEmDialogos();
+  // The command is on the toolbar of a farming company only.
+  Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'AGRI' WHERE CODIGO_EMPRESA = 1");
   Abre();
+  ASSERT_TRUE(janela->b_ordem_entrega->Visible());
   Imprime(romaneio + 100, romaneio + 200);
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                   "Não há ordens de entrega a serem impressas !");
-  janela->b_ordem_entregaClick();
+  vcl::UserClick(janela->b_ordem_entrega);
   Imprime(romaneio, romaneio);
   bool mostrou = false;
   dialogos.Modal("F_Preview", [&](vcl::TForm& f) {
     mostrou = true;
     f.SetModalResult(vcl::mrCancel);
   });
-  janela->b_ordem_entregaClick();
+  vcl::UserClick(janela->b_ordem_entrega);
   EXPECT_TRUE(mostrou);
   EXPECT_TRUE(erros.empty()) << erros.front();
   SetMostraMensagem(antes);

@@ -42,7 +42,7 @@ class PainelNotas : public FaturamentoTest {
   }
   void AbreNoDia() {
     Abre();
-    janela->AdrockDateTimeEdit3_new->UserSetDateTime(hoje);
+    vcl::UserTypeDate(janela->AdrockDateTimeEdit3_new, hoje);
     vcl::UserClick(janela->btnAtualizar);
   }
   vcl::TLabel* Texto(const char* nome) {
@@ -115,7 +115,7 @@ TEST_F(PainelNotas, ACountOfZeroSaysThereIsNothingAndExibirNotasHandsTheLoadsBac
     testsupport::Screenshot(lista, "F_DocumentosInconsistentes");
     vcl::UserClick(lista.B_Localiza);
   });
-  janela->cbFaturados->SetChecked(false);
+  if (janela->cbFaturados->Checked()) vcl::UserClick(janela->cbFaturados);
   vcl::UserClick(Texto("DBTXT_Autorizadas"));
   EXPECT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(FaturamentoTest::Texto("SELECT LISTAGG(NUMERO, ',') WITHIN GROUP (ORDER BY NUMERO)"

@@ -40,7 +40,7 @@ class CancelamentoCTeTest : public CTeTest {
       dialogos.Modal("F_eDocCancelamento", [&](TForm& f) {
         auto& d = static_cast<TF_eDocCancelamento&>(f);
         EXPECT_FALSE(d.pnlMotivo->Visible());
-        d.MemoJustificativaCancelamento->SetText(kJustificativa);
+        vcl::UserReplaceText(d.MemoJustificativaCancelamento, kJustificativa);
         UserClick(d.B_OK);
       });
       for (const std::string& m : depois) dialogos.Expect(DialogKind::MessageDlg, mrOk, m);

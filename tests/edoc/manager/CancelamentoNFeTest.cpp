@@ -175,7 +175,7 @@ class CancelamentoNFeTest : public EdocTest {
     UserClick(j.btnCancela);
   }
   static void Justifica(TF_eDocCancelamento& d, const std::string& texto = kJustificativa) {
-    d.MemoJustificativaCancelamento->SetText(texto);
+    vcl::UserReplaceText(d.MemoJustificativaCancelamento, texto);
   }
   static void Confirma(TF_eDocCancelamento& d) {
     Justifica(d);
@@ -512,13 +512,15 @@ TEST_F(CancelamentoNFeTest, WithdrawalNeedsAClosedReceptionOfTheInvoice) {
                       "ATENÇÃO! Para o motivo \"Desistência da Venda\" é obrigatório informar "
                       "uma Recepção Física encerrada");
       UserClick(d.B_OK);
-      d.edtRecepcaoFisica->SetText(std::to_string(aberta));
+      vcl::UserReplaceText(d.edtRecepcaoFisica, std::to_string(aberta));
       dialogos.Expect(DialogKind::MessageDlg, mrOk,
                       "Não é possível cancelar a Nota porque a Recepção Física informada não foi "
                       "Encerrado! Por favor, verifique!");
-      EXPECT_THROW(d.edtRecepcaoFisicaExit(d.edtRecepcaoFisica), rtl::EAbort);
-      d.edtRecepcaoFisica->SetText(std::to_string(fechada));
-      d.edtRecepcaoFisicaExit(d.edtRecepcaoFisica);
+      vcl::UserKey(d.edtRecepcaoFisica, vcl::VK_TAB);
+      EXPECT_TRUE(d.edtRecepcaoFisica->Focused());
+      vcl::UserReplaceText(d.edtRecepcaoFisica, std::to_string(fechada));
+      vcl::UserKey(d.edtRecepcaoFisica, vcl::VK_TAB);
+      EXPECT_FALSE(d.edtRecepcaoFisica->Focused());
       UserClick(d.B_OK);
     });
   });
@@ -543,18 +545,14 @@ TEST_F(CancelamentoNFeTest, SeveralDocumentsTakeTheirReceptionsRowByRowInTheGrid
                       "é obrigatório informar uma Recepção Física encerrada para Documento Nº " +
                           a.numero + ",");
       UserClick(d.B_OK);
-      // A reception of the other invoice is refused on Enter, naming the document.
-      g->SetSelectedIndex(1);
-      g->UserClickCell(0, 1);
-      g->UserEditCell(0, 1, std::to_string(rb));
+      // A reception of the other invoice is refused on the Enter that ends the typing, naming
+      // the document; an accepted one moves to the next row.
       dialogos.Expect(DialogKind::MessageDlg, mrOk, "Documento Nº " + a.numero + ", não será");
-      UserKey(g, VK_RETURN);
-      g->UserClickCell(0, 1);
+      g->UserEditCell(0, 1, std::to_string(rb));
+      EXPECT_EQ(g->CurrentRow(), 0);
       g->UserEditCell(0, 1, std::to_string(ra));
-      UserKey(g, VK_RETURN);
-      g->UserClickCell(1, 1);
+      EXPECT_EQ(g->CurrentRow(), 1);
       g->UserEditCell(1, 1, std::to_string(rb));
-      UserKey(g, VK_RETURN);
       UserClick(d.B_OK);
     });
   });
@@ -585,10 +583,7 @@ TEST_F(CancelamentoNFeTest, SeveralDocumentsAreBilledAgainRowByRowWithTheRowButt
       UserClick(d.B_OK);
       int linha = 0;
       for (std::int64_t destino : {da, dbb}) {
-        g->SetSelectedIndex(2);
-        g->UserClickCell(linha, 1);
         g->UserEditCell(linha, 1, std::to_string(destino));
-        UserKey(g, VK_RETURN);
         ++linha;
       }
       dialogos.Expect(DialogKind::MessageDlg, mrOk, "restaram itens da expedição");
@@ -641,14 +636,13 @@ TEST_F(CancelamentoNFeTest, ADestinationIsCheckedAndNewBillingMovesTheLabelsToIt
   NaAbaRomaneio({n}, [&](TF_eDoc& j) {
     Cancela(j, [&](TF_eDocCancelamento& d) {
       Justifica(d);
+      // The dialog opens on "Desistência da Venda" and a reason once chosen cannot be taken
+      // back: the clerk never has the dialog without a reason.
+      EXPECT_TRUE(d.rbDesistenciaVenda->Checked());
       UserClick(d.rbNovoFaturamento);
+      EXPECT_FALSE(d.rbDesistenciaVenda->Checked());
       EXPECT_TRUE(d.edtPedidoDestino->Enabled());
       EXPECT_TRUE(d.btnTransferirExpedicao->Visible());
-      dialogos.Expect(DialogKind::MessageDlg, mrOk,
-                      "ATENÇÃO! Informe o Motivo do Cancelamento. Por favor verifique!");
-      d.rbNovoFaturamento->SetChecked(false);
-      UserClick(d.B_OK);
-      UserClick(d.rbNovoFaturamento);
       dialogos.Expect(DialogKind::MessageDlg, mrOk,
                       "ATENÇÃO! Para o motivo \"Novo Faturamento\" é obrigatório informar uma "
                       "Pedido de Destino");
@@ -666,23 +660,24 @@ TEST_F(CancelamentoNFeTest, ADestinationIsCheckedAndNewBillingMovesTheLabelsToIt
                             "Similares e será obrigado a fazer a transferência de produtos "
                             "Expedidos manualmente! "}}) {
         SCOPED_TRACE(r.mensagem);
-        d.edtPedidoDestino->SetText(std::to_string(r.pedido));
+        vcl::UserReplaceText(d.edtPedidoDestino, std::to_string(r.pedido));
         dialogos.Expect(DialogKind::MessageDlg, mrOk, r.mensagem);
         if (r.pedido == n.pedido) {
           // The origin itself passes the order check (it is not shipped elsewhere): only the
           // comparison refuses it, and the last accepted destination stays.
           Exec("UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = :P",
                {{"P", n.pedido}});
-          d.edtPedidoDestinoExit(d.edtPedidoDestino);
+          UserKey(d.edtPedidoDestino, VK_TAB);
           Exec("UPDATE ZELTA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :P",
                {{"P", n.pedido}});
           EXPECT_EQ(d.oldPedido, 0);
         } else {
-          EXPECT_THROW(d.edtPedidoDestinoExit(d.edtPedidoDestino), rtl::EAbort);
+          UserKey(d.edtPedidoDestino, VK_TAB);
+          EXPECT_TRUE(d.edtPedidoDestino->Focused());  // the refusal keeps the clerk there
         }
       }
-      d.edtPedidoDestino->SetText(std::to_string(destino));
-      d.edtPedidoDestinoExit(d.edtPedidoDestino);
+      vcl::UserReplaceText(d.edtPedidoDestino, std::to_string(destino));
+      UserKey(d.edtPedidoDestino, VK_TAB);
       // OK before the transfer: the labels are still on the origin.
       dialogos.Expect(DialogKind::MessageDlg, mrOk,
                       "Não é possível prosseguir com o Cancelamento porque restaram itens");
@@ -747,8 +742,8 @@ TEST_F(CancelamentoNFeTest, LeavingTheDialogOrChangingTheReasonGivesTheLabelsBac
   auto transfere = [&](TF_eDocCancelamento& d) {
     Justifica(d);
     UserClick(d.rbNovoFaturamento);
-    d.edtPedidoDestino->SetText(std::to_string(destino));
-    d.edtPedidoDestinoExit(d.edtPedidoDestino);
+    vcl::UserReplaceText(d.edtPedidoDestino, std::to_string(destino));
+    UserKey(d.edtPedidoDestino, VK_TAB);
     dialogos.Modal("F_ExportacaoProdutosExpedidos", [&](TForm& t) { t.Close(); });
     dialogos.Expect(DialogKind::MessageDlg, mrOk, "Transferência Concluída");
     UserClick(d.btnTransferirExpedicao);
@@ -764,8 +759,8 @@ TEST_F(CancelamentoNFeTest, LeavingTheDialogOrChangingTheReasonGivesTheLabelsBac
       EXPECT_TRUE(d.edtPedidoDestino->Text().empty());
       // Transferred again and left with "Sair".
       UserClick(d.rbNovoFaturamento);
-      d.edtPedidoDestino->SetText(std::to_string(destino));
-      d.edtPedidoDestinoExit(d.edtPedidoDestino);
+      vcl::UserReplaceText(d.edtPedidoDestino, std::to_string(destino));
+      UserKey(d.edtPedidoDestino, VK_TAB);
       dialogos.Modal("F_ExportacaoProdutosExpedidos", [&](TForm& t) { t.Close(); });
       dialogos.Expect(DialogKind::MessageDlg, mrOk, "Transferência Concluída");
       UserClick(d.btnTransferirExpedicao);

@@ -161,7 +161,7 @@ TEST_F(ConsultaCadastroTest, PostalCodeSearchWindow) {
     UserTypeChars(f->edtMunic, "estrela");
     UserTypeChars(f->edtUf, "rs");
     UserTypeChars(f->edtEnd, "rua");
-    f->spnLimite->SetValue(10);
+    UserReplaceText(f->spnLimite, "10");
     UserClick(f->B_Localizar);
     EXPECT_EQ(f->Q_Resultado->RecordCount(), 2);
     EXPECT_EQ(f->Q_Resultado->FieldByName("Cep")->AsString(), "95880-000");
@@ -329,7 +329,7 @@ TEST_F(ConsultaCadastroTest, InteractiveWindowComparesTheRegistryAndPostalAddres
     EXPECT_FALSE(janela->Panel1->Visible());
     EXPECT_EQ(janela->edDocumento->Text(), kCnpjCliente);
     EXPECT_EQ(janela->LTipoDocumento->Caption(), "CNPJ");
-    janela->cmbUF->SetItemIndex(janela->cmbUF->Items()->IndexOf("RS"));
+    janela->cmbUF->UserSelect(janela->cmbUF->Items()->IndexOf("RS"));
     UserClick(janela->cxButton1);
     EXPECT_TRUE(janela->Panel1->Visible());
     EXPECT_TRUE(janela->b_confirmar->Enabled());
@@ -337,7 +337,7 @@ TEST_F(ConsultaCadastroTest, InteractiveWindowComparesTheRegistryAndPostalAddres
     EXPECT_EQ(janela->R_endereco2->Caption(), "RUA TIRADENTES CENTRO Estrela-RS");
     EXPECT_EQ(janela->L_cep->Caption(), "95880-000");
     testsupport::Screenshot(*janela, "F_SEFAZ");
-    janela->R_endereco2->SetChecked(true);
+    UserClick(janela->R_endereco2);
     UserClick(janela->b_confirmar);
   });
   EXPECT_EQ(janela->ConsultaNovoCNPJ(1, kCnpjCliente), 0);
@@ -352,7 +352,7 @@ TEST_F(ConsultaCadastroTest, InteractiveWindowComparesTheRegistryAndPostalAddres
                                              "</xBairro><xMun>ESTRELA</xMun><CEP>95880777</CEP>"
                                              "</ender>")}));
   dialogos.Modal("F_SEFAZ", [&](TForm&) {
-    janela->cmbUF->SetItemIndex(janela->cmbUF->Items()->IndexOf("RS"));
+    janela->cmbUF->UserSelect(janela->cmbUF->Items()->IndexOf("RS"));
     UserClick(janela->cxButton1);
     EXPECT_EQ(janela->LProgresso->Caption(), "CEP não encontrado!");
     EXPECT_EQ(janela->R_endereco2->Caption(), "CEP não encontrado!");
@@ -368,7 +368,7 @@ TEST_F(ConsultaCadastroTest, InteractiveWindowComparesTheRegistryAndPostalAddres
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET CEP_WS_HOST = :H",
        {{"H", "127.0.0.1:" + std::to_string(porta.Port())}});
   dialogos.Modal("F_SEFAZ", [&](TForm&) {
-    janela->cmbUF->SetItemIndex(janela->cmbUF->Items()->IndexOf("RS"));
+    janela->cmbUF->UserSelect(janela->cmbUF->Items()->IndexOf("RS"));
     UserClick(janela->cxButton1);
     EXPECT_EQ(janela->LProgresso->Caption(),
               "Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e "
@@ -649,7 +649,7 @@ TEST_F(ConsultaRomaneioTest, ReleaseWithoutCheckNeedsTheRightAndThePassword) {
   Exec("UPDATE ZELTA_RH.FUNCIONARIO SET LIBERA_PEDIDO_SEM_SINTEGRA = 1 WHERE USERNAME = 'MSILVA'");
   dialogos.Modal("F_ExpedicaoLogin", [&](TForm& f) {
     auto& login = static_cast<TF_ExpedicaoLogin&>(f);
-    login.Senha->SetText("errada");
+    vcl::UserReplaceText(login.Senha, "errada");
     UserClick(login.B_OK);
     UserClick(login.B_Cancela);
   });
@@ -658,7 +658,7 @@ TEST_F(ConsultaRomaneioTest, ReleaseWithoutCheckNeedsTheRightAndThePassword) {
 
   dialogos.Modal("F_ExpedicaoLogin", [&](TForm& f) {
     auto& login = static_cast<TF_ExpedicaoLogin&>(f);
-    login.Senha->SetText(testsupport::kDemoPassword);
+    vcl::UserReplaceText(login.Senha, testsupport::kDemoPassword);
     UserClick(login.B_OK);
   });
   EXPECT_TRUE(j->validarPedidosSemConsulta());

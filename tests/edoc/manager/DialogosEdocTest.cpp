@@ -268,7 +268,7 @@ TEST_F(DialogosEdocTest, TheNFSeKeyGoesOnlyToTheRejectedRpsOfThatNumber) {
     auto* d = vcl::Create<TF_eDocSetaChaveNFSe>(nullptr);
     std::unique_ptr<TF_eDocSetaChaveNFSe> libera(d);
     d->UsaConexao(&gerenciador);
-    d->edNFSe->SetText(c.numero);
+    d->edNFSe->SetText(c.numero);  // the number the caller hands over
     dialogos.Modal("F_eDocSetaChaveNFSe", [&](TForm&) {
       if (c.resultado == mrOk) testsupport::Screenshot(*d, "edoc_chave_nfse");
       UserTypeChars(d->edChave, c.chave);
@@ -320,7 +320,7 @@ TEST_F(DialogosSimplesTest, TheNumberDialogComparesNumbers) {
     d->v_numero_nota = 123;
     dialogos.Modal("F_eDocValidaNumeroNota", [&](TForm&) {
       if (*c.mensagem == 0) testsupport::Screenshot(*d, "edoc_valida_numero_nota");
-      d->Edit1->SetText(c.digitado);
+      vcl::UserReplaceText(d->Edit1, c.digitado);
       if (*c.mensagem) dialogos.Expect(DialogKind::MessageDlg, mrOk, c.mensagem);
       UserClick(d->B_OK);
       if (*c.mensagem) {

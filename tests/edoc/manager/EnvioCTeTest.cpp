@@ -91,11 +91,11 @@ TEST_F(CTeTest, ASendIsRefusedForCTeNotInTypingOrWithInvoicesNotAuthorised) {
                     "Atenção! Somente é permitido resolver CTe em Processamento!");
     UserClick(j.btnResolve);
     // Resolve only in the normal mode.
-    j.comboModo->SetItemIndex(2);
+    EscolheModo(j, 2);
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "Atenção! Somente é possível utilizar o Resolve no modo Normal!");
     UserClick(j.btnResolve);
-    j.comboModo->SetItemIndex(0);
+    EscolheModo(j, 0);
     // The CT-e of the window's load whose invoice is not authorised.
     const std::int64_t nota = PrimeiraNota();
     Exec(
@@ -118,8 +118,8 @@ TEST_F(CTeTest, ASendIsRefusedForCTeNotInTypingOrWithInvoicesNotAuthorised) {
     // In FS-DA a contingency reason is needed.
     Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :N",
          {{"N", nota}});
-    j.comboModo->SetItemIndex(1);
-    j.ComboBoxMotivoContingencia->SetText("");
+    EscolheModo(j, 1);
+    EXPECT_EQ(j.ComboBoxMotivoContingencia->ItemIndex(), -1);  // no reason chosen
     dialogos.Expect(DialogKind::MessageDlg, mrOk, "Informe o motivo da Contingência");
     UserClick(j.btnEnvia);
   });
@@ -416,10 +416,7 @@ TEST_F(CTeTest, TheModeBoxSendsSvcSpAsTheServerNamesIt) {
   hostdb::TCTeDemo c;
   NaAbaCTe({Cte(c)}, [&](TF_eDoc& j) {
     modoServidor = "SVCSP";
-    j.comboModo->SetItemIndex(3);
-    dialogos.Expect(DialogKind::MessageDlg, mrOk,
-                    "Modo de Emissão alterado com sucesso para SVC-SP");
-    j.alterarModoFacade();
+    EscolheModo(j, 3, "Modo de Emissão alterado com sucesso para SVC-SP");
     EXPECT_EQ(manager.Pedidos("cte/modo").back().Consulta, "Modo=SVCSP");
     EXPECT_EQ(j.formaEmissaoSelecionadaCTe().codigo, 8);
     // The status text sets the box and the labels.

@@ -164,11 +164,11 @@ TEST_F(EnvioNFeTest, TheSelectionIsCheckedBeforeAnythingIsSent) {
     // A contingency mode needs its reason.
     Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :N",
          {{"N", notas[1]}});
-    j.comboModo->SetItemIndex(mnEPEC);
+    EscolheModo(j, mnEPEC);
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "Atenção! Informe o motivo da Contingência para prosseguir!");
     UserClick(j.btnEnvia);
-    j.comboModo->SetItemIndex(mnNormal);
+    EscolheModo(j, mnNormal);
   });
   EXPECT_EQ(manager.Pedidos("nfe/envia").size(), 0u);
   EXPECT_EQ(Situacao(notas[0]), "D");
@@ -841,11 +841,11 @@ TEST_F(EnvioNFeTest, ResolvingOnlyInNormalModeAndByWhatTheServerKnows) {
     return manager.Excecao("EspdManNFeException", "Falha ao resolver");
   });
   NaAbaRomaneio([&](TF_eDoc& j) {
-    j.comboModo->SetItemIndex(mnFSDA);
+    EscolheModo(j, mnFSDA);
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "Atenção! Somente é possível utilizar o Resolve no modo Normal!");
     UserClick(j.btnResolve);
-    j.comboModo->SetItemIndex(mnNormal);
+    EscolheModo(j, mnNormal);
     UserClick(j.btnResolve);
     EXPECT_TRUE(LogTem(j, "NFe Resolvida!!"));
     EXPECT_EQ(CorDaLinha(j, "EspdManNFeHandleNotFoundException"), clRed);

@@ -23,10 +23,10 @@ class InutilizacaoTest : public EdocTest {
     std::string serie = "1", inicial = "5", final = "5", motivo = kMotivo;
   };
   static void Preenche(TF_Inutilizacao_eDoc& d, const TEntrada& e) {
-    d.edtSerie->SetText(e.serie);
-    d.edtFaixaInicial->SetText(e.inicial);
-    d.edtFaixaFinal->SetText(e.final);
-    d.edtMotivo->SetText(e.motivo);
+    vcl::UserReplaceText(d.edtSerie, e.serie);
+    vcl::UserReplaceText(d.edtFaixaInicial, e.inicial);
+    vcl::UserReplaceText(d.edtFaixaFinal, e.final);
+    vcl::UserReplaceText(d.edtMotivo, e.motivo);
   }
   // The NF-e voiding opened from the manager window's NF-e tab; `passo` acts in it.
   void NaInutilizacaoNFe(const std::function<void(TF_Inutilizacao_eDoc&)>& passo) {
@@ -219,10 +219,10 @@ class InutilizacaoCTeTest : public InutilizacaoTest {
     }
   }
   void Preenche(TF_Inutilizacao_CTe& d) {
-    d.edtSerie->SetText("2");
-    d.edtFaixaInicial->SetText("10");
-    d.edtFaixaFinal->SetText("12");
-    d.edtMotivo->SetText(kMotivo);
+    vcl::UserReplaceText(d.edtSerie, "2");
+    vcl::UserReplaceText(d.edtFaixaInicial, "10");
+    vcl::UserReplaceText(d.edtFaixaFinal, "12");
+    vcl::UserReplaceText(d.edtMotivo, kMotivo);
   }
   void NoDialogo(const std::function<void(TF_Inutilizacao_CTe&)>& passo, double emitente = 0) {
     std::unique_ptr<TF_Inutilizacao_CTe> d(vcl::Create<TF_Inutilizacao_CTe>(nullptr));
@@ -273,8 +273,8 @@ TEST_F(InutilizacaoCTeTest, WithoutTheManagerTheDeactivationIsShownBeforeAnyRequ
                         "Norma Técnica 2023.001");
         UserClick(d.B_Grava);
         // No emitter: refused first.
-        d.edtEmitente->SetText("4444");
-        d.edtEmitenteExit(d.edtEmitente);
+        vcl::UserReplaceText(d.edtEmitente, "4444");
+        UserKey(d.edtEmitente, VK_TAB);
         EXPECT_TRUE(d.lblNomeEmitente->Caption().empty());
         dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Inutilizar");
         dialogos.Expect(DialogKind::MessageDlg, mrOk, "O Emitente deve ser preenchido!");

@@ -101,13 +101,8 @@ class MDFeTest : public EdocTest {
     j->gerenciarMDFe();
   }
   void Marca(TF_eDoc& j, const std::vector<std::int64_t>& ids) {
-    j.marcarSelecaoMDFe(0);
-    for (std::int64_t id : ids) {
-      ASSERT_TRUE(j.Q_MDFe->Locate("ID_MDFE", rtl::Variant(static_cast<long long>(id))));
-      j.Q_MDFe->Edit();
-      j.Q_MDFe->FieldByName("SEL")->SetAsInteger(1);
-      j.Q_MDFe->Post();
-    }
+    UserClick(j.b_DesmarcarTodos);
+    for (std::int64_t id : ids) MarcaNaLista(j.cxGridDBTMDFe, *j.Q_MDFe, "ID_MDFE", id, 1);
   }
   std::string logAtual;
   std::string Log(TF_eDoc& j) {
@@ -283,11 +278,11 @@ TEST_F(MDFeTest, TheTabShowsTheHandedManifestsAndReadsTheStatusMode) {
       EXPECT_EQ(j.lblSefaz->Caption(), "Serviço em Operação");
     }
     // Clearing unticks every row, also those not in view.
-    j.marcarSelecaoMDFe(1);
+    UserClick(j.b_SelecionarTodos);
     EXPECT_EQ(j.selecionarMDFe()->RecordCount(), 2);
-    j.marcarSelecaoMDFe(0);
+    UserClick(j.b_DesmarcarTodos);
     EXPECT_TRUE(j.selecionarMDFe()->IsEmpty());
-    j.inverterSelecaoMDFe();
+    UserClick(j.b_InverterSelecao);
     EXPECT_EQ(NaChave(1), 0);
     j.selecionarMDFe();
     EXPECT_EQ(NaChave(1), 2);
@@ -316,7 +311,7 @@ TEST_F(MDFeTest, ASendWritesEachAnswerAndResolveSettlesWhatIsLeft) {
   });
   ModoMDFe();
   NaAbaMDFe(ids, [&](TF_eDoc& j) {
-    j.marcarSelecaoMDFe(1);
+    UserClick(j.b_SelecionarTodos);
     UserClick(j.btnEnvia);
     const std::string log = Log(j);
     EXPECT_NE(log.find("MDFe 30 adicionado ao lote."), std::string::npos) << log;
@@ -347,7 +342,7 @@ TEST_F(MDFeTest, ASendWritesEachAnswerAndResolveSettlesWhatIsLeft) {
   porChave[Chave(34)] = "REJEITADA";
   porChave[Chave(40)] = "AUTORIZADA";
   NaAbaMDFe({ids[4], autorizar}, [&](TF_eDoc& j) {
-    j.marcarSelecaoMDFe(1);
+    UserClick(j.b_SelecionarTodos);
     UserClick(j.btnResolve);
   });
   EXPECT_EQ(Situacao(autorizar), "A");
@@ -368,7 +363,7 @@ TEST_F(MDFeTest, TheChecksRefuseBeforeAnythingIsSent) {
                     "Atenção! Somente é permitido resolver MDFe em Processamento!");
     UserClick(j.btnResolve);
     // Resolve only in normal mode.
-    j.comboModo->SetItemIndex(1);
+    EscolheModo(j, 1);
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "Atenção! Somente é possível utilizar o Resolve no modo Normal!");
     UserClick(j.btnResolve);
@@ -377,7 +372,7 @@ TEST_F(MDFeTest, TheChecksRefuseBeforeAnythingIsSent) {
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "Atenção! Informe o motivo da Contingência para prosseguir! ");
     UserClick(j.btnEnvia);
-    j.comboModo->SetItemIndex(0);
+    EscolheModo(j, 0);
     Marca(j, {});
     dialogos.Expect(DialogKind::MessageDlg, mrOk, "Atenção! Selecione um MDFe para prosseguir! ");
     UserClick(j.btnEnvia);
@@ -405,7 +400,7 @@ TEST_F(MDFeTest, AFailedResolveReturnsTheManifestToTypingAndAnUnreachableServerL
     const size_t antes = manager.Pedidos("mdfe/descarta").size();
     manager.Responde("mdfe/resolve", manager.Excecao(c.classe, "Falha no resolve"));
     NaAbaMDFe({a}, [&](TF_eDoc& j) {
-      j.marcarSelecaoMDFe(1);
+      UserClick(j.b_SelecionarTodos);
       UserClick(j.btnResolve);
       EXPECT_NE(Log(j).find("Falha no resolve"), std::string::npos);
     });
@@ -417,7 +412,7 @@ TEST_F(MDFeTest, AFailedResolveReturnsTheManifestToTypingAndAnUnreachableServerL
   Exec("UPDATE ZELTA_FIS.MDFE SET SITUACAO = 'D' WHERE ID_MDFE IN (:A, :B)", {{"A", a}, {"B", b}});
   manager.RespondeBruto("mdfe/consulta", {503, {}, "", 0});
   NaAbaMDFe({a, b}, [&](TF_eDoc& j) {
-    j.marcarSelecaoMDFe(1);
+    UserClick(j.b_SelecionarTodos);
     UserClick(j.btnEnvia);
   });
   EXPECT_EQ(Situacao(a), "P");
@@ -438,7 +433,7 @@ TEST_F(MDFeTest, AConsultationLineOfAnotherManifestIsSkippedAndAnExceptionXmlKee
                              "Autorizado", "AUTORIZADA");
   });
   NaAbaMDFe({a}, [&](TF_eDoc& j) {
-    j.marcarSelecaoMDFe(1);
+    UserClick(j.b_SelecionarTodos);
     UserClick(j.btnEnvia);
     EXPECT_NE(Log(j).find("Falha ao obter o XML do MDFe"), std::string::npos);
   });
@@ -541,7 +536,6 @@ TEST_F(MDFeTest, ObservationsGoIntoEveryTickedManifestStillInTyping) {
       EXPECT_EQ(d.DBMemo1->Text(), texto(a));  // the first ticked manifest's text
       EXPECT_FALSE(d.DBMemo1->ReadOnly());
       testsupport::Screenshot(d, "edoc_mdfe_observacoes");
-      d.DBMemo1->SetFocus();
       d.DBMemo1->UserType(digitado);
       final = d.DBMemo1->Text();
       dialogos.Expect(DialogKind::MessageBox, mrYes, "Existe mais de uma MDFe selecionada");
@@ -552,7 +546,7 @@ TEST_F(MDFeTest, ObservationsGoIntoEveryTickedManifestStillInTyping) {
     return final;
   };
   NaAbaMDFe({a, b}, [&](TF_eDoc& j) {
-    j.marcarSelecaoMDFe(1);
+    UserClick(j.b_SelecionarTodos);
     const std::string gravado = edita(j, "Carga refrigerada a -18 graus", {});
     EXPECT_EQ(texto(a), gravado);
     EXPECT_EQ(texto(b), gravado);
@@ -584,11 +578,11 @@ TEST_F(MDFeTest, ACancellationIsRecordedOnlyWhenTheAuthorityAnswers135) {
   constexpr const char* kJustificativa = "Carga desfeita & refeita em outro manifesto";
   auto cancela = [&](const std::vector<std::int64_t>& ids, const std::vector<std::string>& depois) {
     NaAbaMDFe(ids, [&](TF_eDoc& j) {
-      j.marcarSelecaoMDFe(1);
+      UserClick(j.b_SelecionarTodos);
       dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Cancelar esta(s) MDFe(s)?");
       dialogos.Modal("F_eDocCancelamento", [&](TForm& f) {
         auto& d = static_cast<TF_eDocCancelamento&>(f);
-        d.MemoJustificativaCancelamento->SetText(kJustificativa);
+        vcl::UserReplaceText(d.MemoJustificativaCancelamento, kJustificativa);
         UserClick(d.B_OK);
       });
       for (const std::string& m : depois) dialogos.Expect(DialogKind::MessageDlg, mrOk, m);
@@ -623,7 +617,7 @@ TEST_F(MDFeTest, ACancellationIsRecordedOnlyWhenTheAuthorityAnswers135) {
   // The check refuses a manifest neither authorised nor closed.
   const std::int64_t d = Manifesto(93);
   NaAbaMDFe({d}, [&](TF_eDoc& j) {
-    j.marcarSelecaoMDFe(1);
+    UserClick(j.b_SelecionarTodos);
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "Não é permitido o cancelamento da(s) MDFe(s) 93 pois somente é permitido");
     UserClick(j.btnCancela);
@@ -639,7 +633,7 @@ TEST_F(MDFeTest, ClosingDriversAndMailGoOneManifestAtATime) {
   });
   ModoMDFe();
   NaAbaMDFe({a}, [&](TF_eDoc& j) {
-    j.marcarSelecaoMDFe(1);
+    UserClick(j.b_SelecionarTodos);
     EXPECT_TRUE(j.btnEncerra->Enabled());
     dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Encerrar esta(s) MDFe(s)?");
     UserClick(j.btnEncerra);
@@ -660,7 +654,7 @@ TEST_F(MDFeTest, ClosingDriversAndMailGoOneManifestAtATime) {
   for (bool escolhe : {false, true}) {
     SCOPED_TRACE(escolhe);
     NaAbaMDFe({b}, [&](TF_eDoc& j) {
-      j.marcarSelecaoMDFe(1);
+      UserClick(j.b_SelecionarTodos);
       dialogos.Modal("", [&](TForm& form) {
         auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
         ASSERT_TRUE(f.Query->Active());
@@ -693,7 +687,7 @@ TEST_F(MDFeTest, ClosingDriversAndMailGoOneManifestAtATime) {
        {{"M", b}});
   manager.Responde("mdfe/email", "Email enviado");
   NaAbaMDFe({b}, [&](TF_eDoc& j) {
-    j.marcarSelecaoMDFe(1);
+    UserClick(j.b_SelecionarTodos);
     dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja reenviar o email da MDFe?");
     UserClick(j.btnReenvia);
   });
@@ -818,7 +812,7 @@ TEST_F(MDFeTest, OnlyALoadWithEveryInvoiceSettledGoesToTripMonitoring) {
 TEST_F(MDFeTest, ASendBesideACallersPendingWorkIsRefusedAndLeavesThatWorkAlone) {
   const std::int64_t a = Manifesto(120);
   NaAbaMDFe({a}, [&](TF_eDoc& j) {
-    j.marcarSelecaoMDFe(1);
+    UserClick(j.b_SelecionarTodos);
     db().StartTransaction();
     Exec("UPDATE ZELTA_FIS.MDFE SET INFORMACAO_FISCO = 'do chamador' WHERE ID_MDFE = :I",
          {{"I", a}});
@@ -837,7 +831,7 @@ TEST_F(MDFeTest, ASendBesideACallersPendingWorkIsRefusedAndLeavesThatWorkAlone) 
   // A manifest another clerk sent after it was ticked is left out of the lot.
   const std::int64_t b = Manifesto(121);
   NaAbaMDFe({a, b}, [&](TF_eDoc& j) {
-    j.marcarSelecaoMDFe(1);
+    UserClick(j.b_SelecionarTodos);
     j.selecionarMDFe();
     auto outro = db().OpenSecondConnection();
     hostdb::Exec(*outro, "UPDATE ZELTA_FIS.MDFE SET SITUACAO = 'A' WHERE ID_MDFE = :I", {{"I", b}});

@@ -178,7 +178,11 @@ TEST_F(ModosEdocTest, AServerInEpecLeavesTheStatusTimerOff) {
   NaJanela([&](TF_eDoc* j) {
     EXPECT_EQ(j->comboModo->Text(), "EPEC");  // read when the window opened
     EXPECT_TRUE(j->GroupBoxMotivoContingencia->Visible());
-    j->comboModo->SetItemIndex(0);  // the status is not asked in EPEC itself
+    // The clerk goes back to normal (the status is not asked in EPEC itself); meanwhile
+    // another workstation puts the server in EPEC again.
+    EscolheModo(*j, mnNormal);
+    EXPECT_EQ(Pedidos("nfe/modo", "Modo=Normal"), 1);
+    modoServidor = "EPEC";
     UserClick(j->btnAtualizaStatus);
     EXPECT_EQ(Pedidos("nfe/status"), 1);
     EXPECT_EQ(j->comboModo->Text(), "EPEC");
@@ -342,13 +346,13 @@ TEST_F(ModosEdocTest, PendingEpecDocumentsRaiseTheAlert) {
     testsupport::Screenshot(*j, "edoc_alerta_epec");
     // Outside normal the count is left alone; the EPEC button wants normal mode.
     Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A'");
-    j->comboModo->SetItemIndex(3);
+    EscolheModo(*j, mnEPEC);
     j->TimerStandBy->Fire();
     EXPECT_TRUE(j->pnlAlerta->Visible());
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "A forma de emissão deve estar no Modo Normal para realizar as transmissões.");
     UserClick(j->btnContingencia);
-    j->comboModo->SetItemIndex(0);
+    EscolheModo(*j, mnNormal);
     j->TimerStandBy->Fire();
     EXPECT_FALSE(j->pnlAlerta->Visible());
     EXPECT_EQ(j->lblTextoDocumentosPendentes->Caption(),

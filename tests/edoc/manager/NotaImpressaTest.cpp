@@ -90,7 +90,7 @@ class NotaImpressaTest : public EdocTest {
   void ConfirmaFormulario(const std::string& numero) {
     dialogos.Modal("F_eDocValidaNumeroNota", [numero](TForm& f) {
       auto& d = static_cast<TF_eDocValidaNumeroNota&>(f);
-      d.Edit1->SetText(numero);
+      vcl::UserReplaceText(d.Edit1, numero);
       UserClick(d.B_OK);
     });
   }
@@ -285,7 +285,7 @@ TEST_F(NotaImpressaTest, AFormNotConfirmedOrAPrintCancelledMarksNothing) {
     // The wrong number is refused; the dialog left without confirming prints nothing.
     dialogos.Modal("F_eDocValidaNumeroNota", [&](TForm& f) {
       auto& d = static_cast<TF_eDocValidaNumeroNota&>(f);
-      d.Edit1->SetText("1");
+      vcl::UserReplaceText(d.Edit1, "1");
       dialogos.Expect(DialogKind::MessageDlg, mrOk, "não corresponde com a Sequencia correta");
       UserClick(d.B_OK);
       UserClick(d.B_Sair);
@@ -310,7 +310,7 @@ TEST_F(NotaImpressaTest, AnInvoicePrintedAtAnotherWorkstationMeanwhileStopsTheRu
                    "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :N",
                    {{"N", notas[1]}});
       auto& d = static_cast<TF_eDocValidaNumeroNota&>(f);
-      d.Edit1->SetText(Numero(notas[0]));
+      vcl::UserReplaceText(d.Edit1, Numero(notas[0]));
       UserClick(d.B_OK);
     });
     dialogos.AnswerPrint(1);
@@ -341,7 +341,7 @@ TEST_F(NotaImpressaTest, PrintedInvoicesAreCancelledWholeOrAsTheirPaperForm) {
       dialogos.Modal("F_eDocCancelamento", [&](TForm& f) {
         auto& d = static_cast<TF_eDocCancelamento&>(f);
         EXPECT_EQ(d.imprime, c.reimprime);
-        d.MemoJustificativaCancelamento->SetText("Formulário danificado na impressora");
+        vcl::UserReplaceText(d.MemoJustificativaCancelamento, "Formulário danificado na impressora");
         UserClick(d.B_OK);
       });
       UserClick(botao);
@@ -375,7 +375,7 @@ TEST_F(NotaImpressaTest, TheInvoiceTabCancelsWholeOnlyAndTheDialogsSairChangesNo
     dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Cancelar esta(s) Nota(s)?");
     dialogos.Modal("F_eDocCancelamento", [&](TForm& d) {
       auto& c = static_cast<TF_eDocCancelamento&>(d);
-      c.MemoJustificativaCancelamento->SetText("Formulário danificado na impressora");
+      vcl::UserReplaceText(c.MemoJustificativaCancelamento, "Formulário danificado na impressora");
       UserClick(c.B_OK);
     });
     UserClick(j->BtnCancelaIntegral);
@@ -405,17 +405,14 @@ TEST_F(NotaImpressaTest, OnlyPrintedInvoicesAreCancelled) {
   std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
   NaAbaRomaneio(Romaneio(notas[0]), [&](TF_eDoc& j) {
     UserClick(j.b_DesmarcarTodos);
-    j.Q_Romaneio->Locate("ID_NOTA_FISCAL", rtl::Variant(notas[0]));
-    j.Q_Romaneio->Edit();
-    j.Q_Romaneio->FieldByName("SEL")->SetAsInteger(1);
-    j.Q_Romaneio->Post();
+    MarcaNaLista(j.cxGrid2DBTableView1, *j.Q_Romaneio, "ID_NOTA_FISCAL", notas[0], 1);
     dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Cancelar esta(s) Nota(s)?");
     dialogos.Modal("F_eDocCancelamento", [&](TForm& f) {
       hostdb::Exec(*outra,
                    "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = :N",
                    {{"N", notas[0]}});
       auto& d = static_cast<TF_eDocCancelamento&>(f);
-      d.MemoJustificativaCancelamento->SetText("Formulário danificado na impressora");
+      vcl::UserReplaceText(d.MemoJustificativaCancelamento, "Formulário danificado na impressora");
       UserClick(d.B_OK);
     });
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
@@ -438,7 +435,7 @@ TEST_F(NotaImpressaTest, ACancellationTheDatabaseRefusesIsShownAndLeavesTheInvoi
     dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Cancelar esta(s) Nota(s)?");
     dialogos.Modal("F_eDocCancelamento", [&](TForm& f) {
       auto& d = static_cast<TF_eDocCancelamento&>(f);
-      d.MemoJustificativaCancelamento->SetText("Formulário danificado na impressora");
+      vcl::UserReplaceText(d.MemoJustificativaCancelamento, "Formulário danificado na impressora");
       UserClick(d.B_OK);
     });
     dialogos.Expect(DialogKind::MessageDlg, mrOk, "Período fiscal encerrado.");

@@ -641,13 +641,13 @@ TEST_F(SaidasEdocTest, TheAccessKeyIsCopiedFromTheMenuOfTheTextShowingIt) {
     ASSERT_EQ(j.ppChaveAcesso->Items()->Count(), 1);
     EXPECT_EQ(j.CopiarChaveAcesso1->Caption(), "Copiar Chave Acesso");
     Clipboard()->SetAsText("outra coisa");
-    j.CopiarChaveAcesso1->Click();
+    UserChoose(j.CopiarChaveAcesso1);
     EXPECT_EQ(Clipboard()->AsText(), a.chave);
     // From the other text it is still the invoice list's key.
     Clipboard()->Clear();
     j.lblDFe->SetCaption("Documento NFE da nota de entrada 12 - Chave de Acesso 4324");
     UserClick(j.lblDFe);
-    j.CopiarChaveAcesso1->Click();
+    UserChoose(j.CopiarChaveAcesso1);
     EXPECT_EQ(Clipboard()->AsText(), a.chave);
   });
 }

@@ -943,7 +943,7 @@ TEST_F(ViagemRomaneioTest, MovingToALoadShowsTheCTeOfItsInvoicesOnTheTripTab) {
     VaiParaCarga(j, semCte);
     EXPECT_TRUE(j.TabSheetViagem->TabVisible());
     EXPECT_EQ(j.Q_Viagem->RecordCount(), 1);
-    j.PageControl1->SetActivePage(j.TabSheetViagem);
+    ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabSheetViagem));
     testsupport::Screenshot(j, "edoc_viagem_romaneio");
   });
 }
@@ -955,7 +955,7 @@ TEST_F(ViagemRomaneioTest, TheLastTickedCTeSetsTheButtonsATypedOneOnlyPrints) {
   Exec("UPDATE ZELTA_FIS.CTE SET ESPECIE = 'CT' WHERE ID_CTE = :C", {{"C", digitado}});
   PoeNaChave(14, {romaneio});
   NaAbaRomaneio([&](TF_eDoc& j) {
-    j.PageControl1->SetActivePage(j.TabSheetViagem);
+    ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabSheetViagem));
     const int linhaEletronico = LinhaViagem(j, eletronico), linhaDigitado = LinhaViagem(j, digitado);
     ASSERT_GE(linhaEletronico, 0);
     ASSERT_GE(linhaDigitado, 0);
@@ -994,7 +994,7 @@ TEST_F(ViagemRomaneioTest, ObservationsAreRefusedWithoutATickOrForACTeNotInTypin
   const std::int64_t cte = CteDaCarga(romaneio, {.Situacao = "A"});
   PoeNaChave(14, {romaneio});
   NaAbaRomaneio([&](TF_eDoc& j) {
-    j.PageControl1->SetActivePage(j.TabSheetViagem);
+    ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabSheetViagem));
     dialogos.Expect(DialogKind::MessageDlg, mrOk, "Selecione um conhecimento para prosseguir!");
     UserClick(j.btnObservacoesViagem);
     j.cxGridDBTViagem->UserToggleCheck(LinhaViagem(j, cte), 0);
@@ -1100,7 +1100,7 @@ TEST_F(ViagemRomaneioTest, TheTripsFuellingOrdersTwoToAPageWithALineAfterTheFirs
   // From the window: shown in the preview, or a warning when the ticked CT-e have no order.
   PoeNaChave(14, {romaneio});
   NaAbaRomaneio([&](TF_eDoc& j) {
-    j.PageControl1->SetActivePage(j.TabSheetViagem);
+    ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabSheetViagem));
     int paginas = 0;
     dialogos.Modal("F_Preview", [&](TForm& f) {
       auto& p = dynamic_cast<TF_Preview&>(f);

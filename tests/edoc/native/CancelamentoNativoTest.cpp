@@ -50,7 +50,7 @@ class CancelamentoNativoTest : public NativoTest {
     UserClick(j.btnCancela);
   }
   static void Confirma(TF_eDocNFeCancelamento& d, const std::string& texto = kJustificativa) {
-    d.MemoJustificativaCancelamento->SetText(texto);
+    vcl::UserReplaceText(d.MemoJustificativaCancelamento, texto);
     UserClick(d.B_OK);
   }
   // The authority's event answer with the code, for the event script.
@@ -76,7 +76,7 @@ TEST_F(CancelamentoNativoTest, AConfirmedEventCancelsTheInvoiceOnceWithProtocolD
       // Not a billed load: the justification only, and the answers "D", 0 and 0.
       EXPECT_FALSE(d.pnlMotivo->Visible());
       testsupport::Screenshot(d, "edoc_nativo_cancelamento");
-      d.MemoJustificativaCancelamento->SetText("Erro de pedido");
+      vcl::UserReplaceText(d.MemoJustificativaCancelamento, "Erro de pedido");
       dialogos.Expect(DialogKind::MessageDlg, mrOk,
                       "A justificativa deve conter mais de 15 caracteres!");
       UserClick(d.B_OK);
@@ -282,10 +282,10 @@ TEST_F(CancelamentoNativoTest, ARangeIsVoidedThroughTheKitOnlyWhenTheAuthorityAc
     Exec("DELETE FROM ZELTA_MAT.INUTILIZACAO_NFE");
     dialogos.Modal("F_Inutilizacao_eDoc", [&](TForm& f) {
       auto& d = static_cast<TF_Inutilizacao_eDoc&>(f);
-      d.edtSerie->SetText("1");
-      d.edtFaixaInicial->SetText("120");
-      d.edtFaixaFinal->SetText("125");
-      d.edtMotivo->SetText("Numeração pulada pela falha da impressora");
+      vcl::UserReplaceText(d.edtSerie, "1");
+      vcl::UserReplaceText(d.edtFaixaInicial, "120");
+      vcl::UserReplaceText(d.edtFaixaFinal, "125");
+      vcl::UserReplaceText(d.edtMotivo, "Numeração pulada pela falha da impressora");
       dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Inutilizar");
       dialogos.Expect(DialogKind::MessageDlg, mrOk, c.mensagem);
       UserClick(d.B_Grava);

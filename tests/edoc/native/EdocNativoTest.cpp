@@ -240,9 +240,13 @@ TEST_F(EdocNativoTest, FirstStartWritesTheIntervalsAndAVanishedPrinterIsNotSelec
   EXPECT_EQ(j->cmbImpressoras->Items()->Get(2), "");
   EXPECT_EQ(j->cmbImpressoras->ItemIndex(), -1);
 
-  // A chosen printer is remembered and selected by the next window.
-  j->cmbImpressoras->SetItemIndex(1);
-  j->cmbImpressorasCloseUp(j->cmbImpressoras);
+  // A printer the clerk picks in the window is remembered and selected by the next window.
+  PoeNaChave(14, {RomaneiosComNotas()[0]});
+  dialogos.Modal("F_eDoc_Nativo", [&](TForm& f) {
+    j->cmbImpressoras->UserSelect(1);
+    Fecha(f);
+  });
+  j->gerenciarRomaneio();
   EXPECT_EQ(rtl::TIniFile(TF_eDoc_Nativo::ArquivoImpressora()).ReadString("NFe", "Printer", ""),
             "Zebra ZT230");
   TF_eDoc_Nativo* outra = Nativo();
@@ -395,24 +399,25 @@ TEST_F(EdocNativoTest, TheDemoCompanysOwnCertificateGivesTheKitItsExpiry) {
 }
 
 TEST_F(EdocNativoTest, TheModeBoxIsReadByTheTextOfItsEntries) {
-  TF_eDoc_Nativo* j = Nativo();
-  ASSERT_NE(j, nullptr);
-  j->setarParametrosEDoc();
-  j->carregarModosNFe();
-  // The second entry is SVC-AN here, not FS-DA.
-  j->comboModo->SetItemIndex(1);
-  EXPECT_EQ(j->formaEmissaoSelecionada().descricao, "SVC-AN");
-  dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente mudar o Modo de Transmissão?");
-  dialogos.Expect(DialogKind::MessageDlg, mrOk, "Contingência SVC-AN");
-  j->comboModoCloseUp(j->comboModo);
-  EXPECT_EQ(j->spdNFe->ModoOperacao, edockit::TModoOperacao::moSVCAN);
-  // Without FS-DA allowed, nothing of the in-process list is disabled.
-  j->vPermiteContigenciaFSDA = false;
-  j->comboModo->SetItemIndex(1);
-  dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente mudar o Modo de Transmissão?");
-  dialogos.Expect(DialogKind::MessageDlg, mrOk, "Contingência SVC-AN");
-  j->comboModoCloseUp(j->comboModo);
-  EXPECT_EQ(j->spdNFe->ModoOperacao, edockit::TModoOperacao::moSVCAN);
+  // The second entry is SVC-AN here, not FS-DA; without FS-DA allowed, nothing of the
+  // in-process list is disabled.
+  for (int fsda : {1, 0}) {
+    SCOPED_TRACE(fsda);
+    PoeNaChave(14, {RomaneiosComNotas()[0]});
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET PERMITE_CONTIGENCIA_FSDA = :F WHERE CODIGO_EMPRESA = 1",
+         {{"F", fsda}});
+    TF_eDoc_Nativo* j = Nativo();
+    ASSERT_NE(j, nullptr);
+    dialogos.Modal("F_eDoc_Nativo", [&](TForm& f) {
+      EXPECT_EQ(j->vPermiteContigenciaFSDA, fsda == 1);
+      EXPECT_EQ(j->comboModo->Items()->Get(1), "SVC-AN");
+      EscolheModo(*j, 1, "Contingência SVC-AN");
+      EXPECT_EQ(j->formaEmissaoSelecionada().descricao, "SVC-AN");
+      EXPECT_EQ(j->spdNFe->ModoOperacao, edockit::TModoOperacao::moSVCAN);
+      Fecha(f);
+    });
+    j->gerenciarRomaneio();
+  }
 }
 
 TEST_F(EdocNativoTest, TheDanfeGoesToTheChosenPrinter) {

@@ -318,7 +318,7 @@ TEST_F(EnvioNativoTest, ResolveSettlesTheInvoicesOfAReceiptOrEachByItsKey) {
 
   // Outside the normal mode nothing is asked.
   NaAbaRomaneio([&](TF_eDoc_Nativo& j) {
-    j.comboModo->SetItemIndex(j.comboModo->Items()->IndexOf("EPEC"));
+    EscolheModo(j, j.comboModo->Items()->IndexOf("EPEC"));
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "Atenção! Somente é possível utilizar o Resolve no modo Normal!");
     UserClick(j.btnResolve);
@@ -328,10 +328,7 @@ TEST_F(EnvioNativoTest, ResolveSettlesTheInvoicesOfAReceiptOrEachByItsKey) {
   // The first invoice selected: its receipt answers for the three still in processing.
   NaAbaRomaneio([&](TF_eDoc_Nativo& j) {
     UserClick(j.b_DesmarcarTodos);
-    ASSERT_TRUE(j.Q_Romaneio->Locate("ID_NOTA_FISCAL", rtl::Variant(notas[0])));
-    j.Q_Romaneio->Edit();
-    j.Q_Romaneio->FieldByName("SEL")->SetAsInteger(1);
-    j.Q_Romaneio->Post();
+    MarcaNaLista(j.cxGrid2DBTableView1, *j.Q_Romaneio, "ID_NOTA_FISCAL", notas[0], 1);
     dialogos.Expect(DialogKind::MessageDlg, mrYes, "deste mesmo Lote/Recibo?");
     UserClick(j.btnResolve);
   });
@@ -476,11 +473,10 @@ TEST_F(EnvioNativoTest, OnThePurchaseOrderTabEntryAndReturnGoSeparately) {
 TEST_F(EnvioNativoTest, AnEpecRegistrationIsFollowedByOneNormalSend) {
   const auto notas = Notas(1);
   NaAbaRomaneio([&](TF_eDoc_Nativo& j) {
-    j.comboModo->SetItemIndex(j.comboModo->Items()->IndexOf("EPEC"));
-    dialogos.Expect(DialogKind::MessageDlg, mrOk, "Contingência EPEC");
-    j.alterarModoNFe("EPEC");
-    j.carregarMotivosContingencia("Falha de comunicação com a SEFAZ do estado");
-    j.ComboBoxMotivoContingencia->SetItemIndex(0);
+    EscolheModo(j, j.comboModo->Items()->IndexOf("EPEC"), "Contingência EPEC");
+    // The first of the company's reasons.
+    j.ComboBoxMotivoContingencia->UserSelect(0);
+    EXPECT_EQ(j.justificativaContingencia(), "Falha de comunicação com a SEFAZ");
     UserClick(j.btnEnvia);
     EXPECT_TRUE(LogTem(j, "Envio NFe...")) << Log(j);
   });

@@ -43,10 +43,7 @@ class NativoCTeTest : public NativoTest {
     j->gerenciarCTe();
   }
   static void Marca(TF_eDoc& j, std::int64_t cte, int marca) {
-    ASSERT_TRUE(j.Q_Cte->Locate("ID_CTE", rtl::Variant(cte)));
-    j.Q_Cte->Edit();
-    j.Q_Cte->FieldByName("SEL")->SetAsInteger(marca);
-    j.Q_Cte->Post();
+    MarcaNaLista(j.cxGridDBTCTeAvulso, *j.Q_Cte, "ID_CTE", cte, marca);
   }
   static std::vector<std::string> Modos(TF_eDoc& j) {
     std::vector<std::string> m;
@@ -79,10 +76,10 @@ TEST_F(NativoCTeTest, TheModeListAndItsCodesFollowTheKitsState) {
       EXPECT_EQ(Modos(j), e.modos);
       EXPECT_EQ(j.Label22->Caption(), e.rotulo);
     }
-    // Each entry's code, read by its text.
-    const std::pair<int, std::int16_t> codigos[] = {{0, 1}, {1, 5}, {2, 7}, {3, 2}, {4, 3}};
+    // Each entry's code, read by its text, as the clerk picks it.
+    const std::pair<int, std::int16_t> codigos[] = {{1, 5}, {2, 7}, {3, 2}, {4, 3}, {0, 1}};
     for (const auto& [indice, codigo] : codigos) {
-      j.comboModo->SetItemIndex(indice);
+      EscolheModo(j, indice);
       TFormaEmissao f;
       j.retornaFormaEmissaoCTe(f);
       EXPECT_EQ(f.codigo, codigo) << indice;
@@ -257,14 +254,14 @@ TEST_F(NativoCTeTest, ResolveConsultsWithoutSendingAndOnlyInNormalMode) {
   const std::int64_t cte = Cte(1, "P");
   NaAbaCTe({cte}, [&](TF_eDoc_Nativo& j) {
     // Outside "Normal" only the warning.
-    j.comboModo->SetItemIndex(3);
+    EscolheModo(j, 3);
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "Atenção! Somente é possível utilizar o Resolve no modo Normal!");
     UserClick(j.btnResolve);
     EXPECT_TRUE(sefaz.Pedidos("CTeConsulta").empty());
 
     // Not known to the authority: back to typing.
-    j.comboModo->SetItemIndex(0);
+    EscolheModo(j, 0);
     UserClick(j.btnResolve);
     EXPECT_TRUE(LogTem(j, "Consultando CTe ...")) << Log(j);
     EXPECT_TRUE(LogTem(j, "Processando retorno..."));
@@ -351,7 +348,7 @@ class NativoCancelamentoCTeTest : public NativoCTeTest {
       dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Cancelar esta(s) CTe(s)?");
       dialogos.Modal("F_eDocNFeCancelamento", [&](TForm& f) {
         auto& d = static_cast<TF_eDocNFeCancelamento&>(f);
-        d.MemoJustificativaCancelamento->SetText("Frete contratado em duplicidade");
+        vcl::UserReplaceText(d.MemoJustificativaCancelamento, "Frete contratado em duplicidade");
         UserClick(d.B_OK);
       });
       for (const std::string& m : depois) dialogos.Expect(DialogKind::MessageDlg, mrOk, m);
@@ -419,7 +416,7 @@ TEST_F(NativoCancelamentoCTeTest, ADialogClosedWithoutOkAChangedRowOrALiveManife
     dialogos.Modal("F_eDocNFeCancelamento", [&](TForm& f) {
       auto& d = static_cast<TF_eDocNFeCancelamento&>(f);
       Exec("UPDATE ZELTA_FIS.CTE SET SITUACAO = 'C' WHERE ID_CTE = :C", {{"C", cte}});
-      d.MemoJustificativaCancelamento->SetText("Frete contratado em duplicidade");
+      vcl::UserReplaceText(d.MemoJustificativaCancelamento, "Frete contratado em duplicidade");
       UserClick(d.B_OK);
     });
     dialogos.Expect(DialogKind::MessageDlg, mrOk,

@@ -167,7 +167,7 @@ class NativoEventosMDFeTest : public NativoMDFeTest {
       dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Cancelar esta(s) MDFe(s)?");
       dialogos.Modal("F_eDocCancelamento", [&](TForm& f) {
         auto& d = static_cast<TF_eDocCancelamento&>(f);
-        d.MemoJustificativaCancelamento->SetText("Carga remanejada para outro veículo");
+        vcl::UserReplaceText(d.MemoJustificativaCancelamento, "Carga remanejada para outro veículo");
         UserClick(d.B_OK);
       });
       UserClick(j.btnCancela);

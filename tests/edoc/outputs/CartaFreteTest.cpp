@@ -300,10 +300,7 @@ TEST_F(DesfazerCTeTest, TheRightAndTheSelectionAreCheckedFirst) {
   NaViagem(viagem, [&](TF_eDoc& j) {
     dialogos.Expect(DialogKind::MessageDlg, mrOk, "Selecione um CTe para prosseguir!");
     UserClick(j.btnDesfazerFaturamentoCTe);
-    ASSERT_TRUE(j.Q_Viagem->Locate("ID_CTE", rtl::Variant(autorizado)));
-    j.Q_Viagem->Edit();
-    j.Q_Viagem->FieldByName("SEL")->SetAsInteger(1);
-    j.Q_Viagem->Post();
+    MarcaNaLista(j.cxGridDBTViagem, *j.Q_Viagem, "ID_CTE", autorizado, 1);
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!");
     UserClick(j.btnDesfazerFaturamentoCTe);

@@ -13,6 +13,7 @@
 #include "platform/print/Code128.h"
 #include "platform/print/ReportRender.h"
 #include "tests/edoc/EdocFixture.h"
+#include "tests/finance/Maos.h"
 
 using namespace vcl;
 
@@ -70,10 +71,7 @@ class ComprovanteTest : public EdocTest {
     j->gerenciarRomaneio();
   }
   static void Marca(TF_eDoc& j, std::int64_t nota, int marca = 1) {
-    ASSERT_TRUE(j.Q_Romaneio->Locate("ID_NOTA_FISCAL", rtl::Variant(nota)));
-    j.Q_Romaneio->Edit();
-    j.Q_Romaneio->FieldByName("SEL")->SetAsInteger(marca);
-    j.Q_Romaneio->Post();
+    MarcaNaLista(j.cxGrid2DBTableView1, *j.Q_Romaneio, "ID_NOTA_FISCAL", nota, marca);
   }
 
   void LimpaClausula13() { Exec("DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 13"); }
@@ -229,7 +227,7 @@ TEST_F(ComprovanteTest, TheLinesReadTheShipmentAndTheReceiptFollowsTheCompanysSe
       Marca(j, manual);
       dialogos.Modal("F_eDoc_Impressao_Comprovantes", [](TForm& f) {
         auto& o = dynamic_cast<TF_eDoc_Impressao_Comprovantes&>(f);
-        o.cbxRelacaoCanhotos->SetChecked(false);
+        maos::Marca(o.cbxRelacaoCanhotos, false);
         UserClick(o.B_Imprime);
       });
       UserClick(j.btnComprovante);

@@ -9,6 +9,7 @@
 #include "tests/support/Screenshot.h"
 #include "hostdb/StandIns.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/Simulate.h"
 #include "tests/edoc/Gabarito.h"
 #include "tests/edoc/textexport/NFeTextoFixture.h"
 
@@ -133,12 +134,12 @@ TEST_F(NFeTextoTest, AnInvoiceTheQueryLeavesOutIsListedAndAnUnknownKeyIsNot) {
                        msg.StringGrid1->Cells(2, r));
     EXPECT_EQ(msg.Height(), 233);
     testsupport::Screenshot(msg, "F_NFe_Msg");
-    msg.BitBtn_Dica->Click();
+    vcl::UserClick(msg.BitBtn_Dica);
     testsupport::Screenshot(msg, "F_NFe_Msg_Dica");
     EXPECT_EQ(msg.BitBtn_Dica->Caption(), "Dica <<");
     EXPECT_TRUE(msg.Panel_Dica->Visible());
     EXPECT_EQ(msg.Height(), 370);
-    msg.BitBtn_Ok->Click();
+    vcl::UserClick(msg.BitBtn_Ok);
     f.SetModalResult(vcl::mrOk);
   });
   const std::string texto = Gera({boa, semValidade, 99999999});

@@ -22,6 +22,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/DivisorPacotes.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TerminalPar.h"
@@ -294,15 +295,9 @@ class SlipModalidade : public DetalheTituloPagarTest {
     const rtl::Variant v = q.FieldByName(campo)->Value();
     return v.IsNull() ? "" : v.AsString();
   }
-  // Leaves the barcode edit for the type edit.
-  static void Sai(TControlesBoleto& c) {
-    c.codBar->SetFocus();
-    c.tipo->SetFocus();
-  }
-  static void Enter(TControlesBoleto& c) {
-    c.codBar->SetFocus();
-    vcl::UserKey(c.codBar, vcl::VK_RETURN);
-  }
+  // Leaves the barcode edit with Tab.
+  static void Sai(TControlesBoleto& c) { vcl::UserKey(c.codBar, vcl::VK_TAB); }
+  static void Enter(TControlesBoleto& c) { vcl::UserKey(c.codBar, vcl::VK_RETURN); }
   static std::vector<std::string> Grade(TF_Titulo_Pagar_Detalhe_Modalidade& m) {
     return LinhasGradeBoleto(m);
   }
@@ -316,7 +311,7 @@ TEST_F(SlipModalidade, ItauSlipCheckedOnLeavingAndCutOnEnterOrByItsLine) {
     ASSERT_TRUE(c);
     EXPECT_EQ(c->codBar->Name(), "edtCodBarItau");
     // "!" is no entry.
-    c->codBar->SetText("!");
+    maos::Sobre(c->codBar, "!");
     Sai(*c);
     Enter(*c);
     EXPECT_TRUE(q.FieldByName("MOEDA")->IsNull());
@@ -325,15 +320,14 @@ TEST_F(SlipModalidade, ItauSlipCheckedOnLeavingAndCutOnEnterOrByItsLine) {
          {std::pair{kBarra + "1", "Quantidade de dígitos do Código de Barra"},
           std::pair{kBarra.substr(0, 43), "Quantidade de dígitos do Código de Barra"},
           std::pair{Troca(kBarra, 4), "Dígito verificador do Código de Barras não confere"}}) {
-      c->codBar->SetFocus();
-      c->codBar->SetText(texto);
+      maos::Sobre(c->codBar, texto);
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, mensagem);
-      EXPECT_THROW(c->tipo->SetFocus(), rtl::EAbort);
+      vcl::UserKey(c->codBar, vcl::VK_TAB);  // refused: the clerk stays
       EXPECT_EQ(m.ActiveControl(), c->codBar);
     }
     EXPECT_TRUE(q.FieldByName("MOEDA")->IsNull());
     // A right barcode is checked on leaving and cut on Enter.
-    c->codBar->SetText(kBarra);
+    maos::Sobre(c->codBar, kBarra);
     Sai(*c);
     EXPECT_TRUE(q.FieldByName("MOEDA")->IsNull());
     Enter(*c);
@@ -355,13 +349,11 @@ TEST_F(SlipModalidade, ItauSlipCheckedOnLeavingAndCutOnEnterOrByItsLine) {
     EXPECT_EQ(m.Banco(341)->lblCodBarBoleto->Caption(), "Linha Digitável");
     EXPECT_EQ(Grade(m), std::vector<std::string>{"LINHA_DIGITAVEL_BOLETO= "});
     // A line whose value was changed keeps its field digits right: the general digit refuses it.
-    c->codBar->SetFocus();
-    c->codBar->SetText(Troca(kLinha, 44));
+    maos::Sobre(c->codBar, Troca(kLinha, 44));
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Dac´s da Linha Digitável não conferem!");
-    EXPECT_THROW(c->tipo->SetFocus(), rtl::EAbort);
+    vcl::UserKey(c->codBar, vcl::VK_TAB);  // refused: the clerk stays
     EXPECT_EQ(m.ActiveControl(), c->codBar);
-    c->codBar->SetText(kLinha);
-    c->tipo->SetFocus();
+    maos::Digita(c->codBar, kLinha);
     EXPECT_EQ(Texto(q, "LINHA_DIGITAVEL_BOLETO"), kLinha);
     // A clear button empties the entry and leaves the clerk in it.
     vcl::UserClick(c->limpa);
@@ -378,17 +370,15 @@ TEST_F(SlipModalidade, ItausBillsFormTakesABillsBarcode) {
     TControlesBoleto* c = m.BoletoAtual();
     ASSERT_TRUE(c);
     EXPECT_EQ(c->codBar->Name(), "edtCodBarItau");
-    c->codBar->SetText(kBarraConta);
+    maos::Sobre(c->codBar, kBarraConta);
     Sai(*c);
     EXPECT_EQ(m.ActiveControl(), c->tipo);
-    c->codBar->SetFocus();
-    c->codBar->SetText(Troca(kBarraConta, 3));
+    maos::Sobre(c->codBar, Troca(kBarraConta, 3));
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kBarraErrada);
-    EXPECT_THROW(c->tipo->SetFocus(), rtl::EAbort);
+    vcl::UserKey(c->codBar, vcl::VK_TAB);  // refused: the clerk stays
     EXPECT_EQ(m.ActiveControl(), c->codBar);
-    c->codBar->SetText(kBarraTributo);
-    c->tipo->SetFocus();
-    EXPECT_EQ(m.ActiveControl(), c->tipo);
+    maos::Digita(c->codBar, kBarraTributo);
+    EXPECT_NE(m.ActiveControl(), c->codBar);
   });
 }
 
@@ -400,20 +390,20 @@ TEST_F(SlipModalidade, ACodeOutsideThePagesListIsNotCheckedButStillCut) {
     q.FieldByName("MODALIDADE_PAGAMENTO")->SetAsString("99");
     // Shorter than the rows ask: both numbers named, nothing changed.
     q.FieldByName("MOEDA")->SetAsString("X");
-    c->codBar->SetText("23791");
+    maos::Sobre(c->codBar, "23791");
     Sai(*c);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "vão até a posição 44 e o código de barras informado possui apenas 5 posições");
     Enter(*c);
     EXPECT_EQ(Texto(q, "MOEDA"), "X");
     // A wrong digit outside the list is cut as typed.
-    c->codBar->SetText(Troca(kBarra, 4));
+    maos::Sobre(c->codBar, Troca(kBarra, 4));
     Sai(*c);
     Enter(*c);
     EXPECT_EQ(Texto(q, "DIGITO_CODIGO_BARRA"), "2");
     // Pieces of one column are joined as text, then converted once.
     q.FieldByName("ID_TIPO_CODBAR")->SetValue(pedacos);
-    c->codBar->SetText("1234500");
+    maos::Sobre(c->codBar, "1234500");
     Enter(*c);
     EXPECT_EQ(Texto(q, "CAMPO_LIVRE"), "12345");
     EXPECT_DOUBLE_EQ(q.FieldByName("VALOR")->AsFloat(), 12345);
@@ -432,7 +422,7 @@ TEST_F(SlipModalidade, ACodeOutsideThePagesListIsNotCheckedButStillCut) {
     EXPECT_EQ(Texto(q, "CAMPO_LIVRE"), "999");
     // A row naming no column of the record: refused, nothing cut.
     q.FieldByName("ID_TIPO_CODBAR")->SetValue(invalido);
-    c->codBar->SetText(kBarra);
+    maos::Sobre(c->codBar, kBarra);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Nome de Campo Inválido!");
     Enter(*c);
     EXPECT_EQ(Texto(q, "MOEDA"), "9");
@@ -449,13 +439,11 @@ TEST_F(SlipModalidade, SantanderStoresTheBarcodeOfItsLine) {
   Modifica(id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
     TControlesBoleto* c = m.BoletoAtual();
     ASSERT_TRUE(c);
-    c->codBar->SetText(kBarraSantander);
+    maos::Sobre(c->codBar, kBarraSantander);
     Sai(*c);
     EXPECT_EQ(Texto(q, "CODIGO_BARRA_BOLETO"), kBarraSantander);
     c->grupo->UserSelect(1);
-    c->codBar->SetFocus();
-    c->codBar->SetText(kLinhaItau);
-    c->tipo->SetFocus();
+    maos::Digita(c->codBar, kLinhaItau);
     EXPECT_EQ(Texto(q, "CODIGO_BARRA_BOLETO"), kBarraItau);
     EXPECT_EQ(Texto(q, "LINHA_DIGITAVEL_BOLETO"), kLinhaItau);
   });
@@ -471,20 +459,19 @@ TEST_F(SlipModalidade, SofisaAsksForThePayeeBankBeforeTheEntry) {
     EXPECT_EQ(c->codBar->Name(), "edtSofisaCodBarraTT");
     EXPECT_EQ(c->limpa->Name(), "btnSofisaCodBarraLimpa");
     // Leaving the paying bank fills the supplier's bank again: emptied once in the entry.
-    c->codBar->SetFocus();
+    vcl::UserKey(c->codBar, vcl::VK_END);
     q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(rtl::Variant());
-    c->codBar->SetText(kBarra);
+    maos::Sobre(c->codBar, kBarra);
     dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
                     "Informe o banco do fornecedor/pagamento para continuar!");
-    EXPECT_THROW(c->tipo->SetFocus(), rtl::EAbort);
+    vcl::UserKey(c->codBar, vcl::VK_TAB);  // refused: the clerk stays
     EXPECT_EQ(m.ActiveControl(), c->bancoForn);
     // With the bank the entry is checked ("30" is a part of the page's "30, 31").
     q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(237);
-    c->codBar->SetFocus();
-    c->codBar->SetText(Troca(kBarra, 4));
+    maos::Sobre(c->codBar, Troca(kBarra, 4));
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Código de Barra Incorreto!");
-    EXPECT_THROW(c->tipo->SetFocus(), rtl::EAbort);
-    c->codBar->SetText(kBarra);
+    vcl::UserKey(c->codBar, vcl::VK_TAB);  // refused: the clerk stays
+    maos::Sobre(c->codBar, kBarra);
     Sai(*c);
     Enter(*c);
     EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_DOCUMENTO")->AsFloat(), 123.45);
@@ -505,7 +492,6 @@ TEST_F(SlipModalidade, TheBarcodeTypeByTheSearchAndTheBanksDefault) {
       ASSERT_TRUE(p.Query->Locate("Código", rtl::Variant(pedacos)));
       vcl::UserClick(p.B_OK);
     });
-    c->tipo->SetFocus();
     vcl::UserKey(c->tipo, vcl::VK_F3);
     EXPECT_EQ(q.FieldByName("ID_TIPO_CODBAR")->AsInteger(), pedacos);
     EXPECT_EQ(c->rotuloTipo->Caption(), "PEDAÇOS");
@@ -514,8 +500,8 @@ TEST_F(SlipModalidade, TheBarcodeTypeByTheSearchAndTheBanksDefault) {
     q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(rtl::Variant());
     dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
                     "Informe o banco do fornecedor/pagamento para continuar!");
-    c->tipo->SetFocus();
-    EXPECT_THROW(c->codBar->SetFocus(), rtl::EAbort);
+    // Leaving the type is refused, and the clerk is put on the payee bank.
+    vcl::UserKey(c->tipo, vcl::VK_TAB);
     EXPECT_EQ(m.ActiveControl(), c->bancoForn);
   });
 }
@@ -674,15 +660,15 @@ TEST_F(LeitorModalidade, ScansGoIntoTheEditOfThePayingBankAndItsForm) {
     EXPECT_TRUE(testsupport::ProcessaAte(
         [&] { return m.ComDataPacketLeitor->Buffer().size() == m.ComDataPacketLeitor->MaxBufferSize; }));
     Le(terminal, "\r\n", [&] { return m.ComDataPacketLeitor->Buffer().empty(); });
-    itau->codBar->SetFocus();
+    vcl::UserKey(itau->codBar, vcl::VK_END);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kTamanhoBarra);
-    EXPECT_THROW(itau->tipo->SetFocus(), rtl::EAbort);
+    vcl::UserKey(itau->codBar, vcl::VK_TAB);  // refused: the clerk stays
     EXPECT_TRUE(q.FieldByName("MOEDA")->IsNull());
     // The set-up button: another port now, the parameter row's again at the next show.
     testsupport::TerminalPar outro;
     dialogos.Modal("ConfiguraPortaSerial", [&](vcl::TForm& f) {
       auto& d = dynamic_cast<vcl::TComPortSetupForm&>(f);
-      d.edPorta->SetText(outro.Escravo());
+      maos::Sobre(d.edPorta, outro.Escravo());
       vcl::UserClick(d.btnOK);
     });
     vcl::UserClick(m.B_Leitor);

@@ -17,6 +17,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -86,15 +87,16 @@ class AnexosTituloPagar : public DetalheTituloPagarTest {
 TEST_F(AnexosTituloPagar, TheFileIsStoredAtTheSaveAndKeptWhenOnlyTheDescriptionChanges) {
   const std::string boleto = Arquivo("boleto.pdf", "%PDF-boleto");
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
-    j.PageControl1->SetActivePage(j.TabAnexos);
+    ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabAnexos));
     EXPECT_TRUE(j.B_AdicionaAnexos->Enabled());
     EXPECT_FALSE(j.B_ModificaAnexos->Enabled());
     NoDialogo([&](TF_Titulo_Pagar_Detalhe_Anexos& a) {
-      a.Linha().FieldByName("DESCRICAO")->SetAsString("Boleto do mês");
+      maos::Sobre(a.DBMemo1, "Boleto do mês");
       dialogos.Expect(
           DialogKind::MessageDlg, vcl::mrOk,
           "OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.");
-      EXPECT_ANY_THROW(a.B_GravaClick(nullptr));
+      vcl::UserClick(a.B_Grava);
+      EXPECT_EQ(a.ModalResult(), vcl::mrNone);
       Escolhe(a, boleto);
       EXPECT_EQ(a.Linha().FieldByName("NOME_ARQUIVO")->AsString(), "boleto.pdf");
       // What is on disk at the save is what is stored.
@@ -107,7 +109,7 @@ TEST_F(AnexosTituloPagar, TheFileIsStoredAtTheSaveAndKeptWhenOnlyTheDescriptionC
     EXPECT_TRUE(j.B_ModificaAnexos->Enabled());
     testsupport::Screenshot(j, "titulo_pagar_detalhe_anexos");
     NoDialogo([&](TF_Titulo_Pagar_Detalhe_Anexos& a) {
-      a.Linha().FieldByName("DESCRICAO")->SetAsString("Boleto de março");
+      maos::Sobre(a.DBMemo1, "Boleto de março");
       vcl::UserClick(a.B_Grava);
     });
     vcl::UserClick(j.B_ModificaAnexos);
@@ -120,11 +122,11 @@ TEST_F(AnexosTituloPagar, AddingToANewTitleWritesTheTitleFirst) {
   const std::string contrato = Arquivo("contrato.pdf", "%PDF-contrato");
   std::int64_t chave = 0;
   NovoDaNota(61, [&](TF_Titulo_Pagar_Detalhe& j) {
-    j.Define("NUMERO_TITULO", std::string("NA-1"));
-    j.Define("VALOR", 800.0);
-    j.Define("DATA_VENCIMENTO_ORIGINAL", hoje + 30);
-    j.Define("DATA_VENCIMENTO", hoje + 30);
-    j.PageControl1->SetActivePage(j.TabAnexos);
+    maos::Digita(j.DBEdit1, "NA-1");
+    maos::Digita(j.DBEdit7, "800");
+    maos::Data(j.DBDateEdit2, hoje + 30);
+    maos::Data(j.DBDateEdit3, hoje + 30);
+    ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabAnexos));
     NoDialogo([&](TF_Titulo_Pagar_Detalhe_Anexos& a) {
       // The title is already written when the dialog opens.
       chave =
@@ -135,7 +137,7 @@ TEST_F(AnexosTituloPagar, AddingToANewTitleWritesTheTitleFirst) {
               .AsInteger(),
           1);
       Escolhe(a, contrato);
-      a.Linha().FieldByName("DESCRICAO")->SetAsString("Contrato assinado");
+      maos::Sobre(a.DBMemo1, "Contrato assinado");
       vcl::UserClick(a.B_Grava);
     });
     vcl::UserClick(j.B_AdicionaAnexos);
@@ -147,12 +149,13 @@ TEST_F(AnexosTituloPagar, AddingToANewTitleWritesTheTitleFirst) {
 TEST_F(AnexosTituloPagar, AFileThatCannotBeReadAtTheSaveLeavesNoRow) {
   const std::string recibo = Arquivo("recibo.png", "png");
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
-    j.PageControl1->SetActivePage(j.TabAnexos);
+    ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabAnexos));
     NoDialogo([&](TF_Titulo_Pagar_Detalhe_Anexos& a) {
       Escolhe(a, recibo);
-      a.Linha().FieldByName("DESCRICAO")->SetAsString("Recibo");
+      maos::Sobre(a.DBMemo1, "Recibo");
       fs::remove(recibo);
-      EXPECT_THROW(a.B_GravaClick(nullptr), rtl::Exception);
+      dialogos.Expect(DialogKind::Exception, vcl::mrOk);
+      vcl::UserClick(a.B_Grava);
       EXPECT_EQ(a.ModalResult(), vcl::mrNone);
     });
     vcl::UserClick(j.B_AdicionaAnexos);
@@ -187,17 +190,17 @@ TEST_F(AnexosTituloPagar, AStoredFileOpensFromThePrivateFolderUnlessItWouldRun) 
   }
   const std::string privada = PastaAnexos();
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
-    j.PageControl1->SetActivePage(j.TabAnexos);
+    ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabAnexos));
     data::TQuery& q = *j.Q_TituloPagarAnexos;
     ASSERT_EQ(q.RecordCount(), 6);
-    q.First();
+    int linha = 0;
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.armazenado);
       abertos.clear();
       if (!*c.gravado)
         dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                         "Arquivo não pode ser aberto por segurança: ");
-      j.cxGridAnexos->OnCellClick(j.cxGridAnexos->Columns(1));
+      j.cxGridAnexos->UserClickCell(linha++, 1);
       if (*c.gravado) {
         ASSERT_EQ(abertos.size(), 1u);
         EXPECT_EQ(abertos[0], (std::vector<std::string>{"xdg-open", privada + c.gravado}));
@@ -206,7 +209,6 @@ TEST_F(AnexosTituloPagar, AStoredFileOpensFromThePrivateFolderUnlessItWouldRun) 
       } else {
         EXPECT_TRUE(abertos.empty());
       }
-      q.Next();
     }
   });
   struct stat st {};

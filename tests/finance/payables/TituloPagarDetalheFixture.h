@@ -10,6 +10,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/payables/TituloPagarFixture.h"
 
 // The modality window's barcode-field grid as "COLUMN=value" lines, in its order.
@@ -82,7 +83,7 @@ class DetalheTituloPagarTest : public TituloPagarTest {
     if (aoMostrar) aoMostrar();
     aoMostrar = nullptr;
     AoMostrar(std::move(passo));
-    lista->B_AlteraClick(nullptr);
+    vcl::UserClick(lista->B_Altera);
     F_Nota_Entrada_Detalhe_Novo = nullptr;
   }
   // A new due date of an inbound invoice.
@@ -124,12 +125,10 @@ class DetalheTituloPagarTest : public TituloPagarTest {
     Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET " + sets + " WHERE SEQUENCIAL_TITULO_PAGAR = :K",
          {{"K", chave}});
   }
-  // Typed over the field's text and left for the next control.
+  // Typed over the field's text and left by a click on the next control.
   static void Digita(vcl::TDBEdit* e, const std::string& texto, vcl::TWinControl* proximo) {
-    e->SetFocus();
-    e->SelectAll();
-    vcl::UserTypeChars(e, texto);
-    proximo->SetFocus();
+    maos::Sobre(e, texto);
+    vcl::UserClick(proximo);
   }
 
 

@@ -137,8 +137,8 @@ TEST_F(DetalheTituloPagar, FieldExitsCleanTheNumberRefuseABlockedSupplierAndKeep
     Digita(j.DBEdit1, "Nº 12/ação", j.DBEdit11);
     EXPECT_EQ(Q().FieldByName("NUMERO_TITULO")->AsString(), "N. 12/açao");
     EXPECT_TRUE(j.DBEdit4->Enabled()) << "sem pagamentos a moeda é editável";
-    Q().FieldByName("CODIGO_FORNECEDOR")->SetAsInteger(11);
-    EXPECT_THROW(j.DBEdit2Exit(j.DBEdit2), rtl::EAbort);
+    Digita(j.DBEdit2, "11", j.DBEdit11);
+    EXPECT_TRUE(j.DBEdit2->Focused()) << "o fornecedor bloqueado segura o campo";
     Q().Cancel();
   });
   bool titulado = false;
@@ -194,7 +194,7 @@ TEST_F(DetalheTituloPagar, ClosingTooShortATermStaysOpenUnlessTheTitleIsAConvers
     SCOPED_TRACE(t == k ? "título comum" : "destino de conversão");
     bool ficou = false;
     Altera(t, [&](TF_Titulo_Pagar_Detalhe& j) {
-      Q().FieldByName("OBSERVACAO")->SetAsString("conferido");
+      maos::Sobre(j.DBMemo1, "conferido");
       j.NO_Update = true;
       if (t == k) {
         dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
@@ -209,7 +209,7 @@ TEST_F(DetalheTituloPagar, ClosingTooShortATermStaysOpenUnlessTheTitleIsAConvers
           f.SetModalResult(vcl::mrCancel);
         });
       }
-      j.B_SairClick(nullptr);
+      vcl::UserClick(j.B_Sair);
     });
     Janela().NO_Update = false;
     EXPECT_EQ(ficou, t == k);
@@ -289,7 +289,7 @@ TEST_F(DetalheTituloPagar, InterestValueAndDailyInterestExcludeEachOtherAsDoBoth
     q.FieldByName("DATA_DESCONTO")->SetAsDateTime(q.FieldByName("DATA_VENCIMENTO")->AsDateTime());
     Digita(j.AdrockDBCalcEdit4, "50", j.DBEdit16);
     // A discount sends the focus through its type and limit date; the clerk passes them.
-    j.DBEdit16->SetFocus();
+    vcl::UserClick(j.DBEdit16);
     Digita(j.DBEdit16, "3", j.DBEdit14);
     EXPECT_DOUBLE_EQ(q.FieldByName("DESCONTO")->AsFloat(), 0);
     EXPECT_TRUE(q.FieldByName("DATA_DESCONTO")->IsNull());
@@ -339,11 +339,12 @@ TEST_F(DetalheTituloPagar, SavingWritesTheTitleAndRefusesAnEmptyNumber) {
   const std::int64_t k = Titulo({.numero = "G1", .valor = 100});
   Altera(k, [&](TF_Titulo_Pagar_Detalhe& j) {
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Numero do Titulo Precisa Ser Preenchido !");
-    Q().FieldByName("NUMERO_TITULO")->SetAsString("");
-    EXPECT_THROW(j.B_GravaClick(nullptr), rtl::EAbort);
-    Q().FieldByName("NUMERO_TITULO")->SetAsString("G1-A");
-    Q().FieldByName("OBSERVACAO")->SetAsString("revisado");
-    j.B_GravaClick(nullptr);
+    maos::Sobre(j.DBEdit1, "");
+    vcl::UserClick(j.B_Grava);
+    EXPECT_EQ(j.ModalResult(), vcl::mrNone);
+    maos::Sobre(j.DBEdit1, "G1-A");
+    maos::Sobre(j.DBMemo1, "revisado");
+    vcl::UserClick(j.B_Grava);
     EXPECT_NE(j.ModalResult(), vcl::mrNone);
   });
   EXPECT_EQ(Scalar("SELECT NUMERO_TITULO || '/' || OBSERVACAO FROM ZELTA_FIN.TITULO_PAGAR"

@@ -9,6 +9,7 @@
 #include "frame/search/U_PesquisaGlobal5.h"
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
 
 namespace {
@@ -76,12 +77,21 @@ class DistribuicaoTituloPagar : public DetalheTituloPagarTest {
       c.Linha().CancelUpdates();
       f.SetModalResult(vcl::mrCancel);
     });
-    j.b_adicionaClick(nullptr);
+    j.PageControl1->UserSelectTab(j.TabDistribuicao);
+    vcl::UserClick(j.b_adiciona);
   }
-  static void Preenche(TF_Titulo_Pagar_Detalhe_Custo& c, double valor, int empenho, rtl::Variant objeto) {
+  // The row's values written as the save finds them: the fields' own exits refuse most of the
+  // combinations the save checks, so the save's checks are reached with the row set.
+  static void Valores(TF_Titulo_Pagar_Detalhe_Custo& c, double valor, int empenho, rtl::Variant objeto) {
     c.Linha().FieldByName("VALOR")->SetAsFloat(valor);
     c.Linha().FieldByName("CODIGO_EMPENHO")->SetAsInteger(empenho);
     c.Linha().FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(objeto);
+  }
+  // The row's value, commitment and cost object typed, each left with Tab.
+  static void Preenche(TF_Titulo_Pagar_Detalhe_Custo& c, double valor, int empenho, rtl::Variant objeto) {
+    maos::Digita(c.DBEdit1, rtl::FormatFloat("0.##", valor));
+    maos::Digita(c.DBEdit3, std::to_string(empenho));
+    maos::Digita(c.DBEdit2, objeto.IsNull() ? std::string() : objeto.AsString());
   }
   std::int64_t titulo = 0;
 };
@@ -91,10 +101,11 @@ TEST_F(DistribuicaoTituloPagar, TheRightsDecideWhoMayTouchTheDistribution) {
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "Usuário não possui permissão para adicionar a Distribuição Financeira !");
-    EXPECT_THROW(j.b_adicionaClick(nullptr), rtl::EAbort);
+    ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabDistribuicao));
+    vcl::UserClick(j.b_adiciona);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "Usuário não possui permissão para excluir a Distribuição Financeira !");
-    EXPECT_THROW(j.b_excluiClick(nullptr), rtl::EAbort);
+    vcl::UserClick(j.b_exclui);
   });
   // An approved title needs the right to change approved distributions; a forecast does not.
   Exec("UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_EXCLUIR_DISTRIB_FIN = 1, ALTERAR_DISTRIBUICAO = 0");
@@ -166,7 +177,7 @@ TEST_F(DistribuicaoTituloPagar, EachRowCheckOfBothChartsRefusesWithItsMessage) {
     bool gravou = false;
     Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
       NovaLinha(j, [&](TF_Titulo_Pagar_Detalhe_Custo& d) {
-        Preenche(d, 100, c.empenho, c.objeto);
+        Valores(d, 100, c.empenho, c.objeto);
         if (*c.mensagem) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
         vcl::UserClick(d.B_Grava);
         gravou = d.ModalResult() != vcl::mrNone;
@@ -216,11 +227,11 @@ TEST_F(DistribuicaoTituloPagar, AnInboundInvoiceAfterTheCutOverKeepsItsItemsButT
     });
     dialogos.Modal("F_Titulo_Pagar_Detalhe_Custo", [](vcl::TForm& f) {
       auto& d = dynamic_cast<TF_Titulo_Pagar_Detalhe_Custo&>(f);
-      d.Linha().FieldByName("VALOR")->SetAsFloat(95);
+      maos::Digita(d.DBEdit1, "95");
       vcl::UserClick(d.B_Grava);
       EXPECT_NE(d.ModalResult(), vcl::mrNone);
     });
-    j.b_modificaClick(nullptr);
+    vcl::UserClick(j.b_modifica);
   });
   EXPECT_EQ(Linhas(), 1);
   EXPECT_DOUBLE_EQ(Distribuido(), 95);
@@ -261,7 +272,7 @@ TEST_F(DistribuicaoTituloPagar, TheInvoicesDistributionReplacesTheRowsWhenTheVal
     j.PageControl1->UserSelectTab(j.TabDistribuicao);
     EXPECT_EQ(j.Q_Custo_Titulo_Pagar()->RecordCount(), 2);
     EXPECT_DOUBLE_EQ(Distribuido(), 100);
-    j.PageControl1->SetActivePage(j.TabDocumento);
+    ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabDocumento));
     Digita(j.DBEdit7, "250", j.DBEdit11);
     EXPECT_EQ(j.Q_Custo_Titulo_Pagar()->RecordCount(), 2);
   });
@@ -304,10 +315,12 @@ TEST_F(DistribuicaoTituloPagar, AFailingBlockLeavesTheRowsAndCommitsNoneOfTheCal
     Q().CancelUpdates();
     Q().Edit();
     // An unknown distribution table fails the same way.
-    j.Edit2->SetText("999");
+    ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabDistribuicao));
+    maos::Sobre(j.Edit2, "999");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja incluir a Distribuição Financeira");
+    dialogos.Expect(DialogKind::Exception, vcl::mrOk);
     lista->utiliza_devolucao = 1;
-    EXPECT_THROW(j.SpeedButton5Click(nullptr), rtl::Exception);
+    vcl::UserClick(j.SpeedButton5);
     lista->utiliza_devolucao = 0;
     EXPECT_TRUE(db().InTransaction());
     EXPECT_EQ(Linhas(), 1);
@@ -327,9 +340,10 @@ TEST_F(DistribuicaoTituloPagar, ADistributionTableAddsItsShares) {
          {{"O", o}});
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
     EXPECT_TRUE(j.Panel12->Visible());
-    j.Edit2->SetText("7");
+    ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabDistribuicao));
+    maos::Sobre(j.Edit2, "7");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja incluir a Distribuição Financeira");
-    j.SpeedButton5Click(nullptr);
+    vcl::UserClick(j.SpeedButton5);
     EXPECT_EQ(j.Q_Custo_Titulo_Pagar()->RecordCount(), 2);
   });
   EXPECT_DOUBLE_EQ(Distribuido(), 100);

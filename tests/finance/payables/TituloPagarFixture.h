@@ -15,6 +15,7 @@
 #include "hostdb/StandIns.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/Vcl.h"
+#include "tests/finance/Maos.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -212,6 +213,8 @@ class TituloPagarTest : public testsupport::HostDatabaseTest {
     q.Open();
     return q;
   }
+  // The company picked from the list's company combo.
+  void Empresa(int codigo) { maos::EscolheEmpresa(Lista()->Combo_Empresa, codigo); }
   std::vector<std::string> Numeros() {
     std::vector<std::string> n;
     data::TQuery& q = *lista->Q_TituloPagar;

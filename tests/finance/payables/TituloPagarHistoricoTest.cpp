@@ -13,6 +13,7 @@
 #include "platform/print/ReportRender.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
 #include "tests/platform/print/CommandOutput.h"
 #include "tests/support/Screenshot.h"
@@ -498,9 +499,10 @@ TEST_F(HistoricoTituloPagar, ThePayeeIsAHolderOfOneOfTheSuppliersAccounts) {
     data::TQuery& t = Q();
     // A supplier that holds none of the supplier's accounts is refused and the shown data go.
     t.FieldByName("RAZAO_FAVORECIDO")->SetAsString("antigo");
-    t.FieldByName("CODIGO_FAVORECIDO")->SetAsInteger(11);
+    ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabFavorecido));
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Favorecido inválido, ou não ativo no Sistema!");
-    EXPECT_THROW(j.edtFavorecidoExit(j.edtFavorecido), rtl::EAbort);
+    maos::Digita(j.edtFavorecido, "11");
+    EXPECT_TRUE(j.edtFavorecido->Focused()) << "o favorecido recusado segura o campo";
     EXPECT_TRUE(t.FieldByName("RAZAO_FAVORECIDO")->IsNull());
     struct Caso {
       int favorecido;
@@ -509,8 +511,7 @@ TEST_F(HistoricoTituloPagar, ThePayeeIsAHolderOfOneOfTheSuppliersAccounts) {
     };
     for (const Caso& c : {Caso{13, "CPF", "999.999.999-99"}, Caso{14, "CNPJ", "99.999.999/9999-99"}}) {
       SCOPED_TRACE(c.rotulo);
-      t.FieldByName("CODIGO_FAVORECIDO")->SetAsInteger(c.favorecido);
-      j.edtFavorecidoExit(j.edtFavorecido);
+      maos::Digita(j.edtFavorecido, std::to_string(c.favorecido));
       EXPECT_EQ(j.lblCNPJ->Caption(), c.rotulo);
       EXPECT_EQ(t.FieldByName("CGC_FAVORECIDO")->EditMask(), c.mascara);
       EXPECT_EQ(t.FieldByName("BANCO_FAV")->AsString(), "1-BANCO DO BRASIL");
@@ -518,9 +519,12 @@ TEST_F(HistoricoTituloPagar, ThePayeeIsAHolderOfOneOfTheSuppliersAccounts) {
       EXPECT_EQ(t.FieldByName("CONTA_CORRENTE_FAV")->AsString(), "99881-2");
     }
     // Without a supplier there is nothing to search.
-    t.FieldByName("CODIGO_FORNECEDOR")->Clear();
+    ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabDocumento));
+    maos::Digita(j.DBEdit2, "");
+    EXPECT_TRUE(t.FieldByName("CODIGO_FORNECEDOR")->IsNull());
+    ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabFavorecido));
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Informe o Fornecedor!");
-    EXPECT_THROW(j.btnFavorecidoClick(nullptr), rtl::EAbort);
+    vcl::UserClick(j.btnFavorecido);
     t.Cancel();
   });
 }

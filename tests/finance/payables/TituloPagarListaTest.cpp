@@ -9,6 +9,7 @@
 #include "hostdb/StandIns.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/payables/TituloPagarFixture.h"
 
 namespace {
@@ -92,17 +93,17 @@ TEST_F(ListaTituloPagar, TheSearchListsWhatItsFiltersChoose) {
            " VISUALIZAR_TITULO_PAGAR) VALUES (1, 'Marta Silva', 'MSILVA', :V)",
            {{"V", c.verTodos}});
     TF_Titulo_Pagar* l = Lista();
-    ASSERT_TRUE(l->Q_Empresa->Locate("CODIGO_EMPRESA", rtl::Variant(c.empresa)));
-    l->CheckBox1->SetChecked(c.abertos);
-    l->CheckBox2->SetChecked(c.liquidados);
-    l->CheckBox3->SetChecked(c.vencidos);
-    l->CheckBox4->SetChecked(c.pagfor);
-    l->ComboBox1->SetItemIndex(c.campo);
-    l->ComboBox2->SetItemIndex(c.operador);
-    l->Word_Search->SetText(c.texto);
-    (c.parametro && std::string(c.valor) == "curtume" ? l->RadioMinuscula : l->RadioMaiuscula)
-        ->SetChecked(true);
-    l->B_Pesquisa->Click();
+    Empresa(c.empresa);
+    maos::Marca(l->CheckBox1, c.abertos);
+    maos::Marca(l->CheckBox2, c.liquidados);
+    maos::Marca(l->CheckBox3, c.vencidos);
+    maos::Marca(l->CheckBox4, c.pagfor);
+    l->ComboBox1->UserSelect(c.campo);
+    l->ComboBox2->UserSelect(c.operador);
+    maos::Sobre(l->Word_Search, c.texto);
+    vcl::UserClick(c.parametro && std::string(c.valor) == "curtume" ? l->RadioMinuscula
+                                                                    : l->RadioMaiuscula);
+    vcl::UserClick(l->B_Pesquisa);
     EXPECT_EQ(Numeros(), c.esperado);
     if (c.parametro) {
       EXPECT_EQ(l->Q_TituloPagar->ParamByName(c.parametro)->Value().AsString(), c.valor);
@@ -128,18 +129,22 @@ TEST_F(ListaTituloPagar, OneKeyOpensThatTitleWhateverTheFlagsUnlessTheClerkMayNo
 
 TEST_F(ListaTituloPagar, AReopenAfterASearchKeepsItsOperatorAndABadDateLeavesTheListClosed) {
   TF_Titulo_Pagar* l = Lista();
-  for (vcl::TCheckBox* c : {l->CheckBox1, l->CheckBox2, l->CheckBox3}) c->SetChecked(true);
-  l->ComboBox1->SetItemIndex(7);
-  l->ComboBox2->SetItemIndex(5);  // "<="
-  l->Word_Search->SetText("15/01/2024");
-  l->B_Pesquisa->Click();
+  for (vcl::TCheckBox* c : {l->CheckBox1, l->CheckBox2, l->CheckBox3}) maos::Marca(c, true);
+  l->ComboBox1->UserSelect(7);
+  l->ComboBox2->UserSelect(5);  // "<="
+  maos::Sobre(l->Word_Search, "15/01/2024");
+  vcl::UserClick(l->B_Pesquisa);
   EXPECT_EQ(Numeros(), Nums{"V1"});
   l->Q_TituloPagar->Close();
   l->Q_TituloPagar->Open();
   EXPECT_EQ(Numeros(), Nums{"V1"});
 
-  l->Word_Search->SetText("31/02/2024");
-  EXPECT_THROW(l->B_Pesquisa->Click(), rtl::EConvertError);
+  {
+    testsupport::ScriptedDialogs dialogos;
+    dialogos.Expect(vcl::DialogKind::Exception, vcl::mrOk, "'31/02/2024' não é uma data válida");
+    maos::Sobre(l->Word_Search, "31/02/2024");
+    vcl::UserClick(l->B_Pesquisa);
+  }
   EXPECT_FALSE(l->Q_TituloPagar->Active());
 }
 
@@ -283,7 +288,7 @@ TEST_F(ListaTituloPagar, AnApprovedTitleOpensForAlterationOnlyWhereTheCompanyAll
     Abre(static_cast<double>(t));
     detalhe->chamadas.clear();
     detalhe->parcela->SetEnabled(true);
-    lista->B_Altera->Click();
+    vcl::UserClick(lista->B_Altera);
     const std::vector<std::string> esperado =
         c.alteracao ? std::vector<std::string>{"AtivaOuDesativa 1", "AlteraRegistro"}
                     : std::vector<std::string>{"AtivaOuDesativa 0", "ShowModal"};
@@ -320,7 +325,7 @@ TEST_F(AprovacaoConcorrente, ATitleApprovedAfterTheListWasLoadedOpensReadOnly) {
   ASSERT_EQ(q.FieldByName("EXISTE_APROVACAO")->AsInteger(), 0);
   AprovaEmOutraConexao(t);
   detalhe->chamadas.clear();
-  lista->B_Altera->Click();
+  vcl::UserClick(lista->B_Altera);
   EXPECT_EQ(detalhe->chamadas, (std::vector<std::string>{"AtivaOuDesativa 0", "ShowModal"}));
 }
 
@@ -342,7 +347,7 @@ TEST_F(AprovacaoConcorrente, AnAlterationOfATitleApprovedMeanwhileIsRefusedAndNo
     Exec("UPDATE ZELTA_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = :A", {{"A", c.altera}});
     const std::int64_t t = Titulo({.numero = "C2", .valor = 100});
     data::TQuery& q = Abre(static_cast<double>(t));
-    lista->B_Altera->Click();
+    vcl::UserClick(lista->B_Altera);
     ASSERT_EQ(detalhe->alterada, &q);
     q.Edit();
     q.FieldByName("VALOR")->SetAsFloat(250);

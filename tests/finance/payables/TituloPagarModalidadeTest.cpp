@@ -22,6 +22,7 @@
 #include "hostdb/Demo.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -738,6 +739,13 @@ TEST_F(JanelaModalidade, EntryFormsSetTheirCodeAndFields) {
 }
 
 TEST_F(JanelaModalidade, PixKeysTypedInTheWindow) {
+  // Banrisul's entry forms, as its bank lists them.
+  int id = 0;
+  for (auto [codigo, descricao] : {std::pair{"01", "Crédito em Conta Corrente"},
+                                   std::pair{"45", "Transferências via PIX"}})
+    Exec("INSERT INTO ZELTA_FIN.OPCAO_PAGAMENTO_ELETRONICO (ID_OPCAO_PAGAMENTO_ELETRONICO, LISTA,"
+         " CODIGO_BANCO, CODIGO, DESCRICAO) VALUES (:I, 'M', 41, :C, :D)",
+         {{"I", ++id}, {"C", std::string(codigo)}, {"D", std::string(descricao)}});
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
     Adiciona(j, 341, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
       TControlesBanco* b = m.Banco(341);
@@ -746,42 +754,44 @@ TEST_F(JanelaModalidade, PixKeysTypedInTheWindow) {
       vcl::UserTypeChars(b->chave, "1a19");
       EXPECT_EQ(b->chave->Text(), "+55119");
       testsupport::Screenshot(m, "modalidade-itau-pix");
+      // A phone key not yet whole keeps the clerk in it; the digits typed next go on after it.
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "Tipo Chave Telefone precisa conter +55, o DDD e os 9 dígitos");
+      vcl::UserKey(b->chave, vcl::VK_TAB);
+      EXPECT_EQ(m.ActiveControl(), b->chave);
+      vcl::UserTypeChars(b->chave, "99998888");
+      EXPECT_EQ(b->chave->Text(), "+5511999998888");
       // Itaú: a new key type starts a new key.
       b->tipoChave->UserSelect(1);
       EXPECT_EQ(Texto(q, "CHAVE_PIX"), "");
       vcl::UserTypeChars(b->chave, "compras.curtume.com");
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                       "O padrão do Tipo Chave E-mail está incorreto");
-      EXPECT_THROW(m.ChavePixExit(*b), rtl::EAbort);
-      b->chave->SetText("compras@curtume.com");
-      b->chave->UpdateRecord();
-      m.ChavePixExit(*b);
+      vcl::UserKey(b->chave, vcl::VK_TAB);
+      EXPECT_EQ(m.ActiveControl(), b->chave);
+      maos::Digita(b->chave, "compras@curtume.com");
       EXPECT_EQ(Texto(q, "CHAVE_PIX"), "COMPRAS@CURTUME.COM");
       b->tipoChave->UserSelect(2);
-      b->chave->SetText("123456789012");
-      b->chave->UpdateRecord();
+      vcl::UserTypeChars(b->chave, "123456789012");
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                       "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!");
-      EXPECT_THROW(m.ChavePixExit(*b), rtl::EAbort);
+      vcl::UserKey(b->chave, vcl::VK_TAB);
+      EXPECT_EQ(m.ActiveControl(), b->chave);
       // A CPF typed with a wrong check digit is refused on leaving the key, which keeps focus.
-      b->chave->SetFocus();
-      b->chave->SetText("");
-      vcl::UserTypeChars(b->chave, "11144477736");
+      maos::Sobre(b->chave, "11144477736");
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                       "O CPF informado na Chave PIX é inválido: os dígitos verificadores não"
                       " conferem!");
-      EXPECT_THROW(b->tipoChave->SetFocus(), rtl::EAbort);
+      vcl::UserKey(b->chave, vcl::VK_TAB);
       EXPECT_EQ(m.ActiveControl(), b->chave);
-      b->chave->SetText("");
-      vcl::UserTypeChars(b->chave, "11144477735");
-      b->tipoChave->SetFocus();
+      maos::Digita(b->chave, "11144477735");
       EXPECT_EQ(Texto(q, "CHAVE_PIX"), "11144477735");
     });
     // Banrisul: a key locks the account fields, bank data frees them.
     Adiciona(j, 41, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
       TControlesBanco* b = m.Banco(41);
-      q.FieldByName("MODALIDADE_PAGAMENTO")->SetValue(std::string("45"));
-      m.ConfiguraTelaModalidade();
+      b->forma->UserSelect(1);
+      EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "45");
       b->tipoChave->UserSelect(0);
       testsupport::Screenshot(m, "modalidade-banrisul");
       EXPECT_TRUE(b->conta->ReadOnly());
@@ -799,7 +809,8 @@ TEST_F(JanelaModalidade, BanrisulSaveChecksAndTheLockedCases) {
     Modifica(j, banrisul, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
       // PIX as the channel of an account credit: refused at once, and at the save.
       dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "Somente é permitido PIX para Forma");
-      EXPECT_THROW(m.rgpBanrisulCamaraCompensacao->UserSelect(2), rtl::EAbort);
+      m.rgpBanrisulCamaraCompensacao->UserSelect(2);
+      EXPECT_EQ(dialogos.Pending(), 0);
       q.FieldByName("CODIGO_COMPENSACAO")->SetValue(std::string("009"));
       dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "Somente é permitido PIX para Forma");
       vcl::UserClick(m.B_Grava);
@@ -927,11 +938,12 @@ TEST_F(JanelaModalidade, SupplierRegisterTakesTheRowsAccountOrKeyWithAnAuditLine
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a atualização dos dados");
       vcl::UserClick(m.B_AtualizaCadForn);
     });
-    Modifica(j, conta, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
-      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(237.0);
-      q.FieldByName("CODIGO_AGENCIA_FORNECEDOR")->SetValue(std::string("3100"));
-      q.FieldByName("CONTA_CORRENTE_FORNECEDOR")->SetValue(std::string("98765"));
-      q.FieldByName("DIGITO_CONTA_FORNECEDOR")->SetValue(std::string("P"));
+    Modifica(j, conta, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
+      TControlesBanco* b = m.Banco(341);
+      maos::Digita(b->bancoFornecedor, "237");
+      maos::Digita(b->agencia, "3100");
+      maos::Digita(b->conta, "98765");
+      maos::Digita(b->digitoConta, "P");
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a atualização dos dados");
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Dados atualizados!");
       vcl::UserClick(m.B_AtualizaCadForn);
@@ -979,9 +991,9 @@ TEST_F(JanelaModalidade, SupplierRegisterTakesTheRowsAccountOrKeyWithAnAuditLine
 
 TEST_F(JanelaModalidade, SavedFromTheWindowAndSeenByTheClerk) {
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
-    Adiciona(j, 341, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
+    Adiciona(j, 341, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery&) {
       m.Banco(341)->forma->UserSelect(0);
-      q.FieldByName("VALOR")->SetValue(250.0);
+      maos::Sobre(m.Banco(341)->valor, "250");
       testsupport::Screenshot(m, "modalidade-itau");
       vcl::UserClick(m.B_Grava);
     });
@@ -989,13 +1001,21 @@ TEST_F(JanelaModalidade, SavedFromTheWindowAndSeenByTheClerk) {
     Adiciona(j, 745, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
       m.Banco(745)->forma->UserSelect(1);
       EXPECT_EQ(Texto(q, "MODALIDADE_PAGAMENTO"), "072");
-      q.FieldByName("VALOR")->SetValue(100.0);
+      maos::Sobre(m.Banco(745)->valor, "100");
       vcl::UserClick(m.B_Grava);
     });
     j.PageControl1->UserSelectTab(j.TabModalidade);
     testsupport::Screenshot(j, "detalhe-modalidades");
     EXPECT_EQ(j.Q_Titulo_Modalidade->RecordCount(), 2);
   });
+  // The values typed are the ones stored.
+  for (double v : {100.0, 250.0})
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE"
+                     " WHERE SEQUENCIAL_TITULO_PAGAR = :T AND VALOR = :V",
+                     {{"T", titulo}, {"V", v}})
+                  .AsInteger(),
+              1)
+        << v;
   EXPECT_EQ(Scalar("SELECT DESCRICAO_MODALIDADE FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE"
                    " WHERE SEQUENCIAL_TITULO_PAGAR = :T AND MODALIDADE_PAGAMENTO = '072'",
                    {{"T", titulo}})
@@ -1168,29 +1188,27 @@ TEST_F(JanelaModalidade, GroupDefaultsListedOptionsAndTheSantanderSupplierBank) 
       m.AdrockRadioGroup2->UserSelect(1);
       EXPECT_FALSE(m.AdrockRadioGroup3->Visible());
       EXPECT_TRUE(m.AdrockRadioGroup4->Visible());
-      m.AdrockRadioGroup2->SetFocus();
-      m.Banco(237, lqPagfor)->valor->SetFocus();
+      // Left with Tab: the purpose is filled and the focus goes on to the purpose group shown.
+      vcl::UserKey(m.AdrockRadioGroup2, vcl::VK_TAB);
       EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "1");
-      // The focus goes on to the purpose group shown (the stand-in form keeps the focus the
-      // exit was leaving for, so the handler is run on its own for this).
-      q.FieldByName("FINALIDADE_DOC")->SetValue(rtl::Variant());
-      m.AdrockRadioGroup2Exit();
       EXPECT_EQ(m.ActiveControl(), m.AdrockRadioGroup4);
       m.AdrockRadioGroup2->UserSelect(0);
       EXPECT_TRUE(m.AdrockRadioGroup3->Visible());
-      m.AdrockRadioGroup3->SetFocus();
-      m.Banco(237, lqPagfor)->valor->SetFocus();
-      EXPECT_EQ(Texto(q, "TIPO_CONTA"), "01");
-      q.FieldByName("TIPO_CONTA")->SetValue(std::string("1"));
-      m.AdrockRadioGroup3Exit();
+      vcl::UserKey(m.AdrockRadioGroup2, vcl::VK_TAB);
+      ASSERT_EQ(m.ActiveControl(), m.AdrockRadioGroup3);
+      vcl::UserKey(m.AdrockRadioGroup3, vcl::VK_TAB);
       EXPECT_EQ(Texto(q, "TIPO_CONTA"), "01");
       EXPECT_EQ(m.ActiveControl(), m.AdrockDBRadioGroup1);
+      // An old one-digit account type read from the row is written the new way.
+      q.FieldByName("TIPO_CONTA")->SetValue(std::string("1"));
+      vcl::UserClick(m.AdrockRadioGroup3);
+      vcl::UserKey(m.AdrockRadioGroup3, vcl::VK_TAB);
+      EXPECT_EQ(Texto(q, "TIPO_CONTA"), "01");
       testsupport::Screenshot(m, "modalidade-pagfor-doc");
       // DDA: a document type once the account type is left.
       m.DBComboBox1->UserSelect(7);
       q.FieldByName("TIPO_DOCUMENTO")->SetValue(rtl::Variant());
-      m.cxDBRadioGroup10->SetFocus();
-      m.Banco(237, lqPagfor)->valor->SetFocus();
+      vcl::UserKey(m.cxDBRadioGroup10, vcl::VK_TAB);
       EXPECT_EQ(Texto(q, "TIPO_DOCUMENTO"), "01");
       // The tracked slip's panel only for another bank's slip.
       q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(237.0);
@@ -1204,8 +1222,7 @@ TEST_F(JanelaModalidade, GroupDefaultsListedOptionsAndTheSantanderSupplierBank) 
     Adiciona(j, 399, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
       m.DBComboBox2->UserSelect(1);
       q.FieldByName("FINALIDADE_DOC")->SetValue(rtl::Variant());
-      m.AdrockDBRadioGroup6->SetFocus();
-      m.Banco(399)->valor->SetFocus();
+      vcl::UserKey(m.AdrockDBRadioGroup6, vcl::VK_TAB);
       EXPECT_EQ(Texto(q, "FINALIDADE_DOC"), "20");
     });
     // Santander: the supplier's bank, then its first active account, unless credit at Santander.
@@ -1272,10 +1289,10 @@ class DemoModalidades : public testsupport::DemoDatabaseTest {
 TEST_F(DemoModalidades, EveryPayingBankHasAStoredModalityBesideARejectedAndAPaidOne) {
   auto* lista = vcl::Create<TF_Titulo_Pagar>(nullptr);
   lista->Q_Empresa->Open();
-  ASSERT_TRUE(lista->Q_Empresa->Locate("CODIGO_EMPRESA", rtl::Variant(hostdb::kEmpresaModalidadesPagar)));
+  maos::EscolheEmpresa(lista->Combo_Empresa, hostdb::kEmpresaModalidadesPagar);
   for (vcl::TCheckBox* c : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
-    c->SetChecked(true);
-  lista->B_Pesquisa->Click();
+    maos::Marca(c, true);
+  vcl::UserClick(lista->B_Pesquisa);
   std::vector<std::string> linhas;
   data::TQuery& q = *lista->Q_TituloPagar;
   for (q.First(); !q.Eof(); q.Next())
@@ -1397,14 +1414,14 @@ TEST_F(JanelaModalidade, BillsByBarcodeOrByTheirFourBlocks) {
     Modifica(j, santander, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
       TControlesBanco* b = m.Banco(33);
       // 45 digits: refused, nothing cut.
-      b->codBarContas->SetFocus();
-      b->codBarContas->SetText(codigo + "0");
+      maos::Sobre(b->codBarContas, codigo + "0");
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Quantidade de dígitos");
-      EXPECT_THROW(b->valorContas->SetFocus(), rtl::EAbort);
+      vcl::UserClick(b->valorContas);
+      EXPECT_TRUE(b->codBarContas->Focused()) << "o código recusado segura o campo";
       EXPECT_EQ(Texto(q, "LINHA_DIGITAVEL_BLOCO1"), "");
       EXPECT_DOUBLE_EQ(q.FieldByName("VALOR")->AsFloat(), 1);
-      b->codBarContas->SetText(codigo);
-      b->valorContas->SetFocus();
+      maos::Sobre(b->codBarContas, codigo);
+      vcl::UserClick(b->valorContas);
       EXPECT_EQ(Texto(q, "LINHA_DIGITAVEL_BLOCO1"), "826200000014");
       EXPECT_EQ(Texto(q, "LINHA_DIGITAVEL_BLOCO4"), "000123456782");
       EXPECT_EQ(Texto(q, "LINHA_DIGITAVEL_BOLETO"), "826200000014507500442029612300000009000123456782");
@@ -1420,20 +1437,19 @@ TEST_F(JanelaModalidade, BillsByBarcodeOrByTheirFourBlocks) {
       TControlesBanco* b = m.Banco(637);
       b->leiauteContas->UserSelect(1);
       auto bloco = [&](int i, const std::string& texto) {
-        b->blocosContas[i]->SetFocus();
-        b->blocosContas[i]->SetText(texto);
-        b->blocosContas[(i + 1) % 4]->SetFocus();
+        maos::Sobre(b->blocosContas[i], texto);
+        vcl::UserClick(b->blocosContas[(i + 1) % 4]);
       };
       // A second block before the first: refused, back to the barcode.
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "O Bloco 1 deve ser preenchido");
-      EXPECT_THROW(bloco(1, "507500442029"), rtl::EAbort);
+      bloco(1, "507500442029");
       EXPECT_EQ(m.ActiveControl(), b->codBarContas);
       bloco(0, "826200000014");
       bloco(1, "507500442029");
       bloco(2, "612300000009");
       EXPECT_EQ(Texto(q, "CODIGO_BARRA_BOLETO"), "");  // three blocks build nothing
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Dígito Verificardo não confere");
-      EXPECT_THROW(bloco(3, "000123456781"), rtl::EAbort);
+      bloco(3, "000123456781");
       EXPECT_EQ(m.ActiveControl(), b->blocosContas[0]);
       bloco(3, "000123456782");
       EXPECT_EQ(Texto(q, "CODIGO_BARRA_BOLETO"), codigo);
@@ -1491,24 +1507,19 @@ TEST_F(JanelaModalidade, BankLookUpsFillNamesTabsAndBarcodeTypes) {
       // leaves no tab; a valid one shows its tab and fills the supplier's bank from the supplier.
       for (int refusado : {756, 999}) {
         SCOPED_TRACE(refusado);
-        m.dbeBancoModalidade->SetFocus();
-        m.dbeBancoModalidade->SetText(std::to_string(refusado));
         dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Banco não Localizado! Por favor, verifique!");
-        EXPECT_THROW(m.PageControl1->SetFocus(), rtl::EAbort);
+        maos::Digita(m.dbeBancoModalidade, std::to_string(refusado));
+        EXPECT_TRUE(m.dbeBancoModalidade->Focused()) << "o banco recusado segura o campo";
         EXPECT_TRUE(AbasVisiveis(m.PageControl1).empty());
         EXPECT_EQ(m.leiaute_pagfor, "");
       }
       // No paying bank, or 0: no message and no tab.
       for (const char* vazio : {"", "0"}) {
-        m.dbeBancoModalidade->SetFocus();
-        m.dbeBancoModalidade->SetText(vazio);
-        m.PageControl1->SetFocus();
+        maos::Digita(m.dbeBancoModalidade, vazio);
         EXPECT_TRUE(AbasVisiveis(m.PageControl1).empty()) << vazio;
       }
       q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(1);  // typed since the row was opened
-      m.dbeBancoModalidade->SetFocus();
-      m.dbeBancoModalidade->SetText("341");
-      m.PageControl1->SetFocus();
+      maos::Digita(m.dbeBancoModalidade, "341");
       EXPECT_EQ(AbasVisiveis(m.PageControl1), std::vector<std::string>{"TabItau"});
       EXPECT_EQ(Texto(q, "BANCO_MODALIDADE"), "Itaú");
       EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 341);  // the supplier's
@@ -1529,7 +1540,6 @@ TEST_F(JanelaModalidade, BankLookUpsFillNamesTabsAndBarcodeTypes) {
       EXPECT_EQ(b->lblNomeBancoBoleto->Caption(), "Santander");
 
       // F3 offers the banks; a pick fills the code and the name at once, a cancel nothing.
-      b->bancoBoleto->SetFocus();
       Escolhe(dialogos, "Código", rtl::Variant(), nullptr);
       vcl::UserKey(b->bancoBoleto, 114);
       EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 33);
@@ -1555,9 +1565,8 @@ TEST_F(JanelaModalidade, BankLookUpsFillNamesTabsAndBarcodeTypes) {
     // A new modality takes the supplier's bank only where it has none.
     Adiciona(j, 341, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
       auto sai = [&] {
-        m.dbeBancoModalidade->SetFocus();
-        m.dbeBancoModalidade->SetText("341");
-        m.Banco(341)->valor->SetFocus();
+        maos::Sobre(m.dbeBancoModalidade, "341");
+        vcl::UserClick(m.Banco(341)->valor);
       };
       q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(rtl::Variant());
       sai();
@@ -1570,11 +1579,11 @@ TEST_F(JanelaModalidade, BankLookUpsFillNamesTabsAndBarcodeTypes) {
     // Sofisa refuses an unknown supplier bank.
     Modifica(j, sofisa, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
       TControlesBanco* b = m.Banco(637);
-      b->bancoFornecedor->SetFocus();
-      b->bancoFornecedor->SetText("998");
+      maos::Sobre(b->bancoFornecedor, "998");
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                       "Banco do Fornecedor não Localizado! Por favor, verifique!");
-      EXPECT_THROW(b->agencia->SetFocus(), rtl::EAbort);
+      vcl::UserClick(b->agencia);
+      EXPECT_TRUE(b->bancoFornecedor->Focused()) << "o banco recusado segura o campo";
       EXPECT_TRUE(q.FieldByName("BANCO_CREDITO")->IsNull());
       Digita(b->bancoFornecedor, "341", b->agencia);
       EXPECT_EQ(Texto(q, "BANCO_CREDITO"), "Itaú");
@@ -1603,7 +1612,7 @@ TEST_F(JanelaModalidade, BankLookUpsFillNamesTabsAndBarcodeTypes) {
       });
       vcl::UserClick(m.psqFilialCitiBank);
       EXPECT_EQ(Texto(q, "CODIGO_FILIAL"), "016");
-      b->agencia->SetFocus();
+      vcl::UserClick(b->agencia);
       EXPECT_EQ(m.lblFilialCitiBank->Caption(), "RIBEIRÃO PRETO");
       testsupport::Screenshot(m, "modalidade-citibank-filial");
     });
@@ -1700,9 +1709,8 @@ TEST_F(JanelaModalidade, FieldRulesAndClearButtonsAmongTheLookUps) {
       vcl::TWinControl* outro = m.Banco(237, lqPagfor)->valor;
       for (auto [banco, painel] : {std::pair{"237", false}, {"341", true}, {"", false}}) {
         SCOPED_TRACE(banco);
-        m.DBEdit115->SetFocus();
-        m.DBEdit115->SetText(banco);
-        outro->SetFocus();
+        maos::Sobre(m.DBEdit115, banco);
+        vcl::UserClick(outro);
         EXPECT_EQ(m.Panel14->Visible(), painel);
       }
       EXPECT_TRUE(q.FieldByName("BANCO_CREDITO")->IsNull());
@@ -1719,8 +1727,8 @@ TEST_F(JanelaModalidade, FieldRulesAndClearButtonsAmongTheLookUps) {
       for (auto [antes, depois] : {std::pair{"D", "D"}, {"", "C"}, {"X", "C"}}) {
         q.FieldByName("CAMPO_LIVRE")->SetValue(*antes ? rtl::Variant(std::string(antes))
                                                       : rtl::Variant());
-        m.edtHoraConsultaSaldo->SetFocus();
-        b->valor->SetFocus();
+        vcl::UserClick(m.edtHoraConsultaSaldo);
+        vcl::UserClick(b->valor);
         EXPECT_EQ(Texto(q, "CAMPO_LIVRE"), depois) << antes;
       }
     });
@@ -1800,11 +1808,10 @@ TEST_F(JanelaModalidade, SlipBankChecksEndInTheTypeCheckAndTheFormsRunThemAgain)
       EXPECT_EQ(tipoDe(q), 83);
       EXPECT_EQ(c->rotuloTipo->Caption(), "BOLETO ITAÚ");
       // An empty bank is refused there, the clerk sent back to it.
-      b->bancoBoleto->SetFocus();
-      b->bancoBoleto->SetText("");
+      maos::Sobre(b->bancoBoleto, "");
       dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
                       "Informe o banco do fornecedor/pagamento para continuar!");
-      EXPECT_THROW(b->valor->SetFocus(), rtl::EAbort);
+      vcl::UserClick(b->valor);
       EXPECT_EQ(m.ActiveControl(), b->bancoBoleto);
       Digita(b->bancoBoleto, "237", b->valor);
     });
@@ -1833,7 +1840,7 @@ TEST_F(JanelaModalidade, SlipBankChecksEndInTheTypeCheckAndTheFormsRunThemAgain)
       // The DOC page has its own supplier bank: F3 searches, a pick names the bank.
       m.DBComboBox1->UserSelect(2);
       ASSERT_TRUE(m.DBEdit26->CanFocus());
-      m.DBEdit26->SetFocus();
+      vcl::UserClick(m.DBEdit26);
       Escolhe(dialogos, "Código", rtl::Variant(1LL), [](TF_PesquisaGlobal& p) {
         EXPECT_TRUE(p.WordSearch);
         EXPECT_EQ(p.ResultField, 2);
@@ -1850,8 +1857,8 @@ TEST_F(JanelaModalidade, SlipBankChecksEndInTheTypeCheckAndTheFormsRunThemAgain)
     });
     Modifica(j, hsbc, [&](TF_Titulo_Pagar_Detalhe_Modalidade& m, data::TQuery& q) {
       TControlesBanco* b = m.Banco(399);
-      // HSBC's own slips: an empty bank becomes HSBC and is checked at once.
-      q.FieldByName("CODIGO_BANCO_FORNECEDOR")->SetValue(rtl::Variant());
+      // HSBC's own slips: a supplier bank the clerk emptied becomes HSBC and is checked at once.
+      maos::Sobre(b->bancoFornecedor, "");
       m.DBComboBox2->UserSelect(6);
       EXPECT_EQ(q.FieldByName("CODIGO_BANCO_FORNECEDOR")->AsInteger(), 399);
       EXPECT_EQ(b->lblNomeBancoBoleto->Caption(), "HSBC");

@@ -8,6 +8,7 @@
 #include "finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -58,7 +59,20 @@ class OcorrenciaTituloPagar : public DetalheTituloPagarTest {
       o.Linha().CancelUpdates();
       f.SetModalResult(vcl::mrCancel);
     });
+    if (j.PageControl1->ActivePage() != j.TabOcorrencias) {
+      ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabOcorrencias));
+    }
     vcl::UserClick(j.b_AdicionaOcorrencia);
+  }
+  // The clerk clicks the occurrence's row in the tab's grid.
+  static void Clica(TF_Titulo_Pagar_Detalhe& j, int id, int coluna = 0) {
+    if (j.PageControl1->ActivePage() != j.TabOcorrencias) {
+      ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabOcorrencias));
+    }
+    for (int i = 0; i < j.dbg_Ocorrencia->RowCount(); ++i)
+      if (j.dbg_Ocorrencia->CellText(i, 0) == std::to_string(id))
+        return j.dbg_Ocorrencia->UserClickCell(i, coluna);
+    ADD_FAILURE() << "a ocorrência " << id << " não está na grade";
   }
   void Ocorrencia(int id, int tipo, double criada, const char* complemento = ".",
                   const char* observacao = "") {
@@ -118,15 +132,14 @@ TEST_F(OcorrenciaTituloPagar, ASaveNeedsPermissionAndAComplement) {
           DialogKind::MessageDlg, vcl::mrOk,
           "Operação não permitida! Usuário: \"MSILVA\", não tem permissão na oocorrencia a"
           " pagar: \"Bloqueio jurídico\".  Por favor, verifique!");
-      o.Linha().FieldByName("ID_OCORRENCIA_PAGAR")->SetAsInteger(5);
-      EXPECT_THROW(o.DBEdit1Exit(o.DBEdit1), rtl::EAbort);
+      Digita(o.DBEdit1, "5", o.DBMemo1);
+      EXPECT_TRUE(o.DBEdit1->Focused()) << "a ocorrência recusada segura o campo";
       Digita(o.DBEdit1, "4", o.DBMemo1);
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Por Favor informe o Complemento!");
-      EXPECT_THROW(o.B_GravaClick(nullptr), rtl::EAbort);
+      vcl::UserClick(o.B_Grava);
       EXPECT_EQ(o.ModalResult(), vcl::mrNone);
-      o.AdrockMaskEdit1->SetFocus();
       vcl::UserTypeChars(o.AdrockMaskEdit1, "acordo de 3 parcelas");
-      o.Linha().FieldByName("OBSERVACAO")->SetAsString("Combinado com o financeiro do fornecedor.");
+      maos::Sobre(o.DBMemo1, "Combinado com o financeiro do fornecedor.");
       testsupport::Screenshot(o, "titulo_pagar_detalhe_ocorrencia");
       vcl::UserClick(o.B_Grava);
       EXPECT_NE(o.ModalResult(), vcl::mrNone);
@@ -143,9 +156,9 @@ TEST_F(OcorrenciaTituloPagar, ASaveNeedsPermissionAndAComplement) {
       mostrado = dynamic_cast<TF_Titulo_Pagar_Ocorrencia&>(f).mObservacao->Text();
       f.SetModalResult(vcl::mrOk);
     });
-    j.PageControl1->SetActivePage(j.TabOcorrencias);
+    EXPECT_EQ(j.PageControl1->ActivePage(), j.TabOcorrencias);
     testsupport::Screenshot(j, "titulo_pagar_detalhe_ocorrencias");
-    j.dbg_Ocorrencia->OnCellClick(j.dbg_Ocorrencia->Columns(6));
+    Clica(j, j.Q_HistoricoOcorrencia->FieldByName("ID_HISTORICO_OCORRENCIA")->AsInteger(), 6);
     EXPECT_EQ(rtl::Trim(mostrado), "Combinado com o financeiro do fornecedor.");
   });
   EXPECT_EQ(
@@ -162,10 +175,9 @@ TEST_F(OcorrenciaTituloPagar, ATitleChangingOccurrenceIsShownWithTheDatabasesCha
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
     Adiciona(j, [&](TF_Titulo_Pagar_Detalhe_Ocorrencia& o) {
       Digita(o.DBEdit1, "3", o.DBMemo1);
-      o.AdrockMaskEdit1->SetFocus();
       vcl::UserTypeChars(o.AdrockMaskEdit1, digitos);
       EXPECT_EQ(o.AdrockMaskEdit1->EditText(), data);
-      o.Linha().FieldByName("COMPLEMENTO")->SetAsString(data);
+      EXPECT_EQ(o.Linha().FieldByName("COMPLEMENTO")->AsString(), data);
       vcl::UserClick(o.B_Grava);
       EXPECT_NE(o.ModalResult(), vcl::mrNone);
     });
@@ -212,15 +224,12 @@ TEST_F(OcorrenciaTituloPagar, DeletionFollowsRightsOriginAndOrder) {
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.nome);
-      ASSERT_TRUE(j.Q_HistoricoOcorrencia->Locate("ID_HISTORICO_OCORRENCIA", c.linha));
+      Clica(j, c.linha);
+      ASSERT_EQ(j.Q_HistoricoOcorrencia->FieldByName("ID_HISTORICO_OCORRENCIA")->AsInteger(), c.linha);
       if (c.pergunta)
         dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
       if (*c.mensagem) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
-      if (c.exclui) {
-        EXPECT_NO_THROW(j.b_del_ocorrenciaClick(nullptr));
-      } else {
-        EXPECT_ANY_THROW(j.b_del_ocorrenciaClick(nullptr));
-      }
+      vcl::UserClick(j.b_ExcluiOcorrencia);
       EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_FIN.HISTORICO_OCORRENCIA WHERE "
                        "ID_HISTORICO_OCORRENCIA = :I",
                        {{"I", c.linha}})
@@ -235,7 +244,8 @@ TEST_F(OcorrenciaTituloPagar, DeletionFollowsRightsOriginAndOrder) {
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "Usuário não possui permissão para excluir a Ocorrência !");
-    EXPECT_THROW(j.b_del_ocorrenciaClick(nullptr), rtl::EAbort);
+    ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabOcorrencias));
+    vcl::UserClick(j.b_ExcluiOcorrencia);
   });
   EXPECT_EQ(Quantas(), 2);
 }

@@ -6,6 +6,7 @@
 
 #include "frame/search/U_PesquisaGlobal5.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
 
 namespace {
@@ -78,7 +79,6 @@ TEST_F(OrigemTituloPagar, EachChoiceShowsItsFieldsAndTab) {
         EXPECT_EQ(i, 5);
       }
       j.RG_Origem_->SetItemEnabled(i, true);
-      j.RG_Origem_->SetFocus();
       j.RG_Origem_->UserSelect(i);
       EXPECT_EQ(j.TabNotaEntrada->TabVisible(), c.aba);
       EXPECT_EQ(j.DBEdit_Contrato->Visible(), c.contrato);
@@ -88,8 +88,7 @@ TEST_F(OrigemTituloPagar, EachChoiceShowsItsFieldsAndTab) {
       EXPECT_TRUE(j.DBEdit20_->Enabled());  // edited, no replication
       EXPECT_EQ(j.Txt("ORIGEM"), j.OrigemEscolhida());
       // Leaving the group goes to the contract only when it is shown.
-      j.DBEdit1->SetFocus();
-      j.RG_OrigemExit(j.RG_Origem_);
+      vcl::UserClick(j.DBEdit1);
       EXPECT_EQ(j.ActiveControl() == j.DBEdit_Contrato, c.contrato);
     });
   }
@@ -109,7 +108,6 @@ TEST_F(OrigemTituloPagar, LeavingAnInvoiceOriginRemovesTheLinkOnlyWithTheTitlesS
   // No: the choice comes back and nothing changes.
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
     ASSERT_FALSE(j.Q_NotaEntrada->IsEmpty());
-    j.RG_Origem_->SetFocus();
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo,
                     "As notas relacionadas ao título serão excluidas!");
     j.RG_Origem_->UserSelect(Indice(j, "Outras Despesas"));
@@ -120,7 +118,6 @@ TEST_F(OrigemTituloPagar, LeavingAnInvoiceOriginRemovesTheLinkOnlyWithTheTitlesS
   EXPECT_EQ(Ligacao(), "70/1");
   // Yes, then closing without saving: the link stays.
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
-    j.RG_Origem_->SetFocus();
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a exclusão?");
     j.RG_Origem_->UserSelect(Indice(j, "Outras Despesas"));
     EXPECT_TRUE(j.Campo("SEQUENCIAL_NOTA_ENTRADA").IsNull());
@@ -129,10 +126,9 @@ TEST_F(OrigemTituloPagar, LeavingAnInvoiceOriginRemovesTheLinkOnlyWithTheTitlesS
   EXPECT_EQ(Ligacao(), "70/1");
   // Yes and a save: gone, the title with it.
   Altera(titulo, [&](TF_Titulo_Pagar_Detalhe& j) {
-    j.RG_Origem_->SetFocus();
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a exclusão?");
     j.RG_Origem_->UserSelect(Indice(j, "Outras Despesas"));
-    j.B_GravaClick(nullptr);
+    vcl::UserClick(j.B_Grava);
     EXPECT_NE(j.ModalResult(), vcl::mrNone);
   });
   EXPECT_EQ(Ligacao(), "-/0");
@@ -192,15 +188,12 @@ TEST_F(OrigemTituloPagar, TheContractMustBelongToTheSupplier) {
     EXPECT_EQ(j.Num("ID_CONTRATO"), 41);
     for (auto [contrato, aceito] : {std::pair{41, true}, {44, true}, {42, false}, {43, false}}) {
       SCOPED_TRACE(contrato);
-      j.Define("ID_CONTRATO", contrato);
       if (!aceito)
         dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                         "Este contrato não pertence a este fornecedor !");
-      if (aceito) {
-        EXPECT_NO_THROW(j.DBEdit_ContratoExit(j.DBEdit_Contrato));
-      } else {
-        EXPECT_THROW(j.DBEdit_ContratoExit(j.DBEdit_Contrato), rtl::EAbort);
-      }
+      maos::Digita(j.DBEdit_Contrato, std::to_string(contrato));
+      EXPECT_EQ(j.Num("ID_CONTRATO"), contrato);
+      EXPECT_EQ(j.DBEdit_Contrato->Focused(), !aceito) << "o contrato recusado segura o campo";
     }
   });
 }

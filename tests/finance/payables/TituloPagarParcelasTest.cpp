@@ -11,6 +11,7 @@
 #include "platform/data/Session.h"
 #include "platform/data/StoredCode.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/payables/TituloPagarDetalheFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -139,7 +140,7 @@ class ParcelasTituloPagar : public DetalheTituloPagarTest {
     });
   }
   static void Preenche(TF_GerarParcelasContasPagar& d, const char* quantidade, int modo) {
-    d.Edit1->SetText(quantidade);
+    maos::Sobre(d.Edit1, quantidade);
     d.AdrockRadioGroup1->UserSelect(modo);
   }
   void Confirma(bool sucesso = true) {
@@ -232,11 +233,18 @@ TEST_F(ParcelasTituloPagar, ACountBelowOneOrEmptyIsRefused) {
   for (const char* quantidade : {"", "0", "-2"}) {
     SCOPED_TRACE(quantidade);
     Gera([&](TF_GerarParcelasContasPagar& d) {
-      d.Edit1->SetText(quantidade);
+      maos::Sobre(d.Edit1, quantidade);
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Digite a quantidade de parcelas !");
-      EXPECT_THROW(d.B_OKClick(nullptr), rtl::EAbort);
+      vcl::UserClick(d.B_OK);
+      EXPECT_TRUE(d.Edit1->Focused()) << "a quantidade recusada segura o campo";
     });
   }
+  // A count that is no number is told in Portuguese.
+  Gera([&](TF_GerarParcelasContasPagar& d) {
+    maos::Sobre(d.Edit1, "2x");
+    dialogos.Expect(DialogKind::Exception, vcl::mrOk, "'2x' não é um número inteiro válido");
+    vcl::UserClick(d.B_OK);
+  });
   EXPECT_TRUE(Parcelas().empty());
 }
 
@@ -262,17 +270,18 @@ TEST_F(ParcelasTituloPagar, AForecastNeedsItsCompanyAndIssueDate) {
     d.cxRadioGroup1->UserSelect(1);
     EXPECT_TRUE(d.pnlPrevisao->Visible());
     EXPECT_EQ(d.EditEmpresaLocal->Text(), "1");
-    d.EditEmpresaLocal->SetText("");
+    maos::Sobre(d.EditEmpresaLocal, "");
     Confirma(false);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "É necessário informar a Empresa Local!");
-    EXPECT_THROW(d.B_OKClick(nullptr), rtl::EAbort);
-    d.EditEmpresaLocal->SetText("2");
-    d.cxDateEdit2->Clear();
+    vcl::UserClick(d.B_OK);
+    EXPECT_EQ(d.v_new_sequencial, 0);
+    maos::Sobre(d.EditEmpresaLocal, "2");
+    vcl::UserReplaceText(d.cxDateEdit2, "");
     Confirma(false);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "É necessário informar data de Emissão!");
-    EXPECT_THROW(d.B_OKClick(nullptr), rtl::EAbort);
+    vcl::UserClick(d.B_OK);
     EXPECT_EQ(d.v_new_sequencial, 0);
-    d.cxDateEdit2->SetDate(hoje - 3);
+    maos::Data(d.cxDateEdit2, hoje - 3);
     Confirma();
     vcl::UserClick(d.B_OK);
     testsupport::Screenshot(d, "gerar_parcelas_pagar_previsao");
@@ -365,7 +374,8 @@ TEST_F(ParcelasTituloPagar, TheDistributionFollowsEachInstalmentWholeOrNotAtAll)
   Gera([&](TF_GerarParcelasContasPagar& d) {
     Preenche(d, "2", 2);
     Confirma(false);
-    EXPECT_ANY_THROW(d.B_OKClick(nullptr));
+    dialogos.Expect(DialogKind::Exception, vcl::mrOk);
+    vcl::UserClick(d.B_OK);
     EXPECT_EQ(d.v_new_sequencial, 0);
   });
   std::vector<std::string> numeros;

@@ -9,6 +9,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/payables/TituloPagarFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -396,10 +397,10 @@ class DemoTitulosPagar : public testsupport::DemoDatabaseTest {
 TEST_F(DemoTitulosPagar, TheDemoPayablesListWithTheirStates) {
   auto* lista = vcl::Create<TF_Titulo_Pagar>(nullptr);
   lista->Q_Empresa->Open();
-  ASSERT_TRUE(lista->Q_Empresa->Locate("CODIGO_EMPRESA", rtl::Variant(1)));
+  maos::EscolheEmpresa(lista->Combo_Empresa, 1);
   for (vcl::TCheckBox* c : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
-    c->SetChecked(true);
-  lista->B_Pesquisa->Click();
+    maos::Marca(c, true);
+  vcl::UserClick(lista->B_Pesquisa);
   testsupport::Screenshot(*lista, "F_Titulo_Pagar");
   std::vector<std::string> linhas;
   data::TQuery& q = *lista->Q_TituloPagar;

@@ -143,4 +143,46 @@ TEST_F(DemoVencimentosNota, TheFeedInvoicesFirstDueDateShowsAllThreeAndTheFilesO
                                               "Título - 20931-1/3 boleto-20931-1.pdf"}));
 }
 
+// The feed invoice's second due date moved by the clerk: the payables list opened on it as its
+// callers open it, its "&Altera" clicked, the new date typed as its digits into the detail's
+// due date and saved; the title keeps the date typed.
+TEST_F(DemoVencimentosNota, ADueDateTypedIntoTheDetailIsStoredOnSave) {
+  const rtl::Variant chave = hostdb::Scalar(
+      db(), "SELECT SEQUENCIAL_TITULO_PAGAR FROM ZELTA_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = '20931-2/3'");
+  const rtl::TDateTime antes =
+      hostdb::Scalar(db(), "SELECT DATA_VENCIMENTO FROM ZELTA_FIN.TITULO_PAGAR"
+                           " WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                     {{"K", chave}})
+          .AsDateTime();
+  const rtl::TDateTime novo = rtl::DateOf(antes) + 5;
+  auto* lista = vcl::Create<TF_Titulo_Pagar>(nullptr);
+  data::TQuery& q = *lista->Q_TituloPagar;
+  q.Close();
+  q.ParamByName("CHAVE")->SetAsFloat(chave.AsFloat());
+  q.ParamByName("EMPRESA")->SetAsInteger(0);
+  q.Open();
+  ASSERT_FALSE(q.IsEmpty());
+  std::vector<std::string> vistos;
+  dialogos.Modal("F_Titulo_Pagar_Detalhe", [&](vcl::TForm& f) {
+    auto& j = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(f);
+    vcl::UserTypeChars(j.DBDateEdit3, rtl::FormatDateTime("ddmmyyyy", novo));
+    vcl::UserKey(j.DBDateEdit3, vcl::VK_TAB);
+    EXPECT_EQ(j.DBDateEdit3->Text(), rtl::FormatDateTime("dd/mm/yyyy", novo));
+    vcl::UserClick(j.B_Grava);
+    for (const auto& d : dialogos.Shown()) vistos.push_back(d.text);
+    EXPECT_NE(f.ModalResult(), vcl::mrNone) << ::testing::PrintToString(vistos);
+    if (f.ModalResult() == vcl::mrNone) {
+      j.Cancela();
+      f.SetModalResult(vcl::mrCancel);
+    }
+  });
+  vcl::UserClick(lista->B_Altera);
+  lista->Free();
+  EXPECT_EQ(hostdb::Scalar(db(), "SELECT DATA_VENCIMENTO FROM ZELTA_FIN.TITULO_PAGAR"
+                                 " WHERE SEQUENCIAL_TITULO_PAGAR = :K",
+                           {{"K", chave}})
+                .AsDateTime(),
+            novo);
+}
+
 }  // namespace

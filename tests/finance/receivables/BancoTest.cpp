@@ -116,13 +116,11 @@ class BancoRegistro : public testsupport::HostSuite {
                    [&](vcl::TForm& f) { passo(static_cast<TF_Banco_Detalhe&>(f)); });
     vcl::UserClick(lista->B_Altera);
   }
+  // The clerk types over what the edit holds: entering it selects its text; in it already, she
+  // selects it with Ctrl+A first.
   static void Digita(vcl::TCustomEdit* e, const std::string& texto) {
-    e->SetFocus();
+    if (e->Focused()) vcl::UserKey(e, 'A', vcl::ssCtrl);
     e->UserType(texto);
-  }
-  // The clerk moves on to `c`: the exit of the focused control runs as the event loop runs it.
-  static void Foca(vcl::TForm& f, vcl::TWinControl* c) {
-    vcl::Application->Dispatch(c, [&] { f.SetActiveControl(c); });
   }
   // A type of the bank with fields (nome, posição, tamanho, tipo, ordem), written directly.
   static long long Tipo(int banco, const std::string& descricao, int padrao,
@@ -200,17 +198,16 @@ TEST_F(BancoRegistro, NovoBancoComPadroesISPBERemessaInicial) {
     EXPECT_EQ(b.FieldByName("COLUNA_ANO_CHEQUE3")->AsInteger(), 0);
     // A known code brings its name and page; an unknown one clears both.
     Digita(d.edCodigo, "237");
-    d.edNome->SetFocus();
+    vcl::UserKey(d.edCodigo, vcl::VK_TAB);
     EXPECT_EQ(b.FieldByName("NOME")->AsString(), "BANCO BRADESCO S.A.");
     Digita(d.edCodigo, "422");
-    d.edNome->SetFocus();
+    vcl::UserKey(d.edCodigo, vcl::VK_TAB);
     EXPECT_TRUE(b.FieldByName("NOME")->IsNull());
     EXPECT_TRUE(b.FieldByName("HOME_PAGE")->IsNull());
     Digita(d.edNome, "BANCO SAFRA S.A.");
-    d.PageControl1->SetActivePage(d.tsPagamento);
+    d.PageControl1->UserSelectTab(d.tsPagamento);
     EXPECT_EQ(d.cbLeiaute->Items()->Count(), 5);
     // Only digits, and no more than eight of them.
-    d.edISPB->SetFocus();
     vcl::UserTypeChars(d.edISPB, "58a1.60789xy99");
     EXPECT_EQ(d.edISPB->Text(), "58160789");
     Digita(d.edRemessaInicial, "0");
@@ -237,25 +234,27 @@ TEST_F(BancoRegistro, NovoBancoComPadroesISPBERemessaInicial) {
 
 TEST_F(BancoRegistro, HistoricoDoExtratoEProdutosEPosicaoDoCheque) {
   AlteraBanco(1, [&](TF_Banco_Detalhe& d) {
-    d.PageControl1->SetActivePage(d.tsExtrato);
+    d.PageControl1->UserSelectTab(d.tsExtrato);
     dialogos.Modal("F_Banco_Detalhe_Extrato_Bancario", [&](vcl::TForm& f) {
       auto& e = static_cast<TF_Banco_Detalhe_Extrato_Bancario&>(f);
+      // Each refusal keeps the clerk in the field, who types over what she typed.
       Digita(e.edCredito, "601");
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                       "Histórico Bancário não é do tipo 'Crédito'.");
-      Foca(f, e.edDebito);
+      vcl::UserKey(e.edCredito, vcl::VK_TAB);
       EXPECT_EQ(f.ActiveControl(), e.edCredito);
-      e.edCredito->UserType("999");
+      Digita(e.edCredito, "999");
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Histórico Bancário Inexistente.");
-      Foca(f, e.edDebito);
-      e.edCredito->UserType("501");
-      Foca(f, e.edDebito);
-      e.edDebito->UserType("501");
+      vcl::UserKey(e.edCredito, vcl::VK_TAB);
+      EXPECT_EQ(f.ActiveControl(), e.edCredito);
+      Digita(e.edCredito, "501");
+      Digita(e.edDebito, "501");
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                       "Histórico Bancário não é do tipo 'Débito'.");
-      Foca(f, e.edDescricao);
-      e.edDebito->UserType("601");
-      Foca(f, e.edDescricao);
+      vcl::UserKey(e.edDebito, vcl::VK_TAB);
+      EXPECT_EQ(f.ActiveControl(), e.edDebito);
+      Digita(e.edDebito, "601");
+      vcl::UserKey(e.edDebito, vcl::VK_TAB);
       EXPECT_EQ(e.lbCredito->Caption(), "DEPÓSITO EM CONTA");
       EXPECT_EQ(e.lbDebito->Caption(), "TARIFA BANCÁRIA");
       // No description, no mapping.
@@ -276,7 +275,7 @@ TEST_F(BancoRegistro, HistoricoDoExtratoEProdutosEPosicaoDoCheque) {
     vcl::UserKey(d.grdExtrato, vcl::VK_DELETE, vcl::ssCtrl);
     EXPECT_EQ(d.Q_Extrato->RecordCount(), 1);
 
-    d.PageControl1->SetActivePage(d.tsProduto);
+    d.PageControl1->UserSelectTab(d.tsProduto);
     dialogos.Modal("F_PesquisaGlobal", [&](vcl::TForm& pf) {
       auto& p = dynamic_cast<TF_PesquisaGlobal&>(pf);
       EXPECT_EQ(p.Query->RecordCount(), 2);
@@ -286,7 +285,7 @@ TEST_F(BancoRegistro, HistoricoDoExtratoEProdutosEPosicaoDoCheque) {
     vcl::UserClick(d.b_adicionaProduto);
     EXPECT_EQ(d.Q_Produto->FieldByName("DESCRICAO")->AsString(), "COBRANÇA SIMPLES");
 
-    d.PageControl1->SetActivePage(d.tsCheque);
+    d.PageControl1->UserSelectTab(d.tsCheque);
     dialogos.Modal("F_Detalhe_Banco_Cheque_Ano", [&](vcl::TForm& f) {
       auto& c = static_cast<TF_Detalhe_Banco_Cheque&>(f);
       EXPECT_EQ(f.Caption(), "Detalhes do Ano...");
@@ -320,7 +319,7 @@ TEST_F(BancoRegistro, HistoricoDoExtratoEProdutosEPosicaoDoCheque) {
 
 TEST_F(BancoRegistro, TiposDeCodigoDeBarraPadraoUnicoOrdemECampoValido) {
   AlteraBanco(341, [&](TF_Banco_Detalhe& d) {
-    d.PageControl1->SetActivePage(d.tsTipoCodBar);
+    d.PageControl1->UserSelectTab(d.tsTipoCodBar);
     // The first type is the default.
     dialogos.Modal("F_TipoCodBar", [&](vcl::TForm& f) {
       auto& t = static_cast<TF_TipoCodBar&>(f);
@@ -331,9 +330,8 @@ TEST_F(BancoRegistro, TiposDeCodigoDeBarraPadraoUnicoOrdemECampoValido) {
         dialogos.Modal("F_Config_Boleto", [&](vcl::TForm& cf) {
           auto& c = static_cast<TF_Config_Boleto&>(cf);
           Digita(c.edNomeCampo, campo);
-          Foca(cf, c.edPosicao);
+          Digita(c.edPosicao, posicao);
           EXPECT_EQ(c.edDescricao->Text(), campo);
-          c.edPosicao->UserType(posicao);
           Digita(c.edTamanho, "3");
           vcl::UserClick(c.B_Grava);
         });
@@ -344,7 +342,7 @@ TEST_F(BancoRegistro, TiposDeCodigoDeBarraPadraoUnicoOrdemECampoValido) {
         auto& c = static_cast<TF_Config_Boleto&>(cf);
         dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Nome de Campo Inválido!");
         Digita(c.edNomeCampo, "CAMPO_QUE_NAO_EXISTE");
-        Foca(cf, c.edPosicao);
+        vcl::UserKey(c.edNomeCampo, vcl::VK_TAB);
         EXPECT_EQ(cf.ActiveControl(), c.edNomeCampo);
         // Saving it is refused the same way.
         dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Nome de Campo Inválido!");
@@ -408,7 +406,7 @@ TEST_F(BancoRegistro, ExclusaoECopiaDeTipos) {
                                {"NOSSO_NUMERO", 20, 11, 0, 2},
                                {"LINHA_DIGITAVEL_BOLETO", 1, 47, 1, 1}});
   AlteraBanco(237, [&](TF_Banco_Detalhe& d) {
-    d.PageControl1->SetActivePage(d.tsTipoCodBar);
+    d.PageControl1->UserSelectTab(d.tsTipoCodBar);
     ASSERT_EQ(d.Q_TipoCodBar->RecordCount(), 1);
     // No: type and fields stay. Ctrl+Del in the grid is the same as the button.
     dialogos.Expect(DialogKind::MessageBox, vcl::mrNo,
@@ -434,7 +432,6 @@ TEST_F(BancoRegistro, ExclusaoECopiaDeTipos) {
       EXPECT_EQ(c.lbBancoOrigem->Caption(), "237 - BANCO BRADESCO S.A.");
       EXPECT_EQ(c.lbTipoOrigem->Caption(), std::to_string(tipo) + " - BOLETO BRADESCO");
       Digita(c.edBancoDestino, "237");
-      c.edBancoDestino->SetFocus();
       testsupport::Screenshot(f, "copia_config_boleto");
       vcl::UserClick(c.B_OK);
     });

@@ -13,6 +13,7 @@
 #include "host/servidores/FakeHttpServer.h"
 #include "platform/data/StoredCode.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/receivables/TituloReceberFixture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TextoInteiro.h"
@@ -41,6 +42,14 @@ class BoletoTituloReceber : public TituloReceberTest {
         " VALUES (1, 9)");
   }
   TF_Titulo_Receber_Novo_Detalhe& Janela() { return *DetalheTituloReceberAtual(); }
+  // A button of the slip tab pressed, the tab selected first.
+  void Clica(vcl::TSpeedButton* b) {
+    auto& j = Janela();
+    if (j.PageControl1->ActivePage() != j.TabBoleto) {
+      ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabBoleto));
+    }
+    vcl::UserClick(b);
+  }
   TAbaBoletoTituloReceber& Aba() {
     auto* a = Janela().Extensao<TAbaBoletoTituloReceber>();
     EXPECT_NE(a, nullptr);
@@ -133,27 +142,26 @@ TEST_F(BoletoTituloReceber, ActionsWithoutAStoredSlip) {
   {
     testsupport::ScriptedDialogs d;
     d.Expect(DialogKind::MessageDlg, vcl::mrNo, "ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?");
-    a.btnVisualizaBoletoClick();
+    Clica(a.btnVisualizaBoleto);
   }
   {
     testsupport::ScriptedDialogs d;
     d.Expect(DialogKind::MessageDlg, vcl::mrNo, "ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?");
-    a.btnEnviaClick();
+    Clica(a.btnEnvia);
   }
-  for (auto acao : {&TAbaBoletoTituloReceber::btnComplementarClick,
-                    &TAbaBoletoTituloReceber::btnSubstituirBoletoClick}) {
+  for (vcl::TSpeedButton* botao : {a.btnComplementar, a.btnSubstituirBoleto}) {
     testsupport::ScriptedDialogs d;
     d.Expect(
         DialogKind::MessageDlg, vcl::mrOk,
         "Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!");
-    (a.*acao)();
+    Clica(botao);
   }
   // The account's slips are not homologated: the library says so and nothing opens.
   {
     std::vector<std::string> mostradas;
     TMostraMensagem anterior =
         SetMostraMensagem([&](const TMensagem& m) { mostradas.push_back(m.Texto); });
-    a.btnNovoBoletoClick();
+    Clica(a.btnNovoBoleto);
     SetMostraMensagem(anterior);
     ASSERT_EQ(mostradas.size(), 1u);
     EXPECT_NE(mostradas[0].find("Não está homologada a impressão de boleto para a conta 45871"),
@@ -179,13 +187,13 @@ TEST_F(BoletoTituloReceber, StoredSlipOfAConvertedOrWithdrawnTitle) {
     d.Expect(DialogKind::MessageDlg, vcl::mrOk,
              "Operação não permitida! O título não possui a instrução (9) de retirada do banco. "
              "Por favor verifique!");
-    a.btnSubstituirBoletoClick();
+    Clica(a.btnSubstituirBoleto);
   }
   {
     testsupport::ScriptedDialogs d;
     d.Expect(DialogKind::MessageDlg, vcl::mrOk,
              "Operação não permitida porque o título não possui histórico de recebimento!");
-    a.btnComplementarClick();
+    Clica(a.btnComplementar);
   }
   // A title that came from a substitute slip can be neither complemented nor substituted.
   Exec("INSERT INTO ZELTA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO) VALUES (1)");
@@ -197,7 +205,7 @@ TEST_F(BoletoTituloReceber, StoredSlipOfAConvertedOrWithdrawnTitle) {
     testsupport::ScriptedDialogs d;
     d.Expect(DialogKind::MessageDlg, vcl::mrOk,
              "Não é permitido gerar um Boleto Substituto de um Título que foi originado");
-    EXPECT_THROW(a.btnSubstituirBoletoClick(), rtl::EAbort);
+    Clica(a.btnSubstituirBoleto);
   }
 }
 
@@ -219,7 +227,7 @@ TEST_F(BoletoTituloReceber, HeadlessBatchRecordsEachTitlesProblems) {
   }
   Lista()->BoletosNovos = 3;
   Janela().ImpressaoBoletoPelaTelaTituloReceber = true;
-  Aba().btnNovoBoletoClick();
+  Clica(Aba().btnNovoBoleto);
   Janela().ImpressaoBoletoPelaTelaTituloReceber = false;
   EXPECT_EQ(Inconsistencias(carteira),
             std::vector<std::string>{"Somente é permitido gerar boletos para títulos de Espécie "
@@ -349,12 +357,12 @@ TEST_F(BoletoTituloReceber, BatchShowsTheDialogOnceAndReplaysTheChoices) {
   dialogos.Modal("F_Titulo_Receber_Novo_Detalhe_Boleto", [&mostrado](vcl::TForm& f) {
     ++mostrado;
     auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto&>(f);
-    d.mmJustificativa->SetText("Remessa do lote de cobrança");
-    d.B_ImprimeClick(nullptr);
+    maos::Sobre(d.mmJustificativa, "Remessa do lote de cobrança");
+    vcl::UserClick(d.B_Imprime);
     if (f.ModalResult() == vcl::mrNone) f.SetModalResult(vcl::mrCancel);
   });
   Janela().ImpressaoBoletoPelaTelaTituloReceber = true;
-  Aba().btnNovoBoletoClick();
+  Clica(Aba().btnNovoBoleto);
   Janela().ImpressaoBoletoPelaTelaTituloReceber = false;
   SetLancaPrograma(anterior);
   for (const char* nome :
@@ -394,8 +402,7 @@ TEST_F(BoletoTituloReceber, CreditBureauSlipLeavesNoTemporaryTitle) {
   Mostra(t);
   auto& j = Janela();
   ASSERT_NE(j.Historico, nullptr);
-  j.PageControl1->SetActivePage(j.TabSerasa);
-  j.PageControl1Change(nullptr);
+  ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabSerasa));
   ASSERT_FALSE(j.Historico->Q_BoletoSerasa->IsEmpty());
   const long long titulos = Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER");
   // Drawn: the slip is kept on the notice's item and the temporary title is gone again.
@@ -405,7 +412,7 @@ TEST_F(BoletoTituloReceber, CreditBureauSlipLeavesNoTemporaryTitle) {
       abertos.push_back(argv);
       return true;
     });
-    Aba().btnVisualizaBoletoSerasaClick();
+    vcl::UserClick(j.Historico->btnVisualizaBoletoSerasa);
     SetLancaPrograma(anterior);
     EXPECT_EQ(abertos.size(), 1u);
   }
@@ -423,7 +430,10 @@ TEST_F(BoletoTituloReceber, CreditBureauSlipLeavesNoTemporaryTitle) {
                              [](data::StoredCall&) -> rtl::Variant {
                                data::RaiseApplicationError(20001, "Faixa de nosso número esgotada");
                              });
-  EXPECT_THROW(Aba().btnVisualizaBoletoSerasaClick(), rtl::Exception);
+  vcl::UserClick(j.Historico->btnVisualizaBoletoSerasa);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].find("Faixa de nosso número esgotada"), std::string::npos) << erros[0];
+  erros.clear();
   EXPECT_FALSE(db().InTransaction());
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER"), titulos);
   EXPECT_TRUE(Scalar("SELECT SEQUENCIAL_TITULO_GERADO FROM ZELTA_FIN.SERASA_PEFIN_ITEM"
@@ -432,12 +442,11 @@ TEST_F(BoletoTituloReceber, CreditBureauSlipLeavesNoTemporaryTitle) {
   // An open batch is refused before anything is generated.
   Exec("UPDATE ZELTA_FIN.SERASA_PEFIN SET DATA_FECHAMENTO = NULL, USUARIO_FECHAMENTO = NULL");
   Mostra(t);
-  j.PageControl1->SetActivePage(j.TabSerasa);
-  j.PageControl1Change(nullptr);
+  ASSERT_TRUE(j.PageControl1->UserSelectTab(j.TabSerasa));
   testsupport::ScriptedDialogs d;
   d.Expect(DialogKind::MessageDlg, vcl::mrOk,
            "Atenção! Não é possivel visualizar o boleto pois a remessa 12 ainda não foi fechada.");
-  EXPECT_THROW(Aba().btnVisualizaBoletoSerasaClick(), rtl::EAbort);
+  vcl::UserClick(j.Historico->btnVisualizaBoletoSerasa);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
+#include "tests/finance/Maos.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/HostSuite.h"
 #include "tests/support/Screenshot.h"
@@ -115,22 +116,17 @@ class ConversaoLiquidados : public testsupport::HostSuite {
   static int Conta(const std::string& tabela, const std::string& onde = "1 = 1") {
     return static_cast<int>(Scalar("SELECT COUNT(*) FROM " + tabela + " WHERE " + onde).AsInteger());
   }
-  void Digita(vcl::TWinControl* e, const std::string& texto, vcl::TWinControl* proximo) {
-    vcl::TForm* f = e->ParentForm();
-    f->SetActiveControl(e);
-    vcl::UserTypeChars(e, texto);
-    vcl::Application->Dispatch(proximo, [&] { f->SetActiveControl(proximo); });
-  }
+  static void Digita(vcl::TCustomEdit* e, const std::string& texto) { maos::Digita(e, texto); }
   // Titles gathered by key and the conversion kind chosen.
   void Converte(std::initializer_list<int> chaves) {
     janela->Show();
-    janela->DataBase->SetDate(rtl::EncodeDate(2026, 3, 25));
-    for (int k : chaves) Digita(janela->Edit1, std::to_string(k), janela->Edit3);
+    maos::Data(janela->DataBase, rtl::EncodeDate(2026, 3, 25));
+    for (int k : chaves) Digita(janela->Edit1, std::to_string(k));
     data::TQuery& q = *janela->Q_Titulo;
     for (q.First(); !q.Eof(); q.Next())
       janela->DBGrid3->SelectedRows().Toggle(q.GetBookmark(), true);
     q.First();
-    Digita(janela->Edit3, "6", janela->Edit1);
+    Digita(janela->Edit3, "6");
   }
   // A new destination title saved in the detail with this value and due date; `proposto`
   // receives what the detail proposed.
@@ -212,10 +208,10 @@ class ConversaoLiquidados : public testsupport::HostSuite {
   // The settled tab of March run.
   TAbaRecebimentosLiquidados& Aba() {
     if (!janela->Visible()) janela->Show();
-    janela->PageControl1->SetActivePage(janela->TabLiquidados);
+    janela->PageControl1->UserSelectTab(janela->TabLiquidados);
     TAbaRecebimentosLiquidados& a = *janela->Liquidados;
-    a.DataInicial->SetDate(rtl::EncodeDate(2026, 3, 1));
-    a.DataFinal->SetDate(rtl::EncodeDate(2026, 3, 31));
+    maos::Data(a.DataInicial, rtl::EncodeDate(2026, 3, 1));
+    maos::Data(a.DataFinal, rtl::EncodeDate(2026, 3, 31));
     vcl::UserClick(a.SpeedButton1);
     return a;
   }
@@ -249,7 +245,6 @@ TEST_F(ConversaoLiquidados, PropoeORestanteEGravaUmaConversaoComSeusItens) {
     EXPECT_EQ(d.FieldByName("ORIGEM")->AsString(), "D");
     EXPECT_EQ(d.FieldByName("NUMERO_TITULO_BANCO")->AsString(), ".");
     // Insert on the destination grid adds, as the button does.
-    c.SetActiveControl(c.DBGridDestino);
     vcl::UserKey(c.DBGridDestino, vcl::VK_INSERT);
     EXPECT_EQ(c.lbTotalDestino->Caption(), "500,00");
     testsupport::Screenshot(f, "conversao");
@@ -273,7 +268,7 @@ TEST_F(ConversaoLiquidados, PropoeORestanteEGravaUmaConversaoComSeusItens) {
     f.SetModalResult(vcl::mrCancel);
   });
   Converte({1001, 1002});
-  janela->b_baixar->Click();
+  vcl::UserClick(janela->b_baixar);
   EXPECT_TRUE(erros.empty()) << erros.front();
   EXPECT_DOUBLE_EQ(primeiro, 500);
   EXPECT_DOUBLE_EQ(segundo, 300);
@@ -319,19 +314,18 @@ TEST_F(ConversaoLiquidados, RecusasNaoGravamNadaECancelaDesfazOsNovosTitulos) {
     vcl::UserClick(d.b_empenho);
     EXPECT_EQ(t.FieldByName("CODIGO_EMPENHO")->AsInteger(), 70);
     EXPECT_EQ(t.FieldByName("DESCRICAO_EMPENHO")->AsString(), "VENDAS");
-    d.SetActiveControl(d.DBEditEspecie);
     vcl::UserKey(d.DBEditEspecie, vcl::VK_F3);
     EXPECT_EQ(t.FieldByName("CODIGO_ESPECIE")->AsString(), "DUP");
     EXPECT_EQ(t.FieldByName("DESCRICAO_ESPECIE_TITULO")->AsString(), "DUPLICATA");
     // A commitment outside the revenue groups is refused.
-    t.FieldByName("CODIGO_EMPENHO")->SetAsFloat(80);
+    maos::Sobre(d.DBEditEmpenho, "80");
     vcl::UserClick(d.B_Grava);
     EXPECT_EQ(Conta("ZELTA_FIN.TITULO_RECEBER", "ORIGEM = 'D'"), 0);
-    t.FieldByName("CODIGO_EMPENHO")->SetAsFloat(70);
-    t.FieldByName("VALOR")->SetAsFloat(100);
+    maos::Sobre(d.DBEditEmpenho, "70");
+    maos::Sobre(d.DBEditValor, "100");
     // A discount date without a discount does not stay.
     t.FieldByName("DATA_DESCONTO")->SetAsDateTime(rtl::EncodeDate(2026, 4, 1));
-    d.DataDescontoEnter(d.DBEditDataDesconto);
+    vcl::UserClick(d.DBEditDataDesconto);
     EXPECT_TRUE(t.FieldByName("DATA_DESCONTO")->IsNull());
     EXPECT_FALSE(d.DBEditDataDesconto->Enabled());
     testsupport::Screenshot(f, "conversao-detalhe");
@@ -352,7 +346,7 @@ TEST_F(ConversaoLiquidados, RecusasNaoGravamNadaECancelaDesfazOsNovosTitulos) {
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                   "Valores do(s) Recebimento(s) e do(s) Títulos(s) não podem ser diferentes !");
   Converte({1003});
-  janela->b_baixar->Click();
+  vcl::UserClick(janela->b_baixar);
   EXPECT_EQ(Conta("ZELTA_FIN.TITULO_RECEBER", "ORIGEM = 'D'"), 0);
   EXPECT_EQ(Conta("ZELTA_FIN.CONVERSAO_TITULO_RECEBER"), 0);
   EXPECT_EQ(Conta("ZELTA_FIN.RECEBIMENTO_FATURA"), 0);
@@ -385,7 +379,7 @@ TEST_F(ConversaoLiquidados, TituloLiquidadoNoMeioTempoRecusaAConversao) {
   });
   NovoDestino(500, 15);
   Converte({1001, 1002});
-  janela->b_baixar->Click();
+  vcl::UserClick(janela->b_baixar);
   EXPECT_EQ(Conta("ZELTA_FIN.TITULO_RECEBER", "ORIGEM = 'D'"), 0);
   EXPECT_EQ(Conta("ZELTA_FIN.RECEBIMENTO_FATURA", "CODIGO_TIPO_BAIXA = 6"), 0);
 }
@@ -416,12 +410,12 @@ TEST_F(ConversaoLiquidados, NoModoDevolucaoAConversaoEhUmPassoDaTransacaoDoAssis
   NovoDestino(150, 20);
   janela->Show();
   ASSERT_TRUE(janela->Q_Titulo->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(1003)));
-  Digita(janela->Edit3, "6", janela->Edit1);
-  janela->b_baixar->Click();
+  Digita(janela->Edit3, "6");
+  vcl::UserClick(janela->b_baixar);
   EXPECT_TRUE(db().InTransaction());
   EXPECT_EQ(Conta("ZELTA_FIN.TITULO_RECEBER", "ORIGEM = 'D'"), 0);
   EXPECT_EQ(Conta("ZELTA_FIN.CLIENTE", "CIDADE = 'Estrela'"), 1);
-  janela->b_baixar->Click();
+  vcl::UserClick(janela->b_baixar);
   EXPECT_TRUE(erros.empty()) << erros.front();
   EXPECT_TRUE(db().InTransaction());
   EXPECT_EQ(Conta("ZELTA_FIN.CONVERSAO_TITULO_RECEBER", "CODIGO_CLIENTE = 11"), 1);
@@ -466,7 +460,7 @@ TEST_F(ConversaoLiquidados, ListaAsQuatroOrigensComTotaisEDetalhes) {
   }
   testsupport::Screenshot(*janela, "recebimento-liquidados");
   // The kind filter: bank only.
-  a.cbTipoBaixa->SetItemIndex(2);
+  a.cbTipoBaixa->UserSelect(2);
   vcl::UserClick(a.SpeedButton1);
   EXPECT_EQ(Coluna(b, "MOVIMENTO_BANCARIO"), "501;");
 
@@ -482,7 +476,7 @@ TEST_F(ConversaoLiquidados, ListaAsQuatroOrigensComTotaisEDetalhes) {
       }
     f.SetModalResult(vcl::mrCancel);
   });
-  a.cbTipoBaixa->SetItemIndex(0);
+  a.cbTipoBaixa->UserSelect(0);
   vcl::UserClick(a.SpeedButton1);
   ASSERT_TRUE(b.Locate("SEQUENCIAL_RECEBIMENTO_FATURA", rtl::Variant(1)));
   vcl::UserClick(a.B_Imprime);
@@ -593,8 +587,8 @@ TEST_F(ConversaoLiquidados, ModificaAsContasDeUmRecebimento) {
     ASSERT_TRUE(a.Detalhe()->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(c.titulo)));
     dialogos.Modal("F_Recebimento_Titulo_Contas", [&](vcl::TForm& f) {
       auto& d = static_cast<TF_Recebimento_Titulo_Contas&>(f);
-      d.EditContaAcrescimo1->SetText("3101");
-      d.EditContaDesconto1->SetText("9999");  // unknown: no account
+      maos::Sobre(d.EditContaAcrescimo1, "3101");
+      maos::Sobre(d.EditContaDesconto1, "9999");  // unknown: no account
       if (c.titulo == 1009) testsupport::Screenshot(f, "recebimento-contas");
       vcl::UserClick(d.B_OK);
     });

@@ -12,6 +12,7 @@
 #include "hostdb/StandIns.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
+#include "tests/finance/Maos.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -45,12 +46,14 @@ TEST_F(DemoRecebimentos, SeisLetrasETitulosRecebidosPorBanco) {
   j->Show();
   const std::string empresa = "(" + std::to_string(hostdb::kEmpresaRecebimentos) + ")";
   for (int i = 0; i < j->DBLookupComboBox1->Items()->Count(); ++i)
-    if (j->DBLookupComboBox1->Items()->Get(i).starts_with(empresa))
-      j->DBLookupComboBox1->SetItemIndex(i);
+    if (j->DBLookupComboBox1->Items()->Get(i).starts_with(empresa)) {
+      j->DBLookupComboBox1->UserSelect(i);
+      break;
+    }
   ASSERT_EQ(j->Local(), hostdb::kEmpresaRecebimentos);
   j->ComboBox1->UserSelect(3);  // "Período"
-  j->DataInicial->SetDate(rtl::DateOf(db().Now()) - 30);
-  j->DataFinal->SetDate(rtl::DateOf(db().Now()) + 60);
+  maos::Data(j->DataInicial, rtl::DateOf(db().Now()) - 30);
+  maos::Data(j->DataFinal, rtl::DateOf(db().Now()) + 60);
   vcl::UserClick(j->b_executa);
   data::TQuery& t = *j->Q_Titulo;
   std::vector<std::string> numeros;
@@ -60,9 +63,8 @@ TEST_F(DemoRecebimentos, SeisLetrasETitulosRecebidosPorBanco) {
   }
   std::sort(numeros.begin(), numeros.end());
   EXPECT_EQ(numeros, (std::vector<std::string>{"RP-0001", "RP-0002", "RP-0003", "RP-0004"}));
-  j->SetActiveControl(j->Edit3);
-  j->Edit3->UserType("1");
-  vcl::Application->Dispatch(j->b_baixar, [&] { j->SetActiveControl(j->b_baixar); });
+  // The kind enables "Baixar" once it is left.
+  maos::Digita(j->Edit3, "1");
   dialogos.Modal("F_Recebimento_Titulo_Banco", [&](vcl::TForm& f) {
     auto& b = static_cast<TF_Recebimento_Titulo_Banco&>(f);
     EXPECT_EQ(b.Edit_Documento->Text(), "DIVERSOS");

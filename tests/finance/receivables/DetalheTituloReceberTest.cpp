@@ -14,6 +14,7 @@
 #include "frame/routines/U_ZELTA.h"
 #include "frame/routines/U_ZELTA_Controles.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/receivables/TituloReceberFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -81,7 +82,7 @@ class DetalheTituloReceber : public TituloReceberTest {
     q.Open();
     ASSERT_FALSE(q.IsEmpty());
     Abre(std::move(passo));
-    lista->B_AlteraClick(nullptr);
+    vcl::UserClick(lista->B_Altera);
   }
   // The list on no title and a new one.
   void Novo(std::function<void(TF_Titulo_Receber_Novo_Detalhe&)> passo) {
@@ -90,7 +91,7 @@ class DetalheTituloReceber : public TituloReceberTest {
     q.ParamByName("CHAVE")->SetAsFloat(-1);
     q.Open();
     Abre(std::move(passo));
-    lista->B_NovoClick(nullptr);
+    vcl::UserClick(lista->B_Novo);
   }
   void Abre(std::function<void(TF_Titulo_Receber_Novo_Detalhe&)> passo) {
     dialogos.Modal("F_Titulo_Receber_Novo_Detalhe", [this, passo](vcl::TForm& f) {
@@ -104,7 +105,7 @@ class DetalheTituloReceber : public TituloReceberTest {
   // Typed into an empty edit and left for the next control.
   static void Digita(vcl::TDBEdit* e, const std::string& texto, vcl::TWinControl* proximo) {
     vcl::UserTypeChars(e, texto);
-    proximo->SetFocus();
+    vcl::UserClick(proximo);
   }
   std::int64_t TituloDe(const std::string& origem, int manual = 0, const char* situacao = "A") {
     const std::int64_t chave = Titulo(1, "T-" + origem, 10, 250);
@@ -292,7 +293,7 @@ TEST_F(DetalheTituloReceber, CollectionSpeciesGivesInterestAndFineByTheCalculati
       EXPECT_EQ(Q().FieldByName("NOME_BANCO")->AsString(), "BANCO DO BRASIL");
       EXPECT_FALSE(j.DBEdit_Banco->Enabled());
       vcl::UserTypeChars(j.DBEdit_Valor, "1000");
-      j.DBEdit_Multa->SetFocus();
+      vcl::UserClick(j.DBEdit_Multa);
       EXPECT_DOUBLE_EQ(Q().FieldByName("MORA_DIARIA")->AsFloat(), c.mora);
       EXPECT_DOUBLE_EQ(Q().FieldByName("MULTA")->AsFloat(), c.multa);
       EXPECT_TRUE(j.DBEdit_Mora->ReadOnly());
@@ -307,7 +308,7 @@ TEST_F(DetalheTituloReceber, CollectionSpeciesGivesInterestAndFineByTheCalculati
     EXPECT_TRUE(j.DBEdit_Banco->Enabled());
     EXPECT_EQ(j.mora, 0);
     vcl::UserTypeChars(j.DBEdit_Valor, "1000");
-    j.DBEdit_Multa->SetFocus();
+    vcl::UserClick(j.DBEdit_Multa);
     EXPECT_TRUE(Q().FieldByName("MORA_DIARIA")->IsNull());
     EXPECT_FALSE(j.DBEdit_Mora->ReadOnly());
   });
@@ -321,10 +322,10 @@ TEST_F(DetalheTituloReceber, DiscountDateIsKeptOnlyBesideADiscount) {
   AlterarTitulo(1);
   Altera(chave, [&](TF_Titulo_Receber_Novo_Detalhe& j) {
     EXPECT_FALSE(Q().FieldByName("DATA_DESCONTO")->IsNull());
-    j.DBEdit_Desconto->SetFocus();
+    vcl::UserClick(j.DBEdit_Desconto);
     EXPECT_FALSE(j.DBEdit_DataDesconto->ReadOnly());
-    Q().FieldByName("DESCONTO")->SetAsFloat(0);
-    j.DBEdit_Multa->SetFocus();
+    maos::Sobre(j.DBEdit_Desconto, "0");
+    vcl::UserClick(j.DBEdit_Multa);
     EXPECT_TRUE(Q().FieldByName("DATA_DESCONTO")->IsNull());
     EXPECT_TRUE(j.DBEdit_DataDesconto->ReadOnly());
   });
@@ -555,24 +556,23 @@ TEST_F(DetalheTituloReceber, InstalmentButtonWaitsForItsGeneratorAndReopensTheLi
   Altera(chave, [&](TF_Titulo_Receber_Novo_Detalhe& j) {
     j.b_parcelaSetEnabled(true);
     EXPECT_TRUE(j.b_parcela->Enabled());
-    Q().FieldByName("VALOR")->Clear();
+    maos::Sobre(j.DBEdit_Valor, "");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Valor deve ser digitado !");
     vcl::UserClick(j.b_parcela);
     EXPECT_EQ(chamadas, 0);
-    Q().FieldByName("VALOR")->SetAsFloat(250);
+    maos::Sobre(j.DBEdit_Valor, "250");
     vcl::UserClick(j.b_parcela);
     EXPECT_EQ(chamadas, 1);
     EXPECT_EQ(j.gerou_parcela, 1);
     EXPECT_EQ(Q().FieldByName("CHAVE")->AsInteger(), nova);
     EXPECT_EQ(Q().State(), data::dsEdit);
     // Leaving the original due date copies it into the due date.
-    Q().FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(rtl::EncodeDate(2026, 9, 1));
-    j.DBEdit_VencimentoOriginal->SetFocus();
-    j.DBEdit_Valor->SetFocus();
+    maos::Sobre(j.DBEdit_VencimentoOriginal, "01/09/2026");
+    vcl::UserClick(j.DBEdit_Valor);
     EXPECT_EQ(Q().FieldByName("DATA_VENCIMENTO")->AsDateTime(), rtl::EncodeDate(2026, 9, 1));
     EXPECT_FALSE(j.DBEdit_Vencimento->Enabled());
-    lista->Word_Search->SetText("abc");
-    lista->CheckBox2->SetChecked(true);
+    maos::Sobre(lista->Word_Search, "abc");
+    maos::Marca(lista->CheckBox2, true);
     Q().Cancel();
     j.SetModalResult(vcl::mrCancel);
   });
@@ -625,7 +625,7 @@ TEST_F(DetalheTituloReceber, Look) {
     EXPECT_EQ(j.Label_CNPJ->Caption(), "CNPJ: 12345678000195");
     EXPECT_TRUE(j.DBEdit_ObjetoCusto->Visible());
     testsupport::Screenshot(j, "F_Titulo_Receber_Novo_Detalhe");
-    j.PageControl1->SetActivePage(j.TabSerasa);
+    j.PageControl1->UserSelectTab(j.TabSerasa);
     testsupport::Screenshot(j, "F_Titulo_Receber_Novo_Detalhe_TabSerasa");
   });
 }
@@ -676,7 +676,7 @@ TEST_F(DetalheTituloReceber, FieldExitsRefuseWithTheirMessagesAndKeepTheFocus) {
       Q().FieldByName(e->DataField())->Clear();
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
       // A refused exit ends the clerk's move silently.
-      EXPECT_THROW(Digita(e, c.texto, j.DBEdit_Valor), rtl::EAbort);
+      Digita(e, c.texto, j.DBEdit_Valor);
       EXPECT_EQ(j.ActiveControl(), e);
     });
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0]);
@@ -710,7 +710,7 @@ TEST_F(DetalheTituloReceber, OriginChangeSetsClientAndRelatedDocument) {
   Novo([&](TF_Titulo_Receber_Novo_Detalhe& j) {
     EXPECT_FALSE(j.Label_Documento->Visible());
     EXPECT_EQ(Q().FieldByName("CODIGO_CLIENTE")->AsInteger(), 0);
-    Q().FieldByName("CODIGO_CLIENTE")->SetAsInteger(500);
+    maos::Sobre(j.DBEdit_Cliente, "500");
     j.AdrockDBRadioGroup1->UserSelect(1);
     EXPECT_EQ(Q().FieldByName("ORIGEM")->AsString(), "P");
     EXPECT_TRUE(Q().FieldByName("CODIGO_CLIENTE")->IsNull());
@@ -727,7 +727,7 @@ TEST_F(DetalheTituloReceber, InsideAReturnTheSaveWritesAndClosesWithoutAsking) {
   const std::int64_t chave = TituloDe("D");
   Altera(chave, [&](TF_Titulo_Receber_Novo_Detalhe& j) {
     j.titulo_devolucao = true;
-    Q().FieldByName("VALOR")->SetAsFloat(240);
+    maos::Sobre(j.DBEdit_Valor, "240");
     vcl::UserClick(j.B_Grava);
     EXPECT_NE(j.ModalResult(), vcl::mrNone);
     j.titulo_devolucao = false;
@@ -744,11 +744,12 @@ TEST_F(DetalheTituloReceber, NewSavesTheTitleAndStartsAnother) {
   AlterarTitulo(1);
   const long long antes = Conta("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER");
   Novo([&](TF_Titulo_Receber_Novo_Detalhe& j) {
-    Q().FieldByName("NUMERO_TITULO")->SetAsString("N-1");
-    Q().FieldByName("CODIGO_EMPENHO")->SetAsInteger(10);
-    Q().FieldByName("VALOR")->SetAsFloat(80);
-    Q().FieldByName("DATA_VENCIMENTO")->SetAsDateTime(rtl::EncodeDate(2026, 5, 4));
-    Q().FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(rtl::EncodeDate(2026, 5, 4));
+    Digita(j.DBEdit_Numero, "N-1", j.DBEdit_Empenho);
+    Digita(j.DBEdit_Empenho, "10", j.DBEdit_Valor);
+    Digita(j.DBEdit_Valor, "80", j.DBEdit_VencimentoOriginal);
+    // Leaving the original due date copies it into the due date.
+    Digita(j.DBEdit_VencimentoOriginal, "04/05/2026", j.DBEdit_Valor);
+    EXPECT_EQ(Q().FieldByName("DATA_VENCIMENTO")->AsDateTime(), rtl::EncodeDate(2026, 5, 4));
     Digita(j.DBEdit_Cliente, "500", j.DBEdit_Valor);
     EXPECT_EQ(j.Label_CNPJ->Caption(), "");
     vcl::UserClick(j.B_Novo);
@@ -777,13 +778,12 @@ TEST_F(DetalheTituloReceber, InstructionsTabFollowsDocumentoAndRecordsALine) {
     EXPECT_EQ(j.TabSheet5->Caption(), "Instruções");
     EXPECT_EQ(j.pnlSituacaoAprovacao, j.Instrucoes->pnlSituacaoAprovacao);
     EXPECT_EQ(j.Instrucoes->Q_Instrucao->RecordCount(), 0);
-    j.PageControl1->SetActivePage(j.TabSheet5);
+    j.PageControl1->UserSelectTab(j.TabSheet5);
     dialogos.Modal("F_Titulo_Receber_Novo_Detalhe_Instrucao", [&](vcl::TForm& f) {
       auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao&>(f);
       vcl::UserTypeChars(d.DBEdit1, "9");
-      vcl::Application->Dispatch(d.DBMemo1, [&] { d.SetActiveControl(d.DBMemo1); });
       vcl::UserTypeChars(d.DBMemo1, "Protestar após cinco dias úteis");
-      d.DBEdit1->SetFocus();
+      vcl::UserClick(d.DBEdit1);
       vcl::UserClick(d.B_Grava);
     });
     vcl::UserClick(j.Instrucoes->b_add_instrucao);
@@ -834,18 +834,19 @@ TEST_F(DetalheTituloReceber, InstalmentsAreMadeFromTheWindowAndTheListFollowsThe
   AlterarTitulo(1);
   std::int64_t chave = 0, ultima = 0;
   Novo([&](TF_Titulo_Receber_Novo_Detalhe& j) {
-    Q().FieldByName("NUMERO_TITULO")->SetAsString("700-1");
-    Q().FieldByName("CODIGO_EMPENHO")->SetAsInteger(10);
-    Q().FieldByName("VALOR")->SetAsFloat(300);
-    Q().FieldByName("DATA_VENCIMENTO")->SetAsDateTime(rtl::EncodeDate(2026, 5, 4));
-    Q().FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(rtl::EncodeDate(2026, 5, 4));
+    Digita(j.DBEdit_Numero, "700-1", j.DBEdit_Empenho);
+    Digita(j.DBEdit_Empenho, "10", j.DBEdit_Valor);
+    Digita(j.DBEdit_Valor, "300", j.DBEdit_VencimentoOriginal);
+    // Leaving the original due date copies it into the due date.
+    Digita(j.DBEdit_VencimentoOriginal, "04/05/2026", j.DBEdit_Valor);
+    EXPECT_EQ(Q().FieldByName("DATA_VENCIMENTO")->AsDateTime(), rtl::EncodeDate(2026, 5, 4));
     Digita(j.DBEdit_Cliente, "500", j.DBEdit_Valor);
     ASSERT_TRUE(j.b_parcela->Enabled());
     dialogos.Modal("F_GerarParcelasContasReceber", [&](vcl::TForm& f) {
       auto& g = dynamic_cast<TF_GerarParcelasContasReceber&>(f);
       EXPECT_EQ(g.Owner(), &j);
       EXPECT_EQ(g.Edit1->Text(), "1");
-      g.Edit1->SetText("2");
+      maos::Sobre(g.Edit1, "2");
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a criação das parcelas?");
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Parcelas geradas com sucesso !");
       vcl::UserClick(g.B_OK);

@@ -9,6 +9,7 @@
 #include "hostdb/StandIns.h"
 #include "platform/data/Session.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/receivables/TituloReceberFixture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TextoInteiro.h"
@@ -69,9 +70,9 @@ class GerarParcelas : public TituloReceberTest {
   // Quantity, mode and interval typed, OK confirmed, and the message that ends it answered.
   void Gera(TF_GerarParcelasContasReceber& j, const std::string& quantidade, int modo,
             const char* fim = kSucesso, const std::string& intervalo = "30") {
-    j.Edit1->SetText(quantidade);
-    j.AdrockRadioGroup1->SetItemIndex(modo);
-    j.Edit2->SetText(intervalo);
+    maos::Sobre(j.Edit1, quantidade);
+    j.AdrockRadioGroup1->UserSelect(modo);
+    maos::Sobre(j.Edit2, intervalo);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, fim);
     vcl::UserClick(j.B_OK);
@@ -173,7 +174,7 @@ TEST_F(GerarParcelas, FixedGivesEveryCopyTheTitlesDueDate) {
   Fonte(Titulo(1, "4567", 20, 90));
   const rtl::TDateTime vence = Vencimento();
   NaJanela([&](TF_GerarParcelasContasReceber& j) {
-    j.AdrockRadioGroup1->SetItemIndex(0);
+    j.AdrockRadioGroup1->UserSelect(0);
     EXPECT_TRUE(j.Label3->Visible());
     EXPECT_FALSE(j.Edit2->Visible());
     EXPECT_EQ(j.Label3->Caption(), "Vencimento: " + rtl::FormatDateTime("dd/mm/yyyy", vence));
@@ -293,14 +294,14 @@ TEST_F(GerarParcelas, ClosingReopensTheListOnOpenTitlesWithAnEmptySearch) {
   AbreListaNoTitulo(*lista, static_cast<double>(p[0].chave));
   EXPECT_EQ(Chaves(), std::vector<std::int64_t>{p[0].chave});
   // The clerk had searched settled titles of company 2 by a number before.
-  lista->CheckBox2->SetChecked(true);
-  lista->CheckBox3->SetChecked(true);
-  lista->CheckBox1->SetChecked(false);
-  lista->ComboBox1->SetItemIndex(3);
-  lista->ComboBox2->SetItemIndex(4);
-  lista->Word_Search->SetText("L-300");
-  lista->DBLookupComboBox1->SetKeyValue(rtl::Variant(2LL));
-  lista->Q_Empresa->Locate("CODIGO_EMPRESA", rtl::Variant(2LL));
+  maos::Marca(lista->CheckBox2, true);
+  maos::Marca(lista->CheckBox3, true);
+  maos::Marca(lista->CheckBox1, false);
+  lista->ComboBox1->UserSelect(3);
+  lista->ComboBox2->UserSelect(4);
+  maos::Sobre(lista->Word_Search, "L-300");
+  maos::EscolheEmpresa(lista->DBLookupComboBox1, 2);
+  ASSERT_EQ(lista->Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsInteger(), 2);
 
   ReabreListaTitulosAbertos(*lista);
   EXPECT_TRUE(lista->CheckBox1->Checked());
@@ -334,7 +335,7 @@ TEST_F(GerarParcelas, ASecondClerkMeetsTheFirstClerksInstalments) {
   auto* janelaB = vcl::Create<TF_GerarParcelasContasReceber>(nullptr);
   AbreListaNoTitulo(*listaB, static_cast<double>(fonte));
   dialogos.Modal("F_GerarParcelasContasReceber", [&](vcl::TForm& f) {
-    janelaB->Edit1->SetText("2");
+    maos::Sobre(janelaB->Edit1, "2");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kDuplicado);
     vcl::UserClick(janelaB->B_OK);
@@ -387,25 +388,24 @@ TEST_F(GerarParcelas, BadInputAndDeclinedConfirmationWriteNothing) {
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kConfirma);
     vcl::UserClick(j.B_OK);
     // An empty quantity, on leaving it and at OK.
-    j.Edit1->SetFocus();
-    j.Edit1->SetText("");
+    maos::Sobre(j.Edit1, "");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Digite a quantidade de parcelas !");
-    EXPECT_THROW(j.Edit2->SetFocus(), rtl::EAbort);
+    vcl::UserKey(j.Edit1, vcl::VK_TAB);
     EXPECT_TRUE(j.Edit1->Focused());
     EXPECT_EQ(dialogos.Shown().back().type, vcl::mtError);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Digite a quantidade de parcelas !");
-    j.B_OKClick(nullptr);
+    // Alt+O presses OK without leaving the empty quantity.
+    vcl::UserKey(j.Edit1, 'O', vcl::ssAlt);
     // Letters never reach the quantity.
-    j.Edit1->SetFocus();
     vcl::UserTypeChars(j.Edit1, "2x");
     EXPECT_EQ(j.Edit1->Text(), "2");
     // Projected days without an interval.
-    j.Edit2->SetText("");
+    maos::Sobre(j.Edit2, "");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "Digite o intervalo de dias entre as parcelas !");
-    j.B_OKClick(nullptr);
+    vcl::UserKey(j.Edit2, 'O', vcl::ssAlt);
   });
   EXPECT_TRUE(Parcelas().empty());
   EXPECT_TRUE(Lista33().empty());
@@ -420,7 +420,7 @@ TEST_F(GerarParcelas, AFailedCopyStopsTheSeriesKeepingTheInstalmentsMade) {
       " NUMERO_TITULO, VALOR) VALUES (:T, 2, 'OCUPADO', 1)",
       {{"T", proxima + 2}});
   NaJanela([&](TF_GerarParcelasContasReceber& j) {
-    j.Edit1->SetText("3");
+    maos::Sobre(j.Edit1, "3");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
     vcl::UserClick(j.B_OK);
     EXPECT_EQ(j.v_new_sequencial, 0);
@@ -457,24 +457,28 @@ TEST_F(GerarParcelas, TheContractCaseCountsTheTitleAsTheFirst) {
   EXPECT_EQ(janela->AdrockRadioGroup1->ItemIndex(), 0);
   EXPECT_TRUE(janela->Label8->Visible());
   EXPECT_EQ(janela->DBText1->Caption(), "300,00");
-  janela->Edit1->SetText("2");
-  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
-                  "Valor total parcelas diferente do valor do contrato !");
-  EXPECT_THROW(janela->Edit1Exit(janela->Edit1), rtl::EAbort);
-  EXPECT_EQ(janela->Label8->Caption(), "200,00");
-  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
-  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
-                  "Valor total parcelas diferente do valor do contrato !");
-  janela->B_OKClick(nullptr);
-  EXPECT_TRUE(Parcelas().empty());
+  dialogos.Modal("F_GerarParcelasContasReceber", [&](vcl::TForm& f) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Valor total parcelas diferente do valor do contrato !");
+    maos::Digita(janela->Edit1, "2");
+    EXPECT_TRUE(janela->Edit1->Focused()) << "a quantidade recusada segura o campo";
+    EXPECT_EQ(janela->Label8->Caption(), "200,00");
+    // OK by its letter does not leave the quantity: the button checks the total again.
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "Valor total parcelas diferente do valor do contrato !");
+    vcl::UserKey(janela, 'O', vcl::ssAlt);
+    EXPECT_TRUE(Parcelas().empty());
 
-  janela->Edit1->SetText("3");
-  janela->Edit1Exit(janela->Edit1);
-  EXPECT_EQ(janela->Label8->Caption(), "300,00");
-  EXPECT_TRUE(janela->Label4->Visible());
-  dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
-  dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kSucesso);
-  janela->B_OKClick(nullptr);
+    maos::Digita(janela->Edit1, "3");
+    EXPECT_EQ(janela->Label8->Caption(), "300,00");
+    EXPECT_TRUE(janela->Label4->Visible());
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, kConfirma);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, kSucesso);
+    vcl::UserClick(janela->B_OK);
+    f.Close();
+  });
+  janela->ShowModal();
   const auto p = Parcelas();
   ASSERT_EQ(p.size(), 2u);
   EXPECT_EQ(p[0].numero, "900-2");
@@ -487,9 +491,7 @@ TEST_F(GerarParcelas, TheWindowAsTheClerkSeesIt) {
   Fonte(Titulo(1, "123/2", 10, 1234.5));
   NaJanela([&](TF_GerarParcelasContasReceber& j) {
     EXPECT_EQ(j.Caption(), "Gerar Parcelas Contas Receber");
-    j.Edit1->SetFocus();
-    j.Edit1->UserType("4");
-    j.Edit2->SetFocus();
+    maos::Digita(j.Edit1, "4");
     EXPECT_EQ(j.AdrockRadioGroup1->ItemIndex(), 1);
     EXPECT_TRUE(j.Edit2->Showing());
     EXPECT_EQ(j.Edit2->Text(), "30");

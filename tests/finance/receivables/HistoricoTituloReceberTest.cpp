@@ -48,6 +48,8 @@ class HistoricoTituloReceber : public TituloReceberTest {
     documento->SetPageControl(paginas);
     documento->SetCaption("Documento");
     abas = new TAbasHistoricoTituloReceber(form, paginas, Lista()->DS_Titulo_Receber);
+    // As the detail window's page change does.
+    paginas->OnChange = [this](vcl::TObject*) { abas->MudaAba(); };
   }
   ~HistoricoTituloReceber() override {
     form->Free();
@@ -63,15 +65,13 @@ class HistoricoTituloReceber : public TituloReceberTest {
     q.ParamByName("CHAVE")->SetAsFloat(static_cast<double>(chave));
     q.Open();
     EXPECT_EQ(q.RecordCount(), 1);
+    paginas->SetActivePage(paginas->Pages(0));  // the detail opens on its first page
     abas->Exibe();
     return q;
   }
-  void Aba(vcl::TTabSheet* aba) {
-    paginas->SetActivePage(aba);
-    abas->MudaAba();
-  }
+  void Aba(vcl::TTabSheet* aba) { ASSERT_TRUE(paginas->UserSelectTab(aba)); }
   void Foto(vcl::TTabSheet* aba, const std::string& nome) {
-    Aba(aba);
+    if (paginas->ActivePage() != aba) Aba(aba);
     testsupport::Screenshot(*form, "historico_" + nome);
   }
   std::int64_t Baixado(const std::string& numero, double valor, int tipo) {
@@ -386,7 +386,7 @@ TEST_F(HistoricoTituloReceber, CommentRights) {
                "Não foi possível excluir o comentário. Por favor, verifique os parametros de "
                "\"Crédito e Cobrança\" nos Parâmetros de Vendas!");
     }
-    abas->b_Del_comentario->Click();
+    vcl::UserClick(abas->b_Del_comentario);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.COMENTARIO_TITULO_RECEBER"), c.exclui ? 0 : 1);
     if (!c.exclui) {
       EXPECT_EQ(d.Shown().back().caption, "Mensagem do Sistema");
@@ -403,7 +403,7 @@ TEST_F(HistoricoTituloReceber, ACommentIsWrittenAndChangedOnlyByItsWriter) {
     testsupport::ScriptedDialogs d;
     d.Expect(vcl::DialogKind::MessageBox, vcl::mrOk,
              "Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!");
-    abas->DBGrid_Comentario->OnDblClick(abas->DBGrid_Comentario);
+    vcl::UserDblClick(abas->DBGrid_Comentario);
   }
   {
     testsupport::ScriptedDialogs d;
@@ -412,13 +412,13 @@ TEST_F(HistoricoTituloReceber, ACommentIsWrittenAndChangedOnlyByItsWriter) {
       EXPECT_FALSE(a.cbProxAcompanhamento->Checked());
       EXPECT_FALSE(a.DBEDATA_PROX_OCORRENCIA->Enabled());
       a.DBRichEdit1->UserType("Boleto reenviado por e-mail");
-      a.cbProxAcompanhamento->SetChecked(true);
+      vcl::UserClick(a.cbProxAcompanhamento);
       EXPECT_TRUE(a.DBEDATA_PROX_OCORRENCIA->Enabled());
-      a.DBEDATA_PROX_OCORRENCIA->UserSetDate(rtl::EncodeDate(2026, 3, 20));
+      vcl::UserTypeDate(a.DBEDATA_PROX_OCORRENCIA, rtl::EncodeDate(2026, 3, 20));
       testsupport::Screenshot(f, "historico_acompanhamento");
-      a.B_Grava->Click();
+      vcl::UserClick(a.B_Grava);
     });
-    abas->b_add_adiciona->Click();
+    vcl::UserClick(abas->b_add_adiciona);
   }
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.COMENTARIO_TITULO_RECEBER WHERE USUARIO = 'MSILVA'"
                   " AND COMENTARIO = 'Boleto reenviado por e-mail' AND SEQUENCIAL_TITULO_RECEBER = :T"
@@ -436,12 +436,12 @@ TEST_F(HistoricoTituloReceber, ACommentIsWrittenAndChangedOnlyByItsWriter) {
       auto& a = static_cast<TF_Acompanhamento_Titulo_Receber&>(f);
       EXPECT_TRUE(a.cbProxAcompanhamento->Checked());
       // Unticking keeps the date.
-      a.cbProxAcompanhamento->SetChecked(false);
+      vcl::UserClick(a.cbProxAcompanhamento);
       EXPECT_FALSE(a.DBEDATA_PROX_OCORRENCIA->Enabled());
-      a.DBRichEdit1->SetText("Pagamento confirmado");
-      a.B_Grava->Click();
+      vcl::UserReplaceText(a.DBRichEdit1, "Pagamento confirmado");
+      vcl::UserClick(a.B_Grava);
     });
-    abas->b_Mod_Comentario->Click();
+    vcl::UserClick(abas->b_Mod_Comentario);
   }
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.COMENTARIO_TITULO_RECEBER WHERE USUARIO = 'MSILVA'"
                   " AND COMENTARIO = 'Pagamento confirmado' AND DATA_PROX_OCORRENCIA IS NOT NULL"),
@@ -462,7 +462,7 @@ TEST_F(HistoricoTituloReceber, ACommentDeletedMeanwhileIsNotWrittenBack) {
     testsupport::ScriptedDialogs d;
     d.Modal("F_Acompanhamento_Titulo_Receber", [&](vcl::TForm& f) {
       auto& a = static_cast<TF_Acompanhamento_Titulo_Receber&>(f);
-      a.DBRichEdit1->SetText("Retornou: paga amanhã");
+      vcl::UserReplaceText(a.DBRichEdit1, "Retornou: paga amanhã");
       std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
       hostdb::Exec(*outra,
                    "DELETE FROM ZELTA_FIN.COMENTARIO_TITULO_RECEBER"
@@ -477,7 +477,7 @@ TEST_F(HistoricoTituloReceber, ACommentDeletedMeanwhileIsNotWrittenBack) {
       a.Cancela();
       a.SetModalResult(vcl::mrCancel);
     });
-    abas->b_Mod_Comentario->Click();
+    vcl::UserClick(abas->b_Mod_Comentario);
   }
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_FIN.COMENTARIO_TITULO_RECEBER"), 0);
 }
@@ -494,7 +494,7 @@ TEST_F(HistoricoTituloReceber, AnObservationWithoutDayOrValueDisappears) {
     int linhas;
   };
   for (const Caso& c : {Caso{"", 10.0, 0}, Caso{"12", {}, 0}, Caso{"12", 35.5, 1}}) {
-    abas->b_add_pagar->Click();
+    vcl::UserClick(abas->b_add_pagar);
     o.FieldByName("DIA")->SetValue(c.dia);
     o.FieldByName("N_NOTA")->SetAsString("4471");
     o.FieldByName("VALOR")->SetValue(c.valor);
@@ -509,7 +509,7 @@ TEST_F(HistoricoTituloReceber, AnObservationWithoutDayOrValueDisappears) {
                   {{"T", t}}),
             1);
   // A change that empties the day takes the stored row away too.
-  abas->b_modifica_pagar->Click();
+  vcl::UserClick(abas->b_modifica_pagar);
   o.FieldByName("DIA")->SetAsString("");
   o.Post();
   abas->AntesGravar();
@@ -527,11 +527,12 @@ TEST_F(HistoricoTituloReceber, ProfitAndLossTakesTheOpenValueInTheChosenCurrency
   const std::int64_t t = Titulo(1, "LP-1", 10, 100.00);
   data::TQuery& q = Mostra(t);
   ASSERT_TRUE(abas->TabSheet7->TabVisible());
+  form->Show();  // the clerk is in the detail window
   Aba(abas->TabSheet7);
   q.Edit();
   abas->DBLookup_IndiceLucroPerda->UserPick(abas->DBLookup_IndiceLucroPerda->ItemCount() > 0 ? 0 : -1);
   const std::string escolhida = abas->DBLookup_IndiceLucroPerda->Text();
-  abas->DBLookup_IndiceLucroPerdaExit(nullptr);
+  vcl::UserKey(abas->DBLookup_IndiceLucroPerda, vcl::VK_TAB);
   // The first currency by name is the dollar, worth 5 on the title's due date.
   EXPECT_EQ(escolhida, "Dólar");
   EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_LUCRO_PERDA")->AsFloat(), 500.0);
@@ -603,7 +604,9 @@ class HistoricoDemo : public testsupport::DemoDatabaseTest {
     paginas->SetParent(form);
     paginas->SetBounds(4, 4, 888, 300);
     abas = new TAbasHistoricoTituloReceber(form, paginas, lista->DS_Titulo_Receber);
+    paginas->OnChange = [this](vcl::TObject*) { abas->MudaAba(); };
   }
+  void Aba(vcl::TTabSheet* aba) { ASSERT_TRUE(paginas->UserSelectTab(aba)); }
   ~HistoricoDemo() override {
     form->Free();
     lista->Free();
@@ -619,6 +622,7 @@ class HistoricoDemo : public testsupport::DemoDatabaseTest {
                        {{"N", numero}}));
     q.Open();
     ASSERT_EQ(q.RecordCount(), 1) << numero;
+    paginas->SetActivePage(paginas->Pages(0));  // the detail opens on its first page
     abas->Exibe();
   }
   std::vector<std::string> Especies() {
@@ -644,12 +648,10 @@ TEST_F(HistoricoDemo, BankAndChequeReceiptsFactoringAndAConversion) {
   EXPECT_FALSE(abas->RB_Banco->Checked());
   Mostra("CV-0001");
   EXPECT_EQ(Especies(), (std::vector<std::string>{"BAI"}));
-  paginas->SetActivePage(abas->TabConversao);
-  abas->MudaAba();
+  Aba(abas->TabConversao);
   EXPECT_EQ(abas->Q_Destino->RecordCount(), 2);
   EXPECT_EQ(abas->Label_TotalDestino->Caption(), "900,00");
-  paginas->SetActivePage(abas->TabSheet8);
-  abas->MudaAba();
+  Aba(abas->TabSheet8);
   EXPECT_TRUE(abas->Panel_ComissaoTransferida->Visible());
 }
 

@@ -15,12 +15,16 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
+#include "tests/finance/Maos.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/HostSuite.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedResponder.h"
 
 namespace {
+
+using maos::Digita;
+using maos::Sobre;
 
 using vcl::DialogKind;
 
@@ -150,19 +154,13 @@ class InstrucaoTitulo : public testsupport::HostSuite {
     vcl::Application->OnException = nullptr;
     SetDatabase1(nullptr);
   }
-  // Types into an edit and leaves it as the event loop does.
-  void Digita(vcl::TEdit* e, const std::string& texto, vcl::TWinControl* proximo) {
-    janela->SetActiveControl(e);
-    e->UserType(texto);
-    vcl::Application->Dispatch(proximo, [&] { janela->SetActiveControl(proximo); });
-  }
   // The window shown, the rebate instruction chosen, the search set to one title number.
   void BuscaPorNumero(const std::string& numero) {
     janela->Show();
-    Digita(janela->edInstrucao, "2", janela->edPalavra);
-    janela->cbColuna->SetItemIndex(1);    // the number
-    janela->cbOperador->SetItemIndex(3);  // "="
-    janela->edPalavra->SetText(numero);
+    Digita(janela->edInstrucao, "2");
+    janela->cbColuna->UserSelect(1);    // the number
+    janela->cbOperador->UserSelect(3);  // "="
+    Sobre(janela->edPalavra, numero);
   }
   void Marca(std::initializer_list<long long> titulos) {
     for (long long t : titulos) {
@@ -200,10 +198,10 @@ TEST_F(InstrucaoTitulo, TrocaDeEspecieComEmpresaLocalEContaEmUmaTransacao) {
   EXPECT_EQ(rtl::UpperCase(j.cbColuna->Text()), "FAVORECIDO");
   EXPECT_EQ(j.cbOperador->Text(), "Contendo");
   EXPECT_FALSE(j.B_Confirmar->Enabled());
-  Digita(j.edInstrucao, "40", j.edEspecie);
+  Digita(j.edInstrucao, "40");
   EXPECT_EQ(j.lbInstrucao->Caption(), "ALTERAÇÃO DE ESPÉCIE DE COBRANÇA");
   EXPECT_TRUE(j.edEspecie->Enabled());
-  Digita(j.edEspecie, "7", j.edEmpresaLocal);
+  Digita(j.edEspecie, "7");
   EXPECT_TRUE(j.pnConta->Visible());
   EXPECT_TRUE(j.pnMultaMora->Visible());
   EXPECT_EQ(j.lbMora->Caption(), "0,33");
@@ -213,14 +211,14 @@ TEST_F(InstrucaoTitulo, TrocaDeEspecieComEmpresaLocalEContaEmUmaTransacao) {
   EXPECT_FALSE(j.VerificaConta(false));
   EXPECT_EQ(dialogos.Shown().back().caption, ".:: Atenção ::.");
   dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "Empresa Local não cadastrada!");
-  Digita(j.edEmpresaLocal, "55", j.edConta);
+  Digita(j.edEmpresaLocal, "55");
   EXPECT_EQ(j.ActiveControl(), j.edEmpresaLocal);
-  Digita(j.edEmpresaLocal, "1", j.edConta);
+  Digita(j.edEmpresaLocal, "1");
   EXPECT_EQ(j.lbEmpresaLocal->Caption(), "Frigorífico Vale do Taquari Ltda");
   EXPECT_EQ(j.Q_Titulo->RecordCount(), 3);  // the local company's titles
   dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "Conta Corrente não Informada!");
   EXPECT_FALSE(j.VerificaConta(false));
-  j.edConta->SetText("55555");
+  Sobre(j.edConta, "55555");
   dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
                   "Conta Corrente não cadastrada ou não pertence ao banco da Espécie de Cobrança!");
   EXPECT_FALSE(j.VerificaConta(false));
@@ -275,7 +273,7 @@ TEST_F(InstrucaoTitulo, TrocaDeEspecieComEmpresaLocalEContaEmUmaTransacao) {
 TEST_F(InstrucaoTitulo, DoisMarcadosPerguntamUmaVezELimiteDaEmpresa) {
   TF_Instrucao_Titulo& j = *janela;
   j.Show();
-  Digita(j.edInstrucao, "6", j.edPalavra);
+  Digita(j.edInstrucao, "6");
   EXPECT_FALSE(j.edEspecie->Enabled());
   Marca({2, 3});
   dialogos.Modal("F_Instrucao_Titulo_Detalhe", [&](vcl::TForm& f) {
@@ -286,8 +284,8 @@ TEST_F(InstrucaoTitulo, DoisMarcadosPerguntamUmaVezELimiteDaEmpresa) {
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Data inválida. Por favor, verifique!");
     vcl::UserClick(d.B_OK);
     EXPECT_EQ(f.ModalResult(), vcl::mrNone);
-    d.edComplemento->UserType("30/04/2026");
-    d.meObservacao->SetText("Prorrogado a pedido do cliente");
+    Sobre(d.edComplemento, "30/04/2026");
+    d.meObservacao->UserType("Prorrogado a pedido do cliente");
     vcl::UserClick(d.B_OK);
   });
   vcl::UserClick(j.B_Adiciona);
@@ -332,7 +330,7 @@ TEST_F(InstrucaoTitulo, PesquisarEIncluirAcumulaOsTitulosAchados) {
     d.edComplemento->UserType("-5");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Não são permitidos valores negativos!");
     vcl::UserClick(d.B_OK);
-    d.edComplemento->UserType("15");
+    Sobre(d.edComplemento, "15");
     vcl::UserClick(d.B_OK);
   });
   vcl::UserClick(j.B_PesquisarIncluir);
@@ -341,7 +339,7 @@ TEST_F(InstrucaoTitulo, PesquisarEIncluirAcumulaOsTitulosAchados) {
   EXPECT_EQ(j.Q_Instrucao->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsInteger(), 3);
   EXPECT_TRUE(j.Q_Titulo->IsEmpty());  // the one found is pending now
   // A second search adds its title to those found before.
-  j.edPalavra->SetText("DUP-002");
+  Sobre(j.edPalavra, "DUP-002");
   dialogos.Modal("F_Instrucao_Titulo_Detalhe",
                  [&](vcl::TForm& f) { f.SetModalResult(vcl::mrCancel); });
   vcl::UserClick(j.B_PesquisarIncluir);
@@ -356,8 +354,8 @@ TEST_F(InstrucaoTitulo, PeriodoDeVencimentoIncluiOUltimoDia) {
   j.Show();
   vcl::UserClick(j.cbPeriodo);
   EXPECT_TRUE(j.dtInicial->Visible());
-  j.dtInicial->SetDate(rtl::EncodeDate(2026, 4, 2));
-  j.dtFinal->SetDate(rtl::EncodeDate(2026, 4, 3));
+  maos::Data(j.dtInicial, rtl::EncodeDate(2026, 4, 2));
+  maos::Data(j.dtFinal, rtl::EncodeDate(2026, 4, 3));
   Exec(
       "UPDATE ZELTA_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = DATA_VENCIMENTO + 0.5"
       " WHERE SEQUENCIAL_TITULO_RECEBER = 3");
@@ -454,7 +452,7 @@ TEST_F(InstrucaoTitulo, PastasFechadasListamTitulosDeCargasBaixadasAindaNaoRemet
   EXPECT_EQ(j.lbEspecieTitulo->Caption(), "NOTA PROMISSÓRIA");
   vcl::UserClick(j.B_Pesquisar);
   EXPECT_EQ(chaves(), (std::vector<long long>{3}));
-  Digita(j.edEspecieTitulo, "DUP", j.edPalavra);
+  Digita(j.edEspecieTitulo, "DUP");
   EXPECT_EQ(j.lbEspecieTitulo->Caption(), "DUPLICATA");
   vcl::UserClick(j.B_Pesquisar);
   EXPECT_EQ(chaves(), (std::vector<long long>{1}));
@@ -463,7 +461,7 @@ TEST_F(InstrucaoTitulo, PastasFechadasListamTitulosDeCargasBaixadasAindaNaoRemet
   EXPECT_EQ(j.Q_Titulo->FieldByName("VALOR_ABERTO")->DisplayText(), "1.000,00");
   testsupport::Screenshot(j, "instrucao_titulo_pastas");
   // The list stays over the closed folders while lines are added and removed.
-  Digita(j.edInstrucao, "0", j.edPalavra);
+  Digita(j.edInstrucao, "0");
   dialogos.Modal("F_Instrucao_Titulo_Detalhe", [&](vcl::TForm& f) {
     auto& d = static_cast<TF_Instrucao_Titulo_Detalhe&>(f);
     EXPECT_EQ(d.edComplemento->Text(), ".");
@@ -480,7 +478,7 @@ TEST_F(InstrucaoTitulo, PastasFechadasListamTitulosDeCargasBaixadasAindaNaoRemet
 TEST_F(InstrucaoTitulo, TeclasDosMenusDaJanelaEDoDetalhe) {
   TF_Instrucao_Titulo& j = *janela;
   j.Show();
-  Digita(j.edInstrucao, "6", j.edPalavra);
+  Digita(j.edInstrucao, "6");
   ASSERT_TRUE(j.Q_Titulo->Locate("Chave", rtl::Variant(2LL)));
   // Esc in the detail cancels the line; Insert confirms it.
   dialogos.Modal("F_Instrucao_Titulo_Detalhe",
@@ -585,8 +583,8 @@ TEST_F(InstrucaoTitulo, DevolucaoPreDefineInstrucaoComplementoEFechamento) {
   // A species not sent electronically, a partial return of kind 1: the partial deposit
   // instruction is not set, the integral one is what the double answers for a settlement 1.
   d.liquidacao = 1;
-  Digita(j.edInstrucao, "40", j.edEspecie);
-  Digita(j.edEspecie, "8", j.edPalavra);
+  Digita(j.edInstrucao, "40");
+  Digita(j.edEspecie, "8");
   EXPECT_EQ(j.edInstrucao->Text(), "2");
   EXPECT_EQ(j.lbInstrucao->Caption(), "CONCESSÃO DE ABATIMENTO");
   d.liquidacao = 0;

@@ -157,9 +157,15 @@ class InstrucoesTituloReceber : public TituloReceberTest {
     ASSERT_TRUE(aba->Q_Instrucao->Locate("SEQUENCIAL_INSTRUCAO_RECEBER", rtl::Variant(id)));
   }
   // Types the code in the line dialog and goes on to the observation, as the clerk does.
+  // The clerk types the code over what the field holds (in it already, she selects it with
+  // Ctrl+A first; no code is a Delete) and leaves it with Tab.
   static void DigitaCodigo(TF_Titulo_Receber_Novo_Detalhe_Instrucao& d, const std::string& codigo) {
-    vcl::UserTypeChars(d.DBEdit1, codigo);
-    vcl::Application->Dispatch(d.DBMemo1, [&] { d.SetActiveControl(d.DBMemo1); });
+    if (d.DBEdit1->Focused()) vcl::UserKey(d.DBEdit1, 'A', vcl::ssCtrl);
+    if (codigo.empty())
+      vcl::UserKey(d.DBEdit1, vcl::VK_DELETE);
+    else
+      vcl::UserTypeChars(d.DBEdit1, codigo);
+    vcl::UserKey(d.DBEdit1, vcl::VK_TAB);
   }
   std::string Situacao() {
     return Scalar(
@@ -208,7 +214,6 @@ TEST_F(InstrucoesTituloReceber, AnInstructionIsRecordedThroughTheLineDialog) {
     EXPECT_EQ(aba->Q_Instrucao->FieldByName("COMPLEMENTO")->AsString(), ".");
     EXPECT_FALSE(d.DBEdit3->Enabled());
     vcl::UserTypeChars(d.DBMemo1, "Protestar após cinco dias úteis");
-    d.DBEdit1->SetFocus();
     testsupport::Screenshot(f, "instrucao_detalhe");
     vcl::UserClick(d.B_Grava);
   });
@@ -285,7 +290,7 @@ TEST_F(InstrucoesTituloReceber, TheLineIsCheckedBeforeItIsStored) {
     DigitaCodigo(d, "60");
     EXPECT_EQ(f.ActiveControl(), d.DBEdit1);
     // No code at all.
-    d.DBEdit1->UserType("");
+    DigitaCodigo(d, "");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "É necessário informar uma instrução de cobrança! Por Favor verifique! .");
     vcl::UserClick(d.B_Grava);
@@ -293,7 +298,6 @@ TEST_F(InstrucoesTituloReceber, TheLineIsCheckedBeforeItIsStored) {
     DigitaCodigo(d, "2");
     EXPECT_TRUE(d.DBEdit3->Enabled());
     vcl::UserTypeChars(d.DBEdit3, "12,50");
-    d.DBMemo1->SetFocus();
     vcl::UserClick(d.B_Grava);
   });
   vcl::UserClick(aba->b_add_instrucao);
@@ -333,7 +337,7 @@ TEST_F(InstrucoesTituloReceber, AnInstructionTheUserMayNotUseIsRefusedNamingTheU
                     "Operação não permitida! Usuário: \"MSILVA\", não tem permissão na instrução"
                     " de cobrança: \"PEDIDO DE BAIXA\".  Por favor, verifique");
     DigitaCodigo(d, "50");
-    d.DBEdit1->UserType("");
+    DigitaCodigo(d, "");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo,
                     "Dados alterados. Deseja gravar o registro?");
     f.SetModalResult(vcl::mrCancel);
@@ -467,7 +471,8 @@ TEST_F(InstrucoesTituloReceber,
     EXPECT_FALSE(d.DBEdit1->Enabled());
     EXPECT_FALSE(d.DBEdit3->Enabled());
     EXPECT_FALSE(d.DBDateEdit1->Enabled());
-    d.DBMemo1->UserType("Cartório avisado");
+    // Over the observation the line holds.
+    vcl::UserReplaceText(d.DBMemo1, "Cartório avisado");
     vcl::UserClick(d.B_Grava);
   });
   vcl::UserClick(aba->b_mod_Instrucao);

@@ -4,6 +4,7 @@
 
 #include "frame/routines/U_ZELTA.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/receivables/TituloReceberFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -105,8 +106,8 @@ TEST_F(PesquisaTituloReceber, FieldCriteriaBindTheirValuesWithTheChosenOperator)
       " SEQUENCIAL_TITULO_RECEBER) VALUES (1, :T)",
       {{"T", aVencer}});
   TF_Titulo_Receber_Novo* j = Lista();
-  j->CheckBox2->SetChecked(true);
-  j->CheckBox3->SetChecked(true);
+  maos::Marca(j->CheckBox2, true);
+  maos::Marca(j->CheckBox3, true);
   const std::string vence = rtl::DateToStr(rtl::DateOf(host_.Clock()) + 10);
   struct Caso {
     int campo;
@@ -168,12 +169,12 @@ TEST_F(PesquisaTituloReceber, FieldCriteriaBindTheirValuesWithTheChosenOperator)
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.campo) + " " + c.operador + " " + c.texto);
-    j->ComboBox1->SetItemIndex(c.campo);
-    j->ComboBox2->SetItemIndex(j->ComboBox2->Items()->IndexOf(c.operador));
-    j->Word_Search->SetText(c.texto);
-    j->RadioMaiuscula->SetChecked(c.caixa == TCaixaPesquisa::Maiusculas);
-    j->RadioMinuscula->SetChecked(c.caixa == TCaixaPesquisa::Minusculas);
-    j->RadioIdentico->SetChecked(c.caixa == TCaixaPesquisa::Identico);
+    j->ComboBox1->UserSelect(c.campo);
+    j->ComboBox2->UserSelect(j->ComboBox2->Items()->IndexOf(c.operador));
+    maos::Sobre(j->Word_Search, c.texto);
+    vcl::UserClick(c.caixa == TCaixaPesquisa::Maiusculas   ? j->RadioMaiuscula
+                   : c.caixa == TCaixaPesquisa::Minusculas ? j->RadioMinuscula
+                                                           : j->RadioIdentico);
     vcl::UserClick(j->B_Pesquisa);
     auto chaves = Chaves();
     std::sort(chaves.begin(), chaves.end());
@@ -195,10 +196,10 @@ TEST_F(PesquisaTituloReceber, FieldCriteriaBindTheirValuesWithTheChosenOperator)
     EXPECT_EQ(linha.find("=="), std::string::npos) << linha;
   }
   // The due-date period whatever the search text holds.
-  j->ComboBox1->SetItemIndex(21);
-  j->Word_Search->SetText("");
-  j->edtDataInicial->SetText(rtl::DateToStr(rtl::DateOf(host_.Clock()) - 6));
-  j->edtDataFinal->SetText(rtl::DateToStr(rtl::DateOf(host_.Clock()) - 1));
+  j->ComboBox1->UserSelect(21);
+  maos::Sobre(j->Word_Search, "");
+  maos::Sobre(j->edtDataInicial, rtl::DateToStr(rtl::DateOf(host_.Clock()) - 6));
+  maos::Sobre(j->edtDataFinal, rtl::DateToStr(rtl::DateOf(host_.Clock()) - 1));
   vcl::UserClick(j->B_Pesquisa);
   auto chaves = Chaves();
   std::sort(chaves.begin(), chaves.end());
@@ -210,8 +211,8 @@ TEST_F(PesquisaTituloReceber, FieldCriteriaBindTheirValuesWithTheChosenOperator)
 // twin; the operator's caption never reaches the SQL.
 TEST_F(PesquisaTituloReceber, BetweenBindsTwoValuesOfTextNumbersAndDates) {
   TF_Titulo_Receber_Novo* j = Lista();
-  j->CheckBox2->SetChecked(true);
-  j->CheckBox3->SetChecked(true);
+  maos::Marca(j->CheckBox2, true);
+  maos::Marca(j->CheckBox3, true);
   const rtl::TDateTime hoje = rtl::DateOf(host_.Clock());
   struct Caso {
     int campo;
@@ -233,9 +234,9 @@ TEST_F(PesquisaTituloReceber, BetweenBindsTwoValuesOfTextNumbersAndDates) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.campo) + " " + c.texto);
-    j->ComboBox1->SetItemIndex(c.campo);
-    j->ComboBox2->SetItemIndex(j->ComboBox2->Items()->IndexOf("Entre"));
-    j->Word_Search->SetText(c.texto);
+    j->ComboBox1->UserSelect(c.campo);
+    j->ComboBox2->UserSelect(j->ComboBox2->Items()->IndexOf("Entre"));
+    maos::Sobre(j->Word_Search, c.texto);
     vcl::UserClick(j->B_Pesquisa);
     ASSERT_TRUE(erros.empty()) << erros.front();
     auto chaves = Chaves();
@@ -253,8 +254,8 @@ TEST_F(PesquisaTituloReceber, BetweenBindsTwoValuesOfTextNumbersAndDates) {
   for (const char* texto : {"300", "100;200;300", ";300"}) {
     SCOPED_TRACE(texto);
     erros.clear();
-    j->ComboBox1->SetItemIndex(11);
-    j->Word_Search->SetText(texto);
+    j->ComboBox1->UserSelect(11);
+    maos::Sobre(j->Word_Search, texto);
     vcl::UserClick(j->B_Pesquisa);
     ASSERT_EQ(erros.size(), 1u);
     EXPECT_NE(erros[0].find("Para o operador \"Entre\" informe os dois valores separados por"
@@ -265,8 +266,8 @@ TEST_F(PesquisaTituloReceber, BetweenBindsTwoValuesOfTextNumbersAndDates) {
   }
   // The next search starts again from the untouched text.
   erros.clear();
-  j->ComboBox2->SetItemIndex(j->ComboBox2->Items()->IndexOf("="));
-  j->Word_Search->SetText("200");
+  j->ComboBox2->UserSelect(j->ComboBox2->Items()->IndexOf("="));
+  maos::Sobre(j->Word_Search, "200");
   vcl::UserClick(j->B_Pesquisa);
   EXPECT_TRUE(erros.empty());
   EXPECT_EQ(Chaves(), std::vector<std::int64_t>{vencido});
@@ -334,6 +335,23 @@ TEST_F(PesquisaTituloReceber, ATitleOfTwoOrdersIsTwoRowsAndTheComputedColumnsFol
   EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_ABERTO_DOLAR")->AsFloat(), 160);
 }
 
+TEST_F(PesquisaTituloReceber, TheCompanyPickedInItsChoiceIsTheOneSearched) {
+  TF_Titulo_Receber_Novo* j = Lista();
+  struct Caso {
+    int empresa;
+    std::vector<std::int64_t> esperado;
+  };
+  for (const Caso& c : {Caso{2, {outraEmpresa}}, Caso{1, {aVencer, deOutroUsuario}},
+                        Caso{0, {aVencer, outraEmpresa, deOutroUsuario}}}) {
+    SCOPED_TRACE(c.empresa);
+    maos::EscolheEmpresa(j->DBLookupComboBox1, c.empresa);
+    vcl::UserClick(j->B_Pesquisa);
+    auto chaves = Chaves();
+    std::sort(chaves.begin(), chaves.end());
+    EXPECT_EQ(chaves, c.esperado);
+  }
+}
+
 TEST_F(PesquisaTituloReceber, TheLastBoxStaysTickedAndAnImpossibleDateClosesTheQuery) {
   TF_Titulo_Receber_Novo* j = Lista();
   EXPECT_EQ(j->DBLookupComboBox1->KeyValue().AsInteger(), 0);
@@ -351,24 +369,28 @@ TEST_F(PesquisaTituloReceber, TheLastBoxStaysTickedAndAnImpossibleDateClosesTheQ
       {true, true, false, j->CheckBox1, false, true, false},
   };
   for (const Caso& c : casos) {
-    j->CheckBox1->SetChecked(c.a);
-    j->CheckBox2->SetChecked(c.l);
-    j->CheckBox3->SetChecked(c.v);
+    // Ticked first, unticked after: the clerk never meets the rule on her way there.
+    for (auto [caixa, marcada] : {std::pair{j->CheckBox1, c.a}, {j->CheckBox2, c.l},
+                                  {j->CheckBox3, c.v}})
+      if (marcada) maos::Marca(caixa, true);
+    for (auto [caixa, marcada] : {std::pair{j->CheckBox1, c.a}, {j->CheckBox2, c.l},
+                                  {j->CheckBox3, c.v}})
+      if (!marcada) maos::Marca(caixa, false);
     vcl::UserClick(c.desmarcada);
     EXPECT_EQ(j->CheckBox1->Checked(), c.ea);
     EXPECT_EQ(j->CheckBox2->Checked(), c.el);
     EXPECT_EQ(j->CheckBox3->Checked(), c.ev);
   }
-  j->ComboBox1->SetItemIndex(7);
-  j->ComboBox2->SetItemIndex(3);
-  j->Word_Search->SetText("31/02/2026");
+  j->ComboBox1->UserSelect(7);
+  j->ComboBox2->UserSelect(3);
+  maos::Sobre(j->Word_Search, "31/02/2026");
   vcl::UserClick(j->B_Pesquisa);
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_EQ(erros[0], "'31/02/2026' não é uma data válida");
   erros.clear();
   EXPECT_FALSE(j->Q_Titulo_Receber->Active());
   EXPECT_EQ(vcl::Screen->Cursor(), vcl::crDefault);
-  j->Word_Search->SetText("");
+  maos::Sobre(j->Word_Search, "");
   vcl::UserClick(j->B_Pesquisa);
   EXPECT_TRUE(j->Q_Titulo_Receber->Active());
   // Creation emptied the instalment generator's key list.

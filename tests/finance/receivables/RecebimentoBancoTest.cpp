@@ -17,12 +17,16 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
+#include "tests/finance/Maos.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/HostSuite.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedResponder.h"
 
 namespace {
+
+using maos::Digita;
+using maos::Sobre;
 
 using vcl::DialogKind;
 using Banco = TF_Recebimento_Titulo_Banco;
@@ -131,20 +135,13 @@ class RecebimentoBanco : public testsupport::HostSuite {
   static int Conta(const std::string& tabela) {
     return static_cast<int>(Scalar("SELECT COUNT(*) FROM " + tabela).AsInteger());
   }
-  // Types into a field and leaves it for the next one, as the clerk does.
-  static void Digita(vcl::TForm& f, vcl::TCustomEdit* e, const std::string& texto,
-                     vcl::TWinControl* proximo) {
-    f.SetActiveControl(e);
-    e->UserType(texto);
-    vcl::Application->Dispatch(proximo, [&] { f.SetActiveControl(proximo); });
-  }
   // The receipt window shown at the base date with the titles gathered by key, one of them
   // current and the others marked, and the write-off kind typed.
   void Recebe(TF_Recebimento_Titulo& j, std::initializer_list<long long> chaves, int tipo) {
     j.Show();
-    j.DataBase->SetDate(rtl::EncodeDate(2026, 3, 25));
-    for (long long k : chaves) Digita(j, j.Edit1, std::to_string(k), j.Edit3);
-    Digita(j, j.Edit3, std::to_string(tipo), j.Edit1);
+    maos::Data(j.DataBase, rtl::EncodeDate(2026, 3, 25));
+    for (long long k : chaves) Digita(j.Edit1, std::to_string(k));
+    Digita(j.Edit3, std::to_string(tipo));
     for (long long k : chaves) {
       j.Q_Titulo->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(k));
       j.DBGrid3->SelectedRows().Toggle(j.Q_Titulo->GetBookmark(), true);
@@ -250,18 +247,18 @@ TEST_F(RecebimentoBanco, ChecagensDaJanelaNadaGravam) {
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Número de Conta Corrente Inválido !");
     vcl::UserClick(b.B_OK);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Número de Conta Corrente Inválido !");
-    Digita(b, b.Edit_Conta, "99999", b.Edit_Documento);  // closed account
+    Digita(b.Edit_Conta, "99999");  // closed account
     // Another company's account: taken only while accounts are not limited to the local
     // company, and never by a kind kept to other accounts.
-    Digita(b, b.Edit_Conta, "77777", b.Edit_Documento);
+    Digita(b.Edit_Conta, "77777");
     EXPECT_EQ(b.Label_NomeConta->Caption(), "MOVIMENTO OUTRA EMPRESA");
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_EMPRESA_LOCAL = 1");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Número de Conta Corrente Inválido !");
-    Digita(b, b.Edit_Conta, "77777", b.Edit_Documento);
+    Digita(b.Edit_Conta, "77777");
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_EMPRESA_LOCAL = 0");
     Exec("INSERT INTO ZELTA_FIN.TIPO_BAIXA_CONTA_CORRENTE VALUES (5, 70)");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Número de Conta Corrente Inválido !");
-    Digita(b, b.Edit_Conta, "77777", b.Edit_Documento);
+    Digita(b.Edit_Conta, "77777");
     Exec("DELETE FROM ZELTA_FIN.TIPO_BAIXA_CONTA_CORRENTE");
     // The search offers the active accounts; the one chosen is checked as if typed.
     dialogos.Modal("F_PesquisaGlobal", [](vcl::TForm& f) {
@@ -276,22 +273,28 @@ TEST_F(RecebimentoBanco, ChecagensDaJanelaNadaGravam) {
     EXPECT_EQ(b.Label_CodigoBanco->Caption(), "1");
     EXPECT_EQ(b.Label_CodigoAgencia->Caption(), "1234");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Histórico Inexistente !");
-    Digita(b, b.Edit_Historico, "", b.Edit_Documento);
+    Digita(b.Edit_Historico, "");
     EXPECT_EQ(b.Label_Historico->Caption(), "-");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Falta Dados !");
     vcl::UserClick(b.B_OK);
     // A history that is no number is unknown: no kind, and OK stops before writing.
-    Digita(b, b.Edit_Historico, "2O", b.Edit_Documento);
+    Digita(b.Edit_Historico, "2O");
     EXPECT_EQ(b.Label_Historico->Caption(), "");
     EXPECT_EQ(b.Edit_Especie->Text(), "");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Falta Dados !");
     vcl::UserClick(b.B_OK);
-    b.Edit_Especie->SetText("1");
+    // Typed over a known history and not left (OK takes no focus): OK finds it no number.
+    Digita(b.Edit_Historico, "10");
+    Sobre(b.Edit_Historico, "2O");
+    EXPECT_EQ(b.Edit_Especie->Text(), "1");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Histórico Inexistente !");
     vcl::UserClick(b.B_OK);
-    Digita(b, b.Edit_Historico, "10", b.Edit_Documento);
+    Digita(b.Edit_Historico, "10");
     EXPECT_EQ(b.Label_Historico->Caption(), "RECEBIMENTO DE TÍTULOS");
-    b.DataMovimento->Clear();
+    // The date emptied and left.
+    vcl::UserKey(b.DataMovimento, 'A', vcl::ssCtrl);
+    vcl::UserKey(b.DataMovimento, vcl::VK_DELETE);
+    vcl::UserKey(b.DataMovimento, vcl::VK_TAB);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Falta Dados !");
     vcl::UserClick(b.B_OK);
     vcl::UserClick(b.B_Cancela);
@@ -324,7 +327,7 @@ TEST_F(RecebimentoBanco, DocumentoSequencialEDocumentoUsado) {
     EXPECT_NE(b.Edit_Documento->Text(), proposto);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "ATENÇÃO: Já existe este nº de documento para esta espécie e conta bancária !");
-    Digita(b, b.Edit_Documento, proposto, b.Edit_Historico);
+    Digita(b.Edit_Documento, proposto);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "ATENÇÃO: Já existe este nº de documento");
     vcl::UserClick(b.B_OK);
     vcl::UserClick(b.B_Cancela);
@@ -410,7 +413,7 @@ TEST_F(RecebimentoBanco, DialogoLiquidoContasChavesEExclusao) {
       EXPECT_TRUE(d.DBEditLiquido->Enabled());
       d.DBEditLiquido->UserType("100,00");
       d.DBEditAcrescimo1->UserType("5,00");
-      Digita(d, d.DBEditContaCA1, "31101", d.DBEditDesconto1);
+      Digita(d.DBEditContaCA1, "31101");
       EXPECT_EQ(d.Label_CA1->Caption(), "JUROS RECEBIDOS");
       d.DBEditDesconto1->UserType("2,00");
       d.DBEditContaCD1->UserType("41101");
@@ -478,7 +481,7 @@ TEST_F(RecebimentoBanco, ModoDevolucaoValoresConfirmadosNaTransacaoDaDevolucao) 
     vcl::UserClick(b.B_OK);
   });
   janela->Q_Titulo->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(2LL));
-  Digita(*janela, janela->Edit3, "4", janela->Edit1);
+  Digita(janela->Edit3, "4");
   vcl::UserClick(janela->b_baixar);
   ASSERT_TRUE(erros.empty()) << erros[0];
   EXPECT_TRUE(db().InTransaction());

@@ -19,6 +19,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
+#include "tests/finance/Maos.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/HostSuite.h"
 #include "tests/support/Screenshot.h"
@@ -153,25 +154,22 @@ class RecebimentoCheque : public testsupport::HostSuite {
   static int Conta(const std::string& tabela, data::TDatabase& banco = db()) {
     return static_cast<int>(hostdb::Scalar(banco, "SELECT COUNT(*) FROM " + tabela).AsInteger());
   }
-  static void Digita(vcl::TForm& f, vcl::TCustomEdit* e, const std::string& texto) {
-    f.SetActiveControl(e);
-    e->UserType(texto);
-    f.DefocusControl();
+  // Typed over what the field holds and left with Tab.
+  static void Digita(vcl::TForm&, vcl::TCustomEdit* e, const std::string& texto) {
+    maos::Digita(e, texto);
   }
   // The titles gathered by key, the cheque kind chosen and "&Baixar" pressed: the cheque window
   // opens on their work rows and `passo` drives it.
   void Baixa(std::initializer_list<int> chaves,
              std::function<void(TF_Recebimento_Titulo_Cheque&)> passo, int tipo = 5) {
     janela->Show();
-    janela->DataBase->SetDate(rtl::EncodeDate(2026, 3, 25));
+    maos::Data(janela->DataBase, rtl::EncodeDate(2026, 3, 25));
     for (int k : chaves) {
-      janela->SetActiveControl(janela->Edit1);
-      janela->Edit1->UserType(std::to_string(k));
-      janela->SetActiveControl(janela->Edit3);
+      maos::Sobre(janela->Edit1, std::to_string(k));
+      vcl::UserClick(janela->Edit3);
     }
-    janela->SetActiveControl(janela->Edit3);
-    janela->Edit3->UserType(std::to_string(tipo));
-    janela->SetActiveControl(janela->Edit1);
+    maos::Sobre(janela->Edit3, std::to_string(tipo));
+    vcl::UserClick(janela->Edit1);
     // Every title gathered is marked.
     if (chaves.size() > 1) {
       for (janela->Q_Titulo->First(); !janela->Q_Titulo->Eof(); janela->Q_Titulo->Next())
@@ -355,7 +353,6 @@ TEST_F(RecebimentoCheque, VencimentosENomesDoCheque) {
       Digita(d, d.DBEditVencimentoOriginal, "15/03/2026");
       EXPECT_EQ(d.ActiveControl(), d.DBEditVencimentoOriginal);
       EXPECT_TRUE(q.FieldByName("VENCIMENTO")->IsNull());
-      d.SetActiveControl(d.DBEditVencimentoOriginal);
       Digita(d, d.DBEditVencimentoOriginal, "16/04/2026");
       EXPECT_EQ(q.FieldByName("VENCIMENTO")->AsDateTime().Value,
                 rtl::EncodeDate(2026, 4, 16).Value);
@@ -427,7 +424,7 @@ TEST_F(RecebimentoCheque, TituloLiquidadoNoMeioEContaInvalida) {
         dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Número de Conta Corrente Inválido !");
         vcl::UserClick(c.SpeedButton1);
         EXPECT_TRUE(c.Q_Cheque_Pre->IsEmpty());
-        c.EditConta->SetText("4455-1");
+        maos::Sobre(c.EditConta, "4455-1");
         Cheque(c, "");
         vcl::UserClick(c.B_OK);
       },
@@ -525,7 +522,7 @@ TEST_F(LeitorCheque, LinhaDigitadaCurtaRecusada) {
                       "Quantidade de caracteres inválida para o código de barras !");
       vcl::UserClick(d.B_Grava);
       EXPECT_EQ(c.Q_Cheque_Pre->State(), data::dsInsert);
-      d.DBEditCodBarra->SetText("");
+      maos::Sobre(d.DBEditCodBarra, "");
       Digita(d, d.DBEditCodBarra, "237152080180048812000000488124");
       EXPECT_EQ(c.Q_Cheque_Pre->FieldByName("NUMERO_CONTA")->AsString(), "048812");
       Digita(d, d.DBEditVencimentoOriginal, "15/04/2026");

@@ -15,6 +15,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
+#include "tests/finance/Maos.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/HostSuite.h"
 #include "tests/support/Screenshot.h"
@@ -190,11 +191,7 @@ class RecebimentoTitulo : public testsupport::HostSuite {
     vcl::Application->OnException = nullptr;
     SetDatabase1(nullptr);
   }
-  void Digita(vcl::TEdit* e, const std::string& texto, vcl::TWinControl* proximo) {
-    janela->SetActiveControl(e);
-    e->UserType(texto);
-    vcl::Application->Dispatch(proximo, [&] { janela->SetActiveControl(proximo); });
-  }
+  static void Digita(vcl::TEdit* e, const std::string& texto) { maos::Digita(e, texto); }
   void Criterio(int indice) { janela->ComboBox1->UserSelect(indice); }
   std::string Chaves() {
     std::string s;
@@ -211,10 +208,10 @@ class RecebimentoTitulo : public testsupport::HostSuite {
   // Shown, the base date fixed, titles gathered by key.
   void ComChaves(std::initializer_list<int> chaves) {
     janela->Show();
-    janela->DataBase->SetDate(rtl::EncodeDate(2026, 3, 25));
-    for (int k : chaves) Digita(janela->Edit1, std::to_string(k), janela->Edit3);
+    maos::Data(janela->DataBase, rtl::EncodeDate(2026, 3, 25));
+    for (int k : chaves) Digita(janela->Edit1, std::to_string(k));
   }
-  void Tipo(int codigo) { Digita(janela->Edit3, std::to_string(codigo), janela->Edit1); }
+  void Tipo(int codigo) { Digita(janela->Edit3, std::to_string(codigo)); }
 
   testsupport::ScriptedDialogs dialogos;
   std::unique_ptr<TF_Recebimento_Titulo> janela;
@@ -249,25 +246,25 @@ TEST_F(RecebimentoTitulo, ChavesUmaAUmRecusasEMudancaDeCriterio) {
   for (const char* chave : {"99", "6", "5"}) {
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "Título receber inexistente nesta empresa ou já liquidado !");
-    Digita(janela->Edit1, chave, janela->Edit3);
+    Digita(janela->Edit1, chave);
   }
   EXPECT_EQ(Chaves(), "1;3;");
-  janela->Edit1->SetText("");
+  maos::Sobre(janela->Edit1, "");
   // By number: the settled one is refused; by bank number a settled title is found.
   Criterio(1);
   EXPECT_EQ(Chaves(), "fechada");
   EXPECT_TRUE(janela->Edit4->Visible());
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                   "Título receber inexistente nesta empresa ou já liquidado!");
-  Digita(janela->Edit4, "DUP-006", janela->Edit3);
-  janela->Edit4->SetText("");
-  Digita(janela->Edit4, " DUP-002 ", janela->Edit3);
+  Digita(janela->Edit4, "DUP-006");
+  maos::Sobre(janela->Edit4, "");
+  Digita(janela->Edit4, " DUP-002 ");
   EXPECT_EQ(Chaves(), "2;");
   Criterio(4);
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Título receber inexistente nesta empresa!");
-  Digita(janela->Edit4, "00099", janela->Edit3);
-  janela->Edit4->SetText("");
-  Digita(janela->Edit4, "00094", janela->Edit3);
+  Digita(janela->Edit4, "00099");
+  maos::Sobre(janela->Edit4, "");
+  Digita(janela->Edit4, "00094");
   EXPECT_EQ(Chaves(), "4;");
 }
 
@@ -275,14 +272,14 @@ TEST_F(RecebimentoTitulo, PeriodoEClienteComMes) {
   janela->Show();
   Criterio(3);
   EXPECT_TRUE(janela->b_executa->Visible());
-  janela->DataInicial->SetDate(rtl::EncodeDate(2026, 4, 1));
-  janela->DataFinal->SetDate(rtl::EncodeDate(2026, 3, 1));
+  maos::Data(janela->DataInicial, rtl::EncodeDate(2026, 4, 1));
+  maos::Data(janela->DataFinal, rtl::EncodeDate(2026, 3, 1));
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Data Inicial não pode ser maior que Data Final !");
   vcl::UserClick(janela->b_executa);
   EXPECT_TRUE(janela->DataInicial->Empty());
   EXPECT_EQ(Chaves(), "fechada");
-  janela->DataInicial->SetDate(rtl::EncodeDate(2026, 3, 1));
-  janela->DataFinal->SetDate(rtl::EncodeDate(2026, 3, 31));
+  maos::Data(janela->DataInicial, rtl::EncodeDate(2026, 3, 1));
+  maos::Data(janela->DataFinal, rtl::EncodeDate(2026, 3, 31));
   vcl::UserClick(janela->b_executa);
   EXPECT_EQ(Chaves(), "1;3;4;");
 
@@ -290,11 +287,11 @@ TEST_F(RecebimentoTitulo, PeriodoEClienteComMes) {
   EXPECT_EQ(Chaves(), "fechada");
   vcl::UserClick(janela->b_executa);  // code 0: the list stays closed
   EXPECT_EQ(Chaves(), "fechada");
-  Digita(janela->Edit2, "10", janela->Edit_Mes);
+  Digita(janela->Edit2, "10");
   EXPECT_EQ(janela->Label_Codigo->Caption(), "Supermercados Serrano Ltda");
-  Digita(janela->Edit_Mes, "0", janela->Edit3);
+  Digita(janela->Edit_Mes, "0");
   EXPECT_EQ(Chaves(), "1;2;3;");
-  Digita(janela->Edit_Mes, "4", janela->Edit3);
+  Digita(janela->Edit_Mes, "4");
   EXPECT_EQ(Chaves(), "2;");
 }
 
@@ -303,9 +300,10 @@ TEST_F(RecebimentoTitulo, TipoDeBaixaRecusas) {
   EXPECT_FALSE(janela->b_baixar->Enabled());
   Tipo(1);
   EXPECT_TRUE(janela->b_baixar->Enabled());
-  janela->Edit3->SetText("0");
+  // Typed over and not left: Alt+B presses "&Baixar" without leaving the type.
+  maos::Sobre(janela->Edit3, "0");
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Tipo de baixa inválida !");
-  vcl::UserClick(janela->b_baixar);
+  vcl::UserKey(janela->Edit3, 'B', vcl::ssAlt);
   EXPECT_FALSE(janela->b_baixar->Enabled());
   Tipo(1);
   EXPECT_TRUE(janela->b_baixar->Enabled());
@@ -472,10 +470,10 @@ TEST_F(RecebimentoTitulo, VariosTitulosEJanelasComLinhasProprias) {
     entregues.push_back(s);
   };
   janela->Show();
-  janela->DataBase->SetDate(rtl::EncodeDate(2026, 3, 25));
+  maos::Data(janela->DataBase, rtl::EncodeDate(2026, 3, 25));
   Criterio(3);
-  janela->DataInicial->SetDate(rtl::EncodeDate(2026, 3, 1));
-  janela->DataFinal->SetDate(rtl::EncodeDate(2026, 4, 30));
+  maos::Data(janela->DataInicial, rtl::EncodeDate(2026, 3, 1));
+  maos::Data(janela->DataFinal, rtl::EncodeDate(2026, 4, 30));
   vcl::UserClick(janela->b_executa);
   ASSERT_EQ(Chaves(), "1;2;3;4;");
   Tipo(4);
@@ -494,12 +492,10 @@ TEST_F(RecebimentoTitulo, VariosTitulosEJanelasComLinhasProprias) {
   std::unique_ptr<TF_Recebimento_Titulo> outra(vcl::Create<TF_Recebimento_Titulo>(nullptr));
   outra->Show();
   outra->ComboBox1->UserSelect(3);
-  outra->DataInicial->SetDate(rtl::EncodeDate(2026, 3, 1));
-  outra->DataFinal->SetDate(rtl::EncodeDate(2026, 4, 30));
+  maos::Data(outra->DataInicial, rtl::EncodeDate(2026, 3, 1));
+  maos::Data(outra->DataFinal, rtl::EncodeDate(2026, 4, 30));
   vcl::UserClick(outra->b_executa);
-  outra->SetActiveControl(outra->Edit3);
-  outra->Edit3->UserType("6");
-  vcl::Application->Dispatch(outra->Edit1, [&] { outra->SetActiveControl(outra->Edit1); });
+  maos::Digita(outra->Edit3, "6");
   for (long long chave : {1LL, 4LL}) {
     outra->Q_Titulo->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(chave));
     outra->DBGrid3->SelectedRows().Toggle(outra->Q_Titulo->GetBookmark(), true);
@@ -542,7 +538,7 @@ TEST_F(RecebimentoTitulo, ChaveComBancoTomaACorrenteEOsMarcados) {
 
   // A marked title of the bank's collection refuses payroll deduction's letter too.
   Exec("INSERT INTO ZELTA_FIN.TIPO_BAIXA_ESPECIE_COBRANCA VALUES (4, 7)");
-  Digita(janela->Edit1, "2", janela->Edit3);
+  Digita(janela->Edit1, "2");
   janela->Q_Titulo->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(2LL));
   janela->DBGrid3->SelectedRows().Toggle(janela->Q_Titulo->GetBookmark(), true);
   janela->Q_Titulo->Locate("SEQUENCIAL_TITULO_RECEBER", rtl::Variant(1LL));
@@ -572,9 +568,7 @@ TEST_F(RecebimentoTitulo, AbrirNaoConfirmaATransacaoDoChamador) {
 TEST_F(RecebimentoTitulo, DataBaseEAbas) {
   ComChaves({1});
   EXPECT_EQ(janela->Q_Titulo->FieldByName("VALOR_ATUALIZADO")->AsFloat(), 307.5);
-  janela->SetActiveControl(janela->DataBase);
-  janela->DataBase->UserSetDateTime(rtl::EncodeDate(2026, 3, 30));
-  janela->SetActiveControl(janela->Edit1);
+  maos::Data(janela->DataBase, rtl::EncodeDate(2026, 3, 30));
   EXPECT_DOUBLE_EQ(janela->Q_Titulo->FieldByName("VALOR_ATUALIZADO")->AsFloat(), 309);
   EXPECT_TRUE(janela->b_detalhes->Enabled());
   janela->PageControl1->UserSelectTab(janela->TabLiquidados);
@@ -587,9 +581,7 @@ TEST_F(RecebimentoTitulo, OrdemDaColunaFicaNaAtualizacao) {
   ComChaves({1, 3, 4});
   janela->DBGrid3->UserClickTitle(6);  // "Valor"
   EXPECT_EQ(Chaves(), "4;1;3;");
-  janela->SetActiveControl(janela->DataBase);
-  janela->DataBase->UserSetDateTime(rtl::EncodeDate(2026, 3, 30));
-  janela->SetActiveControl(janela->Edit1);
+  maos::Data(janela->DataBase, rtl::EncodeDate(2026, 3, 30));
   EXPECT_EQ(Chaves(), "4;1;3;");
   EXPECT_DOUBLE_EQ(janela->Q_Titulo->FieldByName("VALOR_ATUALIZADO")->AsFloat(), 153.75);
 }
@@ -603,8 +595,8 @@ TEST_F(RecebimentoTitulo, PendentesPelaChaveQualquerQueSejaAOrdemDeGravacao) {
       " WHERE SEQUENCIAL_TITULO_RECEBER = 1");
   janela->Show();
   Criterio(3);
-  janela->DataInicial->SetDate(rtl::EncodeDate(2026, 3, 1));
-  janela->DataFinal->SetDate(rtl::EncodeDate(2026, 3, 31));
+  maos::Data(janela->DataInicial, rtl::EncodeDate(2026, 3, 1));
+  maos::Data(janela->DataFinal, rtl::EncodeDate(2026, 3, 31));
   vcl::UserClick(janela->b_executa);
   EXPECT_EQ(Chaves(), "1;3;4;8;9;");
   janela->DBGrid3->UserClickTitle(5);  // "Vencimento"
@@ -632,19 +624,17 @@ TEST_F(RecebimentoTitulo, DetalhesSomenteLeitura) {
 // Insert adds the typed title as leaving the edit does, by key and by number.
 TEST_F(RecebimentoTitulo, InsereTitulosPeloMenu) {
   ComChaves({});
-  janela->SetActiveControl(janela->Edit1);
   janela->Edit1->UserType("3");
   vcl::UserKey(janela->Edit1, vcl::VK_INSERT);
   EXPECT_EQ(Chaves(), "3;");
   EXPECT_EQ(janela->ActiveControl(), janela->Edit1);
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                   "Título receber inexistente nesta empresa ou já liquidado !");
-  janela->Edit1->SetText("99");
+  maos::Sobre(janela->Edit1, "99");
   vcl::UserKey(janela->Edit1, vcl::VK_INSERT);
   EXPECT_EQ(Chaves(), "3;");
-  janela->Edit1->SetText("");
+  maos::Sobre(janela->Edit1, "");
   Criterio(1);
-  janela->SetActiveControl(janela->Edit4);
   janela->Edit4->UserType("DUP-004");
   vcl::UserKey(janela->Edit4, vcl::VK_INSERT);
   EXPECT_EQ(Chaves(), "4;");
@@ -653,12 +643,12 @@ TEST_F(RecebimentoTitulo, InsereTitulosPeloMenu) {
 // F9 runs the list only where its button is shown; Esc on the settled tab closes the window.
 TEST_F(RecebimentoTitulo, ExecutaConsultaEFechaPeloMenu) {
   janela->Show();
-  janela->DataBase->SetDate(rtl::EncodeDate(2026, 3, 25));
+  maos::Data(janela->DataBase, rtl::EncodeDate(2026, 3, 25));
   vcl::UserKey(janela->Edit1, vcl::VK_F9);
   EXPECT_EQ(Chaves(), "fechada");
   Criterio(3);
-  janela->DataInicial->SetDate(rtl::EncodeDate(2026, 3, 1));
-  janela->DataFinal->SetDate(rtl::EncodeDate(2026, 3, 31));
+  maos::Data(janela->DataInicial, rtl::EncodeDate(2026, 3, 1));
+  maos::Data(janela->DataFinal, rtl::EncodeDate(2026, 3, 31));
   vcl::UserKey(janela->DataFinal, vcl::VK_F9);
   EXPECT_EQ(Chaves(), "1;3;4;");
 
@@ -693,7 +683,6 @@ TEST_F(RecebimentoTitulo, LinhasSelecionadasEmBranco) {
 // "Empresa" follows "Local" on close-up and on leaving it, except towards a date.
 TEST_F(RecebimentoTitulo, EmpresaSegueOLocal) {
   janela->Show();
-  janela->SetActiveControl(janela->DBLookupComboBox1);
   janela->DBLookupComboBox1->UserSelect(1);
   EXPECT_EQ(janela->Empresa(), 3);
   struct Caso {
@@ -703,10 +692,10 @@ TEST_F(RecebimentoTitulo, EmpresaSegueOLocal) {
   for (const Caso& c : {Caso{janela->DataBase, 0}, Caso{janela->Liquidados->DataInicial, 0},
                         Caso{janela->Edit1, 1}}) {
     SCOPED_TRACE(c.destino->Name());
-    janela->DBLookupComboBox1->SetItemIndex(0);
-    janela->DBLookupComboBox2->SetItemIndex(0);
-    janela->SetActiveControl(janela->DBLookupComboBox1);
-    janela->SetActiveControl(c.destino);
+    janela->DBLookupComboBox1->UserSelect(0);
+    janela->DBLookupComboBox2->UserSelect(0);
+    vcl::UserClick(janela->DBLookupComboBox1);
+    vcl::UserClick(c.destino);
     EXPECT_EQ(janela->Empresa(), c.empresa);
   }
 }

@@ -5,6 +5,8 @@
 
 #include "frame/routines/U_ZELTA.h"
 #include "platform/rtl/Rounding.h"
+#include "platform/vcl/Simulate.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/receivables/TituloReceberFixture.h"
 
 namespace {
@@ -18,7 +20,7 @@ class RegrasTituloReceber : public TituloReceberTest {
     q.Close();
     q.ParamByName("CHAVE")->SetAsFloat(-1);
     q.Open();
-    lista->B_NovoClick(nullptr);
+    vcl::UserClick(lista->B_Novo);
     q.FieldByName("NUMERO_TITULO")->SetAsString("M-1");
     q.FieldByName("CODIGO_EMPENHO")->SetAsInteger(10);
     q.FieldByName("CODIGO_CLIENTE")->SetAsInteger(500);
@@ -174,7 +176,7 @@ TEST_F(RegrasTituloReceber, EachCheckRefusesWithItsMessageAndWritesNothing) {
 
 TEST_F(RegrasTituloReceber, DefaultsOfANewTitleAndTheOriginsAnEditMayNotTake) {
   TF_Titulo_Receber_Novo* j = Lista();
-  j->DBLookupComboBox1->SetKeyValue(rtl::Variant(2LL));
+  maos::EscolheEmpresa(j->DBLookupComboBox1, 2);
   Novo();
   data::TQuery& q = Q();
   EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA")->AsInteger(), 2);
@@ -201,7 +203,7 @@ TEST_F(RegrasTituloReceber, DefaultsOfANewTitleAndTheOriginsAnEditMayNotTake) {
   EXPECT_EQ(q.FieldByName("TIPO_COBRANCA")->AsString(), "CO");
   EXPECT_EQ(detalhe->old_banco.IsNull(), true);
   // "<Todas>" gives the session's company.
-  j->DBLookupComboBox1->SetKeyValue(rtl::Variant(0LL));
+  maos::EscolheEmpresa(j->DBLookupComboBox1, 0);
   Novo();
   EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA")->AsInteger(), 1);
   q.Cancel();
@@ -213,7 +215,7 @@ TEST_F(RegrasTituloReceber, DefaultsOfANewTitleAndTheOriginsAnEditMayNotTake) {
   q.ParamByName("CHAVE")->SetAsFloat(static_cast<double>(chave));
   q.Open();
   detalhe->exibindo = true;
-  j->B_AlteraClick(nullptr);
+  vcl::UserClick(j->B_Altera);
   EXPECT_EQ(detalhe->origensDesabilitadas,
             (std::vector<std::string>{"F", "T", "A", "M", "O", "D", "P"}));
   EXPECT_EQ(detalhe->chamadas.back(), "AlteraRegistro");

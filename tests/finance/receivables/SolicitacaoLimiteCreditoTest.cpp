@@ -13,6 +13,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
+#include "tests/finance/Maos.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/HostSuite.h"
 #include "tests/support/Screenshot.h"
@@ -140,9 +141,9 @@ TEST_F(SolicitacaoLimiteCredito, PeriodoIncluiOUltimoDiaInteiro) {
     chaves.push_back(lista->MainTable->FieldByName("ID_LIMITE_SOLICITACAO")->AsInteger());
   EXPECT_EQ(chaves, (std::vector<long long>{2, 3}));
   // One client over two days.
-  lista->dtInicial->SetDate(hoje - 1);
-  lista->dtFinal->SetDate(hoje + 1);
-  lista->edCliente->SetText("10");
+  maos::Data(lista->dtInicial, hoje - 1);
+  maos::Data(lista->dtFinal, hoje + 1);
+  maos::Sobre(lista->edCliente, "10");
   vcl::UserClick(lista->B_Localiza);
   EXPECT_EQ(lista->lbCliente->Caption(), "Supermercados Serrano Ltda");
   EXPECT_EQ(lista->MainTable->RecordCount(), 3);
@@ -151,9 +152,9 @@ TEST_F(SolicitacaoLimiteCredito, PeriodoIncluiOUltimoDiaInteiro) {
   // Pending rows red, the others in the grid's own colour.
   EXPECT_EQ(lista->viewSolicitacao->CellStyle(2, 0).FontColor, vcl::clWindowText);
   // An unknown client is refused and cleared.
-  lista->edCliente->SetText("999");
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Cliente não Cadastrado no Sistema!");
-  EXPECT_THROW(lista->edClienteExit(lista->edCliente), rtl::EAbort);
+  maos::Digita(lista->edCliente, "999");
+  EXPECT_TRUE(lista->edCliente->Focused()) << "o cliente recusado segura o campo";
   EXPECT_EQ(lista->edCliente->Text(), "");
   EXPECT_TRUE(erros.empty());
 }
@@ -164,14 +165,12 @@ TEST_F(SolicitacaoLimiteCredito, NovaPelaListaEPeloPedido) {
   dialogos.Modal(kDetalhe, [&](vcl::TForm& f) {
     auto& d = static_cast<TDetalhe&>(f);
     EXPECT_TRUE(d.edCodigoCliente->Enabled());
-    d.edCodigoCliente->SetFocus();
     d.edCodigoCliente->UserType("12");
-    d.edValorSolicitado->SetFocus();
+    vcl::UserClick(d.edValorSolicitado);
     EXPECT_EQ(d.lbCGC->Caption(), "CPF ");
     EXPECT_EQ(d.lbRazaoSocial->Caption(), "Nome ");
     EXPECT_EQ(d.edRazaoSocial->Text(), "Ademir Kunzler");
     d.edValorSolicitado->UserType("12000");
-    d.edMotivo->SetFocus();
     d.edMotivo->UserType("Compra de Natal");
     testsupport::Screenshot(f, "solicitacao_limite_detalhe_pessoa");
     vcl::UserClick(d.B_Grava);
@@ -195,7 +194,6 @@ TEST_F(SolicitacaoLimiteCredito, NovaPelaListaEPeloPedido) {
     EXPECT_FALSE(d.B_Novo->Enabled());
     EXPECT_EQ(d.lbOrigem->Caption(), "Pedido Desktop");
     EXPECT_EQ(d.lbCGC->Caption(), "CNPJ ");
-    d.edValorSolicitado->SetFocus();
     d.edValorSolicitado->UserType("40000");
     vcl::UserClick(d.B_Grava);
   });

@@ -3,6 +3,7 @@
 #include "finance/slips/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "frame/search/U_PesquisaGlobal.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/slips/BoletoFixture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TextoInteiro.h"
@@ -98,7 +99,7 @@ TEST_F(BoletoComplementar, RecordAndUndoEachInATransactionOfTheirOwn) {
     testsupport::ScriptedDialogs dialogos;
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "Conversão realizada com sucesso! Gerado a Chave ");
-    j->B_GravarClick(nullptr);
+    vcl::UserClick(j->B_Gravar);
   }
   EXPECT_FALSE(db().InTransaction());
   const double gerado = j->TituloGerado();
@@ -126,7 +127,7 @@ TEST_F(BoletoComplementar, RecordAndUndoEachInATransactionOfTheirOwn) {
                     "Deseja realmente desfazer a Conversão do Título?");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "Operação não permitida o boleto já foi impresso!");
-    j->B_GravarClick(nullptr);
+    vcl::UserClick(j->B_Gravar);
   }
   EXPECT_EQ(Titulos(), titulos + 1);
   Exec("DELETE FROM ZELTA_FIN.TITULO_RECEBER_BOLETO");
@@ -134,7 +135,7 @@ TEST_F(BoletoComplementar, RecordAndUndoEachInATransactionOfTheirOwn) {
     testsupport::ScriptedDialogs dialogos;
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja realmente desfazer");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Conversão desfeita com sucesso!");
-    j->B_GravarClick(nullptr);
+    vcl::UserClick(j->B_Gravar);
   }
   EXPECT_EQ(Titulos(), titulos);
   EXPECT_EQ(Conversoes(), conversoes);
@@ -145,21 +146,26 @@ TEST_F(BoletoComplementar, RecordAndUndoEachInATransactionOfTheirOwn) {
 TEST_F(BoletoComplementar, PackageFailureLeavesTheDatabaseAsItWas) {
   auto* j = Abre();
   // The number is taken meanwhile: the package refuses it.
-  j->edtTitulo->SetText(Scalar("SELECT NUMERO_TITULO FROM ZELTA_FIN.TITULO_RECEBER"
+  maos::Sobre(j->edtTitulo, Scalar("SELECT NUMERO_TITULO FROM ZELTA_FIN.TITULO_RECEBER"
                                " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
                                {{"T", static_cast<long long>(origem)}})
                             .AsString());
   const long long titulos = Titulos(), conversoes = Conversoes();
-  EXPECT_THROW(j->B_GravarClick(nullptr), std::exception);
+  {
+    testsupport::ScriptedDialogs dialogos;
+    dialogos.Expect(DialogKind::Exception, vcl::mrOk);
+    vcl::UserClick(j->B_Gravar);
+  }
   EXPECT_FALSE(db().InTransaction());
   EXPECT_EQ(Titulos(), titulos);
   EXPECT_EQ(Conversoes(), conversoes);
   EXPECT_EQ(j->B_Gravar->Caption(), "&Gravar");
   // An unknown bank is refused before anything is sent.
-  j->edtBanco->SetText("999");
+  maos::Sobre(j->edtBanco, "999");
   testsupport::ScriptedDialogs dialogos;
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Banco inválido! Verifique!");
-  EXPECT_THROW(j->B_GravarClick(nullptr), rtl::EAbort);
+  vcl::UserClick(j->B_Gravar);
+  EXPECT_EQ(Titulos(), titulos);
 }
 
 // Commitments of a revenue group: one good, one deactivated, one not for finance, and one that
@@ -191,8 +197,8 @@ class ContasComplementar : public BoletoComplementar {
   }
   // Leaves the accounting-account field for the collection kind.
   static void Sai(TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar& j) {
-    j.edtContaContabil->SetFocus();
-    j.edtEspecieCobranca->SetFocus();
+    vcl::UserClick(j.edtContaContabil);
+    vcl::UserClick(j.edtEspecieCobranca);
   }
 };
 
@@ -223,14 +229,13 @@ TEST_F(ContasComplementar, TheAccountingAccountIsCheckedByTheChartOfAccounts) {
     auto* j = Abre(std::move(tela));
     j->Show();
     testsupport::ScriptedDialogs dialogos;
-    j->edtContaContabil->SetFocus();
-    j->edtContaContabil->SetText(std::to_string(c.codigo));
+    maos::Sobre(j->edtContaContabil, std::to_string(c.codigo));
     if (c.recusa) {
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.recusa);
-      EXPECT_THROW(j->edtEspecieCobranca->SetFocus(), rtl::EAbort);
+      vcl::UserClick(j->edtEspecieCobranca);
       EXPECT_EQ(j->ActiveControl(), j->edtContaContabil);
     } else {
-      j->edtEspecieCobranca->SetFocus();
+      vcl::UserClick(j->edtEspecieCobranca);
       EXPECT_EQ(j->ActiveControl(), j->edtEspecieCobranca);
     }
     EXPECT_EQ(dialogos.Pending(), 0);
@@ -280,7 +285,6 @@ TEST_F(ContasComplementar, EachCodeFieldHasItsSearchAlsoByF3) {
   EXPECT_EQ(j->edtContaContabil->Text(), "9101");
   EXPECT_EQ(j->txtDescricaoContaContabil->Caption(), "VENDAS A PRAZO");
   escolhe("Código", rtl::Variant(9201LL), -1);
-  j->edtEspecieCobranca->SetFocus();
   vcl::UserKey(j->edtEspecieCobranca, vcl::VK_F3);
   EXPECT_EQ(j->edtEspecieCobranca->Text(), "9201");
   EXPECT_EQ(j->txtDescricaoEspecieCobranca->Caption(), "CARTEIRA DE TESTE");
@@ -298,8 +302,7 @@ TEST_F(ContasComplementar, EachCodeFieldHasItsSearchAlsoByF3) {
   // A number two accounts share: told, then chosen in the search; nothing chosen clears it.
   for (bool escolheu : {true, false}) {
     SCOPED_TRACE(escolheu);
-    j->edtContaCorrente->SetFocus();
-    j->edtContaCorrente->SetText("77001");
+    maos::Sobre(j->edtContaCorrente, "77001");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "Existem várias contas correntes com o número informado..");
     if (escolheu) {
@@ -309,7 +312,7 @@ TEST_F(ContasComplementar, EachCodeFieldHasItsSearchAlsoByF3) {
         vcl::UserClick(dynamic_cast<TF_PesquisaGlobal&>(f).B_Cancela);
       });
     }
-    j->edtDataVencimento->SetFocus();
+    vcl::UserClick(j->edtDataVencimento);
     EXPECT_EQ(dialogos.Pending(), 0);
     EXPECT_EQ(j->edtContaCorrente->Text(), escolheu ? "77001" : "0");
     EXPECT_EQ(j->txtDescricaoContaCorrente->Caption(), escolheu ? "Cobrança Centro" : "");

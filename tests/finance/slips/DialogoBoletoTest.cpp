@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "finance/slips/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "tests/finance/Maos.h"
 #include "tests/finance/slips/BoletoFixture.h"
 #include "tests/finance/slips/ServicoPlugBoleto.h"
 #include "tests/support/Screenshot.h"
@@ -76,13 +77,13 @@ TEST_F(DialogoBoleto, BaseDateAndJustificationAreAskedFor) {
                         Caso{false, "  nove car  ", "ao menos dez (10) caracteres"}}) {
     SCOPED_TRACE(c.mensagem);
     if (c.limpaData)
-      d->edtDataBase->Clear();
+      vcl::UserReplaceText(d->edtDataBase, "");
     else
-      d->edtDataBase->SetDate(hoje);
-    d->mmJustificativa->SetText(c.justificativa);
+      maos::Data(d->edtDataBase, hoje);
+    maos::Sobre(d->mmJustificativa, c.justificativa);
     testsupport::ScriptedDialogs dialogos;
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
-    EXPECT_THROW(d->B_ImprimeClick(nullptr), rtl::EAbort);
+    vcl::UserClick(d->B_Imprime);
   }
   EXPECT_EQ(Armazenados(titulo), 0);
   EXPECT_TRUE(imprimeVisualiza.empty()) << "no choice is remembered for a refused slip";
@@ -91,8 +92,8 @@ TEST_F(DialogoBoleto, BaseDateAndJustificationAreAskedFor) {
   d->habilitaOpcaoValorDocumento(true);
   EXPECT_TRUE(d->edtDataBase->ReadOnly());
   EXPECT_FALSE(d->rdgValorDocumento->Enabled());
-  d->mmJustificativa->SetText("");
-  d->B_VisualizaClick(nullptr);
+  maos::Sobre(d->mmJustificativa, "");
+  vcl::UserClick(d->B_Visualiza);
   EXPECT_EQ(Armazenados(titulo), 1);
   EXPECT_TRUE(d->getNovoBoletoGerado());
   EXPECT_EQ(imprimeVisualiza, "V");
@@ -101,33 +102,33 @@ TEST_F(DialogoBoleto, BaseDateAndJustificationAreAskedFor) {
 TEST_F(DialogoBoleto, UpdatedValueTakesItsDateRules) {
   const auto titulo = Nota(341).Titulos[0];
   auto* d = Abre(titulo);
-  d->mmJustificativa->SetText("Cliente pediu nova via");
+  maos::Sobre(d->mmJustificativa, "Cliente pediu nova via");
   // An original due date still ahead: the base date starts there and may not come before it.
   Vencimento(titulo, hoje + 10);
-  d->rdgValorDocumento->SetItemIndex(2);
+  d->rdgValorDocumento->UserSelect(2);
   EXPECT_EQ(d->edtDataBase->Date(), hoje + 10);
-  d->edtDataBase->SetDate(hoje + 5);
+  maos::Data(d->edtDataBase, hoje + 5);
   {
     testsupport::ScriptedDialogs dialogos;
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "A Data Base não pode ser menor que a data de vencimento!");
-    d->B_ImprimeClick(nullptr);
+    vcl::UserClick(d->B_Imprime);
   }
   // An overdue title: the base date starts today and may not be in the past.
   Vencimento(titulo, hoje - 20);
-  d->rdgValorDocumento->SetItemIndex(0);
-  d->rdgValorDocumento->SetItemIndex(2);
+  d->rdgValorDocumento->UserSelect(0);
+  d->rdgValorDocumento->UserSelect(2);
   EXPECT_EQ(d->edtDataBase->Date(), hoje);
-  d->edtDataBase->SetDate(hoje - 1);
+  maos::Data(d->edtDataBase, hoje - 1);
   {
     testsupport::ScriptedDialogs dialogos;
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "A Data Base não pode ser menor que a data corrente!");
-    d->B_ImprimeClick(nullptr);
+    vcl::UserClick(d->B_Imprime);
   }
   EXPECT_EQ(Armazenados(titulo), 0);
-  d->edtDataBase->SetDate(hoje + 3);
-  d->B_ImprimeClick(nullptr);
+  maos::Data(d->edtDataBase, hoje + 3);
+  vcl::UserClick(d->B_Imprime);
   EXPECT_EQ(Armazenados(titulo), 1);
   EXPECT_EQ(Scalar("SELECT JUSTIFICATIVA FROM ZELTA_FIN.TITULO_RECEBER_BOLETO"
                    " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
@@ -139,7 +140,7 @@ TEST_F(DialogoBoleto, UpdatedValueTakesItsDateRules) {
   EXPECT_EQ(imprimeVisualiza, "I");
   EXPECT_FALSE(d->rdgValorDocumento->Enabled());
   // A second press shows the stored slip again: nothing new is stored.
-  d->B_VisualizaClick(nullptr);
+  vcl::UserClick(d->B_Visualiza);
   EXPECT_EQ(Armazenados(titulo), 1);
 }
 
@@ -150,10 +151,10 @@ TEST_F(DialogoBoleto, ServicePathWithoutSettingsRegistersNothing) {
       " T.SEQUENCIAL_CONTA_CORRENTE AND C.TIPO_REMESSA = 'PM'");
   ::unsetenv("ZELTA_PLUGBOLETO_URL");
   auto* d = Abre(titulo);
-  d->mmJustificativa->SetText("Registro no banco");
+  maos::Sobre(d->mmJustificativa, "Registro no banco");
   testsupport::ScriptedDialogs dialogos;
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "não está configurado");
-  EXPECT_THROW(d->B_ImprimeClick(nullptr), rtl::EAbort);
+  vcl::UserClick(d->B_Imprime);
   EXPECT_EQ(Armazenados(titulo), 0);
   EXPECT_TRUE(Scalar("SELECT NUMERO_TITULO_BANCO FROM ZELTA_FIN.TITULO_RECEBER"
                      " WHERE SEQUENCIAL_TITULO_RECEBER = :T",
@@ -170,8 +171,8 @@ TEST_F(DialogoBoleto, ServicePathNumbersRegistersStoresAndOpensTheSlip) {
       " ZELTA_FIN.CONTA_CORRENTE C WHERE C.SEQUENCIAL_CONTA_CORRENTE ="
       " T.SEQUENCIAL_CONTA_CORRENTE AND C.TIPO_REMESSA = 'PM'");
   auto* d = Abre(titulo);
-  d->mmJustificativa->SetText("Registro no banco");
-  d->B_VisualizaClick(nullptr);
+  maos::Sobre(d->mmJustificativa, "Registro no banco");
+  vcl::UserClick(d->B_Visualiza);
   const rtl::Variant nosso = Scalar(
       "SELECT NUMERO_TITULO_BANCO FROM ZELTA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER"
       " = :T",
@@ -193,8 +194,8 @@ TEST_F(DialogoBoleto, ServicePathNumbersRegistersStoresAndOpensTheSlip) {
 TEST_F(DialogoBoleto, BatchRecordsWhatStopsATitle) {
   const auto titulo = Nota(341).Titulos[0];
   auto* d = Abre(titulo, true);
-  d->mmJustificativa->SetText("curta");
-  d->B_ImprimeClick(nullptr);
+  maos::Sobre(d->mmJustificativa, "curta");
+  vcl::UserClick(d->B_Imprime);
   ASSERT_EQ(inconsistencias.size(), 1u);
   EXPECT_EQ(inconsistencias[0].first, titulo);
   EXPECT_NE(inconsistencias[0].second.find("ao menos dez (10) caracteres"), std::string::npos);
@@ -204,8 +205,8 @@ TEST_F(DialogoBoleto, BatchRecordsWhatStopsATitle) {
       "UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_BANCO = NULL WHERE SEQUENCIAL_TITULO_RECEBER"
       " = :T",
       {{"T", static_cast<long long>(titulo)}});
-  d->mmJustificativa->SetText("Justificativa completa");
-  d->B_ImprimeClick(nullptr);
+  maos::Sobre(d->mmJustificativa, "Justificativa completa");
+  vcl::UserClick(d->B_Imprime);
   EXPECT_EQ(inconsistencias.size(), 2u);
   EXPECT_EQ(Armazenados(titulo), 0);
 }
@@ -214,7 +215,7 @@ TEST_F(DialogoBoleto, BatchRecordsWhatStopsATitle) {
 // typed and the three values to choose from, the original one chosen; each shown whole.
 TEST_F(DialogoBoleto, Look) {
   auto* d = Abre(Nota(341).Titulos[0]);
-  d->mmJustificativa->SetText("Reemissão a pedido do cliente");
+  maos::Sobre(d->mmJustificativa, "Reemissão a pedido do cliente");
   EXPECT_EQ(d->Caption(), "Impressão Boleto");
   EXPECT_EQ(d->edtDataBase->Date(), hoje);
   EXPECT_EQ(d->mmJustificativa->Text(), "Reemissão a pedido do cliente");

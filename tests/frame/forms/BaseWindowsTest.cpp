@@ -79,7 +79,7 @@ TEST_P(EnterNasJanelas, MovesTheFocusOrTheGridColumn) {
   UserKey(campos->edit, VK_RETURN);
   EXPECT_EQ(f->ActiveControl(), campos->grade);
 
-  campos->grade->SetSelectedIndex(1);
+  campos->grade->UserClickCell(0, 1);
   UserKey(campos->grade, VK_RETURN);
   EXPECT_EQ(campos->grade->SelectedIndex(), 2);
   UserKey(campos->grade, VK_RETURN);
@@ -208,7 +208,7 @@ TEST(BaseWindows, PrintButtonsIgnoreASecondClickWhileTheFirstRuns) {
     explicit TF_Relatorio(TComponent* o) : TF_Print_Form(o) {
       B_Visualiza->OnClick = [this](TObject*) {
         ++vezes;
-        if (vezes == 1) B_Visualiza->Click();  // clicked again while running
+        if (vezes == 1) UserClick(B_Visualiza);  // clicked again while running
         if (falha) throw rtl::Exception("sem dados");
       };
     }
@@ -249,7 +249,7 @@ TEST(BaseWindows, FilterDialogsEndTheirModalShow) {
   for (auto [b, esperado] :
        {std::pair{f5->SpeedButton2, mrOk}, std::pair{f5->SpeedButton1, mrCancel}}) {
     dialogos.Modal("Filter5", [botao = b, edit](TForm&) {
-      edit->SetFocus();
+      UserClick(edit);
       UserClick(botao);
     });
     EXPECT_EQ(f5->ShowModal(), esperado);

@@ -231,7 +231,7 @@ TEST_F(DetailGridTest, ReadOnlyEditorCannotBeSavedOnClose) {
   dialogos.Modal("F_Cliente", [](TForm& f) {
     auto& w = static_cast<TF_Cliente&>(f);
     w.Digita(w.E_Nome, "Bruna Alterada");
-    w.E_Cidade->SetFocus();  // leaving the box puts the text into the row
+    vcl::UserClick(w.E_Cidade);  // leaving the box puts the text into the row
     EXPECT_EQ(w.MainTable->FieldByName("NOME")->AsString(), "Bruna Alterada");
     f.Close();
   });

@@ -8,6 +8,7 @@
 #include "frame/forms/U_Verifica_Senha.h"
 #include "frame/routines/U_ZELTA.h"
 #include "hostdb/StandIns.h"
+#include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/frame/LibraryFixture.h"
@@ -42,7 +43,6 @@ class LoginConfirmacaoTest : public DemoLibraryTest {
   // answered and the dialog cancelled.
   static void Digita(TDialogoSenha& f, const std::string& usuario, const std::string& senha,
                      bool enter) {
-    f.Usuario->SetText("");
     UserTypeChars(f.Usuario, usuario);
     UserTypeChars(f.Senha, senha);
     if (enter)
@@ -129,8 +129,10 @@ TEST_F(LoginConfirmacaoTest, ConfirmationRetriesAndReadsTheReleaseRight) {
     dialogs.Modal("F_Login_Confirmacao", [&](TForm& form) {
       auto& f = dynamic_cast<TF_Login_Confirmacao&>(form);
       Digita(f, c.usuario, "errada", false);
-      EXPECT_EQ(f.ModalResult(), mrNone);  // stays open for another try
-      f.Senha->SetText("");
+      EXPECT_EQ(f.ModalResult(), mrNone);  // stays open for another try, the person typed kept
+      EXPECT_EQ(f.Usuario->Text(), rtl::UpperCase(c.usuario));
+      EXPECT_EQ(f.ActiveControl(), f.Senha);
+      UserKey(f.Senha, 'A', ssCtrl);  // the wrong password selected, to type over it
       UserTypeChars(f.Senha, c.senha);
       UserClick(f.B_OK);
     });
@@ -180,8 +182,7 @@ TEST_F(LoginConfirmacaoTest, VerificationTellsWhichRightTheUserHas) {
     f->encerra_item = c.encerraItem;
     dialogs.Modal("F_Verifica_Senha", [&](TForm&) {
       EXPECT_EQ(f->Usuario->Text(), "MSILVA");
-      f->Usuario->SetText("");
-      UserTypeChars(f->Usuario, c.usuario);
+      UserReplaceText(f->Usuario, c.usuario);
       UserKey(f->Usuario, VK_RETURN);  // Enter moves on to the password
       EXPECT_EQ(f->ActiveControl(), f->Senha);
       UserTypeChars(f->Senha, c.senha);
@@ -207,12 +208,10 @@ TEST_F(LoginConfirmacaoTest, ExpeditionLoginChecksTheSessionUsersPasswordOnLeavi
     EXPECT_FALSE(f->Conectou);
     EXPECT_TRUE(f->Current_User.empty());
     // Another user's password does not confirm the session user.
-    f->Senha->SetText("");
-    UserTypeChars(f->Senha, "chave-forte#7");
+    UserReplaceText(f->Senha, "chave-forte#7");
     UserKey(f->Senha, VK_TAB);
     EXPECT_EQ(f->ActiveControl(), f->Senha);
-    f->Senha->SetText("");
-    UserTypeChars(f->Senha, kDemoPassword);
+    UserReplaceText(f->Senha, kDemoPassword);
     UserKey(f->Senha, VK_TAB);
   });
   dialogs.Expect(DialogKind::MessageDlg, mrOk, "Senha e usuário não combinam !");
@@ -251,10 +250,10 @@ TEST_F(LoginConfirmacaoTest, ThePasswordBoxHoldsSmallLettersAndTheCheckComparesT
     TDialogoSenha* d = c.cria();
     std::string digitada, colada;
     dialogs.Modal(c.nome, [&](TForm&) {
-      d->Senha->SetText("XyZ");  // pasted text too
+      Clipboard()->SetAsText("XyZ");  // pasted text too
+      UserKey(d->Senha, 'V', ssCtrl);
       colada = d->Senha->Text();
-      d->Senha->SetText("");
-      UserTypeChars(d->Senha, "ABC");
+      UserReplaceText(d->Senha, "ABC");
       digitada = d->Senha->Text();
       if (dynamic_cast<TF_ExpedicaoLogin*>(d))
         UserKey(d->Senha, VK_TAB);
@@ -281,8 +280,8 @@ TEST_F(LoginConfirmacaoTest, ADialogShownAgainHoldsNoPreviousPassword) {
       dialogs.Modal(d->Name(), [&](TForm& form) {
         auto& f = dynamic_cast<TDialogoSenha&>(form);
         senhaAoMostrar = f.Senha->Text();
-        f.Senha->SetText(kDemoPassword);
-        f.SetModalResult(mrCancel);
+        UserTypeChars(f.Senha, kDemoPassword);
+        UserKey(f.Senha, VK_ESCAPE);
       });
       d->ShowModal();
       EXPECT_EQ(senhaAoMostrar, "") << d->Name() << ", vez " << vez;

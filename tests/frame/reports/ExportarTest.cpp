@@ -70,9 +70,9 @@ TEST_F(ExportarTest, TheDialogSavesAPdfUnderTheNameGivenPlusPdf) {
     f.cxComboFormaExportar->UserSelect(1);
     UserClick(f.b_arquivo);  // the file dialog gives the path, as a workbook
     EXPECT_EQ(f.caminho->Text(), Arquivo("relatorio.xlsx"));
-    f.caminho->SetText(Arquivo("relatorio"));
+    UserReplaceText(f.caminho, Arquivo("relatorio"));
     UserClick(f.B_Localiza);
-    f.caminho->SetText(Arquivo("outro.pdf"));
+    UserReplaceText(f.caminho, Arquivo("outro.pdf"));
     UserClick(f.B_Localiza);
     testsupport::Screenshot(f, "F_RelatorioExportar");
     UserClick(f.B_Sair);
@@ -145,7 +145,7 @@ TEST_F(ExportarTest, PreviewShowsTheReportInTheModulesPreview) {
   int paginas = 0;
   dialogos.Modal("F_Preview", [&](TForm& form) {
     paginas = dynamic_cast<TF_Preview&>(form).ppViewer1->PageCount();
-    form.SetModalResult(mrCancel);
+    UserClick(dynamic_cast<TF_Preview&>(form).B_Sair);
   });
   impressao->Preview(impressao, listagem->QuickRep.Relatorio);
   EXPECT_EQ(paginas, 1);

@@ -70,14 +70,16 @@ TEST_F(PreviewTest, OpensOnTheFirstPageProducedOnceAndPrints) {
     EXPECT_EQ(f.AdrockComboBox1->Text(), "Largura da Página");
     testsupport::Screenshot(f, "F_Preview");
     // Moving between the page box and the zoom list does not produce it again.
-    f.AdrockComboBox1->SetFocus();
-    f.NumEdit1->SetFocus();
+    UserKey(f.NumEdit1, VK_TAB);
+    ASSERT_EQ(f.ActiveControl(), f.AdrockComboBox1);
+    UserKey(f.AdrockComboBox1, VK_TAB, ssShift);
+    ASSERT_EQ(f.ActiveControl(), f.NumEdit1);
     UserClick(f.B_Ultima);
     EXPECT_EQ(f.NumEdit1->Value(), 3);
     EXPECT_EQ(f.L_Status->Caption(), "Página 3 de 3");
     UserClick(f.B_Anterior);
     EXPECT_EQ(f.ppViewer1->AbsolutePageNo(), 2);
-    f.NumEdit1->SetText("1");
+    UserReplaceText(f.NumEdit1, "1");
     UserKey(f.NumEdit1, VK_RETURN);
     EXPECT_EQ(f.ppViewer1->AbsolutePageNo(), 1);
     UserKey(f.NumEdit1, VK_END, ssCtrl);

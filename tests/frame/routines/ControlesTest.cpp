@@ -201,10 +201,10 @@ TEST_F(ControlesTest, AReadOnlyDateEditRefusesTheUsersDate) {
   auto* data = Add<TcxDateEdit>(form);
   data->SetDate(rtl::EncodeDate(2026, 12, 1));
   HabilitaEdicaoControle(data, 0);
-  data->UserSetDateTime(rtl::EncodeDate(2026, 12, 24));
+  vcl::UserTypeDate(data, rtl::EncodeDate(2026, 12, 24));
   EXPECT_EQ(data->Date(), rtl::EncodeDate(2026, 12, 1));
   HabilitaEdicaoControle(data, 1);
-  data->UserSetDateTime(rtl::EncodeDate(2026, 12, 24));
+  vcl::UserTypeDate(data, rtl::EncodeDate(2026, 12, 24));
   EXPECT_EQ(data->Date(), rtl::EncodeDate(2026, 12, 24));
 }
 

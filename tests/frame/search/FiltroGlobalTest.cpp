@@ -52,7 +52,7 @@ class Filtro2Test : public FiltroTest {
   }
   ~Filtro2Test() override { l->Free(); }
   static void Campo(TF_FiltroGlobal& f, const std::string& nome) {
-    f.ListFieldWhere->SetItemIndex(f.ListFieldWhere->Items()->IndexOf(nome));
+    UserClickItem(f.ListFieldWhere, f.ListFieldWhere->Items()->IndexOf(nome));
   }
   // Opens the list's filter, lets `passo` fill it and presses OK.
   void Filtra(std::function<void(TF_FiltroGlobal&)> passo) {
@@ -98,7 +98,7 @@ TEST_F(Filtro2Test, TheSameFilterTwiceDoesNotReopenTheList) {
   int aberturas = 0;
   l->MainTable->AfterOpen = [&](data::TDataSet&) { ++aberturas; };
   for (int i = 0; i < 2; ++i) {
-    Filtra([&](TF_FiltroGlobal& f) { f.MemoWhere->SetText("NOME <> 'Ari'"); });
+    Filtra([&](TF_FiltroGlobal& f) { UserReplaceText(f.MemoWhere, "NOME <> 'Ari'"); });
     UserClick(l->B_Filtro);
   }
   EXPECT_EQ(aberturas, 1);
@@ -112,13 +112,12 @@ TEST_F(Filtro2Test, PatternsPeriodsAndTheSortOrder) {
     UserClick(f.B_Ou);
     Campo(f, "CIDADE");
     UserClick(f.B_Contendo);
-    UserClick(f.TabClassificacao);
-    f.PageControl1->SetActivePage(f.TabClassificacao);
-    f.ListFieldOrder->SetItemIndex(f.ListFieldOrder->Items()->IndexOf("CIDADE"));
+    f.PageControl1->UserSelectTab(f.TabClassificacao);
+    UserClickItem(f.ListFieldOrder, f.ListFieldOrder->Items()->IndexOf("CIDADE"));
     UserClick(f.ckDesc);
     UserClick(f.B_adiciona);
     UserClick(f.ckDesc);
-    f.ListFieldOrder->SetItemIndex(f.ListFieldOrder->Items()->IndexOf("NOME"));
+    UserClickItem(f.ListFieldOrder, f.ListFieldOrder->Items()->IndexOf("NOME"));
     UserClick(f.B_adiciona);
     EXPECT_EQ(f.ListFieldOrderSelect->Items()->ToList().Text(), "CIDADE desc\nNOME\n");
   });
@@ -132,7 +131,7 @@ TEST_F(Filtro2Test, PatternsPeriodsAndTheSortOrder) {
   dialogos.Modal("F_FiltroGlobal", [&](TForm& form) {
     auto& f = dynamic_cast<TF_FiltroGlobal&>(form);
     EXPECT_EQ(f.ListFieldOrder->Items()->IndexOf("CIDADE"), -1);
-    f.ListFieldOrderSelect->SetItemIndex(0);
+    UserClickItem(f.ListFieldOrderSelect, 0);
     UserClick(f.B_Remove);
     EXPECT_NE(f.ListFieldOrder->Items()->IndexOf("CIDADE"), -1);
     UserClick(f.B_Cancela);
@@ -144,13 +143,13 @@ TEST_F(Filtro2Test, PatternsPeriodsAndTheSortOrder) {
 TEST_F(Filtro2Test, ACriterionThatWouldDoMoreThanReadStaysInTheDialog) {
   dialogos.Modal("F_FiltroGlobal", [&](TForm& form) {
     auto& f = dynamic_cast<TF_FiltroGlobal&>(form);
-    f.MemoWhere->SetText("CODIGO = 2) OR (1 = 1");
+    UserReplaceText(f.MemoWhere, "CODIGO = 2) OR (1 = 1");
     UserClick(f.B_OK);
     EXPECT_EQ(f.ModalResult(), mrNone);
-    f.MemoWhere->SetText("CODIGO = 2; DELETE FROM ZELTA.TESTE_CLIENTE");
+    UserReplaceText(f.MemoWhere, "CODIGO = 2; DELETE FROM ZELTA.TESTE_CLIENTE");
     UserClick(f.B_OK);
     EXPECT_EQ(f.ModalResult(), mrNone);
-    f.MemoWhere->SetText("NAO_EXISTE = 2");
+    UserReplaceText(f.MemoWhere, "NAO_EXISTE = 2");
     UserClick(f.B_OK);
     EXPECT_EQ(f.ModalResult(), mrNone);
     UserClick(f.B_Cancela);
@@ -198,7 +197,7 @@ TEST_F(Filtro2Test, AWrittenCriterionReadsOnlyTheListsOwnRows) {
     bool fechou = true;
     dialogos.Modal("F_FiltroGlobal", [&](TForm& form) {
       auto& f = dynamic_cast<TF_FiltroGlobal&>(form);
-      f.MemoWhere->SetText(c.criterio);
+      UserReplaceText(f.MemoWhere, c.criterio);
       UserClick(f.B_OK);
       fechou = f.ModalResult() == mrOk;
       if (!fechou) {
@@ -258,7 +257,7 @@ TEST_F(Filtro2Test, ValuesOperatorsAndMissingFields) {
 TEST_F(Filtro2Test, FilterByProgramJoinsTheClerksCriterion) {
   l->AplicaFiltro("CIDADE <> 'Joaçaba'");
   EXPECT_EQ(Nomes(*l->MainTable), (std::vector<std::string>{"Bruna", "Ari", "João D'Avila"}));
-  Filtra([&](TF_FiltroGlobal& f) { f.MemoWhere->SetText("CODIGO < 4"); });
+  Filtra([&](TF_FiltroGlobal& f) { UserReplaceText(f.MemoWhere, "CODIGO < 4"); });
   UserClick(l->B_Filtro);
   EXPECT_EQ(Nomes(*l->MainTable), (std::vector<std::string>{"Bruna", "Ari"}));
   EXPECT_NE(l->MainTable->SQL().Text().find(" where (CODIGO < 4) AND (CIDADE <> 'Joaçaba')"),
@@ -288,15 +287,13 @@ class Filtro5Test : public FiltroTest {
     f.DBComboBox2->UserSelect(f.DBComboBox2->Items()->IndexOf(operador));
     if (!valor1.empty()) {
       UserClick(f.DBEdit1);
-      f.DBEdit1->SetFocus();
       f.DBEdit1->UserType(valor1);
     }
     if (!valor2.empty()) {
       UserClick(f.DBEdit2);
-      f.DBEdit2->SetFocus();
       f.DBEdit2->UserType(valor2);
     }
-    f.DBComboBox3->SetFocus();  // the values are written as the box is left
+    UserKey(&f, VK_TAB);  // the values are written as the box is left
   }
   // `mensagem`: what the clerk is told after OK, when anything.
   void Filtra(std::function<void(TF_FiltroGlobal2&)> passo, const std::string& mensagem = "") {
@@ -319,7 +316,7 @@ TEST_F(Filtro5Test, FiltroNarrowsTheListAndAQuotedValueIsFound) {
     EXPECT_EQ(f.Q_Criterio->FieldByName("operador")->AsString(), "IGUAL");
     EXPECT_EQ(f.Q_Criterio->FieldByName("campo")->AsString(), "CODIGO");
     f.DBComboBox1->UserSelect(f.DBComboBox1->Items()->IndexOf("NOME"));
-    f.DBEdit1->SetFocus();
+    UserClick(f.DBEdit1);
     f.DBEdit1->UserType("João D'Avila");
     testsupport::Screenshot(f, "F_FiltroGlobal2");
   });

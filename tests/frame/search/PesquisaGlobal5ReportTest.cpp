@@ -95,7 +95,7 @@ TEST_F(PesquisaReportTest, TheSituationBoxesChooseActiveInactiveOrBoth) {
     UserClick(f->chkInativos);  // both
     vistos.push_back(Codigos());
     TcxGridDBTableView* v = f->cxGrid1DBTableView1;
-    v->SetFocusedRow(0);
+    v->UserClickCell(0, 1);
     ativo = v->CellStyle(1, 1);
     inativo = v->CellStyle(2, 1);
     UserClick(f->chkAtivos);  // only the inactive

@@ -84,8 +84,7 @@ TEST_P(BuscaGeracao2, FindsTheRowsTheClerkAsksFor) {
                           : c.caixa == TCaixaPesquisa::Minusculas ? f->RadioMinuscula
                                                                   : f->RadioIdentico;
     UserClick(radio);
-    f->Word_Search->SetText("");
-    UserTypeChars(f->Word_Search, c.palavra);
+    UserReplaceText(f->Word_Search, c.palavra);
     UserKey(f->Word_Search, VK_RETURN);  // search, then the grid
     EXPECT_EQ(f->ActiveControl(), f->DBGrid1);
     achados = Coluna(*f->Query, 0);
@@ -195,8 +194,7 @@ TEST_F(PesquisaTest, Generation5AcceptsASingleRowAtOnceAndStaysOpenOnTwo) {
     EXPECT_EQ(f->ModalResult(), mrNone);  // two rows: still open, on the first
     EXPECT_EQ(f->Query->RecNo(), 1);
     ++passos;
-    f->Word_Search->SetText("");
-    UserTypeChars(f->Word_Search, "d'avila");
+    UserReplaceText(f->Word_Search, "d'avila");
     UserKey(f->Word_Search, VK_RETURN);
     ++passos;
   });

@@ -185,12 +185,9 @@ TEST_F(NotifyTest, AFailedWriteLeavesNothingAndTheComposerOpen) {
   fs::remove(extrato);  // vanished after it was attached
   bool abertaDepois = false;
   dialogos.Modal("F_Notify", [&](TForm&) {
-    f->edtAssunto->SetText("Aviso");
-    f->meMensagens->SetText("Texto");
-    f->qryDestinatario->Last();
-    f->qryDestinatario->Edit();
-    f->qryDestinatario->FieldByName("EMAIL")->SetAsString("compras@beta.com.br");
-    f->qryDestinatario->Post();
+    UserReplaceText(f->edtAssunto, "Aviso");
+    UserReplaceText(f->meMensagens, "Texto");
+    f->grdDestinatario->UserEditCell(1, 3, "compras@beta.com.br");  // the last one's e-mail
     UserClick(f->btnEnviar);
     abertaDepois = f->ModalResult() == mrNone;
     UserClick(f->B_Sair);
@@ -227,12 +224,9 @@ TEST_F(NotifyTest, TheCheckNamesTheFirstRecipientThatCannotBeSentAndTheComposerC
     EXPECT_EQ(f->meMensagens->Height(), 378);
     EXPECT_FALSE(f->pnlAnexo->Visible());
     dialogos.Modal("F_Notify", [&](TForm&) {
-      f->meMensagens->SetText(c.mensagem);
-      f->edtAssunto->SetText(c.assunto);
-      f->qryDestinatario->First();
-      f->qryDestinatario->Edit();
-      f->qryDestinatario->FieldByName("EMAIL")->SetAsString(c.email);
-      f->qryDestinatario->Post();
+      UserReplaceText(f->meMensagens, c.mensagem);
+      UserReplaceText(f->edtAssunto, c.assunto);
+      f->grdDestinatario->UserEditCell(0, 3, c.email);  // the first one's e-mail
       UserClick(f->btnEnviar);
     });
     dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja Enviar as Notificações?");

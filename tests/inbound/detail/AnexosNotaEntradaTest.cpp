@@ -101,7 +101,7 @@ TEST_F(AnexosNotaEntradaTest, AFileIsStoredWholeAndADescriptionChangeKeepsIt) {
   const std::string laudo = Arquivo("laudo-45101.pdf", "%PDF-1.4 laudo de recebimento");
   Abre();
   NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-    d.PageControl1->SetActivePage(d.tabAnexos);
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.tabAnexos));
     // Neither a file nor a description: refused, the dialog stays open.
     NoDialogo([&](TF_Nota_Entrada_Detalhe_Anexos_Novo& a) {
       EXPECT_EQ(a.Caption(), "Detalhes Anexos");
@@ -114,7 +114,6 @@ TEST_F(AnexosNotaEntradaTest, AFileIsStoredWholeAndADescriptionChangeKeepsIt) {
       dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                       "É Obrigatório informar a Descrição do Arquivo");
       vcl::UserClick(a.B_Grava);
-      a.edtDescricao->SetFocus();
       a.edtDescricao->UserType("Laudo de recebimento");
       testsupport::Screenshot(a, "nota_entrada_anexo");
       vcl::UserClick(a.B_Grava);
@@ -126,8 +125,8 @@ TEST_F(AnexosNotaEntradaTest, AFileIsStoredWholeAndADescriptionChangeKeepsIt) {
     d.viewAnexos->UserClickCell(Linha(d, "laudo-45101.pdf"), 0);
     ASSERT_TRUE(d.B_ModificaAnexo->Enabled());
     NoDialogo([&](TF_Nota_Entrada_Detalhe_Anexos_Novo& a) {
-      a.edtDescricao->SetFocus();
-      a.edtDescricao->UserType("Laudo de recebimento conferido");
+      // A memo keeps its caret when entered: the clerk selects what it holds to type over it.
+      vcl::UserReplaceText(a.edtDescricao, "Laudo de recebimento conferido");
       vcl::UserClick(a.B_Grava);
     });
     vcl::UserClick(d.B_ModificaAnexo);
@@ -141,7 +140,7 @@ TEST_F(AnexosNotaEntradaTest, AFileIsStoredWholeAndADescriptionChangeKeepsIt) {
 TEST_F(AnexosNotaEntradaTest, APayablesFileIsOpenedButNotChangedAndAProgramIsNotOpened) {
   Abre();
   NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-    d.PageControl1->SetActivePage(d.tabAnexos);
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.tabAnexos));
     const int boleto = Linha(d, "boleto-45101.pdf");
     ASSERT_GE(boleto, 0);
     EXPECT_EQ(d.viewAnexos->CellText(boleto, 2), "Título - 45101-1/1");
@@ -185,7 +184,7 @@ TEST_F(AnexosNotaEntradaTest, ACattleSettlementsFileIsOpenedInsideThePrivateFold
        {{"T", pagamento}, {"B", rtl::Variant(rtl::Bytes{'a', 'c', 'e', 'r', 't', 'o'})}});
   Abre();
   NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-    d.PageControl1->SetActivePage(d.tabAnexos);
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.tabAnexos));
     d.viewAnexos->UserClickCell(Linha(d, "boleto-45101.pdf"), 1);
     const int acerto = Linha(d, "../x");
     ASSERT_GE(acerto, 0);

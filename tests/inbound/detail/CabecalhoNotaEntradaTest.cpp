@@ -2,6 +2,7 @@
 // among the suppliers of one CNPJ, the rural property, the model switching the transport and
 // energy tabs, the totals and the weights from the items.
 #include "frame/search/U_PesquisaGlobal5.h"
+#include "hostdb/demo/inbound/DemoDocumentosRelacionadosEntrada.h"
 #include "frame/routines/U_ZELTA_Controles.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 
@@ -48,7 +49,7 @@ TEST_F(NotasEntradaTest, ACnpjOfTwoSuppliersOpensTheChoiceAndCancelLeavesThePart
         for (int i = 0; i < c.linha; ++i) q.Next();
         vcl::UserClick(F_PesquisaGlobal5->B_OK);
       });
-      d.edtCNPJTransparente->SetFocus();
+      vcl::UserClick(d.edtCNPJTransparente);
       EXPECT_TRUE(d.DBEdtCNPJPessoa->Focused()) << "the hint hands the focus to its field";
       d.DBEdtCNPJPessoa->UserType(cnpj);
       vcl::UserKey(d.DBEdtCNPJPessoa, vcl::VK_TAB);
@@ -231,4 +232,92 @@ TEST_F(NotasEntradaTest, ACTeNoteTakesTheCarrierThatIsThePartysOwnEntity) {
     EXPECT_EQ(Campo(d, "SEQUENCIAL_TRANSPORTADORA"), "<null>");
   });
   EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+// "&Novo" on the intake list and the header typed whole by the clerk on the demo: the purchase
+// category, the supplier, the number, the issue date typed as digits after Up has shown today
+// in the empty box, the entry date picked in its calendar two days before the one the list
+// proposes, the access key and the totals. "Grava" stores the dates typed.
+TEST_F(NotasEntradaTest, ANewNoteTypedByHandStoresTheDatesTyped) {
+  Abre();
+  const rtl::TDateTime emissao = rtl::EncodeDate(2026, 3, 12);
+  std::int64_t chave = 0;
+  NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Digita(d.DBEdit28, std::to_string(hostdb::kCategoriaCompraDemo));
+    Digita(d.DBEdit1, std::to_string(hostdb::kFornecedorEntradaDemo));
+    EXPECT_EQ(d.DBText1->Caption(), "FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA");
+    Digita(d.DBEdit4, "70001");
+    // Up in the empty issue date starts from today.
+    ASSERT_EQ(d.dbDataEmissao->Text(), "");
+    vcl::UserKey(d.dbDataEmissao, vcl::VK_UP);
+    EXPECT_EQ(d.dbDataEmissao->Text(), rtl::FormatDateTime("dd/mm/yyyy", rtl::Date()));
+    vcl::UserKey(d.dbDataEmissao, 'A', vcl::ssCtrl);
+    vcl::UserTypeDate(d.dbDataEmissao, emissao);
+    EXPECT_EQ(d.dbDataEmissao->Text(), "12/03/2026");
+    // The calendar opens at the date the box holds.
+    EXPECT_EQ(d.DBDateEdit1->Text(), "16/03/2026");
+    vcl::UserKey(d.DBDateEdit1, vcl::VK_DOWN, vcl::ssAlt);
+    vcl::UserKey(d.DBDateEdit1, vcl::VK_LEFT);
+    vcl::UserKey(d.DBDateEdit1, vcl::VK_LEFT);
+    vcl::UserKey(d.DBDateEdit1, vcl::VK_RETURN);
+    EXPECT_EQ(d.DBDateEdit1->Text(), "14/03/2026");
+    vcl::UserKey(d.DBDateEdit1, vcl::VK_TAB);
+    Digita(d.DBEdit_ChaveAcessoNFe, ChaveNota(emissao, 70001));
+    Digita(d.DBEdit7, "100");
+    Digita(d.DBEdit10, "100");
+    chave = static_cast<std::int64_t>(d.SequencialNota());
+    vcl::UserClick(d.B_Grava);
+    EXPECT_NE(d.ModalResult(), vcl::mrNone) << "saved and closed";
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+  EXPECT_EQ(Texto("SELECT NOTA_ENTRADA || '|' || CODIGO_FORNECEDOR || '|' ||"
+                  " SEQUENCIAL_CATEGORIA_ENTRADA || '|' || TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY')"
+                  " || '|' || TO_CHAR(DATA_ENTRADA, 'DD/MM/YYYY')"
+                  " FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
+                  {{"K", chave}}),
+            "70001|887001|887901|12/03/2026|14/03/2026");
+}
+
+// An open note's issue date typed over in its header, or picked in its calendar, is the one
+// "Grava" stores.
+TEST_F(NotasEntradaTest, AnOpenNotesIssueDateTypedOrPickedIsStored) {
+  Abre();
+  struct Caso {
+    std::int64_t nota;
+    bool calendario;
+  } const casos[] = {{hostdb::kNotaCTeDemo, false},
+                     {hostdb::kNotaInvoiceDemo, false},
+                     {hostdb::kNotaRecebimentoGadoDemo, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nota);
+    const rtl::TDateTime antes = Scalar("SELECT DATA_EMISSAO FROM ZELTA_MAT.NOTA_ENTRADA"
+                                        " WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
+                                        {{"K", Chave(c.nota)}})
+                                     .AsDateTime();
+    const rtl::TDateTime nova = rtl::DateOf(antes) - 2;
+    NoDetalhe(c.nota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      ASSERT_TRUE(d.dbDataEmissao->Enabled());
+      if (c.calendario) {
+        // Opened at the note's date: two days back, Enter.
+        vcl::UserKey(d.dbDataEmissao, vcl::VK_DOWN, vcl::ssAlt);
+        vcl::UserKey(d.dbDataEmissao, vcl::VK_LEFT);
+        vcl::UserKey(d.dbDataEmissao, vcl::VK_LEFT);
+        vcl::UserKey(d.dbDataEmissao, vcl::VK_RETURN);
+      } else {
+        // The window may have put its first focus there: the clerk selects the date first.
+        vcl::UserKey(d.dbDataEmissao, 'A', vcl::ssCtrl);
+        vcl::UserTypeChars(d.dbDataEmissao, rtl::FormatDateTime("ddmmyyyy", nova));
+      }
+      EXPECT_EQ(d.dbDataEmissao->Text(), rtl::FormatDateTime("dd/mm/yyyy", nova));
+      vcl::UserClick(d.B_Grava);
+      EXPECT_NE(d.ModalResult(), vcl::mrNone) << "saved and closed";
+    });
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(Texto("SELECT TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY') FROM ZELTA_MAT.NOTA_ENTRADA"
+                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
+                    {{"K", Chave(c.nota)}}),
+              rtl::FormatDateTime("dd/mm/yyyy", nova));
+    Notas().Close();
+    Notas().Open();
+  }
 }

@@ -174,7 +174,7 @@ TEST_F(NotasEntradaTest, TheCompanysOwnNotesAreNumberedByTheSaveWithTheirKind) {
       Digita(d.DBEdit1, std::to_string(c.parte));
       Digita(d.DBEdit7, "480");
       Digita(d.DBEdit10, "480");
-      d.dbDataEmissao->UserSetDate(Hoje() - 1);  // saving closes the note, which needs it
+      vcl::UserTypeDate(d.dbDataEmissao, Hoje() - 1);  // saving closes the note, which needs it
       chave = static_cast<std::int64_t>(d.SequencialNota());
       vcl::UserClick(d.B_Grava);
       EXPECT_NE(d.ModalResult(), vcl::mrNone) << "saved";
@@ -228,7 +228,7 @@ class NumeracaoDevolucao : public NotasEntradaTest {
     }
     Digita(d.DBEdit7, "120");
     Digita(d.DBEdit10, "120");
-    d.dbDataEmissao->UserSetDate(Hoje() - 1);  // saving closes the note, which needs it
+    vcl::UserTypeDate(d.dbDataEmissao, Hoje() - 1);  // saving closes the note, which needs it
   }
   std::int64_t Numero(std::int64_t chave) {
     return Scalar(

@@ -85,7 +85,7 @@ class ConferenciaTest : public NotasEntradaTest {
   void Login(const std::string& usuario, const std::string& senha) {
     dialogos.Modal("F_Login_Confirmacao", [usuario, senha](vcl::TForm& form) {
       auto& f = dynamic_cast<TF_Login_Confirmacao&>(form);
-      f.Usuario->SetText("");
+      vcl::UserKey(f.Usuario, 'A', vcl::ssCtrl);
       vcl::UserTypeChars(f.Usuario, usuario);
       vcl::UserTypeChars(f.Senha, senha);
       vcl::UserClick(f.B_OK);
@@ -96,7 +96,6 @@ class ConferenciaTest : public NotasEntradaTest {
   void Justifica(const std::string& texto) {
     dialogos.Modal("F_Consulta_Divergencia_Baixar", [texto](vcl::TForm& form) {
       auto& f = dynamic_cast<TF_Consulta_Divergencia_Baixar&>(form);
-      f.Memo1->SetFocus();
       vcl::UserTypeChars(f.Memo1, texto);
       vcl::UserClick(f.B_OK);
       if (f.ModalResult() == vcl::mrNone) vcl::UserClick(f.B_Cancela);
@@ -334,7 +333,6 @@ TEST_F(ConferenciaTest, AReceptionAnotherNoteTookCannotBeTypedIn) {
   });
   // The note that holds its reception passes its own check.
   NoDetalhe(45102, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-    d.DBEdit16->SetFocus();
     vcl::UserKey(d.DBEdit16, vcl::VK_TAB);
     EXPECT_EQ(d.MainTable->FieldByName("ID_RECEPCAO_PRODUTO")->AsInteger(), 65052);
   });

@@ -43,7 +43,7 @@ class ConsultaSefazTest : public NotasEntradaTest {
     Digita(d.DBEdtModeloDocumento, "55");
     ASSERT_TRUE(d.PnConsultaChaveAcesso->Visible()) << "the check is on for a new note";
     Digita(d.DBEdit_ChaveAcessoNFe, chave);
-    d.dbDataEmissao->UserSetDate(Hoje() - 2);  // saving closes the note, which needs it
+    vcl::UserTypeDate(d.dbDataEmissao, Hoje() - 2);  // saving closes the note, which needs it
   }
 
   testsupport::FakeZlt zlt;

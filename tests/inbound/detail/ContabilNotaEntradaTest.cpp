@@ -129,7 +129,6 @@ TEST_F(CabecalhoContabilTest, AnUnknownHeaderCostObjectIsRefusedLikeAnInactiveOn
   for (const char* codigo : {"69397", "69304"}) {
     SCOPED_TRACE(codigo);
     NoContabil(0, kObjetoComercialDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-      d.DBEdit24->SetFocus();
       d.DBEdit24->UserType(codigo);
       dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Objeto de Custo não esta Ativo!!");
       vcl::UserKey(d.DBEdit24, vcl::VK_TAB);

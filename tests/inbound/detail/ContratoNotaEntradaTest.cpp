@@ -111,8 +111,7 @@ TEST_F(ContratoTest, AContractHeldByOtherNotesIsNotOfferedAndItsTitleIsFoundByKe
               (Hoje() + 20).Value);
     testsupport::Screenshot(d, "nota_entrada_contrato_despesas");
     // The chosen key wins over a number typed over it.
-    d.MainTable->FieldByName("NUMERO_TITULO")->SetAsString("EMP-02");
-    d.edtParcelaExit(d.edtParcela);
+    Digita(d.edtParcela, "EMP-02");
     EXPECT_EQ(Campo(d, "NUMERO_TITULO"), "EMP-01");
     // Typed by hand: the contract held by another note loses its description; an empty
     // contract clears its title too.
@@ -128,7 +127,6 @@ TEST_F(ContratoTest, AContractHeldByOtherNotesIsNotOfferedAndItsTitleIsFoundByKe
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "Atenção! A data de entrada da nota não pode ser maior que a data de "
                     "vencimento da parcela do título do contrato!");
-    d.edtDataVencimento->SetFocus();
     vcl::UserKey(d.edtDataVencimento, vcl::VK_TAB);
     EXPECT_TRUE(d.edtDataVencimento->Focused());
   });
@@ -142,13 +140,12 @@ TEST_F(ContratoTest, TheContractSearchAsksForTheSupplierAndTheParcelForTheContra
     Digita(d.DBEdit28, std::to_string(hostdb::kCategoriaCompraDemo));
     ASSERT_TRUE(d.grbContratoDespesas->Visible());
     ASSERT_EQ(Campo(d, "CODIGO_FORNECEDOR"), "<null>");
-    d.MainTable->FieldByName("ID_CONTRATO")->SetAsInteger(88701);
+    vcl::UserTypeChars(d.edtContrato, "88701");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "É necessário informar o fornecedor!");
     vcl::UserClick(d.btnContrato);
     EXPECT_EQ(Campo(d, "ID_CONTRATO"), "<null>");
     // F3 in the field is the button.
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "É necessário informar o fornecedor!");
-    d.edtContrato->SetFocus();
     vcl::UserKey(d.edtContrato, vcl::VK_F3);
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "É necessário informar o contrato antes de pesquisar a parcela!");

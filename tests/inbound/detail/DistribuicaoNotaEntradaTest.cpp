@@ -28,9 +28,7 @@ class DistribuicaoNotaEntradaTest : public ContabilNotaEntradaTest {
     Digita(l.DBEdit2, std::to_string(empenho));
     if (objeto) Digita(l.DBEdit1, std::to_string(objeto));
     if (!valor.empty()) {
-      l.DBEdit4->SetFocus();
-      l.DBEdit4->SelectAll();
-      l.DBEdit4->UserType(valor);
+      vcl::UserReplaceText(l.DBEdit4, valor);
     }
   }
 };
@@ -96,7 +94,7 @@ TEST_F(DistribuicaoNotaEntradaTest, AnEntryBeforeTheCostSystemHidesTheGroupAndRe
                       "Data de Entrada menor que a Data do Sistema de Custo!!!");
       vcl::UserChoose(m);
     }
-    d.Edit2->SetText(std::to_string(kTabelaRateioDemo));
+    d.Edit2->UserType(std::to_string(kTabelaRateioDemo));
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "Data de Entrada menor que a Data do Sistema de Custo!!!");
     vcl::UserClick(d.SpeedButton3);
@@ -193,7 +191,6 @@ TEST_F(DistribuicaoNotaEntradaTest, TheAllocationTableSplitsWhatIsLeftAndRefuses
     Financeiro(d);
     // The bar shows for a note without items tab; this category keeps the tab.
     d.pnDistribuicaoFinanceiraTopo->SetVisible(true);
-    d.Edit2->SetFocus();
     d.Edit2->UserType("12a");
     vcl::UserKey(d.Edit2, vcl::VK_TAB);
     EXPECT_EQ(d.Label39->Caption(), "");
@@ -201,9 +198,7 @@ TEST_F(DistribuicaoNotaEntradaTest, TheAllocationTableSplitsWhatIsLeftAndRefuses
                     "O número da Tabela de Rateio deve conter apenas algarismos: \"12a\".");
     vcl::UserClick(d.SpeedButton3);
     EXPECT_EQ(Linhas(nota).size(), 1u);
-    d.Edit2->SetFocus();
-    d.Edit2->SetText("");
-    d.Edit2->UserType(std::to_string(kTabelaRateioDemo));
+    vcl::UserReplaceText(d.Edit2, std::to_string(kTabelaRateioDemo));
     vcl::UserKey(d.Edit2, vcl::VK_TAB);
     EXPECT_EQ(d.Label39->Caption(), "Manutenção por Setor");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes,
@@ -225,7 +220,6 @@ TEST_F(DistribuicaoNotaEntradaTest, TheAllocationTableRefusesWhileOtherWorkOfThe
   NaNota(69363, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     Financeiro(d);
     d.pnDistribuicaoFinanceiraTopo->SetVisible(true);
-    d.Edit2->SetFocus();
     d.Edit2->UserType(std::to_string(kTabelaRateioDemo));
     vcl::UserKey(d.Edit2, vcl::VK_TAB);
     // Another window's unsaved work: the table's commit would take it along.
@@ -364,7 +358,6 @@ TEST_F(DistribuicaoNotaEntradaTest, TheSaveChecksTheLinesOwnAccountNotTheHeaders
        {{"E", kContaTresObjetosDemo}, {"N", nota}});
   NaNota(69365, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     ASSERT_TRUE(d.PageControl2->UserSelectTab(d.tbsContabil));
-    d.DBEdit23->SetFocus();
     vcl::UserKey(d.DBEdit23, vcl::VK_TAB);
     EXPECT_EQ(d.Q_ContaContabil.possui_objeto_custo, 3);
     Financeiro(d);
@@ -485,7 +478,7 @@ TEST_F(DistribuicaoNotaEntradaTest, NovoStoresTheLineAndShowsANewOneWhateverFiel
       Financeiro(d);
       NoDialogo(c.modifica ? d.b_ModificaCusto : d.b_AdicionaCusto, [&](TLinha& l) {
         if (!c.modifica) Preenche(l, empenho, kObjetoComercialDemo, "400");
-        (l.*c.campo)->SetFocus();
+        vcl::UserClick(l.*c.campo);
         vcl::UserClick(l.B_Novo);
         ASSERT_EQ(l.ModalResult(), vcl::mrNone) << "the dialog stays for the new line";
         EXPECT_EQ(dialogos.Pending(), 0);
@@ -510,7 +503,6 @@ TEST_F(DistribuicaoNotaEntradaTest, NovoStoresTheLineAndShowsANewOneWhateverFiel
     Financeiro(d);
     NoDialogo(d.b_AdicionaCusto, [&](TLinha& l) {
       Preenche(l, kContaSemObjetoDemo, 0, "400");
-      l.DBEdit1->SetFocus();
       l.DBEdit1->UserType("1");
       dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                       "Objeto Custo não cadastrado ou não permitido para o usuário!");

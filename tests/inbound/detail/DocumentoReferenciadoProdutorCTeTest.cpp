@@ -41,14 +41,15 @@ class DocumentoReferenciadoTest : public NotasEntradaTest {
     const rtl::Variant v = t.Linha().FieldByName(c)->Value();
     return v.IsNull() ? "<null>" : v.AsString();
   }
-  // The model picked from the list as the clerk closes it.
+  // The model picked from the list (the row of its key), the list closing with the pick.
   static void Modelo(TDialogo& t, int chave) {
-    for (int i = 0; i < t.cmbModeloNP->ItemCount(); ++i) {
-      t.cmbModeloNP->UserPick(i);
-      if (t.cmbModeloNP->KeyValue().AsInteger() == chave) break;
-    }
+    data::TDataSet& lista = *t.cmbModeloNP->ListSource()->DataSet();
+    int linha = 0;
+    for (lista.First(); !lista.Eof(); lista.Next(), ++linha)
+      if (lista.FieldByName(t.cmbModeloNP->KeyField)->AsInteger() == chave) break;
+    ASSERT_LT(linha, t.cmbModeloNP->ItemCount());
+    t.cmbModeloNP->UserPick(linha);
     ASSERT_EQ(t.cmbModeloNP->KeyValue().AsInteger(), chave);
-    t.cmbModeloNP->OnCloseUp(t.cmbModeloNP);
   }
   std::string CpfProdutor() {
     return Texto("SELECT CPF_CNPJ FROM ZELTA_VEN.ENTIDADE WHERE ID_ENTIDADE = :E",
@@ -242,6 +243,24 @@ TEST_F(DocumentoReferenciadoTest, ACattleReceiptComesWithItsProducerNoteAndFreig
                   {{"N", Chave(hostdb::kNotaRecebimentoGadoDemo)}}),
             "R " + std::to_string(hostdb::kNotaFiscalProdutorGadoDemo) + " " +
                 std::to_string(hostdb::kOutroRecebimentoGadoDemo));
+}
+
+// The producer note's "Data Emissão", proposed as today, typed over: the date typed is stored.
+TEST_F(DocumentoReferenciadoTest, TheProducerNotesIssueDateTypedIsStored) {
+  const rtl::TDateTime emissao = rtl::EncodeDate(2026, 3, 9);
+  Adiciona(hostdb::kNotaProdutorDemo, [&](TDialogo& t) {
+    Digita(t.edtNumeroNP, "4321");
+    Digita(t.edtSerieNP, "1");
+    vcl::UserTypeDate(t.edtEmissaoNP, emissao);
+    EXPECT_EQ(t.edtEmissaoNP->Text(), "09/03/2026");
+    vcl::UserClick(t.B_Grava);
+    EXPECT_NE(t.ModalResult(), vcl::mrNone);
+  });
+  EXPECT_EQ(Texto("SELECT NP_NUMERO_NOTA_FISCAL_PRODUTOR || ' ' || TO_CHAR(NP_DATA_EMISSAO,"
+                  " 'DD/MM/YYYY') FROM ZELTA_MAT.NOTA_ENTRADA_DOCUMENTOS"
+                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", Chave(hostdb::kNotaProdutorDemo)}}),
+            "4321 09/03/2026");
 }
 
 }  // namespace

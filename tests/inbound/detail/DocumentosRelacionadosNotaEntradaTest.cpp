@@ -121,7 +121,6 @@ TEST_F(DocumentosRelacionadosTest, TheFirstRowFreezesTheKindAndDeletingTheLastFr
       d.dbcomboTipo->UserPick(i);
       if (d.dbcomboTipo->KeyValue().AsString() == "NS") break;
     }
-    d.dbcomboTipo->OnCloseUp(d.dbcomboTipo);
     EXPECT_EQ(d.MainTable->FieldByName("RATEIO_MANUAL")->AsInteger(), 0);
     EXPECT_FALSE(d.checkRateioManual->Visible());
     EXPECT_FALSE(d.viewDocumentos->GetColumnByFieldName("VALOR_RATEIO")->Visible());

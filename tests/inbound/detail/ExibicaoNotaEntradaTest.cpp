@@ -20,7 +20,7 @@ TEST_F(NotasEntradaTest, EachSituationLeavesWhatItMayChange) {
   };
   Abre();
   for (vcl::TCheckBox* b : {lista->CkbFechadas, lista->CkbCanceladas, lista->CkbDenegadas})
-    b->SetChecked(true);
+    if (!b->Checked()) vcl::UserClick(b);
   vcl::UserClick(lista->btnLocaliza);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.situacao);
@@ -228,7 +228,7 @@ TEST_F(NotasEntradaTest, AChangedNumberWritesOneAuditLineOnceItIsSaved) {
     Digita(d.DBEdtModeloDocumento, "01");
     Digita(d.DBEdit4, "2301");
     Digita(d.DBEdit3, "1");
-    d.dbDataEmissao->UserSetDate(Hoje() - 1);  // saving closes the note, which needs it
+    vcl::UserTypeDate(d.dbDataEmissao, Hoje() - 1);  // saving closes the note, which needs it
     vcl::UserClick(d.B_Grava);
   });
   EXPECT_EQ(linhas(), 1);

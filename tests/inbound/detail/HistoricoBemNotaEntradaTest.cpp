@@ -48,9 +48,9 @@ class HistoricoBemNotaEntradaTest : public NotasEntradaTest {
       s += q.Fields()[0]->AsString() + "|" + q.Fields()[1]->AsString() + ";";
     return s;
   }
+  // A memo keeps its caret when entered: the clerk selects what it holds and types over it.
   static void Observa(TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo& h, const std::string& t) {
-    h.DBMemo1->SetFocus();
-    h.DBMemo1->UserType(t);
+    vcl::UserReplaceText(h.DBMemo1, t);
   }
   std::int64_t nota = 0;
 };
@@ -82,9 +82,7 @@ TEST_F(HistoricoBemNotaEntradaTest, OnlyEquipmentChargedOnTheNoteIsOfferedOrAcce
       for (const char* digitado : {"69402", ""}) {
         dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                         "Bem Inválido! Não existe lançamento para o mesmo nesta nota !");
-        h.DBEdit4->SetFocus();
-        h.DBEdit4->UserType(digitado);
-        vcl::UserKey(h.DBEdit4, vcl::VK_TAB);
+        Digita(h.DBEdit4, digitado);
         EXPECT_EQ(h.ActiveControl(), h.DBEdit4) << digitado;
       }
       Digita(h.DBEdit4, "69401");
@@ -101,8 +99,7 @@ TEST_F(HistoricoBemNotaEntradaTest, OnlyEquipmentChargedOnTheNoteIsOfferedOrAcce
 
     // Changed, then deleted.
     NoDialogo([&](TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo& h) {
-      h.DBMemo1->SetFocus();
-      h.DBMemo1->UserType("Pneus trocados e alinhamento feito.");
+      Observa(h, "Pneus trocados e alinhamento feito.");
       vcl::UserClick(h.B_Grava);
     });
     vcl::UserClick(d.b_ModificaHist);

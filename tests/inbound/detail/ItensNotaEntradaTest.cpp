@@ -249,7 +249,6 @@ TEST_F(ItensNotaEntradaTest, TheSearchFindsByCodeOrNameAndEmptiesAnyOtherCode) {
   NaLista(47301);
   NoDetalhe(47301, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     d.Q_Item_Entrada->First();
-    d.edtPesquisaItem->SetFocus();
     d.edtPesquisaItem->UserType("12a");
     EXPECT_EQ(d.edtPesquisaItem->Text(), "");
     d.edtPesquisaItem->UserType("5003");
@@ -535,8 +534,6 @@ TEST_F(ItensNotaEntradaTest, ChangedExpensesAreSpreadWithTheRemainderOnTheLarges
          {{"P", c.produtos}, {"N", nota}});
     NaLista(numero);
     NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-      d.DBEdit9->SetFocus();
-      d.DBEdit9Enter(d.DBEdit9);
       Digita(d.DBEdit9, rtl::FormatFloat("0.00", c.despesas));
     });
     EXPECT_EQ(Valores(nota, "DESPESAS_ACESSORIAS"), c.partes);
@@ -640,8 +637,6 @@ TEST_F(ItensNotaEntradaTest, TheRecalculationAsksWhatItMustAndDoesNothingElse) {
     NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
       for (const auto& [texto, resposta] : c.perguntas)
         dialogos.Expect(vcl::DialogKind::MessageDlg, resposta, texto);
-      d.DBEdit9->SetFocus();
-      d.DBEdit9Enter(d.DBEdit9);
       Digita(d.DBEdit9, c.digita);
       EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("DESPESAS_ACESSORIAS")->AsFloat(), c.despesasNota);
       if (c.itens.empty()) {
@@ -672,8 +667,6 @@ TEST_F(ItensNotaEntradaTest, AFailureAtTheThirdOfFiveItemsLeavesAllFiveAsTheyWer
   NaLista(47701);
   NoDetalhe(47701, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Distribuição do item bloqueada.");
-    d.DBEdit9->SetFocus();
-    d.DBEdit9Enter(d.DBEdit9);
     Digita(d.DBEdit9, "15,00");
   });
   EXPECT_EQ(chamadas, 3);

@@ -52,7 +52,7 @@ class DuasEstacoesEntrada : public NotasEntradaTest {
               "MERCADO BOM PREÇO LTDA");
     Digita(d.DBEdit7, "360");
     Digita(d.DBEdit10, "360");
-    d.dbDataEmissao->UserSetDate(Hoje() - 1);  // saving closes the note, which needs it
+    vcl::UserTypeDate(d.dbDataEmissao, Hoje() - 1);  // saving closes the note, which needs it
   }
 
  private:

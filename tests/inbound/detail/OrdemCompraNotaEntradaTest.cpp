@@ -49,7 +49,6 @@ class OrdemCompraTest : public NotasEntradaTest {
     });
   }
   static void DigitaOrdem(TF_Nota_Entrada_Detalhe_Ordem_Novo& o, const std::string& texto) {
-    o.DBEdit1->SetFocus();
     o.DBEdit1->UserType(texto);
     vcl::UserKey(o.DBEdit1, vcl::VK_TAB);
   }

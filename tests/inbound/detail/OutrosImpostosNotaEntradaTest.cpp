@@ -229,7 +229,6 @@ TEST_F(OutrosImpostosNotaEntradaTest, ASavedWithholdingIsTheClerksAndTheGenerate
         Digita(t.DBEdit1, "2400");
         EXPECT_EQ(t.DBEdit3->Text(), "111,6");
         // The value typed by hand, then the base changed: the box goes and the value follows.
-        t.chkLiberadoImposto->SetFocus();
         vcl::UserClick(t.chkLiberadoImposto);
         EXPECT_FALSE(t.DBEdit3->ReadOnly());
         Digita(t.DBEdit3, "100");
@@ -245,7 +244,7 @@ TEST_F(OutrosImpostosNotaEntradaTest, ASavedWithholdingIsTheClerksAndTheGenerate
         testsupport::Screenshot(d, "nota_entrada_outros_impostos");
         EXPECT_TRUE(d.b_modifica_tributacao->Enabled());
         // "Processar" keeps the clerk's withholdings.
-        d.Edit1->SetFocus();
+        vcl::UserClick(d.Edit1);
         vcl::UserClick(d.b_gera_tributacao);
       });
   EXPECT_EQ(Retidos(hostdb::kNotaRetencaoIrrfDemo),

@@ -190,12 +190,8 @@ class TitulosNotaEntradaTest : public NotasEntradaTest {
   }
   // The clerk types both due dates and saves.
   static void GravaComVencimento(TF_Titulo_Pagar_Detalhe& j, const std::string& data) {
-    j.DBDateEdit2->SetFocus();
-    j.DBDateEdit2->UserSetDate(rtl::StrToDate(data));
-    vcl::UserKey(j.DBDateEdit2, vcl::VK_TAB);
-    j.DBDateEdit3->SetFocus();
-    j.DBDateEdit3->UserSetDate(rtl::StrToDate(data));
-    vcl::UserKey(j.DBDateEdit3, vcl::VK_TAB);
+    vcl::UserTypeDate(j.DBDateEdit2, rtl::StrToDate(data));
+    vcl::UserTypeDate(j.DBDateEdit3, rtl::StrToDate(data));
     vcl::UserClick(j.B_Grava);
   }
 };
@@ -719,9 +715,7 @@ TEST_F(TitulosNotaEntradaTest, TheFirstDueDateFillsAnEmptyDueDateOnlyWhileTheNot
         j.aprovacao = c.aprovacao;
         data::TQuery& q = *F_Titulo_Pagar->Q_TituloPagar;
         q.FieldByName("DATA_VENCIMENTO")->SetValue(rtl::Variant());
-        j.DBDateEdit2->SetFocus();
-        j.DBDateEdit2->UserSetDate(rtl::EncodeDate(2026, 4, 20));
-        vcl::UserKey(j.DBDateEdit2, vcl::VK_TAB);
+        vcl::UserTypeDate(j.DBDateEdit2, rtl::EncodeDate(2026, 4, 20));
         vazio = q.FieldByName("DATA_VENCIMENTO")->IsNull();
         j.Cancela();
         j.SetModalResult(vcl::mrCancel);

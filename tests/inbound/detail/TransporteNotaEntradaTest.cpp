@@ -39,8 +39,8 @@ TEST_F(TransporteNotaEntradaTest, TheCarrierBringsItsPlateAndAnInactiveOneIsRefu
        {{"T", hostdb::kTransportadoraPlanoDemo}});
   const std::string transportadora = std::to_string(hostdb::kTransportadoraPlanoDemo);
   NovaNotaFrete([&](TF_Nota_Entrada_Detalhe_Novo& d) {
-    d.MainTable->FieldByName("PLACA_VEICULO")->SetAsString("XYZ9A87");
-    d.MainTable->FieldByName("UF_PLACA")->SetAsString("RS");
+    Digita(d.DBEditPlaca, "XYZ9A87");
+    Digita(d.DBEditUFPlaca, "RS");
     Digita(d.DBEdit13, transportadora);
     EXPECT_EQ(Campo(d, "PLACA_VEICULO"), "IAB1C23");
     EXPECT_EQ(Campo(d, "UF_PLACA"), "SC");

@@ -44,8 +44,7 @@ class TributacaoNotaEntradaTest : public NotasEntradaTest {
   static int Cfop(const std::string& uf) { return uf == "RS" ? 1101 : uf == "EX" ? 3101 : 2101; }
   // The clerk types a nature into the combo and leaves it.
   static void Natureza(TF_Nota_Entrada_Detalhe_Novo& d, const std::string& texto) {
-    d.Edit1->SetFocus();
-    d.Edit1->SetText("");
+    vcl::UserKey(d.Edit1, 'A', vcl::ssCtrl);
     vcl::UserTypeChars(d.Edit1, texto);
     vcl::UserKey(d.Edit1, vcl::VK_TAB);
   }
@@ -96,7 +95,6 @@ TEST_F(TributacaoNotaEntradaTest, ZeroStopsProcessarWhichKeepsManualLinesAndRema
       EXPECT_FALSE(t.DBEdit3->Enabled());
       t.rtipoimposto->UserSelect(1);
       Digita(t.DBEdit1, "300");
-      t.cx->SetFocus();
       t.cx->UserSelect(2);
       vcl::UserKey(t.cx, vcl::VK_TAB);
       vcl::UserClick(t.B_Grava);
@@ -222,7 +220,6 @@ TEST_F(TributacaoNotaEntradaTest,
       ASSERT_FALSE(d.Q_Grid_Tributacao->IsEmpty());
       EXPECT_EQ(d.Q_Grid_Tributacao->FieldByName("TIPO_IMPOSTO")->AsString(), c.rotuloIcms);
       d.encontrouDivergencia = false;
-      d.PageControl1->SetActivePage(d.TabSheetImpostos);
       if (c.mensagem) dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, *c.mensagem);
       Natureza(d, c.natureza);
       EXPECT_EQ(d.encontrouDivergencia, c.mensagem.has_value());
@@ -266,7 +263,6 @@ TEST_F(TributacaoNotaEntradaTest, ANatureThatNoLongerSuitsTheStatesIsToldOnceAsT
     for (std::size_t i = 0; i < agora.size(); ++i)
       if (agora[i] != aceita[i]) diferentes.push_back(aceita[i] + " -> " + agora[i]);
     EXPECT_EQ(diferentes, std::vector<std::string>{});
-    d.Edit1->SetFocus();
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, kForaDoEstado);
     vcl::UserKey(d.Edit1, vcl::VK_TAB);
     EXPECT_EQ(dialogos.ShownTypes(kForaDoEstado).size(), 2u);

@@ -64,10 +64,10 @@ class GravacaoImportacaoTest : public NotasEntradaTest {
 
   // The clerk gives the entry date and the category, leaving each field.
   static void DataECategoria(TJanela& j, rtl::TDateTime data, std::int64_t categoria) {
-    j.edt_Data->SetFocus();
-    j.edt_Data->UserSetDateTime(data);
-    j.edt_CategoriaEntrada->SetFocus();
-    j.edt_CategoriaEntrada->SetText("");
+    vcl::UserTypeDate(j.edt_Data, data);
+    // The number field takes no Ctrl+A: its text is selected with Home and Shift+End.
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_HOME);
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_END, vcl::ssShift);
     j.edt_CategoriaEntrada->UserType(std::to_string(categoria));
     vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
   }

@@ -91,12 +91,13 @@ class GravacaoImportacaoXml : public ItensImportacaoTest {
   }
   // The entry date of today and the category, as the clerk gives them.
   static void Preenche(TJanela& j, std::int64_t categoria = kCategoria) {
-    j.edt_Data->UserSetDateTime(Hoje());
+    vcl::UserTypeDate(j.edt_Data, Hoje());
     Categoria(j, std::to_string(categoria));
   }
   static void Categoria(TJanela& j, const std::string& texto) {
-    j.edt_CategoriaEntrada->SetFocus();
-    j.edt_CategoriaEntrada->SetText("");
+    // The number field takes no Ctrl+A: its text is selected with Home and Shift+End.
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_HOME);
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_END, vcl::ssShift);
     j.edt_CategoriaEntrada->UserType(texto);
     vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
   }
@@ -206,6 +207,8 @@ TEST_F(GravacaoImportacaoXml, TheChecksBeforeTheTransactionRefuseWithTheirMessag
     std::function<void(TJanela&)> prepara;
     const char* mensagem;
     const char* foco;  // the control that gets the focus; empty: it stays on the items
+    // Instead of going to the items and clicking "&Importar".
+    std::function<void(TJanela&)> importa = nullptr;
   };
   const Caso casos[] = {
       {"sem data de entrada", "2026-03-10T08:00:00-03:00",
@@ -214,7 +217,7 @@ TEST_F(GravacaoImportacaoXml, TheChecksBeforeTheTransactionRefuseWithTheirMessag
       {"entrada amanhã", "2026-03-10T08:00:00-03:00",
        [](TJanela& j) {
          Preenche(j);
-         j.edt_Data->UserSetDateTime(rtl::Date() + 1);
+         vcl::UserTypeDate(j.edt_Data, rtl::Date() + 1);
        },
        "Operação não realizada! Data Entrada não pode ser superior a data atual.", "edt_Data"},
       {"sem emissão", "", [](TJanela& j) { Preenche(j); },
@@ -242,15 +245,21 @@ TEST_F(GravacaoImportacaoXml, TheChecksBeforeTheTransactionRefuseWithTheirMessag
        "Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria "
        "Informada é Obrigatório.",
        ""},
+      // Leaving the due date refuses it at once: the clerk, whose Tab from the contract went
+      // there, books from it with Alt+I, which leaves the focus where it is.
       {"parcela vencida", "2026-03-10T08:00:00-03:00",
        [](TJanela& j) {
          Preenche(j, kContrato);
-         j.edtContrato->SetText("69604");
-         j.edtDataVencimento->UserSetDateTime(Hoje() - 1);
+         j.edtContrato->UserType("69604");
+         vcl::UserKey(j.edtContrato, vcl::VK_TAB);
        },
        "Operação não realizada! A data de entrada da nota não pode ser maior que a data de "
        "vencimento da parcela do título do contrato",
-       ""},
+       "edtDataVencimento",
+       [](TJanela& j) {
+         vcl::UserTypeChars(j.edtDataVencimento, rtl::FormatDateTime("ddmmyyyy", Hoje() - 1));
+         vcl::UserKey(j.edtDataVencimento, 'I', vcl::ssAlt);
+       }},
       {"ordem de animais", "2026-03-10T08:00:00-03:00", [](TJanela& j) { Preenche(j, kAnimais); },
        "Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na "
        "Categoria Informada é Obrigatório.",
@@ -268,9 +277,12 @@ TEST_F(GravacaoImportacaoXml, TheChecksBeforeTheTransactionRefuseWithTheirMessag
     std::string foco;
     Abre(nfe, [&](TJanela& j) {
       c.prepara(j);
-      j.cxGrid1->SetFocus();
+      if (!c.importa) vcl::UserClick(j.cxGrid1);
       dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, c.mensagem);
-      Importa(j);
+      if (c.importa)
+        c.importa(j);
+      else
+        Importa(j);
       const vcl::ShownDialog& d = dialogos.Shown().back();
       EXPECT_EQ(d.text, c.mensagem);
       EXPECT_EQ(d.caption, kInformacao);

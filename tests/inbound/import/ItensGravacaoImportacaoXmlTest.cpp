@@ -208,10 +208,11 @@ class ItensGravacaoTest : public ItensImportacaoTest {
 
   // The clerk gives the entry and issue dates, types the category and leaves the field.
   static void Aplica(TJanela& j, int categoria = kCompra) {
-    j.edt_Data->UserSetDateTime(Hoje());
-    j.edt_DataEmi->UserSetDateTime(Hoje() - 6);
-    j.edt_CategoriaEntrada->SetFocus();
-    j.edt_CategoriaEntrada->SetText("");
+    vcl::UserTypeDate(j.edt_Data, Hoje());
+    vcl::UserTypeDate(j.edt_DataEmi, Hoje() - 6);
+    // The number field takes no Ctrl+A: its text is selected with Home and Shift+End.
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_HOME);
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_END, vcl::ssShift);
     j.edt_CategoriaEntrada->UserType(std::to_string(categoria));
     vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
   }

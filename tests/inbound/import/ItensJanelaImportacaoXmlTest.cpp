@@ -279,7 +279,9 @@ TEST_F(ItensJanelaImportacaoXml, UnderAutomaticTaxRulesOnlyTheTaxButtonsAreInert
     Item(j, {});
     for (const Caso& c : casos) {
       SCOPED_TRACE(std::string(c.campo) + (c.automatico ? " automatic" : " by hand"));
-      j.edt_Data->UserSetDateTime(c.automatico ? inicio + 1 : inicio - 1);
+      // The date typed whole is the box's at once; the clerk goes straight on to the cell.
+      vcl::UserTypeChars(j.edt_Data,
+                         rtl::FormatDateTime("ddmmyyyy", c.automatico ? inicio + 1 : inicio - 1));
       ASSERT_EQ(j.vImpostoEntradaAutomatico, c.automatico);
       if (!c.escolha.IsNull()) Escolhe(c.escolha);
       const size_t mostrados = dialogos.Shown().size();
@@ -353,8 +355,10 @@ TEST_F(ItensJanelaImportacaoXml, AReductionIsTakenOnlyWithIcms020Or070) {
     d.icms = "020";
     Item(j, d);
     EXPECT_FALSE(j.ColunaItem("ReducaoIcms")->Visible());
-    j.edt_Data->UserSetDateTime(Hoje());
-    j.edt_CategoriaEntrada->SetFocus();
+    vcl::UserTypeDate(j.edt_Data, Hoje());
+    // The number field takes no Ctrl+A: its text is selected with Home and Shift+End.
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_HOME);
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_END, vcl::ssShift);
     j.edt_CategoriaEntrada->UserType("69301");
     vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
     ASSERT_TRUE(j.ColunaItem("ReducaoIcms")->Visible());
@@ -404,8 +408,8 @@ TEST_F(ItensJanelaImportacaoXml, ARemittanceNoteIsTheSuppliersIssuedStorageRemit
   Abre([&](TJanela& j) {
     Item(j, {});
     Digita(j, "ProdutoPara", "69201");
-    j.edt_Data->UserSetDateTime(Hoje());
-    // The category picked with the search button, the focus left in the grid.
+    vcl::UserTypeChars(j.edt_Data, rtl::FormatDateTime("ddmmyyyy", Hoje()));
+    // The category picked with the search button, which takes no focus.
     Escolhe(rtl::Variant(69302));
     vcl::UserClick(j.b_Pesquisa);
     ASSERT_TRUE(j.ColunaItem("NotaRemessa")->Visible());
@@ -472,13 +476,16 @@ TEST_F(ItensJanelaImportacaoXml, ACTesCodesFollowItsTaxTypeAndTheCarriersState) 
 
 TEST_F(ItensJanelaImportacaoXml, TheCategorySearchAppliesTheChosenCategory) {
   Abre([&](TJanela& j) {
-    j.edt_Data->UserSetDateTime(Hoje());
+    vcl::UserTypeDate(j.edt_Data, Hoje());
+    // The date's Tab enters the category, which shows its empty value as 0.
+    const std::string antes = j.edt_CategoriaEntrada->Text();
+    EXPECT_EQ(antes, "0");
     // Cancelled: the edit and its exit untouched.
     dialogos.Modal("", [](vcl::TForm& form) {
       vcl::UserClick(dynamic_cast<TF_PesquisaGlobal5&>(form).B_Cancela);
     });
     vcl::UserClick(j.b_Pesquisa);
-    EXPECT_EQ(j.edt_CategoriaEntrada->Text(), "");
+    EXPECT_EQ(j.edt_CategoriaEntrada->Text(), antes);
     EXPECT_EQ(j.lblCategoria->Caption(), "");
     Escolhe(rtl::Variant(887901));
     vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_F3);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 #include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "inbound/import/AberturaImportacaoXml.h"
+#include "frame/U_Erro.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/xml/XmlDom.h"
 #include "tests/inbound/NotasEntradaFixture.h"
@@ -98,9 +100,13 @@ class ImportacaoXmlTest : public NotasEntradaTest {
   }
   // The clerk types the category and leaves the field.
   static void DigitaCategoria(TJanela& j, const std::string& texto) {
-    j.edt_CategoriaEntrada->SetFocus();
-    j.edt_CategoriaEntrada->SetText("");
-    j.edt_CategoriaEntrada->UserType(texto);
+    // The number field takes no Ctrl+A: its text is selected with Home and Shift+End.
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_HOME);
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_END, vcl::ssShift);
+    if (texto.empty())
+      vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_DELETE);
+    else
+      j.edt_CategoriaEntrada->UserType(texto);
     vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
   }
 
@@ -430,7 +436,7 @@ TEST_F(ImportacaoXmlTest, TheCategorysFlagsChooseItsPanels) {
   xmlteste::TNFe nfe;
   nfe.numero = 69110;
   Mostra([&](TJanela& j) {
-    j.edt_Data->UserSetDateTime(Hoje());
+    vcl::UserTypeDate(j.edt_Data, Hoje());
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.categoria);
       DigitaCategoria(j, std::to_string(c.categoria));
@@ -471,11 +477,11 @@ TEST_F(ImportacaoXmlTest, TheAutomaticEntryTaxRulesApplyFromTheirStartDay) {
   xmlteste::TNFe nfe;
   nfe.numero = 69111;
   Mostra([&](TJanela& j) {
-    j.edt_Data->UserSetDateTime(inicio - 1);
+    vcl::UserTypeDate(j.edt_Data, inicio - 1);
     EXPECT_FALSE(j.vImpostoEntradaAutomatico);
     EXPECT_FALSE(j.btnVisualizaRegrasImpostos->Visible());
     EXPECT_EQ(j.ColunaFocada, j.ColunaItem("CofinsDe"));
-    j.edt_Data->UserSetDateTime(inicio + 0.75);
+    vcl::UserTypeDate(j.edt_Data, inicio + 0.75);
     EXPECT_TRUE(j.vImpostoEntradaAutomatico);
     EXPECT_TRUE(j.btnVisualizaRegrasImpostos->Visible());
     EXPECT_EQ(j.ColunaFocada, nullptr);
@@ -565,7 +571,7 @@ TEST_F(ImportacaoXmlTest, TheReferencedDocumentsAreWrittenForACategoryThatRelate
     return r;
   };
   Mostra([&](TJanela& j) {
-    j.edt_Data->UserSetDateTime(Hoje());
+    vcl::UserTypeDate(j.edt_Data, Hoje());
     DigitaCategoria(j, "69117");
     j.gravaDocumentosRelacionados(69133);
     EXPECT_TRUE(gravados().empty());
@@ -663,8 +669,7 @@ TEST_F(ImportacaoXmlDemoTest, EachDemoDocumentOpensInTheWindow) {
       EXPECT_FALSE(j.edt_DataEmi->Enabled());
       EXPECT_EQ(j.DataEmissao, rtl::FormatDateTime("dd/mm/yyyy", Hoje() - 3));
       // The clerk gives today and the demo's category; the demo's rules are in force.
-      j.edt_Data->UserSetDateTime(Hoje());
-      j.edt_CategoriaEntrada->SetFocus();
+      vcl::UserTypeDate(j.edt_Data, Hoje());
       j.edt_CategoriaEntrada->UserType(
           std::to_string(cte ? hostdb::kCategoriaFreteDemo : hostdb::kCategoriaCompraDemo));
       vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
@@ -705,6 +710,116 @@ TEST_F(ImportacaoXmlDemoTest, EachDemoDocumentOpensInTheWindow) {
       EXPECT_EQ(vencimentos.back(), "003|533,88|" +
                                        rtl::FormatDateTime("dd/mm/yyyy", Hoje() - 3 + 90) + "|0");
     }
+  }
+  std::filesystem::remove_all(pasta);
+}
+
+// The empty "Data Entrada" of each generation's window takes the date typed as digits and keeps
+// it when the clerk leaves it with Tab.
+TEST_F(ImportacaoXmlDemoTest, TheEntryDateTypedIsKeptInEveryGeneration) {
+  const std::filesystem::path pasta =
+      std::filesystem::temp_directory_path() / ("demo-data-" + std::to_string(::getpid()));
+  const auto atuais = hostdb::EscreveXmlsImportacaoDemo(pasta.string(), Hoje());
+  const auto anteriores = hostdb::EscreveXmlsGeracoesAnterioresDemo(pasta.string(), Hoje());
+  // Only the current generation offers the supplier's open advances first.
+  struct Caso {
+    std::string arquivo;
+    const char* titulo;
+    bool adiantamentos;
+  } const casos[] = {
+      {atuais.front().arquivo, "Importação de XML CTe 3.00 e NFe 4.00", true},
+      {"nfe-310.xml", "Importação de XML CTe 2.00 e NFe 3.10", false},
+      {"nfe-200.xml", "Importação de XML", false},
+  };
+  ASSERT_FALSE(anteriores.empty());
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.arquivo);
+    dialogos.AnswerFile((pasta / hostdb::kPastaXmlImportacaoDemo / c.arquivo).string(), 1);
+    if (c.adiantamentos)
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo,
+                      "Foram localizados adiantamentos lançados para esse fornecedor.");
+    dialogos.Modal("", [&](vcl::TForm& f) {
+      auto& j = dynamic_cast<TJanela&>(f);
+      EXPECT_EQ(j.Caption(), c.titulo);
+      ASSERT_EQ(j.edt_Data->Text(), "");
+      vcl::UserTypeChars(j.edt_Data, rtl::FormatDateTime("ddmmyyyy", Hoje()));
+      EXPECT_EQ(j.edt_Data->Text(), rtl::FormatDateTime("dd/mm/yyyy", Hoje()));
+      vcl::UserKey(j.edt_Data, vcl::VK_TAB);
+      EXPECT_NE(j.ActiveControl(), j.edt_Data);
+      EXPECT_EQ(j.edt_Data->Text(), rtl::FormatDateTime("dd/mm/yyyy", Hoje()));
+      EXPECT_EQ(j.edt_Data->Date().Value, Hoje().Value);
+      f.SetModalResult(vcl::mrCancel);
+    });
+    importacaoxml::AbreImportacaoXml(dono.get());
+    EXPECT_EQ(dialogos.Pending(), 0);
+    dialogos.Clear();
+  }
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
+  std::filesystem::remove_all(pasta);
+}
+
+// An unknown category typed over the 0 the empty field shows, and Tab: the module's error
+// window tells it once, however the clerk closes it, the focus stays in the field and the
+// message does not come back; typed over with a category of the demo, Tab goes on.
+TEST_F(ImportacaoXmlDemoTest, AnUnknownCategoryIsToldOnceAndTheClerkTypesOverIt) {
+  // The module's own handler shows what is not handled where it arose, as the host runs it.
+  SincronizaModulo(db().Handle());
+  const std::filesystem::path pasta =
+      std::filesystem::temp_directory_path() / ("demo-categoria-" + std::to_string(::getpid()));
+  const auto arquivos = hostdb::EscreveXmlsImportacaoDemo(pasta.string(), Hoje());
+  struct Caso {
+    const char* nome;
+    std::function<void(TF_Erro&)> fecha;
+  } const casos[] = {
+      {"Enter", [](TF_Erro& e) { vcl::UserKey(e.Memo1, vcl::VK_RETURN); }},
+      {"OK", [](TF_Erro& e) { vcl::UserClick(e.SpeedButton1); }},
+      // The window has no cancel button: Esc leaves it open, Enter closes it.
+      {"Esc", [](TF_Erro& e) {
+         vcl::UserKey(e.Memo1, vcl::VK_ESCAPE);
+         EXPECT_EQ(e.ModalResult(), vcl::mrNone);
+         vcl::UserKey(e.Memo1, vcl::VK_RETURN);
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto arquivo = pasta / hostdb::kPastaXmlImportacaoDemo / arquivos.front().arquivo;
+    dialogos.AnswerFile(arquivo.string(), 1);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo,
+                    "Foram localizados adiantamentos lançados para esse fornecedor.");
+    Mostra([&](TJanela& j) {
+      vcl::UserTypeDate(j.edt_Data, Hoje());
+      ASSERT_EQ(j.ActiveControl(), j.edt_CategoriaEntrada);
+      EXPECT_EQ(j.edt_CategoriaEntrada->Text(), "0");
+      vcl::UserTypeChars(j.edt_CategoriaEntrada, "123456");
+      EXPECT_EQ(j.edt_CategoriaEntrada->Text(), "123456");
+      std::string mostrada;
+      dialogos.Modal("F_Erro", [&](vcl::TForm& f) {
+        auto& e = dynamic_cast<TF_Erro&>(f);
+        mostrada = e.Memo1->Text();
+        c.fecha(e);
+      });
+      vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
+      EXPECT_EQ(mostrada, "Categoria de entrada não cadastrada");
+      EXPECT_EQ(dialogos.Pending(), 0);
+      EXPECT_EQ(j.ActiveControl(), j.edt_CategoriaEntrada);
+      EXPECT_EQ(j.lblCategoria->Caption(), "");
+      // What the clerk does next is the first thing that happens: the message stays closed.
+      // The number field takes no Ctrl+A: the clerk selects its text with Home and Shift+End.
+      vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_HOME);
+      vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_END, vcl::ssShift);
+      vcl::UserTypeChars(j.edt_CategoriaEntrada, std::to_string(hostdb::kCategoriaCompraDemo));
+      EXPECT_EQ(j.edt_CategoriaEntrada->Text(), std::to_string(hostdb::kCategoriaCompraDemo));
+      vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
+      EXPECT_NE(j.ActiveControl(), j.edt_CategoriaEntrada);
+      EXPECT_EQ(j.SeqCategoriaEntrada().AsInteger(), hostdb::kCategoriaCompraDemo);
+      EXPECT_NE(j.lblCategoria->Caption(), "");
+    });
+    importacaoxml::AbreImportacaoXml(dono.get());
+    EXPECT_EQ(dialogos.Pending(), 0);
+    int erros = 0;
+    for (const auto& d : dialogos.Shown()) erros += d.formName == "F_Erro";
+    EXPECT_EQ(erros, 1);
+    dialogos.Clear();
   }
   std::filesystem::remove_all(pasta);
 }

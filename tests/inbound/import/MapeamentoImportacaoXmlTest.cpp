@@ -394,9 +394,10 @@ class MapeamentoJanelaTest : public ItensImportacaoTest {
   }
   // The clerk gives the entry date, types the category and leaves the field.
   static void Aplica(TJanela& j, int categoria = kCategoria) {
-    j.edt_Data->UserSetDateTime(Hoje());
-    j.edt_CategoriaEntrada->SetFocus();
-    j.edt_CategoriaEntrada->SetText("");
+    vcl::UserTypeDate(j.edt_Data, Hoje());
+    // The number field takes no Ctrl+A: its text is selected with Home and Shift+End.
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_HOME);
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_END, vcl::ssShift);
     j.edt_CategoriaEntrada->UserType(std::to_string(categoria));
     vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
   }

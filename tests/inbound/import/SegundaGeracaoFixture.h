@@ -103,9 +103,10 @@ class SegundaGeracaoTest : public ItensImportacaoTest {
 
   // The entry date of today and the category, as the clerk gives them.
   static void Preenche(TJanela& j, std::int64_t categoria = kCategoria) {
-    j.edt_Data->UserSetDateTime(Hoje());
-    j.edt_CategoriaEntrada->SetFocus();
-    j.edt_CategoriaEntrada->SetText("");
+    vcl::UserTypeDate(j.edt_Data, Hoje());
+    // The number field takes no Ctrl+A: its text is selected with Home and Shift+End.
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_HOME);
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_END, vcl::ssShift);
     j.edt_CategoriaEntrada->UserType(std::to_string(categoria));
     vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
   }

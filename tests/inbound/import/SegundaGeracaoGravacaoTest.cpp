@@ -59,7 +59,7 @@ TEST_F(SegundaGeracaoGravacao, TheChecksBeforeTheTransactionCarryTheNotesNumber)
   const Caso casos[] = {
       {"sem data", [](TJanela&) {},
        "69711 - Operação não realizada! Data Entrada deve ser informada"},
-      {"sem categoria", [](TJanela& j) { j.edt_Data->UserSetDateTime(Hoje()); },
+      {"sem categoria", [](TJanela& j) { vcl::UserTypeDate(j.edt_Data, Hoje()); },
        "69711 - Operação não realizada! Categoria de Entrada deve ser informada."},
   };
   for (const Caso& c : casos) {
@@ -483,7 +483,7 @@ TEST_F(SegundaGeracaoGravacao, AFailureAfterTheCommitNamesTheBookedNote) {
     EXPECT_TRUE(j.NotaGravada);
     EXPECT_FALSE(j.B_Grava->Enabled());
     // Booked: "&Importar" again does nothing.
-    j.B_GravaClick(j.B_Grava);
+    vcl::UserClick(j.B_Grava);
   });
   EXPECT_EQ(Erro(), "Importação não realizada!\r\rA nota 69725 já está gravada (sequencial " +
                         rtl::FormatFloat("0", chave) +

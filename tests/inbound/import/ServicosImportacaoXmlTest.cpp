@@ -172,7 +172,7 @@ TEST_F(ServicosImportacaoXmlTest, TheDivergenceReportListsTheCompanysRowsOfTheDa
         if (c.dia == 0) testsupport::Screenshot(f, "importacao_xml_divergencias");
         vcl::UserClick(f.B_Sair);
       });
-      j.B_Novo->Click();
+      vcl::UserClick(j.B_Novo);
       EXPECT_EQ(F_Preview, nullptr);
     }
   });
@@ -348,10 +348,12 @@ TEST_F(ServicosImportacaoXmlTest, TheRuleViewerShowsTheCurrentItemsThreeRules) {
   NoCTe(cte, [&](TJanela& j) {
     // Nothing to show before the category loads the items.
     ASSERT_TRUE(j.RxMemoryData->IsEmpty());
-    j.btnVisualizaRegrasImpostos->Click();
+    vcl::UserClick(j.btnVisualizaRegrasImpostos);
     EXPECT_EQ(dialogos.Pending(), 0);
-    j.edt_Data->UserSetDateTime(Hoje());
-    j.edt_CategoriaEntrada->SetFocus();
+    vcl::UserTypeDate(j.edt_Data, Hoje());
+    // The number field takes no Ctrl+A: its text is selected with Home and Shift+End.
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_HOME);
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_END, vcl::ssShift);
     j.edt_CategoriaEntrada->UserType(std::to_string(hostdb::kCategoriaFreteDemo));
     vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
     ASSERT_FALSE(j.RxMemoryData->IsEmpty());
@@ -437,8 +439,10 @@ class ParametrosCteGravacaoTest : public ItensImportacaoTest {
               "1");
   }
   static void Aplica(TJanela& j) {
-    j.edt_Data->UserSetDateTime(Hoje());
-    j.edt_CategoriaEntrada->SetFocus();
+    vcl::UserTypeDate(j.edt_Data, Hoje());
+    // The number field takes no Ctrl+A: its text is selected with Home and Shift+End.
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_HOME);
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_END, vcl::ssShift);
     j.edt_CategoriaEntrada->UserType(std::to_string(kCategoria));
     vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
   }
@@ -450,8 +454,10 @@ class ParametrosCteGravacaoTest : public ItensImportacaoTest {
     cte.fats = {"100.00"};
     dialogos.Modal(kJanela, [&](vcl::TForm& f) {
       auto& j = dynamic_cast<TJanela&>(f);
-      j.edt_Data->UserSetDateTime(Hoje());
-      j.edt_CategoriaEntrada->SetFocus();
+      vcl::UserTypeDate(j.edt_Data, Hoje());
+      // The number field takes no Ctrl+A: its text is selected with Home and Shift+End.
+      vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_HOME);
+      vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_END, vcl::ssShift);
       j.edt_CategoriaEntrada->UserType(std::to_string(kCategoria));
       vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
       if (digita)

@@ -95,9 +95,10 @@ class TitulosImportacaoTest : public NotasEntradaTest {
   // category, so the exit only rebuilds what follows the category, the payables among it.
   static void AplicaCategoria(TJanela& j, std::int64_t categoria) {
     j.old_Categoria = -1;
-    j.edt_Data->UserSetDateTime(Hoje());
-    j.edt_CategoriaEntrada->SetFocus();
-    j.edt_CategoriaEntrada->SetText("");
+    vcl::UserTypeDate(j.edt_Data, Hoje());
+    // The number field takes no Ctrl+A: its text is selected with Home and Shift+End.
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_HOME);
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_END, vcl::ssShift);
     j.edt_CategoriaEntrada->UserType(std::to_string(categoria));
     vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
   }
@@ -183,7 +184,7 @@ TEST_F(TitulosImportacaoTest, ACTesBillIsRebuiltByEachCategoryAndTakesRowsByHand
     testsupport::Screenshot(j, "importacao_xml_titulos_cte");
     vcl::UserKey(j.cxGrid2, vcl::VK_INSERT);
     EXPECT_EQ(Titulos(j).size(), 5u);
-    j.RxMTitulos->First();
+    j.cxGrid2DBTableView1->UserClickCell(0, 0);
     vcl::UserClick(j.sbExcluirTitulo);
     vcl::UserKey(j.cxGrid2, vcl::VK_DELETE, vcl::ssCtrl);
     EXPECT_EQ(Titulos(j).size(), 3u);
@@ -199,13 +200,17 @@ TEST_F(TitulosImportacaoTest, ACTesBillIsRebuiltByEachCategoryAndTakesRowsByHand
     vcl::UserKey(j.cxGrid2, vcl::VK_F3);
     EXPECT_EQ(j.RxMTitulos->FieldByName("RazaoSocial")->AsString(),
               "FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA");
-    try {
-      j.cxGrid2DBTableView1->UserEditCell(j.cxGrid2DBTableView1->FocusedRow(), 0, "887999");
-      ADD_FAILURE() << "a supplier that does not exist";
-    } catch (const rtl::Exception& e) {
-      EXPECT_STREQ(e.what(), "Fornecedor não existe!");
-    }
-    j.RxMTitulos->Cancel();
+    j.cxGrid2DBTableView1->UserEditCell(j.cxGrid2DBTableView1->FocusedRow(), 0, "887999");
+    ASSERT_EQ(erros.size(), 1u) << "a supplier that does not exist";
+    EXPECT_EQ(erros[0], "Fornecedor não existe!");
+    erros.clear();
+    EXPECT_EQ(j.RxMTitulos->FieldByName("RazaoSocial")->AsString(),
+              "FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA");
+    // The clerk types the supplier's code back: taken, and no error.
+    j.cxGrid2DBTableView1->UserEditCell(j.cxGrid2DBTableView1->FocusedRow(), 0,
+                                        std::to_string(hostdb::kFornecedorEntradaDemo));
+    EXPECT_TRUE(erros.empty());
+    EXPECT_EQ(j.RxMTitulos->FieldByName("Fornecedor")->AsInteger(), hostdb::kFornecedorEntradaDemo);
     EXPECT_EQ(j.RxMTitulos->FieldByName("RazaoSocial")->AsString(),
               "FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA");
   });
@@ -426,34 +431,32 @@ TEST_F(TitulosImportacaoTest, TheContractBoxHandsTheChosenInstalmentToTheIntakeL
     EXPECT_EQ(F_Nota_Entrada_Novo->v_numero_titulo, "CT-01");
     testsupport::Screenshot(j, "importacao_xml_contrato");
 
-    // A due date before the entry date keeps the clerk in the date.
-    j.edtDataVencimento->SetFocus();
-    j.edtDataVencimento->UserSetDateTime(Hoje() - 1);
+    // A due date before the entry date keeps the clerk in the date, told once.
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "Atenção! A data de entrada da nota não pode ser maior que a data de "
                     "vencimento da parcela do título do contrato!");
-    vcl::UserKey(j.edtDataVencimento, vcl::VK_TAB);
+    vcl::UserTypeDate(j.edtDataVencimento, Hoje() - 1);
+    EXPECT_EQ(dialogos.Pending(), 0);
     EXPECT_EQ(j.ActiveControl(), j.edtDataVencimento);
-    j.edtDataVencimento->UserSetDateTime(Hoje());
-    vcl::UserKey(j.edtDataVencimento, vcl::VK_TAB);
+    vcl::UserKey(j.edtDataVencimento, 'A', vcl::ssCtrl);
+    vcl::UserTypeDate(j.edtDataVencimento, Hoje());
+    EXPECT_NE(j.ActiveControl(), j.edtDataVencimento);
 
     // Another supplier's contract typed is named; the search keeps to the issuer's.
-    j.edtContrato->SetFocus();
-    j.edtContrato->SetText("");
-    j.edtContrato->UserType("69333");
+    vcl::UserReplaceText(j.edtContrato, "69333");
     vcl::UserKey(j.edtContrato, vcl::VK_TAB);
     EXPECT_EQ(j.txtContrato->Caption(), "FRETES DEDICADOS");
-    // Without a contract the box empties; the instalment, which only its search fills, is
-    // refused when it is left.
-    j.edtContrato->SetFocus();
-    j.edtContrato->SetText("");
+    // Without a contract the box empties, the instalment too (only its search fills it).
+    vcl::UserKey(j.edtContrato, 'A', vcl::ssCtrl);
+    vcl::UserKey(j.edtContrato, vcl::VK_DELETE);
     vcl::UserKey(j.edtContrato, vcl::VK_TAB);
     EXPECT_EQ(j.edtParcela->Text(), "");
     EXPECT_EQ(j.txtContrato->Caption(), "");
-    j.edtParcela->SetText("CT-02");
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "É necessário informar o contrato!");
-    j.edtParcela->OnExit(j.edtParcela);
-    EXPECT_EQ(j.NumeroTitulo, "");
+    // The instalment field takes no keys: no instalment is typed there without its contract.
+    EXPECT_FALSE(j.edtParcela->Enabled());
+    vcl::UserTypeChars(j.edtParcela, "CT-02");
+    EXPECT_EQ(j.edtParcela->Text(), "");
+    EXPECT_NE(j.ActiveControl(), j.edtParcela);
   });
   EXPECT_EQ(F_Nota_Entrada_Novo->v_numero_titulo, "CT-01");
 
@@ -464,11 +467,10 @@ TEST_F(TitulosImportacaoTest, TheContractBoxHandsTheChosenInstalmentToTheIntakeL
   CTe(cte.Xml(), [&](TJanela& j) {
     EXPECT_EQ(j.codFornec, 0);
     AplicaCategoria(j, 69331);
-    j.edtContrato->SetText("69331");
+    j.edtContrato->UserType("69331");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "É necessário informar o fornecedor!");
     vcl::UserClick(j.btnContrato);
     EXPECT_EQ(j.edtContrato->Text(), "");
-    j.edtContrato->SetFocus();
     j.edtContrato->UserType("69331");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "É necessário informar o fornecedor!");
     vcl::UserKey(j.edtContrato, vcl::VK_TAB);

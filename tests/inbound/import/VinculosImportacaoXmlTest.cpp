@@ -130,10 +130,11 @@ class VinculosImportacaoXml : public NotasEntradaTest {
   // The clerk gives the entry date and a category whose items were mapped before: the
   // category's boxes show, nothing is loaded again.
   static void Categoria(TJanela& j, std::int64_t categoria) {
-    j.edt_Data->UserSetDateTime(Hoje());
+    vcl::UserTypeDate(j.edt_Data, Hoje());
     j.old_Categoria = static_cast<double>(categoria);
-    j.edt_CategoriaEntrada->SetFocus();
-    j.edt_CategoriaEntrada->SetText("");
+    // The number field takes no Ctrl+A: its text is selected with Home and Shift+End.
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_HOME);
+    vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_END, vcl::ssShift);
     j.edt_CategoriaEntrada->UserType(std::to_string(categoria));
     vcl::UserKey(j.edt_CategoriaEntrada, vcl::VK_TAB);
   }

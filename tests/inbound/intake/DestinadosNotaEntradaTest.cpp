@@ -251,7 +251,7 @@ TEST_F(DestinadosTest, AnNFeEventRegisteredOrAlreadyRegisteredIsRecordedAndARefu
   // "Operação não realizada" carries the justification.
   Manifesta([](TF_Notas_Destinadas_Mde& m) {
     m.cbEvento->UserSelect(3);
-    m.mmJustificativa->SetText("Mercadoria não foi entregue no prazo combinado");
+    vcl::UserReplaceText(m.mmJustificativa, "Mercadoria não foi entregue no prazo combinado");
     vcl::UserClick(m.btnEnvia);
   });
   EXPECT_EQ(Historico(recebida, "4"), 1);
@@ -314,7 +314,7 @@ TEST_F(DestinadosTest, ADisagreementIsRegisteredWithItsProtocolAndItsCancellatio
   Marca(chave);
   Manifesta([](TF_Notas_Destinadas_Mde& m) {
     EXPECT_EQ(m.cbEvento->Text(), "Desacordo");
-    m.mmJustificativa->SetText("Serviço de transporte não contratado pela empresa");
+    vcl::UserReplaceText(m.mmJustificativa, "Serviço de transporte não contratado pela empresa");
     vcl::UserClick(m.btnEnvia);
   });
   EXPECT_EQ(kit.sefaz.Desacordos(chave), std::vector<std::string>{"610110"});
@@ -347,7 +347,7 @@ TEST_F(DestinadosTest, ADisagreementIsRegisteredWithItsProtocolAndItsCancellatio
   vcl::UserClick(lista->btnLocaliza);
   Marca(desconhecido);
   Manifesta([](TF_Notas_Destinadas_Mde& m) {
-    m.mmJustificativa->SetText("Serviço de transporte não contratado pela empresa");
+    vcl::UserReplaceText(m.mmJustificativa, "Serviço de transporte não contratado pela empresa");
     vcl::UserClick(m.btnEnvia);
   });
   EXPECT_EQ(Historico(desconhecido, "X"), 0);
@@ -369,7 +369,7 @@ TEST_F(DestinadosTest, ADisagreementTheAuthorityAlreadyHeldIsRecordedToo) {
   Aba();
   Marca(chave);
   Manifesta([](TF_Notas_Destinadas_Mde& m) {
-    m.mmJustificativa->SetText("Serviço de transporte não contratado pela empresa");
+    vcl::UserReplaceText(m.mmJustificativa, "Serviço de transporte não contratado pela empresa");
     vcl::UserClick(m.btnEnvia);
   });
   EXPECT_EQ(kit.sefaz.Desacordos(chave), std::vector<std::string>{"610110"});

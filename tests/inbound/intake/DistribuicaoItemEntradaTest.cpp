@@ -102,9 +102,14 @@ class DistribuicaoItemEntradaTest : public NotasEntradaTest {
       d.SetModalResult(vcl::mrCancel);
     });
   }
+  // The clerk goes to the field, selects what it holds (it may have kept the focus after a
+  // refusal, with the caret at its end), types over it or deletes it, and leaves with Tab.
   static void Tecla(vcl::TDBEdit* e, const std::string& texto) {
-    e->SetFocus();
-    e->UserType(texto);
+    vcl::UserKey(e, 'A', vcl::ssCtrl);
+    if (texto.empty())
+      vcl::UserKey(e, vcl::VK_DELETE);
+    else
+      e->UserType(texto);
     vcl::UserKey(e, vcl::VK_TAB);
   }
   std::string Campo(const char* c) {

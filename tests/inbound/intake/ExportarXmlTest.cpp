@@ -34,8 +34,8 @@ class ExportarXmlTest : public NotasEntradaTest {
   }
   // The entry period of March and April of the booked notes, as the clerk picks it.
   void Periodo(TF_Nota_Entrada_ExportarXml& x) {
-    x.DataInicialEd->UserSetDateTime(rtl::EncodeDate(ano, 3, 1));
-    x.DataFinalEd->UserSetDateTime(rtl::EncodeDate(ano, 4, 30));
+    vcl::UserTypeDate(x.DataInicialEd, rtl::EncodeDate(ano, 3, 1));
+    vcl::UserTypeDate(x.DataFinalEd, rtl::EncodeDate(ano, 4, 30));
   }
   std::vector<std::string> Arquivos() {
     std::vector<std::string> r;

@@ -48,10 +48,10 @@ void NovaCompra(TF_Nota_Entrada_Detalhe_Novo& d, std::int64_t numero, const char
   NotasEntradaTest::Digita(d.DBEdit4, std::to_string(numero));
   NotasEntradaTest::Digita(d.DBEdit2, especie);
   NotasEntradaTest::Digita(d.DBEdit3, serie);
-  d.MainTable->FieldByName("DATA_EMISSAO")->SetAsDateTime(NotasEntradaTest::Hoje() - 1);
-  d.MainTable->FieldByName("CHAVE_ACESSO_NFE")
-      ->SetAsString(
-          NotasEntradaTest::ChaveNota(NotasEntradaTest::Hoje() - 1, numero, std::atoi(serie)));
+  vcl::UserTypeDate(d.dbDataEmissao, NotasEntradaTest::Hoje() - 1);
+  NotasEntradaTest::Digita(
+      d.DBEdit_ChaveAcessoNFe,
+      NotasEntradaTest::ChaveNota(NotasEntradaTest::Hoje() - 1, numero, std::atoi(serie)));
   NotasEntradaTest::Digita(d.DBEdit7, "100");
   NotasEntradaTest::Digita(d.DBEdit10, "100");
 }

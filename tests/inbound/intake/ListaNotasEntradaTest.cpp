@@ -68,12 +68,14 @@ TEST_F(NotasEntradaTest, TheSituationBoxesChooseTheNotesAndAReleasedNoteIsClosed
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     for (vcl::TCheckBox* b : todas)
-      b->SetChecked(std::find(c.caixas.begin(), c.caixas.end(), b) != c.caixas.end());
+      if (b->Checked() != (std::find(c.caixas.begin(), c.caixas.end(), b) != c.caixas.end()))
+        vcl::UserClick(b);
     vcl::UserClick(lista->btnLocaliza);
     EXPECT_EQ(Conjunto(Numeros()), c.notas);
   }
   // The note whose divergences were released reads closed, whatever its letter.
-  for (vcl::TCheckBox* b : todas) b->SetChecked(b == lista->CkbFechadas);
+  for (vcl::TCheckBox* b : todas)
+    if (b->Checked() != (b == lista->CkbFechadas)) vcl::UserClick(b);
   vcl::UserClick(lista->btnLocaliza);
   Posiciona(45108);
   EXPECT_EQ(Notas().FieldByName("SITUACAO")->AsString(), "D");
@@ -90,8 +92,8 @@ TEST_F(NotasEntradaTest, TheEntryPeriodLimitsTheListAndCountsOnTheServersDay) {
   EXPECT_EQ(lista->DataFinalXml->Date().Value, servidor.Value);
   host_.FixClock(Hoje() + 0.4);
   // Five days back from the 16th: the notes entered on the 11th to the 16th.
-  lista->DataInicialEd->SetDate(Hoje() - 5);
-  lista->DataFinalEd->SetDate(Hoje());
+  vcl::UserTypeDate(lista->DataInicialEd, Hoje() - 5);
+  vcl::UserTypeDate(lista->DataFinalEd, Hoje());
   vcl::UserClick(lista->btnLocaliza);
   EXPECT_EQ(Conjunto(Numeros()),
             (std::set<std::int64_t>{45101, 45102, 45103, 45104, 45105, 8801, 3301, 6801, 6802,
@@ -119,7 +121,7 @@ TEST_F(NotasEntradaTest, AllCompaniesListEveryPermittedCompanyAndRefuseANewNoteA
   ASSERT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.USUARIO_EMPRESA WHERE USERNAME = 'MSILVA'")
                 .AsInteger(),
             1);
-  lista->pgPrincipal->SetActivePage(lista->tsNotasEntrada);
+  lista->pgPrincipal->UserSelectTab(lista->tsNotasEntrada);
   vcl::UserClick(lista->btnLocaliza);
   EXPECT_TRUE(Lista(45101));
   EXPECT_FALSE(Lista(45201));
@@ -191,8 +193,29 @@ TEST_F(NotasEntradaTest, ContentThatIsNoNumberForANumberFieldLeavesTheListClosed
   Procura(cpChaveAcesso, kIgual, "4326");
   EXPECT_FALSE(lista->CkbAbertas->Enabled());
   EXPECT_FALSE(lista->DataInicialEd->Enabled());
-  lista->Word_Search->UserType("");
+  vcl::UserKey(lista->Word_Search, 'A', vcl::ssCtrl);
+  vcl::UserKey(lista->Word_Search, vcl::VK_DELETE);
   EXPECT_TRUE(lista->CkbAbertas->Enabled());
+}
+
+// Leaving an issuer code names its supplier; a content that is no code names no one, on the
+// server too (which refuses to compare it with a numeric code).
+TEST_F(NotasEntradaTest, LeavingAnIssuerCodeNamesItsSupplierAndAnythingElseNoOne) {
+  Abre();
+  lista->ComboCampo->UserSelect(cpCodigoEmitente);
+  const std::string codigo = std::to_string(hostdb::kFornecedorEntradaDemo);
+  const std::string nome =
+      Texto("SELECT RAZAO_SOCIAL FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :C",
+            {{"C", hostdb::kFornecedorEntradaDemo}});
+  ASSERT_FALSE(nome.empty());
+  for (const auto& [digitado, mostrado] :
+       {std::pair{codigo, nome}, std::pair{std::string("12A"), std::string()},
+        std::pair{std::string("99999999"), std::string()}}) {
+    SCOPED_TRACE(digitado);
+    vcl::UserReplaceText(lista->Word_Search, digitado);
+    vcl::UserKey(lista->Word_Search, vcl::VK_TAB);
+    EXPECT_EQ(lista->lbEmitente->Caption(), mostrado);
+  }
 }
 
 TEST_F(NotasEntradaTest, AParaguayanCompanyTypesTheNumberWithItsMask) {

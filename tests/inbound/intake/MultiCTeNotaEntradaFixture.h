@@ -127,9 +127,9 @@ class MultiCTeNotaEntradaTest : public GravacaoImportacaoTest {
   void AbreAba() {
     Abre();
     ASSERT_TRUE(lista->tsMultiCte->TabVisible());
-    lista->DataInicialMultiCte->SetDate(Hoje() - 60);
-    lista->DataFinalMultiCte->SetDate(Hoje());
     ASSERT_TRUE(lista->pgPrincipal->UserSelectTab(lista->tsMultiCte));
+    vcl::UserTypeDate(lista->DataInicialMultiCte, Hoje() - 60);
+    vcl::UserTypeDate(lista->DataFinalMultiCte, Hoje());
     vcl::UserClick(lista->btnLocaliza);
   }
   // The grid's column of that title in a band, and the shown row of that key (-1: none).

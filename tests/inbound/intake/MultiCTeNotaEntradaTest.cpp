@@ -200,7 +200,8 @@ TEST_F(MultiCTeNotaEntradaTest, PositioningGoesToTheCTesDocumentAndPutsTheSearch
       " VALUES (69942, 1, 69942, :D, :D, :C, 'A')",
       {{"D", Hoje() - 2}, {"C", comNota}});
   AbreAba();
-  lista->Word_Search->SetText("");
+  vcl::UserKey(lista->Word_Search, 'A', vcl::ssCtrl);
+  vcl::UserKey(lista->Word_Search, vcl::VK_DELETE);
   auto duploClique = [&](const std::string& chave) {
     if (lista->pgPrincipal->ActivePage() != lista->tsMultiCte) {
       ASSERT_TRUE(lista->pgPrincipal->UserSelectTab(lista->tsMultiCte));

@@ -60,10 +60,14 @@ class CfopJanelaItemTest : public NotasEntradaTest {
       vcl::UserClick(d.b_modifica_item);
     });
   }
-  // The clerk types into the field and leaves it with Tab.
+  // The clerk types over what the field holds (selected first: it may have kept the focus) and
+  // leaves it with Tab.
   static void Sai(vcl::TDBEdit* campo, const std::string& texto) {
-    campo->SetFocus();
-    campo->UserType(texto);
+    vcl::UserKey(campo, 'A', vcl::ssCtrl);
+    if (texto.empty())
+      vcl::UserKey(campo, vcl::VK_DELETE);
+    else
+      campo->UserType(texto);
     vcl::UserKey(campo, vcl::VK_TAB);
   }
   static std::string Campo(TF_Nota_Entrada_Detalhe_Item_Novo& j, const char* nome) {
@@ -189,9 +193,7 @@ TEST_F(CfopJanelaItemTest, TheCfopSearchListsTheNotesCfopsAndRunsTheExit) {
       ASSERT_TRUE(p.Query->Locate("Código", rtl::Variant(1102.0)));
       vcl::UserClick(p.B_OK);
     });
-    std::uint16_t f3 = vcl::VK_F3;
-    j.DBEdit18->SetFocus();
-    j.DBEdit18->OnKeyDown(j.DBEdit18, f3, 0);
+    vcl::UserKey(j.DBEdit18, vcl::VK_F3);
     // A purchase in the company's own state: its entry CFOPs "dentro do estado", by name.
     EXPECT_EQ(listados, (std::vector<double>{1352, 1933, 1102, 1101, 1949, 1906, 1152}));
     EXPECT_EQ(Campo(j, "CODIGO_NATUREZA_OPERACAO"), "1102");
@@ -232,7 +234,7 @@ TEST_F(CfopJanelaItemTest, TheSituationExitDescribesItAndDrivesTheObservationBox
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     NoItem(45101, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
-      j.PageControl4->SetActivePage(j.TabSheet10);
+      j.PageControl4->UserSelectTab(j.TabSheet10);
       Sai(j.DBEdit20, c.antes);
       ObservacaoDaImportacao(j);
       j.Item().FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(150);
@@ -276,8 +278,7 @@ TEST_F(CfopJanelaItemTest, TheSituationExitDescribesItAndDrivesTheObservationBox
 TEST_F(CfopJanelaItemTest, AnUnregisteredSituationIsRefusedAndA090TransferOpensTheRate) {
   NaLista(45101);
   NoItem(45101, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
-    j.PageControl4->SetActivePage(j.TabSheet10);
-    j.DBEdit20->SetFocus();
+    j.PageControl4->UserSelectTab(j.TabSheet10);
     j.DBEdit20->UserType("099");
     // The clerk goes on to the IPI tab, whose first edit takes the focus.
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,

@@ -160,7 +160,11 @@ TEST_F(DespesaJanelaItemTest, TheQuickFilterBindsItsValueAndSelectAllTicksTheRow
       auto filtra = [&](int coluna, int operador, const std::string& valor) {
         d.ComboCampo->UserSelect(coluna);
         d.ComboBox2->UserSelect(operador);
-        d.edPesquisa->SetText(valor);
+        vcl::UserKey(d.edPesquisa, 'A', vcl::ssCtrl);
+        if (valor.empty())
+          vcl::UserKey(d.edPesquisa, vcl::VK_DELETE);
+        else
+          vcl::UserTypeChars(d.edPesquisa, valor);
         vcl::UserClick(d.btnLocalizar);
       };
       // A quote is part of the value, whatever the operator.
@@ -183,6 +187,10 @@ TEST_F(DespesaJanelaItemTest, TheQuickFilterBindsItsValueAndSelectAllTicksTheRow
       dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Valor Inválido!");
       filtra(8, 3, "abc");
       EXPECT_EQ(Listadas(d), std::to_string(hostdb::kDespesaArlaDemo) + ";") << "kept";
+      // Held in the field, which would tell it again on leaving: the clerk empties it before
+      // she picks another column.
+      EXPECT_EQ(d.ActiveControl(), d.edPesquisa);
+      vcl::UserReplaceText(d.edPesquisa, "");
       filtra(3, 0, "volvo");
       vcl::UserClick(d.btnMarcarTodosImportar);
       EXPECT_EQ(d.lblTotal->Caption(), "00.000.200,00");

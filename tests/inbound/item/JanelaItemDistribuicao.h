@@ -28,7 +28,7 @@ class JanelaItemDistribuicao : public NotasEntradaTest {
   void NoItem(std::int64_t numero, const std::function<void(Janela&)>& f) {
     Abre();
     // Closed notes listed too.
-    lista->CkbFechadas->SetChecked(true);
+    if (!lista->CkbFechadas->Checked()) vcl::UserClick(lista->CkbFechadas);
     vcl::UserClick(lista->btnLocaliza);
     NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
       dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm& form) {

@@ -55,7 +55,7 @@ class ItemEntradaTest : public NotasEntradaTest {
     if (!lista) {
       Abre();
       for (vcl::TCheckBox* b : {lista->CkbFechadas, lista->CkbCanceladas, lista->CkbDenegadas})
-        b->SetChecked(true);
+        if (!b->Checked()) vcl::UserClick(b);
     }
     // The list reads the note again, as the case left it.
     vcl::UserClick(lista->btnLocaliza);
@@ -284,7 +284,7 @@ TEST_F(ItemEntradaTest, EveryCaptionShowsWhole) {
     for (int i = 0; i < j.PageControl4->PageCount(); ++i) {
       vcl::TTabSheet* aba = j.PageControl4->Pages(i);
       if (!aba->TabVisible()) continue;
-      j.PageControl4->SetActivePage(aba);
+      j.PageControl4->UserSelectTab(aba);
       testsupport::Screenshot(j, "item_entrada_" + aba->Name());
     }
     for (vcl::TComponent* c : j.ComponentList()) {
@@ -363,7 +363,6 @@ TEST_F(LiberacaoItemTest, TheExitsWithdrawAndRecomputeAsATable) {
   } casos[] = {
       {"a base deixada como estava",
        [](Janela& j) {
-         j.DBEdit43->SetFocus();
          vcl::UserKey(j.DBEdit43, vcl::VK_TAB);
        },
        [](const A& a) {
@@ -542,11 +541,12 @@ TEST_F(LiberacaoItemTest, F3ClicksTheSearchOnlyWhileItIsEnabled) {
     vcl::UserKey(j.DBEdit20, vcl::VK_F3);
     EXPECT_EQ(cliques, 1);
     // The ICMS situation takes digits only.
-    j.DBEdit20->SetFocus();
-    j.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Clear();
+    vcl::UserKey(j.DBEdit20, 'A', vcl::ssCtrl);
+    vcl::UserKey(j.DBEdit20, vcl::VK_DELETE);
     vcl::UserTypeChars(j.DBEdit20, "0a4-0");
     EXPECT_EQ(j.DBEdit20->Text(), "040");
-    j.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
+    vcl::UserReplaceText(j.DBEdit20, "000");
+    EXPECT_EQ(j.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), "000");
   });
 }
 

@@ -2,6 +2,8 @@
 // seed purchase: the note from the list, its item with "Modificar", the lots generated, typed in
 // the grid, added by product with "Adiciona" and checked before they are stored.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/search/U_PesquisaGlobal.h"
 #include "hostdb/demo/inbound/DemoItensEntrada.h"
@@ -55,18 +57,15 @@ class LoteJanelaItemTest : public JanelaItemDistribuicao {
     }
     return s;
   }
-  // The clerk types a row's quantity, expiry and lot number and tabs out of the lot number
-  // (from a column 4 or 5 whose row is filled, leaving it already posts).
+  // The clerk types a row's quantity, expiry and lot number, each cell left with Enter, which
+  // moves to the next column: leaving the lot number posts the row, as leaving the quantity or
+  // the expiry of a row that has all three does.
   void Preenche(Janela& j, int linha, const std::string& qtde, const std::string& validade,
                 const std::string& lote) {
     vcl::TDBGrid* g = j.DBGrid2;
     g->UserEditCell(linha, kQtde, qtde);
     g->UserEditCell(linha, kValidade, validade);
     g->UserEditCell(linha, kLoteFabrica, lote);
-    const int pendentes = dialogos.Pending();
-    if (g->SelectedIndex() != kLoteFabrica) g->UserClickCell(linha, kLoteFabrica);
-    if (j.Q_LoteValidade->State() == data::dsEdit && dialogos.Pending() == pendentes)
-      g->UserClickCell(linha, kLoteFabrica + 1);
   }
   // "Adiciona" with the product picked in the search by its code.
   void Adiciona(Janela& j, std::int64_t produto, int listados = -1) {
@@ -136,29 +135,31 @@ TEST_F(LoteJanelaItemTest, ChoosingTheTabAgainGeneratesTheLotsThatAreMissing) {
   EXPECT_EQ(Lotes(), "") << "the close drops lots without quantity";
 }
 
-// Each check in turn on the pack's lot; the server's clock reads 16/03/2026 09:30.
+// Each check in turn on the pack's lot, as the clerk corrects the row she was refused (the row
+// keeps what she typed, and leaving a filled row's quantity or expiry posts it); the server's
+// clock reads 16/03/2026 09:30.
 TEST_F(LoteJanelaItemTest, ALotIsCheckedBeforeItIsStored) {
   QuantidadeItem(5);
   struct Caso {
-    const char* qtde;
-    const char* validade;
-    const char* lote;
-    const char* mensagem;  // null: stored
-    int coluna;            // where the grid is left
+    std::vector<std::pair<int, const char*>> celulas;  // typed in turn, each left with Enter
+    const char* mensagem;                              // null: stored
+    int coluna;                                        // where the grid is left
   } const casos[] = {
-      {"0", "17/03/2027", "SJ-1", "Quantidade do Lote não pode ser zero! ", kQtde},
-      {"5", "", "SJ-1", "Data de Validade não pode ser nula! ", kValidade},
-      {"5", "17/03/2027", "", "Número do Lote não pode ser nulo! ", kLoteFabrica},
-      {"5", "16/03/2026", "SJ-1", "Data de Validade tem que ser maior que a Data Atual !",
+      {{{kQtde, "5"}, {kValidade, "16/03/2026"}, {kLoteFabrica, ""}},
+       "Número do Lote não pode ser nulo! ", kLoteFabrica},
+      {{{kLoteFabrica, "SJ-1"}}, "Data de Validade tem que ser maior que a Data Atual !",
        kValidade},
-      {"5", "17/03/2026", "SJ-1", nullptr, kLoteFabrica},
+      {{{kValidade, ""}, {kLoteFabrica, "SJ-1"}}, "Data de Validade não pode ser nula! ",
+       kValidade},
+      {{{kQtde, "0"}, {kValidade, "17/03/2026"}}, "Quantidade do Lote não pode ser zero! ", kQtde},
+      {{{kQtde, "5"}}, nullptr, kValidade},
   };
   NoItem([&](Janela& j) {
     ASSERT_EQ(j.DBGrid2->RowCount(), 2);
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.mensagem ? c.mensagem : "gravado");
       if (c.mensagem) dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
-      Preenche(j, 1, c.qtde, c.validade, c.lote);
+      for (const auto& [coluna, texto] : c.celulas) j.DBGrid2->UserEditCell(1, coluna, texto);
       EXPECT_EQ(dialogos.Pending(), 0);
       EXPECT_EQ(j.DBGrid2->SelectedIndex(), c.coluna);
       EXPECT_EQ(Lotes(), c.mensagem ? "68701|0|<null>|<null>;68702|0|<null>|<null>;"

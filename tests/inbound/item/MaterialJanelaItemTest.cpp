@@ -68,12 +68,14 @@ class MaterialItemTest : public NotasEntradaTest {
       vcl::UserClick(novo ? d.b_add_item : d.b_modifica_item);
     });
   }
+  // The clerk goes to the field, selects what it holds (it may have kept the focus, with the
+  // caret at its end), types over it or deletes it, and leaves it with Tab.
   static void Sai(vcl::TWinControl* campo, const std::string& texto) {
-    campo->SetFocus();
-    if (auto* e = dynamic_cast<vcl::TDBEdit*>(campo))
-      e->UserType(texto);
-    else if (auto* e2 = dynamic_cast<vcl::TEdit*>(campo))
-      e2->UserType(texto);
+    vcl::UserKey(campo, 'A', vcl::ssCtrl);
+    if (texto.empty())
+      vcl::UserKey(campo, vcl::VK_DELETE);
+    else
+      vcl::UserTypeChars(campo, texto);
     vcl::UserKey(campo, vcl::VK_TAB);
   }
   static std::string Campo(Janela& j, const char* nome) {
@@ -159,7 +161,6 @@ TEST_F(MaterialItemTest, TheSuppliersCodeFindsItsMaterial) {
     EXPECT_EQ(Campo(j, "NOME_MATERIAL"), "ÓLEO DIESEL S10");
     EXPECT_EQ(Campo(j, "CODIGO_ALMOXARIFADO"), "8871");
     EXPECT_TRUE(j.MaterialFamiliaCombustivel());
-    j.Edit1->SetText("");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "Código Material Fornecedor não Cadastrado !");
     Sai(j.Edit1, "NAO-EXISTE");
@@ -179,7 +180,6 @@ TEST_F(MaterialItemTest, AnUnchangedExitStillAppliesTheActiveRulesAndLocksTheirF
   NoItem(45101, false, [&](Janela& j) {
     j.Item().Edit();
     j.DBEdit1->SetEnabled(true);
-    j.DBEdit1->SetFocus();
     vcl::UserKey(j.DBEdit1, vcl::VK_TAB);
     EXPECT_EQ(dialogos.Pending(), 0);
     EXPECT_EQ(Campo(j, "ID_PARAMETRO_IMP_ENT_ICMS"), std::to_string(hostdb::kRegraIcmsGeralDemo));
@@ -228,9 +228,7 @@ TEST_F(MaterialItemTest, AChangedQuantityWithdrawsTheReleasesAndAUnitRecomputesT
     SCOPED_TRACE(c.nome);
     NoItem(45101, false, [&](Janela& j) {
       ASSERT_TRUE(j.chkLiberadoICMS->Checked());
-      j.DBEdit13->SetFocus();
-      j.DBEdit13->SelectAll();
-      j.DBEdit13->UserType(c.quantidade);
+      vcl::UserReplaceText(j.DBEdit13, c.quantidade);
       vcl::UserKey(j.DBEdit13, vcl::VK_TAB);
       EXPECT_EQ(j.chkLiberadoICMS->Checked(), c.liberado);
     });
@@ -243,7 +241,6 @@ TEST_F(MaterialItemTest, AChangedQuantityWithdrawsTheReleasesAndAUnitRecomputesT
         caixa = i;
     ASSERT_GE(caixa, 0);
     j.DBLookupComboBox1->UserPick(caixa);
-    j.DBLookupComboBox1->OnCloseUp(j.DBLookupComboBox1);
     EXPECT_EQ(Campo(j, "QUANTIDADE_UND"), "120");
   });
 }
@@ -407,7 +404,7 @@ TEST_F(MaterialItemTest, TheReturnFromTheWarehouseFindsItsRemittanceNoteAndIsSav
   SemRegrasAutomaticas();
   // The return was entered before the list's default period: the clerk widens it.
   Abre();
-  lista->DataInicialEd->UserSetDateTime(rtl::TDateTime(lista->DataInicialEd->Date().Value - 30));
+  vcl::UserTypeDate(lista->DataInicialEd, rtl::TDateTime(lista->DataInicialEd->Date().Value - 30));
   const std::string remessa = std::to_string(hostdb::kNotaRemessaArmazenagemDemo);
   const std::string chave = Texto(
       "SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE NOTA_SAIDA = :N"
@@ -470,9 +467,7 @@ TEST_F(MaterialItemTest, TheImportTabsRoutesAndIntermediary) {
     j.PageControl1->UserSelectTab(j.TS_Importacao);
     EXPECT_EQ(j.DBTxtEsportador->Caption(), "PAMPAS MEAT TRADING S.A.");
     // An inactive supplier is no exporter: its name and entity are cleared.
-    j.DBEdtExportador->SetFocus();
-    j.DBEdtExportador->SelectAll();
-    j.DBEdtExportador->UserType(std::to_string(hostdb::kFornecedorInativoEntradaDemo));
+    vcl::UserReplaceText(j.DBEdtExportador, std::to_string(hostdb::kFornecedorInativoEntradaDemo));
     vcl::UserKey(j.DBEdtExportador, vcl::VK_TAB);
     EXPECT_EQ(Campo(j, "ID_ENTIDADE_EXPORTADOR"), "<nulo>");
     EXPECT_EQ(j.DBTxtEsportador->Caption(), "");
@@ -510,7 +505,7 @@ TEST_F(MaterialItemTest, AnAdditionNeedsItsNumberAndAManufacturer) {
                       "Código do Fabricante inválido ou não informado!");
       vcl::UserClick(a.B_Grava);
       Sai(a.DBEdtCodFabricante, std::to_string(hostdb::kExportadorDemo));
-      a.DBEdit3->SetFocus();
+      vcl::UserClick(a.DBEdit3);
       vcl::UserClick(a.B_Grava);
     });
     vcl::UserClick(j.SpeedButton12);

@@ -41,7 +41,7 @@ class OutrosImpostosJanelaItemTest : public NotasEntradaTest {
   void NoItem(std::int64_t numero, const Passo& passo, const std::function<void()>& antes = {}) {
     if (!lista) {
       Abre();
-      lista->CkbFechadas->SetChecked(true);
+      if (!lista->CkbFechadas->Checked()) vcl::UserClick(lista->CkbFechadas);
       vcl::UserClick(lista->btnLocaliza);
     } else {
       Notas().Close();
@@ -89,7 +89,7 @@ class OutrosImpostosJanelaItemTest : public NotasEntradaTest {
   void NaAbaDifal(TF_Nota_Entrada_Detalhe_Item_Novo& j) {
     Digita(j.DBEdit18, "2102");
     ASSERT_TRUE(j.tbDifal->TabVisible());
-    j.PageControl4->SetActivePage(j.tbDifal);
+    j.PageControl4->UserSelectTab(j.tbDifal);
   }
   void UfFornecedor(const char* uf) {
     Exec("UPDATE ZELTA_MAT.FORNECEDOR SET UF = :U WHERE CODIGO_FORNECEDOR = :F",
@@ -114,7 +114,7 @@ TEST_F(OutrosImpostosJanelaItemTest, ATaxedCostSituationLocksTheCreditsAndLoadsT
     SCOPED_TRACE(c.incidencia);
     Regime(c.incidencia);
     NoItem(45101, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
-      j.PageControl4->SetActivePage(j.TabSheet13);
+      j.PageControl4->UserSelectTab(j.TabSheet13);
       ASSERT_FALSE(j.cbPis->Checked());
       Digita(j.DBEdit51, "50");
       EXPECT_EQ(dialogos.Pending(), 0);
@@ -198,13 +198,18 @@ TEST_F(OutrosImpostosJanelaItemTest, AnUnregisteredSituationBringsItsTabForward)
           EXPECT_EQ(dialogos.Pending(), 0);
           EXPECT_EQ(j.PageControl4->ActivePage(), c.ipi ? j.TabSheet12 : j.TabSheet13);
           // Typed again by the clerk: told again, held in the field.
-          // Leaving it from another tab: told again, the tab forward and the field focused.
-          j.PageControl4->SetActivePage(j.TabSheet10);
-          j.PageControl4->SetActivePage(c.ipi ? j.TabSheet12 : j.TabSheet13);
           vcl::TDBEdit* campo = c.ipi ? j.DBEdit38 : j.DBEdit51;
+          vcl::TTabSheet* aba = c.ipi ? j.TabSheet12 : j.TabSheet13;
+          vcl::UserClick(campo);
           dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
           Digita(campo, c.codigo);
           EXPECT_EQ(dialogos.Pending(), 0);
+          EXPECT_EQ(j.ActiveControl(), campo);
+          // Leaving it for another tab: told again, the tab forward and the field focused.
+          dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+          j.PageControl4->UserSelectTab(j.TabSheet10);
+          EXPECT_EQ(dialogos.Pending(), 0);
+          EXPECT_EQ(j.PageControl4->ActivePage(), aba);
           EXPECT_EQ(j.ActiveControl(), campo);
         },
         [&, vez = 0]() mutable {
@@ -295,7 +300,7 @@ TEST_F(OutrosImpostosJanelaItemTest, TheSavedItemTakesThePresumedCreditRatesOfIt
         {{"P", c.presumido}, {"C", ncm}});
     double base = 0;
     NoItem(45101, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
-      j.PageControl4->SetActivePage(j.TabSheet13);
+      j.PageControl4->UserSelectTab(j.TabSheet13);
       Digita(j.DBEdit53, "2");
       Digita(j.DBEdit54, "3");
       base = Num(j, "BASE_CALCULO_PIS");
@@ -341,7 +346,7 @@ TEST_F(OutrosImpostosJanelaItemTest, TheReliefRateTypedOnTheSuframaReturnGivesTh
   };
   Abre();
   // The return was entered before the list's default period: the clerk widens it.
-  lista->DataInicialEd->UserSetDateTime(rtl::TDateTime(lista->DataInicialEd->Date().Value - 60));
+  vcl::UserTypeDate(lista->DataInicialEd, rtl::TDateTime(lista->DataInicialEd->Date().Value - 60));
   vcl::UserClick(lista->btnLocaliza);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -359,7 +364,7 @@ TEST_F(OutrosImpostosJanelaItemTest, TheReliefRateTypedOnTheSuframaReturnGivesTh
           " CODIGO_SITUACAO_TRIBUTARIA, CODIGO_BENEFICIO) VALUES (1, '000', 'RS000001')");
     NoItem(hostdb::kNotaSuframaDemo, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
       ASSERT_TRUE(j.Edt_AliquotaDesoneracao->Enabled());
-      j.PageControl4->SetActivePage(j.TabSheet10);
+      j.PageControl4->UserSelectTab(j.TabSheet10);
       Digita(j.Edt_AliquotaDesoneracao, "10");
       EXPECT_EQ(dialogos.Pending(), 0);
       EXPECT_DOUBLE_EQ(Num(j, "VALOR_DESONERACAO"), c.valor);
@@ -399,8 +404,8 @@ TEST_F(OutrosImpostosJanelaItemTest, ACompanyOfParaguayWorksTheIvaTabAlone) {
     EXPECT_EQ(j.DBText20->Caption(), descricao);
 
     // Emptied: the description goes, nothing is said and the clerk stays in the field.
-    j.DBEditRubro->SetFocus();
-    j.DBEditRubro->UserType("");
+    vcl::UserKey(j.DBEditRubro, 'A', vcl::ssCtrl);
+    vcl::UserKey(j.DBEditRubro, vcl::VK_DELETE);
     vcl::UserKey(j.DBEditRubro, vcl::VK_TAB);
     EXPECT_EQ(dialogos.Pending(), 0);
     EXPECT_TRUE(Nulo(j, "DESCRICAO_SITUACAO_TRIBUTARIA"));

@@ -241,7 +241,7 @@ TEST_F(PatrimonioJanelaItemTest, FourAssetsAreHandedToLocationsOfTwoOneAndOne) {
         {{"C", 69460 + i}, {"D", "SETOR DE MOTORES " + std::to_string(i)}});
   NoItem([&](Janela& j) {
     ASSERT_TRUE(Escolhe(j.PageControl1, j.TabSheet1));
-    j.DBEdit34->SetFocus();
+    vcl::UserClick(j.DBEdit34);
     EXPECT_EQ(j.DBEdit34->Text(), std::to_string(proximo)) << "the register's next code";
     Digita(j.DBEdit21, "MOTOR TRIFÁSICO 5 CV");
     ASSERT_TRUE(Escolhe(j.pcPatrimonio, j.TabSheet5));
@@ -462,7 +462,6 @@ TEST_F(PatrimonioJanelaItemTest, ATransfersInstalmentsMustAddUpToTheCredit) {
     vcl::UserClick(j.cbGerarCIAP);
     ASSERT_TRUE(j.cbNumeroParcela->Visible());
     Digita(j.DBValorCredito, "100");
-    j.cbNumeroParcela->SetFocus();
     j.cbNumeroParcela->UserSelect(3);
     EXPECT_EQ(j.edtValorParcela->Text(), "33,333");
     Digita(j.dbeValorOriginalCiap, "150");

@@ -11,8 +11,11 @@ class TabelaRateioJanelaItemTest : public JanelaItemDistribuicao {
   TabelaRateioJanelaItemTest() { CompraPorItem(); }
   void Unificado() { Exec("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = 1"); }
   static void Digita(vcl::TEdit* e, const std::string& texto) {
-    e->SetFocus();
-    e->SetText(texto);
+    vcl::UserKey(e, 'A', vcl::ssCtrl);
+    if (texto.empty())
+      vcl::UserKey(e, vcl::VK_DELETE);
+    else
+      e->UserType(texto);
     vcl::UserKey(e, vcl::VK_TAB);
   }
   const std::string kPergunta =

@@ -155,7 +155,15 @@ TEST_F(MontagemCargaJanelaTest, RoutedManifestRefusesChangesNamingTheRouter) {
     EXPECT_EQ(f.Caption(), "Montagem do Romaneio 10- Integrado pelo Pathfind");
     EXPECT_FALSE(f.b_adiciona->Enabled());
     EXPECT_FALSE(f.b_remove->Enabled());
+    // The load list's own menu is off as well: neither a pick nor Ctrl+Del removes anything.
+    EXPECT_FALSE(f.miAdicionaPedido->Enabled());
+    EXPECT_FALSE(f.miRemove->Enabled());
+    const size_t mostrados = dialogos.Shown().size();
     f.tvCarga->UserClickCell(0, 1);
+    UserChoose(f.miRemove);
+    UserKey(f.grdCarga, VK_DELETE, ssCtrl);
+    EXPECT_EQ(dialogos.Shown().size(), mostrados);
+    // The removal's own guard, which no hand can reach now, still refuses it.
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "Atenção! Usuário sem permissão para alterar a carga de um romaneio que já "
                     "foi integrado no Pathfind! Verifique!");

@@ -291,7 +291,7 @@ TEST_F(MontagemCargaTest, DefaultingClientIsAskedOnceAndNeedsAReleasingLogin) {
   auto login = [&](const char* usuario, const char* senha) {
     dialogos.Modal("F_Login_Confirmacao", [=](TForm& form) {
       auto& f = dynamic_cast<TF_Login_Confirmacao&>(form);
-      f.Usuario->SetText("");
+      UserKey(f.Usuario, 'A', ssCtrl);  // over the user the dialog proposes
       UserTypeChars(f.Usuario, usuario);
       UserTypeChars(f.Senha, senha);
       UserClick(f.B_OK);

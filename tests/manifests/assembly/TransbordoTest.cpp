@@ -73,10 +73,14 @@ class TransbordoTest : public RomaneioTest {
         " P.SEQUENCIAL_PEDIDO WHERE P.SEQUENCIAL_PEDIDO = :P",
         {{"P", pedido}});
   }
+  // Typed over what the field holds (an empty text clears it), then left with Tab.
   static void Digita(TDBEdit* e, const std::string& texto) {
-    e->SetFocus();
-    e->UserType(texto);
-    e->DoExit();
+    UserKey(e, 'A', ssCtrl);
+    if (texto.empty())
+      UserKey(e, VK_DELETE);
+    else
+      e->UserType(texto);
+    UserKey(e, VK_TAB);
   }
 };
 
@@ -106,10 +110,9 @@ TEST_F(TransbordoTest, ClerkCreatesATransshipmentWithTheVehiclesCrew) {
           " CODIGO_EMPRESA, ID_CALCULO_TRANSBORDO) VALUES (5, 1, 2)");
       Digita(t.DBE_Transportadora, "5");
       EXPECT_EQ(t.MainTable->FieldByName("PLACA_VEICULO")->AsString(), "IAB1C23");
-      t.DBE_Veiculo->SetFocus();
-      t.MainTable->FieldByName("PLACA_VEICULO")->Clear();
-      t.DBE_Veiculo->UserType("7");
-      t.DBE_Veiculo->DoExit();
+      // The carrier's plate cleared, the vehicle's comes with its crew.
+      Digita(t.DBE_Placa, "");
+      Digita(t.DBE_Veiculo, "7");
       auto v = [&](const char* c) { return t.MainTable->FieldByName(c)->AsString(); };
       EXPECT_EQ(v("CODIGO_MOTORISTA") + "/" + v("MOTORISTA_NOME"), "61/Ivo Sartori");
       EXPECT_EQ(v("CODIGO_ENTREGADOR") + "/" + v("ENTREGADOR_NOME"), "62/Rui Dalpian");
@@ -117,11 +120,9 @@ TEST_F(TransbordoTest, ClerkCreatesATransshipmentWithTheVehiclesCrew) {
       EXPECT_EQ(v("VEICULO_DESCRICAO"), "CAMINHAO BAU - IXT-4B21");
       Fotografa(t, "transbordo_detalhe");
       UserClick(t.B_Grava);
-      j.SetModalResult(mrOk);
     });
     UserClick(detalhe.b_incluitransbordo);
-    detalhe.MainTable->Cancel();
-    d.SetModalResult(mrCancel);
+    UserClick(detalhe.B_Sair);
   });
   UserClick(lista->B_Altera);
   EXPECT_EQ(Texto("SELECT SEQUENCIAL_ROMANEIO_MESTRE || '|' || TRANSBORDO_CARGA || '|' ||"
@@ -157,7 +158,7 @@ TEST_F(TransbordoTest, InvoicesMoveWithTheirOrdersAndBack) {
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
                     "Atenção! É ncessário selecionar ao menos um pedido para realizar o "
                     "Transbordo.");
-    EXPECT_THROW(f.B_AdicionaNovoRomaneioClick(nullptr), rtl::EAbort);
+    UserClick(f.B_AdicionaNovoRomaneio);
     f.tvDisponiveis->UserToggleCheck(0, 0);
     f.tvDisponiveis->UserToggleCheck(1, 0);
     EXPECT_EQ(f.contaNotasDisponiveis(), 2);
@@ -228,13 +229,13 @@ TEST_F(TransbordoTest, OrdersModeAddsTheFocusedOrderAndRefusesAnEmptyRemove) {
     EXPECT_EQ(f.pnlRomaneio->Caption(), "Romaneio 30");
     ASSERT_EQ(Coluna(*f.Q_Pedido_Disponivel, "SEQUENCIAL_PEDIDO"),
               (std::vector<std::string>{"8", "7"}));
-    f.tvPedido->SetFocusedRow(1);
+    f.tvPedido->UserClickCell(1, 1);
     UserClick(f.b_adiciona);
     EXPECT_EQ(Coluna(*f.Q_Carga, "SEQUENCIAL_PEDIDO"), (std::vector<std::string>{"7"}));
     Fotografa(f, "transbordo_pedidos");
     dialogos.Expect(DialogKind::MessageBox, mrOk,
                     "Selecione pelo menos 1 pedido para ser removido da carga!");
-    EXPECT_THROW(f.b_removeClick(nullptr), rtl::EAbort);
+    UserClick(f.b_remove);
     f.tvCarga->UserClickCell(0, 0);
     UserClick(f.b_remove);
     EXPECT_TRUE(f.Q_Carga->IsEmpty());

@@ -84,11 +84,10 @@ class DetalheRomaneioTest : public RomaneioTest {
     });
     UserClick(f->B_Altera);
   }
-  // Types into a code field and leaves it, as the clerk does.
+  // Types over what a code field holds and leaves it with Tab, as the clerk does.
   static void Digita(TDBEdit* e, const std::string& texto) {
-    e->SetFocus();
-    e->UserType(texto);
-    e->DoExit();
+    UserReplaceText(e, texto);
+    UserKey(e, VK_TAB);
   }
   static void B_LocalizaClickDaLista(TF_Romaneio* f) { UserClick(f->B_Localiza); }
   std::string Linha(int romaneio, const char* colunas) {
@@ -287,7 +286,7 @@ TEST_F(DetalheRomaneioTest, AClerksViewOfAManifestWithItsLoad) {
   TF_Romaneio* f = AbreLista();
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
     Fotografa(d, "F_Romaneio_Detalhe");
-    d.PageControl1->SetActivePage(d.tsCarga);
+    d.PageControl1->UserSelectTab(d.tsCarga);
     Fotografa(d, "F_Romaneio_Detalhe_Carga");
     EXPECT_EQ(Coluna(*d.Q_Pedido, "NUMERO_PEDIDO"), (std::vector<std::string>{"1001", "1002"}));
     EXPECT_EQ(d.Label_Bruto->Caption(), "Bruto: 3.600,00");
@@ -520,7 +519,7 @@ TEST_F(DetalheRomaneioTest, AClearedWeighingSavesAndTheContainerSealMeetsTheSeal
       " LACRE_SIF) VALUES (1, 1, 'MSCU1234567', 'AG-55', 'SIF-9001')");
   B_LocalizaClickDaLista(f);
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
-    d.MainTable->FieldByName("OBSERVACOES")->SetAsString("Contêiner de exportação");
+    UserReplaceText(d.DBMemo1, "Contêiner de exportação");
     dialogos.Expect(DialogKind::MessageBox, mrOk, "Não é permitido gravar o número do lacre");
     UserClick(d.B_Grava);
     EXPECT_TRUE(d.MainTable->FieldByName("NUMERO_LACRE")->IsNull());
@@ -532,7 +531,7 @@ TEST_F(DetalheRomaneioTest, AClearedWeighingSavesAndTheContainerSealMeetsTheSeal
   // Closed at expedition, the container's data is taken.
   Exec("UPDATE ZELTA_VEN.PEDIDO SET EXPEDIDO = 1");
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
-    d.MainTable->FieldByName("OBSERVACOES")->SetAsString("Contêiner de exportação");
+    UserReplaceText(d.DBMemo1, "Contêiner de exportação");
     UserClick(d.B_Grava);
   });
   EXPECT_EQ(Texto("SELECT NUMERO_LACRE || '|' || NUMERO_CONTAINER || '|' || NUMERO_LACRE_AGENCIA"
@@ -589,9 +588,9 @@ class CargaRomaneioTest : public DetalheRomaneioTest {
   }
   static void Marca(TF_Romaneio_Detalhe& d, int pedido) {
     ASSERT_TRUE(d.Q_Pedido->Locate("SEQUENCIAL_PEDIDO", pedido));
-    d.Q_Pedido->Edit();
-    d.Q_Pedido->FieldByName("MARCAR")->SetAsInteger(1);
-    d.Q_Pedido->Post();
+    if (d.Q_Pedido->FieldByName("MARCAR")->AsInteger() != 1)
+      d.grdCargaDBTableView1->UserToggleCheck(d.grdCargaDBTableView1->FocusedRow(), 0);
+    EXPECT_EQ(d.Q_Pedido->FieldByName("MARCAR")->AsInteger(), 1);
   }
   std::string Pedidos(int romaneio) {
     std::string r;
@@ -864,7 +863,7 @@ TEST_F(DetalheRomaneioTest, ASaveDoesNotUndoWhatAnotherClerkDidToTheManifest) {
     UserClick(f->B_Localiza);
     Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
       if (!outro.empty()) OutroUsuario(outro);
-      d.MainTable->FieldByName("OBSERVACOES")->SetAsString(observacao);
+      UserReplaceText(d.DBMemo1, observacao);
       UserClick(d.B_Grava);
       if (outro.empty()) return;
       EXPECT_EQ(d.MainTable->State(), data::dsEdit);  // still the clerk's to close
@@ -1338,7 +1337,8 @@ TEST_F(DetalheRomaneioTest, EachExitCheckRefusesWhatIsInactiveUnknownOrNotThisCa
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.mensagem);
       dialogos.Expect(DialogKind::MessageDlg, mrOk, c.mensagem);
-      EXPECT_THROW(Digita(d.*(c.edit), c.valor), rtl::EAbort);
+      Digita(d.*(c.edit), c.valor);
+      EXPECT_TRUE((d.*(c.edit))->Focused()) << "the refusal keeps the clerk in the field";
       EXPECT_EQ(dialogos.Shown().back().type, c.tipo);
       if (c.edit == &TF_Romaneio_Detalhe::DBEdit13) {
         // The cancelled weighing took weighing, plate and state with it.
@@ -1463,7 +1463,8 @@ TEST_F(DetalheRomaneioTest, AMasterManifestMustStillHaveOrdersToBill) {
     EXPECT_EQ(d.MainTable->FieldByName("DESCRICAO_ROMANEIO_MESTRE")->AsString(),
               "IAB1C23 - Ana Lenz");
     dialogos.Expect(DialogKind::MessageDlg, mrOk, "Atenção! Romaneio mestre incompatível.");
-    EXPECT_THROW(Digita(d.DBEdit8, "23"), rtl::EAbort);
+    Digita(d.DBEdit8, "23");
+    EXPECT_TRUE(d.DBEdit8->Focused()) << "the refusal keeps the clerk in the field";
     EXPECT_TRUE(d.MainTable->FieldByName("SEQUENCIAL_ROMANEIO_MESTRE")->IsNull());
 
     // The search (F3 too) lists what the exit check accepts, newest first, searching by plate;
@@ -1481,7 +1482,6 @@ TEST_F(DetalheRomaneioTest, AMasterManifestMustStillHaveOrdersToBill) {
       ASSERT_TRUE(p->Query->Locate("Romaneio", 21));
       UserClick(p->B_OK);
     });
-    d.DBEdit8->SetFocus();
     UserKey(d.DBEdit8, VK_F3);
     EXPECT_EQ(oferecidos, (std::vector<std::string>{"21", "20"}));
     EXPECT_EQ(placas, (std::vector<std::string>{"IAB1C23", "IAB1C23"}));
@@ -1503,7 +1503,7 @@ TEST_F(DetalheRomaneioTest, AMasterManifestMustStillHaveOrdersToBill) {
   // Another day's manifests have their own masters.
   Exec("UPDATE ZELTA_VEN.ROMANEIO SET DATA = DATA - 1 WHERE SEQUENCIAL_ROMANEIO = 11");
   UserClick(f->B_Localiza);
-  f->AdrockDateTimeEdit1->UserSetDateTime(kHoje - 1);
+  vcl::UserTypeDate(f->AdrockDateTimeEdit1, kHoje - 1);
   UserClick(f->B_Localiza);
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
     std::vector<std::string> oferecidos;
@@ -1547,7 +1547,6 @@ TEST_F(DetalheRomaneioTest, SearchesWriteThePickedCodeAndRunItsExitCheck) {
       UserKey(pg.Word_Search, VK_RETURN);
       UserClick(pg.B_OK);
     });
-    d.DBEdit5->SetFocus();
     UserKey(d.DBEdit5, VK_F3);
     EXPECT_EQ(d.MainTable->FieldByName("MOTORISTA_NOME")->AsString(), "Ana Lenz");
     // The newer dialog: the vehicle, which brings its plate.
@@ -1586,14 +1585,25 @@ TEST_F(DetalheRomaneioTest, HeaderAndLoadEditsAsTheClerkMakesThem) {
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
     // Versions above 3 list every modality.
     EXPECT_EQ(d.DBLK_ModalidadeFrete->ItemCount(), 6);
-    // A day picked from the calendar keeps the time of the pick.
-    d.DBDateEdit1->UserSetDate(kHoje + 2);
+    // A typed day is the day typed.
+    vcl::UserTypeDate(d.DBDateEdit1, kHoje + 3);
+    EXPECT_EQ(rtl::DateOf(d.MainTable->FieldByName("DATA")->AsDateTime()), kHoje + 3);
+    // A day picked from the calendar keeps the time of the pick: the day before the one shown,
+    // taken with Enter.
+    UserKey(d.DBDateEdit1, VK_DOWN, ssAlt);
+    UserKey(d.DBDateEdit1, VK_LEFT);
+    UserKey(d.DBDateEdit1, VK_RETURN);
+    UserKey(d.DBDateEdit1, VK_TAB);
     EXPECT_EQ(d.MainTable->FieldByName("DATA")->AsDateTime(), kHoje + 2 + 14.25 / 24);
     // "00:00" leaves the exit time empty.
     EXPECT_TRUE(d.Edt_HoraSaida->Visible());
-    d.MainTable->FieldByName("HORARIO_SAIDA")->SetAsDateTime(kHoje);
-    d.Edt_HoraSaida->SetText("00:00");
-    d.Edt_HoraSaidaPropertiesValidate(d.Edt_HoraSaida);
+    EXPECT_FALSE(d.MainTable->FieldByName("HORARIO_SAIDA")->IsNull());
+    // "14:30" is the time typed, on the day the column held.
+    UserTypeChars(d.Edt_HoraSaida, "1430");
+    UserKey(d.Edt_HoraSaida, VK_TAB);
+    EXPECT_EQ(d.MainTable->FieldByName("HORARIO_SAIDA")->AsDateTime(), kHoje + 14.5 / 24);
+    UserTypeChars(d.Edt_HoraSaida, "00:00");
+    UserKey(d.Edt_HoraSaida, VK_TAB);
     EXPECT_TRUE(d.MainTable->FieldByName("HORARIO_SAIDA")->IsNull());
     // Both places: each order says where it is expedited from, written at once.
     EXPECT_TRUE(d.grdCargaDBTableViewLocalExpedicao->Visible());
@@ -1608,16 +1618,13 @@ TEST_F(DetalheRomaneioTest, HeaderAndLoadEditsAsTheClerkMakesThem) {
     EXPECT_EQ(Coluna(*d.Q_Pedido, "MARCAR"), (std::vector<std::string>{"1", "1"}));
     UserClick(d.b_DesmarcarTodos);
     EXPECT_EQ(Coluna(*d.Q_Pedido, "MARCAR"), (std::vector<std::string>{"0", "0"}));
-    d.Q_Pedido->First();
-    d.Q_Pedido->Edit();
-    d.Q_Pedido->FieldByName("MARCAR")->SetAsInteger(1);
-    d.Q_Pedido->Post();
+    d.grdCargaDBTableView1->UserToggleCheck(0, 0);
     UserClick(d.b_InverterSelecao);
     EXPECT_EQ(Coluna(*d.Q_Pedido, "MARCAR"), (std::vector<std::string>{"0", "1"}));
     EXPECT_EQ(d.Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsString(), "1");
     // Local place: the warehouse and its buttons are off.
-    d.MainTable->FieldByName("LOCAL_EXPEDICAO")->SetAsString("L");
-    d.cxDBRGLocalExpedicaoClick(nullptr);
+    d.cxDBRGLocalExpedicao->UserSelect(0);
+    EXPECT_EQ(d.MainTable->FieldByName("LOCAL_EXPEDICAO")->AsString(), "L");
     EXPECT_FALSE(d.DBELocalExpedicao->Enabled());
     EXPECT_FALSE(d.B_Armazem->Enabled());
     EXPECT_FALSE(d.B_SalvarArquivo->Enabled());
@@ -1639,9 +1646,9 @@ TEST_F(DetalheRomaneioTest, AnEmptyManifestIsReleasedAndClosingAsksAboutChanges)
     EXPECT_EQ(f->LiberadoOld, 0);
     UserClick(d.DBCheckBox2);
     EXPECT_EQ(f->LiberadoNew, 1);
-    d.MainTable->FieldByName("OBSERVACOES")->SetAsString("Sai às 5h");
+    UserReplaceText(d.DBMemo1, "Sai às 5h");
     dialogos.Expect(DialogKind::MessageDlg, mrNo, "Dados alterados. Deseja gravar o registro?");
-    d.Close();
+    UserCloseWindow(&d);
   });
   EXPECT_EQ(Linha(11, "LIBERADO || '|' || NVL(OBSERVACOES, '-')"), "0|-");
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
@@ -1663,12 +1670,10 @@ TEST_F(DetalheRomaneioTest, EnterMovesOnAndAddsACertificateInItsGrid) {
   Exec("UPDATE ZELTA_VEN.ROMANEIO SET PLACA_VEICULO = 'IAB1C23', UF_PLACA = 'RS'");
   TF_Romaneio* f = AbreLista();
   Abre(f, 11, [&](TF_Romaneio_Detalhe& d) {
-    d.DBMemo1->SetFocus();
     UserKey(d.DBMemo1, VK_RETURN);
     EXPECT_NE(d.ActiveControl(), d.DBMemo1);
     EXPECT_EQ(d.MainTable->FieldByName("OBSERVACOES")->AsString(), "");
-    d.PageControl1->SetActivePage(d.tsCertificado);
-    d.DBGrid2->SetFocus();
+    d.PageControl1->UserSelectTab(d.tsCertificado);
     UserKey(d.DBGrid2, VK_RETURN);
     EXPECT_EQ(d.Q_Certificado->State(), data::dsInsert);
     d.Q_Certificado->Cancel();

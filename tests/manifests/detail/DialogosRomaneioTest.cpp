@@ -150,7 +150,7 @@ TEST_F(LoginRomaneioTest, TheSessionUsersPasswordGoesAsTypedAndAWrongOneKeepsThe
     EXPECT_EQ(d->ModalResult(), mrNone);  // still open
     EXPECT_FALSE(d->Connected);
     EXPECT_EQ(d->ActiveControl(), d->EDT_Senha);
-    d->EDT_Senha->SetText("");
+    UserKey(d->EDT_Senha, 'A', ssCtrl);  // the refused password typed over
     UserTypeChars(d->EDT_Senha, kSenha);
     EXPECT_EQ(d->EDT_Senha->Text(), kSenha);  // letters keep their case as typed
     testsupport::Screenshot(*d, "F_Login_Romaneio");

@@ -197,7 +197,7 @@ class ArquivoExpedicaoTest : public RomaneioTest {
   // "Salvar em disco" with the test's folder chosen.
   void SalvaEmDisco(TF_RomaneioArquivoExpedicao* f) {
     dialogos.AnswerText(pasta_.string());
-    f->rgOpcoes->SetItemIndex(1);
+    f->rgOpcoes->UserSelect(1);
     EXPECT_EQ(dialogos.Shown().back().caption, "Escolha a pasta em que o arquivo será salvo");
   }
   void Layout(int cliente, char formato) {
@@ -356,9 +356,9 @@ TEST_F(ArquivoExpedicaoTest, AManifestWithoutOrdersAndACancelledFolderChoice) {
   EXPECT_FALSE(f->lblCaminho->Visible());
   testsupport::Screenshot(*f, "romaneio_arquivo_expedicao");
   dialogos.Expect(DialogKind::SelectFolder, mrCancel);
-  f->rgOpcoes->SetItemIndex(1);
+  f->rgOpcoes->UserSelect(1);
   EXPECT_EQ(f->caminhoArquivo, (fs::temp_directory_path() / "").string());
-  f->rgOpcoes->SetItemIndex(0);
+  f->rgOpcoes->UserSelect(0);
   EXPECT_EQ(f->caminhoArquivo, "");
   EXPECT_FALSE(f->lblCaminho->Visible());
   dialogos.Expect(DialogKind::MessageDlg, mrOk,

@@ -115,7 +115,7 @@ TEST_F(ListaRomaneiosTest, OpensOnTheSessionsCompanyAndDayWithWhatIsNotAvailable
   UserClick(f->RB_Cancelados);
   EXPECT_EQ(Coluna(*f->Q_Romaneio, "SEQUENCIAL_ROMANEIO"), (std::vector<std::string>{"14"}));
   UserClick(f->RB_Ativos);
-  f->AdrockDateTimeEdit1->UserSetDateTime(kHoje - 1);
+  vcl::UserTypeDate(f->AdrockDateTimeEdit1, kHoje - 1);
   UserClick(f->B_Localiza);
   EXPECT_EQ(Coluna(*f->Q_Romaneio, "SEQUENCIAL_ROMANEIO"),
             (std::vector<std::string>{"17", "13", "12", "11"}));
@@ -269,7 +269,7 @@ TEST_F(ListaRomaneiosTest, RowColoursAndToolbarFollowTheManifestsState) {
     SCOPED_TRACE(c.estado);
     int linha = LinhaDe(v, c.chave);
     ASSERT_GE(linha, 0);
-    v->SetFocusedRow(linha);
+    v->UserClickCell(linha, 1);
     EXPECT_EQ(f->B_Altera->Caption(), c.aberto ? "&Altera" : "&Detalhes");
     EXPECT_EQ(f->B_Exclui->Left(), exclui) << "the buttons stay put";
     EXPECT_EQ(f->B_Exclui->Enabled(), c.aberto);
@@ -277,7 +277,7 @@ TEST_F(ListaRomaneiosTest, RowColoursAndToolbarFollowTheManifestsState) {
     TCellStyle selecionada = v->CellStyle(linha, 1);
     EXPECT_EQ(selecionada.FontColor, clWhite);
     EXPECT_EQ(selecionada.Color, kCorFundoSelecionado);
-    v->SetFocusedRow(c.chave == 18 ? LinhaDe(v, 11) : foco);
+    v->UserClickCell(c.chave == 18 ? LinhaDe(v, 11) : foco, 1);
     for (int coluna : {0, 3, 6}) {
       TCellStyle estilo = v->CellStyle(linha, coluna);
       EXPECT_EQ(estilo.FontColor, c.cor) << coluna;
@@ -293,18 +293,18 @@ TEST_F(ListaRomaneiosTest, RowColoursAndToolbarFollowTheManifestsState) {
   ASSERT_EQ(v->ViewRowCount(), 2);
   for (int chave : {11, 12}) {
     int linha = LinhaDe(v, chave);
-    v->SetFocusedRow(linha);
+    v->UserClickCell(linha, 1);
     EXPECT_EQ(f->B_Altera->Caption(), "&Detalhes");
     EXPECT_FALSE(f->B_Exclui->Enabled());
     EXPECT_EQ(v->CellStyle(linha, 0).FontColor, kCorRomaneioCancelado);
     EXPECT_EQ(v->CellStyle(linha, 0).Color, kCorFundoSelecionado);
-    v->SetFocusedRow(1 - linha);
+    v->UserClickCell(1 - linha, 1);
     EXPECT_EQ(v->CellStyle(linha, 0).FontColor, kCorRomaneioCancelado);
     EXPECT_EQ(v->CellStyle(linha, 0).Color, clWindow);
   }
   // On screen the selected cancelled manifest is red on a light tint, framed, not red on navy.
   const int linha = LinhaDe(v, 11);
-  v->SetFocusedRow(linha);
+  v->UserClickCell(linha, 1);
   const auto pintura = v->CellPaint(linha, 0);
   EXPECT_TRUE(pintura.Selected);
   EXPECT_EQ(pintura.Own.FontColor, kCorRomaneioCancelado);
@@ -386,7 +386,7 @@ TEST_F(ListaRomaneiosTest, CancellationIsRefusedWithoutAManifestARightAReasonOrT
   PodeCancelar();
 
   // No reason, a blank reason, then the dialog cancelled.
-  f->grdRomaneioDBTableView1->SetFocusedRow(LinhaDe(f->grdRomaneioDBTableView1, 11));
+  f->grdRomaneioDBTableView1->UserClickCell(LinhaDe(f->grdRomaneioDBTableView1, 11), 1);
   dialogos.Modal("F_InformaMotivoCancelamento", [&](TForm& d) {
     testsupport::Screenshot(d, "F_InformaMotivoCancelamento");
     EscolheMotivo(d, -1);
@@ -401,7 +401,7 @@ TEST_F(ListaRomaneiosTest, CancellationIsRefusedWithoutAManifestARightAReasonOrT
   EXPECT_EQ(Cancelamento(11), intacto);
 
   // No to the confirmation.
-  f->grdRomaneioDBTableView1->SetFocusedRow(LinhaDe(f->grdRomaneioDBTableView1, 11));
+  f->grdRomaneioDBTableView1->UserClickCell(LinhaDe(f->grdRomaneioDBTableView1, 11), 1);
   dialogos.Modal("F_InformaMotivoCancelamento", [&](TForm& d) { EscolheMotivo(d, 0); });
   dialogos.Expect(DialogKind::MessageBox, mrNo, "Confirma o Cancelamento do Romaneio 11?");
   cancela();
@@ -410,7 +410,7 @@ TEST_F(ListaRomaneiosTest, CancellationIsRefusedWithoutAManifestARightAReasonOrT
   EXPECT_EQ(Cancelamento(11), intacto);
 
   // A manifest with orders: refused after the reason, naming the manifest.
-  f->grdRomaneioDBTableView1->SetFocusedRow(LinhaDe(f->grdRomaneioDBTableView1, 12));
+  f->grdRomaneioDBTableView1->UserClickCell(LinhaDe(f->grdRomaneioDBTableView1, 12), 1);
   dialogos.Modal("F_InformaMotivoCancelamento", [&](TForm& d) { EscolheMotivo(d, 1); });
   dialogos.Expect(DialogKind::MessageBox, mrYes, "Confirma o Cancelamento do Romaneio 12?");
   dialogos.Expect(DialogKind::MessageDlg, mrOk,
@@ -420,8 +420,8 @@ TEST_F(ListaRomaneiosTest, CancellationIsRefusedWithoutAManifestARightAReasonOrT
   EXPECT_EQ(Cancelamento(12), intacto);
 
   // An empty list.
-  f->AdrockDateTimeEdit1->UserSetDateTime(kHoje + 1);
-  f->AdrockDateTimeEdit2->UserSetDateTime(kHoje + 1);
+  vcl::UserTypeDate(f->AdrockDateTimeEdit1, kHoje + 1);
+  vcl::UserTypeDate(f->AdrockDateTimeEdit2, kHoje + 1);
   UserClick(f->B_Localiza);
   ASSERT_TRUE(f->Q_Romaneio->IsEmpty());
   EXPECT_TRUE(f->B_Exclui->Enabled());
@@ -441,7 +441,7 @@ TEST_F(ListaRomaneiosTest, ACancelledManifestRecordsWhoWhenAndWhy) {
   Romaneio({.chave = 11});
   Romaneio({.chave = 12});
   TF_Romaneio* f = AbreLista();
-  f->grdRomaneioDBTableView1->SetFocusedRow(LinhaDe(f->grdRomaneioDBTableView1, 11));
+  f->grdRomaneioDBTableView1->UserClickCell(LinhaDe(f->grdRomaneioDBTableView1, 11), 1);
   host_.FixClock(kHoje + 10.25 / 24);
   dialogos.Modal("F_InformaMotivoCancelamento", [&](TForm& d) {
     EXPECT_EQ(d.Caption(), "Informe o Motivo do Cancelamento");
@@ -493,7 +493,7 @@ TEST_F(ListaRomaneiosTest, ACancellationSeesWhatAnotherClerkDidMeanwhile) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.romaneio);
-    f->grdRomaneioDBTableView1->SetFocusedRow(LinhaDe(f->grdRomaneioDBTableView1, c.romaneio));
+    f->grdRomaneioDBTableView1->UserClickCell(LinhaDe(f->grdRomaneioDBTableView1, c.romaneio), 1);
     dialogos.Modal("F_InformaMotivoCancelamento", [&](TForm& d) {
       OutroUsuario(c.outro);
       EscolheMotivo(d, 1);

@@ -86,6 +86,12 @@ class PlanejamentoTest : public RomaneioTest {
   Linhas Disponiveis() { return Coluna(*janela_->Q_PedidoDisponivel, "SEQUENCIAL_PEDIDO"); }
   Linhas Planejados() { return Coluna(*janela_->Q_RomaneioPlanejado, "SEQUENCIAL_ROMANEIO"); }
   // Clicks the sector row of the description.
+  // The delivery window's code typed over the one shown, the field left with Tab.
+  static void DigitaJanela(TF_Romaneio* f, int janela) {
+    UserKey(f->edtJanela, 'A', ssCtrl);
+    f->edtJanela->UserType(std::to_string(janela));
+    UserKey(f->edtJanela, VK_TAB);
+  }
   void ClicaSetor(const std::string& descricao) {
     TcxGridDBTableView* v = janela_->cxGridPlanSetorEntregaDBTV;
     for (int r = 0; r < v->ViewRowCount(); ++r)
@@ -170,7 +176,7 @@ TEST_F(PlanejamentoTest, SectorsSumTheOpenOrdersOfTheirClients) {
     f->rgdplanFiltroSetorEntrega->UserSelect(c.todos);
     if (f->ckbplanDataEntrega->Checked() != c.entrega) UserClick(f->ckbplanDataEntrega);
     if (f->cbJanela->Checked() != (c.janela != 0)) UserClick(f->cbJanela);
-    f->edtJanela->SetValue(c.janela);
+    if (c.janela != 0) DigitaJanela(f, c.janela);  // unticked, the field is off and at 0
     UserClick(f->B_Localiza);
     EXPECT_EQ(Setores(), c.setores);
   }
@@ -358,7 +364,7 @@ TEST_F(PlanejamentoTest, PlannedManifestsWeighTheirItemsAndBoxes) {
 
   // Only the morning window's orders count when it is chosen.
   UserClick(f->cbJanela);
-  f->edtJanela->SetValue(1);
+  DigitaJanela(f, 1);
   UserClick(f->B_Localiza);
   ASSERT_TRUE(q.Locate("SEQUENCIAL_ROMANEIO", 602));
   EXPECT_EQ(valor("QUANTIDADE_TOTAL"), 1);
@@ -413,7 +419,7 @@ TEST_F(PlanejamentoTest, NothingToPlanWithoutSectors) {
   EXPECT_FALSE(f->btnRemoverPedidosRomaneio->Enabled());
   EXPECT_FALSE(f->b_SelecionarTodosSetores->Enabled());
   EXPECT_FALSE(f->cxTabPedidos->TabVisible());
-  f->btnAdicionarRomaneio->Click();
+  UserClick(f->btnAdicionarRomaneio);
   EXPECT_TRUE(dialogos.Shown().empty());
 }
 
@@ -443,7 +449,7 @@ TEST_F(PlanejamentoTest, GreaterThanPutsTheTickedOrdersAfterTheManifestsLast) {
   // With the morning window chosen the afternoon order (position 5) is not counted, yet the new
   // order goes after it: no two orders share a place.
   UserClick(f->cbJanela);
-  f->edtJanela->SetValue(1);
+  DigitaJanela(f, 1);
   UserClick(f->B_Localiza);
   ASSERT_TRUE(f->Q_RomaneioPlanejado->Locate("SEQUENCIAL_ROMANEIO", 701));
   EXPECT_EQ(f->Q_RomaneioPlanejado->FieldByName("ORDEM_CARREGAMENTO")->AsString(), "2");
@@ -680,11 +686,10 @@ TEST_F(PlanejamentoTest, TheDeliveryWindowIsChosenBySearchOrByNumber) {
   EXPECT_EQ(static_cast<int>(f->edtJanela->Value()), 0);
   EXPECT_EQ(f->lblJanela->Caption(), "<Todas>");
   for (auto [janela, rotulo] : {std::pair{1, "Manhã"}, {3, ""}, {0, "<Todas>"}}) {
-    f->edtJanela->SetValue(janela);
-    f->edtJanelaExit(f->edtJanela);
+    DigitaJanela(f, janela);
     EXPECT_EQ(f->lblJanela->Caption(), rotulo) << janela;
   }
-  f->edtJanela->SetValue(1);
+  DigitaJanela(f, 1);
   UserClick(f->cbJanela);
   EXPECT_EQ(static_cast<int>(f->edtJanela->Value()), 0);
   EXPECT_FALSE(f->edtJanela->Enabled());
@@ -740,6 +745,7 @@ TEST_F(PlanejamentoTest, EachTriggerReloadsItsLists) {
     const char* gatilho;
     std::function<void()> aciona;
     bool setores, disponiveis, planejados;
+    bool comDataEntrega = false;  // the delivery dates ticked on (and off again after)
   };
   int chave = 800;
   auto novoPedido = [&] {
@@ -748,9 +754,10 @@ TEST_F(PlanejamentoTest, EachTriggerReloadsItsLists) {
     Item(Pedido({.chave = chave + 50, .cliente = 10, .romaneio = 700}), {});
   };
   const Caso casos[] = {
-      {"Data Base", [&] { f->edtplanDataBaseExit(f->edtplanDataBase); }, true, true, true},
-      {"Data Entrega final", [&] { f->edtplanDataEntregaFinalExit(f->edtplanDataEntregaFinal); },
-       true, true, false},
+      // The clerk goes through the box and leaves it with Tab.
+      {"Data Base", [&] { UserKey(f->edtplanDataBase, VK_TAB); }, true, true, true},
+      {"Data Entrega final", [&] { UserKey(f->edtplanDataEntregaFinal, VK_TAB); }, true, true,
+       false, true},
       {"Setor Entrega", [&] { f->rgdplanFiltroSetorEntrega->UserSelect(1); }, true, false, false},
       {"clique no setor", [&] { ClicaSetor("Norte"); }, false, true, false},
       {"Localiza", [&] { UserClick(f->B_Localiza); }, true, true, true},
@@ -764,6 +771,7 @@ TEST_F(PlanejamentoTest, EachTriggerReloadsItsLists) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.gatilho);
+    if (c.comDataEntrega) UserClick(f->ckbplanDataEntrega);
     Linhas setores = Setores();
     std::string planejado = Coluna(*f->Q_RomaneioPlanejado, "QUANTIDADE_TOTAL")[0];
     size_t disponiveis = Disponiveis().size();
@@ -773,6 +781,7 @@ TEST_F(PlanejamentoTest, EachTriggerReloadsItsLists) {
     EXPECT_EQ(Disponiveis().size() != disponiveis, c.disponiveis);
     EXPECT_EQ(Coluna(*f->Q_RomaneioPlanejado, "QUANTIDADE_TOTAL")[0] != planejado, c.planejados);
     // Back to the same lists for the next trigger.
+    if (c.comDataEntrega) UserClick(f->ckbplanDataEntrega);
     UserClick(f->B_Localiza);
     ClicaSetor("Norte");
   }
@@ -782,7 +791,7 @@ TEST_F(PlanejamentoTest, TheDeliveryDateBoxSetsBothDatesToTheBaseDate) {
   TF_Romaneio* f = AbrePlanejamento();
   EXPECT_FALSE(f->edtplanDataEntregaInicial->Enabled());
   EXPECT_TRUE(f->edtplanDataEntregaInicial->Empty());
-  f->edtplanDataBase->UserSetDateTime(kHoje + 1);
+  vcl::UserTypeDate(f->edtplanDataBase, kHoje + 1);
   UserClick(f->ckbplanDataEntrega);
   for (TcxDateEdit* d : {f->edtplanDataEntregaInicial, f->edtplanDataEntregaFinal}) {
     EXPECT_TRUE(d->Enabled());
@@ -817,8 +826,8 @@ TEST_F(PlanejamentoTest, TheOrdersSubTabFollowsTheDaysManifests) {
   EXPECT_EQ(Coluna(*f->Q_PedidoRomaneioPlanejado, "SEQUENCIAL_PEDIDO"), (Linhas{"401"}));
   Fotografa(*f, "F_Romaneio_planejamento_pedidos");
   // A day without manifests hides the sub-tab.
-  f->edtplanDataBase->UserSetDateTime(kHoje + 7);
-  f->edtplanDataBaseExit(f->edtplanDataBase);
+  UserKey(f->edtplanDataBase, 'A', ssCtrl);
+  vcl::UserTypeDate(f->edtplanDataBase, kHoje + 7);
   EXPECT_FALSE(f->cxTabPedidos->TabVisible());
   EXPECT_EQ(f->cxPageControl1->ActivePage(), f->cxTabRomaneios);
 }
@@ -834,10 +843,12 @@ TEST_F(PlanejamentoTest, CancellingFromThePlanningTabFindsThePlannedManifest) {
   Romaneio({.chave = 700});
   Romaneio({.chave = 701});
   TF_Romaneio* f = AbreLista();
-  f->AdrockDateTimeEdit1->UserSetDateTime(kHoje + 2);
-  f->AdrockDateTimeEdit2->UserSetDateTime(kHoje + 2);
+  vcl::UserTypeDate(f->AdrockDateTimeEdit1, kHoje + 2);
+  vcl::UserTypeDate(f->AdrockDateTimeEdit2, kHoje + 2);
   f->PageControl1->UserSelectTab(f->tsPlanejamento);
-  ASSERT_TRUE(f->Q_RomaneioPlanejado->Locate("SEQUENCIAL_ROMANEIO", 701));
+  ASSERT_EQ(Planejados(), (Linhas{"700", "701"}));
+  f->cxGridPlanRomaneio->UserClickShownCell(1, 1);
+  ASSERT_EQ(f->Q_RomaneioPlanejado->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(), 701);
   dialogos.Modal("F_InformaMotivoCancelamento", [](TForm& d) {
     auto& m = dynamic_cast<TF_InformaMotivoCancelamento&>(d);
     m.DBLKMotivo->UserPick(0);
@@ -850,16 +861,18 @@ TEST_F(PlanejamentoTest, CancellingFromThePlanningTabFindsThePlannedManifest) {
   EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 701"), "C");
   EXPECT_EQ(Planejados(), (Linhas{"700"}));
 
-  // A number filter that leaves the planned manifest out of the list.
-  f->NumEdit1->SetValue(999);
+  // A number filter, typed on the list's tab, that leaves the planned manifest out of the list.
+  f->PageControl1->UserSelectTab(f->tsRomaneios);
+  f->NumEdit1->UserType("999");
+  f->PageControl1->UserSelectTab(f->tsPlanejamento);
   dialogos.Expect(DialogKind::MessageDlg, mrOk,
                   "Romaneio não localizado! Por favor abra a aba Romaneios e altere o romaneio "
                   "desejado por esta aba.");
   UserClick(f->B_Exclui);
   EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 700"), "A");
-  // No planned manifest at all.
-  f->edtplanDataBase->UserSetDateTime(kHoje + 7);
-  f->edtplanDataBaseExit(f->edtplanDataBase);
+  // No planned manifest at all: the day typed over the one the box holds.
+  UserKey(f->edtplanDataBase, 'A', ssCtrl);
+  vcl::UserTypeDate(f->edtplanDataBase, kHoje + 7);
   dialogos.Expect(DialogKind::MessageDlg, mrOk,
                   "Selecione um romaneio para realizar esta operação!");
   UserClick(f->B_Exclui);

@@ -25,7 +25,7 @@ class CabecalhoComercial : public PedidosTest {
   void Abrir(int pedido, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& passo) {
     if (!lista) Abre();
     lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
-    lista->Word_Search->SetText(std::to_string(pedido));
+    SobreEscreve(lista->Word_Search, std::to_string(pedido));
     vcl::UserClick(lista->B_Localiza);
     dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
       auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
@@ -93,18 +93,20 @@ TEST_F(CabecalhoComercial, InRegionModeTheRepresentativeMustBeOfARegionTheClerkM
       {0, 0, false, "não está relacionado com pelo menos uma região de venda"},
       {0, 1, true, ""},
   };
-  Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
+  // The agent is typed on a new order (an altered order keeps its agent).
+  Abre();
+  NoNovo([&](TF_DigitacaoPedidoDetalhe& d) {
     d.vFiltro_digitacao_pedido = "R";
-    d.DBEdit1->SetEnabled(true);  // as on a new order
     for (const Caso& c : casos) {
       SCOPED_TRACE(std::to_string(c.visualizar) + "/" + std::to_string(c.regiao));
       Exec("UPDATE ZELTA_RH.FUNCIONARIO SET VISUALIZAR_PEDIDOS = :V", {{"V", c.visualizar}});
       d.sair = c.saindo;
       Campo(d, "SEQUENCIAL_REGIAO_VENDA", c.regiao);
       Campo(d, "CODIGO_REPRESENTANTE", {});
-      Campo(d, "CODIGO_ENTIDADE_REPRESENTANTE", 200);
       if (*c.mensagem) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
-      EXPECT_EQ(Parou([&] { d.DBEdit1Exit(d.DBEdit1); }), *c.mensagem != 0);
+      Digita(d.DBEdit1, "200");
+      // A refusal keeps the clerk in the field.
+      EXPECT_EQ(d.ActiveControl() == d.DBEdit1, *c.mensagem != 0);
       if (!*c.mensagem) {
         EXPECT_EQ(Txt(d, "CODIGO_REPRESENTANTE"), "1");
         EXPECT_EQ(Txt(d, "NOME_FANTASIA_REPRESENTANTE"), "JOÃO");
@@ -116,11 +118,10 @@ TEST_F(CabecalhoComercial, InRegionModeTheRepresentativeMustBeOfARegionTheClerkM
 }
 
 TEST_F(CabecalhoComercial, ClearingTheRepresentativeClearsItsDataAndAnInactiveOneIsRefused) {
-  Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
-    d.DBEdit1->SetEnabled(true);  // as on a new order
+  Abre();
+  NoNovo([&](TF_DigitacaoPedidoDetalhe& d) {
     Campo(d, "FORMA_PEDIDO", "V");
-    Campo(d, "CODIGO_ENTIDADE_REPRESENTANTE", {});
-    d.DBEdit1Exit(d.DBEdit1);
+    Digita(d.DBEdit1, "");
     EXPECT_EQ(Txt(d, "CODIGO_REPRESENTANTE") + Txt(d, "NOME_FANTASIA_REPRESENTANTE") +
                   Txt(d, "FORMA_PEDIDO"),
               "<null><null><null>");
@@ -128,10 +129,12 @@ TEST_F(CabecalhoComercial, ClearingTheRepresentativeClearsItsDataAndAnInactiveOn
     // With the exit flag set no membership is asked; the agent's entity still must be active.
     Exec("UPDATE ZELTA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = 20");
     d.sair = true;
-    Campo(d, "CODIGO_ENTIDADE_REPRESENTANTE", 200);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Esse Agente encontra-se inativado");
-    EXPECT_TRUE(Parou([&] { d.DBEdit1Exit(d.DBEdit1); }));
+    Digita(d.DBEdit1, "200");
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit1);
     d.sair = false;
+    // The clerk empties the refused agent before she leaves.
+    Digita(d.DBEdit1, "");
   });
 }
 
@@ -145,12 +148,12 @@ TEST_F(CabecalhoComercial, InTeamModeTheOnlyTeamOfTheClerkAndRepresentativeIsFil
   Exec(
       "INSERT INTO ZELTA_VEN.EQUIPE_VENDA_MEMBRO (ID_EQUIPE_VENDA, CODIGO_REPRESENTANTE)"
       " VALUES (1, 1)");
-  Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
-    d.vFiltro_digitacao_pedido = "E";
-    d.DBEdit1->SetEnabled(true);  // as on a new order
-    Campo(d, "CODIGO_EQUIPE_VENDA", {});
-    Campo(d, "CODIGO_ENTIDADE_REPRESENTANTE", 200);
-    d.DBEdit1Exit(d.DBEdit1);
+  // The company types its orders by team: the window shows the team field.
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'E'");
+  Abre();
+  NoNovo([&](TF_DigitacaoPedidoDetalhe& d) {
+    ASSERT_TRUE(d.pnlEquipeVenda->Visible());
+    Digita(d.DBEdit1, "200");
     EXPECT_EQ(Txt(d, "CODIGO_EQUIPE_VENDA") + "|" + Txt(d, "DESCRICAO_EQUIPE_VENDA") + "|" +
                   Txt(d, "ID_EQUIPE_VENDA"),
               "7|EQUIPE SUL|1");
@@ -161,12 +164,14 @@ TEST_F(CabecalhoComercial, InTeamModeTheOnlyTeamOfTheClerkAndRepresentativeIsFil
     Exec(
         "INSERT INTO ZELTA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) VALUES (2, "
         "'MSILVA')");
-    Campo(d, "CODIGO_EQUIPE_VENDA", 8);
+    Digita(d.dbEquipeVenda, "8");
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "com a Equipe de Venda informada !");
-    EXPECT_TRUE(Parou([&] { d.DBEdit1Exit(d.DBEdit1); }));
-    // An unknown team code is no error: its description goes.
-    Campo(d, "CODIGO_EQUIPE_VENDA", 99);
-    d.dbEquipeVendaExit(d.dbEquipeVenda);
+    Digita(d.DBEdit1, "200");
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit1);
+    // An unknown team code is no error: its description goes (the clerk first empties the
+    // representative the team refused, or she could not leave him).
+    Digita(d.DBEdit1, "");
+    Digita(d.dbEquipeVenda, "99");
     EXPECT_EQ(Txt(d, "DESCRICAO_EQUIPE_VENDA") + Txt(d, "ID_EQUIPE_VENDA"), "<null><null>");
     // In both teams: none is proposed.
     Exec(
@@ -226,7 +231,8 @@ TEST_F(CabecalhoComercial, ARemovedClientLinkNoLongerCountsInTheRepresentativeSt
       " 'MSILVA')");
   Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
     d.vFiltro_digitacao_pedido = "R";
-    d.DBEdit1->SetEnabled(true);  // as on a new order
+    // The order's client kept, its agent searched as on a new order.
+    d.DBEdit1->SetEnabled(true);
     d.B_Representante->SetEnabled(true);
     std::vector<std::string> oferecidos;
     dialogos.Modal("F_PesquisaGlobal5", [&](vcl::TForm& f) {
@@ -269,7 +275,7 @@ TEST_F(CabecalhoComercial, ARemovedClientLinkNoLongerGivesTheRemittanceClient) {
   Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 3 WHERE SEQUENCIAL_PEDIDO = 1301");
   Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
     ASSERT_TRUE(d.tabRemessaContaOrdem->TabVisible());
-    d.PageControl1->SetActivePage(d.tabRemessaContaOrdem);
+    d.PageControl1->UserSelectTab(d.tabRemessaContaOrdem);
     std::vector<std::string> oferecidos;
     dialogos.Modal("F_PesquisaGlobal5", [&](vcl::TForm& f) {
       auto& p = dynamic_cast<TF_PesquisaGlobal5&>(f);
@@ -284,9 +290,7 @@ TEST_F(CabecalhoComercial, ARemovedClientLinkNoLongerGivesTheRemittanceClient) {
 
     // Typed, the client of the removed link is not found and the field is emptied.
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Cliente não Encontrado");
-    d.DBEdit15->SetFocus();
-    d.DBEdit15->SetText("");
-    d.DBEdit15->UserType("101");
+    SobreEscreve(d.DBEdit15, "101");
     vcl::UserKey(d.DBEdit15, vcl::VK_TAB);
     EXPECT_EQ(Txt(d, "CODIGO_CLIENTE_REMESSA"), "<null>");
     EXPECT_EQ(UltimaMensagem(), "Cliente não Encontrado");
@@ -312,7 +316,13 @@ TEST_F(CabecalhoComercial, CategoryTabsFollowTheCategoryAndTheClientsState) {
     Campo(d, "SEQUENCIAL_CATEGORIA_PEDIDO", 3);
     d.configuraAbasCategoria();
     EXPECT_TRUE(d.Tab_Exp->TabVisible());
-    EXPECT_TRUE(d.tabRemessaContaOrdem->TabVisible());
+    ASSERT_TRUE(d.tabRemessaContaOrdem->TabVisible());
+    // A remittance client the representative does not serve.
+    d.PageControl1->UserSelectTab(d.tabRemessaContaOrdem);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Cliente não Encontrado");
+    Digita(d.DBEdit15, "555");
+    EXPECT_EQ(Txt(d, "CODIGO_CLIENTE_REMESSA"), "<null>");
+    d.PageControl1->UserSelectTab(d.tabProdutos);
     // A foreign client keeps the export tab on any category.
     Campo(d, "SEQUENCIAL_CATEGORIA_PEDIDO", 1);
     d.vUf_Cliente = "EX";
@@ -320,11 +330,6 @@ TEST_F(CabecalhoComercial, CategoryTabsFollowTheCategoryAndTheClientsState) {
     d.configuraAbasCategoria();
     EXPECT_TRUE(d.Tab_Exp->TabVisible());
     EXPECT_EQ(Txt(d, "SEQUENCIAL_PORTO"), "4");
-    // A remittance client the representative does not serve.
-    Campo(d, "CODIGO_CLIENTE_REMESSA", 555);
-    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Cliente não Encontrado");
-    d.DBEdit15Exit(d.DBEdit15);
-    EXPECT_EQ(Txt(d, "CODIGO_CLIENTE_REMESSA"), "<null>");
   });
 }
 
@@ -382,23 +387,32 @@ TEST_F(CabecalhoComercial, SectionReturnNoteAndReservedNumber) {
         " NOTA_ENTRADA, SERIE, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_CATEGORIA_ENTRADA)"
         " VALUES (:N, 1, :D, '1', :C, :S, 1)",
         {{"N", nota}, {"D", nota + 1000}, {"C", cliente}, {"S", situacao}});
-  Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET NUMERACAO_RESERVADA = 1");
-  Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
-    EXPECT_TRUE(d.Panel_Secao->Visible());
-    Campo(d, "NUMERO_TABELA", {});
-    Campo(d, "ID_SECAO_COMERCIAL", 5);
-    d.DBEdit9Exit(d.DBEdit9);
+  // The category asks for the return note, whose field is then on the screen.
+  Exec("UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET NUMERACAO_RESERVADA = 1, EXIGE_NOTA_DEVOLUCAO = 1");
+  // On a new order the client with sections shows the section field, the clerk is sent there
+  // and the section she types brings its table (an altered order keeps its section).
+  Abre();
+  NoNovo([&](TF_DigitacaoPedidoDetalhe& d) {
+    Digita(d.DBEdit1, "200");
+    Digita(d.DBEdit4, "100");
+    ASSERT_TRUE(d.Panel_Secao->Visible());
+    EXPECT_FALSE(d.Secao_OK);
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit9);
+    Digita(d.DBEdit9, "5");
     EXPECT_EQ(Txt(d, "NUMERO_TABELA"), "10");
     EXPECT_EQ(d.lblDescricaoSecao->Caption(), "AÇOUGUE");
     EXPECT_TRUE(d.Secao_OK && d.TabelaPreco_OK);
+  });
+  Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
+    EXPECT_TRUE(d.Panel_Secao->Visible());
+    ASSERT_TRUE(d.pnlNotaDevolucao->Visible());
     for (int nota : {72, 73}) {
-      Campo(d, "NOTA_DEVOLUCAO", nota);
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Nota de Devolução não está aberta");
-      EXPECT_TRUE(Parou([&] { d.DBNotaDevolucaoExit(d.DBNotaDevolucao); }));
+      Digita(d.DBNotaDevolucao, std::to_string(nota));
+      EXPECT_EQ(d.ActiveControl(), d.DBNotaDevolucao);
       EXPECT_FALSE(d.NotaDevolucao_Ok);
     }
-    Campo(d, "NOTA_DEVOLUCAO", 71);
-    d.DBNotaDevolucaoExit(d.DBNotaDevolucao);
+    Digita(d.DBNotaDevolucao, "71");
     EXPECT_EQ(d.lblDescEntradaDev->Caption(), "Nota: 1071 Série: 1");
     EXPECT_TRUE(d.NotaDevolucao_Ok);
     // The reserved number is for companies of country 5860 only.
@@ -455,7 +469,7 @@ TEST_F(CabecalhoComercial, DiscountsTabFollowsRightsAgreementsAndSuframa) {
       }
       EXPECT_EQ(d.promocional_ate, c.pacote > 0 ? 9 : 0);
       if (c.pacote > 0) {
-        d.PageControl1->SetActivePage(d.tabDescontos);
+        d.PageControl1->UserSelectTab(d.tabDescontos);
         testsupport::Screenshot(d, "F_DigitacaoPedidoDetalhe_Descontos");
       }
     });
@@ -505,18 +519,18 @@ TEST_F(CabecalhoComercial, MainAddressOrAnotherPlaceOfTheClient) {
     EXPECT_TRUE(d.check_enderecoprincipal->Checked());
     EXPECT_FALSE(d.check_outro->Enabled());
     EXPECT_EQ(d.lblEnderecoCliente->Caption(), "Endereço: AV. BEIRA MAR");
-    d.check_enderecoprincipal->SetChecked(false);
+    vcl::UserClick(d.check_enderecoprincipal);
     EXPECT_TRUE(d.check_outro->Checked() && d.DBLookupComboBox2->Enabled());
     EXPECT_FALSE(d.check_enderecoprincipal->Enabled());
     EXPECT_EQ(d.Q_LocalEntrega->RecordCount(), 1);
     EXPECT_EQ(d.lblBairroLocal->Caption(), "");
-    Campo(d, "SEQUENCIAL_LOCAL_ENTREGA", 8);
-    d.DBLookupComboBox2Exit(d.DBLookupComboBox2);
+    d.PageControl1->UserSelectTab(d.tabEntrega);
+    d.DBLookupComboBox2->UserPick(0);
+    EXPECT_EQ(Txt(d, "SEQUENCIAL_LOCAL_ENTREGA"), "8");
     EXPECT_EQ(d.lblCidadeLocal->Caption(), "Cidade: PALHOÇA");
     EXPECT_EQ(d.lblCepLocal->Caption(), "Cep: 88130000");
-    d.PageControl1->SetActivePage(d.tabEntrega);
     testsupport::Screenshot(d, "F_DigitacaoPedidoDetalhe_Entrega");
-    d.check_outro->SetChecked(false);
+    vcl::UserClick(d.check_outro);
     EXPECT_TRUE(d.check_enderecoprincipal->Checked());
     EXPECT_EQ(Txt(d, "SEQUENCIAL_LOCAL_ENTREGA"), "<null>");
     EXPECT_EQ(d.lblCidadeLocal->Caption(), "");
@@ -531,8 +545,11 @@ TEST_F(CabecalhoComercial, MainAddressOrAnotherPlaceOfTheClient) {
     EXPECT_TRUE(d.Q_LocalEntrega->FieldByName("SEQUENCIAL_LOCAL_ENTREGA")->IsNull());
     // The place search needs a client first.
     Campo(d, "CODIGO_CLIENTE", {});
+    vcl::UserClick(d.check_enderecoprincipal);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "É necessário informar o Cliente!");
-    EXPECT_TRUE(Parou([&] { d.B_Local_EntregaClick(d.B_Local_Entrega); }));
+    vcl::UserClick(d.B_Local_Entrega);
+    EXPECT_EQ(UltimaMensagem(), "É necessário informar o Cliente!");
+    EXPECT_EQ(Txt(d, "SEQUENCIAL_LOCAL_ENTREGA"), "<null>");
   });
 }
 
@@ -563,8 +580,9 @@ TEST_F(CabecalhoComercial, FreightModalityDecidesTheChargingAndTheLayoutTheModal
     EXPECT_TRUE(d.chkCobrarFrete->Enabled());
     EXPECT_FALSE(d.DBEditValorFrete->ReadOnly());
     EXPECT_EQ(modalidades(d), "012349");
-    Campo(d, "CODIGO_MODALIDADE_FRETE", 1);
-    d.dblkModalidadeFreteCloseUp();
+    // The clerk picks modality 1, the list's second line.
+    d.dblkModalidadeFrete->UserPick(1);
+    EXPECT_EQ(Txt(d, "CODIGO_MODALIDADE_FRETE"), "1");
     EXPECT_FALSE(d.chkCobrarFrete->Enabled());
     EXPECT_EQ(Txt(d, "COBRAR_FRETE_VENDA") + "|" + Txt(d, "VALOR_FRETE"), "0|0");
     EXPECT_TRUE(d.DBEditValorFrete->ReadOnly());
@@ -629,13 +647,10 @@ TEST_F(CabecalhoComercial, TheRepresentativeSearchOffersTheClerksTeamsOnly) {
   Exec(
       "INSERT INTO ZELTA_VEN.EQUIPE_VENDA_MEMBRO (ID_EQUIPE_VENDA, CODIGO_REPRESENTANTE)"
       " VALUES (2, 2)");
-  Abrir(1301, [&](TF_DigitacaoPedidoDetalhe& d) {
-    d.vFiltro_digitacao_pedido = "E";
-    d.DBEdit1->SetEnabled(true);  // as on a new order
-    d.B_Representante->SetEnabled(true);
-    Campo(d, "CODIGO_EQUIPE_VENDA", {});
-    Campo(d, "CODIGO_ENTIDADE_REPRESENTANTE", {});
-    Campo(d, "CODIGO_REPRESENTANTE", {});
+  // A new order of a company that types its orders by team.
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'E'");
+  Abre();
+  NoNovo([&](TF_DigitacaoPedidoDetalhe& d) {
     std::vector<std::string> oferecidos;
     dialogos.Modal("F_PesquisaGlobal5", [&](vcl::TForm& f) {
       auto& p = dynamic_cast<TF_PesquisaGlobal5&>(f);

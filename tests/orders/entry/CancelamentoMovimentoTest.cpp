@@ -258,7 +258,6 @@ class MovimentoDialogo : public FimPedido {
     for (int i = 0; i < lista->ComboEmpresa->Items()->Count(); ++i)
       if (static_cast<std::int64_t>(lista->ComboEmpresa->ItemData(i)) == empresa) {
         lista->ComboEmpresa->UserSelect(i);
-        lista->ComboEmpresa->OnCloseUp(lista->ComboEmpresa);
         return;
       }
     ADD_FAILURE() << "company " << empresa << " not in the list's box";

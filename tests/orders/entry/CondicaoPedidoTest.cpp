@@ -46,6 +46,10 @@ TEST_F(Condicao, ZeroIsLeftAloneAndAnUnknownCodeIsRefused) {
     EXPECT_FALSE(d.CondicaoPagamento_OK);
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "Esta Condição de Pagamento não é autorizada para este Cliente!");
+    // Tab took the clerk to the species, whose exit goes on to "Data Entrega": her click on
+    // the condition lands there, and she clicks it again.
+    vcl::UserClick(d.DBEditCondicao);
+    EXPECT_EQ(d.ActiveControl(), d.CheckBox1);
     Digita(d.DBEditCondicao, "99");
     EXPECT_EQ(Campo(d, "SEQUENCIAL_CONDICAO_PAGAMENTO"), "<null>");
     EXPECT_EQ(Campo(d, "DESCRICAO_CONDICAO_PAGAMENTO"), "<null>");
@@ -115,19 +119,18 @@ TEST_F(Condicao, ASpeciesMustBeTheRepresentativesAndPermittedForTheCondition) {
 }
 
 TEST_F(Condicao, TheClientsSpeciesAreProposed) {
-  // Two species of the client, one default: proposed, the field left editable.
+  // Two species of the client, one default: proposed when the clerk types the client of a new
+  // order, the field left editable.
   Exec(
       "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA,"
       " PADRAO) VALUES (100, 2, 0)");
   Exec(
       "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA,"
       " PADRAO) VALUES (100, 3, 1)");
-  // The order's own species is none of them: opening says so.
-  const char* recusa = "Essa Espécie Cobrança não é autorizada para este Cliente!";
-  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, recusa);
-  NoDetalhe(1201, [&](Janela& d) {
-    d.MainTable->FieldByName("ID_ESPECIE_COBRANCA")->Clear();
-    d.PropoeEspecieCliente();
+  Abre();
+  NoNovo([&](Janela& d) {
+    Digita(d.DBEdit1, "200");
+    Digita(d.DBEdit4, "100");
     EXPECT_EQ(Campo(d, "ID_ESPECIE_COBRANCA"), "3");
     EXPECT_EQ(Campo(d, "DESCRICAO_ESPECIE_COBRANCA"), "CARTEIRA");
     EXPECT_TRUE(d.especie_pagamento_cliente);
@@ -136,10 +139,9 @@ TEST_F(Condicao, TheClientsSpeciesAreProposed) {
   });
   // A single species: written and locked.
   Exec("DELETE FROM ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE WHERE ID_ESPECIE_COBRANCA = 3");
-  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, recusa);
-  NoDetalhe(1201, [&](Janela& d) {
-    d.MainTable->FieldByName("ID_ESPECIE_COBRANCA")->Clear();
-    d.PropoeEspecieCliente();
+  NoNovo([&](Janela& d) {
+    Digita(d.DBEdit1, "200");
+    Digita(d.DBEdit4, "100");
     EXPECT_EQ(Campo(d, "ID_ESPECIE_COBRANCA"), "2");
     EXPECT_TRUE(d.EspeciePagamento_OK);
     EXPECT_FALSE(d.DBEdit11->Enabled());

@@ -49,10 +49,10 @@ class ConsultaSaldo : public PedidosTest {
                 const std::function<void(TF_DigitacaoPedidoConsultaSaldo&)>& f) {
     Exec("UPDATE ZELTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = :F", {{"F", filtro}});
     Abre();
-    lista->Data->SetDate(pedidoteste::kHoje);
+    maos::Data(lista->Data, pedidoteste::kHoje);
     const bool regiao = std::string(filtro) != "E";
     lista->ComboCampo->UserSelect(regiao ? pedidos::cpRegiaoVenda : pedidos::cpEquipeVenda);
-    lista->Word_Search->SetText(regiao ? "7" : "12");
+    SobreEscreve(lista->Word_Search, regiao ? "7" : "12");
     dialogos.Modal("F_DigitacaoPedidoConsultaSaldo", [&](vcl::TForm& form) {
       auto& j = dynamic_cast<TF_DigitacaoPedidoConsultaSaldo&>(form);
       f(j);

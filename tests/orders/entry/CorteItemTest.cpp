@@ -171,8 +171,8 @@ TEST_F(Cortes, TheCutDialogTakesWhatIsLeftOfTheOriginalAndNoMore) {
                   std::string(c.unidade) == "P" ? "4,000" : "4");
         EXPECT_EQ(corte.nedtQtdeCortar->Decimals(), std::string(c.unidade) == "P" ? 3 : 0);
         if (chave == 11) testsupport::Screenshot(f, "corte-produto");
-        corte.nedtQtdeCortar->SetValue(c.corte);
-        corte.mmJustificativa->SetText(c.justificativa);
+        SobreEscreve(corte.nedtQtdeCortar, rtl::FormatFloat("0.###", c.corte));
+        SobreEscreve(corte.mmJustificativa, c.justificativa);
         if (c.recusa) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.recusa);
         vcl::UserClick(corte.btnCortarProduto);
         if (c.recusa) {
@@ -267,12 +267,11 @@ TEST_F(Cortes, EnterWithAQuantityAndAReasonCuts) {
   NoDetalhe(1, [&](Janela& d) {
     dialogos.Modal(kCorte, [&](vcl::TForm& f) {
       auto& corte = dynamic_cast<TF_DigitacaoPedidoCorteProduto&>(f);
-      corte.nedtQtdeCortar->SetValue(2.5);
-      vcl::Word tecla = vcl::VK_RETURN;
-      corte.FormKeyUp(corte.nedtQtdeCortar, tecla, 0);
+      SobreEscreve(corte.nedtQtdeCortar, "2,5");
+      vcl::UserKey(corte.nedtQtdeCortar, vcl::VK_RETURN);
       EXPECT_EQ(f.ModalResult(), vcl::mrNone);  // no reason yet
-      corte.mmJustificativa->SetText("AVARIA");
-      corte.FormKeyUp(corte.mmJustificativa, tecla, 0);
+      SobreEscreve(corte.mmJustificativa, "AVARIA");
+      vcl::UserKey(corte.mmJustificativa, vcl::VK_RETURN);
     });
     vcl::UserClick(d.btnCortarProdutoPedido);
   });
@@ -291,8 +290,8 @@ TEST_F(Cortes, AnotherClerksCutMeanwhileLeavesNoRoomAndNothingIsWritten) {
         ASSERT_EQ(CortaItemPedido(*outra, rtl::Variant(11), 8, 0, "OUTRO BALCÃO"),
                   TResultadoCorte::Cortado);
       }
-      corte.nedtQtdeCortar->SetValue(5);
-      corte.mmJustificativa->SetText("SEM ESTOQUE");
+      SobreEscreve(corte.nedtQtdeCortar, "5");
+      SobreEscreve(corte.mmJustificativa, "SEM ESTOQUE");
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "por outro usuário");
       vcl::UserClick(corte.btnCortarProduto);
     });
@@ -339,12 +338,12 @@ TEST_F(Cortes, TheListShowsUnitsAndKilosOfEachCutWithTheDaysStock) {
     EXPECT_EQ(v->FooterSummaryText(0), "6");
     EXPECT_EQ(v->FooterSummaryText(1), "32,500");
     EXPECT_EQ(Itens(*l.Q_Descartados), (std::vector<int>{13}));
-    l.btnInverterSelecao->Click();
+    vcl::UserClick(l.btnInverterSelecao);
     EXPECT_EQ(q.FieldByName("FLAG")->AsInteger(), 1);
     testsupport::Screenshot(l, "lista-cortes");
-    l.pgcCortes->SetActivePage(l.tabDescartados);
+    l.pgcCortes->UserSelectTab(l.tabDescartados);
     testsupport::Screenshot(l, "lista-cortes-descartados");
-    l.pgcCortes->SetActivePage(l.tabPendentes);
+    l.pgcCortes->UserSelectTab(l.tabPendentes);
     // "Meu Pedido": only the open order's cuts, none here.
     l.rdgTipoFiltro->UserSelect(1);
     EXPECT_TRUE(Itens(q).empty());
@@ -561,7 +560,7 @@ TEST_F(Cortes, ADiscardByAnotherClerkMeanwhileIsReportedAndNothingDiscarded) {
   ItemCortado(12, 1, 1, "P", 5, 12);
   Estoque(1, 10, 100);
   NaLista(1, [&](TF_DigitacaoPedidoListaCortesProdutos& l) {
-    l.btnSelecionarTodos->Click();
+    vcl::UserClick(l.btnSelecionarTodos);
     {
       std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
       outra->StartTransaction();

@@ -138,6 +138,9 @@ TEST_F(DistribuicaoRede, AQuantityIsRefusedOnceTheRowWouldPassTheItemsQuantity) 
       SCOPED_TRACE(c.nome);
       EXPECT_EQ(v->UserEditCell(0, Visivel(v, c.slot), c.digitado), c.aceito);
       EXPECT_EQ(v->ErrorText(), c.aceito ? "" : kTotal);
+      // A refused value is told to the clerk by the application's error message.
+      EXPECT_EQ(erros, c.aceito ? std::vector<std::string>{} : std::vector<std::string>{kTotal});
+      erros.clear();
       EXPECT_EQ(Celula(11, c.slot), c.gravado);
     }
     EXPECT_EQ(Texto("SELECT QUANTIDADE_2 FROM ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE"), "30");

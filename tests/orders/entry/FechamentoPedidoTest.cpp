@@ -321,18 +321,15 @@ TEST_F(FechamentoPedido, AStoresOrderTakesItsDeliveryDateAndPurchaseOrderWhileCl
     EXPECT_FALSE(d.B_FecharPedido->Enabled());
     ASSERT_TRUE(d.AdrockDBDateTimeEdit1->Enabled());
     EXPECT_TRUE(d.CheckBox1->Checked());
-    d.AdrockDBDateTimeEdit1->SetFocus();
-    d.AdrockDBDateTimeEdit1->SelectAll();
-    d.AdrockDBDateTimeEdit1->UserType("20/03/2026");
+    // Saved as soon as the date is whole, before the clerk leaves the box.
+    vcl::UserTypeChars(d.AdrockDBDateTimeEdit1, "20/03/2026");
     std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
     EXPECT_EQ(hostdb::Scalar(*outra, "SELECT DATA_ENTREGA FROM ZELTA_VEN.PEDIDO"
                                      " WHERE SEQUENCIAL_PEDIDO = 1202")
                   .AsDateTime(),
               kHoje + 4);
     ASSERT_FALSE(d.DBEdit12->ReadOnly());
-    d.DBEdit12->SetFocus();
-    d.DBEdit12->UserType("4471");
-    d.AdrockDBDateTimeEdit1->SetFocus();
+    Digita(d.DBEdit12, "4471");
   });
   EXPECT_EQ(Texto("SELECT PEDIDO_CLIENTE || '/' || FECHADO FROM ZELTA_VEN.PEDIDO"
                   " WHERE SEQUENCIAL_PEDIDO = 1202"),

@@ -347,11 +347,10 @@ TEST_F(GravacaoItem, TheItemWindowsSaveRefusedThenRetriedCountsTheItemOnce) {
   NoDetalhe(1201, [&](Janela& d) {
     dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm& janela) {
       auto& w = dynamic_cast<TF_DigitacaoPedidoDetalheProduto&>(janela);
+      // Typed over, and left with a click on the next field.
       auto digita = [](vcl::TDBEdit* e, const std::string& texto, vcl::TWinControl* proximo) {
-        e->SetFocus();
-        e->SelectAll();
-        e->UserType(texto);
-        proximo->SetFocus();
+        maos::Sobre(e, texto);
+        vcl::UserClick(proximo);
       };
       digita(w.Codigo_Produto, "1001", w.DBEdit3);
       digita(w.DBEdit3, "11", w.DBEdit2);

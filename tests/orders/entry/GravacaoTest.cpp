@@ -9,6 +9,7 @@
 #include "frame/routines/Consulta.h"
 #include "frame/services/ConsultaSefazRomaneio.h"
 #include "frame/forms/U_Login_Confirmacao.h"
+#include "platform/data/StoredCode.h"
 #include "tests/orders/PedidosFixture.h"
 #include "tests/support/Screenshot.h"
 
@@ -68,11 +69,16 @@ class Gravacao : public PedidosTest {
     vcl::UserClick(lista->B_Altera);
     return r;
   }
+  // No species suits any payment condition.
+  void NenhumaEspeciePermitida() {
+    db().StoredCode().Register("ZELTA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA",
+                               [](data::StoredCall&) { return rtl::Variant(0LL); });
+  }
   // The list (opened when not yet) searched for the order's number.
   void Localiza(int pedido) {
     if (!lista) Abre();
     lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
-    lista->Word_Search->SetText(std::to_string(pedido));
+    SobreEscreve(lista->Word_Search, std::to_string(pedido));
     vcl::UserClick(lista->B_Localiza);
   }
   static void Campo(TF_DigitacaoPedidoDetalhe& d, const char* campo, const rtl::Variant& v) {
@@ -237,12 +243,21 @@ INSTANTIATE_TEST_SUITE_P(
                            " 1, 2, 30)");
                   },
                   nullptr, "não está cadastrada para a tabela de preço informada", ""},
-        // Taken from the representative while the order is open (opening checks it too).
-        CasoRegra{"EspecieDeOutroRepresentante", nullptr,
-                  [](TF_DigitacaoPedidoDetalhe&) {
-                    ExecutaComando("DELETE FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES");
+        // Not the representative's: opening says so first, the save refuses it again.
+        CasoRegra{"EspecieDeOutroRepresentante",
+                  [](Gravacao& g) {
+                    Sql(g, "DELETE FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES");
+                    g.dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                                      "Essa Espécie Cobrança não é autorizada para este Cliente!");
                   },
-                  "Essa Espécie Cobrança não é desse Representante", ""},
+                  nullptr, "Essa Espécie Cobrança não é desse Representante", ""},
+        // The representative's species, but not for the order's condition: only the save
+        // compares the condition, opening lets it through.
+        CasoRegra{"EspecieNaoPermitidaNaCondicao",
+                  [](Gravacao& g) {
+                    g.NenhumaEspeciePermitida();
+                  },
+                  nullptr, "Essa Espécie Cobrança não é desse Representante", ""},
         CasoRegra{"EspecieForaDaListaDoCliente", nullptr,
                   [](TF_DigitacaoPedidoDetalhe& d) { d.especie_pagamento_cliente = true; },
                   "Essa Espécie Cobrança não é autorizada para este Cliente", "DBEdit11"},
@@ -463,16 +478,16 @@ TEST_F(Gravacao, TheDeliveryDateLimitIsCheckedAfterThePost) {
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET DIAS_MAXIMO_ENTREGA = 3, TIPO_DIAS_MAXIMO_ENTREGA = 'U'");
   // Monday + 3 business days is Thursday: Friday is too late.
   TResultado r = Grava(1201, [](TF_DigitacaoPedidoDetalhe& d) {
-    d.CheckBox1->SetChecked(true);
-    d.MainTable->FieldByName("DATA_ENTREGA")->SetAsDateTime(kHoje + 4);
+    maos::Marca(d.CheckBox1, true);
+    maos::Data(d.AdrockDBDateTimeEdit1, kHoje + 4);
   });
   ASSERT_EQ(r.mensagens.size(), 1u);
   EXPECT_NE(r.mensagens[0].find("limite permitido de 3 dias úteis"), std::string::npos);
   EXPECT_EQ(Texto("SELECT DATA_ENTREGA FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1201"),
             "<null>");
   r = Grava(1201, [](TF_DigitacaoPedidoDetalhe& d) {
-    d.CheckBox1->SetChecked(true);
-    d.MainTable->FieldByName("DATA_ENTREGA")->SetAsDateTime(kHoje + 3);
+    maos::Marca(d.CheckBox1, true);
+    maos::Data(d.AdrockDBDateTimeEdit1, kHoje + 3);
   }, 0);
   EXPECT_TRUE(r.fechou);
 }
@@ -599,7 +614,7 @@ INSTANTIATE_TEST_SUITE_P(
                           " CODIGO_CLIENTE, ENDERECO) VALUES (7, 100, 'RUA A')");
                     },
                     [](TF_DigitacaoPedidoDetalhe& d) {
-                      d.check_enderecoprincipal->SetChecked(false);
+                      vcl::UserClick(d.check_enderecoprincipal);
                       d.DBLookupComboBox2->UserPick(0);
                     },
                     "SELECT NVL(TO_CHAR(SEQUENCIAL_LOCAL_ENTREGA), '-')", "7"},
@@ -915,10 +930,8 @@ TEST_F(Gravacao, TheRemittanceTabShowsWhenTheRemittanceClientIsInactiveAtTheRegi
     auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
     EXPECT_TRUE(d.tabRemessaContaOrdem->TabVisible());
     EXPECT_FALSE(d.tabRemessaContaOrdemPanelSituacaoSEFAZ->Visible());
-    d.PageControl1->SetActivePage(d.tabRemessaContaOrdem);
-    d.DBEdit15->SetFocus();
-    d.DBEdit15->UserType("102");
-    d.DBEdit3->SetFocus();
+    d.PageControl1->UserSelectTab(d.tabRemessaContaOrdem);
+    Digita(d.DBEdit15, "102");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Fechar o pedido?");
     vcl::UserClick(d.B_Grava);
     EXPECT_TRUE(d.tabRemessaContaOrdemPanelSituacaoSEFAZ->Visible());

@@ -223,9 +223,8 @@ TEST_F(ItensPedido, ACompleteNewHeaderOpensItsFirstItemOnce) {
     p->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->SetAsInteger(28);
     p->FieldByName("ID_ESPECIE_COBRANCA")->SetAsInteger(1);
     p->FieldByName("NUMERO_TABELA")->SetAsInteger(10);
-    d.CheckBox1->SetChecked(true);
-    d.AdrockDBDateTimeEdit1->SetFocus();
-    p->FieldByName("DATA_ENTREGA")->SetValue(rtl::Variant(kHoje + 2));
+    vcl::UserClick(d.CheckBox1);
+    vcl::UserTypeChars(d.AdrockDBDateTimeEdit1, rtl::FormatDateTime("ddmmyyyy", kHoje + 2));
     // Every header field was accepted on its way here.
     d.Agente_OK = d.Cliente_OK = d.Categoria_OK = d.TabelaPreco_OK = true;
     d.CondicaoPagamento_OK = d.EspeciePagamento_OK = true;
@@ -235,12 +234,11 @@ TEST_F(ItensPedido, ACompleteNewHeaderOpensItsFirstItemOnce) {
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar");
       item.SetModalResult(vcl::mrCancel);
     });
-    d.DBEdit12->SetFocus();
+    vcl::UserKey(d.AdrockDBDateTimeEdit1, vcl::VK_TAB);  // leaving the date
     EXPECT_EQ(JanelasItem(), 1);
     // The condition's exit reaching the same point opens nothing more.
     d.AbreItensCabecalhoCompleto();
-    d.AdrockDBDateTimeEdit1->SetFocus();
-    d.DBEdit12->SetFocus();
+    vcl::UserKey(d.AdrockDBDateTimeEdit1, vcl::VK_TAB);
     EXPECT_EQ(JanelasItem(), 1);
     d.Cancela();
     d.SetModalResult(vcl::mrCancel);

@@ -148,9 +148,9 @@ TEST_F(MontagemRomaneio, AChosenLoadTakesTheOrdersAfterItsHighestLoadingOrder) {
              [](vcl::TForm& f) {
                auto& d = static_cast<TF_DigitacaoPedidoSelecionaRomaneio&>(f);
                testsupport::Screenshot(d, "F_DigitacaoPedidoSelecionaRomaneio");
-               d.NumEdit1->SetValue(501);
+               SobreEscreve(d.NumEdit1, "501");
                vcl::UserClick(d.B_Sair);
-               d.NumEdit1->SetValue(500);
+               SobreEscreve(d.NumEdit1, "500");
                vcl::UserClick(d.B_Sair);
              })
       .Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Romaneio não encontrado");
@@ -238,7 +238,7 @@ TEST_F(MontagemRomaneio, SendingReversesTheLoadingOrderWhenTheCompanyDeliversLas
   AbreJanela();
   vcl::UserClick(janela->b_Adiciona_Todos);
   const std::int64_t r = UltimoRomaneio();
-  janela->Edit1->SetText("DOCA 3");
+  SobreEscreve(janela->Edit1, "DOCA 3");
   vcl::UserClick(janela->b_enviar);
   EXPECT_EQ(Carga(r), (std::vector<std::pair<int, int>>{{11, 3}, {12, 2}, {13, 1}}));
   EXPECT_EQ(Scalar("SELECT EXPEDIDO FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
@@ -413,7 +413,7 @@ TEST_F(MontagemRomaneio, ALoadSentToTheRoutingSystemIsChosenOnlyByAUserAllowedTo
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Deseja gerar um novo romaneio?")
         .Modal("F_DigitacaoPedidoSelecionaRomaneio", [](vcl::TForm& f) {
           auto& d = static_cast<TF_DigitacaoPedidoSelecionaRomaneio&>(f);
-          d.NumEdit1->SetValue(500);
+          SobreEscreve(d.NumEdit1, "500");
           vcl::UserClick(d.B_Sair);
         });
     if (recusa)

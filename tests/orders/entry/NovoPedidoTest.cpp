@@ -72,8 +72,8 @@ TEST_F(NovoPedido, ACompanyWithItsOwnSequenceNumbersFromIt) {
 TEST_F(NovoPedido, APeriodStartingTomorrowEmitsTheOrderTomorrow) {
   Abre();
   lista->ComboPeriodo->UserSelect(pedidos::kPeriodoPersonalizado);
-  lista->Data->SetDate(kHoje + 1);
-  lista->DataFinal->SetDate(kHoje + 5);
+  maos::Data(lista->Data, kHoje + 1);
+  maos::Data(lista->DataFinal, kHoje + 5);
   Novo([this](TF_DigitacaoPedidoDetalhe& d) {
     EXPECT_EQ(d.MainTable->FieldByName("DATA_EMISSAO")->AsDateTime(), kHoje + 1);
     Deixa(d);
@@ -104,7 +104,7 @@ class NumeroReservado : public NovoPedido {
   }
   std::vector<std::string> Reserva(const rtl::Variant& numero, const char* serie, bool grava) {
     if (!lista) Abre();
-    lista->Word_Search->SetText("1201");
+    SobreEscreve(lista->Word_Search, "1201");
     vcl::UserClick(lista->B_Localiza);
     std::vector<std::string> vistos;
     dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {

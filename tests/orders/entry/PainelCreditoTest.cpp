@@ -113,7 +113,9 @@ TEST_F(PainelCredito, TheCreditRequestOpensForTheOrdersClientOrAsksForOne) {
     Campo(d, "CODIGO_ENTIDADE_CLIENTE", {});
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                     "É Necessário Selecionar um Cliente Para Solicitar Crédito");
-    EXPECT_THROW(d.B_SolicitaCreditoClick(d.B_SolicitaCredito), rtl::EAbort);
+    // Refused with the message alone: no request window opens.
+    vcl::UserClick(d.B_SolicitaCredito);
+    EXPECT_EQ(dialogos.Pending(), 0);
   });
 }
 
@@ -169,9 +171,7 @@ TEST_F(PainelCredito, TheItemKeepsTheCreditItWasAcceptedAgainst) {
 TEST_F(PainelCredito, TheMaturitiesFollowTheDeliveryDate) {
   Abrir(1401, [&](Janela& d) {
     EXPECT_EQ(d.dbVencimentos->Caption(), "15/04/2026");
-    d.AdrockDBDateTimeEdit1->SetFocus();
-    Campo(d, "DATA_ENTREGA", rtl::Variant(kHoje + 9));
-    d.DBEdit12->SetFocus();  // leaving the date
+    vcl::UserTypeDate(d.AdrockDBDateTimeEdit1, kHoje + 9);
     EXPECT_EQ(d.dbVencimentos->Caption(), "22/04/2026");
     EXPECT_TRUE(d.DataEntrega_OK);
     // Switched off, the date goes and the maturities run from today.
@@ -187,17 +187,17 @@ TEST_F(PainelCredito, LeavingTheDateOfACompleteNewHeaderStartsTheFirstItem) {
   dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
     auto& d = dynamic_cast<Janela&>(f);
     d.AbreInclusaoItens = [&] { ++itens; };
-    d.CheckBox1->SetChecked(true);
-    d.AdrockDBDateTimeEdit1->SetFocus();
-    Campo(d, "DATA_ENTREGA", rtl::Variant(kHoje + 2));
+    vcl::UserClick(d.CheckBox1);
+    vcl::UserTypeChars(d.AdrockDBDateTimeEdit1, rtl::FormatDateTime("ddmmyyyy", kHoje + 2));
     // The price table still missing: the clerk goes on with the header.
     d.Agente_OK = d.Cliente_OK = d.Categoria_OK = d.CondicaoPagamento_OK = true;
     d.EspeciePagamento_OK = true;
-    d.DBEdit12->SetFocus();
+    vcl::UserKey(d.AdrockDBDateTimeEdit1, vcl::VK_TAB);
+    EXPECT_EQ(Txt(d, "DATA_ENTREGA"), rtl::FormatDateTime("dd/mm/yyyy", kHoje + 2));
     EXPECT_EQ(itens, 0);
     d.TabelaPreco_OK = true;
-    d.AdrockDBDateTimeEdit1->SetFocus();
-    d.DBEdit12->SetFocus();
+    // Back into the date and out of it again.
+    vcl::UserKey(d.AdrockDBDateTimeEdit1, vcl::VK_TAB);
     EXPECT_EQ(itens, 1);
     d.Cancela();
     d.SetModalResult(vcl::mrCancel);
@@ -220,29 +220,32 @@ TEST_F(PainelCredito, TheHeaderTextsReachTheOrderRowAndComeBackWithIt) {
       " 100, 'A', 1)");
   Exec(
       "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA,"
-      " CONSULTA_SIT_CLIENTE_SEFAZ, SUB_OPERACAO, GERAR_NOTA_REMESSA) VALUES (3, 'EXPORTAÇÃO',"
-      " 1, 0, 'EXP', 1)");
-  Abrir(1401, [&](Janela& d) {
-    Campo(d, "SEQUENCIAL_CATEGORIA_PEDIDO", 3);
-    d.configuraAbasCategoria();
-    Campo(d, "ID_SECAO_COMERCIAL", 5);
-    d.DBEdit9Exit(d.DBEdit9);
-    Campo(d, "SEQUENCIAL_PORTO", 4);
-    d.DBEdit14Exit(d.DBEdit14);
-    Campo(d, "CODIGO_CLIENTE_REMESSA", 100);
-    d.DBEdit15Exit(d.DBEdit15);
-    Campo(d, "NOTA_DEVOLUCAO", 71);
-    d.DBNotaDevolucaoExit(d.DBNotaDevolucao);
+      " CONSULTA_SIT_CLIENTE_SEFAZ, SUB_OPERACAO, GERAR_NOTA_REMESSA, EXIGE_NOTA_DEVOLUCAO)"
+      " VALUES (3, 'EXPORTAÇÃO', 1, 0, 'EXP', 1, 1)");
+  // The order of that category: its tabs and the return note's field are on the screen.
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 3 WHERE SEQUENCIAL_PEDIDO = 1401");
+  // The section is typed on a new order (an altered order keeps it).
+  Abre();
+  NoNovo([&](Janela& d) {
+    Digita(d.DBEdit1, "200");
+    Digita(d.DBEdit4, "100");
+    Digita(d.DBEdit9, "5");
     EXPECT_EQ(Txt(d, "DESCRICAO_SECAO_COMERCIAL"), "AÇOUGUE");
     EXPECT_EQ(Txt(d, "DESCRICAO_TABELA_PRECO"), "TABELA SUL");
+  });
+  Abrir(1401, [&](Janela& d) {
+    Digita(d.DBNotaDevolucao, "71");
+    d.PageControl1->UserSelectTab(d.Tab_Exp);
+    Digita(d.DBEdit14, "4");
+    d.PageControl1->UserSelectTab(d.tabRemessaContaOrdem);
+    Digita(d.DBEdit15, "100");
     EXPECT_EQ(Txt(d, "DESCRICAO_PORTO"), "PARANAGUÁ");
     EXPECT_EQ(Txt(d, "RAZAO_CLIENTE_REMESSA"), "MERCADO BOA VISTA");
     EXPECT_EQ(Txt(d, "DESC_ENTRADA_DEV"), "Nota: 1071 Série: 1");
     EXPECT_EQ(Txt(d, "NRO_NOTA_DEV"), "1071");
     // Unknown now, the remittance client takes its name with it.
-    Campo(d, "CODIGO_CLIENTE_REMESSA", 555);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Cliente não Encontrado");
-    d.DBEdit15Exit(d.DBEdit15);
+    Digita(d.DBEdit15, "555");
     EXPECT_EQ(Txt(d, "RAZAO_CLIENTE_REMESSA"), "<null>");
   });
   // A stored order shows its texts from the row.
@@ -291,8 +294,8 @@ TEST_F(PainelCredito, TheRemittanceObservationIsSavedAndGoesWithTheRemittance) {
       " '<null>') FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1401";
   Grava(*this, 1401, [&](Janela& d) {
     EXPECT_TRUE(d.tabRemessaContaOrdem->TabVisible());
-    d.PageControl1->SetActivePage(d.tabRemessaContaOrdem);
-    d.DBMemoObservacaoRemessa->SetFocus();
+    d.PageControl1->UserSelectTab(d.tabRemessaContaOrdem);
+    vcl::UserClick(d.DBMemoObservacaoRemessa);
     d.DBMemoObservacaoRemessa->UserType("ENTREGA POR CONTA DE MERCADO BOA VISTA");
     testsupport::Screenshot(d, "pedido-remessa-observacao");
   });

@@ -14,6 +14,7 @@
 #include "orders/entry/PesquisaPedido.h"
 #include "orders/entry/U_DigitacaoPedido.h"
 #include "orders/entry/U_DigitacaoPedidoDetalhe.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"
@@ -61,17 +62,27 @@ class PedidoDemo : public testsupport::DemoDatabaseTest {
     lista = vcl::Create<TF_DigitacaoPedido>(nullptr);
     lista->Show();
     for (int i = 0; i < lista->ComboEmpresa->Items()->Count(); ++i)
-      if (static_cast<int>(lista->ComboEmpresa->ItemData(i)) == empresa) {
+      if (static_cast<int>(lista->ComboEmpresa->ItemData(i)) == empresa)
         lista->ComboEmpresa->UserSelect(i);
-        lista->ComboEmpresa->OnCloseUp(lista->ComboEmpresa);
-      }
     lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
-    lista->Word_Search->SetText(std::to_string(numero));
+    lista->Word_Search->UserType(std::to_string(numero));
     vcl::UserClick(lista->B_Localiza);
     ASSERT_FALSE(lista->MainTable->IsEmpty());
     dialogos.Modal("F_DigitacaoPedidoDetalhe",
                    [&](vcl::TForm& form) { f(dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form)); });
     vcl::UserClick(lista->B_Altera);
+  }
+
+  // The clerk types into the field and leaves it with Tab.
+  static void Digita(vcl::TDBEdit* campo, const std::string& texto) {
+    campo->UserType(texto);
+    vcl::UserKey(campo, vcl::VK_TAB);
+  }
+
+  std::vector<std::string> Vistos() const {
+    std::vector<std::string> v;
+    for (const auto& d : dialogos.Shown()) v.push_back(d.text);
+    return v;
   }
 
   testsupport::ScriptedDialogs dialogos;
@@ -97,9 +108,7 @@ TEST_F(PedidoDemo, AnOrderClosedByAnotherClerkIsNotOverwrittenByAnOldView) {
                  " WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND NVL(FECHADO, 0) = 0",
                  {{"PEDIDO", pedido}});
     outra.reset();
-    d.DBEdit12->SetFocus();
-    d.DBEdit12->UserType("AAA");
-    d.DBEdit3->SetFocus();
+    Digita(d.DBEdit12, "AAA");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Fechar o pedido?");
     vcl::UserClick(d.B_Grava);
     // The window stays open on the refused save, which told the clerk why.
@@ -131,9 +140,7 @@ TEST_F(PedidoDemo, AnOrderChangedByAnotherClerkIsRefusedToAnOldView) {
                  " DATA_ALTERACAO = SYSDATE WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
                  {{"PEDIDO", pedido}});
     outra.reset();
-    d.DBEdit12->SetFocus();
-    d.DBEdit12->UserType("4411");
-    d.DBEdit3->SetFocus();
+    Digita(d.DBEdit12, "4411");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Fechar o pedido?");
     vcl::UserClick(d.B_Grava);
     EXPECT_EQ(erros, (std::vector<std::string>{kMensagem}));
@@ -148,15 +155,47 @@ TEST_F(PedidoDemo, AnOrderChangedByAnotherClerkIsRefusedToAnOldView) {
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
+// The delivery date of the mix order, typed as its digits or with its slashes: the box places
+// the digits, shows the date and the save stores what it shows.
+TEST_F(PedidoDemo, TheDeliveryDateIsTypedAsDigitsOrWithSlashesAndSavedAsShown) {
+  const rtl::TDateTime hoje = rtl::DateOf(db().Now());
+  const struct {
+    const char* nome;
+    rtl::TDateTime data;
+    const char* formato;
+  } casos[] = {{"digits", hoje + 3, "ddmmyyyy"}, {"slashes", hoje + 4, "dd/mm/yyyy"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Abre(61, pedido, [&](TF_DigitacaoPedidoDetalhe& d) {
+      if (!d.CheckBox1->Checked()) vcl::UserClick(d.CheckBox1);
+      vcl::UserTypeChars(d.AdrockDBDateTimeEdit1, rtl::FormatDateTime(c.formato, c.data));
+      vcl::UserKey(d.AdrockDBDateTimeEdit1, vcl::VK_TAB);
+      EXPECT_EQ(d.AdrockDBDateTimeEdit1->Text(), rtl::FormatDateTime("dd/mm/yyyy", c.data));
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Fechar o pedido?");
+      vcl::UserClick(d.B_Grava);
+      EXPECT_NE(d.ModalResult(), vcl::mrNone) << ::testing::PrintToString(Vistos());
+      if (d.ModalResult() == vcl::mrNone) {
+        d.Cancela();
+        d.SetModalResult(vcl::mrCancel);
+      }
+    });
+    lista->Free();
+    lista = nullptr;
+    EXPECT_EQ(Scalar("SELECT DATA_ENTREGA FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO")
+                  .AsDateTime(),
+              c.data);
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 // Closing the mix order at its ninety units with the shoulder at 24,95, below the 25,80 the
 // table gives it: refused, the order open; once a release of that price holds for the item on
 // the order's day, it closes.
 TEST_F(PedidoDemo, AnItemBelowItsMinimumKeepsTheOrderOpenUntilItsPriceIsReleased) {
   auto fecha = [&](const char* recusa) {
     Abre(61, pedido, [&](TF_DigitacaoPedidoDetalhe& d) {
-      d.edtQuantidadePrevista->SetFocus();
       d.edtQuantidadePrevista->UserType("90");
-      d.DBEdit3->SetFocus();
+      vcl::UserKey(d.edtQuantidadePrevista, vcl::VK_TAB);
       vcl::UserClick(d.B_FecharPedido);
       if (recusa) {
         EXPECT_EQ(d.B_FecharPedido->Caption(), "&Fechar");

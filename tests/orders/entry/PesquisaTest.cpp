@@ -98,12 +98,11 @@ TEST_F(Pesquisa, ATextThatIsNoNumberForANumericFieldIsRefusedClearly) {
 
 TEST_F(Pesquisa, AnOrderNumberDisablesPeriodAndSituationsUntilTheTextIsCleared) {
   Abre();
-  lista->Word_Search->SetFocus();
   lista->Word_Search->UserType("3120");
   EXPECT_FALSE(lista->ComboPeriodo->Enabled());
   EXPECT_FALSE(lista->gbSituacoes->Enabled());
   EXPECT_FALSE(lista->cbPendentes->Enabled());
-  lista->Word_Search->UserType("");
+  SobreEscreve(lista->Word_Search, "");
   EXPECT_TRUE(lista->ComboPeriodo->Enabled());
   EXPECT_TRUE(lista->cbPendentes->Enabled());
 }
@@ -167,8 +166,7 @@ TEST_F(Pesquisa, LastWeekFindsLastFridaysOrder) {
 TEST_F(Pesquisa, EnterOnAUniqueNumberOpensItForAlterationAndTwoMatchesOnlyList) {
   Abre();
   lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
-  lista->Word_Search->SetFocus();
-  lista->Word_Search->UserType("1202");
+  SobreEscreve(lista->Word_Search, "1202");
   std::string aberto;
   dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
     auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
@@ -195,7 +193,9 @@ TEST_F(Pesquisa, ATeamTextKeepsOnlyItsDigits) {
   Abre();
   Procura(pedidos::cpEquipeVenda, 3, "12-A");
   EXPECT_EQ(Numeros(), (std::vector<int>{1201}));
-  lista->Word_SearchExit();
+  // The clerk goes back into the text and leaves it.
+  vcl::UserClick(lista->Word_Search);
+  vcl::UserKey(lista->Word_Search, vcl::VK_TAB);
   EXPECT_EQ(lista->lbEquipeVendas->Caption(), "EQUIPE LITORAL");
 }
 

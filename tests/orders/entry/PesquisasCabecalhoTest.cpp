@@ -10,6 +10,7 @@
 
 #include "frame/search/U_PesquisaGlobal5.h"
 #include "orders/entry/CabecalhoPedido.h"
+#include "platform/data/StoredCode.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/orders/PedidosFixture.h"
 #include "tests/support/Screenshot.h"
@@ -49,10 +50,8 @@ class PesquisasCabecalho : public PedidosTest {
   }
   // The clerk types another table and goes back to the category, leaving the condition alone.
   static void DigitaTabela(Janela& d, const std::string& numero) {
-    Define(d, "NUMERO_TABELA", {});
-    d.DBEdit5->SetFocus();
-    d.DBEdit5->UserType(numero);
-    d.DBEdit3->SetFocus();
+    SobreEscreve(d.DBEdit5, numero);
+    vcl::UserClick(d.DBEdit3);
   }
   static void Define(Janela& d, const char* campo, const rtl::Variant& v) {
     cabecalho::EmEdicao(d.MainTable);
@@ -62,15 +61,14 @@ class PesquisasCabecalho : public PedidosTest {
     rtl::Variant v = cabecalho::Valor(d.MainTable, nome);
     return v.IsNull() ? "<null>" : v.AsString();
   }
-  // F3 in the field; true when what it ran stopped.
-  static bool F3(vcl::TDBEdit* campo) {
-    vcl::Word tecla = 114;
-    try {
-      campo->OnKeyDown(campo, tecla, 0);
-    } catch (const rtl::EAbort&) {
-      return true;
-    }
-    return false;
+  // The clerk presses F3 in the field; true when it stopped with a message and no look-up.
+  bool F3(vcl::TDBEdit* campo) {
+    const size_t antes = dialogos.Shown().size();
+    vcl::UserKey(campo, vcl::VK_F3);
+    bool mensagem = false, pesquisa = false;
+    for (size_t i = antes; i < dialogos.Shown().size(); ++i)
+      (dialogos.Shown()[i].kind == vcl::DialogKind::ShowModal ? pesquisa : mensagem) = true;
+    return mensagem && !pesquisa;
   }
   // The next look-up: `oferecidos` gets column `coluna` of its rows, and the row whose column
   // holds `escolhe` is taken.
@@ -154,8 +152,9 @@ TEST_F(PesquisasCabecalho, F3OffersWhatTheExitsTakeAndTakesTheChoice) {
     EXPECT_TRUE(d.pnlCartao->Visible());
     testsupport::Screenshot(d, "F_DigitacaoPedidoDetalhe_Pesquisas");
 
-    // No species to offer: the clerk is told whose list is empty.
-    Exec("DELETE FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES");
+    // No species suits the condition: the clerk is told whose list is empty.
+    db().StoredCode().Register("ZELTA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA",
+                               [](data::StoredCall&) { return rtl::Variant(0LL); });
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "As Espécies de Cobrança permitidas neste Representante não estão "
                     "cadastradas na Condição, verifique!");
@@ -306,13 +305,13 @@ TEST_F(PesquisasCabecalho, AClientWithoutAgentGetsItsRegionAndFreightAndNeedsAnA
     EXPECT_EQ(Campo(d, "CODIGO_ENTIDADE_REPRESENTANTE"), "<null>");
     // A new client brings its own freight modality.
     EXPECT_EQ(Campo(d, "CODIGO_MODALIDADE_FRETE"), "1");
-    // With client and section accepted, a missing category sends the clerk to the section.
+    // With client and section accepted, a missing category sends the clerk to the category.
     d.Panel_Secao->SetVisible(true);
     d.Cliente_OK = d.Secao_OK = true;
     d.Categoria_OK = false;
     d.ContinuaCabecalho();
     ASSERT_TRUE(d.ActiveControl());
-    EXPECT_EQ(d.ActiveControl()->Name(), "DBEdit9");
+    EXPECT_EQ(d.ActiveControl()->Name(), "DBEdit3");
   });
 }
 
@@ -348,7 +347,7 @@ TEST_F(PesquisasCabecalho, ANewOrderGoesOnToItsItemsOnceEveryHeaderFlagIsSet) {
     Define(d, "CODIGO_CLIENTE", 100);
     Define(d, "NUMERO_TABELA", 10);
     // Leaving the empty agent field would clear its flag.
-    d.DBEditCondicao->SetFocus();
+    vcl::UserClick(d.DBEditCondicao);
     d.Agente_OK = d.Cliente_OK = d.Categoria_OK = d.TabelaPreco_OK = d.EspeciePagamento_OK = true;
     // The planned quantity of a mix order is still missing: the header is not complete.
     d.QuantidadePrevista_OK = false;
@@ -374,19 +373,25 @@ TEST_F(PesquisasCabecalho, TheSpeciesOfTheCompanysSearchIsNeitherTypedNorLookedU
 }
 
 TEST_F(PesquisasCabecalho, ASpeciesRefusedOnSaveCanBeTypedAndLookedUpAgain) {
-  // The client has species of its own, but not the order's.
+  // The order's species is one of the client's, so opening lets it through, but only the
+  // client's other species suits the order's condition, which the save compares.
   Exec(
       "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (2,"
       " 'CARTEIRA', 'CA')");
-  Abrir([&](Janela& d) {
-    // Given to the client while the order is open: opening would refuse the order's species.
+  for (int especie : {1, 2})
     Exec(
         "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA)"
-        " VALUES (100, 2)");
-    // As the proposal leaves a single species: read-only, its look-up disabled.
-    d.especie_pagamento_cliente = true;
-    d.DBEdit11->SetReadOnly(true);
-    d.B_EspeciePagamento->SetEnabled(false);
+        " VALUES (100, :E)",
+        {{"E", especie}});
+  db().StoredCode().Register("ZELTA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA",
+                             [](data::StoredCall& c) {
+                               return rtl::Variant(c.Arg(0).AsInteger() == 2 ? 1LL : 0LL);
+                             });
+  Abrir([&](Janela& d) {
+    EXPECT_TRUE(d.especie_pagamento_cliente);
+    // A single species of the client suits the condition: read-only, its look-up disabled.
+    EXPECT_TRUE(d.DBEdit11->ReadOnly());
+    EXPECT_FALSE(d.B_EspeciePagamento->Enabled());
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Fechar o pedido?");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "Essa Espécie Cobrança não é autorizada para este Cliente ou não permitida");

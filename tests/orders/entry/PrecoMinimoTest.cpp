@@ -234,7 +234,7 @@ TEST_F(PrecoMinimo, TheColumnShowsEachMinimumAndMarksThePricesBelowIt) {
     d.viewItens->UserMouseLeave();
     EXPECT_EQ(d.grdItens->Hint(), "");
     d.Q_Item_Pedido->First();
-    d.PageControl1->SetActivePage(d.tabProdutos);
+    d.PageControl1->UserSelectTab(d.tabProdutos);
     testsupport::Screenshot(d, "F_DigitacaoPedidoDetalhe_PrecoMinimo");
   });
 }

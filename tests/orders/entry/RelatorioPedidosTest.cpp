@@ -157,7 +157,7 @@ TEST_F(RelatorioPedidos, TheDistributionListOfUnprintedOrdersLeavesThePrintedOne
   Imprime([&](TF_DigitacaoPedidoParametroRelatorio& r) {
     r.RadioGroup1->UserSelect(2);
     ASSERT_TRUE(r.CheckBox2->Enabled());
-    r.CheckBox2->SetChecked(true);
+    maos::Marca(r.CheckBox2, true);
     vcl::UserClick(r.B_Imprime);
   });
   ASSERT_EQ(impressos.size(), 1u);

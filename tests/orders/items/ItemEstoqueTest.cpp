@@ -258,6 +258,7 @@ constexpr const char* kItensJanela =
     " CF.DESCRICAO DESCRICAO_CAMPANHA, IT.VALOR_UNITARIO, NVL(IT.DESATIVAR_CONTRATO, 0)"
     " DESATIVAR_CONTRATO, IT.ID_ORDEM_VENDA, OV.DESCRICAO DESC_ORDEM_VENDA, IT.ID_DESTINO_ABATE,"
     " DA.DESCRICAO DESCRICAO_DESTINO_ABATE, IT.PERMITE_CARREGAR_PRODUCAO_DIA,"
+    " PR.TIPO_CLASSIFICACAO,"
     " NVL(:V_INDICE_DOLAR, 0) INDICE_DOLAR"
     " FROM ZELTA_VEN.ITEM_PEDIDO IT JOIN ZELTA_VEN.PRODUTO PR"
     " ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO"
@@ -281,6 +282,25 @@ class ItemEstoqueJanelaTest : public ItemEstoqueTest {
       f(*janela);
       if (d.Q_Item_Pedido->Editing()) d.Q_Item_Pedido->Cancel();
       delete janela;
+    });
+  }
+  // The item window shown for the alteration of `item`, as the order window shows it; `f`
+  // works in it; the clerk then leaves it.
+  void NaJanelaMostrada(int item, const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& f) {
+    NoDetalhe(500, [&](TF_DigitacaoPedidoDetalhe& d) {
+      d.Q_Item_Pedido->Close();
+      d.Q_Item_Pedido->SetSQLText(kItensJanela);
+      d.Q_Item_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(rtl::Variant(500));
+      d.Q_Item_Pedido->Open();
+      ASSERT_TRUE(d.Q_Item_Pedido->Locate("SEQUENCIAL_ITEM_PEDIDO", rtl::Variant(item)));
+      auto* w = vcl::Create<TF_DigitacaoPedidoDetalheProduto>(&d);
+      F_DigitacaoPedidoDetalheProduto = w;
+      dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm&) {
+        f(*w);
+        if (w->ModalResult() == vcl::mrNone) vcl::UserClick(w->B_Sair);
+      });
+      w->AlteraRegistro(*d.Q_Item_Pedido);
+      w->Free();
     });
   }
   void Criterio(int id, int item, const char* criterio, double quantidade, int automatico = 0) {
@@ -348,7 +368,7 @@ TEST_F(ItemEstoqueJanelaTest, EstoqueComercialPelaVersao) {
       EXPECT_EQ(j.edtEstoqueVolumes->Text(), versao == 1 ? "11,000" : "15,000");
       Exec("DELETE FROM ZELTA_MAT.SALDO_COMERCIAL WHERE QUANTIDADE_DISPONIVEL = 1");
       if (versao == 2) {
-        j.PageControl1->SetActivePage(j.tabGeral);
+        j.PageControl1->UserSelectTab(j.tabGeral);
         testsupport::Screenshot(j, "F_DigitacaoPedidoDetalheProduto_Estoque");
       }
     });
@@ -381,7 +401,7 @@ TEST_F(ItemEstoqueJanelaTest, OpcoesPeloPrimeiroCriterio) {
       EXPECT_EQ(j.RbDataValidade->Enabled(), c.habilitados);
       EXPECT_EQ(Colunas(j.DBGrid1), c.colunas);
       if (c.item == 2) {
-        j.PageControl1->SetActivePage(j.tabCriterioExpedicao);
+        j.PageControl1->UserSelectTab(j.tabCriterioExpedicao);
         testsupport::Screenshot(j, "F_DigitacaoPedidoDetalheProduto_Criterios");
       }
       if (c.habilitados) {
@@ -399,13 +419,13 @@ TEST_F(ItemEstoqueJanelaTest, CriteriosDaComposicaoPeloDialogo) {
        " QUANTIDADE) VALUES (2, 1, 2)");
   Item(1, 500, 10, 10);
   Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 2, TIPO_UNIDADE_MEDIDA = 'U'");
-  auto digitaLote = [](const char* lote, double quantidade) {
+  auto digitaLote = [](const char* lote, const char* quantidade) {
     return [=](vcl::TForm& f) {
       auto& d = dynamic_cast<TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao&>(f);
       EXPECT_FALSE(d.pnlData->Visible());  // neither date option chosen: a batch
       EXPECT_TRUE(d.pnlNumeroLote->Visible());
-      d.MainTable->FieldByName("NUMERO_LOTE")->SetValue(rtl::Variant(lote));
-      d.MainTable->FieldByName("QUANTIDADE")->SetValue(rtl::Variant(quantidade));
+      maos::Sobre(d.DBEditNumeroLote, lote);
+      maos::Sobre(d.DBEditQuantidade, quantidade);
       vcl::UserClick(d.B_Grava);
       if (d.ModalResult() == vcl::mrNone) {
         d.Cancela();
@@ -415,19 +435,19 @@ TEST_F(ItemEstoqueJanelaTest, CriteriosDaComposicaoPeloDialogo) {
   };
   NaJanela(1, [&](TF_DigitacaoPedidoDetalheProduto& j) {
     j.AtualizaCriteriosExpedicao();
-    dialogos.Modal("F_DigitacaoPedidoDetalheProdutoCriterioExpedicao", digitaLote("A-1", 12));
+    dialogos.Modal("F_DigitacaoPedidoDetalheProdutoCriterioExpedicao", digitaLote("A-1", "12"));
     vcl::UserClick(j.b_adiciona);
     EXPECT_DOUBLE_EQ(j.quantidade_pedido, 20);
     // 12 + 9 passes the 20 units of the kit's components.
-    dialogos.Modal("F_DigitacaoPedidoDetalheProdutoCriterioExpedicao", digitaLote("A-2", 9));
+    dialogos.Modal("F_DigitacaoPedidoDetalheProdutoCriterioExpedicao", digitaLote("A-2", "9"));
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "Quantidade do critério(21) deve ser menor ou igual a quantidade do"
                     " Pedido(20)!!");
     vcl::UserClick(j.b_adiciona);
-    dialogos.Modal("F_DigitacaoPedidoDetalheProdutoCriterioExpedicao", digitaLote("  ", 1));
+    dialogos.Modal("F_DigitacaoPedidoDetalheProdutoCriterioExpedicao", digitaLote("  ", "1"));
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Número do Lote dev ser Preenchido.");
     vcl::UserClick(j.b_adiciona);
-    dialogos.Modal("F_DigitacaoPedidoDetalheProdutoCriterioExpedicao", digitaLote("A-2", 8));
+    dialogos.Modal("F_DigitacaoPedidoDetalheProdutoCriterioExpedicao", digitaLote("A-2", "8"));
     vcl::UserClick(j.b_adiciona);
     EXPECT_EQ(j.Q_CriterioExpedicao->RecordCount(), 2);
     EXPECT_FALSE(j.RBDataProducao->Enabled());
@@ -436,7 +456,7 @@ TEST_F(ItemEstoqueJanelaTest, CriteriosDaComposicaoPeloDialogo) {
     dialogos.Modal("F_DigitacaoPedidoDetalheProdutoCriterioExpedicao", [](vcl::TForm& f) {
       auto& d = dynamic_cast<TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao&>(f);
       EXPECT_EQ(d.DBEditNumeroLote->Text(), "A-1");
-      d.MainTable->FieldByName("QUANTIDADE")->SetValue(rtl::Variant(12.0));
+      maos::Sobre(d.DBEditQuantidade, "12");
       vcl::UserClick(d.B_Grava);
     });
     j.DBGrid1->OnDblClick(j.DBGrid1);
@@ -462,18 +482,20 @@ TEST_F(ItemEstoqueJanelaTest, CriterioPorDataNoDialogo) {
       EXPECT_EQ(d.MainTable->FieldByName("DATA_INICIAL")->AsDateTime(), kHoje);
       EXPECT_EQ(d.MainTable->FieldByName("DATA_FINAL")->AsDateTime(), kHoje);
       testsupport::Screenshot(d, "F_DigitacaoPedidoDetalheProdutoCriterioExpedicao");
-      d.MainTable->FieldByName("DATA_FINAL")->SetValue(rtl::Variant(kHoje - 1));
-      d.MainTable->FieldByName("QUANTIDADE")->SetValue(rtl::Variant(4.0));
+      maos::Sobre(d.DBEditDataFinal, "15/03/2026");
+      maos::Sobre(d.DBEditQuantidade, "4");
+      // A lot left in the row, whose field a date criterion hides.
       d.MainTable->FieldByName("NUMERO_LOTE")->SetValue(rtl::Variant("X"));
       dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                       "Data Inicial Deve Ser Menor Que a Data Final");
       vcl::UserClick(d.B_Grava);
       EXPECT_EQ(d.ModalResult(), vcl::mrNone);
+      // Emptied from the row: the masked edit emptied by the keys is refused as no date.
       d.MainTable->FieldByName("DATA_FINAL")->Clear();
       dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Data Final Deve Ser Preenchida.");
       vcl::UserClick(d.B_Grava);
       // The same day at both ends is a range.
-      d.MainTable->FieldByName("DATA_FINAL")->SetValue(rtl::Variant(kHoje));
+      maos::Sobre(d.DBEditDataFinal, "16/03/2026");
       vcl::UserClick(d.B_Grava);
     });
     vcl::UserClick(j.b_adiciona);
@@ -586,34 +608,40 @@ TEST_F(ItemEstoqueJanelaTest, OrdemDeVendaEDestinoAbate) {
   Exec("INSERT INTO ZELTA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, DESCRICAO, SIGLA, ATIVO) VALUES"
        " (2, 'RÚSSIA', 'RU', 0)");
   Item(1, 500, 10, 10);
-  NaJanela(1, [&](TF_DigitacaoPedidoDetalheProduto& j) {
+  // The clerk may switch the check off, and the product is sold by slaughter destination.
+  Exec("UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_DESATIVAR_VALIDACAO = 1,"
+       " VISUALIZA_CRITERIO_EXPEDICAO = 1");
+  Exec("UPDATE ZELTA_VEN.PRODUTO SET TIPO_CLASSIFICACAO = 'CCO' WHERE SEQUENCIAL_PRODUTO = 1");
+  NaJanelaMostrada(1, [&](TF_DigitacaoPedidoDetalheProduto& j) {
     data::TQuery* item = j.Item();
-    item->Edit();
-    item->FieldByName("ID_ORDEM_VENDA")->SetValue(rtl::Variant(5));
-    j.DBEdit9Exit(j.DBEdit9);
+    ASSERT_TRUE(j.tabCriterioExpedicao->TabVisible());
+    j.PageControl1->UserSelectTab(j.tabCriterioExpedicao);
+    ASSERT_TRUE(j.pnlDesativarContrato->Visible());
+    ASSERT_TRUE(j.pnlMercadoDestino->Visible());
+    maos::Digita(j.DBEdit9, "5");
     EXPECT_EQ(item->FieldByName("DESC_ORDEM_VENDA")->AsString(), "OV 5/2026 - HONG KONG");
     // Switching the sales-order check off the contract empties the sales order.
-    item->FieldByName("DESATIVAR_CONTRATO")->SetValue(rtl::Variant(1));
-    j.DBCheckBox2Click(j.DBCheckBox2);
+    vcl::UserClick(j.DBCheckBox2);
+    EXPECT_EQ(item->FieldByName("DESATIVAR_CONTRATO")->AsString(), "1");
     EXPECT_FALSE(j.DBEdit9->Enabled());
     EXPECT_FALSE(j.b_OrdemVenda->Enabled());
     EXPECT_TRUE(item->FieldByName("ID_ORDEM_VENDA")->IsNull());
     EXPECT_TRUE(item->FieldByName("DESC_ORDEM_VENDA")->IsNull());
-    item->FieldByName("DESATIVAR_CONTRATO")->SetValue(rtl::Variant(0));
-    j.DBCheckBox2Click(j.DBCheckBox2);
+    vcl::UserClick(j.DBCheckBox2);
     EXPECT_TRUE(j.DBEdit9->Enabled());
 
-    item->FieldByName("ID_DESTINO_ABATE")->SetValue(rtl::Variant(1));
-    j.dbedtDestinoAbateExit(j.dbedtDestinoAbate);
+    maos::Digita(j.dbedtDestinoAbate, "1");
     EXPECT_EQ(item->FieldByName("DESCRICAO_DESTINO_ABATE")->AsString(), "CHINA");
-    for (int destino : {2, 3}) {  // inactive, unknown
-      item->FieldByName("ID_DESTINO_ABATE")->SetValue(rtl::Variant(destino));
+    for (const char* destino : {"2", "3"}) {  // inactive, unknown
       dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                       "Destino Abate não cadastrado ou inativo!");
-      EXPECT_THROW(j.dbedtDestinoAbateExit(j.dbedtDestinoAbate), rtl::EAbort);
+      maos::Digita(j.dbedtDestinoAbate, destino);
+      EXPECT_EQ(j.ActiveControl(), j.dbedtDestinoAbate);
       EXPECT_TRUE(item->FieldByName("ID_DESTINO_ABATE")->IsNull());
       EXPECT_TRUE(item->FieldByName("DESCRICAO_DESTINO_ABATE")->IsNull());
     }
+    // The clerk empties the refused destination before leaving the window.
+    maos::Digita(j.dbedtDestinoAbate, "");
   });
 }
 

@@ -74,12 +74,10 @@ class ItemJanelaTest : public PedidosTest {
     });
   }
 
-  // Types into a data-aware edit and leaves it for `proximo`, as the clerk's Tab does.
+  // Types over what a data-aware edit holds and leaves it with a click on `proximo`.
   static void Digita(TDBEdit* edit, const std::string& texto, TWinControl* proximo) {
-    edit->SetFocus();
-    edit->SelectAll();
-    edit->UserType(texto);
-    proximo->SetFocus();
+    maos::Sobre(edit, texto);
+    UserClick(proximo);
   }
 
   static std::string Campo(TF_DigitacaoPedidoDetalheProduto& w, const char* nome) {
@@ -116,11 +114,10 @@ TEST_F(ItemJanelaTest, ProductEntryFillsTheItemAndLeavingThePriceSavesAndStartsT
     // No discount for the agent on the line: the discount edit stays locked.
     EXPECT_FALSE(w.DBEditDesconto->Enabled());
     Digita(w.DBEdit2, "12,5", w.DBEdit3);
-    w.DBEdit3->SelectAll();
-    w.DBEdit3->UserType("25");
+    maos::Sobre(w.DBEdit3, "25");
     testsupport::Screenshot(w, "F_DigitacaoPedidoDetalheProduto_Geral");
     // Leaving the price of a complete new item saves it and starts the next one.
-    w.DBEdit2->SetFocus();
+    UserClick(w.DBEdit2);
     EXPECT_EQ(w.ModalResult(), mrNone);
     EXPECT_TRUE(w.Inserindo());
     EXPECT_EQ(Campo(w, "CODIGO_PRODUTO"), "<null>");
@@ -178,8 +175,8 @@ TEST_F(ItemJanelaTest, ProductRefusals) {
 TEST_F(ItemJanelaTest, LeavingTheProductEmptyHidesTheCampaignAndSaveAsksForData) {
   NaJanela(1, true, [&](TF_DigitacaoPedidoDetalheProduto& w) {
     w.pnlCampanha->SetVisible(true);
-    w.Codigo_Produto->SetFocus();
-    w.DBEdit2->SetFocus();
+    UserClick(w.Codigo_Produto);
+    UserClick(w.DBEdit2);
     EXPECT_FALSE(w.pnlCampanha->Visible());
     dialogos.Expect(DialogKind::MessageDlg, mrOk, "Informe os dados antes de gravar !");
     UserClick(w.B_Grava);
@@ -254,8 +251,8 @@ TEST_F(ItemJanelaTest, AStoredItemOpensInKilosWithItsProductLocked) {
     EXPECT_EQ(w.ActiveControl(), w.DBEdit2);
     // Leaving the price with price and quantity set saves the altered item and closes.
     Digita(w.DBEdit3, "19", w.DBEdit2);
-    w.DBEdit3->SetFocus();
-    w.DBEdit2->SetFocus();
+    UserClick(w.DBEdit3);
+    UserClick(w.DBEdit2);
     EXPECT_NE(w.ModalResult(), mrNone);
   });
   EXPECT_EQ(Scalar("SELECT VALOR_UNITARIO FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO"
@@ -340,7 +337,7 @@ TEST_F(ItemJanelaTest, UnitTypeAndShippingFormChoices) {
     w.dbRgTipoUnidadeMedida->UserSelect(0);
     EXPECT_EQ(Campo(w, "TIPO_UNIDADE_MEDIDA"), "U");
     EXPECT_EQ(Campo(w, "QUANTIDADE"), "<null>");
-    w.AdrockDBRadioGroup2->SetFocus();
+    UserKey(w.dbRgTipoUnidadeMedida, VK_TAB);
     EXPECT_EQ(Campo(w, "DESC_UNIDADE"), "UNIDADE");
     // A manual shipping asks for the auxiliary quantity the category wants; the reader not.
     w.AdrockDBRadioGroup2->UserSelect(1);

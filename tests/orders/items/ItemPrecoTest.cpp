@@ -311,6 +311,33 @@ class JanelaPrecoTest : public ItemPrecoBancoTest {
       delete w;
     });
   }
+  // The same item window shown for the alteration, as the order window shows it; the clerk
+  // leaves it when `f` has not.
+  void NaJanelaMostrada(const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& f) {
+    NoDetalhe(600, [&](TF_DigitacaoPedidoDetalhe& d) {
+      data::TQuery* q = d.Q_Item_Pedido;
+      q->Close();
+      q->BeforeOpen = nullptr;
+      q->SetSQLText(
+          "SELECT IT.*, PR.CODIGO_PRODUTO, PR.DESCRICAO NOME,"
+          " CAST(NULL AS VARCHAR2(20)) CODIGO_PRODUTO_FATURAMENTO,"
+          " CAST(NULL AS VARCHAR2(120)) NOME_PRODUTO_FATURAMENTO,"
+          " CAST(NULL AS VARCHAR2(60)) DESC_UNIDADE_MEDIDA_FAT"
+          " FROM ZELTA_VEN.ITEM_PEDIDO IT JOIN ZELTA_VEN.PRODUTO PR"
+          " ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO"
+          " WHERE IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO");
+      q->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(rtl::Variant(600));
+      q->Open();
+      auto* w = vcl::Create<TF_DigitacaoPedidoDetalheProduto>(&d);
+      F_DigitacaoPedidoDetalheProduto = w;
+      dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm&) {
+        f(*w);
+        if (w->ModalResult() == vcl::mrNone) vcl::UserClick(w->B_Sair);
+      });
+      w->AlteraRegistro(*q);
+      w->Free();
+    });
+  }
   static double Campo(TF_DigitacaoPedidoDetalheProduto& w, const char* c) {
     return w.Item()->FieldByName(c)->AsFloat();
   }
@@ -405,32 +432,31 @@ TEST_F(JanelaPrecoTest, CriterioDeFaturamento) {
        " 'PEÇA')");
   Exec("INSERT INTO ZELTA_MAT.CONVERSAO_UNIDADE (ID_CONVERSAO_UNIDADE, CODIGO_MATERIAL,"
        " CODIGO_UNIDADE_MEDIDA, FATOR) VALUES (1, 7, 'CX', 12)");
-  NaJanela([&](TF_DigitacaoPedidoDetalheProduto& w) {
+  // The company bills by criterion: the item window shows its tab.
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET HABILITA_CRITERIO_FATURAMENTO = 1");
+  NaJanelaMostrada([&](TF_DigitacaoPedidoDetalheProduto& w) {
     data::TDataSet* i = w.Item();
-    i->FieldByName("CODIGO_PRODUTO_FATURAMENTO")->SetAsString("1001");
-    w.DBEdit4Exit(w.DBEdit4);
+    ASSERT_TRUE(w.tabCriterioFaturamento->TabVisible());
+    w.PageControl1->UserSelectTab(w.tabCriterioFaturamento);
+    maos::Digita(w.DBEdit4, "1001");
     EXPECT_EQ(i->FieldByName("NOME_PRODUTO_FATURAMENTO")->AsString(), "PICANHA RESFRIADA");
-    i->FieldByName("UNIDADE_MEDIDA_FATURAMENTO")->SetAsString("CX");
-    w.DBEdit6Exit(w.DBEdit6);
+    maos::Digita(w.DBEdit6, "CX");
     EXPECT_EQ(i->FieldByName("DESC_UNIDADE_MEDIDA_FAT")->AsString(), "CAIXA");
-    i->FieldByName("UNIDADE_MEDIDA_FATURAMENTO")->SetAsString("PC");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "Unidade de Medida não permitida! É preciso cadastrar esta unidade de "
                     "medida nas conversões de unidade do cadastro de produto.");
-    EXPECT_THROW(w.DBEdit6Exit(w.DBEdit6), rtl::EAbort);
+    maos::Digita(w.DBEdit6, "PC");
+    EXPECT_EQ(w.ActiveControl(), w.DBEdit6);
     EXPECT_TRUE(i->FieldByName("DESC_UNIDADE_MEDIDA_FAT")->IsNull());
-    // The billing total is kept whole.
-    i->FieldByName("QUANTIDADE_FATURAMENTO")->SetAsFloat(3);
-    i->FieldByName("VALOR_UNITARIO_FATURAMENTO")->SetAsFloat(1.2345);
-    w.DBEdit8Exit(w.DBEdit8);
+    // The clerk puts the box unit back, and the billing total is kept whole.
+    maos::Digita(w.DBEdit6, "CX");
+    maos::Digita(w.DBEdit7, "3");
+    maos::Digita(w.DBEdit8, "1,2345");
     EXPECT_NEAR(Campo(w, "VALOR_TOTAL_FATURAMENTO"), 3.7035, 1e-9);
-    i->FieldByName("UNIDADE_MEDIDA_FATURAMENTO")->SetAsString("CX");
-    w.DBEdit6Exit(w.DBEdit6);
-    w.PageControl1->SetActivePage(w.tabCriterioFaturamento);
     testsupport::Screenshot(w, "F_DigitacaoPedidoDetalheProduto_CriterioFaturamento");
     w.Valor_Total();
     w.MostraComissao();
-    w.PageControl1->SetActivePage(w.tabGeral);
+    w.PageControl1->UserSelectTab(w.tabGeral);
     testsupport::Screenshot(w, "F_DigitacaoPedidoDetalheProduto_Preco");
   });
 }

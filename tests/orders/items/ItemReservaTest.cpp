@@ -85,7 +85,7 @@ TEST_F(ItemReservaTest, PalletsDeSeisParaDezReservamSeisEQuatro) {
   std::unique_ptr<vcl::TForm> libera(dlg);
   dlg->Item = ItemUm();
   dlg->Show();
-  dlg->B_PesquisaClick(nullptr);
+  vcl::UserClick(dlg->B_Pesquisa);
   vcl::TcxGridDBTableView* v = dlg->grdSelecaoDBTableView1;
   // The separation chamber's pallet is not offered; the oldest production first.
   EXPECT_EQ(Coluna(v, 1), (std::vector<std::string>{"501", "502", "503"}));
@@ -120,7 +120,8 @@ TEST_F(ItemReservaTest, DoisBalconistasNoMesmoPallet) {
   auto* a = vcl::Create<TF_DigitacaoPedidoDetalheReservaPallet>(nullptr);
   std::unique_ptr<vcl::TForm> liberaA(a);
   a->Item = ItemUm();
-  a->B_PesquisaClick(nullptr);
+  a->Show();
+  vcl::UserClick(a->B_Pesquisa);
 
   auto segunda = std::make_unique<data::TDatabase>();
   segunda->Params().SetValue("DATABASE NAME", db().GetSession().Location());
@@ -134,7 +135,8 @@ TEST_F(ItemReservaTest, DoisBalconistasNoMesmoPallet) {
   b->Item.SequencialItemPedido = rtl::Variant(std::int64_t{2});
   b->Item.Quantidade = 20;
   b->Item.TotalReserva = [] { return 0.0; };
-  b->B_PesquisaClick(nullptr);
+  b->Show();
+  vcl::UserClick(b->B_Pesquisa);
   SetDatabase1(&db());
 
   for (int linha : {1, 0}) a->grdSelecaoDBTableView1->UserToggleCheck(linha, 0);
@@ -190,7 +192,7 @@ TEST_F(ItemReservaTest, CaixasDaConfirmacaoEntramJuntasOuNenhuma) {
   std::unique_ptr<vcl::TForm> libera(dlg);
   dlg->Item = ItemUm();
   dlg->Show();
-  dlg->B_PesquisaClick(nullptr);
+  vcl::UserClick(dlg->B_Pesquisa);
   vcl::TcxGridDBTableView* v = dlg->grdSelecaoDBTableView1;
   ASSERT_EQ(v->ViewRowCount(), 18);
   testsupport::Screenshot(*dlg, "reserva-caixa");
@@ -252,14 +254,14 @@ TEST_F(ItemReservaTest, SelecionarTodosDepoisDeUmFiltro) {
   dlg->Item = ItemUm();
   dlg->Show();
   // The search reaches the statement as a pattern: a quote typed is only text.
-  dlg->Word_Search->SetText("CX' OR '1'='1");
-  dlg->B_PesquisaClick(nullptr);
+  SobreEscreve(dlg->Word_Search, "CX' OR '1'='1");
+  vcl::UserClick(dlg->B_Pesquisa);
   EXPECT_EQ(dlg->grdSelecaoDBTableView1->ViewRowCount(), 0);
-  dlg->Word_Search->SetText("CX101");
+  SobreEscreve(dlg->Word_Search, "CX101");
   vcl::UserKey(dlg->Word_Search, vcl::VK_RETURN);
   EXPECT_EQ(dlg->grdSelecaoDBTableView1->ViewRowCount(), 6);
-  dlg->Word_Search->SetText("");
-  dlg->B_PesquisaClick(nullptr);
+  SobreEscreve(dlg->Word_Search, "");
+  vcl::UserClick(dlg->B_Pesquisa);
   // The grid's own filter shows the boxes of pallet 502 only.
   dlg->Q_Selecao->SetFilter("ID_PALLET = 502");
   dlg->Q_Selecao->SetFiltered(true);
@@ -382,7 +384,7 @@ TEST_F(ExportacaoIndiretaTest, DialogoDaNotaReferenciada) {
       p.Query->Next();
       f.SetModalResult(vcl::mrOk);
     });
-    dlg->DBEditnota->SetFocus();
+    vcl::UserClick(dlg->DBEditnota);
     vcl::UserKey(dlg->DBEditnota, vcl::VK_F3);
     EXPECT_EQ(oferecidas, (std::vector<std::string>{"1:800", "2:800"}));
     EXPECT_EQ(dlg->DBEditNotaEntrada->Text(), "4502");
@@ -442,7 +444,7 @@ TEST_F(JanelaItemReservaTest, ReservasNaJanelaDoItem) {
     EXPECT_EQ(w.viewReservaPallet->CellText(0, 0), "501");
     EXPECT_EQ(w.viewReservaPallet->CellText(0, 4), "8");
     EXPECT_EQ(w.viewReservaCaixa->CellText(0, 0), "1020");
-    w.PageControl1->SetActivePage(w.tabCriterioExpedicao);
+    w.PageControl1->UserSelectTab(w.tabCriterioExpedicao);
     testsupport::Screenshot(w, "item-reservas");
     // The clerk removes the box: "No" keeps it, "Yes" removes it at once.
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Deseja excluir a Caixa da reserva?");
@@ -483,7 +485,7 @@ TEST_F(JanelaItemReservaTest, AbaExportacaoEConferenciaDasNotas) {
     w.ConfiguraAbaExportacao();
     EXPECT_EQ(w.viewNotaReferenciada->ViewRowCount(), 2);
     EXPECT_EQ(w.viewNotaReferenciada->FooterSummaryText(0), " 1.000,000");
-    w.PageControl1->SetActivePage(w.tabExportacao);
+    w.PageControl1->UserSelectTab(w.tabExportacao);
     testsupport::Screenshot(w, "item-exportacao");
     nota(3, 2, 1, "RE-2026-002");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "está maior");

@@ -108,7 +108,11 @@ class LiberacaoDetalheTest : public PedidosTest {
         d.SetModalResult(mrCancel);
       }
     });
-    l.B_NovoClick(novo ? static_cast<TObject*>(l.B_Novo) : static_cast<TObject*>(l.B_Altera));
+    // The shown register is clicked; the hidden one is driven as the order window drives it.
+    if (l.Showing())
+      UserClick(novo ? static_cast<TControl*>(l.B_Novo) : static_cast<TControl*>(l.B_Altera));
+    else
+      l.B_NovoClick(novo ? static_cast<TObject*>(l.B_Novo) : static_cast<TObject*>(l.B_Altera));
   }
 
   static std::string Campo(TF_LiberacaoPrecoDetalhe& d, const char* campo) {
@@ -183,13 +187,11 @@ TEST_F(LiberacaoDetalheTest, PartiesFillTheirNamesAndSuggestTheClientsTableAndCo
     EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("Preço Anterior")->AsFloat(), 110);
     EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("PRECO_CUSTO_ANTERIOR")->AsFloat(), 55);
     // Left again, a party keeps the table and condition the clerk chose.
-    d.MainTable->FieldByName("Número Tabela")->SetAsString("10");
-    d.edtNumeroTabelaExit(d.edtNumeroTabela);
+    Digita(d.edtNumeroTabela, "10");
     Digita(d.edtCodigoCliente, "100");
     EXPECT_EQ(Campo(d, "Número Tabela"), "10");
     // Emptied, a party loses its code and name.
-    d.MainTable->FieldByName("CODIGO_ENTIDADE_CLIENTE")->Clear();
-    d.edtCodigoClienteExit(d.edtCodigoCliente);
+    Digita(d.edtCodigoCliente, "");
     EXPECT_EQ(Campo(d, "CODIGO_CLIENTE"), "<null>");
     EXPECT_EQ(Campo(d, "Cliente"), "<null>");
   });
@@ -199,8 +201,7 @@ TEST_F(LiberacaoDetalheTest, ATableOfOnePriceClearsAndLocksTheCondition) {
   NaJanela(true, [&](TF_LiberacaoPrecoDetalhe& d) {
     DigitaPartes(d);
     ASSERT_EQ(Campo(d, "CODIGO_CONDICAO_PAGAMENTO"), "28");
-    d.MainTable->FieldByName("Número Tabela")->SetAsString("10");
-    d.edtNumeroTabelaExit(d.edtNumeroTabela);
+    Digita(d.edtNumeroTabela, "10");
     EXPECT_EQ(Campo(d, "Tabela Preço"), "TABELA SUL");
     EXPECT_EQ(Campo(d, "CODIGO_CONDICAO_PAGAMENTO"), "<null>");
     EXPECT_EQ(Campo(d, "SEQUENCIAL_CONDICAO_PAGAMENTO"), "<null>");
@@ -213,15 +214,13 @@ TEST_F(LiberacaoDetalheTest, ATableOfOnePriceClearsAndLocksTheCondition) {
     UserKey(d.edtCodigoCondicao, VK_F3);
     // A table of conditions gives the condition back.
     Digita(d.edtNumeroTabela, "0");
-    d.MainTable->FieldByName("Número Tabela")->SetAsString("20");
-    d.edtNumeroTabelaExit(d.edtNumeroTabela);
+    Digita(d.edtNumeroTabela, "20");
     EXPECT_FALSE(d.edtCodigoCondicao->ReadOnly());
     EXPECT_EQ(d.edtCodigoCondicao->Color(), clWindow);
     EXPECT_TRUE(d.btnPesquisaCondicao->Enabled());
     // The quantity-band table shows its planned quantity and prices by it.
     Digita(d.edtCodigoProduto, "1001");
-    d.MainTable->FieldByName("Número Tabela")->SetAsString("30");
-    d.edtNumeroTabelaExit(d.edtNumeroTabela);
+    Digita(d.edtNumeroTabela, "30");
     EXPECT_TRUE(d.pnlQuantidadePrevista->Visible());
     EXPECT_EQ(Campo(d, "VARIACAO_UNIDADE_VENDIDA"), "1");
     Digita(d.edtQuantidadePrevista, "80");
@@ -230,8 +229,7 @@ TEST_F(LiberacaoDetalheTest, ATableOfOnePriceClearsAndLocksTheCondition) {
     EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("Preço Anterior")->AsFloat(), 120);
     testsupport::Screenshot(d, "F_LiberacaoPrecoDetalhe_Faixa");
     // Back to a table without bands: the panel goes and takes the quantity with it.
-    d.MainTable->FieldByName("Número Tabela")->SetAsString("10");
-    d.edtNumeroTabelaExit(d.edtNumeroTabela);
+    Digita(d.edtNumeroTabela, "10");
     EXPECT_FALSE(d.pnlQuantidadePrevista->Visible());
     EXPECT_EQ(Campo(d, "PESO_MINIMO_LIBERACAO"), "<null>");
     EXPECT_EQ(Campo(d, "VARIACAO_UNIDADE_VENDIDA"), "0");
@@ -275,13 +273,10 @@ TEST_F(LiberacaoDetalheTest, UnknownAndInactiveEntriesAreRefusedAtTheirExit) {
     NaJanela(true, [&](TF_LiberacaoPrecoDetalhe& d) {
       if (std::string(c.nome) == "condição de outra tabela") {
         DigitaPartes(d);
-        d.MainTable->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->Clear();
       }
       dialogos.Expect(c.tipo, mrOk, c.mensagem);
       TDBEdit* e = c.edit(d);
-      e->SetFocus();
-      e->UserType(c.texto);
-      UserKey(e, VK_TAB);
+      Digita(e, c.texto);
       const ShownDialog& visto = dialogos.Shown().back();
       EXPECT_EQ(visto.text, c.mensagem);
       const bool inativo = std::string(c.mensagem).find("inativado") != std::string::npos;
@@ -546,8 +541,15 @@ TEST_F(LiberacaoDetalheTest, TheShownRegisterLeavesAReleaseOfAnOrderAlone) {
       {{"D", pedidoteste::kHoje}});
   TF_LiberacaoPreco& l = Lista();
   l.Show();
-  l.DBLookupComboBox1->SetKeyValue(1);
-  l.B_LocalizaClick(l.B_Localiza);
+  // The clerk picks the company and searches.
+  int empresa = 0;
+  while (empresa < l.DBLookupComboBox1->ItemCount() &&
+         l.DBLookupComboBox1->ItemText(empresa) != "(01) FRIGORÍFICO SERRA AZUL LTDA")
+    ++empresa;
+  ASSERT_LT(empresa, l.DBLookupComboBox1->ItemCount());
+  l.DBLookupComboBox1->UserPick(empresa);
+  EXPECT_EQ(l.DBLookupComboBox1->KeyValue().AsInteger(), 1);
+  UserClick(l.B_Localiza);
   for (int id : {500, 501}) {
     SCOPED_TRACE(id);
     ASSERT_TRUE(l.MainTable->Locate("ID_LIBERACAO_PRECO",

@@ -645,11 +645,7 @@ TEST_F(LiberacaoPrecoTest, BalconistaDigitaALiberacaoNoDetalhe) {
   Faixa(1, 0, 2, "P");
   Faixa(2, 1, 5, "V");
   TF_LiberacaoPreco* l = Lista();
-  auto digita = [](vcl::TDBEdit* campo, const std::string& texto) {
-    campo->SetFocus();
-    campo->UserType(texto);
-    vcl::UserKey(campo, vcl::VK_TAB);
-  };
+  auto digita = [](vcl::TDBEdit* campo, const std::string& texto) { maos::Digita(campo, texto); };
   auto tipo = [&](const std::string& preco, const std::string& recusa) {
     dialogos.Modal(kDetalhe, [&](vcl::TForm& form) {
       auto& d = dynamic_cast<TF_LiberacaoPrecoDetalhe&>(form);
@@ -761,8 +757,19 @@ TEST_F(LiberacaoPrecoDemoTest, FaixasDaBalconistaEListaDaEmpresa) {
   testsupport::ScriptedDialogs dialogos;
   std::unique_ptr<TF_LiberacaoPreco> l(vcl::Create<TF_LiberacaoPreco>(nullptr));
   l->Show();
-  l->DBLookupComboBox1->SetKeyValue(
-      rtl::Variant(static_cast<double>(hostdb::kEmpresaPedidosRegiao)));
+  // The clerk picks the order company by its name.
+  const std::string nome =
+      "(" + std::to_string(hostdb::kEmpresaPedidosRegiao) + ") " +
+      hostdb::Scalar(db(), "SELECT RAZAO_SOCIAL FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+                     {{"E", hostdb::kEmpresaPedidosRegiao}})
+          .AsString();
+  int empresa = 0;
+  while (empresa < l->DBLookupComboBox1->ItemCount() &&
+         l->DBLookupComboBox1->ItemText(empresa) != nome)
+    ++empresa;
+  ASSERT_LT(empresa, l->DBLookupComboBox1->ItemCount());
+  l->DBLookupComboBox1->UserPick(empresa);
+  EXPECT_EQ(l->DBLookupComboBox1->KeyValue().AsInteger(), hostdb::kEmpresaPedidosRegiao);
   vcl::UserClick(l->B_Localiza);
   ASSERT_EQ(l->MainTable->RecordCount(), 2);
   // Newest first: today's release within the clerk's range, then yesterday's beyond both.

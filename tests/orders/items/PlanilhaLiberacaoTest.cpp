@@ -85,9 +85,7 @@ class PlanilhaLiberacaoTest : public PedidosTest {
   // The clerk types the client's entity code, leaves the field and runs the spreadsheet.
   void Cliente(const std::string& codigo = "100", bool executa = true) {
     TF_LiberacaoPrecoProduto& p = Planilha();
-    p.NumEdit2->SetFocus();
-    vcl::UserTypeChars(p.NumEdit2, codigo);
-    vcl::UserKey(p.NumEdit2, vcl::VK_TAB);
+    maos::Digita(p.NumEdit2, codigo);
     if (executa) vcl::UserClick(p.b_execute);
   }
   // The view row of a product code (-1 when not listed).
@@ -304,8 +302,7 @@ TEST_F(PlanilhaLiberacaoTest, CondicaoDaTabelaPorCondicao) {
   Preco(5, 2, 1, 104);
   TF_LiberacaoPrecoProduto& p = Planilha();
   Cliente();
-  p.NumEdit3->SetFocus();
-  p.NumEdit3->SetText("20");
+  SobreEscreve(p.NumEdit3, "20");
   vcl::UserKey(p.NumEdit3, vcl::VK_TAB);
   EXPECT_TRUE(p.NumEdit4->Enabled());
   EXPECT_EQ(p.NumEdit4->Text(), "28");
@@ -315,14 +312,12 @@ TEST_F(PlanilhaLiberacaoTest, CondicaoDaTabelaPorCondicao) {
   EXPECT_EQ(Liberacoes(), (std::vector<std::string>{"1=103/0/1/0/e1"}));
 
   dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, "Condição não informada ou não cadastrada!");
-  p.NumEdit4->SetText("99");
-  p.NumEdit4Exit(p.NumEdit4);
+  maos::Digita(p.NumEdit4, "99");
   EXPECT_EQ(p.v_sequencial_condicao_pagamento, 0);
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                   "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada"
                   " !");
-  p.NumEdit4->SetText("56");
-  p.NumEdit4Exit(p.NumEdit4);
+  maos::Digita(p.NumEdit4, "56");
   EXPECT_EQ(p.v_sequencial_condicao_pagamento, 0);
   EXPECT_EQ(p.lblDescricaoCondicao->Caption(), "");
   EXPECT_EQ(p.v_sequencial_tabela_preco, 2);
@@ -341,7 +336,9 @@ TEST_F(PlanilhaLiberacaoTest, ClienteInativoOuSemRepresentante) {
       " USUARIO_EXCLUSAO = 'MSILVA'");
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                   "Atenção! O cliente informado não está parametrizado em nenhum Representante.");
-  EXPECT_THROW(Planilha().NumEdit2Exit(Planilha().NumEdit2), rtl::EAbort);
+  // The clerk leaves the client field again.
+  maos::Digita(Planilha().NumEdit2, "100");
+  EXPECT_EQ(Planilha().ActiveControl(), Planilha().NumEdit2);
   EXPECT_EQ(Planilha().v_codigo_representante, 0);
 }
 

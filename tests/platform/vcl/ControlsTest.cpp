@@ -303,7 +303,7 @@ TEST_F(ControlsTest, SpinAndProgressAndDatePicker) {
   EXPECT_EQ(d->Date(), rtl::EncodeDate(2026, 12, 17));
   EXPECT_NEAR(d->Time(), rtl::EncodeTime(10, 30, 0).Value, 1e-9);
   EXPECT_EQ(changes, 0);
-  d->UserSetDateTime(rtl::EncodeDate(2027, 1, 2));
+  vcl::UserTypeDate(d, rtl::EncodeDate(2027, 1, 2));
   EXPECT_EQ(changes, 1);
 }
 

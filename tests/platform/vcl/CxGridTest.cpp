@@ -10,6 +10,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxGrid.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/ScriptedResponder.h"
 
 using namespace vcl;
 
@@ -277,6 +278,8 @@ TEST_F(CxGridTest, ValidationRefusesWithAnErrorText) {
       text = "Quantidade deve ser maior que zero";
     }
   };
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.Expect(DialogKind::Exception, mrOk, "Quantidade deve ser maior que zero");
   EXPECT_FALSE(view->UserEditCell(2, 3, "0"));
   EXPECT_EQ(view->ErrorText(), "Quantidade deve ser maior que zero");
   EXPECT_EQ(items.State(), data::dsBrowse);

@@ -6,6 +6,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/cxGrid.h"
 #include "platform/vcl/cxLocalizer.h"
+#include "tests/support/ScriptedResponder.h"
 
 using namespace vcl;
 
@@ -92,10 +93,14 @@ TEST_F(CxLocalizerTest, GridShowsTheActiveTexts) {
   view->SetDataSource(&source);
   grid->SetActiveView(view);
 
+  testsupport::ScriptedDialogs dialogs;
+  dialogs.Expect(DialogKind::Exception, mrOk,
+                 "Invalid input value. Use escape key to abandon changes.");
   EXPECT_FALSE(view->UserEditCell(0, 0, "2"));
   EXPECT_EQ(view->ErrorText(), "Invalid input value. Use escape key to abandon changes.");
   EXPECT_EQ(grid->NoDataText(), "<No data to display>");
   localizer.SetActive(true);
+  dialogs.Expect(DialogKind::Exception, mrOk, "Valor inválido");
   EXPECT_FALSE(view->UserEditCell(0, 0, "2"));
   EXPECT_EQ(view->ErrorText(), "Valor inválido");
   EXPECT_EQ(grid->NoDataText(), "<Sem dados para exibir>");

@@ -102,11 +102,16 @@ TEST_F(DataControlsTest, KeysTypedIntoAMaskedEditFillItsBlanksFromTheStart) {
   auto* e = Add<TDBEdit>("NOME");
   e->SetEditMask(">LLLL000000-0;1;_");
   auto* other = Add<TEdit>();
-  table.Edit();
-  table.FieldByName("NOME")->Clear();
-  UserTypeChars(e, "mscu4657823");
-  other->SetFocus();
-  EXPECT_EQ(table.FieldByName("NOME")->AsString(), "MSCU465782-3");
+  // Entered from the keyboard, or by a click anywhere past the blanks' start.
+  for (bool clicada : {false, true}) {
+    SCOPED_TRACE(clicada ? "clicked" : "entered");
+    table.Edit();
+    table.FieldByName("NOME")->Clear();
+    if (clicada) UserClick(e);
+    UserTypeChars(e, "mscu4657823");
+    UserClick(other);
+    EXPECT_EQ(table.FieldByName("NOME")->AsString(), "MSCU465782-3");
+  }
 }
 
 TEST_F(DataControlsTest, ReadOnlyFieldOrDatasetRefusesTyping) {

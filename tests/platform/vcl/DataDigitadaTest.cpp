@@ -5,6 +5,7 @@
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/StdCtrls.h"
 #include "tests/support/TeclaSistema.h"
 
 using namespace vcl;
@@ -26,6 +27,9 @@ TEST_P(DataDigitada, AWholeDateTypedOverTheSelectionIsTaken) {
   data->SetParent(form);
   data->SetBounds(8, 8, 120, 24);
   data->SetDate(rtl::EncodeDate(2025, 3, 15));
+  auto* depois = new TEdit(form);  // where Tab takes the clerk
+  depois->SetParent(form);
+  depois->SetBounds(8, 40, 120, 24);
   int mudancas = 0;
   data->OnChange = [&](TObject*) { ++mudancas; };
   form->Show();

@@ -454,6 +454,22 @@ TEST(FormLifecycle, RefusedModalCloseContinuesWithNextStep) {
   EXPECT_EQ(asked, 2);
 }
 
+// The close button of the title bar: a modal window asks its close check and ends with Cancel.
+TEST(FormLifecycle, TheTitleBarsCloseButtonEndsAModalWindowWithCancel) {
+  ScriptedDialogs dialogs;
+  TForm f(nullptr);
+  f.SetName("F_Fecha");
+  int asked = 0;
+  f.OnCloseQuery = [&](TObject*, bool& can) {
+    ++asked;
+    can = asked > 1;
+  };
+  dialogs.Modal("F_Fecha", [](TForm& f) { UserCloseWindow(&f); })
+      .Modal("F_Fecha", [](TForm& f) { UserCloseWindow(&f); });
+  EXPECT_EQ(f.ShowModal(), mrCancel);
+  EXPECT_EQ(asked, 2);
+}
+
 TEST(FormLifecycle, ApplicationOwnsAndFreesItsWindows) {
   TF_Demo* f = nullptr;
   Application->CreateForm(f);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -18,6 +19,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 #include "printouts/certificados/Certificados.h"
+#include "tests/finance/Maos.h"
 #include "tests/printouts/Fixtures.h"
 #include "tests/support/ExportacaoTeste.h"
 #include "tests/support/HostDatabase.h"
@@ -175,12 +177,20 @@ class CertificadosTest : public ::testing::Test {
          " IMPRIME_CERTIFICADO_INSPECAO = :C, CALCULO_FATURAMENTO = :F",
          {{"G", guia ? nome : std::string()}, {"C", guia ? std::string() : nome}, {"F", calculo}});
   }
-  // The clerk's print: the kind, the memo, then the print or the preview button.
-  void Imprime(int tipo, const std::string& memo = "", bool preview = false) {
-    dialogo->FormShow(dialogo);
-    dialogo->Memo1->SetText(memo);
-    dialogo->rgTipoDocumento->SetItemIndex(tipo);
-    dialogo->B_VisualizaClick(preview ? dialogo->B_Visualiza : dialogo->B_Imprime);
+  // The dialog opened afresh from the invoice, as each print opens it.
+  void Abre() {
+    if (dialogo->Visible()) dialogo->Hide();
+    dialogo->Show();
+  }
+  // The clerk's print: the dialog opened, its fields typed (`campos`), the kind, the memo, then
+  // the print or the preview button.
+  void Imprime(int tipo, const std::string& memo = "", bool preview = false,
+               const std::function<void(TDialogo&)>& campos = {}) {
+    Abre();
+    if (campos) campos(*dialogo);
+    vcl::UserReplaceText(dialogo->Memo1, memo);
+    if (tipo >= 0) dialogo->rgTipoDocumento->UserSelect(tipo);
+    vcl::UserClick(preview ? dialogo->B_Visualiza : dialogo->B_Imprime);
   }
   const std::vector<print::TTextPage>& Paginas() const { return dialogo->RDprint1.Paginas(); }
 
@@ -240,13 +250,14 @@ TEST_F(CertificadosTest, EveryConfiguredNameBindsAndPrintsFromTheDialog) {
     for (bool preview : {true, false}) {
       impressora.impressos.clear();
       impressora.previstos.clear();
-      dialogo->edSerie->SetText("2");
-      dialogo->edVias->SetValue(4);
-      dialogo->edNumeroLacre->SetText("L-558");
-      dialogo->edMeioTransporte->SetText("CAMINHAO");
-      dialogo->edPlaca->SetText("ABC1D23");
-      dialogo->AdrockDateTimeEdit3->SetDateTime(rtl::EncodeDateTime(1899, 12, 30, 14, 5, 0));
-      Imprime(m.tipo, "CARGA LACRADA", preview);
+      Imprime(m.tipo, "CARGA LACRADA", preview, [](TDialogo& d) {
+        maos::Digita(d.edSerie, "2");
+        maos::Digita(d.edVias, "4");
+        maos::Digita(d.edNumeroLacre, "L-558");
+        maos::Digita(d.edMeioTransporte, "CAMINHAO");
+        maos::Digita(d.edPlaca, "ABC1D23");
+        vcl::UserTypeDate(d.AdrockDateTimeEdit3, rtl::EncodeDateTime(1899, 12, 30, 14, 5, 0));
+      });
       EXPECT_TRUE(impressora.mensagens.empty());
       ASSERT_EQ(impressora.previstos.size(), preview ? 1u : 0u);
       ASSERT_EQ(impressora.impressos.size(), preview ? 0u : 1u);
@@ -278,10 +289,9 @@ TEST_F(CertificadosTest, EveryConfiguredNameBindsAndPrintsFromTheDialog) {
 TEST_F(CertificadosTest, RefusesWithoutAKindOrRowsAndAMixedEdibleInvoice) {
   Configura("ex_impressao_certificado_sanitario_corvane");
   dialogos.Expect(DialogKind::MessageDlg, mrOk, "Informe o tipo de Documento para imprimir!");
-  dialogo->FormShow(dialogo);
-  dialogo->B_VisualizaClick(dialogo->B_Imprime);
+  Imprime(-1);
   dialogos.Expect(DialogKind::MessageDlg, mrOk, "Não há produtos para imprimir!");
-  EXPECT_THROW(Imprime(1), rtl::EAbort);
+  Imprime(1);
   // Edible and inedible products on one invoice: refused before anything is printed.
   Itens(2, 1);
   Itens(2, 0);
@@ -291,7 +301,7 @@ TEST_F(CertificadosTest, RefusesWithoutAKindOrRowsAndAMixedEdibleInvoice) {
     SCOPED_TRACE(nome);
     Configura(nome);
     dialogos.Expect(DialogKind::MessageDlg, mrOk, "comestíveis e não comestíveis");
-    EXPECT_THROW(Imprime(Membro(nome).tipo), rtl::EAbort);
+    Imprime(Membro(nome).tipo);
     EXPECT_TRUE(impressora.impressos.empty());
     EXPECT_FALSE(dialogo->RDprint1.Aberto());
   }
@@ -310,7 +320,8 @@ TEST_F(CertificadosTest, APrintoutThatStopsLeavesNoHalfDocument) {
   auto antes = certificados::SetGanchoColocacao([&](const certificados::TColocacao& c) {
     if (c.Pagina == 2 && ++chamadas == 1) throw rtl::Exception("falha do banco");
   });
-  EXPECT_THROW(Imprime(1), rtl::Exception);
+  dialogos.Expect(DialogKind::Exception, mrOk, "falha do banco");
+  Imprime(1);
   certificados::SetGanchoColocacao(antes);
   EXPECT_TRUE(impressora.impressos.empty());
   EXPECT_TRUE(impressora.previstos.empty());
@@ -579,25 +590,27 @@ TEST_F(CertificadosTest, ClosingBlockRules) {
     int linha;
     const char* esperado;  // a text the line holds
     const char* ausente = nullptr;  // a text it must not hold
+    bool sif = false;               // the company asks for the SIF number
   } casos[] = {
-      {"ex_impressao_guia_transito_corvane", [](TDialogo& d) { d.edSerie->SetText("1"); }, 36,
-       "777                           3"},
-      {"ex_impressao_guia_transito_dolmar", [](TDialogo& d) { d.edSerie->SetText("1"); }, 33,
+      {"ex_impressao_guia_transito_corvane", [](TDialogo& d) { maos::Digita(d.edSerie, "1"); },
+       36, "777                           3"},
+      {"ex_impressao_guia_transito_dolmar", [](TDialogo& d) { maos::Digita(d.edSerie, "1"); }, 33,
        "777                    1"},
       {"ex_impressao_certificado_sanitario_corvane_tessul", [](TDialogo&) {}, 48, "XXXXXX"},
-      {"ex_impressao_certificado_sanitario_corvane", [](TDialogo& d) { d.EdtSif->SetText("999"); },
-       41, "SIF - 999"},
-      {"ex_impressao_guia_transito_cardom", [](TDialogo& d) { d.EdtSif->SetText("999"); }, 31,
-       "SIF - 1234"},
+      // The SIF field shows when the company asks for it.
+      {"ex_impressao_certificado_sanitario_corvane", [](TDialogo& d) { maos::Digita(d.EdtSif, "999"); },
+       41, "SIF - 999", nullptr, true},
+      {"ex_impressao_guia_transito_cardom", [](TDialogo& d) { maos::Digita(d.EdtSif, "999"); }, 31,
+       "SIF - 1234", nullptr, true},
       {"ex_impressao_certificado_sanitario_corvane",
        [](TDialogo& d) {
-         d.edMeioTransporte->SetText("");
-         d.edPlaca->SetText("ABC1D23");
+         maos::Digita(d.edMeioTransporte, "");
+         maos::Digita(d.edPlaca, "ABC1D23");
        },
        43, "ROD: ABC1D23"},
-      {"ex_impressao_certificado_sanitario_corvane", [](TDialogo& d) { d.edGrau1->SetText("-18"); },
+      {"ex_impressao_certificado_sanitario_corvane", [](TDialogo& d) { maos::Digita(d.edGrau1, "-18"); },
        35, "-18 GRAUS"},
-      {"ex_impressao_certificado_sanitario_corvane", [](TDialogo& d) { d.edGrau1->SetText("0"); },
+      {"ex_impressao_certificado_sanitario_corvane", [](TDialogo& d) { maos::Digita(d.edGrau1, "0"); },
        35, "777", "GRAUS"},
       // The plant named in the installation sends as company 3, the firm ships.
       {"ex_impressao_certificado_sanitario_kestrun", [](TDialogo&) {}, 26, "KESTRUN NORTE S.A."},
@@ -612,11 +625,10 @@ TEST_F(CertificadosTest, ClosingBlockRules) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.nome) + " linha " + std::to_string(c.linha));
     Configura(c.nome);
-    dialogo->FormShow(dialogo);
-    c.campos(*dialogo);
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET INFORMAR_NUMERO_SIF = :S WHERE CODIGO_EMPRESA = 1",
+         {{"S", c.sif ? rtl::Variant(1) : rtl::Variant()}});
     impressora.impressos.clear();
-    dialogo->rgTipoDocumento->SetItemIndex(Membro(c.nome).tipo);
-    dialogo->B_VisualizaClick(dialogo->B_Imprime);
+    Imprime(Membro(c.nome).tipo, "", false, c.campos);
     ASSERT_EQ(impressora.impressos.size(), 1u);
     const std::string linha = impressora.impressos[0][0].TextoLinha(c.linha);
     EXPECT_NE(linha.find(c.esperado), std::string::npos) << linha;
