@@ -13,6 +13,7 @@
 #include "hostdb/StandIns.h"
 #include "orders/entry/U_DigitacaoPedido.h"
 #include "orders/entry/U_DigitacaoPedidoDetalhe.h"
+#include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/finance/Maos.h"
@@ -204,6 +205,20 @@ class PedidosTest : public testsupport::HostDatabaseTest {
       d.SetModalResult(vcl::mrCancel);
     });
     vcl::UserClick(lista->B_Altera);
+  }
+
+  // The item window shown for the alteration of the order's current item, as the order window
+  // shows it; `f` works in it; the clerk then leaves it when `f` has not.
+  void NaJanelaDoItem(TF_DigitacaoPedidoDetalhe& d,
+                      const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& f) {
+    auto* w = vcl::Create<TF_DigitacaoPedidoDetalheProduto>(&d);
+    F_DigitacaoPedidoDetalheProduto = w;
+    dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm&) {
+      f(*w);
+      if (w->ModalResult() == vcl::mrNone) vcl::UserClick(w->B_Sair);
+    });
+    w->AlteraRegistro(*d.Q_Item_Pedido);
+    w->Free();
   }
 
   // A new order from the list in the detail window: `f` types it; the clerk then empties the

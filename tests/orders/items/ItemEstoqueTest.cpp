@@ -269,15 +269,20 @@ constexpr const char* kItensJanela =
 
 class ItemEstoqueJanelaTest : public ItemEstoqueTest {
  public:
+  // The order's item rows, on the item `item`.
+  static void AbreItem(TF_DigitacaoPedidoDetalhe& d, int item) {
+    d.Q_Item_Pedido->Close();
+    d.Q_Item_Pedido->SetSQLText(kItensJanela);
+    d.Q_Item_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(rtl::Variant(500));
+    d.Q_Item_Pedido->Open();
+    ASSERT_TRUE(d.Q_Item_Pedido->Locate("SEQUENCIAL_ITEM_PEDIDO", rtl::Variant(item)));
+  }
   // The order opened in its detail, the item query on the item `item`, and the item window
   // created over it (not shown) for `f`.
   void NaJanela(int item, const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& f) {
     NoDetalhe(500, [&](TF_DigitacaoPedidoDetalhe& d) {
-      d.Q_Item_Pedido->Close();
-      d.Q_Item_Pedido->SetSQLText(kItensJanela);
-      d.Q_Item_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(rtl::Variant(500));
-      d.Q_Item_Pedido->Open();
-      ASSERT_TRUE(d.Q_Item_Pedido->Locate("SEQUENCIAL_ITEM_PEDIDO", rtl::Variant(item)));
+      AbreItem(d, item);
+      if (HasFatalFailure()) return;
       auto* janela = new TF_DigitacaoPedidoDetalheProduto(&d);
       f(*janela);
       if (d.Q_Item_Pedido->Editing()) d.Q_Item_Pedido->Cancel();
@@ -288,19 +293,9 @@ class ItemEstoqueJanelaTest : public ItemEstoqueTest {
   // works in it; the clerk then leaves it.
   void NaJanelaMostrada(int item, const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& f) {
     NoDetalhe(500, [&](TF_DigitacaoPedidoDetalhe& d) {
-      d.Q_Item_Pedido->Close();
-      d.Q_Item_Pedido->SetSQLText(kItensJanela);
-      d.Q_Item_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(rtl::Variant(500));
-      d.Q_Item_Pedido->Open();
-      ASSERT_TRUE(d.Q_Item_Pedido->Locate("SEQUENCIAL_ITEM_PEDIDO", rtl::Variant(item)));
-      auto* w = vcl::Create<TF_DigitacaoPedidoDetalheProduto>(&d);
-      F_DigitacaoPedidoDetalheProduto = w;
-      dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm&) {
-        f(*w);
-        if (w->ModalResult() == vcl::mrNone) vcl::UserClick(w->B_Sair);
-      });
-      w->AlteraRegistro(*d.Q_Item_Pedido);
-      w->Free();
+      AbreItem(d, item);
+      if (HasFatalFailure()) return;
+      NaJanelaDoItem(d, f);
     });
   }
   void Criterio(int id, int item, const char* criterio, double quantidade, int automatico = 0) {

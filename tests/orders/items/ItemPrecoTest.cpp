@@ -290,24 +290,29 @@ class JanelaPrecoTest : public ItemPrecoBancoTest {
          " CODIGO_UNIDADE_MEDIDA, COMISSAO, SEQUENCIAL_TABELA_PRECO) VALUES (601, 600, 1, 3, 10,"
          " 'U', 'KG', 3, 1)");
   }
+  // The order's item rows with the product's code and name, as the item window reads them.
+  static void AbreItens(TF_DigitacaoPedidoDetalhe& d) {
+    data::TQuery* q = d.Q_Item_Pedido;
+    q->Close();
+    q->BeforeOpen = nullptr;
+    q->SetSQLText(
+        "SELECT IT.*, PR.CODIGO_PRODUTO, PR.DESCRICAO NOME,"
+        " CAST(NULL AS VARCHAR2(20)) CODIGO_PRODUTO_FATURAMENTO,"
+        " CAST(NULL AS VARCHAR2(120)) NOME_PRODUTO_FATURAMENTO,"
+        " CAST(NULL AS VARCHAR2(60)) DESC_UNIDADE_MEDIDA_FAT"
+        " FROM ZELTA_VEN.ITEM_PEDIDO IT JOIN ZELTA_VEN.PRODUTO PR"
+        " ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO"
+        " WHERE IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO");
+    q->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(rtl::Variant(600));
+    q->Open();
+  }
   void NaJanela(const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& f) {
     NoDetalhe(600, [&](TF_DigitacaoPedidoDetalhe& d) {
-      data::TQuery* q = d.Q_Item_Pedido;
-      q->Close();
-      q->BeforeOpen = nullptr;
-      q->SetSQLText(
-          "SELECT IT.*, PR.CODIGO_PRODUTO, PR.DESCRICAO NOME,"
-          " CAST(NULL AS VARCHAR2(20)) CODIGO_PRODUTO_FATURAMENTO,"
-          " CAST(NULL AS VARCHAR2(120)) NOME_PRODUTO_FATURAMENTO,"
-          " CAST(NULL AS VARCHAR2(60)) DESC_UNIDADE_MEDIDA_FAT"
-          " FROM ZELTA_VEN.ITEM_PEDIDO IT JOIN ZELTA_VEN.PRODUTO PR"
-          " ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO"
-          " WHERE IT.SEQUENCIAL_PEDIDO = 600 ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO");
-      q->Open();
+      AbreItens(d);
       auto* w = new TF_DigitacaoPedidoDetalheProduto(&d);
-      q->Edit();
+      d.Q_Item_Pedido->Edit();
       f(*w);
-      q->Cancel();
+      d.Q_Item_Pedido->Cancel();
       delete w;
     });
   }
@@ -315,27 +320,8 @@ class JanelaPrecoTest : public ItemPrecoBancoTest {
   // leaves it when `f` has not.
   void NaJanelaMostrada(const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& f) {
     NoDetalhe(600, [&](TF_DigitacaoPedidoDetalhe& d) {
-      data::TQuery* q = d.Q_Item_Pedido;
-      q->Close();
-      q->BeforeOpen = nullptr;
-      q->SetSQLText(
-          "SELECT IT.*, PR.CODIGO_PRODUTO, PR.DESCRICAO NOME,"
-          " CAST(NULL AS VARCHAR2(20)) CODIGO_PRODUTO_FATURAMENTO,"
-          " CAST(NULL AS VARCHAR2(120)) NOME_PRODUTO_FATURAMENTO,"
-          " CAST(NULL AS VARCHAR2(60)) DESC_UNIDADE_MEDIDA_FAT"
-          " FROM ZELTA_VEN.ITEM_PEDIDO IT JOIN ZELTA_VEN.PRODUTO PR"
-          " ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO"
-          " WHERE IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ORDER BY IT.SEQUENCIAL_ITEM_PEDIDO");
-      q->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(rtl::Variant(600));
-      q->Open();
-      auto* w = vcl::Create<TF_DigitacaoPedidoDetalheProduto>(&d);
-      F_DigitacaoPedidoDetalheProduto = w;
-      dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm&) {
-        f(*w);
-        if (w->ModalResult() == vcl::mrNone) vcl::UserClick(w->B_Sair);
-      });
-      w->AlteraRegistro(*q);
-      w->Free();
+      AbreItens(d);
+      NaJanelaDoItem(d, f);
     });
   }
   static double Campo(TF_DigitacaoPedidoDetalheProduto& w, const char* c) {
