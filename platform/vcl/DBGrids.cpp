@@ -194,26 +194,10 @@ void TBookmarkList::Clear() {
 
 // ---- grid
 
-namespace {
-
-// Enter in a cell's editor writes the value at once (detail::CommitOnEnter).
-class CellDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
- protected:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (detail::CommitOnEnter(this, object, event)) return false;
-    return QStyledItemDelegate::eventFilter(object, event);
-  }
-};
-
-}  // namespace
-
 TDBGrid::TDBGrid(TComponent* AOwner) : TWinControl(AOwner), impl_(std::make_unique<Impl>(this)) {
   auto* view = new QTableView();
   view->setModel(&impl_->model);
-  view->setItemDelegate(new CellDelegate(view));
+  view->setItemDelegate(new detail::CommitsOnEnter<QStyledItemDelegate>(view));
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->verticalHeader()->setDefaultSectionSize(18);

@@ -1,6 +1,5 @@
 #include "platform/vcl/ExtCtrls.h"
 
-#include <QKeySequence>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
@@ -321,9 +320,7 @@ TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner) {
 void TSpeedButton::SetTextValue(const std::string& s) {
   text_ = s;
   WidgetOf<QToolButton>(this)->setText(Q(s));
-  // Alt and the underlined letter are the form's, which presses at once; Qt's own mnemonic
-  // would press the button a moment later and keep the form from hearing the key.
-  WidgetOf<QToolButton>(this)->setShortcut(QKeySequence());
+  detail::LeaveMnemonicToForm(WidgetOf<QToolButton>(this));
 }
 
 void TSpeedButton::SetGlyph(TStockGlyph glyph) {

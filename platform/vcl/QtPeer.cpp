@@ -1,8 +1,9 @@
 #include "platform/vcl/QtPeer.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemDelegate>
-
 #include <QApplication>
+#include <QKeySequence>
 #include <QColor>
 #include <QFileInfo>
 #include <QStyle>
@@ -325,12 +326,16 @@ bool CommitOnEnter(QAbstractItemDelegate* delegate, QObject* object, QEvent* eve
   return true;
 }
 
+void LeaveMnemonicToForm(QAbstractButton* button) {
+  button->setShortcut(QKeySequence());
+}
+
 bool EnteringByMouse() {
   return g_enteringByMouse;
 }
 
-MouseEntry::MouseEntry() : before_(g_enteringByMouse) {
-  g_enteringByMouse = true;
+MouseEntry::MouseEntry(bool byMouse) : before_(g_enteringByMouse) {
+  g_enteringByMouse = byMouse;
 }
 
 MouseEntry::~MouseEntry() {
@@ -508,10 +513,8 @@ bool Peer::eventFilter(QObject* watched, QEvent* event) {
       TForm* form = GetParentForm(control);
       if (ctrl && form && form != ctrl && form->ActiveControl() != ctrl &&
           !form->LeavingControl()) {
-        const bool before = g_enteringByMouse;
-        g_enteringByMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        MouseEntry entry(static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason);
         Dispatch(ctrl, [&] { form->SetActiveControl(ctrl); });
-        g_enteringByMouse = before;
       }
       return false;
     }

@@ -21,6 +21,7 @@
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/ImgList.h"
 
+class QAbstractButton;
 class QAbstractItemDelegate;
 class QAbstractItemView;
 class QEvent;
@@ -102,6 +103,11 @@ int ToQtKey(Word key);
 QString KeyText(Word key, TShiftState shift);
 Qt::KeyboardModifiers ToModifiers(TShiftState shift);
 
+// Alt and a caption's underlined letter are the form's (TForm::DialogKey), which presses at
+// once; Qt's own mnemonic would press the button a moment later and keep the form from hearing
+// the key.
+void LeaveMnemonicToForm(QAbstractButton* button);
+
 // Forget the key event last handled (before sending a new synthetic one).
 void ResetKeyGuard();
 // Qt's delegate takes Enter in a cell's editor and writes the value later, from the event loop;
@@ -110,19 +116,34 @@ void ResetKeyGuard();
 // calls this first: Enter writes and closes at once (true when it did), and the key then goes on
 // to the window as before.
 bool CommitOnEnter(QAbstractItemDelegate* delegate, QObject* object, QEvent* event);
+// A grid's delegate whose cell editor writes its value on Enter at once (CommitOnEnter).
+template <class Delegate>
+class CommitsOnEnter : public Delegate {
+ public:
+  using Delegate::Delegate;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (CommitOnEnter(this, object, event)) return false;
+    return Delegate::eventFilter(object, event);
+  }
+};
+// Each character of `text` a key pressed and released with its text, sent to the widget (a
+// dialog's line, where no control of a window is behind it).
+void TypeKeys(QWidget* w, const QString& text);
 // A clerk types a value into a cell of an item view: the cell made current, F2, the text typed
 // into the editor that opens, Enter. False when no editor opened.
 bool TypeIntoCell(QAbstractItemView* view, const QModelIndex& cell, const std::string& text);
 // A clerk's hand reaches a control: what the event loop holds runs first, then the control takes
-// the focus as a click gives it (the control left runs its exit).
+// the focus (the control left runs its exit).
 void HandsOn(TWinControl* target);
 // True while a control takes the focus from a mouse click (an edit then keeps the caret where
 // the click puts it instead of selecting its text).
 bool EnteringByMouse();
-// While it lives, a focus given counts as a mouse click's.
+// While it lives, a focus given counts as a mouse click's (or, given false, as not one).
 class MouseEntry {
  public:
-  MouseEntry();
+  explicit MouseEntry(bool byMouse = true);
   ~MouseEntry();
   MouseEntry(const MouseEntry&) = delete;
   MouseEntry& operator=(const MouseEntry&) = delete;

@@ -9,11 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QPointer>
 #include <QWindow>
-#include <QMouseEvent>
 
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/QtPeer.h"
@@ -153,10 +153,11 @@ void Focus(TWinControl* target) {
     Application->Dispatch(target, [&] { form->SetActiveControl(target); });
 }
 
-// The left button pressed and released at a point of the widget.
-void PressAndRelease(QWidget* w, const QPointF& at) {
-  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
+// The left button pressed (or double-clicked) and released at a point of the widget.
+void PressAndRelease(QWidget* w, const QPointF& at,
+                     QEvent::Type first = QEvent::MouseButtonPress) {
+  QMouseEvent press(first, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QCoreApplication::sendEvent(w, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
@@ -212,13 +213,7 @@ void UserDblClick(TControl* control) {
   if (!control->Enabled()) return;
   QWidget* w = control->Peer()->widget;
   if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) w = area->viewport();
-  QPointF at(w->width() / 2.0, w->height() / 2.0);
-  QMouseEvent dbl(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), Qt::LeftButton,
-                  Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(w, &dbl);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(w, &release);
+  PressAndRelease(w, QPointF(w->width() / 2.0, w->height() / 2.0), QEvent::MouseButtonDblClick);
 }
 
 void UserKey(TWinControl* target, Word key, TShiftState shift) {
@@ -244,6 +239,12 @@ void UserTypeChars(TWinControl* target, const std::string& text) {
 }
 
 namespace detail {
+
+void TypeKeys(QWidget* w, const QString& text) {
+  TypeEach(text, [&](int key, Qt::KeyboardModifiers mods, const QString& t) {
+    SendKeyTo(w, key, mods, t);
+  });
+}
 
 void HandsOn(TWinControl* target) {
   NextAction();

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include <QKeySequence>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
-#include <QAbstractSpinBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -400,9 +399,7 @@ TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) {
 void TButton::SetTextValue(const std::string& s) {
   text_ = s;
   WidgetOf<QPushButton>(this)->setText(Q(s));
-  // Alt and the underlined letter are the form's, which presses at once; Qt's own mnemonic
-  // would press the button a moment later and keep the form from hearing the key.
-  WidgetOf<QPushButton>(this)->setShortcut(QKeySequence());
+  detail::LeaveMnemonicToForm(WidgetOf<QPushButton>(this));
 }
 
 void TBitBtn::SetGlyph(TStockGlyph glyph) {
@@ -428,9 +425,7 @@ TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {
 void TCustomCheckBox::SetTextValue(const std::string& s) {
   text_ = s;
   WidgetOf<QCheckBox>(this)->setText(Q(s));
-  // Alt and the underlined letter are the form's, which presses at once; Qt's own mnemonic
-  // would press the button a moment later and keep the form from hearing the key.
-  WidgetOf<QCheckBox>(this)->setShortcut(QKeySequence());
+  detail::LeaveMnemonicToForm(WidgetOf<QCheckBox>(this));
 }
 
 void TCustomCheckBox::SetState(TCheckBoxState s) {
@@ -471,9 +466,7 @@ TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) {
 void TRadioButton::SetTextValue(const std::string& s) {
   text_ = s;
   WidgetOf<QRadioButton>(this)->setText(Q(s));
-  // Alt and the underlined letter are the form's, which presses at once; Qt's own mnemonic
-  // would press the button a moment later and keep the form from hearing the key.
-  WidgetOf<QRadioButton>(this)->setShortcut(QKeySequence());
+  detail::LeaveMnemonicToForm(WidgetOf<QRadioButton>(this));
 }
 
 bool TRadioButton::Checked() const {

@@ -1254,17 +1254,7 @@ class FooterStrip : public QWidget {
   QHeaderView* header_;
 };
 
-// Enter in a cell's editor writes the value at once (detail::CommitOnEnter).
-class GridDelegate : public CellDelegate {
- public:
-  using CellDelegate::CellDelegate;
-
- protected:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (detail::CommitOnEnter(this, object, event)) return false;
-    return QStyledItemDelegate::eventFilter(object, event);
-  }
-};
+using GridDelegate = detail::CommitsOnEnter<CellDelegate>;
 
 // The table; an empty view shows the no-data text; a view with footer summaries gets the
 // footer strip under its rows.

@@ -56,17 +56,6 @@ int MnemonicKey(const QString& caption) {
   return 0;
 }
 
-// Typed character by character; a character the keyboard has no key of its own for comes as
-// the text of a key Qt does not name, as an input method sends it.
-void TypeText(QWidget* w, const QString& text) {
-  for (QChar c : text) {
-    if (c.unicode() < 128 && c.isPrint())
-      QTest::keyClick(w, static_cast<char>(c.unicode()));
-    else
-      QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
-}
-
 // Presses what gives `result` in the box, as a clerk at the keyboard does.
 void PressFor(QMessageBox& box, TModalResult result) {
   QPushButton* target = nullptr;
@@ -180,7 +169,7 @@ DialogReply KeyboardResponder::Ask(const DialogRequest& r) {
             if (expected.value != r.value) {
               QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
               if (expected.value.empty()) QTest::keyClick(line, Qt::Key_Delete);
-              TypeText(line, vcl::detail::Q(expected.value));
+              vcl::detail::TypeKeys(line, vcl::detail::Q(expected.value));
             }
             QTest::keyClick(line, Qt::Key_Return);
           },
