@@ -275,8 +275,10 @@ TEST_P(CaixasData, TypedAndPickedAsAClerkDoes) {
 }
 
 // The record is posted with the focus still in the box: what was typed is written.
-TEST_P(CaixasData, PostingWithTheFocusInTheBoxWritesWhatWasTyped) {
-  if (!Dados(GetParam())) GTEST_SKIP() << "not data-aware";
+// The data-aware kinds alone.
+class CaixasDadosData : public CaixasData {};
+
+TEST_P(CaixasDadosData, PostingWithTheFocusInTheBoxWritesWhatWasTyped) {
   auto* form = new TForm(nullptr);
   TDateTimePicker* caixa = NovaCaixa(form, true);
   form->Show();
@@ -288,11 +290,15 @@ TEST_P(CaixasData, PostingWithTheFocusInTheBoxWritesWhatWasTyped) {
   form->Free();
 }
 
+std::string NomeDoParametro(const ::testing::TestParamInfo<Caixa>& i) {
+  return Nome(i.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(Caixas, CaixasData,
                          ::testing::Values(Caixa::Simples, Caixa::Dados, Caixa::Cx,
                                            Caixa::CxDados),
-                         [](const ::testing::TestParamInfo<Caixa>& i) {
-                           return std::string(Nome(i.param));
-                         });
+                         NomeDoParametro);
+INSTANTIATE_TEST_SUITE_P(Caixas, CaixasDadosData, ::testing::Values(Caixa::Dados, Caixa::CxDados),
+                         NomeDoParametro);
 
 }  // namespace
