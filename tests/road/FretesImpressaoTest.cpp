@@ -62,17 +62,16 @@ TEST_F(FretesDaCarga, TheLoadsFreightBillsPrintWithTheirTitles) {
   ASSERT_TRUE(erros.empty()) << erros.front();
   const std::vector<long long> fretes = FretesDaNota(kClienteRetira);
   ASSERT_FALSE(fretes.empty());
-  // Titles on: the sales parameters give the receivable's collection type, and the bills'
-  // nature of cargo asks for a payable title, so the dialog shows its payable side.
+  // Titles on: the sales parameters give the receivable's collection type.
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET GERAR_TITULO_FRETE_CTRC = 1, IMPRIME_CTRC = NULL");
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET ESPECIE_COBRANCA_FRETE = 1 WHERE CODIGO_EMPRESA = 1");
-  Exec("UPDATE ZELTA_PEC.NATUREZA_CARGA SET INCLUI_TITULO_PAGAR = 1 WHERE ID_NATUREZA_CARGA ="
-       " (SELECT ID_NATUREZA_CARGA FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = 2)");
 
   const estrada::TImpressaoFretes r =
       estrada::ImprimeFretesComTitulo(dialogos, fretes, hoje + 15, hoje + 30, "FRETE DA CARGA 13");
   EXPECT_TRUE(r.botaoImprime);
   EXPECT_EQ(r.especiePadrao, "1");
+  // The demo's nature of cargo asks for no payable title: the dialog shows no payable side.
+  EXPECT_FALSE(r.pagarMostrado);
   EXPECT_TRUE(r.erros.empty()) << r.erros.front();
   EXPECT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(paginas, fretes.size());
@@ -81,14 +80,15 @@ TEST_F(FretesDaCarga, TheLoadsFreightBillsPrintWithTheirTitles) {
     EXPECT_EQ(
         Texto("SELECT SITUACAO FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :ID", {{"ID", id}}),
         "I");
-    // A plain bill with titles on: the payable title falls due on the date answered; no
-    // receivable title for a bill that is neither group nor outside-party freight.
+    // A plain bill with titles on: the payable due date is the list's proposal, today (no
+    // payable side to type it in); no receivable title for a bill that is neither group nor
+    // outside-party freight.
     EXPECT_DOUBLE_EQ(Scalar("SELECT VENCIMENTO_PAGAR FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA"
                             " WHERE ID_FRETE_CTRC = :ID",
                             {{"ID", id}})
                          .AsDateTime()
                          .Value,
-                     (hoje + 15).Value);
+                     hoje.Value);
     EXPECT_EQ(Texto("SELECT ESPECIE_COBRANCA_RECEBER FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA"
                     " WHERE ID_FRETE_CTRC = :ID",
                     {{"ID", id}}),

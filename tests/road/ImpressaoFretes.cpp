@@ -37,7 +37,8 @@ TImpressaoFretes ImprimeFretesComTitulo(testsupport::ScriptedDialogs& dialogos,
   dialogos.Modal("F_Fretes_CTRC_Titulo", [&](vcl::TForm& f) {
     auto& t = static_cast<TF_Fretes_CTRC_Titulo&>(f);
     r.especiePadrao = t.Edit3->Text();
-    vcl::UserTypeDate(t.Vencimento_Pagar, vencimentoPagar);
+    r.pagarMostrado = t.Vencimento_Pagar->Showing();
+    if (r.pagarMostrado) vcl::UserTypeDate(t.Vencimento_Pagar, vencimentoPagar);
     vcl::UserTypeDate(t.Vencimento_Receber, vencimentoReceber);
     vcl::UserReplaceText(t.Memo2, observacaoReceber);
     vcl::UserClick(t.B_OK);

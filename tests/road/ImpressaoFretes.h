@@ -13,11 +13,13 @@ namespace estrada {
 struct TImpressaoFretes {
   bool botaoImprime = false;  // "&Imprime" enabled for the selection's first bill
   std::string especiePadrao;  // the dialog's collection type as it opened
+  bool pagarMostrado = false;  // the payable side shown (its nature of cargo asks for it)
   std::vector<std::string> erros;
 };
 
 // Opens the freight-bill list of company 1 on today, selects the bills, presses "&Imprime" and
-// confirms the title dialog with these due dates and receivable remark.
+// confirms the title dialog with these due dates (the payable one where the dialog shows it) and
+// receivable remark.
 TImpressaoFretes ImprimeFretesComTitulo(testsupport::ScriptedDialogs& dialogos,
                                         const std::vector<long long>& fretes,
                                         rtl::TDateTime vencimentoPagar,
