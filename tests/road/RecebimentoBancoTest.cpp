@@ -10,6 +10,7 @@
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "tests/road/EstradaFixture.h"
+#include "tests/support/MenuHost.h"
 
 namespace {
 
@@ -51,8 +52,10 @@ TEST_F(RecebimentoBancoEstrada, TheBilledTitlesAreReceivedIntoTheBankInOneMoveme
                            {{"R", kLiberado}})
                            .AsFloat();
 
-  std::unique_ptr<TF_Recebimento_Titulo> r(vcl::Create<TF_Recebimento_Titulo>(nullptr));
-  r->Show();
+  testsupport::MenuHost menu;
+  menu.Escolhe("Recebimento de Títulos");
+  TF_Recebimento_Titulo* r = menu.Aberta<TF_Recebimento_Titulo>();
+  ASSERT_NE(r, nullptr);
   vcl::UserKey(r->DataBase, 'A', vcl::ssCtrl);
   vcl::UserTypeDate(r->DataBase, hoje);
   for (std::int64_t t : titulos) {
@@ -88,7 +91,7 @@ TEST_F(RecebimentoBancoEstrada, TheBilledTitlesAreReceivedIntoTheBankInOneMoveme
                         {{"T", t}})
                      .IsNull());
   }
-  r.reset();
+  r->Free();
   Invariantes({kLiberado});
 }
 
