@@ -14,6 +14,7 @@
 #include "orders/entry/U_DigitacaoPedidoCorteProduto.h"
 #include "orders/entry/U_DigitacaoPedidoDetalhe.h"
 #include "tests/road/EstradaFixture.h"
+#include "tests/support/MenuHost.h"
 
 namespace {
 
@@ -72,9 +73,13 @@ class CorteNaEstrada : public Estrada {
     FinalizaModulo();
   }
 
+  // The order list, opened from the host's "Janelas" menu, the day's orders from the first one
+  // listed.
   void ListaPedidos() {
-    lista = vcl::Create<TF_DigitacaoPedido>(nullptr);
-    lista->Show();
+    testsupport::MenuHost menu;
+    menu.Escolhe("Digitação de Pedidos");
+    lista = menu.Aberta<TF_DigitacaoPedido>();
+    ASSERT_NE(lista, nullptr);
     lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
     lista->ComboOperador->UserSelect(7);  // ">="
     lista->Word_Search->UserType(std::to_string(kEncomendas[0].numero));

@@ -15,6 +15,7 @@
 #include "orders/entry/U_Adiciona_Pedido_Romaneio.h"
 #include "orders/entry/U_DigitacaoPedido.h"
 #include "tests/road/EstradaFixture.h"
+#include "tests/support/MenuHost.h"
 
 namespace {
 
@@ -74,10 +75,13 @@ class DoPedidoAoFaturamento : public Estrada {
     FinalizaModulo();
   }
 
-  // The order list, the day's orders from the first one listed.
+  // The order list, opened from the host's "Janelas" menu, the day's orders from the first one
+  // listed.
   void ListaPedidos() {
-    lista = vcl::Create<TF_DigitacaoPedido>(nullptr);
-    lista->Show();
+    testsupport::MenuHost menu;
+    menu.Escolhe("Digitação de Pedidos");
+    lista = menu.Aberta<TF_DigitacaoPedido>();
+    ASSERT_NE(lista, nullptr);
     lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
     lista->ComboOperador->UserSelect(7);  // ">="
     lista->Word_Search->UserType(std::to_string(kEncomendas[0].numero));

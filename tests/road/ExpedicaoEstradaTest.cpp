@@ -17,10 +17,6 @@ using vcl::DialogKind;
 class ExpedicaoNaEstrada : public Estrada {
  protected:
   ExpedicaoNaEstrada() {
-    // The registry check of a saved load has roads of its own: here no category asks for it.
-    Exec(
-        "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 0"
-        " WHERE CONSULTA_SIT_CLIENTE_SEFAZ IS NULL");
     pedido = Scalar("SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE NUMERO_PEDIDO = 7001")
                  .AsInteger();
   }
@@ -64,16 +60,23 @@ TEST_F(ExpedicaoNaEstrada, AnItemLeftAsOrderedIsBilledWithWhatWasOrdered) {
   janela->pgcRomaneio->UserSelectTab(janela->tbsTransporte);
   janela->edtPlaca->UserType("iyq7c35");
   vcl::UserKey(janela->edtPlaca, vcl::VK_TAB);
+  // The plate's state picked from its list.
+  int rs = 0;
+  while (rs < janela->cbUfPlaca->ItemCount() && janela->cbUfPlaca->ItemText(rs) != "RS") ++rs;
+  ASSERT_LT(rs, janela->cbUfPlaca->ItemCount());
+  janela->cbUfPlaca->UserPick(rs);
   janela->pgcRomaneio->UserSelectTab(janela->tbsDadosRomaneio);
   janela->edtLacre->UserType("LC-7001");
   vcl::UserKey(janela->edtLacre, vcl::VK_TAB);
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
                   "Deseja liberar o Romaneio para o Faturamento?");
+  // Saving sends the load to expedition, which checks its client at the taxpayer registry.
+  FechaConsultaSefaz();
   vcl::UserClick(janela->btnGravaRomaneio);
   ASSERT_TRUE(erros.empty()) << erros.front();
-  // The plate's state, which the load editor leaves to the closing.
-  Exec("UPDATE ZELTA_VEN.ROMANEIO SET UF_PLACA = 'RS' WHERE SEQUENCIAL_ROMANEIO = :R",
-       {{"R", carga}});
+  EXPECT_EQ(Texto("SELECT UF_PLACA FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", carga}}),
+            "RS");
 
   janela->pgcPrincipal->UserSelectTab(janela->tbsFaturamento);
   // The load's detail shows both items with what was shipped, and their value: 48 boxes at

@@ -28,11 +28,9 @@ constexpr double kQuilos = 190;
 class LiberacaoNaEstrada : public PedidoNaEstrada {
  protected:
   LiberacaoNaEstrada() {
-    // The company sells by its price tables: an item below the table is refused.
+    // The company sells by its price tables: an item below the table is refused. (The demo
+    // lets MSILVA ask for a price's release from the order.)
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_TABELA_PRECO = 1");
-    Exec(
-        "UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_LIBERAR_PRECO_VENDA = 1 WHERE USERNAME = "
-        "'MSILVA'");
   }
 
   double Unitario() {

@@ -12,6 +12,8 @@
 #include "billing/run/U_Faturamento.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/MenuJanelasHost.h"
+#include "frame/Modulo.h"
+#include "frame/routines/U_ZELTA.h"
 #include "hostdb/StandIns.h"
 #include "modules/InicioFatmod.h"
 #include "orders/entry/U_DigitacaoPedido.h"
@@ -50,13 +52,25 @@ class PedidoDigitado : public testsupport::DemoDatabaseTest {
     else
       vcl::UserKey(campo, vcl::VK_TAB);
   }
-  // The billing window of the session's company, shown as the host's loop shows it: it opens on
-  // the expedition, the order found by its key and concluded; the load editor then lists it.
+  // The billing window of the session's company, opened as the host opens it at start (its
+  // module's main window, modal): it opens on the expedition, the order found by its key and
+  // concluded; the load editor then lists it.
   void Expede(std::int64_t pedido, std::int64_t empresa) {
-    CriaFaturamento(nullptr);
-    TF_Faturamento* f = F_Faturamento;
-    f->Show();
-    vcl::Application->ProcessMessages();
+    // The clerk's computer keeps the server's time, as the host's does.
+    SetRelogioLocal([] { return DataServidor(); });
+    vcl::TForm* principal = nullptr;
+    dialogos.Modal("F_Faturamento", [&](vcl::TForm& g) {
+      auto* f = dynamic_cast<TF_Faturamento*>(&g);
+      ASSERT_NE(f, nullptr);
+      Expedicao(*f, pedido, empresa);
+      f->SetModalResult(vcl::mrCancel);
+    });
+    ExecutaJanelaPrincipal(principal, CriaFaturamento, true);
+    SetRelogioLocal(nullptr);
+    EXPECT_EQ(dialogos.Pending(), 0);
+  }
+  void Expedicao(TF_Faturamento& janela, std::int64_t pedido, std::int64_t empresa) {
+    TF_Faturamento* f = &janela;
     EXPECT_TRUE(f->tbsExpedicao->TabVisible());
     EXPECT_EQ(f->pgcPrincipal->ActivePage(), f->tbsExpedicao);
     f->edtPedidoExpedicao->UserType(std::to_string(pedido));
@@ -78,7 +92,6 @@ class PedidoDigitado : public testsupport::DemoDatabaseTest {
         << ::testing::PrintToString(Vistos());
     f->pgcPrincipal->UserSelectTab(f->tbsRomaneio);
     EXPECT_TRUE(f->Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", rtl::Variant(pedido)));
-    f->Free();
   }
   std::vector<std::string> Vistos() const {
     std::vector<std::string> v;
@@ -161,11 +174,11 @@ TEST_F(PedidoDigitado, TheClerkTypesAndClosesAnOrderOnEachOrdersCompany) {
     });
     EXPECT_TRUE(AbreJanelaHost("pedidos", true));
     EXPECT_EQ(hostdb::Scalar(db(),
-                             "SELECT CODIGO_EMPRESA || '/' || FECHADO || '/' || CODIGO_CLIENTE"
-                             " FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                             "SELECT CODIGO_EMPRESA || '/' || FECHADO || '/' || SITUACAO || '/' ||"
+                             " CODIGO_CLIENTE FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
                              {{"P", pedido}})
                   .AsString(),
-              std::to_string(empresa) + "/1/" + cliente);
+              std::to_string(empresa) + "/1/A/" + cliente);  // closed, "Aprovado"
     // Its item at what the clerk typed.
     EXPECT_DOUBLE_EQ(
         hostdb::Scalar(db(),

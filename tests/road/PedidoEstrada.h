@@ -19,6 +19,7 @@
 #include "orders/items/U_DigitacaoPedidoDetalheProduto.h"
 #include "tests/road/EstradaFixture.h"
 #include "tests/finance/Maos.h"
+#include "tests/support/MenuHost.h"
 
 class PedidoNaEstrada : public Estrada {
  protected:
@@ -97,10 +98,13 @@ class PedidoNaEstrada : public Estrada {
     FinalizaModulo();
   }
 
-  // The order list of `empresa` searched by order number: that number, or from it on.
+  // The order list, opened from the host's "Janelas" menu, of `empresa` searched by order
+  // number: that number, or from it on.
   void ListaPedidos(std::int64_t numero = kNumero, bool aPartirDele = false, int empresa = 1) {
-    lista = vcl::Create<TF_DigitacaoPedido>(nullptr);
-    lista->Show();
+    testsupport::MenuHost menu;
+    menu.Escolhe("Digitação de Pedidos");
+    lista = menu.Aberta<TF_DigitacaoPedido>();
+    ASSERT_NE(lista, nullptr);
     if (lista->EmpresaLista() != empresa)
       for (int i = 0; i < lista->ComboEmpresa->Items()->Count(); ++i)
         if (static_cast<int>(lista->ComboEmpresa->ItemData(i)) == empresa) {
