@@ -29,24 +29,15 @@ class FechamentoNaEstrada : public PedidoNaEstrada {
 };
 
 TEST_F(FechamentoNaEstrada, AnOrderClosedInItsWindowIsLoadedWeighedAndBilled) {
-  ListaPedidos();
+  NovoPedido([&](TF_DigitacaoPedidoDetalheProduto& w) { DigitaItem(w, "32,9"); },
+             [&](TF_DigitacaoPedidoDetalhe& d) {
+               ASSERT_TRUE(erros.empty()) << erros.front();
+               ASSERT_EQ(d.Q_Item_Pedido->RecordCount(), 1);
+               testsupport::Screenshot(d, "F_DigitacaoPedidoDetalhe_FechamentoEstrada");
+               FechaPedido(d);
+               EXPECT_EQ(d.B_FecharPedido->Caption(), "&Reabrir");
+             });
   ASSERT_TRUE(erros.empty()) << erros.front();
-  ASSERT_EQ(lista->MainTable->FieldByName("NUMERO_PEDIDO")->AsInteger(), kNumero);
-  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
-    auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
-    dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm& janela) {
-      DigitaItem(dynamic_cast<TF_DigitacaoPedidoDetalheProduto&>(janela), "54,9");
-    });
-    vcl::UserClick(d.B_Adiciona);
-    ASSERT_TRUE(erros.empty()) << erros.front();
-    ASSERT_EQ(d.Q_Item_Pedido->RecordCount(), 1);
-    testsupport::Screenshot(d, "F_DigitacaoPedidoDetalhe_FechamentoEstrada");
-    FechaPedido(d);
-    EXPECT_EQ(d.B_FecharPedido->Caption(), "&Reabrir");
-  });
-  vcl::UserClick(lista->B_Altera);
-  ASSERT_TRUE(erros.empty()) << erros.front();
-  FechaLista();
   // Closed and committed: another clerk sees it closed, with nothing left to revalidate.
   std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
   EXPECT_EQ(hostdb::Scalar(*outra,
@@ -62,11 +53,11 @@ TEST_F(FechamentoNaEstrada, AnOrderClosedInItsWindowIsLoadedWeighedAndBilled) {
   EXPECT_EQ(Texto("SELECT COUNT(*) || ' ' || MIN(CODIGO_CLIENTE) FROM ZELTA_MAT.NOTA_SAIDA"
                   " WHERE SEQUENCIAL_PEDIDO = :P AND SEQUENCIAL_ROMANEIO = :R",
                   {{"P", pedido}, {"R", carga}}),
-            "1 " + cliente.AsString());
+            "1 " + std::to_string(cliente));
   EXPECT_NEAR(Scalar("SELECT TOTAL_PRODUTOS FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P",
                      {{"P", pedido}})
                   .AsFloat(),
-              191.3 * kPrecoTabela, 0.005);
+              191.3 * 32.90, 0.005);
   Invariantes({carga});
 }
 
@@ -75,7 +66,7 @@ TEST_F(FechamentoNaEstrada, TheDemosChainOrderClosedInItsWindowIsBilledToItsStor
       "SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE DISTRIBUICAO_REDE = 1"
       " AND NVL(FECHADO, 0) = 0");
   ASSERT_FALSE(rede.IsNull());
-  const int empresa = static_cast<int>(
+  const int empresaPedido = static_cast<int>(
       Scalar("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
              {{"P", rede}})
           .AsInteger());
@@ -83,7 +74,9 @@ TEST_F(FechamentoNaEstrada, TheDemosChainOrderClosedInItsWindowIsBilledToItsStor
       Scalar("SELECT NUMERO_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
              {{"P", rede}})
           .AsInteger();
-  ListaPedidos(numero, false, empresa);
+  Sessao(empresaPedido);
+  ListaPedidos(numero);
+  ASSERT_NE(lista, nullptr);
   ASSERT_TRUE(erros.empty()) << erros.front();
   ASSERT_EQ(lista->MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), rede.AsInteger());
   dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
@@ -115,7 +108,7 @@ TEST_F(FechamentoNaEstrada, TheDemosChainOrderClosedInItsWindowIsBilledToItsStor
   ASSERT_EQ(sequenciais.size(), 3u);
   for (std::int64_t s : sequenciais) EXPECT_EQ(Fechado(s), "1/0/A") << s;
 
-  const std::int64_t carga = Carrega(numeros, empresa);
+  const std::int64_t carga = Carrega(numeros);
   ASSERT_NE(carga, 0);
   ASSERT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(
@@ -170,7 +163,7 @@ TEST_F(FechamentoNaEstrada, TheDemosMovedOrderIsBilledInItsNewCompany) {
       "SELECT MIN(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO WHERE CODIGO_EMPRESA_MOVIDO IS NOT NULL");
   ASSERT_FALSE(movido.IsNull());
   EXPECT_EQ(Fechado(movido), "1/0/A");
-  const int empresa = static_cast<int>(
+  const int empresaPedido = static_cast<int>(
       Scalar("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
              {{"P", movido}})
           .AsInteger());
@@ -178,14 +171,15 @@ TEST_F(FechamentoNaEstrada, TheDemosMovedOrderIsBilledInItsNewCompany) {
       Scalar("SELECT NUMERO_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
              {{"P", movido}})
           .AsInteger();
-  const std::int64_t carga = Carrega({numero}, empresa);
+  Sessao(empresaPedido);
+  const std::int64_t carga = Carrega({numero});
   ASSERT_NE(carga, 0);
   Pesa(movido.AsInteger(), {60.4}, 3);
   FechaEFatura(carga, "LC-0096200");
   ASSERT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P"
                    " AND CODIGO_EMPRESA = :E",
-                   {{"P", movido}, {"E", empresa}})
+                   {{"P", movido}, {"E", empresaPedido}})
                 .AsInteger(),
             1);
   Invariantes({carga});

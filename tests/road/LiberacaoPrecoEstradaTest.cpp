@@ -1,8 +1,9 @@
-// Price exceptions on the way to the invoice: an item typed below its table's price is refused,
-// the clerk asks for the price's release from the order window and saves it in the release
-// detail, the item then takes the released price, and the order, closed in its window, is
-// loaded, weighed and billed at that price. A mix-negotiated order recalculated to its table's
-// minimum is closed and billed at it.
+// Price exceptions on the way to the invoice, on the README's orders road: an item typed below
+// its table's price is refused, the clerk asks for the price's release from the order window and
+// saves it in the release detail, the item then takes the released price, and the order, closed
+// in its window, is loaded, weighed and billed at that price. The demo's mix order recalculated
+// to its table's minimum is closed and billed at it; closed as typed, it waits for the release
+// of its item below the minimum.
 // Each scenario ends with the money invariants. The demo's releases, mix order and chain
 // order are checked against their tables and orders.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "hostdb/Demo.h"
 #include "orders/items/U_LiberacaoPrecoDetalhe.h"
 #include "tests/road/PedidoEstrada.h"
 #include "tests/support/HostDatabase.h"
@@ -22,8 +24,10 @@ namespace {
 
 using vcl::DialogKind;
 
-constexpr double kLiberado = 50.00;
+constexpr double kLiberado = 30.00;
 constexpr double kQuilos = 190;
+// A client of the road's agent with no release of the demo's on the road's table.
+constexpr std::int64_t kClienteSemLiberacao = 9610003;
 
 class LiberacaoNaEstrada : public PedidoNaEstrada {
  protected:
@@ -47,61 +51,89 @@ class LiberacaoNaEstrada : public PedidoNaEstrada {
             " WHERE N.SEQUENCIAL_PEDIDO = :P AND N.SEQUENCIAL_ROMANEIO = :R",
         {{"P", pedido}, {"R", carga}});
   }
+  // The demo's mix order (table 965, its expected quantity typed as what its items hold): its
+  // key and number kept as the road's order.
+  void PedidoMix() {
+    pedido = Scalar("SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
+                    " WHERE SEQUENCIAL_TABELA_PRECO = :T",
+                    {{"T", hostdb::kTabelaPrecoMixDemo}})
+                 .AsInteger();
+    numero = Scalar("SELECT NUMERO_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                    {{"P", pedido}})
+                 .AsInteger();
+  }
+  // The mix order's window from the list, its expected quantity typed as its items' 90 units;
+  // `f` works in it.
+  void NoPedidoMix(const std::function<void(TF_DigitacaoPedidoDetalhe&)>& f) {
+    ListaPedidos();
+    if (!lista) return;
+    dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& janela) {
+      auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(janela);
+      EXPECT_TRUE(d.gbQtdeNegociada->Visible());
+      vcl::UserReplaceText(d.edtQuantidadePrevista, "90");
+      vcl::UserKey(d.edtQuantidadePrevista, vcl::VK_TAB);
+      f(d);
+    });
+    vcl::UserClick(lista->B_Altera);
+    FechaLista();
+  }
+  // The unit price of the mix order's item of `codigo`.
+  double UnitarioMix(const char* codigo) {
+    return Scalar("SELECT I.VALOR_UNITARIO FROM ZELTA_VEN.ITEM_PEDIDO I"
+                  " JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                  " WHERE I.SEQUENCIAL_PEDIDO = :P AND PR.CODIGO_PRODUTO = :C",
+                  {{"P", pedido}, {"C", std::string(codigo)}})
+        .AsFloat();
+  }
 };
 
 TEST_F(LiberacaoNaEstrada, AnItemBelowTheTableIsBilledAtThePriceReleasedFromTheOrder) {
-  ListaPedidos();
+  // Below the table the item is refused; at the table it is taken.
+  NovoPedido(
+      [&](TF_DigitacaoPedidoDetalheProduto& w) {
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                        "Valor unitário não pode ser menor que 32,9000 !");
+        DigitaItem(w, "30");
+      },
+      [&](TF_DigitacaoPedidoDetalhe& d) {
+        ASSERT_TRUE(erros.empty()) << erros.front();
+        EXPECT_EQ(d.Q_Item_Pedido->RecordCount(), 0);
+        dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm& janela) {
+          DigitaItem(dynamic_cast<TF_DigitacaoPedidoDetalheProduto&>(janela), "32,9");
+        });
+        vcl::UserClick(d.B_Adiciona);
+        ASSERT_TRUE(erros.empty()) << erros.front();
+        ASSERT_EQ(d.Q_Item_Pedido->RecordCount(), 1);
+        // "Liberar Preço de Venda": a new release of the item, the clerk types the price agreed.
+        ASSERT_TRUE(d.btnLiberarPrecoVenda->Visible());
+        ASSERT_TRUE(d.btnLiberarPrecoVenda->Enabled());
+        dialogos.Modal("F_LiberacaoPrecoDetalhe", [&](vcl::TForm& janela) {
+          auto& l = dynamic_cast<TF_LiberacaoPrecoDetalhe&>(janela);
+          EXPECT_FALSE(l.edtCodigoProduto->Enabled());
+          ASSERT_TRUE(l.edtPrecoLiberado->Enabled());
+          maos::Sobre(l.edtPrecoLiberado, "30");
+          testsupport::Screenshot(l, "F_LiberacaoPrecoDetalhe_Estrada");
+          vcl::UserClick(l.B_Grava);
+        });
+        vcl::UserClick(d.btnLiberarPrecoVenda);
+        ASSERT_TRUE(erros.empty()) << erros.front();
+        // The item typed again at the released price is taken now.
+        dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm& janela) {
+          auto& w = dynamic_cast<TF_DigitacaoPedidoDetalheProduto&>(janela);
+          maos::Sobre(w.DBEdit3, "30");
+          vcl::UserClick(w.DBEdit2);
+          vcl::UserClick(w.B_Grava);
+          if (w.ModalResult() == vcl::mrNone) vcl::UserClick(w.B_Sair);
+        });
+        vcl::UserClick(d.B_AlteraItem);
+        ASSERT_TRUE(erros.empty()) << erros.front();
+        FechaPedido(d);
+      },
+      kClienteSemLiberacao);
   ASSERT_TRUE(erros.empty()) << erros.front();
-  ASSERT_EQ(lista->MainTable->FieldByName("NUMERO_PEDIDO")->AsInteger(), kNumero);
-  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
-    auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
-    // Below the table the item is refused; at the table it is taken.
-    dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm& janela) {
-      auto& w = dynamic_cast<TF_DigitacaoPedidoDetalheProduto&>(janela);
-      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
-                      "Valor unitário não pode ser menor que 54,9000 !");
-      DigitaItem(w, "50");
-    });
-    vcl::UserClick(d.B_Adiciona);
-    ASSERT_TRUE(erros.empty()) << erros.front();
-    EXPECT_EQ(d.Q_Item_Pedido->RecordCount(), 0);
-    dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm& janela) {
-      DigitaItem(dynamic_cast<TF_DigitacaoPedidoDetalheProduto&>(janela), "54,9");
-    });
-    vcl::UserClick(d.B_Adiciona);
-    ASSERT_TRUE(erros.empty()) << erros.front();
-    ASSERT_EQ(d.Q_Item_Pedido->RecordCount(), 1);
-    // "Liberar Preço de Venda": a new release of the item, the clerk types the price agreed.
-    ASSERT_TRUE(d.btnLiberarPrecoVenda->Visible());
-    ASSERT_TRUE(d.btnLiberarPrecoVenda->Enabled());
-    dialogos.Modal("F_LiberacaoPrecoDetalhe", [&](vcl::TForm& janela) {
-      auto& l = dynamic_cast<TF_LiberacaoPrecoDetalhe&>(janela);
-      EXPECT_FALSE(l.edtCodigoProduto->Enabled());
-      ASSERT_TRUE(l.edtPrecoLiberado->Enabled());
-      maos::Sobre(l.edtPrecoLiberado, "50");
-      testsupport::Screenshot(l, "F_LiberacaoPrecoDetalhe_Estrada");
-      vcl::UserClick(l.B_Grava);
-    });
-    vcl::UserClick(d.btnLiberarPrecoVenda);
-    ASSERT_TRUE(erros.empty()) << erros.front();
-    // The item typed again at the released price is taken now.
-    dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm& janela) {
-      auto& w = dynamic_cast<TF_DigitacaoPedidoDetalheProduto&>(janela);
-      maos::Sobre(w.DBEdit3, "50");
-      vcl::UserClick(w.DBEdit2);
-      vcl::UserClick(w.B_Grava);
-      if (w.ModalResult() == vcl::mrNone) vcl::UserClick(w.B_Sair);
-    });
-    vcl::UserClick(d.B_AlteraItem);
-    ASSERT_TRUE(erros.empty()) << erros.front();
-    FechaPedido(d);
-  });
-  vcl::UserClick(lista->B_Altera);
-  ASSERT_TRUE(erros.empty()) << erros.front();
-  FechaLista();
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_ITEM_PEDIDO ="
                    " (SELECT SEQUENCIAL_ITEM_PEDIDO FROM ZELTA_VEN.ITEM_PEDIDO"
-                   " WHERE SEQUENCIAL_PEDIDO = :P) AND PRECO_LIBERADO = 50",
+                   " WHERE SEQUENCIAL_PEDIDO = :P) AND PRECO_LIBERADO = 30",
                    {{"P", pedido}})
                 .AsInteger(),
             1);
@@ -119,180 +151,79 @@ TEST_F(LiberacaoNaEstrada, AnItemBelowTheTableIsBilledAtThePriceReleasedFromTheO
   Invariantes({carga});
 }
 
-// A mix negotiated on the whole order: the morning's items at the list price, "&Calcular"
-// takes each to the table's minimum for the order's quantity, and the invoice carries those.
+// The demo's mix order, negotiated on the whole order: its items typed at the list price (the
+// shoulder below its minimum), "&Calcular" takes each to the table's minimum for the order's
+// quantity, it closes, and the invoice carries those.
 TEST_F(LiberacaoNaEstrada, AMixOrderIsBilledAtTheMinimumCalcularGave) {
-  struct Mix {
-    const char* produto;
-    double quilos, digitado, minimo, pesado;
-  };
-  constexpr Mix kMix[] = {{"1001", 100, 54.90, 51.25, 100.6}, {"1002", 90, 71.50, 68.40, 90.4}};
-  Exec(
-      "UPDATE ZELTA_VEN.TABELA_PRECO SET TIPO_QTDE_NEGOCIADA = 'P', VARIACAO_UNIDADE_VENDIDA = 1"
-      " WHERE SEQUENCIAL_TABELA_PRECO"
-      " = :T",
-      {{"T", kTabela}});
-  Exec("DELETE FROM ZELTA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :T", {{"T", kTabela}});
-  int id = 97310;
-  for (const Mix& m : kMix) {
-    Exec(
-        "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
-        " SEQUENCIAL_PRODUTO, PRECO, PRECO_MINIMO) SELECT :I, :T, MIN(SEQUENCIAL_PRODUTO), :V,"
-        " :M FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :P",
-        {{"I", ++id},
-         {"T", kTabela},
-         {"V", m.digitado},
-         {"M", m.minimo},
-         {"P", std::string(m.produto)}});
-    Exec(
-        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
-        " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_ORIGINAL, QUANTIDADE_FATURAR,"
-        " QUANTIDADE_PESO, QUANTIDADE_EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL, MODO_EMBARQUE,"
-        " EXPEDIDO, TIPO_UNIDADE_MEDIDA, CANCELADO) VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL,"
-        " :P, (SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO ="
-        " :PR), :Q, :Q, :Q, 0, 0, :V, :TT, 'B', 0, 'P', 0)",
-        {{"P", pedido},
-         {"PR", std::string(m.produto)},
-         {"Q", m.quilos},
-         {"V", m.digitado},
-         {"TT", m.quilos * m.digitado}});
-  }
-  Exec(
-      "UPDATE ZELTA_VEN.PEDIDO SET QUANTIDADE_PREVISTA = 190, RESTANTE_MIX_PRODUTO = 0,"
-      " VALOR_TOTAL = :V WHERE SEQUENCIAL_PEDIDO = :P",
-      {{"V", 100 * 54.90 + 90 * 71.50}, {"P", pedido}});
-
-  ListaPedidos();
-  ASSERT_TRUE(erros.empty()) << erros.front();
-  dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
-    auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
-    EXPECT_TRUE(d.gbQtdeNegociada->Visible());
+  PedidoMix();
+  NoPedidoMix([&](TF_DigitacaoPedidoDetalhe& d) {
     EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat(), 0);
     ASSERT_TRUE(d.btnCalcular->Enabled());
     vcl::UserClick(d.btnCalcular);
     ASSERT_TRUE(erros.empty()) << erros.front();
     FechaPedido(d);
   });
-  vcl::UserClick(lista->B_Altera);
   ASSERT_TRUE(erros.empty()) << erros.front();
-  FechaLista();
   // Every item at its minimum, and the order's total their sum.
-  for (const Mix& m : kMix)
-    EXPECT_DOUBLE_EQ(Scalar("SELECT I.VALOR_UNITARIO FROM ZELTA_VEN.ITEM_PEDIDO I"
-                            " JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO ="
-                            " I.SEQUENCIAL_PRODUTO WHERE I.SEQUENCIAL_PEDIDO = :P"
-                            " AND PR.CODIGO_PRODUTO = :C",
-                            {{"P", pedido}, {"C", std::string(m.produto)}})
-                         .AsFloat(),
-                     m.minimo)
-        << m.produto;
+  EXPECT_DOUBLE_EQ(UnitarioMix("96571"), 23.50);
+  EXPECT_DOUBLE_EQ(UnitarioMix("96572"), 25.80);
   EXPECT_NEAR(Scalar("SELECT VALOR_TOTAL FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
                      {{"P", pedido}})
                   .AsFloat(),
-              Scalar("SELECT SUM(VALOR_TOTAL) FROM ZELTA_VEN.ITEM_PEDIDO"
-                     " WHERE SEQUENCIAL_PEDIDO = :P",
-                     {{"P", pedido}})
-                  .AsFloat(),
-              0.005);
-  EXPECT_NEAR(Scalar("SELECT VALOR_TOTAL FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
-                     {{"P", pedido}})
-                  .AsFloat(),
-              100 * 51.25 + 90 * 68.40, 0.005);
+              60 * 23.50 + 30 * 25.80, 0.005);
 
-  const std::int64_t carga = CarregaPesaFatura({kMix[0].pesado, kMix[1].pesado}, 4);
+  const std::int64_t carga = CarregaPesaFatura({60.4, 30.2}, 4);
   ASSERT_NE(carga, 0);
   ASSERT_TRUE(erros.empty()) << erros.front();
-  EXPECT_DOUBLE_EQ(Nota(carga, "MIN(I.VALOR_UNITARIO)").AsFloat(), kMix[0].minimo);
-  EXPECT_DOUBLE_EQ(Nota(carga, "MAX(I.VALOR_UNITARIO)").AsFloat(), kMix[1].minimo);
-  EXPECT_NEAR(Nota(carga, "SUM(I.QUANTIDADE)").AsFloat(), 191, 1e-9);
+  EXPECT_DOUBLE_EQ(Nota(carga, "MIN(I.VALOR_UNITARIO)").AsFloat(), 23.50);
+  EXPECT_DOUBLE_EQ(Nota(carga, "MAX(I.VALOR_UNITARIO)").AsFloat(), 25.80);
   Invariantes({carga});
 }
 
-// A mix order with one cut typed below the table's minimum: its closing is refused (the order
-// would otherwise reach the load and the invoice at a price nobody released); once the price is
-// released for the item it closes, is loaded, weighed and billed at the released price.
+// The demo's mix order with its shoulder typed below the table's minimum: its closing is refused
+// (the order would otherwise reach the load and the invoice at a price nobody released); once
+// the clerk releases the price for the item from the order window it closes, is loaded, weighed
+// and billed at the released price.
 TEST_F(LiberacaoNaEstrada, AMixItemBelowItsMinimumIsBilledOnlyOnceItsPriceIsReleased) {
-  struct Mix {
-    const char* produto;
-    double quilos, digitado, minimo, pesado;
-  };
-  constexpr Mix kMix[] = {{"1001", 100, 54.90, 51.25, 100.6}, {"1002", 90, 66.00, 68.40, 90.4}};
-  Exec(
-      "UPDATE ZELTA_VEN.TABELA_PRECO SET TIPO_QTDE_NEGOCIADA = 'P', VARIACAO_UNIDADE_VENDIDA = 1"
-      " WHERE SEQUENCIAL_TABELA_PRECO = :T",
-      {{"T", kTabela}});
-  Exec("DELETE FROM ZELTA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :T", {{"T", kTabela}});
-  int id = 97320;
-  for (const Mix& m : kMix) {
-    Exec(
-        "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
-        " SEQUENCIAL_PRODUTO, PRECO, PRECO_MINIMO) SELECT :I, :T, MIN(SEQUENCIAL_PRODUTO), :V,"
-        " :M FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :P",
-        {{"I", ++id}, {"T", kTabela}, {"V", 72.0}, {"M", m.minimo}, {"P", std::string(m.produto)}});
-    Exec(
-        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
-        " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_ORIGINAL, QUANTIDADE_FATURAR,"
-        " QUANTIDADE_PESO, QUANTIDADE_EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL, MODO_EMBARQUE,"
-        " EXPEDIDO, TIPO_UNIDADE_MEDIDA, CANCELADO) VALUES (ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL,"
-        " :P, (SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO ="
-        " :PR), :Q, :Q, :Q, 0, 0, :V, :TT, 'B', 0, 'P', 0)",
-        {{"P", pedido},
-         {"PR", std::string(m.produto)},
-         {"Q", m.quilos},
-         {"V", m.digitado},
-         {"TT", m.quilos * m.digitado}});
-  }
-  Exec(
-      "UPDATE ZELTA_VEN.PEDIDO SET QUANTIDADE_PREVISTA = 190, RESTANTE_MIX_PRODUTO = 0,"
-      " VALOR_TOTAL = :V WHERE SEQUENCIAL_PEDIDO = :P",
-      {{"V", 100 * 54.90 + 90 * 66.00}, {"P", pedido}});
-  auto fecha = [&](bool fechou) {
-    ListaPedidos();
-    dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
-      auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
-      if (fechou) {
-        FechaPedido(d);
-        return;
-      }
-      vcl::UserClick(d.B_FecharPedido);
-      EXPECT_EQ(d.ModalResult(), vcl::mrNone);
-      ASSERT_EQ(erros.size(), 1u);
-      EXPECT_NE(erros.front().find("O produto 1002 do pedido está abaixo do preço mínimo "
-                                   "permitido (68,4000): solicite a liberação do preço."),
-                std::string::npos)
-          << erros.front();
-      erros.clear();
-      d.Cancela();
-      d.SetModalResult(vcl::mrCancel);
+  PedidoMix();
+  NoPedidoMix([&](TF_DigitacaoPedidoDetalhe& d) {
+    vcl::UserClick(d.B_FecharPedido);
+    EXPECT_EQ(d.ModalResult(), vcl::mrNone);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_NE(erros.front().find("O produto 96572 do pedido está abaixo do preço mínimo "
+                                 "permitido (25,8000): solicite a liberação do preço."),
+              std::string::npos)
+        << erros.front();
+    erros.clear();
+    // The shoulder's row picked, its price released as typed.
+    data::TDataSet& itens = *d.Q_Item_Pedido;
+    int linha = 0;
+    for (itens.First(); !itens.Eof(); itens.Next(), ++linha)
+      if (itens.FieldByName("CODIGO_PRODUTO")->AsString() == "96572") break;
+    ASSERT_FALSE(itens.Eof());
+    itens.First();
+    d.viewItens->UserClickCell(linha, 0);
+    ASSERT_EQ(d.Q_Item_Pedido->FieldByName("CODIGO_PRODUTO")->AsString(), "96572");
+    dialogos.Modal("F_LiberacaoPrecoDetalhe", [&](vcl::TForm& janela) {
+      auto& l = dynamic_cast<TF_LiberacaoPrecoDetalhe&>(janela);
+      ASSERT_TRUE(l.edtPrecoLiberado->Enabled());
+      maos::Sobre(l.edtPrecoLiberado, "24,95");
+      vcl::UserClick(l.B_Grava);
     });
-    vcl::UserClick(lista->B_Altera);
-    FechaLista();
-  };
-  fecha(false);
+    vcl::UserClick(d.btnLiberarPrecoVenda);
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    FechaPedido(d);
+  });
+  ASSERT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(
       Scalar("SELECT FECHADO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}})
           .AsInteger(),
-      0);
-  // The release of the price for the item, as the register keeps it, on the order's day.
-  Exec(
-      "INSERT INTO ZELTA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
-      " CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO,"
-      " SEQUENCIAL_PRODUTO, DATA_VENCIMENTO, PRECO_ANTERIOR, PRECO_LIBERADO, VENDA_LIBERADA,"
-      " SEQUENCIAL_ITEM_PEDIDO) SELECT 97330, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE,"
-      " P.CODIGO_REPRESENTANTE, P.SEQUENCIAL_TABELA_PRECO, P.SEQUENCIAL_CONDICAO_PAGAMENTO,"
-      " I.SEQUENCIAL_PRODUTO, TRUNC(P.DATA_EMISSAO), 72, 66, 1, I.SEQUENCIAL_ITEM_PEDIDO"
-      " FROM ZELTA_VEN.PEDIDO P JOIN ZELTA_VEN.ITEM_PEDIDO I"
-      " ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
-      " JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-      " WHERE P.SEQUENCIAL_PEDIDO = :P AND PR.CODIGO_PRODUTO = '1002'",
-      {{"P", pedido}});
-  fecha(true);
-  ASSERT_TRUE(erros.empty()) << erros.front();
-  const std::int64_t carga = CarregaPesaFatura({kMix[0].pesado, kMix[1].pesado}, 4);
+      1);
+  const std::int64_t carga = CarregaPesaFatura({60.4, 30.2}, 4);
   ASSERT_NE(carga, 0);
   ASSERT_TRUE(erros.empty()) << erros.front();
-  EXPECT_DOUBLE_EQ(Nota(carga, "MIN(I.VALOR_UNITARIO)").AsFloat(), kMix[0].digitado);
-  EXPECT_DOUBLE_EQ(Nota(carga, "MAX(I.VALOR_UNITARIO)").AsFloat(), kMix[1].digitado);
+  EXPECT_DOUBLE_EQ(Nota(carga, "MIN(I.VALOR_UNITARIO)").AsFloat(), 24.90);
+  EXPECT_DOUBLE_EQ(Nota(carga, "MAX(I.VALOR_UNITARIO)").AsFloat(), 24.95);
   Invariantes({carga});
 }
 

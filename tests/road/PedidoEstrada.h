@@ -1,11 +1,12 @@
 #pragma once
-// An order's way from the order list to its invoice on the demo database: a client of a
-// representative on a price table of his, the order's header typed this morning, the order list
-// searched by number, the item window typed, the closed orders loaded into a new load from the
-// list, weighed by the expedition, the load closed at the weighing and billed.
+// An order's way from the order list to its invoice on the demo database, on the README's orders
+// road: its header typed in the order window that "&Novo" opens, the item window typed, the
+// order list searched by number, the closed orders loaded into a new load from the list, weighed
+// by the expedition, the load closed at the weighing and billed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,117 +21,114 @@
 #include "tests/road/EstradaFixture.h"
 #include "tests/finance/Maos.h"
 #include "tests/support/MenuHost.h"
+#include "tests/support/Roteiros.h"
 
 class PedidoNaEstrada : public Estrada {
  protected:
-  PedidoNaEstrada() {
+  // The README's orders road: its company, agent, client, category, price table, condition,
+  // collection species and product, the demo's.
+  PedidoNaEstrada()
+      : roteiro(testsupport::Roteiro("Orders")),
+        empresa(static_cast<int>(roteiro.Numeros("companies").front())) {
     IniciaModulo();
     SincronizaModulo(db().Handle());
     vcl::Application->OnException = [this](vcl::TObject*, const std::exception& e) {
       erros.push_back(e.what());
     };
-    Exec("UPDATE ZELTA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'R' WHERE CODIGO_EMPRESA = 1");
-    // A client of a representative, with its address, on a table of the representative's.
-    cliente = Scalar(
-        "SELECT MIN(CR.CODIGO_CLIENTE) FROM ZELTA_FIN.CLIENTE_REPRESENTANTE CR"
-        " JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = CR.CODIGO_CLIENTE"
-        " JOIN ZELTA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE WHERE E.CEP IS NOT NULL");
-    representante = Scalar(
-        "SELECT MIN(CODIGO_REPRESENTANTE) FROM ZELTA_FIN.CLIENTE_REPRESENTANTE"
-        " WHERE CODIGO_CLIENTE = :C",
-        {{"C", cliente}});
-    if (Scalar("SELECT COUNT(*) FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES WHERE CODIGO_REPRESENTANTE"
-               " = :R AND ID_ESPECIE_COBRANCA = 1",
-               {{"R", representante}})
-            .AsInteger() == 0)
-      Exec(
-          "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE,"
-          " ID_ESPECIE_COBRANCA) VALUES (:R, 1)",
-          {{"R", representante}});
-    if (Scalar("SELECT COUNT(*) FROM ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE"
-               " WHERE CODIGO_REPRESENTANTE = :R AND SEQUENCIAL_CATEGORIA_PEDIDO = 2",
-               {{"R", representante}})
-            .AsInteger() == 0)
-      Exec(
-          "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO,"
-          " CODIGO_REPRESENTANTE) VALUES (2, :R)",
-          {{"R", representante}});
-    Exec(
-        "INSERT INTO ZELTA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DESCRICAO, NUMERO_TABELA,"
-        " TIPO_PRECO) VALUES (:T, 'TABELA BALCÃO', 973, 'UN')",
-        {{"T", kTabela}});
-    Exec(
-        "INSERT INTO ZELTA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO,"
-        " CODIGO_REPRESENTANTE) VALUES (:T, :R)",
-        {{"T", kTabela}, {"R", representante}});
-    Exec(
-        "INSERT INTO ZELTA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE)"
-        " VALUES (97, :R)",
-        {{"R", representante}});
-    Exec("UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_LINHA = 97 WHERE CODIGO_PRODUTO = '1001'");
-    Exec(
-        "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
-        " SEQUENCIAL_PRODUTO, PRECO) SELECT 97301, :T, MIN(SEQUENCIAL_PRODUTO), :V FROM"
-        " ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = '1001'",
-        {{"T", kTabela}, {"V", kPrecoTabela}});
-    // The order's header, typed this morning, still without items.
-    pedido = hostdb::NextVal(db(), "ZELTA_VEN.SQ_PEDIDO");
-    Exec(
-        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
-        " DATA_EMISSAO, DATA_CRIACAO, CODIGO_CLIENTE, SITUACAO, FECHADO,"
-        " SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_MODALIDADE_FRETE, ID_ESPECIE_COBRANCA,"
-        " USUARIO_DIGITACAO, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO,"
-        " SEQUENCIAL_CONDICAO_PAGAMENTO, VALOR_TOTAL) VALUES (:P, 1, :N, :D, :D,"
-        " :C, 'A', 0, 2, 1, 1, 'MSILVA', :R, :T,"
-        " (SELECT MIN(CS.SEQUENCIAL_CONDICAO_PAGAMENTO) FROM ZELTA_FIN.CONDICAO_SITUACAO CS"
-        "  JOIN ZELTA_FIN.CLIENTE C ON C.SEQUENCIAL_SITUACAO_CLIENTE = "
-        "CS.SEQUENCIAL_SITUACAO_CLIENTE"
-        "  WHERE C.CODIGO_CLIENTE = :C), 0)",
-        {{"P", pedido},
-         {"N", kNumero},
-         {"D", hoje + 7.0 / 24},
-         {"R", representante},
-         {"T", kTabela},
-         {"C", cliente}});
+    cliente = roteiro.Numero("client");
+    representante = roteiro.Numero("agent");
+    produto = std::to_string(roteiro.Numero("product"));
+    Sessao(empresa);
   }
   ~PedidoNaEstrada() override {
     if (lista) lista->Free();
     FinalizaModulo();
   }
 
-  // The order list, opened from the host's "Janelas" menu, of `empresa` searched by order
-  // number: that number, or from it on.
-  void ListaPedidos(std::int64_t numero = kNumero, bool aPartirDele = false, int empresa = 1) {
-    testsupport::MenuHost menu;
+  // "&Novo" in the order list: the header typed field by field as the README's road types it
+  // (for `outroCliente` instead of the road's when given); the item window that opens by itself
+  // for the first item is worked by `item`, then `resto` works in the order window. The order's
+  // key is kept in `pedido` and its number in `numero`.
+  void NovoPedido(const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& item,
+                  const std::function<void(TF_DigitacaoPedidoDetalhe&)>& resto,
+                  std::int64_t outroCliente = 0) {
+    ListaDaEmpresa();
+    if (!lista) return;
+    dialogos.Modal("F_DigitacaoPedidoDetalhe", [&](vcl::TForm& f) {
+      auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
+      pedido = d.MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger();
+      bool abriuItem = false;
+      dialogos.Modal("F_DigitacaoPedidoDetalheProduto", [&](vcl::TForm& h) {
+        abriuItem = true;
+        item(dynamic_cast<TF_DigitacaoPedidoDetalheProduto&>(h));
+      });
+      auto digita = [](vcl::TCustomEdit* e, const std::string& texto) {
+        maos::Digita(e, texto);
+      };
+      digita(d.DBEdit1, std::to_string(representante));
+      digita(d.DBEdit4, std::to_string(outroCliente ? outroCliente : cliente));
+      ASSERT_TRUE(d.Agente_OK && d.Cliente_OK) << erros.size();
+      for (auto [campo, rotulo] : {std::pair{d.DBEdit3, "category"},
+                                   {d.DBEdit5, "table"},
+                                   {d.DBEditCondicao, "condition"},
+                                   {d.DBEdit11, "species"}})
+        if (campo->Enabled()) digita(campo, std::to_string(roteiro.Numero(rotulo)));
+      vcl::UserClick(d.DBEdit12);
+      ASSERT_TRUE(abriuItem);
+      resto(d);
+    });
+    vcl::UserClick(lista->B_Novo);
+    numero = Scalar("SELECT NUMERO_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                    {{"P", pedido}})
+                 .AsInteger();
+    FechaLista();
+  }
+  // The clerk's session moved to company `e`, as the host's "--company" opens it.
+  void Sessao(int e) {
+    empresa = e;
+    Exec("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:E); END;", {{"E", empresa}});
+  }
+  // The order list from the host's "Janelas" menu, on the session's company.
+  void ListaDaEmpresa() {
+    testsupport::MenuHost menu(empresa);
     menu.Escolhe("Digitação de Pedidos");
     lista = menu.Aberta<TF_DigitacaoPedido>();
     ASSERT_NE(lista, nullptr);
-    if (lista->EmpresaLista() != empresa)
-      for (int i = 0; i < lista->ComboEmpresa->Items()->Count(); ++i)
-        if (static_cast<int>(lista->ComboEmpresa->ItemData(i)) == empresa) {
-          lista->ComboEmpresa->UserSelect(i);
-        }
     ASSERT_EQ(lista->EmpresaLista(), empresa);
+  }
+
+  // The order list, opened from the host's "Janelas" menu, searched by order number: that
+  // number, or from it on (the road's order when none is given).
+  void ListaPedidos(std::int64_t busca = 0, bool aPartirDele = false) {
+    ListaDaEmpresa();
+    if (!lista) return;
     lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
     if (aPartirDele) lista->ComboOperador->UserSelect(7);  // ">="
-    lista->Word_Search->UserType(std::to_string(numero));
+    lista->Word_Search->UserType(std::to_string(busca ? busca : numero));
     vcl::UserClick(lista->B_Localiza);
   }
   void FechaLista() {
-    lista->Free();
+    if (lista) lista->Free();
     lista = nullptr;
   }
-  // The item window: product, price and quantity typed, "&Grava" clicked; a refused item is left.
-  static void DigitaItem(TF_DigitacaoPedidoDetalheProduto& w, const std::string& preco) {
+  // The item window: the product, sold by the kilo ("Quilos"), its price and quantity typed,
+  // "&Grava" clicked; a refused item is left.
+  static void DigitaItem(TF_DigitacaoPedidoDetalheProduto& w, const std::string& produto,
+                         const std::string& preco, const std::string& quantidade) {
     auto digita = [](vcl::TDBEdit* e, const std::string& texto, vcl::TWinControl* proximo) {
       maos::Sobre(e, texto);
       vcl::UserClick(proximo);
     };
-    digita(w.Codigo_Produto, "1001", w.DBEdit3);
+    digita(w.Codigo_Produto, produto, w.DBEdit3);
+    w.dbRgTipoUnidadeMedida->UserSelect(1);
     digita(w.DBEdit3, preco, w.DBEdit2);
-    digita(w.DBEdit2, "190", w.Codigo_Produto);
+    digita(w.DBEdit2, quantidade, w.Codigo_Produto);
     vcl::UserClick(w.B_Grava);
     if (w.ModalResult() == vcl::mrNone) vcl::UserClick(w.B_Sair);
+  }
+  // The road's product at `preco`, 190 kg of it.
+  void DigitaItem(TF_DigitacaoPedidoDetalheProduto& w, const std::string& preco) const {
+    DigitaItem(w, produto, preco, "190");
   }
   // "&Fechar" in the order's window: the order is closed and the window with it. A window still
   // open is left without saving.
@@ -145,8 +143,9 @@ class PedidoNaEstrada : public Estrada {
 
   // "&Gerar Romaneio" from the list: the closed orders of `numeros` ticked into a new load and
   // sent to expedition; the load's key, 0 when none was made.
-  std::int64_t Carrega(const std::vector<std::int64_t>& numeros, int empresa = 1) {
-    ListaPedidos(*std::min_element(numeros.begin(), numeros.end()), numeros.size() > 1, empresa);
+  std::int64_t Carrega(const std::vector<std::int64_t>& numeros) {
+    ListaPedidos(*std::min_element(numeros.begin(), numeros.end()), numeros.size() > 1);
+    if (!lista) return 0;
     dialogos.Modal("F_AdicionaPedidoRomaneio", [&](vcl::TForm& f) {
       auto& j = static_cast<TF_AdicionaPedidoRomaneio&>(f);
       data::TDataSet& d = *j.DBGrid1->DataSource()->DataSet();
@@ -194,6 +193,9 @@ class PedidoNaEstrada : public Estrada {
   // The load's orders shipped, the load closed at the truck's weighing and billed.
   void FechaEFatura(std::int64_t carga, const std::string& lacre) {
     Exec("UPDATE ZELTA_VEN.PEDIDO SET EXPEDIDO = 1 WHERE SEQUENCIAL_ROMANEIO = :R", {{"R", carga}});
+    // The billing clerk's host opens on the office's company; she picks the load's in the
+    // billing window.
+    Exec("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
     FechaNaPesagem(carga, lacre, [](TF_Faturamento_Detalhe_Romaneio& d) {
       vcl::UserTypeChars(d.DBEdit2, "2");
       vcl::UserTypeChars(d.DBEdit7, "12");
@@ -204,17 +206,17 @@ class PedidoNaEstrada : public Estrada {
   // The order, closed, into a new load from the list, its items weighed as `pesos` (one box
   // count for them all), the load billed; the load's key.
   std::int64_t CarregaPesaFatura(const std::vector<double>& pesos, int caixas) {
-    const std::int64_t carga = Carrega({kNumero});
+    const std::int64_t carga = Carrega({numero});
     if (carga == 0) return 0;
     Pesa(pedido, pesos, caixas);
-    FechaEFatura(carga, "LC-0097301");
+    FechaEFatura(carga, "LC-" + std::to_string(numero));
     return carga;
   }
 
-  static constexpr int kNumero = 97301;
-  static constexpr double kPrecoTabela = 54.90;
-  static constexpr std::int64_t kTabela = 97300;
-  std::int64_t pedido = 0;
-  rtl::Variant cliente, representante;
+  const testsupport::TRoteiro& roteiro;
+  int empresa;
+  std::int64_t cliente = 0, representante = 0;
+  std::string produto;
+  std::int64_t pedido = 0, numero = 0;
   TF_DigitacaoPedido* lista = nullptr;
 };

@@ -11,6 +11,8 @@ namespace {
 // The representative and the beef rib of the order demo.
 constexpr int kRepresentante = 9610000;
 constexpr int kProduto = 9610000;
+// The picanha, a key of its own beside the tables'.
+constexpr int kPicanha = 9619011;
 
 }  // namespace
 
@@ -45,6 +47,16 @@ void CriaTabelasPrecoItemDemo(data::TDatabase& db) {
           {"A", valor(t.acordo)},
           {"C", valor(t.comissao)}});
   }
+  // Table A also prices the picanha, of the rib's line: an order on it may carry both cuts.
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE,"
+       " PESO_LIQUIDO, SEQUENCIAL_LINHA) SELECT :K, '96102', 'PICANHA BOVINA RESFRIADA', 'KG', 1,"
+       " SEQUENCIAL_LINHA FROM ZELTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :P",
+       {{"K", kPicanha}, {"P", kProduto}});
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
+       " SEQUENCIAL_PRODUTO, PRECO) VALUES (:K, :T, :K, 59.90)",
+       {{"K", kPicanha}, {"T", kTabelaPrecoDemoA}});
 }
 
 }  // namespace hostdb

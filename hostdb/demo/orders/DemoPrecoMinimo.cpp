@@ -28,6 +28,8 @@ constexpr TProdutoMix kProdutos[] = {
 
 }  // namespace
 
+// The order is charged in portfolio, a species of its representative, and its cuts are of the
+// line released to him, as the order window's rules ask of every order it saves.
 void CriaPrecoMinimoDemo(data::TDatabase& db) {
   const rtl::TDateTime hoje = rtl::DateOf(db.Now());
   const std::int64_t pedido = NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
@@ -46,8 +48,8 @@ void CriaPrecoMinimoDemo(data::TDatabase& db) {
        " SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE, SEQUENCIAL_CONDICAO_PAGAMENTO,"
        " SEQUENCIAL_REGIAO_VENDA, SEQUENCIAL_TABELA_PRECO, USUARIO_DIGITACAO, DATA_ENTREGA,"
        " CODIGO_MODALIDADE_FRETE, TIPO_FRETE, COBRAR_FRETE_VENDA, MERCADO, QUANTIDADE_PREVISTA,"
-       " RESTANTE_MIX_PRODUTO, VALOR_TOTAL) VALUES (:K, :E, :K, :D, :D, :C, 'A', 0, :B, :B, :B,"
-       " :B, :T, 'MSILVA', :ENT, 0, 'C', 0, 'I', 100, 10, :V)",
+       " RESTANTE_MIX_PRODUTO, VALOR_TOTAL, ID_ESPECIE_COBRANCA) VALUES (:K, :E, :K, :D, :D, :C,"
+       " 'A', 0, :B, :B, :B, :B, :T, 'MSILVA', :ENT, 0, 'C', 0, 'I', 100, 10, :V, 1)",
        {{"K", pedido},
         {"E", kEmpresaPedidosRegiao},
         {"D", hoje + 0.4},
@@ -59,8 +61,8 @@ void CriaPrecoMinimoDemo(data::TDatabase& db) {
   for (const TProdutoMix& p : kProdutos) {
     Exec(db,
          "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE,"
-         " PESO_LIQUIDO) VALUES (:K, :C, :D, 'KG', 1)",
-         {{"K", p.chave}, {"C", p.codigo}, {"D", p.descricao}});
+         " PESO_LIQUIDO, SEQUENCIAL_LINHA) VALUES (:K, :C, :D, 'KG', 1, :L)",
+         {{"K", p.chave}, {"C", p.codigo}, {"D", p.descricao}, {"L", kPedidosBase}});
     Exec(db,
          "INSERT INTO ZELTA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO,"
          " SEQUENCIAL_PRODUTO, PRECO, PRECO_MINIMO) VALUES (:K, :T, :K, :V, :M)",
