@@ -160,7 +160,8 @@ TEST_F(FechamentoNaEstrada, TheDemosChainOrderClosedInItsWindowIsBilledToItsStor
 // copy there is loaded, weighed and billed by the team company.
 TEST_F(FechamentoNaEstrada, TheDemosMovedOrderIsBilledInItsNewCompany) {
   const rtl::Variant movido = Scalar(
-      "SELECT MIN(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO WHERE CODIGO_EMPRESA_MOVIDO IS NOT NULL");
+      "SELECT MIN(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO WHERE CODIGO_EMPRESA_MOVIDO IS NOT "
+      "NULL");
   ASSERT_FALSE(movido.IsNull());
   EXPECT_EQ(Fechado(movido), "1/0/A");
   const int empresaPedido = static_cast<int>(

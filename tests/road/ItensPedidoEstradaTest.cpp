@@ -54,10 +54,10 @@ TEST_F(ItensDoPedido, ItemsTypedThroughTheItemWindowMoveTheOrdersTotalAndWeight)
                    {{"P", pedido}})
                 .AsInteger(),
             2);
-  EXPECT_DOUBLE_EQ(
-      Scalar("SELECT VALOR_TOTAL FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}})
-          .AsFloat(),
-      2807.25);
+  EXPECT_DOUBLE_EQ(Scalar("SELECT VALOR_TOTAL FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                          {{"P", pedido}})
+                       .AsFloat(),
+                   2807.25);
   // Each item keeps its own value, which the load lists add up.
   data::TQuery itens(&db());
   itens.SetSQLText(

@@ -54,9 +54,10 @@ class LiberacaoNaEstrada : public PedidoNaEstrada {
   // The demo's mix order (table 965, its expected quantity typed as what its items hold): its
   // key and number kept as the road's order.
   void PedidoMix() {
-    pedido = Scalar("SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
-                    " WHERE SEQUENCIAL_TABELA_PRECO = :T",
-                    {{"T", hostdb::kTabelaPrecoMixDemo}})
+    pedido = Scalar(
+                 "SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
+                 " WHERE SEQUENCIAL_TABELA_PRECO = :T",
+                 {{"T", hostdb::kTabelaPrecoMixDemo}})
                  .AsInteger();
     numero = Scalar("SELECT NUMERO_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
                     {{"P", pedido}})
@@ -79,10 +80,11 @@ class LiberacaoNaEstrada : public PedidoNaEstrada {
   }
   // The unit price of the mix order's item of `codigo`.
   double UnitarioMix(const char* codigo) {
-    return Scalar("SELECT I.VALOR_UNITARIO FROM ZELTA_VEN.ITEM_PEDIDO I"
-                  " JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-                  " WHERE I.SEQUENCIAL_PEDIDO = :P AND PR.CODIGO_PRODUTO = :C",
-                  {{"P", pedido}, {"C", std::string(codigo)}})
+    return Scalar(
+               "SELECT I.VALOR_UNITARIO FROM ZELTA_VEN.ITEM_PEDIDO I"
+               " JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+               " WHERE I.SEQUENCIAL_PEDIDO = :P AND PR.CODIGO_PRODUTO = :C",
+               {{"P", pedido}, {"C", std::string(codigo)}})
         .AsFloat();
   }
 };
@@ -172,7 +174,7 @@ TEST_F(LiberacaoNaEstrada, AMixOrderIsBilledAtTheMinimumCalcularGave) {
                   .AsFloat(),
               60 * 23.50 + 30 * 25.80, 0.005);
 
-  const std::int64_t carga = CarregaPesaFatura({60.4, 30.2}, 4);
+  const std::int64_t carga = CarregaPesaFatura({60.4, 30.2}, std::vector<int>{60, 30});
   ASSERT_NE(carga, 0);
   ASSERT_TRUE(erros.empty()) << erros.front();
   EXPECT_DOUBLE_EQ(Nota(carga, "MIN(I.VALOR_UNITARIO)").AsFloat(), 23.50);
@@ -219,7 +221,7 @@ TEST_F(LiberacaoNaEstrada, AMixItemBelowItsMinimumIsBilledOnlyOnceItsPriceIsRele
       Scalar("SELECT FECHADO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}})
           .AsInteger(),
       1);
-  const std::int64_t carga = CarregaPesaFatura({60.4, 30.2}, 4);
+  const std::int64_t carga = CarregaPesaFatura({60.4, 30.2}, std::vector<int>{60, 30});
   ASSERT_NE(carga, 0);
   ASSERT_TRUE(erros.empty()) << erros.front();
   EXPECT_DOUBLE_EQ(Nota(carga, "MIN(I.VALOR_UNITARIO)").AsFloat(), 24.90);

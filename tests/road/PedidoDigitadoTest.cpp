@@ -85,10 +85,11 @@ class PedidoDigitado : public testsupport::DemoDatabaseTest {
     testsupport::Screenshot(*f, "roteiro_pedido_expedicao_" + std::to_string(empresa));
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja concluir a expedição do pedido?");
     vcl::UserClick(f->btnConcluirExpedicao);
-    EXPECT_EQ(hostdb::Scalar(db(), "SELECT EXPEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
-                             {{"P", pedido}})
-                  .AsInteger(),
-              1)
+    EXPECT_EQ(
+        hostdb::Scalar(db(), "SELECT EXPEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
+                       {{"P", pedido}})
+            .AsInteger(),
+        1)
         << ::testing::PrintToString(Vistos());
     f->pgcPrincipal->UserSelectTab(f->tbsRomaneio);
     EXPECT_TRUE(f->Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", rtl::Variant(pedido)));

@@ -2,7 +2,7 @@
 // An order's way from the order list to its invoice on the demo database, on the README's orders
 // road: its header typed in the order window that "&Novo" opens, the item window typed, the
 // order list searched by number, the closed orders loaded into a new load from the list, weighed
-// by the expedition, the load closed at the weighing and billed.
+// at the company's expedition in the billing window, the load closed at the weighing and billed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/run/U_Faturamento.h"
 #include "frame/Modulo.h"
+#include "frame/routines/U_ZELTA.h"
 #include "orders/entry/PesquisaPedido.h"
 #include "orders/entry/U_Adiciona_Pedido_Romaneio.h"
 #include "orders/entry/U_DigitacaoPedido.h"
@@ -62,9 +64,7 @@ class PedidoNaEstrada : public Estrada {
         abriuItem = true;
         item(dynamic_cast<TF_DigitacaoPedidoDetalheProduto&>(h));
       });
-      auto digita = [](vcl::TCustomEdit* e, const std::string& texto) {
-        maos::Digita(e, texto);
-      };
+      auto digita = [](vcl::TCustomEdit* e, const std::string& texto) { maos::Digita(e, texto); };
       digita(d.DBEdit1, std::to_string(representante));
       digita(d.DBEdit4, std::to_string(outroCliente ? outroCliente : cliente));
       ASSERT_TRUE(d.Agente_OK && d.Cliente_OK) << erros.size();
@@ -171,41 +171,67 @@ class PedidoNaEstrada : public Estrada {
         {{"E", empresa}, {"N", numeros.front()}});
     return r.IsNull() ? 0 : r.AsInteger();
   }
-  // The expedition weighs the order's items, in the order they were typed, and leaves what it
-  // weighed to be billed.
-  void Pesa(std::int64_t sequencialPedido, const std::vector<double>& pesos, int caixas) {
-    data::TQuery itens(&db());
-    itens.SetSQLText(
-        "SELECT SEQUENCIAL_ITEM_PEDIDO FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"
-        " ORDER BY SEQUENCIAL_ITEM_PEDIDO");
-    itens.ParamByName("P")->SetAsInteger(sequencialPedido);
-    itens.Open();
-    std::vector<rtl::Variant> chaves;
-    for (; !itens.Eof(); itens.Next()) chaves.push_back(itens.Fields()[0]->Value());
-    ASSERT_EQ(chaves.size(), pesos.size());
-    for (std::size_t i = 0; i < pesos.size(); ++i)
-      Exec(
-          "UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = :X, QUANTIDADE_PESO = :Q,"
-          " QUANTIDADE_FATURAR = :Q, QUANTIDADE_PESO_BRUTO = :Q, EXPEDIDO = 1"
-          " WHERE SEQUENCIAL_ITEM_PEDIDO = :I",
-          {{"X", caixas}, {"Q", pesos[i]}, {"I", chaves[i]}});
+  // The expedition of the order's company weighs its items, in the order they were typed, in
+  // the billing window the host opens on that company (its "Expedição" tab): each item's boxes
+  // (units) and kilos typed, "&Concluir Expedição" "Sim".
+  void Pesa(std::int64_t sequencialPedido, const std::vector<double>& pesos,
+            const std::vector<int>& caixas) {
+    ASSERT_EQ(pesos.size(), caixas.size());
+    // The clerk's computer keeps the server's time, as the host's does.
+    SetRelogioLocal([] { return DataServidor(); });
+    vcl::TForm* principal = nullptr;
+    dialogos.Modal("F_Faturamento", [&](vcl::TForm& g) {
+      auto& f = dynamic_cast<TF_Faturamento&>(g);
+      EXPECT_EQ(f.pgcPrincipal->ActivePage(), f.tbsExpedicao);
+      f.edtPedidoExpedicao->UserType(std::to_string(sequencialPedido));
+      vcl::UserKey(f.edtPedidoExpedicao, vcl::VK_RETURN);
+      EXPECT_EQ(f.Q_Item_Pedido->RecordCount(), static_cast<int>(pesos.size()));
+      for (std::size_t i = 0;
+           i < pesos.size() && i < static_cast<std::size_t>(f.Q_Item_Pedido->RecordCount()); ++i) {
+        const int linha = static_cast<int>(i);
+        vcl::Application->Dispatch(f.viewPedidoExpedicao, [&] {
+          f.viewPedidoExpedicao->UserEditCell(linha, 4, std::to_string(caixas[i]));
+        });
+        vcl::Application->Dispatch(f.viewPedidoExpedicao, [&] {
+          f.viewPedidoExpedicao->UserEditCell(linha, 5, rtl::FloatToStr(pesos[i]));
+        });
+      }
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes,
+                      "Deseja concluir a expedição do pedido?");
+      vcl::UserClick(f.btnConcluirExpedicao);
+      f.SetModalResult(vcl::mrCancel);
+    });
+    ExecutaJanelaPrincipal(principal, CriaFaturamento, true);
+    SetRelogioLocal(nullptr);
   }
-  // The load's orders shipped, the load closed at the truck's weighing and billed.
-  void FechaEFatura(std::int64_t carga, const std::string& lacre) {
-    Exec("UPDATE ZELTA_VEN.PEDIDO SET EXPEDIDO = 1 WHERE SEQUENCIAL_ROMANEIO = :R", {{"R", carga}});
+  void Pesa(std::int64_t sequencialPedido, const std::vector<double>& pesos, int caixas) {
+    Pesa(sequencialPedido, pesos, std::vector<int>(pesos.size(), caixas));
+  }
+  // The load of the expedited orders closed at the truck's weighing with the carrier and truck
+  // that came for it; `confere` looks at the load's detail before it is closed.
+  void Fecha(std::int64_t carga, const std::string& lacre,
+             const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& confere = {}) {
     // The billing clerk's host opens on the office's company; she picks the load's in the
     // billing window.
     Exec("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
-    FechaNaPesagem(carga, lacre, [](TF_Faturamento_Detalhe_Romaneio& d) {
+    FechaNaPesagem(carga, lacre, [&](TF_Faturamento_Detalhe_Romaneio& d) {
       vcl::UserTypeChars(d.DBEdit2, "2");
       vcl::UserTypeChars(d.DBEdit7, "12");
       vcl::UserClick(d.DBEdit6);
+      if (confere) confere(d);
     });
+  }
+  // The load closed at the truck's weighing and billed.
+  void FechaEFatura(std::int64_t carga, const std::string& lacre) {
+    Fecha(carga, lacre);
     Fatura(carga);
   }
   // The order, closed, into a new load from the list, its items weighed as `pesos` (one box
   // count for them all), the load billed; the load's key.
   std::int64_t CarregaPesaFatura(const std::vector<double>& pesos, int caixas) {
+    return CarregaPesaFatura(pesos, std::vector<int>(pesos.size(), caixas));
+  }
+  std::int64_t CarregaPesaFatura(const std::vector<double>& pesos, const std::vector<int>& caixas) {
     const std::int64_t carga = Carrega({numero});
     if (carga == 0) return 0;
     Pesa(pedido, pesos, caixas);

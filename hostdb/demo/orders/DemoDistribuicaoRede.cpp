@@ -99,7 +99,7 @@ void CriaDistribuicaoRedeDemo(data::TDatabase& db) {
          "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
          " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_ORIGINAL, VALOR_UNITARIO, EXPEDIDO,"
          " QUANTIDADE_PESO, QUANTIDADE_EXPEDIDO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE) VALUES"
-         " (:I, :P, :PR, :Q, :Q, 21.9, 0, 0, 0, 'P', 'A')",
+         " (:I, :P, :PR, :Q, :Q, 21.9, 0, 0, 0, 'P', 'B')",
          {{"I", item}, {"P", pedido}, {"PR", kPedidos}, {"Q", i == 0 ? 100.0 : 50.0}});
     Exec(db,
          "INSERT INTO ZELTA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE,"

@@ -43,7 +43,7 @@ void CriaFechamentoPedidoDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
        " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_ORIGINAL, VALOR_UNITARIO, VALOR_TOTAL,"
        " EXPEDIDO, QUANTIDADE_PESO, QUANTIDADE_EXPEDIDO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE)"
-       " VALUES (:I, :P, :PR, 60, 60, 21.9, 1314, 0, 0, 0, 'P', 'A')",
+       " VALUES (:I, :P, :PR, 60, 60, 21.9, 1314, 0, 0, 0, 'P', 'B')",
        {{"I", kItens + 1}, {"P", pedido}, {"PR", kPedidos}});
   // The demo is loaded before the host's session registers its stand-ins.
   if (!db.StoredCode().Contains("ZELTA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA"))

@@ -21,7 +21,7 @@ struct TSituacaoDemo {
   double pesado;  // weighed kilos of the first item
 };
 // Incompleto, Pendente, Aprovado, Em Expedição, Expedido, Cancelado, Faturado, Reprovado.
-constexpr TSituacaoDemo kSituacoes[] = {{"A", 0, 0, 0},  {"E", 1, 0, 0}, {"A", 1, 0, 0},
+constexpr TSituacaoDemo kSituacoes[] = {{"A", 0, 0, 0},  {"E", 1, 0, 0},  {"A", 1, 0, 0},
                                         {"A", 1, 0, 35}, {"A", 1, 2, 40}, {"C", 1, 0, 0},
                                         {"F", 1, 2, 40}, {"R", 1, 0, 0}};
 
@@ -72,15 +72,17 @@ void CriaPedidosDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF) VALUES (:K, 4119905,"
        " 'PONTA GROSSA', 'PR')",
        {{"K", kBase}});
-  Exec(db, "INSERT INTO ZELTA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('84010000',"
-           " 'RUA BALDUÍNO TAQUES', :K)",
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('84010000',"
+       " 'RUA BALDUÍNO TAQUES', :K)",
        {{"K", kBase}});
   Exec(db,
        "INSERT INTO ZELTA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO) VALUES (:K,"
        " 'CAMPOS GERAIS')",
        {{"K", kBase}});
-  Exec(db, "INSERT INTO ZELTA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) VALUES (:K,"
-           " 'MSILVA')",
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.REGIAO_USUARIO (SEQUENCIAL_REGIAO_VENDA, USUARIO) VALUES (:K,"
+       " 'MSILVA')",
        {{"K", kBase}});
   Exec(db,
        "INSERT INTO ZELTA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO)"
@@ -181,6 +183,8 @@ void CriaPedidosDemo(data::TDatabase& db) {
               {"CEQ", equipe ? rtl::Variant(static_cast<std::int64_t>(12)) : rtl::Variant()},
               {"ENT", emissao + 2}});
         if (s.fechado == 0 && (numero % 16) == 1) continue;  // an incomplete order without items
+        // Shipped by hand ("Manual"), as the item window writes an item of a company that
+        // expedites order by order, so the expedition and the load detail list it.
         for (int i = 0; i < 2; ++i) {
           ++item;
           const bool expedido = i < s.expedidos;
@@ -189,7 +193,7 @@ void CriaPedidosDemo(data::TDatabase& db) {
                "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
                " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_ORIGINAL, VALOR_UNITARIO, EXPEDIDO,"
                " QUANTIDADE_PESO, QUANTIDADE_EXPEDIDO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE) VALUES"
-               " (:I, :P, :PR, 40, 40, :V, :X, :QP, :QE, 'P', 'A')",
+               " (:I, :P, :PR, 40, 40, :V, :X, :QP, :QE, 'P', 'B')",
                {{"I", item},
                 {"P", chave},
                 {"PR", kBase},
@@ -207,9 +211,10 @@ void CriaPedidosDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE)"
        " VALUES (:K, :K)",
        {{"K", kBase}});
-  Exec(db,
-       "UPDATE ZELTA_FIN.REPRESENTANTE SET DESCONTO_PROMOCIONAL = 1 WHERE CODIGO_REPRESENTANTE = :K",
-       {{"K", kBase}});
+  Exec(
+      db,
+      "UPDATE ZELTA_FIN.REPRESENTANTE SET DESCONTO_PROMOCIONAL = 1 WHERE CODIGO_REPRESENTANTE = :K",
+      {{"K", kBase}});
   Exec(db,
        "UPDATE ZELTA_FIN.CLIENTE SET SUFRAMA = '200123456', DATA_VALIDADE_SUFRAMA = :V"
        " WHERE CODIGO_CLIENTE = :C",

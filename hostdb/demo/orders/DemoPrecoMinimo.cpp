@@ -71,11 +71,12 @@ void CriaPrecoMinimoDemo(data::TDatabase& db) {
          "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
          " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_ORIGINAL, VALOR_UNITARIO, EXPEDIDO,"
          " QUANTIDADE_PESO, QUANTIDADE_EXPEDIDO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE) VALUES"
-         " (:K, :P, :K, :Q, :Q, :V, 0, 0, 0, 'U', 'A')",
+         " (:K, :P, :K, :Q, :Q, :V, 0, 0, 0, 'U', 'B')",
          {{"K", p.chave}, {"P", pedido}, {"Q", p.quantidade}, {"V", p.unitario}});
   }
   // The clerk may ask for a price release from the order.
-  Exec(db, "UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_LIBERAR_PRECO_VENDA = 1 WHERE USERNAME = 'MSILVA'");
+  Exec(db,
+       "UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_LIBERAR_PRECO_VENDA = 1 WHERE USERNAME = 'MSILVA'");
 }
 
 }  // namespace hostdb
