@@ -6,6 +6,7 @@
 // ZELTA_MULTICTE_TOKEN set it refuses a request without that token, as the platform refuses one
 // without the shipper's. It prints where it listens, then each call it receives with its answer.
 #include <signal.h>
+#include <sys/prctl.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
   sigaddset(&parar, SIGINT);
   sigaddset(&parar, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &parar, nullptr);
+  // Started by another program (a test), it ends with it, however that one ends.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
 
   testsupport::FakePlataformaFrete plataforma(testsupport::FakeHttpServer::TMode::Http, porta);
   testsupport::PlataformaFreteDemo transportador(plataforma, hostdb::kFilialPlataformaFreteDemo);
