@@ -2,6 +2,8 @@
 // request: the members of a record in its data contract's namespace, so the load protocol the
 // load window sends inside `protocolo` is found and one in another namespace is not; and it
 // refuses what the platform refuses.
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
@@ -12,11 +14,15 @@
 #include <sstream>
 #include <string>
 
+#include "hostdb/demo/billing/DemoPlataformaFrete.h"
+#include "hostdb/standins/Sql.h"
 #include "hostdb/standins/StandInsNFe.h"
 #include "platform/net/Base64.h"
 #include "platform/net/Http.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/Utf.h"
 #include "tests/support/FakePlataformaFrete.h"
+#include "tests/support/HostDatabase.h"
 #include "tests/support/XmlTeste.h"
 
 namespace {
@@ -243,6 +249,23 @@ TEST_F(PlataformaDemo, RefusesWhatThePlatformRefuses) {
   }
   // None of them changed the load: the second order still waits for its file.
   EXPECT_EQ(Situacao(8801), "AgNFe");
+}
+
+// The demo made with ZELTA_MULTICTE_TOKEN set keeps that token, scrambled, so that the program
+// started with the same setting takes the host's calls.
+struct ComTokenDemo {
+  ComTokenDemo() { ::setenv("ZELTA_MULTICTE_TOKEN", "tk-plataforma-96-demo", 1); }
+  ~ComTokenDemo() { ::unsetenv("ZELTA_MULTICTE_TOKEN"); }
+};
+class TokenDemo : ComTokenDemo, public testsupport::DemoDatabaseTest {};
+
+TEST_F(TokenDemo, TheDemoKeepsTheTokenItIsGiven) {
+  const std::string guardado =
+      hostdb::Scalar(db(), "SELECT TOKEN FROM ZELTA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :I",
+                     {{"I", hostdb::kApiPlataformaFreteDemo}})
+          .AsString();
+  EXPECT_EQ(guardado.rfind("{E}", 0), 0u);
+  EXPECT_EQ(rtl::SecretFromStore(guardado), "tk-plataforma-96-demo");
 }
 
 }  // namespace
