@@ -45,7 +45,7 @@ namespace {
 // setting names it; what it prints is kept.
 class ProgramaPlataforma {
  public:
-  ProgramaPlataforma(const std::string& token) {
+  explicit ProgramaPlataforma(const std::string& token) {
     int canal[2];
     if (::pipe2(canal, O_CLOEXEC) != 0) {
       ADD_FAILURE() << "pipe";
