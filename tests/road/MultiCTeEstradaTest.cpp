@@ -251,6 +251,11 @@ TEST_F(MultiCTeEstrada, TheBilledLoadIsSentItsCTeBookedAndTheOpenCTeImportedFrom
                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                     {{"N", c.nota}}),
               "406.20");
+    EXPECT_EQ(Scalar("SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA"
+                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                     {{"N", c.nota}})
+                  .AsInteger(),
+              roteiro.Numeros("categories").front());
     EXPECT_EQ(Texto("SELECT TO_CHAR(SUM(VALOR), 'FM9990.00') FROM ZELTA_FIN.TITULO_PAGAR"
                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                     {{"N", c.nota}}),
@@ -296,6 +301,11 @@ TEST_F(MultiCTeEstrada, TheBilledLoadIsSentItsCTeBookedAndTheOpenCTeImportedFrom
                   " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND CHAVE_ACESSO_NFE = :C",
                   {{"N", aberto}, {"C", aberta}}),
             "618.40");
+  EXPECT_EQ(Scalar("SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA"
+                   " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                   {{"N", aberto}})
+                .AsInteger(),
+            roteiro.Numeros("categories").front());
   EXPECT_TRUE(lista->Q_MultiCte->Locate("CTE_CHAVE_ACESSO", rtl::Variant(aberta)));
   EXPECT_EQ(lista->Q_MultiCte->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), aberto);
   notas.push_back(aberto);
