@@ -149,8 +149,9 @@ TEST_F(MultiCTe, WhatTheRegistersPutInTheRecord) {
       ExecCom(sql, p);
     };
     executa(c.muda);
-    Exec("DELETE FROM ZELTA_VEN.ITEM_MULTICTE");
-    Exec("DELETE FROM ZELTA_VEN.ROMANEIO_MULTICTE");
+    Exec("DELETE FROM ZELTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :R", {{"R", romaneio}});
+    Exec("DELETE FROM ZELTA_VEN.ROMANEIO_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", romaneio}});
     vcl::UserClick(mc->B_Localiza);
     const size_t antes = Chamadas("AdicionarCarga").size();
     vcl::UserClick(mc->btnEnviarNFe);

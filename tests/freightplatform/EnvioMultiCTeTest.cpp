@@ -75,7 +75,7 @@ TEST_F(MultiCTe, ThreeNotesGoInDocumentOrderAndOnlyTheLastClosesTheLoad) {
             3);
   // Nothing of the token reaches the log.
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.INTEGRACAO_LOG WHERE INSTR(JSON_ENVIO, :T) > 0",
-                   {{"T", std::string(kTokenMultiCTe)}})
+                   {{"T", token}})
                 .AsInteger(),
             0);
   testsupport::Screenshot(*mc, "MultiCTe_Enviada");
@@ -148,8 +148,9 @@ TEST_F(MultiCTe, TheNotesSituationsDecideWhatGoes) {
                      {"V", 0, true},  {"I", 0, true},  {"D", 0, true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.situacao);
-    Exec("DELETE FROM ZELTA_VEN.ITEM_MULTICTE");
-    Exec("DELETE FROM ZELTA_VEN.ROMANEIO_MULTICTE");
+    Exec("DELETE FROM ZELTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :R", {{"R", romaneio}});
+    Exec("DELETE FROM ZELTA_VEN.ROMANEIO_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", romaneio}});
     Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = :S WHERE ID_NOTA_FISCAL = :N",
          {{"S", std::string(c.situacao)}, {"N", notas[1]}});
     const size_t antes = Chamadas("AdicionarCarga").size();
@@ -203,7 +204,7 @@ TEST_F(MultiCTe, TheConfigurationsGapsAreNamedBeforeAnyCall) {
         "UPDATE ZELTA_VEN.PARAMETROS SET ID_INTEGRACAO_API_MULTI_CTE = 9630001,"
         " CODIGO_FILIAL_INTEG_MULTI_CTE = '1' WHERE CODIGO_EMPRESA = 96");
     Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET TOKEN = :T WHERE ID_INTEGRACAO_API = 9630001",
-         {{"T", std::string(kTokenMultiCTe)}});
+         {{"T", tokenGuardado}});
     Exec(c.sql);
     Abre();
     vcl::UserClick(mc->btnEnviarNFe);
@@ -233,7 +234,7 @@ TEST_F(MultiCTe, AReplyOf500CountsOnlyWithItsResult) {
   semObjeto.Mensagem = "Erro interno.";
   semObjeto.Objeto = TRespostaPlataforma::TObjeto::Nulo;
   FakePlataformaFrete outra;
-  outra.ExigeToken(kTokenMultiCTe);
+  outra.ExigeToken(token);
   outra.Responde("AdicionarCarga", semObjeto);
   Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U WHERE ID_INTEGRACAO_API = 9630001",
        {{"U", outra.Url()}});
@@ -307,7 +308,10 @@ TEST_F(MultiCTe, SelectingTicksTheFirstFiftyWhenAsked) {
   // The list is the query's: no title sorts it.
   v->UserClickTitle(0);
   EXPECT_EQ(v->VisibleColumns(0)->SortOrder(), vcl::soNone);
-  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_MULTICTE").AsInteger(), 0);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :R",
+                   {{"R", romaneio}})
+                .AsInteger(),
+            0);
 }
 
 }  // namespace

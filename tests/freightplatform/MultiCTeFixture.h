@@ -20,6 +20,7 @@
 #include "hostdb/Demo.h"
 #include "hostdb/demo/inbound/DemoDestinados.h"
 #include "hostdb/standins/StandInsNFe.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/freightplatform/ImportacaoCTeDupla.h"
@@ -30,8 +31,6 @@ namespace testefp {
 
 using testsupport::FakePlataformaFrete;
 using testsupport::TRespostaPlataforma;
-
-inline constexpr const char* kTokenMultiCTe = "tk-multicte-96-a1b2";
 
 // A CT-e of the demo load's carrier (model 57, series 1), its key with its check digit.
 inline std::string ChaveCTe(int numero) {
@@ -95,13 +94,14 @@ class MultiCTe : public FaturamentoTest {
     multicte::RegistraMDFe();
     multicte::RegistraFabricaCargas(&multicte::NewCargasServiceProxy);
     romaneio = hostdb::RomaneioMultiCTeDemo(db());
-    // The platform's rows of this load alone: the demo's delivered load has CT-e of its own.
-    hostdb::RemoveMultiCTeDemo(db());
-    Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U, TOKEN = :T WHERE ID_INTEGRACAO_API = :I",
-         {{"U", plataforma.Url()},
-          {"T", std::string(kTokenMultiCTe)},
-          {"I", hostdb::kApiPlataformaFreteDemo}});
-    plataforma.ExigeToken(kTokenMultiCTe);
+    // The platform knows the demo's token, which the API row keeps scrambled.
+    tokenGuardado = Texto("SELECT TOKEN FROM ZELTA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :I",
+                          {{"I", hostdb::kApiPlataformaFreteDemo}});
+    token = rtl::SecretFromStore(tokenGuardado);
+    plataforma.ExigeToken(token);
+    // The one write: the platform's address, a port of the test's own.
+    Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U WHERE ID_INTEGRACAO_API = :I",
+         {{"U", plataforma.Url()}, {"I", hostdb::kApiPlataformaFreteDemo}});
     data::TQuery q(&db());
     q.SetSQLText(
         "SELECT P.SEQUENCIAL_PEDIDO, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO"
@@ -258,7 +258,13 @@ class MultiCTe : public FaturamentoTest {
     plataforma.Responde("IntegrarNotasFiscais", integra);
   }
 
+  // The CT-e keys of this load's platform rows, as a subquery on :R.
+  static constexpr const char* kChavesDaCarga =
+      "(SELECT CTE_CHAVE_ACESSO FROM ZELTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :R)";
+
   testsupport::FakePlataformaFrete plataforma;
+  // The demo's token, as the API row keeps it and in clear.
+  std::string tokenGuardado, token;
   std::int64_t romaneio = 0;
   std::vector<std::int64_t> pedidos, notas;
   std::vector<std::string> numeros;

@@ -41,9 +41,18 @@ class Resolve : public MultiCTe {
   }
   int Conta(const std::string& sql) { return static_cast<int>(Scalar(sql).AsInteger()); }
   int Entradas() {
-    return Conta(
-        "SELECT COUNT(*) FROM ZELTA_FIS.MDE_CONSULTARETORNO"
-        " WHERE WEBSERVICE_RETORNO = 'Inserção Multi Cte' AND TIPO_CONSULTA = 'CTE'");
+    return static_cast<int>(
+        Scalar(std::string("SELECT COUNT(*) FROM ZELTA_FIS.MDE_CONSULTARETORNO"
+                           " WHERE WEBSERVICE_RETORNO = 'Inserção Multi Cte' AND TIPO_CONSULTA = 'CTE'"
+                           "   AND CHAVE IN ") +
+                   kChavesDaCarga,
+               {{"R", romaneio}})
+            .AsInteger());
+  }
+  // Forgets what the booking left of this load's CT-e.
+  void EsqueceEntradas() {
+    Exec(std::string("DELETE FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE CHAVE IN ") + kChavesDaCarga,
+         {{"R", romaneio}});
   }
   // Empty when the row holds none.
   std::string LogErros(size_t pedido) {
@@ -235,12 +244,14 @@ TEST_F(Resolve, OnlyAnAuthorisedCTeIsBooked) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.plataforma);
     TImportacaoCTeDupla propria;
-    Exec("DELETE FROM ZELTA_FIS.MDE_CONSULTARETORNO");
+    EsqueceEntradas();
     PaginaCTes(CTes(c.plataforma));
     Abre();
     vcl::UserClick(mc->btnResolveNFe);
     EXPECT_TRUE(Chamadas("EnviarArquivoXMLNFe").empty());
-    EXPECT_EQ(Texto("SELECT MIN(CTE_SITUACAO) || MAX(CTE_SITUACAO) FROM ZELTA_VEN.ITEM_MULTICTE"),
+    EXPECT_EQ(Texto("SELECT MIN(CTE_SITUACAO) || MAX(CTE_SITUACAO) FROM ZELTA_VEN.ITEM_MULTICTE"
+                    " WHERE SEQUENCIAL_ROMANEIO = :R",
+                    {{"R", romaneio}}),
               std::string(c.letra) + c.letra);
     EXPECT_EQ(mc->Q_NotasFiscais->FieldByName("DESCRICAO_CTE_SITUACAO")->AsString(), c.mostrado);
     EXPECT_EQ(propria.Lancamentos().size(), c.lancados) << Progresso();
@@ -329,8 +340,9 @@ TEST_F(Resolve, AMissingSettingStopsTheBookingUntilItIsSet) {
     EXPECT_EQ(dupla.Lancamentos().size(), lancados) << Progresso();
     EXPECT_EQ(LogErros(0), "");
     EXPECT_EQ(Entradas(), 3);
-    Exec("DELETE FROM ZELTA_FIS.MDE_CONSULTARETORNO");
-    Exec("DELETE FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe' AND CODIGO_EMPRESA = 96");
+    EsqueceEntradas();
+    for (const auto& l : dupla.Lancamentos())
+      Exec("DELETE FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N", {{"N", l.nota}});
     dupla.Esquece();
   }
 }
@@ -375,7 +387,7 @@ TEST_F(Resolve, TheLayoutPicksTheImportWindow) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.versao);
     TImportacaoCTeDupla propria;
-    Exec("DELETE FROM ZELTA_FIS.MDE_CONSULTARETORNO");
+    EsqueceEntradas();
     PaginaCTes(CTes("Autorizada", c.versao));
     Abre();
     vcl::UserClick(mc->btnResolveNFe);
@@ -434,7 +446,10 @@ TEST_F(Resolve, ACancellationInProgressIsConsultedInstead) {
   EXPECT_TRUE(Chamadas("EnviarArquivoXMLNFe").empty());
   EXPECT_TRUE(Chamadas("BuscarCTesPorCarga").empty());
   EXPECT_TRUE(Chamadas("BuscarMDFesPorCarga").empty());
-  EXPECT_EQ(Texto("SELECT SITUACAO_CANCELAMENTO FROM ZELTA_VEN.ROMANEIO_MULTICTE"), "E");
+  EXPECT_EQ(Texto("SELECT SITUACAO_CANCELAMENTO FROM ZELTA_VEN.ROMANEIO_MULTICTE"
+                  " WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", romaneio}}),
+            "E");
   // The CT-e already stored are booked all the same.
   EXPECT_EQ(dupla.Lancamentos().size(), 3u);
 }
@@ -462,6 +477,8 @@ TEST_F(Resolve, AFetchWithoutItsResultIsAnErrorAndTheBookingStillRuns) {
 // Two clerks press "Resolve" on the load at once, each on a connection of its own: every CT-e
 // is booked once.
 TEST_F(Resolve, TwoClerksAtOnceBookEachCTeOnce) {
+  const int notasAntes = Conta(
+      "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe' AND CODIGO_EMPRESA = 96");
   Registrada("AgImpressaoDocumentos", 1);
   GuardaCTes();
   PaginaCTes(CTes());
@@ -495,7 +512,7 @@ TEST_F(Resolve, TwoClerksAtOnceBookEachCTeOnce) {
   EXPECT_EQ(Entradas(), 3);
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe'"
                   " AND CODIGO_EMPRESA = 96"),
-            3);
+            notasAntes + 3);
 }
 
 // The CT-e PDFs of the ticked rows joined into one file; a row without a CT-e has none.

@@ -1,187 +1,403 @@
-// A billed load meets the freight platform: the clerk ticks company 96's billed load in the
-// billing window, opens "&Multi CTe", sends the load note by note, and "Resolve" attaches the
-// NF-e files, fetches the carrier's CT-e and the load's MDF-e and books each CT-e as an inbound
-// freight note without a clerk: the layouts 3.00 and 4.00 through the newest import window's
-// steps, an older one through those of the 3.10 and 2.00 window. The money of the load is what
-// it was, and each CT-e is on the intake list once with its booked note.
-#include <gtest/gtest.h>
+// A billed load meets the freight platform, the platform played by the demo's own program
+// (fake_plataforma_frete) as the README starts it: the clerk's session on company 96, its billed
+// load ticked in the billing window, "&Multi CTe", "Envia" registers it order by order, and
+// "Resolve" attaches the NF-e files, fetches the carrier's CT-e and the load's MDF-e and books
+// each CT-e as an inbound freight note without a clerk. Then the README's road "Multi CT-e" on
+// the same demo: the inbound notes' list from the host's "Janelas" menu, tab "Multi CTe",
+// "&Localiza" shows the load's CT-e with their notes beside the demo's own, and "Importar Multi
+// CTe" books the open one. The money of the load is what it was and every booked note keeps the
+// inbound invariants.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "billing/run/AberturaMultiCTe.h"
+#include "freightplatform/U_MultiCTe.h"
+#include "freightplatform/WSCTe.h"
+#include "freightplatform/WSCargas.h"
+#include "freightplatform/WSMDFe.h"
+#include "freightplatform/WSNFe.h"
+#include "hostdb/demo/billing/DemoPlataformaFrete.h"
 #include "hostdb/demo/inbound/DemoDestinados.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "inbound/intake/U_Nota_Entrada_Novo.h"
 #include "platform/rtl/Scrambler.h"
 #include "tests/freightplatform/MultiCTeFixture.h"
 #include "tests/road/EstradaFixture.h"
+#include "tests/road/InvariantesEntrada.h"
+#include "tests/support/MenuHost.h"
+#include "tests/support/Roteiros.h"
+#include "tests/support/Screenshot.h"
+
+extern char** environ;
 
 namespace {
 
-using testefp::FakePlataformaFrete;
-using testefp::TRespostaPlataforma;
+// The demo's platform program, started as the README starts it, told the demo's token as its
+// setting names it; what it prints is kept.
+class ProgramaPlataforma {
+ public:
+  explicit ProgramaPlataforma(const std::string& token) {
+    int canal[2];
+    if (::pipe2(canal, O_CLOEXEC) != 0) {
+      ADD_FAILURE() << "pipe";
+      return;
+    }
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_adddup2(&acoes, canal[1], 2);
+    std::vector<std::string> ambiente;
+    for (char** e = environ; *e; ++e)
+      if (std::string(*e).rfind("ZELTA_MULTICTE_TOKEN=", 0) != 0) ambiente.emplace_back(*e);
+    ambiente.push_back("ZELTA_MULTICTE_TOKEN=" + token);
+    std::vector<char*> envp;
+    for (std::string& e : ambiente) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    // The port is the one difference: parallel runs would collide on the demo's 18096.
+    char programa[] = FAKE_PLATAFORMA_FRETE_EXE, porta[] = "--porta", qualquer[] = "0";
+    char* argv[] = {programa, porta, qualquer, nullptr};
+    const int erro = posix_spawn(&pid_, programa, &acoes, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&acoes);
+    ::close(canal[1]);
+    saida_ = canal[0];
+    if (erro != 0) {
+      ADD_FAILURE() << "fake_plataforma_frete não iniciou: " << erro;
+      pid_ = 0;
+      return;
+    }
+    // It prints where it listens once it does.
+    const std::string marca = "Plataforma de frete em ";
+    while (texto_.find('\n', texto_.find(marca)) == std::string::npos && Le()) {
+    }
+    const size_t m = texto_.find(marca);
+    if (m == std::string::npos) {
+      ADD_FAILURE() << "fake_plataforma_frete não disse onde atende: " << texto_;
+      return;
+    }
+    url_ = texto_.substr(m + marca.size(), texto_.find(' ', m + marca.size()) - m - marca.size());
+  }
+  ~ProgramaPlataforma() { Para(); }
+
+  const std::string& Url() const { return url_; }
+
+  // Stops it as Ctrl+C does; its exit status (-1 when it did not exit by itself).
+  int Para() {
+    if (pid_ <= 0) return -1;
+    ::kill(pid_, SIGTERM);
+    while (Le()) {
+    }
+    int estado = 0;
+    ::waitpid(pid_, &estado, 0);
+    pid_ = 0;
+    ::close(saida_);
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+  }
+  // What it printed, one line each.
+  std::vector<std::string> Linhas() const {
+    std::vector<std::string> l;
+    std::istringstream in(texto_);
+    for (std::string s; std::getline(in, s);) l.push_back(s);
+    return l;
+  }
+
+ private:
+  bool Le() {
+    char b[4096];
+    const ssize_t n = ::read(saida_, b, sizeof b);
+    if (n <= 0) return false;
+    texto_.append(b, static_cast<size_t>(n));
+    return true;
+  }
+
+  pid_t pid_ = 0;
+  int saida_ = -1;
+  std::string texto_, url_;
+};
 
 class MultiCTeEstrada : public Estrada {
  protected:
-  MultiCTeEstrada() {
+  MultiCTeEstrada()
+      : roteiro(testsupport::Roteiro("Multi CT-e")),
+        empresa(static_cast<int>(roteiro.Numero("company"))),
+        plataforma(rtl::SecretFromStore(
+            Texto("SELECT TOKEN FROM ZELTA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :I",
+                  {{"I", hostdb::kApiPlataformaFreteDemo}}))) {
+    // As the module registers them when it loads.
     multicte::RegistraCargas();
     multicte::RegistraNFe();
     multicte::RegistraCTe();
     multicte::RegistraMDFe();
     multicte::RegistraFabricaCargas(&multicte::NewCargasServiceProxy);
-    RegistraAberturaMultiCTe(&AbreMultiCTe);
-    romaneio = hostdb::RomaneioMultiCTeDemo(db());
-    // The platform's rows of this load alone: the demo's delivered load has CT-e of its own.
-    hostdb::RemoveMultiCTeDemo(db());
+    romaneio = roteiro.Numero("load");
+    EXPECT_EQ(romaneio, hostdb::RomaneioMultiCTeDemo(db()));
+    // The demo's API row points at the program's own address, the port aside.
+    const std::string url =
+        Texto("SELECT URL FROM ZELTA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :I",
+              {{"I", hostdb::kApiPlataformaFreteDemo}});
+    EXPECT_EQ(url, "http://127.0.0.1:" + std::to_string(hostdb::kPortaPlataformaFreteDemo) +
+                       "/SGT.WebService");
+    // The one write: the program's port (see ProgramaPlataforma).
     Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U WHERE ID_INTEGRACAO_API = :I",
          {{"U", plataforma.Url()}, {"I", hostdb::kApiPlataformaFreteDemo}});
-    // The platform knows the demo's token; the API row keeps it scrambled.
-    const std::string guardado =
-        Texto("SELECT TOKEN FROM ZELTA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :I",
-              {{"I", hostdb::kApiPlataformaFreteDemo}});
-    EXPECT_EQ(guardado.rfind("{E}", 0), 0u);
-    plataforma.ExigeToken(rtl::SecretFromStore(guardado));
+    // The clerk's session on the company, as `bash scripts/run.sh --company 96` starts it.
+    Exec("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:E); END;", {{"E", empresa}});
+  }
+  ~MultiCTeEstrada() override { multicte::RegistraFabricaCargas(nullptr); }
+
+  // The load's CT-e rows: key, number and the note booked for it (0: none).
+  struct TCTe {
+    std::string chave;
+    std::int64_t numero = 0, nota = 0;
+  };
+  std::vector<TCTe> CTesDaCarga() {
     data::TQuery q(&db());
     q.SetSQLText(
-        "SELECT N.SEQUENCIAL_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA N"
-        "  JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"
-        " WHERE N.SEQUENCIAL_ROMANEIO = :R ORDER BY NF.NUMERO_DOCUMENTO");
+        "SELECT I.CTE_CHAVE_ACESSO, I.CTE_NUMERO, NVL(N.SEQUENCIAL_NOTA_ENTRADA, 0) NOTA"
+        "  FROM ZELTA_VEN.ITEM_MULTICTE I"
+        "  LEFT JOIN ZELTA_MAT.NOTA_ENTRADA N ON N.CHAVE_ACESSO_NFE = I.CTE_CHAVE_ACESSO"
+        "   AND N.CODIGO_EMPRESA = :E"
+        " WHERE I.SEQUENCIAL_ROMANEIO = :R ORDER BY I.CTE_NUMERO");
     q.ParamByName("R")->SetAsInteger(romaneio);
-    q.Open();
-    for (; !q.Eof(); q.Next()) pedidos.push_back(q.Fields()[0]->AsInteger());
-  }
-  ~MultiCTeEstrada() override {
-    RegistraAberturaMultiCTe({});
-    multicte::RegistraFabricaCargas(nullptr);
+    q.ParamByName("E")->SetAsInteger(empresa);
+    std::vector<TCTe> v;
+    for (q.Open(); !q.Eof(); q.Next())
+      v.push_back({q.Fields()[0]->AsString(), q.Fields()[1]->AsInteger(),
+                   q.Fields()[2]->AsInteger()});
+    return v;
   }
 
-  // The platform as the carrier leaves it: the load registered, the files taken, a CT-e per
-  // order (authorised) and the load's MDF-e. The CT-e are the demo carrier's, the second of
-  // layout 2.00; or, with `esqueleto`, header-only CT-e of that layout.
-  void Plataforma(const std::string& esqueleto = "") {
-    for (size_t i = 0; i < pedidos.size(); ++i) {
-      TRespostaPlataforma r;
-      r.ObjetoXml = FakePlataformaFrete::Protocolos(8812, 40211 + static_cast<int>(i));
-      plataforma.Responde("AdicionarCarga", r);
-      TRespostaPlataforma arquivo;
-      arquivo.ObjetoXml = "TOKEN-NF-" + std::to_string(i + 1);
-      plataforma.Responde("EnviarArquivoXMLNFe", arquivo);
-    }
-    TRespostaPlataforma situacao;
-    situacao.ObjetoXml = FakePlataformaFrete::SituacoesCarga({{8812, "AgImpressaoDocumentos"}});
-    plataforma.Responde("BuscarSituacaoCarga", situacao);
-    TRespostaPlataforma integra;
-    integra.ObjetoXml = "true";
-    plataforma.Responde("IntegrarNotasFiscais", integra);
-    const std::string dia = rtl::FormatDateTime("dd/mm/yyyy", hoje - 1);
-    std::vector<FakePlataformaFrete::TCTe> ctes;
-    for (size_t i = 0; i < pedidos.size(); ++i) {
-      FakePlataformaFrete::TCTe c;
-      c.Numero = 101 + static_cast<int>(i);
-      c.DataEmissao = dia + " 08:00:00";
-      c.ProtocolosDePedidos = {40211 + static_cast<int>(i)};
-      if (esqueleto.empty()) {
-        const hostdb::TCTeXmlDemo x = hostdb::CTePlataformaDemo(
-            c.Numero, hoje - 1, i == 0 ? 81240 : 40620, i == 1 ? "2.00" : "3.00");
-        c.Chave = x.Chave();
-        c.Xml = hostdb::XmlCTePlataformaDemo(x);
-      } else {
-        c.Chave = testefp::ChaveCTe(c.Numero);
-        c.Xml = testefp::XmlCTe(c.Numero, esqueleto, i == 0 ? "812.40" : "406.20");
+  // The intake tab's row of that key clicked as the clerk picks it; false when it is not shown.
+  static bool ClicaChave(TF_Nota_Entrada_Novo& lista, const std::string& chave) {
+    vcl::TcxGrid* g = lista.grd_MultiCte;
+    int coluna = 0;
+    while (coluna < g->ShownColumnCount() && g->ShownHeader(coluna) != "Chave de Acesso") ++coluna;
+    for (int r = 0; r < g->ShownRowCount(); ++r)
+      if (g->ShownText(r, coluna) == chave) {
+        g->UserClickShownCell(r, 0);
+        return lista.Q_MultiCte->FieldByName("CTE_CHAVE_ACESSO")->AsString() == chave;
       }
-      c.Pdf = testsupport::FakeManagerEdoc::PdfTexto("CTe " + std::to_string(c.Numero));
-      ctes.push_back(c);
-    }
-    TRespostaPlataforma pagina;
-    pagina.ObjetoXml = FakePlataformaFrete::PaginaCTes(ctes);
-    plataforma.Responde("BuscarCTesPorCarga", pagina);
-    FakePlataformaFrete::TMDFe m;
-    m.Numero = 901;
-    const std::string corpo = "43260334217865000126580010000009011200009010";
-    m.Chave = corpo.substr(0, 43) + hostdb::DigitoChaveAcesso(corpo.substr(0, 43));
-    m.DataEmissao = dia + " 09:00:00";
-    m.Pdf = testsupport::FakeManagerEdoc::PdfTexto("MDFe 901");
-    TRespostaPlataforma mdfe;
-    mdfe.ObjetoXml = FakePlataformaFrete::PaginaMDFes({m});
-    plataforma.Responde("BuscarMDFesPorCarga", mdfe);
+    return false;
   }
 
-  // What the booking must leave: each CT-e of the load once on the intake list, with the note
-  // booked for it, that note the CT-e's value; no intake row of the platform without its note.
-  void InvariantesEntrada() {
-    EXPECT_EQ(Texto("SELECT COUNT(*) FROM (SELECT CHAVE FROM ZELTA_FIS.MDE_CONSULTARETORNO"
-                    " GROUP BY CODIGO_EMPRESA, CHAVE HAVING COUNT(*) > 1) X"),
-              "0");
-    EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_FIS.MDE_CONSULTARETORNO M"
-                    " WHERE M.WEBSERVICE_RETORNO = 'Inserção Multi Cte'"
-                    "   AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_ENTRADA E"
-                    "                    WHERE E.SEQUENCIAL_NOTA_ENTRADA = M.NOTA_ENTRADA"
-                    "                      AND E.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
-                    "                      AND E.NOTA_ENTRADA = M.NNF AND E.ESPECIE = 'CTe')"),
-              "0");
-    EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_MULTICTE I"
-                    " WHERE I.SEQUENCIAL_ROMANEIO = :R AND I.CTE_SITUACAO = 'A'"
-                    "   AND NOT EXISTS (SELECT 1 FROM ZELTA_FIS.MDE_CONSULTARETORNO M"
-                    "                    WHERE M.CHAVE = I.CTE_CHAVE_ACESSO)",
-                    {{"R", romaneio}}),
-              "0");
-  }
-
-  testsupport::FakePlataformaFrete plataforma;
+  const testsupport::TRoteiro& roteiro;
+  const int empresa;
+  ProgramaPlataforma plataforma;
   std::int64_t romaneio = 0;
-  std::vector<std::int64_t> pedidos;
 };
 
-TEST_F(MultiCTeEstrada, ABilledLoadSentItsCTeFetchedAndBooked) {
-  Plataforma();
+TEST_F(MultiCTeEstrada, TheBilledLoadIsSentItsCTeBookedAndTheOpenCTeImportedFromTheList) {
+  ASSERT_FALSE(plataforma.Url().empty());
+  const std::int64_t notasAntes = Scalar(
+      "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe' AND CODIGO_EMPRESA = :E",
+      {{"E", empresa}}).AsInteger();
   Abre();
-  Escolhe(96);
-  PeriodoDoDia(DiasAtras(romaneio));
+  ASSERT_EQ(janela->combo_empresas->KeyValue().AsInteger(), empresa);
+  // The load was billed yesterday, its NF-e authorised: the period "Ontem", "Autorizados"
+  // ticked, "&Localiza".
+  ASSERT_EQ(roteiro.DiasAtras(), 1);
+  janela->ComboPeriodo->UserSelect(pOntem);
+  if (!janela->cbAutorizados->Checked()) vcl::UserClick(janela->cbAutorizados);
+  vcl::UserClick(janela->B_Localiza);
   Marca(romaneio);
   ASSERT_TRUE(janela->b_MultiCTe->Visible());
-  ASSERT_TRUE(janela->b_MultiCTe->Enabled());
-  std::string enviado, resolvido;
+  std::string enviado, resolvido, situacaoEnviada, situacaoResolvida;
   dialogos.Modal("F_MultiCTe", [&](vcl::TForm& f) {
     auto& m = static_cast<TF_MultiCTe&>(f);
     EXPECT_EQ(m.SequencialRomaneio, romaneio);
+    EXPECT_EQ(m.txtSituacaoCarga->Caption(), "Aguardando Envio");
     EXPECT_EQ(m.btnEnviarNFe->Caption(), "Envia");
     vcl::UserClick(m.btnEnviarNFe);
     enviado = m.RichProgresso->Text();
+    situacaoEnviada = m.txtSituacaoCarga->Caption();
     EXPECT_EQ(m.btnEnviarNFe->Caption(), "Reenvia");
-    EXPECT_EQ(m.txtSituacaoCarga->Caption(), "Aguardando Impressão dos Documentos");
+    ASSERT_TRUE(m.btnResolveNFe->Enabled());
     vcl::UserClick(m.btnResolveNFe);
     resolvido = m.RichProgresso->Text();
-    EXPECT_EQ(m.txtMDFeNumero->Caption(), "901 - 1");
+    situacaoResolvida = m.txtSituacaoCarga->Caption();
+    EXPECT_EQ(m.txtMDFeNumero->Caption(), "801 - 1");
     EXPECT_TRUE(m.btnVisualizaCTe->Enabled());
+    EXPECT_TRUE(m.btnVisualizaMDFe->Enabled());
     testsupport::Screenshot(m, "Estrada_MultiCTe");
     vcl::UserClick(m.B_Sair);
   });
   vcl::UserClick(janela->b_MultiCTe);
   ASSERT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(enviado.find("Erro"), std::string::npos) << enviado;
+  // The platform found the load it had registered: the files are still to come.
+  EXPECT_EQ(situacaoEnviada, "Aguardando NFe") << enviado;
   EXPECT_EQ(resolvido.find("Erro"), std::string::npos) << resolvido;
   EXPECT_EQ(resolvido.find("inconsistências"), std::string::npos) << resolvido;
-  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe'"
-                  " AND CODIGO_EMPRESA = 96"),
-            "3")
-      << resolvido;
-  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :R"
-                  " AND INTEGRADO = 1 AND CTE_SITUACAO = 'A'",
-                  {{"R", romaneio}}),
-            "3");
-  EXPECT_EQ(Texto("SELECT SUM(VALOR_TOTAL) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe'"
-                  " AND CODIGO_EMPRESA = 96"),
-            Texto("SELECT 1624.8 FROM DUAL"));
-  // The billing list counts the load's CT-e in its "Multi CTe" column.
-  vcl::UserClick(janela->B_Localiza);
-  ASSERT_TRUE(janela->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio)));
+  // Every file attached, the load waits for its documents to be printed.
+  EXPECT_EQ(situacaoResolvida, "Aguardando Impressão dos Documentos");
+
+  // One CT-e per order, each booked as a note of its value.
+  const std::vector<TCTe> ctes = CTesDaCarga();
+  ASSERT_EQ(ctes.size(), 3u);
+  std::vector<std::int64_t> notas;
+  for (const TCTe& c : ctes) {
+    SCOPED_TRACE(c.numero);
+    EXPECT_EQ(c.numero, 201 + static_cast<std::int64_t>(notas.size()));
+    EXPECT_EQ(c.chave.size(), 44u);
+    ASSERT_NE(c.nota, 0) << resolvido;
+    EXPECT_EQ(Texto("SELECT TO_CHAR(VALOR_TOTAL, 'FM9990.00') FROM ZELTA_MAT.NOTA_ENTRADA"
+                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                    {{"N", c.nota}}),
+              "406.20");
+    EXPECT_EQ(Scalar("SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA"
+                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                     {{"N", c.nota}})
+                  .AsInteger(),
+              roteiro.Numeros("categories").front());
+    EXPECT_EQ(Texto("SELECT TO_CHAR(SUM(VALOR), 'FM9990.00') FROM ZELTA_FIN.TITULO_PAGAR"
+                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                    {{"N", c.nota}}),
+              "406.20");
+    notas.push_back(c.nota);
+  }
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe'"
+                   " AND CODIGO_EMPRESA = :E",
+                   {{"E", empresa}})
+                .AsInteger(),
+            notasAntes + 3);
+
+  // The README's road "Multi CT-e": the list from the host's menu, its tab from yesterday, when
+  // the load's CT-e were issued.
+  testsupport::MenuHost menu(empresa);
+  menu.Escolhe("Notas de Entrada");
+  TF_Nota_Entrada_Novo* lista = menu.Aberta<TF_Nota_Entrada_Novo>();
+  ASSERT_NE(lista, nullptr);
+  lista->pgPrincipal->UserSelectTab(lista->tsMultiCte);
+  vcl::UserTypeDate(lista->DataInicialMultiCte, hoje - 1);
+  vcl::UserClick(lista->btnLocaliza);
+  for (const TCTe& c : ctes) {
+    SCOPED_TRACE(c.numero);
+    ASSERT_TRUE(ClicaChave(*lista, c.chave));
+    EXPECT_EQ(lista->Q_MultiCte->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), c.nota);
+  }
+  const std::string aberta =
+      Texto("SELECT CTE_CHAVE_ACESSO FROM ZELTA_VEN.ITEM_MULTICTE WHERE PROTOCOLO_INTEGRACAO = :P",
+            {{"P", hostdb::kProtocoloMultiCTeAbertoDemo}});
+  ASSERT_TRUE(ClicaChave(*lista, aberta));
+  EXPECT_TRUE(lista->Q_MultiCte->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull());
+  // The booking opens the note it made; the clerk leaves it.
+  std::int64_t aberto = 0;
+  dialogos.Modal("F_Nota_Entrada_Detalhe_Novo", [&](vcl::TForm& f) {
+    auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+    aberto = d.MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger();
+    vcl::UserClick(d.B_Sair);
+  });
+  vcl::UserClick(lista->btnImportarMultiCTE);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  ASSERT_NE(aberto, 0);
+  EXPECT_EQ(Texto("SELECT TO_CHAR(VALOR_TOTAL, 'FM9990.00') FROM ZELTA_MAT.NOTA_ENTRADA"
+                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND CHAVE_ACESSO_NFE = :C",
+                  {{"N", aberto}, {"C", aberta}}),
+            "618.40");
+  EXPECT_EQ(Scalar("SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA"
+                   " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                   {{"N", aberto}})
+                .AsInteger(),
+            roteiro.Numeros("categories").front());
+  EXPECT_TRUE(lista->Q_MultiCte->Locate("CTE_CHAVE_ACESSO", rtl::Variant(aberta)));
+  EXPECT_EQ(lista->Q_MultiCte->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsInteger(), aberto);
+  notas.push_back(aberto);
+  lista->Free();
+
+  // The platform was asked what the window asks, each time answered.
+  EXPECT_EQ(plataforma.Para(), 0);
+  std::map<std::string, int> chamadas;
+  for (const std::string& l : plataforma.Linhas()) {
+    const size_t dois = l.find(": ");
+    if (l.rfind("Plataforma de frete em ", 0) == 0 || dois == std::string::npos) continue;
+    ++chamadas[l.substr(0, dois)];
+    EXPECT_EQ(l.substr(dois + 2, 1), "2") << l;
+  }
+  EXPECT_EQ(chamadas, (std::map<std::string, int>{{"AdicionarCarga", 3},
+                                                 {"BuscarSituacaoCarga", 2},
+                                                 {"EnviarArquivoXMLNFe", 3},
+                                                 {"IntegrarNotasFiscais", 3},
+                                                 {"BuscarCTesPorCarga", 1},
+                                                 {"BuscarMDFesPorCarga", 1}}));
   Invariantes({romaneio});
-  InvariantesEntrada();
+  estrada::VerificaInvariantesEntrada(db(), notas);
 }
 
-// The import's own booking, unattended, of CT-e of layout 2.00 that carry no freight
-// components or taxes: each is refused in the 3.10 and 2.00 window's steps, its reason on its
-// row and in red in the progress, and no message waits for a clerk.
-TEST_F(MultiCTeEstrada, AnOlderCTeTheBookingRefusesLeavesItsReasonOnItsRow) {
-  Plataforma("2.00");
+// The import's own booking, unattended, of CT-e of layout 2.00 that carry no freight components
+// or taxes, which the demo's program never returns: a platform of the test's own answers with
+// them. Each is refused in the 3.10 and 2.00 window's steps, its reason on its row and in red in
+// the progress, and no message waits for a clerk.
+class MultiCTeRecusa : public Estrada {
+ protected:
+  MultiCTeRecusa() {
+    multicte::RegistraCargas();
+    multicte::RegistraNFe();
+    multicte::RegistraCTe();
+    multicte::RegistraMDFe();
+    multicte::RegistraFabricaCargas(&multicte::NewCargasServiceProxy);
+    romaneio = hostdb::RomaneioMultiCTeDemo(db());
+    // The one write: the platform's address, a port of the test's own.
+    Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U WHERE ID_INTEGRACAO_API = :I",
+         {{"U", plataforma.Url()}, {"I", hostdb::kApiPlataformaFreteDemo}});
+    plataforma.ExigeToken(rtl::SecretFromStore(
+        Texto("SELECT TOKEN FROM ZELTA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :I",
+              {{"I", hostdb::kApiPlataformaFreteDemo}})));
+    Exec("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:E); END;", {{"E", hostdb::kEmpresaMultiCTeDemo}});
+    const int pedidos = static_cast<int>(
+        Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+               {{"R", romaneio}})
+            .AsInteger());
+    for (int i = 0; i < pedidos; ++i) {
+      testsupport::TRespostaPlataforma r;
+      r.ObjetoXml = testsupport::FakePlataformaFrete::Protocolos(8812, 40211 + i);
+      plataforma.Responde("AdicionarCarga", r);
+      testsupport::TRespostaPlataforma arquivo;
+      arquivo.ObjetoXml = "TOKEN-NF-" + std::to_string(i + 1);
+      plataforma.Responde("EnviarArquivoXMLNFe", arquivo);
+    }
+    testsupport::TRespostaPlataforma situacao;
+    situacao.ObjetoXml =
+        testsupport::FakePlataformaFrete::SituacoesCarga({{8812, "AgImpressaoDocumentos"}});
+    plataforma.Responde("BuscarSituacaoCarga", situacao);
+    testsupport::TRespostaPlataforma integra;
+    integra.ObjetoXml = "true";
+    plataforma.Responde("IntegrarNotasFiscais", integra);
+    std::vector<testsupport::FakePlataformaFrete::TCTe> ctes;
+    for (int i = 0; i < pedidos; ++i) {
+      testsupport::FakePlataformaFrete::TCTe c;
+      c.Numero = 101 + i;
+      c.DataEmissao = rtl::FormatDateTime("dd/mm/yyyy", hoje - 1) + " 08:00:00";
+      c.ProtocolosDePedidos = {40211 + i};
+      c.Chave = testefp::ChaveCTe(c.Numero);
+      c.Xml = testefp::XmlCTe(c.Numero, "2.00", i == 0 ? "812.40" : "406.20");
+      c.Pdf = testsupport::FakeManagerEdoc::PdfTexto("CTe " + std::to_string(c.Numero));
+      ctes.push_back(c);
+    }
+    testsupport::TRespostaPlataforma pagina;
+    pagina.ObjetoXml = testsupport::FakePlataformaFrete::PaginaCTes(ctes);
+    plataforma.Responde("BuscarCTesPorCarga", pagina);
+    testsupport::TRespostaPlataforma mdfe;
+    mdfe.ObjetoXml = testsupport::FakePlataformaFrete::PaginaMDFes({});
+    plataforma.Responde("BuscarMDFesPorCarga", mdfe);
+  }
+  ~MultiCTeRecusa() override { multicte::RegistraFabricaCargas(nullptr); }
+
+  testsupport::FakePlataformaFrete plataforma;
+  std::int64_t romaneio = 0;
+};
+
+TEST_F(MultiCTeRecusa, AnOlderCTeTheBookingRefusesLeavesItsReasonOnItsRow) {
+  const std::string antes = Texto(
+      "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe' AND CODIGO_EMPRESA = :E",
+      {{"E", hostdb::kEmpresaMultiCTeDemo}});
   Abre();
-  Escolhe(96);
   PeriodoDoDia(DiasAtras(romaneio));
   Marca(romaneio);
   std::string resolvido;
@@ -209,8 +425,9 @@ TEST_F(MultiCTeEstrada, AnOlderCTeTheBookingRefusesLeavesItsReasonOnItsRow) {
     EXPECT_EQ(q.Fields()[0]->AsString(), "CFOP Inválido, ou não cadastrado!");
   EXPECT_EQ(linhas, 3);
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe'"
-                  " AND CODIGO_EMPRESA = 96"),
-            "0");
+                  " AND CODIGO_EMPRESA = :E",
+                  {{"E", hostdb::kEmpresaMultiCTeDemo}}),
+            antes);
   Invariantes({romaneio});
 }
 

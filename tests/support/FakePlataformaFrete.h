@@ -28,8 +28,16 @@ struct TChamadaPlataforma {
   std::string Token, NamespaceToken;  // of the header element Token
   // The operation element with its parameters, as XML.
   std::string OperacaoXml() const;
-  // The text of a parameter element (its children's text when it holds a record).
+  // What the platform reads of the request, as its serializer does: a parameter in the
+  // service's namespace, a member of a record in its data contract's namespace; an element in
+  // another namespace, or nil, is not there (empty text, no member).
+  // The text of a parameter element.
   std::string Parametro(const std::string& nome) const;
+  // The members of a record parameter with their text, those of the namespace `contrato`.
+  using TRegistro = std::map<std::string, std::string>;
+  TRegistro Registro(const std::string& parametro, const std::string& contrato) const;
+  // The items of an array parameter, each as a record of that namespace.
+  std::vector<TRegistro> Itens(const std::string& parametro, const std::string& contrato) const;
 };
 
 struct TRespostaPlataforma {
@@ -51,6 +59,10 @@ class FakePlataformaFrete {
   explicit FakePlataformaFrete(FakeHttpServer::TMode modo = FakeHttpServer::TMode::Http,
                                int porta = 0);
 
+  // The data-contract namespaces of the records the system sends.
+  static const char* const kContratoCarga;  // Protocolos, CargaIntegracao
+  static const char* const kContratoNFe;    // TokenNF
+
   // The service's base address ("http://127.0.0.1:<port>/SGT.WebService") and the cargo
   // service's endpoint.
   std::string Url() const { return http_.BaseUrl() + "/SGT.WebService"; }
@@ -67,6 +79,10 @@ class FakePlataformaFrete {
   std::vector<TChamadaPlataforma> Chamadas() const;
   // From now on every request must carry this token.
   void ExigeToken(const std::string& token);
+  // Called on the server's thread after each request is answered, with a line that tells how:
+  // "200 - <Mensagem>", "falha SOAP: <texto>", "HTTP 404".
+  using TObserva = std::function<void(const TChamadaPlataforma&, const std::string& resposta)>;
+  void Observa(TObserva observa);
 
   // Payloads as the platform writes them.
   static std::string Protocolos(int carga, int pedido);
@@ -100,6 +116,7 @@ class FakePlataformaFrete {
 
  private:
   TScriptedReply Atende(const TRecordedRequest& r);
+  TScriptedReply Responde(const TChamadaPlataforma& c, const TRecordedRequest& r);
   static TScriptedReply Envelope(const TChamadaPlataforma& c, bool soap12, const char* versao,
                                  const TRespostaPlataforma& resp);
 
@@ -109,7 +126,58 @@ class FakePlataformaFrete {
   std::map<std::string, size_t> proximas_;
   std::vector<TChamadaPlataforma> chamadas_;
   std::string token_;
+  TObserva observa_;
   FakeHttpServer http_;
+};
+
+// The platform as the demo's program plays it (fake_plataforma_frete), with a carrier that does
+// its part at once. Each order of a load (the shipper's load and order numbers) is registered
+// under a protocol of its own, the load's once, again the same when sent again; the order that
+// closes the load closes it, and a closed load takes no new order. An NF-e file is kept under a
+// token; the token attached to its order. Once every order of a closed load has its file, the
+// load waits for its documents to be printed and its CT-e (one per order, of the demo's carrier,
+// layout 3.00, 406,20, issued when its NF-e was, naming it) and its MDF-e are there to fetch, a
+// page at a time. A cancellation asked is granted. Refused, as the platform refuses them: a
+// load, an order or a token it does not know, an order of another load, a token attached
+// already, a load record without its number, its order's number or the shipper's branch.
+class PlataformaFreteDemo {
+ public:
+  // Answers every operation of `plataforma` the system calls; `filial` is the shipper's branch
+  // code the platform knows.
+  PlataformaFreteDemo(FakePlataformaFrete& plataforma, std::string filial);
+
+ private:
+  struct TArquivo {
+    std::string chave;    // the NF-e's access key
+    std::string emissao;  // its dhEmi
+    int pedido = 0;       // the order it was attached to (0: none yet)
+  };
+  struct TCarga {
+    std::string numero;  // the shipper's
+    std::map<std::string, int> pedidos;  // the shipper's order number -> protocol
+    bool fechada = false, cancelada = false;
+    std::string motivo;
+  };
+  TRespostaPlataforma AdicionarCarga(const TChamadaPlataforma& c);
+  TRespostaPlataforma BuscarSituacaoCarga(const TChamadaPlataforma& c);
+  TRespostaPlataforma EnviarArquivoXMLNFe(const TChamadaPlataforma& c);
+  TRespostaPlataforma IntegrarNotasFiscais(const TChamadaPlataforma& c);
+  TRespostaPlataforma BuscarCTesPorCarga(const TChamadaPlataforma& c);
+  TRespostaPlataforma BuscarMDFesPorCarga(const TChamadaPlataforma& c);
+  TRespostaPlataforma SolicitarCancelamento(const TChamadaPlataforma& c);
+  TRespostaPlataforma ConsultarCancelamento(const TChamadaPlataforma& c);
+  // The load of that protocol; null when the platform has none.
+  TCarga* Carga(int protocolo);
+  // Every order of the load has its file, the load closed.
+  bool Documentos(int protocolo);
+  // When the order's files were issued (the latest), as the platform writes dates.
+  std::string Emissao(int pedido) const;
+
+  std::string filial_;
+  std::mutex m_;
+  int proximaCarga_ = 8801, proximoPedido_ = 40201, proximoToken_ = 1;
+  std::map<int, TCarga> cargas_;
+  std::map<std::string, TArquivo> arquivos_;  // by token
 };
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #include "hostdb/demo/billing/DemoPlataformaFrete.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -419,13 +420,15 @@ void Carga(data::TDatabase& db) {
 }  // namespace
 
 void CriaPlataformaFreteDemo(data::TDatabase& db) {
-  // The token is a secret: kept scrambled, as every secret of the demo.
+  // The token is a secret: kept scrambled, as every secret of the demo. ZELTA_MULTICTE_TOKEN
+  // names it, so that the demo's platform program can be told it too; a random one otherwise.
+  const char* token = std::getenv("ZELTA_MULTICTE_TOKEN");
   Exec(db,
        "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, TOKEN)"
        " VALUES (:I, 'MULTI CTE', :U, :T)",
        {{"I", kApiPlataformaFreteDemo},
         {"U", "http://127.0.0.1:" + std::to_string(kPortaPlataformaFreteDemo) + "/SGT.WebService"},
-        {"T", rtl::StoredSecret(RandomPassword(32))}});
+        {"T", rtl::StoredSecret(token && *token ? std::string(token) : RandomPassword(32))}});
   int id = kApiPlataformaFreteDemo * 10;
   for (const char* recurso :
        {"AdicionarCarga", "EnviarArquivoXMLNFe", "IntegrarNotasFiscais", "BuscarCTesPorCarga",

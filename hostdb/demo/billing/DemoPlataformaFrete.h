@@ -1,6 +1,7 @@
 #pragma once
 // The demo company's freight platform (MultiCTe): its API row, pointing at the fake platform on
-// 127.0.0.1 port 18096, with a token of its own and the seven operations whose exchanges are
+// 127.0.0.1 port 18096, with a token of its own (ZELTA_MULTICTE_TOKEN's when set, so that the
+// program can be told it) and the seven operations whose exchanges are
 // logged; the company's parameters name the row and its branch code on the platform.
 // Company 96, whose integration with the platform is on, holds a billed load of three
 // authorised NF-e (their XML stored, with accented names) carried by a tractor with two
