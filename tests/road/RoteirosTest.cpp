@@ -400,4 +400,32 @@ TEST_F(Roteiros, TheBilledInvoicesOfTwoDaysBack) {
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
+// With no billing window open the host's menu asks for the load: the list of the load the clerk
+// names, and a load that does not exist named back to the clerk.
+TEST_F(Roteiros, TheBilledInvoicesOfALoadTheClerkNames) {
+  const std::int64_t c = Roteiro("Billed invoices").Numeros("loads").front();
+  std::int64_t linhas = 0;
+  dialogos.AnswerText(std::to_string(c));
+  dialogos.Modal("F_Nota_Faturada", [&](vcl::TForm& f) {
+    auto& lista = dynamic_cast<TF_Nota_Faturada_Lista&>(f);
+    EXPECT_EQ(lista.Caption(), "Notas Faturadas  -  Romaneio: " + std::to_string(c));
+    data::TQuery& q = *lista.Q_Nota_Fiscal;
+    for (q.First(); !q.Eof(); q.Next()) ++linhas;
+    vcl::UserClick(lista.B_Sair);
+    if (lista.ModalResult() == vcl::mrNone) lista.SetModalResult(vcl::mrCancel);
+  });
+  testsupport::MenuHost menu;
+  menu.Escolhe("Notas Faturadas");
+  EXPECT_EQ(dialogos.Pending(), 0);
+  EXPECT_EQ(linhas, Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO"
+                           " = :R",
+                           {{"R", c}})
+                        .AsInteger());
+  EXPECT_GT(linhas, 0);
+  dialogos.AnswerText("999999");
+  menu.Escolhe("Notas Faturadas");
+  EXPECT_EQ(erros, std::vector<std::string>{"Romaneio 999999 não encontrado."});
+  erros.clear();
+}
+
 }  // namespace
