@@ -189,20 +189,19 @@ const Modo kQuantidade{
 
 // By weight: the boxes loaded for the order between two clients; the run bills the order and
 // offers the invoice builder, which the clerk declines.
-const Modo kPeso{
-    "Peso", hostdb::kEmpresaDistribuicaoPeso, "by weight",
-    [](Distribuicao& t) {
-      t.PeriodoDoDia(t.DiasAtras(t.carga));
-      t.Distribui("F_DistribuicaoZavarudiPeso", [&t](TF_DistribuicaoZavarudi& d) {
-        t.Cliente(d, "BOM PREÇO ESTRELA", "F_DistribuicaoZavarudiDetalhePeso",
-                  {{"PIC71", "4"}, {"LIN71", "5"}});
-        t.Cliente(d, "AÇOUGUE CENTRAL", "F_DistribuicaoZavarudiDetalhePeso",
-                  {{"PIC71", "2"}, {"LIN71", "3"}});
-      });
-    },
-    [](Distribuicao& t) {
-      t.dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja distribuir?");
-    }};
+const Modo kPeso{"Peso", hostdb::kEmpresaDistribuicaoPeso, "by weight",
+                 [](Distribuicao& t) {
+                   t.PeriodoDoDia(t.DiasAtras(t.carga));
+                   t.Distribui("F_DistribuicaoZavarudiPeso", [&t](TF_DistribuicaoZavarudi& d) {
+                     t.Cliente(d, "BOM PREÇO ESTRELA", "F_DistribuicaoZavarudiDetalhePeso",
+                               {{"PIC71", "4"}, {"LIN71", "5"}});
+                     t.Cliente(d, "AÇOUGUE CENTRAL", "F_DistribuicaoZavarudiDetalhePeso",
+                               {{"PIC71", "2"}, {"LIN71", "3"}});
+                   });
+                 },
+                 [](Distribuicao& t) {
+                   t.dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja distribuir?");
+                 }};
 
 // By hand: within the run the clerk opens the invoice builder on the load; what the run
 // invoiced is not offered again.

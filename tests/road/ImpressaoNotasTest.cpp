@@ -70,7 +70,8 @@ class ImpressaoNotas : public Estrada {
     Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
   }
   // The billed-invoice list on the load's day, from the host's menu on the ticked load.
-  void ListaDaCarga(std::int64_t romaneio, const std::function<void(TF_Nota_Faturada_Lista&)>& passos) {
+  void ListaDaCarga(std::int64_t romaneio,
+                    const std::function<void(TF_Nota_Faturada_Lista&)>& passos) {
     PeriodoDoDia(DiasAtras(romaneio));
     NotasFaturadas(romaneio, passos);
   }
