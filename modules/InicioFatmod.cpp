@@ -10,6 +10,7 @@
 #include "billing/run/AberturaMultiCTe.h"
 #include "billing/run/ListaMDFe.h"
 #include "billing/run/NFeTextoImpressao.h"
+#include "billing/run/NotasFaturadasHost.h"
 #include "billing/run/ObservacaoEdoc.h"
 #include "edoc/manager/ConsultaClienteSefaz.h"
 #include "edoc/manager/U_ControleTipoDocumento.h"
@@ -237,6 +238,10 @@ void RegistraJanelasHostFatmod() {
   // XML import window: a supplier's XML file chosen by the clerk, shown modally either way.
   RegistraJanelaHost({"importacao-xml", "Importação de XML de Entrada",
                       [](bool) { importacaoxml::AbreImportacaoXml(nullptr); }});
+  // The billed-invoice list of a load no window of the system opens it for: the load ticked in
+  // the billing window, or the one the clerk names; modal either way.
+  RegistraJanelaHost(
+      {"notas-faturadas", "Notas Faturadas", [](bool) { AbreNotasFaturadasHost(); }});
 }
 
 }  // namespace

@@ -111,11 +111,11 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
   ASSERT_NE(lista, nullptr);
   ASSERT_NE(abre, nullptr);
   const auto janelas = host::LeListaJanelas(lista());
-  ASSERT_EQ(janelas.size(), 13u);
+  ASSERT_EQ(janelas.size(), 14u);
 
   auto* sistema = vcl::Create<host::JanelaSistema>(janelas, abre, 1, "MSILVA");
   sistema->Show();
-  ASSERT_EQ(sistema->Janelas->Count(), 13);
+  ASSERT_EQ(sistema->Janelas->Count(), 14);
   std::vector<std::string> itens;
   for (int i = 0; i < sistema->Janelas->Count(); ++i) {
     itens.push_back(sistema->Janelas->Items(i)->Caption());
@@ -127,7 +127,8 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
                 "Recebimento de Títulos", "Cadastro de Bancos", "Instrução Bancária de Títulos",
                 "Solicitação de Limite de Crédito", "Assistente de Devolução", "Notas de Entrada",
                 "Gerenciador e-Doc - CT-e", "Gerenciador e-Doc - NFS-e",
-                "Regras de Impostos de Entrada", "Importação de XML de Entrada"}));
+                "Regras de Impostos de Entrada", "Importação de XML de Entrada",
+                "Notas Faturadas"}));
   testsupport::Screenshot(*sistema, "janela_sistema");
   // The lists stand open beside the host's window.
   const std::vector<std::string> abertas = vcl::VisibleWindowTitles();
@@ -138,7 +139,8 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
   // The title hosts asked which title and showed their detail; the wizard's invoice was not
   // confirmed (a message box not answered is cancelled), so the wizard stayed closed; the rule
   // viewer showed the latest item's rules and closed; the XML import's file dialog was left,
-  // so no import window opened.
+  // so no import window opened; the billed-invoice list, with no billing window, asked for the
+  // load and was left.
   std::ifstream in(respostas + ".mostrados");
   std::string linha, modais;
   while (std::getline(in, linha)) {

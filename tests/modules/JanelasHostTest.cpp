@@ -84,6 +84,8 @@ TEST_F(JanelasHostTest, EveryWindowOfTheMenuOpensForTheSessionsCompany) {
        "Regras de Impostos de Entrada", false},
       // XML import window: the clerk leaves the file dialog, no window opens.
       {"importacao-xml", "", "", false},
+      // With no billing window, the billed invoices of the load the clerk names.
+      {"notas-faturadas", "F_Nota_Faturada", "Notas Faturadas  -  Romaneio: 44", false},
   };
   // The menu holds these windows and no other.
   std::vector<std::string> registradas, esperadas;
@@ -101,6 +103,7 @@ TEST_F(JanelasHostTest, EveryWindowOfTheMenuOpensForTheSessionsCompany) {
       dialogos.Clear();
       continue;
     }
+    if (std::string(c.nome) == "notas-faturadas") dialogos.AnswerText("44");
     if (std::string(c.nome) == "devolucao")
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Devolver por inteiro a nota ");
     std::string legenda;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
 #include "billing/run/U_DistribuicaoZavarudi.h"
 #include "billing/run/U_DistribuicaoZavarudiPeso.h"
 #include "billing/run/U_Gera_Nota_Saida.h"
@@ -23,6 +24,19 @@ namespace {
 using vcl::DialogKind;
 
 class Distribuicao;
+
+// The text of the README row's segment so labelled ("seal" in "seal: LC-7100").
+std::string Segmento(const testsupport::TRoteiro& r, const std::string& rotulo) {
+  const std::string busca = rotulo + ": ";
+  size_t i = r.linhas.find(busca);
+  if (i != 0) i = r.linhas.find("; " + busca);
+  if (i == std::string::npos) {
+    ADD_FAILURE() << "the row has no segment " << rotulo;
+    return "";
+  }
+  i = r.linhas.find(busca, i) + busca.size();
+  return r.linhas.substr(i, r.linhas.find(';', i) - i);
+}
 
 struct Modo {
   const char* nome;
@@ -50,9 +64,20 @@ class Distribuicao : public Estrada, public ::testing::WithParamInterface<Modo> 
     EXPECT_EQ(DiasAtras(carga), r.DiasAtras());
   }
 
+  // The client's code as the README names it ("42 (BOM PREÇO ESTRELA)"), the demo's own.
   std::string ClienteDoAgente(const char* fantasia) {
-    return Texto("SELECT CODIGO_CLIENTE FROM ZELTA_FIN.CLIENTE WHERE NOME_FANTAZIA = :F",
-                 {{"F", std::string(fantasia)}});
+    const std::string clientes = Segmento(testsupport::Roteiro("Distribution"), "clients");
+    const size_t fim = clientes.find(std::string(" (") + fantasia + ")");
+    if (fim == std::string::npos) {
+      ADD_FAILURE() << "the README names no code for " << fantasia;
+      return "";
+    }
+    const size_t antes = clientes.rfind(", ", fim);
+    const size_t inicio = antes == std::string::npos ? 0 : antes + 2;
+    const std::string codigo = clientes.substr(inicio, fim - inicio);
+    EXPECT_EQ(codigo, Texto("SELECT CODIGO_CLIENTE FROM ZELTA_FIN.CLIENTE WHERE NOME_FANTAZIA = :F",
+                            {{"F", std::string(fantasia)}}));
+    return codigo;
   }
   // Typed over what the field holds (the look-up of the field before may have filled it), then
   // the next field clicked.
@@ -90,6 +115,23 @@ class Distribuicao : public Estrada, public ::testing::WithParamInterface<Modo> 
     }
   }
 
+  // "F&echamento" on the ticked load: the plate's state picked and the seal typed, "&Grava".
+  void FechaCarga(const std::string& uf, const std::string& lacre) {
+    SoMarcada(carga);
+    dialogos.Modal("F_Faturamento_Detalhe_Romaneio", [&](vcl::TForm& f) {
+      auto& d = static_cast<TF_Faturamento_Detalhe_Romaneio&>(f);
+      int linha = -1;
+      for (int i = 0; i < d.cmbUF->ItemCount(); ++i)
+        if (d.cmbUF->ItemText(i).rfind(uf, 0) == 0) linha = i;
+      ASSERT_GE(linha, 0) << uf;
+      d.cmbUF->UserPick(linha);
+      vcl::UserTypeChars(d.DBEdit6, lacre);
+      vcl::UserClick(d.B_Grava);
+      vcl::UserClick(d.B_Sair);
+    });
+    vcl::UserClick(janela->b_fechamento);
+  }
+
   std::int64_t carga = 0;
 };
 
@@ -101,13 +143,12 @@ TEST_P(Distribuicao, TheDistributedLoadIsBilledOnce) {
   if (m.antes) m.antes(*this);
   ASSERT_TRUE(erros.empty()) << erros.front();
   // The plate's state and the seal typed at the closing: the load is ready to bill.
-  Exec(
-      "UPDATE ZELTA_VEN.ROMANEIO SET UF_PLACA = 'RS', NUMERO_LACRE = 'LC-7100'"
-      " WHERE SEQUENCIAL_ROMANEIO = :R",
-      {{"R", carga}});
+  const testsupport::TRoteiro& r = testsupport::Roteiro("Distribution");
+  FechaCarga(Segmento(r, "plate's state"), Segmento(r, "seal"));
+  ASSERT_TRUE(erros.empty()) << erros.front();
   PeriodoDoDia(DiasAtras(carga));
   ASSERT_EQ(Situacoes()[carga], "A");
-  Marca(carga);
+  SoMarcada(carga);
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma a geração do Faturamento ?");
   if (m.durante) m.durante(*this);
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Processamento Concluído!");
@@ -148,29 +189,19 @@ const Modo kQuantidade{
 
 // By weight: the boxes loaded for the order between two clients; the run bills the order and
 // offers the invoice builder, which the clerk declines.
-const Modo kPeso{
-    "Peso", hostdb::kEmpresaDistribuicaoPeso, "by weight",
-    [](Distribuicao& t) {
-      // The demo's weight-distributing company is a meat packer (another demo set takes its
-      // code for a company of another activity).
-      t.Exec("UPDATE ZELTA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG' WHERE CODIGO_EMPRESA = :E",
-             {{"E", hostdb::kEmpresaDistribuicaoPeso}});
-      // The agent buys through its own agency: its clients may receive.
-      t.Exec(
-          "INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE,"
-          " CODIGO_REPRESENTANTE) SELECT CODIGO_CLIENTE, 71 FROM ZELTA_FIN.CLIENTE"
-          " WHERE NOME_FANTAZIA = 'AGENTE SERRA'");
-      t.PeriodoDoDia(t.DiasAtras(t.carga));
-      t.Distribui("F_DistribuicaoZavarudiPeso", [&t](TF_DistribuicaoZavarudi& d) {
-        t.Cliente(d, "BOM PREÇO ESTRELA", "F_DistribuicaoZavarudiDetalhePeso",
-                  {{"PIC71", "4"}, {"LIN71", "5"}});
-        t.Cliente(d, "AÇOUGUE CENTRAL", "F_DistribuicaoZavarudiDetalhePeso",
-                  {{"PIC71", "2"}, {"LIN71", "3"}});
-      });
-    },
-    [](Distribuicao& t) {
-      t.dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja distribuir?");
-    }};
+const Modo kPeso{"Peso", hostdb::kEmpresaDistribuicaoPeso, "by weight",
+                 [](Distribuicao& t) {
+                   t.PeriodoDoDia(t.DiasAtras(t.carga));
+                   t.Distribui("F_DistribuicaoZavarudiPeso", [&t](TF_DistribuicaoZavarudi& d) {
+                     t.Cliente(d, "BOM PREÇO ESTRELA", "F_DistribuicaoZavarudiDetalhePeso",
+                               {{"PIC71", "4"}, {"LIN71", "5"}});
+                     t.Cliente(d, "AÇOUGUE CENTRAL", "F_DistribuicaoZavarudiDetalhePeso",
+                               {{"PIC71", "2"}, {"LIN71", "3"}});
+                   });
+                 },
+                 [](Distribuicao& t) {
+                   t.dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, "Deseja distribuir?");
+                 }};
 
 // By hand: within the run the clerk opens the invoice builder on the load; what the run
 // invoiced is not offered again.

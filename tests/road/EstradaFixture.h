@@ -1,6 +1,6 @@
 #pragma once
 // The clerk's day on the demo database: the billing window as the module opens it, the load
-// billing detail as registered at start-up, the document-manager server faked on loopback, the
+// billing detail as registered at start-up, the demo's document-manager server on loopback, the
 // slips' files in a folder of the test's own, and the money invariants to end each scenario with.
 #include <gtest/gtest.h>
 
@@ -15,15 +15,19 @@
 #include <vector>
 
 #include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/run/U_Nota_Faturada.h"
 #include "edoc/manager/ConsultaClienteSefaz.h"
 #include "edoc/manager/U_eDoc.h"
 #include "frame/routines/Mensagens.h"
 #include "host/servidores/FakeManagerEdoc.h"
+#include "host/servidores/ManagerEdocDemo.h"
+#include "hostdb/demo/DemoData.h"
 #include "modules/InicioFatmod.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/platform/print/CommandOutput.h"
 #include "platform/net/NetLog.h"
 #include "tests/road/Invariantes.h"
+#include "tests/support/MenuHost.h"
 #include "tests/support/SegredosDemo.h"
 
 class Estrada : public FaturamentoTest {
@@ -42,24 +46,13 @@ class Estrada : public FaturamentoTest {
     // Every opener and check the host's start-up registers, the registry check of a load's
     // clients among them.
     IniciaFatmod();
-    Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 1",
-         {{"P", std::to_string(manager.Porta())}});
-    manager.EsperaCookie(
-        std::string("ManagerAPIWeb=cnpj=87412356000110&grupo=VALETAQUARI&usuario=faturamento"
-                    "&senha=") +
-        testsupport::kDemoEdocPassword + ";");
-    // A server in normal mode, homologation, with a certificate good for a year more.
-    manager.RespondeCom("nfe/modo", [this](const testsupport::TPedidoManager& p) {
-      if (p.Consulta.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)
-        return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
-      if (p.Consulta.find("Modo=") == 0) return manager.ModoAlterado(p.Consulta.substr(5));
-      return testsupport::FakeManagerEdoc::Configuracao(
-          {{"ModoOperacao", "Normal"}, {"NumeroAutomatico", "0"}});
-    });
-    manager.RespondeCom("nfe/status", [this](const testsupport::TPedidoManager&) {
-      return manager.Status("Homologação", "Normal");
-    });
-    manager.SimulaNFe();
+    // The demo's document-manager server as the run command starts it (without
+    // ZELTA_EDOC_SENHA, so it checks no password). Its port is the one difference: each test has
+    // its own so that parallel tests do not collide, and the demo's companies are pointed at it.
+    testsupport::RoteiroManagerDemo(manager);
+    Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE EDOC_PORTA = :DEMO",
+         {{"P", std::to_string(manager.Porta())},
+          {"DEMO", std::to_string(hostdb::kPortaManagerDemo)}});
   }
   ~Estrada() override {
     net::SetLogSink(logAnterior_);
@@ -172,6 +165,39 @@ class Estrada : public FaturamentoTest {
       vcl::UserClick(j.B_Sair);
     });
     vcl::UserClick(janela->b_eDoc);
+  }
+
+  // Only the load ticked in the billing window's list, as the clerk leaves it.
+  void SoMarcada(std::int64_t romaneio) {
+    vcl::TcxGridDBTableView* v = janela->cxGrid1DBTableView1;
+    const int coluna = LinhaDaCarga(romaneio).second;
+    for (int r = 0; r < v->ViewRowCount(); ++r) {
+      bool marcada = false, esta = false;
+      {
+        data::TRowPeek peek(*janela->Q_Romaneio, v->RecordIndex(r));
+        marcada = janela->Q_Romaneio->FieldByName("SELECAO_EDOC")->AsInteger() == 1;
+        esta = janela->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger() == romaneio;
+      }
+      if (marcada != esta) v->UserToggleCheck(r, coluna);
+    }
+  }
+  // The billed-invoice list of the load ticked in the billing window, opened from the host's
+  // "Janelas" menu ("Notas Faturadas"); `passos` walk it before "&Sair".
+  void NotasFaturadas(std::int64_t romaneio,
+                      const std::function<void(TF_Nota_Faturada_Lista&)>& passos) {
+    SoMarcada(romaneio);
+    bool aberta = false;
+    dialogos.Modal("F_Nota_Faturada", [&](vcl::TForm& f) {
+      aberta = true;
+      auto& lista = dynamic_cast<TF_Nota_Faturada_Lista&>(f);
+      EXPECT_EQ(lista.Caption(), "Notas Faturadas  -  Romaneio: " + std::to_string(romaneio));
+      passos(lista);
+      vcl::UserClick(lista.B_Sair);
+      if (lista.ModalResult() == vcl::mrNone) lista.SetModalResult(vcl::mrCancel);
+    });
+    testsupport::MenuHost menu;
+    menu.Escolhe("Notas Faturadas");
+    EXPECT_TRUE(aberta) << "the list did not open on load " << romaneio;
   }
 
   testsupport::FakeManagerEdoc manager;

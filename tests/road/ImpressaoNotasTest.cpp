@@ -69,14 +69,11 @@ class ImpressaoNotas : public Estrada {
   void EmpresaImprimeEmPapel() {
     Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
   }
-  // The billing window's list on the load the clerk stands on.
-  TF_Nota_Faturada_Lista& ListaDaCarga(std::int64_t romaneio) {
+  // The billed-invoice list on the load's day, from the host's menu on the ticked load.
+  void ListaDaCarga(std::int64_t romaneio,
+                    const std::function<void(TF_Nota_Faturada_Lista&)>& passos) {
     PeriodoDoDia(DiasAtras(romaneio));
-    ClicaCarga(romaneio);
-    F_Nota_Faturada->Show();
-    EXPECT_EQ(F_Nota_Faturada->Caption(),
-              "Notas Faturadas  -  Romaneio: " + std::to_string(romaneio));
-    return *F_Nota_Faturada;
+    NotasFaturadas(romaneio, passos);
   }
   // Every invoice of the list selected and "&Nota Fiscal" clicked, the first form's number typed
   // over the one the dialog proposes, which it returns.
@@ -209,13 +206,14 @@ TEST_F(ImpressaoNotas, EachBilledLoadPrintsFromItsListOnTheFormsTyped) {
     const std::string n = std::to_string(numero);
     const std::vector<std::string> titulos = Titulos(nota);
     ASSERT_FALSE(titulos.empty());
-    TF_Nota_Faturada_Lista& lista = ListaDaCarga(romaneio);
-    impressora.impressos.clear();
-    EXPECT_EQ(ImprimeNotas(lista, numero), n);
-    // One form, on the number typed; the list, read again, shows the invoice printed on it.
-    ASSERT_EQ(impressora.impressos.size(), 1u);
-    EXPECT_EQ(NumeroNaPagina(impressora.impressos[0]), n);
-    EXPECT_EQ(Linhas(lista), (std::map<std::int64_t, std::string>{{nota, n + " Impressa"}}));
+    ListaDaCarga(romaneio, [&](TF_Nota_Faturada_Lista& lista) {
+      impressora.impressos.clear();
+      EXPECT_EQ(ImprimeNotas(lista, numero), n);
+      // One form, on the number typed; the list, read again, shows the invoice printed on it.
+      ASSERT_EQ(impressora.impressos.size(), 1u);
+      EXPECT_EQ(NumeroNaPagina(impressora.impressos[0]), n);
+      EXPECT_EQ(Linhas(lista), (std::map<std::int64_t, std::string>{{nota, n + " Impressa"}}));
+    });
     EXPECT_EQ(Nota(nota, "SITUACAO"), "I");
     EXPECT_EQ(Nota(nota, "NOTA_SAIDA"), n);
     // Its titles take the number, each keeping its instalment.
@@ -223,7 +221,6 @@ TEST_F(ImpressaoNotas, EachBilledLoadPrintsFromItsListOnTheFormsTyped) {
     for (const std::string& t : titulos) renumerados.push_back(n + t.substr(t.find('-')));
     EXPECT_EQ(Titulos(nota), renumerados);
     EXPECT_EQ(Sequencia(), n);
-    lista.Close();
     ++numero;
   }
   Invariantes({kClienteRetira, kLiberado});
@@ -249,31 +246,33 @@ TEST_F(ImpressaoNotas, TheLoadsSlipsPrintFromItsListAfterItsInvoice) {
   const std::int64_t nota = Faturada(kClienteRetira);
   EmpresaImprimeEmPapel();
   testeimpressao::Impressora impressora;
-  TF_Nota_Faturada_Lista& lista = ListaDaCarga(kClienteRetira);
   const long long numero = ProximoFormulario();
-  ImprimeNotas(lista, numero);
-  EXPECT_EQ(Nota(nota, "SITUACAO"), "I");
-  const std::size_t formularios = impressora.impressos.size();
-  EXPECT_EQ(formularios, 1u);
-  const std::size_t titulos = Titulos(nota).size();
-  ASSERT_GT(titulos, 0u);
-  EXPECT_EQ(Titulos(nota, "CODIGO_BANCO"), std::vector<std::string>(titulos, "237"));
-
+  std::size_t formularios = 0, titulos = 0;
   std::vector<std::string> situacoes;
-  dialogos.Modal("F_Nota_Faturada_Detalhe_Impressao", [&](vcl::TForm& f) {
-    auto& d = dynamic_cast<TF_Nota_Faturada_Detalhe_Impressao&>(f);
-    EXPECT_EQ(d.DBGrid1->SelectedRows().Count(), 1) << "the load's invoice, selected";
-    d.CurrencyEdit1->UserType("237");
-    d.boleto_1->UserType("7001");
-    d.boleto_2->UserType("7001");
-    vcl::UserClick(d.b_imprime);
-    data::TQuery& q = *d.Q_Nota;
-    for (q.First(); !q.Eof(); q.Next())
-      situacoes.push_back(q.FieldByName("SITUACAO_TITULO")->AsString());
-    vcl::UserClick(d.b_Sair);
-    if (d.ModalResult() == vcl::mrNone) d.SetModalResult(vcl::mrCancel);
+  ListaDaCarga(kClienteRetira, [&](TF_Nota_Faturada_Lista& lista) {
+    ImprimeNotas(lista, numero);
+    EXPECT_EQ(Nota(nota, "SITUACAO"), "I");
+    formularios = impressora.impressos.size();
+    EXPECT_EQ(formularios, 1u);
+    titulos = Titulos(nota).size();
+    ASSERT_GT(titulos, 0u);
+    EXPECT_EQ(Titulos(nota, "CODIGO_BANCO"), std::vector<std::string>(titulos, "237"));
+
+    dialogos.Modal("F_Nota_Faturada_Detalhe_Impressao", [&](vcl::TForm& f) {
+      auto& d = dynamic_cast<TF_Nota_Faturada_Detalhe_Impressao&>(f);
+      EXPECT_EQ(d.DBGrid1->SelectedRows().Count(), 1) << "the load's invoice, selected";
+      d.CurrencyEdit1->UserType("237");
+      d.boleto_1->UserType("7001");
+      d.boleto_2->UserType("7001");
+      vcl::UserClick(d.b_imprime);
+      data::TQuery& q = *d.Q_Nota;
+      for (q.First(); !q.Eof(); q.Next())
+        situacoes.push_back(q.FieldByName("SITUACAO_TITULO")->AsString());
+      vcl::UserClick(d.b_Sair);
+      if (d.ModalResult() == vcl::mrNone) d.SetModalResult(vcl::mrCancel);
+    });
+    vcl::UserClick(lista.b_imprime_boleto);
   });
-  vcl::UserClick(lista.b_imprime_boleto);
   EXPECT_EQ(dialogos.Pending(), 0);
   EXPECT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(impressora.impressos.size(), formularios + 1) << "one job of slips";
@@ -282,7 +281,6 @@ TEST_F(ImpressaoNotas, TheLoadsSlipsPrintFromItsListAfterItsInvoice) {
   EXPECT_EQ(Titulos(nota, "NUMERO_TITULO_BANCO"), esperados);
   EXPECT_EQ(Titulos(nota, "SITUACAO"), std::vector<std::string>(titulos, "I"));
   EXPECT_EQ(situacoes, std::vector<std::string>{"Impresso"});
-  lista.Close();
   Invariantes({kClienteRetira});
 }
 

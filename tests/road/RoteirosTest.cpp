@@ -83,28 +83,33 @@ TEST_F(Roteiros, TheClerkWorksForEveryCompanyTheRoadsName) {
   }
 }
 
-// The billing list shows each load of the road in its situation; the ready ones are billed,
-// each order once, and the money adds up over the whole database.
+// The billing window opens on today's pending loads; the ready ones show once "Aptos a Faturar"
+// is ticked, and each, ticked and billed, is listed as billed with one invoice per order; the
+// money adds up over the whole database.
 TEST_F(Roteiros, BillingTheReadyLoads) {
   const testsupport::TRoteiro& r = Roteiro("Billing");
   ASSERT_EQ(r.Numero("company"), 1);
+  ASSERT_EQ(r.DiasAtras(), 0);
   Abre();
-  PeriodoDoDia(r.DiasAtras());
+  EXPECT_TRUE(janela->cbPendentes->Checked());
+  for (vcl::TCheckBox* c : {janela->cbAptosFaturar, janela->cbFaturados, janela->cbAutorizados})
+    EXPECT_FALSE(c->Checked()) << c->Caption();
   std::map<std::int64_t, std::string> situacoes = Situacoes();
-  for (std::int64_t c : r.Numeros("ready loads")) EXPECT_EQ(situacoes[c], "A") << c;
   for (std::int64_t c : r.Numeros("waiting for its seal")) EXPECT_EQ(situacoes[c], "P") << c;
-  for (std::int64_t c : r.Numeros("cancelled")) EXPECT_FALSE(situacoes.count(c)) << c;
-  PeriodoDoDia(r.DiasAtras() + 1);
+  for (std::int64_t c : r.Numeros("ready loads")) EXPECT_FALSE(situacoes.count(c)) << c;
+  vcl::UserClick(janela->cbAptosFaturar);
   situacoes = Situacoes();
-  for (std::int64_t c : r.Numeros("billed, yesterday")) EXPECT_EQ(situacoes[c], "F") << c;
-  for (std::int64_t c : r.Numeros("authorised, yesterday")) EXPECT_EQ(situacoes[c], "I") << c;
+  for (std::int64_t c : r.Numeros("ready loads")) EXPECT_EQ(situacoes[c], "A") << c;
+  for (std::int64_t c : r.Numeros("cancelled")) EXPECT_FALSE(situacoes.count(c)) << c;
 
   for (std::int64_t c : r.Numeros("ready loads")) {
     SCOPED_TRACE(c);
-    Fatura(c);
+    SoMarcada(c);
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Confirma a geração do Faturamento ?");
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Processamento Concluído!");
+    vcl::UserClick(janela->b_faturar);
     ASSERT_TRUE(erros.empty()) << erros.front();
     EXPECT_EQ(dialogos.Pending(), 0);
-    EXPECT_EQ(Situacoes()[c], "F");
     // One invoice per order, each with its titles.
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :R"
                      " AND (SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N"
@@ -119,6 +124,15 @@ TEST_F(Roteiros, BillingTheReadyLoads) {
                   .AsInteger(),
               0);
   }
+  // "Faturados" ticked: the loads listed as billed.
+  vcl::UserClick(janela->cbFaturados);
+  situacoes = Situacoes();
+  for (std::int64_t c : r.Numeros("ready loads")) EXPECT_EQ(situacoes[c], "F") << c;
+  // Yesterday's loads in their situations.
+  PeriodoDoDia(r.DiasAtras() + 1);
+  situacoes = Situacoes();
+  for (std::int64_t c : r.Numeros("billed, yesterday")) EXPECT_EQ(situacoes[c], "F") << c;
+  for (std::int64_t c : r.Numeros("authorised, yesterday")) EXPECT_EQ(situacoes[c], "I") << c;
   InvariantesDoBanco();
 }
 
@@ -159,36 +173,36 @@ TEST_F(Roteiros, SlipsEndCompany1sRoad) {
     EXPECT_TRUE(ValidaLinhaDigitavel(
         ApenasDigitos(titulos.FieldByName("LINHA_DIGITAVEL_BOLETO")->AsString())));
   }
-  // "&Detalhes", the invoice altered, its titles' tab, "&Modificar Títulos".
-  PeriodoDoDia(DiasAtras(carga));
-  ClicaCarga(carga);
-  F_Nota_Faturada->Show();
-  ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", rtl::Variant(nota)));
+  // "Notas Faturadas" of the host's menu on the ticked load, the invoice, "&Modifica", its
+  // titles' tab, "&Modificar Títulos".
   std::string aberto, banco, mostrada;
-  dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
-    auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
-    j.PageControl1->UserSelectTab(j.TS_Titulos);
-    ASSERT_TRUE(j.b_modificartitulo->Enabled());
-    dialogos.Modal("F_Titulo_Receber_Novo_Detalhe", [&](vcl::TForm& d) {
-      auto& t = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(d);
-      aberto = t.Titulo().FieldByName("NUMERO_TITULO")->AsString();
-      banco = t.DBEdit_Banco->Text();
-      mostrada = t.Titulo().FieldByName("LINHA_DIGITAVEL_BOLETO")->AsString();
-      // Looked at, left as it was.
-      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
-                      "Dados alterados. Deseja gravar o registro?");
-      vcl::UserClick(t.B_Sair);
+  NotasFaturadas(carga, [&](TF_Nota_Faturada_Lista& lista) {
+    ASSERT_TRUE(lista.b_modifica->Visible());
+    ASSERT_TRUE(lista.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", rtl::Variant(nota)));
+    dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
+      auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
+      j.PageControl1->UserSelectTab(j.TS_Titulos);
+      ASSERT_TRUE(j.b_modificartitulo->Enabled());
+      dialogos.Modal("F_Titulo_Receber_Novo_Detalhe", [&](vcl::TForm& d) {
+        auto& t = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(d);
+        aberto = t.Titulo().FieldByName("NUMERO_TITULO")->AsString();
+        banco = t.DBEdit_Banco->Text();
+        mostrada = t.Titulo().FieldByName("LINHA_DIGITAVEL_BOLETO")->AsString();
+        // Looked at, left as it was.
+        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
+                        "Dados alterados. Deseja gravar o registro?");
+        vcl::UserClick(t.B_Sair);
+      });
+      vcl::UserClick(j.b_modificartitulo);
+      j.SetModalResult(vcl::mrCancel);
     });
-    vcl::UserClick(j.b_modificartitulo);
-    j.SetModalResult(vcl::mrCancel);
+    vcl::UserClick(lista.b_modifica);
   });
-  vcl::UserClick(F_Nota_Faturada->b_modifica);
   ASSERT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(dialogos.Pending(), 0);
   EXPECT_EQ(aberto, numero);
   EXPECT_EQ(banco, "341");
   EXPECT_EQ(mostrada, linha);
-  F_Nota_Faturada->Close();
   InvariantesDoBanco();
 }
 
@@ -261,21 +275,6 @@ TEST_F(Roteiros, TheBranchsManifestIsGeneratedAndSent) {
                    {{"R", aguarda}})
                 .AsInteger(),
             1);
-  // The branch's document-manager server is the test's fake.
-  Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = :E",
-       {{"P", std::to_string(manager.Porta())}, {"E", empresa}});
-  manager.EsperaCookie(
-      "ManagerAPIWeb=cnpj=" +
-      Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", empresa}}) +
-      "&grupo=VALETAQUARI&usuario=faturamento&senha=" + testsupport::kDemoEdocPassword + ";");
-  manager.SimulaMDFe();
-  manager.RespondeCom("mdfe/modo", [this](const testsupport::TPedidoManager& p) {
-    if (p.Consulta.find("GETVENCIMENTOCERTIFICADO") != std::string::npos)
-      return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
-    if (p.Consulta.find("Modo=") == 0) return manager.ModoAlterado(p.Consulta.substr(5));
-    return testsupport::FakeManagerEdoc::Configuracao(
-        {{"ModoOperacao", "Normal"}, {"NumeroAutomatico", "0"}});
-  });
   Abre();
   Escolhe(empresa);
   auto aba = [&](vcl::TCheckBox* situacao) {
@@ -357,22 +356,21 @@ TEST_F(Roteiros, TheSlipCompanysLoadsOpenTheSlipDialog) {
                     {{"R", c}}),
               "01/01/2024 " + std::to_string(empresa));
     PeriodoDoDia(DiasAtras(c));
-    ClicaCarga(c);
-    F_Nota_Faturada->Show();
     int notas = 0;
-    dialogos.Modal("F_Nota_Faturada_Detalhe_Impressao", [&](vcl::TForm& f) {
-      auto& d = dynamic_cast<TF_Nota_Faturada_Detalhe_Impressao&>(f);
-      notas = d.Q_Nota->RecordCount();
-      vcl::UserClick(d.b_Sair);
-      if (d.ModalResult() == vcl::mrNone) d.SetModalResult(vcl::mrCancel);
+    NotasFaturadas(c, [&](TF_Nota_Faturada_Lista& lista) {
+      dialogos.Modal("F_Nota_Faturada_Detalhe_Impressao", [&](vcl::TForm& f) {
+        auto& d = dynamic_cast<TF_Nota_Faturada_Detalhe_Impressao&>(f);
+        notas = d.Q_Nota->RecordCount();
+        vcl::UserClick(d.b_Sair);
+        if (d.ModalResult() == vcl::mrNone) d.SetModalResult(vcl::mrCancel);
+      });
+      vcl::UserClick(lista.b_imprime_boleto);
     });
-    vcl::UserClick(F_Nota_Faturada->b_imprime_boleto);
     EXPECT_EQ(dialogos.Pending(), 0);
     EXPECT_EQ(notas, Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO"
                             " = :R",
                             {{"R", c}})
                          .AsInteger());
-    F_Nota_Faturada->Close();
   }
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
@@ -388,20 +386,46 @@ TEST_F(Roteiros, TheBilledInvoicesOfTwoDaysBack) {
     EXPECT_EQ(DiasAtras(c), r.DiasAtras());
     PeriodoDoDia(r.DiasAtras());
     ASSERT_EQ(Situacoes()[c], "F");
-    ClicaCarga(c);
-    F_Nota_Faturada->Show();
-    EXPECT_EQ(F_Nota_Faturada->Caption(), "Notas Faturadas  -  Romaneio: " + std::to_string(c));
-    data::TQuery& q = *F_Nota_Faturada->Q_Nota_Fiscal;
     std::int64_t linhas = 0;
-    for (q.First(); !q.Eof(); q.Next()) ++linhas;
+    NotasFaturadas(c, [&](TF_Nota_Faturada_Lista& lista) {
+      data::TQuery& q = *lista.Q_Nota_Fiscal;
+      for (q.First(); !q.Eof(); q.Next()) ++linhas;
+    });
     EXPECT_EQ(linhas, Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO"
                              " = :R",
                              {{"R", c}})
                           .AsInteger());
     EXPECT_GT(linhas, 0);
-    F_Nota_Faturada->Close();
   }
   EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// With no billing window open the host's menu asks for the load: the list of the load the clerk
+// names, and a load that does not exist named back to the clerk.
+TEST_F(Roteiros, TheBilledInvoicesOfALoadTheClerkNames) {
+  const std::int64_t c = Roteiro("Billed invoices").Numeros("loads").front();
+  std::int64_t linhas = 0;
+  dialogos.AnswerText(std::to_string(c));
+  dialogos.Modal("F_Nota_Faturada", [&](vcl::TForm& f) {
+    auto& lista = dynamic_cast<TF_Nota_Faturada_Lista&>(f);
+    EXPECT_EQ(lista.Caption(), "Notas Faturadas  -  Romaneio: " + std::to_string(c));
+    data::TQuery& q = *lista.Q_Nota_Fiscal;
+    for (q.First(); !q.Eof(); q.Next()) ++linhas;
+    vcl::UserClick(lista.B_Sair);
+    if (lista.ModalResult() == vcl::mrNone) lista.SetModalResult(vcl::mrCancel);
+  });
+  testsupport::MenuHost menu;
+  menu.Escolhe("Notas Faturadas");
+  EXPECT_EQ(dialogos.Pending(), 0);
+  EXPECT_EQ(linhas, Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO"
+                           " = :R",
+                           {{"R", c}})
+                        .AsInteger());
+  EXPECT_GT(linhas, 0);
+  dialogos.AnswerText("999999");
+  menu.Escolhe("Notas Faturadas");
+  EXPECT_EQ(erros, std::vector<std::string>{"Romaneio 999999 não encontrado."});
+  erros.clear();
 }
 
 }  // namespace

@@ -70,11 +70,13 @@ std::int64_t NovoCliente(data::TDatabase& db, const Cliente& c) {
 
 std::int64_t Carga(data::TDatabase& db, int empresa, const char* distribuir, const char* placa) {
   std::int64_t r = NextVal(db, "ZELTA_VEN.SQ_ROMANEIO");
-  // The state of the plate and the seal are still to be typed by the clerk.
+  // Carried by the company's usual carrier; the state of the plate and the seal are still to be
+  // typed by the clerk at the closing.
   Exec(db,
        "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SITUACAO,"
-       " PLACA_VEICULO, CODIGO_MODALIDADE_FRETE, DISTRIBUIR, LOCAL_EXPEDICAO)"
-       " VALUES (:R, :E, :D, 'P', :P, 0, :DIST, 'L')",
+       " PLACA_VEICULO, CODIGO_MODALIDADE_FRETE, DISTRIBUIR, LOCAL_EXPEDICAO,"
+       " SEQUENCIAL_TRANSPORTADORA)"
+       " VALUES (:R, :E, :D, 'P', :P, 0, :DIST, 'L', 2)",
        {{"R", r},
         {"E", empresa},
         {"D", rtl::DateOf(db.Now()) + 0.3},
@@ -213,6 +215,11 @@ void CriaDistribuicaoDemo(data::TDatabase& db) {
         {"N", std::string(kAgenteCliente.razao)},
         {"E", agente},
         {"T", kTipoComissao}});
+  // The agent buys through its own agency, so its clients may receive its goods.
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+       " VALUES (:C, :R)",
+       {{"C", agente}, {"R", kAgente}});
   std::vector<std::int64_t> clientes;
   for (const Cliente& c : kClientesAgente) {
     clientes.push_back(NovoCliente(db, c));

@@ -11,7 +11,6 @@ namespace hostdb {
 
 namespace {
 
-constexpr int kEmpresaOutr = 12;
 constexpr int kCategoriaSemValidade = 71;
 
 std::int64_t Carga(data::TDatabase& db, const char* distribuir, const char* lacre) {
@@ -88,7 +87,9 @@ void CriaNotasFaturadasDemo(data::TDatabase& db) {
   PedidoFaturado(db, faturado, "R", 4870.10);
   std::int64_t distribuido = Carga(db, "C", "LC-NF-2");
   PedidoFaturado(db, distribuido, "G", 15200.00);
-  CriaEmpresaDemo(db, kEmpresaOutr, "Comercial Taquari de Insumos Ltda", "OUTR", 100);
+  // The install also bills by hand: the billed-invoice list offers "&Adiciona", "&Modifica" and
+  // "&Exclui", through which an invoice's titles are reached.
+  Exec(db, "UPDATE ZELTA.CONFIG_ZELTA SET FATURAMENTO_MANUAL = 1");
   // A shipment between the company's own units: no fiscal document, the document without
   // fiscal validity instead.
   Exec(db,

@@ -185,7 +185,9 @@ TEST_F(Receituario, TheButtonShowsForAgriInvoicesThatAreNeitherCancelledNorRetur
   lista->Ativa_Query(rtl::Variant(romaneio));
   VaiPara(Nota(501));
   EXPECT_FALSE(lista->b_receituario->Visible());
-  EXPECT_EQ(lista->b_receituario->Top(), 31);  // "&Adiciona" hidden without hand billing
+  // The demo bills by hand too: "&Adiciona" shows, and the button stands below it.
+  EXPECT_TRUE(lista->b_Adiciona->Visible());
+  EXPECT_EQ(lista->b_receituario->Top(), 120);
   // A load without invoices offers no prescriptions.
   lista->Free();
   romaneio = Romaneio({});
