@@ -4,9 +4,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
+#include "host/servidores/EnderecosSefaz.h"
 #include "hostdb/demo/CertificadoDescartavel.h"
+#include "hostdb/demo/inbound/DemoDestinados.h"
 #include "hostdb/standins/Passwords.h"
 #include "hostdb/standins/Sql.h"
 #include "platform/rtl/Scrambler.h"
@@ -18,9 +21,27 @@ namespace {
 constexpr const char* kTitular = "FRIGORIFICO VALE DO TAQUARI LTDA DEMONSTRACAO";
 constexpr long kDiasValidade = 365;
 
+// The demo transmits in homologation only: production has no address, so nothing of the demo
+// can reach a real authority.
+void EscreveConfiguracaoKit(const std::filesystem::path& pasta, int porta) {
+  const std::string kit =
+      "[Kit]\nAmbiente=2\nCaFile=" + (pasta / kArquivoCertificadoAutoridadeDemo).string() +
+      "\nTimeoutMs=10000\nDiretorioXmlDestinatario=" + (pasta / "xml").string() +
+      "\n\n[Servidores]\n" +
+      testsupport::LinhasServidoresSefaz("https://127.0.0.1:" + std::to_string(porta), {2});
+  for (const char* arquivo : {"nfeConfig.ini", "cteConfig.ini", "mdfeConfig.ini"}) {
+    std::ofstream f(pasta / arquivo, std::ios::binary | std::ios::trunc);
+    f << kit;
+    if (!f.flush())
+      throw std::runtime_error("não foi possível gravar a configuração do kit em " +
+                               (pasta / arquivo).string());
+  }
+}
+
 }  // namespace
 
-std::string CriaCertificadoDemo(data::TDatabase& db, const std::string& pasta) {
+std::string CriaCertificadoDemo(data::TDatabase& db, const std::string& pasta,
+                                int portaAutoridade) {
   const TCertificadoDescartavel certificado =
       CriaCertificadoDescartavel(kTitular, 1, kDiasValidade, false);
   const std::string senha = RandomPassword(24);
@@ -46,6 +67,11 @@ std::string CriaCertificadoDemo(data::TDatabase& db, const std::string& pasta) {
        "UPDATE ZELTA_NFE.PARAMETROS SET CAMINHO_CERTIFICADO = :C, SENHA_CERTIFICADO = :S"
        " WHERE CODIGO_EMPRESA <> 1 AND NVL(MENSAGEIRO, 'N') <> 'M'",
        {{"C", arquivo}, {"S", rtl::StoredSecret(senha)}});
+  const std::filesystem::path absoluta = std::filesystem::absolute(pasta);
+  EscreveConfiguracaoKit(absoluta, portaAutoridade);
+  EscreveDocumentosAutoridadeDemo(db, absoluta.string());
+  Exec(db, "UPDATE ZELTA_NFE.PARAMETROS SET PASTA_CONFIGURACAO_KIT = :P",
+       {{"P", absoluta.string()}});
   return arquivo;
 }
 

@@ -233,20 +233,16 @@ TEST_F(DestinadosDemo, Company96sOpenCTeIsBookedFromImportarMultiCTe) {
 
 namespace {
 
-// "&Gerar Nota Entrada" on the demo's downloaded documents, the authority holding them
-// authorised: those of another layout or kind stop with their reason in the log and open no
+// "&Gerar Nota Entrada" on the demo's downloaded documents, the demo's tax authority holding
+// them authorised as the run command starts it: those of another layout or kind stop with their reason in the log and open no
 // window; the NF-e 4.00 opens the import window.
 TEST_F(DestinadosDemo, TheDemosDownloadedDocumentsGoToTheImportOrStopWithTheirReason) {
-  const std::string cnpj = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
   auto chaveDe = [&](std::int64_t id) {
     return Texto("SELECT CHAVE FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO = :I",
                  {{"I", id}});
   };
   const std::string v310 = chaveDe(hostdb::kDestinadoVersao310Demo);
   const std::string gtve = chaveDe(hostdb::kDestinadoGTVeDemo);
-  kit.sefaz.RecebeNFe(v310, "143260072007001", cnpj);
-  kit.sefaz.SimulaCTe();
-  kit.sefaz.AutorizaCTe(gtve, "143260072061001");
   Abre();
   struct TCaso {
     std::string chave;
@@ -286,7 +282,6 @@ TEST_F(DestinadosDemo, TheDemosDownloadedDocumentsGoToTheImportOrStopWithTheirRe
   }
   // The downloaded NF-e 4.00 goes to the import window as it is stored.
   const std::string baixada = chaveDe(hostdb::kDestinadoBaixadoDemo);
-  kit.sefaz.RecebeNFe(baixada, "143260072006001", cnpj);
   data::TQuery& q = AbaImportacaoXml();
   ASSERT_TRUE(q.Locate("CHAVE", rtl::Variant(baixada)));
   vcl::TcxGridDBTableView* v = lista->view_ImportacaoXML;

@@ -19,7 +19,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/support/CertificadoTeste.h"
-#include "tests/support/FakeSefaz.h"
+#include "host/servidores/FakeSefaz.h"
 #include "tests/edoc/Esquemas.h"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,8 @@
 // A fake tax authority on loopback: HTTPS that requires the company's client certificate,
 // the NF-e web services under "/<authority>/<service>" (e.g. "/RS/NFeStatusServico",
 // "/SVC-AN/NFeAutorizacao"), SOAP 1.2 with the message in nfeDadosMsg. Each test scripts the
-// answers per service; every request is recorded with the message it carried.
+// answers per service, and the demo's tax authority (AutoridadeFiscalDemo) is one of them;
+// every request is recorded with the message it carried.
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,8 +30,14 @@ class FakeSefaz {
  public:
   using TResposta = std::function<std::string(const TPedidoSefaz&)>;
 
-  // Clients must show a certificate of the authority in caFile (PEM).
-  explicit FakeSefaz(const std::string& caFile);
+  // Clients must show a certificate of the authority in caFile (PEM); with none, any
+  // certificate they show. Port 0 takes a free port.
+  explicit FakeSefaz(const std::string& caFile, int porta = 0);
+
+  // Run before each request is answered (outside the fake's lock): lets the holder tell the
+  // fake of documents issued since it started.
+  void AntesDeAtender(std::function<void()> f);
+  int Porta() const { return http_.Port(); }
 
   // The answer (the element inside nfeResultMsg) for a service, whatever the authority.
   void Responde(const std::string& servico, TResposta resposta);
@@ -161,6 +168,7 @@ class FakeSefaz {
   FakeHttpServer http_;
   mutable std::mutex mutex_;
   std::map<std::string, TResposta> respostas_;
+  std::function<void()> antesDeAtender_;
   std::vector<TPedidoSefaz> pedidos_;
 
   std::string DistribuiNFe(const TPedidoSefaz& p);

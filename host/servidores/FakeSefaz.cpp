@@ -1,4 +1,4 @@
-#include "tests/support/FakeSefaz.h"
+#include "host/servidores/FakeSefaz.h"
 
 #include <pugixml.hpp>
 
@@ -6,22 +6,12 @@
 #include <sstream>
 
 #include "host/servidores/ChaveAcesso.h"
+#include "host/servidores/EnderecosSefaz.h"
 #include "platform/edockit/Assinatura.h"
 
 namespace testsupport {
 
 namespace {
-
-constexpr const char* kServicos[] = {"NFeStatusServico",  "NFeAutorizacao",
-                                     "NFeRetAutorizacao", "NFeConsultaProtocolo",
-                                     "NFeInutilizacao",   "NFeRecepcaoEvento",
-                                     "CTeRecepcaoSinc",   "CTeConsulta",
-                                     "CTeStatusServico",  "CTeRecepcaoEvento",
-                                     "MDFeStatusServico", "MDFeRecepcaoSinc",
-                                     "MDFeConsulta",      "MDFeRecepcaoEvento",
-                                     "NFeConsultaCadastro", "NFeDistribuicaoDFe",
-                                     "CTeDistribuicaoDFe"};
-constexpr const char* kAutorizadores[] = {"RS", "SVC-AN", "SVC-RS", "AN", "SP", "SVC-SP"};
 
 std::string NomeLocal(const char* nome) {
   std::string n = nome;
@@ -416,8 +406,12 @@ void FakeSefaz::SimulaAutorizacao() {
   });
 }
 
-FakeSefaz::FakeSefaz(const std::string& caFile) : http_(FakeHttpServer::TMode::Https) {
-  http_.RequireClientCertificate(caFile);
+FakeSefaz::FakeSefaz(const std::string& caFile, int porta)
+    : http_(FakeHttpServer::TMode::Https, porta) {
+  if (caFile.empty())
+    http_.RequireAnyClientCertificate();
+  else
+    http_.RequireClientCertificate(caFile);
   http_.SetHandler([this](const TRecordedRequest& r) { return Atende(r); });
   Responde("NFeStatusServico",
            [](const TPedidoSefaz&) { return Status("107", "Servico em Operacao"); });
@@ -460,14 +454,23 @@ std::string FakeSefaz::Url(const std::string& autorizador, const std::string& se
 std::string FakeSefaz::Configuracao(const std::string& linhasKit) const {
   std::ostringstream out;
   out << "[Kit]\nCaFile=" << CertificadoServidor() << "\nTimeoutMs=10000\n"
-      << linhasKit << "\n[Servidores]\n";
-  for (const char* a : kAutorizadores)
-    for (const char* s : kServicos)
-      for (int amb : {1, 2}) out << a << "." << amb << "." << s << "=" << Url(a, s) << "\n";
+      << linhasKit << "\n[Servidores]\n"
+      << LinhasServidoresSefaz(http_.BaseUrl(), {1, 2});
   return out.str();
 }
 
+void FakeSefaz::AntesDeAtender(std::function<void()> f) {
+  std::lock_guard<std::mutex> trava(mutex_);
+  antesDeAtender_ = std::move(f);
+}
+
 TScriptedReply FakeSefaz::Atende(const TRecordedRequest& r) {
+  std::function<void()> antes;
+  {
+    std::lock_guard<std::mutex> trava(mutex_);
+    antes = antesDeAtender_;
+  }
+  if (antes) antes();
   TPedidoSefaz pedido;
   const size_t barra = r.Path.find('/', 1);
   if (barra == std::string::npos) return {404, {}, "not found"};

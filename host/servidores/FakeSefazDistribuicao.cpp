@@ -7,7 +7,7 @@
 #include <map>
 
 #include "platform/net/Base64.h"
-#include "tests/support/FakeSefaz.h"
+#include "host/servidores/FakeSefaz.h"
 
 namespace testsupport {
 
