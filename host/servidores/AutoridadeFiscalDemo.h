@@ -25,10 +25,12 @@ class AutoridadeFiscalDemo {
 
  private:
   void LeDocumentosDaPasta();
+  void LeDocumento(const std::string& xml);
   std::string pasta_;
   std::unique_ptr<FakeSefaz> sefaz_;
   std::mutex mutex_;
-  std::set<std::string> lidos_;  // files already told to the fake
+  std::set<std::string> lidos_;       // files already told to the fake
+  std::set<std::string> conhecidas_;  // keys already told to the fake
 };
 
 }  // namespace testsupport

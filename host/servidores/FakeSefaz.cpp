@@ -191,6 +191,11 @@ std::vector<std::string> FakeSefaz::Manifestacoes(const std::string& chave) cons
   return it == manifestacoes_.end() ? std::vector<std::string>() : it->second;
 }
 
+void FakeSefaz::RegistraManifestacao(const std::string& chave, const std::string& tipo) {
+  std::lock_guard<std::mutex> trava(mutex_);
+  manifestacoes_[chave].push_back(tipo);
+}
+
 std::string FakeSefaz::Manifesta(const TPedidoSefaz& p) {
   pugi::xml_document doc;
   doc.load_string(p.Mensagem.c_str());

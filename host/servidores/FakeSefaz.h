@@ -82,6 +82,8 @@ class FakeSefaz {
   // justification of 15 to 255 characters (225) and a kind already registered (573).
   // The kinds registered for a key, in order.
   std::vector<std::string> Manifestacoes(const std::string& chave) const;
+  // The authority holds that manifestation kind as registered for the key (sent earlier).
+  void RegistraManifestacao(const std::string& chave, const std::string& tipo);
 
  // --- CT-e (services "CTeRecepcaoSinc", "CTeConsulta", "CTeStatusServico",
   // "CTeRecepcaoEvento") and MDF-e ("MDFeStatusServico"), SOAP with cteDadosMsg / mdfeDadosMsg.
@@ -135,6 +137,9 @@ class FakeSefaz {
   // standing disagreement (else 866). Both refused for a signature that does not verify (297)
   // or an unknown CT-e (217). The kinds registered for a key, in order.
   std::vector<std::string> Desacordos(const std::string& chave) const;
+  // The authority holds a standing disagreement with the CT-e under that protocol (empty: the
+  // one standing was cancelled).
+  void RegistraDesacordo(const std::string& chave, const std::string& protocolo);
   // Base64 of the gzip of a text, as the distribution carries each document.
   static std::string CompactaDocZip(const std::string& xml);
 

@@ -137,6 +137,17 @@ void FakeSefaz::ForcaRespostaDistribuicao(const std::string& cStat) {
   statusForcado_ = cStat;
 }
 
+void FakeSefaz::RegistraDesacordo(const std::string& chave, const std::string& protocolo) {
+  std::lock_guard<std::mutex> trava(mutex_);
+  if (protocolo.empty()) {
+    desacordoVigente_.erase(chave);
+    desacordos_[chave].push_back("610111");
+    return;
+  }
+  desacordoVigente_[chave] = protocolo;
+  desacordos_[chave].push_back("610110");
+}
+
 std::vector<std::string> FakeSefaz::Desacordos(const std::string& chave) const {
   std::lock_guard<std::mutex> trava(mutex_);
   auto it = desacordos_.find(chave);

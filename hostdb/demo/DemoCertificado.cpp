@@ -9,9 +9,9 @@
 
 #include "host/servidores/EnderecosSefaz.h"
 #include "hostdb/demo/CertificadoDescartavel.h"
-#include "hostdb/demo/inbound/DemoDestinados.h"
 #include "hostdb/standins/Passwords.h"
 #include "hostdb/standins/Sql.h"
+#include "platform/data/DBTables.h"
 #include "platform/rtl/Scrambler.h"
 
 namespace hostdb {
@@ -39,6 +39,49 @@ void EscreveConfiguracaoKit(const std::filesystem::path& pasta, int porta) {
 }
 
 }  // namespace
+
+// The documents the demo's tax authority holds as issued to the demo's companies: every
+// addressed document of the intake's rows, with its recipient, its situation and the events
+// already registered on it (one line each in documentos.txt), and its XML when stored.
+void EscreveDocumentosAutoridade(data::TDatabase& db, const std::filesystem::path& pasta) {
+  const std::filesystem::path dir = pasta / kPastaDocumentosAutoridadeDemo;
+  std::filesystem::create_directories(dir);
+  auto texto = [](data::TQuery& q, const char* campo) {
+    data::TField* f = q.FieldByName(campo);
+    return f->IsNull() ? std::string() : f->AsString();
+  };
+  auto grava = [](const std::filesystem::path& arquivo, const std::string& conteudo) {
+    std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
+    f << conteudo;
+    if (!f.flush()) throw std::runtime_error("não foi possível gravar " + arquivo.string());
+  };
+  std::string lista;
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT M.CHAVE, M.TIPO_CONSULTA, M.SITUACAO_NFE, E.CNPJ,"
+      "       (SELECT MAX(X.ARQUIVO_XML) FROM ZELTA_FIS.MDE_XMLNFE X WHERE X.CHAVE = M.CHAVE) XML"
+      "  FROM ZELTA_FIS.MDE_CONSULTARETORNO M"
+      "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
+      " ORDER BY M.ID_MDECONSULTARETORNO");
+  data::TQuery eventos(&db);
+  eventos.SetSQLText(
+      "SELECT EVENTO, PROTOCOLO FROM ZELTA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = :C"
+      " ORDER BY ID_HISTORICO_MANIFESTO");
+  for (q.Open(); !q.Eof(); q.Next()) {
+    const std::string chave = texto(q, "CHAVE");
+    if (chave.size() != 44) continue;
+    std::string linha = chave + "|" + texto(q, "TIPO_CONSULTA") + "|" + texto(q, "SITUACAO_NFE") +
+                        "|" + texto(q, "CNPJ") + "|";
+    eventos.Close();
+    eventos.ParamByName("C")->SetAsString(chave);
+    for (eventos.Open(); !eventos.Eof(); eventos.Next())
+      linha += texto(eventos, "EVENTO") + ":" + texto(eventos, "PROTOCOLO") + ",";
+    lista += linha + "\n";
+    const std::string xml = texto(q, "XML");
+    if (!xml.empty()) grava(dir / (chave + ".xml"), xml);
+  }
+  grava(dir / "documentos.txt", lista);
+}
 
 std::string CriaCertificadoDemo(data::TDatabase& db, const std::string& pasta,
                                 int portaAutoridade) {
@@ -69,7 +112,7 @@ std::string CriaCertificadoDemo(data::TDatabase& db, const std::string& pasta,
        {{"C", arquivo}, {"S", rtl::StoredSecret(senha)}});
   const std::filesystem::path absoluta = std::filesystem::absolute(pasta);
   EscreveConfiguracaoKit(absoluta, portaAutoridade);
-  EscreveDocumentosAutoridadeDemo(db, absoluta.string());
+  EscreveDocumentosAutoridade(db, absoluta);
   Exec(db, "UPDATE ZELTA_NFE.PARAMETROS SET PASTA_CONFIGURACAO_KIT = :P",
        {{"P", absoluta.string()}});
   return arquivo;

@@ -20,14 +20,17 @@ inline constexpr int kPortaAutoridadeFiscalDemo = 18097;
 inline constexpr const char* kArquivoCertificadoAutoridadeDemo =
     "autoridade-fiscal-demonstracao.pem";
 // The folder, beside the demo database, of the documents the authority holds as issued to the
-// demo's companies besides the XML import's files.
+// demo's companies besides the XML import's files: documentos.txt, one line per document
+// ("key|NFE or CTE|situation|recipient's CNPJ|event:protocol,..." with the intake's event
+// codes), and "<key>.xml" for each one whose XML the demo stores.
 inline constexpr const char* kPastaDocumentosAutoridadeDemo = "autoridade-fiscal";
 
 // Writes "<pasta>/certificado-demonstracao.pfx" (owner-only), valid from yesterday for a year,
 // and points the demo companies' e-document parameters at it; writes the kit's nfeConfig.ini,
 // cteConfig.ini and mdfeConfig.ini there, addressing the tax authority on `portaAutoridade`,
-// and names that folder as the companies' kit configuration; writes the addressed documents
-// the authority holds (EscreveDocumentosAutoridadeDemo). Returns the certificate's path.
+// and names that folder as the companies' kit configuration; writes there the addressed
+// documents the authority holds (kPastaDocumentosAutoridadeDemo). Returns the certificate's
+// path.
 std::string CriaCertificadoDemo(data::TDatabase& db, const std::string& pasta,
                                 int portaAutoridade = kPortaAutoridadeFiscalDemo);
 

@@ -1,13 +1,10 @@
 #include "hostdb/demo/inbound/DemoDestinados.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "hostdb/demo/DemoCertificado.h"
 #include "hostdb/demo/billing/DemoNotas.h"
 #include "hostdb/demo/billing/DemoPlataformaFrete.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
@@ -215,29 +212,6 @@ TNFeXmlDemo NFe(std::int64_t numero, rtl::TDateTime emissao, std::int64_t embala
   return n;
 }
 
-// Company 1's addressed NF-e by number, as the tab and the demo's tax authority hold them.
-TNFeXmlDemo NFeDestinada(std::int64_t numero, rtl::TDateTime hoje) {
-  switch (numero) {
-    case 72001: return NFe(numero, hoje, 100, 4);
-    case 72006: return NFe(numero, hoje, 200, 6);
-    case 72007: return NFe(numero, hoje, 80, 2);
-    case 72008: return NFe(numero, hoje, 60, 1);
-    default: return NFe(numero, hoje, 120 + 10 * (numero % 10), 6);
-  }
-}
-// The carrier's CT-e 72051 (downloaded) and 72052 (pending), the freight of NF-e 72006.
-TCTeXmlDemo CTeDestinado(std::int64_t numero, rtl::TDateTime hoje) {
-  TCTeXmlDemo c;
-  c.numero = numero;
-  c.emissao = hoje;
-  c.valorCentavos = numero == 72051 ? 36500 : 41250;
-  c.chavesNFe = {NFeDestinada(72006, hoje).Chave()};
-  return c;
-}
-std::string Xml310(const TNFeXmlDemo& n) {
-  return Troca(n.Xml(), "versao=\"4.00\"", "versao=\"3.10\"");
-}
-
 TDestinado Destinado(std::int64_t id, const std::string& chave, const char* especie,
                      std::int64_t numero, std::int64_t centavos) {
   const bool nfe = std::string(especie) == "NFE";
@@ -271,7 +245,7 @@ void DestinadosEmpresa1(data::TDatabase& db, rtl::TDateTime agora) {
        " WHERE M.CODIGO_EMPRESA = 1 AND M.CIENCIAOPERACAO_CONFIRMADA IS NULL AND NOT EXISTS"
        " (SELECT 1 FROM ZELTA_NFE.HISTORICO_MANIFESTO H WHERE H.CHAVE_ACESSO = M.CHAVE)");
   // Pending: nothing sent yet.
-  Grava(db, DestinadoNFe(kDestinadoPendenteDemo, NFeDestinada(72001, hoje)), hoje);
+  Grava(db, DestinadoNFe(kDestinadoPendenteDemo, NFe(72001, hoje, 100, 4)), hoje);
   // Acknowledged; confirmed after the acknowledgement; unknown; not performed.
   struct TManifestado {
     std::int64_t id, numero;
@@ -281,7 +255,7 @@ void DestinadosEmpresa1(data::TDatabase& db, rtl::TDateTime agora) {
                                 TManifestado{kDestinadoConfirmadoDemo, 72003, {"2", "1"}},
                                 TManifestado{kDestinadoDesconhecidoDemo, 72004, {"3"}},
                                 TManifestado{kDestinadoNaoRealizadoDemo, 72005, {"4"}}}) {
-    TDestinado d = DestinadoNFe(m.id, NFeDestinada(m.numero, hoje));
+    TDestinado d = DestinadoNFe(m.id, NFe(m.numero, hoje, 120 + 10 * (m.numero % 10), 6));
     d.ciencia = true;
     Grava(db, d, hoje);
     rtl::TDateTime quando = antes;
@@ -292,7 +266,7 @@ void DestinadosEmpresa1(data::TDatabase& db, rtl::TDateTime agora) {
   }
   // Downloaded after the acknowledgement: the whole document, ready for "&Gerar Nota Entrada".
   {
-    const TNFeXmlDemo n = NFeDestinada(72006, hoje);
+    const TNFeXmlDemo n = NFe(72006, hoje, 200, 6);
     TDestinado d = DestinadoNFe(kDestinadoBaixadoDemo, n);
     d.ciencia = true;
     d.xml = n.Xml();
@@ -301,7 +275,11 @@ void DestinadosEmpresa1(data::TDatabase& db, rtl::TDateTime agora) {
     Evento(db, d.chave, "2", antes);
   }
   // The carrier's CT-e: one downloaded whose service the company disagreed with, one pending.
-  const TCTeXmlDemo frete = CTeDestinado(72051, hoje);
+  TCTeXmlDemo frete;
+  frete.numero = 72051;
+  frete.emissao = hoje;
+  frete.valorCentavos = 36500;
+  frete.chavesNFe = {NFe(72006, hoje, 200, 6).Chave()};
   {
     TDestinado d = DestinadoCTe(kDestinadoCTeBaixadoDemo, frete);
     d.valor = rtl::Variant();
@@ -310,7 +288,9 @@ void DestinadosEmpresa1(data::TDatabase& db, rtl::TDateTime agora) {
     Grava(db, d, hoje);
     Evento(db, d.chave, "X", depois);
   }
-  const TCTeXmlDemo pendente = CTeDestinado(72052, hoje);
+  TCTeXmlDemo pendente = frete;
+  pendente.numero = 72052;
+  pendente.valorCentavos = 41250;
   Grava(db, DestinadoCTe(kDestinadoCTePendenteDemo, pendente), hoje);
   // A transport-value guide, downloaded, without events (it takes no disagreement): the import
   // turns it away.
@@ -323,16 +303,16 @@ void DestinadosEmpresa1(data::TDatabase& db, rtl::TDateTime agora) {
   }
   // An NF-e of the old layout 3.10, downloaded: the import takes layout 4.00 only.
   {
-    const TNFeXmlDemo n = NFeDestinada(72007, hoje);
+    const TNFeXmlDemo n = NFe(72007, hoje, 80, 2);
     TDestinado d = DestinadoNFe(kDestinadoVersao310Demo, n);
     d.ciencia = true;
-    d.xml = Xml310(n);
+    d.xml = Troca(n.Xml(), "versao=\"4.00\"", "versao=\"3.10\"");
     Grava(db, d, hoje);
     Evento(db, d.chave, "2", antes);
   }
   // Cancelled by its issuer after the acknowledgement.
   {
-    TDestinado d = DestinadoNFe(kDestinadoCanceladoDemo, NFeDestinada(72008, hoje));
+    TDestinado d = DestinadoNFe(kDestinadoCanceladoDemo, NFe(72008, hoje, 60, 1));
     d.situacao = "CANCELADA";
     d.ciencia = true;
     Grava(db, d, hoje);
@@ -578,26 +558,6 @@ void RemoveMultiCTeDemo(data::TDatabase& db) {
 void CriaDestinadosDemo(data::TDatabase& db) {
   DestinadosEmpresa1(db, db.Now());
   MultiCTeEmpresa96(db, rtl::DateOf(db.Now()));
-}
-
-void EscreveDocumentosAutoridadeDemo(data::TDatabase& db, const std::string& pasta) {
-  const rtl::TDateTime hoje = rtl::DateOf(db.Now());
-  const std::filesystem::path dir = std::filesystem::path(pasta) / kPastaDocumentosAutoridadeDemo;
-  std::filesystem::create_directories(dir);
-  auto grava = [&](const std::string& nome, const std::string& xml) {
-    std::ofstream f(dir / nome, std::ios::binary | std::ios::trunc);
-    f << xml;
-    if (!f.flush())
-      throw std::runtime_error("não foi possível gravar " + (dir / nome).string());
-  };
-  for (std::int64_t n = 72001; n <= 72008; ++n) {
-    const TNFeXmlDemo nfe = NFeDestinada(n, hoje);
-    // The issuer cancelled 72008: the authority holds it so.
-    grava("nfe-" + std::to_string(n) + (n == 72008 ? "-cancelada" : "") + ".xml",
-          n == 72007 ? Xml310(nfe) : nfe.Xml());
-  }
-  for (std::int64_t n : {72051, 72052}) grava("cte-" + std::to_string(n) + ".xml", CTeDestinado(n, hoje).Xml());
-  grava("gtve-72061.xml", XmlGTVe(ChaveGTVe(72061, hoje), 72061, hoje));
 }
 
 }  // namespace hostdb

@@ -51,11 +51,6 @@ inline constexpr std::int64_t kCategoriaMultiCTeComplementarDemo = 96302;
 // import's purchase order.
 void CriaDestinadosDemo(data::TDatabase& db);
 
-// Writes, into `pasta`/autoridade-fiscal, the documents above the demo's tax authority holds
-// as authorised (company 1's NF-e and the carrier's CT-e and GTVe; the cancelled NF-e marked
-// "-cancelada" in its name), emitted on the database's day as the tab's rows are.
-void EscreveDocumentosAutoridadeDemo(data::TDatabase& db, const std::string& pasta);
-
 // Takes company 96's platform CT-e above out again (their rows, intake rows and booked note),
 // for the tests of the platform's own load, which count every CT-e the platform returned.
 void RemoveMultiCTeDemo(data::TDatabase& db);
