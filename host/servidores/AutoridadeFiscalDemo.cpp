@@ -28,6 +28,8 @@ std::string Valor(const pugi::xml_node& raiz, std::initializer_list<const char*>
 
 AutoridadeFiscalDemo::AutoridadeFiscalDemo(const std::string& pastaDemo, int porta)
     : pasta_(pastaDemo), sefaz_(std::make_unique<FakeSefaz>("", porta)) {
+  // Homologation only: nothing of the demo stands for a real document.
+  sefaz_->ServeAmbiente(2);
   sefaz_->SimulaAutorizacao();
   sefaz_->SimulaCTe();
   sefaz_->SimulaMDFe();

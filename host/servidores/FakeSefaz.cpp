@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "host/servidores/ChaveAcesso.h"
@@ -469,6 +470,31 @@ void FakeSefaz::AntesDeAtender(std::function<void()> f) {
   antesDeAtender_ = std::move(f);
 }
 
+void FakeSefaz::ServeAmbiente(int tpAmb) {
+  std::lock_guard<std::mutex> trava(mutex_);
+  ambiente_ = tpAmb;
+}
+
+namespace {
+
+// The root of each service's answer, for a refusal of the whole message.
+std::string RaizResposta(const std::string& servico) {
+  static const std::map<std::string, std::string> kRaizes = {
+      {"NFeStatusServico", "retConsStatServ"},    {"NFeAutorizacao", "retEnviNFe"},
+      {"NFeRetAutorizacao", "retConsReciNFe"},    {"NFeConsultaProtocolo", "retConsSitNFe"},
+      {"NFeInutilizacao", "retInutNFe"},          {"NFeRecepcaoEvento", "retEnvEvento"},
+      {"NFeConsultaCadastro", "retConsCad"},      {"NFeDistribuicaoDFe", "retDistDFeInt"},
+      {"CTeRecepcaoSinc", "retCTe"},              {"CTeConsulta", "retConsSitCTe"},
+      {"CTeStatusServico", "retConsStatServCte"}, {"CTeRecepcaoEvento", "retEventoCTe"},
+      {"CTeDistribuicaoDFe", "retDistDFeInt"},    {"MDFeStatusServico", "retConsStatServMDFe"},
+      {"MDFeRecepcaoSinc", "retMDFe"},            {"MDFeConsulta", "retConsSitMDFe"},
+      {"MDFeRecepcaoEvento", "retEventoMDFe"}};
+  auto it = kRaizes.find(servico);
+  return it == kRaizes.end() ? "ret" + servico : it->second;
+}
+
+}  // namespace
+
 TScriptedReply FakeSefaz::Atende(const TRecordedRequest& r) {
   std::function<void()> antes;
   {
@@ -509,9 +535,29 @@ TScriptedReply FakeSefaz::Atende(const TRecordedRequest& r) {
   }
   const bool desacordo = pedido.Servico == "CTeRecepcaoEvento" &&
                          (pedido.Mensagem.find("<tpEvento>61011") != std::string::npos);
-  if (!resposta && !desacordo) return {500, {}, "no script for " + pedido.Servico};
   TScriptedReply reply;
   reply.Headers = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
+  int ambiente = 0;
+  {
+    std::lock_guard<std::mutex> trava(mutex_);
+    ambiente = ambiente_;
+  }
+  if (ambiente != 0) {
+    const size_t i = pedido.Mensagem.find("<tpAmb>");
+    const std::string informado = i == std::string::npos ? "" : pedido.Mensagem.substr(i + 7, 1);
+    if (informado != std::to_string(ambiente)) {
+      const std::string f = Familia(pedido.Servico);
+      const std::string raiz = RaizResposta(pedido.Servico);
+      reply.Body = Envelope(
+          pedido.Servico, "<" + raiz + " xmlns=\"http://www.portalfiscal.inf.br/" + f +
+                              "\"><tpAmb>" + std::to_string(ambiente) +
+                              "</tpAmb><verAplic>FAKE</verAplic><cStat>252</cStat><xMotivo>"
+                              "Rejeição: Ambiente informado diverge do Ambiente de recebimento"
+                              "</xMotivo></" + raiz + ">");
+      return reply;
+    }
+  }
+  if (!resposta && !desacordo) return {500, {}, "no script for " + pedido.Servico};
   std::string corpo = desacordo ? Desacordo(pedido) : resposta(pedido);
   if (pedido.Servico == "NFeRetAutorizacao") corpo = AplicaRejeicoes(corpo);
   if (pedido.Servico == "CTeRecepcaoSinc") corpo = AplicaRejeicaoCTe(corpo);

@@ -38,6 +38,9 @@ class FakeSefaz {
   // fake of documents issued since it started.
   void AntesDeAtender(std::function<void()> f);
   int Porta() const { return http_.Port(); }
+  // The environment the authority serves (1 production, 2 homologation): a message of the
+  // other is refused, whatever the script, with 252 at the root of the service's answer.
+  void ServeAmbiente(int tpAmb);
 
   // The answer (the element inside nfeResultMsg) for a service, whatever the authority.
   void Responde(const std::string& servico, TResposta resposta);
@@ -174,6 +177,7 @@ class FakeSefaz {
   mutable std::mutex mutex_;
   std::map<std::string, TResposta> respostas_;
   std::function<void()> antesDeAtender_;
+  int ambiente_ = 0;  // 0: both
   std::vector<TPedidoSefaz> pedidos_;
 
   std::string DistribuiNFe(const TPedidoSefaz& p);
