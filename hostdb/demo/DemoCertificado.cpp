@@ -9,6 +9,7 @@
 
 #include "host/servidores/EnderecosSefaz.h"
 #include "hostdb/demo/CertificadoDescartavel.h"
+#include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "hostdb/standins/Passwords.h"
 #include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
@@ -113,6 +114,10 @@ std::string CriaCertificadoDemo(data::TDatabase& db, const std::string& pasta,
   const std::filesystem::path absoluta = std::filesystem::absolute(pasta);
   EscreveConfiguracaoKit(absoluta, portaAutoridade);
   EscreveDocumentosAutoridade(db, absoluta);
+  // Company 1's suppliers' files (hostdb::EscreveXmlsImportacaoDemo) go in the same folder.
+  Exec(db,
+       "UPDATE ZELTA_NFE.PARAMETROS SET PASTA_IMPORTACAO_XML = :P WHERE CODIGO_EMPRESA = 1",
+       {{"P", (absoluta / kPastaXmlImportacaoDemo).string()}});
   Exec(db, "UPDATE ZELTA_NFE.PARAMETROS SET PASTA_CONFIGURACAO_KIT = :P",
        {{"P", absoluta.string()}});
   return arquivo;

@@ -29,8 +29,8 @@ inline constexpr const char* kPastaDocumentosAutoridadeDemo = "autoridade-fiscal
 // and points the demo companies' e-document parameters at it; writes the kit's nfeConfig.ini,
 // cteConfig.ini and mdfeConfig.ini there, addressing the tax authority on `portaAutoridade`,
 // and names that folder as the companies' kit configuration; writes there the addressed
-// documents the authority holds (kPastaDocumentosAutoridadeDemo). Returns the certificate's
-// path.
+// documents the authority holds (kPastaDocumentosAutoridadeDemo); names its XML import
+// folder as company 1's. Returns the certificate's path.
 std::string CriaCertificadoDemo(data::TDatabase& db, const std::string& pasta,
                                 int portaAutoridade = kPortaAutoridadeFiscalDemo);
 

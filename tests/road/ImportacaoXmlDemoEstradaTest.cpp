@@ -91,9 +91,15 @@ TEST_F(GravacaoDemoImportacaoXml, EachDemoDocumentIsBookedWorthWhatItSays) {
                         "Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?");
       Importa(j);
     });
+    const std::size_t mostrados = dialogos.Shown().size();
     importacaoxml::AbreImportacaoXml(dono.get());
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
     erros.clear();
+    // The file dialog opens in the folder of the suppliers' files beside the demo database.
+    ASSERT_GT(dialogos.Shown().size(), mostrados);
+    EXPECT_EQ(dialogos.Shown()[mostrados].kind, DialogKind::OpenFile);
+    EXPECT_EQ(dialogos.Shown()[mostrados].initialDir,
+              (std::filesystem::path(demo->pasta) / hostdb::kPastaXmlImportacaoDemo).string());
     const std::int64_t nota = NotaDaChave(a.chave);
     ASSERT_NE(nota, 0);
     // The recipient's confirmation registered by the tax authority the run command starts.
