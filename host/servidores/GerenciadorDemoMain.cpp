@@ -1,8 +1,8 @@
 // zelta_gerenciador_demo [--porta N] [--porta-sefaz N] [--pasta DIR]: the demo company's
-// document-manager server on 127.0.0.1 (default: the demo company's port) and the demo's tax
-// authority (default: its port), which keeps its certificate in the demo database's folder
-// (default: demo), until SIGINT or SIGTERM. Stand-ins of the outside services, so that the
-// billing module's e-document roads run on the demo database.
+// document-manager server on 127.0.0.1 (default: the demo company's port) and, given the demo
+// database's folder DIR (scripts/run.sh gives demo), the demo's tax authority (default: its
+// port), which keeps its certificate there, until SIGINT or SIGTERM. Stand-ins of the outside
+// services, so that the billing module's e-document roads run on the demo database.
 #include <iostream>
 #include <string>
 
@@ -14,7 +14,7 @@
 int main(int argc, char** argv) {
   int porta = hostdb::kPortaManagerDemo;
   int portaSefaz = hostdb::kPortaAutoridadeFiscalDemo;
-  std::string pasta = "demo";
+  std::string pasta;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if ((a == "--porta" || a == "--porta-sefaz") && i + 1 < argc) {
