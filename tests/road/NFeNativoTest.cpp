@@ -64,7 +64,13 @@ TEST_F(NFeNativo, TheBilledLoadIsSentThroughTheKitAndEachInvoiceAuthorised) {
   Abre();
   Escolhe(empresa);
   EXPECT_EQ(DiasAtras(romaneio), r.DiasAtras());
-  PeriodoDoDia(r.DiasAtras());
+  // The day, with "Faturados" ticked beside the "Pendentes" the window starts with.
+  janela->ComboPeriodo->UserSelect(pPersonalizado);
+  vcl::UserTypeDate(janela->DataInicial, hoje - r.DiasAtras());
+  vcl::UserTypeDate(janela->DataFinal, hoje - r.DiasAtras());
+  ASSERT_FALSE(janela->cbFaturados->Checked());
+  vcl::UserClick(janela->cbFaturados);
+  vcl::UserClick(janela->B_Localiza);
   EnviaNoKit(romaneio);
   ASSERT_TRUE(erros.empty()) << erros.front();
   EXPECT_TRUE(manager.Pedidos().empty());
