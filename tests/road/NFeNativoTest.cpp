@@ -60,6 +60,15 @@ TEST_F(NFeNativo, TheBilledLoadIsSentThroughTheKitAndEachInvoiceAuthorised) {
   for (; !notas.Eof(); notas.Next()) ids.push_back(notas.Fields()[0]->AsInteger());
   notas.Close();
   ASSERT_FALSE(ids.empty());
+  // The company issues its NF-e itself, and the load's wait in typing.
+  EXPECT_EQ(Scalar("SELECT UTILIZA_NFE FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                   {{"E", empresa}})
+                .AsInteger(),
+            1);
+  for (std::int64_t id : ids)
+    EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+                    {{"N", id}}),
+              "D");
 
   Abre();
   Escolhe(empresa);
