@@ -22,7 +22,7 @@ class TDemoNoHost {
     // What the host program does once the demo database exists (host/main.cpp).
     hostdb::CriaCertificadoDemo(db, pasta, servidores.autoridade->Sefaz().Porta());
     arquivos = hostdb::EscreveXmlsImportacaoDemo(pasta, rtl::Now());
-    hostdb::EscreveXmlsGeracoesAnterioresDemo(pasta, rtl::Now());
+    anteriores = hostdb::EscreveXmlsGeracoesAnterioresDemo(pasta, rtl::Now());
   }
   ~TDemoNoHost() {
     std::error_code ec;
@@ -39,6 +39,7 @@ class TDemoNoHost {
   const std::string pasta;
   testsupport::TServidoresDemo servidores;
   std::vector<hostdb::TArquivoXmlDemo> arquivos;  // the XML import's, in the README's order
+  std::vector<hostdb::TArquivoXmlDemo> anteriores;  // those of the older layouts, likewise
 
  private:
   static std::string CriaPasta() {
