@@ -9,6 +9,7 @@
 
 #include "host/servidores/EnderecosSefaz.h"
 #include "hostdb/demo/CertificadoDescartavel.h"
+#include "hostdb/demo/inbound/DemoDestinados.h"
 #include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "hostdb/standins/Passwords.h"
 #include "hostdb/standins/Sql.h"
@@ -59,7 +60,7 @@ void EscreveDocumentosAutoridade(data::TDatabase& db, const std::filesystem::pat
   std::string lista;
   data::TQuery q(&db);
   q.SetSQLText(
-      "SELECT M.CHAVE, M.TIPO_CONSULTA, M.SITUACAO_NFE, E.CNPJ,"
+      "SELECT M.CHAVE, M.TIPO_CONSULTA, M.SITUACAO_NFE, E.CNPJ, M.CODIGO_EMPRESA, M.NNF, M.DHEMI,"
       "       (SELECT MAX(X.ARQUIVO_XML) FROM ZELTA_FIS.MDE_XMLNFE X WHERE X.CHAVE = M.CHAVE) XML"
       "  FROM ZELTA_FIS.MDE_CONSULTARETORNO M"
       "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
@@ -78,7 +79,13 @@ void EscreveDocumentosAutoridade(data::TDatabase& db, const std::filesystem::pat
     for (eventos.Open(); !eventos.Eof(); eventos.Next())
       linha += texto(eventos, "EVENTO") + ":" + texto(eventos, "PROTOCOLO") + ",";
     lista += linha + "\n";
-    const std::string xml = texto(q, "XML");
+    std::string xml = texto(q, "XML");
+    // One the company has not downloaded yet: its supplier's document as issued.
+    if (xml.empty() && texto(q, "CODIGO_EMPRESA") == "1" && !q.FieldByName("NNF")->IsNull()) {
+      const std::string emitido = XmlNFeDestinadaDemo(q.FieldByName("NNF")->AsInteger(),
+                                                      q.FieldByName("DHEMI")->AsDateTime());
+      if (emitido.find("Id=\"NFe" + chave + "\"") != std::string::npos) xml = emitido;
+    }
     if (!xml.empty()) grava(dir / (chave + ".xml"), xml);
   }
   grava(dir / "documentos.txt", lista);
