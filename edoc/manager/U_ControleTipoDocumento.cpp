@@ -28,7 +28,7 @@ void AbreParametros(data::TQuery& q, double codigoEmpresa) {
   q.SetSQLText(
       "SELECT P.MENSAGEIRO, E.CNPJ, E.UF, P.CAMINHO_CERTIFICADO CaminhoCertificado,\n"
       "       P.SENHA_CERTIFICADO SenhaCertificado, P.ARQUIVO_LOGO, P.ARQUIVO_RTM,\n"
-      "       ES.NOME NOME_ESTADO\n"
+      "       P.PASTA_CONFIGURACAO_KIT, ES.NOME NOME_ESTADO\n"
       "  FROM ZELTA_NFE.PARAMETROS P\n"
       "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
       "  LEFT JOIN ZELTA_MAT.ESTADO ES ON ES.UF = E.UF\n"
@@ -55,6 +55,7 @@ void CarregaParametrosEdoc(double codigoEmpresa) {
     // Kept scrambled by the installations that store it so; one typed in by hand reads as is.
     p.SenhaCertificado = rtl::SecretFromStore(Texto(q, "SenhaCertificado"));
     p.ArquivoLogo = Texto(q, "ARQUIVO_LOGO");
+    p.PastaConfiguracaoKit = Texto(q, "PASTA_CONFIGURACAO_KIT");
   }
   Parametros() = std::move(p);
 }
@@ -114,7 +115,11 @@ bool ConfiguraComum(edockit::TspdComponente& c, const char* arquivo) {
 }  // namespace
 
 std::string PastaConfiguracaoKit() {
-  return PastaKit().empty() ? PastaPrograma() : PastaKit();
+  if (!PastaKit().empty()) return PastaKit();
+  // An installation (the demo) may keep each company's files apart from the program.
+  const std::string& daEmpresa = ParametrosEdoc().PastaConfiguracaoKit;
+  if (daEmpresa.empty()) return PastaPrograma();
+  return daEmpresa.back() == '/' ? daEmpresa : daEmpresa + "/";
 }
 
 std::string SetPastaConfiguracaoKit(const std::string& pasta) {

@@ -58,6 +58,7 @@ struct TParametrosEdoc {
   std::string CaminhoCertificado;
   std::string SenhaCertificado;
   std::string ArquivoLogo;
+  std::string PastaConfiguracaoKit;  // empty: the program's folder
 };
 const TParametrosEdoc& ParametrosEdoc();
 // Loads the company's set (all empty when it has no parameter row).
@@ -72,7 +73,8 @@ std::string RetornaMensageiro(int codigoEmpresa);
 void RetornaGerenciadorEdoc(int tipoDocumento, IImplementsEdoc*& gerenciador, double codigoEmpresa);
 
 // The folder of the kit's configuration files (nfeConfig.ini, cteConfig.ini, mdfeConfig.ini):
-// the running program's. A test points it elsewhere; the previous folder comes back.
+// the one the company's parameters (the set loaded last) name, else the running program's. A
+// test points it elsewhere; the previous folder comes back.
 std::string PastaConfiguracaoKit();
 std::string SetPastaConfiguracaoKit(const std::string& pasta);
 

@@ -88,6 +88,12 @@ void FakeHttpServer::RequireClientCertificate(const std::string& caFile) {
   SSL_CTX_set_verify(tls_->Context(), SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
 }
 
+void FakeHttpServer::RequireAnyClientCertificate() {
+  if (!tls_) return;
+  SSL_CTX_set_verify(tls_->Context(), SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT,
+                     [](int, X509_STORE_CTX*) { return 1; });
+}
+
 FakeHttpServer::FakeHttpServer(TMode mode, int port) : mode_(mode), port_(port) {
   if (mode_ == TMode::Https) {
     tls_ = std::make_unique<TTestCertificate>();

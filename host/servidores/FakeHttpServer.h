@@ -63,6 +63,9 @@ class FakeHttpServer {
   // HTTPS only: from now on a client must present a certificate issued by the authority of
   // caFile (PEM), or the handshake fails.
   void RequireClientCertificate(const std::string& caFile);
+  // HTTPS only: a client must present a certificate, whoever issued it (a demo's throw-away
+  // certificate is its own issuer).
+  void RequireAnyClientCertificate();
 
  private:
   void AcceptLoop();

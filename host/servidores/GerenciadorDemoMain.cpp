@@ -1,30 +1,38 @@
-// zelta_gerenciador_demo [--porta N]: the demo company's document-manager server on
-// 127.0.0.1 (default: the demo company's port) until SIGINT or SIGTERM. A stand-in of the
-// outside service, so that the billing module's e-document road runs on the demo database.
+// zelta_gerenciador_demo [--porta N] [--porta-sefaz N] [--pasta DIR]: the demo company's
+// document-manager server on 127.0.0.1 (default: the demo company's port) and, given the demo
+// database's folder DIR (scripts/run.sh gives demo), the demo's tax authority (default: its
+// port), which keeps its certificate there, until SIGINT or SIGTERM. Stand-ins of the outside
+// services, so that the billing module's e-document roads run on the demo database.
 #include <iostream>
 #include <string>
 
 #include "host/servidores/ManagerEdocDemo.h"
 #include "hostdb/Demo.h"
+#include "hostdb/demo/DemoCertificado.h"
 #include "platform/rtl/SysUtils.h"
 
 int main(int argc, char** argv) {
   int porta = hostdb::kPortaManagerDemo;
+  int portaSefaz = hostdb::kPortaAutoridadeFiscalDemo;
+  std::string pasta;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--porta" && i + 1 < argc) {
-      porta = static_cast<int>(rtl::StrToIntDef(argv[++i], -1));
-      if (porta < 0 || porta > 65535) {
+    if ((a == "--porta" || a == "--porta-sefaz") && i + 1 < argc) {
+      const int p = static_cast<int>(rtl::StrToIntDef(argv[++i], -1));
+      if (p < 0 || p > 65535) {
         std::cerr << "zelta_gerenciador_demo: porta inválida\n";
         return 2;
       }
+      (a == "--porta" ? porta : portaSefaz) = p;
+    } else if (a == "--pasta" && i + 1 < argc) {
+      pasta = argv[++i];
     } else {
-      std::cerr << "uso: zelta_gerenciador_demo [--porta N]\n";
+      std::cerr << "uso: zelta_gerenciador_demo [--porta N] [--porta-sefaz N] [--pasta DIR]\n";
       return 2;
     }
   }
   try {
-    return testsupport::ServeManagerDemo("zelta_gerenciador_demo", porta);
+    return testsupport::ServeManagerDemo("zelta_gerenciador_demo", porta, pasta, portaSefaz);
   } catch (const std::exception& e) {
     std::cerr << "zelta_gerenciador_demo: " << e.what() << "\n";
     return 1;

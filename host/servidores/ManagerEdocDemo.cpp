@@ -23,24 +23,41 @@ void RoteiroManagerDemo(FakeManagerEdoc& m) {
   m.SimulaTodasAsRotas();
 }
 
-int ServeManagerDemo(const char* programa, int porta) {
+TServidoresDemo::TServidoresDemo(const std::string& pastaDemo, const std::string& senhaManager,
+                                 int portaManager, int portaAutoridade)
+    : manager("|", portaManager) {
+  if (!pastaDemo.empty())
+    autoridade = std::make_unique<AutoridadeFiscalDemo>(pastaDemo, portaAutoridade);
+  if (!senhaManager.empty()) manager.EsperaCookie(CookieManagerDemo(senhaManager));
+  RoteiroManagerDemo(manager);
+}
+
+int ServeManagerDemo(const char* programa, int porta, const std::string& pastaDemo,
+                     int portaAutoridade) {
   const char* senha = std::getenv("ZELTA_EDOC_SENHA");
-  FakeManagerEdoc m("|", porta);
-  if (senha && *senha) m.EsperaCookie(CookieManagerDemo(senha));
-  RoteiroManagerDemo(m);
+  TServidoresDemo s(pastaDemo, senha ? senha : "", porta, portaAutoridade);
   std::signal(SIGINT, [](int) { g_parar = 1; });
   std::signal(SIGTERM, [](int) { g_parar = 1; });
-  std::cerr << programa << ": Manager eDoc de demonstração em http://127.0.0.1:" << m.Porta()
+  std::cerr << programa << ": Manager eDoc de demonstração em http://127.0.0.1:"
+            << s.manager.Porta()
             << (senha && *senha ? "" : " (sem conferir a senha: defina ZELTA_EDOC_SENHA)")
             << std::endl;
-  size_t vistos = 0;
+  if (s.autoridade)
+    std::cerr << programa << ": SEFAZ de demonstração (homologação) em https://127.0.0.1:"
+              << s.autoridade->Sefaz().Porta() << std::endl;
+  size_t vistos = 0, vistosSefaz = 0;
   while (!g_parar) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    auto pedidos = m.Pedidos();
+    auto pedidos = s.manager.Pedidos();
     for (; vistos < pedidos.size(); ++vistos)
       std::cerr << pedidos[vistos].Metodo << " /ManagerAPIWeb/" << pedidos[vistos].Caminho
                 << (pedidos[vistos].Consulta.empty() ? "" : "?" + pedidos[vistos].Consulta)
                 << std::endl;
+    if (!s.autoridade) continue;
+    auto sefaz = s.autoridade->Sefaz().Pedidos();
+    for (; vistosSefaz < sefaz.size(); ++vistosSefaz)
+      std::cerr << "SEFAZ " << sefaz[vistosSefaz].Autorizador << "/"
+                << sefaz[vistosSefaz].Servico << std::endl;
   }
   return 0;
 }

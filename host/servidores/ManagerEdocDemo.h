@@ -3,9 +3,12 @@
 // homologation that answers every route the manager window calls (FakeManagerEdoc::
 // SimulaTodasAsRotas): its transmission modes follow the clerk's changes, the certificate has
 // 40 days left, every document sent is authorised under a protocol of its own with the day's
-// date and kept whole, and every cancellation, closing and voiding is accepted.
+// date and kept whole, and every cancellation, closing and voiding is accepted. Beside it, the
+// demo's tax authority (AutoridadeFiscalDemo), which the in-process kit reaches.
+#include <memory>
 #include <string>
 
+#include "host/servidores/AutoridadeFiscalDemo.h"
 #include "host/servidores/FakeManagerEdoc.h"
 
 namespace testsupport {
@@ -13,8 +16,21 @@ namespace testsupport {
 // The credentials cookie the demo company's manager settings send with this password.
 std::string CookieManagerDemo(const std::string& senha);
 void RoteiroManagerDemo(FakeManagerEdoc& m);
-// Serves on 127.0.0.1:porta until SIGINT or SIGTERM, printing each request on stderr as
-// `programa` names itself; checks the cookie when ZELTA_EDOC_SENHA is set. Answers the exit code.
-int ServeManagerDemo(const char* programa, int porta);
+
+// The demo's servers as scripts/run.sh starts them, over the demo database's folder: the
+// document manager (checking the cookie of `senhaManager` when not empty) and the tax
+// authority (none without a folder). The ports are the demo's; a test that runs beside others
+// gives free ones (0).
+struct TServidoresDemo {
+  TServidoresDemo(const std::string& pastaDemo, const std::string& senhaManager, int portaManager,
+                  int portaAutoridade);
+  FakeManagerEdoc manager;
+  std::unique_ptr<AutoridadeFiscalDemo> autoridade;
+};
+
+// Serves on 127.0.0.1 until SIGINT or SIGTERM, printing each request on stderr as `programa`
+// names itself; checks the manager's cookie when ZELTA_EDOC_SENHA is set. Answers the exit code.
+int ServeManagerDemo(const char* programa, int porta, const std::string& pastaDemo = "",
+                     int portaAutoridade = 0);
 
 }  // namespace testsupport

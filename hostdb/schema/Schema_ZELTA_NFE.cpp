@@ -97,6 +97,13 @@ constexpr SchemaObject kObjects[] = {
      "  ATIVA_CONTROLE_EPEC NUMBER(1),\n"
      "  CONTROLE_EPEC_INTERVALO NUMBER(5),\n"
      "  QTD_DIAS_NOTIFICACAO NUMBER(5))"},
+    // The folder of the company's kit configuration files, where not the program's.
+    {"ZELTA_NFE.PARAMETROS.PASTA_CONFIGURACAO_KIT",
+     "ALTER TABLE ZELTA_NFE.PARAMETROS ADD PASTA_CONFIGURACAO_KIT VARCHAR2(260)"},
+    // The folder the XML import's file dialog opens in: where the company keeps its suppliers'
+    // documents.
+    {"ZELTA_NFE.PARAMETROS.PASTA_IMPORTACAO_XML",
+     "ALTER TABLE ZELTA_NFE.PARAMETROS ADD PASTA_IMPORTACAO_XML VARCHAR2(260)"},
     // The NF-e of an outbound (or inbound) note: the e-document manager's list of loads.
     {"ZELTA_NFE.IX_NOTA_FISCAL_NOTA",
      "CREATE INDEX ZELTA_NFE.IX_NOTA_FISCAL_NOTA ON ZELTA_NFE.NOTA_FISCAL (SEQUENCIAL_NOTA)"},

@@ -175,6 +175,10 @@ void AbreImportacaoXml(vcl::TComponent* dono) {
   dialogo.Title = "Importação de XML";
   dialogo.Filter = "Arquivos XML (*.xml)|*.xml";
   dialogo.Options = ofFileMustExist;
+  // In the folder where the company keeps its suppliers' documents, when it names one.
+  if (const rtl::Variant e = EmpresaAtual(); !e.IsNull())
+    dialogo.InitialDir =
+        Txt(BuscaValor("ZELTA_NFE.PARAMETROS", "PASTA_IMPORTACAO_XML", "CODIGO_EMPRESA", e));
   if (!dialogo.Execute()) return;
 
   std::error_code erro;

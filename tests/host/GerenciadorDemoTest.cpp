@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,7 +17,11 @@
 #include <gtest/gtest.h>
 
 #include "host/servidores/ChaveAcesso.h"
+#include "host/servidores/EnderecosSefaz.h"
 #include "host/servidores/FakeServerSocket.h"
+#include "hostdb/demo/CertificadoDescartavel.h"
+#include "hostdb/demo/DemoCertificado.h"
+#include "platform/edockit/SpdNFe.h"
 #include "platform/net/Http.h"
 #include "platform/net/UrlEncode.h"
 #include "platform/rtl/DateTime.h"
@@ -62,15 +67,21 @@ class GerenciadorDemoTest : public ::testing::Test {
  protected:
   void TearDown() override { Para(); }
 
-  // Starts the program as scripts/run.sh does, on a free port, and waits for it to answer.
+  // Starts the program as scripts/run.sh does, over a demo folder of its own and on free ports
+  // (tests run side by side), and waits for it to answer.
   void Inicia() {
     ::close(testsupport::OpenLoopbackSocket(porta_, false));
+    ::close(testsupport::OpenLoopbackSocket(portaSefaz_, false));
+    std::string modelo = ::testing::TempDir() + "gerenciador-demo.XXXXXX";
+    pasta_ = ::mkdtemp(modelo.data());
     const std::string texto = std::to_string(porta_);
+    const std::string sefaz = std::to_string(portaSefaz_);
     filho_ = ::fork();
     ASSERT_GE(filho_, 0);
     if (filho_ == 0) {
       ::unsetenv("ZELTA_EDOC_SENHA");
       ::execl(ZELTA_GERENCIADOR_EXE, ZELTA_GERENCIADOR_EXE, "--porta", texto.c_str(),
+              "--porta-sefaz", sefaz.c_str(), "--pasta", pasta_.c_str(),
               static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -90,6 +101,8 @@ class GerenciadorDemoTest : public ::testing::Test {
     int estado = 0;
     ::waitpid(filho_, &estado, 0);
     filho_ = 0;
+    std::error_code ec;
+    if (!pasta_.empty()) std::filesystem::remove_all(pasta_, ec);
     return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
   }
 
@@ -125,6 +138,8 @@ class GerenciadorDemoTest : public ::testing::Test {
   }
 
   int porta_ = 0;
+  int portaSefaz_ = 0;
+  std::string pasta_;
   pid_t filho_ = 0;
 };
 
@@ -226,6 +241,42 @@ TEST_F(GerenciadorDemoTest, AnswersEveryRouteOfTheWindowWithItsOwnProtocolsAndWh
   ASSERT_GE(recusada.size(), 5u);
   EXPECT_EQ(recusada[2], testsupport::kCodigoChaveInvalida);
   EXPECT_EQ(recusada[4], "REJEITADA");
+}
+
+// Beside the manager, the program plays the demo's tax authority: the kit, configured with its
+// addresses and trusting the certificate it wrote in the demo folder, signs in with a
+// throw-away certificate and is answered in homologation; a message of production is refused.
+TEST_F(GerenciadorDemoTest, TheKitReachesTheDemosTaxAuthorityInHomologationOnly) {
+  Inicia();
+  const std::string pem = pasta_ + "/" + hostdb::kArquivoCertificadoAutoridadeDemo;
+  ASSERT_TRUE(std::filesystem::exists(pem));
+  std::ofstream(pasta_ + "/nfeConfig.ini")
+      << "[Kit]\nCaFile=" << pem << "\n[Servidores]\n"
+      << testsupport::LinhasServidoresSefaz("https://127.0.0.1:" + std::to_string(portaSefaz_),
+                                            {1, 2});
+  const hostdb::TCertificadoDescartavel c =
+      hostdb::CriaCertificadoDescartavel("CLIENTE DA DEMONSTRACAO", 7, 30, false);
+  const std::string pfx = pasta_ + "/cliente.pfx";
+  std::ofstream(pfx, std::ios::binary) << hostdb::EmpacotaPkcs12(c, "senha-de-teste", "cliente");
+  edockit::TspdNFe nfe;
+  nfe.LoadConfig(pasta_ + "/nfeConfig.ini");
+  nfe.UF = "RS";
+  nfe.CNPJ = "87412356000110";
+  nfe.CaminhoCertificado = pfx;
+  nfe.SenhaCertificado = "senha-de-teste";
+  struct TCaso {
+    edockit::TAmbiente ambiente;
+    const char* cStat;
+  };
+  for (const TCaso& caso : {TCaso{edockit::TAmbiente::akHomologacao, "107"},
+                            TCaso{edockit::TAmbiente::akProducao, "252"}}) {
+    SCOPED_TRACE(caso.cStat);
+    nfe.Ambiente = caso.ambiente;
+    const std::string resposta = nfe.StatusDoServico();
+    EXPECT_NE(resposta.find(std::string("<cStat>") + caso.cStat + "</cStat>"), std::string::npos)
+        << resposta;
+  }
+  EXPECT_EQ(Para(), 0);
 }
 
 TEST_F(GerenciadorDemoTest, RefusesAPortOutOfRange) {

@@ -1,6 +1,7 @@
-// The demo's addressed documents walked as a clerk walks them: company 1's "Importação XML" tab
-// lists a document in every state of its legend, each with the history and stored XML its state
-// stands for; company 96's "Multi CTe" tab lists the CT-e the freight platform returned, the
+// The demo's addressed documents walked as a clerk walks them on the host that scripts/run.sh
+// starts: company 1's "Importação XML" tab lists a document in every state of its legend, each
+// with the history and stored XML its state stands for, its events and consultations answered
+// by the demo's tax authority; company 96's "Multi CTe" tab lists the CT-e the freight platform returned, the
 // booked one with its note, which keeps the inbound invariants.
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 #include "hostdb/demo/inbound/DemoDestinados.h"
 #include "hostdb/standins/StandInsNFe.h"
 #include "inbound/import/LeituraImportacaoXml.h"
+#include "inbound/intake/U_Notas_Destinadas_Mde.h"
 #include "tests/inbound/import/GravacaoImportacaoFixture.h"
 #include "tests/road/InvariantesEntrada.h"
 
@@ -50,7 +52,45 @@ class DestinadosDemo : public GravacaoImportacaoTest {
     ADD_FAILURE() << chave << " is not shown";
     return {};
   }
+  std::string ChaveDe(std::int64_t id) {
+    return Texto("SELECT CHAVE FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO = :I",
+                 {{"I", id}});
+  }
+  // The row of that key ticked in the tab, as the clerk clicks its box.
+  void Marca(const std::string& chave) {
+    data::TQuery& q = *lista->Q_ImportacaoXML;
+    ASSERT_TRUE(q.Locate("CHAVE", rtl::Variant(chave)));
+    vcl::TcxGridDBTableView* v = lista->view_ImportacaoXML;
+    int caixa = 0;
+    while (v->VisibleColumns(caixa)->FieldName != "CHECK") ++caixa;
+    v->UserToggleCheck(v->FocusedRow(), caixa);
+  }
+  // "Manifestação" with the event the dialog starts on sent.
+  void Manifesta(const std::string& evento) {
+    dialogos.Modal("F_Notas_Destinadas_Mde", [evento](vcl::TForm& f) {
+      auto& m = dynamic_cast<TF_Notas_Destinadas_Mde&>(f);
+      EXPECT_EQ(m.cbEvento->Text(), evento);
+      vcl::UserClick(m.btnEnvia);
+    });
+    vcl::UserClick(lista->b_mde);
+  }
 };
+
+// The recipient's events go to the demo's tax authority as the run command starts it, which
+// knows the demo's documents and the events registered on them before.
+TEST_F(DestinadosDemo, ThePendingNFeIsAcknowledgedAtTheDemosTaxAuthority) {
+  const std::string pendente = ChaveDe(hostdb::kDestinadoPendenteDemo);
+  const std::string ciente = ChaveDe(hostdb::kDestinadoCienciaDemo);
+  Abre();
+  AbaImportacaoXml();
+  Marca(pendente);
+  Manifesta("Conhecimento da Operação");
+  EXPECT_EQ(demo->Sefaz().Manifestacoes(pendente), std::vector<std::string>{"210210"});
+  EXPECT_EQ(UltimoEvento(pendente), "2");
+  // The document acknowledged before: the authority holds it so.
+  EXPECT_EQ(demo->Sefaz().Manifestacoes(ciente), std::vector<std::string>{"210210"});
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
+}
 
 TEST_F(DestinadosDemo, Company1sTabListsADocumentInEveryStateOfTheLegend) {
   Abre();
@@ -92,6 +132,9 @@ TEST_F(DestinadosDemo, Company1sTabListsADocumentInEveryStateOfTheLegend) {
       {hostdb::kDestinadoVersao310Demo, "NF-e 3.10", "AUTORIZADA", "NFE", "Sim", "S", "2",
        "nfeProc 3.10", &L::lblXmlBaixado},
       {hostdb::kDestinadoCanceladoDemo, "Cancelada", "CANCELADA", "NFE", "Não", "S", "2", "", nullptr, true},
+      // The inbound notes' own addressed NF-e 45301 and 45302, never manifested.
+      {887301, "NF-e 45301", "AUTORIZADA", "NFE", "Não", "N", "<null>", "", &L::lblPendente},
+      {887302, "NF-e 45302", "AUTORIZADA", "NFE", "Não", "N", "<null>", "", &L::lblPendente},
   };
   for (const TEstado& e : estados) {
     SCOPED_TRACE(e.nome);
@@ -233,20 +276,16 @@ TEST_F(DestinadosDemo, Company96sOpenCTeIsBookedFromImportarMultiCTe) {
 
 namespace {
 
-// "&Gerar Nota Entrada" on the demo's downloaded documents, the authority holding them
-// authorised: those of another layout or kind stop with their reason in the log and open no
+// "&Gerar Nota Entrada" on the demo's downloaded documents, the demo's tax authority holding
+// them authorised as the run command starts it: those of another layout or kind stop with their reason in the log and open no
 // window; the NF-e 4.00 opens the import window.
 TEST_F(DestinadosDemo, TheDemosDownloadedDocumentsGoToTheImportOrStopWithTheirReason) {
-  const std::string cnpj = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
   auto chaveDe = [&](std::int64_t id) {
     return Texto("SELECT CHAVE FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO = :I",
                  {{"I", id}});
   };
   const std::string v310 = chaveDe(hostdb::kDestinadoVersao310Demo);
   const std::string gtve = chaveDe(hostdb::kDestinadoGTVeDemo);
-  kit.sefaz.RecebeNFe(v310, "143260072007001", cnpj);
-  kit.sefaz.SimulaCTe();
-  kit.sefaz.AutorizaCTe(gtve, "143260072061001");
   Abre();
   struct TCaso {
     std::string chave;
@@ -286,7 +325,6 @@ TEST_F(DestinadosDemo, TheDemosDownloadedDocumentsGoToTheImportOrStopWithTheirRe
   }
   // The downloaded NF-e 4.00 goes to the import window as it is stored.
   const std::string baixada = chaveDe(hostdb::kDestinadoBaixadoDemo);
-  kit.sefaz.RecebeNFe(baixada, "143260072006001", cnpj);
   data::TQuery& q = AbaImportacaoXml();
   ASSERT_TRUE(q.Locate("CHAVE", rtl::Variant(baixada)));
   vcl::TcxGridDBTableView* v = lista->view_ImportacaoXML;

@@ -1,9 +1,11 @@
-// The demo's supplier documents booked as a clerk books them on the demo: each file picked from
-// the host's menu, the supplier's open advances declined, today's date and the demo's category
-// given, the materials typed where the supplier's code was not learned, "&Importar" clicked and
-// the dialogs answered. Each booked note is worth what its document says, its payables are the
-// document's instalments and the inbound invariants hold.
-#include <unistd.h>
+// The demo's supplier documents booked as a clerk books them on the host that scripts/run.sh
+// starts: each file picked from the demo database's folder in the README's order (NF-e 71001
+// before its freight), the supplier's open advances declined, today's date and the demo's
+// category given, the materials typed where the supplier's code was not learned, "&Importar"
+// clicked and the dialogs answered. Each booked NF-e is confirmed to the demo's tax authority
+// through the kit as the demo configures it and opened in its detail window; each booked note
+// is worth what its document says, its payables are the document's instalments and the inbound
+// invariants hold.
 
 #include <filesystem>
 #include <fstream>
@@ -52,10 +54,7 @@ class GravacaoDemoImportacaoXml : public GravacaoImportacaoTest {
 };
 
 TEST_F(GravacaoDemoImportacaoXml, EachDemoDocumentIsBookedWorthWhatItSays) {
-  const std::filesystem::path pasta =
-      std::filesystem::temp_directory_path() / ("demo-gravacao-" + std::to_string(::getpid()));
-  const auto arquivos = hostdb::EscreveXmlsImportacaoDemo(pasta.string(), Hoje());
-  const std::string cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+  const auto& arquivos = demo->arquivos;
   // The supplier's codes the demo has not learned, as the clerk knows them.
   const std::map<std::string, std::int64_t> materiais = {
       {"5001", 5001}, {"5003", 5003}, {"FRG-EMB-3040", 5001}, {"FRG-FD6", 5003}, {"", 5002}};
@@ -63,12 +62,11 @@ TEST_F(GravacaoDemoImportacaoXml, EachDemoDocumentIsBookedWorthWhatItSays) {
   std::vector<std::int64_t> notas;
   for (const hostdb::TArquivoXmlDemo& a : arquivos) {
     SCOPED_TRACE(a.arquivo);
-    const std::filesystem::path arquivo = pasta / hostdb::kPastaXmlImportacaoDemo / a.arquivo;
+    const std::string arquivo = demo->Arquivo(a.arquivo);
     const bool cte = a.arquivo.rfind("cte", 0) == 0;
     std::ifstream f(arquivo);
     const std::string xml((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (!cte) kit.sefaz.RecebeNFe(a.chave, "1432600" + a.chave.substr(34, 8), cnpjEmpresa);
-    dialogos.AnswerFile(arquivo.string(), 1);
+    dialogos.AnswerFile(arquivo, 1);
     if (!cte) dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kAdiantamentos);
     Mostra([&](TJanela& j) {
       DataECategoria(j, Hoje(), cte ? hostdb::kCategoriaFreteDemo : hostdb::kCategoriaCompraDemo);
@@ -93,11 +91,20 @@ TEST_F(GravacaoDemoImportacaoXml, EachDemoDocumentIsBookedWorthWhatItSays) {
                         "Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?");
       Importa(j);
     });
+    const std::size_t mostrados = dialogos.Shown().size();
     importacaoxml::AbreImportacaoXml(dono.get());
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
     erros.clear();
+    // The file dialog opens in the folder of the suppliers' files beside the demo database.
+    ASSERT_GT(dialogos.Shown().size(), mostrados);
+    EXPECT_EQ(dialogos.Shown()[mostrados].kind, DialogKind::OpenFile);
+    EXPECT_EQ(dialogos.Shown()[mostrados].initialDir,
+              (std::filesystem::path(demo->pasta) / hostdb::kPastaXmlImportacaoDemo).string());
     const std::int64_t nota = NotaDaChave(a.chave);
     ASSERT_NE(nota, 0);
+    // The recipient's confirmation registered by the tax authority the run command starts.
+    EXPECT_EQ(demo->Sefaz().Manifestacoes(a.chave),
+              cte ? std::vector<std::string>{} : std::vector<std::string>{"210200"});
     auto coluna = [&](const std::string& c) {
       return Dinheiro("SELECT " + c + " FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                       nota);
@@ -124,13 +131,12 @@ TEST_F(GravacaoDemoImportacaoXml, EachDemoDocumentIsBookedWorthWhatItSays) {
   }
   // The first document again: refused, as booked.
   dialogos.Clear();
-  dialogos.AnswerFile((pasta / hostdb::kPastaXmlImportacaoDemo / arquivos.front().arquivo).string(), 1);
+  dialogos.AnswerFile(demo->Arquivo(arquivos.front().arquivo), 1);
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                   "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema");
   importacaoxml::AbreImportacaoXml(dono.get());
   EXPECT_EQ(NotasDaChave(arquivos.front().chave), 1);
   estrada::VerificaInvariantesEntrada(db(), notas);
-  std::filesystem::remove_all(pasta);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
-// The demo's supplier documents of the older layouts picked from the host's menu as a clerk picks
-// them: each opens in the import window of its generation, showing its number, its emitter and
+// The demo's supplier documents of the older layouts, as the host writes them beside the demo
+// database, picked from the host's menu as a clerk picks them: each opens in the import window of its generation, showing its number, its emitter and
 // its total, with nothing refused on the way.
-#include <unistd.h>
-
 #include <filesystem>
 #include <map>
 #include <string>
@@ -18,6 +16,7 @@ using vcl::DialogKind;
 
 class GeracoesDemoImportacaoXml : public GravacaoImportacaoTest {
  public:
+  GeracoesDemoImportacaoXml() : GravacaoImportacaoTest(true) {}
   struct Aberta {
     std::string titulo, documento, remetente, valor;
   };
@@ -43,9 +42,6 @@ class GeracoesDemoImportacaoXml : public GravacaoImportacaoTest {
     erros.clear();
     return a;
   }
-  std::filesystem::path Pasta() const {
-    return std::filesystem::temp_directory_path() / ("demo-geracoes-" + std::to_string(::getpid()));
-  }
 
   struct Esperado {
     const char* titulo;
@@ -69,7 +65,7 @@ class GeracoesDemoImportacaoXml : public GravacaoImportacaoTest {
     SCOPED_TRACE(a.arquivo);
     EXPECT_EQ(hostdb::ChaveComDigito(a.chave.substr(0, 43)), a.chave);
     const Esperado& e = Esperados().at(a.arquivo);
-    const Aberta aberta = AbreDoMenu(Pasta() / hostdb::kPastaXmlImportacaoDemo / a.arquivo,
+    const Aberta aberta = AbreDoMenu(demo->Arquivo(a.arquivo),
                                      "demo-geracoes-" + a.arquivo.substr(0, a.arquivo.size() - 4));
     EXPECT_EQ(aberta.titulo, e.titulo);
     EXPECT_EQ(aberta.documento, std::to_string(a.numero));
@@ -79,11 +75,9 @@ class GeracoesDemoImportacaoXml : public GravacaoImportacaoTest {
 };
 
 TEST_F(GeracoesDemoImportacaoXml, EachOlderDemoDocumentOpensFromTheMenuInItsWindow) {
-  const auto arquivos = hostdb::EscreveXmlsGeracoesAnterioresDemo(Pasta().string(), Hoje());
-  ASSERT_EQ(arquivos.size(), 4u);
+  ASSERT_EQ(demo->anteriores.size(), 4u);
   Abre();
-  for (const hostdb::TArquivoXmlDemo& a : arquivos) Confere(a);
-  std::filesystem::remove_all(Pasta());
+  for (const hostdb::TArquivoXmlDemo& a : demo->anteriores) Confere(a);
 }
 
 }  // namespace

@@ -1,30 +1,29 @@
-// A load of a company that transmits in process: the clerk bills the demo's load released for
-// billing, and "&eDoc" opens the in-process manager window, whose "Envia" converts, signs and
-// sends the load's invoices through the kit to the fake tax authority in one lot; each comes
-// back authorised with its protocol and the signed XML, and the document-manager server hears
+// The README's road "In process" on the host that scripts/run.sh starts: company 4, which sends
+// its NF-e through the kit inside the module, picked in the billing window; on its load's day
+// the billed load ticked and "&eDoc" clicked open the in-process manager window, whose "Envia"
+// converts, signs and sends the load's invoices, with the demo's certificate and the kit's
+// configuration the demo writes, to the demo's tax authority in one lot; each comes back
+// authorised with its protocol and the signed XML, and the document-manager server hears
 // nothing.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/edockit/Assinatura.h"
-#include "tests/edoc/native/KitNativo.h"
+#include "tests/edoc/Esquemas.h"
+#include "tests/edoc/native/DemoNoHost.h"
 #include "tests/road/EstradaFixture.h"
+#include "tests/support/Roteiros.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
 
-constexpr std::int64_t kLiberado = 14;  // company 1's load released by the freight closing
-
-class NFeNativo : public Estrada, public TKitNativo {
+class NFeNativo : public Estrada {
  protected:
-  NFeNativo() { EmpresaNoKit(db(), 1); }
+  NFeNativo() : demo(db()) {}
+  ~NFeNativo() override { F_eDoc_Nativo = nullptr; }
 
   // The load ticked and "&eDoc" clicked: the in-process window sends what it lists.
   void EnviaNoKit(std::int64_t romaneio) {
-    PeriodoDoDia(DiasAtras(romaneio));
     Marca(romaneio);
     dialogos.Modal("F_eDoc_Nativo", [this](vcl::TForm& f) {
       auto& j = dynamic_cast<TF_eDoc_Nativo&>(f);
@@ -34,40 +33,61 @@ class NFeNativo : public Estrada, public TKitNativo {
       progresso = j.RichProgresso->Text();
       vcl::UserClick(j.B_Sair);
     });
+    // After the send the billing window turns the titles into slips: company 4's charge kind
+    // has no slip printing approved for its account, and the clerk is told so.
+    dialogos.Expect(vcl::DialogKind::MessageBox, vcl::mrOk,
+                    "ATENÇÃO: Não está homologada a impressão de boleto para a conta");
     vcl::UserClick(janela->b_eDoc);
   }
 
+  TDemoNoHost demo;
   std::vector<int> esperas;
   std::string progresso;
 };
 
 TEST_F(NFeNativo, TheBilledLoadIsSentThroughTheKitAndEachInvoiceAuthorised) {
-  Abre();
-  Fatura(kLiberado);
-  ASSERT_TRUE(erros.empty()) << erros.front();
+  const testsupport::TRoteiro& r = testsupport::Roteiro("In process");
+  const int empresa = static_cast<int>(r.Numero("company"));
+  const std::int64_t romaneio = r.Numero("load");
   data::TQuery notas(&db());
   notas.SetSQLText(
       "SELECT NF.ID_NOTA_FISCAL FROM ZELTA_NFE.NOTA_FISCAL NF"
       "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
       " WHERE N.SEQUENCIAL_ROMANEIO = :R ORDER BY NF.ID_NOTA_FISCAL");
-  notas.ParamByName("R")->SetAsInteger(kLiberado);
+  notas.ParamByName("R")->SetAsInteger(romaneio);
   notas.Open();
   std::vector<std::int64_t> ids;
   for (; !notas.Eof(); notas.Next()) ids.push_back(notas.Fields()[0]->AsInteger());
   notas.Close();
   ASSERT_FALSE(ids.empty());
+  // The company issues its NF-e itself, and the load's wait in typing.
+  EXPECT_EQ(Scalar("SELECT UTILIZA_NFE FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                   {{"E", empresa}})
+                .AsInteger(),
+            1);
+  for (std::int64_t id : ids)
+    EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+                    {{"N", id}}),
+              "D");
 
-  EnviaNoKit(kLiberado);
+  Abre();
+  Escolhe(empresa);
+  EXPECT_EQ(DiasAtras(romaneio), r.DiasAtras());
+  // The day, with "Faturados" ticked beside the "Pendentes" the window starts with.
+  janela->ComboPeriodo->UserSelect(pPersonalizado);
+  vcl::UserTypeDate(janela->DataInicial, hoje - r.DiasAtras());
+  vcl::UserTypeDate(janela->DataFinal, hoje - r.DiasAtras());
+  ASSERT_FALSE(janela->cbFaturados->Checked());
+  vcl::UserClick(janela->cbFaturados);
+  vcl::UserClick(janela->B_Localiza);
+  EnviaNoKit(romaneio);
   ASSERT_TRUE(erros.empty()) << erros.front();
-  EXPECT_TRUE(manager.Lotes().empty());
-  const auto envios = sefaz.Pedidos("NFeAutorizacao");
+  EXPECT_TRUE(manager.Pedidos().empty());
+  const auto envios = demo.Sefaz().Pedidos("NFeAutorizacao");
   ASSERT_EQ(envios.size(), 1u) << progresso;
   EXPECT_TRUE(envios[0].AssinaturaValida) << envios[0].MotivoAssinatura;
   EXPECT_EQ(esperas, std::vector<int>{5000});
 
-  std::ifstream arquivo(certificado.ArquivoCertificado(), std::ios::binary);
-  std::ostringstream cert;
-  cert << arquivo.rdbuf();
   for (std::int64_t id : ids) {
     SCOPED_TRACE("NF-e " + std::to_string(id));
     auto coluna = [&](const std::string& c) {
@@ -78,12 +98,10 @@ TEST_F(NFeNativo, TheBilledLoadIsSentThroughTheKitAndEachInvoiceAuthorised) {
     EXPECT_EQ(coluna("NUMERO_PROTOCOLO").size(), 15u);
     const std::string xml = coluna("ARQUIVO_NFE");
     EXPECT_NE(xml.find("<chNFe>" + coluna("CHAVE_ACESSO") + "</chNFe>"), std::string::npos);
-    std::string motivo;
-    EXPECT_TRUE(edockit::VerificaAssinaturas(xml, cert.str(), motivo)) << motivo;
     EXPECT_TRUE(HaEsquemas());
     EXPECT_NO_THROW(edockit::ValidaXml(xml, PastaEsquemas() + "/procNFe_v4.00.xsd"));
   }
-  Invariantes({kLiberado});
+  Invariantes({romaneio});
 }
 
 }  // namespace

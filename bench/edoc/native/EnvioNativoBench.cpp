@@ -18,7 +18,7 @@
 #include "platform/data/DBTables.h"
 #include "platform/vcl/Vcl.h"
 #include "tests/support/CertificadoTeste.h"
-#include "tests/support/FakeSefaz.h"
+#include "host/servidores/FakeSefaz.h"
 
 namespace {
 

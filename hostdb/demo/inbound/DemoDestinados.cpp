@@ -209,7 +209,23 @@ TNFeXmlDemo NFe(std::int64_t numero, rtl::TDateTime emissao, std::int64_t embala
   n.emissao = emissao;
   n.itens = {{"5001", "", "EMBALAGEM PLASTICA A VACUO 30X40", "UN", embalagens, 125},
              {"5003", "", "FACA DE DESOSSA 6 POL.", "UN", facas, 4590}};
+  // Paid in one instalment a month on: the booked note's payable.
+  n.dups = {{"001", emissao + 30, n.TotalCentavos()}};
   return n;
+}
+
+// Company 1's addressed NF-e by number, as the tab and the demo's tax authority hold them.
+TNFeXmlDemo NFeDestinada(std::int64_t numero, rtl::TDateTime hoje) {
+  switch (numero) {
+    case 72001: return NFe(numero, hoje, 100, 4);
+    case 72006: return NFe(numero, hoje, 200, 6);
+    case 72007: return NFe(numero, hoje, 80, 2);
+    case 72008: return NFe(numero, hoje, 60, 1);
+    default: return NFe(numero, hoje, 120 + 10 * (numero % 10), 6);
+  }
+}
+std::string Xml310(const TNFeXmlDemo& n) {
+  return Troca(n.Xml(), "versao=\"4.00\"", "versao=\"3.10\"");
 }
 
 TDestinado Destinado(std::int64_t id, const std::string& chave, const char* especie,
@@ -245,7 +261,7 @@ void DestinadosEmpresa1(data::TDatabase& db, rtl::TDateTime agora) {
        " WHERE M.CODIGO_EMPRESA = 1 AND M.CIENCIAOPERACAO_CONFIRMADA IS NULL AND NOT EXISTS"
        " (SELECT 1 FROM ZELTA_NFE.HISTORICO_MANIFESTO H WHERE H.CHAVE_ACESSO = M.CHAVE)");
   // Pending: nothing sent yet.
-  Grava(db, DestinadoNFe(kDestinadoPendenteDemo, NFe(72001, hoje, 100, 4)), hoje);
+  Grava(db, DestinadoNFe(kDestinadoPendenteDemo, NFeDestinada(72001, hoje)), hoje);
   // Acknowledged; confirmed after the acknowledgement; unknown; not performed.
   struct TManifestado {
     std::int64_t id, numero;
@@ -255,7 +271,7 @@ void DestinadosEmpresa1(data::TDatabase& db, rtl::TDateTime agora) {
                                 TManifestado{kDestinadoConfirmadoDemo, 72003, {"2", "1"}},
                                 TManifestado{kDestinadoDesconhecidoDemo, 72004, {"3"}},
                                 TManifestado{kDestinadoNaoRealizadoDemo, 72005, {"4"}}}) {
-    TDestinado d = DestinadoNFe(m.id, NFe(m.numero, hoje, 120 + 10 * (m.numero % 10), 6));
+    TDestinado d = DestinadoNFe(m.id, NFeDestinada(m.numero, hoje));
     d.ciencia = true;
     Grava(db, d, hoje);
     rtl::TDateTime quando = antes;
@@ -266,7 +282,7 @@ void DestinadosEmpresa1(data::TDatabase& db, rtl::TDateTime agora) {
   }
   // Downloaded after the acknowledgement: the whole document, ready for "&Gerar Nota Entrada".
   {
-    const TNFeXmlDemo n = NFe(72006, hoje, 200, 6);
+    const TNFeXmlDemo n = NFeDestinada(72006, hoje);
     TDestinado d = DestinadoNFe(kDestinadoBaixadoDemo, n);
     d.ciencia = true;
     d.xml = n.Xml();
@@ -279,7 +295,7 @@ void DestinadosEmpresa1(data::TDatabase& db, rtl::TDateTime agora) {
   frete.numero = 72051;
   frete.emissao = hoje;
   frete.valorCentavos = 36500;
-  frete.chavesNFe = {NFe(72006, hoje, 200, 6).Chave()};
+  frete.chavesNFe = {NFeDestinada(72006, hoje).Chave()};
   {
     TDestinado d = DestinadoCTe(kDestinadoCTeBaixadoDemo, frete);
     d.valor = rtl::Variant();
@@ -303,16 +319,16 @@ void DestinadosEmpresa1(data::TDatabase& db, rtl::TDateTime agora) {
   }
   // An NF-e of the old layout 3.10, downloaded: the import takes layout 4.00 only.
   {
-    const TNFeXmlDemo n = NFe(72007, hoje, 80, 2);
+    const TNFeXmlDemo n = NFeDestinada(72007, hoje);
     TDestinado d = DestinadoNFe(kDestinadoVersao310Demo, n);
     d.ciencia = true;
-    d.xml = Troca(n.Xml(), "versao=\"4.00\"", "versao=\"3.10\"");
+    d.xml = Xml310(n);
     Grava(db, d, hoje);
     Evento(db, d.chave, "2", antes);
   }
   // Cancelled by its issuer after the acknowledgement.
   {
-    TDestinado d = DestinadoNFe(kDestinadoCanceladoDemo, NFe(72008, hoje, 60, 1));
+    TDestinado d = DestinadoNFe(kDestinadoCanceladoDemo, NFeDestinada(72008, hoje));
     d.situacao = "CANCELADA";
     d.ciencia = true;
     Grava(db, d, hoje);
@@ -558,6 +574,12 @@ void RemoveMultiCTeDemo(data::TDatabase& db) {
 void CriaDestinadosDemo(data::TDatabase& db) {
   DestinadosEmpresa1(db, db.Now());
   MultiCTeEmpresa96(db, rtl::DateOf(db.Now()));
+}
+
+std::string XmlNFeDestinadaDemo(std::int64_t numero, rtl::TDateTime dia) {
+  if (numero < 72001 || numero > 72008) return "";
+  const TNFeXmlDemo n = NFeDestinada(numero, rtl::DateOf(dia));
+  return numero == 72007 ? Xml310(n) : n.Xml();
 }
 
 }  // namespace hostdb

@@ -51,6 +51,10 @@ inline constexpr std::int64_t kCategoriaMultiCTeComplementarDemo = 96302;
 // import's purchase order.
 void CriaDestinadosDemo(data::TDatabase& db);
 
+// The whole document (nfeProc) of company 1's addressed NF-e of that number (72001 to 72008),
+// emitted on that day, as its supplier issued it; empty for another number.
+std::string XmlNFeDestinadaDemo(std::int64_t numero, rtl::TDateTime dia);
+
 // Takes company 96's platform CT-e above out again (their rows, intake rows and booked note),
 // for the tests of the platform's own load, which count every CT-e the platform returned.
 void RemoveMultiCTeDemo(data::TDatabase& db);

@@ -18,7 +18,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/support/CertificadoTeste.h"
-#include "tests/support/FakeSefaz.h"
+#include "host/servidores/FakeSefaz.h"
 
 using namespace vcl;
 namespace fs = std::filesystem;

@@ -10,7 +10,6 @@
 #include "platform/rtl/Scrambler.h"
 #include "tests/edoc/native/NativoFixture.h"
 #include "tests/support/FakeSmtpServer.h"
-#include "tests/support/Roteiros.h"
 
 using namespace vcl;
 namespace fs = std::filesystem;
@@ -49,53 +48,6 @@ TEST_F(EnvioNativoTest, ALotIsSignedSentAndEachInvoiceAuthorisedWithItsProtocolA
     EXPECT_NO_THROW(edockit::ValidaXml(xml, PastaEsquemas() + "/procNFe_v4.00.xsd"));
     EXPECT_NE(xml.find("<chNFe>" + Coluna(n, "CHAVE_ACESSO") + "</chNFe>"), std::string::npos);
   }
-}
-
-// The README's road "In process": the company that issues its NF-e through the kit sends its
-// billed load's invoice.
-TEST_F(EnvioNativoTest, TheInProcessCompanysBilledDemoLoadIsSentThroughTheKit) {
-  const testsupport::TRoteiro& r = testsupport::Roteiro("In process");
-  const int empresa = static_cast<int>(r.Numero("company"));
-  const std::int64_t romaneio = r.Numero("load");
-  EXPECT_EQ(Scalar("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
-                   {{"R", romaneio}})
-                .AsInteger(),
-            empresa);
-  EXPECT_EQ(Scalar("SELECT TRUNC(SYSDATE) - TRUNC(DATA) FROM ZELTA_VEN.ROMANEIO"
-                   " WHERE SEQUENCIAL_ROMANEIO = :R",
-                   {{"R", romaneio}})
-                .AsInteger(),
-            r.DiasAtras());
-  EXPECT_EQ(Scalar("SELECT UTILIZA_NFE FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
-                   {{"E", empresa}})
-                .AsInteger(),
-            1);
-  // The test's own certificate, and the fake authority the kit reaches.
-  EmpresaNoKit(db(), empresa);
-  const std::int64_t nota = Scalar(
-                                "SELECT NF.ID_NOTA_FISCAL FROM ZELTA_NFE.NOTA_FISCAL NF"
-                                "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL ="
-                                " NF.ID_NOTA_FISCAL WHERE N.SEQUENCIAL_ROMANEIO = :R",
-                                {{"R", romaneio}})
-                                .AsInteger();
-  EXPECT_EQ(Situacao(nota), "D");
-  PoeNaChave(14, {romaneio});
-  IImplementsEdoc* g = nullptr;
-  RetornaGerenciadorEdoc(0, g, empresa);
-  auto* j = dynamic_cast<TF_eDoc_Nativo*>(g);
-  ASSERT_NE(j, nullptr);
-  janelas.push_back(j);
-  j->Aguarda = [this](int ms) { esperas.push_back(ms); };
-  std::string progresso;
-  dialogos.Modal("F_eDoc_Nativo", [&](TForm& f) {
-    UserClick(j->btnEnvia);
-    progresso = Log(*j);
-    Fecha(f);
-  });
-  j->gerenciarRomaneio();
-  EXPECT_EQ(Situacao(nota), "A") << progresso;
-  EXPECT_EQ(sefaz.Pedidos("NFeAutorizacao").size(), 1u);
-  EXPECT_TRUE(manager.Pedidos().empty());
 }
 
 TEST_F(EnvioNativoTest, ARefusedSupplierPayPreAuthorisationSendsNothingThroughTheKit) {

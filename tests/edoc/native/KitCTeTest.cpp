@@ -17,7 +17,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "tests/edoc/Gabarito.h"
 #include "tests/support/CertificadoTeste.h"
-#include "tests/support/FakeSefaz.h"
+#include "host/servidores/FakeSefaz.h"
 #include "tests/support/HostDatabase.h"
 
 namespace fs = std::filesystem;

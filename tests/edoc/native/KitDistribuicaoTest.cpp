@@ -14,7 +14,7 @@
 #include "platform/net/Base64.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/support/CertificadoTeste.h"
-#include "tests/support/FakeSefaz.h"
+#include "host/servidores/FakeSefaz.h"
 
 namespace fs = std::filesystem;
 using testsupport::FakeSefaz;

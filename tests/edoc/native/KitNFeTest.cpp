@@ -19,7 +19,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/support/CertificadoTeste.h"
-#include "tests/support/FakeSefaz.h"
+#include "host/servidores/FakeSefaz.h"
 #include "tests/edoc/Esquemas.h"
 
 namespace fs = std::filesystem;
@@ -337,6 +337,25 @@ TEST_F(KitNFeTest, ContingencyModesAndQueriesReachTheirServices) {
   nfe.UF = "XX";
   nfe.ModoOperacao = edockit::TModoOperacao::moNormal;
   EXPECT_THROW(nfe.StatusDoServico(), rtl::Exception);
+}
+
+// An authority of one environment (the demo's serves homologation) refuses a message of the
+// other, whatever it asks, and answers its own environment's.
+TEST_F(KitNFeTest, AnAuthorityRefusesAMessageOfTheOtherEnvironment) {
+  sefaz.ServeAmbiente(2);
+  sefaz.SimulaAutorizacao();
+  struct TCaso {
+    edockit::TAmbiente ambiente;
+    const char* cStat;
+  };
+  for (const TCaso& c : {TCaso{edockit::TAmbiente::akProducao, "252"},
+                         TCaso{edockit::TAmbiente::akHomologacao, "217"}}) {
+    SCOPED_TRACE(c.cStat);
+    nfe.Ambiente = c.ambiente;
+    TRetornoManager r;
+    LerRetornoSefaz(nfe.ConsultarNF(Chave("01506")), r);
+    EXPECT_EQ(r.situacao, c.cStat);
+  }
 }
 
 TEST_F(KitNFeTest, CancellationEventAndNumberVoiding) {

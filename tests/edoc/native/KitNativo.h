@@ -14,7 +14,7 @@
 #include "platform/rtl/Scrambler.h"
 #include "tests/edoc/Esquemas.h"
 #include "tests/support/CertificadoTeste.h"
-#include "tests/support/FakeSefaz.h"
+#include "host/servidores/FakeSefaz.h"
 
 class TKitNativo {
  public:
@@ -53,6 +53,9 @@ class TKitNativo {
       std::ofstream(pasta + arquivo)
           << sefaz.Configuracao("DiretorioXmlDestinatario=" + pasta + "/xml\n");
   }
+  // The kit read from the company's own configuration, as the host reads it (the demo's,
+  // TDemoNoHost), instead of this folder's.
+  void ComoNoHost() { SetPastaConfiguracaoKit(pastaAntiga_); }
   // The company signs with the test certificate and sends in process.
   void EmpresaNoKit(data::TDatabase& db, int empresa) {
     hostdb::Exec(db,

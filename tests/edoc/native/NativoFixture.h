@@ -16,7 +16,7 @@
 #include "tests/edoc/native/KitNativo.h"
 #include "tests/edoc/Esquemas.h"
 #include "tests/support/CertificadoTeste.h"
-#include "tests/support/FakeSefaz.h"
+#include "host/servidores/FakeSefaz.h"
 
 
 inline std::string LeArquivoTeste(const std::string& arquivo) {

@@ -17,6 +17,7 @@
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/edoc/native/DemoNoHost.h"
 #include "tests/edoc/native/KitNativo.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 
@@ -32,7 +33,12 @@ class GravacaoImportacaoTest : public NotasEntradaTest {
       : dono(std::make_unique<vcl::TComponent>(nullptr)) {
     if (!adiantamentosDoDemo)
       Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
-    kit.EmpresaNoKit(db(), 1);
+    if (adiantamentosDoDemo) {
+      demo = std::make_unique<TDemoNoHost>(db());
+      kit.ComoNoHost();
+    } else {
+      kit.EmpresaNoKit(db(), 1);
+    }
     // Away from the demo as the host creates it, the categories book without the supplier's
     // purchase order, which the demo's documents take from the order search.
     if (!adiantamentosDoDemo)
@@ -143,5 +149,7 @@ class GravacaoImportacaoTest : public NotasEntradaTest {
   }
 
   TKitNativo kit;
+  // The demo as the host has it (the demo's own advances and kit, its servers started).
+  std::unique_ptr<TDemoNoHost> demo;
   std::unique_ptr<vcl::TComponent> dono;
 };

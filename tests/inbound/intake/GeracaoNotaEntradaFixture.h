@@ -16,7 +16,8 @@
 
 class GeracaoNotaEntradaTest : public GravacaoImportacaoTest {
  public:
-  GeracaoNotaEntradaTest() {
+  // comoNoHost: the demo as the host has it (GravacaoImportacaoTest).
+  explicit GeracaoNotaEntradaTest(bool comoNoHost = false) : GravacaoImportacaoTest(comoNoHost) {
     cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
   }
 

@@ -2,7 +2,8 @@
 // A fake tax authority on loopback: HTTPS that requires the company's client certificate,
 // the NF-e web services under "/<authority>/<service>" (e.g. "/RS/NFeStatusServico",
 // "/SVC-AN/NFeAutorizacao"), SOAP 1.2 with the message in nfeDadosMsg. Each test scripts the
-// answers per service; every request is recorded with the message it carried.
+// answers per service, and the demo's tax authority (AutoridadeFiscalDemo) is one of them;
+// every request is recorded with the message it carried.
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,8 +30,17 @@ class FakeSefaz {
  public:
   using TResposta = std::function<std::string(const TPedidoSefaz&)>;
 
-  // Clients must show a certificate of the authority in caFile (PEM).
-  explicit FakeSefaz(const std::string& caFile);
+  // Clients must show a certificate of the authority in caFile (PEM); with none, any
+  // certificate they show. Port 0 takes a free port.
+  explicit FakeSefaz(const std::string& caFile, int porta = 0);
+
+  // Run before each request is answered (outside the fake's lock): lets the holder tell the
+  // fake of documents issued since it started.
+  void AntesDeAtender(std::function<void()> f);
+  int Porta() const { return http_.Port(); }
+  // The environment the authority serves (1 production, 2 homologation): a message of the
+  // other is refused, whatever the script, with 252 at the root of the service's answer.
+  void ServeAmbiente(int tpAmb);
 
   // The answer (the element inside nfeResultMsg) for a service, whatever the authority.
   void Responde(const std::string& servico, TResposta resposta);
@@ -75,6 +85,8 @@ class FakeSefaz {
   // justification of 15 to 255 characters (225) and a kind already registered (573).
   // The kinds registered for a key, in order.
   std::vector<std::string> Manifestacoes(const std::string& chave) const;
+  // The authority holds that manifestation kind as registered for the key (sent earlier).
+  void RegistraManifestacao(const std::string& chave, const std::string& tipo);
 
  // --- CT-e (services "CTeRecepcaoSinc", "CTeConsulta", "CTeStatusServico",
   // "CTeRecepcaoEvento") and MDF-e ("MDFeStatusServico"), SOAP with cteDadosMsg / mdfeDadosMsg.
@@ -128,6 +140,9 @@ class FakeSefaz {
   // standing disagreement (else 866). Both refused for a signature that does not verify (297)
   // or an unknown CT-e (217). The kinds registered for a key, in order.
   std::vector<std::string> Desacordos(const std::string& chave) const;
+  // The authority holds a standing disagreement with the CT-e under that protocol (empty: the
+  // one standing was cancelled).
+  void RegistraDesacordo(const std::string& chave, const std::string& protocolo);
   // Base64 of the gzip of a text, as the distribution carries each document.
   static std::string CompactaDocZip(const std::string& xml);
 
@@ -161,6 +176,8 @@ class FakeSefaz {
   FakeHttpServer http_;
   mutable std::mutex mutex_;
   std::map<std::string, TResposta> respostas_;
+  std::function<void()> antesDeAtender_;
+  int ambiente_ = 0;  // 0: both
   std::vector<TPedidoSefaz> pedidos_;
 
   std::string DistribuiNFe(const TPedidoSefaz& p);

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "platform/net/Base64.h"
-#include "tests/support/FakeSefaz.h"
+#include "host/servidores/FakeSefaz.h"
 
 namespace testsupport {
 
@@ -135,6 +135,17 @@ std::string FakeSefaz::ArmazenaCTeDestinado(const std::string& chave, const std:
 void FakeSefaz::ForcaRespostaDistribuicao(const std::string& cStat) {
   std::lock_guard<std::mutex> trava(mutex_);
   statusForcado_ = cStat;
+}
+
+void FakeSefaz::RegistraDesacordo(const std::string& chave, const std::string& protocolo) {
+  std::lock_guard<std::mutex> trava(mutex_);
+  if (protocolo.empty()) {
+    desacordoVigente_.erase(chave);
+    desacordos_[chave].push_back("610111");
+    return;
+  }
+  desacordoVigente_[chave] = protocolo;
+  desacordos_[chave].push_back("610110");
 }
 
 std::vector<std::string> FakeSefaz::Desacordos(const std::string& chave) const {

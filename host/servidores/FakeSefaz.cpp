@@ -1,27 +1,18 @@
-#include "tests/support/FakeSefaz.h"
+#include "host/servidores/FakeSefaz.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 #include "host/servidores/ChaveAcesso.h"
+#include "host/servidores/EnderecosSefaz.h"
 #include "platform/edockit/Assinatura.h"
 
 namespace testsupport {
 
 namespace {
-
-constexpr const char* kServicos[] = {"NFeStatusServico",  "NFeAutorizacao",
-                                     "NFeRetAutorizacao", "NFeConsultaProtocolo",
-                                     "NFeInutilizacao",   "NFeRecepcaoEvento",
-                                     "CTeRecepcaoSinc",   "CTeConsulta",
-                                     "CTeStatusServico",  "CTeRecepcaoEvento",
-                                     "MDFeStatusServico", "MDFeRecepcaoSinc",
-                                     "MDFeConsulta",      "MDFeRecepcaoEvento",
-                                     "NFeConsultaCadastro", "NFeDistribuicaoDFe",
-                                     "CTeDistribuicaoDFe"};
-constexpr const char* kAutorizadores[] = {"RS", "SVC-AN", "SVC-RS", "AN", "SP", "SVC-SP"};
 
 std::string NomeLocal(const char* nome) {
   std::string n = nome;
@@ -199,6 +190,11 @@ std::vector<std::string> FakeSefaz::Manifestacoes(const std::string& chave) cons
   std::lock_guard<std::mutex> trava(mutex_);
   auto it = manifestacoes_.find(chave);
   return it == manifestacoes_.end() ? std::vector<std::string>() : it->second;
+}
+
+void FakeSefaz::RegistraManifestacao(const std::string& chave, const std::string& tipo) {
+  std::lock_guard<std::mutex> trava(mutex_);
+  manifestacoes_[chave].push_back(tipo);
 }
 
 std::string FakeSefaz::Manifesta(const TPedidoSefaz& p) {
@@ -416,8 +412,12 @@ void FakeSefaz::SimulaAutorizacao() {
   });
 }
 
-FakeSefaz::FakeSefaz(const std::string& caFile) : http_(FakeHttpServer::TMode::Https) {
-  http_.RequireClientCertificate(caFile);
+FakeSefaz::FakeSefaz(const std::string& caFile, int porta)
+    : http_(FakeHttpServer::TMode::Https, porta) {
+  if (caFile.empty())
+    http_.RequireAnyClientCertificate();
+  else
+    http_.RequireClientCertificate(caFile);
   http_.SetHandler([this](const TRecordedRequest& r) { return Atende(r); });
   Responde("NFeStatusServico",
            [](const TPedidoSefaz&) { return Status("107", "Servico em Operacao"); });
@@ -460,14 +460,48 @@ std::string FakeSefaz::Url(const std::string& autorizador, const std::string& se
 std::string FakeSefaz::Configuracao(const std::string& linhasKit) const {
   std::ostringstream out;
   out << "[Kit]\nCaFile=" << CertificadoServidor() << "\nTimeoutMs=10000\n"
-      << linhasKit << "\n[Servidores]\n";
-  for (const char* a : kAutorizadores)
-    for (const char* s : kServicos)
-      for (int amb : {1, 2}) out << a << "." << amb << "." << s << "=" << Url(a, s) << "\n";
+      << linhasKit << "\n[Servidores]\n"
+      << LinhasServidoresSefaz(http_.BaseUrl(), {1, 2});
   return out.str();
 }
 
+void FakeSefaz::AntesDeAtender(std::function<void()> f) {
+  std::lock_guard<std::mutex> trava(mutex_);
+  antesDeAtender_ = std::move(f);
+}
+
+void FakeSefaz::ServeAmbiente(int tpAmb) {
+  std::lock_guard<std::mutex> trava(mutex_);
+  ambiente_ = tpAmb;
+}
+
+namespace {
+
+// The root of each service's answer, for a refusal of the whole message.
+std::string RaizResposta(const std::string& servico) {
+  static const std::map<std::string, std::string> kRaizes = {
+      {"NFeStatusServico", "retConsStatServ"},    {"NFeAutorizacao", "retEnviNFe"},
+      {"NFeRetAutorizacao", "retConsReciNFe"},    {"NFeConsultaProtocolo", "retConsSitNFe"},
+      {"NFeInutilizacao", "retInutNFe"},          {"NFeRecepcaoEvento", "retEnvEvento"},
+      {"NFeConsultaCadastro", "retConsCad"},      {"NFeDistribuicaoDFe", "retDistDFeInt"},
+      {"CTeRecepcaoSinc", "retCTe"},              {"CTeConsulta", "retConsSitCTe"},
+      {"CTeStatusServico", "retConsStatServCte"}, {"CTeRecepcaoEvento", "retEventoCTe"},
+      {"CTeDistribuicaoDFe", "retDistDFeInt"},    {"MDFeStatusServico", "retConsStatServMDFe"},
+      {"MDFeRecepcaoSinc", "retMDFe"},            {"MDFeConsulta", "retConsSitMDFe"},
+      {"MDFeRecepcaoEvento", "retEventoMDFe"}};
+  auto it = kRaizes.find(servico);
+  return it == kRaizes.end() ? "ret" + servico : it->second;
+}
+
+}  // namespace
+
 TScriptedReply FakeSefaz::Atende(const TRecordedRequest& r) {
+  std::function<void()> antes;
+  {
+    std::lock_guard<std::mutex> trava(mutex_);
+    antes = antesDeAtender_;
+  }
+  if (antes) antes();
   TPedidoSefaz pedido;
   const size_t barra = r.Path.find('/', 1);
   if (barra == std::string::npos) return {404, {}, "not found"};
@@ -501,9 +535,29 @@ TScriptedReply FakeSefaz::Atende(const TRecordedRequest& r) {
   }
   const bool desacordo = pedido.Servico == "CTeRecepcaoEvento" &&
                          (pedido.Mensagem.find("<tpEvento>61011") != std::string::npos);
-  if (!resposta && !desacordo) return {500, {}, "no script for " + pedido.Servico};
   TScriptedReply reply;
   reply.Headers = {{"Content-Type", "application/soap+xml; charset=utf-8"}};
+  int ambiente = 0;
+  {
+    std::lock_guard<std::mutex> trava(mutex_);
+    ambiente = ambiente_;
+  }
+  if (ambiente != 0) {
+    const size_t i = pedido.Mensagem.find("<tpAmb>");
+    const std::string informado = i == std::string::npos ? "" : pedido.Mensagem.substr(i + 7, 1);
+    if (informado != std::to_string(ambiente)) {
+      const std::string f = Familia(pedido.Servico);
+      const std::string raiz = RaizResposta(pedido.Servico);
+      reply.Body = Envelope(
+          pedido.Servico, "<" + raiz + " xmlns=\"http://www.portalfiscal.inf.br/" + f +
+                              "\"><tpAmb>" + std::to_string(ambiente) +
+                              "</tpAmb><verAplic>FAKE</verAplic><cStat>252</cStat><xMotivo>"
+                              "Rejeição: Ambiente informado diverge do Ambiente de recebimento"
+                              "</xMotivo></" + raiz + ">");
+      return reply;
+    }
+  }
+  if (!resposta && !desacordo) return {500, {}, "no script for " + pedido.Servico};
   std::string corpo = desacordo ? Desacordo(pedido) : resposta(pedido);
   if (pedido.Servico == "NFeRetAutorizacao") corpo = AplicaRejeicoes(corpo);
   if (pedido.Servico == "CTeRecepcaoSinc") corpo = AplicaRejeicaoCTe(corpo);
