@@ -252,14 +252,16 @@ TEST_F(PlataformaDemo, RefusesWhatThePlatformRefuses) {
 }
 
 // The demo made with ZELTA_MULTICTE_TOKEN set keeps that token, scrambled, so that the program
-// started with the same setting takes the host's calls.
+// started with the same setting takes the host's calls. The platform's rows are made here on the
+// bare schema: the demo the other tests copy was made once, without the setting.
 struct ComTokenDemo {
   ComTokenDemo() { ::setenv("ZELTA_MULTICTE_TOKEN", "tk-plataforma-96-demo", 1); }
   ~ComTokenDemo() { ::unsetenv("ZELTA_MULTICTE_TOKEN"); }
 };
-class TokenDemo : ComTokenDemo, public testsupport::DemoDatabaseTest {};
+class TokenDemo : ComTokenDemo, public testsupport::HostDatabaseTest {};
 
 TEST_F(TokenDemo, TheDemoKeepsTheTokenItIsGiven) {
+  hostdb::CriaPlataformaFreteDemo(db());
   const std::string guardado =
       hostdb::Scalar(db(), "SELECT TOKEN FROM ZELTA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :I",
                      {{"I", hostdb::kApiPlataformaFreteDemo}})
