@@ -47,7 +47,8 @@ std::int64_t NumeroSeguinteNotaSaida(data::TDatabase& db, const rtl::Variant& em
 // Raises every company's number row to its highest outbound invoice: a row below it could only
 // give numbers already taken. Once on a database of an older build, and after a data set
 // loaded with numbers of its own, which also gives a company with invoices and no row its row,
-// joins a series' NF counter to its NFE one and raises each series counter to its invoices.
+// joins a series' NF counter to its NFE one, gives each series the company's invoices and own
+// inbound notes use its counter and raises each to their highest number.
 inline constexpr const char* kNumeracaoAcimaDasNotas =
     "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA S SET SEQUENCIA_NOTA = (SELECT MAX(N.NOTA_SAIDA)"
     " FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.CODIGO_EMPRESA = S.CODIGO_EMPRESA)"

@@ -76,14 +76,24 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(data::TDataSet& d) {
   auto flagCategoria = [&cat](const char* c) {
     return cat.IsEmpty() ? 0.0 : Num(cat.FieldByName(c)->Value());
   };
-  // 3.
+  // 3. Where the category moves no stock and demands an order the note lacks, the quantity is
+  // locked at 0 for want of that order: the clerk is told so, not only of the quantity.
   if (Num(f("QUANTIDADE_UND")->Value()) <= 0 &&
       (Estoque != 0 || obriga_ordem_compra != 0 || contrato_despesa != 0) &&
-      flagCategoria("NOTA_COMPLEMENTO") == 0 && flagCategoria("NOTA_TRANSFERENCIA_ICMS") == 0)
+      flagCategoria("NOTA_COMPLEMENTO") == 0 && flagCategoria("NOTA_TRANSFERENCIA_ICMS") == 0) {
+    bool semOrdem = Estoque == 0 && obriga_ordem_compra != 0;
+    if (semOrdem) {
+      ReabreDaNota(*Q_Ordem_Compra_Entregue);
+      semOrdem = Q_Ordem_Compra_Entregue->IsEmpty();
+    }
     recusa(true,
-           "Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou "
-           "o fator de conversão(Cadastro do Material) da unidade de medida informada!",
+           std::string(semOrdem ? "Operação não realizada! Ordem de Compra deve ser preenchida, "
+                                  "pois na Categoria Informada é Obrigatório.\r"
+                                : "") +
+               "Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra "
+               "ou o fator de conversão(Cadastro do Material) da unidade de medida informada!",
            mtError, C::QuantidadeCompra);
+  }
   // 4. A domestic note's tax codes.
   if (Num(nota.FieldByName("CODIGO_PAIS")->Value()) == 55) {
     data::TDatabase& db = Database1();

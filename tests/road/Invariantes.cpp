@@ -350,6 +350,39 @@ void NemFaturadoNemApto(data::TDatabase& db, const Alcance& a, std::vector<std::
                         " is billed and the billing list shows it ready to bill");
 }
 
+// Every series a company numbers (its outbound invoices, and the inbound notes it numbers
+// itself) has its counter, standing at or above its highest number: a counter missing or below
+// would hand out a number a note already has.
+void ContadoresDasSeries(data::TDatabase& db, std::vector<std::string>& quebras) {
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT U.CODIGO_EMPRESA, U.ESPECIE, U.SERIE, MAX(U.NUMERO) MAIOR,"
+      "       MAX(S.SEQUENCIA_NOTA) CONTADOR"
+      "  FROM (SELECT N.CODIGO_EMPRESA, DECODE(N.ESPECIE, 'NF', 'NFE', N.ESPECIE) ESPECIE,"
+      "               N.SERIE, N.NOTA_SAIDA NUMERO"
+      "          FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.NOTA_SAIDA > 0"
+      "        UNION ALL"
+      "        SELECT E.CODIGO_EMPRESA, DECODE(UPPER(E.ESPECIE), 'NF', 'NFE', UPPER(E.ESPECIE)),"
+      "               E.SERIE, E.NOTA_ENTRADA"
+      "          FROM ZELTA_MAT.NOTA_ENTRADA E WHERE E.ORIGEM = 'D' AND E.NOTA_ENTRADA > 0) U"
+      "  LEFT JOIN ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE S"
+      "    ON S.CODIGO_EMPRESA = U.CODIGO_EMPRESA AND UPPER(S.ESPECIE) = U.ESPECIE"
+      "   AND S.SERIE = U.SERIE"
+      " GROUP BY U.CODIGO_EMPRESA, U.ESPECIE, U.SERIE ORDER BY 1, 2, 3");
+  q.Open();
+  for (; !q.Eof(); q.Next()) {
+    const std::string serie = "company " + q.FieldByName("CODIGO_EMPRESA")->AsString() +
+                              ", species " + q.FieldByName("ESPECIE")->AsString() + ", series " +
+                              q.FieldByName("SERIE")->AsString();
+    if (q.FieldByName("CONTADOR")->IsNull())
+      quebras.push_back(serie + ": no counter, its notes reach " +
+                        q.FieldByName("MAIOR")->AsString());
+    else if (q.FieldByName("CONTADOR")->AsInteger() < q.FieldByName("MAIOR")->AsInteger())
+      quebras.push_back(serie + ": counter " + q.FieldByName("CONTADOR")->AsString() +
+                        ", its notes reach " + q.FieldByName("MAIOR")->AsString());
+  }
+}
+
 void Acrescenta(std::vector<std::string>& quebras, const std::vector<std::string>& novas) {
   for (const std::string& n : novas)
     if (std::find(quebras.begin(), quebras.end(), n) == quebras.end()) quebras.push_back(n);
@@ -382,6 +415,7 @@ std::vector<std::string> QuebrasInvariantesBanco(data::TDatabase& db) {
   Verifica(db, banco, quebras);
   NumerosUnicos(db, banco, quebras);
   NemFaturadoNemApto(db, banco, quebras);
+  ContadoresDasSeries(db, quebras);
   return quebras;
 }
 

@@ -23,7 +23,8 @@ std::vector<std::string> QuebrasInvariantes(data::TDatabase& db,
 // Fails the running test once per break.
 void VerificaInvariantes(data::TDatabase& db, const std::vector<std::int64_t>& romaneios);
 
-// The same over every load and every outbound invoice of the database.
+// The same over every load and every outbound invoice of the database, and each series a
+// company numbers has its counter at or above the series' highest number.
 std::vector<std::string> QuebrasInvariantesBanco(data::TDatabase& db);
 void VerificaInvariantesBanco(data::TDatabase& db);
 

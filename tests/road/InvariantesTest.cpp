@@ -1,11 +1,13 @@
 // The invariants routine itself: on the demo's load 14 billed by the database, each kind of
-// break is reported, once, and a sound billing reports nothing.
+// break is reported, once, and a sound billing reports nothing; over the whole demo, each break
+// of an inbound note or of a series' counter is reported once.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/road/Invariantes.h"
+#include "tests/road/InvariantesEntrada.h"
 
 namespace {
 
@@ -101,6 +103,72 @@ INSTANTIATE_TEST_SUITE_P(
         Quebra{"FaturadoEApto",
                {"UPDATE ZELTA_MAT.NOTA_SAIDA SET DATA_SAIDA = NULL WHERE SEQUENCIAL_ROMANEIO = :R"},
                "load 14 is billed and the billing list shows it ready to bill"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+class InvariantesDemo : public FaturamentoTest, public ::testing::WithParamInterface<Quebra> {};
+
+TEST_P(InvariantesDemo, EachBreakIsReportedOnce) {
+  for (const char* sql : GetParam().sql) Exec(sql);
+  std::vector<std::string> quebras = estrada::QuebrasInvariantesBanco(db());
+  for (const std::string& q : estrada::QuebrasInvariantesEntradaBanco(db())) quebras.push_back(q);
+  if (const char* tambem = GetParam().tambem)
+    std::erase_if(quebras, [&](const std::string& q) { return q.find(tambem) != q.npos; });
+  if (!*GetParam().mensagem) {
+    EXPECT_TRUE(quebras.empty()) << quebras.front();
+    return;
+  }
+  ASSERT_EQ(quebras.size(), 1u) << quebras.front();
+  EXPECT_NE(quebras[0].find(GetParam().mensagem), std::string::npos) << quebras[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, InvariantesDemo,
+    ::testing::Values(
+        Quebra{"Integro", {}, ""},
+        Quebra{"SemEspecie",
+               {"UPDATE ZELTA_MAT.NOTA_ENTRADA SET ESPECIE = NULL WHERE NOTA_ENTRADA = 63001"},
+               "inbound note 63001 of company 1 (key "},
+        Quebra{"ValeZero",
+               {"UPDATE ZELTA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 0 WHERE NOTA_ENTRADA = 63002"},
+               "worth 0,00 over items of 250,00"},
+        Quebra{"ItensForaDoTotal",
+               {"UPDATE ZELTA_MAT.ITEM_ENTRADA SET VALOR_TOTAL = VALOR_TOTAL + 1"
+                " WHERE SEQUENCIAL_NOTA_ENTRADA = (SELECT SEQUENCIAL_NOTA_ENTRADA"
+                " FROM ZELTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 63003)"},
+               "items 61,00, products 60,00"},
+        // The return's goods are its returned items.
+        Quebra{"DevolucaoForaDoTotal",
+               {"UPDATE ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM SET VALOR_UNITARIO = VALOR_UNITARIO + 1"
+                " WHERE ID_DEVOLUCAO_CLIENTE_NOTA IN (SELECT DN.ID_DEVOLUCAO_CLIENTE_NOTA"
+                " FROM ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA DN JOIN ZELTA_VEN.DEVOLUCAO_CLIENTE D"
+                " ON D.ID_DEVOLUCAO_CLIENTE = DN.ID_DEVOLUCAO_CLIENTE JOIN ZELTA_MAT.NOTA_ENTRADA N"
+                " ON N.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA"
+                " WHERE N.NOTA_ENTRADA = 204)"},
+               "items 165,00, products 160,00"},
+        Quebra{"ImpostoForaDosItens",
+               {"INSERT INTO ZELTA_MAT.TRIBUTACAO_ENTRADA (ID_TRIBUTACAO_ENTRADA,"
+                " SEQUENCIAL_NOTA_ENTRADA, CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_IMPOSTO,"
+                " CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, IMPOSTO_CREDITADO, ORIGEM)"
+                " SELECT 869001, SEQUENCIAL_NOTA_ENTRADA, 1101, 1, 1, 100, 12, 11, 'A'"
+                " FROM ZELTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 63001"},
+               "ICMS lines 11,00, items' ICMS 12,00"},
+        Quebra{"PagaMenos",
+               {"UPDATE ZELTA_MAT.VENCIMENTOS_NOTA SET VALOR_PAGO = 4000"
+                " WHERE SEQUENCIAL_TITULO_PAGAR = (SELECT MIN(T.SEQUENCIAL_TITULO_PAGAR)"
+                " FROM ZELTA_FIN.TITULO_PAGAR T WHERE T.NUMERO_TITULO = '18452-1')"},
+               "payables 8200,00, total 8400,00"},
+        Quebra{"CategoriaSemEstoqueExigeOrdem",
+               {"UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 0,"
+                " OBRIGATORIO_ORDEM_COMPRA = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 887924"},
+               "its category locks its items' quantities at 0", "demands a purchase order"},
+        Quebra{"ContadorAbaixo",
+               {"UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE SET SEQUENCIA_NOTA = 6100"
+                " WHERE CODIGO_EMPRESA = 6 AND SERIE = '6'"},
+               "company 6, species NFE, series 6: counter 6100, its notes reach 6101"},
+        Quebra{"SemContador",
+               {"DELETE FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE"
+                " WHERE CODIGO_EMPRESA = 8 AND SERIE = '6'"},
+               "company 8, species NFE, series 6: no counter, its notes reach 6120"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

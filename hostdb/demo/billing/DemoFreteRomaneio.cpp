@@ -153,7 +153,8 @@ void CriaFreteRomaneioDemo(data::TDatabase& db) {
          {{"I", campo++}, {"N", std::string(nome)}, {"P", posicao}, {"T", tamanho}});
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
-       " CODIGO_FORNECEDOR, NOTA_ENTRADA, DATA_EMISSAO) VALUES (5101, 1, :E, 38214, :D)",
+       " CODIGO_FORNECEDOR, NOTA_ENTRADA, ESPECIE, DATA_EMISSAO)"
+       " VALUES (5101, 1, :E, 38214, 'NF', :D)",
        {{"E", entidade}, {"D", rtl::DateOf(dia)}});
   const std::int64_t armazem =
       Carga(db, dia + 1, 1, "A", "Expedição pelo armazém: importar o retorno.");

@@ -320,10 +320,10 @@ void NotasSuprimento(data::TDatabase& db) {
     const double total = n.quantidade * n.preco;
     Exec(db,
          "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
-         " NOTA_ENTRADA, SERIE, DATA_EMISSAO, DATA_ENTRADA, CODIGO_FORNECEDOR,"
+         " NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA, CODIGO_FORNECEDOR,"
          " SEQUENCIAL_CATEGORIA_ENTRADA, TOTAL_PRODUTOS, VALOR_TOTAL, OBSERVACOES, TIPO_FRETE,"
          " ESPECIE_VOLUMES, PESO_BRUTO, PESO_LIQUIDO, ID_PROPRIEDADE_RURAL)"
-         " VALUES (:S, :E, :N, '1', TO_DATE('2026-03-13', 'YYYY-MM-DD'),"
+         " VALUES (:S, :E, :N, '1', 'NFE', TO_DATE('2026-03-13', 'YYYY-MM-DD'),"
          " TO_DATE('2026-03-16', 'YYYY-MM-DD'), :F, :CAT, :T, :T, :O, 'F', 'VOLUME', NULL, NULL,"
          " :PR)",
          {{"S", n.chave},
@@ -439,9 +439,10 @@ void CompraGado(data::TDatabase& db) {
        " VALUES (570001, 'Novilho precoce', 570001)");
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
-       " NOTA_ENTRADA, SERIE, DATA_EMISSAO, DATA_ENTRADA, CODIGO_FORNECEDOR, TOTAL_PRODUTOS,"
+       " NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA, CODIGO_FORNECEDOR,"
+       " TOTAL_PRODUTOS,"
        " VALOR_TOTAL, DESCONTOS, TIPO_FRETE, ID_PROPRIEDADE_RURAL, OBSERVACOES_ADICIONAIS)"
-       " VALUES (:S, :E, 203, '1', TO_DATE('2026-03-16', 'YYYY-MM-DD'),"
+       " VALUES (:S, :E, 203, '1', 'NFE', TO_DATE('2026-03-16', 'YYYY-MM-DD'),"
        " TO_DATE('2026-03-16', 'YYYY-MM-DD'), :F, 6600, 6600, 0, 'C', :PR, 'Gado para abate')",
        {{"S", s}, {"E", kEmpresaNFeTexto}, {"F", kPecuarista}, {"PR", kFazenda}});
   Exec(db,
@@ -462,9 +463,9 @@ void DevolucaoCliente(data::TDatabase& db, std::int64_t devolvida) {
   const std::int64_t s = kNFeTextoNotaDS;
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
-       " NOTA_ENTRADA, SERIE, DATA_EMISSAO, DATA_ENTRADA, CODIGO_CLIENTE, TOTAL_PRODUTOS,"
+       " NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA, CODIGO_CLIENTE, TOTAL_PRODUTOS,"
        " VALOR_TOTAL, ESPECIE_VOLUMES, OBSERVACOES_ADICIONAIS)"
-       " VALUES (:S, :E, 204, '1', TO_DATE('2026-03-16', 'YYYY-MM-DD'),"
+       " VALUES (:S, :E, 204, '1', 'NFE', TO_DATE('2026-03-16', 'YYYY-MM-DD'),"
        " TO_DATE('2026-03-16', 'YYYY-MM-DD'), :C, 160, 160, 'CAIXA', 'Embalagem violada')",
        {{"S", s}, {"E", kEmpresaNFeTexto}, {"C", kCliente}});
   Exec(db,
@@ -493,10 +494,10 @@ void EntregaCooperado(data::TDatabase& db) {
   const std::int64_t s = kNFeTextoNotaEC;
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
-       " NOTA_ENTRADA, SERIE, DATA_EMISSAO, DATA_ENTRADA, CODIGO_FORNECEDOR,"
+       " NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA, CODIGO_FORNECEDOR,"
        " SEQUENCIAL_CATEGORIA_ENTRADA, TOTAL_PRODUTOS, VALOR_TOTAL, TIPO_FRETE,"
        " ID_PROPRIEDADE_RURAL, OBSERVACOES)"
-       " VALUES (:S, :E, 205, '1', TO_DATE('2026-03-15', 'YYYY-MM-DD'),"
+       " VALUES (:S, :E, 205, '1', 'NFE', TO_DATE('2026-03-15', 'YYYY-MM-DD'),"
        " TO_DATE('2026-03-16', 'YYYY-MM-DD'), :F, :CAT, 2520, 2520, 'C', :PR,"
        " 'Leite de 01/03 a 15/03')",
        {{"S", s},

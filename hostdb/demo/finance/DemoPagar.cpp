@@ -107,7 +107,8 @@ void CriaTitulosPagarDemo(data::TDatabase& db) {
                                   hoje + dias, rtl::Variant(nota), "M", parcela == 1 ? "A" : "N", dup);
     Exec(db,
          "INSERT INTO ZELTA_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTO_NOTA, SEQUENCIAL_NOTA_ENTRADA,"
-         " SEQUENCIAL_TITULO_PAGAR) VALUES (ZELTA_MAT.SQ_VENCIMENTOS_NOTA.NEXTVAL, :N, :T)",
+         " SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO)"
+         " VALUES (ZELTA_MAT.SQ_VENCIMENTOS_NOTA.NEXTVAL, :N, :T, 4200)",
          {{"N", nota}, {"T", t}});
     if (parcela == 1) {
       AprovacaoTituloPagarDemo(db, t, "RSOUZA", "V", hoje - 5 + 0.4);

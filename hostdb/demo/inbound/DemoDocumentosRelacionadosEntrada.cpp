@@ -6,6 +6,7 @@
 #include "hostdb/demo/inbound/DemoCompensacaoEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoOrdensCompraEntrada.h"
+#include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 #include "hostdb/standins/Sql.h"
 #include "hostdb/standins/StandInsNFe.h"
 #include "platform/data/DBTables.h"
@@ -37,6 +38,23 @@ void Nota(data::TDatabase& db, std::int64_t numero, const char* tipo, int manual
         {"CAT", categoria},
         {"TIPO", std::string(tipo)},
         {"M", manual}});
+  // Its goods: one item worth the note, taxed at 12 %.
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+       " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO,"
+       " VALOR_TOTAL, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS,"
+       " DESCONTO_NOTA, DESPESAS_ACESSORIAS, VALOR_DESCONTO_ITEM, CODIGO_ALMOXARIFADO, ICMS,"
+       " VALOR_ICMS_NFE, QUANTIDADE_UND, QUANTIDADE_CONVERSAO, VALOR_UNITARIO_ITEM,"
+       " VALOR_MERCADORIA, ACRESCIMO_NOTA, TRIBUTACAO_ALTERADA_MANUAL,"
+       " CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS)"
+       " SELECT ZELTA_MAT.SQ_ITEM_ENTRADA.NEXTVAL, SEQUENCIAL_NOTA_ENTRADA, 5001,"
+       " 'EMBALAGEM PLÁSTICA A VÁCUO 30X40', 'UN', 1, :V, :V, 1101, :V, 12, :I, 0, 0, 0, :ALM, 12,"
+       " :I, 1, 1, :V, :V, 0, 0, '000', '049', '70'"
+       "  FROM ZELTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = :N AND CODIGO_EMPRESA = 1",
+       {{"N", numero},
+        {"V", total},
+        {"I", std::round(total * 12) / 100},
+        {"ALM", kAlmoxarifadoEntradaDemo}});
 }
 
 }  // namespace
@@ -48,9 +66,9 @@ void CriaDocumentosRelacionadosEntradaDemo(data::TDatabase& db) {
        " ATUALIZA_ESTOQUE_ENTRADA, ID_MODELO_DOCUMENTO_EFD, IMPRIME_NOTA, IMPRIME_NOTA_DEVOLUCAO,"
        " ATIVA, DEVOLUCAO, FRETE, OBRIGATORIO_ORDEM_COMPRA, CONTRATO_DESPESA,"
        " UTILIZA_PERMISSAO_USUARIO, PERMITIR_DIGITACAO_MANUAL, RELACIONAR_DOCUMENTOS,"
-       " PERMITE_RELACIONAR_ROMANEIO)"
+       " PERMITE_RELACIONAR_ROMANEIO, ESTOQUE)"
        " SELECT :I, 'COMPRA COM DOCUMENTOS RELACIONADOS', 'N', ID_MODELO_DOCUMENTO_EFD, 0, 0, 1,"
-       " 0, 0, 0, 0, 0, '1', 1, 1 FROM ZELTA_MAT.CATEGORIA_NOTA_ENTRADA"
+       " 0, 0, 0, 0, 0, '1', 1, 1, 1 FROM ZELTA_MAT.CATEGORIA_NOTA_ENTRADA"
        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
        {{"I", kCategoriaDocumentosDemo}, {"C", kCategoriaCompraDemo}});
   Nota(db, kNotaRateioManualDemo, "NE", 1, 100.0, rtl::TDateTime(hoje.Value - 2));
@@ -171,6 +189,8 @@ void CriaReferenciasProdutorCTeInvoiceDemo(data::TDatabase& db) {
           {"F", frete}});
   Nota(db, kNotaRecebimentoGadoDemo, "RG", 0, 12000.0, rtl::TDateTime(hoje.Value - 1),
        kCategoriaDocumentosDemo, kProdutorRuralDemo);
+  // The category's entry-tax rules, as the purchase one's.
+  RegrasGeraisCategoriaDemo(db, kCategoriaDocumentosDemo, kRegrasDocumentosDemo);
 }
 
 }  // namespace hostdb

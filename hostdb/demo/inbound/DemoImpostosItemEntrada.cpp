@@ -125,6 +125,14 @@ void CriaImpostosItemEntradaDemo(data::TDatabase& db) {
        "ALIQUOTA_DESONERACAO, VALOR_DESONERACAO, MOTIVO_DESONERACAO_ICMS,"
        " LIBERA_VALOR_DESONERACAO",
        "7, 35, 7, 0");
+  // The relief is typed on the return: the company bills by method M and asks for its fiscal
+  // benefits, and the return category is of a special regime.
+  Exec(db, "UPDATE ZELTA.CONFIG_ZELTA SET CALCULO_FATURAMENTO = 'METODO_M'");
+  Exec(db, "UPDATE ZELTA_FIS.EMPRESA SET EXIGE_BENEFICIO_FISCAL_ICMS = 1 WHERE CODIGO_EMPRESA = 1");
+  Exec(db,
+       "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_REGIME_ESPECIAL = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"C", kCategoriaDevolucaoDemo}});
 }
 
 }  // namespace hostdb

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
+#include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 #include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
 
@@ -106,6 +107,80 @@ void Nota(data::TDatabase& db, std::int64_t numero, std::int64_t categoria, int 
   }
 }
 
+void NotaIpiSubstituicao(data::TDatabase& db) {
+  if (Scalar(db,
+             "SELECT COUNT(*) FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
+             " WHERE CODIGO_SITUACAO_TRIBUTARIA = '010'")
+          .AsInteger() == 0)
+    Exec(
+        db,
+        "INSERT INTO ZELTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO,"
+        " CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA, DIFERIMENTO)"
+        " VALUES ('010', 'TRIBUTADA E COM COBRANÇA DO ICMS POR SUBSTITUIÇÃO TRIBUTÁRIA', 1, 1, 0)");
+  const rtl::TDateTime entrada = rtl::DateOf(db.Now()) - 7;
+  const std::int64_t chave = kChaveNotaIpiSubstituicaoDemo;
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
+       " CODIGO_FORNECEDOR, NOTA_ENTRADA, SERIE, ESPECIE, DATA_EMISSAO, DATA_ENTRADA,"
+       " TOTAL_PRODUTOS, VALOR_TOTAL, DESCONTOS, DESPESAS_ACESSORIAS, FRETE, VALOR_IPI,"
+       " SUBSTITUICAO_ICMS, VALOR_SERVICO, SENHA, ORIGEM, CONFERIDA, SITUACAO,"
+       " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE, ID_MODELO_DOCUMENTO_EFD, TIPO_FRETE,"
+       " IMPORTADA, TIPO_DOCUMENTOS_RELACIONADOS, RATEIO_MANUAL, VOUCHER, VOUCHER_UTILIZADO,"
+       " VALOR_RESSARCIMENTO, CODIGO_PAIS)"
+       " VALUES (:K, 1, :F, :N, '1', 'NF', :EMI, :ENT, 700, 751.4, 0, 0, 0, 25, 26.4, 0,"
+       " ZELTA_MAT.SQ_SENHA_NOTA.NEXTVAL, 'M', 'N', 'A', :CAT, 1,"
+       " (SELECT MIN(ID_MODELO_DOCUMENTO_EFD) FROM ZELTA_FIS.MODELO_DOCUMENTO_EFD"
+       "   WHERE CODIGO = '01'), 'C', 0, 'NE', 0, 0, 0, 0, 55)",
+       {{"K", chave},
+        {"F", kFornecedorEntradaDemo},
+        {"N", kNotaIpiSubstituicaoDemo},
+        {"EMI", entrada - 1},
+        {"ENT", entrada},
+        {"CAT", kCategoriaCompraDemo}});
+  struct {
+    std::int64_t material;
+    const char* descricao;
+    double quantidade, unitario;
+    const char* icms;
+    double ipi, baseSt, aliquotaSt, valorSt;
+  } const itens[] = {
+      {5003, "FACA DE DESOSSA 6 POL.", 10, 50, "000", 5, 0, 0, 0},
+      {5001, "EMBALAGEM PLÁSTICA A VÁCUO 30X40", 100, 2, "010", 0, 280, 18, 26.4},
+  };
+  for (const auto& i : itens) {
+    const double valor = i.quantidade * i.unitario;
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+         " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO,"
+         " VALOR_TOTAL, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO_ICMS, ALIQUOTA_ICMS, VALOR_ICMS,"
+         " DESCONTO_NOTA, DESPESAS_ACESSORIAS, VALOR_DESCONTO_ITEM, CODIGO_ALMOXARIFADO, ICMS,"
+         " VALOR_ICMS_NFE, QUANTIDADE_UND, QUANTIDADE_CONVERSAO, VALOR_UNITARIO_ITEM,"
+         " VALOR_MERCADORIA, ACRESCIMO_NOTA, TRIBUTACAO_ALTERADA_MANUAL,"
+         " CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, ALIQUOTA_IPI, IPI,"
+         " BASE_CALCULO_IPI, VALOR_IPI, VALOR_IPI_NFE, BASE_CALCULO_ICMS_ST, ALIQUOTA_ICMS_ST,"
+         " VALOR_ICMS_ST, SITUACAO_TRIBUTARIA_PIS)"
+         " VALUES (ZELTA_MAT.SQ_ITEM_ENTRADA.NEXTVAL, :N, :MAT, :D, 'UN', :Q, :U, :V, 1101, :V,"
+         " 12, :I, 0, 0, 0, :ALM, 12, :I, :Q, :Q, :U, :V, 0, 0, :CST, :CSTIPI, :AIPI, :AIPI,"
+         " :BIPI, :VIPI, :VIPI, :BST, :AST, :VST, '70')",
+         {{"N", chave},
+          {"MAT", i.material},
+          {"D", i.descricao},
+          {"Q", i.quantidade},
+          {"U", i.unitario},
+          {"V", valor},
+          {"I", std::round(valor * 12) / 100},
+          {"ALM", kAlmoxarifadoEntradaDemo},
+          {"CST", i.icms},
+          {"CSTIPI", i.ipi > 0 ? "000" : "049"},
+          {"AIPI", i.ipi},
+          {"BIPI", i.ipi > 0 ? valor : 0.0},
+          {"VIPI", std::round(valor * i.ipi) / 100},
+          {"BST", i.baseSt},
+          {"AST", i.aliquotaSt},
+          {"VST", i.valorSt}});
+  }
+}
+
 }  // namespace
 
 void CriaItensEntradaDemo(data::TDatabase& db) {
@@ -137,10 +212,11 @@ void CriaItensEntradaDemo(data::TDatabase& db) {
 
 void CriaRateioPorItemDemo(data::TDatabase& db) {
   Categoria(db, kCategoriaRateioPorItemDemo, "COMPRA PARA MANUTENÇÃO COM RATEIO POR ITEM", 0, 0);
-  Exec(db,
-       "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1, OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1,"
-       " INFORMAR_EQUIPAMENTO_ITEM = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-       {{"C", kCategoriaRateioPorItemDemo}});
+  Exec(
+      db,
+      "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1, OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1,"
+      " INFORMAR_EQUIPAMENTO_ITEM = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+      {{"C", kCategoriaRateioPorItemDemo}});
   Nota(db, kNotaRateioPorItemDemo, kCategoriaRateioPorItemDemo, 1, 0,
        {{5003, "FACA DE DESOSSA 6 POL.", 25, 50.00, 0, 1101, "000", 1250.00, 12}});
 }
@@ -195,6 +271,8 @@ void CriaLoteValidadeDemo(data::TDatabase& db) {
        " WHERE SEQUENCIAL_NOTA_ENTRADA = (SELECT SEQUENCIAL_NOTA_ENTRADA"
        "   FROM ZELTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = :N AND CODIGO_EMPRESA = 1)",
        {{"N", kNotaLoteValidadeDemo}});
+  RegrasGeraisCategoriaDemo(db, kCategoriaLoteValidadeDemo, kRegrasLoteValidadeDemo);
+  NotaIpiSubstituicao(db);
 }
 
 }  // namespace hostdb

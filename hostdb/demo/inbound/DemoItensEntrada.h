@@ -36,4 +36,10 @@ inline constexpr std::int64_t kProdutoPacoteLoteDemo = 68702;  // 1 kg to a pack
 // Last of the demo, so the notes before it keep their keys.
 void CriaLoteValidadeDemo(data::TDatabase& db);
 
+// A purchase whose knives carry IPI at 5 % and whose packaging comes with ICMS withheld by
+// substitution (ICMS situation "010"): 700,00 of goods, 25,00 of IPI and 26,40 of ICMS-ST.
+// Its key stands apart from the sequence, so the notes after it keep theirs.
+inline constexpr std::int64_t kNotaIpiSubstituicaoDemo = 6808;
+inline constexpr std::int64_t kChaveNotaIpiSubstituicaoDemo = 868080;
+
 }  // namespace hostdb

@@ -95,16 +95,24 @@ void Cliente(data::TDatabase& db, std::int64_t codigo, const std::string& nome,
         {"A", ativa}});
 }
 
+// A category of goods moves stock: its items' quantities are typed without a purchase order.
+// None of the demo's categories demands an order: their notes come without one (the note that
+// delivers one does so by choice).
 void Categoria(data::TDatabase& db, std::int64_t id, const char* descricao, std::int64_t modelo,
-               int devolucao, int frete, int ativa) {
-  Exec(
-      db,
-      "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
-      " ATUALIZA_ESTOQUE_ENTRADA, ID_MODELO_DOCUMENTO_EFD, IMPRIME_NOTA, IMPRIME_NOTA_DEVOLUCAO,"
-      " ATIVA, DEVOLUCAO, FRETE, OBRIGATORIO_ORDEM_COMPRA, CONTRATO_DESPESA,"
-      " UTILIZA_PERMISSAO_USUARIO, PERMITIR_DIGITACAO_MANUAL)"
-      " VALUES (:I, :D, 'S', :M, 0, 0, :A, :DEV, :F, 1, 0, 0, '1')",
-      {{"I", id}, {"D", descricao}, {"M", modelo}, {"A", ativa}, {"DEV", devolucao}, {"F", frete}});
+               int devolucao, int frete, int ativa, int estoque) {
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
+       " ATUALIZA_ESTOQUE_ENTRADA, ID_MODELO_DOCUMENTO_EFD, IMPRIME_NOTA, IMPRIME_NOTA_DEVOLUCAO,"
+       " ATIVA, DEVOLUCAO, FRETE, OBRIGATORIO_ORDEM_COMPRA, CONTRATO_DESPESA,"
+       " UTILIZA_PERMISSAO_USUARIO, PERMITIR_DIGITACAO_MANUAL, ESTOQUE)"
+       " VALUES (:I, :D, 'S', :M, 0, 0, :A, :DEV, :F, 0, 0, 0, '1', :EST)",
+       {{"I", id},
+        {"D", descricao},
+        {"M", modelo},
+        {"A", ativa},
+        {"DEV", devolucao},
+        {"F", frete},
+        {"EST", estoque}});
 }
 
 struct TNotaDemo {
@@ -120,6 +128,8 @@ struct TNotaDemo {
   const char* situacao;
   bool baixaDivergencia;
   double produtos;
+  // Its items come from the purchase order delivered with it, on the items tab.
+  bool aguardaOrdem = false;
 };
 
 // One note with its item (or, for the note waiting for its purchase order, that order) and,
@@ -178,7 +188,7 @@ std::pair<std::int64_t, rtl::Variant> GravaNota(data::TDatabase& db, const TNota
                     ? rtl::Variant(std::string("Divergência de peso aceita pelo comprador."))
                     : rtl::Variant()}});
   // One item carries the note's products (the note waiting for its purchase order has none).
-  if (n.produtos > 0) {
+  if (!n.aguardaOrdem) {
     const double icms = std::round(n.produtos * 12) / 100;
     Exec(db,
          "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
@@ -355,11 +365,11 @@ void CriaNotasEntradaDemo(data::TDatabase& db) {
   Cliente(db, kClienteEntradaDemo, "MERCADO BOM PREÇO LTDA", "556667770001", "RS", 1);
   Cliente(db, kClienteInativoEntradaDemo, "ATACADO LITORAL NORTE LTDA", "667778880001", "SC", 0);
 
-  Categoria(db, kCategoriaCompraDemo, "COMPRA DE MATÉRIA-PRIMA E INSUMOS", m55, 0, 0, 1);
-  Categoria(db, kCategoriaDevolucaoDemo, "DEVOLUÇÃO DE VENDA", m55, 1, 0, 1);
-  Categoria(db, kCategoriaFreteDemo, "FRETE SOBRE COMPRAS", m57, 0, 1, 1);
-  Categoria(db, kCategoriaEnergiaDemo, "ENERGIA ELÉTRICA", m66, 0, 0, 1);
-  Categoria(db, kCategoriaInativaDemo, "COMPRA PARA REVENDA (DESATIVADA)", m01, 0, 0, 0);
+  Categoria(db, kCategoriaCompraDemo, "COMPRA DE MATÉRIA-PRIMA E INSUMOS", m55, 0, 0, 1, 1);
+  Categoria(db, kCategoriaDevolucaoDemo, "DEVOLUÇÃO DE VENDA", m55, 1, 0, 1, 1);
+  Categoria(db, kCategoriaFreteDemo, "FRETE SOBRE COMPRAS", m57, 0, 1, 1, 0);
+  Categoria(db, kCategoriaEnergiaDemo, "ENERGIA ELÉTRICA", m66, 0, 0, 1, 0);
+  Categoria(db, kCategoriaInativaDemo, "COMPRA PARA REVENDA (DESATIVADA)", m01, 0, 0, 0, 1);
   // Purchases, returns, freight and energy are booked in the fiscal books: their notes have
   // tax lines.
   Exec(db,
@@ -377,8 +387,9 @@ void CriaNotasEntradaDemo(data::TDatabase& db) {
   const TNotaDemo notas[] = {
       {1, kCategoriaCompraDemo, kFornecedorEntradaDemo, "55", m55, "NFE", 1, 45101, 1, "A", false,
        1250},
+      // Worth its order's 12 knives at 48,90, which the items tab brings in.
       {1, kCategoriaCompraDemo, kFornecedorEntradaDemo, "55", m55, "NFE", 1, 45102, 2, "A", false,
-       0},
+       586.8, true},
       {1, kCategoriaCompraDemo, kFornecedorEntradaDemo, "55", m55, "NFE", 1, 45103, 3, "D", false,
        830},
       {1, kCategoriaCompraDemo, kFornecedorEntradaDemo, "55", m55, "NFE", 1, 45104, 4, "V", false,
@@ -412,11 +423,14 @@ void CriaNotasEntradaDemo(data::TDatabase& db) {
   for (const TNotaDemo& n : notas) GravaNota(db, n, hoje - n.diasEntrada, ++codigo);
 
   // Categories of the kinds the header and its category switch on.
-  Categoria(db, kCategoriaNFePropriaDemo, "ENTRADA DE MERCADORIA COM NF-E PRÓPRIA", m55, 0, 0, 1);
-  Categoria(db, kCategoriaProdutorRuralDemo, "COMPRA DE GADO DE PRODUTOR RURAL", m55, 0, 0, 1);
-  Categoria(db, kCategoriaTransferenciaIcmsDemo, "TRANSFERÊNCIA DE CRÉDITO DE ICMS", m55, 0, 0, 1);
-  Categoria(db, kCategoriaCreditoAtivoDemo, "CRÉDITO DE ICMS DO ATIVO IMOBILIZADO", m55, 0, 0, 1);
-  Categoria(db, kCategoriaDevolucaoPropriaDemo, "DEVOLUÇÃO DE VENDA COM NOTA PRÓPRIA", m55, 1, 0,
+  Categoria(db, kCategoriaNFePropriaDemo, "ENTRADA DE MERCADORIA COM NF-E PRÓPRIA", m55, 0, 0, 1,
+            1);
+  Categoria(db, kCategoriaProdutorRuralDemo, "COMPRA DE GADO DE PRODUTOR RURAL", m55, 0, 0, 1, 1);
+  Categoria(db, kCategoriaTransferenciaIcmsDemo, "TRANSFERÊNCIA DE CRÉDITO DE ICMS", m55, 0, 0, 1,
+            0);
+  Categoria(db, kCategoriaCreditoAtivoDemo, "CRÉDITO DE ICMS DO ATIVO IMOBILIZADO", m55, 0, 0, 1,
+            0);
+  Categoria(db, kCategoriaDevolucaoPropriaDemo, "DEVOLUÇÃO DE VENDA COM NOTA PRÓPRIA", m55, 1, 0, 1,
             1);
   Exec(db,
        "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET IMPRIME_NOTA_DEVOLUCAO = 1"

@@ -407,4 +407,33 @@ void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
         {"CAT", kCategoriaCompraDemo}});
 }
 
+void RegrasGeraisCategoriaDemo(data::TDatabase& db, std::int64_t categoria, std::int64_t id) {
+  struct {
+    const char* tabela;
+    const char* chave;
+    std::int64_t geral;
+  } const regras[] = {
+      {"ZELTA_FIS.PARAMETRO_IMP_ENT_ICMS", "ID_PARAMETRO_IMP_ENT_ICMS", kRegraIcmsGeralDemo},
+      {"ZELTA_FIS.PARAMETRO_IMP_ENT_IPI", "ID_PARAMETRO_IMP_ENT_IPI", kRegraIpiGeralDemo},
+      {"ZELTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS", "ID_PARAMETRO_IMP_ENT_PISCOFINS",
+       kRegraPisCofinsGeralDemo},
+  };
+  for (const auto& r : regras) {
+    data::TQuery origem(&db);
+    origem.SetSQLText(std::string("SELECT * FROM ") + r.tabela + " WHERE " + r.chave + " = :I");
+    origem.ParamByName("I")->SetAsInteger(r.geral);
+    origem.Open();
+    CopiaLinhas(
+        db, r.tabela, origem, {},
+        {{r.chave, rtl::Variant(id)}, {"SEQUENCIAL_CATEGORIA_ENTRADA", rtl::Variant(categoria)}});
+  }
+  Exec(db,
+       "UPDATE ZELTA_MAT.ITEM_ENTRADA SET ID_PARAMETRO_IMP_ENT_ICMS = :I,"
+       " ID_PARAMETRO_IMP_ENT_IPI = :I, ID_PARAMETRO_IMP_ENT_PISCOFINS = :I"
+       " WHERE CODIGO_NATUREZA_OPERACAO = 1101 AND SEQUENCIAL_NOTA_ENTRADA IN (SELECT"
+       " SEQUENCIAL_NOTA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA"
+       " = :CAT)",
+       {{"I", id}, {"CAT", categoria}});
+}
+
 }  // namespace hostdb

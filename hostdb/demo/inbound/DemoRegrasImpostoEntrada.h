@@ -42,4 +42,11 @@ inline constexpr std::int64_t kRegraPisCofinsFreteDemo = 887011;
 // After the inbound notes of the demo (their categories and suppliers).
 void CriaRegrasImpostoEntradaDemo(data::TDatabase& db);
 
+// A category of goods made after the rules takes the purchase category's general ICMS, IPI and
+// PIS/COFINS rules under the id given (one id for the three), and its items of CFOP 1101 are
+// those rules' own: the item window finds their rule and opens their CFOP and situations.
+void RegrasGeraisCategoriaDemo(data::TDatabase& db, std::int64_t categoria, std::int64_t id);
+inline constexpr std::int64_t kRegrasDocumentosDemo = 887021;    // of category 863901
+inline constexpr std::int64_t kRegrasLoteValidadeDemo = 887022;  // of category 887924
+
 }  // namespace hostdb

@@ -278,46 +278,38 @@ TEST_F(NotasEntradaTest, ANewNoteTypedByHandStoresTheDatesTyped) {
             "70001|887001|887901|12/03/2026|14/03/2026");
 }
 
-// An open note's issue date typed over in its header, or picked in its calendar, is the one
-// "Grava" stores.
+// An open note's issue date picked in its calendar shows in its header, typed over it is the one
+// "Grava" stores. Only a note without items has its date open: the purchase waiting for its
+// order's items; the date moves within the month its access key carries.
 TEST_F(NotasEntradaTest, AnOpenNotesIssueDateTypedOrPickedIsStored) {
   Abre();
-  struct Caso {
-    std::int64_t nota;
-    bool calendario;
-  } const casos[] = {{hostdb::kNotaCTeDemo, false},
-                     {hostdb::kNotaInvoiceDemo, false},
-                     {hostdb::kNotaRecebimentoGadoDemo, true}};
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nota);
-    const rtl::TDateTime antes = Scalar("SELECT DATA_EMISSAO FROM ZELTA_MAT.NOTA_ENTRADA"
-                                        " WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
-                                        {{"K", Chave(c.nota)}})
-                                     .AsDateTime();
-    const rtl::TDateTime nova = rtl::DateOf(antes) - 2;
-    NoDetalhe(c.nota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-      ASSERT_TRUE(d.dbDataEmissao->Enabled());
-      if (c.calendario) {
-        // Opened at the note's date: two days back, Enter.
-        vcl::UserKey(d.dbDataEmissao, vcl::VK_DOWN, vcl::ssAlt);
-        vcl::UserKey(d.dbDataEmissao, vcl::VK_LEFT);
-        vcl::UserKey(d.dbDataEmissao, vcl::VK_LEFT);
-        vcl::UserKey(d.dbDataEmissao, vcl::VK_RETURN);
-      } else {
-        // The window may have put its first focus there: the clerk selects the date first.
-        vcl::UserKey(d.dbDataEmissao, 'A', vcl::ssCtrl);
-        vcl::UserTypeChars(d.dbDataEmissao, rtl::FormatDateTime("ddmmyyyy", nova));
-      }
-      EXPECT_EQ(d.dbDataEmissao->Text(), rtl::FormatDateTime("dd/mm/yyyy", nova));
-      vcl::UserClick(d.B_Grava);
-      EXPECT_NE(d.ModalResult(), vcl::mrNone) << "saved and closed";
-    });
-    EXPECT_EQ(dialogos.Pending(), 0);
-    EXPECT_EQ(Texto("SELECT TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY') FROM ZELTA_MAT.NOTA_ENTRADA"
-                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
-                    {{"K", Chave(c.nota)}}),
-              rtl::FormatDateTime("dd/mm/yyyy", nova));
-    Notas().Close();
-    Notas().Open();
-  }
+  const std::int64_t nota = 45102;
+  const rtl::TDateTime antes = Scalar("SELECT DATA_EMISSAO FROM ZELTA_MAT.NOTA_ENTRADA"
+                                      " WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
+                                      {{"K", Chave(nota)}})
+                                   .AsDateTime();
+  int ano = 0, mes = 0, dia = 0;
+  rtl::DecodeDate(antes, ano, mes, dia);
+  const bool recua = dia > 1;
+  const rtl::TDateTime escolhida = rtl::DateOf(antes) + (recua ? -1 : 1);
+  const rtl::TDateTime digitada = rtl::EncodeDate(ano, mes, recua ? 1 : dia);
+  NoDetalhe(nota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.dbDataEmissao->Enabled());
+    // Opened at the note's date: a day over, Enter.
+    vcl::UserKey(d.dbDataEmissao, vcl::VK_DOWN, vcl::ssAlt);
+    vcl::UserKey(d.dbDataEmissao, recua ? vcl::VK_LEFT : vcl::VK_RIGHT);
+    vcl::UserKey(d.dbDataEmissao, vcl::VK_RETURN);
+    EXPECT_EQ(d.dbDataEmissao->Text(), rtl::FormatDateTime("dd/mm/yyyy", escolhida));
+    // Typed over: the clerk selects the date first.
+    vcl::UserKey(d.dbDataEmissao, 'A', vcl::ssCtrl);
+    vcl::UserTypeChars(d.dbDataEmissao, rtl::FormatDateTime("ddmmyyyy", digitada));
+    EXPECT_EQ(d.dbDataEmissao->Text(), rtl::FormatDateTime("dd/mm/yyyy", digitada));
+    vcl::UserClick(d.B_Grava);
+    EXPECT_NE(d.ModalResult(), vcl::mrNone) << "saved and closed";
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+  EXPECT_EQ(Texto("SELECT TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY') FROM ZELTA_MAT.NOTA_ENTRADA"
+                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
+                  {{"K", Chave(nota)}}),
+            rtl::FormatDateTime("dd/mm/yyyy", digitada));
 }

@@ -130,11 +130,13 @@ TEST_F(ItensNotaEntradaTest, TickingABoxOnlyMarksAndTheDeleteTakesTheMarkedItems
   // Each item holds a retention process row: a deleted item's goes with it.
   Exec(
       "INSERT INTO ZELTA_MAT.ITEM_ENTRADA_PROCESSO (ID_ITEM_ENTRADA_PROCESSO,"
-      " SEQUENCIAL_ITEM_ENTRADA, TIPO, VALOR) SELECT SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_ITEM_ENTRADA,"
+      " SEQUENCIAL_ITEM_ENTRADA, TIPO, VALOR) SELECT SEQUENCIAL_ITEM_ENTRADA, "
+      "SEQUENCIAL_ITEM_ENTRADA,"
       " 'P', VALOR_TOTAL FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
       {{"N", nota}});
   const rtl::Variant primeiro = Scalar(
-      "SELECT MIN(SEQUENCIAL_ITEM_ENTRADA) FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA"
+      "SELECT MIN(SEQUENCIAL_ITEM_ENTRADA) FROM ZELTA_MAT.ITEM_ENTRADA WHERE "
+      "SEQUENCIAL_NOTA_ENTRADA"
       " = :N",
       {{"N", nota}});
   NaLista(47001);
@@ -307,6 +309,16 @@ TEST_F(ItensNotaEntradaTest, EachCheckOfTheItemSaveRefusesWithItsMessageAndFocus
       {"válido", [](data::TQuery&) {}, nullptr, std::nullopt},
       {"quantidade zero", valor("QUANTIDADE_UND", 0.0),
        "Quantidade de estoque deve ser maior que ZERO!", C::QuantidadeCompra},
+      // Its category moves no stock and demands the order the note lacks: the quantity stays
+      // locked at 0 until the order is given, and the clerk is told so.
+      {"quantidade zero sem a ordem de compra que a categoria exige", valor("QUANTIDADE_UND", 0.0),
+       "Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada "
+       "é Obrigatório.\rQuantidade de estoque deve ser maior que ZERO!",
+       C::QuantidadeCompra,
+       [](TF_Nota_Entrada_Detalhe_Novo& d, TJanelaItemDupla&) {
+         d.Estoque = 0;
+         d.obriga_ordem_compra = 1;
+       }},
       {"diferimento acima de 100", valor("ICMS_DIFERIDO", 100.5),
        "ICMS Diferido não pode ser maior 100%", std::nullopt},
       {"diferimento de 100", valor("ICMS_DIFERIDO", 100.0), nullptr, std::nullopt},

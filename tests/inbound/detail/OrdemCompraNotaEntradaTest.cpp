@@ -286,11 +286,8 @@ TEST_F(OrdemCompraTest, CattleOrdersOfTotalZeroAreNotOffered) {
 }
 
 TEST_F(OrdemCompraTest, ARequesterWhoseEntityIsInactiveIsRefused) {
-  // The requester panel shows where purchases go through the workflow without an order.
-  Exec(
-      "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET OBRIGATORIO_ORDEM_COMPRA = 0"
-      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-      {{"C", hostdb::kCategoriaCompraDemo}});
+  // The requester panel shows where purchases go through the workflow without an order (the
+  // demo's purchase category demands none).
   Exec("DELETE FROM ZELTA_GER.GRUPO_WORKFLOW WHERE ID_TABELA_BASE = 1");
   Exec(
       "INSERT INTO ZELTA_GER.GRUPO_WORKFLOW (ID_GRUPO_WORKFLOW, ID_TABELA_BASE, ATIVO)"

@@ -39,12 +39,6 @@ class GravacaoImportacaoTest : public NotasEntradaTest {
     } else {
       kit.EmpresaNoKit(db(), 1);
     }
-    // Away from the demo as the host creates it, the categories book without the supplier's
-    // purchase order, which the demo's documents take from the order search.
-    if (!adiantamentosDoDemo)
-      Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET OBRIGATORIO_ORDEM_COMPRA = 0"
-           " WHERE SEQUENCIAL_CATEGORIA_ENTRADA IN (:C, :F)",
-           {{"C", hostdb::kCategoriaCompraDemo}, {"F", hostdb::kCategoriaFreteDemo}});
   }
   ~GravacaoImportacaoTest() override { EXPECT_EQ(dono->ComponentCount(), 0); }
 

@@ -170,7 +170,7 @@ TEST_F(PesquisasImportacaoXml, EachKindListsItsColumnsFiltersAndOrder) {
                       return c;
                     }()),
             (Textos{"CX", "PC", "UN"}));
-  EXPECT_EQ(Codigos(psIcms, Contexto()), (Textos{"000", "020", "040", "051", "060", "090"}));
+  EXPECT_EQ(Codigos(psIcms, Contexto()), (Textos{"000", "010", "020", "040", "051", "060", "090"}));
   // IPI and PIS/COFINS: the entry situations only, by code.
   const Textos ipi = Codigos(psIpi, Contexto());
   EXPECT_TRUE(std::is_sorted(ipi.begin(), ipi.end()));

@@ -75,11 +75,7 @@ class JanelaItemDistribuicao : public NotasEntradaTest {
     nota = Chave(45101);
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = 0");
     Exec(
-        "UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '000'"
-        " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-        {{"N", nota}});
-    Exec(
-        "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1,"
+        "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET"
         " OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1, INFORMAR_EQUIPAMENTO_ITEM = 1"
         " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
         {{"C", hostdb::kCategoriaCompraDemo}});

@@ -28,16 +28,6 @@ class ItemEntradaTest : public NotasEntradaTest {
  public:
   ItemEntradaTest() {
     RegistraJanelaItemEntradaNovo();
-    // The demo item with a registered ICMS situation, which its save demands.
-    Exec(
-        "UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '000'"
-        " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-        {{"N", Chave(45101)}});
-    // The purchase category moves stock, so the quantities are typed unless a case says so.
-    Exec(
-        "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1"
-        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-        {{"C", hostdb::kCategoriaCompraDemo}});
   }
   ~ItemEntradaTest() override {
     RegistraJanelaItemEntrada(nullptr);

@@ -31,14 +31,6 @@ class MaterialItemTest : public NotasEntradaTest {
  protected:
   MaterialItemTest() {
     RegistraJanelaItemEntradaNovo();
-    Exec(
-        "UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '000'"
-        " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-        {{"N", Chave(45101)}});
-    Exec(
-        "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1"
-        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA IN (:C, :I)",
-        {{"C", hostdb::kCategoriaCompraDemo}, {"I", hostdb::kCategoriaImportacaoDemo}});
   }
   ~MaterialItemTest() override {
     RegistraJanelaItemEntrada(nullptr);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hostdb/demo/inbound/DemoImpostosItemEntrada.h"
+#include "hostdb/demo/inbound/DemoItensEntrada.h"
 #include "inbound/item/DifalItemEntrada.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "inbound/item/ValoresItemEntrada.h"
@@ -253,10 +254,6 @@ TEST_F(OutrosImpostosJanelaItemTest, ThePresumedCreditScalesTheObservationRate) 
 TEST_F(OutrosImpostosJanelaItemTest, TheSavedItemTakesThePresumedCreditRatesOfItsCfop) {
   // The save demands a registered ICMS situation and (the category moving stock) the item's
   // quantity; PIS/COFINS 50 is taxed, its value follows the rate on the item's base.
-  Exec(
-      "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 1"
-      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-      {{"C", hostdb::kCategoriaCompraDemo}});
   Item(45101,
        "CODIGO_SITUACAO_TRIBUTARIA = '000', SITUACAO_TRIBUTARIA_PIS = '50',"
        " SITUACAO_TRIBUTARIA_COFINS = '50', BASE_CALCULO_PIS = 1250, BASE_CALCULO_COFINS = 1250");
@@ -320,12 +317,6 @@ TEST_F(OutrosImpostosJanelaItemTest, TheSavedItemTakesThePresumedCreditRatesOfIt
 TEST_F(OutrosImpostosJanelaItemTest, TheReliefRateTypedOnTheSuframaReturnGivesTheNotesReason) {
   // The return of the Manaus client (7 % relieved, reason 7), of a category whose special regime
   // opens the relief rate; the company computes by method M and asks for fiscal benefits.
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CALCULO_FATURAMENTO = 'METODO_M'");
-  Exec(
-      "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_REGIME_ESPECIAL = 1"
-      " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-      {{"C", hostdb::kCategoriaDevolucaoDemo}});
-  Exec("UPDATE ZELTA_FIS.EMPRESA SET EXIGE_BENEFICIO_FISCAL_ICMS = 1 WHERE CODIGO_EMPRESA = 1");
   const rtl::Variant validadeDemo =
       Scalar("SELECT DATA_VALIDADE_SUFRAMA FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C",
              {{"C", hostdb::kClienteSuframaDemo}});
@@ -512,6 +503,72 @@ TEST_F(OutrosImpostosJanelaItemTest, CalcularSplitsTheDifferentialOrTellsWhatIsW
     EXPECT_DOUBLE_EQ(Num(j, "DIFAL_PERCENTUAL_POBREZA"), 0);
     EXPECT_FALSE(Nulo(j, "DIFAL_VALOR_ICMS_DESTINO"));
   });
+}
+
+}  // namespace
+
+namespace {
+
+class ItensIpiSubstituicaoTest : public OutrosImpostosJanelaItemTest {
+ protected:
+  // The demo note's item of `material` opened with "Modificar"; `passo` works in it and saves.
+  void NoItemDoMaterial(std::int64_t material, const Passo& passo) {
+    Abre();
+    vcl::UserClick(lista->btnLocaliza);
+    ASSERT_TRUE(Lista(hostdb::kNotaIpiSubstituicaoDemo));
+    Posiciona(hostdb::kNotaIpiSubstituicaoDemo);
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Novo", [&](vcl::TForm& form) {
+      auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(form);
+      ASSERT_TRUE(d.Q_Item_Entrada->Locate("CODIGO_MATERIAL", rtl::Variant(material)));
+      dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm& f) {
+        auto& j = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(f);
+        passo(j);
+        if (j.ModalResult() != vcl::mrNone) return;
+        j.Cancela();
+        if (j.Item().State() != data::dsBrowse) j.Item().Cancel();
+        j.SetModalResult(vcl::mrCancel);
+      });
+      vcl::UserClick(d.b_modifica_item);
+      d.Cancela();
+      d.SetModalResult(vcl::mrCancel);
+    });
+    vcl::UserClick(lista->B_Altera);
+  }
+  double DoItem(std::int64_t material, const char* coluna) {
+    return Scalar("SELECT " + std::string(coluna) +
+                      " FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
+                      " AND CODIGO_MATERIAL = :M",
+                  {{"N", hostdb::kChaveNotaIpiSubstituicaoDemo}, {"M", material}})
+        .AsFloat();
+  }
+};
+
+// The demo's purchase with IPI on its knives and ICMS-ST on its packaging: each item opens with
+// its taxes on their tabs and saves as the demo holds it, nothing asked.
+TEST_F(ItensIpiSubstituicaoTest, TheIpiAndTheSubstitutionItemsSaveAsTheDemoHoldsThem) {
+  NoItemDoMaterial(5003, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
+    EXPECT_TRUE(j.TabSheet12->TabVisible());
+    j.PageControl4->UserSelectTab(j.TabSheet12);
+    EXPECT_EQ(j.DBEdit5->Text(), "5,00");
+    EXPECT_DOUBLE_EQ(Num(j, "VALOR_IPI_NFE"), 25);
+    vcl::UserClick(j.B_Grava);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_NE(j.ModalResult(), vcl::mrNone);
+  });
+  EXPECT_DOUBLE_EQ(DoItem(5003, "VALOR_IPI_NFE"), 25);
+  EXPECT_DOUBLE_EQ(DoItem(5003, "QUANTIDADE_UND"), 10);
+  NoItemDoMaterial(5001, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
+    EXPECT_TRUE(j.TSICMSST->TabVisible());
+    j.PageControl4->UserSelectTab(j.TSICMSST);
+    EXPECT_DOUBLE_EQ(Num(j, "BASE_CALCULO_ICMS_ST"), 280);
+    EXPECT_DOUBLE_EQ(Num(j, "ALIQUOTA_ICMS_ST"), 18);
+    EXPECT_DOUBLE_EQ(Num(j, "VALOR_ICMS_ST"), 26.4);
+    vcl::UserClick(j.B_Grava);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_NE(j.ModalResult(), vcl::mrNone);
+  });
+  EXPECT_DOUBLE_EQ(DoItem(5001, "VALOR_ICMS_ST"), 26.4);
+  EXPECT_DOUBLE_EQ(DoItem(5001, "QUANTIDADE_UND"), 100);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class PatrimonioJanelaItemTest : public JanelaItemDistribuicao {
   void Operacao(const char* letra, int controle = 1) {
     Exec(
         "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET CONTROLE_PATRIMONIAL = :P,"
-        " OPERACAO_CONTROLE_PATRIMONIAL = :O, OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 0, ESTOQUE = 1"
+        " OPERACAO_CONTROLE_PATRIMONIAL = :O, OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 0"
         " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
         {{"P", controle}, {"O", letra}, {"C", hostdb::kCategoriaCompraDemo}});
   }
