@@ -11,6 +11,7 @@
 #include "billing/run/ListaMDFe.h"
 #include "billing/run/NFeTextoImpressao.h"
 #include "billing/run/ObservacaoEdoc.h"
+#include "documents/U_LayoutNotaFiscal.h"
 #include "edoc/manager/ConsultaClienteSefaz.h"
 #include "edoc/manager/U_ControleTipoDocumento.h"
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -35,6 +36,7 @@
 #include "orders/entry/U_DigitacaoPedido.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
+#include "returns/AprovacaoDevolucaoHost.h"
 #include "returns/ContextoDevolucaoNota.h"
 #include "returns/U_DevolucaoMercadoriaAssistente.h"
 
@@ -237,6 +239,12 @@ void RegistraJanelasHostFatmod() {
   // XML import window: a supplier's XML file chosen by the clerk, shown modally either way.
   RegistraJanelaHost({"importacao-xml", "Importação de XML de Entrada",
                       [](bool) { importacaoxml::AbreImportacaoXml(nullptr); }});
+  // The invoice-layout register, which no window of the module shows, and the return details
+  // the host's financial approval opens on its pending payable of a return.
+  RegistraJanelaHost({"layout-nota-fiscal", "Layout Nota Fiscal",
+                      [](bool modal) { MostraLista<TF_LayoutNotaFiscal>(modal); }});
+  RegistraJanelaHost({"detalhes-devolucao", "Detalhes da Devolução",
+                      [](bool) { AbreDetalhesDevolucaoAprovacao(EmpresaSessao()); }});
 }
 
 }  // namespace
