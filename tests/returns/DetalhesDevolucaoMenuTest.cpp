@@ -1,7 +1,6 @@
 // The return details as a finance clerk opens them from the host's menu while approving the
-// payable of a return: the demo's return of company 65, its receivable's order, invoice, agent
-// and discount instruction, the damaged picanha with its commission reversal, and the agent's
-// current account.
+// payable of a return: the demo's return of company 65, its receivable's order, invoice and
+// agent, the damaged picanha with its commission reversal, and the agent's current account.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,9 +62,8 @@ TEST_F(DetalhesDevolucaoMenu, TheHostsApprovalShowsItsPendingReturnsPayable) {
     EXPECT_EQ(j.lbTitulo->Caption(), "65130/1");
     EXPECT_EQ(j.lbAgente->Caption(), "65000030 - Bortolini Representações Ltda");
     EXPECT_EQ(j.PageControl1->ActivePage(), j.tsInstrucoes);
-    ASSERT_EQ(j.Q_Instrucao->RecordCount(), 1);
-    EXPECT_EQ(j.DBGrid3->CellText(0, 2), "CONCESSÃO DE ABATIMENTO");
-    EXPECT_EQ(j.DBGrid3->CellText(0, 3), "258,00");
+    // No bank instruction was asked for the receivable yet.
+    EXPECT_TRUE(j.Q_Instrucao->IsEmpty());
     testsupport::Screenshot(j, "detalhes_devolucao_menu_instrucoes");
     // The returned picanha once for the reversal; the ribs kept, not listed.
     ASSERT_TRUE(j.PageControl1->UserSelectTab(j.tsItens));

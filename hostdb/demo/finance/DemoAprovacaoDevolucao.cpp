@@ -38,8 +38,8 @@ TAprovacaoDevolucaoDemo CriaAprovacaoDevolucaoDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
        " DATA_EMISSAO, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO,"
        " SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA,"
-       " SEQUENCIAL_REGIAO_VENDA, SITUACAO) VALUES (:P, :E, 65130, :D, :C, :R, :K, :K, :K, :K,"
-       " :K, 'F')",
+       " SEQUENCIAL_REGIAO_VENDA, SITUACAO, USUARIO_DIGITACAO) VALUES (:P, :E, 65130, :D, :C, :R,"
+       " :K, :K, :K, :K, :K, 'F', 'MSILVA')",
        {{"P", a.Pedido},
         {"E", empresa},
         {"D", emissao},
@@ -119,14 +119,6 @@ TAprovacaoDevolucaoDemo CriaAprovacaoDevolucaoDemo(data::TDatabase& db) {
          " VALUES (:T, :T, :P, :N)",
          {{"T", titulo}, {"P", a.Pedido}, {"N", a.Nota}});
   }
-  // The discount the return asked the bank for (instruction 2, "CONCESSÃO DE ABATIMENTO").
-  Exec(db,
-       "INSERT INTO ZELTA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER,"
-       " CODIGO_INSTRUCAO_COBRANCA, SEQUENCIAL_TITULO_RECEBER, DATA, USUARIO, COMPLEMENTO,"
-       " OBSERVACAO, DATA_CRIACAO, USUARIO_CRIACAO)"
-       " VALUES (ZELTA_FIN.SQ_INSTRUCAO_TITULO.NEXTVAL, 2, :T, :D, 1, '258,00',"
-       " 'Devolução de 4 kg de picanha avariada no transporte', :D, 'MSILVA')",
-       {{"T", a.TituloReceber}, {"D", devolucao}});
   // The agent's 3 % on the sale and its reversal on the returned value.
   for (auto [especie, descricao, operacao] : {std::tuple{65001, "COMISSÃO DE VENDA", "C"},
                                               std::tuple{65002, "ESTORNO DE DEVOLUÇÃO", "D"}})

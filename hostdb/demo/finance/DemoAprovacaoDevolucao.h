@@ -1,8 +1,8 @@
 #pragma once
 // A return whose payable waits for the financial approval: company 65's order 65130 of picanha
 // and ribs billed by invoice 65303 in two receivables, 4 kg of the picanha returned damaged,
-// the payable of the return's 258,00 pending approval, the discount instruction on the first
-// receivable and the agent's commission with its reversal. The host's "Detalhes da Devolução"
+// the payable of the return's 258,00 pending approval and the agent's commission with its
+// reversal. The host's "Detalhes da Devolução"
 // opens on it.
 namespace data {
 class TDatabase;
