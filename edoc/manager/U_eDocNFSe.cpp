@@ -475,7 +475,6 @@ void ExecutaNFSe(TF_eDoc& f, const char* operacao,
   }
 }
 
-
 }  // namespace
 
 void TF_eDoc::enviarNFSeFacade() {

@@ -228,10 +228,12 @@ std::string FakeManagerEdoc::PdfTexto(const std::string& texto) {
   }
   const std::string conteudo = "BT /F1 12 Tf 40 780 Td (" + escapado + ") Tj ET";
   const std::vector<std::string> objetos = {
-      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R"
       " /Resources << /Font << /F1 5 0 R >> >> >>",
-      "<< /Length " + std::to_string(conteudo.size()) + " >>\nstream\n" + conteudo + "\nendstream",
+      "<< /Length " + std::to_string(conteudo.size()) + " >>\nstream\n" + conteudo +
+          "\nendstream",
       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
   std::string pdf = "%PDF-1.4\n";
   std::vector<size_t> posicoes;
@@ -577,9 +579,7 @@ void FakeManagerEdoc::SimulaMDFe(TLinhaNFe linha) {
     const size_t c = consulta.find("ChaveNota=");
     const size_t fim = consulta.find('&', c);
     const std::string chave =
-        c == std::string::npos
-            ? ""
-            : consulta.substr(c + 10, fim == std::string::npos ? fim : fim - c - 10);
+        c == std::string::npos ? "" : consulta.substr(c + 10, fim == std::string::npos ? fim : fim - c - 10);
     return "http://127.0.0.1:" + std::to_string(Porta()) +
            "/ManagerAPIWeb/pdf?nome=" + net::UrlEncode("mdfe " + chave);
   });

@@ -121,20 +121,21 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
     itens.push_back(sistema->Janelas->Items(i)->Caption());
     vcl::UserChoose(sistema->Janelas->Items(i));
   }
-  EXPECT_EQ(
-      itens,
-      (std::vector<std::string>{
-          "Digitação de Pedidos", "Título a Receber", "Título a Pagar", "Recebimento de Títulos",
-          "Cadastro de Bancos", "Instrução Bancária de Títulos", "Solicitação de Limite de Crédito",
-          "Assistente de Devolução", "Notas de Entrada", "Gerenciador e-Doc - CT-e",
-          "Gerenciador e-Doc - NFS-e", "Regras de Impostos de Entrada",
-          "Importação de XML de Entrada", "Layout Nota Fiscal", "Detalhes da Devolução"}));
+  EXPECT_EQ(itens,
+            (std::vector<std::string>{
+                "Digitação de Pedidos", "Título a Receber", "Título a Pagar",
+                "Recebimento de Títulos", "Cadastro de Bancos", "Instrução Bancária de Títulos",
+                "Solicitação de Limite de Crédito", "Assistente de Devolução", "Notas de Entrada",
+                "Gerenciador e-Doc - CT-e", "Gerenciador e-Doc - NFS-e",
+                "Regras de Impostos de Entrada", "Importação de XML de Entrada",
+                "Layout Nota Fiscal", "Detalhes da Devolução"}));
   testsupport::Screenshot(*sistema, "janela_sistema");
   // The lists stand open beside the host's window.
   const std::vector<std::string> abertas = vcl::VisibleWindowTitles();
   for (const char* titulo :
        {"Sistema Zelta - Empresa 1", "Digitação Pedido Venda", "Recebimento de Títulos", "Banco",
-        "Instruções", "Solicitação de Limite de Crédito", "Notas Entrada", "Layout Nota Fiscal"})
+        "Instruções", "Solicitação de Limite de Crédito", "Notas Entrada",
+        "Layout Nota Fiscal"})
     EXPECT_NE(std::find(abertas.begin(), abertas.end(), titulo), abertas.end()) << titulo;
   // The title hosts asked which title and showed their detail; the wizard's invoice was not
   // confirmed (a message box not answered is cancelled), so the wizard stayed closed; the rule
@@ -152,9 +153,8 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
       modais += "confirma;";
   }
   // The manager window opened modally on the company's CT-e, then on its service invoices.
-  EXPECT_EQ(modais,
-            "F_Titulo_Receber_Novo_Detalhe;F_Titulo_Pagar_Detalhe;confirma;F_eDoc;F_eDoc;"
-            "F_Nota_Entrada_Detalhe_Item_RegrasImposto;");
+  EXPECT_EQ(modais, "F_Titulo_Receber_Novo_Detalhe;F_Titulo_Pagar_Detalhe;confirma;F_eDoc;F_eDoc;"
+                    "F_Nota_Entrada_Detalhe_Item_RegrasImposto;");
   sistema->Free();
   reinterpret_cast<LibExitProc>(dlsym(module_, "LibExit"))();
   EXPECT_EQ(vcl::VisibleWindowTitles(), std::vector<std::string>{});

@@ -283,8 +283,9 @@ TEST_F(NFSeTest, TheConferenceReportShowsEachInvoicesInstalmentsAndServicesUnder
     const print::TReportDocument d = j.RelatorioNFSe->Prepare();
     ASSERT_EQ(d.Pages.size(), 1u);
     const std::string pagina = d.Pages[0].AllText();
-    for (const char* parte : {"5040", "Fatura", "20/05/2024", "200,00", "19/06/2024", "250,00",
-                              "SERVICO DE ABATE E DESOSSA 101", "SERVICO DE ABATE E DESOSSA 102"})
+    for (const char* parte :
+         {"5040", "Fatura", "20/05/2024", "200,00", "19/06/2024", "250,00",
+          "SERVICO DE ABATE E DESOSSA 101", "SERVICO DE ABATE E DESOSSA 102"})
       EXPECT_NE(pagina.find(parte), std::string::npos) << parte << "\n" << pagina;
     EXPECT_EQ(pagina.find("19/07/2024"), std::string::npos) << pagina;
     const print::TReportItem* imagem = d.Pages[0].Find("ppImage5");
