@@ -12,6 +12,7 @@
 #include "billing/run/NFeTextoImpressao.h"
 #include "billing/run/NotasFaturadasHost.h"
 #include "billing/run/ObservacaoEdoc.h"
+#include "documents/U_LayoutNotaFiscal.h"
 #include "edoc/manager/ConsultaClienteSefaz.h"
 #include "edoc/manager/U_ControleTipoDocumento.h"
 #include "finance/payables/U_Titulo_Pagar.h"
@@ -36,6 +37,7 @@
 #include "orders/entry/U_DigitacaoPedido.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
+#include "returns/AprovacaoDevolucaoHost.h"
 #include "returns/ContextoDevolucaoNota.h"
 #include "returns/U_DevolucaoMercadoriaAssistente.h"
 
@@ -242,6 +244,12 @@ void RegistraJanelasHostFatmod() {
   // the billing window, or the one the clerk names; modal either way.
   RegistraJanelaHost(
       {"notas-faturadas", "Notas Faturadas", [](bool) { AbreNotasFaturadasHost(); }});
+  // The invoice-layout register, which no window of the module shows, and the return details
+  // the host's financial approval opens on its pending payable of a return.
+  RegistraJanelaHost({"layout-nota-fiscal", "Layout Nota Fiscal",
+                      [](bool modal) { MostraLista<TF_LayoutNotaFiscal>(modal); }});
+  RegistraJanelaHost({"detalhes-devolucao", "Detalhes da Devolução",
+                      [](bool) { AbreDetalhesDevolucaoAprovacao(EmpresaSessao()); }});
 }
 
 }  // namespace

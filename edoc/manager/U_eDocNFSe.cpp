@@ -38,6 +38,13 @@ namespace {
   "  LEFT JOIN ZELTA_VEN.ENTIDADE D ON D.ID_ENTIDADE = NF.ID_ENTIDADE_DESTINATARIO\n" \
   " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal"
 
+// The manager keeps the key the city hall gave an NFS-e at the head of its protocol,
+// "<key>_<date>_<n>_<protocol>", as the key dialog writes it; none when the city gave none.
+std::string ChaveCidadeNFSe(const TRetornoManager& r) {
+  const size_t p = r.protocolo.find('_');
+  return p == std::string::npos ? std::string() : rtl::Trim(r.protocolo.substr(0, p));
+}
+
 const char* const kDadosImpressao =
     "SELECT 'NumeroFatura=' || MAX(T.NUMERO_TITULO) ||\n"
     "       '|ValorTotalLiquido=' || " V2("NVL(SUM(T.VALOR), 0)") " ||\n"
@@ -403,7 +410,16 @@ TRetornoManager TF_eDoc::lerRetornoNFSe(const std::string& resposta, double id) 
 void TF_eDoc::atualizarSituacaoNFSe(const TRetornoManager& r) {
   const double id = r.id_documento;
   if (r.situacao == "A") {
-    setarSituacaoNFeAutorizada(r);
+    // The city's key is the document's, for its print; the protocol is the manager's own.
+    const std::string chave = ChaveCidadeNFSe(r);
+    TRetornoManager autorizada = r;
+    if (!chave.empty())
+      autorizada.protocolo = rtl::Trim(r.protocolo.substr(r.protocolo.rfind('_') + 1));
+    setarSituacaoNFeAutorizada(autorizada);
+    if (!chave.empty())
+      BlocoComCommit(
+          "UPDATE ZELTA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = :CHAVE WHERE ID_NOTA_FISCAL = :NOTA",
+          {{"CHAVE", chave}, {"NOTA", id}}, "Problemas ao gravar a chave da NFS-e");
   } else if (r.situacao == "G" || r.situacao == "C") {
     // Denied and cancelled are recorded as for any invoice.
     atualizarSituacaoNFe(r, false);
@@ -500,22 +516,28 @@ void TF_eDoc::enviarLoteNFSe(data::TQuery* selecao) {
         if (p == std::string::npos || p == 0) break;
         validaException(linha);
         const std::string handle = linha.substr(0, p);
-        // The city may accept the RPS without returning its key: the clerk types the key
-        // consulted at the city hall before the NFS-e is resolved and read by its handle.
-        {
-          auto* chave = vcl::Create<TF_eDocSetaChaveNFSe>(this);
-          struct Libera {
-            TF_eDocSetaChaveNFSe* d;
-            ~Libera() { d->Free(); }
-          } libera{chave};
-          chave->edNFSe->SetText(ultimoNumero);
-          chave->ShowModal();
-        }
-        Manager.Post(
-            urlManager("/ManagerAPIWeb/nfse/resolve"),
-            {{"NomeCidade", CidadeServidor(Q_Parametros, "BiriguiSP")}, {"Handle", handle}},
-            TCodificacaoCorpo::V);
+        // Authorised with the city's key: nothing for the clerk to type.
         texto = consultarNFSeHandle(handle);
+        validaException(texto);
+        const TRetornoManager lido = lerRetornoNFSe(texto, ids.empty() ? 0 : ids.back());
+        if (lido.situacao != "A" || ChaveCidadeNFSe(lido).empty()) {
+          // The city accepted the RPS without returning its key: the clerk types the key
+          // consulted at the city hall before the NFS-e is resolved and read again.
+          {
+            auto* chave = vcl::Create<TF_eDocSetaChaveNFSe>(this);
+            struct Libera {
+              TF_eDocSetaChaveNFSe* d;
+              ~Libera() { d->Free(); }
+            } libera{chave};
+            chave->edNFSe->SetText(ultimoNumero);
+            chave->ShowModal();
+          }
+          Manager.Post(
+              urlManager("/ManagerAPIWeb/nfse/resolve"),
+              {{"NomeCidade", CidadeServidor(Q_Parametros, "BiriguiSP")}, {"Handle", handle}},
+              TCodificacaoCorpo::V);
+          texto = consultarNFSeHandle(handle);
+        }
       }
       validaException(texto);
       const TRetornoManager r = lerRetornoNFSe(texto, ids.empty() ? 0 : ids.back());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -309,26 +311,75 @@ void FakeManagerEdoc::SimulaCTe(TLinhaNFe linha) {
 }
 
 void FakeManagerEdoc::SimulaNFSe(TLinhaNFSe linha) {
+  // The RPS of the batches, by integration id: their number and series.
+  struct TRps {
+    std::string numero, serie;
+  };
+  auto rps = std::make_shared<std::map<std::string, TRps>>();
   auto valor = [](const std::string& filtro) {
     const size_t igual = filtro.find('=');
     return igual == std::string::npos ? filtro : filtro.substr(igual + 1);
   };
   if (!linha)
-    linha = [this, valor](const std::string& filtro) {
-      return LinhaNFe(valor(filtro), "100", "Autorizada", "AUTORIZADA");
+    linha = [this, valor, rps](const std::string& filtro) {
+      // By handle or integration id (the same here), or by the RPS number and series.
+      std::string id = valor(filtro);
+      TRps r;
+      {
+        std::lock_guard lock(mutex_);
+        auto campo = [&](const std::string& nome) {
+          const size_t i = filtro.find(nome + "=");
+          if (i == std::string::npos) return std::string();
+          const size_t fim = filtro.find_first_of(" +&", i);
+          return filtro.substr(i + nome.size() + 1,
+                               fim == std::string::npos ? fim : fim - i - nome.size() - 1);
+        };
+        const std::string numero = campo("nrps");
+        for (const auto& [chave, registro] : *rps)
+          if (numero.empty() ? chave == id
+                             : registro.numero == numero && registro.serie == campo("serie")) {
+            id = chave;
+            r = registro;
+          }
+      }
+      if (!proprios_)
+        return Linha({"143240000012345", id, "100", "Autorizada", "AUTORIZADA", "N", "", "",
+                      "01/03/2024 10:15:30", r.numero, r.serie, ""});
+      // The demo's city gives each NFS-e its key, which the manager keeps at the head of the
+      // protocol: "<key>_<moment>_1_<protocol>".
+      const TEvento a = Autorizacao("43NFSe" + id);  // under the plant's state
+      std::string chave;
+      unsigned long long semente = std::hash<std::string>{}(id + a.Protocolo);
+      for (int i = 0; i < 8; ++i) {
+        if (i == 4) chave += '-';
+        chave += static_cast<char>('A' + semente % 26);
+        semente = semente / 26 + 7919ull * (i + 1);
+      }
+      return Linha({chave + "_" + a.Momento + "_1_" + a.Protocolo, id, "100", "Autorizada",
+                    "AUTORIZADA", "N", "", "", a.Momento, r.numero, r.serie, ""});
     };
-  RespondeCom("nfse/envia", [this](const TPedidoManager& p) {
+  RespondeCom("nfse/envia", [this, rps](const TPedidoManager& p) {
     const std::string texto = p.Campo("arquivo");
     std::string resposta;
+    TRps atual;
     size_t inicio = 0;
+    std::lock_guard lock(mutex_);
     while (inicio < texto.size()) {
       size_t fim = texto.find("\r\n", inicio);
       if (fim == std::string::npos) fim = texto.size();
       const std::string l = texto.substr(inicio, fim - inicio);
-      if (l.rfind("idIntegracao=", 0) == 0) resposta += Linha({l.substr(13), "RPS recebido"}) + "\r\n";
+      const size_t igual = l.find('=');
+      const std::string nome = rtl::LowerCase(l.substr(0, igual));
+      const std::string conteudo = igual == std::string::npos ? "" : l.substr(igual + 1);
+      // The general layout and the city's name the RPS number and series each its own way.
+      if (nome == "numerorps" || nome == "numerort") atual.numero = conteudo;
+      if (nome == "serierps" || nome == "codigoseriert") atual.serie = conteudo;
+      if (nome == "idintegracao") {
+        (*rps)[conteudo] = atual;
+        resposta += Linha({conteudo, "RPS recebido"}) + "\r\n";
+      }
       inicio = fim + 2;
     }
-    std::lock_guard lock(mutex_);
     lotesNFSe_.push_back(texto);
     return resposta;
   });

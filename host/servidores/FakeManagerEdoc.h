@@ -106,7 +106,9 @@ class FakeManagerEdoc {
 
   // An NFS-e service: "nfse/envia" keeps each batch text and answers one line per RPS, its
   // integration id as the handle; "nfse/consulta" answers the line `linha` gives for the
-  // query's filter (by default an authorisation of the integration id or handle);
+  // query's filter (by default an authorisation of the integration id or handle, or of the
+  // RPS number and series, with the RPS's number and series; serving all routes, with the
+  // city's key at the head of its own protocol);
   // "nfse/resolve", "nfse/descarta" and "nfse/email" answer "OK", and the handle query the
   // integration id.
   using TLinhaNFSe = std::function<std::string(const std::string& filtro)>;

@@ -12,6 +12,7 @@
 #include "hostdb/demo/billing/DemoNotaFaturada.h"
 #include "hostdb/demo/edoc/DemoNotaImpressa.h"
 #include "hostdb/demo/billing/DemoNotas.h"
+#include "hostdb/demo/finance/DemoAprovacaoDevolucao.h"
 #include "hostdb/demo/finance/DemoPagar.h"
 #include "hostdb/demo/finance/DemoPagarDetalhe.h"
 #include "hostdb/demo/inbound/DemoTitulosNotaEntrada.h"
@@ -467,6 +468,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaNotasAvulsasEmpresa2Demo(db);
     CriaDevolucoesDemo(db);
     CriaDevolucaoPedidoDemo(db);
+    // A return of company 65 whose payable waits for the financial approval.
+    CriaAprovacaoDevolucaoDemo(db);
     CriaDevolucoesRunegatTormaxDemo(db);
     CriaDevolucoesMarvexDemo(db);
     CriaPlataformaFreteDemo(db);

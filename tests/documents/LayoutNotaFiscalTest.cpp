@@ -1,16 +1,22 @@
 // The invoice-layout register, its designer and the paper of the print jobs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
 #include "documents/U_GeradorRelatorios.h"
 #include "documents/U_LayoutNotaFiscal.h"
 #include "documents/U_LayoutNotaFiscalDetalhe.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/routines/U_ZELTA.h"
 #include "hostdb/StandIns.h"
+#include "modules/InicioFatmod.h"
 #include "platform/print/ReportRender.h"
 #include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/support/HostDatabase.h"
+#include "tests/support/MenuHost.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedResponder.h"
 
@@ -33,8 +39,12 @@ class LayoutNotaFiscalTest : public testsupport::DemoDatabaseTest {
     vcl::Application->OnException = [this](TObject*, const std::exception& e) {
       erros.push_back(e.what());
     };
-    janela = vcl::Create<TF_LayoutNotaFiscal>(nullptr);
-    janela->Show();
+    // No window of the module shows the register: the clerk opens it from the host's menu.
+    IniciaFatmod();
+    menu = std::make_unique<testsupport::MenuHost>();
+    menu->Escolhe("Layout Nota Fiscal");
+    janela = menu->Aberta<TF_LayoutNotaFiscal>();
+    if (!janela) throw std::runtime_error("o menu Janelas não abriu o Layout Nota Fiscal");
   }
   ~LayoutNotaFiscalTest() override {
     janela->Free();
@@ -45,9 +55,9 @@ class LayoutNotaFiscalTest : public testsupport::DemoDatabaseTest {
     EXPECT_TRUE(erros.empty()) << erros.front();
   }
   std::string Layout(const std::string& descricao) {
-    const rtl::Variant v = hostdb::Scalar(
-        db(), "SELECT LAYOUT FROM ZELTA_FIS.LAYOUT_NOTA_FISCAL WHERE DESCRICAO = :D",
-        {{"D", descricao}});
+    const rtl::Variant v =
+        hostdb::Scalar(db(), "SELECT LAYOUT FROM ZELTA_FIS.LAYOUT_NOTA_FISCAL WHERE DESCRICAO = :D",
+                       {{"D", descricao}});
     if (v.IsNull()) return "(nulo)";
     return std::string(v.AsBytes().begin(), v.AsBytes().end());
   }
@@ -60,6 +70,7 @@ class LayoutNotaFiscalTest : public testsupport::DemoDatabaseTest {
     UserCloseWindow(&d);
   }
 
+  std::unique_ptr<testsupport::MenuHost> menu;
   TF_LayoutNotaFiscal* janela = nullptr;
   std::vector<std::string> erros;
   testsupport::ScriptedDialogs dialogos;
@@ -67,13 +78,35 @@ class LayoutNotaFiscalTest : public testsupport::DemoDatabaseTest {
 
 }  // namespace
 
+// A window the clerk sees whole on a 1366 × 768 screen (a maximized one takes the screen).
+void CabeNaTela(TForm& f) {
+  if (f.WindowState() == wsMaximized) return;
+  EXPECT_LE(f.Width(), 1366) << f.Name();
+  EXPECT_LE(f.Height(), 768) << f.Name();
+}
+
+TEST_F(LayoutNotaFiscalTest, TheHostsMenuShowsTheDemosInvoiceLayout) {
+  EXPECT_EQ(janela->Caption(), "Layout Nota Fiscal");
+  EXPECT_TRUE(janela->Visible());
+  CabeNaTela(*janela);
+  testsupport::Screenshot(*janela, "F_LayoutNotaFiscal");
+  std::vector<std::string> linhas;
+  for (int i = 0; i < janela->MainTable->RecordCount(); ++i)
+    linhas.push_back(janela->DBGrid1->CellText(i, 1));
+  EXPECT_NE(std::find(linhas.begin(), linhas.end(), "NOTA FISCAL 18X18"), linhas.end());
+  EXPECT_EQ(janela->DBGrid1->Columns(0)->TitleCaption(), "Código");
+  EXPECT_EQ(janela->DBGrid1->Columns(1)->TitleCaption(), "Descrição");
+}
+
 TEST_F(LayoutNotaFiscalTest, DesigningAnUnsavedRowSavesItFirst) {
   const std::int64_t proximo =
-      hostdb::Scalar(db(), "SELECT NVL(MAX(ID_LAYOUT_NOTA_FISCAL), 0) FROM ZELTA_FIS.LAYOUT_NOTA_FISCAL")
+      hostdb::Scalar(db(),
+                     "SELECT NVL(MAX(ID_LAYOUT_NOTA_FISCAL), 0) FROM ZELTA_FIS.LAYOUT_NOTA_FISCAL")
           .AsInteger();
   std::string carregado = "?";
   dialogos.Modal("F_LayoutNotaFiscalDetalhe", [&](TForm& f) {
     auto& d = dynamic_cast<TF_LayoutNotaFiscalDetalhe&>(f);
+    CabeNaTela(d);
     testsupport::Screenshot(d, "F_LayoutNotaFiscalDetalhe");
     // Without a description the designer does not open.
     dialogos.Expect(DialogKind::MessageDlg, mrOk,
@@ -87,6 +120,7 @@ TEST_F(LayoutNotaFiscalTest, DesigningAnUnsavedRowSavesItFirst) {
       vcl::Clipboard()->SetAsText(kLayoutSimples);
       UserKey(gerador.mmLayout, 'A', ssCtrl);
       UserKey(gerador.mmLayout, 'V', ssCtrl);
+      CabeNaTela(gerador);
       testsupport::Screenshot(gerador, "F_GeradorRelatorios");
       UserClick(gerador.B_Sair);
     });
@@ -96,8 +130,9 @@ TEST_F(LayoutNotaFiscalTest, DesigningAnUnsavedRowSavesItFirst) {
   UserClick(janela->B_Novo);
   EXPECT_EQ(carregado, "");
   EXPECT_EQ(Layout("BOLETA 10X10"), kLayoutSimples);
-  EXPECT_GT(hostdb::Scalar(db(), "SELECT ID_LAYOUT_NOTA_FISCAL FROM ZELTA_FIS.LAYOUT_NOTA_FISCAL"
-                                 " WHERE DESCRICAO = 'BOLETA 10X10'")
+  EXPECT_GT(hostdb::Scalar(db(),
+                           "SELECT ID_LAYOUT_NOTA_FISCAL FROM ZELTA_FIS.LAYOUT_NOTA_FISCAL"
+                           " WHERE DESCRICAO = 'BOLETA 10X10'")
                 .AsInteger(),
             proximo);
   EXPECT_FALSE(db().InTransaction());

@@ -111,11 +111,11 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
   ASSERT_NE(lista, nullptr);
   ASSERT_NE(abre, nullptr);
   const auto janelas = host::LeListaJanelas(lista());
-  ASSERT_EQ(janelas.size(), 14u);
+  ASSERT_EQ(janelas.size(), 16u);
 
   auto* sistema = vcl::Create<host::JanelaSistema>(janelas, abre, 1, "MSILVA");
   sistema->Show();
-  ASSERT_EQ(sistema->Janelas->Count(), 14);
+  ASSERT_EQ(sistema->Janelas->Count(), 16);
   std::vector<std::string> itens;
   for (int i = 0; i < sistema->Janelas->Count(); ++i) {
     itens.push_back(sistema->Janelas->Items(i)->Caption());
@@ -128,13 +128,14 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
                 "Solicitação de Limite de Crédito", "Assistente de Devolução", "Notas de Entrada",
                 "Gerenciador e-Doc - CT-e", "Gerenciador e-Doc - NFS-e",
                 "Regras de Impostos de Entrada", "Importação de XML de Entrada",
-                "Notas Faturadas"}));
+                "Notas Faturadas", "Layout Nota Fiscal", "Detalhes da Devolução"}));
   testsupport::Screenshot(*sistema, "janela_sistema");
   // The lists stand open beside the host's window.
   const std::vector<std::string> abertas = vcl::VisibleWindowTitles();
   for (const char* titulo :
        {"Sistema Zelta - Empresa 1", "Digitação Pedido Venda", "Recebimento de Títulos", "Banco",
-        "Instruções", "Solicitação de Limite de Crédito", "Notas Entrada"})
+        "Instruções", "Solicitação de Limite de Crédito", "Notas Entrada",
+        "Layout Nota Fiscal"})
     EXPECT_NE(std::find(abertas.begin(), abertas.end(), titulo), abertas.end()) << titulo;
   // The title hosts asked which title and showed their detail; the wizard's invoice was not
   // confirmed (a message box not answered is cancelled), so the wizard stayed closed; the rule

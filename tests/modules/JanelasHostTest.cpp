@@ -86,6 +86,9 @@ TEST_F(JanelasHostTest, EveryWindowOfTheMenuOpensForTheSessionsCompany) {
       {"importacao-xml", "", "", false},
       // With no billing window, the billed invoices of the load the clerk names.
       {"notas-faturadas", "F_Nota_Faturada", "Notas Faturadas  -  Romaneio: 44", false},
+      {"layout-nota-fiscal", "F_LayoutNotaFiscal", "Layout Nota Fiscal", false},
+      // Company 1 has no payable of a return pending approval: the host says so.
+      {"detalhes-devolucao", "", "", false},
   };
   // The menu holds these windows and no other.
   std::vector<std::string> registradas, esperadas;
@@ -97,7 +100,11 @@ TEST_F(JanelasHostTest, EveryWindowOfTheMenuOpensForTheSessionsCompany) {
     SCOPED_TRACE(c.nome);
     if (c.pergunta) dialogos.Expect(DialogKind::InputBox, vcl::mrCancel);
     if (!*c.formulario) {
-      dialogos.Expect(DialogKind::OpenFile, vcl::mrCancel);
+      if (std::string(c.nome) == "detalhes-devolucao")
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                        "A empresa 1 não tem título a pagar de devolução aguardando aprovação.");
+      else
+        dialogos.Expect(DialogKind::OpenFile, vcl::mrCancel);
       EXPECT_TRUE(AbreJanelaHost(c.nome, true));
       EXPECT_EQ(dialogos.Pending(), 0);
       dialogos.Clear();
@@ -150,6 +157,13 @@ TEST_F(JanelasHostTest, TheReturnsWizardsPayableStepOpensThePayableDetail) {
                " DESCRICAO) VALUES (91, 'PRODUTO AVARIADO NA ENTREGA')");
   bool detalhe = false;
   double valor = -1;
+  // The demo's own returns (company 65's, its payable pending approval) stay as they are.
+  auto contagem = [this](const char* tabela) {
+    return hostdb::Scalar(db(), std::string("SELECT COUNT(*) FROM ZELTA_VEN.") + tabela)
+        .AsInteger();
+  };
+  const std::int64_t devolucoes = contagem("DEVOLUCAO_PEDIDO"),
+                     ligacoes = contagem("DEVOLUCAO_PEDIDO_PAGAR");
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, ", com um título a pagar?");
   dialogos.Modal("F_DevolucaoMercadoriaAssistente", [&](vcl::TForm& f) {
     auto& a = dynamic_cast<TF_DevolucaoMercadoriaAssistente&>(f);
@@ -172,9 +186,7 @@ TEST_F(JanelasHostTest, TheReturnsWizardsPayableStepOpensThePayableDetail) {
     });
     vcl::UserClick(a.SpeedButton2);
     // The payable given up links none of the titles the list showed.
-    EXPECT_EQ(
-        hostdb::Scalar(db(), "SELECT COUNT(*) FROM ZELTA_VEN.DEVOLUCAO_PEDIDO_PAGAR").AsInteger(),
-        0);
+    EXPECT_EQ(contagem("DEVOLUCAO_PEDIDO_PAGAR"), ligacoes);
     // Without the payable the clerk gives the return up.
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes,
                     "Todo processo já realizado será desfeito!");
@@ -195,7 +207,7 @@ TEST_F(JanelasHostTest, TheReturnsWizardsPayableStepOpensThePayableDetail) {
   EXPECT_DOUBLE_EQ(valor, total.AsFloat());
   // Left without concluding: the return is undone, as the returns window undoes it.
   EXPECT_FALSE(db().InTransaction());
-  EXPECT_EQ(hostdb::Scalar(db(), "SELECT COUNT(*) FROM ZELTA_VEN.DEVOLUCAO_PEDIDO").AsInteger(), 0);
+  EXPECT_EQ(contagem("DEVOLUCAO_PEDIDO"), devolucoes);
 }
 
 }  // namespace

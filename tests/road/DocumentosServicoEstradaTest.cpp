@@ -1,8 +1,9 @@
 // The README's CT-e and NFS-e roads on the demo the host creates: from the host's window menu the
 // clerk opens the document manager on the company's freight bills (CT-e tab) or on its service
 // invoices (NFS-e tab), sends the documents the demo leaves in typing to the demo's
-// document-manager server, refreshes the service status, prints them at the server's printer and
-// previews their PDFs; the money invariants over the whole database end each road.
+// document-manager server as the run command starts it, refreshes the service status, prints them
+// at the server's printer and previews their PDFs; the money invariants over the whole database
+// end each road.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/MenuJanelasHost.h"
-#include "edoc/manager/U_eDocSetaChaveNFSe.h"
 #include "frame/routines/U_ZELTA_Arquivos.h"
+#include "host/servidores/ManagerEdocDemo.h"
 #include "tests/road/EstradaFixture.h"
+#include "tests/support/MenuHost.h"
 #include "tests/support/Roteiros.h"
 #include "tests/support/Screenshot.h"
 
@@ -29,6 +30,7 @@ struct TDocumentosEstrada {
   const char* estrada;  // the README row
   const char* rotulo;   // its segment with the documents' numbers
   const char* janela;   // the host menu's window
+  const char* legenda;  // its item in "Janelas"
   // The server's routes the road takes: send and consult, the status the clerk refreshes (the
   // certificate's for the NFS-e, which has no service status), print.
   std::vector<std::string> rotas;
@@ -39,7 +41,7 @@ class DocumentosEstrada : public Estrada {
  protected:
   DocumentosEstrada() {
     // The demo's server, as the run command starts it.
-    manager.SimulaTodasAsRotas();
+    testsupport::RoteiroManagerDemo(manager);
     anterior_ = SetLancaPrograma([this](const std::vector<std::string>& argv) {
       abertos.push_back(argv);
       return true;
@@ -85,6 +87,7 @@ TEST_F(DocumentosEstrada, TheDayCTeAndNFSeAreSentPrintedAndPreviewedFromTheHosts
       {"CT-e",
        "CT-e",
        "cte",
+       "Gerenciador e-Doc - CT-e",
        {"cte/envia", "cte/consulta", "cte/status", "cte/imprime"},
        "SELECT ID_CTE ID, SITUACAO, CHAVE_ACESSO CHAVE, NUMERO_PROTOCOLO PROTOCOLO,"
        " ARQUIVO_CTE XML, TRUNC(SYSDATE) - TRUNC(DATA_EMISSAO) DIAS"
@@ -92,6 +95,7 @@ TEST_F(DocumentosEstrada, TheDayCTeAndNFSeAreSentPrintedAndPreviewedFromTheHosts
       {"NFS-e",
        "NFS-e",
        "nfse",
+       "Gerenciador e-Doc - NFS-e",
        {"nfse/envia", "nfse/consulta", "nfse/modo", "nfse/imprime"},
        "SELECT ID_NOTA_FISCAL ID, SITUACAO, CHAVE_ACESSO CHAVE, NUMERO_PROTOCOLO PROTOCOLO,"
        " TO_CHAR(NULL) XML, TRUNC(SYSDATE) - TRUNC(DATA_EMISSAO) DIAS"
@@ -111,7 +115,6 @@ TEST_F(DocumentosEstrada, TheDayCTeAndNFSeAreSentPrintedAndPreviewedFromTheHosts
       EXPECT_EQ(d.situacao, "D") << n;
       EXPECT_EQ(d.dias, r.DiasAtras()) << n;
     }
-    Exec("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:E); END;", {{"E", empresa}});
     const size_t pedidosAntes = manager.Pedidos().size();
     abertos.clear();
     std::string log;
@@ -123,15 +126,15 @@ TEST_F(DocumentosEstrada, TheDayCTeAndNFSeAreSentPrintedAndPreviewedFromTheHosts
       vcl::TcxGridDBTableView* grade = cte ? j.cxGridDBTCTeAvulso : j.cxGridDBTNFSe;
       EXPECT_EQ(grade->ViewRowCount(), static_cast<int>(numeros.size()));
       testsupport::Screenshot(j, std::string("estrada_") + c.janela);
-      // The demo's documents in typing come ticked. An accepted RPS asks for the city's key
-      // of the document; the clerk leaves it for later.
-      if (!cte)
-        dialogos.Modal("F_eDocSetaChaveNFSe", [&](vcl::TForm& chave) {
-          auto& d = dynamic_cast<TF_eDocSetaChaveNFSe&>(chave);
-          EXPECT_EQ(d.edNFSe->Text(), std::to_string(numeros.back()));
-          chave.Close();
-        });
+      // The demo's documents in typing come ticked. The demo's city gives each NFS-e its key:
+      // no dialog asks the clerk for it.
       vcl::UserClick(j.btnEnvia);
+      if (!cte) {
+        for (std::int64_t n : numeros)
+          EXPECT_NE(j.RichProgresso->Text().find("NFS-e: " + std::to_string(n) + " : "),
+                    std::string::npos)
+              << j.RichProgresso->Text();
+      }
       testsupport::Screenshot(j, std::string("estrada_") + c.janela + "_enviado");
       vcl::UserClick(j.btnAtualizaStatus);
       EXPECT_FALSE(j.lblAmbiente->Caption().empty());
@@ -145,7 +148,8 @@ TEST_F(DocumentosEstrada, TheDayCTeAndNFSeAreSentPrintedAndPreviewedFromTheHosts
       log = j.RichProgresso->Text();
       vcl::UserClick(j.B_Sair);
     });
-    EXPECT_TRUE(AbreJanelaHost(c.janela, true));
+    testsupport::MenuHost menu(static_cast<int>(empresa));
+    menu.Escolhe(c.legenda);
     EXPECT_EQ(dialogos.Pending(), 0);
     dialogos.Clear();
     ASSERT_TRUE(erros.empty()) << erros.front();
@@ -160,6 +164,17 @@ TEST_F(DocumentosEstrada, TheDayCTeAndNFSeAreSentPrintedAndPreviewedFromTheHosts
       if (std::string(c.janela) == "cte") {
         EXPECT_EQ(d.xml.find("<cteProc"), 0u) << d.xml.substr(0, 80);
         EXPECT_EQ(manager.DocumentoAutorizado(d.chave), d.xml);
+      } else {
+        // The key the city gave, as the manager answered it, goes with the print.
+        ASSERT_EQ(d.chave.size(), 9u) << d.chave;
+        EXPECT_EQ(d.chave[4], '-') << d.chave;
+        bool impressaComChave = false;
+        for (const auto& p : manager.Pedidos("nfse/imprime"))
+          impressaComChave =
+              impressaComChave ||
+              (p.Consulta.find("NumRPS=" + std::to_string(n) + "&") != std::string::npos &&
+               p.Consulta.find("ChaveNota=" + d.chave) != std::string::npos);
+        EXPECT_TRUE(impressaComChave) << d.chave;
       }
     }
     EXPECT_EQ(protocolos.size(), numeros.size());

@@ -62,9 +62,8 @@ TEST_F(FretesDaCarga, TheLoadsFreightBillsPrintWithTheirTitles) {
   ASSERT_TRUE(erros.empty()) << erros.front();
   const std::vector<long long> fretes = FretesDaNota(kClienteRetira);
   ASSERT_FALSE(fretes.empty());
-  // Titles on: the sales parameters give the receivable's collection type.
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET GERAR_TITULO_FRETE_CTRC = 1, IMPRIME_CTRC = NULL");
-  Exec("UPDATE ZELTA_VEN.PARAMETROS SET ESPECIE_COBRANCA_FRETE = 1 WHERE CODIGO_EMPRESA = 1");
+  // The demo prints freight bills with their titles; the sales parameters give the
+  // receivable's collection type.
 
   const estrada::TImpressaoFretes r =
       estrada::ImprimeFretesComTitulo(dialogos, fretes, hoje + 15, hoje + 30, "FRETE DA CARGA 13");

@@ -1,17 +1,24 @@
 // The inbound road of documents of the older layouts on the demo: with the intake list open,
-// the clerk books a supplier's NF-e 3.10 and then the carrier's CT-e 2.00 of its freight
-// through the window of those layouts; each note is shown in the detail window, and the
-// inbound invariants hold. The same key again is refused by the booking itself.
+// the clerk picks a supplier's NF-e 3.10 and then the carrier's CT-e 2.00 of its freight from
+// the host's menu and books each through the window of those layouts; each note is shown in the
+// detail window, and the inbound invariants hold. The same file again is refused before any
+// window opens.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "modules/InicioFatmod.h"
 #include "tests/inbound/import/GravacaoImportacaoFixture.h"
 #include "tests/road/InvariantesEntrada.h"
+#include "tests/support/MenuHost.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -39,31 +46,35 @@ class ImportacaoXmlGeracoesAnterioresEstrada : public GravacaoImportacaoTest {
     frete.emissao = Hoje() - 1;
     frete.valorCentavos = 36000;
     frete.chavesNFe = {compra.Chave()};
+    IniciaFatmod();
+    pasta_ = std::filesystem::temp_directory_path() /
+             ("geracoes-anteriores-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(pasta_);
+  }
+  ~ImportacaoXmlGeracoesAnterioresEstrada() override {
+    std::error_code erro;
+    std::filesystem::remove_all(pasta_, erro);
   }
 
-  // The window of the older layouts, opened as the XML-import dialog opens it and shown;
-  // `passo` is the clerk's work in it.
-  void Importa(const std::string& xml, const std::string& especie, const std::string& chave,
-               const std::function<void(TJanelaV2&)>& passo) {
+  // The supplier's file picked from the host's menu; the window of the older layouts it opens
+  // gets `passo`, the clerk's work in it (none: the file is refused with `recusa` before any
+  // window).
+  void Importa(const std::string& xml, const std::string& arquivo,
+               const std::function<void(TJanelaV2&)>& passo, const std::string& recusa = "") {
+    const std::filesystem::path caminho = pasta_ / arquivo;
+    std::ofstream(caminho, std::ios::binary) << xml;
     bool mostrada = false;
-    dialogos.Modal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](vcl::TForm& f) {
-      mostrada = true;
-      passo(dynamic_cast<TJanelaV2&>(f));
-      if (f.ModalResult() == vcl::mrNone) f.SetModalResult(vcl::mrCancel);
-    });
-    std::unique_ptr<TJanelaV2> j(vcl::Create<TJanelaV2>(dono.get()));
-    j->CodigoEmpresa = 1;
-    j->UfEmpresa = "RS";
-    j->nChaveAcesso = especie == "NFE" ? chave : "";
-    j->nEspecie = especie;
-    j->XMLDocument1.SetActive(false);
-    j->XMLDocument1.SetXML(xml);
-    j->ExecutaWS(especie);
-    try {
-      j->ShowModal();
-    } catch (const rtl::EAbort&) {
-    }
-    EXPECT_TRUE(mostrada);
+    dialogos.AnswerFile(caminho.string(), 1);
+    if (!recusa.empty()) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, recusa);
+    if (passo)
+      dialogos.Modal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](vcl::TForm& f) {
+        mostrada = true;
+        passo(dynamic_cast<TJanelaV2&>(f));
+        if (f.ModalResult() == vcl::mrNone) f.SetModalResult(vcl::mrCancel);
+      });
+    testsupport::MenuHost menu;
+    menu.Escolhe("Importação de XML de Entrada");
+    EXPECT_EQ(mostrada, static_cast<bool>(passo));
   }
   // The clerk's work: date, category, materials, "&Importar", the words of success and the
   // booked note in its window.
@@ -85,11 +96,14 @@ class ImportacaoXmlGeracoesAnterioresEstrada : public GravacaoImportacaoTest {
 
   hostdb::TNFeXmlDemo compra;
   hostdb::TCTeXmlDemo frete;
+
+ private:
+  std::filesystem::path pasta_;
 };
 
 TEST_F(ImportacaoXmlGeracoesAnterioresEstrada, AnNFe310AndItsCTe200AreBookedThroughTheOlderWindow) {
   GravacaoImportacaoTest::Abre();
-  Importa(CompraXml(), "NFE", compra.Chave(),
+  Importa(CompraXml(), "nfe-71301.xml",
           [&](TJanelaV2& j) { Completa(j, hostdb::kCategoriaCompraDemo, compra.numero); });
   ASSERT_TRUE(erros.empty()) << erros.front();
   const std::int64_t nfe = NotaDaChave(compra.Chave());
@@ -113,7 +127,7 @@ TEST_F(ImportacaoXmlGeracoesAnterioresEstrada, AnNFe310AndItsCTe200AreBookedThro
   EXPECT_TRUE(kit.sefaz.Manifestacoes(compra.Chave()).empty());
 
   dialogos.Clear();
-  Importa(FreteXml(), "CTE", frete.Chave(),
+  Importa(FreteXml(), "cte-71351.xml",
           [&](TJanelaV2& j) { Completa(j, hostdb::kCategoriaFreteDemo, frete.numero); });
   ASSERT_TRUE(erros.empty()) << erros.front();
   const std::int64_t cte = NotaDaChave(frete.Chave());
@@ -132,20 +146,12 @@ TEST_F(ImportacaoXmlGeracoesAnterioresEstrada, AnNFe310AndItsCTe200AreBookedThro
             "360.00");
   EXPECT_EQ(Numeros(), std::vector<std::int64_t>{frete.numero});
 
-  // The same NF-e again: the booking refuses it, nothing booked twice.
+  // The same NF-e again: refused with the note that has its key, before any window opens.
   dialogos.Clear();
-  Importa(CompraXml(), "NFE", compra.Chave(), [&](TJanelaV2& j) {
-    DataECategoria(j, Hoje(), hostdb::kCategoriaCompraDemo);
-    DigitaMateriais(j, {{"5001", 5001}, {"5003", 5003}, {"", 5002}});
-    GravacaoImportacaoTest::Importa(j);
-  });
-  ASSERT_EQ(erros.size(), 1u);
-  EXPECT_EQ(erros.front().rfind("Importação não realizada!\r\rUma nota de entrada com esta chave "
-                                "de acesso já existe cadastrada no sistema",
-                                0),
-            0u)
-      << erros.front();
-  erros.clear();
+  Importa(CompraXml(), "nfe-71301-de-novo.xml", nullptr,
+          "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema");
+  EXPECT_EQ(dialogos.Pending(), 0);
+  EXPECT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(NotasDaChave(compra.Chave()), 1);
   estrada::VerificaInvariantesEntrada(db(), {nfe, cte});
 }

@@ -97,6 +97,11 @@ void CriaFretesTitulosDemo(data::TDatabase& db) {
        " EMPENHO_FRETE = 87612 WHERE CODIGO_EMPRESA = :E",
        {{"E", kEmpresaFretesTitulos}});
 
+  // Printing freight bills makes their titles, in every company; company 1's receivables of
+  // freight take its first collection type.
+  Exec(db, "UPDATE ZELTA.CONFIG_ZELTA SET GERAR_TITULO_FRETE_CTRC = 1, IMPRIME_CTRC = NULL");
+  Exec(db, "UPDATE ZELTA_VEN.PARAMETROS SET ESPECIE_COBRANCA_FRETE = 1 WHERE CODIGO_EMPRESA = 1");
+
   Frete(db, 1, "P", 876001, "");  // group freight
   Frete(db, 2, "P", 876002, "");  // outside party
   // A printed bill with its manifest of two of company 1's billed invoices.

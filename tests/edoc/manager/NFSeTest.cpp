@@ -139,7 +139,7 @@ TEST_F(NFSeTest, AnRpsTheServerHasIsReadByItsNumberAndSeries) {
       << lote.substr(0, 80);
 }
 
-TEST_F(NFSeTest, AnAcceptedRpsAsksForTheCitysKeyBeforeItIsResolvedByItsHandle) {
+TEST_F(NFSeTest, AnAcceptedRpsWithoutTheCitysKeyAsksForItBeforeItIsResolvedByItsHandle) {
   Cidade("BIRIGUI");
   const std::int64_t nota = Nota(5020);
   bool mostrado = false;
@@ -165,6 +165,34 @@ TEST_F(NFSeTest, AnAcceptedRpsAsksForTheCitysKeyBeforeItIsResolvedByItsHandle) {
   EXPECT_EQ(resolves[0].Campo("Handle"), std::to_string(nota));
   EXPECT_EQ(resolves[0].Campo("NomeCidade"), "BiriguiSP");
   EXPECT_EQ(Situacao(nota), "A");
+}
+
+TEST_F(NFSeTest, TheKeyTheCityGaveIsKeptAndAsksTheClerkNothing) {
+  // The demo's server: its city returns each NFS-e's key at the head of the protocol.
+  manager.SimulaTodasAsRotas();
+  Cidade("TAQUARI");
+  const std::int64_t nota = Nota(5025);
+  std::string log;
+  NaAbaNFSe(nota, [&](TF_eDoc& j) {
+    UserClick(j.btnEnvia);
+    log = Log(j);
+  });
+  EXPECT_EQ(manager.Pedidos("nfse/resolve").size(), 0u);
+  EXPECT_NE(log.find("NFS-e: 5025 : "), std::string::npos) << log;
+  EXPECT_EQ(Situacao(nota), "A");
+  const std::string chave =
+      Scalar("SELECT CHAVE_ACESSO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+             {{"N", nota}})
+          .AsString();
+  ASSERT_EQ(chave.size(), 9u) << chave;
+  EXPECT_EQ(chave[4], '-');
+  // The protocol column keeps the manager's own protocol, without the key and the date.
+  const std::string protocolo =
+      Scalar("SELECT NUMERO_PROTOCOLO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+             {{"N", nota}})
+          .AsString();
+  EXPECT_EQ(protocolo.find('_'), std::string::npos) << protocolo;
+  EXPECT_EQ(protocolo.size(), 15u) << protocolo;
 }
 
 TEST_F(NFSeTest, AResolveThatFindsItInTypingDiscardsItNamingTheCompanysCity) {
