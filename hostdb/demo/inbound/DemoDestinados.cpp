@@ -548,29 +548,6 @@ std::string XmlCTePlataformaDemo(const TCTeXmlDemo& c) {
                    "VENANCIO AIRES</xNome>");
 }
 
-void RemoveMultiCTeDemo(data::TDatabase& db) {
-  const rtl::Variant romaneio =
-      Scalar(db,
-             "SELECT MAX(SEQUENCIAL_ROMANEIO) FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :E"
-             " AND OBSERVACOES = :O",
-             {{"E", kEmpresaMultiCTeDemo}, {"O", std::string(kObservacaoCargaCTeDevolvidosDemo)}});
-  const rtl::Variant nota = Scalar(db,
-                                   "SELECT NOTA_ENTRADA FROM ZELTA_FIS.MDE_CONSULTARETORNO"
-                                   " WHERE ID_MDECONSULTARETORNO = :I",
-                                   {{"I", kDestinadoMultiCTeLancadoDemo}});
-  Exec(db, "DELETE FROM ZELTA_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_ROMANEIO = :R", {{"R", romaneio}});
-  Exec(db, "DELETE FROM ZELTA_VEN.MULTICTE_COMPLEMENTAR WHERE PROTOCOLO_INTEGRACAO = :P",
-       {{"P", kProtocoloMultiCTeComplementarDemo}});
-  Exec(db, "DELETE FROM ZELTA_FIS.MDE_XMLNFE WHERE ID_MDECONSULTARETORNO IN (:L, :C)",
-       {{"L", kDestinadoMultiCTeLancadoDemo}, {"C", kDestinadoMultiCTeComplementarDemo}});
-  Exec(db, "DELETE FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO IN (:L, :C)",
-       {{"L", kDestinadoMultiCTeLancadoDemo}, {"C", kDestinadoMultiCTeComplementarDemo}});
-  for (const char* tabela :
-       {"ZELTA_FIN.TITULO_PAGAR", "ZELTA_MAT.ITEM_ENTRADA", "ZELTA_MAT.NOTA_ENTRADA"})
-    Exec(db, std::string("DELETE FROM ") + tabela + " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-         {{"N", nota}});
-}
-
 void CriaDestinadosDemo(data::TDatabase& db) {
   DestinadosEmpresa1(db, db.Now());
   MultiCTeEmpresa96(db, rtl::DateOf(db.Now()));

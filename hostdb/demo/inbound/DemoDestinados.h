@@ -55,10 +55,6 @@ void CriaDestinadosDemo(data::TDatabase& db);
 // emitted on that day, as its supplier issued it; empty for another number.
 std::string XmlNFeDestinadaDemo(std::int64_t numero, rtl::TDateTime dia);
 
-// Takes company 96's platform CT-e above out again (their rows, intake rows and booked note),
-// for the tests of the platform's own load, which count every CT-e the platform returned.
-void RemoveMultiCTeDemo(data::TDatabase& db);
-
 // A CT-e of the demo's carrier to company 96, as the freight platform returns it, of layout
 // `versao`: its freight mapped by company 96's categories.
 TCTeXmlDemo CTePlataformaDemo(std::int64_t numero, rtl::TDateTime emissao, std::int64_t centavos,
