@@ -289,6 +289,9 @@ void CriaCobrancaEmpresa1Demo(data::TDatabase& db) {
       "UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_BANCO = 341, SEQUENCIAL_CONTA_CORRENTE = :C"
       " WHERE CODIGO_EMPRESA = 1 AND ID_ESPECIE_COBRANCA = 1 AND SEQUENCIAL_CONTA_CORRENTE IS NULL",
       {{"C", conta}});
+  // The billing run draws company 1's slips and prints their typeable line on the DANFE.
+  Exec(db,
+       "UPDATE ZELTA_VEN.PARAMETROS SET INCLUIR_LINHA_DIGITAVEL_DANFE = 1 WHERE CODIGO_EMPRESA = 1");
 }
 
 }  // namespace hostdb
