@@ -490,6 +490,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
          " (SELECT SEQUENCIAL_PRODUTO FROM ZELTA_VEN.PRODUTO WHERE UNIDADE = 'KG')");
     // Company 1's slips, once every title of the demo is written.
     CriaCobrancaEmpresa1Demo(db);
+    CriaCobrancaEmpresa4Demo(db);
     // The titles written after the receivables' set-up take their charge kind's species and
     // commitment as those before them did, so the receivables windows find every one.
     Exec(db,

@@ -1,7 +1,8 @@
-// A ready load of the demo company, which prints the slips' typeable line on the DANFE, billed
-// from the billing window and sent from "&eDoc": the run draws a slip per title, the send keeps
-// them (one per title, none drawn twice), the carrier that asks is told of the load at each of
-// its addresses, and the money still adds up.
+// A ready load of the demo company, which prints the slips' typeable line on the DANFE and
+// collects by bank slip, billed from the billing window and sent from "&eDoc": the run draws a
+// slip per title, the send keeps them (one per title, none drawn twice), the load's carrier,
+// which asks to be told, is told of the load at each of its two addresses, and the money still
+// adds up.
 #include <gtest/gtest.h>
 
 #include "tests/road/EstradaFixture.h"
@@ -12,34 +13,6 @@ constexpr std::int64_t kLiberado = 14;  // company 1's ready load of today
 
 class EnvioSeguimentos : public Estrada {
  protected:
-  EnvioSeguimentos() {
-    Exec(
-        "UPDATE ZELTA_VEN.PARAMETROS SET INCLUIR_LINHA_DIGITAVEL_DANFE = 1"
-        " WHERE CODIGO_EMPRESA = 1");
-    Exec("UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1 WHERE SEQUENCIAL_ROMANEIO = :R",
-         {{"R", kLiberado}});
-    // (The demo collects company 1's kind 1 at an Itaú account of its own, approved for
-    // slips, its default account.)
-    // The load's carrier asks to be told, at two addresses.
-    Exec(
-        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME)"
-        " VALUES (90901, 90901, 'Rodovale Transportes Ltda')");
-    for (const char* email : {"trafego@rodovale.com.br", "sac@rodovale.com.br"})
-      Exec(
-          "INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
-          " VALUES (ZELTA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, 90901, 'FA', :E)",
-          {{"E", std::string(email)}});
-    Exec(
-        "INSERT INTO ZELTA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM)"
-        " VALUES (9090, 12, 'Carga <sequencial_romaneio>', '<lista_dados_notas>')");
-    Exec(
-        "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ID_ENTIDADE,"
-        " ENVIAR_EMAIL_TRANSPORTADORA, ID_AUTO_TEXTO)"
-        " VALUES (901, 'Rodovale Transportes Ltda', 90901, 1, 9090)");
-    Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 901"
-         " WHERE SEQUENCIAL_ROMANEIO = :R",
-         {{"R", kLiberado}});
-  }
   std::int64_t Conta(const std::string& sql) {
     return Scalar(sql, {{"R", kLiberado}}).AsInteger();
   }

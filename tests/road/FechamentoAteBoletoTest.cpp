@@ -34,12 +34,8 @@ class DaPesagemAoBoleto : public Estrada, public ::testing::WithParamInterface<V
                 "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO"
                 " WHERE OBSERVACOES = 'Pesar e fechar para faturamento.'")
                 .AsInteger();
-    // Slips with the typeable line on the DANFE.
-    Exec(
-        "UPDATE ZELTA_VEN.PARAMETROS SET INCLUIR_LINHA_DIGITAVEL_DANFE = 1"
-        " WHERE CODIGO_EMPRESA = 1");
-    // (The demo collects company 1's kind 1 at an Itaú account of its own, approved for
-    // slips, its default account.)
+    // (The demo's company 1 prints its slips' typeable line on the DANFE and collects its kind 1
+    // at an Itaú account of its own, approved for slips, its default account.)
   }
 
   // In the detail: today's weighing, the item left weighed, the seal typed, closed and saved.
@@ -115,12 +111,7 @@ TEST_P(DaPesagemAoBoleto, TheClosedLoadIsBilledSentAndGetsASlipPerTitle) {
   }
   EXPECT_EQ(vistos, static_cast<int>(GetParam().linhas.size()));
 
-  // "&eDoc": every invoice of the load goes in one lot and comes back authorised. The manager
-  // refuses to send for a company that prints the typeable line on the DANFE until its step of
-  // slips after the send is built; the company turns the line off for the send.
-  Exec(
-      "UPDATE ZELTA_VEN.PARAMETROS SET INCLUIR_LINHA_DIGITAVEL_DANFE = 0"
-      " WHERE CODIGO_EMPRESA = 1");
+  // "&eDoc": every invoice of the load goes in one lot and comes back authorised.
   EnviaNFe(carga);
   ASSERT_TRUE(erros.empty()) << erros.front();
   ASSERT_EQ(manager.Lotes().size(), 1u);

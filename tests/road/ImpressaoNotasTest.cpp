@@ -243,7 +243,21 @@ TEST_F(ImpressaoNotas, TheLoadsSlipsPrintFromItsListAfterItsInvoice) {
       " FROM ZELTA_FIN.CONTA_CORRENTE WHERE CODIGO_BANCO = 237");
   ImprimeEmFormularioSablor();
   Abre();
-  const std::int64_t nota = Faturada(kClienteRetira);
+  // The run draws the slips of a company that prints their line on the DANFE; that account is
+  // not approved for them, and the clerk is told so: the titles wait for the text printer.
+  PeriodoDoDia(DiasAtras(kClienteRetira));
+  Marca(kClienteRetira);
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Confirma a geração do Faturamento ?");
+  dialogos.Expect(vcl::DialogKind::MessageBox, vcl::mrOk,
+                  "ATENÇÃO: Não está homologada a impressão de boleto para a conta");
+  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Processamento Concluído!");
+  vcl::UserClick(janela->b_faturar);
+  ASSERT_TRUE(erros.empty()) << erros.front();
+  const std::int64_t nota = Scalar(
+                                "SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
+                                " WHERE SEQUENCIAL_ROMANEIO = :R",
+                                {{"R", kClienteRetira}})
+                                .AsInteger();
   EmpresaImprimeEmPapel();
   testeimpressao::Impressora impressora;
   const long long numero = ProximoFormulario();

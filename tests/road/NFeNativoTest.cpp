@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/edockit/Assinatura.h"
 #include "tests/edoc/Esquemas.h"
 #include "tests/edoc/native/DemoNoHost.h"
@@ -20,7 +21,10 @@ namespace {
 class NFeNativo : public Estrada {
  protected:
   NFeNativo() : demo(db()) {}
-  ~NFeNativo() override { F_eDoc_Nativo = nullptr; }
+  ~NFeNativo() override {
+    F_eDoc_Nativo = nullptr;
+    SetLancaPrograma(antes);
+  }
 
   // The load ticked and "&eDoc" clicked: the in-process window sends what it lists.
   void EnviaNoKit(std::int64_t romaneio) {
@@ -33,14 +37,16 @@ class NFeNativo : public Estrada {
       progresso = j.RichProgresso->Text();
       vcl::UserClick(j.B_Sair);
     });
-    // After the send the billing window turns the titles into slips: company 4's charge kind
-    // has no slip printing approved for its account, and the clerk is told so.
-    dialogos.Expect(vcl::DialogKind::MessageBox, vcl::mrOk,
-                    "ATENÇÃO: Não está homologada a impressão de boleto para a conta");
     vcl::UserClick(janela->b_eDoc);
   }
 
   TDemoNoHost demo;
+  // The files handed to the office's print queue.
+  std::vector<std::string> impressos;
+  TLancaPrograma antes = SetLancaPrograma([this](const std::vector<std::string>& argv) {
+    if (!argv.empty() && argv[0] == "lp") impressos.push_back(argv.back());
+    return true;
+  });
   std::vector<int> esperas;
   std::string progresso;
 };
@@ -87,6 +93,27 @@ TEST_F(NFeNativo, TheBilledLoadIsSentThroughTheKitAndEachInvoiceAuthorised) {
   ASSERT_EQ(envios.size(), 1u) << progresso;
   EXPECT_TRUE(envios[0].AssinaturaValida) << envios[0].MotivoAssinatura;
   EXPECT_EQ(esperas, std::vector<int>{5000});
+  // The NF-e is mailed to its recipient at the company's mail server, which the office has not
+  // configured, and the clerk is told so; then the slips of its titles are drawn and printed.
+  EXPECT_NE(progresso.find("Nenhum servidor SMTP configurado."), std::string::npos) << progresso;
+  EXPECT_NE(progresso.find("Geração dos Boletos Concluída..."), std::string::npos) << progresso;
+  EXPECT_EQ(impressos.size(), 1u);
+  auto conta = [&](const std::string& juncao) {
+    return Scalar("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER T"
+                  "  JOIN ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT"
+                  "    ON RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                  "  JOIN ZELTA_MAT.NOTA_SAIDA N"
+                  "    ON N.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA" +
+                      juncao + " WHERE N.SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", romaneio}})
+        .AsInteger();
+  };
+  const std::int64_t titulos = conta("");
+  EXPECT_GT(titulos, 0);
+  EXPECT_EQ(conta(" JOIN ZELTA_FIN.TITULO_RECEBER_BOLETO B"
+                  "   ON B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"),
+            titulos)
+      << "a slip for every title";
 
   for (std::int64_t id : ids) {
     SCOPED_TRACE("NF-e " + std::to_string(id));

@@ -159,6 +159,28 @@ void Cadastros(data::TDatabase& db) {
        "UPDATE ZELTA_VEN.TRANSPORTADORA SET ID_ENTIDADE = :E, GERAR_CONHECIMENTO_TRANSPORTE = 0,"
        " GERA_MDFE_AUTOMATICO = 0 WHERE SEQUENCIAL_TRANSPORTADORA = 1",
        {{"E", rota}});
+  // Rota Sul asks to be told of each load it carries once its NF-e are authorised, at its
+  // traffic desk and its customer service.
+  for (const char* email : {"trafego@rotasultransportes.com.br", "sac@rotasultransportes.com.br"})
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)"
+         " VALUES (ZELTA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :E, 'FA', :M)",
+         {{"E", rota}, {"M", std::string(email)}});
+  Exec(db,
+       "INSERT INTO ZELTA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO,"
+       " REMETENTE_DEFAULT) VALUES (12, 'Aviso à Transportadora', 'expedicao@valetaquari.com.br')");
+  const std::int64_t aviso =
+      Scalar(db, "SELECT NVL(MAX(ID_AUTO_TEXTO), 0) + 1 FROM ZELTA.AUTO_TEXTO").AsInteger();
+  Exec(db,
+       "INSERT INTO ZELTA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM)"
+       " VALUES (:T, 12, 'Carga <sequencial_romaneio>',"
+       " 'Prezados, seguem as notas da carga <sequencial_romaneio>, placa <placa_veiculo>:\r\n"
+       "<lista_dados_notas><razao_social_empresa>')",
+       {{"T", aviso}});
+  Exec(db,
+       "UPDATE ZELTA_VEN.TRANSPORTADORA SET ENVIAR_EMAIL_TRANSPORTADORA = 1, ID_AUTO_TEXTO = :T"
+       " WHERE SEQUENCIAL_TRANSPORTADORA = 1",
+       {{"T", aviso}});
   std::int64_t frio = Entidade(db, "Frio Sul Logística e Transportes Ltda", "J", "90362417000197");
   Exec(db,
        "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ENDERECO,"

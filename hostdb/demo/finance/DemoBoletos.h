@@ -45,6 +45,8 @@ TBoletosDemo CriaBoletosDemo(data::TDatabase& db);
 // (approved for slips, its default account): its demo titles of that kind are on it, and so are
 // those billing writes. After CriaBoletosDemo and every demo title.
 void CriaCobrancaEmpresa1Demo(data::TDatabase& db);
+// Company 4's, the same way; after CriaCobrancaEmpresa1Demo.
+void CriaCobrancaEmpresa4Demo(data::TDatabase& db);
 // One more printed invoice of company 8 with its titles at the bank's default account.
 TNotaBoletoDemo CriaNotaBoletoDemo(data::TDatabase& db, int banco, std::int64_t numero,
                                    int titulos);
