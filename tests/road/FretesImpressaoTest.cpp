@@ -1,9 +1,14 @@
-// The freight bills of a billed load printed with their titles: the clerk bills the demo's
-// ready load, its freight bills stand pending in the freight-bill list, the clerk selects them,
-// prints, answers the title dialog, and every bill gets its notes and its page. The load's money
+// The freight bills of a billed load printed with their titles, as the clerk reaches them: the
+// clerk bills the demo's ready load, opens its billed invoices from the host's menu, selects
+// them, "Gerar CTRC", types the price, nature of cargo and carrier in "Gerar Frete" and generates;
+// the freight-bill list that opens lists the new pending bills, the clerk selects them, prints,
+// answers the title dialog, and every bill gets its notes and its page. The load's money
 // invariants hold at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "freight/U_GerarFrete.h"
 #include "platform/print/RDprint.h"
 #include "tests/road/EstradaFixture.h"
 #include "tests/road/ImpressaoFretes.h"
@@ -19,34 +24,22 @@ class FretesDaCarga : public Estrada {
         [this](const print::TTextPrintJob& job) { paginas += job.Paginas->size(); });
   }
   ~FretesDaCarga() override { print::SetTextPrinterOutput(antes_); }
-  // One pending bill per invoice of the load, as the generation leaves them, on the demo's
-  // parties, nature and cities.
-  std::vector<long long> FretesDaNota(std::int64_t romaneio) {
+  // Typed over what the field holds, then left with Tab.
+  static void Digita(vcl::TCustomEdit* e, const std::string& texto) {
+    vcl::UserReplaceText(e, texto);
+    vcl::UserKey(e, vcl::VK_TAB);
+  }
+  // The load's freight bills, one per invoice.
+  std::vector<long long> FretesDaCargaGerados(std::int64_t romaneio) {
     std::vector<long long> fretes;
     data::TQuery q(&db());
     q.SetSQLText(
-        "SELECT SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA"
-        " WHERE SEQUENCIAL_ROMANEIO = :R ORDER BY SEQUENCIAL_NOTA_SAIDA");
+        "SELECT F.ID_FRETE_CTRC FROM ZELTA_PEC.FRETE_CTRC F"
+        "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA_SAIDA"
+        " WHERE N.SEQUENCIAL_ROMANEIO = :R ORDER BY F.ID_FRETE_CTRC");
     q.ParamByName("R")->SetValue(rtl::Variant(static_cast<long long>(romaneio)));
     q.Open();
-    long long numero = 5000;
-    for (; !q.Eof(); q.Next()) {
-      const long long id = hostdb::NextVal(db(), "ZELTA_PEC.SQ_FRETE_CTRC");
-      Exec(
-          "INSERT INTO ZELTA_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE,"
-          " DATA_EMISSAO, SITUACAO, LIBERADO, SITUACAO_CTE, QUEMPAGA, ID_ENTIDADE_REMETENTE,"
-          " ID_ENTIDADE_DESTINATARIO, ID_NATUREZA_CARGA, ID_CIDADE_COLETA, ID_CIDADE_ENTREGA,"
-          " CODIGO_NATUREZA_OPERACAO, PESO_FRETE, VALOR_SUBTOTAL, VALOR_TOTAL,"
-          " SEQUENCIAL_NOTA_SAIDA, NOTA_PROPRIA, TIPO_PRECO)"
-          " SELECT :ID, 1, :N, 'U', :D, 'P', 0, 'D', 0, ID_ENTIDADE_REMETENTE,"
-          " ID_ENTIDADE_DESTINATARIO, ID_NATUREZA_CARGA, ID_CIDADE_COLETA, ID_CIDADE_ENTREGA,"
-          " 5352, 1000, 95, 95, :NOTA, 1, 1 FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = 2",
-          {{"ID", id},
-           {"N", ++numero},
-           {"D", hoje},
-           {"NOTA", q.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
-      fretes.push_back(id);
-    }
+    for (; !q.Eof(); q.Next()) fretes.push_back(q.FieldByName("ID_FRETE_CTRC")->AsInteger());
     return fretes;
   }
 
@@ -60,13 +53,48 @@ TEST_F(FretesDaCarga, TheLoadsFreightBillsPrintWithTheirTitles) {
   Abre();
   Fatura(kClienteRetira);
   ASSERT_TRUE(erros.empty()) << erros.front();
-  const std::vector<long long> fretes = FretesDaNota(kClienteRetira);
+  // "Notas Faturadas" of the host's menu on the ticked load, every invoice selected, "Gerar CTRC"
+  // (the load has no bill yet); in "Gerar Frete" the price of Porto Alegre, the chilled beef and
+  // the carrier typed, "Gerar Frete"; the freight-bill list opens on what was generated.
+  std::vector<long long> fretes;
+  estrada::TImpressaoFretes r;
+  std::string legenda;
+  bool gerou = false;
+  NotasFaturadas(kClienteRetira, [&](TF_Nota_Faturada_Lista& lista) {
+    ASSERT_TRUE(lista.b_Exportacao_Frete->Visible());
+    EXPECT_EQ(lista.b_Exportacao_Frete->Caption(), "Gerar CTRC");
+    ASSERT_GT(lista.DBGrid1->RowCount(), 0);
+    for (int linha = 0; linha < lista.DBGrid1->RowCount(); ++linha)
+      lista.DBGrid1->UserClickCell(linha, 0, vcl::ssCtrl);
+    dialogos.Modal("F_GerarFrete", [&](vcl::TForm& f) {
+      auto& g = static_cast<TF_GerarFrete&>(f);
+      EXPECT_FALSE(g.NumEdit1->Enabled());  // the company's own entity sends
+      Digita(g.NumEdit2, "1");
+      EXPECT_EQ(g.Label2->Caption(), "Porto Alegre");
+      Digita(g.NumEdit3, "1");
+      EXPECT_EQ(g.Label3->Caption(), "CARNE BOVINA RESFRIADA");
+      Digita(g.Edit1, "1");
+      EXPECT_EQ(g.Label16->Caption(), "Transportes Rota Sul Ltda");
+      dialogos.Modal("F_Fretes_CTRC", [&](vcl::TForm& l) {
+        gerou = true;
+        fretes = FretesDaCargaGerados(kClienteRetira);
+        r = estrada::ImprimeFretesComTitulo(dialogos, l, fretes, hoje + 15, hoje + 30,
+                                            "FRETE DA CARGA 13");
+      });
+      vcl::UserClick(g.SpeedButton1);
+    });
+    vcl::UserClick(lista.b_Exportacao_Frete);
+    legenda = lista.b_Exportacao_Frete->Caption();
+  });
+  ASSERT_TRUE(gerou);
   ASSERT_FALSE(fretes.empty());
+  // The list opens on the company's bills, the new ones among them.
+  for (long long id : fretes)
+    EXPECT_NE(std::find(r.listados.begin(), r.listados.end(), id), r.listados.end()) << id;
+  // Every invoice has its bill now: the button offers the options.
+  EXPECT_EQ(legenda, "CTRC");
   // The demo prints freight bills with their titles; the sales parameters give the
   // receivable's collection type.
-
-  const estrada::TImpressaoFretes r =
-      estrada::ImprimeFretesComTitulo(dialogos, fretes, hoje + 15, hoje + 30, "FRETE DA CARGA 13");
   EXPECT_TRUE(r.botaoImprime);
   EXPECT_EQ(r.especiePadrao, "1");
   // The demo's nature of cargo asks for no payable title: the dialog shows no payable side.

@@ -6,24 +6,23 @@
 
 namespace estrada {
 
-TImpressaoFretes ImprimeFretesComTitulo(testsupport::ScriptedDialogs& dialogos,
+TImpressaoFretes ImprimeFretesComTitulo(testsupport::ScriptedDialogs& dialogos, vcl::TForm& janela,
                                         const std::vector<long long>& fretes,
                                         rtl::TDateTime vencimentoPagar,
                                         rtl::TDateTime vencimentoReceber,
                                         const std::string& observacaoReceber) {
   TImpressaoFretes r;
-  auto* lista = vcl::Create<TF_Fretes_CTRC_Lista>(nullptr);
-  struct Libera {
-    TF_Fretes_CTRC_Lista* l;
-    ~Libera() { l->Free(); }
-  } libera{lista};
+  auto* lista = &dynamic_cast<TF_Fretes_CTRC_Lista&>(janela);
   auto antes = vcl::Application->OnException;
   vcl::Application->OnException = [&r](vcl::TObject*, const std::exception& e) {
     r.erros.push_back(e.what());
   };
-  lista->Show();
-  // Each bill Ctrl-clicked in the grid, the first one last so that it is the current one.
   data::TQuery& q = *lista->Q_Fretes;
+  for (int linha = 0; linha < q.RecordCount(); ++linha) {
+    data::TRowPeek olha(q, linha);
+    r.listados.push_back(q.FieldByName("ID_FRETE_CTRC")->AsInteger());
+  }
+  // Each bill Ctrl-clicked in the grid, the first one last so that it is the current one.
   for (auto f = fretes.rbegin(); f != fretes.rend(); ++f)
     for (int linha = 0; linha < q.RecordCount(); ++linha) {
       bool esta = false;
@@ -45,6 +44,7 @@ TImpressaoFretes ImprimeFretesComTitulo(testsupport::ScriptedDialogs& dialogos,
   });
   vcl::UserClick(lista->B_Print);
   vcl::Application->OnException = antes;
+  vcl::UserCloseWindow(lista);
   return r;
 }
 

@@ -125,6 +125,8 @@ void CompletaFretesDemo(data::TDatabase& db, std::int64_t remetente, std::int64_
        "UPDATE ZELTA_VEN.PARAMETROS SET FORNECEDOR_FRETE = 8800, FORNECEDOR_TITULO_FRETE = 8800,"
        " CONTROLA_CTRC_EMPRESA = 1, UTILIZA_CTE = 0, OBSERVACAO_CTRC = 'MERCADORIA TRANSPORTADA"
        " SOB REFRIGERACAO.' WHERE CODIGO_EMPRESA = 1");
+  // The office bills its loads' road freight: the billed-invoice list offers its freight bills.
+  Exec(db, "UPDATE ZELTA.CONFIG_ZELTA SET EXPORTACAO_FRETE = 1");
   const auto completa = [&](long long id, const char* situacao, std::int64_t consig) {
     Exec(db,
          "UPDATE ZELTA_PEC.FRETE_CTRC SET CODIGO_EMPRESA = 1, SERIE = 'U', SITUACAO = :S,"
