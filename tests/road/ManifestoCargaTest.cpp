@@ -19,11 +19,12 @@ constexpr std::int64_t kLiberado = 14;  // company 1's load ready today
 class ManifestoCarga : public Estrada {
  protected:
   ManifestoCarga() {
-    // The load goes on carrier 1's truck; carrier 1 issues the MDF-e itself.
-    Exec(
-        "UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 1 WHERE SEQUENCIAL_ROMANEIO ="
-        " :R",
-        {{"R", kLiberado}});
+    // The demo's load goes on carrier 1's truck; here carrier 1 issues the MDF-e itself.
+    EXPECT_EQ(Scalar("SELECT SEQUENCIAL_TRANSPORTADORA FROM ZELTA_VEN.ROMANEIO"
+                     " WHERE SEQUENCIAL_ROMANEIO = :R",
+                     {{"R", kLiberado}})
+                  .AsInteger(),
+              1);
     Exec(
         "UPDATE ZELTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 1"
         " WHERE SEQUENCIAL_TRANSPORTADORA = 1");
