@@ -26,10 +26,7 @@ ZELTA_EXPORT void DBSync(void*, void* databaseHandle, void*) {
 
 ZELTA_EXPORT void executa_romaneio(void*, unsigned char modal) {
   IniciaModulo();
-  ExecutaJanelaPrincipal(
-      janelaPrincipal,
-      [](vcl::TComponent* owner) -> vcl::TForm* { return vcl::Create<TF_Romaneio>(owner); },
-      modal != 0);
+  ExecutaJanelaPrincipal(janelaPrincipal, CriaRomaneio, modal != 0);
 }
 
 ZELTA_EXPORT void LibExit() {

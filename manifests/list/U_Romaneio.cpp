@@ -18,6 +18,10 @@ using namespace vcl;
 
 TF_Romaneio* F_Romaneio = nullptr;
 
+vcl::TForm* CriaRomaneio(vcl::TComponent* owner) {
+  return Create<TF_Romaneio>(owner);
+}
+
 namespace {
 
 TLabel* Rotulo(TForm* dono, TWinControl* pai, const std::string& nome, const std::string& texto,

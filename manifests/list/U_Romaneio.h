@@ -223,3 +223,6 @@ class TF_Romaneio : public TF_EntryGrid2 {
 };
 
 extern TF_Romaneio* F_Romaneio;
+
+// The module's main window, as its export opens it.
+vcl::TForm* CriaRomaneio(vcl::TComponent* owner);

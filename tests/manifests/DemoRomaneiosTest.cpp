@@ -50,8 +50,20 @@ class DemoRomaneiosTest : public testsupport::DemoDatabaseTest {
     Application->OnException = [this](TObject*, const std::exception& e) {
       erros.push_back(e.what());
     };
-    lista_ = Create<TF_Romaneio>(Application);
-    lista_->Show();
+    lista_ = Abre();
+  }
+  // The list as the module's export opens it, modeless as the host's "--no-modal" keeps it so
+  // the test can work in it, found among the application's windows.
+  TF_Romaneio* Abre() {
+    vcl::TForm* principal = nullptr;
+    ExecutaJanelaPrincipal(principal, CriaRomaneio, false);
+    TF_Romaneio* aberta = nullptr;
+    for (int i = 0; i < Application->ComponentCount(); ++i)
+      if (auto* j = dynamic_cast<TF_Romaneio*>(Application->Components(i))) aberta = j;
+    EXPECT_NE(aberta, nullptr);
+    EXPECT_EQ(aberta, principal);
+    EXPECT_TRUE(aberta && aberta->Visible());
+    return aberta;
   }
   ~DemoRomaneiosTest() override {
     lista_->Free();
@@ -171,7 +183,8 @@ TEST_F(DemoRomaneiosTest, TheDaysManifestsWriteTheirClientsExpeditionFiles) {
 }
 
 TEST_F(DemoRomaneiosTest, TheRedeliveryTripGoesToTheMonitoringService) {
-  // The demo's service runs on this workstation; here, on a port of the test's own.
+  // The demo's service runs on this workstation; here, on a port of the test's own: the demo's
+  // fixed port would collide between tests run in parallel, so its address is written here.
   testsupport::FakeMonitoramentoServer servidor;
   servidor.Responde(880200, "Viagem importada com sucesso.");
   hostdb::Exec(db(),
@@ -276,8 +289,7 @@ TEST_F(DemoRomaneiosTest, TheDayPlanningListsTheDaysManifests) {
   const rtl::TDateTime dia = lista_->edtplanDataBase->Date();
   lista_->Free();
   host_.AdvanceClock(1);
-  lista_ = Create<TF_Romaneio>(Application);
-  lista_->Show();
+  lista_ = Abre();
   lista_->PageControl1->UserSelectTab(lista_->tsPlanejamento);
   EXPECT_TRUE(planejados().empty());
   testsupport::TeclaDoSistema(lista_->edtplanDataBase, 'A', ssCtrl);
