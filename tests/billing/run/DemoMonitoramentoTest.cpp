@@ -1,6 +1,7 @@
 // The demo's Trafegus, PathFind and Apisul branches as their billing clerk works them on the
-// loads of four days ago, against fakes of the platforms: every load in its own state, the
-// clerk's action on it from the billing window and the state the load is left in.
+// loads of four days ago, against the platforms as fake_monitoramento_viagens plays them: every
+// load in its own state, the clerk's action on it from the billing window and the state the load
+// is left in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,8 +12,7 @@
 #include "frame/routines/Mensagens.h"
 #include "hostdb/Demo.h"
 #include "tests/billing/FaturamentoFixture.h"
-#include "tests/support/FakeApisulServer.h"
-#include "tests/support/FakeMonitoramentoRest.h"
+#include "tests/support/FakeMonitoramentoViagensDemo.h"
 #include "tests/support/Roteiros.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/SegredosDemo.h"
@@ -41,20 +41,12 @@ class DemoMonitoramento : public FaturamentoTest,
       : FaturamentoTest({true, "MSILVA", GetParam().empresa}),
         mensagens_(MostraMensagensEmDialogos()) {
     TAjustesMonitoramento::Atual().AppTrafegus = "321";
-    apisul::TAjustesApisul::Atual().Endereco = smp.Url();
-    // The branches' consoles as the demo leaves them, at the fakes' ports.
+    // The program's platforms on free ports, the only difference from the demo's addresses.
+    apisul::TAjustesApisul::Atual().Endereco = plataformas.ApisulUrl();
     Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U WHERE ID_INTEGRACAO_API = 81",
-         {{"U", trafegus.Url()}});
+         {{"U", plataformas.TrafegusUrl()}});
     Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U WHERE ID_INTEGRACAO_API = 82",
-         {{"U", pathfind.Url()}});
-    trafegus.Responde("POST", "/viagem", 200, R"({"cod_viagem":"5201"})");
-    for (const char* p : {"/viagem/5201/status", "/viagem/5101/status", "/viagem/5102/cancelar"})
-      trafegus.Responde("PUT", p, 201, "{}");
-    pathfind.Responde("POST", "/login", 200, R"({"token":"demo-1"})");
-    pathfind.Responde("POST", "/carregamento", 200, "{}");
-    smp.RespondeInsere(true, 880200, 2025, {{1, "SMP gerada"}});
-    smp.RespondeBusca(true, "Em processamento");
-    smp.RespondeCancela(true, true);
+         {{"U", plataformas.PathFindUrl()}});
   }
   ~DemoMonitoramento() override {
     SetMostraMensagem(mensagens_);
@@ -74,8 +66,7 @@ class DemoMonitoramento : public FaturamentoTest,
         {{"R", carga}});
   }
 
-  testsupport::FakeMonitoramentoRest trafegus, pathfind;
-  testsupport::FakeApisulServer smp;
+  testsupport::MonitoramentoViagensDemo plataformas{0, 0, 0};
   TMostraMensagem mensagens_;
 };
 
@@ -87,30 +78,6 @@ TEST_P(DemoMonitoramento, EachLoadAnswersTheClerksActionForItsState) {
   std::vector<std::int64_t> cargas;
   for (const TCasoDemo& c : e.casos) cargas.push_back(Carga(c.carga));
   EXPECT_EQ(cargas, r.Numeros("company " + std::to_string(e.empresa) + ", " + e.noReadme));
-  // The vehicle, driver and carrier Trafegus knows, and each PathFind route's release.
-  const std::string placa = "IXT4B21";
-  trafegus.Responde("GET", "/veiculo/" + placa, 200, R"({"codigo":"55"})");
-  trafegus.Responde("GET",
-                    "/motorista/" + Texto("SELECT EN.CPF_CNPJ FROM ZELTA_RH.FUNCIONARIO F"
-                                          " JOIN ZELTA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE ="
-                                          " F.ID_ENTIDADE WHERE F.CODIGO_FUNCIONARIO = 101"),
-                    200, R"({"codigo":"66"})");
-  trafegus.Responde(
-      "GET",
-      "/transportador/" +
-          Texto("SELECT CGC FROM ZELTA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = 1"),
-      200, R"({"codigo":"77"})");
-  for (const TCasoDemo& c : e.casos) {
-    const std::int64_t carga = Carga(c.carga);
-    const std::string rota = Texto(
-        "SELECT NVL(ROTA_MONITORAMENTO_ID, '-') FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = "
-        ":R",
-        {{"R", carga}});
-    pathfind.Responde("POST", "/rotas/" + rota + "/liberar/" + rota, 202,
-                      R"({"status":"PENDING"})");
-    pathfind.Responde("GET", "/rotas/" + rota + "/liberacao", 200, R"({"status":"DONE"})");
-    pathfind.Responde("POST", "/rotas/" + rota + "/reverter", 200, R"({"status":"REVERTED"})");
-  }
   for (const TCasoDemo& c : e.casos) {
     SCOPED_TRACE(c.carga);
     const std::int64_t carga = Carga(c.carga);
