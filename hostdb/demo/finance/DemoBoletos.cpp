@@ -266,62 +266,53 @@ TBoletosDemo CriaBoletosDemo(data::TDatabase& db) {
   return r;
 }
 
-void CriaCobrancaEmpresa1Demo(data::TDatabase& db) {
-  // An account of its own at the Itaú branch: the approval of slips is per account and kind.
+namespace {
+
+// The company collects its kind 1 at an Itaú account of its own, approved for slips (the
+// approval is per account and kind), its default account, with its open titles on it.
+void CobrancaItauPropria(data::TDatabase& db, int empresa, const char* numero,
+                         const char* digito, const char* nome, int homologacao) {
   TContaDemo itau = kContas[0];
-  itau.conta = "23456";
-  itau.digitoConta = "1";
-  const std::int64_t conta = CriaConta(db, itau, 341, "COBRANÇA MATRIZ 341", 1);
+  itau.conta = numero;
+  itau.digitoConta = digito;
+  const std::int64_t conta = CriaConta(db, itau, 341, nome, empresa);
   Exec(db,
        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
-       " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, :C)",
-       {{"C", conta}});
+       " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, :E, :C)",
+       {{"E", empresa}, {"C", conta}});
   Exec(db,
        "INSERT INTO ZELTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA,"
-       " SEQUENCIAL_CONTA_CORRENTE) VALUES (901, 1, :C)",
-       {{"C", conta}});
+       " SEQUENCIAL_CONTA_CORRENTE) VALUES (:H, 1, :C)",
+       {{"H", homologacao}, {"C", conta}});
+  if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+             {{"E", empresa}})
+          .AsInteger() == 0)
+    Exec(db,
+         "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_COMPROVANTE_ENTREGA,"
+         " ENVIAR_EMAIL_BOLETO) VALUES (:E, 0, 0)",
+         {{"E", empresa}});
   Exec(db,
-       "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_COMPROVANTE_ENTREGA,"
-       " ENVIAR_EMAIL_BOLETO, SEQ_CONTA_CORRENTE_DEFAULT) VALUES (1, 0, 0, :C)",
-       {{"C", conta}});
+       "UPDATE ZELTA_FIN.PARAMETROS SET SEQ_CONTA_CORRENTE_DEFAULT = :C WHERE CODIGO_EMPRESA = :E",
+       {{"E", empresa}, {"C", conta}});
   Exec(
       db,
       "UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_BANCO = 341, SEQUENCIAL_CONTA_CORRENTE = :C"
-      " WHERE CODIGO_EMPRESA = 1 AND ID_ESPECIE_COBRANCA = 1 AND SEQUENCIAL_CONTA_CORRENTE IS NULL",
-      {{"C", conta}});
+      " WHERE CODIGO_EMPRESA = :E AND ID_ESPECIE_COBRANCA = 1 AND SEQUENCIAL_CONTA_CORRENTE IS NULL",
+      {{"E", empresa}, {"C", conta}});
+}
+
+}  // namespace
+
+void CriaCobrancaEmpresa1Demo(data::TDatabase& db) {
+  CobrancaItauPropria(db, 1, "23456", "1", "COBRANÇA MATRIZ 341", 901);
   // The billing run draws company 1's slips and prints their typeable line on the DANFE.
   Exec(db,
        "UPDATE ZELTA_VEN.PARAMETROS SET INCLUIR_LINHA_DIGITAVEL_DANFE = 1 WHERE CODIGO_EMPRESA = 1");
 }
 
 void CriaCobrancaEmpresa4Demo(data::TDatabase& db) {
-  // Company 4 collects its kind 1 at an Itaú account of its own, approved for slips, so the
-  // slips drawn after its NF-e are sent are printed.
-  TContaDemo itau = kContas[0];
-  itau.conta = "34567";
-  itau.digitoConta = "2";
-  const std::int64_t conta = CriaConta(db, itau, 341, "COBRANÇA FILIAL 4 341", 4);
-  Exec(db,
-       "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
-       " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 4, :C)",
-       {{"C", conta}});
-  Exec(db,
-       "INSERT INTO ZELTA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA,"
-       " SEQUENCIAL_CONTA_CORRENTE) VALUES (904, 1, :C)",
-       {{"C", conta}});
-  if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 4")
-          .AsInteger() == 0)
-    Exec(db,
-         "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_COMPROVANTE_ENTREGA,"
-         " ENVIAR_EMAIL_BOLETO) VALUES (4, 0, 0)");
-  Exec(db,
-       "UPDATE ZELTA_FIN.PARAMETROS SET SEQ_CONTA_CORRENTE_DEFAULT = :C WHERE CODIGO_EMPRESA = 4",
-       {{"C", conta}});
-  Exec(
-      db,
-      "UPDATE ZELTA_FIN.TITULO_RECEBER SET CODIGO_BANCO = 341, SEQUENCIAL_CONTA_CORRENTE = :C"
-      " WHERE CODIGO_EMPRESA = 4 AND ID_ESPECIE_COBRANCA = 1 AND SEQUENCIAL_CONTA_CORRENTE IS NULL",
-      {{"C", conta}});
+  // So the slips drawn after its NF-e are sent are printed.
+  CobrancaItauPropria(db, 4, "34567", "2", "COBRANÇA FILIAL 4 341", 904);
 }
 
 }  // namespace hostdb
