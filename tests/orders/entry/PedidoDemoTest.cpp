@@ -39,12 +39,6 @@ class PedidoDemo : public testsupport::DemoDatabaseTest {
                             " WHERE SEQUENCIAL_TABELA_PRECO = :T",
                             {{"T", hostdb::kTabelaPrecoMixDemo}})
                  .AsInteger();
-    // The mix order is charged in portfolio, a species of its representative, so that the
-    // save's own rules pass and only the other clerk's work can stop it.
-    hostdb::Exec(db(),
-                 "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1"
-                 " WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
-                 {{"PEDIDO", pedido}});
   }
   ~PedidoDemo() override {
     if (lista) lista->Free();
