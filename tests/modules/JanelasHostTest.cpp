@@ -152,9 +152,6 @@ TEST_F(JanelasHostTest, TheOrderListOpensOnTheSessionsCompany) {
 // The wizard's payable step with what the module's start-up installed: the payable detail
 // opens on a new payable of the returned invoice's value, for the client's supplier.
 TEST_F(JanelasHostTest, TheReturnsWizardsPayableStepOpensThePayableDetail) {
-  hostdb::Exec(db(),
-               "INSERT INTO ZELTA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO_DEVOLUCAO_VENDA,"
-               " DESCRICAO) VALUES (91, 'PRODUTO AVARIADO NA ENTREGA')");
   bool detalhe = false;
   double valor = -1;
   // The demo's own returns (company 65's, its payable pending approval) stay as they are.
@@ -168,9 +165,9 @@ TEST_F(JanelasHostTest, TheReturnsWizardsPayableStepOpensThePayableDetail) {
   dialogos.Modal("F_DevolucaoMercadoriaAssistente", [&](vcl::TForm& f) {
     auto& a = dynamic_cast<TF_DevolucaoMercadoriaAssistente&>(f);
     EXPECT_EQ(a.PaginaAtiva(), a.Pagina6);
-    // The reason is the page's only field: Enter takes the code.
-    Digita(a.CurrencyEdit1, "91");
-    EXPECT_EQ(a.Label_Motivo->Caption(), "PRODUTO AVARIADO NA ENTREGA");
+    // The reason is the page's only field: Enter takes the demo's code.
+    Digita(a.CurrencyEdit1, "65001");
+    EXPECT_EQ(a.Label_Motivo->Caption(), "AVARIA NO TRANSPORTE");
     vcl::UserClick(a.SpeedButton14);
     EXPECT_EQ(a.PaginaAtiva(), a.Pagina0);
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Confirma atualização do pedido? ");
