@@ -58,6 +58,10 @@ class GridModel : public QAbstractTableModel {
       case Qt::DisplayRole:
         if (col->CheckBox) return {};
         return Q(grid_->CellText(index.row(), index.column()));
+      case Qt::EditRole:
+        // Without it an editor opens empty, and leaving it writes the cell blank.
+        if (col->CheckBox) return {};
+        return Q(grid_->CellEditText(index.row(), index.column()));
       case Qt::CheckStateRole:
         if (!col->CheckBox) return {};
         return grid_->CheckCell(index.row(), index.column()) ? Qt::Checked : Qt::Unchecked;
@@ -366,6 +370,15 @@ std::string TDBGrid::CellText(int row, int visibleColumn) const {
   if (!f || row < 0 || row >= RowCount()) return "";
   RowPeek peek(ds, row);
   return f->DisplayText();
+}
+
+std::string TDBGrid::CellEditText(int row, int visibleColumn) const {
+  data::TDataSet* ds = DataSet();
+  TColumn* col = VisibleColumn(visibleColumn);
+  data::TField* f = col ? col->Field() : nullptr;
+  if (!f || row < 0 || row >= RowCount()) return "";
+  RowPeek peek(ds, row);
+  return f->Text();
 }
 
 bool TDBGrid::CheckCell(int row, int visibleColumn) const {

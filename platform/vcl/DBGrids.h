@@ -122,6 +122,8 @@ class TDBGrid : public TWinControl {
   int VisibleColumnCount() const;
   TColumn* VisibleColumn(int index) const;
   std::string CellText(int row, int visibleColumn) const;
+  // What the cell's editor opens with: the field's own text, without the display format.
+  std::string CellEditText(int row, int visibleColumn) const;
   TCellStyle CellStyle(int row, int visibleColumn) const;
   // The row under the cursor (0-based), as highlighted.
   int CurrentRow() const;

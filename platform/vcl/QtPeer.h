@@ -121,6 +121,13 @@ template <class Delegate>
 class CommitsOnEnter : public Delegate {
  public:
   using Delegate::Delegate;
+  // The editor takes the cell's value when it opens; the rows read again while it is open (the
+  // cell left before written) leave alone what the clerk sees and types in it.
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    if (editor->property("zeltaPreenchido").toBool()) return;
+    editor->setProperty("zeltaPreenchido", true);
+    Delegate::setEditorData(editor, index);
+  }
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {

@@ -129,6 +129,10 @@ void TypeEach(const QString& text, Send send) {
       send(Qt::Key_Return, Qt::NoModifier, QString("\r"));
       continue;
     }
+    if (c == '\t') {
+      send(Qt::Key_Tab, Qt::NoModifier, QString("\t"));
+      continue;
+    }
     int qtKey = Qt::Key_unknown;
     if (c.unicode() < 128 && c.isLetter())
       qtKey = Qt::Key_A + (c.toUpper().unicode() - 'A');
@@ -267,8 +271,11 @@ bool TypeIntoCell(QAbstractItemView* view, const QModelIndex& cell, const std::s
   if (text.empty()) SendKeyTo(keys, Qt::Key_Delete, Qt::NoModifier, QString());
   TypeEach(Q(text), [&](int key, Qt::KeyboardModifiers mods, const QString& t) {
     if (keys) SendKeyTo(keys, key, mods, t);
+    // Tab writes the cell and opens the next one's editor, where the typing goes on.
+    if (key == Qt::Key_Tab) keys = QApplication::focusWidget();
   });
-  if (keys) SendKeyTo(keys, Qt::Key_Return, Qt::NoModifier, "\r");
+  // A text ending in a tab leaves the cell with Tab instead of Enter.
+  if (keys && !text.ends_with('\t')) SendKeyTo(keys, Qt::Key_Return, Qt::NoModifier, "\r");
   return true;
 }
 

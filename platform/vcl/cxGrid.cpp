@@ -429,6 +429,16 @@ std::string TcxGridDBTableView::CellText(int viewRow, int visibleColumn) const {
   return f->DisplayText();
 }
 
+std::string TcxGridDBTableView::CellEditText(int viewRow, int visibleColumn) const {
+  if (IsGroupRow(viewRow)) return "";
+  int rec = RecordIndex(viewRow);
+  TcxGridDBColumn* col = VisibleColumns(visibleColumn);
+  data::TField* f = col ? col->Field() : nullptr;
+  if (rec < 0 || !f) return "";
+  Peek peek(DataSet(), rec);
+  return f->Text();
+}
+
 rtl::Variant TcxGridDBTableView::RecordValue(int record, int visibleColumn) const {
   TcxGridDBColumn* col = VisibleColumns(visibleColumn);
   data::TField* f = col ? col->Field() : nullptr;
@@ -971,6 +981,10 @@ class ViewModel : public QAbstractTableModel {
       case Qt::DisplayRole:
         if (col && col->CheckBox && !group) return {};
         return Q(view->CellText(row, column));
+      case Qt::EditRole:
+        // Without it an editor opens empty, and leaving it writes the cell blank.
+        if (!col || col->CheckBox || group) return {};
+        return Q(view->CellEditText(row, column));
       case Qt::CheckStateRole:
         if (!col || !col->CheckBox || group) return {};
         return SameText(view->CellValue(row, column).AsString(), col->ValueChecked) ? Qt::Checked

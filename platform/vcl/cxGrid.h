@@ -159,6 +159,8 @@ class TcxGridDBTableView : public TComponent {
   // Data rows of expanded groups, in view order.
   std::vector<int> VisibleRecords() const;
   std::string CellText(int viewRow, int visibleColumn) const;
+  // What the cell's editor opens with: the field's own text, without the display format.
+  std::string CellEditText(int viewRow, int visibleColumn) const;
   rtl::Variant CellValue(int viewRow, int visibleColumn) const;
   // The same, by dataset row (0-based), whatever the view shows.
   std::string RecordText(int record, int visibleColumn) const;
@@ -207,7 +209,8 @@ class TcxGridDBTableView : public TComponent {
   void UserMouseMoveCell(int viewRow, int visibleColumn);
   void UserMouseLeave();
   // A clerk types a value into a cell: clicks it, opens its editor with F2 (the value
-  // selected), types, and writes it with Enter. False when the cell takes no typing or its
+  // selected), types, and writes it with Enter (a tab in the text writes the cell and goes on
+  // in the next one's editor; a text ending in a tab leaves it there). False when the cell takes no typing or its
   // validation refused the value (ErrorText() says why; the clerk was shown it).
   bool UserEditCell(int viewRow, int visibleColumn, const std::string& text);
   // What writing a cell editor's value does: its checks, then the field.

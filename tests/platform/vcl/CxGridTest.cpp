@@ -291,6 +291,22 @@ TEST_F(CxGridTest, ValidationRefusesWithAnErrorText) {
   EXPECT_FALSE(view->UserEditCell(2, 3, "9"));
 }
 
+// Tab writes a cell and opens the next one's editor on that cell's own value: leaving it again
+// keeps the value, however the column shows it.
+TEST_F(CxGridTest, TabOpensTheNextCellsEditorOnItsValue) {
+  sel->SetVisible(false);
+  items.FieldByName("QTDE")->SetDisplayFormat("#,##0.000");
+  form->Show();
+  ASSERT_EQ(view->VisibleColumns(2), qtde);
+  ASSERT_EQ(grid->ShownText(1, 2), "2,000");
+  EXPECT_TRUE(view->UserEditCell(1, 1, "Maminha\t\t"));
+  if (items.Editing()) items.Post();
+  items.SetRecNo(2);
+  EXPECT_EQ(items.FieldByName("PRODUTO")->AsString(), "Maminha");
+  EXPECT_FALSE(items.FieldByName("QTDE")->IsNull());
+  EXPECT_DOUBLE_EQ(items.FieldByName("QTDE")->AsFloat(), 2);
+}
+
 TEST_F(CxGridTest, CheckColumnMultiSelectAndCellStyles) {
   view->UserToggleCheck(1, 2);
   EXPECT_EQ(items.State(), data::dsBrowse);

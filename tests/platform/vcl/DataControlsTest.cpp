@@ -215,6 +215,23 @@ TEST_F(DataControlsTest, GridShowsRowsAndFollowsTheCursor) {
   EXPECT_EQ(g->CellText(0, 0), "Frigorífico Sul");
 }
 
+// Tab writes a cell and opens the next one's editor on that cell's own value: leaving it again
+// keeps the value.
+TEST_F(DataControlsTest, GridTabOpensTheNextCellsEditorOnItsValue) {
+  auto* g = Add<TDBGrid>();
+  g->AddColumn("NOME", "Nome", 200);
+  g->AddColumn("CIDADE", "Cidade", 60);
+  g->SetOptions(g->Options() | dgEditing);
+  g->SetDataSource(&source);
+  form->Show();
+  g->UserEditCell(0, 0, "Frigorífico Sul Ltda\t\t");
+  if (table.Editing()) table.Post();
+  table.First();
+  EXPECT_EQ(table.FieldByName("NOME")->AsString(), "Frigorífico Sul Ltda");
+  EXPECT_FALSE(table.FieldByName("CIDADE")->IsNull());
+  EXPECT_EQ(table.FieldByName("CIDADE")->AsInteger(), 10);
+}
+
 TEST_F(DataControlsTest, GridTitleClickMultiSelectAndCellColours) {
   auto* g = Add<TDBGrid>();
   g->AddColumn("CODIGO", "Código", 50);
