@@ -53,7 +53,7 @@ std::string DeclName(std::string_view prefix) {
 }  // namespace
 
 EDOMParseError::EDOMParseError(const std::string& reason, int line, const std::string& srcText)
-    : rtl::Exception(reason + "\n" + "Line" + ": " + std::to_string(line) + "\n" + srcText),
+    : rtl::Exception(reason + "\n" + "Linha" + ": " + std::to_string(line) + "\n" + srcText),
       reason_(reason),
       line_(line),
       srcText_(srcText) {}
@@ -280,6 +280,48 @@ std::size_t TamanhoMaximoDocumento() {
   return tamanhoMaximo.load();
 }
 
+namespace {
+
+// The parser's reason in the words a clerk reads.
+std::string MotivoDaLeitura(pugi::xml_parse_status status) {
+  switch (status) {
+    case pugi::status_file_not_found:
+      return "arquivo não encontrado";
+    case pugi::status_io_error:
+      return "erro de leitura do arquivo";
+    case pugi::status_out_of_memory:
+      return "memória insuficiente para ler o documento";
+    case pugi::status_unrecognized_tag:
+      return "marcação não reconhecida";
+    case pugi::status_bad_pi:
+      return "instrução de processamento malformada";
+    case pugi::status_bad_comment:
+      return "comentário malformado";
+    case pugi::status_bad_cdata:
+      return "seção CDATA malformada";
+    case pugi::status_bad_doctype:
+      return "declaração DOCTYPE malformada";
+    case pugi::status_bad_pcdata:
+      return "texto malformado";
+    case pugi::status_bad_start_element:
+      return "marca de abertura malformada";
+    case pugi::status_bad_attribute:
+      return "atributo malformado";
+    case pugi::status_bad_end_element:
+      return "marca de fechamento malformada";
+    case pugi::status_end_element_mismatch:
+      return "marca de fechamento diferente da marca aberta";
+    case pugi::status_append_invalid_root:
+      return "raiz do documento inválida";
+    case pugi::status_no_document_element:
+      return "documento sem elemento raiz";
+    default:
+      return "documento XML malformado";
+  }
+}
+
+}  // namespace
+
 void Document::LoadFromString(std::string_view text) {
   doc_.reset();
   if (text.size() > tamanhoMaximo.load()) RecusaTamanho(text.size());
@@ -291,7 +333,7 @@ void Document::LoadFromString(std::string_view text) {
     int line;
     std::string src;
     LineOf(text, static_cast<size_t>(std::max<ptrdiff_t>(r.offset, 0)), line, src);
-    throw EDOMParseError(r.description(), line, src);
+    throw EDOMParseError(MotivoDaLeitura(r.status), line, src);
   }
   for (pugi::xml_node c = doc_.first_child(); c; c = c.next_sibling()) {
     if (c.type() != pugi::node_doctype) continue;
@@ -300,8 +342,7 @@ void Document::LoadFromString(std::string_view text) {
     int line;
     std::string src;
     LineOf(text, at == std::string_view::npos ? 0 : at, line, src);
-    throw EDOMParseError("DTD is prohibited: the document carries a DOCTYPE declaration", line,
-                         src);
+    throw EDOMParseError("declaração DOCTYPE não permitida no documento", line, src);
   }
 }
 

@@ -377,7 +377,7 @@ TEST(Cte200Errors, MessagesAsTheCallerGetsThem) {
        "Interface not supported"},
       {"an NF-e", Fixture("nfe200_invoice.xml"), nullptr, "Interface not supported"},
       {"text that does not parse", "<cteProc" + ns + "><CTe></cteProc>", nullptr,
-       "Start-end tags mismatch\nLine: 1\n<cteProc xmlns=\"http://www.portalfiscal."},
+       "marca de fechamento diferente da marca aberta\nLinha: 1\n<cteProc xmlns=\"http://www.portalfiscal."},
       {"text member holding a comment",
        "<cteProc" + ns +
            "><CTe><infCte><compl><xObs>a<!--b-->c</xObs></compl></infCte></CTe></cteProc>",

@@ -100,12 +100,12 @@ TEST(FrameRoot, ParseErrorsAndDtdsSurfaceThroughTheGetter) {
   TXMLDocument doc;
   doc.SetXML("<nfeProc xmlns=\"" + kNs + "\">\n<NFe>\n</nfeProc>");
   std::string err = ErrorOf([&] { BindNfeProc400(doc); });
-  EXPECT_NE(err.find("\nLine: 3\n</nfeProc>"), std::string::npos) << err;
+  EXPECT_NE(err.find("\nLinha: 3\n</nfeProc>"), std::string::npos) << err;
   EXPECT_FALSE(doc.Active());
 
   doc.SetXML("<!DOCTYPE nfeProc [<!ENTITY x SYSTEM \"file:///etc/hostname\">]><nfeProc xmlns=\"" +
              kNs + "\">&x;</nfeProc>");
-  EXPECT_NE(ErrorOf([&] { BindNfeProc400(doc); }).find("DTD is prohibited"), std::string::npos);
+  EXPECT_NE(ErrorOf([&] { BindNfeProc400(doc); }).find("DOCTYPE não permitida"), std::string::npos);
 }
 
 TEST(FrameRoot, LaterBindingReplacesTheRootTypeOfTheSameTagAndNamespace) {

@@ -127,9 +127,35 @@ TEST(XmlDom, ParseErrorGivesReasonLineAndSourceText) {
   } catch (const xml::EDOMParseError& e) {
     EXPECT_EQ(e.Line(), 3);
     EXPECT_EQ(e.SrcText(), "  <c>text</d>");
-    EXPECT_EQ(std::string(e.what()), e.Reason() + "\nLine: 3\n  <c>text</d>");
+    EXPECT_EQ(e.Reason(), "marca de fechamento diferente da marca aberta");
+    EXPECT_EQ(std::string(e.what()), e.Reason() + "\nLinha: 3\n  <c>text</d>");
   }
   EXPECT_FALSE(doc.DocumentElement());
+}
+
+// The reason reaches a clerk inside the messages of the windows that read a peer's text.
+TEST(XmlDom, EachParseErrorIsGivenInPortuguese) {
+  const struct {
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {"<a><b></a>", "marca de fechamento diferente da marca aberta"},
+      {"<a x=1/>", "atributo malformado"},
+      {"<a><!-- x </a>", "comentário malformado"},
+      {"<a></a x>", "marca de fechamento malformada"},
+      {"<!DOCTYPE a><a/>", "declaração DOCTYPE não permitida no documento"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Document doc;
+    try {
+      doc.LoadFromString(c.text);
+      ADD_FAILURE() << "accepted";
+    } catch (const xml::EDOMParseError& e) {
+      EXPECT_EQ(e.Reason(), c.reason);
+      EXPECT_NE(std::string(e.what()).find("\nLinha: 1\n"), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(XmlDom, SourceTextIsCutAtFortyCharacters) {
@@ -157,7 +183,7 @@ TEST(XmlDom, RefusesDocumentsWithADtd) {
       doc.LoadFromString(text);
       FAIL() << "accepted";
     } catch (const xml::EDOMParseError& e) {
-      EXPECT_NE(std::string(e.what()).find("DTD is prohibited"), std::string::npos);
+      EXPECT_NE(std::string(e.what()).find("DOCTYPE não permitida"), std::string::npos);
     }
     EXPECT_FALSE(doc.DocumentElement());
   }
