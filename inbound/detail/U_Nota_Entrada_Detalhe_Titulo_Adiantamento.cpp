@@ -105,18 +105,18 @@ TDBGrid* GradeAdiantamentos(TForm* dono, data::TDataSource* ds) {
     const char* titulo;
     int largura;
   };
-  for (const TColuna& c : {TColuna{"CODIGO_EMPRESA", "Empresa", 64},
-                           {"DATA_EMISSAO", "Data Emissão", 100},
-                           {"NUMERO_TITULO", "Número Título", 120},
-                           {"OC", "Ordem Compra", 104},
-                           {"DESCRICAO_ORIGEM", "Origem", 96},
-                           {"DATA_VENCIMENTO", "Vencimento", 90},
-                           {"VALOR", "Valor Título", 96},
-                           {"VALOR_ABERTO", "Valor Aberto", 96},
-                           {"RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto", 176},
-                           {"DATA_BAIXA", "Data Liquidação", 116},
-                           {"CODIGO_FORNECEDOR", "Fornecedor", 88},
-                           {"RAZAO_SOCIAL_FORNECEDOR", "Razão Social", 300}})
+  for (const TColuna& c : {TColuna{"CODIGO_EMPRESA", "Empresa", 60},
+                           {"DATA_EMISSAO", "Data Emissão", 90},
+                           {"NUMERO_TITULO", "Número Título", 104},
+                           {"OC", "Ordem Compra", 100},
+                           {"DESCRICAO_ORIGEM", "Origem", 92},
+                           {"DATA_VENCIMENTO", "Vencimento", 82},
+                           {"VALOR", "Valor Título", 88},
+                           {"VALOR_ABERTO", "Valor Aberto", 88},
+                           {"RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto", 168},
+                           {"DATA_BAIXA", "Data Liquidação", 104},
+                           {"CODIGO_FORNECEDOR", "Fornecedor", 74},
+                           {"RAZAO_SOCIAL_FORNECEDOR", "Razão Social", 262}})
     g->AddColumn(c.campo, c.titulo, c.largura);
   return g;
 }
@@ -126,7 +126,7 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
     : TF_Single_Form(AOwner), detalhe_(detalhe) {
   SetName("F_Nota_Entrada_Detalhe_Titulo_Adiantamento");
   SetCaption("Titulo Adiantamento");
-  SetClientWidth(1460);
+  SetClientWidth(kLarguraAdiantamentos);
   SetClientHeight(400);
   SetPosition(poScreenCenter);
 

@@ -16,6 +16,8 @@ class TF_Nota_Entrada_Detalhe_Novo;
 // The read-only list of a supplier's advance titles, rows picked many at once, that both
 // advance dialogs show filling the window.
 vcl::TDBGrid* GradeAdiantamentos(vcl::TForm* dono, data::TDataSource* ds);
+// Both dialogs' width: the list's columns whole inside a 1366-pixel screen.
+inline constexpr int kLarguraAdiantamentos = 1340;
 
 class TF_Nota_Entrada_Detalhe_Titulo_Adiantamento : public TF_Single_Form {
   VCL_CLASS(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento, TF_Single_Form)

@@ -36,7 +36,7 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::TF_Nota_Entrada_Detalhe_Titulo_A
     : TF_Single_Form(AOwner), importacao_(importacao) {
   SetName("F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3");
   SetCaption("Titulo Adiantamento");
-  SetClientWidth(1460);
+  SetClientWidth(kLarguraAdiantamentos);
   SetClientHeight(400);
   SetPosition(poScreenCenter);
 

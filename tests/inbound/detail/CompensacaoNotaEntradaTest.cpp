@@ -384,6 +384,8 @@ TEST_F(AdiantamentoTest, TheSupplierGroupsOpenAdvancesAreListedAndOnlyLiquidated
       EXPECT_TRUE(j->DBGrid1->Columns(3)->Visible) << "a title with a purchase order";
       EXPECT_EQ(j->DBGrid1->CellText(0, 3), "2026/15");
       testsupport::Screenshot(*j, "nota_entrada_titulo_adiantamento");
+      // Its "Sair" and every column inside the clerk's screen.
+      EXPECT_LE(j->Width(), 1366);
       // Nothing selected.
       dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                       "ATENÇÃO: É necessário selecionar o(s) Titulo(s) !");

@@ -294,6 +294,7 @@ TEST_F(TitulosImportacaoTest, AdvancesArePickedInTheirDialogWithinTheNoteTotal) 
     EXPECT_FALSE(d.DBGrid1->Columns(3)->Visible) << "no title has a purchase order";
     EXPECT_EQ(d.DBGrid1->CellText(0, 6), "700,00");
     testsupport::Screenshot(d, "importacao_xml_titulo_adiantamento");
+    EXPECT_LE(d.Width(), 1366);
     adiciona(d, {});
     adiciona(d, {"AD-A", "AD-B"});
     // Exactly the total: both taken.
