@@ -519,7 +519,9 @@ void TIntegracaoMultiCTe::AtualizarSituacaoCarga(std::int64_t protocolo) {
   auto r = proxy->BuscarSituacaoCarga(&p);
   if (r->CodigoMensagem() < 0 || r->CodigoMensagem() > 299) return;
   const auto situacoes = r->Objeto();
-  if (situacoes.empty()) return;
+  // A reply naming no situation (none, or one the window does not know) changes nothing: the
+  // enumeration's first value would read as "Na Logística".
+  if (situacoes.empty() || !situacoes[0]->SituacaoCarga_Specified()) return;
   const std::string nome = NomeValor(situacoes[0]->SituacaoCarga());
   // Only the load's live record of that protocol takes it: a load never registered, or whose
   // record was cancelled, keeps reading as not sent.

@@ -94,6 +94,38 @@ TEST_F(MultiCTe, ThreeNotesGoInDocumentOrderAndOnlyTheLastClosesTheLoad) {
     EXPECT_EQ(Carga(todas[i], "FecharCargaAutomaticamente"), "false") << i;
 }
 
+// A situation reply naming no situation the window knows (one of a newer platform, or none at
+// all) leaves the load in the situation it had: it is never taken for "Na Logística".
+TEST_F(MultiCTe, ASituationReplyWithoutAKnownSituationKeepsTheStoredOne) {
+  const struct {
+    const char* caso;
+    std::string objeto;
+  } casos[] = {
+      {"desconhecida", FakePlataformaFrete::SituacoesCarga({{8812, "EmAnaliseFiscal"}})},
+      {"ausente",
+       "<c:CargaSituacao><c:Mensagem i:nil=\"true\"/><c:NumeroCarga>8812</c:NumeroCarga>"
+       "<c:ProtocoloCarga>8812</c:ProtocoloCarga></c:CargaSituacao>"},
+  };
+  Registrada("AgImpressaoDocumentos");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    AceitaCargas();
+    TRespostaPlataforma r;
+    r.ObjetoXml = c.objeto;
+    plataforma.Responde("BuscarSituacaoCarga", r);
+    if (mc) mc->Free();
+    Abre();
+    ASSERT_EQ(mc->btnEnviarNFe->Caption(), "Reenvia");
+    vcl::UserClick(mc->btnEnviarNFe);
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    EXPECT_EQ(Texto("SELECT SITUACAO_CARGA_MULTICTE FROM ZELTA_VEN.ROMANEIO_MULTICTE"
+                    " WHERE SEQUENCIAL_ROMANEIO = :R",
+                    {{"R", romaneio}}),
+              "AgImpressaoDocumentos");
+    EXPECT_EQ(mc->txtSituacaoCarga->Caption(), "Aguardando Impressão dos Documentos");
+  }
+}
+
 TEST_F(MultiCTe, ARefusalOfTheSecondNoteKeepsTheFirstAndLeavesItsExchangePending) {
   TRespostaPlataforma aceite;
   aceite.ObjetoXml = FakePlataformaFrete::Protocolos(8812, 40211);
