@@ -651,8 +651,23 @@ void TF_DigitacaoPedido::AtualizaCancela() {
   B_MoverPedido->SetEnabled(static_cast<bool>(DialogoMover));
 }
 
+namespace {
+
+// Money and weights shown the same on the first search as on every other.
+void Formata(data::TDataSet& ds, std::initializer_list<const char*> campos, const char* formato) {
+  for (const char* c : campos)
+    if (data::TField* f = ds.FindField(c)) f->SetDisplayFormat(formato);
+}
+
+}  // namespace
+
 void TF_DigitacaoPedido::MainTableAfterOpen() {
   Ativa_Desativa_Botoes();
+  Formata(*MainTable,
+          {"DESCONTO_PROMOCIONAL", "DESCONTO_ESPECIAL", "DESCONTO_DUPLICATA", "VALOR_FRETE",
+           "TOTAL_DESCONTO", "VALOR_TOTAL"},
+          ",0.00");
+  Formata(*MainTable, {"PESO"}, ",0.000");
   carregarItensPedidos();
   FocusedRecordChanged();
 }
@@ -680,6 +695,8 @@ void TF_DigitacaoPedido::carregarItensPedidos() {
                     " AND IT.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE "
                     "CHAVE = 2) ");
   Q_ItemPedido->Open();
+  Formata(*Q_ItemPedido, {"QUANTIDADE", "PESO_LIQUIDO", "QUANTIDADE_ORIGINAL"}, ",0.000");
+  Formata(*Q_ItemPedido, {"VALOR_UNITARIO", "VALOR_TOTAL"}, ",0.00");
   MainTable->First();
 }
 

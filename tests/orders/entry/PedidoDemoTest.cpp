@@ -228,4 +228,32 @@ TEST_F(PedidoDemo, AnItemBelowItsMinimumKeepsTheOrderOpenUntilItsPriceIsReleased
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
+// The list's money and weights read as money and weights from the first "Localiza": the mix
+// order of 60 × 24,90 and 30 × 24,95.
+TEST_F(PedidoDemo, TheFirstSearchShowsTheOrdersMoneyAndWeightsFormatted) {
+  lista = vcl::Create<TF_DigitacaoPedido>(nullptr);
+  lista->Show();
+  for (int i = 0; i < lista->ComboEmpresa->Items()->Count(); ++i)
+    if (static_cast<int>(lista->ComboEmpresa->ItemData(i)) == 61)
+      lista->ComboEmpresa->UserSelect(i);
+  lista->ComboCampo->UserSelect(pedidos::cpNumeroPedido);
+  lista->Word_Search->UserType(std::to_string(pedido));
+  vcl::UserClick(lista->B_Localiza);
+  ASSERT_EQ(lista->MainTable->RecordCount(), 1);
+  auto* v = lista->view_Pedido;
+  auto celula = [v](const std::string& campo) {
+    for (int c = 0; c < v->VisibleColumnCount(); ++c)
+      if (v->VisibleColumns(c)->FieldName == campo) return v->CellText(0, c);
+    return std::string("<sem coluna>");
+  };
+  EXPECT_EQ(celula("VALOR_TOTAL"), "2.242,50");
+  EXPECT_EQ(celula("PESO"), "90,000");
+  data::TQuery& itens = *lista->Q_ItemPedido;
+  ASSERT_TRUE(itens.Locate("QUANTIDADE", rtl::Variant(60.0)));
+  EXPECT_EQ(itens.FieldByName("QUANTIDADE")->DisplayText(), "60,000");
+  EXPECT_EQ(itens.FieldByName("VALOR_UNITARIO")->DisplayText(), "24,90");
+  EXPECT_EQ(itens.FieldByName("VALOR_TOTAL")->DisplayText(), "1.494,00");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 }  // namespace
