@@ -6,6 +6,9 @@
 #include <iostream>
 #include <thread>
 
+#include "host/servidores/HubWebhooksDemo.h"
+#include "hostdb/demo/inbound/DemoFechamentoNotaEntrada.h"
+
 namespace testsupport {
 
 namespace {
@@ -33,9 +36,14 @@ TServidoresDemo::TServidoresDemo(const std::string& pastaDemo, const std::string
 }
 
 int ServeManagerDemo(const char* programa, int porta, const std::string& pastaDemo,
-                     int portaAutoridade) {
+                     int portaAutoridade, int portaWebhooks) {
   const char* senha = std::getenv("ZELTA_EDOC_SENHA");
   TServidoresDemo s(pastaDemo, senha ? senha : "", porta, portaAutoridade);
+  const char* senhaHub = std::getenv("ZELTA_WEBHOOKS_SENHA");
+  std::unique_ptr<HubWebhooksDemo> hub;
+  if (portaWebhooks >= 0)
+    hub = std::make_unique<HubWebhooksDemo>(portaWebhooks, hostdb::kUsuarioWebhooksDemo,
+                                            senhaHub ? senhaHub : "");
   std::signal(SIGINT, [](int) { g_parar = 1; });
   std::signal(SIGTERM, [](int) { g_parar = 1; });
   std::cerr << programa << ": Manager eDoc de demonstração em http://127.0.0.1:"
@@ -45,7 +53,12 @@ int ServeManagerDemo(const char* programa, int porta, const std::string& pastaDe
   if (s.autoridade)
     std::cerr << programa << ": SEFAZ de demonstração (homologação) em https://127.0.0.1:"
               << s.autoridade->Sefaz().Porta() << std::endl;
-  size_t vistos = 0, vistosSefaz = 0;
+  if (hub)
+    std::cerr << programa << ": hub de webhooks de demonstração em " << hub->BaseUrl()
+              << (senhaHub && *senhaHub ? ""
+                                        : " (sem conferir a senha: defina ZELTA_WEBHOOKS_SENHA)")
+              << std::endl;
+  size_t vistos = 0, vistosSefaz = 0, vistosHub = 0;
   while (!g_parar) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     auto pedidos = s.manager.Pedidos();
@@ -53,6 +66,12 @@ int ServeManagerDemo(const char* programa, int porta, const std::string& pastaDe
       std::cerr << pedidos[vistos].Metodo << " /ManagerAPIWeb/" << pedidos[vistos].Caminho
                 << (pedidos[vistos].Consulta.empty() ? "" : "?" + pedidos[vistos].Consulta)
                 << std::endl;
+    if (hub) {
+      auto avisos = hub->Pedidos();
+      for (; vistosHub < avisos.size(); ++vistosHub)
+        std::cerr << "WEBHOOKS " << avisos[vistosHub].Method << " " << avisos[vistosHub].Path
+                  << std::endl;
+    }
     if (!s.autoridade) continue;
     auto sefaz = s.autoridade->Sefaz().Pedidos();
     for (; vistosSefaz < sefaz.size(); ++vistosSefaz)

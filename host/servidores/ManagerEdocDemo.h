@@ -29,8 +29,10 @@ struct TServidoresDemo {
 };
 
 // Serves on 127.0.0.1 until SIGINT or SIGTERM, printing each request on stderr as `programa`
-// names itself; checks the manager's cookie when ZELTA_EDOC_SENHA is set. Answers the exit code.
+// names itself; checks the manager's cookie when ZELTA_EDOC_SENHA is set. With a webhook port
+// (not negative) it also plays the demo's webhook hub there (HubWebhooksDemo), checking the
+// hub's password when ZELTA_WEBHOOKS_SENHA is set. Answers the exit code.
 int ServeManagerDemo(const char* programa, int porta, const std::string& pastaDemo = "",
-                     int portaAutoridade = 0);
+                     int portaAutoridade = 0, int portaWebhooks = -1);
 
 }  // namespace testsupport

@@ -1,9 +1,13 @@
-// The inbound road of a supplier's documents on the demo: the clerk, with the intake list open,
-// books a supplier's NF-e fetched by its key and then the carrier's CT-e of its freight through
-// the import window; each note is closed, the NF-e confirmed to the tax authority, and the
-// inbound invariants hold. The same key again is refused.
+// The inbound road of a supplier's documents on the demo as the host has it (the demo, its kit
+// configuration and the tax authority the run command starts, the supplier's open advances
+// declined): the clerk, with the intake list open, books a supplier's NF-e fetched by its key
+// and then the carrier's CT-e of its freight through the import window; each note is closed,
+// the NF-e confirmed to the demo's tax authority, and the inbound invariants hold. The same key
+// again is refused.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,7 +27,7 @@ constexpr const char* kChaveDuplicada =
 
 class ImportacaoXmlEstrada : public GravacaoImportacaoTest {
  protected:
-  ImportacaoXmlEstrada() {
+  ImportacaoXmlEstrada() : GravacaoImportacaoTest(true) {
     compra.numero = 71201;
     compra.emissao = Hoje() - 2;
     compra.itens = {{"5001", "", "EMBALAGEM PLASTICA A VACUO 30X40", "UN", 300, 125},
@@ -34,8 +38,10 @@ class ImportacaoXmlEstrada : public GravacaoImportacaoTest {
     frete.emissao = Hoje() - 1;
     frete.valorCentavos = 36000;
     frete.chavesNFe = {compra.Chave()};
-    kit.sefaz.RecebeNFe(compra.Chave(), "143260071201001",
-                        Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
+    // The supplier's and the carrier's files saved beside the demo database, where the demo's
+    // tax authority holds them as issued.
+    std::ofstream(demo->Arquivo("nfe-71201.xml"), std::ios::binary) << compra.Xml();
+    std::ofstream(demo->Arquivo("cte-71251.xml"), std::ios::binary) << frete.Xml();
   }
 
   // The clerk's work in the window: date, category, materials, "&Importar".
@@ -63,6 +69,8 @@ class ImportacaoXmlEstrada : public GravacaoImportacaoTest {
 
 TEST_F(ImportacaoXmlEstrada, ASupplierNFeAndItsFreightCTeAreBookedClosedAndConfirmed) {
   Abre();
+  // The supplier's open advances offered first: "Não" keeps the document's due dates.
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kAdiantamentos);
   Mostra([&](TJanela& j) {
     Completa(j, hostdb::kCategoriaCompraDemo);
     testsupport::Screenshot(j, "Estrada_ImportacaoXml_NFe");
@@ -82,7 +90,7 @@ TEST_F(ImportacaoXmlEstrada, ASupplierNFeAndItsFreightCTeAreBookedClosedAndConfi
                 "71201-2|" + hostdb::DecimalXmlDemo(compra.dups[1].valorCentavos) + "|" +
                     rtl::FormatDateTime("dd/mm/yyyy", compra.dups[1].vencimento)}));
   // The recipient confirmed the NF-e once, and the history says so.
-  EXPECT_EQ(kit.sefaz.Manifestacoes(compra.Chave()), std::vector<std::string>{"210200"});
+  EXPECT_EQ(demo->Sefaz().Manifestacoes(compra.Chave()), std::vector<std::string>{"210200"});
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = :C"
                   " AND EVENTO = '1'",
                   {{"C", compra.Chave()}}),
@@ -108,7 +116,7 @@ TEST_F(ImportacaoXmlEstrada, ASupplierNFeAndItsFreightCTeAreBookedClosedAndConfi
                      cte),
             "360.00");
   // A CT-e is never confirmed as a recipient's NF-e.
-  EXPECT_TRUE(kit.sefaz.Manifestacoes(frete.Chave()).empty());
+  EXPECT_TRUE(demo->Sefaz().Manifestacoes(frete.Chave()).empty());
   // The intake list was left on the booked note.
   EXPECT_EQ(Numeros(), std::vector<std::int64_t>{frete.numero});
 
@@ -120,7 +128,7 @@ TEST_F(ImportacaoXmlEstrada, ASupplierNFeAndItsFreightCTeAreBookedClosedAndConfi
 }
 
 // The invariant that catches a document booked twice: the same key twice for one company breaks
-// it, the same key for two companies does not.
+// it, the same key for two companies does not (rows of the test's own, broken on purpose).
 TEST_F(ImportacaoXmlEstrada, AKeyBookedTwiceForACompanyBreaksTheInvariants) {
   const std::string chave = compra.Chave();
   auto insere = [&](std::int64_t nota, int empresa) {

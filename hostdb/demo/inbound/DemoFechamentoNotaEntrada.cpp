@@ -1,10 +1,13 @@
 #include "hostdb/demo/inbound/DemoFechamentoNotaEntrada.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
+#include "hostdb/standins/Passwords.h"
 #include "hostdb/standins/Sql.h"
 #include "hostdb/standins/StandInsNFe.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace hostdb {
@@ -70,6 +73,20 @@ void CriaFechamentoNotasEntradaDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_MAT.CONTA_CORRENTE_ESTOQUE (SEQUENCIAL_MATERIAL, CODIGO_MATERIAL,"
        " CODIGO_ALMOXARIFADO, QUANTIDADE, DATA_MOVIMENTO) VALUES (64001, :M, :A, 200, :D)",
        {{"M", kMaterialComponenteFechamentoDemo}, {"A", kAlmoxarifadoEntradaDemo}, {"D", hoje - 2}});
+
+  // The integration hub that hears of the kit's closing.
+  const char* senha = std::getenv("ZELTA_WEBHOOKS_SENHA");
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA)"
+       " VALUES (:I, 'QuorvexWebhooks', :U, :USU, :S)",
+       {{"I", kApiWebhooksDemo},
+        {"U", "http://127.0.0.1:" + std::to_string(kPortaWebhooksDemo) + "/"},
+        {"USU", std::string(kUsuarioWebhooksDemo)},
+        {"S", rtl::StoredSecret(senha && *senha ? std::string(senha) : RandomPassword(24))}});
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
+       " NOME_RECURSO, STORED_PROCEDURE) VALUES (:I, :I, 'Reclassificacao', :C)",
+       {{"I", kApiWebhooksDemo}, {"C", std::string(kRecursoReclassificacaoDemo)}});
 
   for (const TNotaFechamento& n :
        {TNotaFechamento{kNotaFechaLimpaDemo, 10, 38.5, 10, 38.5, kMaterialKitFechamentoDemo},

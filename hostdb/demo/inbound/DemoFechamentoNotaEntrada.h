@@ -16,6 +16,14 @@ inline constexpr std::int64_t kNotaFechaDivergenciaDemo = 64003;
 // second's, received as such, so its closing is told to the webhook hub.
 inline constexpr std::int64_t kMaterialKitFechamentoDemo = 64001;
 inline constexpr std::int64_t kMaterialComponenteFechamentoDemo = 64002;
+// The webhook hub the closing is told to: its API row and resource, on 127.0.0.1 where
+// zelta_gerenciador_demo serves it (--webhooks, as scripts/run.sh starts it). Its password is
+// ZELTA_WEBHOOKS_SENHA's when set as the demo is created (so the hub can be told it too), a
+// random one otherwise; kept scrambled, as every secret of the demo.
+inline constexpr int kPortaWebhooksDemo = 18098;
+inline constexpr std::int64_t kApiWebhooksDemo = 64001;
+inline constexpr const char* kUsuarioWebhooksDemo = "valetaquari";
+inline constexpr const char* kRecursoReclassificacaoDemo = "api/v1/reclassificacao";
 
 // Built last of the inbound rows.
 void CriaFechamentoNotasEntradaDemo(data::TDatabase& db);

@@ -112,6 +112,12 @@ void CriaImpostosEntradaDemo(data::TDatabase& db) {
        " VALUES (:I, 'SERVIÇOS TOMADOS DE PESSOA JURÍDICA', 'N', :M, 0, 0, 1, 0, 0, 0, 0, 0, '1',"
        " 1, 1)",
        {{"I", kCategoriaServicosDemo}, {"M", modelo}});
+  // Its payables take the purchases' title species, which the demo's clerks may use.
+  Exec(db,
+       "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET SEQUENCIAL_ESPECIE_TITULO ="
+       " (SELECT C.SEQUENCIAL_ESPECIE_TITULO FROM ZELTA_MAT.CATEGORIA_NOTA_ENTRADA C"
+       "   WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :P) WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"P", kCategoriaCompraDemo}, {"C", kCategoriaServicosDemo}});
 
   // The maintenance of the deboning line, 2,400.00, with 1.5 % income tax withheld.
   const rtl::TDateTime entrada = rtl::DateOf(db.Now()) - 20;
