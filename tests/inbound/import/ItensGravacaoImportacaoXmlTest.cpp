@@ -122,7 +122,6 @@ class ItensGravacaoTest : public ItensImportacaoTest {
  public:
   ItensGravacaoTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
     kit.EmpresaNoKit(db(), 1);
-    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     for (auto [id, descricao] :
          {std::pair{kCompra, "COMPRA PARA REVENDA"}, {kSemDePara, "COMPRA DE CONSUMO"}})
@@ -166,8 +165,10 @@ class ItensGravacaoTest : public ItensImportacaoTest {
   }
 
   // The NF-e of those items opened through the XML-import dialog; `passo` works the window.
+  // The supplier's open advances are offered first and the clerk keeps the due dates.
   void AbreNFe(const std::vector<TDet>& itens, const std::function<void(TJanela&)>& passo,
                long numero = 69601) {
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, xmlteste::kAdiantamentos);
     Mostra(passo);
     xmlteste::TNFe nfe;
     nfe.numero = numero;
