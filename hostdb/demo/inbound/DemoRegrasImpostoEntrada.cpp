@@ -55,6 +55,17 @@ void Cfop(data::TDatabase& db, int codigo, const char* tipo, const char* descric
        {{"C", codigo}});
 }
 
+// Situation 50 gives the credit's rates of each regime (non-cumulative 1,65 % and 7,6 %,
+// cumulative 0,65 % and 3 %) and takes the credit off the average cost, as an item of a
+// credited purchase is typed on the host.
+void CreditoPisCofins50(data::TDatabase& db) {
+  Exec(db,
+       "UPDATE ZELTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SET INCIDE_CUSTO_MEDIO = 1,"
+       " ALIQ_PIS_NAO_CUMULATIVO = 1.65, ALIQ_COFINS_NAO_CUMULATIVO = 7.6,"
+       " ALIQ_PIS_CUMULATIVO = 0.65, ALIQ_COFINS_CUMULATIVO = 3"
+       " WHERE CODIGO_SITUACAO_PIS_COFINS = '50'");
+}
+
 }  // namespace
 
 void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
@@ -115,6 +126,7 @@ void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
           {"T", s.tipo},
           {"Z", s.aliquotaZero},
           {"PF", s.pessoaFisica}});
+  CreditoPisCofins50(db);
 
   // The retained-ST formats an item without ST credit is given.
   const std::pair<int, const char*> formatos[] = {

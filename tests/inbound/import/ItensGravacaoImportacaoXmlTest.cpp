@@ -523,8 +523,11 @@ TEST_F(ItensGravacaoTest, EachItemIsCreditedAsItsSituationsSay) {
                     "CREDITA_PIS, CREDITA_COFINS, ALIQUOTA_PIS, ALIQUOTA_PERCENTUAL_PIS,"
                     " ALIQUOTA_COFINS, BASE_CALCULO_PIS, BASE_CALCULO_COFINS, VALOR_PIS_NFE,"
                     " VALOR_COFINS_NFE, LIBERADO_VALOR_ICMS_NFE, ID_PARAMETRO_IMP_ENT_ICMS"),
+              // The third document gave no PIS base: mapped to the demo's situation 50, whose
+              // rate it takes by default, it took the net value, and kept it under 70.
               (std::vector<std::string>{"1|1|1.65|1.65|7.6|110|100|1.82|7.6|1|-",
-                                        "0|0|0|0|0|110|100|0|0|1|-", "0|0|0|0|0|106|100|0|0|1|-"}));
+                                        "0|0|0|0|0|110|100|0|0|1|-",
+                                        "0|0|0|0|0|110.9|100|0|0|1|-"}));
   });
 }
 

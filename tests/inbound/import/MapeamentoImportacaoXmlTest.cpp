@@ -741,7 +741,10 @@ TEST_F(MapeamentoJanelaTest, InForceTheRulesMapACTesFreightRowWithOrWithoutItsPa
   };
   AbreCTe([&](TJanela& j) {
     Aplica(j);
-    EXPECT_EQ(linha(j), (std::vector<std::string>{"69201|1352|020|17|049|0|50|1.65|7.6||0||0|"}));
+    // The demo's situation 50 has its rates, so the parameter's row takes its net value as
+    // the PIS and COFINS base.
+    EXPECT_EQ(linha(j),
+              (std::vector<std::string>{"69201|1352|020|17|049|0|50|1.65|7.6||250||250|"}));
     EXPECT_TRUE(j.btnVisualizaRegrasImpostos->Visible());
   });
   Exec("DELETE FROM ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE");
