@@ -66,6 +66,15 @@ void CreditoPisCofins50(data::TDatabase& db) {
        " WHERE CODIGO_SITUACAO_PIS_COFINS = '50'");
 }
 
+// The gloves of the general rules are kept in the entry warehouse, so a clerk types them on an
+// item of the demo's purchases.
+void GuardaMaterialRegraGeral(data::TDatabase& db) {
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO)"
+       " VALUES (:M, :A, 1)",
+       {{"M", kMaterialRegraGeralDemo}, {"A", kAlmoxarifadoEntradaDemo}});
+}
+
 }  // namespace
 
 void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
@@ -207,6 +216,7 @@ void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA,"
        " ID_CLASSIFICACAO_FISCAL) VALUES (:M, 'LUVA NITRÍLICA DESCARTÁVEL', 'CX', :C)",
        {{"M", kMaterialRegraGeralDemo}, {"C", kClassificacaoRegraGeralDemo}});
+  GuardaMaterialRegraGeral(db);
 
   // A manufacturer of São Paulo; double-base DIFAL unless a rule says otherwise.
   const std::string cnpj = CnpjComDigitos("312345670001");
