@@ -75,6 +75,13 @@ void GuardaMaterialRegraGeral(data::TDatabase& db) {
        {{"M", kMaterialRegraGeralDemo}, {"A", kAlmoxarifadoEntradaDemo}});
 }
 
+// Situation 020 is the one of a reduced base: an item of it asks for its reduction rate.
+void ReducaoBase020(data::TDatabase& db) {
+  Exec(db,
+       "UPDATE ZELTA_FIS.SITUACAO_TRIBUTARIA SET CODIGO_TIPO_REDUCAO = 1"
+       " WHERE CODIGO_SITUACAO_TRIBUTARIA = '020'");
+}
+
 }  // namespace
 
 void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
@@ -87,6 +94,7 @@ void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
   SituacaoIcms(db, "051", "DIFERIMENTO", 1, 1);
   SituacaoIcms(db, "060", "ICMS COBRADO ANTERIORMENTE POR SUBSTITUIÇÃO TRIBUTÁRIA", 2, 0);
   SituacaoIcms(db, "090", "OUTRAS", 2, 0);
+  ReducaoBase020(db);
   struct {
     const char* codigo;
     const char* descricao;

@@ -339,10 +339,8 @@ TEST_F(ItensJanelaImportacaoXml, AProductTypedOverAnotherRereadsEveryRow) {
 }
 
 TEST_F(ItensJanelaImportacaoXml, AReductionIsTakenOnlyWithIcms020Or070) {
-  // The document's ICMS situation is one with a reduction: the category shows the column.
-  Exec(
-      "UPDATE ZELTA_FIS.SITUACAO_TRIBUTARIA SET CODIGO_TIPO_TRIBUTACAO = 1,"
-      " CODIGO_TIPO_REDUCAO = 1 WHERE CODIGO_SITUACAO_TRIBUTARIA = '020'");
+  // The document's ICMS situation is the demo's 020, of a reduced base: the category shows the
+  // column.
   Exec(
       "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO)"
       " VALUES (69301, 'COMPRA COM REDUÇÃO')");
