@@ -55,6 +55,33 @@ void Cfop(data::TDatabase& db, int codigo, const char* tipo, const char* descric
        {{"C", codigo}});
 }
 
+// Situation 50 gives the credit's rates of each regime (non-cumulative 1,65 % and 7,6 %,
+// cumulative 0,65 % and 3 %) and takes the credit off the average cost, as an item of a
+// credited purchase is typed on the host.
+void CreditoPisCofins50(data::TDatabase& db) {
+  Exec(db,
+       "UPDATE ZELTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SET INCIDE_CUSTO_MEDIO = 1,"
+       " ALIQ_PIS_NAO_CUMULATIVO = 1.65, ALIQ_COFINS_NAO_CUMULATIVO = 7.6,"
+       " ALIQ_PIS_CUMULATIVO = 0.65, ALIQ_COFINS_CUMULATIVO = 3"
+       " WHERE CODIGO_SITUACAO_PIS_COFINS = '50'");
+}
+
+// The gloves of the general rules are kept in the entry warehouse, so a clerk types them on an
+// item of the demo's purchases.
+void GuardaMaterialRegraGeral(data::TDatabase& db) {
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO)"
+       " VALUES (:M, :A, 1)",
+       {{"M", kMaterialRegraGeralDemo}, {"A", kAlmoxarifadoEntradaDemo}});
+}
+
+// Situation 020 is the one of a reduced base: an item of it asks for its reduction rate.
+void ReducaoBase020(data::TDatabase& db) {
+  Exec(db,
+       "UPDATE ZELTA_FIS.SITUACAO_TRIBUTARIA SET CODIGO_TIPO_REDUCAO = 1"
+       " WHERE CODIGO_SITUACAO_TRIBUTARIA = '020'");
+}
+
 }  // namespace
 
 void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
@@ -67,6 +94,7 @@ void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
   SituacaoIcms(db, "051", "DIFERIMENTO", 1, 1);
   SituacaoIcms(db, "060", "ICMS COBRADO ANTERIORMENTE POR SUBSTITUIÇÃO TRIBUTÁRIA", 2, 0);
   SituacaoIcms(db, "090", "OUTRAS", 2, 0);
+  ReducaoBase020(db);
   struct {
     const char* codigo;
     const char* descricao;
@@ -115,6 +143,7 @@ void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
           {"T", s.tipo},
           {"Z", s.aliquotaZero},
           {"PF", s.pessoaFisica}});
+  CreditoPisCofins50(db);
 
   // The retained-ST formats an item without ST credit is given.
   const std::pair<int, const char*> formatos[] = {
@@ -195,6 +224,7 @@ void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA,"
        " ID_CLASSIFICACAO_FISCAL) VALUES (:M, 'LUVA NITRÍLICA DESCARTÁVEL', 'CX', :C)",
        {{"M", kMaterialRegraGeralDemo}, {"C", kClassificacaoRegraGeralDemo}});
+  GuardaMaterialRegraGeral(db);
 
   // A manufacturer of São Paulo; double-base DIFAL unless a rule says otherwise.
   const std::string cnpj = CnpjComDigitos("312345670001");

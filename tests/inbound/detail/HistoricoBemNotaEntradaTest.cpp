@@ -3,6 +3,7 @@
 // code, and an entry whose equipment lost its charge on the note is not saved.
 #include "frame/search/U_PesquisaGlobal.h"
 #include "hostdb/demo/inbound/DemoHistoricoBem.h"
+#include "hostdb/demo/inbound/DemoItensEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 
@@ -11,11 +12,9 @@ namespace {
 class HistoricoBemNotaEntradaTest : public NotasEntradaTest {
  public:
   HistoricoBemNotaEntradaTest() {
-    nota = Chave(45101);
-    // The purchase category asks for the items' equipment: the tab is shown.
-    Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET INFORMAR_EQUIPAMENTO_ITEM = 1"
-         " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-         {{"C", hostdb::kCategoriaCompraDemo}});
+    // The demo's maintenance purchase, whose category asks for the items' equipment: the tab
+    // is shown.
+    nota = Chave(hostdb::kNotaRateioPorItemDemo);
     // The note's item is charged to the truck; the compressor is not charged on this note.
     Exec(
         "INSERT INTO ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA,"
@@ -59,7 +58,7 @@ class HistoricoBemNotaEntradaTest : public NotasEntradaTest {
 
 TEST_F(HistoricoBemNotaEntradaTest, OnlyEquipmentChargedOnTheNoteIsOfferedOrAccepted) {
   Abre();
-  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+  NoDetalhe(hostdb::kNotaRateioPorItemDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     ASSERT_TRUE(d.TabSheetEquipamento->TabVisible());
     ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetEquipamento));
     ASSERT_TRUE(d.b_AdicionaHistorico->Enabled());
@@ -114,7 +113,7 @@ TEST_F(HistoricoBemNotaEntradaTest, OnlyEquipmentChargedOnTheNoteIsOfferedOrAcce
 
 TEST_F(HistoricoBemNotaEntradaTest, AnEntryWhoseEquipmentLostItsItemLineIsNotSaved) {
   Abre();
-  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+  NoDetalhe(hostdb::kNotaRateioPorItemDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetEquipamento));
     NoDialogo([&](TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo& h) {
       Digita(h.DBEdit4, "69401");
@@ -140,7 +139,7 @@ TEST_F(HistoricoBemNotaEntradaTest, AnEntryAnotherClerkDeletedIsReportedAndNotWr
       " SEQUENCIAL_NOTA_ENTRADA, OBSERVACOES) VALUES (69495, 69401, :N, 'Revisão de 100 mil km.')",
       {{"N", nota}});
   Abre();
-  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+  NoDetalhe(hostdb::kNotaRateioPorItemDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetEquipamento));
     ASSERT_EQ(d.viewHistoricoEquip->ViewRowCount(), 1);
     NoDialogo([&](TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo& h) {

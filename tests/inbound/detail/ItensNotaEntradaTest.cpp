@@ -17,29 +17,14 @@ namespace {
 
 class ItensNotaEntradaTest : public NotasEntradaTest {
  public:
+  // The items use the demo's tax situations: taxed (000), exempt (040), with a reduced base
+  // (020) and of substitution (010).
   ItensNotaEntradaTest() {
     RegistraJanelaItemEntrada([this](IJanelaNotaEntradaItens& d) {
       auto j = std::make_unique<TJanelaItemDupla>(d);
       janela = j.get();
       return j;
     });
-    // The tax situations the items use: taxed, exempt, with base reduction, of substitution.
-    for (const auto& [cst, tipo, reducao, st] : std::vector<std::tuple<const char*, int, int, int>>{
-             {"000", 1, 0, 0}, {"040", 2, 0, 0}, {"020", 1, 1, 0}, {"010", 1, 0, 1}})
-      if (Scalar("SELECT COUNT(*) FROM ZELTA_FIS.SITUACAO_TRIBUTARIA WHERE"
-                 " CODIGO_SITUACAO_TRIBUTARIA = :C",
-                 {{"C", cst}})
-              .AsInteger() == 0)
-        Exec(
-            "INSERT INTO ZELTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO,"
-            " DIFERIMENTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_TIPO_REDUCAO, SUBSTITUICAO_TRIBUTARIA)"
-            " VALUES (:C, :C, 0, :T, :R, :S)",
-            {{"C", cst}, {"T", tipo}, {"R", reducao}, {"S", st}});
-      else
-        Exec(
-            "UPDATE ZELTA_FIS.SITUACAO_TRIBUTARIA SET CODIGO_TIPO_REDUCAO = :R,"
-            " SUBSTITUICAO_TRIBUTARIA = :S WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
-            {{"C", cst}, {"R", reducao}, {"S", st}});
   }
   ~ItensNotaEntradaTest() override { RegistraJanelaItemEntrada(nullptr); }
 

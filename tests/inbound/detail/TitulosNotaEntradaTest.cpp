@@ -11,6 +11,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "hostdb/Demo.h"
 #include "inbound/detail/RegrasVencimentoNotaEntrada.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 #include "platform/data/StoredCode.h"
 #include "tests/inbound/NotasEntradaFixture.h"
@@ -21,20 +22,7 @@ using vcl::DialogKind;
 
 class TitulosNotaEntradaTest : public NotasEntradaTest {
  public:
-  TitulosNotaEntradaTest() {
-    RegistraTituloPagarDetalhe();
-    Exec(
-        "UPDATE ZELTA_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = 1,"
-        " UTILIZA_COMPENSACAO_FINANCEIRA = 0");
-    // The purchase supplier's demo advances would be offered by every add; the cases that
-    // offer advances make their own.
-    for (const char* t : {"ZELTA_FIN.PAGAMENTO_TITULO", "ZELTA_FIN.ADIANTAMENTO_FORNECEDOR",
-                          "ZELTA_FIN.TITULO_PAGAR"})
-      Exec(std::string("DELETE FROM ") + t +
-               " WHERE SEQUENCIAL_TITULO_PAGAR IN (SELECT SEQUENCIAL_TITULO_PAGAR FROM"
-               " ZELTA_FIN.TITULO_PAGAR WHERE ORIGEM IN ('A', 'T') AND CODIGO_FORNECEDOR = :F)",
-           {{"F", hostdb::kFornecedorEntradaDemo}});
-  }
+  TitulosNotaEntradaTest() { RegistraTituloPagarDetalhe(); }
   ~TitulosNotaEntradaTest() override { SetCriaTituloPagarDetalhe({}); }
 
   // A demo note of company 1 whose products and total are `total`.
@@ -162,6 +150,15 @@ class TitulosNotaEntradaTest : public NotasEntradaTest {
     bool vencimentosVazios = false;
     std::string vencimento;
   };
+  // The demo supplier's open advances, offered by the add before the payables window: the clerk
+  // takes none and leaves.
+  void SemAdiantamentos() {
+    roteiro.push_back([this] {
+      dialogos.Modal("F_Nota_Entrada_Detalhe_Titulo_Adiantamento", [](vcl::TForm& f) {
+        vcl::UserClick(dynamic_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento&>(f).B_Sair);
+      });
+    });
+  }
   // Answers the payables detail window: records it and leaves it with `fim`.
   void NoDetalhePagar(Visto& v, std::function<void(TF_Titulo_Pagar_Detalhe&)> fim = {}) {
     roteiro.push_back([this, &v, fim] {
@@ -269,7 +266,10 @@ TEST_F(TitulosNotaEntradaTest, TheAddProposesWhatTheNotesTitlesLeaveOrStops) {
     const auto antes = Titulos(nota).size();
     Visto visto;
     if (c.aviso) Espera(DialogKind::MessageDlg, vcl::mrOk, c.aviso);
-    if (c.proposto >= 0) NoDetalhePagar(visto);
+    if (c.proposto >= 0) {
+      SemAdiantamentos();
+      NoDetalhePagar(visto);
+    }
     Adiciona(45101);
     EXPECT_EQ(visto.aberto, c.proposto >= 0);
     if (c.proposto >= 0) {
@@ -314,6 +314,7 @@ TEST_F(TitulosNotaEntradaTest, TheManualTitleOpensLockedWithItsDueDatesAsSuggest
           {{"O", hostdb::kOrdemCompraEntradaDemo}});
     }
     Visto visto;
+    SemAdiantamentos();
     NoDetalhePagar(visto);
     Adiciona(45101);
     ASSERT_TRUE(visto.aberto);
@@ -337,6 +338,7 @@ TEST_F(TitulosNotaEntradaTest, TheTitleTypedAndSavedIsTheNotesAndTheGridShowsIt)
   const std::int64_t nota = Nota(45101, 1000);
   Titulo(nota, "T", 400, true, 400);
   Visto visto;
+  SemAdiantamentos();
   NoDetalhePagar(visto, [](TF_Titulo_Pagar_Detalhe& j) { GravaComVencimento(j, "15/04/2026"); });
   NaLista(45101);
   NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
@@ -470,6 +472,7 @@ TEST_F(TitulosNotaEntradaTest, AWithheldTaxWithoutPayableSettingsStopsTheAdd) {
       "INSERT INTO ZELTA_FIS.TIPO_IMPOSTO_TITULO (ID_TIPO_IMPOSTO_TITULO, CODIGO_TIPO_IMPOSTO,"
       " CODIGO_EMPRESA) VALUES (887920, 20, 1)");
   Visto visto;
+  SemAdiantamentos();
   NoDetalhePagar(visto);
   Adiciona(45101);
   EXPECT_DOUBLE_EQ(visto.valor, 985);
@@ -493,6 +496,7 @@ TEST_F(TitulosNotaEntradaTest, AnItemWhoseApportionmentDiffersStopsTheAdd) {
       " DESPESAS_ACESSORIAS = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
       {{"N", nota}});
   Visto visto;
+  SemAdiantamentos();
   NoDetalhePagar(visto);
   Adiciona(45101);
   EXPECT_TRUE(visto.aberto);
@@ -546,6 +550,7 @@ TEST_F(TitulosNotaEntradaTest, AContractIsDetachedWithoutAQuestionAndAnAdvanceAf
 TEST_F(TitulosNotaEntradaTest, TwoClerksAddingToOneNoteNeverExceedItsTotal) {
   const std::int64_t nota = Nota(45101, 1000);
   Visto visto;
+  SemAdiantamentos();
   NoDetalhePagar(visto, [&](TF_Titulo_Pagar_Detalhe& j) {
     // The other clerk adds the whole rest on his own connection while this one types.
     std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
@@ -679,6 +684,8 @@ TEST_F(TitulosNotaEntradaTest, AnAutomaticTitleIsStoredBeforeTheWindowOpensOnIt)
   NaLista(45101);
   NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetCusto));
+    SemAdiantamentos();
+    Roda();
     dialogos.Modal("F_Titulo_Pagar_Detalhe", [&](vcl::TForm& f) {
       auto& j = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(f);
       gravados = Titulos(nota).size();

@@ -32,9 +32,7 @@ constexpr const char* kPrimeira = "Importação de XML";
 
 class AberturaGeracoesTest : public NotasEntradaTest {
  public:
-  AberturaGeracoesTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
-  }
+  AberturaGeracoesTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {}
   ~AberturaGeracoesTest() override { EXPECT_EQ(dono->ComponentCount(), 0); }
 
   // The window's turn while shown: what it is and what it was given, then cancelled.
@@ -140,6 +138,10 @@ TEST_F(AberturaGeracoesTest, TheDialogsPathsOpenEachVersionInItsWindow) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.versao + (c.nfe ? " NF-e" : " CT-e"));
     Vista v;
+    // The current window offers the demo supplier's open advances first; the clerk keeps the
+    // document's due dates.
+    if (c.nfe && c.geracao == TGeracao::Terceira)
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, xmlteste::kAdiantamentos);
     Olha(v);
     const TChamadaImportacao r =
         c.nfe ? testsupport::ImportaNFePorChave(dono.get(), NFe(c.versao, c.numero).Xml(), 1,

@@ -38,7 +38,6 @@ constexpr int kNotaReferenciada = 69746;
 class DistribuicaoImportacaoXml : public ItensImportacaoTest {
  public:
   DistribuicaoImportacaoXml() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     for (auto [codigo, empresa, descricao] :
          {std::tuple{kManutencao, 1, "MANUTENÇÃO DE MÁQUINAS"},
@@ -91,7 +90,9 @@ class DistribuicaoImportacaoXml : public ItensImportacaoTest {
   }
 
   // The demo supplier's NF-e opened through the XML-import dialog; `passo` works the window.
+  // Its open advances are offered first and the clerk keeps the document's due dates.
   void Abre(const std::function<void(TJanela&)>& passo) {
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, xmlteste::kAdiantamentos);
     dialogos.Modal(kJanela, [passo](vcl::TForm& f) {
       passo(dynamic_cast<TJanela&>(f));
       f.SetModalResult(vcl::mrCancel);

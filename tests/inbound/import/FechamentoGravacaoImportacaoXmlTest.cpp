@@ -40,8 +40,6 @@ constexpr const char* kProtocolo = "143260000069701";
 class FechamentoGravacaoTest : public ItensImportacaoTest {
  public:
   FechamentoGravacaoTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    // The demo's advances are settled: each test opens its own.
-    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     kit.EmpresaNoKit(db(), 1);
     cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
@@ -81,11 +79,18 @@ class FechamentoGravacaoTest : public ItensImportacaoTest {
                    "</pCOFINS><vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS></imposto></det>");
     return xml;
   }
-  // The NF-e through the XML-import dialog; `passo` works the window while it is shown.
-  void AbreNFe(const xmlteste::TNFe& nfe, const std::function<void(TJanela&)>& passo) {
+  // The NF-e through the XML-import dialog; `passo` works the window while it is shown. Unless
+  // `proprios` (the test's own advances, checked, alone), the demo supplier's open advances are
+  // offered first and the clerk keeps the due dates.
+  void AbreNFe(const xmlteste::TNFe& nfe, const std::function<void(TJanela&)>& passo,
+               bool proprios = false) {
+    if (!proprios) SemAdiantamentos();
     Mostra(passo);
     EXPECT_TRUE(
         testsupport::ImportaNFePorChave(dono.get(), XmlNFe(nfe), 1, nfe.ChaveAcesso()).mostrada);
+  }
+  void SemAdiantamentos() {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, xmlteste::kAdiantamentos);
   }
   void Mostra(const std::function<void(TJanela&)>& passo) {
     dialogos.Modal(kJanela, [this, passo](vcl::TForm& f) {
@@ -173,6 +178,8 @@ TEST_F(FechamentoGravacaoTest, PayablesAreNumberedByDueDateAnAdvanceKeepingItsPl
   // In the document's order the later date comes first.
   nfe.dups = {{"002", "2026-05-20", "500.00"}, {"001", "2026-05-01", "500.00"}};
   kit.sefaz.RecebeNFe(nfe.ChaveAcesso(), kProtocolo, cnpjEmpresa);
+  // The supplier's one advance is the test's own: the demo's are settled.
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
   Exec(
       "INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
       " NUMERO_TITULO, VALOR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, ORIGEM,"
@@ -195,7 +202,7 @@ TEST_F(FechamentoGravacaoTest, PayablesAreNumberedByDueDateAnAdvanceKeepingItsPl
                      {{"N", j.SequencialNotaEntrada}}),
               (std::vector<std::string>{"69701-1|300|01/05|N|M", "ADT-9|200|10/05|A|A",
                                         "69701-3|500|20/05|N|M"}));
-  });
+  }, true);
   EXPECT_TRUE(fechada);
   EXPECT_EQ(Notas(nfe.ChaveAcesso()), 1);
   // The confirmation of the operation, signed, at the national service; its history kept.
@@ -538,6 +545,7 @@ TEST_F(FechamentoGravacaoTest, TheHostsMenuBooksThroughAnIntakeListOfItsOwn) {
                                         ("fechamento-" + std::to_string(::getpid()) + ".xml");
   std::ofstream(arquivo) << XmlNFe(nfe);
   dialogos.AnswerFile(arquivo.string(), 1);
+  SemAdiantamentos();
   Mostra([&](TJanela& j) {
     EXPECT_NE(F_Nota_Entrada_Novo, nullptr);
     Aplica(j);

@@ -29,9 +29,12 @@ class GravacaoImportacaoTest : public NotasEntradaTest {
   static constexpr const char* kAdiantamentos =
       "Foram localizados adiantamentos lançados para esse fornecedor.";
 
-  explicit GravacaoImportacaoTest(bool adiantamentosDoDemo = false)
+  // `acertaAdiantamentos` (outside the host's mode) settles the demo's advances, for callers
+  // that do not answer the window's offer of them.
+  explicit GravacaoImportacaoTest(bool adiantamentosDoDemo = false,
+                                  bool acertaAdiantamentos = true)
       : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    if (!adiantamentosDoDemo)
+    if (!adiantamentosDoDemo && acertaAdiantamentos)
       Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
     if (adiantamentosDoDemo) {
       demo = std::make_unique<TDemoNoHost>(db());

@@ -39,7 +39,6 @@ constexpr const char* kProtocolo = "143260000069601";
 class GravacaoImportacaoXml : public ItensImportacaoTest {
  public:
   GravacaoImportacaoXml() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     struct Cat {
       std::int64_t id;
@@ -72,9 +71,12 @@ class GravacaoImportacaoXml : public ItensImportacaoTest {
   }
 
   // The document opened through the XML-import dialog (an NF-e by key, a CT-e from a file);
-  // `passo` works the window while it is shown. `troca` edits the XML text first.
+  // `passo` works the window while it is shown. `troca` edits the XML text first. The demo
+  // supplier's open advances are offered first and the clerk keeps the document's due dates.
   void Abre(const xmlteste::TNFe& nfe, const std::function<void(TJanela&)>& passo,
             const std::function<std::string(std::string)>& troca = nullptr) {
+    if (nfe.emitente == xmlteste::CnpjFornecedor())
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, xmlteste::kAdiantamentos);
     Mostra(passo);
     const std::string xml = troca ? troca(nfe.Xml()) : nfe.Xml();
     EXPECT_TRUE(testsupport::ImportaNFePorChave(dono.get(), xml, 1, nfe.ChaveAcesso()).mostrada);

@@ -122,7 +122,6 @@ class ItensGravacaoTest : public ItensImportacaoTest {
  public:
   ItensGravacaoTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
     kit.EmpresaNoKit(db(), 1);
-    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     for (auto [id, descricao] :
          {std::pair{kCompra, "COMPRA PARA REVENDA"}, {kSemDePara, "COMPRA DE CONSUMO"}})
@@ -166,8 +165,10 @@ class ItensGravacaoTest : public ItensImportacaoTest {
   }
 
   // The NF-e of those items opened through the XML-import dialog; `passo` works the window.
+  // The supplier's open advances are offered first and the clerk keeps the due dates.
   void AbreNFe(const std::vector<TDet>& itens, const std::function<void(TJanela&)>& passo,
                long numero = 69601) {
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, xmlteste::kAdiantamentos);
     Mostra(passo);
     xmlteste::TNFe nfe;
     nfe.numero = numero;
@@ -522,8 +523,11 @@ TEST_F(ItensGravacaoTest, EachItemIsCreditedAsItsSituationsSay) {
                     "CREDITA_PIS, CREDITA_COFINS, ALIQUOTA_PIS, ALIQUOTA_PERCENTUAL_PIS,"
                     " ALIQUOTA_COFINS, BASE_CALCULO_PIS, BASE_CALCULO_COFINS, VALOR_PIS_NFE,"
                     " VALOR_COFINS_NFE, LIBERADO_VALOR_ICMS_NFE, ID_PARAMETRO_IMP_ENT_ICMS"),
+              // The third document gave no PIS base: mapped to the demo's situation 50, whose
+              // rate it takes by default, it took the net value, and kept it under 70.
               (std::vector<std::string>{"1|1|1.65|1.65|7.6|110|100|1.82|7.6|1|-",
-                                        "0|0|0|0|0|110|100|0|0|1|-", "0|0|0|0|0|106|100|0|0|1|-"}));
+                                        "0|0|0|0|0|110|100|0|0|1|-",
+                                        "0|0|0|0|0|110.9|100|0|0|1|-"}));
   });
 }
 

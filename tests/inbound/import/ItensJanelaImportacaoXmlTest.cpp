@@ -29,15 +29,17 @@ constexpr const char* kDentro =
 class ItensJanelaImportacaoXml : public ItensImportacaoTest {
  public:
   ItensJanelaImportacaoXml() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    // No advance of the supplier asks anything, and the automatic entry-tax rules are off.
-    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
+    // The automatic entry-tax rules are off.
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
   }
   ~ItensJanelaImportacaoXml() override { EXPECT_EQ(dono->ComponentCount(), 0); }
 
   // The demo supplier's NF-e (or the demo carrier's CT-e) opened through the XML-import
-  // dialog; `passo` works the window.
+  // dialog; `passo` works the window. The supplier's open advances are offered first and the
+  // clerk keeps the document's due dates.
   void Abre(const std::function<void(TJanela&)>& passo, bool cte = false) {
+    if (!cte)
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, xmlteste::kAdiantamentos);
     dialogos.Modal(kJanela, [passo](vcl::TForm& f) {
       passo(dynamic_cast<TJanela&>(f));
       f.SetModalResult(vcl::mrCancel);
@@ -337,10 +339,8 @@ TEST_F(ItensJanelaImportacaoXml, AProductTypedOverAnotherRereadsEveryRow) {
 }
 
 TEST_F(ItensJanelaImportacaoXml, AReductionIsTakenOnlyWithIcms020Or070) {
-  // The document's ICMS situation is one with a reduction: the category shows the column.
-  Exec(
-      "UPDATE ZELTA_FIS.SITUACAO_TRIBUTARIA SET CODIGO_TIPO_TRIBUTACAO = 1,"
-      " CODIGO_TIPO_REDUCAO = 1 WHERE CODIGO_SITUACAO_TRIBUTARIA = '020'");
+  // The document's ICMS situation is the demo's 020, of a reduced base: the category shows the
+  // column.
   Exec(
       "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO)"
       " VALUES (69301, 'COMPRA COM REDUÇÃO')");

@@ -30,12 +30,7 @@ constexpr const char* kJanela = "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
 
 class ImportacaoXmlTest : public NotasEntradaTest {
  public:
-  explicit ImportacaoXmlTest(bool adiantamentosDoDemo = false)
-      : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    // The demo's advances and contracts of the supplier are settled: each test opens its own.
-    if (!adiantamentosDoDemo)
-      Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
-  }
+  ImportacaoXmlTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {}
   ~ImportacaoXmlTest() override {
     // Every caller freed the windows it made.
     EXPECT_EQ(dono->ComponentCount(), 0);
@@ -54,6 +49,11 @@ class ImportacaoXmlTest : public NotasEntradaTest {
          {"C", contrato},
          {"A", animais},
          {"X", caixa}});
+  }
+  // The demo supplier's open advances, offered as its NF-e is read: the clerk keeps the
+  // document's due dates.
+  void SemAdiantamentos() {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, xmlteste::kAdiantamentos);
   }
   // An open advance of the demo's supplier for company 1.
   void Adiantamento(std::int64_t titulo, double valor, const char* numero) {
@@ -188,6 +188,7 @@ TEST_F(ImportacaoXmlTest, TheIntakeRowAndTheUnattendedCTeRunTheirOrderOfCalls) {
   Exec("INSERT INTO ZELTA_FIS.MDE_XMLNFE (CHAVE, TIPO_CONSULTA, ARQUIVO_XML) VALUES (:C, 'NFE', :X)",
        {{"C", nfe.ChaveAcesso()}, {"X", nfe.Xml()}});
   std::string especie;
+  SemAdiantamentos();
   Mostra([&](TJanela& j) {
     especie = j.nEspecie;
     EXPECT_EQ(j.codigo_fornecedor, hostdb::kFornecedorEntradaDemo);
@@ -271,6 +272,7 @@ TEST_F(ImportacaoXmlTest, AnNFeIsReadIntoTheHeaderAndItsDueDates) {
   nfe.vols = {{"120.500", "CAIXA", "110.000"}, {"80.250", "PALETE", "75.125"}};
   nfe.dups = {{"001", "2026-05-10", "650.00"}, {"002", "2026-04-10", "600.00"}};
   std::vector<std::string> vencimentos;
+  SemAdiantamentos();
   Mostra([&](TJanela& j) {
     EXPECT_EQ(j.Caption(), "Importação de XML CTe 3.00 e NFe 4.00");
     EXPECT_EQ(TipoDocumentoXML, "NFe");
@@ -305,6 +307,7 @@ TEST_F(ImportacaoXmlTest, AnNFeIsReadIntoTheHeaderAndItsDueDates) {
   // Without cobr: no due dates.
   nfe.numero = 69108;
   nfe.dups.clear();
+  SemAdiantamentos();
   Mostra([&](TJanela& j) { EXPECT_TRUE(j.RxMTitulos->IsEmpty()); });
   EXPECT_TRUE(PorChave(nfe).mostrada);
 }
@@ -328,6 +331,8 @@ TEST_F(ImportacaoXmlTest, AdvancesOfTheSupplierComeBeforeTheDocumentsDueDates) {
       {"maior que a nota", 5000, {"ADT-1|1250,00|" + rtl::FormatDateTime("dd/mm/yyyy", Hoje() - 20) +
                                        "|1"}},
   };
+  // The supplier's advances are the test's own: the demo's are settled.
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
   std::int64_t titulo = 69191;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -435,6 +440,7 @@ TEST_F(ImportacaoXmlTest, TheCategorysFlagsChooseItsPanels) {
   for (const Caso& c : casos) Categoria(c.categoria, c.boletim, c.contrato, c.animais, 1);
   xmlteste::TNFe nfe;
   nfe.numero = 69110;
+  SemAdiantamentos();
   Mostra([&](TJanela& j) {
     vcl::UserTypeDate(j.edt_Data, Hoje());
     for (const Caso& c : casos) {
@@ -476,6 +482,7 @@ TEST_F(ImportacaoXmlTest, TheAutomaticEntryTaxRulesApplyFromTheirStartDay) {
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D", {{"D", inicio}});
   xmlteste::TNFe nfe;
   nfe.numero = 69111;
+  SemAdiantamentos();
   Mostra([&](TJanela& j) {
     vcl::UserTypeDate(j.edt_Data, inicio - 1);
     EXPECT_FALSE(j.vImpostoEntradaAutomatico);
@@ -521,6 +528,7 @@ TEST_F(ImportacaoXmlTest, TheHostsMenuOpensTheWindowOnAChosenFile) {
   std::ofstream(arquivo) << nfe.Xml();
   dialogos.AnswerFile(arquivo.string(), 1);
   std::string documento;
+  SemAdiantamentos();
   Mostra([&](TJanela& j) { documento = j.L_Documento->Caption(); });
   importacaoxml::AbreImportacaoXml(dono.get());
   EXPECT_EQ(documento, "69113");
@@ -631,10 +639,7 @@ TEST_F(ImportacaoXmlTest, ADocumentTheXmlLayerRefusesOpensNoWindow) {
 }
 
 // The demo as the host creates it, the supplier's open advances included.
-class ImportacaoXmlDemoTest : public ImportacaoXmlTest {
- public:
-  ImportacaoXmlDemoTest() : ImportacaoXmlTest(true) {}
-};
+using ImportacaoXmlDemoTest = ImportacaoXmlTest;
 
 // The suppliers' documents written beside the demo database: each opens in the window from the
 // host's menu, keyed, dated and worth what its items make, and the demo's category maps its

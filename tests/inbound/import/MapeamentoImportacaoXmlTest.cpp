@@ -284,7 +284,6 @@ std::string XmlComItens(const xmlteste::TNFe& nfe, const std::vector<TDet>& iten
 class MapeamentoJanelaTest : public ItensImportacaoTest {
  public:
   MapeamentoJanelaTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     for (auto [id, devolucao] : {std::pair{kCategoria, 0}, {kDevolucao, 1}})
       Exec(
@@ -362,8 +361,10 @@ class MapeamentoJanelaTest : public ItensImportacaoTest {
   }
 
   // The NF-e with those items opened through the XML-import dialog; `passo` works the window.
+  // The supplier's open advances are offered first and the clerk keeps the due dates.
   void AbreNFe(const std::vector<TDet>& itens, const std::function<void(TJanela&)>& passo,
                long numero = 69401) {
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, xmlteste::kAdiantamentos);
     Mostra(passo);
     xmlteste::TNFe nfe;
     nfe.numero = numero;
@@ -740,7 +741,10 @@ TEST_F(MapeamentoJanelaTest, InForceTheRulesMapACTesFreightRowWithOrWithoutItsPa
   };
   AbreCTe([&](TJanela& j) {
     Aplica(j);
-    EXPECT_EQ(linha(j), (std::vector<std::string>{"69201|1352|020|17|049|0|50|1.65|7.6||0||0|"}));
+    // The demo's situation 50 has its rates, so the parameter's row takes its net value as
+    // the PIS and COFINS base.
+    EXPECT_EQ(linha(j),
+              (std::vector<std::string>{"69201|1352|020|17|049|0|50|1.65|7.6||250||250|"}));
     EXPECT_TRUE(j.btnVisualizaRegrasImpostos->Visible());
   });
   Exec("DELETE FROM ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE");

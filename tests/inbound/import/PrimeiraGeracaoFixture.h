@@ -160,7 +160,6 @@ class PrimeiraGeracaoTest : public ItensImportacaoTest {
   static constexpr std::int64_t kFrete = 69803;         // freight, with CT-e parameters
 
   PrimeiraGeracaoTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
     for (auto [id, complemento] : {std::pair{kCategoria, 0}, {kComplemento, 1}, {kFrete, 0}})
       Exec("INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA,"
            " DESCRICAO, NOTA_COMPLEMENTO) VALUES (:I, :D, :C)",

@@ -131,6 +131,7 @@ TEST_F(RegrasItemImportacaoXml, TaxCodesAreCheckedAndBringTheirRatesAndColumns) 
   // taken from the net value when it was 0.
   Exec(
       "UPDATE ZELTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SET ALIQ_PIS_NAO_CUMULATIVO = 1.65,"
+      " ALIQ_PIS_CUMULATIVO = NULL, ALIQ_COFINS_NAO_CUMULATIVO = NULL,"
       " ALIQ_COFINS_CUMULATIVO = 3 WHERE CODIGO_SITUACAO_PIS_COFINS = '50'");
   item.ProdutoValorLiquido = 250;
   item.BaseCalculoCofins = 100;

@@ -40,8 +40,6 @@ constexpr const char* kSenha = "senha-do-manager-4418";
 class ServicosImportacaoXmlTest : public NotasEntradaTest {
  public:
   ServicosImportacaoXmlTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    // The supplier's advances are settled: no question while the NF-e is read.
-    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
     SetRelogioLocal([] { return Hoje() + 0.4; });
   }
   ~ServicosImportacaoXmlTest() override {
@@ -49,8 +47,10 @@ class ServicosImportacaoXmlTest : public NotasEntradaTest {
     EXPECT_EQ(dono->ComponentCount(), 0);
   }
 
-  // The NF-e (or the CT-e) through the XML-import dialog; `passo` works the shown window.
+  // The NF-e (or the CT-e) through the XML-import dialog; `passo` works the shown window. The
+  // supplier's open advances are offered first and the clerk keeps the document's due dates.
   void NaNFe(const xmlteste::TNFe& nfe, const std::function<void(TJanela&)>& passo) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, xmlteste::kAdiantamentos);
     Mostra(passo);
     EXPECT_TRUE(
         testsupport::ImportaNFePorChave(dono.get(), nfe.Xml(), 1, nfe.ChaveAcesso()).mostrada);
@@ -387,7 +387,6 @@ class ParametrosCteGravacaoTest : public ItensImportacaoTest {
   static constexpr int kParafuso = 69201;
 
   ParametrosCteGravacaoTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     Exec(
         "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
@@ -418,6 +417,8 @@ class ParametrosCteGravacaoTest : public ItensImportacaoTest {
                "</vProd></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3"
                "</modBC><vBC>0.00</vBC><pICMS>0.00</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS>"
                "</imposto></det>");
+    // The supplier's open advances are offered first; the clerk keeps the due dates.
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, xmlteste::kAdiantamentos);
     dialogos.Modal(kJanela, [&](vcl::TForm& f) {
       auto& j = dynamic_cast<TJanela&>(f);
       Aplica(j);

@@ -24,10 +24,7 @@ constexpr const char* kJanela = "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
 
 class TitulosImportacaoTest : public NotasEntradaTest {
  public:
-  TitulosImportacaoTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    // The demo's own advances and contract titles stay out of these notes.
-    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
-  }
+  TitulosImportacaoTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {}
   ~TitulosImportacaoTest() override { EXPECT_EQ(dono->ComponentCount(), 0); }
 
   // A category of the test's own: freight (the carrier's plan may apply) or expense contracts.
@@ -86,7 +83,11 @@ class TitulosImportacaoTest : public NotasEntradaTest {
     Mostra(passo);
     EXPECT_TRUE(testsupport::ImportaCTeArquivo(dono.get(), xml, 1).mostrada);
   }
-  void NFe(const xmlteste::TNFe& nfe, const std::function<void(TJanela&)>& passo) {
+  // The demo supplier's NF-e; unless `proprios` (the test's own advances, checked, alone),
+  // the demo's open advances are offered first and the clerk keeps the due dates.
+  void NFe(const xmlteste::TNFe& nfe, const std::function<void(TJanela&)>& passo,
+           bool proprios = false) {
+    if (!proprios) dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, xmlteste::kAdiantamentos);
     Mostra(passo);
     EXPECT_TRUE(
         testsupport::ImportaNFePorChave(dono.get(), nfe.Xml(), 1, nfe.ChaveAcesso()).mostrada);
@@ -261,6 +262,8 @@ TEST_F(TitulosImportacaoTest, TheCarriersPlanSplitsTheTotalWithHalvesAwayFromZer
 }
 
 TEST_F(TitulosImportacaoTest, AdvancesArePickedInTheirDialogWithinTheNoteTotal) {
+  // The supplier's advances are the test's own: the demo's are settled.
+  Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
   const std::int64_t f = hostdb::kFornecedorEntradaDemo;
   Titulo(69321, f, "AD-A", 700, "A", true, Hoje() + 5);
   Titulo(69322, f, "AD-B", 600, "A", true, Hoje() + 6);
@@ -331,7 +334,7 @@ TEST_F(TitulosImportacaoTest, AdvancesArePickedInTheirDialogWithinTheNoteTotal) 
     EXPECT_FALSE(j.cxGrid2DBTableView1->UserEditCell(0, 3, "1,00"));
     EXPECT_TRUE(j.cxGrid2DBTableView1->ErrorText().empty());
     EXPECT_EQ(j.cxGrid2DBTableView1->CellPaint(0, 0).Own.FontColor, vcl::clBlue);
-  });
+  }, true);
   // The advances reach the note total: the document's due date is not read.
   EXPECT_EQ(naGrade, (Textos{"AD-A|700,00|69321|Adiantamento", "AD-C|550,00|69323|Adiantamento",
                              "AD-B|600,00|69322|Adiantamento",

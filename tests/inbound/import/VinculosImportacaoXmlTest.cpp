@@ -33,7 +33,6 @@ constexpr std::int64_t kOutro = 69402;        // a supplier of another family
 class VinculosImportacaoXml : public NotasEntradaTest {
  public:
   VinculosImportacaoXml() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     ImportacaoAutomatica = false;
     // A category of each kind of links: orders, bulletins, cattle orders.
@@ -109,8 +108,10 @@ class VinculosImportacaoXml : public NotasEntradaTest {
   }
 
   // The demo supplier's NF-e (or the demo carrier's CT-e) through the XML-import dialog;
-  // `passo` works the window.
+  // `passo` works the window. The supplier's open advances are offered first and the clerk
+  // keeps the document's due dates.
   void Abre(const std::function<void(TJanela&)>& passo, bool cte = false) {
+    if (!cte) dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, xmlteste::kAdiantamentos);
     dialogos.Modal(kJanela, [passo](vcl::TForm& f) {
       passo(dynamic_cast<TJanela&>(f));
       f.SetModalResult(vcl::mrCancel);

@@ -10,6 +10,11 @@
 
 namespace xmlteste {
 
+// The question the window asks on reading an NF-e of the demo's supplier, whose two advances
+// are open; the clerk who keeps the document's due dates answers No.
+inline constexpr const char* kAdiantamentos =
+    "Foram localizados adiantamentos lançados para esse fornecedor.";
+
 // Company 1 of the demo and the demo's suppliers.
 inline const std::string kCnpjEmpresa = "87412356000110";
 inline std::string CnpjFornecedor() {

@@ -57,10 +57,8 @@ using Dialogo = TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
 
 class DistribuicaoItemEntradaTest : public NotasEntradaTest {
  public:
-  DistribuicaoItemEntradaTest() {
-    nota = Chave(45101);
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = 0");
-  }
+  // The demo keeps the commitment chart (no unified chart of accounts).
+  DistribuicaoItemEntradaTest() { nota = Chave(45101); }
   ~DistribuicaoItemEntradaTest() override {
     delete dialogo;
   }

@@ -16,8 +16,10 @@
 
 class GeracaoNotaEntradaTest : public GravacaoImportacaoTest {
  public:
-  // comoNoHost: the demo as the host has it (GravacaoImportacaoTest).
-  explicit GeracaoNotaEntradaTest(bool comoNoHost = false) : GravacaoImportacaoTest(comoNoHost) {
+  // comoNoHost: the demo as the host has it (GravacaoImportacaoTest). The demo supplier's open
+  // advances stay: the window offers them and the clerk answers.
+  explicit GeracaoNotaEntradaTest(bool comoNoHost = false)
+      : GravacaoImportacaoTest(comoNoHost, false) {
     cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
   }
 

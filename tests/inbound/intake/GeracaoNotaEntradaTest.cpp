@@ -161,6 +161,8 @@ TEST_F(GeracaoNotaEntradaTest, TwoClerksGeneratingFromOneRowMakeOneNote) {
     EXPECT_TRUE(kit.sefaz.Pedidos("NFeConsultaProtocolo").empty());
   }
   Marca(n.Chave());
+  // The supplier's open advances are offered first; the clerk keeps the due dates.
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kAdiantamentos);
   Mostra([&](TJanela& j) {
     testsupport::Screenshot(j, "nota_entrada_gerar_nota");
     EXPECT_EQ(j.nChaveAcesso, n.Chave());
@@ -257,6 +259,7 @@ TEST_F(GeracaoNotaEntradaTest, AMissingXmlIsDownloadedKeptAndHandedOver) {
   AbreAba();
   Marca(n.Chave());
   bool mostrada = false;
+  dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kAdiantamentos);
   Mostra([&](TJanela& j) {
     mostrada = true;
     EXPECT_EQ(j.nChaveAcesso, n.Chave());

@@ -16,7 +16,8 @@ class MultiCTeNotaEntradaTest : public GravacaoImportacaoTest {
   static constexpr std::int64_t kConta = 69951;
   static constexpr std::int64_t kObjetoCusto = 69951;
 
-  MultiCTeNotaEntradaTest() {
+  // The carrier's CT-e are offered no advance: the demo's advances stay.
+  MultiCTeNotaEntradaTest() : GravacaoImportacaoTest(false, false) {
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D", {{"D", Inicio()}});
     Exec(
         "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"

@@ -99,7 +99,7 @@ const std::string kSelecionado = std::to_string(hostdb::kDespesaDieselDemo) + ";
 }  // namespace
 
 TEST_F(DespesaJanelaItemTest, TwoTickedExpensesBecomeTwoLinesAndLeaveTheList) {
-  NoItem(45101, [&](Janela& j) {
+  NoItem(hostdb::kNotaRateioPorItemDemo, [&](Janela& j) {
     NaDespesa(j, [&](Despesas& d) {
       EXPECT_EQ(d.Caption(), "Distribuição Financiera de Despesa");
       EXPECT_EQ(Listadas(d), kSelecionado) << "only the supplier's free expenses of company 1";
@@ -133,7 +133,7 @@ TEST_F(DespesaJanelaItemTest, TwoTickedExpensesBecomeTwoLinesAndLeaveTheList) {
 }
 
 TEST_F(DespesaJanelaItemTest, AChangedValueGoesToTheLineOnly) {
-  NoItem(45101, [&](Janela& j) {
+  NoItem(hostdb::kNotaRateioPorItemDemo, [&](Janela& j) {
     NaDespesa(j, [&](Despesas& d) {
       const int linha = Linha(d, hostdb::kDespesaLavagemDemo);
       d.grdClientesView->UserToggleCheck(linha, 0);
@@ -155,7 +155,7 @@ TEST_F(DespesaJanelaItemTest, TheQuickFilterBindsItsValueAndSelectAllTicksTheRow
       " VALUES (69409, 69409, 'TANQUE D''ÁGUA 2', 1)");
   Exec("UPDATE ZELTA_FIS.CTE_VIAGEM_DESPESA SET ID_BEM = 69409 WHERE ID_CTE_VIAGEM_DESPESA = :D",
        {{"D", hostdb::kDespesaLavagemDemo}});
-  NoItem(45101, [&](Janela& j) {
+  NoItem(hostdb::kNotaRateioPorItemDemo, [&](Janela& j) {
     NaDespesa(j, [&](Despesas& d) {
       auto filtra = [&](int coluna, int operador, const std::string& valor) {
         d.ComboCampo->UserSelect(coluna);
@@ -217,7 +217,7 @@ TEST_F(DespesaJanelaItemTest, ALineRefusedByTheChecksLeavesNoLineAndNoExpenseTak
        {{"D", hostdb::kDespesaDieselDemo}});
   Exec("UPDATE ZELTA_FIS.CTE_VIAGEM_DESPESA SET VALOR = 300 WHERE ID_CTE_VIAGEM_DESPESA = :D",
        {{"D", hostdb::kDespesaArlaDemo}});
-  NoItem(45101, [&](Janela& j) {
+  NoItem(hostdb::kNotaRateioPorItemDemo, [&](Janela& j) {
     NaDespesa(j, [&](Despesas& d) {
       d.grdClientesView->UserToggleCheck(Linha(d, hostdb::kDespesaDieselDemo), 0);
       d.grdClientesView->UserToggleCheck(Linha(d, hostdb::kDespesaArlaDemo), 0);
@@ -237,7 +237,7 @@ TEST_F(DespesaJanelaItemTest, ALineRefusedByTheChecksLeavesNoLineAndNoExpenseTak
 
 TEST_F(DespesaJanelaItemTest, AnExpenseTakenMeanwhileByAnotherClerkStopsTheWholeSave) {
   std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
-  NoItem(45101, [&](Janela& j) {
+  NoItem(hostdb::kNotaRateioPorItemDemo, [&](Janela& j) {
     NaDespesa(j, [&](Despesas& d) {
       d.grdClientesView->UserToggleCheck(Linha(d, hostdb::kDespesaDieselDemo), 0);
       d.grdClientesView->UserToggleCheck(Linha(d, hostdb::kDespesaArlaDemo), 0);

@@ -13,7 +13,7 @@ namespace {
 class DistribuicaoJanelaItemTest : public JanelaItemDistribuicao {
  public:
   DistribuicaoJanelaItemTest() { CompraPorItem(); }
-  void NoItem(const std::function<void(Janela&)>& f) { JanelaItemDistribuicao::NoItem(45101, f); }
+  void NoItem(const std::function<void(Janela&)>& f) { JanelaItemDistribuicao::NoItem(hostdb::kNotaRateioPorItemDemo, f); }
 };
 
 // The demo as it is: its purchase for maintenance distributes each item.
@@ -140,7 +140,7 @@ TEST_F(DistribuicaoJanelaItemTest, FuelAndServiceOrderColumnsShowWhereTheCategor
        {{"M", hostdb::kMaterialCombustivelDemo}, {"N", nota}});
   Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_OS_MNT_APLICACAO_DIRETA = 1,"
        " TIPO_OS_APLICACAO_DIRETA = 'F' WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-       {{"C", hostdb::kCategoriaCompraDemo}});
+       {{"C", hostdb::kCategoriaRateioPorItemDemo}});
   // The item already distributed in full, on the truck's open order.
   Exec(
       "INSERT INTO ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA,"
@@ -148,7 +148,7 @@ TEST_F(DistribuicaoJanelaItemTest, FuelAndServiceOrderColumnsShowWhereTheCategor
       " CODIGO_OBJETO_CUSTO, VALOR, ID_BEM, QUANTIDADE_COMBUSTIVEL, KM_ATUAL, NUM_OS_FROTAS,"
       " QUANTIDADE_OS_MANUTENCAO)"
       " SELECT 69494, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, :E, :O,"
-      " VALOR_MERCADORIA, 69401, 300, 182400, :OS, 1"
+      " VALOR_MERCADORIA, 69401, 300, 182400, :OS, QUANTIDADE"
       " FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
       {{"N", nota},
        {"E", hostdb::kEmpenhoManutencaoDemo},

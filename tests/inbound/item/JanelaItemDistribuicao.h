@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "hostdb/demo/inbound/DemoItensEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "inbound/intake/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -69,17 +70,9 @@ class JanelaItemDistribuicao : public NotasEntradaTest {
     }
     return s;
   }
-  // Purchase 45101 in the commitment chart, its category distributing each item and asking
-  // for the asset it is charged to.
-  void CompraPorItem() {
-    nota = Chave(45101);
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = 0");
-    Exec(
-        "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET"
-        " OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1, INFORMAR_EQUIPAMENTO_ITEM = 1"
-        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-        {{"C", hostdb::kCategoriaCompraDemo}});
-  }
+  // The demo's maintenance purchase 6806, in the commitment chart the demo keeps: its category
+  // distributes each item and asks for the asset it is charged to.
+  void CompraPorItem() { nota = Chave(hostdb::kNotaRateioPorItemDemo); }
   // Leaves the item partly distributed: the window tells so and closes.
   void SaiComRateioParcial(Janela& j, const std::string& distribuido) {
     if (j.MainTable->State() == data::dsBrowse) j.MainTable->Edit();

@@ -162,13 +162,10 @@ TEST_F(MaterialItemTest, TheSuppliersCodeFindsItsMaterial) {
 }
 
 TEST_F(MaterialItemTest, AnUnchangedExitStillAppliesTheActiveRulesAndLocksTheirFields) {
-  // The item of the purchase note takes the material whose rules are the general ones.
+  // The item of the purchase note holds the material whose rules are the general ones (kept,
+  // as the demo keeps it, in the note's warehouse).
   Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_MATERIAL = :M WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
        {{"M", hostdb::kMaterialRegraGeralDemo}, {"N", Chave(45101)}});
-  Exec("INSERT INTO ZELTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO)"
-       " SELECT :M, 8871, 1 FROM ZELTA.DUAL WHERE NOT EXISTS (SELECT 1 FROM ZELTA_MAT.ESTOQUE"
-       " WHERE CODIGO_MATERIAL = :M AND CODIGO_ALMOXARIFADO = 8871)",
-       {{"M", hostdb::kMaterialRegraGeralDemo}});
   NoItem(45101, false, [&](Janela& j) {
     j.Item().Edit();
     j.DBEdit1->SetEnabled(true);

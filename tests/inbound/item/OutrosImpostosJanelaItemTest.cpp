@@ -27,12 +27,7 @@ class OutrosImpostosJanelaItemTest : public NotasEntradaTest {
   OutrosImpostosJanelaItemTest() {
     RegistraJanelaItemEntradaNovo();
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
-    // Situation 50 takes credit into the average cost, with its rates by regime.
-    Exec(
-        "UPDATE ZELTA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SET INCIDE_CUSTO_MEDIO = 1,"
-        " ALIQ_PIS_NAO_CUMULATIVO = 1.65, ALIQ_COFINS_NAO_CUMULATIVO = 7.6,"
-        " ALIQ_PIS_CUMULATIVO = 0.65, ALIQ_COFINS_CUMULATIVO = 3"
-        " WHERE CODIGO_SITUACAO_PIS_COFINS = '50'");
+    // The demo's situation 50 takes credit into the average cost, with its rates by regime.
   }
   ~OutrosImpostosJanelaItemTest() override { RegistraJanelaItemEntrada(nullptr); }
 

@@ -543,7 +543,7 @@ TEST_F(JanelaItemDistribuicao, AnItemTheChecksRefuseIsNotStoredForASideRecord) {
       "UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = 9999, VALOR_FRETE = 0"
       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
       {{"N", nota}});
-  NoItem(45101, [&](Janela& j) {
+  NoItem(hostdb::kNotaRateioPorItemDemo, [&](Janela& j) {
     ASSERT_TRUE(j.TabSheet2->TabVisible());
     Digita(j.DBEdit46, "7");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,

@@ -25,7 +25,7 @@ class TabelaRateioJanelaItemTest : public JanelaItemDistribuicao {
 }  // namespace
 
 TEST_F(TabelaRateioJanelaItemTest, TheCommitmentChartHasNoTablePicker) {
-  NoItem(45101, [&](Janela& j) {
+  NoItem(hostdb::kNotaRateioPorItemDemo, [&](Janela& j) {
     EXPECT_FALSE(j.Panel5->Visible());
     SaiComRateioParcial(j, "0,00");
   });
@@ -34,7 +34,7 @@ TEST_F(TabelaRateioJanelaItemTest, TheCommitmentChartHasNoTablePicker) {
 
 TEST_F(TabelaRateioJanelaItemTest, ThePickedTableSpreadsTheItemOverItsObjects) {
   Unificado();
-  NoItem(45101, [&](Janela& j) {
+  NoItem(hostdb::kNotaRateioPorItemDemo, [&](Janela& j) {
     ASSERT_TRUE(j.Panel5->Visible());
     dialogos.Modal("F_PesquisaGlobal2", [&](vcl::TForm& f) {
       auto& p = dynamic_cast<TF_PesquisaGlobal2&>(f);
@@ -68,7 +68,7 @@ TEST_F(TabelaRateioJanelaItemTest, ThePickedTableSpreadsTheItemOverItsObjects) {
 
 TEST_F(TabelaRateioJanelaItemTest, ATypedNumberThatIsNoNumberIsToldAndAppliesNothing) {
   Unificado();
-  NoItem(45101, [&](Janela& j) {
+  NoItem(hostdb::kNotaRateioPorItemDemo, [&](Janela& j) {
     Digita(j.Edit2, "69x01");
     EXPECT_EQ(j.Label29->Caption(), "");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes,
