@@ -395,9 +395,6 @@ class TransportadoraTest : public SeguimentoEnvioTest {
         " ENVIAR_EMAIL_TRANSPORTADORA, ID_AUTO_TEXTO)"
         " VALUES (901, 'Rodovale Transportes Ltda', 90901, :A, 9090)",
         {{"A", avisa ? 1 : 0}});
-    Exec(
-        "UPDATE ZELTA_FIS.EMPRESA SET MAIL_FATURAMENTO_SAIDA = 'faturamento@valetaquari.com.br'"
-        " WHERE CODIGO_EMPRESA = 1");
   }
   // n invoices in typing on one load of carrier 901 (plate "IAB1C23").
   std::int64_t Carga(int n) {
@@ -498,15 +495,14 @@ TEST_F(TransportadoraTest, ACarrierThatDoesNotAskGetsNothing) {
 
 class MonitoramentoTest : public TransportadoraTest {
  protected:
-  // The company reports trips to the SOAP monitoring service, here at an address that does
-  // not answer; carrier 901 uses monitoring.
+  // The demo's company reports trips to the SOAP monitoring service, here at an address that
+  // does not answer; carrier 901 uses monitoring.
   MonitoramentoTest() {
     Transportadora(false);
-    Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1");
-    Exec(
-        "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R',"
-        " WEB_SERVICE_URL = 'http://127.0.0.1:9/monitoramento', WEB_SERVICE_USUARIO = 'zelta',"
-        " WEB_SERVICE_SENHA = 'segredo' WHERE CODIGO_EMPRESA = 1");
+    Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1"
+         " WHERE SEQUENCIAL_TRANSPORTADORA = 901");
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET WEB_SERVICE_URL = 'http://127.0.0.1:9/monitoramento'"
+         " WHERE CODIGO_EMPRESA = 1");
   }
   // The outbound notes of the load in these situations and the load's monitoring state.
   void Situacoes(std::int64_t romaneio, const std::vector<std::string>& situacoes,
@@ -840,17 +836,12 @@ TEST_F(MonitoramentoTest, TheButtonReportsABilledLoadOnceAndTheServiceKeepsItsPr
   servidor.Responde(55, "Viagem importada");
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET WEB_SERVICE_URL = :U WHERE CODIGO_EMPRESA = 1",
        {{"U", servidor.Url()}});
-  // What the trip names: the company's city by its postal code and the load's sales region.
-  Exec("INSERT INTO ZELTA.CIDADE (ID_CIDADE, NOME, UF, CODIGO_IBGE)"
-       " VALUES (90977, 'Lajeado', 'RS', '4311403')");
-  Exec("INSERT INTO ZELTA.CEP (CEP, ID_CIDADE) VALUES ('95900977', 90977)");
-  Exec("UPDATE ZELTA_FIS.EMPRESA SET CEP = '95900977' WHERE CODIGO_EMPRESA = 1");
-  Exec("INSERT INTO ZELTA_VEN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO)"
-       " VALUES (90977, 'SERRA GAUCHA')");
+  // What the trip names: the company's city by its postal code (the demo's) and the load's
+  // sales region.
   const std::int64_t romaneio = Carga(1);
   Situacoes(romaneio, {"I"}, "P");
-  Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_REGIAO_VENDA = 90977"
-       " WHERE SEQUENCIAL_ROMANEIO = :R",
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_REGIAO_VENDA = (SELECT SEQUENCIAL_REGIAO_VENDA"
+       " FROM ZELTA_VEN.REGIAO_VENDA WHERE DESCRICAO = 'Serra Gaúcha') WHERE SEQUENCIAL_ROMANEIO = :R",
        {{"R", romaneio}});
   PoeNaChave(14, {romaneio});
   NaAbaRomaneio([&](TF_eDoc& j) {
