@@ -526,9 +526,8 @@ TEST_F(SaidasNativoTest, NfseSentAndResolvedFromTheInProcessWindowChangeTheInvoi
   manager.RespondeCom("nfse/modo", [this](const testsupport::TPedidoManager&) {
     return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
   });
-  Exec(
-      "UPDATE ZELTA_FIS.EMPRESA SET INSCRICAO_MUNICIPAL = '778899', CODIGO_MUNICIPIO = 4321204,"
-      " CIDADE = 'TAQUARI' WHERE CODIGO_EMPRESA = 1");
+  // The city whose layout the server takes (the demo's registration and town code stay).
+  Exec("UPDATE ZELTA_FIS.EMPRESA SET CIDADE = 'TAQUARI' WHERE CODIGO_EMPRESA = 1");
   // A remittance other than "SM" (a file for the bank): no slip follows the send.
   Exec(
       "UPDATE ZELTA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'CN' WHERE SEQUENCIAL_CONTA_CORRENTE ="
