@@ -834,6 +834,7 @@ TEST_F(SeguimentoEnvioTest, OnTheLoadTabTheServiceTakesTheSlipsOfTheListedLoadsA
 TEST_F(MonitoramentoTest, TheButtonReportsABilledLoadOnceAndTheServiceKeepsItsProtocol) {
   testsupport::FakeMonitoramentoServer servidor;
   servidor.Responde(55, "Viagem importada");
+  // The fake's own port, so that tests side by side do not share one service.
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET WEB_SERVICE_URL = :U WHERE CODIGO_EMPRESA = 1",
        {{"U", servidor.Url()}});
   // What the trip names: the company's city by its postal code (the demo's) and the load's
