@@ -51,7 +51,7 @@ class SeguimentoEnvioTest : public EdocTest {
   }
 
   // A demo load of company 1 billed by the billing run, its orders collected by kind 1 (of
-  // `tipo`) at the Itaú account of the slip demo, which is the company's default account.
+  // `tipo`) at the company's own Itaú account, its default one.
   std::int64_t RomaneioFaturado(const std::string& tipo = "CO") {
     const std::int64_t romaneio =
         Scalar(
@@ -59,27 +59,15 @@ class SeguimentoEnvioTest : public EdocTest {
             "  JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
             " WHERE P.SITUACAO = 'A' AND P.CODIGO_EMPRESA = 1 AND I.QUANTIDADE_FATURAR > 0")
             .AsInteger();
-    conta = Scalar("SELECT SEQUENCIAL_CONTA_CORRENTE FROM ZELTA_FIN.BANCO WHERE CODIGO_BANCO = 341")
+    conta = Scalar("SELECT SEQUENCIAL_CONTA_CORRENTE FROM ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA"
+                   " WHERE ID_ESPECIE_COBRANCA = 1 AND CODIGO_EMPRESA = 1")
                 .AsInteger();
     Exec("UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO = :T WHERE ID_ESPECIE_COBRANCA = 1",
          {{"T", tipo}});
     Exec("UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1 WHERE SEQUENCIAL_ROMANEIO = :R",
          {{"R", romaneio}});
-    // The demo collects company 1's kind 1 at an account of its own; here at this one.
-    Exec(
-        "DELETE FROM ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA WHERE ID_ESPECIE_COBRANCA = 1"
-        " AND CODIGO_EMPRESA = 1");
-    Exec(
-        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
-        " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, :C)",
-        {{"C", conta}});
     // The account approved for slips only where the case says (Homologa).
     Exec("DELETE FROM ZELTA_FIN.HOMOLOGACAO_BOLETO WHERE ID_ESPECIE_COBRANCA = 1");
-    Exec("DELETE FROM ZELTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
-    Exec(
-        "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_COMPROVANTE_ENTREGA,"
-        " ENVIAR_EMAIL_BOLETO, SEQ_CONTA_CORRENTE_DEFAULT) VALUES (1, 0, 0, :C)",
-        {{"C", conta}});
     Exec("BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:R); END;", {{"R", romaneio}});
     PoeNaChave(14, {romaneio});
     return romaneio;
@@ -292,7 +280,7 @@ TEST_F(SeguimentoEnvioTest, TheDocumentsButtonShowsSlipsOnlyOfAnApprovedAccount)
       UserClick(j.b_SelecionarTodos);
       if (!homologada)
         dialogos.Expect(DialogKind::MessageBox, mrOk,
-                        "ATENÇÃO: Não está homologada a impressão de boleto para a conta 12345-7, "
+                        "ATENÇÃO: Não está homologada a impressão de boleto para a conta 23456-1, "
                         "espécie de cobrança 00001");
       // The stub list of the load follows either way.
       dialogos.Modal("F_Preview", [&](TForm& f) {
