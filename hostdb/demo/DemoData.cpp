@@ -38,6 +38,9 @@
 #include "hostdb/demo/edoc/DemoNFeTexto.h"
 #include "hostdb/demo/finance/DemoModalidadesPagar.h"
 #include "hostdb/demo/edoc/DemoCTe.h"
+#include "hostdb/demo/edoc/DemoCondutores.h"
+#include "hostdb/demo/edoc/DemoFaturamentoCTe.h"
+#include "hostdb/demo/edoc/DemoConsultaCep.h"
 #include "hostdb/demo/edoc/DemoNFSe.h"
 #include "hostdb/demo/edoc/DemoPDV.h"
 #include "hostdb/demo/finance/DemoLeitorCodBar.h"
@@ -480,6 +483,9 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     // so the rows before them keep their keys).
     CriaCTesDemo(db);
     CriaNFSeDemo(db);
+    CriaConsultaCepDemo(db);
+    CriaCondutoresDemo(db);
+    CriaFaturamentoCTeDemo(db);
     // The inbound tax types and a note with income tax withheld.
     CriaImpostosEntradaDemo(db);
     // Every item of a product sold by the kilo is weighed, as the orders of the day's loads

@@ -25,7 +25,6 @@ class CTeTest : public EdocTest {
     manager.RespondeCom("cte/status", [this](const testsupport::TPedidoManager&) {
       return manager.Status("Homologação", modoServidor);
     });
-    Versao("4.00");
   }
 
   void Versao(const std::string& v) {

@@ -30,6 +30,7 @@ class EdocTest : public testsupport::DemoDatabaseTest {
     antigaFalha_ = SetRegistraFalha([this](const std::string& t) { falhas.push_back(t); });
     antigoLog_ =
         net::SetLogSink([this](net::TLogLevel, const std::string& t) { logRede += t + "\n"; });
+    // The fake's own port, so that tests side by side do not share one server.
     Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 1",
          {{"P", std::to_string(manager.Porta())}});
     manager.EsperaCookie(CookieDemo());

@@ -469,6 +469,7 @@ TEST_F(SATTest, ACancellationIsKeptOnlyWhenTheDeviceConfirmsIt) {
 }
 
 TEST_F(SATTest, TheDemoShopsCouponsTakeTheirSATPaths) {
+  // The fakes' own ports, so that tests side by side do not share one server.
   Exec("UPDATE ZELTA_PDV.PDV SET SAT_PORTA = :P WHERE SEQUENCIAL_PDV = 72",
        {{"P", std::to_string(sat.Porta())}});
   Exec("UPDATE ZELTA_PDV.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 71",

@@ -132,6 +132,7 @@ TEST_F(AverbacaoTest, EachAnswerOfTheInsurerIsRecordedAsItSays) {
           {{"C", cte}});
     if (caso.prepara) caso.prepara(cte);
     FakeSeguradoraServer seguradora;
+    // The fake insurer's own port (the demo has no endorsement service).
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET URL_AVERBACAO_SEGURO = :U", {{"U", seguradora.Endereco()}});
     if (caso.script) caso.script(seguradora, std::to_string(c.Numero));
     NaAbaCTe({cte}, [&](TF_eDoc& j) {
@@ -205,6 +206,7 @@ TEST_F(AverbacaoTest, AFailedWithdrawalIsRetriedUntilTheInsurersDaysHavePassed) 
       " XML_RETORNO_AVERBACAO = '<x/>' WHERE ID_CTE = :C",
       {{"C", cte}});
   FakeSeguradoraServer seguradora;
+  // The fake insurer's own port (the demo has no endorsement service).
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET URL_AVERBACAO_SEGURO = :U", {{"U", seguradora.Endereco()}});
   seguradora.Responde(FakeSeguradoraServer::Erro("1", "500", "Serviço indisponível"));
   // Another CT-e of the tab, sent by the clerk: the pending withdrawal rides along.

@@ -17,7 +17,6 @@ constexpr const char* kJustificativa = "Frete lançado em duplicidade & refeito"
 class CancelamentoCTeTest : public CTeTest {
  protected:
   CancelamentoCTeTest() {
-    Exec("UPDATE ZELTA_MAT.ESTADO SET FUSO_HORARIO = '-03:00' WHERE UF = 'RS'");
     db().StoredCode().OnCall = [this](const data::StoredCall& c) {
       if (c.Routine().find("CANCELAR_CTE") != std::string::npos) ++chamadas;
     };

@@ -52,9 +52,8 @@ class ConsultaCadastroTest : public EdocTest {
  protected:
   ConsultaCadastroTest() {
     manager.EsperaCookie("");
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET CEP_WS_HOST = :H, CEP_TOKEN_PREFIXO = 'ZL',"
-         " CEP_TOKEN_SUFIXO = 'CEP2026', CEP_TOKEN_CODIGO = 'X'",
-         {{"H", cep.Host()}});
+    // The fake's own port, so that tests side by side do not share one service.
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET CEP_WS_HOST = :H", {{"H", cep.Host()}});
     cep.EsperaToken(Md5Hex("ZL" + IdentificacaoEmpresa() + "X" + "CEP2026"));
     janela = Create<TF_SEFAZ>(nullptr);
   }

@@ -11,6 +11,7 @@
 #include "edoc/manager/U_eDoc.h"
 #include "host/servidores/ChaveAcesso.h"
 #include "hostdb/Demo.h"
+#include "hostdb/demo/orders/DemoCartaoCheckout.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/support/FakeCieloCheckout.h"
 
@@ -265,20 +266,10 @@ class EnvioCartaoTest : public EnvioNFeTest {
     ::setenv("ZELTA_USER_ROLE_PASSWORD", "papel-edoc", 1);
     db().StoredCode().Register("DBMS_SESSION.SET_ROLE",
                                [](data::StoredCall&) { return rtl::Variant(); });
-    Exec(
-        "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA,"
-        " TOKEN, VALIDADE_TOKEN) VALUES (77, 'Cielo Checkout', :U, 'loja', 'senha-loja',"
-        " 'tok-1', :V)",
-        {{"U", cartao.Url()}, {"V", rtl::Now() + 1}});
-    int id = 770;
-    for (const auto& [nome, caminho] : testsupport::FakeCieloCheckout::Recursos())
-      Exec(
-          "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
-          " NOME_RECURSO, STORED_PROCEDURE) VALUES (:I, 77, :N, :C)",
-          {{"I", id++}, {"N", nome}, {"C", caminho}});
-    Exec(
-        "UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO_INTEGRACAO_API = 1, ID_INTEGRACAO_API = 77"
-        " WHERE ID_ESPECIE_COBRANCA = 9");
+    // The demo's card service at the fake's own port, so that tests side by side do not share
+    // one server.
+    Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U WHERE ID_INTEGRACAO_API = :A",
+         {{"U", cartao.Url()}, {"A", hostdb::kApiCartaoCheckoutDemo}});
   }
   ~EnvioCartaoTest() override { ::unsetenv("ZELTA_USER_ROLE_PASSWORD"); }
 
@@ -289,9 +280,9 @@ class EnvioCartaoTest : public EnvioNFeTest {
                {{"N", nota}})
             .AsInteger();
     Exec(
-        "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 9, ID_LINK = 'lnk-5',"
+        "UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = :K, ID_LINK = 'lnk-5',"
         " ORDER_NUMBER_LINK = 'o-5', CARTAO_SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = :P",
-        {{"P", pedido}});
+        {{"K", hostdb::kEspecieCartaoCheckoutDemo}, {"P", pedido}});
     Exec(
         "INSERT INTO ZELTA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO,"
         " SEQUENCIAL_PEDIDO, OPERACAO, DATA, VIGENCIA_AUTORIZACAO, VALOR, STATUS) VALUES"

@@ -13,6 +13,7 @@
 #include "frame/search/U_PesquisaGlobal5.h"
 #include "frame/routines/U_ZELTA_Arquivos.h"
 #include "host/servidores/ChaveAcesso.h"
+#include "hostdb/demo/edoc/DemoCondutores.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/edoc/Gabarito.h"
 
@@ -645,11 +646,11 @@ TEST_F(MDFeTest, ClosingDriversAndMailGoOneManifestAtATime) {
 
   // A further driver: the name's "&" arrives whole; a cancelled search sends nothing.
   const std::int64_t b = Manifesto(101, "A");
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_FUNCAO_MOTORISTA = 7");
   Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ)"
        " VALUES (990001, 990001, 'Silva & Filhos Transportes', 'F', '12345678909')");
   Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, NOME, CODIGO_FUNCAO)"
-       " VALUES (990001, 990001, 'Silva & Filhos Transportes', 7)");
+       " VALUES (990001, 990001, 'Silva & Filhos Transportes', :F)",
+       {{"F", hostdb::kFuncaoMotoristaDemo}});
   manager.Responde("mdfe/inccond", "OK");
   for (bool escolhe : {false, true}) {
     SCOPED_TRACE(escolhe);

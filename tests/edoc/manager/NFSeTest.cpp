@@ -17,9 +17,6 @@ class NFSeTest : public EdocTest {
     manager.RespondeCom("nfse/modo", [this](const testsupport::TPedidoManager&) {
       return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
     });
-    Exec(
-        "UPDATE ZELTA_FIS.EMPRESA SET INSCRICAO_MUNICIPAL = '778899', CODIGO_MUNICIPIO = 4321204,"
-        " EMAIL_FINANCEIRO = 'financeiro@valetaquari.com.br' WHERE CODIGO_EMPRESA = 1");
   }
   // A service invoice of two items in typing, with that many receivable titles; its id.
   std::int64_t Nota(std::int64_t numero, int titulos = 1) {

@@ -51,7 +51,7 @@ class SeguimentoEnvioTest : public EdocTest {
   }
 
   // A demo load of company 1 billed by the billing run, its orders collected by kind 1 (of
-  // `tipo`) at the Itaú account of the slip demo, which is the company's default account.
+  // `tipo`) at the company's own Itaú account, its default one.
   std::int64_t RomaneioFaturado(const std::string& tipo = "CO") {
     const std::int64_t romaneio =
         Scalar(
@@ -59,27 +59,15 @@ class SeguimentoEnvioTest : public EdocTest {
             "  JOIN ZELTA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
             " WHERE P.SITUACAO = 'A' AND P.CODIGO_EMPRESA = 1 AND I.QUANTIDADE_FATURAR > 0")
             .AsInteger();
-    conta = Scalar("SELECT SEQUENCIAL_CONTA_CORRENTE FROM ZELTA_FIN.BANCO WHERE CODIGO_BANCO = 341")
+    conta = Scalar("SELECT SEQUENCIAL_CONTA_CORRENTE FROM ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA"
+                   " WHERE ID_ESPECIE_COBRANCA = 1 AND CODIGO_EMPRESA = 1")
                 .AsInteger();
     Exec("UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO = :T WHERE ID_ESPECIE_COBRANCA = 1",
          {{"T", tipo}});
     Exec("UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1 WHERE SEQUENCIAL_ROMANEIO = :R",
          {{"R", romaneio}});
-    // The demo collects company 1's kind 1 at an account of its own; here at this one.
-    Exec(
-        "DELETE FROM ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA WHERE ID_ESPECIE_COBRANCA = 1"
-        " AND CODIGO_EMPRESA = 1");
-    Exec(
-        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
-        " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 1, :C)",
-        {{"C", conta}});
     // The account approved for slips only where the case says (Homologa).
     Exec("DELETE FROM ZELTA_FIN.HOMOLOGACAO_BOLETO WHERE ID_ESPECIE_COBRANCA = 1");
-    Exec("DELETE FROM ZELTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
-    Exec(
-        "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_COMPROVANTE_ENTREGA,"
-        " ENVIAR_EMAIL_BOLETO, SEQ_CONTA_CORRENTE_DEFAULT) VALUES (1, 0, 0, :C)",
-        {{"C", conta}});
     Exec("BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:R); END;", {{"R", romaneio}});
     PoeNaChave(14, {romaneio});
     return romaneio;
@@ -292,7 +280,7 @@ TEST_F(SeguimentoEnvioTest, TheDocumentsButtonShowsSlipsOnlyOfAnApprovedAccount)
       UserClick(j.b_SelecionarTodos);
       if (!homologada)
         dialogos.Expect(DialogKind::MessageBox, mrOk,
-                        "ATENÇÃO: Não está homologada a impressão de boleto para a conta 12345-7, "
+                        "ATENÇÃO: Não está homologada a impressão de boleto para a conta 23456-1, "
                         "espécie de cobrança 00001");
       // The stub list of the load follows either way.
       dialogos.Modal("F_Preview", [&](TForm& f) {
@@ -395,9 +383,6 @@ class TransportadoraTest : public SeguimentoEnvioTest {
         " ENVIAR_EMAIL_TRANSPORTADORA, ID_AUTO_TEXTO)"
         " VALUES (901, 'Rodovale Transportes Ltda', 90901, :A, 9090)",
         {{"A", avisa ? 1 : 0}});
-    Exec(
-        "UPDATE ZELTA_FIS.EMPRESA SET MAIL_FATURAMENTO_SAIDA = 'faturamento@valetaquari.com.br'"
-        " WHERE CODIGO_EMPRESA = 1");
   }
   // n invoices in typing on one load of carrier 901 (plate "IAB1C23").
   std::int64_t Carga(int n) {
@@ -498,15 +483,14 @@ TEST_F(TransportadoraTest, ACarrierThatDoesNotAskGetsNothing) {
 
 class MonitoramentoTest : public TransportadoraTest {
  protected:
-  // The company reports trips to the SOAP monitoring service, here at an address that does
-  // not answer; carrier 901 uses monitoring.
+  // The demo's company reports trips to the SOAP monitoring service, here at an address that
+  // does not answer; carrier 901 uses monitoring.
   MonitoramentoTest() {
     Transportadora(false);
-    Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1");
-    Exec(
-        "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R',"
-        " WEB_SERVICE_URL = 'http://127.0.0.1:9/monitoramento', WEB_SERVICE_USUARIO = 'zelta',"
-        " WEB_SERVICE_SENHA = 'segredo' WHERE CODIGO_EMPRESA = 1");
+    Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1"
+         " WHERE SEQUENCIAL_TRANSPORTADORA = 901");
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET WEB_SERVICE_URL = 'http://127.0.0.1:9/monitoramento'"
+         " WHERE CODIGO_EMPRESA = 1");
   }
   // The outbound notes of the load in these situations and the load's monitoring state.
   void Situacoes(std::int64_t romaneio, const std::vector<std::string>& situacoes,
@@ -838,19 +822,15 @@ TEST_F(SeguimentoEnvioTest, OnTheLoadTabTheServiceTakesTheSlipsOfTheListedLoadsA
 TEST_F(MonitoramentoTest, TheButtonReportsABilledLoadOnceAndTheServiceKeepsItsProtocol) {
   testsupport::FakeMonitoramentoServer servidor;
   servidor.Responde(55, "Viagem importada");
+  // The fake's own port, so that tests side by side do not share one service.
   Exec("UPDATE ZELTA_VEN.PARAMETROS SET WEB_SERVICE_URL = :U WHERE CODIGO_EMPRESA = 1",
        {{"U", servidor.Url()}});
-  // What the trip names: the company's city by its postal code and the load's sales region.
-  Exec("INSERT INTO ZELTA.CIDADE (ID_CIDADE, NOME, UF, CODIGO_IBGE)"
-       " VALUES (90977, 'Lajeado', 'RS', '4311403')");
-  Exec("INSERT INTO ZELTA.CEP (CEP, ID_CIDADE) VALUES ('95900977', 90977)");
-  Exec("UPDATE ZELTA_FIS.EMPRESA SET CEP = '95900977' WHERE CODIGO_EMPRESA = 1");
-  Exec("INSERT INTO ZELTA_VEN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO)"
-       " VALUES (90977, 'SERRA GAUCHA')");
+  // What the trip names: the company's city by its postal code (the demo's) and the load's
+  // sales region.
   const std::int64_t romaneio = Carga(1);
   Situacoes(romaneio, {"I"}, "P");
-  Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_REGIAO_VENDA = 90977"
-       " WHERE SEQUENCIAL_ROMANEIO = :R",
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET SEQUENCIAL_REGIAO_VENDA = (SELECT SEQUENCIAL_REGIAO_VENDA"
+       " FROM ZELTA_VEN.REGIAO_VENDA WHERE DESCRICAO = 'Serra Gaúcha') WHERE SEQUENCIAL_ROMANEIO = :R",
        {{"R", romaneio}});
   PoeNaChave(14, {romaneio});
   NaAbaRomaneio([&](TF_eDoc& j) {

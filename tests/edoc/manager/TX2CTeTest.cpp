@@ -19,12 +19,6 @@ class TX2CTe : public testsupport::DemoDatabaseTest {
   TX2CTe() {
     SetDatabase1(&db());
     gerador.Log = [this](const std::string& t, vcl::TColor) { log.push_back(t); };
-    Parametros(
-        "VERSAO_CTE_MODAL = '4.00', AMBIENTE_CTE = 2, SIMPLES_NACIONAL_CTE = 0,"
-        " ENVIA_HASH_RESP_TECNICO = 0, ID_CSRT_RESP_TECNICO = '01',"
-        " CSRT_RESP_TECNICO = 'G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO',"
-        " RESP_TECNICO_CNPJ = '99888777000166', RESP_TECNICO_CONTATO = 'SUPORTE',"
-        " RESP_TECNICO_EMAIL = 'suporte@zelta.local', RESP_TECNICO_FONE = '5133334444'");
   }
   ~TX2CTe() override { SetDatabase1(nullptr); }
 
@@ -79,7 +73,9 @@ TEST_F(TX2CTe, EachLayoutVersionMatchesItsGoldenFile) {
   }
   EXPECT_TRUE(log.empty());
   // With it, the hash of the code and the CT-e's own key.
-  Parametros("ENVIA_HASH_RESP_TECNICO = 1");
+  Parametros(
+      "ENVIA_HASH_RESP_TECNICO = 1, ID_CSRT_RESP_TECNICO = '01',"
+      " CSRT_RESP_TECNICO = 'G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO'");
   const std::string texto = Gera(cte);
   EXPECT_EQ(Valor(texto, "idCSRT_475"), "01");
   EXPECT_EQ(Valor(texto, "hashCSRT_476"),

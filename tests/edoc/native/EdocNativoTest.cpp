@@ -177,7 +177,7 @@ TEST_F(EdocNativoTest, EachCreatedComponentKeepsItsOwnCompany) {
 }
 
 TEST_F(EdocNativoTest, TheStateTimeZoneAndTheEventDateTime) {
-  Exec("UPDATE ZELTA_MAT.ESTADO SET FUSO_HORARIO = '-03:00' WHERE UF = 'RS'");
+  // The demo's time zone of Rio Grande do Sul.
   EXPECT_EQ(RetornaFusoHorario("RS"), "-03:00");
   EXPECT_EQ(RetornaFusoHorario("XX"), "");
   std::string texto;

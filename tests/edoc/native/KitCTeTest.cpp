@@ -51,7 +51,6 @@ class KitCTe : public testsupport::DemoDatabaseTest {
     cte.CaminhoCertificado = certificado.ArquivoPfx();
     cte.SenhaCertificado = certificado.Senha();
     sefaz.SimulaCTe();
-    Parametros("VERSAO_CTE_MODAL = '4.00', AMBIENTE_CTE = 2, ENVIA_HASH_RESP_TECNICO = 0");
   }
   ~KitCTe() override {
     SetDatabase1(nullptr);

@@ -56,7 +56,8 @@ class TKitNativo {
   // The kit read from the company's own configuration, as the host reads it (the demo's,
   // TDemoNoHost), instead of this folder's.
   void ComoNoHost() { SetPastaConfiguracaoKit(pastaAntiga_); }
-  // The company signs with the test certificate and sends in process.
+  // The company signs with the test certificate and sends in process (company 1 of the demo
+  // sends through the document manager; the invoice builders make only its invoices).
   void EmpresaNoKit(data::TDatabase& db, int empresa) {
     hostdb::Exec(db,
                  "UPDATE ZELTA_NFE.PARAMETROS SET MENSAGEIRO = NULL, CAMINHO_CERTIFICADO = :C,"

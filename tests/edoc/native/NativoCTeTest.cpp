@@ -18,7 +18,6 @@ class NativoCTeTest : public NativoTest {
  protected:
   NativoCTeTest() {
     sefaz.SimulaCTe();
-    Exec("UPDATE ZELTA_NFE.PARAMETROS SET VERSAO_CTE_MODAL = '4.00' WHERE CODIGO_EMPRESA = 1");
   }
   std::int64_t Cte(int numero = 1, const std::string& situacao = "D") {
     hostdb::TCTeDemo c;

@@ -105,7 +105,8 @@ class NativoTest : public EdocTest, public TKitNativo {
     return r + "</retConsReciNFe>";
   }
 
-  // The company's mail goes to the fake SMTP server on that port.
+  // The company's mail goes to the fake SMTP server on that port (its own, as tests run side by
+  // side; the demo's company 1 mails through the document manager and has no server of its own).
   void Smtp(int porta) {
     Exec(
         "UPDATE ZELTA_NFE.PARAMETROS SET SERVIDOR_SMTP = '127.0.0.1', PORTA_SMTP = :P,"

@@ -368,17 +368,13 @@ TEST_F(NativoSaidasMDFeTest, AContingencyManifestInTypingIsPrintedFromItsStoredX
 
 TEST_F(NativoSaidasMDFeTest, TheDriverEventGoesToTheCompanysServer) {
   const std::int64_t id = Autorizado(81);
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_FUNCAO_MOTORISTA = 7");
-  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ)"
-       " VALUES (990001, 990001, 'Joao da Estrada', 'F', '12345678909')");
-  Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, ID_ENTIDADE, NOME, CODIGO_FUNCAO)"
-       " VALUES (990001, 990001, 'Joao da Estrada', 7)");
+  // The demo's first lorry driver.
   manager.Responde("mdfe/inccond", "OK");
   NaAbaMDFe({id}, [&](TF_eDoc_Nativo& j) {
     j.marcarSelecaoMDFe(1);
     dialogos.Modal("", [&](TForm& form) {
       auto& f = dynamic_cast<TF_PesquisaGlobal5&>(form);
-      ASSERT_TRUE(f.Query->Locate("Código", rtl::Variant(990001LL)));
+      ASSERT_TRUE(f.Query->Locate("Código", rtl::Variant(101LL)));
       UserClick(f.B_OK);
     });
     UserClick(j.btnInserirCondutor);
@@ -386,7 +382,8 @@ TEST_F(NativoSaidasMDFeTest, TheDriverEventGoesToTheCompanysServer) {
   const auto c = manager.Pedidos("mdfe/inccond");
   ASSERT_EQ(c.size(), 1u);
   EXPECT_EQ(c[0].Campo("ChaveNota"), ColunaMDFe(id, "CHAVE_ACESSO"));
-  EXPECT_EQ(c[0].Campo("NomeCondutor"), "Joao da Estrada");
+  EXPECT_EQ(c[0].Campo("NomeCondutor"), "João Carlos Pereira");
+  EXPECT_EQ(c[0].Campo("CPFCondutor"), "61472983050");
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_FIS.MDFE_MOTORISTA WHERE ID_MDFE = :I", {{"I", id}})
                 .AsInteger(),
             1);

@@ -463,15 +463,11 @@ TEST_F(SaidasNativoTest, CteMailGoesToThePayersAddressesAndARefusalLeavesARedLin
 
 TEST_F(SaidasNativoTest, AnAccountAtTheBankSlipServiceRegistersTheSlipsAndPrintsNothing) {
   const TNota a = Nota("A");
-  // The demo's company 1 collects at an account of its own; here at the first one.
-  Exec("DELETE FROM ZELTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
-  Exec(
-      "INSERT INTO ZELTA_FIN.PARAMETROS (CODIGO_EMPRESA, SEQ_CONTA_CORRENTE_DEFAULT)"
-      " SELECT 1, MIN(SEQUENCIAL_CONTA_CORRENTE) FROM ZELTA_FIN.CONTA_CORRENTE");
+  // The demo's company 1 collects at an account of its own, here one at the slip service.
   Exec(
       "UPDATE ZELTA_FIN.CONTA_CORRENTE SET ID_CONTA_PLUGBOLETO = 'conta-77', TIPO_REMESSA = 'SM'"
       " WHERE SEQUENCIAL_CONTA_CORRENTE ="
-      " (SELECT MIN(SEQUENCIAL_CONTA_CORRENTE) FROM ZELTA_FIN.CONTA_CORRENTE)");
+      " (SELECT SEQ_CONTA_CORRENTE_DEFAULT FROM ZELTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1)");
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET IMPRIME_DUPLICATA = 'padrao'");
   NaAba({a}, [&](TF_eDoc_Nativo& j) {
     EXPECT_EQ(j.tipoRemessaContaPadrao(), "PG");
@@ -526,9 +522,8 @@ TEST_F(SaidasNativoTest, NfseSentAndResolvedFromTheInProcessWindowChangeTheInvoi
   manager.RespondeCom("nfse/modo", [this](const testsupport::TPedidoManager&) {
     return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
   });
-  Exec(
-      "UPDATE ZELTA_FIS.EMPRESA SET INSCRICAO_MUNICIPAL = '778899', CODIGO_MUNICIPIO = 4321204,"
-      " CIDADE = 'TAQUARI' WHERE CODIGO_EMPRESA = 1");
+  // The city whose layout the server takes (the demo's registration and town code stay).
+  Exec("UPDATE ZELTA_FIS.EMPRESA SET CIDADE = 'TAQUARI' WHERE CODIGO_EMPRESA = 1");
   // A remittance other than "SM" (a file for the bank): no slip follows the send.
   Exec(
       "UPDATE ZELTA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'CN' WHERE SEQUENCIAL_CONTA_CORRENTE ="

@@ -229,9 +229,6 @@ TEST_F(CartaFreteTest, EachLetterGetsOneInboundInvoiceEvenWhenPrintedAgain) {
 
 class DesfazerCTeTest : public CTeTest {
  protected:
-  DesfazerCTeTest() {
-    Exec("UPDATE ZELTA_RH.FUNCIONARIO SET CTE_PERMITIR_FATURAR = 1 WHERE USERNAME = 'MSILVA'");
-  }
   void NaViagem(std::int64_t viagem, const std::function<void(TF_eDoc&)>& passo) {
     PoeNaChave(14, {viagem});
     auto* j = Janela();

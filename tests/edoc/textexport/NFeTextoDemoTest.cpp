@@ -13,7 +13,8 @@ using testsupport::ScriptedDialogs;
 
 class NFeTextoDemoTest : public NFeTextoTest {
  protected:
-  NFeTextoDemoTest() : NFeTextoTest("MSILVA", hostdb::kEmpresaNFeTexto) {
+  NFeTextoDemoTest() : NFeTextoTest("MSILVA", hostdb::kEmpresaNFeTexto, true) {
+    // A folder of the test's own, so that tests side by side do not write one file.
     Exec("UPDATE ZELTA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = :P WHERE CODIGO_EMPRESA = :E",
          {{"P", pasta.string()}, {"E", hostdb::kEmpresaNFeTexto}});
   }

@@ -1,7 +1,8 @@
 #pragma once
-// The demo database with a company ready for the NF-e text export (its postal-code city, the
-// export's settings, a temporary folder for the file) and builders of small invoices of each
-// kind with one or two items.
+// A company of the test's own ready for the NF-e text export (its postal-code city, the
+// export's settings, a temporary folder for the file) on a database without the demo, and
+// builders of small invoices of each kind with one or two items; or the demo's own company
+// that hands its NF-e to an outside emitter.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -44,8 +45,8 @@ inline std::string Campo(const std::string& registro, int n) {
 
 class NFeTextoTest : public testsupport::HostDatabaseTest {
  protected:
-  explicit NFeTextoTest(const std::string& usuario = "MSILVA", int empresa = 1)
-      : HostDatabaseTest(testsupport::HostDatabase::Options{true, usuario, empresa}) {
+  explicit NFeTextoTest(const std::string& usuario = "MSILVA", int empresa = 1, bool demo = false)
+      : HostDatabaseTest(testsupport::HostDatabase::Options{demo, usuario, empresa}) {
     SetDatabase1(&db());
     pasta = std::filesystem::temp_directory_path() /
             ("nfetexto-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
@@ -54,7 +55,7 @@ class NFeTextoTest : public testsupport::HostDatabaseTest {
       lancados.push_back(argv);
       return true;
     });
-    Base();
+    if (!demo) Base();
   }
   ~NFeTextoTest() override {
     SetLancaPrograma(antigoLancador_);
@@ -84,17 +85,24 @@ class NFeTextoTest : public testsupport::HostDatabaseTest {
         "INSERT INTO ZELTA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('01001950', 'Y',"
         " 95002)");
     Exec(
-        "UPDATE ZELTA_FIS.EMPRESA SET CEP = '95900950', UF = 'RS', CIDADE = 'lajeado',"
-        " ENDERECO = 'Rua da Várzea', NUMERO = '100', BAIRRO = 'Centro',"
-        " INSCRICAO_ESTADUAL = '0960012345', FONE = '(51) 3714-5000', INSCRICAO_MUNICIPAL = NULL"
-        " WHERE CODIGO_EMPRESA = 1");
+        "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ,"
+        " INSCRICAO_ESTADUAL, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, FONE, CODIGO_PAIS,"
+        " RAMO_ATIVIDADE) VALUES (1, 'Frigorífico Vale do Taquari Ltda',"
+        " 'Frigorífico Vale do Taquari', '87412356000110', '0960012345', 'Rua da Várzea', '100',"
+        " 'Centro', 'lajeado', 'RS', '95900950', '(51) 3714-5000', 1058, 'FRIG')");
     Exec(
-        "UPDATE ZELTA_VEN.PARAMETROS SET PASTA_DESTINO_NFE = :P, TIPO_EMISSOR = 2,"
-        " IDENTIFICACAO_AMBIENTE_NFE = 2, IMPRIME_DANFE_CONFERENCIA = 0, VERSAO_XML_NFE = '4.00',"
-        " VERSAO_PROCESSO_EMISSAO_NFE = 'ZELTA 1.0', IP_NFE = ' 10.0.0.7 ', PORTA_NFE = '8080',"
-        " EXIBE_PESO_NFE_SAIDA = 1, EXIBE_VALOR_FRETE_NFE = 1, CASA_DECIMAL_PESO_NFE = 3"
-        " WHERE CODIGO_EMPRESA = 1",
+        "INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, TIPO_NOME_CLIENTE, UTILIZA_NFE,"
+        " PASTA_DESTINO_NFE, TIPO_EMISSOR, IDENTIFICACAO_AMBIENTE_NFE, IMPRIME_DANFE_CONFERENCIA,"
+        " VERSAO_XML_NFE, VERSAO_PROCESSO_EMISSAO_NFE, IP_NFE, PORTA_NFE, EXIBE_PESO_NFE_SAIDA,"
+        " EXIBE_VALOR_FRETE_NFE, CASA_DECIMAL_PESO_NFE) VALUES (1, 'R', 1, :P, 2, 2, 0, '4.00',"
+        " 'ZELTA 1.0', ' 10.0.0.7 ', '8080', 1, 1, 3)",
         {{"P", pasta.string()}});
+    Exec(
+        "INSERT INTO ZELTA.CONFIG_ZELTA (FORMA_FATURAMENTO, FATURAMENTO_MANUAL, CODIGO_PAIS_EMPRESA,"
+        " MOEDA_NACIONAL, VALIDAR_CNPJ_CPF) VALUES ('N', 0, 1058, 1, 1)");
+    Exec(
+        "INSERT INTO ZELTA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, TIPO_NATUREZA,"
+        " DESCRICAO, OPERACAO) VALUES (1101, 'DE', 'COMPRA PARA INDUSTRIALIZAÇÃO', 'E')");
     Exec(
         "INSERT INTO ZELTA_FIN.PAIS (ID_PAIS, DESCRICAO, CODIGO_BACEN) VALUES (95001, 'Brasil',"
         " 1058)");
