@@ -90,7 +90,7 @@ class VinculosEstrada : public NotasEntradaTest {
   std::unique_ptr<testsupport::MenuHost> menu;
 };
 
-// The CT-e note 3301 covers FRIGOMAQ's purchase: on "Rateio de Frete", "&Adicionar", the
+// The CT-e note covers FRIGOMAQ's purchase: on "Rateio de Frete", "&Adicionar", the
 // supplier's code and the note's number, "&Grava"; the tab lists the note with its total.
 TEST_F(VinculosEstrada, TheCTeNoteCoversThePurchase) {
   ASSERT_NE(lista, nullptr);
