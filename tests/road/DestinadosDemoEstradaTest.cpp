@@ -4,6 +4,7 @@
 // by the demo's tax authority; company 96's "Multi CTe" tab lists the CT-e the freight platform returned, the
 // booked one with its note, which keeps the inbound invariants.
 #include <map>
+#include <set>
 #include <string>
 
 #include "hostdb/demo/billing/DemoPlataformaFrete.h"
@@ -13,13 +14,24 @@
 #include "inbound/intake/U_Notas_Destinadas_Mde.h"
 #include "tests/inbound/import/GravacaoImportacaoFixture.h"
 #include "tests/road/InvariantesEntrada.h"
+#include "tests/road/ListaEntradaMenu.h"
+#include "tests/support/Roteiros.h"
 
 namespace {
+
+using testsupport::Roteiro;
 
 // The demo as the host creates it.
 class DestinadosDemo : public GravacaoImportacaoTest {
  protected:
   DestinadosDemo() : GravacaoImportacaoTest(true) {}
+
+  // The list as the host's menu opens it for company 1.
+  void AbreDoMenu() {
+    lista = ListaEntradaDoMenu(menu);
+    ASSERT_NE(lista, nullptr);
+  }
+  std::unique_ptr<testsupport::MenuHost> menu;
 
   // The tab chosen and searched as the clerk does, on its first period (the demo day).
   data::TQuery& AbaImportacaoXml() {
@@ -52,6 +64,16 @@ class DestinadosDemo : public GravacaoImportacaoTest {
     ADD_FAILURE() << chave << " is not shown";
     return {};
   }
+  // The key of company 1's addressed document the README's road names first in that state.
+  std::string ChaveDoRoteiro(const std::string& rotulo, const std::string& estado) {
+    for (const auto& [numero, descrito] : Roteiro("Addressed documents").Descritos(rotulo))
+      if (descrito == estado)
+        return Texto("SELECT MIN(CHAVE) FROM ZELTA_FIS.MDE_CONSULTARETORNO"
+                     " WHERE CODIGO_EMPRESA = 1 AND NNF = :N AND NOTA_ENTRADA IS NULL",
+                     {{"N", numero}});
+    ADD_FAILURE() << "the README names no " << rotulo << " " << estado;
+    return "";
+  }
   std::string ChaveDe(std::int64_t id) {
     return Texto("SELECT CHAVE FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO = :I",
                  {{"I", id}});
@@ -79,9 +101,9 @@ class DestinadosDemo : public GravacaoImportacaoTest {
 // The recipient's events go to the demo's tax authority as the run command starts it, which
 // knows the demo's documents and the events registered on them before.
 TEST_F(DestinadosDemo, ThePendingNFeIsAcknowledgedAtTheDemosTaxAuthority) {
-  const std::string pendente = ChaveDe(hostdb::kDestinadoPendenteDemo);
-  const std::string ciente = ChaveDe(hostdb::kDestinadoCienciaDemo);
-  Abre();
+  const std::string pendente = ChaveDoRoteiro("FRIGOMAQ's NF-e", "pending");
+  const std::string ciente = ChaveDoRoteiro("FRIGOMAQ's NF-e", "acknowledged");
+  AbreDoMenu();
   AbaImportacaoXml();
   Marca(pendente);
   Manifesta("Conhecimento da Operação");
@@ -93,16 +115,17 @@ TEST_F(DestinadosDemo, ThePendingNFeIsAcknowledgedAtTheDemosTaxAuthority) {
 }
 
 TEST_F(DestinadosDemo, Company1sTabListsADocumentInEveryStateOfTheLegend) {
-  Abre();
+  const testsupport::TRoteiro& r = Roteiro("Addressed documents");
+  ASSERT_EQ(r.Numero("company"), 1);
+  ASSERT_EQ(r.DiasAtras(), 0);
+  AbreDoMenu();
   data::TQuery& q = AbaImportacaoXml();
   ASSERT_TRUE(q.Active());
   // No demo row focused: each is drawn in its own colours.
   q.Last();
+  // What each state the README names stands for in the tab, the history and the stored XML.
   struct TEstado {
-    std::int64_t id;
-    const char* nome;
     const char* situacao;
-    const char* especie;
     const char* xml;          // the tab's "XML"
     const char* ciencia;      // cienciaoperacao_confirmada
     const char* evento;       // last event of the history ("<null>": none)
@@ -111,70 +134,76 @@ TEST_F(DestinadosDemo, Company1sTabListsADocumentInEveryStateOfTheLegend) {
     bool riscada = false;                         // struck out
   };
   using L = TF_Nota_Entrada_Novo;
-  const TEstado estados[] = {
-      {hostdb::kDestinadoPendenteDemo, "Pendente", "AUTORIZADA", "NFE", "Não", "N", "<null>", "", &L::lblPendente},
-      {hostdb::kDestinadoCienciaDemo, "Manifestado", "AUTORIZADA", "NFE", "Não", "S", "2", "",
-       &L::lblManifestado},
-      {hostdb::kDestinadoConfirmadoDemo, "Manifestado e Confirmado", "AUTORIZADA", "NFE", "Não",
-       "S", "1", "", &L::lblManifestadoConfirmado},
-      {hostdb::kDestinadoDesconhecidoDemo, "Desconhecimento", "AUTORIZADA", "NFE", "Não", "S",
-       "3", "", &L::lblManifestadoDesconhecimento},
-      {hostdb::kDestinadoNaoRealizadoDemo, "Operação não realizada", "AUTORIZADA", "NFE", "Não",
-       "S", "4", "", &L::lblManifestadoDesconhecimento},
-      {hostdb::kDestinadoBaixadoDemo, "XML Baixado (NF-e)", "AUTORIZADA", "NFE", "Sim", "S", "2",
-       "nfeProc 4.00", &L::lblXmlBaixado},
-      {hostdb::kDestinadoCTeBaixadoDemo, "XML Baixado (CT-e)", "AUTORIZADA", "CTE", "Sim", "S",
-       "X", "cteProc 3.00", &L::lblXmlBaixado},
-      {hostdb::kDestinadoCTePendenteDemo, "CT-e pendente", "AUTORIZADA", "CTE", "Não", "N",
-       "<null>", "", &L::lblPendente},
-      {hostdb::kDestinadoGTVeDemo, "GTVe", "AUTORIZADA", "CTE", "Sim", "S", "<null>",
-       "GTVeProc 4.00", nullptr},
-      {hostdb::kDestinadoVersao310Demo, "NF-e 3.10", "AUTORIZADA", "NFE", "Sim", "S", "2",
-       "nfeProc 3.10", &L::lblXmlBaixado},
-      {hostdb::kDestinadoCanceladoDemo, "Cancelada", "CANCELADA", "NFE", "Não", "S", "2", "", nullptr, true},
-      // The inbound notes' own addressed NF-e 45301 and 45302, never manifested.
-      {887301, "NF-e 45301", "AUTORIZADA", "NFE", "Não", "N", "<null>", "", &L::lblPendente},
-      {887302, "NF-e 45302", "AUTORIZADA", "NFE", "Não", "N", "<null>", "", &L::lblPendente},
+  const TEstado pendente{"AUTORIZADA", "Não", "N", "<null>", "", &L::lblPendente};
+  const std::map<std::string, std::map<std::string, TEstado>> estados = {
+      {"FRIGOMAQ's NF-e",
+       {{"pending", pendente},
+        {"pending, not yet booked", pendente},
+        {"acknowledged", {"AUTORIZADA", "Não", "S", "2", "", &L::lblManifestado}},
+        {"confirmed", {"AUTORIZADA", "Não", "S", "1", "", &L::lblManifestadoConfirmado}},
+        {"unknown", {"AUTORIZADA", "Não", "S", "3", "", &L::lblManifestadoDesconhecimento}},
+        {"operation not performed",
+         {"AUTORIZADA", "Não", "S", "4", "", &L::lblManifestadoDesconhecimento}},
+        {"acknowledged and downloaded, layout 4.00",
+         {"AUTORIZADA", "Sim", "S", "2", "nfeProc 4.00", &L::lblXmlBaixado}},
+        {"acknowledged and downloaded, layout 3.10",
+         {"AUTORIZADA", "Sim", "S", "2", "nfeProc 3.10", &L::lblXmlBaixado}},
+        {"cancelled", {"CANCELADA", "Não", "S", "2", "", nullptr, true}}}},
+      {"the carrier's CT-e",
+       {{"downloaded, its disagreement sent",
+         {"AUTORIZADA", "Sim", "S", "X", "cteProc 3.00", &L::lblXmlBaixado}},
+        {"pending", pendente}}},
+      {"the carrier's GTVe",
+       {{"downloaded", {"AUTORIZADA", "Sim", "S", "<null>", "GTVeProc 4.00", nullptr}}}},
   };
-  for (const TEstado& e : estados) {
-    SCOPED_TRACE(e.nome);
-    ASSERT_TRUE(q.Locate("ID_MDECONSULTARETORNO", rtl::Variant(e.id)));
-    const std::string chave = q.FieldByName("CHAVE")->AsString();
-    ASSERT_EQ(chave.size(), 44u);
-    EXPECT_EQ(hostdb::DigitoChaveAcesso(chave.substr(0, 43)), chave[43]) << chave;
-    EXPECT_EQ(q.FieldByName("SITUACAO")->AsString(), e.situacao);
-    EXPECT_EQ(q.FieldByName("ESPECIE")->AsString(), e.especie);
-    EXPECT_EQ(q.FieldByName("XML")->AsString(), e.xml);
-    EXPECT_EQ(q.FieldByName("CIENCIAOPERACAO_CONFIRMADA")->AsString(), e.ciencia);
-    EXPECT_EQ(q.FieldByName("NOMEEMITENTE")->AsString(),
-              e.especie == std::string("NFE") ? "FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA"
-                                              : "TRANSPORTES SERRA GAÚCHA LTDA");
-    EXPECT_EQ(UltimoEvento(chave), e.evento);
-    // Drawn in its legend's colour, a document not authorised struck out.
-    const vcl::TCellStyle p = Pintura(chave);
-    EXPECT_EQ(p.FontColor, e.legenda ? (lista->*e.legenda)->Font().Color : vcl::clBlack);
-    EXPECT_EQ((p.FontStyle & vcl::fsStrikeOut) != 0, e.riscada);
-    const std::string xml = XmlGuardado(chave);
-    if (*e.raiz == '\0') {
-      EXPECT_EQ(xml, "<null>");
-      continue;
-    }
-    // The stored document is the key's, of the root and layout its state stands for.
-    EXPECT_NE(xml.find(chave), std::string::npos);
-    const std::string raiz = e.raiz;
-    const std::string nome = raiz.substr(0, raiz.find(' '));
-    const std::string versao = raiz.substr(raiz.find(' ') + 1);
-    EXPECT_NE(xml.find("<" + nome + " xmlns="), std::string::npos);
-    if (nome != "GTVeProc") {
-      EXPECT_EQ(importacaoxml::VersaoDocumento(xml).versao, versao);
+  // Every document of the tab is one the README names, and every one it names is in the tab.
+  std::set<std::int64_t> listados, nomeados;
+  for (q.First(); !q.Eof(); q.Next()) listados.insert(q.FieldByName("NNF")->AsInteger());
+  for (const auto& [rotulo, porEstado] : estados) {
+    const bool nfe = rotulo == "FRIGOMAQ's NF-e";
+    for (const auto& [numero, estado] : r.Descritos(rotulo)) {
+      SCOPED_TRACE(rotulo + " " + std::to_string(numero) + " (" + estado + ")");
+      nomeados.insert(numero);
+      const auto e = porEstado.find(estado);
+      ASSERT_NE(e, porEstado.end()) << "a state the test does not know";
+      ASSERT_TRUE(q.Locate("NNF", rtl::Variant(numero)));
+      const TEstado& x = e->second;
+      const std::string chave = q.FieldByName("CHAVE")->AsString();
+      ASSERT_EQ(chave.size(), 44u);
+      EXPECT_EQ(hostdb::DigitoChaveAcesso(chave.substr(0, 43)), chave[43]) << chave;
+      EXPECT_EQ(q.FieldByName("SITUACAO")->AsString(), x.situacao);
+      EXPECT_EQ(q.FieldByName("ESPECIE")->AsString(), (nfe ? "NFE" : "CTE"));
+      EXPECT_EQ(q.FieldByName("XML")->AsString(), x.xml);
+      EXPECT_EQ(q.FieldByName("CIENCIAOPERACAO_CONFIRMADA")->AsString(), x.ciencia);
+      EXPECT_EQ(q.FieldByName("NOMEEMITENTE")->AsString(),
+                nfe ? "FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA" : "TRANSPORTES SERRA GAÚCHA LTDA");
+      EXPECT_EQ(UltimoEvento(chave), x.evento);
+      // Drawn in its legend's colour, a document not authorised struck out.
+      const vcl::TCellStyle p = Pintura(chave);
+      EXPECT_EQ(p.FontColor, x.legenda ? (lista->*x.legenda)->Font().Color : vcl::clBlack);
+      EXPECT_EQ((p.FontStyle & vcl::fsStrikeOut) != 0, x.riscada);
+      const std::string xml = XmlGuardado(chave);
+      if (*x.raiz == '\0') {
+        EXPECT_EQ(xml, "<null>");
+        continue;
+      }
+      // The stored document is the key's, of the root and layout its state stands for.
+      EXPECT_NE(xml.find(chave), std::string::npos);
+      const std::string raiz = x.raiz;
+      const std::string nome = raiz.substr(0, raiz.find(' '));
+      const std::string versao = raiz.substr(raiz.find(' ') + 1);
+      EXPECT_NE(xml.find("<" + nome + " xmlns="), std::string::npos);
+      if (nome != "GTVeProc") {
+        EXPECT_EQ(importacaoxml::VersaoDocumento(xml).versao, versao);
+      }
     }
   }
+  EXPECT_EQ(listados, nomeados);
   // The document whose supplier's invoice the company disagreed with has the protocol its
   // cancellation sends.
   EXPECT_NE(Texto("SELECT PROTOCOLO FROM ZELTA_NFE.HISTORICO_MANIFESTO WHERE EVENTO = 'X'"
-                  " AND CHAVE_ACESSO = (SELECT CHAVE FROM ZELTA_FIS.MDE_CONSULTARETORNO"
-                  "                      WHERE ID_MDECONSULTARETORNO = :I)",
-                  {{"I", hostdb::kDestinadoCTeBaixadoDemo}}),
+                  " AND CHAVE_ACESSO = :C",
+                  {{"C", ChaveDoRoteiro("the carrier's CT-e", "downloaded, its disagreement sent")}}),
             "<null>");
   // Company 96's platform CT-e are not company 1's.
   EXPECT_FALSE(q.Locate("ID_MDECONSULTARETORNO",
@@ -280,13 +309,10 @@ namespace {
 // them authorised as the run command starts it: those of another layout or kind stop with their reason in the log and open no
 // window; the NF-e 4.00 opens the import window.
 TEST_F(DestinadosDemo, TheDemosDownloadedDocumentsGoToTheImportOrStopWithTheirReason) {
-  auto chaveDe = [&](std::int64_t id) {
-    return Texto("SELECT CHAVE FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO = :I",
-                 {{"I", id}});
-  };
-  const std::string v310 = chaveDe(hostdb::kDestinadoVersao310Demo);
-  const std::string gtve = chaveDe(hostdb::kDestinadoGTVeDemo);
-  Abre();
+  const std::string v310 =
+      ChaveDoRoteiro("FRIGOMAQ's NF-e", "acknowledged and downloaded, layout 3.10");
+  const std::string gtve = ChaveDoRoteiro("the carrier's GTVe", "downloaded");
+  AbreDoMenu();
   struct TCaso {
     std::string chave;
     std::vector<std::string> fim;  // the log's last lines
@@ -324,7 +350,8 @@ TEST_F(DestinadosDemo, TheDemosDownloadedDocumentsGoToTheImportOrStopWithTheirRe
     EXPECT_EQ(q.Locate("CHAVE", rtl::Variant(c.chave)), c.fica);
   }
   // The downloaded NF-e 4.00 goes to the import window as it is stored.
-  const std::string baixada = chaveDe(hostdb::kDestinadoBaixadoDemo);
+  const std::string baixada =
+      ChaveDoRoteiro("FRIGOMAQ's NF-e", "acknowledged and downloaded, layout 4.00");
   data::TQuery& q = AbaImportacaoXml();
   ASSERT_TRUE(q.Locate("CHAVE", rtl::Variant(baixada)));
   vcl::TcxGridDBTableView* v = lista->view_ImportacaoXML;

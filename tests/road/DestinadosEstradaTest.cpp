@@ -1,11 +1,11 @@
 // The road of one of the demo's addressed documents on the host that scripts/run.sh starts,
-// driven through the windows: FRIGOMAQ's pending NF-e 72001 on the tab "Importação XML"; the
-// clerk sends the acknowledgement from "Manifestação" to the demo's tax authority,
-// "&Gerar Nota Entrada" consults the document, downloads it and hands it to the import window,
-// where the clerk gives the date and the category, picks the supplier's order and clicks
-// "&Importar"; the booking closes the note, confirms it to the authority and opens it in the
-// detail window. The booked note is worth what the document says, the row leaves the tab and
-// the inbound invariants hold.
+// driven through the windows: the first pending NF-e of FRIGOMAQ the README names, on the tab
+// "Importação XML" of the list the host's menu opens; the clerk sends the acknowledgement from
+// "Manifestação" to the demo's tax authority, "&Gerar Nota Entrada" consults the document,
+// downloads it and hands it to the import window, where the clerk gives the date and the
+// README's category, picks its order, types its materials and clicks "&Importar"; the booking
+// closes the note, confirms it to the authority and opens it in the detail window. The booked
+// note is worth what the document says, the row leaves the tab and the inbound invariants hold.
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +15,8 @@
 #include "inbound/intake/U_Notas_Destinadas_Mde.h"
 #include "tests/inbound/intake/GeracaoNotaEntradaFixture.h"
 #include "tests/road/InvariantesEntrada.h"
+#include "tests/road/ListaEntradaMenu.h"
+#include "tests/support/Roteiros.h"
 
 namespace {
 
@@ -33,13 +35,31 @@ class DestinadosEstrada : public GeracaoNotaEntradaTest {
     });
     vcl::UserClick(lista->b_mde);
   }
+
+  std::unique_ptr<testsupport::MenuHost> menu;
 };
 
 TEST_F(DestinadosEstrada, TheDemosPendingNFeIsManifestedDownloadedBookedAndConfirmed) {
+  // The README's road: its first pending NF-e of FRIGOMAQ, the category, order and materials.
+  const testsupport::TRoteiro& r = testsupport::Roteiro("Addressed documents");
+  ASSERT_EQ(r.Numero("company"), 1);
+  std::int64_t numero = 0;
+  for (const auto& [n, estado] : r.Descritos("FRIGOMAQ's NF-e"))
+    if (!numero && estado == "pending") numero = n;
+  ASSERT_NE(numero, 0);
+  const std::int64_t categoria = r.Numero("category");
+  const std::string ordem = r.Texto("purchase order");
+  std::map<std::string, std::int64_t> materiais;
+  for (std::int64_t m : r.Numeros("materials typed")) materiais[std::to_string(m)] = m;
   const std::string chave =
-      Texto("SELECT CHAVE FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE ID_MDECONSULTARETORNO = :I",
-            {{"I", hostdb::kDestinadoPendenteDemo}});
-  AbreAba();
+      Texto("SELECT MIN(CHAVE) FROM ZELTA_FIS.MDE_CONSULTARETORNO"
+            " WHERE CODIGO_EMPRESA = 1 AND NNF = :N AND NOTA_ENTRADA IS NULL",
+            {{"N", numero}});
+  // The list from the host's menu, on the tab, searched for today's documents.
+  lista = ListaEntradaDoMenu(menu);
+  ASSERT_NE(lista, nullptr);
+  lista->pgPrincipal->UserSelectTab(lista->tsImportacaoXML);
+  vcl::UserClick(lista->btnLocaliza);
   ASSERT_TRUE(NaLista(chave));
 
   // (1) The acknowledgement, registered at the authority and in the key's history.
@@ -59,17 +79,17 @@ TEST_F(DestinadosEstrada, TheDemosPendingNFeIsManifestedDownloadedBookedAndConfi
   Mostra([&](TJanela& j) {
     mostrada = true;
     EXPECT_EQ(j.nChaveAcesso, chave);
-    DataECategoria(j, Hoje(), hostdb::kCategoriaCompraDemo);
+    DataECategoria(j, Hoje(), categoria);
     // The purchase category demands the supplier's order: the clerk picks it in the search.
-    dialogos.Modal("", [](vcl::TForm& form) {
+    dialogos.Modal("", [&ordem](vcl::TForm& form) {
       auto& f = dynamic_cast<TF_PesquisaGlobal&>(form);
-      ASSERT_TRUE(f.Query->Locate("Documento", rtl::Variant("2026/887951")));
+      ASSERT_TRUE(f.Query->Locate("Documento", rtl::Variant(ordem))) << ordem;
       vcl::UserClick(f.B_OK);
     });
     vcl::UserClick(j.b_add_ordem);
-    DigitaMateriais(j, {{"5001", 5001}, {"5003", 5003}});
+    DigitaMateriais(j, materiais);
     dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
-                    "Documento 72001 - Dados Importados com sucesso.");
+                    "Documento " + std::to_string(numero) + " - Dados Importados com sucesso.");
     DetalheAoFim();
     Importa(j);
   });
@@ -80,7 +100,7 @@ TEST_F(DestinadosEstrada, TheDemosPendingNFeIsManifestedDownloadedBookedAndConfi
 
   // The document downloaded whole, as its supplier issued it, and kept with the row's marks.
   EXPECT_EQ(Texto("SELECT ARQUIVO_XML FROM ZELTA_FIS.MDE_XMLNFE WHERE CHAVE = :C", {{"C", chave}}),
-            hostdb::XmlNFeDestinadaDemo(72001, Hoje()));
+            hostdb::XmlNFeDestinadaDemo(numero, Hoje()));
   EXPECT_EQ(Texto("SELECT CIENCIAOPERACAO_CONFIRMADA || XML_DOWNLOAD FROM"
                   " ZELTA_FIS.MDE_CONSULTARETORNO WHERE CHAVE = :C",
                   {{"C", chave}}),

@@ -134,6 +134,14 @@ TEST_F(DocumentosEstrada, TheDayCTeAndNFSeAreSentPrintedAndPreviewedFromTheHosts
           EXPECT_NE(j.RichProgresso->Text().find("NFS-e: " + std::to_string(n) + " : "),
                     std::string::npos)
               << j.RichProgresso->Text();
+        // The line the README quotes.
+        const std::string le = "the log reads \"";
+        const size_t l = r.resultado.find(le);
+        ASSERT_NE(l, std::string::npos) << r.resultado;
+        const size_t de = l + le.size();
+        const std::string linha = r.resultado.substr(de, r.resultado.find('"', de) - de);
+        EXPECT_NE(j.RichProgresso->Text().find(linha), std::string::npos)
+            << linha << "\n" << j.RichProgresso->Text();
       }
       testsupport::Screenshot(j, std::string("estrada_") + c.janela + "_enviado");
       vcl::UserClick(j.btnAtualizaStatus);

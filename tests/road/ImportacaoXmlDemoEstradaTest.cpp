@@ -19,7 +19,10 @@
 #include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "inbound/import/AberturaImportacaoXml.h"
 #include "tests/inbound/import/GravacaoImportacaoFixture.h"
+#include "modules/InicioFatmod.h"
 #include "tests/road/InvariantesEntrada.h"
+#include "tests/support/MenuHost.h"
+#include "tests/support/Roteiros.h"
 
 namespace {
 
@@ -53,12 +56,42 @@ class GravacaoDemoImportacaoXml : public GravacaoImportacaoTest {
   }
 };
 
+// The README's road names the files the host writes beside the demo database, in the order it
+// writes them, each with its document's number.
+TEST_F(GravacaoDemoImportacaoXml, TheReadmeNamesEachFileTheHostWritesWithItsNumber) {
+  const testsupport::TRoteiro& r = testsupport::Roteiro("XML import");
+  std::vector<std::string> nomeados;
+  for (const std::string& rotulo : r.Rotulos())
+    if (rotulo.front() == '`') nomeados.push_back(rotulo.substr(1, rotulo.size() - 2));
+  std::vector<std::string> escritos;
+  for (const auto* lista : {&demo->arquivos, &demo->anteriores})
+    for (const hostdb::TArquivoXmlDemo& a : *lista) {
+      escritos.push_back(a.arquivo);
+      EXPECT_EQ(r.Numeros("`" + a.arquivo + "`"), std::vector<std::int64_t>{a.numero})
+          << a.arquivo;
+    }
+  EXPECT_EQ(nomeados, escritos);
+}
+
 TEST_F(GravacaoDemoImportacaoXml, EachDemoDocumentIsBookedWorthWhatItSays) {
+  const testsupport::TRoteiro& r = testsupport::Roteiro("XML import");
+  ASSERT_EQ(r.Numero("company"), 1);
   const auto& arquivos = demo->arquivos;
+  // The README's categories, order and materials, by what they are for.
+  std::map<std::string, std::int64_t> categorias, tipos;
+  for (const auto& [c, para] : r.Descritos("categories")) categorias[para] = c;
+  for (const auto& [m, para] : r.Descritos("materials typed")) tipos[para] = m;
+  const std::string ordem = r.Texto("purchase order");
+  ASSERT_EQ(categorias.size(), 2u);
+  ASSERT_EQ(tipos.size(), 3u);
   // The supplier's codes the demo has not learned, as the clerk knows them.
-  const std::map<std::string, std::int64_t> materiais = {
-      {"5001", 5001}, {"5003", 5003}, {"FRG-EMB-3040", 5001}, {"FRG-FD6", 5003}, {"", 5002}};
-  Abre();
+  const std::map<std::string, std::int64_t> materiais = {{"5001", tipos["packaging"]},
+                                                         {"5003", tipos["knife"]},
+                                                         {"FRG-EMB-3040", tipos["packaging"]},
+                                                         {"FRG-FD6", tipos["knife"]},
+                                                         {"", tipos["freight"]}};
+  // The host's module, whose "Janelas" menu opens the import (`--janela importacao-xml`).
+  IniciaFatmod();
   std::vector<std::int64_t> notas;
   for (const hostdb::TArquivoXmlDemo& a : arquivos) {
     SCOPED_TRACE(a.arquivo);
@@ -69,17 +102,17 @@ TEST_F(GravacaoDemoImportacaoXml, EachDemoDocumentIsBookedWorthWhatItSays) {
     dialogos.AnswerFile(arquivo, 1);
     if (!cte) dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kAdiantamentos);
     Mostra([&](TJanela& j) {
-      DataECategoria(j, Hoje(), cte ? hostdb::kCategoriaFreteDemo : hostdb::kCategoriaCompraDemo);
+      DataECategoria(j, Hoje(), categorias[cte ? "freight" : "purchase"]);
       // The purchase category demands the supplier's order: the clerk picks it in the search.
       if (!cte) {
         ASSERT_TRUE(j.gbOrdemCompra->Visible());
-        dialogos.Modal("", [](vcl::TForm& form) {
+        dialogos.Modal("", [&ordem](vcl::TForm& form) {
           auto& f = dynamic_cast<TF_PesquisaGlobal&>(form);
-          ASSERT_TRUE(f.Query->Locate("Documento", rtl::Variant("2026/887951")));
+          ASSERT_TRUE(f.Query->Locate("Documento", rtl::Variant(ordem))) << ordem;
           vcl::UserClick(f.B_OK);
         });
         vcl::UserClick(j.b_add_ordem);
-        EXPECT_EQ(rtl::Trim(j.Memo_OrdemCompra->Text()), "2026/887951");
+        EXPECT_EQ(rtl::Trim(j.Memo_OrdemCompra->Text()), ordem);
       }
       DigitaMateriais(j, materiais);
       dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
@@ -92,7 +125,10 @@ TEST_F(GravacaoDemoImportacaoXml, EachDemoDocumentIsBookedWorthWhatItSays) {
       Importa(j);
     });
     const std::size_t mostrados = dialogos.Shown().size();
-    importacaoxml::AbreImportacaoXml(dono.get());
+    {
+      testsupport::MenuHost menu;
+      menu.Escolhe("Importação de XML de Entrada");
+    }
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
     erros.clear();
     // The file dialog opens in the folder of the suppliers' files beside the demo database.
@@ -102,6 +138,15 @@ TEST_F(GravacaoDemoImportacaoXml, EachDemoDocumentIsBookedWorthWhatItSays) {
               (std::filesystem::path(demo->pasta) / hostdb::kPastaXmlImportacaoDemo).string());
     const std::int64_t nota = NotaDaChave(a.chave);
     ASSERT_NE(nota, 0);
+    // Issued the README's day, by the README's supplier or carrier.
+    EXPECT_EQ(Elemento(xml, "ide", "dhEmi").substr(0, 10),
+              rtl::FormatDateTime("yyyy-mm-dd", rtl::TDateTime(rtl::DateOf(rtl::Now()).Value -
+                                                               r.DiasAtras())));
+    EXPECT_EQ(Scalar("SELECT CODIGO_FORNECEDOR FROM ZELTA_MAT.NOTA_ENTRADA"
+                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                     {{"N", nota}})
+                  .AsInteger(),
+              r.Numero(cte ? "carrier" : "supplier"));
     // The recipient's confirmation registered by the tax authority the run command starts.
     EXPECT_EQ(demo->Sefaz().Manifestacoes(a.chave),
               cte ? std::vector<std::string>{} : std::vector<std::string>{"210200"});
@@ -134,7 +179,10 @@ TEST_F(GravacaoDemoImportacaoXml, EachDemoDocumentIsBookedWorthWhatItSays) {
   dialogos.AnswerFile(demo->Arquivo(arquivos.front().arquivo), 1);
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
                   "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema");
-  importacaoxml::AbreImportacaoXml(dono.get());
+  {
+    testsupport::MenuHost menu;
+    menu.Escolhe("Importação de XML de Entrada");
+  }
   EXPECT_EQ(NotasDaChave(arquivos.front().chave), 1);
   estrada::VerificaInvariantesEntrada(db(), notas);
 }

@@ -1,13 +1,19 @@
 // The demo's supplier documents of the older layouts, as the host writes them beside the demo
-// database, picked from the host's menu as a clerk picks them: each opens in the import window of its generation, showing its number, its emitter and
-// its total, with nothing refused on the way.
+// database, picked from the host's menu as a clerk picks them: each opens in the import window
+// of its generation, showing its number, its emitter and its total, with nothing refused on the
+// way; the README gives each file its document's layout.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
 #include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "inbound/import/AberturaImportacaoXml.h"
+#include "modules/InicioFatmod.h"
 #include "tests/inbound/import/GravacaoImportacaoFixture.h"
+#include "tests/support/MenuHost.h"
+#include "tests/support/Roteiros.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -33,7 +39,10 @@ class GeracoesDemoImportacaoXml : public GravacaoImportacaoTest {
       testsupport::Screenshot(j, foto);
       f.SetModalResult(vcl::mrCancel);
     });
-    importacaoxml::AbreImportacaoXml(dono.get());
+    {
+      testsupport::MenuHost menu;
+      menu.Escolhe("Importação de XML de Entrada");
+    }
     // Nothing refused or asked beyond the file and the window.
     for (const auto& d : dialogos.Shown())
       EXPECT_TRUE(d.kind == DialogKind::OpenFile || d.kind == DialogKind::ShowModal) << d.text;
@@ -64,6 +73,14 @@ class GeracoesDemoImportacaoXml : public GravacaoImportacaoTest {
   void Confere(const hostdb::TArquivoXmlDemo& a) {
     SCOPED_TRACE(a.arquivo);
     EXPECT_EQ(hostdb::ChaveComDigito(a.chave.substr(0, 43)), a.chave);
+    // The layout the README gives the file is the one its document carries.
+    const auto descritos = testsupport::Roteiro("XML import").Descritos("`" + a.arquivo + "`");
+    ASSERT_EQ(descritos.size(), 1u);
+    const std::string& nota = descritos.front().second;
+    ASSERT_EQ(nota.rfind("layout ", 0), 0u) << nota;
+    std::ifstream f(demo->Arquivo(a.arquivo));
+    const std::string xml((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(xml.find("versao=\"" + nota.substr(7, 4) + "\""), std::string::npos) << nota;
     const Esperado& e = Esperados().at(a.arquivo);
     const Aberta aberta = AbreDoMenu(demo->Arquivo(a.arquivo),
                                      "demo-geracoes-" + a.arquivo.substr(0, a.arquivo.size() - 4));
@@ -76,7 +93,8 @@ class GeracoesDemoImportacaoXml : public GravacaoImportacaoTest {
 
 TEST_F(GeracoesDemoImportacaoXml, EachOlderDemoDocumentOpensFromTheMenuInItsWindow) {
   ASSERT_EQ(demo->anteriores.size(), 4u);
-  Abre();
+  // The host's module, whose "Janelas" menu opens the import (`--janela importacao-xml`).
+  IniciaFatmod();
   for (const hostdb::TArquivoXmlDemo& a : demo->anteriores) Confere(a);
 }
 

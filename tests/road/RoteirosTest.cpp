@@ -50,6 +50,24 @@ TEST(RoteiroLido, SegmentsGiveTheirNumbersRangesAndDays) {
   EXPECT_EQ(hoje.DiasAtras(), 0);
 }
 
+// Words in parentheses describe the number before them and give none of their own; a code is
+// read as written.
+TEST(RoteiroLido, ParenthesesDescribeTheirNumberAndCodesReadAsWritten) {
+  const testsupport::TRoteiro r{
+      "x", "y",
+      "note: 6812 (two motors of 1.500,00 (each)); NF-e: 72001 (pending), 72006 (downloaded,"
+      " layout 4.00), 72007; order: 2026/887951",
+      "z"};
+  EXPECT_EQ(r.Numeros("note"), (std::vector<std::int64_t>{6812}));
+  using D = std::vector<std::pair<std::int64_t, std::string>>;
+  EXPECT_EQ(r.Descritos("NF-e"),
+            (D{{72001, "pending"}, {72006, "downloaded, layout 4.00"}, {72007, ""}}));
+  EXPECT_EQ(r.Texto("order"), "2026/887951");
+  EXPECT_TRUE(r.Tem("order"));
+  EXPECT_FALSE(r.Tem("orders"));
+  EXPECT_EQ(r.Rotulos(), (std::vector<std::string>{"note", "NF-e", "order"}));
+}
+
 // Every company a road names is one the demo's clerk works for, and the billing window offers it.
 TEST_F(Roteiros, TheClerkWorksForEveryCompanyTheRoadsName) {
   std::set<std::int64_t> empresas;

@@ -87,31 +87,73 @@ std::vector<TRoteiro> Le() {
 
 }  // namespace
 
-std::vector<std::int64_t> TRoteiro::Numeros(const std::string& rotulo) const {
+std::vector<std::pair<std::int64_t, std::string>> TRoteiro::Descritos(
+    const std::string& rotulo) const {
   std::string valores;
   if (!Segmento(linhas, rotulo, valores)) {
     ADD_FAILURE() << "the README's road \"" << estrada << "\" names no \"" << rotulo << "\"";
     return {};
   }
-  std::vector<std::int64_t> numeros;
-  std::istringstream palavras(valores);
+  std::vector<std::pair<std::int64_t, std::string>> numeros;
   std::string palavra;
   bool ate = false;
-  while (palavras >> palavra) {
+  // One word at a time; a parenthesis describes the number before it.
+  auto termina = [&] {
     if (palavra == "to") {
       ate = true;
-      continue;
+    } else {
+      while (!palavra.empty() && !std::isdigit(static_cast<unsigned char>(palavra.back())))
+        palavra.pop_back();
+      if (!palavra.empty() && std::isdigit(static_cast<unsigned char>(palavra[0]))) {
+        const std::int64_t n = std::stoll(palavra);
+        if (ate && !numeros.empty())
+          for (std::int64_t i = numeros.back().first + 1; i < n; ++i) numeros.push_back({i, ""});
+        ate = false;
+        numeros.push_back({n, ""});
+      }
     }
-    while (!palavra.empty() && !std::isdigit(static_cast<unsigned char>(palavra.back())))
-      palavra.pop_back();
-    if (palavra.empty() || !std::isdigit(static_cast<unsigned char>(palavra[0]))) continue;
-    const std::int64_t n = std::stoll(palavra);
-    if (ate && !numeros.empty())
-      for (std::int64_t i = numeros.back() + 1; i < n; ++i) numeros.push_back(i);
-    ate = false;
-    numeros.push_back(n);
+    palavra.clear();
+  };
+  for (size_t i = 0; i < valores.size(); ++i) {
+    const char c = valores[i];
+    if (c == '(') {
+      termina();
+      int nivel = 1;
+      size_t fim = i + 1;
+      while (fim < valores.size() && nivel > 0) {
+        if (valores[fim] == '(') ++nivel;
+        if (valores[fim] == ')') --nivel;
+        ++fim;
+      }
+      const std::string nota = Apara(valores.substr(i + 1, fim - i - 2));
+      if (!numeros.empty() && numeros.back().second.empty()) numeros.back().second = nota;
+      i = fim - 1;
+    } else if (c == ' ' || c == '\t') {
+      termina();
+    } else {
+      palavra += c;
+    }
   }
+  termina();
   return numeros;
+}
+
+std::vector<std::int64_t> TRoteiro::Numeros(const std::string& rotulo) const {
+  std::vector<std::int64_t> numeros;
+  for (const auto& n : Descritos(rotulo)) numeros.push_back(n.first);
+  return numeros;
+}
+
+std::string TRoteiro::Texto(const std::string& rotulo) const {
+  std::string valores;
+  if (!Segmento(linhas, rotulo, valores))
+    ADD_FAILURE() << "the README's road \"" << estrada << "\" names no \"" << rotulo << "\"";
+  return valores;
+}
+
+bool TRoteiro::Tem(const std::string& rotulo) const {
+  std::string valores;
+  return Segmento(linhas, rotulo, valores);
 }
 
 std::int64_t TRoteiro::Numero(const std::string& rotulo) const {
@@ -122,6 +164,15 @@ std::int64_t TRoteiro::Numero(const std::string& rotulo) const {
     return n.empty() ? 0 : n.front();
   }
   return n.front();
+}
+
+std::vector<std::string> TRoteiro::Rotulos() const {
+  std::vector<std::string> rotulos;
+  for (const std::string& s : Divide(linhas, ';')) {
+    const size_t dois = s.find(':');
+    if (dois != std::string::npos) rotulos.push_back(Apara(s.substr(0, dois)));
+  }
+  return rotulos;
 }
 
 int TRoteiro::DiasAtras() const {

@@ -4,9 +4,11 @@
 // demo cannot drift apart: a number changed in one place breaks the test of its road.
 //
 // A row's demo rows are segments "label: values" separated by ";", the values numbers ("13, 14",
-// "3 to 6") or words ("today", "2 days back").
+// "3 to 6") or words ("today", "2 days back"); words in parentheses after a number describe it
+// ("887901 (purchase)") and give no number of their own.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -19,6 +21,15 @@ struct TRoteiro {
   std::vector<std::int64_t> Numeros(const std::string& rotulo) const;
   // Its only number.
   std::int64_t Numero(const std::string& rotulo) const;
+  // Its numbers, each with the words in parentheses after it ("72001 (pending)" gives 72001 and
+  // "pending"; "" when none).
+  std::vector<std::pair<std::int64_t, std::string>> Descritos(const std::string& rotulo) const;
+  // Its values as written (a code such as "2026/887951"); a test failure and "" when none.
+  std::string Texto(const std::string& rotulo) const;
+  // Whether the row has a segment so labelled.
+  bool Tem(const std::string& rotulo) const;
+  // The labels of its segments, in the row's order.
+  std::vector<std::string> Rotulos() const;
   // The days before today the row's "day" segment names: 0 for "today", n for "n days back".
   int DiasAtras() const;
 };

@@ -30,7 +30,8 @@ void CriaBemItemEntradaDemo(data::TDatabase& db) {
        " VALUES (:L, 'OFICINA DA FROTA', :O)",
        {{"L", kLocalBemDemo}, {"O", kObjetoCustoFrotaDemo}});
 
-  // The purchase of two motors for the fleet's workshop, open for the clerk to make its assets.
+  // The purchase of two motors for the fleet's workshop, open for the clerk to make its assets;
+  // a paper note (model 01), as its species says, so no access key is asked of it.
   Exec(db,
        "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
        " ATUALIZA_ESTOQUE_ENTRADA, ID_MODELO_DOCUMENTO_EFD, IMPRIME_NOTA, IMPRIME_NOTA_DEVOLUCAO,"
@@ -61,8 +62,9 @@ void CriaBemItemEntradaDemo(data::TDatabase& db) {
        " IMPORTADA, TIPO_DOCUMENTOS_RELACIONADOS, RATEIO_MANUAL, VOUCHER, VOUCHER_UTILIZADO,"
        " VALOR_RESSARCIMENTO, CODIGO_PAIS)"
        " SELECT :K, 1, :F, :N, '1', 'NF', :EMI, :ENT, 3000, 3000, 0, 0, 0, 0, 0, 0,"
-       " ZELTA_MAT.SQ_SENHA_NOTA.NEXTVAL, 'M', 'N', 'A', :CAT, 1, ID_MODELO_DOCUMENTO_EFD, 'C', 0,"
-       " 'NE', 0, 0, 0, 0, 55 FROM ZELTA_MAT.CATEGORIA_NOTA_ENTRADA"
+       " ZELTA_MAT.SQ_SENHA_NOTA.NEXTVAL, 'M', 'N', 'A', :CAT, 1,"
+       " (SELECT MIN(ID_MODELO_DOCUMENTO_EFD) FROM ZELTA_FIS.MODELO_DOCUMENTO_EFD"
+       "   WHERE CODIGO = '01'), 'C', 0, 'NE', 0, 0, 0, 0, 55 FROM ZELTA_MAT.CATEGORIA_NOTA_ENTRADA"
        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CAT",
        {{"K", chave},
         {"F", kFornecedorEntradaDemo},
