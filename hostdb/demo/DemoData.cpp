@@ -566,6 +566,12 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaGravacaoImportacaoXmlDemo(db);
     // The documents addressed to companies 1 and 96 in every state of the intake's tabs.
     CriaDestinadosDemo(db);
+    // Every inbound category made after the titles' set-up takes its trade-bill species too, so
+    // a payable can be typed on each of their notes.
+    Exec(db,
+         "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET SEQUENCIAL_ESPECIE_TITULO ="
+         " (SELECT MIN(SEQUENCIAL_ESPECIE_TITULO) FROM ZELTA_FIN.ESPECIE_TITULO"
+         "   WHERE CODIGO_ESPECIE = 'DUP') WHERE SEQUENCIAL_ESPECIE_TITULO IS NULL");
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();

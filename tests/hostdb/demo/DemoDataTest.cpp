@@ -107,6 +107,17 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
                   " WHERE SEQUENCIAL_PEDIDO < 65000000"));
 }
 
+// A payable is typed on a note only in its category's title species: each category has one.
+TEST_F(DemoDataTest, EveryInboundCategoryNamesItsTitleSpecies) {
+  EXPECT_EQ(hostdb::Scalar(db(),
+                           "SELECT LISTAGG(SEQUENCIAL_CATEGORIA_ENTRADA, ',') WITHIN GROUP"
+                           " (ORDER BY SEQUENCIAL_CATEGORIA_ENTRADA)"
+                           " FROM ZELTA_MAT.CATEGORIA_NOTA_ENTRADA"
+                           " WHERE SEQUENCIAL_ESPECIE_TITULO IS NULL")
+                .AsString(),
+            "");
+}
+
 TEST_F(DemoDataTest, DocumentsCarryValidCheckDigits) {
   data::TQuery q(&db());
   q.SetSQLText(
