@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <map>
 #include <set>
+#include <span>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -429,6 +431,21 @@ int ColunasDoPapel(const impressao::TLayout& l) {
   return 8 * print::CaracteresPorPolegada(l.Pitch);
 }
 
+// The texts of a known width a grid prints without a mask or a cut: each whole must fit, not
+// only its first character.
+std::map<std::string, int> LargurasConhecidas(std::span<const impressao::TCampo> campos) {
+  std::map<std::string, int> r;
+  for (const impressao::TCampo& c : campos) {
+    const std::string nome = c.Nome;
+    if (nome.rfind("DATA_", 0) == 0) r[nome] = 10;  // dd/mm/aaaa
+    if (nome.rfind("HORA_", 0) == 0) r[nome] = 8;   // hh:mm:ss
+    if (nome.rfind("CEP", 0) == 0) r[nome] = 9;     // 99999-999
+    if (nome.rfind("UF", 0) == 0) r[nome] = 2;
+    if (nome == "DOCUMENTO") r[nome] = 18;  // 99.999.999/9999-99
+  }
+  return r;
+}
+
 // The grids' fixed blocks stay apart and on the paper, on the last sheet, a continued one and
 // the item lines.
 TEST(DevolucaoMarvexGradeTest, FixedBlocksAndTheTextPastTheWidth) {
@@ -444,7 +461,8 @@ TEST(DevolucaoMarvexGradeTest, FixedBlocksAndTheTextPastTheWidth) {
     std::vector<impressao::TCampo> continua(l.Cabecalho.begin(), l.Cabecalho.end());
     continua.insert(continua.end(), l.Area.Continua.begin(), l.Area.Continua.end());
     for (const auto& campos : {ultima, continua})
-      for (const std::string& a : impressao::VerificaGrade(campos, l.Linhas, papel, 0, l.Pitch))
+      for (const std::string& a : impressao::VerificaGrade(campos, l.Linhas, papel, 0, l.Pitch,
+                                                           LargurasConhecidas(campos)))
         achados.push_back(std::string(l.Nome) + ": " + a);
     for (auto itens : {l.RegrasItens.Produto, l.RegrasItens.Texto})
       for (const std::string& a :
