@@ -238,6 +238,10 @@ TEST_F(Credito, WithoutAClientTheSynchronisationAsksForOne) {
     ASSERT_TRUE(d.btnAtualizaLimiteCredito->Visible());
     const int antes = chamadas;
     d.MainTable->FieldByName("CODIGO_CLIENTE")->Clear();
+    // The clerk was in the purchase-order box; the button is a speed button, which takes no
+    // focus of its own.
+    vcl::UserClick(d.DBEdit12);
+    ASSERT_EQ(d.ActiveControl(), d.DBEdit12);
     dialogos.Expect(vcl::DialogKind::MessageBox, vcl::mrYes, "Deseja sincronizar os dados");
     dialogos.Expect(vcl::DialogKind::MessageBox, vcl::mrOk,
                     "É necessário informar o cliente para poder atualizar a Situação !!");
