@@ -124,7 +124,11 @@ TEST_F(ListaRomaneiosTest, OpensOnTheSessionsCompanyAndDayWithWhatIsNotAvailable
 // The list and the four planning lists take the module's shared sheet; the list's rows keep
 // the colours of their manifest's state over it.
 TEST_F(ListaRomaneiosTest, TheListsDrawWithTheSharedStyles) {
-  for (int chave = 21; chave <= 24; ++chave) Romaneio({.chave = chave});
+  Romaneio({.chave = 21});
+  Romaneio({.chave = 22, .liberado = 1});
+  Romaneio({.chave = 23, .liberado = 1});
+  Nota(23, Pedido({.chave = 1, .cliente = 10, .romaneio = 23, .situacao = "F"}));
+  Romaneio({.chave = 24});
   TF_Romaneio* f = AbreLista();
   for (TcxGridDBTableView* v :
        {f->grdRomaneioDBTableView1, f->cxGridPlanSetorEntregaDBTV, f->cxGridPlanPedidosDBTV,
@@ -132,7 +136,16 @@ TEST_F(ListaRomaneiosTest, TheListsDrawWithTheSharedStyles) {
     EXPECT_EQ(v->StyleSheet(), FolhaEstilos("Default")) << v->Name();
   testsupport::Screenshot(*f, "F_Romaneio_estilos");
   testsupport::ConfereEstilosCompartilhados(*f->grdRomaneio, testsupport::TCoresLinhas::DaJanela);
-  EXPECT_EQ(f->grdRomaneio->ShownCellStyle(1, 0).TextColor, kCorRomaneioEmMontagem);
+  // Each state's colour as the grid draws the row, the focus on another manifest.
+  TcxGridDBTableView* v = f->grdRomaneioDBTableView1;
+  v->UserClickCell(LinhaDe(v, 24), 1);
+  for (auto [chave, cor] : {std::pair{21, kCorRomaneioEmMontagem}, {22, kCorRomaneioLiberado},
+                            {23, kCorRomaneioFaturado}}) {
+    SCOPED_TRACE(chave);
+    const int linha = LinhaDe(v, chave);
+    ASSERT_GE(linha, 0);
+    for (int coluna : {0, 3}) EXPECT_EQ(f->grdRomaneio->ShownCellStyle(linha, coluna).TextColor, cor);
+  }
 }
 
 TEST_F(ListaRomaneiosTest, ChoosingACompanyChangesOnlyTheIntegrationColumnsUntilLocaliza) {
