@@ -176,25 +176,40 @@ TEST_F(NFeTextoTest, AFolderThatCannotBeWrittenStopsTheRunWithoutAFile) {
   EXPECT_FALSE(Copia(nota).empty());
 }
 
-TEST_F(NFeTextoTest, WebEmitterWritesNothingAndAsksOnlyWithTheConferenceOn) {
-  const std::int64_t nota = NotaF(50);
-  Exec("UPDATE ZELTA_VEN.PARAMETROS SET TIPO_EMISSOR = 1 WHERE CODIGO_EMPRESA = 1");
-  {
-    ScriptedDialogs d;
-    EXPECT_EQ(Gera({nota}), "");
+// Only the text emitter writes: the web emitter and an emitter of neither kind leave no file, no
+// copy and no list of the invoices left out (the selection's unknown key), whatever the
+// conference; an emitter of neither kind still puts the invoices under key list 2, which the
+// conference reads, and is asked nothing after it (the question is the web emitter's).
+TEST_F(NFeTextoTest, OnlyTheTextEmitterWritesAndOnlyTheWebEmitterAsksAfterTheConference) {
+  const struct {
+    const char* caso;
+    int emissor, conferencia;
+  } casos[] = {{"web sem conferência", 1, 0},
+               {"nenhum dos dois", 3, 0},
+               {"nenhum dos dois com conferência", 3, 1}};
+  std::int64_t numero = 50;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const std::int64_t nota = NotaF(numero++);
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET TIPO_EMISSOR = :T, IMPRIME_DANFE_CONFERENCIA = :C"
+         " WHERE CODIGO_EMPRESA = 1",
+         {{"T", c.emissor}, {"C", c.conferencia}});
+    std::size_t paginas = 0;
+    {
+      ScriptedDialogs d;
+      if (c.conferencia)
+        d.Modal("F_Preview", [&](vcl::TForm& f) {
+          paginas = dynamic_cast<TF_Preview&>(f).ppViewer1->Document().Pages.size();
+          f.SetModalResult(vcl::mrOk);
+        });
+      EXPECT_EQ(Gera({nota, 99999999}), "");
+    }
+    EXPECT_EQ(paginas, c.conferencia ? 1u : 0u);
     EXPECT_TRUE(std::filesystem::is_empty(pasta));
-    EXPECT_TRUE(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.ARQUIVO_TEXTO_NFE").AsInteger() == 0);
+    EXPECT_EQ(Copia(nota), "");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 2").AsInteger(), 0);
+    EXPECT_TRUE(lancados.empty());
   }
-  EXPECT_TRUE(lancados.empty());
-}
-
-TEST_F(NFeTextoTest, AnEmitterTypeOfNeitherKindFillsKeyListTwoOnly) {
-  const std::int64_t nota = NotaF(60);
-  Exec("UPDATE ZELTA_VEN.PARAMETROS SET TIPO_EMISSOR = 3 WHERE CODIGO_EMPRESA = 1");
-  ScriptedDialogs d;
-  EXPECT_EQ(Gera({nota}), "");
-  EXPECT_TRUE(std::filesystem::is_empty(pasta));
-  EXPECT_TRUE(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.ARQUIVO_TEXTO_NFE").AsInteger() == 0);
 }
 
 // Invoice-record cases: each changes the invoice and looks at one record of its stored copy.
