@@ -5,6 +5,7 @@
 #include "hostdb/demo/edoc/DemoCancelamento.h"
 #include "hostdb/demo/billing/DemoDistribuicao.h"
 #include "hostdb/demo/billing/DemoFaturamento.h"
+#include "hostdb/demo/billing/DemoFaturamentoPapel.h"
 #include "hostdb/demo/billing/DemoFretes.h"
 #include "hostdb/demo/finance/DemoHistoricoReceber.h"
 #include "hostdb/demo/edoc/DemoNFe.h"
@@ -560,6 +561,9 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaGravacaoImportacaoXmlDemo(db);
     // The documents addressed to companies 1 and 96 in every state of the intake's tabs.
     CriaDestinadosDemo(db);
+    // A branch that prints its invoices and slips on paper (last, so the rows before it keep
+    // their keys).
+    CriaFaturamentoPapelDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();
