@@ -561,8 +561,7 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaGravacaoImportacaoXmlDemo(db);
     // The documents addressed to companies 1 and 96 in every state of the intake's tabs.
     CriaDestinadosDemo(db);
-    // A branch that prints its invoices and slips on paper (last, so the rows before it keep
-    // their keys).
+    // A branch that prints its invoices and slips on paper.
     CriaFaturamentoPapelDemo(db);
     if (own) db.Commit();
   } catch (...) {

@@ -13,6 +13,9 @@ namespace hostdb {
 namespace {
 
 constexpr int kEmpresa = kEmpresaFormulario;
+// Keys of the branch's own, so the loads and orders others add number as before it: its loads
+// under the company's number, its orders and items far above what the sequences give.
+constexpr std::int64_t kBase = 240000000;
 // Sold at 28 and 56 days, as the head office sells.
 constexpr int kCondicao2856 = 2856;
 
@@ -23,6 +26,7 @@ struct Item {
 };
 
 struct Carga {
+  std::int64_t romaneio;
   int modalidade;
   const char* lacre;
   int transportadora, veiculo, motorista;
@@ -41,11 +45,12 @@ rtl::Variant Numero(long long n) {
   return n ? rtl::Variant(n) : rtl::Variant();
 }
 
-// A load of today with one approved order, every item expedited and weighed.
-void CriaCarga(data::TDatabase& db, const Carga& c) {
+// A load of today with one approved order, every item expedited and weighed; `item` the key of
+// its first item.
+void CriaCarga(data::TDatabase& db, const Carga& c, std::int64_t& item) {
   const rtl::TDateTime hoje = rtl::DateOf(db.Now());
   const rtl::TDateTime data = hoje + 7.0 / 24;
-  const std::int64_t romaneio = NextVal(db, "ZELTA_VEN.SQ_ROMANEIO");
+  const std::int64_t romaneio = c.romaneio;
   Exec(db,
        "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DATA_SAIDA,"
        " SITUACAO, TRANSBORDO_CARGA, NUMERO_LACRE, CODIGO_MODALIDADE_FRETE, FRETE, VALOR_FRETE,"
@@ -68,7 +73,7 @@ void CriaCarga(data::TDatabase& db, const Carga& c) {
         {"DATA_LIBERADO", c.liberadoPor ? rtl::Variant(data + 3.0 / 24) : rtl::Variant()}});
   double total = 0;
   for (const Item& i : c.itens) total += i.quantidade * i.preco;
-  const std::int64_t pedido = NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
+  const std::int64_t pedido = kBase + c.numeroPedido;
   Exec(db,
        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
        " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO,"
@@ -96,11 +101,12 @@ void CriaCarga(data::TDatabase& db, const Carga& c) {
          " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_FATURAR, QUANTIDADE_PESO,"
          " QUANTIDADE_PESO_BRUTO, QUANTIDADE_EXPEDIDO, VALOR_UNITARIO, VALOR_TOTAL, MODO_EMBARQUE,"
          " EXPEDIDO, TIPO_UNIDADE_MEDIDA)"
-         " SELECT ZELTA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, SEQUENCIAL_PRODUTO, :Q, :Q, :Q, :BRUTO, :Q,"
+         " SELECT :I, :P, SEQUENCIAL_PRODUTO, :Q, :Q, :Q, :BRUTO, :Q,"
          " :PRECO, :TOTAL, 'B', 1, CASE WHEN UNIDADE = 'KG' THEN 'P' ELSE 'U' END"
          " FROM ZELTA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = (SELECT MIN(SEQUENCIAL_PRODUTO)"
          " FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :C)",
-         {{"P", pedido},
+         {{"I", kBase + item++},
+          {"P", pedido},
           {"Q", i.quantidade},
           {"BRUTO", i.quantidade * 1.02},
           {"PRECO", i.preco},
@@ -136,12 +142,17 @@ void CriaFaturamentoPapelDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
        " SEQUENCIAL_CONTA_CORRENTE) VALUES (1, :E, :C)",
        {{"E", kEmpresa}, {"C", conta}});
+  std::int64_t item = 1;
   // Collected by the client at the platform: modality 9, the seal alone makes it ready.
-  CriaCarga(db, {9, "LC-0024031", 0, 0, 0, nullptr, "Cliente retira na plataforma.", 24001,
-                 "60931487000158", {{"1001", 35, 71.50}, {"1004", 40, 42.50}}});
+  CriaCarga(db,
+            {24001, 9, "LC-0024031", 0, 0, 0, nullptr, "Cliente retira na plataforma.", 24001,
+             "60931487000158", {{"1001", 35, 71.50}, {"1004", 40, 42.50}}},
+            item);
   // Closed for billing in the load billing detail.
-  CriaCarga(db, {0, nullptr, 1, 13, 101, "MSILVA", "Liberado pelo fechamento do frete.", 24002,
-                 "41320789000145", {{"2001", 30, 178.80}}});
+  CriaCarga(db,
+            {24002, 0, nullptr, 1, 13, 101, "MSILVA", "Liberado pelo fechamento do frete.", 24002,
+             "41320789000145", {{"2001", 30, 178.80}}},
+            item);
   Exec(db, "INSERT INTO ZELTA.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('MSILVA', :E)",
        {{"E", kEmpresa}});
 }

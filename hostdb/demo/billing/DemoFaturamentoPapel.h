@@ -11,8 +11,7 @@ namespace hostdb {
 
 inline constexpr int kEmpresaFormulario = 24;
 
-// After every other demo row (the loads and orders take the next keys of their sequences, so
-// the rows before keep theirs).
+// Its loads are 24001 and 24002.
 void CriaFaturamentoPapelDemo(data::TDatabase& db);
 
 }  // namespace hostdb
