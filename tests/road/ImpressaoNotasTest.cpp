@@ -30,7 +30,9 @@
 
 namespace {
 
-const testsupport::TRoteiro& Impressao() { return testsupport::Roteiro("Printing"); }
+const testsupport::TRoteiro& Impressao() {
+  return testsupport::Roteiro("Printing");
+}
 
 // The host started on the road's company (`--company`).
 class ImpressaoNotas : public Estrada {
@@ -80,9 +82,10 @@ class ImpressaoNotas : public Estrada {
   }
   // The company's next form: the one after the last its number table holds.
   long long ProximoFormulario() {
-    return Scalar("SELECT SEQUENCIA_NOTA + 1 FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
-                  " WHERE CODIGO_EMPRESA = :E",
-                  {{"E", empresa}})
+    return Scalar(
+               "SELECT SEQUENCIA_NOTA + 1 FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
+               " WHERE CODIGO_EMPRESA = :E",
+               {{"E", empresa}})
         .AsInteger();
   }
   // Each invoice of the list as it shows now: number and situation.
@@ -110,8 +113,9 @@ class ImpressaoNotas : public Estrada {
     return v;
   }
   std::string Sequencia() {
-    return Texto("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = :E",
-                 {{"E", empresa}});
+    return Texto(
+        "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = :E",
+        {{"E", empresa}});
   }
 
   testsupport::ExportacaoDeTeste sablor{"ex_ImpressaoNotaSaidaSablor", &ImprimeNotaSaidaSablor};

@@ -13,8 +13,8 @@ namespace hostdb {
 namespace {
 
 constexpr int kEmpresa = kEmpresaFormulario;
-// Keys of the branch's own, so the loads and orders others add number as before it: its loads
-// under the company's number, its orders and items far above what the sequences give.
+// Its orders and items take keys of their own, far above what the sequences give, so the orders
+// the tests and the clerks add number as before it.
 constexpr std::int64_t kBase = 240000000;
 // Sold at 28 and 56 days, as the head office sells.
 constexpr int kCondicao2856 = 2856;
@@ -26,7 +26,6 @@ struct Item {
 };
 
 struct Carga {
-  std::int64_t romaneio;
   int modalidade;
   const char* lacre;
   int transportadora, veiculo, motorista;
@@ -45,12 +44,12 @@ rtl::Variant Numero(long long n) {
   return n ? rtl::Variant(n) : rtl::Variant();
 }
 
-// A load of today with one approved order, every item expedited and weighed; `item` the key of
-// its first item.
+// A load of today with one approved order, every item expedited and weighed; `item` numbers the
+// branch's items on.
 void CriaCarga(data::TDatabase& db, const Carga& c, std::int64_t& item) {
   const rtl::TDateTime hoje = rtl::DateOf(db.Now());
   const rtl::TDateTime data = hoje + 7.0 / 24;
-  const std::int64_t romaneio = c.romaneio;
+  const std::int64_t romaneio = NextVal(db, "ZELTA_VEN.SQ_ROMANEIO");
   Exec(db,
        "INSERT INTO ZELTA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DATA_SAIDA,"
        " SITUACAO, TRANSBORDO_CARGA, NUMERO_LACRE, CODIGO_MODALIDADE_FRETE, FRETE, VALOR_FRETE,"
@@ -145,13 +144,29 @@ void CriaFaturamentoPapelDemo(data::TDatabase& db) {
   std::int64_t item = 1;
   // Collected by the client at the platform: modality 9, the seal alone makes it ready.
   CriaCarga(db,
-            {24001, 9, "LC-0024031", 0, 0, 0, nullptr, "Cliente retira na plataforma.", 24001,
-             "60931487000158", {{"1001", 35, 71.50}, {"1004", 40, 42.50}}},
+            {9,
+             "LC-0024031",
+             0,
+             0,
+             0,
+             nullptr,
+             "Cliente retira na plataforma.",
+             24001,
+             "60931487000158",
+             {{"1001", 35, 71.50}, {"1004", 40, 42.50}}},
             item);
   // Closed for billing in the load billing detail.
   CriaCarga(db,
-            {24002, 0, nullptr, 1, 13, 101, "MSILVA", "Liberado pelo fechamento do frete.", 24002,
-             "41320789000145", {{"2001", 30, 178.80}}},
+            {0,
+             nullptr,
+             1,
+             13,
+             101,
+             "MSILVA",
+             "Liberado pelo fechamento do frete.",
+             24002,
+             "41320789000145",
+             {{"2001", 30, 178.80}}},
             item);
   Exec(db, "INSERT INTO ZELTA.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('MSILVA', :E)",
        {{"E", kEmpresa}});

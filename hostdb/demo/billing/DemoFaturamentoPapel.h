@@ -11,7 +11,7 @@ namespace hostdb {
 
 inline constexpr int kEmpresaFormulario = 24;
 
-// Its loads are 24001 and 24002.
+// After every other demo row: its two loads take the next keys of the loads' sequence.
 void CriaFaturamentoPapelDemo(data::TDatabase& db);
 
 }  // namespace hostdb
