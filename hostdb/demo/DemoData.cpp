@@ -5,6 +5,7 @@
 #include "hostdb/demo/edoc/DemoCancelamento.h"
 #include "hostdb/demo/billing/DemoDistribuicao.h"
 #include "hostdb/demo/billing/DemoFaturamento.h"
+#include "hostdb/demo/billing/DemoFaturamentoPapel.h"
 #include "hostdb/demo/billing/DemoFretes.h"
 #include "hostdb/demo/finance/DemoHistoricoReceber.h"
 #include "hostdb/demo/edoc/DemoNFe.h"
@@ -566,6 +567,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaGravacaoImportacaoXmlDemo(db);
     // The documents addressed to companies 1 and 96 in every state of the intake's tabs.
     CriaDestinadosDemo(db);
+    // A branch that prints its invoices and slips on paper.
+    CriaFaturamentoPapelDemo(db);
     // Every inbound category made after the titles' set-up takes its trade-bill species too, so
     // a payable can be typed on each of their notes.
     Exec(db,

@@ -32,7 +32,9 @@
 
 class Estrada : public FaturamentoTest {
  protected:
-  Estrada() : mensagens_(MostraMensagensEmDialogos()) {
+  // The session on the company the host was started with (`--company`), company 1 by default.
+  explicit Estrada(int empresa = 1)
+      : FaturamentoTest({true, "MSILVA", empresa}), mensagens_(MostraMensagensEmDialogos()) {
     // The slips' files go to a folder of the test's own.
     char modelo[] = "/tmp/zelta-estrada-XXXXXX";
     pasta = ::mkdtemp(modelo);

@@ -1,9 +1,9 @@
-// Printing the day's billed loads. Two clerks printing at once, each on a session of their own:
-// each hands their selection to the outbound-invoice printout under key 0 of ZELTA.CLAUSULA_IN,
-// as the billed-invoice list does, and the printout numbers the forms; each gets their own
-// invoices, on numbers nobody else took. And the clerk's own round: the loads billed, each
-// load's invoices printed from its list on Sablor's form on the numbers typed, then its bank
-// slips on the text printer.
+// Printing the day's billed loads of the branch that prints on paper. Two clerks printing at
+// once, each on a session of their own: each hands their selection to the outbound-invoice
+// printout under key 0 of ZELTA.CLAUSULA_IN, as the billed-invoice list does, and the printout
+// numbers the forms; each gets their own invoices, on numbers nobody else took. And the clerk's
+// own round: the loads billed, each load's invoices printed from its list on Sablor's form on the
+// company's next form number, then its bank slips on the text printer.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,20 +21,29 @@
 #include "printouts/Impressao.h"
 #include "printouts/duplicatas/Boletos.h"
 #include "printouts/saida/Layouts.h"
-#include "tests/billing/NumeracaoNota.h"
 #include "tests/printouts/Fixtures.h"
 #include "tests/printouts/NotaFaturadaDupla.h"
 #include "tests/road/EstradaFixture.h"
 #include "tests/support/ExportacaoTeste.h"
+#include "tests/support/Roteiros.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
 
-constexpr std::int64_t kClienteRetira = 13;  // company 1's ready loads of today
-constexpr std::int64_t kLiberado = 14;
+const testsupport::TRoteiro& Impressao() {
+  return testsupport::Roteiro("Printing");
+}
 
+// The host started on the road's company (`--company`).
 class ImpressaoNotas : public Estrada {
  protected:
+  ImpressaoNotas() : Estrada(static_cast<int>(Impressao().Numero("company"))) {}
+
+  const int empresa = static_cast<int>(Impressao().Numero("company"));
+  // The company's ready loads of the road's day: the client's pick-up, the load closed for billing.
+  const std::int64_t kClienteRetira = Impressao().Numeros("ready loads").at(0);
+  const std::int64_t kLiberado = Impressao().Numeros("ready loads").at(1);
+
   // The load billed from the window; its invoice's key.
   std::int64_t Faturada(std::int64_t romaneio) {
     Fatura(romaneio);
@@ -57,38 +66,26 @@ class ImpressaoNotas : public Estrada {
     return n;
   }
 
-  // The install prints its invoices on Sablor's pre-printed forms, the clerk typing the number
-  // of the first form.
-  void ImprimeEmFormularioSablor() {
-    Exec(
-        "UPDATE ZELTA.CONFIG_ZELTA SET CONTROLA_FORMULARIO = 1,"
-        " IMPRIME_NOTA_SAIDA = 'ex_ImpressaoNotaSaidaSablor'");
-  }
-  // Company 1 uses the NF-e in homologation, which hands its invoices to the NF-e window, not
-  // in this module; the loads it billed are printed on paper.
-  void EmpresaImprimeEmPapel() {
-    Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
-  }
   // The billed-invoice list on the load's day, from the host's menu on the ticked load.
   void ListaDaCarga(std::int64_t romaneio,
                     const std::function<void(TF_Nota_Faturada_Lista&)>& passos) {
     PeriodoDoDia(DiasAtras(romaneio));
     NotasFaturadas(romaneio, passos);
   }
-  // Every invoice of the list selected and "&Nota Fiscal" clicked, the first form's number typed
-  // over the one the dialog proposes, which it returns.
-  std::string ImprimeNotas(TF_Nota_Faturada_Lista& lista, long long primeiro) {
+  // Every invoice of the list selected and "&Nota Fiscal" clicked: the install leaves the form
+  // numbers to the printout, so nothing is asked.
+  void ImprimeNotas(TF_Nota_Faturada_Lista& lista) {
     vcl::UserClick(lista.b_Selecionar);
-    std::string proposto;
-    testsupport::RespondeNumeracao(dialogos, std::to_string(primeiro), true, &proposto);
     vcl::UserClick(lista.b_imprime_nota);
     EXPECT_EQ(dialogos.Pending(), 0);
     EXPECT_TRUE(erros.empty()) << erros.front();
-    return proposto;
   }
-  // The next form after the last invoice the company numbered.
+  // The company's next form: the one after the last its number table holds.
   long long ProximoFormulario() {
-    return Scalar("SELECT MAX(NOTA_SAIDA) + 1 FROM ZELTA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 1")
+    return Scalar(
+               "SELECT SEQUENCIA_NOTA + 1 FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
+               " WHERE CODIGO_EMPRESA = :E",
+               {{"E", empresa}})
         .AsInteger();
   }
   // Each invoice of the list as it shows now: number and situation.
@@ -117,7 +114,8 @@ class ImpressaoNotas : public Estrada {
   }
   std::string Sequencia() {
     return Texto(
-        "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1");
+        "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = :E",
+        {{"E", empresa}});
   }
 
   testsupport::ExportacaoDeTeste sablor{"ex_ImpressaoNotaSaidaSablor", &ImprimeNotaSaidaSablor};
@@ -193,23 +191,21 @@ TEST_F(ImpressaoNotas, TwoClerksPrintTheirOwnSelectionsOnDistinctNumbers) {
 }
 
 // The clerk bills both ready loads, then prints each from its list on the forms in the
-// printer: each invoice goes out on the form typed, which the next print proposes after.
-TEST_F(ImpressaoNotas, EachBilledLoadPrintsFromItsListOnTheFormsTyped) {
-  ImprimeEmFormularioSablor();
+// printer: each invoice goes out on the company's next form, which its titles and the number
+// table take.
+TEST_F(ImpressaoNotas, EachBilledLoadPrintsFromItsListOnTheCompanysNextForm) {
   Abre();
   const std::int64_t a = Faturada(kClienteRetira), b = Faturada(kLiberado);
-  EmpresaImprimeEmPapel();
   testeimpressao::Impressora impressora;
-  long long numero = ProximoFormulario();
   for (auto [romaneio, nota] : {std::pair{kClienteRetira, a}, std::pair{kLiberado, b}}) {
     SCOPED_TRACE("load " + std::to_string(romaneio));
-    const std::string n = std::to_string(numero);
+    const std::string n = std::to_string(ProximoFormulario());
     const std::vector<std::string> titulos = Titulos(nota);
     ASSERT_FALSE(titulos.empty());
     ListaDaCarga(romaneio, [&](TF_Nota_Faturada_Lista& lista) {
       impressora.impressos.clear();
-      EXPECT_EQ(ImprimeNotas(lista, numero), n);
-      // One form, on the number typed; the list, read again, shows the invoice printed on it.
+      ImprimeNotas(lista);
+      // One form, on that number; the list, read again, shows the invoice printed on it.
       ASSERT_EQ(impressora.impressos.size(), 1u);
       EXPECT_EQ(NumeroNaPagina(impressora.impressos[0]), n);
       EXPECT_EQ(Linhas(lista), (std::map<std::int64_t, std::string>{{nota, n + " Impressa"}}));
@@ -221,7 +217,6 @@ TEST_F(ImpressaoNotas, EachBilledLoadPrintsFromItsListOnTheFormsTyped) {
     for (const std::string& t : titulos) renumerados.push_back(n + t.substr(t.find('-')));
     EXPECT_EQ(Titulos(nota), renumerados);
     EXPECT_EQ(Sequencia(), n);
-    ++numero;
   }
   Invariantes({kClienteRetira, kLiberado});
 }
@@ -232,52 +227,40 @@ TEST_F(ImpressaoNotas, EachBilledLoadPrintsFromItsListOnTheFormsTyped) {
 TEST_F(ImpressaoNotas, TheLoadsSlipsPrintFromItsListAfterItsInvoice) {
   testsupport::ExportacaoDeTeste bradesco{"ex_imprime_boletos_nota_saida_bradesco",
                                           &ImprimeBoletosNotaSaidaBradesco};
-  // The client collecting at the platform pays by bank slip, collected at Bradesco.
-  // The demo collects company 1's kind 1 at an account of its own; here at this one.
-  Exec(
-      "DELETE FROM ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA WHERE ID_ESPECIE_COBRANCA = 1"
-      " AND CODIGO_EMPRESA = 1");
-  Exec(
-      "INSERT INTO ZELTA_FIN.ESPECIE_COBRANCA_EMPRESA (ID_ESPECIE_COBRANCA, CODIGO_EMPRESA,"
-      " SEQUENCIAL_CONTA_CORRENTE) SELECT 1, 1, MIN(SEQUENCIAL_CONTA_CORRENTE)"
-      " FROM ZELTA_FIN.CONTA_CORRENTE WHERE CODIGO_BANCO = 237");
-  ImprimeEmFormularioSablor();
+  const std::string banco = std::to_string(Impressao().Numero("bank"));
+  const long long primeiro = Impressao().Numero("first slip");
   Abre();
-  // The run draws the slips of a company that prints their line on the DANFE; that account is
-  // not approved for them, and the clerk is told so: the titles wait for the text printer.
-  PeriodoDoDia(DiasAtras(kClienteRetira));
-  Marca(kClienteRetira);
-  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Confirma a geração do Faturamento ?");
-  dialogos.Expect(vcl::DialogKind::MessageBox, vcl::mrOk,
-                  "ATENÇÃO: Não está homologada a impressão de boleto para a conta");
-  dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Processamento Concluído!");
-  vcl::UserClick(janela->b_faturar);
-  ASSERT_TRUE(erros.empty()) << erros.front();
-  const std::int64_t nota = Scalar(
-                                "SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA"
-                                " WHERE SEQUENCIAL_ROMANEIO = :R",
-                                {{"R", kClienteRetira}})
-                                .AsInteger();
-  EmpresaImprimeEmPapel();
+  // The company prints no typeable line on a DANFE: the run draws no slip, and the titles wait
+  // at the company's account for the text printer.
+  const std::int64_t nota = Faturada(kClienteRetira);
   testeimpressao::Impressora impressora;
-  const long long numero = ProximoFormulario();
   std::size_t formularios = 0, titulos = 0;
   std::vector<std::string> situacoes;
   ListaDaCarga(kClienteRetira, [&](TF_Nota_Faturada_Lista& lista) {
-    ImprimeNotas(lista, numero);
+    ImprimeNotas(lista);
     EXPECT_EQ(Nota(nota, "SITUACAO"), "I");
     formularios = impressora.impressos.size();
     EXPECT_EQ(formularios, 1u);
     titulos = Titulos(nota).size();
     ASSERT_GT(titulos, 0u);
-    EXPECT_EQ(Titulos(nota, "CODIGO_BANCO"), std::vector<std::string>(titulos, "237"));
+    EXPECT_EQ(Titulos(nota, "CODIGO_BANCO"), std::vector<std::string>(titulos, banco));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_FIN.TITULO_RECEBER T"
+                     "  JOIN ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R"
+                     "    ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                     "  JOIN ZELTA_FIN.CONTA_CORRENTE C"
+                     "    ON C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE"
+                     " WHERE R.SEQUENCIAL_NOTA_SAIDA = :N AND C.CODIGO_EMPRESA = :E",
+                     {{"N", nota}, {"E", empresa}})
+                  .AsInteger(),
+              static_cast<std::int64_t>(titulos))
+        << "at the company's own account";
 
     dialogos.Modal("F_Nota_Faturada_Detalhe_Impressao", [&](vcl::TForm& f) {
       auto& d = dynamic_cast<TF_Nota_Faturada_Detalhe_Impressao&>(f);
       EXPECT_EQ(d.DBGrid1->SelectedRows().Count(), 1) << "the load's invoice, selected";
-      d.CurrencyEdit1->UserType("237");
-      d.boleto_1->UserType("7001");
-      d.boleto_2->UserType("7001");
+      d.CurrencyEdit1->UserType(banco);
+      d.boleto_1->UserType(std::to_string(primeiro));
+      d.boleto_2->UserType(std::to_string(primeiro));
       vcl::UserClick(d.b_imprime);
       data::TQuery& q = *d.Q_Nota;
       for (q.First(); !q.Eof(); q.Next())
@@ -291,7 +274,7 @@ TEST_F(ImpressaoNotas, TheLoadsSlipsPrintFromItsListAfterItsInvoice) {
   EXPECT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(impressora.impressos.size(), formularios + 1) << "one job of slips";
   std::vector<std::string> esperados;
-  for (std::size_t i = 0; i < titulos; ++i) esperados.push_back(std::to_string(7001 + i));
+  for (std::size_t i = 0; i < titulos; ++i) esperados.push_back(std::to_string(primeiro + i));
   EXPECT_EQ(Titulos(nota, "NUMERO_TITULO_BANCO"), esperados);
   EXPECT_EQ(Titulos(nota, "SITUACAO"), std::vector<std::string>(titulos, "I"));
   EXPECT_EQ(situacoes, std::vector<std::string>{"Impresso"});

@@ -310,6 +310,17 @@ void CriaCobrancaEmpresa1Demo(data::TDatabase& db) {
        "UPDATE ZELTA_VEN.PARAMETROS SET INCLUIR_LINHA_DIGITAVEL_DANFE = 1 WHERE CODIGO_EMPRESA = 1");
 }
 
+std::int64_t CriaContaCobrancaDemo(data::TDatabase& db, int empresa, int banco, const char* numero,
+                                   const char* digito, const std::string& nome) {
+  for (TContaDemo c : kContas)
+    if (c.banco == banco) {
+      c.conta = numero;
+      c.digitoConta = digito;
+      return CriaConta(db, c, banco, nome, empresa);
+    }
+  return 0;
+}
+
 void CriaCobrancaEmpresa4Demo(data::TDatabase& db) {
   // So the slips drawn after its NF-e are sent are printed.
   CobrancaItauPropria(db, 4, "34567", "2", "COBRANÇA FILIAL 4 341", 904);

@@ -6,6 +6,7 @@
 // invoices whose titles use two banks, one at an account two numbers before the end of its
 // range.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace data {
@@ -47,6 +48,10 @@ TBoletosDemo CriaBoletosDemo(data::TDatabase& db);
 void CriaCobrancaEmpresa1Demo(data::TDatabase& db);
 // Company 4's, the same way; after CriaCobrancaEmpresa1Demo.
 void CriaCobrancaEmpresa4Demo(data::TDatabase& db);
+// An account of the company's own at one of the slip demo's banks (341, 104, 1, 237, 399), at a
+// branch of its own with that bank's agreement data; its key.
+std::int64_t CriaContaCobrancaDemo(data::TDatabase& db, int empresa, int banco, const char* numero,
+                                   const char* digito, const std::string& nome);
 // One more printed invoice of company 8 with its titles at the bank's default account.
 TNotaBoletoDemo CriaNotaBoletoDemo(data::TDatabase& db, int banco, std::int64_t numero,
                                    int titulos);

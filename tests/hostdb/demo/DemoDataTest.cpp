@@ -63,8 +63,8 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
   // and authorised, the invoice list's billed and distributed ones, the Estrela branch's
   // load reported to trip monitoring, the in-process company's billed one, company 96's
   // billed load for the freight platform and its delivered one whose CT-e came back), without a
-  // seal, modality 9 with the seal alone, released by closing without plate or seal, waiting for
-  // a truck, and a cancelled one.
+  // seal, modality 9 with the seal alone and released by closing without plate or seal (of
+  // company 1 and of the branch that prints on paper), waiting for a truck, and a cancelled one.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL"
                   " AND UF_PLACA IS NOT NULL AND NUMERO_LACRE IS NOT NULL AND SITUACAO <> 'C'"),
             10);
@@ -75,10 +75,10 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
             5);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_MODALIDADE_FRETE = 9"
                   " AND PLACA_VEICULO IS NULL AND NUMERO_LACRE IS NOT NULL"),
-            1);
+            2);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NULL"
                   " AND USUARIO_LIBERACAO_FATURAMENTO IS NOT NULL"),
-            1);
+            2);
   // One cancelled load of the billing demo, one of the manifests'.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE SITUACAO = 'C'"), 2);
   // Orders of the billing demo without a load: one of company 1, four of company 7 (two of
@@ -87,10 +87,10 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
                   " AND EXPEDIDO = 1"),
             2);
   // (The day's manifests of the load-manifest demo carry a delivery sector; of the billing
-  // demo's loads, five wait for a truck or need none.)
+  // demo's loads, five wait for a truck or need none, and the paper branch's two.)
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NULL"
                   " AND ID_SETOR_ENTREGA IS NULL"),
-            5);
+            7);
   // Five orders of the billing demo not on a load and the three of the returned order's company;
   // the orders typed for the day planning besides.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
