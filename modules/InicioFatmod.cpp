@@ -120,10 +120,11 @@ void AbreTituloPagar(bool) {
   lista->F_Titulo_Pagar_Detalhe->AlteraRegistro(&q);
 }
 
-// The returns wizard on the company's latest billed invoice returned whole, with a payable for
-// its value; the return is committed when the wizard concludes and undone otherwise, as the
-// returns window decides.
-void AbreDevolucao(bool) {
+// The returns wizard on the company's latest billed invoice not yet returned, returned whole:
+// with a payable for its value ("Devolução com Título a Pagar"), or re-billed on a new order
+// ("Refaturamento"); the return is committed when the wizard concludes and undone otherwise, as
+// the returns window decides.
+void AbreDevolucao(int tipo) {
   data::TDatabase& db = Database1();
   const std::int64_t empresa = EmpresaSessao();
   const double nota = UltimaNotaDevolvivel(db, empresa);
@@ -133,11 +134,14 @@ void AbreDevolucao(bool) {
         vcl::mtWarning, {vcl::mbOK});
     return;
   }
-  TContextoDevolucaoNota contexto(db, nota, 7, 1);
-  if (vcl::MessageDlg("Devolver por inteiro a " + contexto.Descricao() + ", no valor de " +
-                          rtl::FormatFloat("#,##0.00", contexto.ValorDevolucao()) +
-                          ", com um título a pagar?",
-                      vcl::mtConfirmation, {vcl::mbYes, vcl::mbNo}) != vcl::mrYes)
+  TContextoDevolucaoNota contexto(db, nota, tipo, 1);
+  const std::string valor = rtl::FormatFloat("#,##0.00", contexto.ValorDevolucao());
+  const std::string pergunta =
+      tipo == kTipoRefaturamento
+          ? "Refaturar por inteiro a " + contexto.Descricao() + ", no valor de " + valor + "?"
+          : "Devolver por inteiro a " + contexto.Descricao() + ", no valor de " + valor +
+                ", com um título a pagar?";
+  if (vcl::MessageDlg(pergunta, vcl::mtConfirmation, {vcl::mbYes, vcl::mbNo}) != vcl::mrYes)
     return;
   const bool propria = !db.InTransaction();
   if (propria) db.StartTransaction();
@@ -218,7 +222,10 @@ void RegistraJanelasHostFatmod() {
   RegistraJanelaHost({"limites-credito", "Solicitação de Limite de Crédito", [](bool modal) {
                         MostraLista<TF_Solicita_Alteracao_Limite_Credito>(modal);
                       }});
-  RegistraJanelaHost({"devolucao", "Assistente de Devolução", AbreDevolucao});
+  RegistraJanelaHost(
+      {"devolucao", "Assistente de Devolução", [](bool) { AbreDevolucao(kTipoTituloPagar); }});
+  RegistraJanelaHost({"refaturamento", "Refaturamento de Devolução",
+                      [](bool) { AbreDevolucao(kTipoRefaturamento); }});
   RegistraJanelaHost({"notas-entrada", "Notas de Entrada", [](bool modal) {
                         if (!modal) {
                           AbreNotasEntrada(nullptr);

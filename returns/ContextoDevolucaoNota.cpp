@@ -52,10 +52,17 @@ TContextoDevolucaoNota::TContextoDevolucaoNota(data::TDatabase& db, double notaS
   itens_.FieldDefs().Add("QUANTIDADE", data::ftFloat);
   itens_.FieldDefs().Add("DESCONTO", data::ftFloat);
   itens_.FieldDefs().Add("VALOR_UNITARIO", data::ftFloat);
+  itens_.FieldDefs().Add("TIPO_UNIDADE_MEDIDA", data::ftString, 1);
+  for (const char* c : {"QUANTIDADE_CAIXAS", "QUANTIDADE_FATURAMENTO",
+                        "VALOR_UNITARIO_FATURAMENTO", "VALOR_UNITARIO_TABELA"})
+    itens_.FieldDefs().Add(c, data::ftFloat);
+  itens_.FieldDefs().Add("UNIDADE_MEDIDA_FATURAMENTO", data::ftString, 3);
   itens_.CreateDataSet();
   data::TQuery itens(&db);
   itens.SetSQLText(
-      "SELECT SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO FROM ZELTA_VEN.ITEM_PEDIDO"
+      "SELECT SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA,"
+      " UNIDADE_MEDIDA_FATURAMENTO, QUANTIDADE_FATURAMENTO, VALOR_UNITARIO_FATURAMENTO,"
+      " VALOR_UNITARIO_TABELA FROM ZELTA_VEN.ITEM_PEDIDO"
       " WHERE SEQUENCIAL_PEDIDO = :PEDIDO ORDER BY SEQUENCIAL_ITEM_PEDIDO");
   itens.ParamByName("PEDIDO")->SetAsFloat(pedido_);
   for (itens.Open(); !itens.Eof(); itens.Next()) {
@@ -64,6 +71,16 @@ TContextoDevolucaoNota::TContextoDevolucaoNota(data::TDatabase& db, double notaS
     itens_.FieldByName("QUANTIDADE")->SetAsFloat(Numero(itens, "QUANTIDADE"));
     itens_.FieldByName("DESCONTO")->SetAsFloat(0);
     itens_.FieldByName("VALOR_UNITARIO")->SetAsFloat(Numero(itens, "VALOR_UNITARIO"));
+    // A unit item's quantity is its boxes.
+    itens_.FieldByName("TIPO_UNIDADE_MEDIDA")->SetAsString(Texto(itens, "TIPO_UNIDADE_MEDIDA"));
+    itens_.FieldByName("QUANTIDADE_CAIXAS")->SetAsFloat(Numero(itens, "QUANTIDADE"));
+    itens_.FieldByName("UNIDADE_MEDIDA_FATURAMENTO")
+        ->SetAsString(Texto(itens, "UNIDADE_MEDIDA_FATURAMENTO"));
+    for (const char* c :
+         {"QUANTIDADE_FATURAMENTO", "VALOR_UNITARIO_FATURAMENTO", "VALOR_UNITARIO_TABELA"}) {
+      data::TField* f = itens.FindField(c);
+      if (f && !f->IsNull()) itens_.FieldByName(c)->SetAsFloat(f->AsFloat());
+    }
     itens_.Post();
   }
   // The bank-instruction codes are the returns window's own settings; this hand-over has none,
@@ -100,7 +117,9 @@ double UltimaNotaDevolvivel(data::TDatabase& db, std::int64_t empresa) {
       " WHERE NS.CODIGO_EMPRESA = :EMPRESA AND NS.SEQUENCIAL_PEDIDO IS NOT NULL"
       "   AND NVL(NS.SITUACAO, 'F') <> 'C'"
       "   AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_PEDIDO I"
-      "                WHERE I.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO)");
+      "                WHERE I.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO)"
+      "   AND NOT EXISTS (SELECT 1 FROM ZELTA_VEN.DEVOLUCAO_PEDIDO D"
+      "                    WHERE D.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO)");
   q.ParamByName("EMPRESA")->SetAsFloat(static_cast<double>(empresa));
   q.Open();
   return Numero(q, "ULTIMA");

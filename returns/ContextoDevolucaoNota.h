@@ -1,7 +1,8 @@
 #pragma once
 // A return of one billed invoice as a whole, handed to the returns wizard as the host's returns
 // window hands it: the invoice's order, client and the supplier code of the client's entity,
-// every item of the order returned in full at its order price, the invoice's total as the
+// every item of the order returned in full at its order price (with its unit, billing unit and
+// table value, which a re-billing order copies), the invoice's total as the
 // returned value, and the load's plate, seal and carrier. The host's menu opens the wizard with
 // it on the company's latest billed invoice; it keeps the wizard's writes in one transaction of
 // the caller's, as the returns window does.
@@ -10,6 +11,10 @@
 
 #include "platform/data/DBTables.h"
 #include "returns/ContextoDevolucao.h"
+
+// The kinds of return the host's menu hands over.
+inline constexpr int kTipoRefaturamento = 1;   // "Refaturamento"
+inline constexpr int kTipoTituloPagar = 7;     // "Devolução com Título a Pagar"
 
 class TContextoDevolucaoNota : public ContextoDevolucao {
  public:
@@ -61,5 +66,6 @@ class TContextoDevolucaoNota : public ContextoDevolucao {
   mutable data::TMemoryTable parametros_;
 };
 
-// The company's latest billed invoice that has an order with items; 0 when there is none.
+// The company's latest billed invoice that has an order with items and no return yet; 0 when
+// there is none.
 double UltimaNotaDevolvivel(data::TDatabase& db, std::int64_t empresa);

@@ -263,10 +263,14 @@ void TF_eDoc::setarSituacaoNFeProcessamento(double idNota) {
 
 void TF_eDoc::setarSituacaoNFeAutorizada(const TRetornoManager& r) {
   if (r.situacao != "A") return;
+  // Its outbound invoice becomes issued with it: the billing list's authorised loads, the MDF-e
+  // list and the trip follow-ups read the invoice's 'I', which the module writes nowhere else.
   BlocoComCommit(
       "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A',"
       " DATA_AUTORIZACAO = TO_DATE(:DATA, 'DD/MM/YYYY HH24:MI:SS'), NUMERO_PROTOCOLO = :PROTOCOLO"
-      " WHERE ID_NOTA_FISCAL = :NOTA",
+      " WHERE ID_NOTA_FISCAL = :NOTA;\n"
+      "  UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'I'"
+      " WHERE ID_NOTA_FISCAL = :NOTA AND NVL(SITUACAO, 'G') NOT IN ('C', 'R')",
       {{"DATA", rtl::Trim(r.dataAutorizacao).empty() ? rtl::Variant()
                                                      : rtl::Variant(rtl::Trim(r.dataAutorizacao))},
        {"PROTOCOLO", rtl::Trim(r.protocolo)},

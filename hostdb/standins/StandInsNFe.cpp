@@ -604,6 +604,11 @@ void RegisterNFeStandIns(data::TDatabase& db) {
              "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'G' WHERE ID_NOTA_FISCAL = :I",
              {{"I", c.Arg(0)}}) == 0)
       data::RaiseApplicationError(20001, "Nota fiscal " + Texto(c.Arg(0)) + " não encontrada.");
+    // Its outbound invoice is denied with it.
+    Exec(c.Database(),
+         "UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'R'"
+         " WHERE ID_NOTA_FISCAL = :I AND NVL(SITUACAO, 'G') <> 'C'",
+         {{"I", c.Arg(0)}});
     return rtl::Variant();
   });
   reg.Register("ZELTA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA", [](data::StoredCall& c) {

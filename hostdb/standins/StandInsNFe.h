@@ -8,7 +8,7 @@
 //   ZELTA_NFE.PKG_NOTA_FISCAL.GERAR_ITEM_NFE(id_nota_fiscal, id_item_saida_produto, numero)
 //                         one item with its taxes
 //   ZELTA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(id_nota_fiscal)
-//                         the NF-e denied by the authority (G)
+//                         the NF-e denied by the authority (G), its outbound invoice with it (R)
 //   ZELTA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(id_nota_fiscal)
 //                         a freight modality with carrier needs the carrier's document
 #include <cstdint>

@@ -111,11 +111,11 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
   ASSERT_NE(lista, nullptr);
   ASSERT_NE(abre, nullptr);
   const auto janelas = host::LeListaJanelas(lista());
-  ASSERT_EQ(janelas.size(), 16u);
+  ASSERT_EQ(janelas.size(), 17u);
 
   auto* sistema = vcl::Create<host::JanelaSistema>(janelas, abre, 1, "MSILVA");
   sistema->Show();
-  ASSERT_EQ(sistema->Janelas->Count(), 16);
+  ASSERT_EQ(sistema->Janelas->Count(), 17);
   std::vector<std::string> itens;
   for (int i = 0; i < sistema->Janelas->Count(); ++i) {
     itens.push_back(sistema->Janelas->Items(i)->Caption());
@@ -125,7 +125,8 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
             (std::vector<std::string>{
                 "Digitação de Pedidos", "Título a Receber", "Título a Pagar",
                 "Recebimento de Títulos", "Cadastro de Bancos", "Instrução Bancária de Títulos",
-                "Solicitação de Limite de Crédito", "Assistente de Devolução", "Notas de Entrada",
+                "Solicitação de Limite de Crédito", "Assistente de Devolução",
+                "Refaturamento de Devolução", "Notas de Entrada",
                 "Gerenciador e-Doc - CT-e", "Gerenciador e-Doc - NFS-e",
                 "Regras de Impostos de Entrada", "Importação de XML de Entrada",
                 "Notas Faturadas", "Layout Nota Fiscal", "Detalhes da Devolução"}));
@@ -138,7 +139,8 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
         "Layout Nota Fiscal"})
     EXPECT_NE(std::find(abertas.begin(), abertas.end(), titulo), abertas.end()) << titulo;
   // The title hosts asked which title and showed their detail; the wizard's invoice was not
-  // confirmed (a message box not answered is cancelled), so the wizard stayed closed; the rule
+  // confirmed (a message box not answered is cancelled), so the wizard stayed closed, for the
+  // return with a payable and for the re-billing alike; the rule
   // viewer showed the latest item's rules and closed; the XML import's file dialog was left,
   // so no import window opened; the billed-invoice list, with no billing window, asked for the
   // load and was left.
@@ -150,11 +152,13 @@ TEST_F(MenuJanelasTest, EachItemOfTheHostsMenuOpensItsWindowFromTheModule) {
     std::istringstream partes(linha);
     for (std::string c; std::getline(partes, c, '|');) campos.push_back(c);
     if (campos.size() > 2 && campos[0] == "ShowModal") modais += campos[2] + ";";
-    if (campos.size() > 2 && campos[2].find("Devolver por inteiro a nota ") == 0)
+    if (campos.size() > 2 && (campos[2].find("Devolver por inteiro a nota ") == 0 ||
+                              campos[2].find("Refaturar por inteiro a nota ") == 0))
       modais += "confirma;";
   }
   // The manager window opened modally on the company's CT-e, then on its service invoices.
-  EXPECT_EQ(modais, "F_Titulo_Receber_Novo_Detalhe;F_Titulo_Pagar_Detalhe;confirma;F_eDoc;F_eDoc;"
+  EXPECT_EQ(modais,
+            "F_Titulo_Receber_Novo_Detalhe;F_Titulo_Pagar_Detalhe;confirma;confirma;F_eDoc;F_eDoc;"
                     "F_Nota_Entrada_Detalhe_Item_RegrasImposto;");
   sistema->Free();
   reinterpret_cast<LibExitProc>(dlsym(module_, "LibExit"))();

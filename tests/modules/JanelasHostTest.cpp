@@ -77,6 +77,8 @@ TEST_F(JanelasHostTest, EveryWindowOfTheMenuOpensForTheSessionsCompany) {
       {"limites-credito", "F_Solicita_Alteracao_Limite_Credito", "Solicitação de Limite de Crédito",
        false},
       {"devolucao", "F_DevolucaoMercadoriaAssistente", "Assistente - Devolução Mercadoria", false},
+      {"refaturamento", "F_DevolucaoMercadoriaAssistente", "Assistente - Devolução Mercadoria",
+       false},
       {"notas-entrada", "F_Nota_Entrada_Novo", "Notas Entrada", false},
       {"cte", "F_eDoc", "Gerenciador e-Doc", false},
       {"nfse", "F_eDoc", "Gerenciador e-Doc", false},
@@ -113,6 +115,8 @@ TEST_F(JanelasHostTest, EveryWindowOfTheMenuOpensForTheSessionsCompany) {
     if (std::string(c.nome) == "notas-faturadas") dialogos.AnswerText("44");
     if (std::string(c.nome) == "devolucao")
       dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Devolver por inteiro a nota ");
+    if (std::string(c.nome) == "refaturamento")
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Refaturar por inteiro a nota ");
     std::string legenda;
     dialogos.Modal(c.formulario, [&](vcl::TForm& f) {
       legenda = f.Caption();

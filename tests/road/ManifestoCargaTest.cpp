@@ -8,26 +8,34 @@
 #include <string>
 
 #include "tests/road/EstradaFixture.h"
+#include "tests/support/Roteiros.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
 
 using vcl::DialogKind;
 
-constexpr std::int64_t kLiberado = 14;  // company 1's load ready today
-
 class ManifestoCarga : public Estrada {
  protected:
+  // Company 1's load ready today.
+  const std::int64_t liberado = testsupport::Roteiro("Load manifest").Numero("load");
+
   ManifestoCarga() {
-    // The demo's load goes on carrier 1's truck; here carrier 1 issues the MDF-e itself.
-    EXPECT_EQ(Scalar("SELECT SEQUENCIAL_TRANSPORTADORA FROM ZELTA_VEN.ROMANEIO"
-                     " WHERE SEQUENCIAL_ROMANEIO = :R",
-                     {{"R", kLiberado}})
+    // The demo's load goes on carrier 1's truck, which has the MDF-e issued in the company's
+    // name: through the company's own fleet, registered under its CNPJ.
+    const testsupport::TRoteiro& r = testsupport::Roteiro("Load manifest");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO R, ZELTA_VEN.TRANSPORTADORA T"
+                     " WHERE R.SEQUENCIAL_ROMANEIO = :R AND R.SEQUENCIAL_TRANSPORTADORA = :T"
+                     " AND T.SEQUENCIAL_TRANSPORTADORA = :T AND T.GERAR_CONHECIMENTO_TRANSPORTE = 0",
+                     {{"R", liberado}, {"T", r.Numero("carrier")}})
                   .AsInteger(),
               1);
-    Exec(
-        "UPDATE ZELTA_VEN.TRANSPORTADORA SET GERAR_CONHECIMENTO_TRANSPORTE = 1"
-        " WHERE SEQUENCIAL_TRANSPORTADORA = 1");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.TRANSPORTADORA T, ZELTA_FIS.EMPRESA E"
+                     " WHERE T.SEQUENCIAL_TRANSPORTADORA = :T AND T.CGC = E.CNPJ"
+                     " AND E.CODIGO_EMPRESA = :E",
+                     {{"T", r.Numero("own fleet")}, {"E", r.Numero("company")}})
+                  .AsInteger(),
+              1);
     manager.SimulaMDFe();
     ModoMDFe();
   }
@@ -74,40 +82,36 @@ class ManifestoCarga : public Estrada {
     return Texto("SELECT M." + coluna +
                      " FROM ZELTA_FIS.MDFE M JOIN ZELTA_VEN.ROMANEIO R ON R.ID_MDFE = M.ID_MDFE"
                      " WHERE R.SEQUENCIAL_ROMANEIO = :R",
-                 {{"R", kLiberado}});
+                 {{"R", liberado}});
   }
 };
 
 TEST_F(ManifestoCarga, TheBilledLoadsManifestIsSentFromTheBillingTabAndClosed) {
   Abre();
-  Fatura(kLiberado);
+  Fatura(liberado);
   ASSERT_TRUE(erros.empty()) << erros.front();
-  EnviaNFe(kLiberado);
+  EnviaNFe(liberado);
   ASSERT_TRUE(erros.empty()) << erros.front();
   ASSERT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_NFE.NOTA_FISCAL NF"
                   "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
                   " WHERE N.SEQUENCIAL_ROMANEIO = :R AND NF.SITUACAO = 'A'",
-                  {{"R", kLiberado}}),
+                  {{"R", liberado}}),
             "1");
 
-  // The host marks an outbound invoice issued once its NF-e is authorised; the stand-in
-  // database does not, so the step does it as the host would.
-  Exec(
-      "UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_ROMANEIO = :R"
-      " AND SITUACAO = 'G' AND ID_NOTA_FISCAL IN"
-      " (SELECT ID_NOTA_FISCAL FROM ZELTA_NFE.NOTA_FISCAL WHERE SITUACAO = 'A')",
-      {{"R", kLiberado}});
-  // The load, its invoice issued and still without MDF-e, gets one.
-  AbaMDFe(kLiberado, janela->cbSemMDFe);
-  ASSERT_TRUE(MarcaNaAbaMDFe(kLiberado));
+  // Its outbound invoice issued with the NF-e: the load, still without MDF-e, gets one.
+  ASSERT_EQ(Texto("SELECT SITUACAO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+                  {{"R", liberado}}),
+            "I");
+  AbaMDFe(liberado, janela->cbSemMDFe);
+  ASSERT_TRUE(MarcaNaAbaMDFe(liberado));
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, "Operação concluída.");
   vcl::UserClick(janela->btnGerarMDFe);
   ASSERT_TRUE(erros.empty()) << erros.front();
   ASSERT_EQ(Manifesto("SITUACAO"), "D");
 
   // Open, it is sent from the manager the tab's "eDoc" opens, and comes back authorised.
-  AbaMDFe(kLiberado, janela->cbMDFeAbertos);
-  ASSERT_TRUE(MarcaNaAbaMDFe(kLiberado));
+  AbaMDFe(liberado, janela->cbMDFeAbertos);
+  ASSERT_TRUE(MarcaNaAbaMDFe(liberado));
   dialogos.Modal("F_eDoc", [&](vcl::TForm& f) {
     auto& j = dynamic_cast<TF_eDoc&>(f);
     EXPECT_TRUE(j.TabSheetMDFe->TabVisible());
@@ -137,7 +141,7 @@ TEST_F(ManifestoCarga, TheBilledLoadsManifestIsSentFromTheBillingTabAndClosed) {
                            "SELECT SUM(NF.VALOR_TOTAL) FROM ZELTA_NFE.NOTA_FISCAL NF"
                            "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
                            " WHERE N.SEQUENCIAL_ROMANEIO = :R",
-                           {{"R", kLiberado}})
+                           {{"R", liberado}})
                            .AsFloat();
   char carga[40];
   std::snprintf(carga, sizeof carga, "\nVCARGA_73=%.2f\r\n", valor);
@@ -145,9 +149,9 @@ TEST_F(ManifestoCarga, TheBilledLoadsManifestIsSentFromTheBillingTabAndClosed) {
   EXPECT_NE(texto.find(carga), std::string::npos) << carga << texto;
 
   // Closed, it is listed under the closed ones.
-  AbaMDFe(kLiberado, janela->cbMDFeEncerrados);
-  EXPECT_TRUE(MarcaNaAbaMDFe(kLiberado));
-  Invariantes({kLiberado});
+  AbaMDFe(liberado, janela->cbMDFeEncerrados);
+  EXPECT_TRUE(MarcaNaAbaMDFe(liberado));
+  Invariantes({liberado});
 }
 
 }  // namespace

@@ -155,8 +155,8 @@ TEST_F(Roteiros, BillingTheReadyLoads) {
 }
 
 // Company 1's road ends with its slips: the ready load billed, its NF-e sent from "&eDoc", a
-// slip per title at the account of its charge kind, and the title found again from the billed
-// invoice's window with its bank and typeable line.
+// slip per title at the account of its charge kind, the invoice issued in its billed-invoice list,
+// and the title found again through the host's "Título a Receber" with its bank and typeable line.
 TEST_F(Roteiros, SlipsEndCompany1sRoad) {
   const testsupport::TRoteiro& r = Roteiro("Slips");
   ASSERT_EQ(r.Numero("company"), 1);
@@ -182,6 +182,7 @@ TEST_F(Roteiros, SlipsEndCompany1sRoad) {
   titulos.Open();
   ASSERT_FALSE(titulos.IsEmpty());
   const std::int64_t nota = titulos.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger();
+  const std::int64_t titulo = titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsInteger();
   const std::string numero = titulos.FieldByName("NUMERO_TITULO")->AsString();
   const std::string linha = titulos.FieldByName("LINHA_DIGITAVEL_BOLETO")->AsString();
   for (; !titulos.Eof(); titulos.Next()) {
@@ -191,31 +192,32 @@ TEST_F(Roteiros, SlipsEndCompany1sRoad) {
     EXPECT_TRUE(ValidaLinhaDigitavel(
         ApenasDigitos(titulos.FieldByName("LINHA_DIGITAVEL_BOLETO")->AsString())));
   }
-  // "Notas Faturadas" of the host's menu on the ticked load, the invoice, "&Modifica", its
-  // titles' tab, "&Modificar Títulos".
-  std::string aberto, banco, mostrada;
+  // "Notas Faturadas" of the host's menu on the ticked load: the invoice issued with its NF-e,
+  // which "&Modifica" no longer changes.
+  std::string situacao;
+  bool modifica = true;
   NotasFaturadas(carga, [&](TF_Nota_Faturada_Lista& lista) {
-    ASSERT_TRUE(lista.b_modifica->Visible());
     ASSERT_TRUE(lista.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", rtl::Variant(nota)));
-    dialogos.Modal("F_Faturamento_Nota_Saida", [&](vcl::TForm& f) {
-      auto& j = static_cast<TF_Faturamento_Nota_Saida&>(f);
-      j.PageControl1->UserSelectTab(j.TS_Titulos);
-      ASSERT_TRUE(j.b_modificartitulo->Enabled());
-      dialogos.Modal("F_Titulo_Receber_Novo_Detalhe", [&](vcl::TForm& d) {
-        auto& t = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(d);
-        aberto = t.Titulo().FieldByName("NUMERO_TITULO")->AsString();
-        banco = t.DBEdit_Banco->Text();
-        mostrada = t.Titulo().FieldByName("LINHA_DIGITAVEL_BOLETO")->AsString();
-        // Looked at, left as it was.
-        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
-                        "Dados alterados. Deseja gravar o registro?");
-        vcl::UserClick(t.B_Sair);
-      });
-      vcl::UserClick(j.b_modificartitulo);
-      j.SetModalResult(vcl::mrCancel);
-    });
-    vcl::UserClick(lista.b_modifica);
+    situacao = lista.Q_Nota_Fiscal->FieldByName("DESCRICAO_SITUACAO")->AsString();
+    modifica = lista.b_modifica->Enabled();
   });
+  EXPECT_EQ(situacao, "Impressa");
+  EXPECT_FALSE(modifica);
+  // The title, by its sequential number in "Título a Receber" of the host's menu.
+  std::string aberto, banco, mostrada;
+  dialogos.AnswerText(std::to_string(titulo));
+  dialogos.Modal("F_Titulo_Receber_Novo_Detalhe", [&](vcl::TForm& d) {
+    auto& t = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe&>(d);
+    aberto = t.Titulo().FieldByName("NUMERO_TITULO")->AsString();
+    banco = t.DBEdit_Banco->Text();
+    mostrada = t.Titulo().FieldByName("LINHA_DIGITAVEL_BOLETO")->AsString();
+    // Looked at, left as it was.
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
+                    "Dados alterados. Deseja gravar o registro?");
+    vcl::UserClick(t.B_Sair);
+  });
+  testsupport::MenuHost menu;
+  menu.Escolhe("Título a Receber");
   ASSERT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(dialogos.Pending(), 0);
   EXPECT_EQ(aberto, numero);

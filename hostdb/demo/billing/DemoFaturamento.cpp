@@ -189,6 +189,15 @@ void Cadastros(data::TDatabase& db) {
        " VALUES (2, 'Frio Sul Logística e Transportes Ltda', 'Rua Benjamin Constant', '1200',"
        " 'Lajeado', 'RS', '90362417000197', '0960077788', 'J', :E, 0, 1)",
        {{"E", frio}});
+  // Company 1's own fleet, registered under the company's CNPJ: Rota Sul has the MDF-e of the
+  // loads it carries issued in the company's name, through this registration.
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ENDERECO,"
+       " NUMERO, CIDADE, UF, CGC, INSCRICAO_ESTADUAL, TIPO_PESSOA, ID_ENTIDADE,"
+       " GERAR_CONHECIMENTO_TRANSPORTE, GERA_MDFE_AUTOMATICO)"
+       " SELECT 3, E.RAZAO_SOCIAL, E.ENDERECO, 'S/N', E.CIDADE, E.UF, E.CNPJ,"
+       " E.INSCRICAO_ESTADUAL, 'J', (SELECT MIN(N.ID_ENTIDADE) FROM ZELTA_VEN.ENTIDADE N"
+       " WHERE N.CPF_CNPJ = E.CNPJ), 0, 0 FROM ZELTA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = 1");
   Exec(db,
        "INSERT INTO ZELTA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, SERIE,"
        " ESPECIE, GERA_DOC_SEM_VALIDADE_FISCAL, OBRIGA_CONFERENCIA_PESAGEM)"

@@ -142,6 +142,7 @@ TDevolucaoPedidoDemo CriaDevolucaoPedidoDemo(data::TDatabase& db) {
           {"C", d.Cliente},
           {"R", kBase + 30},
           {"K", kBase}});
+  // Sold and billed by the kilo.
   const double quilos[] = {40, 12, 25};
   double total = 0;
   for (int i = 0; i < 3; ++i) {
@@ -149,8 +150,9 @@ TDevolucaoPedidoDemo CriaDevolucaoPedidoDemo(data::TDatabase& db) {
     Exec(db,
          "INSERT INTO ZELTA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,"
          " SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_PESO, QUANTIDADE_EXPEDIDO, VALOR_UNITARIO,"
-         " VALOR_TOTAL, VALOR_UNITARIO_TABELA, MODO_EMBARQUE, EXPEDIDO, TIPO_UNIDADE_MEDIDA)"
-         " VALUES (:I, :P, :PR, :Q, :Q, :Q, :V, :T, :VT, 'B', 1, 'P')",
+         " VALOR_TOTAL, VALOR_UNITARIO_TABELA, MODO_EMBARQUE, EXPEDIDO, TIPO_UNIDADE_MEDIDA,"
+         " UNIDADE_MEDIDA_FATURAMENTO, QUANTIDADE_FATURAMENTO, VALOR_UNITARIO_FATURAMENTO)"
+         " VALUES (:I, :P, :PR, :Q, :Q, :Q, :V, :T, :VT, 'B', 1, 'P', 'KG', :Q, :V)",
          {{"I", kBase + 200 + i},
           {"P", d.Pedido},
           {"PR", d.Produtos[i]},

@@ -1196,12 +1196,12 @@ class Transporte : public CargaPropria {
     pedidoCTe(504, entidade2, "C", 1500);
     pedidoCTe(505, entidade2, "A", 0);
   }
-  // The company's own carrier issues manifests: the "Transporte" tab shows.
+  // The company's own carrier (the demo's fleet under its CNPJ) issues manifests: the
+  // "Transporte" tab shows.
   void TransportadoraPropriaEmiteMDFe() {
     Exec(
-        "UPDATE ZELTA_VEN.TRANSPORTADORA SET MDFE_GERAR = 1, GERA_MDFE_AUTOMATICO = 1,"
-        " CGC = (SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1)"
-        " WHERE SEQUENCIAL_TRANSPORTADORA = 1");
+        "UPDATE ZELTA_VEN.TRANSPORTADORA SET MDFE_GERAR = 1, GERA_MDFE_AUTOMATICO = 1"
+        " WHERE CGC = (SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1)");
   }
   std::int64_t entidade1 = 0, entidade2 = 0;
 };

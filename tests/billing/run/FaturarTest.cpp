@@ -226,9 +226,8 @@ TEST_F(Faturar, TheClerkBillsAReadyLoadAndItsInvoicesItemsAndTitlesExist) {
 TEST_F(Faturar, AFrigCompanyBillsTheLoadAndItsTransshipmentChildrenWithTheBillingDate) {
   // The company's own carrier (same CNPJ) issues its MDF-e automatically.
   Exec(
-      "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC,"
-      " GERA_MDFE_AUTOMATICO) SELECT 9, RAZAO_SOCIAL, CNPJ, 1 FROM ZELTA_FIS.EMPRESA"
-      " WHERE CODIGO_EMPRESA = 1");
+      "UPDATE ZELTA_VEN.TRANSPORTADORA SET GERA_MDFE_AUTOMATICO = 1 WHERE CGC ="
+      " (SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1)");
   std::int64_t filho = Romaneio(NovoRomaneio{.dias = 0, .mestre = kLiberado, .transbordo = 1});
   std::int64_t pedidoFilho = Pedido(filho);
   AmanhaComoDataDeFaturamento();
@@ -665,9 +664,8 @@ TEST_F(Faturar, ALoadToDistributeOpensTheInvoiceBuilderWithinTheRun) {
       " WHERE SEQUENCIAL_PEDIDO IN (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO"
       " WHERE SEQUENCIAL_ROMANEIO = 14)");
   Exec(
-      "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, CGC,"
-      " GERA_MDFE_AUTOMATICO) SELECT 9, RAZAO_SOCIAL, CNPJ, 1 FROM ZELTA_FIS.EMPRESA"
-      " WHERE CODIGO_EMPRESA = 1");
+      "UPDATE ZELTA_VEN.TRANSPORTADORA SET GERA_MDFE_AUTOMATICO = 1 WHERE CGC ="
+      " (SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1)");
   // The load's products have an ICMS group for the order's category and client's region.
   Exec("UPDATE ZELTA_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 78");
   Exec("UPDATE ZELTA_FIN.CLIENTE SET UF = 'RS'");

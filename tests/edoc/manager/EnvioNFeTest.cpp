@@ -14,6 +14,7 @@
 #include "hostdb/demo/orders/DemoCartaoCheckout.h"
 #include "tests/edoc/EdocFixture.h"
 #include "tests/support/FakeCieloCheckout.h"
+#include "tests/support/FakeMonitoramentoServer.h"
 
 using namespace vcl;
 
@@ -49,6 +50,12 @@ class EnvioNFeTest : public EdocTest {
   }
   std::string Situacao(std::int64_t nota) {
     return Scalar("SELECT SITUACAO FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
+                  {{"N", nota}})
+        .AsString();
+  }
+  // The situation of the NF-e's outbound invoice.
+  std::string SituacaoNotaSaida(std::int64_t nota) {
+    return Scalar("SELECT NVL(SITUACAO, 'G') FROM ZELTA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :N",
                   {{"N", nota}})
         .AsString();
   }
@@ -233,6 +240,13 @@ TEST_F(EnvioNFeTest, TheDemoCompanysLoadsAsTickedAtOpeningAreSentAndAuthorised) 
   // typing ticked; among them one paid by card through a marketplace.
   std::vector<std::int64_t> romaneios = RomaneiosComNotas();
   PoeNaChave(14, romaneios);
+  // The demo's trip-monitoring service, to which the loads of its monitored carrier are reported
+  // once their invoices are issued; on a port of the test's own, as the demo's would collide
+  // between parallel tests.
+  testsupport::FakeMonitoramentoServer monitoramento;
+  monitoramento.Responde(55, "Viagem importada");
+  Exec("UPDATE ZELTA_VEN.PARAMETROS SET WEB_SERVICE_URL = :U WHERE CODIGO_EMPRESA = 1",
+       {{"U", monitoramento.Url()}});
   ASSERT_GT(Scalar("SELECT COUNT(*) FROM ZELTA_NFE.NOTA_FISCAL NF"
                    "  JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO"
                    "  JOIN ZELTA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA ="
@@ -251,6 +265,7 @@ TEST_F(EnvioNFeTest, TheDemoCompanysLoadsAsTickedAtOpeningAreSentAndAuthorised) 
     testsupport::Screenshot(j, "edoc_envio_demo");
   });
   ASSERT_GT(marcadas, 0);
+  EXPECT_FALSE(monitoramento.Chamadas().empty());
   ASSERT_EQ(manager.Lotes().size(), 1u);
   EXPECT_EQ(static_cast<std::int64_t>(manager.Lotes()[0].Chaves.size()), marcadas);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_NFE.NOTA_FISCAL WHERE CODIGO_EMPRESA = 1"
@@ -494,6 +509,8 @@ TEST_F(EnvioNFeTest, AnswerLinesBecomeSituationLetters) {
 
 TEST_F(EnvioNFeTest, EachAnswerWritesItsSituationAndLogsIt) {
   const auto notas = Notas(4);
+  std::string antes[4];
+  for (int i = 0; i < 4; ++i) antes[i] = SituacaoNotaSaida(notas[i]);
   std::map<std::string, std::string> linhas;
   linhas[Chave(notas[0])] =
       manager.LinhaNFe(Chave(notas[0]), "100", "Autorizado o uso da NF-e", "AUTORIZADA");
@@ -522,6 +539,10 @@ TEST_F(EnvioNFeTest, EachAnswerWritesItsSituationAndLogsIt) {
   EXPECT_EQ(Situacao(notas[1]), "G");  // through the denial stand-in
   EXPECT_EQ(Situacao(notas[2]), "D");  // rejected: discarded at the server, back to typing
   EXPECT_EQ(Situacao(notas[3]), "P");  // no answer yet: left for the resolve
+  // The outbound invoices: issued with their authorised NF-e, denied with their denied one, the
+  // others as they were.
+  const std::string notasSaida[] = {"I", "R", antes[2], antes[3]};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(SituacaoNotaSaida(notas[i]), notasSaida[i]) << i;
   EXPECT_EQ(manager.Pedidos("nfe/descarta").size(), 1u);
   EXPECT_EQ(manager.Pedidos("nfe/descarta")[0].Campo("chaveNota"), Chave(notas[2]));
 }
