@@ -531,8 +531,17 @@ void TF_Nota_Entrada_Novo::EnviaManifestacao(const std::string& especie,
       AdicionaResultado(linha, clRed);
       continue;
     }
-    destinados::RegistraManifesto(db, chave, codigo, resposta,
-                                  especie == "CTE" ? retorno.protocolo : std::string());
+    const std::string protocolo = especie == "CTE" ? retorno.protocolo : std::string();
+    // A duplicate the history already holds is told as what it is, and written once.
+    const bool duplicado = retorno.situacao == "573" || retorno.situacao == "631";
+    if (duplicado &&
+        !destinados::RegistraManifestoDuplicado(db, chave, codigo, resposta, protocolo)) {
+      AdicionaResultado("Manifesto da Chave " + chave +
+                            " - Evento já registrado anteriormente; nada foi alterado.",
+                        clBlue);
+      continue;
+    }
+    if (!duplicado) destinados::RegistraManifesto(db, chave, codigo, resposta, protocolo);
     AdicionaResultado(linha, clGreen);
   }
 }

@@ -191,6 +191,28 @@ void RegistraManifesto(data::TDatabase& db, const std::string& chave, const std:
   });
 }
 
+bool RegistraManifestoDuplicado(data::TDatabase& db, const std::string& chave,
+                                const std::string& evento, const std::string& retorno,
+                                const std::string& protocolo) {
+  std::int64_t linhas = 0;
+  // One statement, so two clerks sending the same event write one row between them.
+  data::EmPasso(db, [&] {
+    Executa(db,
+            "INSERT INTO ZELTA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO,"
+            " DATA_EVENTO, EVENTO, JUSTIFICATIVA, USUARIO, WEBSERVICE_RETORNO, PROTOCOLO)"
+            " SELECT ZELTA_NFE.SQ_HISTORICO_MANIFESTO.NEXTVAL, :CHAVE, SYSDATE, :EVENTO, NULL,"
+            " USER, :RETORNO, :PROTOCOLO FROM DUAL WHERE NOT EXISTS (SELECT 1"
+            " FROM ZELTA_NFE.HISTORICO_MANIFESTO H WHERE H.CHAVE_ACESSO = :CHAVE"
+            " AND H.EVENTO = :EVENTO)",
+            {{"CHAVE", rtl::Variant(chave)},
+             {"EVENTO", rtl::Variant(evento)},
+             {"RETORNO", rtl::Variant(retorno)},
+             {"PROTOCOLO", protocolo.empty() ? rtl::Variant() : rtl::Variant(protocolo)}},
+            &linhas);
+  });
+  return linhas == 1;
+}
+
 bool MarcaImportacaoIgnorada(data::TDatabase& db, double id, bool ignorar) {
   std::int64_t linhas = 0;
   // The row is changed only from the state the clerk saw, so two clerks never both think

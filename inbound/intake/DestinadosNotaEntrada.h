@@ -93,6 +93,11 @@ TUltimoEvento UltimoEvento(data::TDatabase& db, const std::string& chave);
 // One event the authority registered: the history row with the raw answer.
 void RegistraManifesto(data::TDatabase& db, const std::string& chave, const std::string& evento,
                        const std::string& retorno, const std::string& protocolo = "");
+// An event the authority already had (a duplicate): its history row only when the history has
+// none of that key and event; false when it had one, nothing written.
+bool RegistraManifestoDuplicado(data::TDatabase& db, const std::string& chave,
+                                const std::string& evento, const std::string& retorno,
+                                const std::string& protocolo = "");
 
 // Marks (or unmarks) the import of a document as ignored; false when another clerk already
 // did, nothing changed.

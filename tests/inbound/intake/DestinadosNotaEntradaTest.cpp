@@ -1,6 +1,7 @@
 // The tab "Importação XML" driven as a clerk: the list, its colours, the selection, the
 // recipient's manifestation against the fake tax authority, a key's history and the ignore
 // mark.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -241,11 +242,23 @@ TEST_F(DestinadosTest, AnNFeEventRegisteredOrAlreadyRegisteredIsRecordedAndARefu
   EXPECT_EQ(Texto("SELECT JUSTIFICATIVA FROM ZELTA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = :C",
                   {{"C", recebida}}),
             "<null>");
-  // The same event again: the authority has it already (573), and it is recorded as well.
+  // The same event again: the authority has it already (573) and so does the history, which
+  // keeps its one row; the clerk is told it was registered before.
   vcl::UserClick(lista->btnDesmarcarTodos);
   Marca(recebida);
   Manifesta([](TF_Notas_Destinadas_Mde& m) { vcl::UserClick(m.btnEnvia); });
-  EXPECT_EQ(Historico(recebida, "2"), 2);
+  EXPECT_EQ(Historico(recebida, "2"), 1);
+  EXPECT_EQ(CorLinha("Manifesto da Chave " + recebida +
+                     " - Evento já registrado anteriormente; nada foi alterado."),
+            vcl::clBlue);
+  const std::vector<std::string> visto = Log();
+  EXPECT_EQ(std::count(visto.begin(), visto.end(),
+                       "Manifesto da Chave " + recebida + " - Rejeição: Duplicidade de Evento!"),
+            0);
+  // A duplicate the history lacks (registered at the authority from elsewhere) is recorded.
+  Exec("DELETE FROM ZELTA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = :C", {{"C", recebida}});
+  Manifesta([](TF_Notas_Destinadas_Mde& m) { vcl::UserClick(m.btnEnvia); });
+  EXPECT_EQ(Historico(recebida, "2"), 1);
   EXPECT_EQ(CorLinha("Manifesto da Chave " + recebida + " - Rejeição: Duplicidade de Evento!"),
             vcl::clGreen);
   // "Operação não realizada" carries the justification.
