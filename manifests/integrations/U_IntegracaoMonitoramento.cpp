@@ -14,6 +14,7 @@
 #include "frame/routines/U_ZELTA.h"
 #include "freight/SiviraXml.h"
 #include "platform/data/DBTables.h"
+#include "platform/net/Http.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/Scrambler.h"
@@ -440,6 +441,9 @@ void EnviaViagemRavex(std::string& xmlEnvio, std::string& xmlRetorno, int& codig
     codigo = r.Id;
     mensagem = std::to_string(r.Id) + " - " + r.Mensagem.Valor();
     if (grava) GravaEnvioMonitoramento(xmlEnvio, xmlRetorno, codigo, romaneio);
+  } catch (const net::ENetError& e) {
+    // The transport's own text is not the clerk's.
+    mensagem = "Falha no envio do XML. Erro: " + net::DescricaoFalha(e) + ".";
   } catch (const std::exception& e) {
     mensagem = std::string("Falha no envio do XML. Erro: ") + e.what();
   }
@@ -464,6 +468,9 @@ void CancelaViagemRavex(int idViagem, const std::string& identificador, const st
     codigo = r.Id;
     mensagem = std::to_string(r.Id) + " - " + r.Mensagem.Valor();
     if (grava) GravaCancelamentoMonitoramento(codigo, rtl::StrToFloat(identificador));
+  } catch (const net::ENetError& e) {
+    // The transport's own text is not the clerk's.
+    mensagem = "Falha no envio do XML. Erro: " + net::DescricaoFalha(e) + ".";
   } catch (const std::exception& e) {
     mensagem = std::string("Falha no envio do XML. Erro: ") + e.what();
   }

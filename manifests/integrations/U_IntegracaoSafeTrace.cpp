@@ -21,6 +21,7 @@
 #include "platform/data/DBTables.h"
 #include "platform/data/Session.h"
 #include "platform/data/SqliteOracleFunctions.h"
+#include "platform/net/Http.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
@@ -712,7 +713,10 @@ void EnviaSafeTraceRomaneio(std::string& xml, int regera, double romaneio, doubl
   } catch (const std::exception& e) {
     AtualizaSituacaoSafeTrace("P", romaneio);
     NotificaFalhaSafeTrace(c.destinatario, resposta, empresa, c.autoTexto, romaneio);
-    throw rtl::Exception(std::string("Falha no envio do XML. Erro: ") + e.what());
+    // The transport's own text is not the clerk's.
+    const auto* rede = dynamic_cast<const net::ENetError*>(&e);
+    throw rtl::Exception(std::string("Falha no envio do XML. Erro: ") +
+                         (rede ? net::DescricaoFalha(*rede) + "." : std::string(e.what())));
   }
 }
 

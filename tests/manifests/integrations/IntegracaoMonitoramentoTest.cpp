@@ -253,7 +253,7 @@ TEST_F(IntegracaoMonitoramentoTest, AFaultOrAnUnreachableServiceIsTheMessageWith
   Configura(1, "R", "http://127.0.0.1:1/SiviraFullWebService.asmx", "zelta", "segredo-123");
   EnviaViagemRavex(envio, retorno, codigo, mensagem, true, 10, 1);
   EXPECT_EQ(codigo, -1);
-  EXPECT_EQ(mensagem.rfind("Falha no envio do XML. Erro: ", 0), 0u) << mensagem;
+  EXPECT_EQ(mensagem, "Falha no envio do XML. Erro: conexão recusada.");
 }
 
 TEST_F(IntegracaoMonitoramentoTest, MissingSettingsAreNamedAndAnotherLayoutIsSilent) {
