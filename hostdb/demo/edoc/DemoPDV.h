@@ -10,7 +10,7 @@ namespace hostdb {
 
 inline constexpr int kEmpresaLojaDemo = 71;
 // Where the SAT terminal's local manager answers on this workstation.
-inline constexpr int kPortaSatDemo = 18091;
+inline constexpr int kPortaSatDemo = 18099;
 
 void CriaPDVDemo(data::TDatabase& db);
 
