@@ -917,6 +917,12 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
        "trap 'echo \"gerenciador parado\" >> " + Quote(log) +
            "; exit 0' TERM\necho \"gerenciador $*\" >> " + Quote(log) +
            "\nwhile :; do sleep 0.1; done");
+  // The demo's trip-monitoring service, likewise.
+  fs::create_directories(root / "build" / "tests" / "manifests");
+  fake(root / "build" / "tests" / "manifests" / "fake_monitoramento",
+       "trap 'echo \"monitoramento parado\" >> " + Quote(log) +
+           "; exit 0' TERM\necho \"monitoramento $*\" >> " + Quote(log) +
+           "\nwhile :; do sleep 0.1; done");
   // The throw-away server: its start and stop, and the address the second run gets.
   fake(root / "scripts" / "pgcluster.sh",
        "echo \"pgcluster $1\" >> " + Quote(log) +
@@ -936,7 +942,8 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
     const char* then;   // and what it runs afterwards
   } cases[] = {
       {"run.sh",
-       " --target zelta_host --target fatmod --target rommod --target zelta_gerenciador_demo",
+       " --target zelta_host --target fatmod --target rommod --target zelta_gerenciador_demo"
+       " --target fake_monitoramento",
        "zelta_host --database demo/zelta.db --create-demo --module build/modules/libfatmod.so"},
       {"run-rommod.sh", " --target zelta_host --target rommod",
        "zelta_host --database demo/zelta.db --create-demo --module build/modules/librommod.so"},
@@ -966,6 +973,10 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
       EXPECT_LT(calls.find("gerenciador"), host) << calls;
       EXPECT_LT(host, parado) << calls;
       EXPECT_NE(parado, std::string::npos) << calls;
+      // So does the trip-monitoring service.
+      EXPECT_LT(calls.find("monitoramento"), host) << calls;
+      EXPECT_LT(host, calls.find("monitoramento parado")) << calls;
+      EXPECT_NE(calls.find("monitoramento parado"), std::string::npos) << calls;
     }
     if (std::string(c.script) == "test.sh") {
       // The sanitized build comes first; its suite runs once on the server, which stops
