@@ -223,8 +223,9 @@ void TF_Romaneio::MontaLista() {
   NovaColuna(v, "DATA_REMESSA", "Remessa");
   NovaColuna(v, "EMBARCACAO", "Embarcação");
   NovaColuna(v, "OBS_CARGA", "Observação");
-  NovaColuna(v, "SEQUENCIAL_NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", false);
-  NovaColuna(v, "LIBERADO", "LIBERADO", false);
+  // Hidden, but the listing prints them with the rest.
+  NovaColuna(v, "SEQUENCIAL_NOTA_SAIDA", "Faturado", false);
+  NovaColuna(v, "LIBERADO", "Liberado", false);
   v->OnCustomDrawCell = [this](TcxGridDBTableView* s, TcxGridDBColumn* c, bool sel,
                                TCellStyle& st) {
     grdRomaneioDBTableView1CustomDrawCell(s, c, sel, st);

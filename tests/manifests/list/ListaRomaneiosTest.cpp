@@ -649,6 +649,9 @@ TEST_F(ListaRomaneiosTest, ImprimePreviewsTheRowsTheListShows) {
   EXPECT_EQ(numeros, 9);
   for (const char* esperado : {"Listagem Romaneios", "Número", "Razão Social", "21", "29"})
     EXPECT_NE(pagina.AllText().find(esperado), std::string::npos) << esperado;
+  // The list's hidden columns print too, under titles a clerk reads.
+  for (const char* cru : {"SEQUENCIAL_NOTA_SAIDA", "LIBERADO"})
+    EXPECT_EQ(pagina.AllText().find(cru), std::string::npos) << cru;
   // "Emissão:" ends before the date and time begin, on either orientation.
   const print::TReportItem* rotulo = pagina.Find("QRLabel5");
   const print::TReportItem* emissao = pagina.Find("QRSysData1");
