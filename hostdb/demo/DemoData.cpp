@@ -560,6 +560,9 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaGravacaoImportacaoXmlDemo(db);
     // The documents addressed to companies 1 and 96 in every state of the intake's tabs.
     CriaDestinadosDemo(db);
+    // A second load to weigh and close, sold by the box (last, so the rows before it keep their
+    // keys).
+    CriaCargaPorCaixaDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();
