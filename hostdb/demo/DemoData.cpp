@@ -563,6 +563,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     // A second load to weigh and close, sold by the box (last, so the rows before it keep their
     // keys).
     CriaCargaPorCaixaDemo(db);
+    // A ready load whose clients buy through Supplier Pay (last, for the same reason).
+    CriaCargaSupplierPayDemo(db);
     if (own) db.Commit();
   } catch (...) {
     if (own) db.Rollback();
