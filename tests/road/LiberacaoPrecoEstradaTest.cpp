@@ -32,8 +32,6 @@ constexpr std::int64_t kClienteSemLiberacao = 9610003;
 class LiberacaoNaEstrada : public PedidoNaEstrada {
  protected:
   LiberacaoNaEstrada() {
-    // The company sells by its price tables: an item below the table is refused. (The demo
-    // lets MSILVA ask for a price's release from the order.)
     // One switch for the whole install, off in the demo, whose other companies sell off-table.
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_TABELA_PRECO = 1");
   }
