@@ -432,7 +432,7 @@ void CriaFaturamentoDemo(data::TDatabase& db) {
     Exec(db, "INSERT INTO ZELTA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO) VALUES (4, 'N')");
 }
 
-// Company 1's ready load of today whose two clients buy through Supplier Pay (the credit-analysis
+// Company 1's ready load whose two clients buy through Supplier Pay (the credit-analysis
 // form 2), each order carrying the transaction the service pre-authorised.
 void CriaCargaSupplierPayDemo(data::TDatabase& db) {
   Exec(db,
@@ -474,15 +474,18 @@ void CriaCargaSupplierPayDemo(data::TDatabase& db) {
                  {"INSCRICAO_ESTADUAL", rtl::Variant(f.ie)},
                  {"FORMA_ANALISE_CREDITO", rtl::Variant(2)}});
   }
-  const std::int64_t romaneio = Romaneio(
-      db, {1, 0, nullptr, nullptr, nullptr, 0, 1, 13, 101, 1, "Supplier Pay: faturar e enviar.",
-           "MSILVA"});
+  // Ten days back, clear of the days whose lists the billing window's checks count; loaded on
+  // the small truck, its seal typed and closed for billing.
+  const int dias = 10;
+  const std::int64_t romaneio =
+      Romaneio(db, {1, dias, "IUB2D48", "RS", "LC-0045911", 0, 1, 13, 101, 1,
+                    "Supplier Pay: faturar e enviar.", "MSILVA"});
   int ordem = 0;
   for (const auto& [numero, cnpj, itens] :
        {std::tuple{5191, "88601001000132", std::vector<ItemDemo>{{"2001", 25, 178.80}}},
         std::tuple{5192, "88601002000187", std::vector<ItemDemo>{{"2001", 15, 178.80}}}}) {
     const std::int64_t pedido =
-        Pedido(db, {1, numero, cnpj, "A", 0, 1, 0, itens}, romaneio, ++ordem);
+        Pedido(db, {1, numero, cnpj, "A", dias, 1, 0, itens}, romaneio, ++ordem);
     Exec(db,
          "UPDATE ZELTA_VEN.PEDIDO SET SUPPLIER_CODIGO_TRANSACAO = :T WHERE SEQUENCIAL_PEDIDO = :P",
          {{"T", "SP-2026-" + std::to_string(numero)}, {"P", pedido}});

@@ -62,12 +62,12 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
   // Loads of every kind the billing list tells apart: with plate, state and seal (ready, billed
   // and authorised, the invoice list's billed and distributed ones, the Estrela branch's
   // load reported to trip monitoring, the in-process company's billed one, company 96's
-  // billed load for the freight platform and its delivered one whose CT-e came back), without a
-  // seal, modality 9 with the seal alone, released by closing without plate or seal, waiting for
+  // billed load for the freight platform and its delivered one whose CT-e came back, the ready
+  // load of the Supplier Pay clients), without a seal, modality 9 with the seal alone, released by closing without plate or seal, waiting for
   // a truck, and a cancelled one.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL"
                   " AND UF_PLACA IS NOT NULL AND NUMERO_LACRE IS NOT NULL AND SITUACAO <> 'C'"),
-            10);
+            11);
   // Without a seal: the billing demo's one and the four of the manifest demo's day that have a
   // truck.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL"
