@@ -1,9 +1,8 @@
 // One load from the weighbridge to the bank: the clerk closes the demo's load on today's
 // weighing in the load billing detail, bills it, sends its NF-e to the document-manager server
 // from "&eDoc", and the run leaves a slip per title whose typeable line is its title's. Run for
-// a load sold by weight and for one sold by the box.
+// the demo's load sold by weight and for its load sold by the box, each the README's.
 #include <gtest/gtest.h>
-
 
 #include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
 #include "frame/routines/Rotinas.h"

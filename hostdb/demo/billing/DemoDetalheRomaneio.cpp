@@ -31,19 +31,27 @@ std::int64_t CargaParaFechar(data::TDatabase& db, rtl::TDateTime dia, const char
   return r;
 }
 
+// `chave` and `numero`: a key kept apart from the order sequence and its number, or 0 for the
+// sequence's next, numbered 5200 + the key.
 std::int64_t PedidoParaFechar(data::TDatabase& db, std::int64_t romaneio, std::int64_t cliente,
-                              rtl::TDateTime dia, int ordem) {
-  std::int64_t p = NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
+                              rtl::TDateTime dia, int ordem, std::int64_t chave = 0,
+                              int numero = 0) {
+  std::int64_t p = chave ? chave : NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
   Exec(db,
        "INSERT INTO ZELTA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO,"
        " DATA_EMISSAO, CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_ROMANEIO,"
        " ORDEM_CARREGAMENTO, EXPEDIDO, CODIGO_MODALIDADE_FRETE, ID_ESPECIE_COBRANCA)"
-       " VALUES (:P, 1, 5200 + :P, :D, :C, 'A', 2, :R, :O, 1, 1, 1)",
-       {{"P", p}, {"D", dia - 2}, {"C", cliente}, {"R", romaneio}, {"O", ordem}});
+       " VALUES (:P, 1, :N, :D, :C, 'A', 2, :R, :O, 1, 1, 1)",
+       {{"P", p},
+        {"N", chave ? numero : 5200 + p},
+        {"D", dia - 2},
+        {"C", cliente},
+        {"R", romaneio},
+        {"O", ordem}});
   return p;
 }
 
-// An item sold by the kilo ('P', its quantity the kilos ordered, one box a 20 kg) or by the box
+// An item sold by the kilo ('P', its quantity the kilos ordered, 20 kg to the box) or by the box
 // ('U', its quantity the boxes); weighed when `peso` is given.
 void ItemParaFechar(data::TDatabase& db, std::int64_t pedido, const char* produto,
                     double quantidade, double preco, double peso, int cancelado,
@@ -145,8 +153,8 @@ void CriaCargaContainerDemo(data::TDatabase& db) {
 void CriaCargaPorCaixaDemo(data::TDatabase& db) {
   const rtl::TDateTime hoje = rtl::DateOf(db.Now());
   const rtl::TDateTime dia = hoje - 60 + 10.0 / 24;
-  // The two cuts of the load above in boxes of 20 kg, sold and billed by the box: the box is
-  // their unit, with no weight unit, and the box's price is 20 kg at the kilo's.
+  // The two cuts of the load above in boxes of 20 kg, sold, shipped and billed by the box: the box
+  // is their unit, with no weight unit, and the box's price is 20 kg at the kilo's.
   for (auto [codigo, origem, descricao] :
        {std::tuple{"1011", "1001", "PICANHA BOVINA RESFRIADA CX 20 KG"},
         std::tuple{"1012", "1002", "CONTRAFILE BOVINO RESFRIADO CX 20 KG"}}) {
@@ -162,6 +170,7 @@ void CriaCargaPorCaixaDemo(data::TDatabase& db) {
                  {"UNIDADE", rtl::Variant("CX")},
                  {"CODIGO_UNIDADE_MEDIDA", rtl::Variant("CX")},
                  {"CODIGO_UNIDADE_PESO", rtl::Variant()},
+                 {"TIPO_UNIDADE_EXPEDICAO", rtl::Variant("U")},
                  {"PESO_LIQUIDO", rtl::Variant(20.0)},
                  {"PESO_BRUTO", rtl::Variant(20.4)}});
   }
@@ -174,9 +183,10 @@ void CriaCargaPorCaixaDemo(data::TDatabase& db) {
        "UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_VEICULO = 11, CODIGO_MOTORISTA = 101"
        " WHERE SEQUENCIAL_ROMANEIO = :R",
        {{"R", carga}});
-  std::int64_t p1 = PedidoParaFechar(db, carga, serra, dia, 1);
+  // Keyed apart from the order sequence, whose next values the fixtures after the demo take.
+  std::int64_t p1 = PedidoParaFechar(db, carga, serra, dia, 1, 8860201, 5193);
   ItemParaFechar(db, p1, "1012", 10, 1098.00, 201.4, 0, "U");
-  std::int64_t p2 = PedidoParaFechar(db, carga, outro, dia, 2);
+  std::int64_t p2 = PedidoParaFechar(db, carga, outro, dia, 2, 8860202, 5194);
   ItemParaFechar(db, p2, "1011", 2, 1430.00, 0, 0, "U");
   // Today's weighing of that truck, what the load ships with its boxes.
   Exec(db,

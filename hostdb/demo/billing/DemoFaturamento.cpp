@@ -258,9 +258,11 @@ std::int64_t Romaneio(data::TDatabase& db, const RomaneioDemo& r) {
   return key;
 }
 
-std::int64_t Pedido(data::TDatabase& db, const PedidoDemo& p, std::int64_t romaneio, int ordem) {
+// `chave`: a key kept apart from the order sequence, or 0 for the sequence's next.
+std::int64_t Pedido(data::TDatabase& db, const PedidoDemo& p, std::int64_t romaneio, int ordem,
+                    std::int64_t chave = 0) {
   rtl::TDateTime hoje = rtl::DateOf(db.Now());
-  std::int64_t key = NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
+  std::int64_t key = chave ? chave : NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
   double total = 0;
   for (const ItemDemo& i : p.itens) total += i.quantidade * i.preco;
   Exec(db,
@@ -443,15 +445,18 @@ void CriaCargaSupplierPayDemo(data::TDatabase& db) {
     const char* fantasia;
     const char* cnpj;
     const char* ie;
+    const char* endereco;
     std::int64_t codigo;
   };
-  // Shops of Lajeado at Bom Preço's address book: its client row with a name and documents of
-  // their own.
+  // Two shops of Lajeado, their client rows as Bom Preço's (terms, region, limit) with names,
+  // documents and addresses of their own.
   for (const Financiado& f :
-       {Financiado{"Mercado Vale Verde Ltda", "VALE VERDE", "88601001000132", "0968801005", 8860001},
+       {Financiado{"Mercado Vale Verde Ltda", "VALE VERDE", "88601001000132", "0968801005",
+                   "Rua Bento Gonçalves, 310", 8860001},
         Financiado{"Empório Carnes Nobres Ltda", "CARNES NOBRES", "88601002000187", "0968802001",
-                   8860002}}) {
-    const std::int64_t e = NextVal(db, "ZELTA_VEN.SQ_ENTIDADE");
+                   "Av. Benjamin Constant, 1122", 8860002}}) {
+    // Keyed apart from the entity sequence, whose next values the fixtures after the demo take.
+    const std::int64_t e = f.codigo;
     Exec(db,
          "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA,"
          " TIPO_PESSOA, CPF_CNPJ, ATIVA) VALUES (:E, :E, :N, :F, 'J', :D, 1)",
@@ -472,6 +477,7 @@ void CriaCargaSupplierPayDemo(data::TDatabase& db) {
                  {"NOME_FANTAZIA", rtl::Variant(f.fantasia)},
                  {"CGC", rtl::Variant(f.cnpj)},
                  {"INSCRICAO_ESTADUAL", rtl::Variant(f.ie)},
+                 {"ENDERECO", rtl::Variant(f.endereco)},
                  {"FORMA_ANALISE_CREDITO", rtl::Variant(2)}});
   }
   // Ten days back, clear of the days whose lists the billing window's checks count; loaded on
@@ -484,8 +490,10 @@ void CriaCargaSupplierPayDemo(data::TDatabase& db) {
   for (const auto& [numero, cnpj, itens] :
        {std::tuple{5191, "88601001000132", std::vector<ItemDemo>{{"2001", 25, 178.80}}},
         std::tuple{5192, "88601002000187", std::vector<ItemDemo>{{"2001", 15, 178.80}}}}) {
+    // Keyed apart from the order sequence, whose next values the fixtures after the demo take.
+    ++ordem;
     const std::int64_t pedido =
-        Pedido(db, {1, numero, cnpj, "A", dias, 1, 0, itens}, romaneio, ++ordem);
+        Pedido(db, {1, numero, cnpj, "A", dias, 1, 0, itens}, romaneio, ordem, 8860100 + ordem);
     Exec(db,
          "UPDATE ZELTA_VEN.PEDIDO SET SUPPLIER_CODIGO_TRANSACAO = :T WHERE SEQUENCIAL_PEDIDO = :P",
          {{"T", "SP-2026-" + std::to_string(numero)}, {"P", pedido}});
