@@ -183,10 +183,10 @@ void CriaCargaPorCaixaDemo(data::TDatabase& db) {
        "UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_VEICULO = 11, CODIGO_MOTORISTA = 101"
        " WHERE SEQUENCIAL_ROMANEIO = :R",
        {{"R", carga}});
-  // Keyed apart from the order sequence, whose next values the fixtures after the demo take.
-  std::int64_t p1 = PedidoParaFechar(db, carga, serra, dia, 1, 8860201, 5193);
+  // Keyed far above the order sequence, whose next values the fixtures after the demo take.
+  std::int64_t p1 = PedidoParaFechar(db, carga, serra, dia, 1, 88600201, 5193);
   ItemParaFechar(db, p1, "1012", 10, 1098.00, 201.4, 0, "U");
-  std::int64_t p2 = PedidoParaFechar(db, carga, outro, dia, 2, 8860202, 5194);
+  std::int64_t p2 = PedidoParaFechar(db, carga, outro, dia, 2, 88600202, 5194);
   ItemParaFechar(db, p2, "1011", 2, 1430.00, 0, 0, "U");
   // Today's weighing of that truck, what the load ships with its boxes.
   Exec(db,

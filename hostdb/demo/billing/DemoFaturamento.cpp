@@ -490,10 +490,10 @@ void CriaCargaSupplierPayDemo(data::TDatabase& db) {
   for (const auto& [numero, cnpj, itens] :
        {std::tuple{5191, "88601001000132", std::vector<ItemDemo>{{"2001", 25, 178.80}}},
         std::tuple{5192, "88601002000187", std::vector<ItemDemo>{{"2001", 15, 178.80}}}}) {
-    // Keyed apart from the order sequence, whose next values the fixtures after the demo take.
+    // Keyed far above the order sequence, whose next values the fixtures after the demo take.
     ++ordem;
     const std::int64_t pedido =
-        Pedido(db, {1, numero, cnpj, "A", dias, 1, 0, itens}, romaneio, ordem, 8860100 + ordem);
+        Pedido(db, {1, numero, cnpj, "A", dias, 1, 0, itens}, romaneio, ordem, 88600100 + ordem);
     Exec(db,
          "UPDATE ZELTA_VEN.PEDIDO SET SUPPLIER_CODIGO_TRANSACAO = :T WHERE SEQUENCIAL_PEDIDO = :P",
          {{"T", "SP-2026-" + std::to_string(numero)}, {"P", pedido}});

@@ -101,7 +101,8 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
                   " AND FECHADO = 1 AND CODIGO_EMPRESA NOT IN (61, 62, 64)"),
             7);
   // Keys came from the sequences, so the next insert does not collide (the returned order's
-  // company keeps keys of its own, far above what the sequence gives).
+  // company and the last loads of the demo keep keys of their own, far above what the sequence
+  // gives).
   EXPECT_GT(hostdb::NextVal(db(), "ZELTA_VEN.SQ_PEDIDO"),
             Count("SELECT MAX(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO"
                   " WHERE SEQUENCIAL_PEDIDO < 65000000"));
