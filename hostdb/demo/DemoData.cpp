@@ -569,6 +569,11 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaDestinadosDemo(db);
     // A branch that prints its invoices and slips on paper.
     CriaFaturamentoPapelDemo(db);
+    // A second load to weigh and close, sold by the box (last, so the rows before it keep their
+    // keys).
+    CriaCargaPorCaixaDemo(db);
+    // A ready load whose clients buy through Supplier Pay (last, for the same reason).
+    CriaCargaSupplierPayDemo(db);
     // Every inbound category made after the titles' set-up takes its trade-bill species too, so
     // a payable can be typed on each of their notes.
     Exec(db,

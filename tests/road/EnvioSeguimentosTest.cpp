@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/road/EstradaFixture.h"
+#include "tests/support/Roteiros.h"
 
 namespace {
 
@@ -60,36 +61,43 @@ TEST_F(EnvioSeguimentos, TheLoadIsSentItsSlipsKeptOnePerTitleAndItsCarrierTold) 
   Invariantes({kLiberado});
 }
 
-// The load's clients buy through Supplier Pay: the send is pre-authorised, and each authorised
-// invoice is then billed and its slips asked of the service.
+// The demo's load whose clients buy through Supplier Pay: the send is pre-authorised, and each
+// authorised invoice is then billed and its slips asked of the service.
 TEST_F(EnvioSeguimentos, ASupplierPayLoadIsPreAuthorisedSentAndBilledAtTheService) {
-  Exec("INSERT INTO ZELTA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO)"
-       " VALUES (2, 'Supplier Pay')");
-  Exec("UPDATE ZELTA_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 2 WHERE CODIGO_CLIENTE IN"
-       " (SELECT CODIGO_CLIENTE FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R)",
-       {{"R", kLiberado}});
-  Exec("UPDATE ZELTA_VEN.PEDIDO SET SUPPLIER_CODIGO_TRANSACAO = 'SP-' || SEQUENCIAL_PEDIDO"
-       " WHERE SEQUENCIAL_ROMANEIO = :R",
-       {{"R", kLiberado}});
+  const std::int64_t carga = testsupport::Roteiro("Slips").Numero("Supplier Pay load");
+  ASSERT_NE(carga, 0);
+  // Every client of the load buys through Supplier Pay and every order carries its transaction.
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO P"
+                   "  JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
+                   "  JOIN ZELTA_FIN.TIPO_ANALISE_CREDITO T"
+                   "    ON T.ID_TIPO_ANALISE_CREDITO = C.FORMA_ANALISE_CREDITO"
+                   " WHERE P.SEQUENCIAL_ROMANEIO = :R AND C.FORMA_ANALISE_CREDITO = 2"
+                   "   AND T.DESCRICAO = 'Supplier Pay' AND P.SUPPLIER_CODIGO_TRANSACAO IS NOT NULL",
+                   {{"R", carga}})
+                .AsInteger(),
+            Scalar("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R",
+                   {{"R", carga}})
+                .AsInteger());
   Abre();
-  Fatura(kLiberado);
+  Fatura(carga);
   ASSERT_TRUE(erros.empty()) << erros.front();
-  EnviaNFe(kLiberado);
+  EnviaNFe(carga);
   ASSERT_TRUE(erros.empty()) << erros.front();
-  const std::int64_t notas = Conta(
+  const std::int64_t notas = Scalar(
       "SELECT COUNT(*) FROM ZELTA_NFE.NOTA_FISCAL NF"
       "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
-      " WHERE N.SEQUENCIAL_ROMANEIO = :R AND NF.SITUACAO = 'A'");
+      " WHERE N.SEQUENCIAL_ROMANEIO = :R AND NF.SITUACAO = 'A'",
+      {{"R", carga}}).AsInteger();
   ASSERT_GT(notas, 0);
   for (const char* operacao : {"PRE_AUTORIZACAO", "FATURAMENTO", "BOLETOS"})
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_VEN.SUPPLIER_PAY_SOLICITACAO S"
                      "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL = S.ID_NOTA_FISCAL"
                      " WHERE N.SEQUENCIAL_ROMANEIO = :R AND S.OPERACAO = :O",
-                     {{"R", kLiberado}, {"O", std::string(operacao)}})
+                     {{"R", carga}, {"O", std::string(operacao)}})
                   .AsInteger(),
               notas)
         << operacao;
-  Invariantes({kLiberado});
+  Invariantes({carga});
 }
 
 }  // namespace

@@ -120,10 +120,12 @@ class Estrada : public FaturamentoTest {
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Processamento Concluído!");
     vcl::UserClick(janela->b_faturar);
   }
-  // In the load billing detail of the load's company: today's weighing picked, `pesos` typing
-  // what the weighbridge gave, the seal typed, the load closed and saved.
+  // In the load billing detail of the load's company: today's weighing picked (the newest, or
+  // the one of the truck whose plate the clerk types in the search), `pesos` typing what the
+  // weighbridge gave, the seal typed, the load closed and saved.
   void FechaNaPesagem(std::int64_t romaneio, const std::string& lacre,
-                      const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& pesos) {
+                      const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& pesos,
+                      const std::string& placa = {}) {
     Abre();
     const int empresa = static_cast<int>(
         Scalar("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
@@ -135,8 +137,14 @@ class Estrada : public FaturamentoTest {
     Marca(romaneio);
     dialogos.Modal("F_Faturamento_Detalhe_Romaneio", [&](vcl::TForm& f) {
       auto& d = static_cast<TF_Faturamento_Detalhe_Romaneio&>(f);
-      dialogos.Modal("", [](vcl::TForm& form) {
+      dialogos.Modal("", [&placa](vcl::TForm& form) {
         auto& p = dynamic_cast<TF_PesquisaGlobal5&>(form);
+        if (!placa.empty()) {
+          // The one row left is taken at once.
+          vcl::UserTypeChars(p.Word_Search, placa);
+          vcl::UserClick(p.B_Localiza);
+          return;
+        }
         p.Query->First();  // today's, the newest
         vcl::UserClick(p.B_OK);
       });

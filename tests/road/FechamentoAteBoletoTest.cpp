@@ -1,14 +1,13 @@
 // One load from the weighbridge to the bank: the clerk closes the demo's load on today's
 // weighing in the load billing detail, bills it, sends its NF-e to the document-manager server
 // from "&eDoc", and the run leaves a slip per title whose typeable line is its title's. Run for
-// a load sold by weight and for one sold by the box.
+// the demo's load sold by weight and for its load sold by the box, each the README's.
 #include <gtest/gtest.h>
-
-#include <functional>
 
 #include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
 #include "frame/routines/Rotinas.h"
 #include "tests/road/EstradaFixture.h"
+#include "tests/support/Roteiros.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -17,8 +16,10 @@ using Detalhe = TF_Faturamento_Detalhe_Romaneio;
 
 struct Venda {
   const char* nome;
-  // Sets how the load's items are sold before the clerk starts.
-  std::function<void(Estrada&)> prepara;
+  // The load's label among the demo rows of the README's "Closing" road.
+  const char* rotulo;
+  // The plate of the load's truck, typed in the weighing search.
+  const char* placa;
   // What the invoice of each order must carry: quantity x unit price, in order of the orders.
   std::vector<std::pair<double, double>> linhas;
 };
@@ -30,29 +31,29 @@ void PrintTo(const Venda& v, std::ostream* os) {
 class DaPesagemAoBoleto : public Estrada, public ::testing::WithParamInterface<Venda> {
  protected:
   DaPesagemAoBoleto() {
-    carga = Scalar(
-                "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO"
-                " WHERE OBSERVACOES = 'Pesar e fechar para faturamento.'")
-                .AsInteger();
+    carga = testsupport::Roteiro("Closing").Numero(GetParam().rotulo);
     // (The demo's company 1 prints its slips' typeable line on the DANFE and collects its kind 1
     // at an Itaú account of its own, approved for slips, its default account.)
   }
 
   // In the detail: today's weighing, the item left weighed, the seal typed, closed and saved.
   void FechaNaPesagem(std::int64_t romaneio) {
-    Estrada::FechaNaPesagem(romaneio, "LC-0046001", [](Detalhe& d) {
-      vcl::TcxGridDBTableView* v = d.grdFamiliaGrupoDBTableView1;
-      const int ultima = v->ViewRowCount() - 1;
-      EXPECT_TRUE(v->UserEditCell(ultima, ColunaItens(d, "QUANTIDADE_EXPEDIDO"), "2"));
-      EXPECT_TRUE(v->UserEditCell(ultima, ColunaItens(d, "QUANTIDADE_PESO"), "40,4"));
-    });
+    Estrada::FechaNaPesagem(
+        romaneio, "LC-0046001",
+        [](Detalhe& d) {
+          vcl::TcxGridDBTableView* v = d.grdFamiliaGrupoDBTableView1;
+          const int ultima = v->ViewRowCount() - 1;
+          EXPECT_TRUE(v->UserEditCell(ultima, ColunaItens(d, "QUANTIDADE_EXPEDIDO"), "2"));
+          EXPECT_TRUE(v->UserEditCell(ultima, ColunaItens(d, "QUANTIDADE_PESO"), "40,4"));
+        },
+        GetParam().placa);
   }
 
   std::int64_t carga = 0;
 };
 
 TEST_P(DaPesagemAoBoleto, TheClosedLoadIsBilledSentAndGetsASlipPerTitle) {
-  GetParam().prepara(*this);
+  ASSERT_NE(carga, 0);
   FechaNaPesagem(carga);
   ASSERT_TRUE(erros.empty()) << erros.front();
   ASSERT_EQ(Situacoes()[carga], "A");
@@ -126,21 +127,11 @@ TEST_P(DaPesagemAoBoleto, TheClosedLoadIsBilledSentAndGetsASlipPerTitle) {
 
 // The demo load: 10 boxes of product 1002 weighing 201.4 kg at 54.90 the kilo, and 2 boxes of
 // product 1001 weighed at 40.4 kg in the detail at 71.50 the kilo.
-const Venda kPorPeso{"PorPeso", [](Estrada&) {}, {{201.4, 54.90}, {40.4, 71.50}}};
-// The same load sold by the box (the products' unit the box, the items counted in units).
+const Venda kPorPeso{"PorPeso", "to weigh and close", "IYQ7C35", {{201.4, 54.90}, {40.4, 71.50}}};
+// The demo load sold by the box: 10 boxes of product 1012 at 1,098.00 the box and 2 boxes of
+// product 1011 counted (and weighed) in the detail at 1,430.00 the box.
 const Venda kPorCaixa{
-    "PorCaixa",
-    [](Estrada& t) {
-      t.Exec(
-          "UPDATE ZELTA_VEN.PRODUTO SET CODIGO_UNIDADE_PESO = NULL, CODIGO_UNIDADE_MEDIDA = 'CX',"
-          " UNIDADE = 'CX' WHERE CODIGO_PRODUTO IN ('1001', '1002')");
-      t.Exec(
-          "UPDATE ZELTA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U' WHERE SEQUENCIAL_PEDIDO IN"
-          " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO ="
-          " (SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO"
-          "   WHERE OBSERVACOES = 'Pesar e fechar para faturamento.'))");
-    },
-    {{10, 54.90}, {2, 71.50}}};
+    "PorCaixa", "to weigh and close by the box", "IXT4B21", {{10, 1098.00}, {2, 1430.00}}};
 
 INSTANTIATE_TEST_SUITE_P(Vendas, DaPesagemAoBoleto, ::testing::Values(kPorPeso, kPorCaixa),
                          [](const auto& info) { return std::string(info.param.nome); });

@@ -31,13 +31,6 @@ constexpr std::int64_t kClienteSemLiberacao = 9610003;
 
 class LiberacaoNaEstrada : public PedidoNaEstrada {
  protected:
-  LiberacaoNaEstrada() {
-    // The company sells by its price tables: an item below the table is refused. (The demo
-    // lets MSILVA ask for a price's release from the order.)
-    // One switch for the whole install, off in the demo, whose other companies sell off-table.
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_TABELA_PRECO = 1");
-  }
-
   double Unitario() {
     return Scalar("SELECT VALOR_UNITARIO FROM ZELTA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P",
                   {{"P", pedido}})
@@ -232,8 +225,8 @@ TEST_F(LiberacaoNaEstrada, AMixItemBelowItsMinimumIsBilledOnlyOnceItsPriceIsRele
 
 // The demo as a reader of its guide walks it: the releases stand under the table's price with
 // the out-of-range flag only where no range of their user allows the discount, the mix order
-// misses what its expected quantity says, and the chain order never splits more than an item
-// holds.
+// misses what its expected quantity says, no order on a table sells below it but the mix order
+// waiting for its release, and the chain order never splits more than an item holds.
 class DemoExcecoesPreco : public testsupport::DemoDatabaseTest {};
 
 TEST_F(DemoExcecoesPreco, ReleasesMixAndChainRowsAgreeWithTheirOrdersAndTables) {
@@ -283,6 +276,28 @@ TEST_F(DemoExcecoesPreco, ReleasesMixAndChainRowsAgreeWithTheirOrdersAndTables) 
     EXPECT_DOUBLE_EQ(q.FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat(),
                      std::max(0.0, q.FieldByName("QUANTIDADE_PREVISTA")->AsFloat() -
                                        std::nearbyint(q.FieldByName("QUANTIDADE")->AsFloat())));
+
+  // The install checks the tables, and every item of an order on a table stands at or above its
+  // table's minimum but the open mix order's, whose shoulder waits for its price's release.
+  EXPECT_EQ(hostdb::Scalar(db(), "SELECT UTILIZA_TABELA_PRECO FROM ZELTA.CONFIG_ZELTA").AsInteger(),
+            1);
+  q.Close();
+  q.SetSQLText(
+      "SELECT PR.CODIGO_PRODUTO, NVL(T.TIPO_QTDE_NEGOCIADA, ' ') TIPO, P.FECHADO"
+      " FROM ZELTA_VEN.PEDIDO P JOIN ZELTA_VEN.ITEM_PEDIDO I"
+      " ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+      " JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+      " JOIN ZELTA_VEN.TABELA_PRECO T"
+      " ON T.SEQUENCIAL_TABELA_PRECO = NVL(I.SEQUENCIAL_TABELA_PRECO, P.SEQUENCIAL_TABELA_PRECO)"
+      " JOIN ZELTA_VEN.ITEM_PRECO IP ON IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
+      " AND IP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+      " WHERE NVL(I.CANCELADO, 0) = 0 AND I.VALOR_UNITARIO < NVL(IP.PRECO_MINIMO, IP.PRECO)");
+  q.Open();
+  for (; !q.Eof(); q.Next()) {
+    SCOPED_TRACE(q.FieldByName("CODIGO_PRODUTO")->AsString());
+    EXPECT_EQ(q.FieldByName("TIPO")->AsString(), "P");
+    EXPECT_EQ(q.FieldByName("FECHADO")->AsInteger(), 0);
+  }
 
   // The chain order: each item's split over its stores stays within the item.
   q.Close();

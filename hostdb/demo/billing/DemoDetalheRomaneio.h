@@ -13,5 +13,8 @@ void CriaDetalheRomaneioDemo(data::TDatabase& db);
 // A load of the same day shipped in its order's container (made last, so that the keys of the
 // other demo rows stay as they were).
 void CriaCargaContainerDemo(data::TDatabase& db);
+// A load of that day sold by the box (products of its own whose unit is the box, items counted
+// in boxes) with today's weighing of its truck (made last, for the same reason).
+void CriaCargaPorCaixaDemo(data::TDatabase& db);
 
 }  // namespace hostdb

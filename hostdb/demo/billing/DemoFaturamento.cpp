@@ -1,6 +1,7 @@
 #include "hostdb/demo/billing/DemoFaturamento.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "hostdb/demo/billing/DemoNotas.h"
@@ -266,9 +267,11 @@ std::int64_t Romaneio(data::TDatabase& db, const RomaneioDemo& r) {
   return key;
 }
 
-std::int64_t Pedido(data::TDatabase& db, const PedidoDemo& p, std::int64_t romaneio, int ordem) {
+// `chave`: a key kept apart from the order sequence, or 0 for the sequence's next.
+std::int64_t Pedido(data::TDatabase& db, const PedidoDemo& p, std::int64_t romaneio, int ordem,
+                    std::int64_t chave = 0) {
   rtl::TDateTime hoje = rtl::DateOf(db.Now());
-  std::int64_t key = NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
+  std::int64_t key = chave ? chave : NextVal(db, "ZELTA_VEN.SQ_PEDIDO");
   double total = 0;
   for (const ItemDemo& i : p.itens) total += i.quantidade * i.preco;
   Exec(db,
@@ -438,6 +441,72 @@ void CriaFaturamentoDemo(data::TDatabase& db) {
   if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 4")
           .AsInteger() == 0)
     Exec(db, "INSERT INTO ZELTA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO) VALUES (4, 'N')");
+}
+
+// Company 1's ready load whose two clients buy through Supplier Pay (the credit-analysis
+// form 2), each order carrying the transaction the service pre-authorised.
+void CriaCargaSupplierPayDemo(data::TDatabase& db) {
+  Exec(db,
+       "INSERT INTO ZELTA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO)"
+       " VALUES (2, 'Supplier Pay')");
+  struct Financiado {
+    const char* razao;
+    const char* fantasia;
+    const char* cnpj;
+    const char* ie;
+    const char* endereco;
+    std::int64_t codigo;
+  };
+  // Two shops of Lajeado, their client rows as Bom Preço's (terms, region, limit) with names,
+  // documents and addresses of their own.
+  for (const Financiado& f :
+       {Financiado{"Mercado Vale Verde Ltda", "VALE VERDE", "88601001000132", "0968801005",
+                   "Rua Bento Gonçalves, 310", 8860001},
+        Financiado{"Empório Carnes Nobres Ltda", "CARNES NOBRES", "88601002000187", "0968802001",
+                   "Av. Benjamin Constant, 1122", 8860002}}) {
+    // Keyed apart from the entity sequence, whose next values the fixtures after the demo take.
+    const std::int64_t e = f.codigo;
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA,"
+         " TIPO_PESSOA, CPF_CNPJ, ATIVA) VALUES (:E, :E, :N, :F, 'J', :D, 1)",
+         {{"E", e},
+          {"N", std::string(f.razao)},
+          {"F", std::string(f.fantasia)},
+          {"D", std::string(f.cnpj)}});
+    data::TQuery modelo(&db);
+    modelo.SetSQLText(
+        "SELECT * FROM ZELTA_FIN.CLIENTE WHERE CODIGO_CLIENTE ="
+        " (SELECT MIN(CODIGO_CLIENTE) FROM ZELTA_FIN.CLIENTE WHERE CGC = :C)");
+    modelo.ParamByName("C")->SetAsString(kBomPreco);
+    modelo.Open();
+    CopiaLinhas(db, "ZELTA_FIN.CLIENTE", modelo, {},
+                {{"CODIGO_CLIENTE", rtl::Variant(f.codigo)},
+                 {"ID_ENTIDADE", rtl::Variant(e)},
+                 {"RAZAO_SOCIAL", rtl::Variant(f.razao)},
+                 {"NOME_FANTAZIA", rtl::Variant(f.fantasia)},
+                 {"CGC", rtl::Variant(f.cnpj)},
+                 {"INSCRICAO_ESTADUAL", rtl::Variant(f.ie)},
+                 {"ENDERECO", rtl::Variant(f.endereco)},
+                 {"FORMA_ANALISE_CREDITO", rtl::Variant(2)}});
+  }
+  // Ten days back, clear of the days whose lists the billing window's checks count; loaded on
+  // the small truck, its seal typed and closed for billing.
+  const int dias = 10;
+  const std::int64_t romaneio =
+      Romaneio(db, {1, dias, "IUB2D48", "RS", "LC-0045911", 0, 1, 13, 101, 1,
+                    "Supplier Pay: faturar e enviar.", "MSILVA"});
+  int ordem = 0;
+  for (const auto& [numero, cnpj, itens] :
+       {std::tuple{5191, "88601001000132", std::vector<ItemDemo>{{"2001", 25, 178.80}}},
+        std::tuple{5192, "88601002000187", std::vector<ItemDemo>{{"2001", 15, 178.80}}}}) {
+    // Keyed far above the order sequence, whose next values the fixtures after the demo take.
+    ++ordem;
+    const std::int64_t pedido =
+        Pedido(db, {1, numero, cnpj, "A", dias, 1, 0, itens}, romaneio, ordem, 88600100 + ordem);
+    Exec(db,
+         "UPDATE ZELTA_VEN.PEDIDO SET SUPPLIER_CODIGO_TRANSACAO = :T WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"T", "SP-2026-" + std::to_string(numero)}, {"P", pedido}});
+  }
 }
 
 // Company 4 transmits in process: one load billed as the billing run bills it, its invoice's NF-e

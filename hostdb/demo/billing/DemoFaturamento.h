@@ -19,4 +19,9 @@ void CriaFaturamentoDemo(data::TDatabase& db);
 // made last so that the other demo rows keep their keys.
 void CriaCargaFaturadaNativaDemo(data::TDatabase& db);
 
+// Company 1's ready load of ten days back ("Supplier Pay: faturar e enviar.") whose two clients buy
+// through Supplier Pay, their orders with the service's transactions (made last, for the same
+// reason).
+void CriaCargaSupplierPayDemo(data::TDatabase& db);
+
 }  // namespace hostdb

@@ -18,6 +18,9 @@ constexpr int kPedidos = 9610000;
 }  // namespace
 
 void CriaLiberacoesPrecoDemo(data::TDatabase& db) {
+  // The install sells by its price tables: an item typed below its table's minimum is refused
+  // and its price released from the order. Orders that name no table are not checked.
+  Exec(db, "UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_TABELA_PRECO = 1");
   struct Faixa {
     int chave;
     const char* descricao;

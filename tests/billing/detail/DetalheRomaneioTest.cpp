@@ -1490,7 +1490,7 @@ TEST_F(DetalheRomaneio, TheDemoLoadIsWeighedAndClosedForBilling) {
   EXPECT_EQ(Banco("PLACA_VEICULO || '/' || ID_PESAGEM || '/' || NUMERO_LACRE || '/' ||"
                   " USUARIO_LIBERACAO_FATURAMENTO",
                   carga),
-            "IYQ7C35/1/LC-0046001/MSILVA");
+            "IYQ7C35/4/LC-0046001/MSILVA");
   // The missing item was cancelled by the close.
   EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO I JOIN ZELTA_VEN.PEDIDO P"
                   " ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO WHERE P.SEQUENCIAL_ROMANEIO = :R"

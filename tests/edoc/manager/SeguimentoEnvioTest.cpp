@@ -1106,9 +1106,11 @@ class SupplierPayTest : public SeguimentoEnvioTest {
   // transaction.
   std::int64_t RomaneioSupplier(bool transacao, int envioFsda = 0) {
     const std::int64_t romaneio = RomaneioFaturado("CA");
-    Exec("INSERT INTO ZELTA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO,"
-         " SUPPLIER_ENVIO_NFE_FSDA) VALUES (2, 'Supplier Pay', :F)",
-         {{"F", envioFsda}});
+    // (The demo has the Supplier Pay credit-analysis kind, form 2.)
+    if (envioFsda)
+      Exec("UPDATE ZELTA_FIN.TIPO_ANALISE_CREDITO SET SUPPLIER_ENVIO_NFE_FSDA = :F"
+           " WHERE ID_TIPO_ANALISE_CREDITO = 2",
+           {{"F", envioFsda}});
     Exec("UPDATE ZELTA_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 2 WHERE CODIGO_CLIENTE IN"
          " (SELECT CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R)",
          {{"R", romaneio}});

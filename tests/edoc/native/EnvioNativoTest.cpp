@@ -52,8 +52,7 @@ TEST_F(EnvioNativoTest, ALotIsSignedSentAndEachInvoiceAuthorisedWithItsProtocolA
 
 TEST_F(EnvioNativoTest, ARefusedSupplierPayPreAuthorisationSendsNothingThroughTheKit) {
   const std::int64_t nota = Notas(1)[0];
-  Exec("INSERT INTO ZELTA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO)"
-       " VALUES (2, 'Supplier Pay')");
+  // The client buys through the demo's Supplier Pay (form 2).
   Exec("UPDATE ZELTA_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 2 WHERE CODIGO_CLIENTE IN"
        " (SELECT CODIGO_CLIENTE FROM ZELTA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :N)",
        {{"N", nota}});

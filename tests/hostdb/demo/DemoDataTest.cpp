@@ -62,12 +62,13 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
   // Loads of every kind the billing list tells apart: with plate, state and seal (ready, billed
   // and authorised, the invoice list's billed and distributed ones, the Estrela branch's
   // load reported to trip monitoring, the in-process company's billed one, company 96's
-  // billed load for the freight platform and its delivered one whose CT-e came back), without a
-  // seal, modality 9 with the seal alone and released by closing without plate or seal (of
-  // company 1 and of the branch that prints on paper), waiting for a truck, and a cancelled one.
+  // billed load for the freight platform and its delivered one whose CT-e came back, the ready
+  // load of the Supplier Pay clients), without a seal, modality 9 with the seal alone and
+  // released by closing without plate or seal (of company 1 and of the branch that prints on
+  // paper), waiting for a truck, and a cancelled one.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL"
                   " AND UF_PLACA IS NOT NULL AND NUMERO_LACRE IS NOT NULL AND SITUACAO <> 'C'"),
-            10);
+            11);
   // Without a seal: the billing demo's one and the four of the manifest demo's day that have a
   // truck.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL"
@@ -101,7 +102,8 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
                   " AND FECHADO = 1 AND CODIGO_EMPRESA NOT IN (61, 62, 64)"),
             7);
   // Keys came from the sequences, so the next insert does not collide (the returned order's
-  // company keeps keys of its own, far above what the sequence gives).
+  // company and the last loads of the demo keep keys of their own, far above what the sequence
+  // gives).
   EXPECT_GT(hostdb::NextVal(db(), "ZELTA_VEN.SQ_PEDIDO"),
             Count("SELECT MAX(SEQUENCIAL_PEDIDO) FROM ZELTA_VEN.PEDIDO"
                   " WHERE SEQUENCIAL_PEDIDO < 65000000"));
