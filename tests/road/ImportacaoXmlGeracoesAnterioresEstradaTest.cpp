@@ -35,7 +35,7 @@ std::string TrocaTodos(std::string texto, const std::string& de, const std::stri
 
 class ImportacaoXmlGeracoesAnterioresEstrada : public GravacaoImportacaoTest {
  protected:
-  ImportacaoXmlGeracoesAnterioresEstrada() {
+  ImportacaoXmlGeracoesAnterioresEstrada() : GravacaoImportacaoTest(true) {
     compra.numero = 71301;
     compra.emissao = Hoje() - 2;
     compra.itens = {{"5001", "", "EMBALAGEM PLASTICA A VACUO 30X40", "UN", 300, 125},
