@@ -174,43 +174,48 @@ TUltimoEvento UltimoEvento(data::TDatabase& db, const std::string& chave) {
   return {Txt(q.FieldByName("EVENTO")->Value()), Txt(q.FieldByName("PROTOCOLO")->Value())};
 }
 
-void RegistraManifesto(data::TDatabase& db, const std::string& chave, const std::string& evento,
-                       const std::string& retorno, const std::string& protocolo) {
-  data::EmPasso(db, [&] {
-    Executa(db,
-            "BEGIN\n"
-            "  INSERT INTO ZELTA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO,\n"
-            "    DATA_EVENTO, EVENTO, JUSTIFICATIVA, USUARIO, WEBSERVICE_RETORNO, PROTOCOLO)\n"
-            "  VALUES (ZELTA_NFE.SQ_HISTORICO_MANIFESTO.NEXTVAL, :CHAVE, SYSDATE, :EVENTO, NULL,\n"
-            "    USER, :RETORNO, :PROTOCOLO);\n"
-            "END;",
-            {{"CHAVE", rtl::Variant(chave)},
-             {"EVENTO", rtl::Variant(evento)},
-             {"RETORNO", rtl::Variant(retorno)},
-             {"PROTOCOLO", protocolo.empty() ? rtl::Variant() : rtl::Variant(protocolo)}});
-  });
-}
+namespace {
 
-bool RegistraManifestoDuplicado(data::TDatabase& db, const std::string& chave,
-                                const std::string& evento, const std::string& retorno,
-                                const std::string& protocolo) {
+// The history row of one event; `soSeNovo` writes it only when the key has none of that event,
+// in the same statement.
+std::int64_t InsereManifesto(data::TDatabase& db, const std::string& chave,
+                             const std::string& evento, const std::string& retorno,
+                             const std::string& protocolo, bool soSeNovo) {
+  const std::string insere =
+      "INSERT INTO ZELTA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO,"
+      " DATA_EVENTO, EVENTO, JUSTIFICATIVA, USUARIO, WEBSERVICE_RETORNO, PROTOCOLO)";
+  const std::string valores =
+      "ZELTA_NFE.SQ_HISTORICO_MANIFESTO.NEXTVAL, :CHAVE, SYSDATE, :EVENTO, NULL, USER, :RETORNO,"
+      " :PROTOCOLO";
   std::int64_t linhas = 0;
-  // One statement, so two clerks sending the same event write one row between them.
   data::EmPasso(db, [&] {
     Executa(db,
-            "INSERT INTO ZELTA_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO,"
-            " DATA_EVENTO, EVENTO, JUSTIFICATIVA, USUARIO, WEBSERVICE_RETORNO, PROTOCOLO)"
-            " SELECT ZELTA_NFE.SQ_HISTORICO_MANIFESTO.NEXTVAL, :CHAVE, SYSDATE, :EVENTO, NULL,"
-            " USER, :RETORNO, :PROTOCOLO FROM DUAL WHERE NOT EXISTS (SELECT 1"
-            " FROM ZELTA_NFE.HISTORICO_MANIFESTO H WHERE H.CHAVE_ACESSO = :CHAVE"
-            " AND H.EVENTO = :EVENTO)",
+            soSeNovo ? insere + " SELECT " + valores +
+                           " FROM DUAL WHERE NOT EXISTS (SELECT 1"
+                           " FROM ZELTA_NFE.HISTORICO_MANIFESTO H WHERE H.CHAVE_ACESSO = :CHAVE"
+                           " AND H.EVENTO = :EVENTO)"
+                     : "BEGIN\n  " + insere + "\n  VALUES (" + valores + ");\nEND;",
             {{"CHAVE", rtl::Variant(chave)},
              {"EVENTO", rtl::Variant(evento)},
              {"RETORNO", rtl::Variant(retorno)},
              {"PROTOCOLO", protocolo.empty() ? rtl::Variant() : rtl::Variant(protocolo)}},
             &linhas);
   });
-  return linhas == 1;
+  return linhas;
+}
+
+}  // namespace
+
+void RegistraManifesto(data::TDatabase& db, const std::string& chave, const std::string& evento,
+                       const std::string& retorno, const std::string& protocolo) {
+  InsereManifesto(db, chave, evento, retorno, protocolo, false);
+}
+
+bool RegistraManifestoDuplicado(data::TDatabase& db, const std::string& chave,
+                                const std::string& evento, const std::string& retorno,
+                                const std::string& protocolo) {
+  // One statement, so two clerks sending the same event write one row between them.
+  return InsereManifesto(db, chave, evento, retorno, protocolo, true) == 1;
 }
 
 bool MarcaImportacaoIgnorada(data::TDatabase& db, double id, bool ignorar) {
