@@ -25,16 +25,10 @@ class FechamentoNotaEntradaTest : public NotasEntradaTest {
     for (std::int64_t n : {hostdb::kNotaFechaLimpaDemo, hostdb::kNotaFechaAdvertenciaDemo,
                            hostdb::kNotaFechaDivergenciaDemo})
       kit.sefaz.RecebeNFe(ChaveAcesso(n), kProtocoloNFe, cnpjEmpresa);
-    Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_RECURSO");
-    Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_API");
-    Exec(
-        "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, TOKEN)"
-        " VALUES (64001, 'QuorvexWebhooks', :U, 'zelta', 'segredo-hub', 'tok-640')",
-        {{"U", hub.BaseUrl() + "/"}});
-    Exec(
-        "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
-        " NOME_RECURSO, STORED_PROCEDURE) VALUES (64001, 64001, 'Reclassificacao',"
-        " 'api/v1/reclassificacao')");
+    // The demo's webhook hub, at this test's own port (parallel tests would collide on the
+    // demo's).
+    Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U WHERE ID_INTEGRACAO_API = :A",
+         {{"U", hub.BaseUrl() + "/"}, {"A", hostdb::kApiWebhooksDemo}});
     HubResponde(200, "{\"status\":\"OK\",\"message\":\"ok\"}");
     Abre();
   }

@@ -20,16 +20,10 @@ class GravaFechaNotaEntradaTest : public NotasEntradaTest {
     for (std::int64_t n : {hostdb::kNotaFechaLimpaDemo, hostdb::kNotaFechaAdvertenciaDemo,
                            hostdb::kNotaFechaDivergenciaDemo})
       kit.sefaz.RecebeNFe(ChaveAcesso(n), "143260000000641", cnpj);
-    Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_RECURSO");
-    Exec("DELETE FROM ZELTA_MAT.INTEGRACAO_API");
-    Exec(
-        "INSERT INTO ZELTA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, TOKEN)"
-        " VALUES (64101, 'QuorvexWebhooks', :U, 'zelta', 'segredo-hub', 'tok-641')",
-        {{"U", hub.BaseUrl() + "/"}});
-    Exec(
-        "INSERT INTO ZELTA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API,"
-        " NOME_RECURSO, STORED_PROCEDURE) VALUES (64101, 64101, 'Reclassificacao',"
-        " 'api/v1/reclassificacao')");
+    // The demo's webhook hub, at this test's own port (parallel tests would collide on the
+    // demo's).
+    Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U WHERE ID_INTEGRACAO_API = :A",
+         {{"U", hub.BaseUrl() + "/"}, {"A", hostdb::kApiWebhooksDemo}});
     hub.SetHandler([](const testsupport::TRecordedRequest&) {
       return testsupport::TScriptedReply{
           200, {{"Content-Type", "application/json"}}, "{\"status\":\"OK\",\"message\":\"ok\"}"};
