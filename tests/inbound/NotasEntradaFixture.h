@@ -52,6 +52,19 @@ class NotasEntradaTest : public testsupport::DemoDatabaseTest {
     rtl::Variant v = Scalar(sql, binds);
     return v.IsNull() ? "<null>" : v.AsString();
   }
+  // Rows as "a|b|...;" each.
+  std::string Linhas(const std::string& sql, hostdb::Binds binds = {}) {
+    data::TQuery q(&db());
+    q.SetSQLText(sql);
+    for (const auto& [nome, valor] : binds) q.ParamByName(nome)->SetValue(valor);
+    std::string s;
+    for (q.Open(); !q.Eof(); q.Next()) {
+      for (int i = 0; i < q.FieldCount(); ++i)
+        s += (i ? "|" : "") + (q.Fields()[i]->IsNull() ? "<null>" : q.Fields()[i]->AsString());
+      s += ";";
+    }
+    return s;
+  }
   // The key of a demo note of company 1 by its number.
   std::int64_t Chave(std::int64_t numero, int empresa = 1) {
     return Scalar(

@@ -18,19 +18,6 @@ using TJanelaItemBemEstrada = TF_Nota_Entrada_Detalhe_Item_Novo;
 
 class PatrimonioEstrada : public NotasEntradaTest {
  protected:
-  // Rows as "a|b|...;" each.
-  std::string Linhas(const std::string& sql, hostdb::Binds binds = {}) {
-    data::TQuery q(&db());
-    q.SetSQLText(sql);
-    for (const auto& [nome, valor] : binds) q.ParamByName(nome)->SetValue(valor);
-    std::string s;
-    for (q.Open(); !q.Eof(); q.Next()) {
-      for (int i = 0; i < q.FieldCount(); ++i)
-        s += (i ? "|" : "") + (q.Fields()[i]->IsNull() ? "<null>" : q.Fields()[i]->AsString());
-      s += ";";
-    }
-    return s;
-  }
   std::unique_ptr<testsupport::MenuHost> menu;
 };
 

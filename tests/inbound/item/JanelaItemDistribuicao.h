@@ -57,18 +57,10 @@ class JanelaItemDistribuicao : public NotasEntradaTest {
   }
   // The note's stored lines: "a|b|...;" each.
   std::string Guardadas(const std::string& colunas) {
-    data::TQuery q(&db());
-    q.SetSQLText("SELECT " + colunas +
-                 " FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
-                 " ORDER BY ID_OBJETO_CUSTO_ITEM_ENTRADA");
-    q.ParamByName("N")->SetValue(nota);
-    std::string s;
-    for (q.Open(); !q.Eof(); q.Next()) {
-      for (int i = 0; i < q.FieldCount(); ++i)
-        s += (i ? "|" : "") + (q.Fields()[i]->IsNull() ? "<null>" : q.Fields()[i]->AsString());
-      s += ";";
-    }
-    return s;
+    return Linhas("SELECT " + colunas +
+                      " FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
+                      " ORDER BY ID_OBJETO_CUSTO_ITEM_ENTRADA",
+                  {{"N", nota}});
   }
   // The demo's maintenance purchase 6806, in the commitment chart the demo keeps: its category
   // distributes each item and asks for the asset it is charged to.

@@ -57,18 +57,6 @@ class PatrimonioJanelaItemTest : public JanelaItemDistribuicao {
         " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
         {{"N", nota}});
   }
-  // Rows as "a|b|...;" each.
-  std::string Linhas(const std::string& sql) {
-    data::TQuery q(&db());
-    q.SetSQLText(sql);
-    std::string s;
-    for (q.Open(); !q.Eof(); q.Next()) {
-      for (int i = 0; i < q.FieldCount(); ++i)
-        s += (i ? "|" : "") + (q.Fields()[i]->IsNull() ? "<null>" : q.Fields()[i]->AsString());
-      s += ";";
-    }
-    return s;
-  }
   // The item package's routines as they are called, by their last name.
   void ObservaPacote() {
     for (const char* nome :
