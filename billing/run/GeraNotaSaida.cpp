@@ -256,15 +256,18 @@ void AtualizaTotaisNota(data::TDatabase& db, std::int64_t nota, double frete) {
   q.ExecSQL();
 }
 
+// The batches weigh their goods without the box (the box scale's net weight) and the box apart:
+// the invoice's net is their weight, its gross that and the boxes.
 void AtualizaPesosNota(data::TDatabase& db, std::int64_t nota) {
   data::TQuery q(&db);
   q.SetSQLText(
       "UPDATE ZELTA_MAT.NOTA_SAIDA SET\n"
-      "  PESO_BRUTO = (SELECT NVL(SUM(NVL(L.PESO, 0)), 0) FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
+      "  PESO_BRUTO = (SELECT NVL(SUM(NVL(L.PESO, 0) + NVL(L.PESO_EMBALAGEM, 0)), 0)\n"
+      "                  FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
       "                  JOIN ZELTA_VEN.ITEM_SAIDA_PRODUTO I\n"
       "                    ON I.ID_ITEM_SAIDA_PRODUTO = L.ID_ITEM_SAIDA_PRODUTO\n"
       "                 WHERE I.SEQUENCIAL_NOTA_SAIDA = :NOTA),\n"
-      "  PESO_LIQUIDO = (SELECT NVL(SUM(NVL(L.PESO, 0) - NVL(L.PESO_EMBALAGEM, 0)), 0)\n"
+      "  PESO_LIQUIDO = (SELECT NVL(SUM(NVL(L.PESO, 0)), 0)\n"
       "                    FROM ZELTA_VEN.ITEM_PEDIDO_LOTE L\n"
       "                    JOIN ZELTA_VEN.ITEM_SAIDA_PRODUTO I\n"
       "                      ON I.ID_ITEM_SAIDA_PRODUTO = L.ID_ITEM_SAIDA_PRODUTO\n"

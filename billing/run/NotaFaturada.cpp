@@ -98,8 +98,9 @@ const char* const kSqlTotalRomaneio =
     " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO AND SITUACAO NOT IN ('C', 'R')\n"
     "   AND SEQUENCIAL_NOTA_SAIDA > 0";
 
+// An item's weight: the builder's lines carry it as their weight, older ones as their net.
 const char* const kSqlPesoRomaneio =
-    "SELECT /*PRG#4492*/ NVL(SUM(I.PESO_LIQUIDO), 0) PESO\n"
+    "SELECT /*PRG#4492*/ NVL(SUM(NVL(I.PESO, NVL(I.PESO_LIQUIDO, 0))), 0) PESO\n"
     "  FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I, ZELTA_MAT.NOTA_SAIDA N\n"
     " WHERE N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
     "   AND N.SEQUENCIAL_ROMANEIO = :ROMANEIO AND N.SITUACAO NOT IN ('C', 'R')";

@@ -496,7 +496,9 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(data::TDataSet& ds) {
   double quantidade = ds.FieldByName("QUANTIDADE")->AsFloat();
   std::int64_t produto = ds.FieldByName("SEQUENCIAL_PRODUTO")->AsInteger();
   lotesLinha = PesoDaLinha(db, Carga.Romaneio, produto, produtoLinha.ItemPedido, quantidade);
-  ds.FieldByName("PESO")->SetAsFloat(lotesLinha.Peso - lotesLinha.PesoEmbalagem);
+  // A batch's weight is what the box scale weighed without its box, as the load lists it; the
+  // box is weighed apart, so taking it off again would bill less than was loaded.
+  ds.FieldByName("PESO")->SetAsFloat(lotesLinha.Peso);
   if (F_Gera_Nota_Saida_Produto) F_Gera_Nota_Saida_Produto->Valor_Total();
   if (quantidade + produtoLinha.Faturada > produtoLinha.Quantidade) {
     MessageDlg("Quantidade maior que a existente no pedido!  O Saldo Atual o este produto é " +

@@ -95,8 +95,8 @@ void TF_Gera_Nota_Saida_Produto::FormCreate(TObject* Sender) {
           rtl::FloatToStr(janela_->produtoLinha.Quantidade - (faturada - linhaQtde)));
     MarcaLotesDistribuidos(db, janela_->lotesLinha,
                            linha.FieldByName("ID_ITEM_SAIDA_PRODUTO")->AsInteger());
-    janela_->peso_bruto += janela_->lotesLinha.Peso;
-    janela_->peso_liquido += janela_->lotesLinha.Peso - janela_->lotesLinha.PesoEmbalagem;
+    janela_->peso_bruto += janela_->lotesLinha.Peso + janela_->lotesLinha.PesoEmbalagem;
+    janela_->peso_liquido += janela_->lotesLinha.Peso;
   };
 }
 

@@ -497,6 +497,9 @@ void TF_Nota_Faturada_Lista::b_Exportacao_FreteClick(TObject*) {
 
 void TF_Nota_Faturada_Lista::CalculaPeso() {
   Reabre(*Q_Peso_Romaneio, FonteCarga ? FonteCarga().sequencial_romaneio : Carga.sequencial_romaneio);
+  // Kilos as the invoice builder shows them ("Total Quilos").
+  if (data::TField* f = Q_Peso_Romaneio->FindField("PESO")) f->SetDisplayFormat(",0.00");
+  DBText1->DataChange();
 }
 
 void TF_Nota_Faturada_Lista::Q_Nota_FiscalAfterScroll(data::TDataSet& d) {

@@ -10,6 +10,7 @@
 #include "billing/run/U_DistribuicaoZavarudiPeso.h"
 #include "billing/run/U_Gera_Nota_Saida.h"
 #include "billing/run/U_Gera_Nota_Saida_Produto.h"
+#include "billing/run/U_Nota_Faturada.h"
 #include "hostdb/Demo.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
@@ -121,12 +122,71 @@ TEST_F(DemoDistribuicao, Company13sClerkBuildsAnInvoiceFromTheBatches) {
   EXPECT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(nome, fantasia);
   EXPECT_FALSE(nome.empty());
-  // The first two picanha batches, less their packaging.
+  // The first two picanha batches as the box scale weighed them (18,3 and 17,9).
   EXPECT_EQ(Texto("SELECT LISTAGG(QUANTIDADE || ':' || PESO || ':' || CODIGO_SITUACAO_TRIBUTARIA"
                   " || ':' || CODIGO_NATUREZA_OPERACAO, ' ') WITHIN GROUP (ORDER BY 1)"
                   " FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :N",
                   {{"N", nota}}),
-            "2:35:000:5101");
+            "2:36,2:000:5101");
+}
+
+// The six linguiça boxes the load lists at 30,00 kg, sold at 50,00 the box, are invoiced at
+// 30,00 kg, their boxes' 3,60 kg added for the gross only; the builder and the billed-invoice
+// list it opens say the same.
+TEST_F(DemoDistribuicao, Company13sInvoiceWeighsWhatTheLoadListedForItsBoxes) {
+  Abre();
+  Escolhe(hostdb::kEmpresaNotaManual);
+  PeriodoDoDia(0);
+  ClicaCarga(CargaDa(hostdb::kEmpresaNotaManual));
+  auto celula = [](vcl::TDBGrid* g, const std::string& produto, const std::string& titulo) {
+    for (int r = 0; r < g->RowCount(); ++r)
+      if (g->CellText(r, 0) == produto)
+        for (int c = 0; c < g->VisibleColumnCount(); ++c)
+          if (g->VisibleColumn(c)->TitleCaption() == titulo) return g->CellText(r, c);
+    return std::string("-");
+  };
+  std::string carregado, linha, quilos, rodape, distribuido;
+  std::int64_t nota = 0;
+  dialogos.Modal("F_Gera_Nota_Saida", [&](vcl::TForm& f) {
+    auto& g = dynamic_cast<TF_Gera_Nota_Saida&>(f);
+    carregado = celula(g.DBGrid1, "LIN71", "Peso");
+    dialogos.Modal("F_Gera_Nota_Saida_Produto", [](vcl::TForm& p) {
+      auto& d = dynamic_cast<TF_Gera_Nota_Saida_Produto&>(p);
+      d.DBEdit1->UserType("LIN71");
+      d.DBEdit2->UserType("6");
+      vcl::UserClick(d.DBEdit3);
+      vcl::UserReplaceText(d.DBEdit3, "50");
+      vcl::UserClick(d.B_Grava);
+    });
+    vcl::UserClick(g.b_executa);
+    nota = static_cast<std::int64_t>(g.nota_saida);
+    linha = celula(g.DBGrid2, "LIN71", "Peso");
+    quilos = g.LabelTotalQuilos->Caption();
+    distribuido = g.LabelPesoDistribuido->Caption();
+    testsupport::Screenshot(g, "DemoDistribuicao_NotaLinguica");
+    dialogos.Modal("F_Nota_Faturada", [&](vcl::TForm& l) {
+      auto& lista = dynamic_cast<TF_Nota_Faturada_Lista&>(l);
+      rodape = lista.Label_ValorTotal->Caption() + " " + lista.Label4->Caption() + " | " +
+               lista.Label_PesoTotal->Caption() + " " + lista.DBText1->Caption();
+      testsupport::Screenshot(lista, "DemoDistribuicao_NotasFaturadas");
+      vcl::UserClick(lista.B_Sair);
+    });
+    vcl::UserClick(g.b_Detalhe);
+    dialogos.Expect(vcl::DialogKind::MessageBox, vcl::mrYes, "Deseja Sair?");
+    vcl::UserClick(g.B_Sair);
+  });
+  vcl::UserClick(janela->b_distribuir);
+  EXPECT_TRUE(erros.empty()) << erros.front();
+  EXPECT_EQ(carregado, "30,00");
+  EXPECT_EQ(linha, "30,00");
+  EXPECT_EQ(quilos, "Total Quilos: 30,00");
+  EXPECT_EQ(distribuido, "Peso Total Distribuído: 30,00");
+  EXPECT_EQ(rodape, "Valor Total 300,00 | Peso Total 30,00");
+  EXPECT_EQ(Texto("SELECT PESO_LIQUIDO || ' / ' || PESO_BRUTO || ' / ' || VALOR_TOTAL"
+                  " FROM ZELTA_MAT.NOTA_SAIDA"
+                  " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+                  {{"N", nota}}),
+            "30 / 33,6 / 300");
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(GeraNotaSaida, TiedBatchesAreNeverCountedAgainAndRemovalFreesExactlyThem)
   EXPECT_EQ(Texto("SELECT PESO_BRUTO || '/' || PESO_LIQUIDO FROM ZELTA_MAT.NOTA_SAIDA"
                   " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
                   {{"N", nota}}),
-            "46/44");
+            "48/46");
 
   // Removing the first line frees its two batches and no other; the header follows.
   LiberaLotes(db(), primeira);
@@ -162,7 +162,7 @@ TEST_F(GeraNotaSaida, TiedBatchesAreNeverCountedAgainAndRemovalFreesExactlyThem)
   EXPECT_EQ(Texto("SELECT PESO_BRUTO || '/' || PESO_LIQUIDO FROM ZELTA_MAT.NOTA_SAIDA"
                   " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
                   {{"N", nota}}),
-            "25/24");
+            "26/25");
 }
 
 TEST_F(GeraNotaSaida, TheHeaderIsNumberedByNFeInProductionTheCategoryOrProvisionally) {
@@ -344,8 +344,8 @@ TEST_F(GeraNotaSaidaJanela, TheClerkBuildsAnInvoiceRemovesItsLineAndClosingUndoe
   Produto("P1", "3");
   vcl::UserClick(f->b_executa);
   EXPECT_TRUE(erros.empty()) << erros.front();
-  EXPECT_EQ(Itens(), "3:31,5:000:5101");
-  EXPECT_EQ(Cabecalho(), "G 33/31,5 157,5");
+  EXPECT_EQ(Itens(), "3:33:000:5101");
+  EXPECT_EQ(Cabecalho(), "G 34,5/33 165");
   EXPECT_EQ(Livres(), "2");
 
   // More than the order holds: the balance is told and nothing is saved.
@@ -354,7 +354,7 @@ TEST_F(GeraNotaSaidaJanela, TheClerkBuildsAnInvoiceRemovesItsLineAndClosingUndoe
                   "Quantidade maior que a existente no pedido!  O Saldo Atual o este produto é 7");
   dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, "Deseja gravar o registro?");
   vcl::UserClick(f->SpeedButton1);
-  EXPECT_EQ(Itens(), "3:31,5:000:5101");
+  EXPECT_EQ(Itens(), "3:33:000:5101");
   testsupport::Screenshot(*f, "F_Gera_Nota_Saida");
 
   // Removing the line frees its batches and brings the header up to date.
@@ -401,7 +401,7 @@ TEST_F(GeraNotaSaidaJanela, TheInvoiceGoesOutWithItsNFeAndTaxesAtTheLinesWeight)
                   "  JOIN ZELTA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
                   " WHERE N.SEQUENCIAL_NOTA_SAIDA = :N",
                   {{"N", nota}}),
-            "157,5 157,5 157,5 31,5 KG");
+            "165 165 165 33 KG");
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
@@ -488,7 +488,7 @@ TEST_F(GeraNotaSaidaJanela, FewerInvoicesThanOrdersKeepsTheWindowOpen) {
                   "Quantidade de Notas inferior à Quantidade de Pedidos! ");
   vcl::UserClick(f->B_Sair);
   EXPECT_TRUE(f->Visible());
-  EXPECT_EQ(Itens(), "2:20:000:5101");
+  EXPECT_EQ(Itens(), "2:21:000:5101");
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
