@@ -511,20 +511,22 @@ void TF_Faturamento::MontaFaturamento() {
   Romaneio = Coluna(v, "SEQUENCIAL_ROMANEIO", "Romaneio", 72, taRightJustify);
   Romaneio->SetSortOrder(soDescending);
   Coluna(v, "SEQUENCIAL_ROMANEIO_MESTRE", "Rom. Mestre", 78, taRightJustify);
-  TcxGridDBColumn* transbordo = Coluna(v, "POSSUI_TRANSBORDO", "Transbordo", 72, taCenter);
+  TcxGridDBColumn* transbordo = Coluna(v, "POSSUI_TRANSBORDO", "Transbordo", 70, taCenter);
   transbordo->CheckBox = true;
-  Coluna(v, "PLACA_VEICULO", "Placa", 72);
-  Coluna(v, "DATA_ROMANEIO", "Data", 82, taCenter);
+  Coluna(v, "PLACA_VEICULO", "Placa", 68);
+  Coluna(v, "DATA_ROMANEIO", "Data", 80, taCenter);
   Coluna(v, "DATA_FATURAMENTO", "Data Faturamento", 110, taCenter);
-  Coluna(v, "PEDIDOS", "Pedido", 52, taRightJustify);
+  // The counts and the monitoring state as narrow as their titles and texts let them, so the
+  // region still reads whole on a 1366-pixel screen ("Porto Alegre e Região Metropolitana").
+  Coluna(v, "PEDIDOS", "Pedido", 48, taRightJustify);
   Coluna(v, "NOTAS_FISCAIS", "Notas Fiscais", 84, taRightJustify);
   Coluna(v, "NOTAS_IMPRESSAS", "Notas Autorizadas", 112, taRightJustify);
   Coluna(v, "SITUACAO_MULTI_CTE", "Multi CTe", 74, taLeftJustify, false);
-  Coluna(v, "MONITORAMENTO", "Monitoramento", 150, taLeftJustify, false);
-  Coluna(v, "QTD_CTE", "CTes ", 48, taRightJustify);
+  Coluna(v, "MONITORAMENTO", "Monitoramento", 0, taLeftJustify, false);
+  Coluna(v, "QTD_CTE", "CTes ", 40, taRightJustify);
   Coluna(v, "QTD_CTE_AUTORIZADOS", "CTes Autorizados", 104, taRightJustify);
-  Coluna(v, "QUANTIDADE_BOLETOS", "Boletos", 56, taRightJustify);
-  Coluna(v, "QUANTIDADE_DUPLICATAS", "Duplicatas", 70, taRightJustify);
+  Coluna(v, "QUANTIDADE_BOLETOS", "Boletos", 52, taRightJustify);
+  Coluna(v, "QUANTIDADE_DUPLICATAS", "Duplicatas", 68, taRightJustify);
   // As wide as the regions listed ("Porto Alegre e Região Metropolitana").
   Coluna(v, "DESCRICAO_REGIAO_VENDA", "Região de Venda", 0);
   Coluna(v, "OBSERVACOES_ROMANEIO", "Observações", 260);

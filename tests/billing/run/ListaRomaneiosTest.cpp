@@ -4,10 +4,13 @@
 
 #include <functional>
 
+#include <QTableView>
+
 #include "frame/EstilosGrade.h"
 #include "frame/Modulo.h"
 #include "frame/routines/U_ZELTA_Controles.h"
 #include "hostdb/Demo.h"
+#include "platform/vcl/QtPeer.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/EstilosCompartilhados.h"
 #include "tests/support/Screenshot.h"
@@ -67,6 +70,38 @@ TEST_F(FaturamentoTest, TheListsShowTheirTitlesAndValuesWhole) {
   ASSERT_GT(janela->grdMDFeDBTableView1->ViewRowCount(), 0);
   EXPECT_EQ(janela->grdMDFe->TextosCortados(), std::vector<std::string>{});
   testsupport::Screenshot(*janela, "Faturamento_MDFe_Inteira");
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// On a whole 1366 × 768 screen the list's region column reads whole without scrolling, for a
+// company of each set of columns: the monitoring column with no state texts (company 1), with
+// the longest ones (PathFind), and the multi CT-e column; no column is wider than the list.
+TEST_F(FaturamentoTest, TheRegionColumnEndsInsideTheListOnAWholeScreen) {
+  Abre();
+  janela->SetBounds(0, 0, 1366, 768);
+  auto* tabela = vcl::detail::WidgetOf<QTableView>(janela->cxGrid1);
+  for (int empresa : {1, hostdb::kEmpresaPathFind, hostdb::kEmpresaMultiCTeDemo}) {
+    SCOPED_TRACE(empresa);
+    Escolhe(empresa);
+    const rtl::TDateTime dia =
+        Scalar("SELECT MAX(DATA) FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :E AND DATA <= :H",
+               {{"E", empresa}, {"H", hoje + 1}})
+            .AsDateTime();
+    PeriodoDoDia(static_cast<int>(hoje - rtl::DateOf(dia) + 0.5));
+    ASSERT_GT(janela->cxGrid1->ShownRowCount(), 0);
+    vcl::Application->ProcessMessages();
+    const int visivel = tabela->viewport()->width();
+    int regiao = -1;
+    for (int c = 0; c < janela->cxGrid1->ShownColumnCount(); ++c) {
+      if (tabela->isColumnHidden(c)) continue;
+      EXPECT_LE(tabela->columnWidth(c), visivel) << janela->cxGrid1->ShownHeader(c);
+      if (janela->cxGrid1->ShownHeader(c) == "Região de Venda") regiao = c;
+    }
+    ASSERT_GE(regiao, 0);
+    EXPECT_LE(tabela->columnViewportPosition(regiao) + tabela->columnWidth(regiao), visivel);
+    EXPECT_EQ(janela->cxGrid1->TextosCortados(), std::vector<std::string>{});
+    testsupport::Screenshot(*janela, "Faturamento_Regiao_" + std::to_string(empresa));
+  }
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
