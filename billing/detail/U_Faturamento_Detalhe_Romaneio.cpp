@@ -1,5 +1,6 @@
 #include "billing/detail/U_Faturamento_Detalhe_Romaneio.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -296,17 +297,17 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
       "  FROM ZELTA_RH.FUNCIONARIO WHERE TRIM(USERNAME) = TRIM(:USUARIO)");
 
   // Tool bar.
-  // The switch that arms the import stands right before its button, which names the action:
-  // one "Importar Pesos" on the strip, not a box and a button each so named (and the box no
-  // longer over the hidden "Novo" at the strip's start).
+  // The switch that arms the import says what it arms; the button right after it, which runs
+  // the armed import, shows only its picture, so the strip reads "Importar Pesos" once (and the
+  // box is no longer over the hidden "Novo" at the strip's start).
   CheckBox1 = Cria<TCheckBox>(this, ToolBar1, "CheckBox1");
-  CheckBox1->SetCaption("");
-  CheckBox1->SetHint("Importar Pesos");
-  CheckBox1->SetShowHint(true);
-  CheckBox1->SetWidth(22);
+  CheckBox1->SetCaption("Importar Pesos");
+  CheckBox1->SetWidth(130);
   CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
-  b_ImportaPesos = NovoBotaoFerramenta(this, ToolBar1, "b_ImportaPesos", "Importar Pesos",
+  b_ImportaPesos = NovoBotaoFerramenta(this, ToolBar1, "b_ImportaPesos", "",
                                        "Importar os pesos dos arquivos da balança");
+  b_ImportaPesos->SetGlyph(TStockGlyph::Ok);
+  b_ImportaPesos->SetWidth(std::max(b_ImportaPesos->PreferredWidth(), ToolBar1->ButtonHeight));
   b_ImportaPesos->SetEnabled(false);
   b_ImportaPesos->OnClick = [this](TObject* s) { b_ImportaPesosClick(s); };
   b_CalcularFrete =

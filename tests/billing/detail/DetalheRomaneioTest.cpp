@@ -21,6 +21,7 @@
 #include "billing/detail/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "frame/forms/C_Senha.h"
 #include "frame/routines/U_ZELTA_Controles.h"
+#include "platform/vcl/TextFit.h"
 #include "tests/billing/FaturamentoFixture.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TeclaSistema.h"
@@ -311,25 +312,27 @@ TEST_F(CargaPropria, EscOverAWeightNotYetWrittenAsksFirst) {
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
-// The tool strip names the weights' import once: its switch stands right before its button,
-// no two controls of the strip on the same place.
-TEST_F(CargaPropria, TheStripNamesTheWeightsImportOnceWithItsSwitchBeforeIt) {
+// The tool strip names the weights' import once, on its switch, whose text shows whole; the
+// button that runs the armed import stands right after it with its picture and hint, no two
+// controls of the strip on the same place.
+TEST_F(CargaPropria, TheStripNamesTheWeightsImportOnceOnItsSwitchBeforeItsButton) {
   Detalhe(romaneio, [&](Janela& d) {
-    int vezes = 0;
+    std::vector<std::string> nomeados;
     std::vector<vcl::TControl*> vistos;
     for (vcl::TControl* c : d.ToolBar1->ControlList()) {
       if (!c->Visible()) continue;
-      if (auto* b = dynamic_cast<vcl::TSpeedButton*>(c); b && b->Caption() == "Importar Pesos")
-        ++vezes;
-      if (auto* x = dynamic_cast<vcl::TCheckBox*>(c); x && x->Caption() == "Importar Pesos")
-        ++vezes;
+      if (c->Caption().find("Importar Pesos") != std::string::npos) nomeados.push_back(c->Name());
       for (vcl::TControl* o : vistos)
         EXPECT_TRUE(c->Left() >= o->Left() + o->Width() || o->Left() >= c->Left() + c->Width())
             << c->Name() << " over " << o->Name();
       vistos.push_back(c);
     }
-    EXPECT_EQ(vezes, 1);
-    EXPECT_EQ(d.CheckBox1->Hint(), "Importar Pesos");
+    EXPECT_EQ(nomeados, std::vector<std::string>{"CheckBox1"});
+    EXPECT_EQ(d.CheckBox1->Caption(), "Importar Pesos");
+    for (const std::string& cortado : vcl::TextsCutOff(*d.ToolBar1))
+      EXPECT_EQ(cortado.find("CheckBox1"), std::string::npos) << cortado;
+    EXPECT_TRUE(d.b_ImportaPesos->HasGlyph());
+    EXPECT_EQ(d.b_ImportaPesos->Hint(), "Importar os pesos dos arquivos da balança");
     EXPECT_LE(d.CheckBox1->Left() + d.CheckBox1->Width(), d.b_ImportaPesos->Left());
     EXPECT_LE(d.b_ImportaPesos->Left() - (d.CheckBox1->Left() + d.CheckBox1->Width()), 8);
     vcl::UserClick(d.CheckBox1);
