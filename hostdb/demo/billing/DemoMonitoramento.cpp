@@ -22,9 +22,9 @@ constexpr const char* kPlaca = "IXT4B21";
 constexpr int kMotorista = 101;
 
 struct TCargaDemo {
-  const char* status;  // nullptr: never sent
-  const char* observacao;
-  const char* viagem;  // Trafegus trip id, Apisul "<number>/<year>" (year added)
+  const char* status;      // nullptr: never sent
+  const char* observacao;  // the clerk's remark for the trip, sent to the platforms as it is
+  const char* viagem;      // Trafegus trip id, Apisul "<number>/<year>" (year added)
 };
 
 struct TRecursoDemo {
@@ -69,10 +69,10 @@ std::vector<TPlataformaDemo> Plataformas() {
         {"InserirViagem", "/viagem"},
         {"AtualizarViagem", "/viagem/:id_viagem/status"},
         {"cancelarViagem", "/viagem/:id_viagem/cancelar"}},
-       {{nullptr, "Trafegus: viagem a enviar", nullptr},
-        {"1", "Trafegus: viagem agendada", "5101"},
-        {"2", "Trafegus: viagem efetivada", "5102"},
-        {"3", "Trafegus: viagem cancelada", "5103"}}},
+       {{nullptr, "Carga refrigerada: manter entre 0 e 4 °C", nullptr},
+        {"1", "Descarga paletizada, agendar com o recebimento", "5101"},
+        {"2", "Conferir o lacre na chegada", "5102"},
+        {"3", "Motorista retorna com as caixas vazias", "5103"}}},
       {kEmpresaPathFind,
        "Frigorífico Vale do Taquari Ltda - Filial Encantado",
        "P",
@@ -86,10 +86,10 @@ std::vector<TPlataformaDemo> Plataformas() {
         {"liberarViagem", "/rotas/:idRoute/liberar/:idRoute"},
         {"consultaliberacaoViagem", "/rotas/:idRoute/liberacao"},
         {"reverterliberacaoViagem", "/rotas/:idRoute/reverter"}},
-       {{nullptr, "PathFind: carregamento a confirmar", nullptr},
-        {"1", "PathFind: carregamento confirmado", nullptr},
-        {"2", "PathFind: viagem em liberação", nullptr},
-        {"3", "PathFind: viagem liberada", nullptr}}},
+       {{nullptr, "Entregar pela manhã, portão lateral", nullptr},
+        {"1", "Cliente pede a nota impressa na entrega", nullptr},
+        {"2", "Carga refrigerada: manter entre 0 e 4 °C", nullptr},
+        {"3", "Descarga por conta do cliente", nullptr}}},
       {kEmpresaApisul,
        "Frigorífico Vale do Taquari Ltda - Filial Arroio do Meio",
        "A",
@@ -98,9 +98,9 @@ std::vector<TPlataformaDemo> Plataformas() {
        "APISUL",
        Local(kPortaApisulDemo),
        {{"SMP", "/smp"}},
-       {{nullptr, "Apisul: SMP a enviar", nullptr},
-        {"7", "Apisul: SMP em processamento", "880001"},
-        {"0", "Apisul: SMP cancelada", nullptr}}},
+       {{nullptr, "Rota pela BR-386, paradas só em posto credenciado", nullptr},
+        {"7", "Pernoite do motorista em Lajeado", "880001"},
+        {"0", "Carga refrigerada: manter entre 0 e 4 °C", nullptr}}},
   };
 }
 

@@ -1,9 +1,11 @@
 // The demo's Trafegus, PathFind and Apisul branches as their billing clerk works them on the
 // loads of four days ago, against the platforms as fake_monitoramento_viagens plays them: every
 // load in its own state, the clerk's action on it from the billing window and the state the load
-// is left in.
+// is left in, as the list's "Monitoramento" column tells it; the load's observation is the
+// clerk's remark, which no action rewrites, so it never names a state the load may leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,13 @@
 
 namespace {
 
+// One per load the README names for the company, in its order.
 struct TCasoDemo {
-  const char* carga;  // the load's observation
   const char* antes;  // its state as the demo leaves it
+  const char* lista;  // and as the list's "Monitoramento" column shows it
   const char* botao;  // "Envia", "Resolve", "Cancela"
   const char* depois;
+  const char* listaDepois;
   const char* ultima;  // the last line the clerk reads
 };
 
@@ -52,12 +56,25 @@ class DemoMonitoramento : public FaturamentoTest,
     SetMostraMensagem(mensagens_);
     apisul::TAjustesApisul::Atual().Endereco.clear();
   }
-  std::int64_t Carga(const char* observacao) {
-    return Scalar(
-               "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :E"
-               " AND OBSERVACOES = :O",
-               {{"E", GetParam().empresa}, {"O", std::string(observacao)}})
-        .AsInteger();
+  // What the list shows in the load's row under the column so titled.
+  std::string Celula(std::int64_t carga, const std::string& titulo) {
+    vcl::TcxGridDBTableView* v = janela->cxGrid1DBTableView1;
+    const int linha = LinhaDaCarga(carga).first;
+    for (int c = 0; linha >= 0 && c < v->VisibleColumnCount(); ++c)
+      if (v->VisibleColumns(c)->DisplayCaption() == titulo) return v->CellText(linha, c);
+    ADD_FAILURE() << "no column " << titulo << " for load " << carga;
+    return "";
+  }
+  // The words of the monitoring states of every platform, as the list and the old remarks
+  // named them.
+  static bool NomeiaEstado(std::string texto) {
+    std::transform(texto.begin(), texto.end(), texto.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* palavra :
+         {"pendente", "enviar", "enviad", "agendad", "efetivad", "cancelad", "confirmar",
+          "confirmad", "liberaç", "liberac", "liberad", "smp", "processamento"})
+      if (texto.find(palavra) != std::string::npos) return true;
+    return false;
   }
   std::string Estado(std::int64_t carga) {
     return Texto(
@@ -75,16 +92,24 @@ TEST_P(DemoMonitoramento, EachLoadAnswersTheClerksActionForItsState) {
   // The loads are the ones the README's road names for the company, of its day.
   const testsupport::TRoteiro& r = testsupport::Roteiro("Trip monitoring");
   EXPECT_EQ(r.DiasAtras(), hostdb::kDiasMonitoramento);
-  std::vector<std::int64_t> cargas;
-  for (const TCasoDemo& c : e.casos) cargas.push_back(Carga(c.carga));
-  EXPECT_EQ(cargas, r.Numeros("company " + std::to_string(e.empresa) + ", " + e.noReadme));
-  for (const TCasoDemo& c : e.casos) {
-    SCOPED_TRACE(c.carga);
-    const std::int64_t carga = Carga(c.carga);
-    ASSERT_NE(carga, 0);
+  const std::vector<std::int64_t> cargas =
+      r.Numeros("company " + std::to_string(e.empresa) + ", " + e.noReadme);
+  ASSERT_EQ(cargas.size(), e.casos.size());
+  for (size_t k = 0; k < cargas.size(); ++k) {
+    const TCasoDemo& c = e.casos[k];
+    const std::int64_t carga = cargas[k];
+    SCOPED_TRACE(carga);
+    EXPECT_EQ(Scalar("SELECT CODIGO_EMPRESA FROM ZELTA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R",
+                     {{"R", carga}})
+                  .AsInteger(),
+              e.empresa);
     EXPECT_EQ(Estado(carga), c.antes);
     Abre();
     PeriodoDoDia(hostdb::kDiasMonitoramento);
+    EXPECT_EQ(Celula(carga, "Monitoramento"), c.lista);
+    const std::string observacao = Celula(carga, "Observações");
+    EXPECT_FALSE(observacao.empty());
+    EXPECT_FALSE(NomeiaEstado(observacao)) << observacao;
     Marca(carga);
     std::vector<std::string> log;
     dialogos.Modal("F_IntegracaoMonitoramentoViagens", [&](vcl::TForm& f) {
@@ -107,6 +132,9 @@ TEST_P(DemoMonitoramento, EachLoadAnswersTheClerksActionForItsState) {
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), c.ultima);
     EXPECT_EQ(Estado(carga), c.depois);
+    // Back in the list, refreshed after the window: the new state, the remark as it was.
+    EXPECT_EQ(Celula(carga, "Monitoramento"), c.listaDepois);
+    EXPECT_EQ(Celula(carga, "Observações"), observacao);
     EXPECT_TRUE(erros.empty()) << erros.front();
     janela->Free();
     janela = nullptr;
@@ -123,30 +151,32 @@ INSTANTIATE_TEST_SUITE_P(
         TEmpresaDemo{
             hostdb::kEmpresaTrafegus,
             "Trafegus",
-            {{"Trafegus: viagem a enviar", "-", "Envia", "2", "Viagem Efetivada com sucesso!"},
-             {"Trafegus: viagem agendada", "1", "Resolve", "2", "Viagem Efetivada com sucesso!"},
-             {"Trafegus: viagem efetivada", "2", "Cancela", "3", "Viagem Cancelada com sucesso!"},
-             {"Trafegus: viagem cancelada", "3", "Envia", "3", "Atenção Viagem Cancelada"}},
+            {{"-", "Pendente", "Envia", "2", "Efetivada", "Viagem Efetivada com sucesso!"},
+             {"1", "Agendada", "Resolve", "2", "Efetivada", "Viagem Efetivada com sucesso!"},
+             {"2", "Efetivada", "Cancela", "3", "Cancelada", "Viagem Cancelada com sucesso!"},
+             {"3", "Cancelada", "Envia", "3", "Cancelada", "Atenção Viagem Cancelada"}},
             "Trafegus"},
         TEmpresaDemo{
             hostdb::kEmpresaPathFind,
             "PathFind",
-            {{"PathFind: carregamento a confirmar", "-", "Envia", "2",
+            {{"-", "Pendente", "Envia", "2", "Viagem em Liberacao",
               "Liberação de Viagem enviada, utilize o botão Resolve para verificar se a "
               "Viagem foi Liberada pelo sistema de monitoramento"},
-             {"PathFind: carregamento confirmado", "1", "Resolve", "2",
+             {"1", "Carregamento Confirmado", "Resolve", "2", "Viagem em Liberacao",
               "Liberação de Viagem enviada, utilize o botão Resolve para verificar se a "
               "Viagem foi Liberada pelo sistema de monitoramento"},
-             {"PathFind: viagem em liberação", "2", "Resolve", "3",
+             {"2", "Viagem em Liberacao", "Resolve", "3", "Viagem Liberada",
               "Processo de Liberação de Viagem Concluído"},
-             {"PathFind: viagem liberada", "3", "Cancela", "0", "Liberação de Viagem Cancelada"}},
+             {"3", "Viagem Liberada", "Cancela", "0", "Pendente", "Liberação de Viagem Cancelada"}},
             "PathFind"},
-        TEmpresaDemo{hostdb::kEmpresaApisul,
-                     "ApisulLog",
-                     {{"Apisul: SMP a enviar", "-", "Envia", "7", "SMP Inserido"},
-                      {"Apisul: SMP em processamento", "7", "Resolve", "7", "Em processamento"},
-                      {"Apisul: SMP cancelada", "0", "Envia", "7", "SMP Inserido"}},
-                     "Apisul"}),
+        TEmpresaDemo{
+            hostdb::kEmpresaApisul,
+            "ApisulLog",
+            {{"-", "Pendente de envio", "Envia", "7", "SMP em processamento", "SMP Inserido"},
+             {"7", "SMP em processamento", "Resolve", "7", "SMP em processamento",
+              "Em processamento"},
+             {"0", "Pendente de envio", "Envia", "7", "SMP em processamento", "SMP Inserido"}},
+            "Apisul"}),
     [](const ::testing::TestParamInfo<TEmpresaDemo>& i) {
       return std::string(i.param.plataforma);
     });
