@@ -167,6 +167,7 @@ TEST_F(ItemEntradaTest, ANewItemIsStoredByASideTabChangeAndStaysInEdit) {
       " VALUES (990101, :N, 5001, :A, 20)",
       {{"N", Chave(45101)}, {"A", hostdb::kAlmoxarifadoEntradaDemo}});
   const std::int64_t antes = Itens(45101);
+  // The clerk types the CFOP and the IPI situation: a company that types its entry taxes.
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
   NoItem(45101, true, [&](Janela& j) {
     data::TQuery& item = *j.MainTable;
@@ -542,8 +543,6 @@ TEST_F(LiberacaoItemTest, F3ClicksTheSearchOnlyWhileItIsEnabled) {
 
 // The demo's automatic entry-tax rules show the viewer's button.
 TEST_F(ItemEntradaTest, TheRuleViewerShowsTheItemsThreeRules) {
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D",
-       {{"D", rtl::EncodeDate(2025, 1, 1)}});
   Exec(
       "UPDATE ZELTA_MAT.ITEM_ENTRADA SET ID_PARAMETRO_IMP_ENT_ICMS = NULL"
       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
