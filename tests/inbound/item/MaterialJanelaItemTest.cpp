@@ -39,9 +39,6 @@ class MaterialItemTest : public NotasEntradaTest {
       F_Nota_Entrada_Detalhe_Item_RegrasImposto = nullptr;
     }
   }
-  // A company that types its entry taxes: no rule is looked up.
-  void SemRegrasAutomaticas() { Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL"); }
-
   // The note's item window opened from its detail window with "Adicionar" or "Modificar";
   // `f` plays the clerk, then the window is left with "&Sair" without saving.
   void NoItem(std::int64_t numero, bool novo, const std::function<void(Janela&)>& f) {
