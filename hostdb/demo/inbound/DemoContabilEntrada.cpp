@@ -36,6 +36,8 @@ constexpr TConta kContas[] = {
 }  // namespace
 
 void CriaContabilEntradaDemo(data::TDatabase& db) {
+  // The company charges its notes to these accounts: the note's tab "Contábil" is shown.
+  Exec(db, "UPDATE ZELTA.CONFIG_ZELTA SET UTILIZA_OBJETO_CUSTO_ENTRADA = 1");
   Exec(db,
        "INSERT INTO ZELTA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO)"
        " VALUES (:G, 'Despesas', 'D')",

@@ -1,7 +1,8 @@
 #pragma once
 // An inbound note of company 1 of its own, charged to the demo's accounts: the chart mode and
-// the cost system's start set as the test asks, the note opened in the detail window and its
-// financial tab chosen as the clerk does.
+// the cost system's start set as the test asks (the demo has neither the unified chart nor a
+// cost system's start), the note opened in the detail window and its financial tab chosen as
+// the clerk does.
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,9 +15,10 @@ class ContabilNotaEntradaTest : public NotasEntradaTest {
  public:
   using TLinha = TF_Nota_Entrada_Detalhe_Custo_Novo;
 
+  // The chart the install keeps: commitments apart from ledger accounts (0, the demo's) or one
+  // unified chart (1).
   void Plano(int unificado) {
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = :P, UTILIZA_OBJETO_CUSTO_ENTRADA = 1",
-         {{"P", unificado}});
+    Exec("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = :P", {{"P", unificado}});
   }
   // The cost system starting `dias` days after the note's entry (negative: before it).
   void DataCusto(int dias, std::int64_t nota) {

@@ -20,7 +20,6 @@ class FechamentoNotaEntradaTest : public NotasEntradaTest {
  public:
   FechamentoNotaEntradaTest() {
     kit.EmpresaNoKit(db(), 1);
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 1");
     cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
     for (std::int64_t n : {hostdb::kNotaFechaLimpaDemo, hostdb::kNotaFechaAdvertenciaDemo,
                            hostdb::kNotaFechaDivergenciaDemo})
@@ -100,8 +99,13 @@ struct TCasoSefaz {
   int historico;
 };
 
+// A company that has the closing confirm each note's status with the tax authority (the demo's
+// does not).
 class FechamentoSefazTest : public FechamentoNotaEntradaTest,
-                            public ::testing::WithParamInterface<TCasoSefaz> {};
+                            public ::testing::WithParamInterface<TCasoSefaz> {
+ public:
+  FechamentoSefazTest() { Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 1"); }
+};
 
 TEST_P(FechamentoSefazTest, TheClosingAsksTheAuthorityOnlyWhatItMust) {
   const TCasoSefaz& c = GetParam();
@@ -231,7 +235,6 @@ TEST_F(FechamentoNotaEntradaTest, WarningsObligatoryDivergencesAndACleanNoteEndW
 }
 
 TEST_F(FechamentoNotaEntradaTest, ARefusedNoticeLeavesTheNoteAsItWas) {
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0");
   HubResponde(200, "{\"status\":\"ERRO\",\"message\":\"fila cheia\"}");
   const std::int64_t chave = Chave(hostdb::kNotaFechaLimpaDemo);
   const std::string observacao = Texto(
@@ -256,7 +259,6 @@ TEST_F(FechamentoNotaEntradaTest, ARefusedNoticeLeavesTheNoteAsItWas) {
 // ------------------------------------------------------------------- reopening
 
 TEST_F(FechamentoNotaEntradaTest, ReopeningIsRefusedByClosedAssessmentsAndItsOwnInventoryRule) {
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0");
   const std::int64_t nota = hostdb::kNotaFechaLimpaDemo;
   Clica(nota);
   ASSERT_EQ(SituacaoNota(nota), "F");
@@ -321,7 +323,6 @@ TEST_F(FechamentoNotaEntradaTest, ReopeningIsRefusedByClosedAssessmentsAndItsOwn
 }
 
 TEST_F(FechamentoNotaEntradaTest, AutomaticAndApiNotesCanBeNeitherClosedNorReopened) {
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0");
   struct TCaso {
     const char* ajuste;
     const char* mensagem;
@@ -340,7 +341,6 @@ TEST_F(FechamentoNotaEntradaTest, AutomaticAndApiNotesCanBeNeitherClosedNorReope
 }
 
 TEST_F(FechamentoNotaEntradaTest, ReopeningRefusesAutomaticAndApiNotesAndApprovedPayables) {
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0");
   const std::int64_t nota = hostdb::kNotaFechaLimpaDemo;
   Clica(nota);
   ASSERT_EQ(SituacaoNota(nota), "F");
@@ -440,7 +440,6 @@ namespace {
 // ------------------------------------------------------------------- two workstations
 
 TEST_F(FechamentoNotaEntradaTest, ANoteAnotherClerkClosedMeanwhileIsRefusedWithoutASecondNotice) {
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0");
   const std::int64_t nota = hostdb::kNotaFechaLimpaDemo;
   // The other workstation closes the note first, through the window, with its notice.
   Clica(nota);
@@ -488,7 +487,6 @@ TEST_P(QuebraPesoTest, AWeightLostOnAReturnBulletinStopsTheClerkButNotTheImport)
   const TCasoQuebraPeso& c = GetParam();
   const std::int64_t numero = hostdb::kNotaFechaAdvertenciaDemo;
   const std::int64_t nota = Chave(numero);
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0");
   Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = 1"
        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
        {{"C", hostdb::kCategoriaCompraDemo}});

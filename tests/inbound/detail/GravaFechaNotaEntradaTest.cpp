@@ -15,6 +15,8 @@ class GravaFechaNotaEntradaTest : public NotasEntradaTest {
  public:
   GravaFechaNotaEntradaTest() {
     kit.EmpresaNoKit(db(), 1);
+    // A company whose closing confirms each note's status with the tax authority (the demo's
+    // does not), what these saves check.
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 1");
     const std::string cnpj = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
     for (std::int64_t n : {hostdb::kNotaFechaLimpaDemo, hostdb::kNotaFechaAdvertenciaDemo,
@@ -195,7 +197,6 @@ namespace {
 // The closing saves the note before its last checks: a number it stored is audited even when
 // one of them then refuses the closing.
 TEST_F(GravaFechaNotaEntradaTest, ANumberTheClosingStoredBeforeRefusingIsAudited) {
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 0");
   Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA SET ORIGEM = 'A' WHERE NOTA_ENTRADA = 2201");
   Abre(2201, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     d.MainTable->FieldByName("NOTA_ENTRADA")->SetAsInteger(2202);

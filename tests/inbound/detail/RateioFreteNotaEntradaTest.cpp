@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/search/U_PesquisaGlobal5.h"
+#include "hostdb/demo/inbound/DemoItensEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Frete_Novo.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 
@@ -49,13 +50,17 @@ class RateioFreteTest : public NotasEntradaTest {
     for (; !q.Eof(); q.Next()) r.push_back(q.Fields()[0]->AsInteger());
     return r;
   }
-  // The shared search answered: what its column lists, and the row holding `escolha` picked.
-  void Pesquisa(std::vector<std::string>& listados, int coluna, const std::string& escolha) {
-    dialogos.Modal("F_PesquisaGlobal5", [&listados, coluna, escolha](vcl::TForm&) {
+  // The shared search answered: what its column lists, and the row holding `escolha` in
+  // column `colunaEscolha` (the listed one unless given) picked.
+  void Pesquisa(std::vector<std::string>& listados, int coluna, const std::string& escolha,
+                int colunaEscolha = -1) {
+    if (colunaEscolha < 0) colunaEscolha = coluna;
+    dialogos.Modal("F_PesquisaGlobal5", [&listados, coluna, escolha, colunaEscolha](vcl::TForm&) {
       data::TQuery& q = *F_PesquisaGlobal5->Query;
       for (q.First(); !q.Eof(); q.Next()) listados.push_back(q.Fields()[coluna]->AsString());
       q.First();
-      if (escolha.empty() || !q.Locate(q.Fields()[coluna]->FieldName(), rtl::Variant(escolha))) {
+      if (escolha.empty() ||
+          !q.Locate(q.Fields()[colunaEscolha]->FieldName(), rtl::Variant(escolha))) {
         vcl::UserKey(F_PesquisaGlobal5->DBGrid1, vcl::VK_ESCAPE);
         return;
       }
@@ -156,21 +161,19 @@ TEST_F(RateioFreteTest, ANumberTwoNotesShareAsksWhichAndADeleteRemovesTheLink) {
   EXPECT_TRUE(Cobertas().empty());
 }
 
+// The demo's price complement 6805, whose category complements notes: the origin note it
+// complements is picked again among its supplier's notes.
 TEST_F(RateioFreteTest, TheOriginNoteAndTheCitiesArePickedOnTheHeader) {
-  Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET NOTA_COMPLEMENTO = 1"
-       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-       {{"C", hostdb::kCategoriaCompraDemo}});
-  Abre();
-  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+  NoDetalhe(hostdb::kNotaComplementoPrecoDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     d.MainTable->Edit();
     ASSERT_TRUE(d.b_NF_Origem->Visible());
     std::vector<std::string> fornecedores;
-    Pesquisa(fornecedores, 2, std::to_string(hostdb::kFornecedorEntradaDemo));
+    Pesquisa(fornecedores, 2, "45101", 0);
     vcl::UserClick(d.b_NF_Origem);
     ASSERT_FALSE(fornecedores.empty());
     for (const std::string& f : fornecedores)
       EXPECT_EQ(f, std::to_string(hostdb::kFornecedorEntradaDemo)) << "only the note's supplier";
-    EXPECT_FALSE(d.MainTable->FieldByName("NOTA_COMPLEMENTO")->IsNull());
+    EXPECT_EQ(d.MainTable->FieldByName("NOTA_COMPLEMENTO")->AsInteger(), 45101);
     EXPECT_EQ(d.MainTable->FieldByName("SERIE_COMPLEMENTO")->AsString(), "1");
     EXPECT_EQ(d.MainTable->FieldByName("CODIGO_FORNECEDOR")->AsInteger(),
               hostdb::kFornecedorEntradaDemo);

@@ -38,7 +38,6 @@ constexpr int kNotaReferenciada = 69746;
 class DistribuicaoImportacaoXml : public ItensImportacaoTest {
  public:
   DistribuicaoImportacaoXml() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     for (auto [codigo, empresa, descricao] :
          {std::tuple{kManutencao, 1, "MANUTENÇÃO DE MÁQUINAS"},
           {kConsumo, 1, "MATERIAL DE CONSUMO"},

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 #include "hostdb/standins/StandIns.h"
 #include "inbound/import/AberturaImportacaoXml.h"
 #include "inbound/import/FechamentoGravacaoImportacaoXml.h"
@@ -40,13 +41,14 @@ constexpr const char* kProtocolo = "143260000069701";
 class FechamentoGravacaoTest : public ItensImportacaoTest {
  public:
   FechamentoGravacaoTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     kit.EmpresaNoKit(db(), 1);
     cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
     Exec(
         "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
         " DEVOLUCAO) VALUES (:I, 'COMPRA PARA REVENDA', 0)",
         {{"I", kCategoria}});
+    // The category's entry taxes are the purchase category's general rules.
+    hostdb::RegrasGeraisCategoriaDemo(db(), kCategoria, kCategoria);
     int id = 69700;
     for (auto [tipo, de, para] : {std::tuple{"CFOP", "5102", "1102"},
                                   {"CFOP", "5353", "1352"},

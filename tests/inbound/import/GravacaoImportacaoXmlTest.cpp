@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "frame/DataModuleLibrary.h"
+#include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 #include "inbound/import/GravacaoImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/vcl/Simulate.h"
@@ -39,7 +40,6 @@ constexpr const char* kProtocolo = "143260000069601";
 class GravacaoImportacaoXml : public ItensImportacaoTest {
  public:
   GravacaoImportacaoXml() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     struct Cat {
       std::int64_t id;
       const char* coluna;
@@ -60,6 +60,8 @@ class GravacaoImportacaoXml : public ItensImportacaoTest {
         Exec(std::string("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ") + c.coluna +
                  " = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :I",
              {{"I", c.id}});
+      // Each category's entry taxes are the purchase category's general rules.
+      hostdb::RegrasGeraisCategoriaDemo(db(), c.id, c.id);
     }
     kit.EmpresaNoKit(db(), 1);
     cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");

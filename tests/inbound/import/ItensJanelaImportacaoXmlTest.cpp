@@ -29,8 +29,6 @@ constexpr const char* kDentro =
 class ItensJanelaImportacaoXml : public ItensImportacaoTest {
  public:
   ItensJanelaImportacaoXml() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    // The automatic entry-tax rules are off.
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
   }
   ~ItensJanelaImportacaoXml() override { EXPECT_EQ(dono->ComponentCount(), 0); }
 

@@ -207,7 +207,7 @@ TEST_F(ImportacaoXmlTest, TheIntakeRowAndTheUnattendedCTeRunTheirOrderOfCalls) {
   // A CT-e 4.00 of the freight platform goes the same way as a 3.00 one. The category maps the
   // freight row completely, as the booking demands.
   Categoria(69111, 0, 0, 0);
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
+  hostdb::RegrasGeraisCategoriaDemo(db(), 69111, 69111);
   Exec(
       "INSERT INTO ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE,"
       " SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA,"
@@ -547,8 +547,6 @@ TEST_F(ImportacaoXmlTest, TheHostsMenuOpensTheWindowOnAChosenFile) {
 // company's electronic notes by their kind, the others as not found; nothing for a category
 // that does not relate documents.
 TEST_F(ImportacaoXmlTest, TheReferencedDocumentsAreWrittenForACategoryThatRelatesThem) {
-  // The freight row is mapped without the automatic rules, which have none for these categories.
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
   const std::string saida = xmlteste::Chave(xmlteste::kCnpjEmpresa, "55", 69131);
   const std::string ausente = xmlteste::Chave(xmlteste::CnpjFornecedor(), "55", 69132);
   Exec("INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, TIPO_DOCUMENTO,"
@@ -556,8 +554,12 @@ TEST_F(ImportacaoXmlTest, TheReferencedDocumentsAreWrittenForACategoryThatRelate
        {{"C", saida}});
   Exec("INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA,"
        " SITUACAO) VALUES (69133, 1, 69133, 'A')");
-  Categoria(69117, 0, 0, 0);
-  Categoria(69118, 0, 0, 0);
+  // Both categories take the purchase category's general entry-tax rules, as the freight row's
+  // mapping asks.
+  for (std::int64_t c : {69117, 69118}) {
+    Categoria(c, 0, 0, 0);
+    hostdb::RegrasGeraisCategoriaDemo(db(), c, c);
+  }
   Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1"
        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 69118");
   xmlteste::TCTe cte;

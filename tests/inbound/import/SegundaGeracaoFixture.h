@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
@@ -50,7 +51,6 @@ class SegundaGeracaoTest : public ItensImportacaoTest {
   static constexpr std::int64_t kComplemento = 69703;  // a complement
 
   SegundaGeracaoTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     for (auto [id, coluna] : {std::pair<std::int64_t, const char*>{kCategoria, nullptr},
                               {kDevolucao, "DEVOLUCAO"},
                               {kComplemento, "NOTA_COMPLEMENTO"}}) {
@@ -62,6 +62,8 @@ class SegundaGeracaoTest : public ItensImportacaoTest {
         Exec(std::string("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ") + coluna +
                  " = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :I",
              {{"I", id}});
+      // The category's entry taxes are the purchase category's general rules.
+      hostdb::RegrasGeraisCategoriaDemo(db(), id, id);
     }
     notasAntes = NotasGravadas();
   }

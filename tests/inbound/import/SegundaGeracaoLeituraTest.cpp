@@ -211,7 +211,8 @@ namespace {
 // is missing and which step failed, and the window closes: nothing of the document can be
 // booked without its rule.
 TEST_F(SegundaGeracaoLeitura, AMissingTaxRuleIsToldAndClosesTheWindow) {
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D", {{"D", Hoje() - 30}});
+  Exec("DELETE FROM ZELTA_FIS.PARAMETRO_IMP_ENT_ICMS WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+       {{"C", kCategoria}});
   xmlteste::TCTe cte = segundageracao::Cte200(69709);
   bool fechada = false;
   Abre(cte, [&](TJanela& j) {

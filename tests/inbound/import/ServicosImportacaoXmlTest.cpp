@@ -387,11 +387,11 @@ class ParametrosCteGravacaoTest : public ItensImportacaoTest {
   static constexpr int kParafuso = 69201;
 
   ParametrosCteGravacaoTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     Exec(
         "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
         " DEVOLUCAO) VALUES (:I, 'FRETES DE COMPRA', 0)",
         {{"I", kCategoria}});
+    hostdb::RegrasGeraisCategoriaDemo(db(), kCategoria, kCategoria);
     Exec(
         "INSERT INTO ZELTA_MAT.DEPARA_NATUREZA_OPERACAO (ID_DEPARA_NATUREZA_OPERACAO,"
         " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_NATUREZA_OPERACAO_DE,"

@@ -33,7 +33,6 @@ constexpr std::int64_t kOutro = 69402;        // a supplier of another family
 class VinculosImportacaoXml : public NotasEntradaTest {
  public:
   VinculosImportacaoXml() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     ImportacaoAutomatica = false;
     // A category of each kind of links: orders, bulletins, cattle orders.
     for (auto [id, boletim, animais] : {std::tuple{69401, 0, 0}, {69402, 1, 0}, {69403, 0, 1}})

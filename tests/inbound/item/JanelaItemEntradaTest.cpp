@@ -167,6 +167,7 @@ TEST_F(ItemEntradaTest, ANewItemIsStoredByASideTabChangeAndStaysInEdit) {
       " VALUES (990101, :N, 5001, :A, 20)",
       {{"N", Chave(45101)}, {"A", hostdb::kAlmoxarifadoEntradaDemo}});
   const std::int64_t antes = Itens(45101);
+  // The clerk types the CFOP and the IPI situation: a company that types its entry taxes.
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
   NoItem(45101, true, [&](Janela& j) {
     data::TQuery& item = *j.MainTable;
@@ -323,14 +324,8 @@ class LiberacaoItemTest : public ItemEntradaTest {
   LiberacaoItemTest() {
     // The tax fields open for typing: no automatic entry-tax rules.
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
-    // A taxed ICMS situation for the demo item, and the IPI and PIS/COFINS situations none.
-    if (Scalar("SELECT COUNT(*) FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"
-               " WHERE CODIGO_SITUACAO_TRIBUTARIA = '000'")
-            .AsInteger() == 0)
-      Exec(
-          "INSERT INTO ZELTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO,"
-          " DIFERIMENTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_TIPO_REDUCAO, SUBSTITUICAO_TRIBUTARIA)"
-          " VALUES ('000', 'TRIBUTADA INTEGRALMENTE', 0, 1, 0, 0)");
+    // The demo's taxed ICMS situation "000" for the item, and the IPI and PIS/COFINS
+    // situations none.
     Exec(
         "UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '000',"
         " SITUACAO_TRIBUTARIA_IPI = NULL, BASE_CALCULO_ISS = 100, ALIQUOTA_ISS = 5,"
@@ -542,8 +537,6 @@ TEST_F(LiberacaoItemTest, F3ClicksTheSearchOnlyWhileItIsEnabled) {
 
 // The demo's automatic entry-tax rules show the viewer's button.
 TEST_F(ItemEntradaTest, TheRuleViewerShowsTheItemsThreeRules) {
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D",
-       {{"D", rtl::EncodeDate(2025, 1, 1)}});
   Exec(
       "UPDATE ZELTA_MAT.ITEM_ENTRADA SET ID_PARAMETRO_IMP_ENT_ICMS = NULL"
       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",

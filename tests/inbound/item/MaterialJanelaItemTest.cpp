@@ -39,9 +39,6 @@ class MaterialItemTest : public NotasEntradaTest {
       F_Nota_Entrada_Detalhe_Item_RegrasImposto = nullptr;
     }
   }
-  // A company that types its entry taxes: no rule is looked up.
-  void SemRegrasAutomaticas() { Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL"); }
-
   // The note's item window opened from its detail window with "Adicionar" or "Modificar";
   // `f` plays the clerk, then the window is left with "&Sair" without saving.
   void NoItem(std::int64_t numero, bool novo, const std::function<void(Janela&)>& f) {
@@ -79,7 +76,6 @@ class MaterialItemTest : public NotasEntradaTest {
 // ------------------------------------------------------------------------- material
 
 TEST_F(MaterialItemTest, TheTypedMaterialFillsTheItemOrIsRefused) {
-  SemRegrasAutomaticas();
   // A material kept nowhere.
   Exec("INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, SITUACAO)"
        " VALUES (6799, 'PAPEL TOALHA INTERFOLHADO', 'UN', 'D')");
@@ -118,7 +114,6 @@ TEST_F(MaterialItemTest, TheTypedMaterialFillsTheItemOrIsRefused) {
 }
 
 TEST_F(MaterialItemTest, TheSearchPaintsBlockedMaterialsRedAndTheChosenOneIsEntered) {
-  SemRegrasAutomaticas();
   NoItem(45101, true, [&](Janela& j) {
     dialogos.Modal("F_PesquisaGlobal2", [&](vcl::TForm& form) {
       auto& p = dynamic_cast<TF_PesquisaGlobal2&>(form);
@@ -146,7 +141,6 @@ TEST_F(MaterialItemTest, TheSearchPaintsBlockedMaterialsRedAndTheChosenOneIsEnte
 }
 
 TEST_F(MaterialItemTest, TheSuppliersCodeFindsItsMaterial) {
-  SemRegrasAutomaticas();
   NoItem(45101, true, [&](Janela& j) {
     Sai(j.Edit1, hostdb::kCodigoFornecedorCombustivelDemo);
     EXPECT_EQ(Campo(j, "CODIGO_MATERIAL"), "6701");
@@ -196,7 +190,6 @@ TEST_F(MaterialItemTest, AMissingRuleIsToldAndClearsTheTaxBlock) {
 }
 
 TEST_F(MaterialItemTest, AChangedQuantityWithdrawsTheReleasesAndAUnitRecomputesTheStock) {
-  SemRegrasAutomaticas();
   // The item of 10 units with its ICMS value released; the material also comes in boxes of 12.
   Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET QUANTIDADE_CONVERSAO = 10, QUANTIDADE_UND = 10,"
        " LIBERADO_VALOR_ICMS_NFE = 1, TRIBUTACAO_ALTERADA_MANUAL = 1"
@@ -235,7 +228,6 @@ TEST_F(MaterialItemTest, AChangedQuantityWithdrawsTheReleasesAndAUnitRecomputesT
 }
 
 TEST_F(MaterialItemTest, TheDefaultUnitsFailureIsToldAndTheMaterialStillEntered) {
-  SemRegrasAutomaticas();
   NoItem(45101, true, [&](Janela& j) {
     j.Banco().StoredCode().Register("ZELTA_MAT.F_UNIDADE_COMPRA", [](data::StoredCall&) -> rtl::Variant {
       data::RaiseApplicationError(20001, "Unidade de compra não configurada para o fornecedor.");
@@ -253,7 +245,6 @@ TEST_F(MaterialItemTest, TheDefaultUnitsFailureIsToldAndTheMaterialStillEntered)
 }
 
 TEST_F(MaterialItemTest, TheWarehouseAndRemittanceSearchesListWhatFitsTheItem) {
-  SemRegrasAutomaticas();
   Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET REALIZAR_APONTAMENTO_RET_REM = 1"
        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
        {{"C", hostdb::kCategoriaCompraDemo}});
@@ -284,7 +275,6 @@ TEST_F(MaterialItemTest, TheWarehouseAndRemittanceSearchesListWhatFitsTheItem) {
 // ------------------------------------------------------------------- remittance note
 
 TEST_F(MaterialItemTest, ARemittanceNoteNotFoundIsToldAndItsKeyCleared) {
-  SemRegrasAutomaticas();
   Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET REALIZAR_APONTAMENTO_RET_REM = 1"
        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
        {{"C", hostdb::kCategoriaCompraDemo}});
@@ -301,7 +291,6 @@ TEST_F(MaterialItemTest, ARemittanceNoteNotFoundIsToldAndItsKeyCleared) {
 }
 
 TEST_F(MaterialItemTest, ADirectApplicationMaterialIsLockedUnlessAnApprovedOrderDeliversIt) {
-  SemRegrasAutomaticas();
   Exec("UPDATE ZELTA_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = :M",
        {{"M", hostdb::kMaterialCombustivelDemo}});
   // The demo's purchase order delivered by the note, with the fuel among its items.
@@ -337,7 +326,6 @@ TEST_F(MaterialItemTest, ADirectApplicationMaterialIsLockedUnlessAnApprovedOrder
 }
 
 TEST_F(MaterialItemTest, AReturnedProductTakesTheNameItsBulletinGaveIt) {
-  SemRegrasAutomaticas();
   const std::int64_t material = hostdb::kMaterialCombustivelDemo;
   Exec(
       "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE,"
@@ -390,7 +378,6 @@ TEST_F(MaterialItemTest, AReturnedProductTakesTheNameItsBulletinGaveIt) {
 }
 
 TEST_F(MaterialItemTest, TheReturnFromTheWarehouseFindsItsRemittanceNoteAndIsSaved) {
-  SemRegrasAutomaticas();
   // The return was entered before the list's default period: the clerk widens it.
   Abre();
   vcl::UserTypeDate(lista->DataInicialEd, rtl::TDateTime(lista->DataInicialEd->Date().Value - 30));
@@ -448,7 +435,6 @@ TEST_F(MaterialItemTest, TheReturnFromTheWarehouseFindsItsRemittanceNoteAndIsSav
 // ----------------------------------------------------------------------------- import
 
 TEST_F(MaterialItemTest, TheImportTabsRoutesAndIntermediary) {
-  SemRegrasAutomaticas();
   Exec("UPDATE ZELTA_MAT.FORNECEDOR SET SITUACAO = 'I' WHERE CODIGO_FORNECEDOR = :F",
        {{"F", hostdb::kFornecedorInativoEntradaDemo}});
   NoItem(hostdb::kNotaImportacaoDemo, false, [&](Janela& j) {
@@ -479,7 +465,6 @@ TEST_F(MaterialItemTest, TheImportTabsRoutesAndIntermediary) {
 }
 
 TEST_F(MaterialItemTest, AnAdditionNeedsItsNumberAndAManufacturer) {
-  SemRegrasAutomaticas();
   NoItem(hostdb::kNotaImportacaoDemo, false, [&](Janela& j) {
     j.PageControl1->UserSelectTab(j.TS_Importacao);
     j.PageControl2->UserSelectTab(j.TS_Adicao);
@@ -511,7 +496,6 @@ TEST_F(MaterialItemTest, AnAdditionNeedsItsNumberAndAManufacturer) {
 }
 
 TEST_F(MaterialItemTest, AMissingDeclarationFieldOpensItsPageWithItsControlFocused) {
-  SemRegrasAutomaticas();
   struct Caso {
     std::vector<const char*> campos;  // cleared; the first of them in the checks' order is told
     const char* mensagem;
@@ -566,7 +550,6 @@ TEST_F(MaterialItemTest, AMissingDeclarationFieldOpensItsPageWithItsControlFocus
 }
 
 TEST_F(MaterialItemTest, TheClearanceStateMayNotBeAbroad) {
-  SemRegrasAutomaticas();
   NoItem(hostdb::kNotaImportacaoDemo, false, [&](Janela& j) {
     j.Item().Edit();
     j.Item().FieldByName("UF_DESEMBARACO")->SetValue(std::string("EX"));
