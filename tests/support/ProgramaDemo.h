@@ -3,6 +3,7 @@
 // a child process, as scripts/run.sh runs it beside the host program: its arguments, settings
 // added to the environment, what it prints on its error output kept. It is up once it has
 // printed its first line with `pronto`; it is stopped as the run command stops it (SIGTERM).
+// Its output is read as it comes, so a talkative program never blocks on a full pipe.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -12,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -62,6 +65,10 @@ class ProgramaDemo {
       return;
     }
     pronto_ = texto_.substr(p, texto_.find('\n', p) - p);
+    leitor_ = std::thread([this] {
+      while (Le()) {
+      }
+    });
   }
   ~ProgramaDemo() { Para(); }
   ProgramaDemo(const ProgramaDemo&) = delete;
@@ -80,7 +87,11 @@ class ProgramaDemo {
   int Para() {
     if (pid_ <= 0) return -1;
     ::kill(pid_, SIGTERM);
-    while (Le()) {
+    if (leitor_.joinable()) {
+      leitor_.join();
+    } else {
+      while (Le()) {
+      }
     }
     int estado = 0;
     ::waitpid(pid_, &estado, 0);
@@ -91,6 +102,7 @@ class ProgramaDemo {
   // What it printed, one line each.
   std::vector<std::string> Linhas() const {
     std::vector<std::string> l;
+    std::lock_guard<std::mutex> trava(mutex_);
     std::istringstream in(texto_);
     for (std::string s; std::getline(in, s);) l.push_back(s);
     return l;
@@ -101,13 +113,16 @@ class ProgramaDemo {
     char b[4096];
     const ssize_t n = ::read(saida_, b, sizeof b);
     if (n <= 0) return false;
+    std::lock_guard<std::mutex> trava(mutex_);
     texto_.append(b, static_cast<size_t>(n));
     return true;
   }
 
   pid_t pid_ = 0;
   int saida_ = -1;
+  mutable std::mutex mutex_;
   std::string texto_, pronto_;
+  std::thread leitor_;
 };
 
 }  // namespace testsupport
