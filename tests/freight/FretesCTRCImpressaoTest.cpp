@@ -75,8 +75,9 @@ class ImpressaoFretesTest : public FretesTest {
         " CPF_CNPJ, CIDADE, UF) VALUES (9003, 9003, 'Frigorífico do grupo', 'J', :C, 'Lajeado',"
         " 'RS')",
         {{"C", cnpjEmpresa}});
-    Exec("INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE)"
-         " VALUES (9900, 'Frigorífico do grupo', 9003)");
+    Exec(
+        "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE)"
+        " VALUES (9900, 'Frigorífico do grupo', 9003)");
     Exec(
         "INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO)"
         " VALUES (9501, 'Frota própria', 1)");

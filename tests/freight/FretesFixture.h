@@ -29,18 +29,21 @@ class FretesTest : public testsupport::HostDatabaseTest {
     };
     hoje = rtl::DateOf(host_.Clock());
     // The demo's company 1 as the cases start from it: paper bills, numbered by the company.
-    EXPECT_EQ(Texto("SELECT UTILIZA_CTE || '/' || CONTROLA_CTRC_EMPRESA || '/' ||"
-                    " NVL(IDENTIFICACAO_AMBIENTE_CTE, 0) || '/' || NVL(ICMS_PAGO_TOMADOR, 0) || '/' ||"
-                    " OBSERVACAO_CTRC FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
-              std::string("0/1/0/0/") + kObservacaoDemo);
-    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA,"
-         " CPF_CNPJ, ENDERECO, NUMERO, CIDADE, UF, RG_INSCRICAO)"
-         " VALUES (9001, 9001, 'Charqueada Remetente Ltda', 'J', '11222333000181', 'Rua do Porto',"
-         " '15', 'Lajeado', 'RS', '0961234563')");
-    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA,"
-         " CPF_CNPJ, ENDERECO, NUMERO, CIDADE, UF, RG_INSCRICAO)"
-         " VALUES (9002, 9002, 'Mercado Paulista S.A.', 'J', '22333444000181', 'Avenida Central',"
-         " '900', 'São Paulo', 'SP', '110042490114')");
+    EXPECT_EQ(
+        Texto("SELECT UTILIZA_CTE || '/' || CONTROLA_CTRC_EMPRESA || '/' ||"
+              " NVL(IDENTIFICACAO_AMBIENTE_CTE, 0) || '/' || NVL(ICMS_PAGO_TOMADOR, 0) || '/' ||"
+              " OBSERVACAO_CTRC FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+        std::string("0/1/0/0/") + kObservacaoDemo);
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA,"
+        " CPF_CNPJ, ENDERECO, NUMERO, CIDADE, UF, RG_INSCRICAO)"
+        " VALUES (9001, 9001, 'Charqueada Remetente Ltda', 'J', '11222333000181', 'Rua do Porto',"
+        " '15', 'Lajeado', 'RS', '0961234563')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA,"
+        " CPF_CNPJ, ENDERECO, NUMERO, CIDADE, UF, RG_INSCRICAO)"
+        " VALUES (9002, 9002, 'Mercado Paulista S.A.', 'J', '22333444000181', 'Avenida Central',"
+        " '900', 'São Paulo', 'SP', '110042490114')");
     // The pick-up is the demo's Lajeado; the delivery in São Paulo is the test's own.
     Exec("INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF)"
          " VALUES (9102, 3550308, 'São Paulo', 'SP')");
@@ -105,22 +108,23 @@ class FretesTest : public testsupport::HostDatabaseTest {
   // A whole bill, as a saved one stands; returns its key.
   long long Frete(const NovoFrete& f) {
     const long long id = hostdb::NextVal(db(), "ZELTA_PEC.SQ_FRETE_CTRC");
-    Exec("INSERT INTO ZELTA_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE,"
-         " DATA_EMISSAO, SITUACAO, LIBERADO, SITUACAO_CTE, QUEMPAGA, ID_ENTIDADE_REMETENTE,"
-         " ID_ENTIDADE_DESTINATARIO, ID_NATUREZA_CARGA, ID_CIDADE_COLETA, ID_CIDADE_ENTREGA,"
-         " CODIGO_NATUREZA_OPERACAO, PESO_FRETE, VALOR_SUBTOTAL, VALOR_TOTAL, UF_DESTINATARIO,"
-         " TIPO_PRECO, NOTA_PROPRIA)"
-         " VALUES (:ID, :E, :N, :S, :D, :SIT, :LIB, :CTE, 0, :REM, 9002, 701, 8801, 9102, 6353,"
-         " 1000, 100, 100, 'SP', 1, 1)",
-         {{"ID", id},
-          {"E", f.empresa},
-          {"N", f.numero},
-          {"S", f.serie},
-          {"D", rtl::TDateTime(hoje - f.dias)},
-          {"SIT", f.situacao},
-          {"LIB", f.liberado},
-          {"CTE", f.cte},
-          {"REM", f.comRemetente ? rtl::Variant(9001) : rtl::Variant()}});
+    Exec(
+        "INSERT INTO ZELTA_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE,"
+        " DATA_EMISSAO, SITUACAO, LIBERADO, SITUACAO_CTE, QUEMPAGA, ID_ENTIDADE_REMETENTE,"
+        " ID_ENTIDADE_DESTINATARIO, ID_NATUREZA_CARGA, ID_CIDADE_COLETA, ID_CIDADE_ENTREGA,"
+        " CODIGO_NATUREZA_OPERACAO, PESO_FRETE, VALOR_SUBTOTAL, VALOR_TOTAL, UF_DESTINATARIO,"
+        " TIPO_PRECO, NOTA_PROPRIA)"
+        " VALUES (:ID, :E, :N, :S, :D, :SIT, :LIB, :CTE, 0, :REM, 9002, 701, 8801, 9102, 6353,"
+        " 1000, 100, 100, 'SP', 1, 1)",
+        {{"ID", id},
+         {"E", f.empresa},
+         {"N", f.numero},
+         {"S", f.serie},
+         {"D", rtl::TDateTime(hoje - f.dias)},
+         {"SIT", f.situacao},
+         {"LIB", f.liberado},
+         {"CTE", f.cte},
+         {"REM", f.comRemetente ? rtl::Variant(9001) : rtl::Variant()}});
     return id;
   }
   void Parametros(int utilizaCte, const rtl::Variant& ambiente, int controla = 1) {

@@ -37,11 +37,12 @@ class GerarFrete : public FretesTest {
          " ACEITA_OBS_SUBCONTRATO) VALUES (9502, 'Transportes Sem Sub', 0)");
     // The load's client is the test's recipient in São Paulo.
     const long long cliente = 9902;
-    Exec("INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC,"
-         " INSCRICAO_ESTADUAL, ENDERECO, NUMERO, CIDADE, UF, ATIVO, TIPO_PESSOA)"
-         " SELECT :C, ID_ENTIDADE, NOME, CPF_CNPJ, RG_INSCRICAO, ENDERECO, NUMERO, CIDADE, UF, 1,"
-         " 'J' FROM ZELTA_VEN.ENTIDADE WHERE ID_ENTIDADE = 9002",
-         {{"C", cliente}});
+    Exec(
+        "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC,"
+        " INSCRICAO_ESTADUAL, ENDERECO, NUMERO, CIDADE, UF, ATIVO, TIPO_PESSOA)"
+        " SELECT :C, ID_ENTIDADE, NOME, CPF_CNPJ, RG_INSCRICAO, ENDERECO, NUMERO, CIDADE, UF, 1,"
+        " 'J' FROM ZELTA_VEN.ENTIDADE WHERE ID_ENTIDADE = 9002",
+        {{"C", cliente}});
     const long long produto = Scalar("SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO").AsInteger();
     struct Pedido {
       double valorFrete, pesoItem, pesoNota, qtde;

@@ -40,8 +40,8 @@ namespace {
 class ProgramaPlataforma : public testsupport::ProgramaDemo {
  public:
   explicit ProgramaPlataforma(const std::string& token)
-      : ProgramaDemo(FAKE_PLATAFORMA_FRETE_EXE, {"--porta", "0"},
-                     {{"ZELTA_MULTICTE_TOKEN", token}}, "Plataforma de frete em ") {}
+      : ProgramaDemo(FAKE_PLATAFORMA_FRETE_EXE, {"--porta", "0"}, {{"ZELTA_MULTICTE_TOKEN", token}},
+                     "Plataforma de frete em ") {}
   std::string Url() const { return Depois("Plataforma de frete em "); }
 };
 

@@ -48,7 +48,8 @@ class ProgramaDemo {
     std::vector<char*> argv;
     for (std::string& a : argumentos) argv.push_back(a.data());
     argv.push_back(nullptr);
-    const int erro = posix_spawn(&pid_, programa.c_str(), &acoes, nullptr, argv.data(), envp.data());
+    const int erro =
+        posix_spawn(&pid_, programa.c_str(), &acoes, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&acoes);
     ::close(canal[1]);
     saida_ = canal[0];

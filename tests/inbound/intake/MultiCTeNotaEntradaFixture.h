@@ -21,29 +21,27 @@ class MultiCTeNotaEntradaTest : public GravacaoImportacaoTest {
   // company 96, as `bash scripts/run.sh --company 96` starts it.
   MultiCTeNotaEntradaTest() : GravacaoImportacaoTest(true) {
     Exec("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:E); END;", {{"E", kEmpresa}});
-    const hostdb::Binds e = {{"E", kEmpresa}};
-    categoria = Scalar("SELECT MULTICTE_CATEGORIA FROM ZELTA_VEN.PARAMETROS"
-                        " WHERE CODIGO_EMPRESA = :E", e)
-                     .AsInteger();
-    categoriaComplementar = Scalar("SELECT MULTICTE_COMP_CATEGORIA FROM ZELTA_VEN.PARAMETROS"
-                                    " WHERE CODIGO_EMPRESA = :E", e)
-                                 .AsInteger();
-    contaContabil = Scalar("SELECT MULTICTE_CONTA_CONTABIL FROM ZELTA_VEN.PARAMETROS"
-                    " WHERE CODIGO_EMPRESA = :E", e)
-                 .AsInteger();
-    contaNumero = Scalar("SELECT CONTA FROM ZELTA_FIS.CONTA_CONTABIL WHERE CODIGO_CONTA_CONTABIL = :C",
-                         {{"C", contaContabil}})
-                      .AsInteger();
-    objetoCusto = Scalar("SELECT MULTICTE_OBJETO_CUSTO FROM ZELTA_VEN.PARAMETROS"
-                          " WHERE CODIGO_EMPRESA = :E", e)
-                       .AsInteger();
+    auto parametro = [this](const std::string& coluna) {
+      return Scalar("SELECT " + coluna + " FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                    {{"E", kEmpresa}})
+          .AsInteger();
+    };
+    categoria = parametro("MULTICTE_CATEGORIA");
+    categoriaComplementar = parametro("MULTICTE_COMP_CATEGORIA");
+    contaContabil = parametro("MULTICTE_CONTA_CONTABIL");
+    objetoCusto = parametro("MULTICTE_OBJETO_CUSTO");
+    contaNumero =
+        Scalar("SELECT CONTA FROM ZELTA_FIS.CONTA_CONTABIL WHERE CODIGO_CONTA_CONTABIL = :C",
+               {{"C", contaContabil}})
+            .AsInteger();
     EXPECT_EQ(categoriaComplementar, hostdb::kCategoriaMultiCTeComplementarDemo);
     // The rules' start the cases change and put back is the demo's.
     inicio = rtl::DateOf(
         Scalar("SELECT INICIO_IMPOSTO_ENTRADA_AUTO FROM ZELTA.CONFIG_ZELTA").AsDateTime());
-    carga = Scalar("SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :E"
-                   " AND OBSERVACOES = :O",
-                   {{"E", kEmpresa}, {"O", std::string(hostdb::kObservacaoCargaCTeDevolvidosDemo)}})
+    carga = Scalar(
+                "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :E"
+                " AND OBSERVACOES = :O",
+                {{"E", kEmpresa}, {"O", std::string(hostdb::kObservacaoCargaCTeDevolvidosDemo)}})
                 .AsInteger();
     EXPECT_NE(carga, 0);
   }
