@@ -200,7 +200,7 @@ TEST_F(FretesDetalhe, ObservationsTakeTheStandardTextAndTheConservationOfTheGood
   NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
     ASSERT_TRUE(d.PageControl1->UserSelectTab(d.tsDadosAdicionais));
     vcl::UserClick(d.b_ObservacaoPadrao);
-    EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("OBSERVACAO")->AsString(), "MERCADORIA SEGURADA.");
+    EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("OBSERVACAO")->AsString(), kObservacaoDemo);
     vcl::UserReplaceText(d.edOBSERVACAO, std::string(93, 'x'));
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "Não há espaço suficiente para colar a Observação padrão!!!");

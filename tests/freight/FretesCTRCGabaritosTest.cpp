@@ -107,7 +107,7 @@ class GabaritosFretesTest : public FretesTest {
         " NOME_MOTORISTA = 'João da Silva', CNH_MOTORISTA = '01234567890',"
         " RG_MOTORISTA = '1012345678', CPF_MOTORISTA = '123.456.789-09',"
         " FONE_MOTORISTA = '(51) 99999-0000', PLACA = 'IAB1C23', PLACA_CARRETA = 'IAB4D56',"
-        " ID_CIDADE_PLACA = 9101 WHERE ID_FRETE_CTRC = :ID",
+        " ID_CIDADE_PLACA = 8801 WHERE ID_FRETE_CTRC = :ID",
         {{"D", rural ? 9303 : 9302},
          {"R", rural ? 1 : 0},
          {"P", rural ? rtl::Variant(9707) : rtl::Variant()},
@@ -171,7 +171,6 @@ TEST_F(GabaritosFretesTest, TheConfiguredPrintoutsOfThePrintButtonGiveTheGoldenP
   testsupport::ExportacaoDeTeste corvane("ex_impressao_frete_ctrc_corvane",
                                          &Exportacoes::Corvane);
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET GERAR_TITULO_FRETE_CTRC = 0, PLANO_CONTAS_UNIFICADO = 0");
-  Exec("UPDATE ZELTA_VEN.PARAMETROS SET FORNECEDOR_TITULO_FRETE = 9900 WHERE CODIGO_EMPRESA = 1");
   Conta(77, 98501, 1, false);  // listed, not selected
   const long long rural = Conta(1201, 98501, 0, true);
   const long long completa = Conta(1200, 98500, 1, false);

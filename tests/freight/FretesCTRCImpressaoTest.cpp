@@ -68,13 +68,16 @@ class ImpressaoFretesTest : public FretesTest {
  protected:
   ImpressaoFretesTest() {
     cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
-    // The freight-title supplier is the company itself, as group freight needs it.
+    // The freight-title supplier of these cases is the company itself, as group freight needs
+    // it (the demo's company 1 takes its own fleet's).
     Exec(
         "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA,"
         " CPF_CNPJ, CIDADE, UF) VALUES (9003, 9003, 'Frigorífico do grupo', 'J', :C, 'Lajeado',"
         " 'RS')",
         {{"C", cnpjEmpresa}});
-    Exec("UPDATE ZELTA_MAT.FORNECEDOR SET ID_ENTIDADE = 9003 WHERE CODIGO_FORNECEDOR = 9900");
+    Exec(
+        "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE)"
+        " VALUES (9900, 'Frigorífico do grupo', 9003)");
     Exec(
         "INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO)"
         " VALUES (9501, 'Frota própria', 1)");

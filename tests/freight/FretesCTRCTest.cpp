@@ -156,7 +156,7 @@ class FretesValidacao : public FretesTest {
     return {{"ID_ENTIDADE_REMETENTE", "9001"},   {"ID_ENTIDADE_DESTINATARIO", "9002"},
             {"CODIGO_VEICULO", veiculo},         {"SITUACAO_TRIBUTACAO_ICMS", "F00"},
             {"ID_NATUREZA_CARGA", "701"},        {"TOTAL_FATURA", "5000"},
-            {"ID_CIDADE_COLETA", "9101"},        {"ID_CIDADE_ENTREGA", "9102"},
+            {"ID_CIDADE_COLETA", "8801"},        {"ID_CIDADE_ENTREGA", "9102"},
             {"CODIGO_NATUREZA_OPERACAO", "6353"}};
   }
   // The whole bill, then the clerk goes back and changes these fields.

@@ -1,7 +1,10 @@
 #pragma once
-// The freight-bill windows on a host database with the demo data: the parties, cities, natures
-// of cargo, CFOPs, tax situations and freight prices a bill needs, a writer of whole bills, and
-// the list window as the module opens it.
+// The freight-bill windows on a host database with the demo data, company 1 as the demo sets it
+// up (paper bills numbered by the company, its freight supplier and standard remark); the
+// test's own bills, between a sender in Rio Grande do Sul and a recipient in São Paulo, with
+// their cities, natures of cargo, interstate CFOPs, the tax situations of the CT-e cases and
+// prices of the two price kinds; a writer of whole bills, and the list window as the module
+// opens it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,26 +28,23 @@ class FretesTest : public testsupport::HostDatabaseTest {
       erros.push_back(e.what());
     };
     hoje = rtl::DateOf(host_.Clock());
-    Exec("INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL)"
-         " VALUES (9900, 'Fretes Próprios')");
-    Exec("UPDATE ZELTA_VEN.PARAMETROS SET FORNECEDOR_FRETE = 9900, CONTROLA_CTRC_EMPRESA = 1,"
-         " UTILIZA_CTE = 0, IDENTIFICACAO_AMBIENTE_CTE = NULL,"
-         " OBSERVACAO_CTRC = 'MERCADORIA SEGURADA.', ICMS_PAGO_TOMADOR = 0"
-         " WHERE CODIGO_EMPRESA = 1");
-    for (auto [uf, nome] : {std::pair{"RS", "RIO GRANDE DO SUL"}, {"SP", "SAO PAULO"}})
-      Exec("INSERT INTO ZELTA_MAT.ESTADO (UF, NOME) SELECT :UF, :NOME FROM DUAL"
-           " WHERE NOT EXISTS (SELECT 1 FROM ZELTA_MAT.ESTADO WHERE UF = :UF)",
-           {{"UF", uf}, {"NOME", nome}});
-    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA,"
-         " CPF_CNPJ, ENDERECO, NUMERO, CIDADE, UF, RG_INSCRICAO)"
-         " VALUES (9001, 9001, 'Charqueada Remetente Ltda', 'J', '11222333000181', 'Rua do Porto',"
-         " '15', 'Lajeado', 'RS', '0961234567')");
-    Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA,"
-         " CPF_CNPJ, ENDERECO, NUMERO, CIDADE, UF, RG_INSCRICAO)"
-         " VALUES (9002, 9002, 'Mercado Paulista S.A.', 'J', '22333444000172', 'Avenida Central',"
-         " '900', 'São Paulo', 'SP', '110042490114')");
-    Exec("INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF)"
-         " VALUES (9101, 4311403, 'Lajeado', 'RS')");
+    // The demo's company 1 as the cases start from it: paper bills, numbered by the company.
+    EXPECT_EQ(
+        Texto("SELECT UTILIZA_CTE || '/' || CONTROLA_CTRC_EMPRESA || '/' ||"
+              " NVL(IDENTIFICACAO_AMBIENTE_CTE, 0) || '/' || NVL(ICMS_PAGO_TOMADOR, 0) || '/' ||"
+              " OBSERVACAO_CTRC FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+        std::string("0/1/0/0/") + kObservacaoDemo);
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA,"
+        " CPF_CNPJ, ENDERECO, NUMERO, CIDADE, UF, RG_INSCRICAO)"
+        " VALUES (9001, 9001, 'Charqueada Remetente Ltda', 'J', '11222333000181', 'Rua do Porto',"
+        " '15', 'Lajeado', 'RS', '0961234563')");
+    Exec(
+        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA,"
+        " CPF_CNPJ, ENDERECO, NUMERO, CIDADE, UF, RG_INSCRICAO)"
+        " VALUES (9002, 9002, 'Mercado Paulista S.A.', 'J', '22333444000181', 'Avenida Central',"
+        " '900', 'São Paulo', 'SP', '110042490114')");
+    // The pick-up is the demo's Lajeado; the delivery in São Paulo is the test's own.
     Exec("INSERT INTO ZELTA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF)"
          " VALUES (9102, 3550308, 'São Paulo', 'SP')");
     Exec("INSERT INTO ZELTA_PEC.NATUREZA_CARGA (ID_NATUREZA_CARGA, DESCRICAO)"
@@ -108,22 +108,23 @@ class FretesTest : public testsupport::HostDatabaseTest {
   // A whole bill, as a saved one stands; returns its key.
   long long Frete(const NovoFrete& f) {
     const long long id = hostdb::NextVal(db(), "ZELTA_PEC.SQ_FRETE_CTRC");
-    Exec("INSERT INTO ZELTA_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE,"
-         " DATA_EMISSAO, SITUACAO, LIBERADO, SITUACAO_CTE, QUEMPAGA, ID_ENTIDADE_REMETENTE,"
-         " ID_ENTIDADE_DESTINATARIO, ID_NATUREZA_CARGA, ID_CIDADE_COLETA, ID_CIDADE_ENTREGA,"
-         " CODIGO_NATUREZA_OPERACAO, PESO_FRETE, VALOR_SUBTOTAL, VALOR_TOTAL, UF_DESTINATARIO,"
-         " TIPO_PRECO, NOTA_PROPRIA)"
-         " VALUES (:ID, :E, :N, :S, :D, :SIT, :LIB, :CTE, 0, :REM, 9002, 701, 9101, 9102, 6353,"
-         " 1000, 100, 100, 'SP', 1, 1)",
-         {{"ID", id},
-          {"E", f.empresa},
-          {"N", f.numero},
-          {"S", f.serie},
-          {"D", rtl::TDateTime(hoje - f.dias)},
-          {"SIT", f.situacao},
-          {"LIB", f.liberado},
-          {"CTE", f.cte},
-          {"REM", f.comRemetente ? rtl::Variant(9001) : rtl::Variant()}});
+    Exec(
+        "INSERT INTO ZELTA_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE,"
+        " DATA_EMISSAO, SITUACAO, LIBERADO, SITUACAO_CTE, QUEMPAGA, ID_ENTIDADE_REMETENTE,"
+        " ID_ENTIDADE_DESTINATARIO, ID_NATUREZA_CARGA, ID_CIDADE_COLETA, ID_CIDADE_ENTREGA,"
+        " CODIGO_NATUREZA_OPERACAO, PESO_FRETE, VALOR_SUBTOTAL, VALOR_TOTAL, UF_DESTINATARIO,"
+        " TIPO_PRECO, NOTA_PROPRIA)"
+        " VALUES (:ID, :E, :N, :S, :D, :SIT, :LIB, :CTE, 0, :REM, 9002, 701, 8801, 9102, 6353,"
+        " 1000, 100, 100, 'SP', 1, 1)",
+        {{"ID", id},
+         {"E", f.empresa},
+         {"N", f.numero},
+         {"S", f.serie},
+         {"D", rtl::TDateTime(hoje - f.dias)},
+         {"SIT", f.situacao},
+         {"LIB", f.liberado},
+         {"CTE", f.cte},
+         {"REM", f.comRemetente ? rtl::Variant(9001) : rtl::Variant()}});
     return id;
   }
   void Parametros(int utilizaCte, const rtl::Variant& ambiente, int controla = 1) {
@@ -171,6 +172,11 @@ class FretesTest : public testsupport::HostDatabaseTest {
     ClicaFrete(fretes.front());
     for (long long id : fretes) ClicaFrete(id, vcl::ssCtrl);
   }
+
+  // The standard remark of the demo's company 1.
+  static constexpr const char* kObservacaoDemo = "MERCADORIA TRANSPORTADA SOB REFRIGERACAO.";
+  // Its freight supplier, also the supplier of its freight titles.
+  static constexpr int kFornecedorFreteDemo = 8800;
 
   rtl::TDateTime hoje;
   std::vector<std::string> erros;

@@ -35,11 +35,14 @@ class GerarFrete : public FretesTest {
          " ACEITA_OBS_SUBCONTRATO) VALUES (9501, 'Rodoviário Serra Ltda', 1)");
     Exec("INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL,"
          " ACEITA_OBS_SUBCONTRATO) VALUES (9502, 'Transportes Sem Sub', 0)");
-    const long long cliente =
-        Scalar("SELECT MIN(CODIGO_CLIENTE) FROM ZELTA_FIN.CLIENTE").AsInteger();
-    Exec("UPDATE ZELTA_FIN.CLIENTE SET ID_ENTIDADE = 9002, CIDADE = 'São Paulo', UF = 'SP'"
-         " WHERE CODIGO_CLIENTE = :C",
-         {{"C", cliente}});
+    // The load's client is the test's recipient in São Paulo.
+    const long long cliente = 9902;
+    Exec(
+        "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC,"
+        " INSCRICAO_ESTADUAL, ENDERECO, NUMERO, CIDADE, UF, ATIVO, TIPO_PESSOA)"
+        " SELECT :C, ID_ENTIDADE, NOME, CPF_CNPJ, RG_INSCRICAO, ENDERECO, NUMERO, CIDADE, UF, 1,"
+        " 'J' FROM ZELTA_VEN.ENTIDADE WHERE ID_ENTIDADE = 9002",
+        {{"C", cliente}});
     const long long produto = Scalar("SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.PRODUTO").AsInteger();
     struct Pedido {
       double valorFrete, pesoItem, pesoNota, qtde;
@@ -205,7 +208,7 @@ TEST_F(GerarFrete, RemarksAndTheCarrierCheckedBeforeAnythingIsWritten) {
       " PLACA IAB1C23, UF RS";
   EXPECT_EQ(janela->Memo1->Text(), frase + frase);
   vcl::UserClick(janela->B_InsereObservacao);
-  EXPECT_EQ(janela->Memo1->Text(), "MERCADORIA SEGURADA.");
+  EXPECT_EQ(janela->Memo1->Text(), kObservacaoDemo);
   {
     ScriptedDialogs dialogos;
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,

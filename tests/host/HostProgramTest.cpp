@@ -911,7 +911,8 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   fake(root / "bin" / "apt-get", "echo \"apt-get $*\" >> " + Quote(log));
   fake(root / "bin" / "dpkg-query", "echo 'install ok installed'");
   fake(root / "build" / "host" / "zelta_host",
-       "sleep 0.3; echo \"zelta_host $*\" >> " + Quote(log));
+       "sleep 0.3; echo \"zelta_host $*\" >> " + Quote(log) +
+           "; echo \"apisul=$ZELTA_APISUL_SMP_URL\" >> " + Quote(log));
   // The demo's document-manager stand-in: says when it is up and when it is stopped.
   fake(root / "build" / "host" / "servidores" / "zelta_gerenciador_demo",
        "trap 'echo \"gerenciador parado\" >> " + Quote(log) +
@@ -923,6 +924,14 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
        "trap 'echo \"monitoramento parado\" >> " + Quote(log) +
            "; exit 0' TERM\necho \"monitoramento $*\" >> " + Quote(log) +
            "\nwhile :; do sleep 0.1; done");
+  // The demo's trip-monitoring platforms and its freight platform, likewise.
+  fs::create_directories(root / "build" / "tests" / "support");
+  for (const auto& [programa, nome] : {std::pair{"fake_monitoramento_viagens", "viagens"},
+                                       std::pair{"fake_plataforma_frete", "plataforma"}})
+    fake(root / "build" / "tests" / "support" / programa,
+         std::string("trap 'echo \"") + nome + " parado\" >> " + Quote(log) +
+             "; exit 0' TERM\necho \"" + nome + " $*\" >> " + Quote(log) +
+             "\nwhile :; do sleep 0.1; done");
   // The throw-away server: its start and stop, and the address the second run gets.
   fake(root / "scripts" / "pgcluster.sh",
        "echo \"pgcluster $1\" >> " + Quote(log) +
@@ -943,7 +952,8 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
   } cases[] = {
       {"run.sh",
        " --target zelta_host --target fatmod --target rommod --target zelta_gerenciador_demo"
-       " --target fake_monitoramento",
+       " --target fake_monitoramento --target fake_monitoramento_viagens"
+       " --target fake_plataforma_frete",
        "zelta_host --database demo/zelta.db --create-demo --module build/modules/libfatmod.so"},
       {"run-rommod.sh", " --target zelta_host --target rommod",
        "zelta_host --database demo/zelta.db --create-demo --module build/modules/librommod.so"},
@@ -954,7 +964,8 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
     fs::remove(log);
     std::string cmd = "cd " + Quote(root.string()) + " && PATH=" + Quote((root / "bin").string()) +
                       ":\"$PATH\" TMPDIR=" + Quote(root.string()) +
-                      " BUILD_DIR=build bash scripts/" + c.script + " >/dev/null 2>&1";
+                      " BUILD_DIR=build ZELTA_APISUL_SMP_URL= bash scripts/" + c.script +
+                      " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::string calls = FileBytes(log);
     std::string build;
@@ -977,6 +988,17 @@ TEST(ScriptsTest, RunBuildsTheHostAndTheModulesOnlyAndTestBuildsEverything) {
       EXPECT_LT(calls.find("monitoramento"), host) << calls;
       EXPECT_LT(host, calls.find("monitoramento parado")) << calls;
       EXPECT_NE(calls.find("monitoramento parado"), std::string::npos) << calls;
+      // And the platforms of the trip-monitoring and Multi CT-e roads, on the demo's ports.
+      for (const char* nome : {"viagens", "plataforma"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_LT(calls.find(std::string(nome) + " \n"), host) << calls;
+        EXPECT_LT(host, calls.find(std::string(nome) + " parado")) << calls;
+        EXPECT_NE(calls.find(std::string(nome) + " parado"), std::string::npos) << calls;
+      }
+      // Apisul is reached through the workstation's setting, which the run command gives.
+      EXPECT_NE(calls.find("apisul=http://127.0.0.1:18094/ApisulLog.Integracao.SMP.svc"),
+                std::string::npos)
+          << calls;
     }
     if (std::string(c.script) == "test.sh") {
       // The sanitized build comes first; its suite runs once on the server, which stops

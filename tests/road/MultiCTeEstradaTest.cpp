@@ -7,12 +7,6 @@
 // "&Localiza" shows the load's CT-e with their notes beside the demo's own, and "Importar Multi
 // CTe" books the open one. The money of the load is what it was and every booked note keeps the
 // inbound invariants.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -34,92 +28,21 @@
 #include "tests/road/EstradaFixture.h"
 #include "tests/road/InvariantesEntrada.h"
 #include "tests/support/MenuHost.h"
+#include "tests/support/ProgramaDemo.h"
 #include "tests/support/Roteiros.h"
 #include "tests/support/Screenshot.h"
 
-extern char** environ;
-
 namespace {
 
-// The demo's platform program, started as the README starts it, told the demo's token as its
-// setting names it; what it prints is kept.
-class ProgramaPlataforma {
+// The demo's platform program, started as the run command starts it, told the demo's token as
+// its setting names it; the port is the one difference: parallel runs would collide on the
+// demo's 18096.
+class ProgramaPlataforma : public testsupport::ProgramaDemo {
  public:
-  explicit ProgramaPlataforma(const std::string& token) {
-    int canal[2];
-    if (::pipe2(canal, O_CLOEXEC) != 0) {
-      ADD_FAILURE() << "pipe";
-      return;
-    }
-    posix_spawn_file_actions_t acoes;
-    posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_adddup2(&acoes, canal[1], 2);
-    std::vector<std::string> ambiente;
-    for (char** e = environ; *e; ++e)
-      if (std::string(*e).rfind("ZELTA_MULTICTE_TOKEN=", 0) != 0) ambiente.emplace_back(*e);
-    ambiente.push_back("ZELTA_MULTICTE_TOKEN=" + token);
-    std::vector<char*> envp;
-    for (std::string& e : ambiente) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    // The port is the one difference: parallel runs would collide on the demo's 18096.
-    char programa[] = FAKE_PLATAFORMA_FRETE_EXE, porta[] = "--porta", qualquer[] = "0";
-    char* argv[] = {programa, porta, qualquer, nullptr};
-    const int erro = posix_spawn(&pid_, programa, &acoes, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&acoes);
-    ::close(canal[1]);
-    saida_ = canal[0];
-    if (erro != 0) {
-      ADD_FAILURE() << "fake_plataforma_frete não iniciou: " << erro;
-      pid_ = 0;
-      return;
-    }
-    // It prints where it listens once it does.
-    const std::string marca = "Plataforma de frete em ";
-    while (texto_.find('\n', texto_.find(marca)) == std::string::npos && Le()) {
-    }
-    const size_t m = texto_.find(marca);
-    if (m == std::string::npos) {
-      ADD_FAILURE() << "fake_plataforma_frete não disse onde atende: " << texto_;
-      return;
-    }
-    url_ = texto_.substr(m + marca.size(), texto_.find(' ', m + marca.size()) - m - marca.size());
-  }
-  ~ProgramaPlataforma() { Para(); }
-
-  const std::string& Url() const { return url_; }
-
-  // Stops it as Ctrl+C does; its exit status (-1 when it did not exit by itself).
-  int Para() {
-    if (pid_ <= 0) return -1;
-    ::kill(pid_, SIGTERM);
-    while (Le()) {
-    }
-    int estado = 0;
-    ::waitpid(pid_, &estado, 0);
-    pid_ = 0;
-    ::close(saida_);
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-  }
-  // What it printed, one line each.
-  std::vector<std::string> Linhas() const {
-    std::vector<std::string> l;
-    std::istringstream in(texto_);
-    for (std::string s; std::getline(in, s);) l.push_back(s);
-    return l;
-  }
-
- private:
-  bool Le() {
-    char b[4096];
-    const ssize_t n = ::read(saida_, b, sizeof b);
-    if (n <= 0) return false;
-    texto_.append(b, static_cast<size_t>(n));
-    return true;
-  }
-
-  pid_t pid_ = 0;
-  int saida_ = -1;
-  std::string texto_, url_;
+  explicit ProgramaPlataforma(const std::string& token)
+      : ProgramaDemo(FAKE_PLATAFORMA_FRETE_EXE, {"--porta", "0"}, {{"ZELTA_MULTICTE_TOKEN", token}},
+                     "Plataforma de frete em ") {}
+  std::string Url() const { return Depois("Plataforma de frete em "); }
 };
 
 class MultiCTeEstrada : public Estrada {

@@ -20,9 +20,10 @@ inline constexpr int kPortaPathFindDemo = 18093;
 inline constexpr int kPortaApisulDemo = 18094;
 // The Estrela branch reports to Ravex over REST (layout "X"): a billed load of four days ago
 // with two orders, each with its authorised invoice of two items, and three open orders for
-// the route planner. Its console points at 127.0.0.1:18095.
+// the route planner. Its console points at 127.0.0.1:18100 (no stand-in plays it; the card
+// checkout's program has 18095).
 inline constexpr int kEmpresaRavex = 94;
-inline constexpr int kPortaRavexDemo = 18095;
+inline constexpr int kPortaRavexDemo = 18100;
 
 // Runs inside LoadDemoData, after every other demo company exists.
 void CriaMonitoramentoDemo(data::TDatabase& db);

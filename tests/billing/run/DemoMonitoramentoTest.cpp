@@ -1,5 +1,6 @@
 // The demo's Trafegus, PathFind and Apisul branches as their billing clerk works them on the
-// loads of four days ago, against the platforms as fake_monitoramento_viagens plays them: every
+// loads of four days ago, against fake_monitoramento_viagens started as the run command starts
+// it (the ports aside): every
 // load in its own state, the clerk's action on it from the billing window and the state the load
 // is left in, as the list's "Monitoramento" column tells it; the load's observation is the
 // clerk's remark, which no action rewrites, so it never names a state the load may leave.
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "freight/ApisulLog.h"
@@ -14,7 +16,7 @@
 #include "frame/routines/Mensagens.h"
 #include "hostdb/Demo.h"
 #include "tests/billing/FaturamentoFixture.h"
-#include "tests/support/FakeMonitoramentoViagensDemo.h"
+#include "tests/support/ProgramaDemo.h"
 #include "tests/support/Roteiros.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/SegredosDemo.h"
@@ -44,13 +46,20 @@ class DemoMonitoramento : public FaturamentoTest,
   DemoMonitoramento()
       : FaturamentoTest({true, "MSILVA", GetParam().empresa}),
         mensagens_(MostraMensagensEmDialogos()) {
-    TAjustesMonitoramento::Atual().AppTrafegus = "321";
-    // The program's platforms on free ports, the only difference from the demo's addresses.
-    apisul::TAjustesApisul::Atual().Endereco = plataformas.ApisulUrl();
-    Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U WHERE ID_INTEGRACAO_API = 81",
-         {{"U", plataformas.TrafegusUrl()}});
-    Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U WHERE ID_INTEGRACAO_API = 82",
-         {{"U", plataformas.PathFindUrl()}});
+    // The program's platforms on free ports, the only difference from the demo's addresses
+    // (parallel runs would collide on them); Apisul's is the workstation's setting.
+    apisul::TAjustesApisul::Atual().Endereco = plataformas.Depois("Apisul em ");
+    for (const auto& [api, porta, marca] :
+         {std::tuple{81, hostdb::kPortaTrafegusDemo, "Trafegus em "},
+          {82, hostdb::kPortaPathFindDemo, "PathFind em "}}) {
+      const std::string url = plataformas.Depois(marca);
+      EXPECT_FALSE(url.empty()) << marca;
+      EXPECT_EQ(Texto("SELECT URL FROM ZELTA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :I",
+                      {{"I", api}}),
+                "http://127.0.0.1:" + std::to_string(porta));
+      Exec("UPDATE ZELTA_MAT.INTEGRACAO_API SET URL = :U WHERE ID_INTEGRACAO_API = :I",
+           {{"U", url}, {"I", api}});
+    }
   }
   ~DemoMonitoramento() override {
     SetMostraMensagem(mensagens_);
@@ -83,7 +92,11 @@ class DemoMonitoramento : public FaturamentoTest,
         {{"R", carga}});
   }
 
-  testsupport::MonitoramentoViagensDemo plataformas{0, 0, 0};
+  testsupport::ProgramaDemo plataformas{
+      FAKE_MONITORAMENTO_VIAGENS_EXE,
+      {"--porta-trafegus", "0", "--porta-pathfind", "0", "--porta-apisul", "0"},
+      {},
+      "Trafegus em "};
   TMostraMensagem mensagens_;
 };
 

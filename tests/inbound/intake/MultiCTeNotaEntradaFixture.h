@@ -1,78 +1,69 @@
 #pragma once
-// Company 1 on the demo with its freight-platform integration on: the CT-e the platform returned
-// (a load's CT-e and complementary ones, each with its addressed document), the categories they
-// book in, the cost distribution's account with cost centres and its cost object, the
-// automatic entry-tax rules started a month ago; the intake list opened on its tab "Multi CTe"
-// and worked as a clerk.
+// The demo's company 96, whose freight-platform integration is on, as the host has it: the
+// categories its CT-e and complementary CT-e book in, the cost distribution's account with cost
+// centres and its cost object, the automatic entry-tax rules started a month ago. The CT-e the
+// platform returned are each test's own (a load's CT-e on the company's delivered load and
+// complementary ones, each with its addressed document); the intake list opened on its tab
+// "Multi CTe" and worked as a clerk.
 #include <string>
 
+#include "hostdb/demo/billing/DemoPlataformaFrete.h"
+#include "hostdb/demo/inbound/DemoDestinados.h"
 #include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "inbound/intake/MultiCTeNotaEntrada.h"
 #include "tests/inbound/import/GravacaoImportacaoFixture.h"
 
 class MultiCTeNotaEntradaTest : public GravacaoImportacaoTest {
  public:
-  static constexpr std::int64_t kCategoriaComplementar = 69951;
-  static constexpr std::int64_t kConta = 69951;
-  static constexpr std::int64_t kObjetoCusto = 69951;
+  static constexpr int kEmpresa = hostdb::kEmpresaMultiCTeDemo;
 
-  // The carrier's CT-e are offered no advance: the demo's advances stay.
-  MultiCTeNotaEntradaTest() : GravacaoImportacaoTest(false, false) {
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D", {{"D", Inicio()}});
-    Exec(
-        "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
-        " DEVOLUCAO, ATUALIZA_ESTOQUE_ENTRADA) VALUES (:C, 'FRETE COMPLEMENTAR MULTI CTE', 0,"
-        " 'N')",
-        {{"C", kCategoriaComplementar}});
-    // What the freight of each category maps to.
-    std::int64_t id = 69950;
-    for (std::int64_t categoria : {hostdb::kCategoriaFreteDemo, kCategoriaComplementar})
-      Exec(
-          "INSERT INTO ZELTA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE,"
-          " SEQUENCIAL_CATEGORIA_ENTRADA, MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA,"
-          " CST_ICMS, ALIQUOTA_ICMS, CST_IPI, CST_PIS_COFINS) VALUES (:I, :C, 'frete', 5002,"
-          " 'UN', '000', 0, '049', '50')",
-          {{"I", ++id}, {"C", categoria}});
-    // The freight's operation and tax situations as each category books them.
-    for (std::int64_t categoria : {hostdb::kCategoriaFreteDemo, kCategoriaComplementar}) {
-      Exec(
-          "INSERT INTO ZELTA_MAT.DEPARA_NATUREZA_OPERACAO (ID_DEPARA_NATUREZA_OPERACAO,"
-          " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_NATUREZA_OPERACAO_DE,"
-          " CODIGO_NATUREZA_OPERACAO_PARA) VALUES (:I, :C, '5353', '1352')",
-          {{"I", ++id}, {"C", categoria}});
-      Exec(
-          "INSERT INTO ZELTA_MAT.DEPARA_SITUACAO_TRIBUTARIA (ID_DEPARA_ST,"
-          " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_ST_DE, CODIGO_ST_PARA)"
-          " VALUES (:I, :C, '000', '000')",
-          {{"I", ++id}, {"C", categoria}});
-    }
-    Exec(
-        "INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
-        " POSSUI_CENTRO_CUSTO, DESCRICAO) VALUES (:C, 1, :C, 1, 'FRETES SOBRE COMPRAS')",
-        {{"C", kConta}});
-    Exec("INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO) VALUES (:C, 'FRETES')",
-         {{"C", kConta}});
-    Exec(
-        "INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO) VALUES (:C, "
-        "'LOGÍSTICA')",
-        {{"C", kObjetoCusto}});
-    Exec(
-        "UPDATE ZELTA_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1,"
-        " MULTICTE_CATEGORIA = :CAT, MULTICTE_COMP_CATEGORIA = :COMP,"
-        " MULTICTE_CONTA_CONTABIL = :CC, MULTICTE_OBJETO_CUSTO = :OC WHERE CODIGO_EMPRESA = 1",
-        {{"CAT", hostdb::kCategoriaFreteDemo},
-         {"COMP", kCategoriaComplementar},
-         {"CC", kConta},
-         {"OC", kObjetoCusto}});
+  // The demo as the host has it, the carrier's CT-e offered no advance; the clerk's session on
+  // company 96, as `bash scripts/run.sh --company 96` starts it.
+  MultiCTeNotaEntradaTest() : GravacaoImportacaoTest(true) {
+    Exec("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:E); END;", {{"E", kEmpresa}});
+    auto parametro = [this](const std::string& coluna) {
+      return Scalar("SELECT " + coluna + " FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                    {{"E", kEmpresa}})
+          .AsInteger();
+    };
+    categoria = parametro("MULTICTE_CATEGORIA");
+    categoriaComplementar = parametro("MULTICTE_COMP_CATEGORIA");
+    contaContabil = parametro("MULTICTE_CONTA_CONTABIL");
+    objetoCusto = parametro("MULTICTE_OBJETO_CUSTO");
+    contaNumero =
+        Scalar("SELECT CONTA FROM ZELTA_FIS.CONTA_CONTABIL WHERE CODIGO_CONTA_CONTABIL = :C",
+               {{"C", contaContabil}})
+            .AsInteger();
+    EXPECT_EQ(categoriaComplementar, hostdb::kCategoriaMultiCTeComplementarDemo);
+    // The rules' start the cases change and put back is the demo's.
+    inicio = rtl::DateOf(
+        Scalar("SELECT INICIO_IMPOSTO_ENTRADA_AUTO FROM ZELTA.CONFIG_ZELTA").AsDateTime());
+    carga = Scalar(
+                "SELECT SEQUENCIAL_ROMANEIO FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = :E"
+                " AND OBSERVACOES = :O",
+                {{"E", kEmpresa}, {"O", std::string(hostdb::kObservacaoCargaCTeDevolvidosDemo)}})
+                .AsInteger();
+    EXPECT_NE(carga, 0);
   }
   ~MultiCTeNotaEntradaTest() override {
     EXPECT_FALSE(vImportacaoAutomatica);
     EXPECT_FALSE(ImportacaoAutomatica);
   }
 
-  static rtl::TDateTime Inicio() { return Hoje() - 30; }
+  // The company's settings, as the demo gives them; the account's number in the chart.
+  std::int64_t categoria = 0, categoriaComplementar = 0, contaContabil = 0, objetoCusto = 0;
+  std::int64_t contaNumero = 0;
+  // Its delivered load whose CT-e the platform returned.
+  std::int64_t carga = 0;
+  rtl::TDateTime inicio;
 
-  // One CT-e the platform returned to company 1.
+  std::int64_t NotaDaChave(const std::string& chave) {
+    return GravacaoImportacaoTest::NotaDaChave(chave, kEmpresa);
+  }
+
+  rtl::TDateTime Inicio() const { return inicio; }
+
+  // One CT-e the platform returned to company 96.
   struct TCTe {
     std::int64_t numero = 0;
     rtl::TDateTime emissao;
@@ -88,7 +79,7 @@ class MultiCTeNotaEntradaTest : public GravacaoImportacaoTest {
     doc.emissao = c.emissao;
     doc.valorCentavos = 25000;
     const std::string chave = doc.Chave();
-    std::string xml = doc.Xml();
+    std::string xml = hostdb::XmlCTePlataformaDemo(doc);
     const std::string de = "versao=\"3.00\"", para = "versao=\"" + c.versao + "\"";
     for (std::size_t p = xml.find(de); p != std::string::npos; p = xml.find(de, p + para.size()))
       xml.replace(p, de.size(), para);
@@ -97,22 +88,26 @@ class MultiCTeNotaEntradaTest : public GravacaoImportacaoTest {
     Exec(
         "INSERT INTO ZELTA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE,"
         " TIPO_CONSULTA, SITUACAO_NFE, CNPJ_EMITENTE, DHEMI, SERIE, NNF, VALOR_TOTAL)"
-        " VALUES (:I, 1, :C, 'CTE', 'AUTORIZADA', :J, :D, 1, :I, 250)",
-        {{"I", c.numero}, {"C", chave}, {"J", chave.substr(6, 14)}, {"D", c.emissao}});
+        " VALUES (:I, :E, :C, 'CTE', 'AUTORIZADA', :J, :D, 1, :I, 250)",
+        {{"I", c.numero},
+         {"E", kEmpresa},
+         {"C", chave},
+         {"J", chave.substr(6, 14)},
+         {"D", c.emissao}});
     if (c.complementar)
       Exec(
           "INSERT INTO ZELTA_VEN.MULTICTE_COMPLEMENTAR (ID_MULTICTE_COMPLEMENTAR, CODIGO_EMPRESA,"
           " PROTOCOLO_INTEGRACAO, INTEGRADO, CTE_NUMERO, CTE_SERIE, CTE_CHAVE_ACESSO,"
           " CTE_DATA_EMISSAO, CTE_SITUACAO, CTE_XML, CTE_FINALIZADO)"
-          " VALUES (:I, 1, :I, 1, :I, 1, :C, :D, 'A', :X, 0)",
-          {{"I", c.numero}, {"C", chave}, {"D", c.emissao}, {"X", conteudo}});
+          " VALUES (:I, :E, :I, 1, :I, 1, :C, :D, 'A', :X, 0)",
+          {{"I", c.numero}, {"E", kEmpresa}, {"C", chave}, {"D", c.emissao}, {"X", conteudo}});
     else
       Exec(
           "INSERT INTO ZELTA_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO,"
-          " SEQUENCIAL_PEDIDO, INTEGRADO, PROTOCOLO_INTEGRACAO, CTE_NUMERO, CTE_SERIE,"
-          " CTE_CHAVE_ACESSO, CTE_DATA_EMISSAO, CTE_SITUACAO, CTE_XML, CTE_FINALIZADO)"
-          " VALUES (:I, 69901, 69901, 1, :I, :I, 1, :C, :D, 'A', :X, 0)",
-          {{"I", c.numero}, {"C", chave}, {"D", c.emissao}, {"X", conteudo}});
+          " INTEGRADO, PROTOCOLO_INTEGRACAO, CTE_NUMERO, CTE_SERIE, CTE_CHAVE_ACESSO,"
+          " CTE_DATA_EMISSAO, CTE_SITUACAO, CTE_XML, CTE_FINALIZADO)"
+          " VALUES (:I, :R, 1, :I, :I, 1, :C, :D, 'A', :X, 0)",
+          {{"I", c.numero}, {"R", carga}, {"C", chave}, {"D", c.emissao}, {"X", conteudo}});
     return chave;
   }
   // The error log of the row of that key.

@@ -19,11 +19,11 @@ TEST_F(MultiCTeNotaEntradaTest, ARefusedRowShowsItsTextInTheErrorColumnAndBooksN
   struct Caso {
     const char* nome;
     TCTe cte;
-    const char* sql;  // the configuration the case changes
+    std::string sql;  // the configuration the case changes
     std::string texto;
   };
   const Caso casos[] = {
-      {"a day before the rules' start", {69901, Inicio() - 1}, nullptr, kAnterior},
+      {"a day before the rules' start", {69901, Inicio() - 1}, "", kAnterior},
       {"no automatic rules",
        {69902, Hoje() - 2},
        "UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL",
@@ -31,29 +31,31 @@ TEST_F(MultiCTeNotaEntradaTest, ARefusedRowShowsItsTextInTheErrorColumnAndBooksN
        "Cte"},
       {"complementary without its category",
        {69903, Hoje() - 2, true},
-       "UPDATE ZELTA_VEN.PARAMETROS SET MULTICTE_COMP_CATEGORIA = NULL WHERE CODIGO_EMPRESA = 1",
+       "UPDATE ZELTA_VEN.PARAMETROS SET MULTICTE_COMP_CATEGORIA = NULL WHERE CODIGO_EMPRESA = " +
+           std::to_string(kEmpresa),
        "Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\r"
        "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria CTe\"."},
       {"an account of another company",
        {69904, Hoje() - 2},
-       "UPDATE ZELTA_FIS.CONTA_CONTABIL SET CODIGO_EMPRESA = 2 WHERE CODIGO_CONTA_CONTABIL = "
-       "69951",
+       "UPDATE ZELTA_FIS.CONTA_CONTABIL SET CODIGO_EMPRESA = 2 WHERE CODIGO_CONTA_CONTABIL = " +
+           std::to_string(contaContabil),
        "Não foi configurado uma \"Conta Contábil\" para a importação do Multi Cte!\r"
        "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição "
        "Financeira -> \"Conta Contábil\"."},
       {"cost centres without a cost object",
        {69905, Hoje() - 2},
-       "UPDATE ZELTA_VEN.PARAMETROS SET MULTICTE_OBJETO_CUSTO = NULL WHERE CODIGO_EMPRESA = 1",
+       "UPDATE ZELTA_VEN.PARAMETROS SET MULTICTE_OBJETO_CUSTO = NULL WHERE CODIGO_EMPRESA = " +
+           std::to_string(kEmpresa),
        "Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!\r"
        "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição "
        "Financeira -> \"Objeto de Custo\"."},
-      {"layout 2.00", {69906, Hoje() - 2, false, "2.00"}, nullptr, ""},
-      {"no XML", {69907, Hoje() - 2, false, "3.00", true}, nullptr, ""},
+      {"layout 2.00", {69906, Hoje() - 2, false, "2.00"}, "", ""},
+      {"no XML", {69907, Hoje() - 2, false, "3.00", true}, "", ""},
       {"a transport-value guide",
        {69908, Hoje() - 2, false, "3.00", false,
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><GTVeProc "
         "xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><GTVe/></GTVeProc>"},
-       nullptr,
+       "",
        ""},
   };
   for (const Caso& c : casos) {
@@ -68,7 +70,7 @@ TEST_F(MultiCTeNotaEntradaTest, ARefusedRowShowsItsTextInTheErrorColumnAndBooksN
     if (c.cte.semXml)
       texto = "Erro ao importar XML do CTe: Chave de Acesso: " + chave + " não encontrada!";
     if (!c.cte.xml.empty()) texto = "Erro ao importar XML: Tipo GTVe! - Chave de Acesso: " + chave;
-    if (c.sql) Exec(c.sql);
+    if (!c.sql.empty()) Exec(c.sql);
     if (!lista) AbreAba();
     vcl::UserClick(lista->btnLocaliza);
     Importa(chave);
@@ -87,12 +89,12 @@ TEST_F(MultiCTeNotaEntradaTest, ARefusedRowShowsItsTextInTheErrorColumnAndBooksN
     if (c.cte.numero == 69901) testsupport::Screenshot(*lista, "nota_entrada_multicte_recusa");
     // Back to the configuration every case starts from.
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = :D", {{"D", Inicio()}});
-    Exec("UPDATE ZELTA_FIS.CONTA_CONTABIL SET CODIGO_EMPRESA = 1 WHERE CODIGO_CONTA_CONTABIL = :C",
-         {{"C", kConta}});
+    Exec("UPDATE ZELTA_FIS.CONTA_CONTABIL SET CODIGO_EMPRESA = :E WHERE CODIGO_CONTA_CONTABIL = :C",
+         {{"E", kEmpresa}, {"C", contaContabil}});
     Exec(
         "UPDATE ZELTA_VEN.PARAMETROS SET MULTICTE_COMP_CATEGORIA = :COMP,"
-        " MULTICTE_OBJETO_CUSTO = :OC WHERE CODIGO_EMPRESA = 1",
-        {{"COMP", kCategoriaComplementar}, {"OC", kObjetoCusto}});
+        " MULTICTE_OBJETO_CUSTO = :OC WHERE CODIGO_EMPRESA = :E",
+        {{"COMP", categoriaComplementar}, {"OC", objetoCusto}, {"E", kEmpresa}});
   }
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
@@ -106,8 +108,8 @@ TEST_F(MultiCTeNotaEntradaTest, EachKindIsBookedInItsCategoryAndTheGridShowsTheN
     std::int64_t categoria;
   };
   const Caso casos[] = {
-      {"a load's CT-e", {69911, Hoje() - 3}, hostdb::kCategoriaFreteDemo},
-      {"a complementary CT-e", {69912, Hoje() - 2, true}, kCategoriaComplementar},
+      {"a load's CT-e", {69911, Hoje() - 3}, categoria},
+      {"a complementary CT-e", {69912, Hoje() - 2, true}, categoriaComplementar},
   };
   std::vector<std::string> chaves;
   for (const Caso& c : casos) chaves.push_back(Linha(c.cte));
@@ -197,8 +199,8 @@ TEST_F(MultiCTeNotaEntradaTest, PositioningGoesToTheCTesDocumentAndPutsTheSearch
   Exec(
       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
       " NOTA_ENTRADA, DATA_ENTRADA, DATA_EMISSAO, CHAVE_ACESSO_NFE, SITUACAO)"
-      " VALUES (69942, 1, 69942, :D, :D, :C, 'A')",
-      {{"D", Hoje() - 2}, {"C", comNota}});
+      " VALUES (69942, :E, 69942, :D, :D, :C, 'A')",
+      {{"E", kEmpresa}, {"D", Hoje() - 2}, {"C", comNota}});
   AbreAba();
   vcl::UserKey(lista->Word_Search, 'A', vcl::ssCtrl);
   vcl::UserKey(lista->Word_Search, vcl::VK_DELETE);
@@ -232,20 +234,17 @@ TEST_F(MultiCTeNotaEntradaTest, PositioningGoesToTheCTesDocumentAndPutsTheSearch
 // own lives around the booking and goes with it; the note's key comes back. Nobody waits at the
 // window, so the booked note is closed but not opened (the responder refuses any window).
 TEST_F(MultiCTeNotaEntradaTest, ThePlatformsBookingMakesTheNoteThroughAListOfItsOwn) {
-  hostdb::TCTeXmlDemo doc;
-  doc.numero = 69961;
-  doc.emissao = Hoje() - 2;
-  doc.valorCentavos = 31000;
+  const hostdb::TCTeXmlDemo doc = hostdb::CTePlataformaDemo(69961, Hoje() - 2, 31000);
   multicte::TImportacaoCTe d;
-  d.codigoEmpresa = 1;
+  d.codigoEmpresa = kEmpresa;
   d.ufEmpresa = "RS";
   d.chaveAcesso = doc.Chave();
-  d.xml = doc.Xml();
+  d.xml = hostdb::XmlCTePlataformaDemo(doc);
   d.dataEmissao = doc.emissao;
   d.dataEntrada = Hoje();
-  d.categoriaEntrada = hostdb::kCategoriaFreteDemo;
-  d.conta = kConta;
-  d.objetoCusto = kObjetoCusto;
+  d.categoriaEntrada = categoria;
+  d.conta = contaNumero;
+  d.objetoCusto = objetoCusto;
   ASSERT_EQ(F_Nota_Entrada_Novo, nullptr);
   const std::int64_t nota = multictentrada::ImportaCTePlataforma(db(), dono.get(), d);
   EXPECT_EQ(nota, NotaDaChave(doc.Chave()));
@@ -268,13 +267,14 @@ TEST_F(MultiCTeNotaEntradaTest, TwoClerksBookingTheSameRowMakeOneNote) {
       *outra,
       [&](data::TDatabase& o) {
         hostdb::Exec(o,
-                     "SELECT CODIGO_EMPRESA FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"
-                     " FOR UPDATE");
+                     "SELECT CODIGO_EMPRESA FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E"
+                     " FOR UPDATE",
+                     {{"E", kEmpresa}});
         hostdb::Exec(o,
                      "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
                      " NOTA_ENTRADA, DATA_ENTRADA, CHAVE_ACESSO_NFE, SITUACAO)"
-                     " VALUES (69971, 1, 69971, :D, :C, 'A')",
-                     {{"D", Hoje()}, {"C", chave}});
+                     " VALUES (69971, :E, 69971, :D, :C, 'A')",
+                     {{"E", kEmpresa}, {"D", Hoje()}, {"C", chave}});
       },
       [&] { Importa(chave); });
   EXPECT_EQ(r.falha, "");

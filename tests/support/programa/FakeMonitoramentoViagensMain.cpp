@@ -5,9 +5,14 @@
 //   PathFind  http://127.0.0.1:18093  loading confirmed, release asked, then released; reversal
 //   Apisul    http://127.0.0.1:18094/ApisulLog.Integracao.SMP.svc  every SMP numbered, found
 //                                     in processing, cancelled
-// (testsupport::MonitoramentoViagensDemo). Each call is printed.
+// (testsupport::MonitoramentoViagensDemo). `--porta-trafegus N`, `--porta-pathfind N` and
+// `--porta-apisul N` pick other ports (0 any free one). Each call is printed.
+#include <sys/prctl.h>
+
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <mutex>
 #include <string>
@@ -28,13 +33,24 @@ void Mostra(const char* plataforma, const std::string& texto) {
 
 }  // namespace
 
-int main(int argc, char**) {
-  if (argc > 1) {
-    std::cerr << "uso: fake_monitoramento_viagens\n";
-    return 2;
+int main(int argc, char** argv) {
+  int trafegus = hostdb::kPortaTrafegusDemo, pathfind = hostdb::kPortaPathFindDemo,
+      apisul = hostdb::kPortaApisulDemo;
+  for (int i = 1; i < argc; ++i) {
+    int* porta = std::strcmp(argv[i], "--porta-trafegus") == 0   ? &trafegus
+                 : std::strcmp(argv[i], "--porta-pathfind") == 0 ? &pathfind
+                 : std::strcmp(argv[i], "--porta-apisul") == 0   ? &apisul
+                                                                 : nullptr;
+    if (!porta || i + 1 == argc) {
+      std::cerr << "uso: fake_monitoramento_viagens [--porta-trafegus N] [--porta-pathfind N]"
+                   " [--porta-apisul N]\n";
+      return 2;
+    }
+    *porta = std::atoi(argv[++i]);
   }
-  testsupport::MonitoramentoViagensDemo plataformas(
-      hostdb::kPortaTrafegusDemo, hostdb::kPortaPathFindDemo, hostdb::kPortaApisulDemo, Mostra);
+  // Started by another program (the run command, a test), it ends with it, however that ends.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  testsupport::MonitoramentoViagensDemo plataformas(trafegus, pathfind, apisul, Mostra);
 
   std::signal(SIGINT, [](int) { g_parar = 1; });
   std::signal(SIGTERM, [](int) { g_parar = 1; });
