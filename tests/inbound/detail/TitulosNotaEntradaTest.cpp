@@ -609,6 +609,33 @@ TEST_F(TitulosNotaEntradaTest, ModifyingOpensTheTitleRestrictedWhenThePlanMadeIt
   }
 }
 
+// "Modificar" on the note's title: a value beyond what the note's other titles leave is
+// refused, as on the add; within it, stored.
+TEST_F(TitulosNotaEntradaTest, AModifiedTitleStaysWithinTheNote) {
+  const std::int64_t nota = Nota(45101, 1250);
+  const std::int64_t t = Titulo(nota, "M", 1000, false);
+  NaLista(45101);
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetCusto));
+    ASSERT_TRUE(d.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", rtl::Variant(t)));
+    dialogos.Modal("F_Titulo_Pagar_Detalhe", [&](vcl::TForm& f) {
+      auto& j = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(f);
+      Digita(j.DBEdit7, "1300");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "Atenção! Não é possível adicionar título, pois a somatória dos títulos é "
+                      "superior ao valor total da nota!");
+      vcl::UserClick(j.B_Grava);
+      EXPECT_EQ(j.ModalResult(), vcl::mrNone) << "a recusa mantém a janela aberta";
+      EXPECT_EQ(Titulos(nota), (std::vector<std::pair<double, int>>{{1000, 10}}));
+      Digita(j.DBEdit7, "1250");
+      vcl::UserClick(j.B_Grava);
+    });
+    vcl::UserClick(d.b_modifica_vencimento);
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+  EXPECT_EQ(Titulos(nota), (std::vector<std::pair<double, int>>{{1250, 10}}));
+}
+
 TEST_F(TitulosNotaEntradaTest, DeletingATypedTitleAsksAndMovesTheWithheldTitleInTheNotesCompany) {
   const std::int64_t nota = Nota(45101, 1250);
   const std::int64_t primeiro = Titulo(nota, "M", 400, false);
