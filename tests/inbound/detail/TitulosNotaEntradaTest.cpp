@@ -360,8 +360,11 @@ TEST_F(TitulosNotaEntradaTest, TheCarriersPlanMakesItsParcelsWithTheWithheldTake
     SCOPED_TRACE(c.nome);
     const std::int64_t nota = NotaFrete();
     Exec("DELETE FROM ZELTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :N", {{"N", nota}});
-    Exec("DELETE FROM ZELTA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-         {{"N", nota}});
+    // The previous case's withholding goes; the note's own tax lines stay.
+    Exec(
+        "DELETE FROM ZELTA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
+        " AND CODIGO_TIPO_IMPOSTO = :T",
+        {{"N", nota}, {"T", hostdb::kImpostoInssDemo}});
     Exec(
         "DELETE FROM ZELTA_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
         " AND CODIGO_EMPENHO = 1 AND ORIGEM = 'M'",
