@@ -111,13 +111,17 @@ void AbreTituloPagar(bool) {
   if (!lista->F_Titulo_Pagar_Detalhe) return;
   if (chave == 0) {
     q.Insert();
+    // The clerk types the new title: its fields open as for any caller that enters one.
+    lista->F_Titulo_Pagar_Detalhe->SetAtivaOuDesativa(1);
     lista->F_Titulo_Pagar_Detalhe->ShowModal();
     return;
   }
   if (q.IsEmpty())
     throw rtl::Exception("Título a pagar " + rtl::FormatFloat("0", chave) +
                          " não encontrado na empresa " + std::to_string(EmpresaSessao()) + ".");
-  lista->F_Titulo_Pagar_Detalhe->AlteraRegistro(&q);
+  // The list's own alteration entry: an approved title opens for reading where the company
+  // keeps approved titles unchanged.
+  lista->B_AlteraClick(lista->B_Altera);
 }
 
 // The returns wizard on the company's latest billed invoice not yet returned, returned whole:

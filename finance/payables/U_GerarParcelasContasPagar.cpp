@@ -329,9 +329,29 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
   if (modoVencimento == TModoVencimento::ProjecaoDias && !InteiroDe(rtl::Trim(Edit2->Text()), dias))
     throw rtl::EConvertError("'" + Edit2->Text() + "' não é um número inteiro válido");
   if (modoVencimento == TModoVencimento::DiaFixo) InteiroDe(rtl::Trim(edtDiaFixo->Text()), diaFixo);
-  const rtl::TDateTime base = modoVencimento == TModoVencimento::DataFixa
-                                  ? cxDateEdit1->Date()
-                                  : rtl::TDateTime(detalhe_.Num("DATA_VENCIMENTO_ORIGINAL"));
+  const rtl::Variant baseCampo = modoVencimento == TModoVencimento::DataFixa
+                                    ? (cxDateEdit1->Empty() ? rtl::Variant()
+                                                            : rtl::Variant(cxDateEdit1->Date()))
+                                    : detalhe_.Campo("DATA_VENCIMENTO_ORIGINAL");
+  // No date counts from day zero: an instalment of 1900 is no instalment.
+  if (baseCampo.IsNull()) {
+    MessageDlg("Atenção! Informe a data de vencimento! ", mtInformation, {mbOK});
+    return;
+  }
+  const rtl::TDateTime base(baseCampo.AsFloat());
+  // Every instalment falls due on or after the title's issue, checked before any is written.
+  const rtl::Variant emissaoTitulo = detalhe_.Campo("DATA_EMISSAO");
+  if (!emissaoTitulo.IsNull())
+    for (int i = 1; i <= quantidade; ++i)
+      if (std::floor(VencimentoParcelaPagar(modoVencimento, base, i, static_cast<int>(dias),
+                                            static_cast<int>(diaFixo))
+                         .Value) < std::floor(emissaoTitulo.AsFloat())) {
+        MessageDlg(
+            "Atenção! A data de vencimento da parcela não pode ser anterior à data de emissão do "
+            "título!",
+            mtWarning, {mbOK});
+        return;
+      }
   TNumeroParcelaPagar numeracao;
 
   for (int i = 1; i <= quantidade; ++i) {
@@ -359,28 +379,36 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
         " T.SEQUENCIAL_ESPECIE_TITULO, T.CODIGO_FORNECEDOR"
         "  FROM ZELTA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :T",
         {{"T", origem}});
+    const rtl::Variant nota = fonte->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
+    // An inbound note's payables stay within the note, forecasts aside.
+    const bool limitada = novaOrigem != "P" && !nota.IsNull();
     double valor = NumeroDe(fonte->FieldByName("VALOR")->Value());
-    if (novaOrigem != "P" && i == quantidade) {
-      const rtl::Variant nota = fonte->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value();
-      if (!nota.IsNull()) {
-        auto resto = ConsultaPagar(
-            "SELECT N.VALOR_TOTAL - (SELECT NVL(SUM(T.VALOR), 0) FROM ZELTA_FIN.TITULO_PAGAR T"
-            " WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)"
-            "  FROM ZELTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N",
-            {{"N", nota}});
-        const double r = resto->IsEmpty() ? 0 : NumeroDe(resto->Fields()[0]->Value());
-        if (r > 0) {
-          valor = r;
-          Label7->SetCaption(rtl::FormatFloat("0.00", valor));
-        }
-      }
-    }
     if (i == 1)
       numeracao = DivideNumeroParcelaPagar(fonte->FieldByName("NUMERO_TITULO")->AsString());
     v_numero_titulo = NumeroParcelaPagar(numeracao, i);
-    bool duplicado = false;
+    bool duplicado = false, excedido = false;
     try {
       data::EmPasso(Database1(), [&] {
+        // What the note still owes, read under its lock (taken before the title's, as the
+        // note's own add takes it): two clerks cannot both spend one rest.
+        if (limitada) {
+          auto resto = ConsultaPagar(
+              "SELECT N.VALOR_TOTAL - (SELECT NVL(SUM(T.VALOR), 0) FROM ZELTA_FIN.TITULO_PAGAR T"
+              " WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)"
+              "  FROM ZELTA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N FOR UPDATE",
+              {{"N", nota}});
+          const double r =
+              resto->IsEmpty() ? 0 : Arredonda(2, NumeroDe(resto->Fields()[0]->Value()));
+          if (r <= 0) {
+            excedido = true;
+            return;
+          }
+          // Each instalment takes what is left when that is less; the last takes the whole rest.
+          if (i == quantidade || r < valor) {
+            valor = r;
+            Label7->SetCaption(rtl::FormatFloat("0.00", valor));
+          }
+        }
         // The source held for the step: two clerks repeating one title take their turns, and
         // the second meets the first one's numbers.
         auto trava = ConsultaPagar(
@@ -427,6 +455,14 @@ void TF_GerarParcelasContasPagar::B_OKClick(TObject*) {
     } catch (...) {
       v_new_sequencial = 0;
       throw;
+    }
+    if (excedido) {
+      MessageDlg(
+          "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao "
+          "valor total da nota!",
+          mtWarning, {mbOK});
+      v_new_sequencial = 0;
+      return;
     }
     if (duplicado) {
       MessageDlg(

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "finance/payables/ConsultaPagar.h"
+#include "finance/payables/DetalhePagarApoio.h"
 #include "finance/payables/NotaEntradaDetalhe.h"
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -21,6 +22,7 @@
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
+using detalhe_pagar::Recusa;
 
 namespace {
 
@@ -162,7 +164,7 @@ void TF_Titulo_Pagar_Detalhe::MontaCabecalho() {
     }
     if (descricao)
       controles::Ligado<TDBText>(this, p, std::string("T") + nome, DS_TituloPagar, descricao,
-                                 x + 130 + largura, y + 3, 220, 16);
+                                 x + 130 + largura, y + 3, 300, 16);  // up to the origin
     return c;
   };
   auto linha = [](int i) { return 8 + 26 * i; };
@@ -765,8 +767,31 @@ void TF_Titulo_Pagar_Detalhe::Gravar(data::TQuery& query) {
 }
 
 void TF_Titulo_Pagar_Detalhe::Grava() {
+  // Every save passes here, the close's "Sim" and the instalments' too: none stores a title
+  // the clerk could not have saved with "Grava".
+  if (Editando()) {
+    Titulo().UpdateRecord();
+    ChecaObrigatorios();
+  }
   TF_DetailGrid2::Grava();
   RemocaoNotasGravada();
+}
+
+void TF_Titulo_Pagar_Detalhe::ChecaObrigatorios() {
+  if (Txt("NUMERO_TITULO").empty()) {
+    MessageDlg("Numero do Titulo Precisa Ser Preenchido !", mtError, {mbOK});
+    rtl::Abort();
+  }
+  if (Txt("CODIGO_ESPECIE").empty()) {
+    MessageDlg("Espécie de Título não permitida para o usuário! Por favor, verifique!", mtError,
+               {mbOK});
+    rtl::Abort();
+  }
+  // A payable without a due date is paid on no day and counted in no cash flow.
+  if (Campo("DATA_VENCIMENTO").IsNull()) {
+    PageControl1->SetActivePage(TabDocumento);
+    Recusa(DBDateEdit3, "Atenção! Informe a data de vencimento! ", mtInformation);
+  }
 }
 
 void TF_Titulo_Pagar_Detalhe::RemocaoNotasGravada() {
@@ -780,15 +805,7 @@ void TF_Titulo_Pagar_Detalhe::RemocaoNotasGravada() {
 void TF_Titulo_Pagar_Detalhe::B_GravaClick(TObject* Sender) {
   // The tool button takes no focus: what the clerk typed into the field she is in counts.
   if (Editando()) Titulo().UpdateRecord();
-  if (Txt("NUMERO_TITULO").empty()) {
-    MessageDlg("Numero do Titulo Precisa Ser Preenchido !", mtError, {mbOK});
-    rtl::Abort();
-  }
-  if (Txt("CODIGO_ESPECIE").empty()) {
-    MessageDlg("Espécie de Título não permitida para o usuário! Por favor, verifique!", mtError,
-               {mbOK});
-    rtl::Abort();
-  }
+  ChecaObrigatorios();
   if (!Editando()) Titulo().Edit();
   if (lista_.utiliza_devolucao == 1) {
     ExecutaOnExit();

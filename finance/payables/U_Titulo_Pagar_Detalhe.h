@@ -243,6 +243,8 @@ class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2, public TJanelaTituloPagar
   // Posts and applies the title at once, without a transaction of its own.
   void Gravar(data::TQuery& query);
   void Grava() override;
+  // The number, species and due date a title is not stored without; stops with the message.
+  void ChecaObrigatorios();
   bool VerificaPermissaoDistribuicao(int acao);
   void Verifica_Rateio();
   void RecarregaTituloPagar();

@@ -85,24 +85,26 @@ constexpr const char* kSqlVerificaTransportadora =
 
 // What the note's titles other than withheld-tax titles already cover: the parts of linked
 // titles, the values of its own titles that have no link row, and advances or contracts
-// attached without a link row up to what the rest leaves of the total.
-double Vinculado(double nota, double total) {
-  auto soma = [nota](const char* origens) {
+// attached without a link row up to what the rest leaves of the total; `fora` (a title's key,
+// 0 none) is left out, as the title being saved counts by what it is about to hold.
+double Vinculado(double nota, double total, double fora = 0) {
+  auto soma = [nota, fora](const char* origens) {
     return Num(ValorConsulta(
         std::string("SELECT NVL(SUM(T.VALOR), 0) FROM ZELTA_FIN.TITULO_PAGAR T"
                     " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :N AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA"
-                    " IS NULL AND ") +
+                    " IS NULL AND T.SEQUENCIAL_TITULO_PAGAR <> :FORA AND ") +
             origens +
             " AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.VENCIMENTOS_NOTA V"
             "  WHERE V.SEQUENCIAL_NOTA_ENTRADA = :N"
             "    AND V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)",
-        {{"N", nota}}));
+        {{"N", nota}, {"FORA", fora}}));
   };
   const double ligados = Num(ValorConsulta(
       "SELECT NVL(SUM(V.VALOR_PAGO), 0) FROM ZELTA_MAT.VENCIMENTOS_NOTA V"
       "  JOIN ZELTA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR"
-      " WHERE V.SEQUENCIAL_NOTA_ENTRADA = :N AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL",
-      {{"N", nota}}));
+      " WHERE V.SEQUENCIAL_NOTA_ENTRADA = :N AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL"
+      "   AND T.SEQUENCIAL_TITULO_PAGAR <> :FORA",
+      {{"N", nota}, {"FORA", fora}}));
   const double fixos = ligados + soma("NVL(T.ORIGEM, 'M') NOT IN ('A', 'T')");
   const double anexados = soma("T.ORIGEM IN ('A', 'T')");
   return fixos + std::min(anexados, std::max(0.0, total - fixos));
@@ -130,10 +132,30 @@ void TravaNota(double nota) {
   q.Open();
 }
 
-// What the note may still take in supplier titles, read under its lock.
-double SaldoSobTrava(double nota, double total) {
+// What the note may still take in supplier titles, read under its lock; `fora` as in
+// `Vinculado`.
+double SaldoSobTrava(double nota, double total, double fora = 0) {
   TravaNota(nota);
-  return Arredonda(2, total - Vinculado(nota, total) - Arredonda(2, Retido(nota)));
+  return Arredonda(2, total - Vinculado(nota, total, fora) - Arredonda(2, Retido(nota)));
+}
+
+// The note's own title (neither an advance, a contract nor a withheld tax) is stored, new or
+// changed, only within what the note's other titles leave of it, checked inside the save's own
+// transaction under the note's lock: two clerks cannot both take the same rest.
+void LimitaAoSaldo(data::TQuery& t, double nota, double total) {
+  auto antes = t.BeforePost;
+  t.BeforePost = [antes, nota, total](data::TDataSet& d) {
+    if (antes) antes(d);
+    const std::string origem = Txt(d.FieldByName("ORIGEM")->Value());
+    if (origem == "A" || origem == "T" ||
+        !d.FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")->IsNull())
+      return;
+    if (Arredonda(2, Num(d.FieldByName("VALOR")->Value())) >
+        SaldoSobTrava(nota, total, Num(d.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value()))) {
+      MessageDlg(kMensagemExcedido, mtWarning, {mbOK});
+      rtl::Abort();
+    }
+  };
 }
 
 // The user may use the category's title species.
@@ -618,17 +640,8 @@ double TF_Nota_Entrada_Detalhe_Novo::AdicionaTituloManual(double total, double r
   lista.Abre(0);
   lista->titulo = true;
   data::TQuery& t = *lista->Q_TituloPagar;
-  // The title is checked against what the note still owes inside the save's own transaction,
-  // under the note's lock: two clerks adding at once cannot both take the same rest.
-  auto antes = t.BeforePost;
-  t.BeforePost = [antes, chave, total](data::TDataSet& d) {
-    if (antes) antes(d);
-    if (d.State() != data::dsInsert) return;
-    if (Arredonda(2, Num(d.FieldByName("VALOR")->Value())) > SaldoSobTrava(chave, total)) {
-      MessageDlg(kMensagemExcedido, mtWarning, {mbOK});
-      rtl::Abort();
-    }
-  };
+  // Saved at once or later with another value, the title stays within the note.
+  LimitaAoSaldo(t, chave, total);
   t.Insert();
   const rtl::Variant novo = t.FieldByName("SEQUENCIAL_TITULO_PAGAR")->Value();
   auto define = [&t](const char* c, const rtl::Variant& v) { t.FieldByName(c)->SetValue(v); };
@@ -779,6 +792,10 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick(TObject*) {
       lista->F_Titulo_Pagar_Detalhe->SetNotaEntradaFechado(
           fechada ||
           Num(Q_VerificaTransportadora->FieldByName("GERA_TITULO_FRETE_AUTO")->Value()) == 1);
+      double total = Num(MainTable->FieldByName("VALOR_TOTAL")->Value());
+      if (total == 0 && NFE_transferenciaICMS == 1)
+        total = ValorNotaTransferenciaICMS(SequencialNota());
+      LimitaAoSaldo(*lista->Q_TituloPagar, SequencialNota(), total);
       lista->B_Altera->Click();
     }
   }

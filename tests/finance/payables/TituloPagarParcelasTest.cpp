@@ -264,6 +264,35 @@ TEST_F(ParcelasTituloPagar, TheLastInstalmentTakesTheInvoicesRest) {
   EXPECT_DOUBLE_EQ(p[1].valor, 500);
 }
 
+// A fixed date before the title's issue, or none, makes no instalment at all.
+TEST_F(ParcelasTituloPagar, AnInstalmentIsNeverDueBeforeTheTitlesIssue) {
+  struct Caso {
+    const char* nome;
+    int diasAposEmissao;  // of the fixed date; < -99: left empty
+    const char* aviso;
+  } casos[] = {
+      {"antes da emissão", -1,
+       "Atenção! A data de vencimento da parcela não pode ser anterior à data de emissão do "
+       "título!"},
+      {"sem data", -100, "Atenção! Informe a data de vencimento! "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Gera([&](TF_GerarParcelasContasPagar& d) {
+      Preenche(d, "2", 0);
+      if (c.diasAposEmissao < -99)
+        vcl::UserReplaceText(d.cxDateEdit1, "");
+      else
+        maos::Data(d.cxDateEdit1, rtl::TDateTime(hoje.Value - 20 + c.diasAposEmissao));
+      Confirma(false);
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.aviso);
+      vcl::UserClick(d.B_OK);
+      EXPECT_EQ(d.v_new_sequencial, 0);
+    });
+    EXPECT_TRUE(Parcelas().empty());
+  }
+}
+
 TEST_F(ParcelasTituloPagar, AForecastNeedsItsCompanyAndIssueDate) {
   Gera([&](TF_GerarParcelasContasPagar& d) {
     Preenche(d, "1", 2);

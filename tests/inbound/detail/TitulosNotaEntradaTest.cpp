@@ -10,6 +10,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "hostdb/Demo.h"
+#include "hostdb/demo/inbound/DemoImpostosEntrada.h"
 #include "inbound/detail/RegrasVencimentoNotaEntrada.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
@@ -25,15 +26,15 @@ class TitulosNotaEntradaTest : public NotasEntradaTest {
   TitulosNotaEntradaTest() { RegistraTituloPagarDetalhe(); }
   ~TitulosNotaEntradaTest() override { SetCriaTituloPagarDetalhe({}); }
 
-  // A demo note of company 1 whose products and total are `total`.
+  // A demo note of company 1, worth `total` as the demo has it.
   std::int64_t Nota(std::int64_t numero, double total) {
     const std::int64_t k = Chave(numero);
-    Exec(
-        "UPDATE ZELTA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = :V, VALOR_TOTAL = :V"
-        " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-        {{"V", total}, {"N", k}});
-    Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET VALOR_TOTAL = :V WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-         {{"V", total}, {"N", k}});
+    EXPECT_DOUBLE_EQ(
+        Scalar("SELECT VALOR_TOTAL FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+               {{"N", k}})
+            .AsFloat(),
+        total)
+        << "a nota " << numero << " da demonstração";
     return k;
   }
   // A title of the note's supplier: pointing to the note, or linked to it for `usado`.
@@ -58,27 +59,15 @@ class TitulosNotaEntradaTest : public NotasEntradaTest {
           {{"N", nota}, {"T", t}, {"U", usado}});
     return t;
   }
-  // A withheld tax of the note; `geraTitulo` 0 means the tax makes no payable of its own.
-  void Retencao(std::int64_t nota, double valor, int geraTitulo = 0, bool configurado = false) {
-    if (Scalar("SELECT COUNT(*) FROM ZELTA_FIS.TIPO_IMPOSTO WHERE CODIGO_TIPO_IMPOSTO = 20")
-            .AsInteger() == 0)
-      Exec(
-          "INSERT INTO ZELTA_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO) VALUES (20, "
-          "'IRRF')");
-    Exec(
-        "UPDATE ZELTA_FIS.TIPO_IMPOSTO SET RETENCAO_FONTE = 1, GERA_TITULO_PAGAR = :G,"
-        " CONSIDERA_VALOR_FINANCEIRO = 1 WHERE CODIGO_TIPO_IMPOSTO = 20",
-        {{"G", geraTitulo}});
-    if (configurado)
-      Exec(
-          "INSERT INTO ZELTA_FIS.TIPO_IMPOSTO_TITULO (ID_TIPO_IMPOSTO_TITULO, CODIGO_TIPO_IMPOSTO,"
-          " CODIGO_EMPRESA) VALUES (887920, 20, 1)");
+  // A withheld tax of the note, of one of the demo's kinds: the income tax makes a payable of
+  // its own, the social security makes none.
+  void Retencao(std::int64_t nota, double valor, int tipo = hostdb::kImpostoInssDemo) {
     Exec(
         "INSERT INTO ZELTA_MAT.TRIBUTACAO_ENTRADA (ID_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
         " CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO,"
         " ALIQUOTA, IMPOSTO_CREDITADO, ORIGEM) VALUES ((SELECT NVL(MAX(ID_TRIBUTACAO_ENTRADA), 0)"
-        " + 1 FROM ZELTA_MAT.TRIBUTACAO_ENTRADA), :N, 20, 1, 1352, :B, 1.5, :V, 'M')",
-        {{"N", nota}, {"B", valor * 100 / 1.5}, {"V", valor}});
+        " + 1 FROM ZELTA_MAT.TRIBUTACAO_ENTRADA), :N, :T, 1, 1352, :B, 1.5, :V, 'M')",
+        {{"N", nota}, {"T", tipo}, {"B", valor * 100 / 1.5}, {"V", valor}});
   }
   // The note's titles by due date: value, and days after the entry date.
   std::vector<std::pair<double, int>> Titulos(std::int64_t nota) {
@@ -104,7 +93,8 @@ class TitulosNotaEntradaTest : public NotasEntradaTest {
         .AsInteger();
   }
   // The freight note of the demo's carrier, its cost spread over one commitment.
-  std::int64_t NotaFrete(double total) {
+  std::int64_t NotaFrete() {
+    const double total = 480;
     const std::int64_t k = Nota(3301, total);
     Exec(
         "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_CUSTO (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO,"
@@ -244,20 +234,20 @@ TEST_F(TitulosNotaEntradaTest, TheAddProposesWhatTheNotesTitlesLeaveOrStops) {
     const char* aviso;  // the warning, or null
     double proposto;    // the value the payables window opens with; -1: not opened
   } casos[] = {
-      {"nenhum título", {}, nullptr, 1000},
-      {"contrato ligado por parte", {{"T", 400, true, 400}}, nullptr, 600},
-      {"ligados somam o total", {{"A", 700, true, 700}, {"T", 300, true, 300}}, nullptr, -1},
-      {"título da nota sem vínculo soma o total", {{"M", 1000, false, 0}}, nullptr, -1},
-      {"título da nota sem vínculo conta", {{"M", 250, false, 0}}, nullptr, 750},
+      {"nenhum título", {}, nullptr, 1250},
+      {"contrato ligado por parte", {{"T", 400, true, 400}}, nullptr, 850},
+      {"ligados somam o total", {{"A", 950, true, 950}, {"T", 300, true, 300}}, nullptr, -1},
+      {"título da nota sem vínculo soma o total", {{"M", 1250, false, 0}}, nullptr, -1},
+      {"título da nota sem vínculo conta", {{"M", 250, false, 0}}, nullptr, 1000},
       {"ligados passam o total",
-       {{"A", 800, true, 800}, {"M", 300, false, 0}},
+       {{"A", 1000, true, 1000}, {"M", 300, false, 0}},
        "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor"
        " total da nota!",
        -1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    const std::int64_t nota = Nota(45101, 1000);
+    const std::int64_t nota = Nota(45101, 1250);
     Exec("DELETE FROM ZELTA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
          {{"N", nota}});
     Exec("DELETE FROM ZELTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :N", {{"N", nota}});
@@ -292,7 +282,7 @@ TEST_F(TitulosNotaEntradaTest, TheManualTitleOpensLockedWithItsDueDatesAsSuggest
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    const std::int64_t nota = Nota(45101, 1000);
+    const std::int64_t nota = Nota(45101, 1250);
     Exec("UPDATE ZELTA_FIN.PARAMETROS SET DIAS_MINIMO_VENCIMENTO = :D WHERE CODIGO_EMPRESA = 1",
          {{"D", c.diasMinimos}});
     Exec("DELETE FROM ZELTA_MAT.PAGAMENTO_COMPRA");
@@ -335,7 +325,7 @@ TEST_F(TitulosNotaEntradaTest, TheManualTitleOpensLockedWithItsDueDatesAsSuggest
 }
 
 TEST_F(TitulosNotaEntradaTest, TheTitleTypedAndSavedIsTheNotesAndTheGridShowsIt) {
-  const std::int64_t nota = Nota(45101, 1000);
+  const std::int64_t nota = Nota(45101, 1250);
   Titulo(nota, "T", 400, true, 400);
   Visto visto;
   SemAdiantamentos();
@@ -352,7 +342,7 @@ TEST_F(TitulosNotaEntradaTest, TheTitleTypedAndSavedIsTheNotesAndTheGridShowsIt)
                    " AND ORIGEM = 'M'",
                    {{"N", nota}})
                 .AsFloat(),
-            600);
+            850);
 }
 
 // ------------------------------------------------------------------ the carrier's plan
@@ -363,22 +353,25 @@ TEST_F(TitulosNotaEntradaTest, TheCarriersPlanMakesItsParcelsWithTheWithheldTake
     double retido;
     std::vector<std::pair<double, int>> titulos;
   } casos[] = {
-      {"sem retenção", 0, {{33.33, 30}, {33.33, 60}, {33.34, 90}}},
-      {"30,00 retidos", 30, {{23.33, 30}, {23.33, 60}, {23.34, 90}}},
+      {"sem retenção", 0, {{159.98, 30}, {159.98, 60}, {160.04, 90}}},
+      {"30,00 retidos", 30, {{149.98, 30}, {149.98, 60}, {150.04, 90}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    const std::int64_t nota = NotaFrete(100);
+    const std::int64_t nota = NotaFrete();
     Exec("DELETE FROM ZELTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :N", {{"N", nota}});
-    Exec("DELETE FROM ZELTA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-         {{"N", nota}});
+    // The previous case's withholding goes; the note's own tax lines stay.
+    Exec(
+        "DELETE FROM ZELTA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
+        " AND CODIGO_TIPO_IMPOSTO = :T",
+        {{"N", nota}, {"T", hostdb::kImpostoInssDemo}});
     Exec(
         "DELETE FROM ZELTA_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = :N"
         " AND CODIGO_EMPENHO = 1 AND ORIGEM = 'M'",
         {{"N", nota}});
     Exec(
         "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_CUSTO (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO,"
-        " CODIGO_OBJETO_CUSTO, PERCENTUAL, VALOR, ORIGEM) VALUES (:N, 1, 1, 100, 100, 'M')",
+        " CODIGO_OBJETO_CUSTO, PERCENTUAL, VALOR, ORIGEM) VALUES (:N, 1, 1, 100, 480, 'M')",
         {{"N", nota}});
     if (c.retido > 0) Retencao(nota, c.retido);
     Adiciona(3301);
@@ -388,7 +381,7 @@ TEST_F(TitulosNotaEntradaTest, TheCarriersPlanMakesItsParcelsWithTheWithheldTake
 }
 
 TEST_F(TitulosNotaEntradaTest, AnErrorInTheSecondParcelLeavesNoTitleAndNoCostRow) {
-  const std::int64_t nota = NotaFrete(100);
+  const std::int64_t nota = NotaFrete();
   data::StoredCodeRegistry& reg = db().StoredCode();
   int chamadas = 0;
   const std::int64_t custos =
@@ -416,7 +409,7 @@ TEST_F(TitulosNotaEntradaTest, AnErrorInTheSecondParcelLeavesNoTitleAndNoCostRow
 }
 
 TEST_F(TitulosNotaEntradaTest, DeletingOneTitleOfThePlanRemovesThemAllAndDetachesTheAdvance) {
-  const std::int64_t nota = NotaFrete(100);
+  const std::int64_t nota = NotaFrete();
   Adiciona(3301);
   ASSERT_EQ(Titulos(nota).size(), 3u);
   const std::int64_t adiantamento = Titulo(nota, "A", 50, true, 0);
@@ -459,8 +452,8 @@ TEST_F(TitulosNotaEntradaTest, AClientIsPaidOnlyWhenRegisteredAsASupplier) {
 }
 
 TEST_F(TitulosNotaEntradaTest, AWithheldTaxWithoutPayableSettingsStopsTheAdd) {
-  const std::int64_t nota = Nota(45101, 1000);
-  Retencao(nota, 15, 1);
+  const std::int64_t nota = Nota(45101, 1250);
+  Retencao(nota, 15, hostdb::kImpostoIrrfDemo);
   // The demo configures the income tax's payable for company 1.
   Exec("DELETE FROM ZELTA_FIS.TIPO_IMPOSTO_TITULO WHERE CODIGO_TIPO_IMPOSTO = 20");
   Espera(DialogKind::MessageBox, vcl::mrOk,
@@ -475,11 +468,11 @@ TEST_F(TitulosNotaEntradaTest, AWithheldTaxWithoutPayableSettingsStopsTheAdd) {
   SemAdiantamentos();
   NoDetalhePagar(visto);
   Adiciona(45101);
-  EXPECT_DOUBLE_EQ(visto.valor, 985);
+  EXPECT_DOUBLE_EQ(visto.valor, 1235);
 }
 
 TEST_F(TitulosNotaEntradaTest, AnItemWhoseApportionmentDiffersStopsTheAdd) {
-  const std::int64_t nota = Nota(45101, 1000);
+  const std::int64_t nota = Nota(45101, 1250);
   Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET APLICACAO_DIRETA = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
        {{"N", nota}});
   const std::string material = Texto(
@@ -518,7 +511,7 @@ TEST_F(TitulosNotaEntradaTest, AContractIsDetachedWithoutAQuestionAndAnAdvanceAf
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    const std::int64_t nota = Nota(45101, 1000);
+    const std::int64_t nota = Nota(45101, 1250);
     const std::int64_t t = Titulo(nota, c.origem, 2000, true, 500);
     NaLista(45101);
     NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
@@ -548,7 +541,7 @@ TEST_F(TitulosNotaEntradaTest, AContractIsDetachedWithoutAQuestionAndAnAdvanceAf
 // ------------------------------------------------------------------ two clerks at once
 
 TEST_F(TitulosNotaEntradaTest, TwoClerksAddingToOneNoteNeverExceedItsTotal) {
-  const std::int64_t nota = Nota(45101, 1000);
+  const std::int64_t nota = Nota(45101, 1250);
   Visto visto;
   SemAdiantamentos();
   NoDetalhePagar(visto, [&](TF_Titulo_Pagar_Detalhe& j) {
@@ -562,7 +555,7 @@ TEST_F(TitulosNotaEntradaTest, TwoClerksAddingToOneNoteNeverExceedItsTotal) {
     hostdb::Exec(*outra,
                  "INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
                  " CODIGO_FORNECEDOR, NUMERO_TITULO, VALOR, ORIGEM, SEQUENCIAL_NOTA_ENTRADA)"
-                 " VALUES (ZELTA_FIN.SQ_TITULO_PAGAR.NEXTVAL, 1, :F, 'OUTRO', 1000, 'M', :N)",
+                 " VALUES (ZELTA_FIN.SQ_TITULO_PAGAR.NEXTVAL, 1, :F, 'OUTRO', 1250, 'M', :N)",
                  {{"F", hostdb::kFornecedorEntradaDemo}, {"N", nota}});
     outra->Commit();
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
@@ -572,13 +565,13 @@ TEST_F(TitulosNotaEntradaTest, TwoClerksAddingToOneNoteNeverExceedItsTotal) {
   });
   Adiciona(45101);
   ASSERT_TRUE(visto.aberto);
-  EXPECT_DOUBLE_EQ(visto.valor, 1000) << "both clerks saw the whole note owed";
+  EXPECT_DOUBLE_EQ(visto.valor, 1250) << "both clerks saw the whole note owed";
   EXPECT_EQ(Titulos(nota).size(), 1u);
   EXPECT_EQ(
       Scalar("SELECT SUM(VALOR) FROM ZELTA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
              {{"N", nota}})
           .AsFloat(),
-      1000);
+      1250);
 }
 
 }  // namespace
@@ -593,11 +586,11 @@ TEST_F(TitulosNotaEntradaTest, ModifyingOpensTheTitleRestrictedWhenThePlanMadeIt
   } casos[] = {{"título digitado", 45101, false}, {"parcela do plano", 3301, true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    const std::int64_t nota = c.plano ? NotaFrete(100) : Nota(c.numero, 1000);
+    const std::int64_t nota = c.plano ? NotaFrete() : Nota(c.numero, 1250);
     if (c.plano)
       Adiciona(c.numero);
     else
-      Titulo(nota, "M", 1000, false);
+      Titulo(nota, "M", 1250, false);
     bool fechado = !c.plano, novo = true, aberto = false;
     NaLista(c.numero);
     NoDetalhe(c.numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
@@ -619,8 +612,35 @@ TEST_F(TitulosNotaEntradaTest, ModifyingOpensTheTitleRestrictedWhenThePlanMadeIt
   }
 }
 
+// "Modificar" on the note's title: a value beyond what the note's other titles leave is
+// refused, as on the add; within it, stored.
+TEST_F(TitulosNotaEntradaTest, AModifiedTitleStaysWithinTheNote) {
+  const std::int64_t nota = Nota(45101, 1250);
+  const std::int64_t t = Titulo(nota, "M", 1000, false);
+  NaLista(45101);
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetCusto));
+    ASSERT_TRUE(d.Q_Titulo_Pagar->Locate("SEQUENCIAL_TITULO_PAGAR", rtl::Variant(t)));
+    dialogos.Modal("F_Titulo_Pagar_Detalhe", [&](vcl::TForm& f) {
+      auto& j = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(f);
+      Digita(j.DBEdit7, "1300");
+      dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                      "Atenção! Não é possível adicionar título, pois a somatória dos títulos é "
+                      "superior ao valor total da nota!");
+      vcl::UserClick(j.B_Grava);
+      EXPECT_EQ(j.ModalResult(), vcl::mrNone) << "a recusa mantém a janela aberta";
+      EXPECT_EQ(Titulos(nota), (std::vector<std::pair<double, int>>{{1000, 10}}));
+      Digita(j.DBEdit7, "1250");
+      vcl::UserClick(j.B_Grava);
+    });
+    vcl::UserClick(d.b_modifica_vencimento);
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+  EXPECT_EQ(Titulos(nota), (std::vector<std::pair<double, int>>{{1250, 10}}));
+}
+
 TEST_F(TitulosNotaEntradaTest, DeletingATypedTitleAsksAndMovesTheWithheldTitleInTheNotesCompany) {
-  const std::int64_t nota = Nota(45101, 1000);
+  const std::int64_t nota = Nota(45101, 1250);
   const std::int64_t primeiro = Titulo(nota, "M", 400, false);
   const std::int64_t segundo = Titulo(nota, "M", 585, false);
   Exec(
@@ -656,7 +676,7 @@ TEST_F(TitulosNotaEntradaTest, DeletingATypedTitleAsksAndMovesTheWithheldTitleIn
 }
 
 TEST_F(TitulosNotaEntradaTest, ABlockThatCommitsRefusesWhileOtherWorkIsPending) {
-  const std::int64_t nota = NotaFrete(100);
+  const std::int64_t nota = NotaFrete();
   Adiciona(3301);
   ASSERT_EQ(Titulos(nota).size(), 3u);
   NaLista(3301);
@@ -677,7 +697,7 @@ TEST_F(TitulosNotaEntradaTest, ABlockThatCommitsRefusesWhileOtherWorkIsPending) 
 }
 
 TEST_F(TitulosNotaEntradaTest, AnAutomaticTitleIsStoredBeforeTheWindowOpensOnIt) {
-  const std::int64_t nota = Nota(45101, 1000);
+  const std::int64_t nota = Nota(45101, 1250);
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET INSERE_TITULO_AUTOMATICO_NF = 1");
   std::int64_t gravados = -1;
   std::string estado;
@@ -697,12 +717,12 @@ TEST_F(TitulosNotaEntradaTest, AnAutomaticTitleIsStoredBeforeTheWindowOpensOnIt)
   });
   EXPECT_EQ(gravados, 1);
   EXPECT_EQ(estado, "edição");
-  EXPECT_EQ(Titulos(nota), (std::vector<std::pair<double, int>>{{1000, 0}}));
+  EXPECT_EQ(Titulos(nota), (std::vector<std::pair<double, int>>{{1250, 0}}));
 }
 
 TEST_F(TitulosNotaEntradaTest, TheFirstDueDateFillsAnEmptyDueDateOnlyWhileTheNoteAdds) {
-  const std::int64_t nota = Nota(45101, 1000);
-  const std::int64_t t = Titulo(nota, "M", 1000, false);
+  const std::int64_t nota = Nota(45101, 1250);
+  const std::int64_t t = Titulo(nota, "M", 1250, false);
   Exec(
       "UPDATE ZELTA_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = NULL WHERE SEQUENCIAL_TITULO_PAGAR = :T",
       {{"T", t}});
