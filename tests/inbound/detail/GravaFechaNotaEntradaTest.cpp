@@ -14,7 +14,6 @@ namespace {
 class GravaFechaNotaEntradaTest : public NotasEntradaTest {
  public:
   GravaFechaNotaEntradaTest() {
-    kit.EmpresaNoKit(db(), 1);
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 1");
     const std::string cnpj = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
     for (std::int64_t n : {hostdb::kNotaFechaLimpaDemo, hostdb::kNotaFechaAdvertenciaDemo,
@@ -64,7 +63,7 @@ class GravaFechaNotaEntradaTest : public NotasEntradaTest {
   }
   using NotasEntradaTest::Abre;
 
-  TKitNativo kit;
+  TKitNativo kit{db()};
   testsupport::FakeHttpServer hub;
 };
 

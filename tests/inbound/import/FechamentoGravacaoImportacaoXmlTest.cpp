@@ -41,7 +41,6 @@ class FechamentoGravacaoTest : public ItensImportacaoTest {
  public:
   FechamentoGravacaoTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
-    kit.EmpresaNoKit(db(), 1);
     cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
     Exec(
         "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
@@ -161,7 +160,7 @@ class FechamentoGravacaoTest : public ItensImportacaoTest {
     return e;
   }
 
-  TKitNativo kit;
+  TKitNativo kit{db()};
   std::string cnpjEmpresa;
   std::unique_ptr<vcl::TComponent> dono;
   std::int64_t aberta = 0;

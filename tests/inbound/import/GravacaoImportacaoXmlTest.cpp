@@ -61,7 +61,6 @@ class GravacaoImportacaoXml : public ItensImportacaoTest {
                  " = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :I",
              {{"I", c.id}});
     }
-    kit.EmpresaNoKit(db(), 1);
     cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
     notasAntes = Notas();
   }
@@ -193,7 +192,7 @@ class GravacaoImportacaoXml : public ItensImportacaoTest {
                      [](vcl::TForm& f) { f.SetModalResult(vcl::mrCancel); });
   }
 
-  TKitNativo kit;
+  TKitNativo kit{db()};
   std::string cnpjEmpresa;
   std::unique_ptr<vcl::TComponent> dono;
   std::int64_t notasAntes = 0;
