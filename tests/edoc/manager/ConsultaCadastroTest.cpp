@@ -16,6 +16,7 @@
 #include "tests/edoc/EdocFixture.h"
 #include "tests/edoc/native/KitNativo.h"
 #include "platform/net/Base64.h"
+#include "platform/rtl/Scrambler.h"
 #include "tests/support/FakeCep.h"
 
 using namespace vcl;
@@ -380,18 +381,20 @@ TEST_F(ConsultaCadastroTest, InteractiveWindowComparesTheRegistryAndPostalAddres
   EXPECT_EQ(janela->ConsultaNovoCNPJ(1, kCnpjCliente), 9);
 }
 
+// The demo's company 4, which transmits in process, with the demo's certificate and kit, the
+// clerk working in it as in `--company 4`.
 class CadastroNativoTest : public ConsultaCadastroTest, public TKitNativo {
  protected:
-  CadastroNativoTest() {
-    EmpresaNoKit(db(), 1);
-    Exec("UPDATE ZELTA_NFE.PARAMETROS SET MENSAGEIRO = 'N' WHERE CODIGO_EMPRESA = 1");
+  static constexpr int kEmpresaNoKit = 4;
+  CadastroNativoTest() : TKitNativo(db()) {
+    Exec("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:E); END;", {{"E", kEmpresaNoKit}});
   }
 };
 
 TEST_F(CadastroNativoTest, KitAsksTheStateAuthorityWithTheCompanyCertificate) {
   const std::string resposta = RetConsCad("111", {Bloco("0960012345", "0")});
   sefaz.Responde("NFeConsultaCadastro", [&](const testsupport::TPedidoSefaz&) { return resposta; });
-  EXPECT_EQ(janela->ConsultaCNPJ(1, kCnpjCliente, "RS"), 1);
+  EXPECT_EQ(janela->ConsultaCNPJ(1, kCnpjCliente, "RS"), 1) << janela->XMLCadastro.MotivoRetorno;
   const auto pedidos = sefaz.Pedidos("NFeConsultaCadastro");
   ASSERT_EQ(pedidos.size(), 1u);
   EXPECT_EQ(pedidos[0].Autorizador, "RS");
@@ -400,7 +403,13 @@ TEST_F(CadastroNativoTest, KitAsksTheStateAuthorityWithTheCompanyCertificate) {
             std::string::npos)
       << pedidos[0].Mensagem;
   EXPECT_TRUE(manager.Pedidos("nfe/conscad").empty());
-  EXPECT_EQ(logRede.find(certificado.Senha()), std::string::npos);
+  EXPECT_EQ(RetornaMensageiro(kEmpresaNoKit), "N");
+  const std::string senha = rtl::SecretFromStore(
+      Scalar("SELECT SENHA_CERTIFICADO FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+             {{"E", kEmpresaNoKit}})
+          .AsString());
+  ASSERT_FALSE(senha.empty());
+  EXPECT_EQ(logRede.find(senha), std::string::npos);
 }
 
 // A load of the demo company with orders of clients the registry answers each its own way.

@@ -1,6 +1,7 @@
 #pragma once
 // The in-process company's kit: its files in a folder of the test's own, pointing at the fake
-// tax authority, which signs with the test certificate; the temporary files go there too.
+// tax authority, which takes the test certificate; the temporary files go there too. Or the
+// demo's own certificate and kit files, as the host program makes them.
 #include <stdlib.h>
 
 #include <cstdlib>
@@ -11,23 +12,24 @@
 #include "edoc/manager/U_ControleTipoDocumento.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "hostdb/StandIns.h"
-#include "platform/rtl/Scrambler.h"
+#include "hostdb/demo/DemoCertificado.h"
 #include "tests/edoc/Esquemas.h"
 #include "tests/support/CertificadoTeste.h"
 #include "host/servidores/FakeSefaz.h"
 
 class TKitNativo {
  public:
-  TKitNativo() : sefaz(certificado.ArquivoAutoridade()) {
-    std::string modelo = (std::filesystem::temp_directory_path() / "zelta-nativo.XXXXXX").string();
-    pasta = mkdtemp(modelo.data());
-    pastaAntiga_ = SetPastaConfiguracaoKit(pasta);
-    std::filesystem::create_directories(pasta + "/tmp");
-    const char* tmp = std::getenv("TMPDIR");
-    tmpAntigo_ = tmp ? tmp : "";
-    setenv("TMPDIR", (pasta + "/tmp/").c_str(), 1);
-    Configura(2);
-    sefaz.SimulaAutorizacao();
+  TKitNativo() : TKitNativo(false) {}
+  // The demo as the host program makes it beside its database (hostdb::CriaCertificadoDemo):
+  // the demo's certificate in its companies' parameters and the kit's files in this folder,
+  // read as the host reads them. Only the port is this fake's, which, as the demo's authority,
+  // takes any client certificate (the demo's is its own issuer) and is trusted by its copy.
+  explicit TKitNativo(data::TDatabase& db) : TKitNativo(true) {
+    hostdb::CriaCertificadoDemo(db, pasta, sefaz.Porta());
+    std::filesystem::copy_file(sefaz.CertificadoServidor(),
+                               pasta + "/" + hostdb::kArquivoCertificadoAutoridadeDemo,
+                               std::filesystem::copy_options::overwrite_existing);
+    ComoNoHost();
   }
   ~TKitNativo() {
     if (tmpAntigo_.empty())
@@ -56,22 +58,25 @@ class TKitNativo {
   // The kit read from the company's own configuration, as the host reads it (the demo's,
   // TDemoNoHost), instead of this folder's.
   void ComoNoHost() { SetPastaConfiguracaoKit(pastaAntiga_); }
-  // The company signs with the test certificate and sends in process (company 1 of the demo
-  // sends through the document manager; the invoice builders make only its invoices).
-  void EmpresaNoKit(data::TDatabase& db, int empresa) {
-    hostdb::Exec(db,
-                 "UPDATE ZELTA_NFE.PARAMETROS SET MENSAGEIRO = NULL, CAMINHO_CERTIFICADO = :C,"
-                 " SENHA_CERTIFICADO = :S WHERE CODIGO_EMPRESA = :E",
-                 {{"C", certificado.ArquivoPfx()},
-                  {"S", rtl::StoredSecret(certificado.Senha())},
-                  {"E", empresa}});
-  }
 
   testsupport::TCertificadoTeste certificado;
   testsupport::FakeSefaz sefaz;
   std::string pasta;
 
  private:
+  explicit TKitNativo(bool qualquerCertificado)
+      : sefaz(qualquerCertificado ? std::string() : certificado.ArquivoAutoridade()) {
+    std::string modelo = (std::filesystem::temp_directory_path() / "zelta-nativo.XXXXXX").string();
+    pasta = mkdtemp(modelo.data());
+    pastaAntiga_ = SetPastaConfiguracaoKit(pasta);
+    std::filesystem::create_directories(pasta + "/tmp");
+    const char* tmp = std::getenv("TMPDIR");
+    tmpAntigo_ = tmp ? tmp : "";
+    setenv("TMPDIR", (pasta + "/tmp/").c_str(), 1);
+    Configura(2);
+    sefaz.SimulaAutorizacao();
+  }
+
   std::string pastaAntiga_;
   std::string tmpAntigo_;
 };

@@ -17,6 +17,7 @@
 #include "tests/edoc/Esquemas.h"
 #include "tests/support/CertificadoTeste.h"
 #include "host/servidores/FakeSefaz.h"
+#include "platform/rtl/Scrambler.h"
 
 
 inline std::string LeArquivoTeste(const std::string& arquivo) {
@@ -28,7 +29,14 @@ inline std::string LeArquivoTeste(const std::string& arquivo) {
 
 class NativoTest : public EdocTest, public TKitNativo {
  protected:
-  NativoTest() { EmpresaNoKit(db(), 1); }
+  // Company 1 signs with the test certificate and sends in process: the invoice builders make
+  // only its invoices, and on the demo it sends through the document manager.
+  NativoTest() {
+    Exec(
+        "UPDATE ZELTA_NFE.PARAMETROS SET MENSAGEIRO = NULL, CAMINHO_CERTIFICADO = :C,"
+        " SENHA_CERTIFICADO = :S WHERE CODIGO_EMPRESA = 1",
+        {{"C", certificado.ArquivoPfx()}, {"S", rtl::StoredSecret(certificado.Senha())}});
+  }
   ~NativoTest() override = default;
 
   TF_eDoc_Nativo* Nativo() {

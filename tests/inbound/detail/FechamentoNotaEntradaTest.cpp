@@ -19,7 +19,6 @@ constexpr const char* kProtocoloNFe = "143260000000641";
 class FechamentoNotaEntradaTest : public NotasEntradaTest {
  public:
   FechamentoNotaEntradaTest() {
-    kit.EmpresaNoKit(db(), 1);
     cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
     for (std::int64_t n : {hostdb::kNotaFechaLimpaDemo, hostdb::kNotaFechaAdvertenciaDemo,
                            hostdb::kNotaFechaDivergenciaDemo})
@@ -80,7 +79,7 @@ class FechamentoNotaEntradaTest : public NotasEntradaTest {
     });
   }
 
-  TKitNativo kit;
+  TKitNativo kit{db()};
   testsupport::FakeHttpServer hub;
   std::string cnpjEmpresa;
   std::string situacaoJanela, legendaDepois;

@@ -14,7 +14,6 @@ namespace {
 class GravaFechaNotaEntradaTest : public NotasEntradaTest {
  public:
   GravaFechaNotaEntradaTest() {
-    kit.EmpresaNoKit(db(), 1);
     // A company whose closing confirms each note's status with the tax authority (the demo's
     // does not), what these saves check.
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 1");
@@ -66,7 +65,7 @@ class GravaFechaNotaEntradaTest : public NotasEntradaTest {
   }
   using NotasEntradaTest::Abre;
 
-  TKitNativo kit;
+  TKitNativo kit{db()};
   testsupport::FakeHttpServer hub;
 };
 

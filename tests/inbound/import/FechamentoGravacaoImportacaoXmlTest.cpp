@@ -41,7 +41,6 @@ constexpr const char* kProtocolo = "143260000069701";
 class FechamentoGravacaoTest : public ItensImportacaoTest {
  public:
   FechamentoGravacaoTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    kit.EmpresaNoKit(db(), 1);
     cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
     Exec(
         "INSERT INTO ZELTA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO,"
@@ -163,7 +162,7 @@ class FechamentoGravacaoTest : public ItensImportacaoTest {
     return e;
   }
 
-  TKitNativo kit;
+  TKitNativo kit{db()};
   std::string cnpjEmpresa;
   std::unique_ptr<vcl::TComponent> dono;
   std::int64_t aberta = 0;

@@ -36,12 +36,7 @@ class GravacaoImportacaoTest : public NotasEntradaTest {
       : dono(std::make_unique<vcl::TComponent>(nullptr)) {
     if (!adiantamentosDoDemo && acertaAdiantamentos)
       Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
-    if (adiantamentosDoDemo) {
-      demo = std::make_unique<TDemoNoHost>(db());
-      kit.ComoNoHost();
-    } else {
-      kit.EmpresaNoKit(db(), 1);
-    }
+    if (adiantamentosDoDemo) demo = std::make_unique<TDemoNoHost>(db());
   }
   ~GravacaoImportacaoTest() override { EXPECT_EQ(dono->ComponentCount(), 0); }
 
@@ -145,7 +140,7 @@ class GravacaoImportacaoTest : public NotasEntradaTest {
     return r;
   }
 
-  TKitNativo kit;
+  TKitNativo kit{db()};
   // The demo as the host has it (the demo's own advances and kit, its servers started).
   std::unique_ptr<TDemoNoHost> demo;
   std::unique_ptr<vcl::TComponent> dono;

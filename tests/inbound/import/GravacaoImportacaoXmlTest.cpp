@@ -63,7 +63,6 @@ class GravacaoImportacaoXml : public ItensImportacaoTest {
       // Each category's entry taxes are the purchase category's general rules.
       hostdb::RegrasGeraisCategoriaDemo(db(), c.id, c.id);
     }
-    kit.EmpresaNoKit(db(), 1);
     cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
     notasAntes = Notas();
   }
@@ -195,7 +194,7 @@ class GravacaoImportacaoXml : public ItensImportacaoTest {
                      [](vcl::TForm& f) { f.SetModalResult(vcl::mrCancel); });
   }
 
-  TKitNativo kit;
+  TKitNativo kit{db()};
   std::string cnpjEmpresa;
   std::unique_ptr<vcl::TComponent> dono;
   std::int64_t notasAntes = 0;

@@ -121,7 +121,6 @@ TEST(AgrupamentoItensTest, GroupsFollowTheRemittanceNoteAndKeepRatesAsRates) {
 class ItensGravacaoTest : public ItensImportacaoTest {
  public:
   ItensGravacaoTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    kit.EmpresaNoKit(db(), 1);
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     for (auto [id, descricao] :
          {std::pair{kCompra, "COMPRA PARA REVENDA"}, {kSemDePara, "COMPRA DE CONSUMO"}})
@@ -296,7 +295,7 @@ class ItensGravacaoTest : public ItensImportacaoTest {
     return e;
   }
 
-  TKitNativo kit;
+  TKitNativo kit{db()};
   std::unique_ptr<vcl::TComponent> dono;
   int aprendidos = 69600;
 };

@@ -404,7 +404,6 @@ class ParametrosCteGravacaoTest : public ItensImportacaoTest {
   // "&Importar" on an NF-e of the same category, the clerk typing its mapping; the authority
   // takes its recipient's confirmation.
   void ImportaNFe(long numero) {
-    kit.EmpresaNoKit(db(), 1);
     xmlteste::TNFe nfe;
     nfe.numero = numero;
     nfe.total = "100.00";
@@ -494,7 +493,7 @@ class ParametrosCteGravacaoTest : public ItensImportacaoTest {
     EXPECT_TRUE(ok) << campo << " " << texto;
   }
 
-  TKitNativo kit;
+  TKitNativo kit{db()};
   std::unique_ptr<vcl::TComponent> dono;
 };
 

@@ -15,7 +15,6 @@
 class DestinadosTest : public NotasEntradaTest {
  public:
   DestinadosTest() {
-    kit.EmpresaNoKit(db(), 1);
     Exec("DELETE FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE CODIGO_EMPRESA = 1");
     Abre();
   }
@@ -133,5 +132,5 @@ class DestinadosTest : public NotasEntradaTest {
     return Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
   }
 
-  TKitNativo kit;
+  TKitNativo kit{db()};
 };
