@@ -673,10 +673,17 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(data::TDataSet& d) {
   }
 
   // 18. The numbering lock of a note the company numbers itself: held until the save ends.
-  if (utiliza_nfe == 1 && tipo_ambiente == 1 && txt("ORIGEM") == "D" && inserindo)
+  // The company's number row first, as every numbering and the billing run take it, and only
+  // then the tables: a billing run holding the row and inserting its invoices would otherwise
+  // wait on these tables while this save waits on its row.
+  if (utiliza_nfe == 1 && tipo_ambiente == 1 && txt("ORIGEM") == "D" && inserindo) {
+    escalar("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
+            " WHERE CODIGO_EMPRESA = :EMPRESA FOR UPDATE",
+            {{"EMPRESA", valor("CODIGO_EMPRESA")}});
     db.Execute(
         "BEGIN LOCK TABLE ZELTA_MAT.NOTA_SAIDA IN EXCLUSIVE MODE;"
         " LOCK TABLE ZELTA_MAT.NOTA_ENTRADA IN EXCLUSIVE MODE; END;");
+  }
 
   // 19. An own NF-e the authority cancelled cancels the note.
   {
