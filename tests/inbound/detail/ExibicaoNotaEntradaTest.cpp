@@ -348,6 +348,11 @@ TEST_P(DuasEstacoesNotaTest, TheLaterSaveOfANoteAnotherClerkSavedIsRefusedAndKee
                   " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                   {{"N", chave}}),
             "OBS-A2");
+  // Nothing else of the refused save stays: the note is neither closed nor its version moved.
+  EXPECT_EQ(Linhas("SELECT SITUACAO, VERSAO_REGISTRO FROM ZELTA_MAT.NOTA_ENTRADA"
+                   " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                   {{"N", chave}}),
+            "A|1;");
   EXPECT_EQ(dialogos.Pending(), 0);
 }
 
