@@ -307,14 +307,12 @@ TEST_P(DuasEstacoesNotaTest, TheLaterSaveOfANoteAnotherClerkSavedIsRefusedAndKee
   const std::int64_t chave = Chave(numero);
   std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
   auto recusada = [&](TF_Nota_Entrada_Detalhe_Novo& j) {
-    ASSERT_EQ(erros.size(), 1u);
-    EXPECT_EQ(erros[0], notaentrada::kMsgNotaAlterada);
-    erros.clear();
     // What the clerk typed is still on screen, back on the items, nothing of it stored.
     EXPECT_EQ(j.MainTable->FieldByName("OBSERVACOES")->AsString(), "OBS-A2");
     EXPECT_EQ(j.PageControl1->ActivePage(), j.TabSheetItens);
     testsupport::Screenshot(j, std::string("nota_alterada_outro_usuario_") + GetParam().nome);
   };
+  const auto antes = vcl::Application->OnException;
   Abre();
   NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     vcl::UserReplaceText(d.DBMemoObservacao, "OBS-A2");
@@ -328,18 +326,25 @@ TEST_P(DuasEstacoesNotaTest, TheLaterSaveOfANoteAnotherClerkSavedIsRefusedAndKee
                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                  {{"N", chave}});
     outra->Commit();
-    if (GetParam().fechando) {
+    // The refusal is shown in the error window, as the host shows it.
+    vcl::Application->OnException = nullptr;
+    if (GetParam().fechando)
       dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes,
                       "Dados alterados. Deseja gravar o registro?");
+    dialogos.Expect(vcl::DialogKind::Exception, vcl::mrOk, notaentrada::kMsgNotaAlterada);
+    if (GetParam().fechando) {
       dialogos.Modal("F_Nota_Entrada_Detalhe_Novo", [&](vcl::TForm& f) {
         auto& j = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+        vcl::Application->OnException = antes;
         recusada(j);
         j.Cancela();
         j.SetModalResult(vcl::mrCancel);
       });
     }
     GetParam().salva(d, dialogos);
-    if (!GetParam().fechando) recusada(d);
+    if (GetParam().fechando) return;  // the window closes after the click, and stays open
+    vcl::Application->OnException = antes;
+    recusada(d);
   });
   EXPECT_EQ(Texto("SELECT PESO_BRUTO FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                   {{"N", chave}}),
