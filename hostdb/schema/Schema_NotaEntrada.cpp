@@ -58,6 +58,8 @@ constexpr SchemaObject kObjects[] = {
     COLUNA("ZELTA_MAT.NOTA_ENTRADA", "JUSTIFICATIVA_BAIXA_DIVERGEN", "VARCHAR2(4000)"),
     // Set when the accounting API created the note; nothing here writes it.
     COLUNA("ZELTA_MAT.NOTA_ENTRADA", "IMPORTACAO_QUORVEX_API", "NUMBER(10)"),
+    // Raised by every save of the note: a save that read an older one is refused.
+    COLUNA("ZELTA_MAT.NOTA_ENTRADA", "VERSAO_REGISTRO", "NUMBER(10)"),
     // A company's list reads its notes by company and entry date.
     {"ZELTA_MAT.IX_NOTA_ENTRADA_EMPRESA_DATA",
      "CREATE INDEX ZELTA_MAT.IX_NOTA_ENTRADA_EMPRESA_DATA"

@@ -590,7 +590,13 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TObject*) {
   if (ativa == TabSheetEquipamento) ReabreDaNota(*Q_HistoricoEquip);
   // 7. The costs of a freight note, after the note is saved.
   if (ativa == TabSheetCusto) {
-    if (situacao != "F") GravaEEdita();
+    // A refused save leaves the clerk on the items, where nothing needs the note stored.
+    try {
+      if (situacao != "F") GravaEEdita();
+    } catch (...) {
+      PageControl1->SetActivePage(TabSheetItens);
+      throw;
+    }
     const rtl::Variant dataCusto = LeConfiguracao("DATA_SISTEMA_CUSTO_NE");
     const rtl::Variant entrada = MainTable->FieldByName("DATA_ENTRADA")->Value();
     const bool custo =

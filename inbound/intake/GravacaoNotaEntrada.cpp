@@ -123,6 +123,8 @@ std::string SqlInsereNota() {
     colunas += std::string(", ") + c;
     valores += ", " + ValorInsercao(c);
   }
+  colunas += ", VERSAO_REGISTRO";
+  valores += ", :VERSAO_REGISTRO";
   return "INSERT INTO ZELTA_MAT.NOTA_ENTRADA /*PRG #1753*/ (" + colunas + ")\nVALUES (" + valores +
          ")";
 }
@@ -138,18 +140,21 @@ std::string SqlAlteraNota() {
   }
   s += ",\n  USUARIO_BAIXA_DIVERGENCIA = :USUARIO_BAIXA_DIVERGENCIA,"
        "\n  DATA_BAIXA_DIVERGENCIA = :DATA_BAIXA_DIVERGENCIA,"
-       "\n  JUSTIFICATIVA_BAIXA_DIVERGEN = :JUSTIFICATIVA_BAIXA_DIVERGEN";
-  // The row is written only as it was read: a note another clerk closed, cancelled or
+       "\n  JUSTIFICATIVA_BAIXA_DIVERGEN = :JUSTIFICATIVA_BAIXA_DIVERGEN,"
+       "\n  VERSAO_REGISTRO = :VERSAO_REGISTRO";
+  // The row is written only as it was read: a note another clerk saved, closed, cancelled or
   // deleted meanwhile is not overwritten.
   s += "\n WHERE SEQUENCIAL_NOTA_ENTRADA = :OLD_SEQUENCIAL_NOTA_ENTRADA"
-       "\n   AND NVL(SITUACAO, '-') = NVL(:OLD_SITUACAO, '-')";
+       "\n   AND NVL(SITUACAO, '-') = NVL(:OLD_SITUACAO, '-')"
+       "\n   AND NVL(VERSAO_REGISTRO, 0) = NVL(:OLD_VERSAO_REGISTRO, 0)";
   return s;
 }
 
 std::string SqlExcluiNota() {
   return "DELETE FROM ZELTA_MAT.NOTA_ENTRADA /*PRG #1753*/"
          " WHERE SEQUENCIAL_NOTA_ENTRADA = :OLD_SEQUENCIAL_NOTA_ENTRADA"
-         " AND NVL(SITUACAO, '-') = NVL(:OLD_SITUACAO, '-')";
+         " AND NVL(SITUACAO, '-') = NVL(:OLD_SITUACAO, '-')"
+         " AND NVL(VERSAO_REGISTRO, 0) = NVL(:OLD_VERSAO_REGISTRO, 0)";
 }
 
 std::string MensagemParteInativa(const std::string& parte) {
@@ -325,6 +330,10 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(data::TDataSet& d) {
     q.Open();
     return q.IsEmpty() ? rtl::Variant() : q.Fields()[0]->Value();
   };
+
+  // The save's version, one above the one read: the update object's re-check.
+  if (data::TField* versao = d.FindField("VERSAO_REGISTRO"))
+    versao->SetValue(rtl::Variant(static_cast<std::int64_t>(Num(versao->OldValue())) + 1));
 
   // 1. API notes.
   if (!valor("IMPORTACAO_QUORVEX_API").IsNull()) Para(kMsgImportadaApi, mtError);
@@ -664,10 +673,17 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(data::TDataSet& d) {
   }
 
   // 18. The numbering lock of a note the company numbers itself: held until the save ends.
-  if (utiliza_nfe == 1 && tipo_ambiente == 1 && txt("ORIGEM") == "D" && inserindo)
+  // The company's number row first, as every numbering and the billing run take it, and only
+  // then the tables: a billing run holding the row and inserting its invoices would otherwise
+  // wait on these tables while this save waits on its row.
+  if (utiliza_nfe == 1 && tipo_ambiente == 1 && txt("ORIGEM") == "D" && inserindo) {
+    escalar("SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA"
+            " WHERE CODIGO_EMPRESA = :EMPRESA FOR UPDATE",
+            {{"EMPRESA", valor("CODIGO_EMPRESA")}});
     db.Execute(
         "BEGIN LOCK TABLE ZELTA_MAT.NOTA_SAIDA IN EXCLUSIVE MODE;"
         " LOCK TABLE ZELTA_MAT.NOTA_ENTRADA IN EXCLUSIVE MODE; END;");
+  }
 
   // 19. An own NF-e the authority cancelled cancels the note.
   {

@@ -259,3 +259,123 @@ TEST_F(NotasEntradaTest, WhileTheWindowIsOpenThePayablesReadTheNoteThroughIt) {
   lista = nullptr;
   EXPECT_EQ(F_Nota_Entrada_Detalhe_Novo, nullptr);
 }
+
+// ------------------------------------------------------------ two clerks on one note
+//
+// Each on a connection of its own: the one who opened it first and saves last is told the
+// other changed it, by every way the window saves, and the other's change stays.
+
+namespace {
+
+struct CasoSalva {
+  const char* nome;
+  // How the first clerk's window saves what was typed.
+  void (*salva)(TF_Nota_Entrada_Detalhe_Novo&, testsupport::ScriptedDialogs&);
+  bool fechando;  // the save runs as the window closes: a refusal keeps it open
+};
+
+void PelaAbaFinanceiro(TF_Nota_Entrada_Detalhe_Novo& d, testsupport::ScriptedDialogs&) {
+  // The click's failure reaches the error window, as the host's event loop hands it there.
+  try {
+    d.PageControl1->UserSelectTab(d.TabSheetCusto);
+  } catch (const std::exception&) {
+    vcl::Application->HandleException(&d);
+  }
+}
+
+void SaindoEGravando(TF_Nota_Entrada_Detalhe_Novo& d, testsupport::ScriptedDialogs&) {
+  vcl::UserClick(d.B_Sair);
+}
+
+void Gravando(TF_Nota_Entrada_Detalhe_Novo& d, testsupport::ScriptedDialogs&) {
+  vcl::UserClick(d.B_Grava);
+}
+
+const CasoSalva kCasosSalva[] = {
+    {"Grava", Gravando, false},
+    {"AbaFinanceiro", PelaAbaFinanceiro, false},
+    {"SairGravando", SaindoEGravando, true},
+};
+
+class DuasEstacoesNotaTest : public NotasEntradaTest,
+                             public ::testing::WithParamInterface<CasoSalva> {};
+
+}  // namespace
+
+TEST_P(DuasEstacoesNotaTest, TheLaterSaveOfANoteAnotherClerkSavedIsRefusedAndKeepsTheirs) {
+  const std::int64_t numero = 45101;
+  const std::int64_t chave = Chave(numero);
+  std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+  auto recusada = [&](TF_Nota_Entrada_Detalhe_Novo& j) {
+    // What the clerk typed is still on screen, back on the items, nothing of it stored.
+    EXPECT_EQ(j.MainTable->FieldByName("OBSERVACOES")->AsString(), "OBS-A2");
+    EXPECT_EQ(j.PageControl1->ActivePage(), j.TabSheetItens);
+    testsupport::Screenshot(j, std::string("nota_alterada_outro_usuario_") + GetParam().nome);
+  };
+  const auto antes = vcl::Application->OnException;
+  Abre();
+  NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    vcl::UserReplaceText(d.DBMemoObservacao, "OBS-A2");
+    vcl::UserKey(d.DBMemoObservacao, vcl::VK_TAB);
+    // The other clerk, who opened the note after this one, saves a gross weight meanwhile, as
+    // the window's save writes it (a save raises the note's version).
+    outra->StartTransaction();
+    hostdb::Exec(*outra,
+                 "UPDATE ZELTA_MAT.NOTA_ENTRADA SET PESO_BRUTO = 456,"
+                 " VERSAO_REGISTRO = NVL(VERSAO_REGISTRO, 0) + 1"
+                 " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                 {{"N", chave}});
+    outra->Commit();
+    // The refusal is shown in the error window, as the host shows it.
+    vcl::Application->OnException = nullptr;
+    if (GetParam().fechando)
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes,
+                      "Dados alterados. Deseja gravar o registro?");
+    dialogos.Expect(vcl::DialogKind::Exception, vcl::mrOk, notaentrada::kMsgNotaAlterada);
+    if (GetParam().fechando) {
+      dialogos.Modal("F_Nota_Entrada_Detalhe_Novo", [&](vcl::TForm& f) {
+        auto& j = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+        vcl::Application->OnException = antes;
+        recusada(j);
+        j.Cancela();
+        j.SetModalResult(vcl::mrCancel);
+      });
+    }
+    GetParam().salva(d, dialogos);
+    if (GetParam().fechando) return;  // the window closes after the click, and stays open
+    vcl::Application->OnException = antes;
+    recusada(d);
+  });
+  EXPECT_EQ(Texto("SELECT PESO_BRUTO FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", chave}}),
+            "456");
+  EXPECT_NE(Texto("SELECT OBSERVACOES FROM ZELTA_MAT.NOTA_ENTRADA"
+                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", chave}}),
+            "OBS-A2");
+  // Nothing else of the refused save stays: the note is neither closed nor its version moved.
+  EXPECT_EQ(Linhas("SELECT SITUACAO, VERSAO_REGISTRO FROM ZELTA_MAT.NOTA_ENTRADA"
+                   " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                   {{"N", chave}}),
+            "A|1;");
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DuasEstacoesNotaTest, ::testing::ValuesIn(kCasosSalva),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(NotasEntradaTest, ANoteSavedTwiceByTheSameClerkIsNotTakenForAnotherClerksChange) {
+  const std::int64_t chave = Chave(45101);
+  Abre();
+  NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Digita(d.DBEdit20, "123");
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetCusto));
+    Digita(d.DBEdit20, "124");
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetItens));
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetCusto));
+  });
+  EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros.front());
+  EXPECT_EQ(Texto("SELECT PESO_BRUTO FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", chave}}),
+            "124");
+}

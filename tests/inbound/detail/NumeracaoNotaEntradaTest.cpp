@@ -135,3 +135,79 @@ TEST_F(DuasEstacoesEntrada, ANoteAbandonedBeforeItsSaveTakesNoNumber) {
   EXPECT_EQ(Scalar("SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, 'NS', 'NFE', '3') FROM DUAL").AsInteger(),
             primeiro + 1);
 }
+
+TEST_F(DuasEstacoesEntrada, ANoteSavedWhileABillingHoldsTheNumberingWaitsForItWithoutDeadlock) {
+  // The billing workstation has numbered an invoice of the company and holds the numbering;
+  // this clerk's save of an own-numbered note comes to the numbering; only then does the
+  // billing write its invoice and end. Taken in opposite orders, the two would wait on each
+  // other until the server broke one of them off.
+  auto outra = db().OpenSecondConnection();
+  Abre();
+  std::mutex m;
+  std::condition_variable cv;
+  bool segura = false, chegou = false;
+  std::int64_t numeroFatura = 0, chave = 0;
+  std::string erro;
+  const std::thread::id principal = std::this_thread::get_id();
+  auto avisa = [&](bool& marca) {
+    std::lock_guard<std::mutex> l(m);
+    marca = true;
+    cv.notify_all();
+  };
+  auto espera = [&](bool& marca) {
+    std::unique_lock<std::mutex> l(m);
+    return cv.wait_for(l, std::chrono::seconds(20), [&] { return marca; });
+  };
+  std::thread faturamento([&] {
+    try {
+      outra->StartTransaction();
+      numeroFatura =
+          hostdb::Scalar(*outra, "SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, 'NS', 'NFE', '3') FROM DUAL")
+              .AsInteger();
+      avisa(segura);
+      espera(chegou);
+      hostdb::Exec(*outra,
+                   "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA,"
+                   " ESPECIE, SERIE, NOTA_SAIDA, SITUACAO)"
+                   " VALUES (ZELTA_MAT.SQ_NOTA_SAIDA.NEXTVAL, 1, 'NFE', '3', :N, 'G')",
+                   {{"N", numeroFatura}});
+      outra->Commit();
+    } catch (const std::exception& e) {
+      erro = e.what();
+      if (outra->InTransaction()) outra->Rollback();
+      avisa(segura);
+    }
+  });
+  ASSERT_TRUE(espera(segura));
+  // This clerk's save reaches the numbering: on the embedded file it waits for the other's
+  // write lock; on the server it asks for the company's number row.
+  auto antesEspera = data::SetLockWaitHook([&] { avisa(chegou); });
+  auto antesComando = data::SetStatementHook([&](const std::string& sql) {
+    if (std::this_thread::get_id() != principal) return;
+    const std::string s = rtl::AnsiUpperCase(sql);
+    if (s.find("NOTA_SAIDA_SEQUENCIA") != std::string::npos &&
+        s.find("FOR UPDATE") != std::string::npos)
+      avisa(chegou);
+  });
+  NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Devolucao(d);
+    chave = static_cast<std::int64_t>(d.SequencialNota());
+    vcl::UserClick(d.B_Grava);
+  });
+  data::SetStatementHook(antesComando);
+  data::SetLockWaitHook(antesEspera);
+  avisa(chegou);
+  faturamento.join();
+  EXPECT_EQ(erro, "");
+  const rtl::Variant numeroNota = Scalar(
+      "SELECT NOTA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
+      {{"K", chave}});
+  ASSERT_FALSE(numeroNota.IsNull());
+  EXPECT_GT(numeroNota.AsInteger(), 0);
+  EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 1"
+                  " AND SERIE = '3' AND NOTA_SAIDA = :N",
+                  {{"N", numeroFatura}}),
+            "1");
+  // One number each: the invoice's and the note's are never the same one.
+  EXPECT_NE(numeroNota.AsInteger(), numeroFatura);
+}
