@@ -265,6 +265,7 @@ std::string OracleMessage(const PGresult* r, const std::string& fallback) {
   if (state == "42883") return "ORA-00904: invalid identifier (" + primary + ")";
   if (state == "42601") return "ORA-00900: invalid SQL statement (" + primary + ")";
   if (state == "57014") return "ORA-01013: user requested cancel of current operation";
+  if (state == "54001" || state == "54000") return kTooNested;
   return primary;
 }
 

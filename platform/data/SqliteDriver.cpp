@@ -558,6 +558,8 @@ std::string OracleStyleMessage(const std::string& msg, int ext, const std::strin
         return "ORA-00904: \"" + detail("no such function: ") + "\": invalid identifier";
       if (msg.find("syntax error") != std::string::npos)
         return "ORA-00900: invalid SQL statement (" + msg + ")";
+      if (prefixed("Expression tree is too large") || prefixed("parser stack overflow"))
+        return kTooNested;
       break;
     default:
       break;
