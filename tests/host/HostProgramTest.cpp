@@ -752,8 +752,10 @@ std::string ServerRows(const std::string& uri, const std::string& sql) {
   return out;
 }
 
-// A server database of another program, or one with two tables named as ours, is refused
-// with and without --create-demo, and keeps every schema, table and function it had.
+// A server database of another program, or one with two tables named as ours, or one whose
+// only objects are of any other kind (a type, a domain, a schema named like ours, an
+// extension, a sequence, a view, a function), is refused with and without --create-demo,
+// and keeps every schema, table, type and function it had.
 TEST_F(HostProgramTest, AForeignServerDatabaseIsRefusedUnchanged) {
   if (!testsupport::OnServer()) GTEST_SKIP() << "needs ZELTA_TEST_DATABASE";
   struct Case {
@@ -766,13 +768,26 @@ TEST_F(HostProgramTest, AForeignServerDatabaseIsRefusedUnchanged) {
       {"NomesDasNossasTabelas",
        "CREATE SCHEMA zelta; CREATE TABLE zelta.hostdb_objeto (nome text, data_criacao date);"
        "CREATE TABLE zelta.zelta_session (id integer);"},
+      {"EnumEDominio",
+       "CREATE TYPE humor AS ENUM ('bom', 'mau'); CREATE DOMAIN cep AS text CHECK (VALUE ~ "
+       "'^[0-9]{8}$');"},
+      {"SoUmTipoComposto", "CREATE TYPE ponto AS (x integer, y integer);"},
+      {"SoUmEsquemaComONomeParecido", "CREATE SCHEMA zeltafolha;"},
+      {"SoUmEsquemaNosso", "CREATE SCHEMA zelta_ven; CREATE DOMAIN zelta_ven.peso AS numeric;"},
+      {"SoUmaExtensao", "CREATE EXTENSION pg_trgm;"},
+      {"SoUmaSequencia", "CREATE SEQUENCE folha_seq;"},
+      {"SoUmaVisao", "CREATE VIEW hoje AS SELECT current_date AS dia;"},
+      {"SoUmaFuncao",
+       "CREATE FUNCTION dobro(integer) RETURNS integer AS 'SELECT $1 * 2' LANGUAGE sql;"},
   };
   const std::string listing =
       "SELECT 's', nspname FROM pg_namespace UNION ALL "
       "SELECT 'r', n.nspname || '.' || c.relname FROM pg_class c JOIN pg_namespace n "
       "ON n.oid = c.relnamespace UNION ALL "
       "SELECT 'f', n.nspname || '.' || p.proname FROM pg_proc p JOIN pg_namespace n "
-      "ON n.oid = p.pronamespace UNION ALL SELECT 'x', extname FROM pg_extension ORDER BY 1, 2";
+      "ON n.oid = p.pronamespace UNION ALL SELECT 't', n.nspname || '.' || t.typname FROM "
+      "pg_type t JOIN pg_namespace n ON n.oid = t.typnamespace UNION ALL "
+      "SELECT 'x', extname FROM pg_extension ORDER BY 1, 2";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string name = "zelta_alheio_" + std::to_string(::getpid());
