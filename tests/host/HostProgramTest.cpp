@@ -731,6 +731,51 @@ TEST_F(HostProgramTest, AFileUriOfAPlainFileOpensThatFile) {
   EXPECT_EQ(Trace().back(), "LibExit|");
 }
 
+// The tables a database file itself holds (not its master's), read with the library alone.
+long long OwnTables(const std::string& path) {
+  sqlite3* db = nullptr;
+  long long n = -1;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'", -1, &st,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return n;
+}
+
+// --create-demo with a new main database and a new master: when it fails after the master is
+// made (a folder stands where the demo's certificate goes) neither file is left; a second new
+// main database with that master, now complete, is made whole and the master kept as it was.
+TEST_F(HostProgramTest, ANewDemoWithAMasterLeavesBothOrNeither) {
+  UseFile();
+  const std::string master = (dir_ / "mestre.db").string();
+  const std::vector<std::string> both = {"--database", dbFile_, "--master", master,
+                                         "--create-demo", "--module", TEST_MODULE};
+  const fs::path certificado = dir_ / "certificado-demonstracao.pfx";
+  fs::create_directories(certificado);
+  Result r = Host(both);
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  for (const std::string& file : {dbFile_, master})
+    for (const char* beside : {"", "-journal", "-wal", "-shm"})
+      EXPECT_FALSE(fs::exists(file + beside)) << file + beside << " left behind";
+  fs::remove_all(certificado);
+  r = Host(both);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const long long tables = OwnTables(dbFile_);
+  EXPECT_GT(tables, 100);
+  EXPECT_GT(OwnTables(master), 100);
+  const std::string masterBytes = FileBytes(master);
+  const std::string second = (dir_ / "segundo.db").string();
+  r = Host({"--database", second, "--master", master, "--create-demo", "--module", TEST_MODULE});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(OwnTables(second), tables) << "the new main database lacks tables of its own";
+  EXPECT_TRUE(FileBytes(master) == masterBytes) << "the master was changed";
+}
+
 // SQL on a server database straight through libpq, so that nothing of ours goes into it.
 std::string ServerRows(const std::string& uri, const std::string& sql) {
   PGconn* c = PQconnectdb(uri.c_str());
