@@ -1,5 +1,6 @@
 #include "platform/data/SqliteDriver.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -786,11 +787,18 @@ int Controla(int fd, int cmd, ...) {
 
 }  // namespace travas
 
-// Once, before the engine opens its first file.
+// Once, before the engine opens its first file. The host and each module it loads carry a
+// copy of this unit over the one engine library: the first copy's routines serve them all,
+// and the library that holds them stays loaded.
 void KeepLocksThroughOtherCloses() {
   static const bool installed = [] {
     sqlite3_vfs* vfs = sqlite3_vfs_find("unix");
     if (!vfs || vfs->iVersion < 3 || !vfs->xSetSystemCall) return false;
+    if (vfs->xGetSystemCall(vfs, "fcntl") != reinterpret_cast<sqlite3_syscall_ptr>(&::fcntl))
+      return false;
+    Dl_info onde{};
+    if (dladdr(reinterpret_cast<void*>(&travas::Abre), &onde) && onde.dli_fname)
+      dlopen(onde.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     travas::realOpen = vfs->xGetSystemCall(vfs, "open");
     travas::realClose = vfs->xGetSystemCall(vfs, "close");
     travas::realFcntl = vfs->xGetSystemCall(vfs, "fcntl");
