@@ -5,6 +5,7 @@
 // fault (a criterion of a few hundred characters once froze the host for minutes).
 #include <time.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,8 +25,12 @@ double CpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// Most a translation of an input of at most the run's 16 KiB may take, instrumented.
+// Most a translation may take per 16 KiB of input (at least that), instrumented.
 constexpr double kOrcamentoMs = 250;
+
+double Orcamento(std::size_t size) {
+  return kOrcamentoMs * std::max(1.0, static_cast<double>(size) / 16384);
+}
 
 }  // namespace
 
@@ -46,14 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double inicio = CpuMs();
     try {
       const data::Translation t = data::TranslateStatement(sql, alvo);
-      if (CpuMs() - inicio > kOrcamentoMs) std::abort();
+      if (CpuMs() - inicio > Orcamento(size)) std::abort();
       if (t.kind != data::StatementKind::Select) std::abort();
       if (!t.calls.empty()) std::abort();  // no routine of the database is reached
       for (const std::string& p : t.params)
         if (p.rfind("F_", 0) != 0) std::abort();
     } catch (const rtl::Exception&) {
       // a criterion the dialect cannot translate is refused by the test query
-      if (CpuMs() - inicio > kOrcamentoMs) std::abort();
+      if (CpuMs() - inicio > Orcamento(size)) std::abort();
     }
   }
   return 0;

@@ -2,6 +2,7 @@
 // statement text. A translation takes time linear in the text: one over the budget is a fault.
 #include <time.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,8 +21,12 @@ double CpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// Most a translation of an input of at most the run's 16 KiB may take, instrumented.
+// Most a translation may take per 16 KiB of input (at least that), instrumented.
 constexpr double kOrcamentoMs = 250;
+
+double Orcamento(std::size_t size) {
+  return kOrcamentoMs * std::max(1.0, static_cast<double>(size) / 16384);
+}
 
 // The translation for one engine; one over the budget stops the run.
 void Traduz(const std::string& sql, data::DialectTarget alvo) {
@@ -32,7 +37,7 @@ void Traduz(const std::string& sql, data::DialectTarget alvo) {
     if (t.kind != data::StatementKind::Block) data::TokenizeSql(t.sql);
   } catch (const rtl::Exception&) {
   }
-  if (CpuMs() - inicio > kOrcamentoMs) std::abort();
+  if (CpuMs() - inicio > Orcamento(sql.size())) std::abort();
 }
 
 }  // namespace

@@ -54,12 +54,16 @@ declare -A pid_of=()
 trap 'for p in "${pid_of[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 mkdir -p "$artifacts"
 
+# The SQL readers take inputs past the translator's nesting bound (a flat text of some
+# 5,000 chained operations once overflowed its stack at 27 KiB); the others, 16 KiB.
+declare -A max_len_of=([fuzz_dialect]=65536 [fuzz_criterio]=65536 [fuzz_query]=65536)
+
 # One target: its exit status is libFuzzer's (0 when nothing was found).
 run_target() {
   local target=$1
   mkdir -p "$work/$target"
   "$build_dir/fuzz/$target" -seed="$seed" -max_total_time="$seconds" -timeout=10 \
-    -rss_limit_mb=2048 -max_len=16384 -print_final_stats=1 \
+    -rss_limit_mb=2048 -max_len="${max_len_of[$target]:-16384}" -print_final_stats=1 \
     -artifact_prefix="$artifacts/$target-" "$work/$target" "fuzz/corpus/$target" \
     >"$work/$target.log" 2>&1
 }

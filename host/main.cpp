@@ -233,7 +233,12 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     return 0;
   } catch (const std::exception& e) {
     db.Close();
-    if (!exists && !server) fs::remove(o.database, ec);  // leave no half-made database behind
+    // Leave no half-made database behind: neither the main file nor a master made here.
+    auto remove = [&ec](const std::string& file) {
+      for (const char* beside : {"", "-journal", "-wal", "-shm"}) fs::remove(file + beside, ec);
+    };
+    if (!exists && !server) remove(o.database);
+    if (masterNovo && !server) remove(o.master);
     std::string message = "não foi possível abrir o banco de dados " + shown + ": " + ErrorText(e);
     std::string raw = e.what();
     if (!server &&

@@ -21,14 +21,14 @@ constexpr const char* kCatalog =
 
 std::set<std::string> CreatedObjects(data::TDatabase& db) {
   std::set<std::string> names;
-  data::TQuery q(&db);
-  q.SetSQLText("SELECT NOME FROM ZELTA.HOSTDB_OBJETO");
-  try {
-    q.Open();
-  } catch (const data::EDatabaseError&) {
+  // A new file with a master attached would read the master's catalogue as its own.
+  if (!db.OwnsTable("ZELTA.HOSTDB_OBJETO")) {
     db.Execute(kCatalog);
     return names;
   }
+  data::TQuery q(&db);
+  q.SetSQLText("SELECT NOME FROM ZELTA.HOSTDB_OBJETO");
+  q.Open();
   for (q.First(); !q.Eof(); q.Next()) names.insert(q.FieldByName("NOME")->AsString());
   return names;
 }

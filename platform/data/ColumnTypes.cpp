@@ -92,7 +92,7 @@ void ApplyColumnTypes(IConnection& conn, const std::string& table, bool temp) {
   std::vector<TypedColumn> cols;
   {
     StatementLease st = conn.Prepare(temp ? "SELECT name, type FROM pragma_table_info(:T, 'temp')"
-                                          : "SELECT name, type FROM pragma_table_info(:T)");
+                                          : "SELECT name, type FROM pragma_table_info(:T, 'main')");
     st->Bind(0, rtl::Variant(table));
     while (st->Step()) {
       TypedColumn c = Classify(st->ColumnText(0), st->ColumnText(1));
@@ -101,7 +101,9 @@ void ApplyColumnTypes(IConnection& conn, const std::string& table, bool temp) {
   }
   std::string insertName = TriggerName("INS", table);
   std::string updateName = TriggerName("UPD", table);
-  const std::string in = temp ? "temp." : "";
+  // Qualified: a name the file lacks would be looked for in the attached master, and its
+  // trigger dropped there.
+  const std::string in = temp ? "temp." : "main.";
   std::string script = "DROP TRIGGER IF EXISTS " + in + insertName + "; DROP TRIGGER IF EXISTS " +
                        in + updateName + ";";
   const std::string create = temp ? " CREATE TEMP TRIGGER " : " CREATE TRIGGER ";
@@ -123,8 +125,8 @@ void ApplyColumnTypes(IConnection& conn, const std::string& table, bool temp) {
 void RunTableDdl(IConnection& conn, bool alter, const std::string& table,
                  const std::function<void()>& run) {
   if (alter)
-    conn.ExecScript("DROP TRIGGER IF EXISTS " + TriggerName("INS", table) +
-                    "; DROP TRIGGER IF EXISTS " + TriggerName("UPD", table) + ";");
+    conn.ExecScript("DROP TRIGGER IF EXISTS main." + TriggerName("INS", table) +
+                    "; DROP TRIGGER IF EXISTS main." + TriggerName("UPD", table) + ";");
   try {
     run();
   } catch (...) {

@@ -370,6 +370,26 @@ void TDatabase::PrepareMasterDatabase(const std::function<void(TDatabase&)>& pre
   s.RefreshSessionTables();
 }
 
+bool TDatabase::OwnsTable(const std::string& oracleName) {
+  if (!IsValidIdentifier(oracleName)) throw EDatabaseError("Invalid table name: " + oracleName);
+  Session& s = GetSession();
+  if (s.Embedded()) {
+    StatementLease st = s.Connection().Prepare(
+        "SELECT 1 FROM main.sqlite_schema WHERE type = 'table' AND name = :TABELA");
+    st->Bind(0, rtl::Variant(SqliteObjectName(oracleName)));
+    return st->Step();
+  }
+  // The server reads no name from elsewhere (in the master's scope, the master's own).
+  TQuery q(this);
+  q.SetSQLText("SELECT 1 FROM " + oracleName + " WHERE 1 = 0");
+  try {
+    q.Open();
+  } catch (const EDatabaseError&) {
+    return false;
+  }
+  return true;
+}
+
 TMasterScope::TMasterScope(TDatabase& db) : db_(db) {
   db_.GetSession().EnterMaster();
 }

@@ -122,6 +122,9 @@ class TDatabase {
   // the server with this connection reading every name through the link
   // (its schemas are created first). For creating its objects and rows.
   void PrepareMasterDatabase(const std::function<void(TDatabase& master)>& prepare);
+  // Whether this database itself holds the table (an Oracle name, "ZELTA.X"): on the embedded
+  // engine a name the file lacks is read from the attached master, so a query tells nothing.
+  bool OwnsTable(const std::string& oracleName);
 
   Session& GetSession() const;  // throws when not connected
   IConnection& Connection() const;

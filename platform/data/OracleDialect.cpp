@@ -135,11 +135,19 @@ bool IsOp(const Node& n, const char* op) {
   return !n.group && n.tok.kind == TokenKind::Op && n.tok.text == op;
 }
 
+std::string TooDeep() {
+  return "Comando SQL com mais de " + std::to_string(kMaxTranslatedNesting) +
+         " níveis de expressões aninhadas";
+}
+
+// depth: the parentheses around; CASE ... END, which is no group but which the passes read
+// recursively, counts as a level too.
 Level BuildTree(const std::vector<SqlToken>& toks, size_t& i, int depth) {
   if (depth > kMaxNesting)
     throw Exception("Comando SQL com mais de " + std::to_string(kMaxNesting) +
                     " níveis de parênteses");
   const bool inner = depth > 0;
+  int cases = 0;
   Level out;
   while (i < toks.size()) {
     const SqlToken& t = toks[i];
@@ -147,9 +155,16 @@ Level BuildTree(const std::vector<SqlToken>& toks, size_t& i, int depth) {
       ++i;
       continue;
     }
+    // (a block's END CASE closes, it opens nothing)
+    const bool afterEnd = !out.empty() && IsIdent(out.back(), "END");
+    if (t.kind == TokenKind::Ident && t.upper == "CASE" && !afterEnd &&
+        depth + ++cases > kMaxNesting)
+      throw Exception("Comando SQL com mais de " + std::to_string(kMaxNesting) +
+                      " níveis de parênteses e CASE");
+    if (t.kind == TokenKind::Ident && t.upper == "END" && cases > 0) --cases;
     if (t.kind == TokenKind::Op && t.text == "(") {
       ++i;
-      Level kids = BuildTree(toks, i, depth + 1);
+      Level kids = BuildTree(toks, i, depth + cases + 1);
       out.push_back(MakeGroup(std::move(kids)));
       continue;
     }
@@ -1205,19 +1220,29 @@ size_t LeftOperandStart(const Level& lv, long p) {
 
 // a || b -> ORA_CONCAT(a, b): Oracle's || reads NULL as empty text. One pass from left to
 // right: a chain a || b || c is one call, and what follows it (a + in "a || b + c || d")
-// makes the next chain's left operand, with the call before it.
-void Concat(Level& lv) {
+// makes the next chain's left operand, with the call before it. Such chains nest one call in
+// the next however flat the text is, so the height they build is counted: kids is the most
+// the level's groups hold, and the level's height is returned; past kMaxTranslatedNesting
+// the statement is refused before any pass walks it.
+int Concat(Level& lv, int kids) {
   bool any = false;
   for (const Node& n : lv) any = any || IsOp(n, "||");
-  if (!any) return;
+  if (!any) return kids;
   Level out;
   out.reserve(lv.size());
+  std::vector<std::pair<size_t, int>> calls;  // calls built at this level: index in out, height
+  int height = kids;
   for (size_t i = 0; i < lv.size();) {
     if (!IsOp(lv[i], "||")) {
       out.push_back(std::move(lv[i++]));
       continue;
     }
     size_t start = LeftOperandStart(out, static_cast<long>(out.size()) - 1);
+    int inner = kids;
+    while (!calls.empty() && calls.back().first >= start) {
+      inner = std::max(inner, calls.back().second);
+      calls.pop_back();
+    }
     std::vector<Level> ops(1);
     ops[0].assign(std::make_move_iterator(out.begin() + static_cast<long>(start)),
                   std::make_move_iterator(out.end()));
@@ -1235,11 +1260,15 @@ void Concat(Level& lv) {
       break;
     }
     // A CASE operand holds || of its own at this level (CASE is no group): they are read too.
-    for (Level& op : ops) Concat(op);
+    for (Level& op : ops) inner = std::max(inner, Concat(op, kids));
+    if (++inner > kMaxTranslatedNesting) throw Exception(TooDeep());
     Append(out, Call("ORA_CONCAT", JoinWith(std::move(ops), MakeOp(","))));
+    calls.emplace_back(out.size() - 1, inner);
+    height = std::max(height, inner);
     i = p;
   }
   lv = std::move(out);
+  return height;
 }
 
 // Oracle sorts NULL as the largest value: last going up, first going down.
@@ -1333,9 +1362,11 @@ void BlockTexts(Level& lv) {
   }
 }
 
-void Structure(Level& lv, bool server) {
+// Returns the level's height: the groups nested in it, the calls the passes built counted.
+int Structure(Level& lv, bool server) {
+  int kids = 0;
   for (Node& n : lv)
-    if (n.group) Structure(n.kids, server);
+    if (n.group) kids = std::max(kids, Structure(n.kids, server) + 1);
   // Members of UNION / EXCEPT / INTERSECT are translated one by one.
   std::vector<Level> members(1);
   std::vector<Level> ops;
@@ -1358,8 +1389,15 @@ void Structure(Level& lv, bool server) {
   }
   lv = std::move(out);
   NullsOrder(lv);
-  Concat(lv);
+  int height = Concat(lv, kids);
+  // A divisor of the embedded engine stands in a call of its own.
+  for (const Node& n : lv)
+    if (IsOp(n, "/")) {
+      ++height;
+      break;
+    }
   Division(lv, server);
+  return height;
 }
 
 // UPDATE t x SET x.col = ... : SQLite takes only the bare column on the left.

@@ -142,6 +142,12 @@ class OracleDialect {
 // Parentheses nested deeper than this are refused: the translator walks the
 // nesting recursively, and no statement the modules write comes near it.
 constexpr int kMaxNesting = 200;
+// Nor may a translation build a statement higher than this: chains such as a || b + c || d
+// nest one call in the next however flat their text is.
+constexpr int kMaxTranslatedNesting = 3 * kMaxNesting;
+// What either engine says of a statement nested deeper than it reads.
+constexpr const char* kTooNested =
+    "Comando SQL com expressões aninhadas demais para o banco de dados";
 
 // On the embedded engine a one-argument TRUNC(:P) or ROUND(:P) is written
 // TRUNC(:P, :ORA$DAY$P); the driver binds that companion itself from the value

@@ -265,6 +265,7 @@ std::string OracleMessage(const PGresult* r, const std::string& fallback) {
   if (state == "42883") return "ORA-00904: invalid identifier (" + primary + ")";
   if (state == "42601") return "ORA-00900: invalid SQL statement (" + primary + ")";
   if (state == "57014") return "ORA-01013: user requested cancel of current operation";
+  if (state == "54001" || state == "54000") return kTooNested;
   return primary;
 }
 
@@ -1528,26 +1529,44 @@ DatabaseFileState InspectServerDatabase(const std::string& uri,
       return DatabaseFileState::WithTables;
     return DatabaseFileState::WithoutTables;
   }
-  // Not ours: empty (only what the server schema and extensions put in), or
-  // someone else's.
+  // Not ours: empty (only what the server schema and extensions put in), or someone else's.
+  // Every kind of object counts, in any schema but the server schema's own; a schema counts
+  // unless it is one of the system's by its exact name.
+  std::string ours = "'public', 'zelta_ora', 'zelta_dates'";
+  for (const std::string& schema : HostSchemas()) ours += ", '" + lower(schema) + "'";
   const std::string foreignSchema =
-      "n.nspname NOT IN ('pg_catalog', 'information_schema', 'zelta_ora') AND n.nspname NOT LIKE "
-      "'pg\\_%'";
+      "n.nspname NOT IN ('pg_catalog', 'information_schema', 'zelta_ora', 'zelta_dates') AND "
+      "n.nspname NOT LIKE 'pg\\_%'";
   auto notExtension = [](const char* catalog, const char* alias) {
     return std::string(" AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.classid = '") +
            catalog + "'::regclass AND d.objid = " + alias + ".oid AND d.deptype = 'e')";
   };
+  // Objects of a catalog with a schema column: tables, views, sequences and the rest.
+  auto inSchemas = [&](const char* catalog, const char* alias, const char* schemaColumn,
+                       const std::string& more) {
+    return count(std::string("SELECT count(*) FROM ") + catalog + " " + alias +
+                     " JOIN pg_namespace n ON n.oid = " + alias + "." + schemaColumn +
+                     " WHERE " + foreignSchema + more + notExtension(catalog, alias) +
+                     notExtension("pg_namespace", "n"),
+                 {});
+  };
   long long others =
-      count("SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE " +
-                foreignSchema + " AND c.relkind IN ('r', 'p', 'v', 'm', 'S', 'f')" +
-                notExtension("pg_class", "c") + notExtension("pg_namespace", "n"),
-            {}) +
-      count("SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace WHERE " +
-                foreignSchema + notExtension("pg_proc", "p") + notExtension("pg_namespace", "n"),
-            {}) +
-      count("SELECT count(*) FROM pg_namespace n WHERE " + foreignSchema +
-                " AND n.nspname <> 'public' AND n.nspname NOT LIKE 'zelta%'" +
-                notExtension("pg_namespace", "n"),
+      inSchemas("pg_class", "c", "relnamespace",
+                " AND c.relkind IN ('r', 'p', 'v', 'm', 'S', 'f', 'c')") +
+      inSchemas("pg_proc", "p", "pronamespace", "") +
+      // Types of their own (enums, domains, ranges, base types); a relation's row type and
+      // the array type every type gets are counted with what they belong to.
+      inSchemas("pg_type", "t", "typnamespace",
+                " AND t.typrelid = 0 AND NOT EXISTS (SELECT 1 FROM pg_type e WHERE e.oid = "
+                "t.typelem AND e.typarray = t.oid) AND NOT EXISTS (SELECT 1 FROM pg_range r "
+                "WHERE r.rngmultitypid = t.oid)") +
+      inSchemas("pg_operator", "o", "oprnamespace", "") +
+      inSchemas("pg_collation", "l", "collnamespace", "") +
+      inSchemas("pg_conversion", "v", "connamespace", "") +
+      inSchemas("pg_ts_config", "f", "cfgnamespace", "") +
+      count("SELECT count(*) FROM pg_extension WHERE extname NOT IN ('plpgsql', 'orafce')", {}) +
+      count("SELECT count(*) FROM pg_namespace n WHERE " + foreignSchema + " AND n.nspname NOT IN (" +
+                ours + ")" + notExtension("pg_namespace", "n"),
             {});
   return others == 0 ? DatabaseFileState::Empty : DatabaseFileState::WithoutTables;
 }

@@ -1,6 +1,10 @@
 #include "platform/data/SqliteDriver.h"
 
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -8,6 +12,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <cstdarg>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -558,6 +565,8 @@ std::string OracleStyleMessage(const std::string& msg, int ext, const std::strin
         return "ORA-00904: \"" + detail("no such function: ") + "\": invalid identifier";
       if (msg.find("syntax error") != std::string::npos)
         return "ORA-00900: invalid SQL statement (" + msg + ")";
+      if (prefixed("Expression tree is too large") || prefixed("parser stack overflow"))
+        return kTooNested;
       break;
     default:
       break;
@@ -686,11 +695,128 @@ void DropMemoryStatistics() {
   (void)dropped;
 }
 
+// ---------------------------------------------------------------- locks of the files
+
+// A POSIX record lock belongs to the process and the file: closing any descriptor of the file,
+// whoever opened it (a look at its header, a copy, a file dialog reading it to name its type,
+// a second copy of the library), drops every lock the process holds on it. Another process
+// then takes the database for unused and deletes its log under the open connection, whose
+// next commits go to a deleted file. So the engine's locks are taken on one open file
+// description per file, of this unit's own, kept while the engine has the file open: those
+// stay through any other close, and conflict with other processes' locks as before.
+namespace travas {
+
+using Arquivo = std::pair<dev_t, ino_t>;
+struct Descricao {
+  int fd;
+  int usos;  // descriptors of the engine's on the file
+};
+
+std::mutex& Guarda() {
+  static std::mutex m;
+  return m;
+}
+std::map<Arquivo, Descricao>& Descricoes() {
+  static std::map<Arquivo, Descricao> d;
+  return d;
+}
+std::unordered_map<int, Arquivo>& DoEngine() {
+  static std::unordered_map<int, Arquivo> d;
+  return d;
+}
+sqlite3_syscall_ptr realOpen = nullptr, realClose = nullptr, realFcntl = nullptr;
+
+int Abre(const char* caminho, int flags, int modo) {
+  const int fd = reinterpret_cast<int (*)(const char*, int, int)>(realOpen)(caminho, flags, modo);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return fd;
+  std::lock_guard<std::mutex> g(Guarda());
+  const Arquivo arquivo{st.st_dev, st.st_ino};
+  auto it = Descricoes().find(arquivo);
+  if (it == Descricoes().end()) {
+    // Opened again, not duplicated: a description of its own, writable where the file is.
+    const std::string proprio = "/proc/self/fd/" + std::to_string(fd);
+    int dela = ::open(proprio.c_str(), O_RDWR | O_CLOEXEC);
+    if (dela < 0) dela = ::open(proprio.c_str(), O_RDONLY | O_CLOEXEC);
+    if (dela < 0) return fd;
+    it = Descricoes().emplace(arquivo, Descricao{dela, 0}).first;
+  }
+  ++it->second.usos;
+  DoEngine()[fd] = arquivo;
+  return fd;
+}
+
+int Fecha(int fd) {
+  {
+    std::lock_guard<std::mutex> g(Guarda());
+    auto f = DoEngine().find(fd);
+    if (f != DoEngine().end()) {
+      auto it = Descricoes().find(f->second);
+      DoEngine().erase(f);
+      // The engine closes its last descriptor of a file only with no lock left on it.
+      if (it != Descricoes().end() && --it->second.usos == 0) {
+        ::close(it->second.fd);
+        Descricoes().erase(it);
+      }
+    }
+  }
+  return reinterpret_cast<int (*)(int)>(realClose)(fd);
+}
+
+int Controla(int fd, int cmd, ...) {
+  va_list ap;
+  va_start(ap, cmd);
+  void* arg = va_arg(ap, void*);
+  va_end(ap);
+  if (cmd == F_SETLK || cmd == F_SETLKW || cmd == F_GETLK) {
+    int dela = -1;
+    {
+      std::lock_guard<std::mutex> g(Guarda());
+      auto f = DoEngine().find(fd);
+      if (f != DoEngine().end()) dela = Descricoes().at(f->second).fd;
+    }
+    if (dela >= 0) {
+      auto* trava = static_cast<struct flock*>(arg);
+      trava->l_pid = 0;
+      const int ofd = cmd == F_SETLK ? F_OFD_SETLK : cmd == F_SETLKW ? F_OFD_SETLKW : F_OFD_GETLK;
+      return ::fcntl(dela, ofd, trava);
+    }
+  }
+  return reinterpret_cast<int (*)(int, int, ...)>(realFcntl)(fd, cmd, arg);
+}
+
+}  // namespace travas
+
+// Once, before the engine opens its first file. The host and each module it loads carry a
+// copy of this unit over the one engine library: the first copy's routines serve them all,
+// and the library that holds them stays loaded.
+void KeepLocksThroughOtherCloses() {
+  static const bool installed = [] {
+    sqlite3_vfs* vfs = sqlite3_vfs_find("unix");
+    if (!vfs || vfs->iVersion < 3 || !vfs->xSetSystemCall) return false;
+    if (vfs->xGetSystemCall(vfs, "fcntl") != reinterpret_cast<sqlite3_syscall_ptr>(&::fcntl))
+      return false;
+    Dl_info onde{};
+    if (dladdr(reinterpret_cast<void*>(&travas::Abre), &onde) && onde.dli_fname)
+      dlopen(onde.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    travas::realOpen = vfs->xGetSystemCall(vfs, "open");
+    travas::realClose = vfs->xGetSystemCall(vfs, "close");
+    travas::realFcntl = vfs->xGetSystemCall(vfs, "fcntl");
+    if (!travas::realOpen || !travas::realClose || !travas::realFcntl) return false;
+    vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(travas::Abre));
+    vfs->xSetSystemCall(vfs, "close", reinterpret_cast<sqlite3_syscall_ptr>(travas::Fecha));
+    vfs->xSetSystemCall(vfs, "fcntl", reinterpret_cast<sqlite3_syscall_ptr>(travas::Controla));
+    return true;
+  }();
+  (void)installed;
+}
+
 }  // namespace
 
 std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, SqliteHooks hooks,
                                                   bool scratch) {
   if (!scratch) NotifyEmbeddedFile(location);
+  KeepLocksThroughOtherCloses();
   InstallSchemaHeap();
   DropMemoryStatistics();
   sqlite3* db = nullptr;
@@ -825,6 +951,7 @@ DatabaseFileState InspectOpened(sqlite3* db, const DatabaseSignature& sig) {
 }
 
 DatabaseFileState InspectUri(const std::string& uri, const DatabaseSignature& sig) {
+  KeepLocksThroughOtherCloses();
   InstallSchemaHeap();
   DropMemoryStatistics();
   sqlite3* db = nullptr;

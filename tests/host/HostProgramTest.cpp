@@ -731,6 +731,51 @@ TEST_F(HostProgramTest, AFileUriOfAPlainFileOpensThatFile) {
   EXPECT_EQ(Trace().back(), "LibExit|");
 }
 
+// The tables a database file itself holds (not its master's), read with the library alone.
+long long OwnTables(const std::string& path) {
+  sqlite3* db = nullptr;
+  long long n = -1;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'", -1, &st,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return n;
+}
+
+// --create-demo with a new main database and a new master: when it fails after the master is
+// made (a folder stands where the demo's certificate goes) neither file is left; a second new
+// main database with that master, now complete, is made whole and the master kept as it was.
+TEST_F(HostProgramTest, ANewDemoWithAMasterLeavesBothOrNeither) {
+  UseFile();
+  const std::string master = (dir_ / "mestre.db").string();
+  const std::vector<std::string> both = {"--database", dbFile_, "--master", master,
+                                         "--create-demo", "--module", TEST_MODULE};
+  const fs::path certificado = dir_ / "certificado-demonstracao.pfx";
+  fs::create_directories(certificado);
+  Result r = Host(both);
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  for (const std::string& file : {dbFile_, master})
+    for (const char* beside : {"", "-journal", "-wal", "-shm"})
+      EXPECT_FALSE(fs::exists(file + beside)) << file + beside << " left behind";
+  fs::remove_all(certificado);
+  r = Host(both);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const long long tables = OwnTables(dbFile_);
+  EXPECT_GT(tables, 100);
+  EXPECT_GT(OwnTables(master), 100);
+  const std::string masterBytes = FileBytes(master);
+  const std::string second = (dir_ / "segundo.db").string();
+  r = Host({"--database", second, "--master", master, "--create-demo", "--module", TEST_MODULE});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(OwnTables(second), tables) << "the new main database lacks tables of its own";
+  EXPECT_TRUE(FileBytes(master) == masterBytes) << "the master was changed";
+}
+
 // SQL on a server database straight through libpq, so that nothing of ours goes into it.
 std::string ServerRows(const std::string& uri, const std::string& sql) {
   PGconn* c = PQconnectdb(uri.c_str());
@@ -752,8 +797,10 @@ std::string ServerRows(const std::string& uri, const std::string& sql) {
   return out;
 }
 
-// A server database of another program, or one with two tables named as ours, is refused
-// with and without --create-demo, and keeps every schema, table and function it had.
+// A server database of another program, or one with two tables named as ours, or one whose
+// only objects are of any other kind (a type, a domain, a schema named like ours, an
+// extension, a sequence, a view, a function), is refused with and without --create-demo,
+// and keeps every schema, table, type and function it had.
 TEST_F(HostProgramTest, AForeignServerDatabaseIsRefusedUnchanged) {
   if (!testsupport::OnServer()) GTEST_SKIP() << "needs ZELTA_TEST_DATABASE";
   struct Case {
@@ -766,13 +813,26 @@ TEST_F(HostProgramTest, AForeignServerDatabaseIsRefusedUnchanged) {
       {"NomesDasNossasTabelas",
        "CREATE SCHEMA zelta; CREATE TABLE zelta.hostdb_objeto (nome text, data_criacao date);"
        "CREATE TABLE zelta.zelta_session (id integer);"},
+      {"EnumEDominio",
+       "CREATE TYPE humor AS ENUM ('bom', 'mau'); CREATE DOMAIN cep AS text CHECK (VALUE ~ "
+       "'^[0-9]{8}$');"},
+      {"SoUmTipoComposto", "CREATE TYPE ponto AS (x integer, y integer);"},
+      {"SoUmEsquemaComONomeParecido", "CREATE SCHEMA zeltafolha;"},
+      {"SoUmEsquemaNosso", "CREATE SCHEMA zelta_ven; CREATE DOMAIN zelta_ven.peso AS numeric;"},
+      {"SoUmaExtensao", "CREATE EXTENSION pg_trgm;"},
+      {"SoUmaSequencia", "CREATE SEQUENCE folha_seq;"},
+      {"SoUmaVisao", "CREATE VIEW hoje AS SELECT current_date AS dia;"},
+      {"SoUmaFuncao",
+       "CREATE FUNCTION dobro(integer) RETURNS integer AS 'SELECT $1 * 2' LANGUAGE sql;"},
   };
   const std::string listing =
       "SELECT 's', nspname FROM pg_namespace UNION ALL "
       "SELECT 'r', n.nspname || '.' || c.relname FROM pg_class c JOIN pg_namespace n "
       "ON n.oid = c.relnamespace UNION ALL "
       "SELECT 'f', n.nspname || '.' || p.proname FROM pg_proc p JOIN pg_namespace n "
-      "ON n.oid = p.pronamespace UNION ALL SELECT 'x', extname FROM pg_extension ORDER BY 1, 2";
+      "ON n.oid = p.pronamespace UNION ALL SELECT 't', n.nspname || '.' || t.typname FROM "
+      "pg_type t JOIN pg_namespace n ON n.oid = t.typnamespace UNION ALL "
+      "SELECT 'x', extname FROM pg_extension ORDER BY 1, 2";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string name = "zelta_alheio_" + std::to_string(::getpid());

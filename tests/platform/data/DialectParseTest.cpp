@@ -133,6 +133,62 @@ TEST(DialectTranslate, NestingHasALimit) {
   }
 }
 
+// Text that is flat but that the translation nests, one level per repetition: chains such as
+// 1 + 1 || 1 + 1 || ... (each chain a call inside the next), CASE inside CASE. The walks of the
+// tree are recursive, so past a bound the statement is refused in Portuguese, on either engine,
+// at once, however long the text (5,968 chains once overflowed the host's stack on the server).
+TEST(DialectTranslate, FlatTextThatNestsHasALimitToo) {
+  auto repete = [](int vezes, const std::string& abre, const std::string& meio,
+                   const std::string& fecha) {
+    std::string s;
+    for (int i = 0; i < vezes; ++i) s += abre;
+    s += meio;
+    for (int i = 0; i < vezes; ++i) s += fecha;
+    return s;
+  };
+  auto cadeias = [&](int vezes) {
+    return NoFiltro("(" + repete(vezes, "", "1", " + 1 || 1") + ") = 'x'");
+  };
+  auto casos = [&](int vezes, const char* operacao) {
+    return NoFiltro(repete(vezes, std::string("'a' ") + operacao + " CASE WHEN CODIGO = 1 THEN ",
+                           "'b'", " END") +
+                    " = 'x'");
+  };
+  const std::string cadeiasDemais =
+      "Comando SQL com mais de " + std::to_string(kMaxTranslatedNesting) +
+      " níveis de expressões aninhadas";
+  const std::string casosDemais =
+      "Comando SQL com mais de " + std::to_string(kMaxNesting) + " níveis de parênteses e CASE";
+  struct Caso {
+    std::string sql;
+    const char* refusal;  // nullptr: translates
+  } casos_[] = {
+      {cadeias(kMaxTranslatedNesting - 2), nullptr},
+      {cadeias(kMaxTranslatedNesting + 1), cadeiasDemais.c_str()},
+      {cadeias(5968), cadeiasDemais.c_str()},
+      {cadeias(20000), cadeiasDemais.c_str()},
+      {casos(kMaxNesting - 1, "||"), nullptr},
+      {casos(kMaxNesting + 1, "||"), casosDemais.c_str()},
+      {casos(5000, "||"), casosDemais.c_str()},
+      {casos(5000, "/"), casosDemais.c_str()},
+  };
+  for (const Caso& c : casos_) {
+    for (DialectTarget alvo : {DialectTarget::Postgres, DialectTarget::Sqlite}) {
+      SCOPED_TRACE(c.sql.substr(0, 60) + "... (" + std::to_string(c.sql.size()) + " bytes, " +
+                   (alvo == DialectTarget::Postgres ? "server)" : "embedded)"));
+      const double inicio = CpuMs();
+      try {
+        EXPECT_EQ(TranslateStatement(c.sql, alvo).kind, StatementKind::Select);
+        EXPECT_EQ(c.refusal, nullptr) << "translated";
+      } catch (const rtl::Exception& e) {
+        ASSERT_NE(c.refusal, nullptr) << e.Message();
+        EXPECT_EQ(e.Message(), c.refusal);
+      }
+      EXPECT_LT(CpuMs() - inicio, 500);
+    }
+  }
+}
+
 TEST(DialectTranslate, IdentifiersFromTablesAreValidated) {
   for (const char* ok : {"ZELTA.SQ_PEDIDO", "SQ_X", "zelta_ven.sq_item#1"})
     EXPECT_TRUE(IsValidIdentifier(ok)) << ok;

@@ -328,6 +328,27 @@ TEST_F(DialectTest, LikeWithBoundPatternTreatsNullAsEmpty) {
   EXPECT_EQ(db.Run(sql, {{"P", "BOI"}}), "1");
 }
 
+// A statement nested deeper than the engine reads (the embedded one reads some thirty levels of
+// parentheses or calls) is refused by the engine in Portuguese; a flat text of chains, each one
+// a call inside the next, past the translator's bound is refused before it reaches the engine;
+// and the session goes on.
+TEST_F(DialectTest, StatementsNestedTooDeepAreRefusedInPortuguese) {
+  const std::string parenteses =
+      "SELECT " + std::string(150, '(') + "1" + std::string(150, ')') + " AS V FROM DUAL";
+  const std::string fundo = db.Run(parenteses);
+  EXPECT_TRUE(fundo == "1" || fundo == std::string("ERROR: ") + kTooNested) << fundo;
+  auto cadeias = [](int vezes) {
+    std::string s = "SELECT ";
+    for (int i = 0; i < vezes; ++i) s += "1 * 0 + 0 || ";
+    return s + "1 AS V FROM DUAL";
+  };
+  for (int vezes : {kMaxTranslatedNesting + 1, 5968})
+    EXPECT_EQ(db.Run(cadeias(vezes)), "ERROR: Comando SQL com mais de " +
+                                          std::to_string(kMaxTranslatedNesting) +
+                                          " níveis de expressões aninhadas");
+  EXPECT_EQ(db.Run("SELECT 1 || 2 AS V FROM DUAL"), "12");
+}
+
 TEST_F(DialectTest, TextFunctions) {
   RunCases(
       db,

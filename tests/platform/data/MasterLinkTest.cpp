@@ -87,6 +87,19 @@ TEST_F(MasterLinkTest, AValueWrittenThroughTheLinkTakesTheMastersColumnType) {
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO@MASTER WHERE CLIENTE = 'matriz'"), "2");
 }
 
+// A table made in the local database after the master has one of the same name (a new branch
+// database beside a master already made) leaves the master's as it was: values written through
+// the link still take the master's column types, and the local ones the local table's.
+TEST_F(MasterLinkTest, ATableMadeLocallyAfterTheMastersLeavesTheMastersAsItWas) {
+  const char* item = "CREATE TABLE ZELTA_VEN.ITEM (ID NUMBER(10), PRECO NUMBER(15,2))";
+  db.PrepareMasterDatabase([&](data::TDatabase& m) { m.Execute(item); });
+  db.Execute(item);
+  db.Execute("INSERT INTO ZELTA_VEN.ITEM@MASTER (ID, PRECO) VALUES (1, '1,255')");
+  db.Execute("INSERT INTO ZELTA_VEN.ITEM (ID, PRECO) VALUES (1, '2,345')");
+  EXPECT_EQ(Valor("SELECT PRECO FROM ZELTA_VEN.ITEM@MASTER"), "1,26");
+  EXPECT_EQ(Valor("SELECT PRECO FROM ZELTA_VEN.ITEM"), "2,35");
+}
+
 TEST_F(MasterLinkTest, OneTransactionCommitsOrUndoesBothDatabases) {
   auto move = [&] {
     db.Execute(

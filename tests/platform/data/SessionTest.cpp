@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
+#include <fstream>
+#include <functional>
 
 #include "DataFixture.h"
 #include "platform/data/DBTables.h"
@@ -135,6 +140,84 @@ TEST(SessionFile, FileDatabaseReadersSeeOnlyCommittedRows) {
   std::filesystem::remove(path);
   std::filesystem::remove(path.string() + "-wal");
   std::filesystem::remove(path.string() + "-shm");
+}
+
+namespace {
+
+// Whether another process sees a lock on the file: a child asks with F_GETLK.
+bool LockSeenByAnotherProcess(const std::string& file) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const int fd = ::open(file.c_str(), O_RDWR);
+    struct flock l {};
+    l.l_type = F_WRLCK;
+    l.l_whence = SEEK_SET;
+    const bool seen = fd >= 0 && fcntl(fd, F_GETLK, &l) == 0 && l.l_type != F_UNLCK;
+    _exit(seen ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// What the sqlite3 program prints for sql on the file, in a process of its own.
+std::string OtherProcess(const std::string& file, const std::string& sql) {
+  const std::string out = file + ".saida";
+  const std::string cmd = "sqlite3 '" + file + "' '" + sql + "' >'" + out + "' 2>&1";
+  if (std::system(cmd.c_str()) == -1) return "no shell";
+  std::ifstream in(out);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(out);
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+// The process reads the open database's files by other means (a look at its header, a copy,
+// a checksum): on POSIX each close of such a descriptor used to drop every lock the process
+// held on the file, so another process took the files for unused, folded the log into the
+// file and deleted it under the open connection, whose next commit went to a deleted log.
+// The locks stay, and what the connection commits before and after is in the file.
+TEST(SessionFile, ReadingTheOpenFilesByOtherMeansKeepsTheirLocks) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zelta-travas-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string path = (dir / "zelta.db").string();
+  auto read = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[16];
+    in.read(header, sizeof header);
+  };
+  struct Path {
+    const char* what;
+    std::function<void()> run;
+  } paths[] = {
+      {"the file's header read", [&] { read(path); }},
+      {"the log read", [&] { read(path + "-wal"); }},
+      {"the shared memory read", [&] { read(path + "-shm"); }},
+      {"a copy of the file", [&] {
+         fs::copy_file(path, (dir / "copia.db").string(), fs::copy_options::overwrite_existing);
+       }},
+  };
+  for (const Path& p : paths) {
+    SCOPED_TRACE(p.what);
+    for (const char* beside : {"", "-wal", "-shm"}) fs::remove(path + beside);
+    TDatabase db;
+    db.Params().SetValue("DATABASE NAME", path);
+    db.Open();
+    db.Execute("CREATE TABLE T (A NUMBER(5))");
+    db.Execute("INSERT INTO T VALUES (1)");
+    ASSERT_TRUE(LockSeenByAnotherProcess(path + "-shm"));
+    p.run();
+    EXPECT_TRUE(LockSeenByAnotherProcess(path + "-shm")) << "the locks were dropped";
+    EXPECT_EQ(OtherProcess(path, "SELECT count(*) FROM T"), "1");
+    EXPECT_TRUE(fs::exists(path + "-wal")) << "another process deleted the open log";
+    db.Execute("INSERT INTO T VALUES (2)");
+    EXPECT_EQ(OtherProcess(path, "SELECT group_concat(A) FROM T"), "1,2");
+  }
+  fs::remove_all(dir);
 }
 
 TEST(SessionConnect, AfterConnectRunsOnlyForOwnConnectionsAndFailureDropsIt) {
