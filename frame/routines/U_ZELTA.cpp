@@ -807,7 +807,8 @@ void CalculaICMSItemEntrada(TICMSItemEntrada& it) {
                             it.Leituras);
 
   if (it.TipoTributacao == 1) {
-    if ((it.Base == 0 || it.AtualizaBase == 1) && bruto > 0) CalculaBase(it, bruto);
+    const bool baseDoBruto = (it.Base == 0 || it.AtualizaBase == 1) && bruto > 0;
+    if (baseDoBruto) CalculaBase(it, bruto);
     if (it.CalculaValor != 1) return;
     const rtl::Variant pais = LeNaPassagem(it.Leituras, "CONFIGURACAO codigo_pais_empresa",
                                            [] { return LeConfiguracao("codigo_pais_empresa"); });
@@ -826,9 +827,16 @@ void CalculaICMSItemEntrada(TICMSItemEntrada& it) {
       // National currency in whole units; any other currency in cents.
       int casas = nacional ? 0 : 2;
       it.Base = Arredonda(casas, it.Base);
-      it.Valor =
-          it.Aliquota == 0 ? 0 : Arredonda(casas, it.Base / ((it.Aliquota + 100) / it.Aliquota));
-      it.Base = it.Base - it.Valor;
+      if (baseDoBruto) {
+        it.Valor = it.Aliquota == 0
+                       ? 0
+                       : Arredonda(casas, it.Base / ((it.Aliquota + 100) / it.Aliquota));
+        it.Base = it.Base - it.Valor;
+      } else {
+        // A kept base already had the tax taken out when it was built: taking it out again
+        // would shrink it on every recomputation.
+        it.Valor = Arredonda(casas, it.Base * it.Aliquota / 100);
+      }
     }
     it.Valor = (1 - it.Diferimento / 100) * it.Valor;
   } else if (it.ValorSobreBaseInformada == 1) {

@@ -120,7 +120,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaDocumentosRelacionados() {
   q.SetUpdateObject(UPD_DocumentosRelacionados.get());
   q.AfterOpen = [this](data::TDataSet& d) {
     for (const char* c : {"VALOR_TOTAL", "VALOR_FRETE", "VALOR_RATEIO"})
-      d.FieldByName(c)->SetDisplayFormat("0.00");
+      d.FieldByName(c)->SetDisplayFormat(",0.00");
   };
   q.AfterInsert = [this](data::TDataSet& d) { q_DocumentosRelacionadosAfterInsert(d); };
   q.BeforePost = [this](data::TDataSet& d) { q_DocumentosRelacionadosBeforePost(d); };

@@ -276,7 +276,17 @@ void TJanela::revalidaProdutos() {
 
 void TJanela::RxMemoryDataCfopParaValidate(data::TField& Sender) {
   const importacaoxml::ContextoItem c = Contexto(*this);
-  importacaoxml::AplicaRecusa(importacaoxml::ValidaCfopPara(c, c.CfopDe, Txt(Sender.Value())));
+  const std::string cfop = Txt(Sender.Value());
+  importacaoxml::Recusa r = importacaoxml::ValidaCfopPara(c, c.CfopDe, cfop);
+  if (r && mapeandoCfop_) {
+    // Mapped, not typed: the clerk is told which item and which code.
+    data::TMemoryTable& t = *RxMemoryData;
+    r.texto += "\r Item " + Txt(t.FieldByName("id_item")->Value()) + ": " +
+               Txt(t.FieldByName("ProdutoDe")->Value()) + " - " +
+               Txt(t.FieldByName("ProdutoDescricao")->Value()) + "\r CFOP: " + cfop;
+    r.forma = importacaoxml::FormaRecusa::Aviso;
+  }
+  importacaoxml::AplicaRecusa(r);
 }
 
 namespace {
@@ -411,6 +421,12 @@ void TJanela::RxMemoryDataNewRecord(data::TDataSet& DataSet) {
 }
 
 void TJanela::RxMemoryDataAfterOpen(data::TDataSet& DataSet) {
+  // Quantities and money in the clerk's notation, as the grid's footer and the header show them.
+  DataSet.FieldByName("ProdutoQtde")->SetDisplayFormat("#,###,##0.00");
+  for (const char* campo : {"ProdutoUnitario", "ProdutoValor", "ProdutoValorLiquido"})
+    DataSet.FieldByName(campo)->SetDisplayFormat("###,###,###,##0.00");
+  for (const char* campo : {"QuantidadeCompra", "QuantidadeConvertida"})
+    DataSet.FieldByName(campo)->SetDisplayFormat("#,0.000");
   for (const char* campo : {"AliquotaIcms", "AliquotaIPI"})
     DataSet.FieldByName(campo)->SetDisplayFormat(importacaoxml::kFormatoAliquotaIcmsIpi);
   for (const char* campo : {"AliquotaPis", "AliquotaCofins"})

@@ -129,6 +129,11 @@ std::optional<double> ValorXml(const std::string& texto) {
   return v;
 }
 
+std::string ValorXmlExibido(const std::string& texto) {
+  const std::optional<double> v = ValorXml(texto);
+  return v ? rtl::FormatFloat("#,##0.00", *v) : texto;
+}
+
 std::string ChaveAcessoCTe(const std::string& id) {
   return id.size() == 47 ? id.substr(3) : id;
 }

@@ -53,6 +53,9 @@ double ValorSemSeparadores(const std::string& texto);
 // A decimal of the XML, always with "." whatever the workstation's format; empty when the text
 // is empty or not a number.
 std::optional<double> ValorXml(const std::string& texto);
+// The document's total as the clerk reads it beside the grids ("1601.60" shows "1.601,60"); a
+// text that is no number is shown as the document wrote it.
+std::string ValorXmlExibido(const std::string& texto);
 // A CT-e's Id: the 44 digits without the "CTe" prefix when 47 characters long, else unchanged.
 std::string ChaveAcessoCTe(const std::string& id);
 // "dd/mm/yyyy" as a date; empty when the text is no valid date.

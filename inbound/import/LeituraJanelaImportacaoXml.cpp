@@ -82,7 +82,7 @@ void TJanela::CarregaDadosNotaFiscal() {
   UfDestinatario =
       Txt(BuscaValor("ZELTA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", rtl::Variant(CodigoEmpresa)));
   L_Documento->SetCaption(NumeroNota);
-  L_Valor->SetCaption(ValorTotal);
+  L_Valor->SetCaption(importacaoxml::ValorXmlExibido(ValorTotal));
 
   // 9-13: advances and due dates.
   RxMTitulos->EmptyTable();

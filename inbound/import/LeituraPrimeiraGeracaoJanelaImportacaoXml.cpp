@@ -61,7 +61,7 @@ void TJanela::CarregaDadosNotaFiscal() {
     edt_DataEmi->SetEnabled(true);
   }
   L_Documento->SetCaption(NumeroNota);
-  L_Valor->SetCaption(ValorTotal);
+  L_Valor->SetCaption(importacaoxml::ValorXmlExibido(ValorTotal));
 
   // 8-9: the titles and, for a CT-e, the notes it carried.
   RxMTitulos->EmptyTable();

@@ -80,7 +80,7 @@ void TJanela::CarregaDadosNotaFiscal() {
   UfDestinatario =
       Txt(BuscaValor("ZELTA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", rtl::Variant(CodigoEmpresa)));
   L_Documento->SetCaption(NumeroNota);
-  L_Valor->SetCaption(ValorTotal);
+  L_Valor->SetCaption(importacaoxml::ValorXmlExibido(ValorTotal));
 
   // The due dates, always as the document gives them (no advances in this window).
   data::TMemoryTable& titulos = *RxMTitulos;

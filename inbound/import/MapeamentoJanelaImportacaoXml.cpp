@@ -124,6 +124,25 @@ void TJanela::buscaDeParaCategoria() {
            " - " + descricaoCategoria;
   };
 
+  // A mapped CFOP the company does not take: the clerk was told, the cell stays empty for the
+  // clerk to complete and the document's other items still load. Without a clerk the refusal
+  // stops the booking, as before.
+  auto cfopMapeado = [&](const auto& atribui) {
+    if (ImportacaoAutomatica) {
+      atribui();
+      return;
+    }
+    mapeandoCfop_ = true;
+    try {
+      atribui();
+    } catch (const rtl::EAbort&) {
+    } catch (...) {
+      mapeandoCfop_ = false;
+      throw;
+    }
+    mapeandoCfop_ = false;
+  };
+
   auto regraIcms = [&](bool retidos) {
     PassoRegra("ICMS", [&] {
       const TRetornaRegra& r = regrasIcms.Busca(IdClassificacaoFiscal, [&] {
@@ -138,7 +157,7 @@ void TJanela::buscaDeParaCategoria() {
             "\r Natureza: " + std::to_string(NaturezaEstabelecimento) +
             "\r Enquadramento: " + enquadramentoDescricao + "\r Data Entrada: " + textoEntrada);
       l.Elemento("id_parametro_imp_ent_ICMS", Elemento(r, regraicms::ID));
-      l.Elemento("CfopPara", Elemento(r, regraicms::CFOP));
+      cfopMapeado([&] { l.Elemento("CfopPara", Elemento(r, regraicms::CFOP)); });
       l.Elemento("IcmsPara", Elemento(r, regraicms::CST));
       l.Elemento("AliquotaIcms", Elemento(r, regraicms::ALIQUOTA));
       l.Elemento("ReducaoIcms", Elemento(r, regraicms::ALIQUOTA_REDUCAO));
@@ -233,7 +252,7 @@ void TJanela::buscaDeParaCategoria() {
       if (vImpostoEntradaAutomatico) {
         regraIcms(true);
       } else {
-        l.Texto("CfopPara", paraOuVazio(cfopPara));
+        cfopMapeado([&] { l.Texto("CfopPara", paraOuVazio(cfopPara)); });
         l.Texto("IcmsPara", paraOuVazio(buscaDePara(TabelaDePara::Icms, chaves.icms)));
       }
 
@@ -362,7 +381,7 @@ void TJanela::buscaDeParaCategoria() {
       l.Elemento("AliquotaPis", parametro->aliquotaPis);
       l.Elemento("AliquotaCofins", parametro->aliquotaCofins);
       l.Elemento("AliquotaIcms", parametro->aliquotaIcms);
-      l.Texto("CfopPara", paraOuVazio(cfopPara));
+      cfopMapeado([&] { l.Texto("CfopPara", paraOuVazio(cfopPara)); });
       // The category's ICMS row wins over the parameter's.
       if (icmsPara) l.Texto("IcmsPara", *icmsPara);
       btnVisualizaRegrasImpostos->SetVisible(false);
@@ -385,7 +404,7 @@ void TJanela::buscaDeParaCategoria() {
       CstPIS.clear();
       btnVisualizaRegrasImpostos->SetVisible(true);
     } else {
-      l.Texto("CfopPara", paraOuVazio(cfopPara));
+      cfopMapeado([&] { l.Texto("CfopPara", paraOuVazio(cfopPara)); });
       l.Texto("IcmsPara", paraOuVazio(icmsPara));
       AliquotaIPI = BaseIPI = ValorIPI = "0";
       if (const std::optional<std::string> ipiPara =

@@ -84,6 +84,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
 
   // --- the entry category
   double old_Categoria = 0;
+  // While the category's mapping assigns an item's CFOP: a refusal names the item and leaves
+  // the cell for the clerk instead of stopping the items that follow.
+  bool mapeandoCfop_ = false;
   int vRealizaApontamentoRetornoNotaRemessa = 0;
   int vCategoriaServico = 0;
   int vIdModalidadeTransporte = 0;

@@ -156,6 +156,25 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::ItemEditando() {
   data::TQuery& q = Item();
   return q.State() == data::dsEdit || q.State() == data::dsInsert;
 }
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ItemAlterado() {
+  data::TQuery& q = Item();
+  if (q.UpdatesPending()) return true;
+  for (data::TQuery* lado : {Q_Objeto_Custo_Empenho_, Q_Viagem_Despesa, Q_LoteValidade,
+                             Q_Localizacao_Bem, Q_SeriePlaca, Q_CiapBem, Q_Adicao, Q_Bem})
+    if (lado && lado->Active() &&
+        (lado->UpdatesPending() || lado->State() == data::dsEdit ||
+         lado->State() == data::dsInsert))
+      return true;
+  if (!ItemEditando()) return false;
+  if (aoMostrar_.size() != static_cast<std::size_t>(q.FieldCount())) return true;
+  for (int i = 0; i < q.FieldCount(); ++i) {
+    const rtl::Variant v = q.Fields()[i]->Value();
+    const rtl::Variant& antes = aoMostrar_[static_cast<std::size_t>(i)];
+    if (v.IsNull() != antes.IsNull()) return true;
+    if (!v.IsNull() && v.AsString() != antes.AsString()) return true;
+  }
+  return false;
+}
 char TF_Nota_Entrada_Detalhe_Item_Novo::LetraSituacao() {
   data::TField* f = Nota().FindField("SITUACAO");
   const std::string s = f ? Apara(Txt(f->Value())) : std::string();
@@ -602,6 +621,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(TObject* Sender) {
     HabilitaControles(GroupBox1, false);
     HabilitaControles(GroupBox2, false);
   }
+  // The row as the clerk finds it: leaving it unchanged asks nothing.
+  aoMostrar_.clear();
+  for (int i = 0; i < item.FieldCount(); ++i) aoMostrar_.push_back(item.Fields()[i]->Value());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::PosicionaPaineisCodigo() {
@@ -737,11 +759,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(TObject* Sender, TCloseAction&
         ->SetValue(item.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value());
     apaga.ExecSQL();
   }
-  // Pending changes.
+  // Pending changes. A row the clerk left as the show made it is let go as a No would, without
+  // a question about changes nobody made.
   if (ItemEditando()) item.UpdateRecord();
   if (item.UpdatesPending() || ItemEditando()) {
-    switch (
-        MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
+    switch (ItemAlterado() ? MessageDlg("Dados alterados. Deseja gravar o registro?",
+                                        mtConfirmation, mbYesNoCancel)
+                           : mrNo) {
       case mrYes:
         try {
           Grava();

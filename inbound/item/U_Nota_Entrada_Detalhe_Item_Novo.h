@@ -604,6 +604,8 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   char LetraSituacao();  // first letter of the note's situation, 0 when empty
   int CategoriaInt(const char* campo);
   bool NaTela() const { return naTela_; }
+  // The clerk changed the item row or one of its side records since the window was shown.
+  bool ItemAlterado();
 
   // ---- the item's financial distribution (U_Nota_Entrada_Detalhe_Item_Novo_Distribuicao.cpp)
   data::TQuery* Q_Total_Custo = nullptr;  // VALOR_DISTRIBUIDO, A_DISTRIBUIR of the item's lines
@@ -783,6 +785,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   std::vector<std::unique_ptr<void, void (*)(void*)>> donos_;
   bool naTela_ = false;
   bool bensPendentes_ = false;  // the cost-object hand-out waits for the save
+  std::vector<rtl::Variant> aoMostrar_;  // the item row's values as the show left them
   int codigoPais_ = -1;
 };
 

@@ -10,6 +10,7 @@
 #include "inbound/item/SituacaoImpostoItemEntrada.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "inbound/item/ValoresItemEntrada.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
@@ -191,6 +192,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Enter(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(TObject*) {
   if (!Livre(DBEdit13)) return;
   quantidade_new = NumItem("QUANTIDADE_CONVERSAO");
+  if (quantidade_new < 0 && ItemEditando()) {
+    // No purchase has a quantity below zero: the typed value is undone before any value or
+    // tax follows it.
+    Item().FieldByName("QUANTIDADE_CONVERSAO")->SetValue(quantidade_Old);
+    quantidade_new = quantidade_Old;
+    MessageDlg(ie::kMsgQuantidadeNegativa, mtWarning, {mbOK});
+    if (DBEdit13->CanFocus()) DBEdit13->SetFocus();
+    rtl::Abort();
+  }
   if (vCalculaQtdeEstoque && ItemEditando()) {
     // Stock units of one purchase unit, as the database converts them.
     data::TQuery q(&Banco());

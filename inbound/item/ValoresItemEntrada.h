@@ -71,6 +71,8 @@ void GravaValoresItem(const TValoresItem& v, data::TDataSet& item);
 
 // ------------------------------------------------------------------------------ values
 
+inline constexpr const char* kMsgQuantidadeNegativa =
+    "A Quantidade Compra não pode ser negativa. Por favor, verifique!";
 inline constexpr const char* kMsgDescontoMaiorQueTotal =
     "O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços.";
 

@@ -62,11 +62,11 @@ class GeracoesDemoImportacaoXml : public GravacaoImportacaoTest {
     static const std::map<std::string, Esperado> e = {
         {"nfe-310.xml",
          {"Importação de XML CTe 2.00 e NFe 3.10", "FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA",
-          "650.40"}},
-        {"nfe-200.xml", {"Importação de XML", "FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA", "364.00"}},
+          "650,40"}},
+        {"nfe-200.xml", {"Importação de XML", "FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA", "364,00"}},
         {"cte-200.xml",
-         {"Importação de XML CTe 2.00 e NFe 3.10", "TRANSPORTES SERRA GAÚCHA LTDA", "215.00"}},
-        {"cte-104.xml", {"Importação de XML", "TRANSPORTES SERRA GAÚCHA LTDA", "98.00"}},
+         {"Importação de XML CTe 2.00 e NFe 3.10", "TRANSPORTES SERRA GAÚCHA LTDA", "215,00"}},
+        {"cte-104.xml", {"Importação de XML", "TRANSPORTES SERRA GAÚCHA LTDA", "98,00"}},
     };
     return e;
   }

@@ -92,8 +92,7 @@ TEST_F(PatrimonioEstrada, TheDemosAssetPurchaseMakesItsAssetsFromTheItemsTab) {
       for (int i = 0; i < quantidade; ++i)
         EXPECT_EQ(j.dbgSeriePlaca->CellText(i, 1), std::to_string(proximo + i));
       // The window holds its item in edit: leaving, the clerk keeps nothing.
-      data::TQuery& item = *j.MainTable;
-      if (item.State() != data::dsBrowse || item.UpdatesPending())
+      if (j.ItemAlterado())
         dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
                         "Dados alterados. Deseja gravar o registro?");
       vcl::UserClick(j.B_Sair);

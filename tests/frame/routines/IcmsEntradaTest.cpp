@@ -145,21 +145,32 @@ TEST_F(IcmsEntrada, TaxIncludedInTheAmounts) {
     const char* nome;
     int nota;
     double aliquota, base, valor;
+    double valorDeNovo;  // computed again on the base it left
   } casos[] = {
-      {"national currency, whole units", 1, 22, 832, 183},
-      {"another currency, cents", 2, 22, 832.30, 183.10},
-      {"no such note, cents", 9, 22, 832.30, 183.10},
-      {"rate 0", 1, 0, 1015, 0},
+      {"national currency, whole units", 1, 22, 832, 183, 183},
+      {"another currency, cents", 2, 22, 832.30, 183.10, 183.11},
+      {"no such note, cents", 9, 22, 832.30, 183.10, 183.11},
+      {"rate 0", 1, 0, 1015, 0, 0},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
+    // The base built from the amounts (1.015,40, tax included) has the tax taken out.
     TICMSItemEntrada it = Tributado();
     it.SequencialNotaEntrada = c.nota;
     it.Aliquota = c.aliquota;
-    it.Base = 1015.40;
+    it.ValorMercadoria = 1015.40;
+    it.Reducao = it.DescontosNota = it.Frete = it.IPI = 0;
+    it.AtualizaBase = 1;
     CalculaICMSItemEntrada(it);
     EXPECT_DOUBLE_EQ(it.Base, c.base);
     EXPECT_DOUBLE_EQ(it.Valor, c.valor);
+    // The base it left, kept by the next computation, is the tax's own: it stays.
+    it.AtualizaBase = 0;
+    for (int vez = 0; vez < 3; ++vez) {
+      CalculaICMSItemEntrada(it);
+      EXPECT_DOUBLE_EQ(it.Base, c.base);
+      EXPECT_DOUBLE_EQ(it.Valor, c.valorDeNovo);
+    }
   }
 }
 

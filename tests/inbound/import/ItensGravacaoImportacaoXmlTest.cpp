@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <locale>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -665,6 +666,36 @@ TEST_F(ItensGravacaoTest, UnderTheAutomaticRulesAnItemKeepsItsRulesAndIsLeftToBe
                     " ID_PARAMETRO_IMP_ENT_PISCOFINS, LIBERADO_VALOR_ICMS_NFE,"
                     " LIBERADO_VALOR_IPI_NFE, LIBERADO_VALOR_ISS"),
               (std::vector<std::string>{"69611|69612|69613|0|0|0"}));
+  });
+}
+
+// A CFOP the category's mapping gives that the company does not take: the clerk is told which
+// item and which code, that cell waits for the clerk, and the items after it still load.
+TEST_F(ItensGravacaoTest, AMappedCfopTheCompanyRefusesNamesItsItemAndTheRestStillLoad) {
+  DeParaDaCategoria(69690, kCompra, "CFOP", "5949", "1999");
+  TDet recusado;
+  recusado.cProd = "PRD-2";
+  recusado.CFOP = "5949";
+  TDet depois;
+  depois.cProd = "PRD-3";
+  AbreNFe({TDet{}, recusado, depois}, [&](TJanela& j) {
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                    "CFOP Inválido, ou não cadastrado!\r Item 2: PRD-2 - ITEM PRD-2\r CFOP: 1999");
+    Aplica(j);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(Erro(), "");
+    std::map<std::string, std::string> cfops;
+    data::TMemoryTable& t = *j.RxMemoryData;
+    for (t.First(); !t.Eof(); t.Next())
+      cfops[t.FieldByName("ProdutoDe")->AsString()] = t.FieldByName("CfopPara")->AsString();
+    EXPECT_EQ(cfops, (std::map<std::string, std::string>{
+                         {"PRD-1", "1102"}, {"PRD-2", ""}, {"PRD-3", "1102"}}));
+    testsupport::Screenshot(j, "importacao_xml_cfop_recusado");
+    // The clerk completes the cell the mapping left.
+    ASSERT_TRUE(t.Locate("ProdutoDe", rtl::Variant(std::string("PRD-2"))));
+    const int linha = j.cxGrid1DBBandedTableView1->FocusedRow();
+    Digita(j, linha, "CfopPara", "1102");
+    EXPECT_EQ(t.FieldByName("CfopPara")->AsString(), "1102");
   });
 }
 

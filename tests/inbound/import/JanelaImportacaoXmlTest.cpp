@@ -280,7 +280,7 @@ TEST_F(ImportacaoXmlTest, AnNFeIsReadIntoTheHeaderAndItsDueDates) {
     EXPECT_EQ(j.DataEmissao, "10/03/2026");
     EXPECT_FALSE(j.edt_DataEmi->Enabled());
     EXPECT_EQ(j.L_Documento->Caption(), "69107");
-    EXPECT_EQ(j.L_Valor->Caption(), "1250.00");
+    EXPECT_EQ(j.L_Valor->Caption(), "1.250,00");
     EXPECT_DOUBLE_EQ(j.nValotTotalNF, 1250);
     // Two vol groups: the second one's weights.
     EXPECT_EQ(j.PesoBruto, "80.250");

@@ -36,8 +36,7 @@ class JanelaItemDistribuicao : public NotasEntradaTest {
         auto& j = dynamic_cast<Janela&>(form);
         f(j);
         if (j.ModalResult() != vcl::mrNone) return;
-        data::TQuery& item = *j.MainTable;
-        if (j.B_Grava->Enabled() && (item.State() != data::dsBrowse || item.UpdatesPending()))
+        if (j.B_Grava->Enabled() && j.ItemAlterado())
           dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
                           "Dados alterados. Deseja gravar o registro?");
         vcl::UserClick(j.B_Sair);
@@ -68,8 +67,10 @@ class JanelaItemDistribuicao : public NotasEntradaTest {
   // Leaves the item partly distributed: the window tells so and closes.
   void SaiComRateioParcial(Janela& j, const std::string& distribuido) {
     if (j.MainTable->State() == data::dsBrowse) j.MainTable->Edit();
-    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
-                    "Dados alterados. Deseja gravar o registro?");
+    // Asked only when the clerk changed the item itself; the short distribution is told anyway.
+    if (j.ItemAlterado())
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
+                      "Dados alterados. Deseja gravar o registro?");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
                     "O total do rateio custo ( " + distribuido +
                         " ) não confere com o \r\nvalor da nota ( 1.250,00 ) !");

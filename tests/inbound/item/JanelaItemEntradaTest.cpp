@@ -55,8 +55,7 @@ class ItemEntradaTest : public NotasEntradaTest {
         f(j);
         j.AoVerificarSituacao = nullptr;  // the window serves the detail's next items too
         if (j.ModalResult() != vcl::mrNone) return;
-        data::TQuery& item = *j.MainTable;
-        if (j.B_Grava->Enabled() && (item.State() != data::dsBrowse || item.UpdatesPending()))
+        if (j.B_Grava->Enabled() && j.ItemAlterado())
           dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, kDadosAlterados);
         vcl::UserClick(j.B_Sair);
       });
@@ -261,7 +260,7 @@ TEST_F(ItemEntradaTest, ALotTotalThatDiffersKeepsTheWindowOpen) {
       reaberta = true;
       EXPECT_EQ(j.MainTable->State(), data::dsEdit);
       Exec("UPDATE ZELTA_MAT.LOTE_VALIDADE SET QUANTIDADE = 1 WHERE ID_LOTE_VALIDADE = 990001");
-      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, kDadosAlterados);
+      // Nothing of the item was changed: it closes without asking.
       vcl::UserClick(j.B_Sair);
     });
     vcl::UserClick(j.B_Sair);
@@ -532,6 +531,9 @@ TEST_F(LiberacaoItemTest, F3ClicksTheSearchOnlyWhileItIsEnabled) {
     EXPECT_EQ(j.DBEdit20->Text(), "040");
     vcl::UserReplaceText(j.DBEdit20, "000");
     EXPECT_EQ(j.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), "000");
+    // Typed over, the situation is a change the window asks about as it is left.
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, kDadosAlterados);
+    vcl::UserClick(j.B_Sair);
   });
 }
 

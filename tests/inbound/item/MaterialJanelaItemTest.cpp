@@ -49,8 +49,7 @@ class MaterialItemTest : public NotasEntradaTest {
         auto& j = dynamic_cast<Janela&>(form);
         f(j);
         if (j.ModalResult() != vcl::mrNone) return;
-        data::TQuery& item = *j.MainTable;
-        if (j.B_Grava->Enabled() && (item.State() != data::dsBrowse || item.UpdatesPending()))
+        if (j.B_Grava->Enabled() && j.ItemAlterado())
           dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kDadosAlterados);
         vcl::UserClick(j.B_Sair);
       });

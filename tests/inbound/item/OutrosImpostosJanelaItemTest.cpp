@@ -5,6 +5,7 @@
 // and the DIFAL tab's "Calcular".
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -397,6 +398,32 @@ TEST_F(OutrosImpostosJanelaItemTest, ACompanyOfParaguayWorksTheIvaTabAlone) {
     EXPECT_TRUE(Nulo(j, "DESCRICAO_SITUACAO_TRIBUTARIA"));
     EXPECT_EQ(j.DBText20->Caption(), "");
     EXPECT_EQ(j.ActiveControl(), j.DBEditRubro);
+  });
+}
+
+// The base an item of a company of Paraguay keeps is the tax's own: neither the window's show
+// nor a recomputation that keeps it takes the tax out of it again.
+TEST_F(OutrosImpostosJanelaItemTest, AParaguayItemsKeptBaseDoesNotShrinkOnRecomputation) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = 5860");
+  Item(45101, "ICMS = 10");
+  const double guardada = std::round(
+      Scalar("SELECT MIN(BASE_CALCULO_ICMS) FROM ZELTA_MAT.ITEM_ENTRADA"
+             " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+             {{"N", Chave(45101)}})
+          .AsFloat());
+  ASSERT_GT(guardada, 0);
+  NoItem(45101, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
+    EXPECT_DOUBLE_EQ(Num(j, "BASE_CALCULO_ICMS"), guardada) << "as stored, after the show";
+    // "Rubro" left as it was, twice: the base built from the amounts, then kept.
+    Digita(j.DBEditRubro, "000");
+    const double base = Num(j, "BASE_CALCULO_ICMS");
+    const double valor = Num(j, "VALOR_ICMS_NFE");
+    for (int vez = 0; vez < 3; ++vez) {
+      Digita(j.DBEditAliquotaIVA, "10");
+      EXPECT_DOUBLE_EQ(Num(j, "BASE_CALCULO_ICMS"), base);
+      EXPECT_DOUBLE_EQ(Num(j, "VALOR_ICMS_NFE"), valor);
+    }
+    EXPECT_EQ(dialogos.Pending(), 0);
   });
 }
 
