@@ -110,7 +110,7 @@ void CriaFechamentoNotasEntradaDemo(data::TDatabase& db) {
          " ID_MODELO_DOCUMENTO_EFD, CHAVE_ACESSO_NFE, TIPO_FRETE, IMPORTADA,"
          " TIPO_DOCUMENTOS_RELACIONADOS, RATEIO_MANUAL, VOUCHER, VOUCHER_UTILIZADO,"
          " VALOR_RESSARCIMENTO, CODIGO_PAIS)"
-         " VALUES (:K, 1, :F, :N, '1', 'NFE', :EMI, :ENT, :ENT, :P, :P, 0, 0, 0, 0, 0, 0,"
+         " VALUES (:K, 1, :F, :N, '1', 'NFe', :EMI, :ENT, :ENT, :P, :P, 0, 0, 0, 0, 0, 0,"
          " ZELTA_MAT.SQ_SENHA_NOTA.NEXTVAL, 'M', 'N', 'A', :CAT, 1, :M, :CH, 'C', 0,"
          " 'NE', 0, 0, 0, 0, 55)",
          {{"K", chave},

@@ -17,7 +17,7 @@ std::int64_t Nota(data::TDatabase& db, std::int64_t numero, const rtl::Variant& 
                   const char* codigoNumerico) {
   const rtl::TDateTime emissao = entrada - 1;
   const rtl::Variant modelo = Scalar(
-      db, "SELECT MIN(ID_MODELO_DOCUMENTO_EFD) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'NFE'");
+      db, "SELECT MIN(ID_MODELO_DOCUMENTO_EFD) FROM ZELTA_MAT.NOTA_ENTRADA WHERE ESPECIE = 'NFe'");
   const std::int64_t chave = NextVal(db, "ZELTA_MAT.SQ_NOTA_ENTRADA");
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA,"
@@ -27,7 +27,7 @@ std::int64_t Nota(data::TDatabase& db, std::int64_t numero, const rtl::Variant& 
        " SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_INDICE, ID_MODELO_DOCUMENTO_EFD, CHAVE_ACESSO_NFE,"
        " TIPO_FRETE, IMPORTADA, TIPO_DOCUMENTOS_RELACIONADOS, RATEIO_MANUAL, VOUCHER,"
        " VOUCHER_UTILIZADO, VALOR_RESSARCIMENTO, CODIGO_PAIS)"
-       " VALUES (:K, 1, :F, :C, :N, '1', 'NFE', :EMI, :ENT, :V, :V, 0, 0, 0, 0, 0, 0,"
+       " VALUES (:K, 1, :F, :C, :N, '1', 'NFe', :EMI, :ENT, :V, :V, 0, 0, 0, 0, 0, 0,"
        " ZELTA_MAT.SQ_SENHA_NOTA.NEXTVAL, 'M', 'N', 'A', :CAT, 1, :M, :CH, 'C', 0, 'NE', 0, 0, 0,"
        " 0, 55)",
        {{"K", chave},

@@ -120,6 +120,21 @@ TEST_F(DemoDataTest, EveryInboundCategoryNamesItsTitleSpecies) {
             "");
 }
 
+// An electronic note's species is its model's, spelled as a note booked or typed today gets it:
+// the lists and the books group the demo's notes with the clerk's.
+TEST_F(DemoDataTest, EveryElectronicInboundNoteHasItsModelsSpecies) {
+  EXPECT_EQ(hostdb::Scalar(db(),
+                           "SELECT LISTAGG(N.NOTA_ENTRADA || ' ' || N.ESPECIE, ',') WITHIN GROUP"
+                           " (ORDER BY N.SEQUENCIAL_NOTA_ENTRADA)"
+                           " FROM ZELTA_MAT.NOTA_ENTRADA N"
+                           " JOIN ZELTA_FIS.MODELO_DOCUMENTO_EFD M"
+                           "   ON M.ID_MODELO_DOCUMENTO_EFD = N.ID_MODELO_DOCUMENTO_EFD"
+                           " WHERE (M.CODIGO = '55' AND N.ESPECIE <> 'NFe')"
+                           "    OR (M.CODIGO = '57' AND N.ESPECIE <> 'CTe')")
+                .AsString(),
+            "");
+}
+
 TEST_F(DemoDataTest, DocumentsCarryValidCheckDigits) {
   data::TQuery q(&db());
   q.SetSQLText(

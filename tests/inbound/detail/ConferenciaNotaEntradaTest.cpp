@@ -829,7 +829,7 @@ const CasoProtocolo kCasosProtocolo[] = {
      {"FRIGOMAQ", "RUA DOS ANDRADAS, 1234",
       "CEP 90020008 - CENTRO HISTÓRICO - PORTO ALEGRE - RS", "Vendedor:",
       "JOÃO PEDRO MACHADO", "356 - BANCO REAL S.A.", "Agência:", "4471", "0019283", "DPL",
-      "NFE", "65003"},
+      "NFe", "65003"},
      {"0065003"}},
     {"SemVendedorNemBanco", 1058, false, false, 45107, "65004",
      {"65004", "Recepção", "Conferência", "Autorização"},
