@@ -217,7 +217,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   SetCaption("Importação de XML CTe 3.00 e NFe 4.00");
   SetPosition(poScreenCenter);
   SetClientWidth(1280);
-  SetClientHeight(780);
+  SetClientHeight(720);
   MudaLegendaBotao(B_Grava, "&Importar");
   B_Grava->SetHint("Gravar e fechar a tela");
   MudaLegendaBotao(B_Novo, "&Imprimir Divergencias");

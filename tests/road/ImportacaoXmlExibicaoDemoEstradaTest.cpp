@@ -59,8 +59,16 @@ TEST_F(ExibicaoDemoImportacaoXml, TheHeaderShowsTheDocumentsTotalAsTheGridsDo) {
   for (const hostdb::TArquivoXmlDemo& a : demo->arquivos) {
     SCOPED_TRACE(a.arquivo);
     std::string mostrado;
-    AbreDoMenu(a, [&](TJanela& j) { mostrado = j.L_Valor->Caption(); });
+    int largura = 0, altura = 0;
+    AbreDoMenu(a, [&](TJanela& j) {
+      mostrado = j.L_Valor->Caption();
+      largura = j.Width();
+      altura = j.Height();
+    });
     EXPECT_EQ(mostrado, totais.at(a.numero));
+    // Whole on a 1366 x 768 screen, its title bar too.
+    EXPECT_LE(largura, 1366);
+    EXPECT_LE(altura, 768 - 30);
   }
 }
 
