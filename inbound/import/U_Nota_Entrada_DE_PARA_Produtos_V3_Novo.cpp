@@ -445,7 +445,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MontaCabecalho() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MontaPainelDireito() {
-  pnTopoDireito = Painel(this, this, "pnTopoDireito", alTop, 150);
+  pnTopoDireito = Painel(this, this, "pnTopoDireito", alTop, 120);
   auto botoes = [this](TGroupBox* g, const char* mais, const char* dicaMais, const char* menos,
                        const char* dicaMenos) {
     TPanel* p = Painel(this, g, (std::string(mais) + "_Painel").c_str(), alLeft, 32);
@@ -524,7 +524,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MontaPainelDireito() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MontaVencimentos() {
-  pnlVencimentos = Painel(this, this, "pnlVencimentos", alTop, 190);
+  pnlVencimentos = Painel(this, this, "pnlVencimentos", alTop, 160);
   grpDocReferenciados = Grupo(this, pnlVencimentos, "grpDocReferenciados",
                               "Documentos Referenciados", alLeft, 470);
   pnlDocRefNaoEncontrado = Painel(this, grpDocReferenciados, "pnlDocRefNaoEncontrado", alBottom, 22);
