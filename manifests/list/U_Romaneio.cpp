@@ -13,6 +13,7 @@
 #include "manifests/integrations/U_RomaneioArquivoExpedicao.h"
 #include "manifests/list/U_Romaneio_Legenda.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 
 using namespace vcl;
 
@@ -275,7 +276,10 @@ void TF_Romaneio::AtualizaColunasIntegracao() {
     return !v.IsNull() && v.AsInteger() == 1;
   };
   rtl::Variant titulo = valor("DESCRICAO_TITULO_INTEG");
-  grdRomaneioDBTableView1SITUACAO_INTEGRACAO->Caption = titulo.IsNull() ? "" : titulo.AsString();
+  // A company that names no title keeps the column's own, so the listing, which prints every
+  // column, never heads it with the field's name.
+  const std::string nome = titulo.IsNull() ? "" : rtl::Trim(titulo.AsString());
+  grdRomaneioDBTableView1SITUACAO_INTEGRACAO->Caption = nome.empty() ? "Integração" : nome;
   grdRomaneioDBTableView1SITUACAO_INTEGRACAO->SetVisible(ligado("UTILIZA_MONITORAMENTO_VIAGEM"));
   grdRomaneioDBTableView1SITUACAO_SAFETRACE->SetVisible(ligado("INTEGRA_SAFE_TRACE"));
   grdRomaneioDBTableView1->ColumnChanged();

@@ -649,9 +649,13 @@ TEST_F(ListaRomaneiosTest, ImprimePreviewsTheRowsTheListShows) {
   EXPECT_EQ(numeros, 9);
   for (const char* esperado : {"Listagem Romaneios", "Número", "Razão Social", "21", "29"})
     EXPECT_NE(pagina.AllText().find(esperado), std::string::npos) << esperado;
-  // The list's hidden columns print too, under titles a clerk reads.
-  for (const char* cru : {"SEQUENCIAL_NOTA_SAIDA", "LIBERADO"})
-    EXPECT_EQ(pagina.AllText().find(cru), std::string::npos) << cru;
+  // Every column prints, hidden ones and the company's untitled monitoring column too, under
+  // titles a clerk reads: no column's own name.
+  for (const print::TReportItem& item : pagina.Items) {
+    if (item.Kind != print::TReportItem::TKind::Text) continue;
+    EXPECT_EQ(item.Text.find('_'), std::string::npos) << item.Name << " " << item.Text;
+  }
+  EXPECT_EQ(pagina.AllText().find("LIBERADO"), std::string::npos);
   // "Emissão:" ends before the date and time begin, on either orientation.
   const print::TReportItem* rotulo = pagina.Find("QRLabel5");
   const print::TReportItem* emissao = pagina.Find("QRSysData1");
