@@ -19,6 +19,7 @@
 #include "platform/vcl/Vcl.h"
 #include "tests/support/HostDatabase.h"
 #include "tests/support/ScriptedResponder.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -248,6 +249,7 @@ TEST_F(PedidoDemo, TheFirstSearchShowsTheOrdersMoneyAndWeightsFormatted) {
   };
   EXPECT_EQ(celula("VALOR_TOTAL"), "2.242,50");
   EXPECT_EQ(celula("PESO"), "90,000");
+  testsupport::Screenshot(*lista, "pedidos_primeira_pesquisa");
   data::TQuery& itens = *lista->Q_ItemPedido;
   ASSERT_TRUE(itens.Locate("QUANTIDADE", rtl::Variant(60.0)));
   EXPECT_EQ(itens.FieldByName("QUANTIDADE")->DisplayText(), "60,000");
