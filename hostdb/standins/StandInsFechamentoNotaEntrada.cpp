@@ -3,7 +3,8 @@
 //       rewrites the note's pending divergences from a plain comparison of its items with the
 //       purchase orders delivered with it (a material not ordered or more than ordered blocks
 //       the closing, another unit price only warns) and with the physical reception of its
-//       number and series (another received quantity warns); settled rows stay
+//       number and series (another received quantity warns); items whose goods do not add up
+//       to the products total typed from the paper block it; settled rows stay
 //   ZELTA_MAT.PKG_NOTA_ENTRADA.PPL_DIVERGENCIA_NOTA(nota)  (rows)
 //       one row per material of the note: what the note and the reception hold and the
 //       difference a clerk has to adjust by hand
@@ -71,6 +72,19 @@ constexpr const char* kSqlItensRecepcao =
     " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA\n"
     " GROUP BY I.CODIGO_MATERIAL, N.NOTA_ENTRADA, N.SERIE\n"
     " ORDER BY I.CODIGO_MATERIAL";
+
+// The goods of the note's items before their own discounts (an item's total also carries its
+// IPI) beside the products the note was typed with from the paper; a freight bill's item is the
+// carriage, worth the bill.
+constexpr const char* kSqlSomaItens =
+    "SELECT COUNT(I.SEQUENCIAL_ITEM_ENTRADA) ITENS,\n"
+    "       NVL(SUM(NVL(I.VALOR_MERCADORIA, I.VALOR_TOTAL)\n"
+    "                + NVL(I.VALOR_DESCONTO_ITEM, 0)), 0) SOMA_ITENS,\n"
+    "       MAX(CASE WHEN UPPER(N.ESPECIE) = 'CTE' THEN NVL(N.VALOR_TOTAL, 0)\n"
+    "                ELSE NVL(N.TOTAL_PRODUTOS, 0) END) TOTAL_NOTA\n"
+    "  FROM ZELTA_MAT.NOTA_ENTRADA N\n"
+    "  LEFT JOIN ZELTA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+    " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA";
 
 struct Divergencia {
   std::string tipo, descricao, tipoDivergencia;
@@ -144,6 +158,17 @@ void ValidarNota(data::StoredCall& c) {
                                " diferente da ordem de compra",
                            "NO", material, unitNota, unitOrdem});
     }
+  }
+  {
+    data::TQuery s(&db);
+    s.SetSQLText(kSqlSomaItens);
+    s.ParamByName("NOTA")->SetValue(nota);
+    s.Open();
+    const double soma = Numero(s.FieldByName("SOMA_ITENS")->Value());
+    const double total = Numero(s.FieldByName("TOTAL_NOTA")->Value());
+    if (!s.Eof() && Numero(s.FieldByName("ITENS")->Value()) > 0 && std::fabs(soma - total) > 0.005)
+      achadas.push_back({"O", "Soma dos itens diferente do total de produtos da nota", "VN",
+                         rtl::Variant(), soma, total});
   }
   data::TQuery r(&db);
   r.SetSQLText(kSqlItensRecepcao);

@@ -21,13 +21,15 @@ std::string Dinheiro(double v) {
 }
 
 
-// A note's goods wherever the kind of note keeps them: its items; a customer's return, the
-// returned items (by weight for a product sold by the kilo); a cattle purchase, its animals; a
-// member's milk, the milks of its receptions printed on the note (litres and composition at the
-// milk's price); and a note not given its items yet, those of the purchase orders delivered
-// with it, which the items tab takes.
+// A note's goods wherever the kind of note keeps them: its items (their goods before their own
+// discounts; an item's total also carries its IPI); a customer's return, the returned items (by
+// weight for a product sold by the kilo); a cattle purchase, its animals; a member's milk, the
+// milks of its receptions printed on the note (litres and composition at the milk's price); and a
+// note not given its items yet, those of the purchase orders delivered with it, which the items
+// tab takes.
 constexpr const char* kBensDaNotaEntrada =
-    "SELECT NVL((SELECT SUM(VALOR_TOTAL) FROM ZELTA_MAT.ITEM_ENTRADA"
+    "SELECT NVL((SELECT SUM(NVL(VALOR_MERCADORIA, VALOR_TOTAL) + NVL(VALOR_DESCONTO_ITEM, 0))"
+    "              FROM ZELTA_MAT.ITEM_ENTRADA"
     "             WHERE SEQUENCIAL_NOTA_ENTRADA = :N), 0)"
     "     + NVL((SELECT SUM(ROUND(CASE WHEN P.CODIGO_UNIDADE_MEDIDA = 'KG' THEN I.PESO"
     "                                  ELSE I.QUANTIDADE END * I.VALOR_UNITARIO, 2))"
@@ -158,7 +160,9 @@ void VerificaNota(data::TDatabase& db, std::int64_t n, bool banco,
       n);
   const double itens = banco ? Valor(db, kBensDaNotaEntrada, n)
                              : Valor(db,
-                                     "SELECT NVL(SUM(VALOR_TOTAL), 0) FROM ZELTA_MAT.ITEM_ENTRADA"
+                                     "SELECT NVL(SUM(NVL(VALOR_MERCADORIA, VALOR_TOTAL)"
+                                     "              + NVL(VALOR_DESCONTO_ITEM, 0)), 0)"
+                                     "  FROM ZELTA_MAT.ITEM_ENTRADA"
                                      " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
                                      n);
   if (std::fabs(produtos - itens) > 0.005)

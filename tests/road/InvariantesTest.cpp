@@ -132,10 +132,19 @@ INSTANTIATE_TEST_SUITE_P(
                {"UPDATE ZELTA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 0 WHERE NOTA_ENTRADA = 63002"},
                "worth 0,00 over items of 250,00"},
         Quebra{"ItensForaDoTotal",
-               {"UPDATE ZELTA_MAT.ITEM_ENTRADA SET VALOR_TOTAL = VALOR_TOTAL + 1"
+               {"UPDATE ZELTA_MAT.ITEM_ENTRADA SET VALOR_TOTAL = VALOR_TOTAL + 1,"
+                " VALOR_MERCADORIA = VALOR_MERCADORIA + 1"
                 " WHERE SEQUENCIAL_NOTA_ENTRADA = (SELECT SEQUENCIAL_NOTA_ENTRADA"
                 " FROM ZELTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 63003)"},
                "items 61,00, products 60,00"},
+        // An item's total carries its IPI and its goods are net of its own discount: neither
+        // is off the products' total (the IPI lines are another invariant's).
+        Quebra{"IpiEDescontoDoItem",
+               {"UPDATE ZELTA_MAT.ITEM_ENTRADA SET VALOR_IPI = 6, VALOR_TOTAL = VALOR_TOTAL + 5,"
+                " VALOR_DESCONTO_ITEM = 1, VALOR_MERCADORIA = VALOR_MERCADORIA - 1"
+                " WHERE SEQUENCIAL_NOTA_ENTRADA = (SELECT SEQUENCIAL_NOTA_ENTRADA"
+                " FROM ZELTA_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 63003)"},
+               "", "IPI lines"},
         // The return's goods are its returned items.
         Quebra{"DevolucaoForaDoTotal",
                {"UPDATE ZELTA_VEN.DEVOLUCAO_CLIENTE_ITEM SET VALOR_UNITARIO = VALOR_UNITARIO + 1"

@@ -1,5 +1,6 @@
 // "&Fechar Nota" and "&Reabrir Nota" clicked in the detail window of the demo's open notes,
 // against the fake tax authority and a fake webhook hub on loopback.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,8 @@
 #include "hostdb/demo/inbound/DemoFechamentoNotaEntrada.h"
 #include "host/servidores/FakeHttpServer.h"
 #include "inbound/detail/U_Consulta_Divergencia_Detalhe_Novo.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "tests/edoc/native/KitNativo.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 #include "tests/support/TestDatabase.h"
@@ -232,6 +235,105 @@ TEST_F(FechamentoNotaEntradaTest, WarningsObligatoryDivergencesAndACleanNoteEndW
                          .AsFloat(),
                      valor);
 }
+
+// An open note's item changed by the clerk ("&Modificar" on the items tab, a value typed, the
+// item saved), then "&Fechar Nota": items whose goods no longer add up to the products total
+// typed from the paper block the closing and the conference names the two sums; an IPI typed on
+// the item is no goods and closes the note as before.
+struct TCasoItemAlterado {
+  const char* nome;
+  const char* campo;  // "unitario" or "ipi"
+  const char* valor;
+  const char* situacao;
+  double somaItens;  // 0: no divergence of the sums
+};
+
+class ItemAlteradoTest : public FechamentoNotaEntradaTest,
+                         public ::testing::WithParamInterface<TCasoItemAlterado> {
+ public:
+  ItemAlteradoTest() {
+    // The list opened again, so that its detail window has the item window to open.
+    RegistraJanelaItemEntradaNovo();
+    lista->Free();
+    lista = nullptr;
+    Abre();
+  }
+  ~ItemAlteradoTest() override {
+    RegistraJanelaItemEntrada(nullptr);
+    if (F_Nota_Entrada_Detalhe_Item_RegrasImposto) {
+      F_Nota_Entrada_Detalhe_Item_RegrasImposto->Free();
+      F_Nota_Entrada_Detalhe_Item_RegrasImposto = nullptr;
+    }
+  }
+};
+
+TEST_P(ItemAlteradoTest, ItemsThatNoLongerAddUpToTheNoteBlockItsClosing) {
+  const TCasoItemAlterado& c = GetParam();
+  const std::int64_t numero = 45101;  // one item of 1.250,00, no purchase order
+  constexpr const char* kSoma = "Soma dos itens diferente do total de produtos da nota";
+  std::vector<std::string> ocorrencias;
+  vcl::UserClick(lista->btnLocaliza);
+  NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_EQ(d.PageControl1->ActivePage(), d.TabSheetItens);
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm& form) {
+      auto& j = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(form);
+      if (std::string(c.campo) == "ipi") {
+        j.PageControl4->UserSelectTab(j.TabSheet12);
+        Digita(j.DBEdit15, c.valor);
+      } else {
+        Digita(j.DBEdit3, c.valor);
+      }
+      vcl::UserClick(j.B_Grava);
+      if (j.ModalResult() == vcl::mrNone) {
+        ADD_FAILURE() << "the item was not saved";
+        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
+                        "Dados alterados. Deseja gravar o registro?");
+        vcl::UserClick(j.B_Sair);
+      }
+    });
+    ASSERT_TRUE(d.b_modifica_item->Enabled());
+    vcl::UserClick(d.b_modifica_item);
+    if (std::string(c.situacao) != "F")
+      dialogos.Modal("F_Consulta_Divergencia_Detalhe_Novo", [&](vcl::TForm& f) {
+        auto& j = dynamic_cast<TF_Consulta_Divergencia_Detalhe_Novo&>(f);
+        for (int l = 0; l < j.view_Conferencia->ViewRowCount(); ++l)
+          ocorrencias.push_back(j.view_Conferencia->CellText(l, 1));
+        testsupport::Screenshot(j, "DivergenciaSomaItens");
+        j.SetModalResult(vcl::mrOk);
+      });
+    if (std::string(c.situacao) == "D")
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Ainda possue(m) divergência(s)");
+    ASSERT_EQ(d.b_conferir_nota->Caption(), "&Fechar Nota");
+    vcl::UserClick(d.b_conferir_nota);
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+  EXPECT_EQ(SituacaoNota(numero), c.situacao);
+  const bool soma = std::find(ocorrencias.begin(), ocorrencias.end(), kSoma) != ocorrencias.end();
+  EXPECT_EQ(soma, c.somaItens > 0);
+  const std::string sql =
+      "SELECT COUNT(*), NVL(MAX(VALOR_A), 0), NVL(MAX(VALOR_B), 0), NVL(MAX(TIPO), '-')"
+      "  FROM ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA"
+      " WHERE SEQUENCIAL_NOTA_ENTRADA = :K AND DESCRICAO = :D";
+  data::TQuery q(&db());
+  q.SetSQLText(sql);
+  q.ParamByName("K")->SetValue(rtl::Variant(Chave(numero)));
+  q.ParamByName("D")->SetValue(rtl::Variant(std::string(kSoma)));
+  q.Open();
+  EXPECT_EQ(q.Fields()[0]->AsInteger(), c.somaItens > 0 ? 1 : 0);
+  if (c.somaItens > 0) {
+    EXPECT_DOUBLE_EQ(q.Fields()[1]->AsFloat(), c.somaItens);
+    EXPECT_DOUBLE_EQ(q.Fields()[2]->AsFloat(), 1250);
+    EXPECT_EQ(q.Fields()[3]->AsString(), "O");
+  }
+}
+
+const TCasoItemAlterado kCasosItemAlterado[] = {
+    {"ValorUnitarioDigitado", "unitario", "1300", "D", 1300},
+    {"IpiDigitado", "ipi", "150", "F", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, ItemAlteradoTest, ::testing::ValuesIn(kCasosItemAlterado),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(FechamentoNotaEntradaTest, ARefusedNoticeLeavesTheNoteAsItWas) {
   HubResponde(200, "{\"status\":\"ERRO\",\"message\":\"fila cheia\"}");

@@ -285,7 +285,9 @@ TEST_F(TitulosNotaEntradaTest, TheManualTitleOpensLockedWithItsDueDatesAsSuggest
     const std::int64_t nota = Nota(45101, 1250);
     Exec("UPDATE ZELTA_FIN.PARAMETROS SET DIAS_MINIMO_VENCIMENTO = :D WHERE CODIGO_EMPRESA = 1",
          {{"D", c.diasMinimos}});
-    Exec("DELETE FROM ZELTA_MAT.PAGAMENTO_COMPRA");
+    // The case's own order link, payment form and schedule, taken away again for the next.
+    Exec("DELETE FROM ZELTA_MAT.PAGAMENTO_COMPRA WHERE ID_PAGAMENTO_COMPRA = 887992");
+    Exec("DELETE FROM ZELTA_MAT.FORMA_PAGAMENTO WHERE CODIGO_FORMA_PAGAMENTO = 887992");
     Exec("DELETE FROM ZELTA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
          {{"N", nota}});
     if (c.diasPagamento >= 0) {
@@ -293,14 +295,13 @@ TEST_F(TitulosNotaEntradaTest, TheManualTitleOpensLockedWithItsDueDatesAsSuggest
           "INSERT INTO ZELTA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE,"
           " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ORDEM_COMPRA) VALUES (887991, :N, :O)",
           {{"N", nota}, {"O", hostdb::kOrdemCompraEntradaDemo}});
-      Exec("DELETE FROM ZELTA_MAT.FORMA_PAGAMENTO");
       Exec(
           "INSERT INTO ZELTA_MAT.FORMA_PAGAMENTO (CODIGO_FORMA_PAGAMENTO, DESCRICAO, DIAS)"
-          " VALUES (1, 'BOLETO', :D)",
+          " VALUES (887992, 'BOLETO EM 28 DIAS', :D)",
           {{"D", c.diasPagamento}});
       Exec(
           "INSERT INTO ZELTA_MAT.PAGAMENTO_COMPRA (ID_PAGAMENTO_COMPRA, SEQUENCIAL_ORDEM_COMPRA,"
-          " CODIGO_FORMA_PAGAMENTO, DATA_VENCIMENTO) VALUES (1, :O, 1, SYSDATE + 28)",
+          " CODIGO_FORMA_PAGAMENTO, DATA_VENCIMENTO) VALUES (887992, :O, 887992, SYSDATE + 28)",
           {{"O", hostdb::kOrdemCompraEntradaDemo}});
     }
     Visto visto;

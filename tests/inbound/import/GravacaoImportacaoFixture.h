@@ -29,14 +29,10 @@ class GravacaoImportacaoTest : public NotasEntradaTest {
   static constexpr const char* kAdiantamentos =
       "Foram localizados adiantamentos lançados para esse fornecedor.";
 
-  // `acertaAdiantamentos` (outside the host's mode) settles the demo's advances, for callers
-  // that do not answer the window's offer of them.
-  explicit GravacaoImportacaoTest(bool adiantamentosDoDemo = false,
-                                  bool acertaAdiantamentos = true)
+  // comoNoHost: the demo's kit and servers as the host starts them.
+  explicit GravacaoImportacaoTest(bool comoNoHost = false)
       : dono(std::make_unique<vcl::TComponent>(nullptr)) {
-    if (!adiantamentosDoDemo && acertaAdiantamentos)
-      Exec("UPDATE ZELTA_FIN.TITULO_PAGAR SET ORIGEM = 'M' WHERE ORIGEM IN ('A', 'T')");
-    if (adiantamentosDoDemo) demo = std::make_unique<TDemoNoHost>(db());
+    if (comoNoHost) demo = std::make_unique<TDemoNoHost>(db());
   }
   ~GravacaoImportacaoTest() override { EXPECT_EQ(dono->ComponentCount(), 0); }
 

@@ -19,7 +19,7 @@ class GeracaoNotaEntradaTest : public GravacaoImportacaoTest {
   // comoNoHost: the demo as the host has it (GravacaoImportacaoTest). The demo supplier's open
   // advances stay: the window offers them and the clerk answers.
   explicit GeracaoNotaEntradaTest(bool comoNoHost = false)
-      : GravacaoImportacaoTest(comoNoHost, false) {
+      : GravacaoImportacaoTest(comoNoHost) {
     cnpjEmpresa = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
   }
 

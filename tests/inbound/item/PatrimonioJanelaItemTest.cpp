@@ -1,8 +1,8 @@
-// The tab "Patrimônio" of the inbound item window as a clerk works it on the demo's purchase
-// 45101, its category made one of asset control: the tab by the category's operation, the
-// first asset code, the depreciation by the asset category, the locations the assets are
-// handed to, the assets the item package makes on a new item's save (two workstations at
-// once among them), and the CIAP instalments.
+// The tab "Patrimônio" of the inbound item window as a clerk works it on the demo's asset
+// purchase 6812 (two motors of 1.500,00 placed at the fleet's workshop): the tab by the
+// category's operation, the first asset code, the depreciation by the asset category, the
+// locations the assets are handed to, the assets the item package makes on a new item's save
+// (two workstations at once among them), and the CIAP instalments.
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -13,6 +13,7 @@
 
 #include "frame/search/U_PesquisaGlobal2.h"
 #include "hostdb/demo/inbound/DemoBemItemEntrada.h"
+#include "hostdb/demo/inbound/DemoHistoricoBem.h"
 #include "hostdb/demo/inbound/DemoItensEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "platform/data/Driver.h"
@@ -28,29 +29,17 @@ constexpr const char* kDadosAlterados = "Dados alterados. Deseja gravar o regist
 class PatrimonioJanelaItemTest : public JanelaItemDistribuicao {
  public:
   PatrimonioJanelaItemTest() {
-    nota = Chave(45101);
-    Operacao("A");
-    // Four motors of 312.50.
-    Exec(
-        "UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '000',"
-        " QUANTIDADE_UND = 4, QUANTIDADE_CONVERSAO = 4, VALOR_UNITARIO_ITEM = 312.5,"
-        " VALOR_UNITARIO = 312.5 WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-        {{"N", nota}});
-    // All four stand under the fleet's cost object, so the close asks nothing of them.
-    Exec(
-        "INSERT INTO ZELTA_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA,"
-        " CODIGO_OBJETO_CUSTO, QUANTIDADE) VALUES (69459, :I, 69431, 4)",
-        {{"I", ItemNota()}});
+    nota = Chave(hostdb::kNotaImobilizadoDemo);
     proximo = Scalar("SELECT MAX(CODIGO_BEM) + 1 FROM ZELTA_FIS.BEM").AsInteger();
   }
+  // The asset category's operation made another (the demo's: a purchase, 'A', controlled).
   void Operacao(const char* letra, int controle = 1) {
     Exec(
         "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET CONTROLE_PATRIMONIAL = :P,"
-        " OPERACAO_CONTROLE_PATRIMONIAL = :O, OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 0"
-        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-        {{"P", controle}, {"O", letra}, {"C", hostdb::kCategoriaCompraDemo}});
+        " OPERACAO_CONTROLE_PATRIMONIAL = :O WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+        {{"P", controle}, {"O", letra}, {"C", categoria}});
   }
-  void NoItem(const std::function<void(Janela&)>& f) { JanelaItemDistribuicao::NoItem(45101, f); }
+  void NoItem(const std::function<void(Janela&)>& f) { JanelaItemDistribuicao::NoItem(numero, f); }
   rtl::Variant ItemNota() {
     return Scalar(
         "SELECT MIN(SEQUENCIAL_ITEM_ENTRADA) FROM ZELTA_MAT.ITEM_ENTRADA"
@@ -98,6 +87,35 @@ class PatrimonioJanelaItemTest : public JanelaItemDistribuicao {
   }
   std::vector<std::string> chamadas;
   std::int64_t proximo = 0;  // the register's next free code
+  std::int64_t numero = hostdb::kNotaImobilizadoDemo;
+  std::int64_t categoria = hostdb::kCategoriaImobilizadoDemo;
+};
+
+// A new item's save on the demo's purchase 45101, its category made one of asset control and its
+// item four motors of 312,50: the asset purchase's motor has no entry-tax rule in the demo, so
+// the automatic rules the company applies stop a new item there.
+class PatrimonioNovoItemTest : public PatrimonioJanelaItemTest {
+ public:
+  PatrimonioNovoItemTest() {
+    numero = 45101;
+    categoria = hostdb::kCategoriaCompraDemo;
+    nota = Chave(numero);
+    Operacao("A");
+    Exec(
+        "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 0"
+        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+        {{"C", categoria}});
+    Exec(
+        "UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '000',"
+        " QUANTIDADE_UND = 4, QUANTIDADE_CONVERSAO = 4, VALOR_UNITARIO_ITEM = 312.5,"
+        " VALOR_UNITARIO = 312.5 WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+        {{"N", nota}});
+    // All four stand under the fleet's cost object, so the close asks nothing of them.
+    Exec(
+        "INSERT INTO ZELTA_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA,"
+        " CODIGO_OBJETO_CUSTO, QUANTIDADE) VALUES (69459, :I, 69431, 4)",
+        {{"I", ItemNota()}});
+  }
 };
 
 }  // namespace
@@ -111,7 +129,7 @@ TEST_F(PatrimonioJanelaItemTest, TheTabFollowsTheCategorysOperation) {
     bool aba, codigoNovo, depreciacao, acumulada, agregado, ciap;
   } const casos[] = {
       {"A", 0, false, false, false, false, false, false},
-      {"A", 1, true, true, true, false, false, true},  // four units: nothing to attach to
+      {"A", 1, true, true, true, false, false, true},  // two units: nothing to attach to
       {"T", 1, true, true, true, true, false, true},
       {"R", 1, true, false, false, true, false, false},
   };
@@ -180,22 +198,17 @@ TEST_F(PatrimonioJanelaItemTest, TheAssetCategorysRateGivesTheUsefulLifeAndLocks
   });
 }
 
-// Average cost 100 and a CIAP unit ICMS of 12: the depreciation base is what the credit leaves.
+// A motor's average cost of 1.500,00 and its CIAP unit ICMS of 180,00 (12 %): the depreciation
+// base is what the credit leaves, 1.320,00.
 TEST_F(PatrimonioJanelaItemTest, TheDepreciationBaseIsTheAverageCostLessTheCiapUnitIcms) {
-  Exec(
-      "UPDATE ZELTA_MAT.ITEM_ENTRADA SET QUANTIDADE_UND = 1, QUANTIDADE_CONVERSAO = 1,"
-      " VALOR_UNITARIO_ITEM = 100, VALOR_UNITARIO = 100, VALOR_BASE_DEPRECIACAO_BEM = 100"
-      " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-      {{"N", nota}});
-  Exec("UPDATE ZELTA_FIS.LOCALIZACAO_BEM SET QUANTIDADE = 1");
   NoItem([&](Janela& j) {
     ASSERT_TRUE(Escolhe(j.PageControl1, j.TabSheet1));
     vcl::UserClick(j.cbGerarCIAP);
     ASSERT_TRUE(j.DBValorCredito->Visible());
-    Digita(j.DBValorCredito, "12");
-    EXPECT_DOUBLE_EQ(j.NumItem("VALOR_BASE_DEPRECIACAO_BEM"), 88);
+    Digita(j.DBValorCredito, "180");
+    EXPECT_DOUBLE_EQ(j.NumItem("VALOR_BASE_DEPRECIACAO_BEM"), 1320);
     EXPECT_EQ(j.NumItem("NUMERO_PARCELA_CIAP_BEM"), 48);
-    EXPECT_EQ(j.NumItem("VALOR_ORIGINAL_CIAP_BEM"), 12);
+    EXPECT_EQ(j.NumItem("VALOR_ORIGINAL_CIAP_BEM"), 180);
     vcl::UserClick(j.cbGerarCIAP);  // no instalments to leave behind
   });
 }
@@ -218,15 +231,12 @@ TEST_F(PatrimonioJanelaItemTest, AFirstCodeAnotherItemsAssetHoldsIsRefused) {
             "<null>;");
 }
 
-// The stored item's four assets are made when it is saved with its description; three
-// locations of 2, 1 and 1 take them in order on the close.
-TEST_F(PatrimonioJanelaItemTest, FourAssetsAreHandedToLocationsOfTwoOneAndOne) {
-  Exec("DELETE FROM ZELTA_FIS.LOCALIZACAO_BEM");
-  for (int i = 1; i <= 3; ++i)
-    Exec(
-        "INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO)"
-        " VALUES (:C, :D, 1)",
-        {{"C", 69460 + i}, {"D", "SETOR DE MOTORES " + std::to_string(i)}});
+// The stored item's two assets are made when it is saved with its description; the workshop
+// keeps one motor and a second location takes the other, in order on the close.
+TEST_F(PatrimonioJanelaItemTest, TwoAssetsAreHandedToTheirLocationsOneEach) {
+  Exec(
+      "INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO)"
+      " VALUES (69461, 'SETOR DE MOTORES', 1)");
   NoItem([&](Janela& j) {
     ASSERT_TRUE(Escolhe(j.PageControl1, j.TabSheet1));
     vcl::UserClick(j.DBEdit34);
@@ -234,32 +244,32 @@ TEST_F(PatrimonioJanelaItemTest, FourAssetsAreHandedToLocationsOfTwoOneAndOne) {
     Digita(j.DBEdit21, "MOTOR TRIFÁSICO 5 CV");
     ASSERT_TRUE(Escolhe(j.pcPatrimonio, j.TabSheet5));
     ASSERT_EQ(j.PageControl3->ActivePage(), j.TabSheet9);
-    const int quantidades[] = {2, 1, 1};
-    for (int i = 0; i < 3; ++i) {
-      vcl::UserClick(j.b_AdicionaHistorico);
-      j.cxGrid1->UserEditCell(i, 0, std::to_string(69461 + i));
-      j.cxGrid1->UserEditCell(i, 2, std::to_string(quantidades[i]));
-    }
+    ASSERT_EQ(j.cxGrid1->RowCount(), 1) << "the workshop's location of both";
+    j.cxGrid1->UserEditCell(0, 2, "1");
+    vcl::UserClick(j.b_AdicionaHistorico);
+    j.cxGrid1->UserEditCell(1, 0, "69461");
+    j.cxGrid1->UserEditCell(1, 2, "1");
     j.cxGrid1->UserClickCell(0, 0);
-    EXPECT_EQ(j.cxGrid1->CellText(1, 1), "SETOR DE MOTORES 2");
-    EXPECT_EQ(j.lblTotalObjeto->Caption(), "4");
+    EXPECT_EQ(j.cxGrid1->CellText(1, 1), "SETOR DE MOTORES");
+    EXPECT_EQ(j.lblTotalObjeto->Caption(), "2");
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, kDadosAlterados);
     vcl::UserClick(j.B_Sair);
   });
   EXPECT_EQ(Linhas("SELECT CODIGO_OBJETO_CUSTO, QUANTIDADE FROM ZELTA_FIS.LOCALIZACAO_BEM"
-                   " ORDER BY ID_LOCALIZACAO_BEM"),
-            "69461|2;69462|1;69463|1;");
+                   " WHERE SEQUENCIAL_ITEM_ENTRADA = " +
+                   ItemNota().AsString() + " ORDER BY CODIGO_OBJETO_CUSTO"),
+            std::to_string(hostdb::kObjetoCustoFrotaDemo) + "|1;69461|1;");
   const std::string p = std::to_string(proximo);
   EXPECT_EQ(Linhas("SELECT CODIGO_BEM - " + p +
                    ", DESCRICAO, CODIGO_OBJETO_CUSTO FROM ZELTA_FIS.BEM"
                    " WHERE SEQUENCIAL_ITEM_ENTRADA IS NOT NULL ORDER BY CODIGO_BEM"),
-            "0|MOTOR TRIFÁSICO 5 CV|69461;1|MOTOR TRIFÁSICO 5 CV|69461;"
-            "2|MOTOR TRIFÁSICO 5 CV|69462;3|MOTOR TRIFÁSICO 5 CV|69463;");
-  EXPECT_EQ(Linhas("SELECT COUNT(*), COUNT(ID_BEM) FROM ZELTA_MAT.ITEM_ENTRADA_BEM"), "4|4;");
+            "0|MOTOR TRIFÁSICO 5 CV|" + std::to_string(hostdb::kObjetoCustoFrotaDemo) +
+                ";1|MOTOR TRIFÁSICO 5 CV|69461;");
+  EXPECT_EQ(Linhas("SELECT COUNT(*), COUNT(ID_BEM) FROM ZELTA_MAT.ITEM_ENTRADA_BEM"), "2|2;");
 }
 
 // A stored item with its asset description but no assets yet: entering the serial page saves
-// it, its four rows appear, and a typed serial is stored at once.
+// it, its two rows appear, and a typed serial is stored at once.
 TEST_F(PatrimonioJanelaItemTest, TheSerialPageSavesTheItemAndListsItsUnits) {
   Exec(
       "UPDATE ZELTA_MAT.ITEM_ENTRADA SET DESCRICAO_BEM = 'MOTOR TRIFÁSICO 5 CV',"
@@ -269,8 +279,8 @@ TEST_F(PatrimonioJanelaItemTest, TheSerialPageSavesTheItemAndListsItsUnits) {
     ASSERT_TRUE(Escolhe(j.PageControl1, j.TabSheet1));
     ASSERT_TRUE(j.pcPatrimonio->UserSelectTab(j.TabSheet6));
     ASSERT_TRUE(j.pcPatrimonio->UserSelectTab(j.tsSeriePlaca));
-    ASSERT_EQ(j.dbgSeriePlaca->RowCount(), 4);
-    EXPECT_EQ(j.dbgSeriePlaca->CellText(3, 1), std::to_string(proximo + 3));
+    ASSERT_EQ(j.dbgSeriePlaca->RowCount(), 2);
+    EXPECT_EQ(j.dbgSeriePlaca->CellText(1, 1), std::to_string(proximo + 1));
     j.dbgSeriePlaca->UserEditCell(0, 2, "WEG-2026-0001");
     j.dbgSeriePlaca->UserClickCell(1, 2);
     // No unit is added or taken away here.
@@ -282,7 +292,7 @@ TEST_F(PatrimonioJanelaItemTest, TheSerialPageSavesTheItemAndListsItsUnits) {
       Linhas("SELECT NUMERO_SERIE FROM ZELTA_MAT.ITEM_ENTRADA_BEM WHERE NUMERO_SERIE IS NOT NULL"),
       "WEG-2026-0001;");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ZELTA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA IS NOT NULL"),
-            "4;");
+            "2;");
 }
 
 // The place search lists the places of the item's location cost objects and those of none;
@@ -316,7 +326,7 @@ TEST_F(PatrimonioJanelaItemTest, ThePlaceSearchListsThePlacesOfTheItemsCostObjec
 
 // ------------------------------------------------------------------------ a new item's save
 
-TEST_F(PatrimonioJanelaItemTest, ANewItemWithoutAssetControlCallsNothingOfThePackage) {
+TEST_F(PatrimonioNovoItemTest, ANewItemWithoutAssetControlCallsNothingOfThePackage) {
   Operacao("A", 0);
   ObservaPacote();
   NoItem([&](Janela& j) {
@@ -329,7 +339,7 @@ TEST_F(PatrimonioJanelaItemTest, ANewItemWithoutAssetControlCallsNothingOfThePac
             "0;");
 }
 
-TEST_F(PatrimonioJanelaItemTest, AFreeFirstCodeMakesTheAssetsWithoutIncluirBem) {
+TEST_F(PatrimonioNovoItemTest, AFreeFirstCodeMakesTheAssetsWithoutIncluirBem) {
   ObservaPacote();
   NoItem([&](Janela& j) { NovoItemComBem(j, "500"); });
   EXPECT_EQ(chamadas, (std::vector<std::string>{"GERA_ITEM_ENTRADA_BEM", "EXCLUIR_BEM"}));
@@ -342,7 +352,7 @@ TEST_F(PatrimonioJanelaItemTest, AFreeFirstCodeMakesTheAssetsWithoutIncluirBem) 
             "500;");
 }
 
-TEST_F(PatrimonioJanelaItemTest, ACodeAnotherItemTookMeanwhileGivesTheNextFreeOne) {
+TEST_F(PatrimonioNovoItemTest, ACodeAnotherItemTookMeanwhileGivesTheNextFreeOne) {
   Exec(
       "INSERT INTO ZELTA_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA,"
       " SEQUENCIAL_ITEM_ENTRADA) VALUES (69452, 500, 'FURADEIRA DE BANCADA', 2, 99999)");
@@ -363,7 +373,7 @@ TEST_F(PatrimonioJanelaItemTest, ACodeAnotherItemTookMeanwhileGivesTheNextFreeOn
 
 // Another workstation saves an asset of the same first code while this clerk saves: the code
 // is read under the asset table's lock, so this save waits for the other and takes the next.
-TEST_F(PatrimonioJanelaItemTest, TwoWorkstationsCreatingAssetsAtOnceGetDistinctCodes) {
+TEST_F(PatrimonioNovoItemTest, TwoWorkstationsCreatingAssetsAtOnceGetDistinctCodes) {
   auto outra = db().OpenSecondConnection();
   std::mutex m;
   std::condition_variable cv;
