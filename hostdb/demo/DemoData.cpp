@@ -116,14 +116,14 @@ struct Cliente {
 };
 
 constexpr Cliente kClientes[] = {
-    {"Supermercado Bom Preço Ltda", "Bom Preço", "J", "41320789000145", "0961234567",
+    {"Supermercado Bom Preço Ltda", "Bom Preço", "J", "41320789000145", "0961234563",
      "Av. Presidente Vargas, 1520", "Centro", "Lajeado", "RS", "95900000", 150000.0},
     {"Distribuidora de Carnes Serra Gaúcha Ltda", "Serra Carnes", "J", "55298731000157",
-     "0297654321", "Rua Os Dezoito do Forte, 880", "São Pelegrino", "Caxias do Sul", "RS",
+     "0297654322", "Rua Os Dezoito do Forte, 880", "São Pelegrino", "Caxias do Sul", "RS",
      "95020472", 300000.0},
-    {"Casa de Carnes Estrela Ltda", "Açougue Estrela", "J", "60931487000158", "0481122334",
+    {"Casa de Carnes Estrela Ltda", "Açougue Estrela", "J", "60931487000158", "0481122338",
      "Rua Júlio de Castilhos, 45", "Centro", "Estrela", "RS", "95880000", 40000.0},
-    {"Restaurante Tchê Costela Ltda", "Tchê Costela", "J", "73825014000118", "0965566778",
+    {"Restaurante Tchê Costela Ltda", "Tchê Costela", "J", "73825014000118", "0965566773",
      "Av. Ipiranga, 6681", "Partenon", "Porto Alegre", "RS", "90619900", 60000.0},
 };
 
@@ -196,7 +196,7 @@ void LoadCompany(data::TDatabase& db) {
         {"RAZAO", "Frigorífico Vale do Taquari Ltda"},
         {"FANTASIA", "Frigorífico Vale do Taquari"},
         {"CNPJ", "87412356000110"},
-        {"IE", "0960012345"},
+        {"IE", "0960012346"},
         {"ENDERECO", "Rodovia RS-130, km 68"},
         {"BAIRRO", "Distrito Industrial"},
         {"CIDADE", "Lajeado"},

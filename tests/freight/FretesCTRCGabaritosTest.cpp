@@ -55,12 +55,12 @@ class GabaritosFretesTest : public FretesTest {
       const char *nome, *endereco, *numero, *cidade, *uf, *documento, *inscricao;
     } const entidades[] = {
         {9301, "Frigorífico Vale do Taquari Ltda", "Rod. BR-386 km", "350", "Lajeado", "RS",
-         "12345678000195", "0960012345"},
+         "12345678000195", "0960012346"},
         {9302, "Mercado Central Ltda", "Av. Brasil", "100", "Porto Alegre", "RS", "98765432000198",
-         "0961234567"},
+         "0961234563"},
         {9303, "Pedro Produtor", "Av. Brasil", "100", "Porto Alegre", "RS", "98765432000198",
-         "0961234567"},
-        {9304, "Armazém Sul", "Rua do Porto", "5", "Canoas", "RS", "33444555000181", "0960000001"},
+         "0961234563"},
+        {9304, "Armazém Sul", "Rua do Porto", "5", "Canoas", "RS", "33444555000181", "0960000003"},
     };
     for (const Entidade& e : entidades)
       Exec(

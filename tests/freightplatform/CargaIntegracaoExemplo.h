@@ -115,7 +115,7 @@ inline std::unique_ptr<CargaIntegracao2> CargaExemplo(int produtos, bool motoris
   for (int i = 1; i <= produtos; ++i) itens.push_back(ProdutoExemplo(i));
   c->Set_Produtos(std::move(itens));
   c->Set_Remetente(PessoaExemplo("45321098000117", "Frigorífico Vale do Taquari Ltda.", "Lajeado",
-                                 4311403, "0960012345", true));
+                                 4311403, "0960012346", true));
   auto tipoCarga = std::make_unique<TipoCargaEmbarcador2>();
   tipoCarga->Set_CodigoIntegracao("CONG");
   tipoCarga->Set_Descricao("Carne congelada");
@@ -129,7 +129,7 @@ inline std::unique_ptr<CargaIntegracao2> CargaExemplo(int produtos, bool motoris
   auto transportadora = std::make_unique<Empresa3>();
   transportadora->Set_CNPJ("87234156000115");
   transportadora->Set_Endereco(
-      EnderecoExemplo("Avenida Benjamin Constant", "Lajeado", 4311403, "0960054321"));
+      EnderecoExemplo("Avenida Benjamin Constant", "Lajeado", 4311403, "0960054324"));
   transportadora->Set_LiberacaoParaPagamentoAutomatico(false);
   transportadora->Set_NomeFantasia("Transportes Taquari");
   transportadora->Set_RNTRC("45990112");

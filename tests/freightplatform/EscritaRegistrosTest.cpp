@@ -59,7 +59,7 @@ std::unique_ptr<Endereco2> Endereco(const char* cidade, int ibge) {
   c->Set_Descricao(cidade);
   c->Set_IBGE(ibge);
   e->Set_Cidade(std::move(c));
-  e->Set_InscricaoEstadual("0960012345");
+  e->Set_InscricaoEstadual("0960012346");
   e->Set_Logradouro("Rua Júlio de Castilhos");
   e->Set_Numero("1200");
   return e;
@@ -142,7 +142,7 @@ const TCaso kCasos[] = {
        p->Set_Endereco(Endereco("Lajeado", 4311403));
        p->Set_NomeFantasia("Frigorífico Vale do Taquari");
        p->Set_NumeroCartaoCIOT("");
-       p->Set_RGIE("0960012345");
+       p->Set_RGIE("0960012346");
        p->Set_RazaoSocial("Frigorífico Vale do Taquari Ltda.");
        p->Set_TipoPessoa(TipoPessoa::Juridica);
        return p;
@@ -152,7 +152,7 @@ const TCaso kCasos[] = {
      [] {
        auto e = std::make_unique<Empresa4>();
        e->Set_CNPJ("87234156000115");
-       e->Set_InscricaoEstadual("0960054321");
+       e->Set_InscricaoEstadual("0960054324");
        e->Set_Inscricao_ST("0960099999");
        e->Set_SenhaCertificado("s3gr3d0");
        e->Set_StatusEmail(false);

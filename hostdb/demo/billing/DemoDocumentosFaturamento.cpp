@@ -38,7 +38,7 @@ std::string Xml(const std::string& chave, int numero, const std::string& cliente
          kCnpj +
          "</CNPJ><xNome>Frigorífico Vale do Taquari Ltda - Filial Estrela</xNome>"
          "<enderEmit><xLgr>Rua Júlio de Castilhos</xLgr><nro>100</nro><xBairro>Centro</xBairro>"
-         "<xMun>Estrela</xMun><UF>RS</UF><CEP>95880000</CEP></enderEmit><IE>0960011122</IE>"
+         "<xMun>Estrela</xMun><UF>RS</UF><CEP>95880000</CEP></enderEmit><IE>0960011129</IE>"
          "</emit>\n"
          "<dest><CNPJ>12345678000195</CNPJ><xNome>" +
          cliente +
@@ -130,7 +130,7 @@ void CriaDocumentosFaturamentoDemo(data::TDatabase& db) {
        " NUMERO, CIDADE, UF, CGC, INSCRICAO_ESTADUAL, TIPO_PESSOA, ID_ENTIDADE,"
        " GERAR_CONHECIMENTO_TRANSPORTE, GERA_MDFE_AUTOMATICO)"
        " SELECT 10, RAZAO_SOCIAL, 'Rua Júlio de Castilhos', '45', 'Estrela', 'RS', CNPJ,"
-       " '0480012345', 'J', :I, 0, 1 FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+       " '0480012342', 'J', :I, 0, 1 FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
        {{"I", frota}, {"E", empresa}});
   const rtl::TDateTime hoje = rtl::DateOf(db.Now());
   const rtl::TDateTime dia = hoje - kDiasDocumentos;

@@ -188,7 +188,7 @@ void Cadastros(data::TDatabase& db) {
        " NUMERO, CIDADE, UF, CGC, INSCRICAO_ESTADUAL, TIPO_PESSOA, ID_ENTIDADE,"
        " GERAR_CONHECIMENTO_TRANSPORTE, GERA_MDFE_AUTOMATICO)"
        " VALUES (2, 'Frio Sul Logística e Transportes Ltda', 'Rua Benjamin Constant', '1200',"
-       " 'Lajeado', 'RS', '90362417000197', '0960077788', 'J', :E, 0, 1)",
+       " 'Lajeado', 'RS', '90362417000197', '0960077782', 'J', :E, 0, 1)",
        {{"E", frio}});
   // Company 1's own fleet, registered under the company's CNPJ: Rota Sul has the MDF-e of the
   // loads it carries issued in the company's name, through this registration.
@@ -519,7 +519,7 @@ void CriaCargaFaturadaNativaDemo(data::TDatabase& db) {
   // An NF-e names its emitter's address and state registration.
   Exec(db,
        "UPDATE ZELTA_FIS.EMPRESA SET ENDERECO = 'Rodovia BR-386, km 342', NUMERO = '850',"
-       " BAIRRO = 'Distrito Industrial', CEP = '95900000', INSCRICAO_ESTADUAL = '0960123459'"
+       " BAIRRO = 'Distrito Industrial', CEP = '95900000', INSCRICAO_ESTADUAL = '0960123458'"
        " WHERE CODIGO_EMPRESA = 4 AND ENDERECO IS NULL");
   // Three days ago: outside the billing list's default period and the day's invoices.
   const int dias = 3;

@@ -55,7 +55,7 @@ void CriaFretesTitulosDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ,"
        " ENDERECO, NUMERO, CIDADE, UF, RG_INSCRICAO) VALUES (876001, 876001,"
        " 'Frigorífico Serra Gaúcha Ltda', 'J', :C, 'Rua dos Frigoríficos', '100', 'Lajeado', 'RS',"
-       " '0960000001')",
+       " '0960000003')",
        {{"C", cnpj}});
   Exec(db,
        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ,"

@@ -61,7 +61,7 @@ void Fundamentos(data::TDatabase& db) {
          "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ENDERECO,"
          " NUMERO, CIDADE, UF, CGC, INSCRICAO_ESTADUAL, TIPO_PESSOA)"
          " VALUES (1, 'Transportes Rota Sul Ltda', 'Av. Brasil', '100', 'Estrela', 'RS',"
-         " '11222333000181', '0960054321', 'J')");
+         " '11222333000181', '0960054324', 'J')");
 }
 
 void Categoria(data::TDatabase& db, int categoria) {
@@ -153,7 +153,7 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
        "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ,"
        " ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, FONE, RG_INSCRICAO)"
        " VALUES (:ID, :ID, :NOME, :TIPO, :DOC, 'Rua das Flores', '45', 'Centro', 'Estrela', :UF,"
-       " '95880000', '5137201234', '0960011122')",
+       " '95880000', '5137201234', '0960011129')",
        {{"ID", entidade},
         {"NOME", n.Cliente},
         {"TIPO", n.TipoPessoa},
@@ -164,7 +164,7 @@ TNotaCriada CriaNotaDemo(data::TDatabase& db, const TNotaDemo& n) {
        "INSCRICAO_ESTADUAL,"
        " ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, FONE, TIPO_PESSOA, SUFRAMA, "
        "DATA_VALIDADE_SUFRAMA)"
-       " VALUES (:ID, :ID, :NOME, :DOC, '0960011122', 'Rua das Flores', '45', 'Centro', 'Estrela',"
+       " VALUES (:ID, :ID, :NOME, :DOC, '0960011129', 'Rua das Flores', '45', 'Centro', 'Estrela',"
        " :UF, '95880000', '5137201234', :TIPO, :SUF, :VAL)",
        {{"ID", entidade},
         {"NOME", n.Cliente},

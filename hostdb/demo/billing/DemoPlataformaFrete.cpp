@@ -134,7 +134,7 @@ void Cadastros(data::TDatabase& db) {
                   7100);
   Exec(db,
        "UPDATE ZELTA_FIS.EMPRESA SET CNPJ = '89631542000176', NOME_FANTASIA = 'Vale do Taquari"
-       " Venâncio Aires', INSCRICAO_ESTADUAL = '1190123456', ENDERECO = 'Rodovia RS-287, km 96',"
+       " Venâncio Aires', INSCRICAO_ESTADUAL = '1190123450', ENDERECO = 'Rodovia RS-287, km 96',"
        " NUMERO = '1500', BAIRRO = 'Distrito Industrial', CIDADE = 'Lajeado', CEP = '95900000',"
        " CODIGO_MUNICIPIO = 4311403, TIPO_PESSOA = 'J' WHERE CODIGO_EMPRESA = :E",
        {{"E", kEmpresa}});
@@ -165,13 +165,13 @@ void Cadastros(data::TDatabase& db) {
        " ATIVA, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, FANTASIA, RG_INSCRICAO)"
        " VALUES (96300, 96300, 'Rodovia Sul Transportes Ltda', 'J', '34217865000126', 1,"
        " 'Rua Júlio de Castilhos', '850', 'Centro', 'Lajeado', 'RS', '95900000',"
-       " 'Rodovia Sul', '0960456780')");
+       " 'Rodovia Sul', '0960456783')");
   Exec(db,
        "INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, ENDERECO,"
        " NUMERO, BAIRRO, CIDADE, CEP, UF, CGC, INSCRICAO_ESTADUAL, TIPO_PESSOA, ID_ENTIDADE,"
        " UF_PLACA, RNTRC, LIBERACAO_PAGAMENTO)"
        " VALUES (:T, 'Rodovia Sul Transportes Ltda', 'Rua Júlio de Castilhos', '850', 'Centro',"
-       " 'Lajeado', '95900000', 'RS', '34217865000126', '0960456780', 'J', 96300, 'RS',"
+       " 'Lajeado', '95900000', 'RS', '34217865000126', '0960456783', 'J', 96300, 'RS',"
        " '45990112', 1)",
        {{"T", kTransportadora}});
 
@@ -348,13 +348,13 @@ void Carga(data::TDatabase& db) {
     std::vector<Linha> itens;
   };
   const Entrega entregas[] = {
-      {Cliente(db, "Supermercado São João Ltda", "91724638000120", "1190234567", "Venâncio Aires",
+      {Cliente(db, "Supermercado São João Ltda", "91724638000120", "1190234561", "Venâncio Aires",
                "95800000", 4322608, "Avenida Independência"),
        {{96301, 180.5, 38.90}, {96303, 96.25, 42.50}}},
-      {Cliente(db, "Açougue e Mercearia Conceição Ltda", "43821569000120", "1190345678",
+      {Cliente(db, "Açougue e Mercearia Conceição Ltda", "43821569000120", "1190345673",
                "Santa Cruz do Sul", "96810000", 4316808, "Rua Marechal Floriano"),
        {{96302, 420, 24.75}}},
-      {Cliente(db, "Churrascaria Gaúcha do Pinhal Ltda", "57281634000187", "1190456789",
+      {Cliente(db, "Churrascaria Gaúcha do Pinhal Ltda", "57281634000187", "1190456785",
                "Venâncio Aires", "95800000", 4322608, "Rua Osvaldo Aranha"),
        {{96301, 64.8, 39.10}, {96302, 150, 25.00}}},
   };

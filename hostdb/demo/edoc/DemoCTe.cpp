@@ -72,9 +72,9 @@ std::string ChaveCTeDemo(int numero, const std::string& cnpj, const std::string&
 
 std::int64_t CriaCTeDemo(data::TDatabase& db, const TCTeDemo& c) {
   const std::int64_t emitente =
-      Entidade(db, c.CnpjEmitente, "TRANSPORTES " + c.CnpjEmitente, "RS", "", "0960012345");
+      Entidade(db, c.CnpjEmitente, "TRANSPORTES " + c.CnpjEmitente, "RS", "", "0960012346");
   const std::int64_t remetente =
-      Entidade(db, "11222333000181", "FRIGORIFICO REMETENTE LTDA", "RS", "", "0960054321");
+      Entidade(db, "11222333000181", "FRIGORIFICO REMETENTE LTDA", "RS", "", "0960054324");
   const std::int64_t destinatario =
       Entidade(db, "44555666000181", "DISTRIBUIDORA DESTINO LTDA", "SC", c.EmailPagador, "ISENTO");
   const std::int64_t tomador =
@@ -157,7 +157,7 @@ std::int64_t CriaCTeDemo(data::TDatabase& db, const TCTeDemo& c) {
 std::int64_t CriaViagemDemo(data::TDatabase& db, const std::string& cnpjEmitente,
                             std::initializer_list<std::int64_t> ctes) {
   const std::int64_t emitente =
-      Entidade(db, cnpjEmitente, "TRANSPORTES " + cnpjEmitente, "RS", "", "0960012345");
+      Entidade(db, cnpjEmitente, "TRANSPORTES " + cnpjEmitente, "RS", "", "0960012346");
   const std::int64_t viagem =
       Scalar(db, "SELECT NVL(MAX(ID_CTE_VIAGEM), 0) + 1 FROM ZELTA_FIS.CTE_VIAGEM").AsInteger();
   Exec(db, "INSERT INTO ZELTA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_EMITENTE) VALUES (:V, :E)",

@@ -40,7 +40,7 @@ void Base(data::TDatabase& db) {
        "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ,"
        " INSCRICAO_ESTADUAL, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, FONE, CODIGO_PAIS,"
        " RAMO_ATIVIDADE, SIF) VALUES (:E, 'Frigorífico Coxilha Rica Ltda', 'Coxilha Rica',"
-       " '29471635000159', '0570012345', 'Rua Ramiro Barcelos', '1450', 'Industrial',"
+       " '29471635000159', '0570012341', 'Rua Ramiro Barcelos', '1450', 'Industrial',"
        " 'Montenegro', 'RS', :P, '(51) 3632-4100', 1058, 'FRIG', '3571')",
        {{"E", kEmpresaNFeTexto}, {"P", kCep}});
   // The outside emitter imports the file in homologation; each workstation names its folder.
@@ -74,7 +74,7 @@ void Base(data::TDatabase& db) {
   };
   for (const Entidade& e : {
            Entidade{570001, "Mercado Serra Verde Ltda", "J", "46152387000100",
-                    "Avenida Júlio de Castilhos", "820", "Centro", "(51) 3632-1010", "0570054321"},
+                    "Avenida Júlio de Castilhos", "820", "Centro", "(51) 3632-1010", "0570054320"},
            Entidade{570002, "Embalagens Vale do Caí Ltda", "J", "58236914000136",
                     "Rua das Indústrias", "77", "Distrito Industrial", "(51) 3632-2020",
                     "0570067890"},
@@ -106,7 +106,7 @@ void Base(data::TDatabase& db) {
        "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTAZIA,"
        " CGC, INSCRICAO_ESTADUAL, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, TIPO_PESSOA, FONE,"
        " ATIVO) VALUES (:C, 570001, 'Mercado Serra Verde Ltda', 'Serra Verde', '46152387000100',"
-       " '0570054321', 'Avenida Júlio de Castilhos', '820', 'Centro', 'Montenegro', 'RS', :P, 'J',"
+       " '0570054320', 'Avenida Júlio de Castilhos', '820', 'Centro', 'Montenegro', 'RS', :P, 'J',"
        " '(51) 3632-1010', 1)",
        {{"C", kCliente}, {"P", kCep}});
   for (auto [codigo, entidade, razao] :
@@ -130,7 +130,7 @@ void Base(data::TDatabase& db) {
        "INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, NUMERO,"
        " BAIRRO, CIDADE, UF, CEP, FONE, INSCRICAO_PRODUTOR, ID_ENTIDADE) VALUES (:I,"
        " 'Fazenda Coxilha Bonita', 'Estrada da Coxilha', 'km 4', 'Linha Bonita', 'Montenegro',"
-       " 'RS', :P, '(51) 3632-5050', '057/0098765', 570003)",
+       " 'RS', :P, '(51) 3632-5050', '057/0098769', 570003)",
        {{"I", kFazenda}, {"P", kCep}});
   Exec(db,
        "INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, BAIRRO,"

@@ -15,7 +15,7 @@ void CriaPDVDemo(data::TDatabase& db) {
        " ENDERECO, NUMERO, BAIRRO, CEP, CIDADE, UF, FONE, INSCRICAO_ESTADUAL, REGIME_TRIBUTARIO)"
        " VALUES (71, 'FRIGORIFICO VALE DO TAQUARI - LOJA DE FÁBRICA', '87.412.356/0001-10',"
        " 'LOJA FRIGOVALE', 'AV. BENJAMIN CONSTANT', '1500', 'CENTRO', '95900-071', 'LAJEADO',"
-       " 'RS', '(51) 3714-2200', '096/0012345', 3)");
+       " 'RS', '(51) 3714-2200', '096/0012346', 3)");
   // The shop's account at the document manager is the plant's, password included.
   Exec(db,
        "INSERT INTO ZELTA_PDV.PARAMETROS (CODIGO_EMPRESA, EDOC_USUARIO, EDOC_HOST, EDOC_PORTA,"

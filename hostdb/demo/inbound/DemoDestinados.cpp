@@ -177,12 +177,12 @@ std::string XmlGTVe(const std::string& chave, std::int64_t numero, rtl::TDateTim
          DataHora(emissao + 9.0 / 24) + "</dhSaidaOrig><dhChegadaDest>" +
          DataHora(emissao + 11.0 / 24) +
          "</dhChegadaDest><toma><toma>1</toma></toma></ide><emit><CNPJ>" + cnpj +
-         "</CNPJ><IE>0969876543</IE><xNome>" + kSerraGaucha + "</xNome></emit><rem><CNPJ>" +
+         "</CNPJ><IE>0969876548</IE><xNome>" + kSerraGaucha + "</xNome></emit><rem><CNPJ>" +
          kCnpjEmpresa1 +
-         "</CNPJ><IE>0960012345</IE><xNome>FRIGORIFICO VALE DO TAQUARI LTDA</xNome></rem><dest>"
+         "</CNPJ><IE>0960012346</IE><xNome>FRIGORIFICO VALE DO TAQUARI LTDA</xNome></rem><dest>"
          "<CNPJ>" +
          kCnpjEmpresa1 +
-         "</CNPJ><IE>0960012345</IE><xNome>FRIGORIFICO VALE DO TAQUARI LTDA</xNome></dest>"
+         "</CNPJ><IE>0960012346</IE><xNome>FRIGORIFICO VALE DO TAQUARI LTDA</xNome></dest>"
          "<vPrest><vTPrest>350.00</vTPrest><vRec>350.00</vRec></vPrest><detGTV><infEspecie>"
          "<tpEspecie>1</tpEspecie><vEspecie>25000.00</vEspecie></infEspecie><qCarga>1.0000"
          "</qCarga><infVeiculo><placa>IXT4B21</placa><UF>RS</UF></infVeiculo></detGTV></infCte>"
@@ -542,9 +542,9 @@ TCTeXmlDemo CTePlataformaDemo(std::int64_t numero, rtl::TDateTime emissao, std::
 std::string XmlCTePlataformaDemo(const TCTeXmlDemo& c) {
   return Troca(c.Xml(),
                std::string("<dest><CNPJ>") + kCnpjEmpresa1 +
-                   "</CNPJ><IE>0960012345</IE><xNome>FRIGORIFICO VALE DO TAQUARI LTDA</xNome>",
+                   "</CNPJ><IE>0960012346</IE><xNome>FRIGORIFICO VALE DO TAQUARI LTDA</xNome>",
                std::string("<dest><CNPJ>") + kCnpjEmpresa96 +
-                   "</CNPJ><IE>1190123456</IE><xNome>FRIGORIFICO VALE DO TAQUARI LTDA - FILIAL "
+                   "</CNPJ><IE>1190123450</IE><xNome>FRIGORIFICO VALE DO TAQUARI LTDA - FILIAL "
                    "VENANCIO AIRES</xNome>");
 }
 

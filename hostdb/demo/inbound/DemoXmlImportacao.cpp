@@ -113,10 +113,10 @@ std::string TNFeXmlDemo::Xml() const {
        "<procEmi>0</procEmi><verProc>FRIGOMAQ 2.1</verProc></ide><emit><CNPJ>" + CnpjFornecedor() + "</CNPJ><xNome>" +
        kNomeFornecedor + "</xNome>" +
        Endereco("enderEmit", "AVENIDA DAS INDUSTRIAS", "4314902", "PORTO ALEGRE", "90200000") +
-       "<IE>0961234567</IE><CRT>3</CRT></emit><dest><CNPJ>" + kCnpjEmpresa +
+       "<IE>0961234563</IE><CRT>3</CRT></emit><dest><CNPJ>" + kCnpjEmpresa +
        "</CNPJ><xNome>FRIGORIFICO VALE DO TAQUARI LTDA</xNome>" +
        Endereco("enderDest", "RODOVIA RS-130 KM 68", "4311403", "LAJEADO", "95900000") +
-       (v2 ? "" : "<indIEDest>1</indIEDest>") + "<IE>0960012345</IE></dest>";
+       (v2 ? "" : "<indIEDest>1</indIEDest>") + "<IE>0960012346</IE></dest>";
   std::int64_t icms = 0;
   for (size_t n = 0; n < itens.size(); ++n) {
     const TItemXmlDemo& i = itens[n];
@@ -196,12 +196,12 @@ std::string TCTeXmlDemo::Xml() const {
        "<UFFim>RS</UFFim><retira>1</retira>" +
        (v3 ? "<indIEToma>1</indIEToma><toma3><toma>3</toma></toma3>"
            : "<toma03><toma>3</toma></toma03>") +
-       "</ide><emit><CNPJ>" + CnpjTransportador() + "</CNPJ><IE>0969876543</IE><xNome>" +
+       "</ide><emit><CNPJ>" + CnpjTransportador() + "</CNPJ><IE>0969876548</IE><xNome>" +
        kNomeTransportador + "</xNome>" +
        Endereco("enderEmit", "RUA DOS TRANSPORTES", "4314902", "PORTO ALEGRE", "90200000") +
-       "</emit><rem><CNPJ>" + CnpjFornecedor() + "</CNPJ><IE>0961234567</IE><xNome>" +
+       "</emit><rem><CNPJ>" + CnpjFornecedor() + "</CNPJ><IE>0961234563</IE><xNome>" +
        kNomeFornecedor + "</xNome>" + (v104 ? carregados : "") + "</rem><dest><CNPJ>" + kCnpjEmpresa +
-       "</CNPJ><IE>0960012345</IE><xNome>FRIGORIFICO VALE DO TAQUARI LTDA</xNome></dest>"
+       "</CNPJ><IE>0960012346</IE><xNome>FRIGORIFICO VALE DO TAQUARI LTDA</xNome></dest>"
        "<vPrest><vTPrest>" + v + "</vTPrest><vRec>" + v + "</vRec><Comp><xNome>FRETE PESO</xNome>"
        "<vComp>" + v + "</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>" + v +
        "</vBC><pICMS>12.00</pICMS><vICMS>" + DecimalXmlDemo((valorCentavos * 12 + 50) / 100) +

@@ -43,7 +43,7 @@ class PedidosRavex : public Monitoramento {
         "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, CGC,"
         " INSCRICAO_ESTADUAL, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, FONE, E_MAIL,"
         " SEQUENCIAL_TIPO_CLIENTE, LATITUDE, LONGITUDE) VALUES (9101, 99101,"
-        " 'Casa de Carnes Sinimbu Ltda', '12345678000195', '0960012345', 'Rua Sinimbu', '1500',"
+        " 'Casa de Carnes Sinimbu Ltda', '12345678000195', '0960012346', 'Rua Sinimbu', '1500',"
         " NULL, 'Caxias do Sul', 'RS', '95020002', '(54) 3222-1100', 'compras@sinimbu.com.br',"
         " 9101, -29.1678, -51.1794)");
     Exec(

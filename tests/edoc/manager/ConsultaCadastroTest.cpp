@@ -194,7 +194,7 @@ TEST_F(ConsultaCadastroTest, GetValueTagTakesExactTagsOnly) {
 TEST_F(ConsultaCadastroTest, RegistryAnswersDecideByStatusAndBlock) {
   Exec("UPDATE ZELTA_FIN.CIDADE SET CODIGO_MUNICIPIO_IBGE = 4307807 WHERE ID_CIDADE = 4307807");
   const std::int64_t cliente = Conta("SELECT MIN(CODIGO_CLIENTE) FROM ZELTA_FIN.CLIENTE");
-  Exec("UPDATE ZELTA_FIN.CLIENTE SET CGC = :C, INSCRICAO_ESTADUAL = '0960012345'"
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET CGC = :C, INSCRICAO_ESTADUAL = '0960012346'"
        " WHERE CODIGO_CLIENTE = :K",
        {{"C", kCnpjCliente}, {"K", cliente}});
   const std::string semCidade =
@@ -206,20 +206,20 @@ TEST_F(ConsultaCadastroTest, RegistryAnswersDecideByStatusAndBlock) {
     int resultado;
     std::string ie, cidade;
   } casos[] = {
-      {"111 habilitado", RetConsCad("111", {Bloco("0960012345", "1")}), 0, "0960012345", "ESTRELA"},
-      {"111 nao habilitado", RetConsCad("111", {Bloco("0960012345", "0")}), 1, "0960012345",
+      {"111 habilitado", RetConsCad("111", {Bloco("0960012346", "1")}), 0, "0960012346", "ESTRELA"},
+      {"111 nao habilitado", RetConsCad("111", {Bloco("0960012346", "0")}), 1, "0960012346",
        "ESTRELA"},
       {"112 o do cliente decide",
-       RetConsCad("112", {Bloco("0960099999", "0"), Bloco("0960012345", "0")}), 1, "0960012345",
+       RetConsCad("112", {Bloco("0960099999", "0"), Bloco("0960012346", "0")}), 1, "0960012346",
        ""},
       {"112 outro habilitado antes",
-       RetConsCad("112", {Bloco("0960099999", "1"), Bloco("0960012345", "0")}), 0, "0960099999",
+       RetConsCad("112", {Bloco("0960099999", "1"), Bloco("0960012346", "0")}), 0, "0960099999",
        ""},
       {"112 todos de outros e inativos",
        RetConsCad("112", {Bloco("0960099999", "0"), Bloco("0960088888", "0")}), 1, "0960088888",
        ""},
-      {"cidade pelo cMun", RetConsCad("111", {Bloco("0960012345", "1", semCidade)}), 0,
-       "0960012345", "Estrela"},
+      {"cidade pelo cMun", RetConsCad("111", {Bloco("0960012346", "1", semCidade)}), 0,
+       "0960012346", "Estrela"},
       {"outra situacao", RetConsCad("259", {}, "Rejeicao: CNPJ da consulta nao cadastrado"), -1,
        "", ""},
       {"excecao", manager.Excecao("EspdManNFeException", "Servico indisponivel"), 9, "", ""},
@@ -240,7 +240,7 @@ TEST_F(ConsultaCadastroTest, RegistryAnswersDecideByStatusAndBlock) {
   }
   EXPECT_EQ(static_cast<int>(manager.Pedidos("nfe/conscad").size()), n);
   // The 111 answer fills the whole registration, decoded.
-  RespondeCadastro(RetConsCad("111", {Bloco("0960012345", "1")}));
+  RespondeCadastro(RetConsCad("111", {Bloco("0960012346", "1")}));
   Exec("DELETE FROM ZELTA.CACHE_CADASTRO");
   janela->ConsultaCNPJ(1, kCnpjCliente, "RS");
   EXPECT_EQ(janela->XMLCadastro.Nome, "FRIGORIFICO ESTRELA LTDA");
@@ -255,7 +255,7 @@ TEST_F(ConsultaCadastroTest, RegistryAnswersDecideByStatusAndBlock) {
 }
 
 TEST_F(ConsultaCadastroTest, ServerQueryCarriesHeadersAndCredentialsOnlyForM) {
-  RespondeCadastro(RetConsCad("111", {Bloco("0960012345", "1")}));
+  RespondeCadastro(RetConsCad("111", {Bloco("0960012346", "1")}));
   Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_GRUPO = 'VALE TAQUARI&1' WHERE CODIGO_EMPRESA = 1");
   EXPECT_EQ(janela->ConsultaCNPJ(1, kCnpjCliente, "RS"), 0);
   auto p = manager.Pedidos("nfe/conscad").back();
@@ -287,14 +287,14 @@ TEST_F(ConsultaCadastroTest, ServerQueryCarriesHeadersAndCredentialsOnlyForM) {
 
   // An answer over 4,000 characters is used, not cached.
   const std::string longa =
-      RetConsCad("111", {Bloco("0960012345", "1") + "<xObs>" + std::string(4000, 'x') + "</xObs>"});
+      RetConsCad("111", {Bloco("0960012346", "1") + "<xObs>" + std::string(4000, 'x') + "</xObs>"});
   RespondeCadastro(longa);
   EXPECT_EQ(janela->ConsultaCNPJ(1, "11222333000181", "RS"), 0);
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA.CACHE_CADASTRO WHERE CNPJ = '11222333000181'"), 0);
 }
 
 TEST_F(ConsultaCadastroTest, EveryQueryWithoutAnswerGivesNineWithItsReason) {
-  RespondeCadastro(RetConsCad("111", {Bloco("0960012345", "1")}));
+  RespondeCadastro(RetConsCad("111", {Bloco("0960012346", "1")}));
   // The server does not answer.
   testsupport::RefusingPort porta;
   Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 1",
@@ -310,7 +310,7 @@ TEST_F(ConsultaCadastroTest, EveryQueryWithoutAnswerGivesNineWithItsReason) {
 }
 
 TEST_F(ConsultaCadastroTest, FailedCacheWriteIsReportedAndTheAnswerUsed) {
-  RespondeCadastro(RetConsCad("111", {Bloco("0960012345", "1")}));
+  RespondeCadastro(RetConsCad("111", {Bloco("0960012346", "1")}));
   // A cache that refuses every answer.
   Exec("DROP TABLE ZELTA.CACHE_CADASTRO");
   Exec("CREATE TABLE ZELTA.CACHE_CADASTRO (CNPJ VARCHAR2(18), UF VARCHAR2(2),"
@@ -322,7 +322,7 @@ TEST_F(ConsultaCadastroTest, FailedCacheWriteIsReportedAndTheAnswerUsed) {
 }
 
 TEST_F(ConsultaCadastroTest, InteractiveWindowComparesTheRegistryAndPostalAddresses) {
-  RespondeCadastro(RetConsCad("111", {Bloco("0960012345", "1")}));
+  RespondeCadastro(RetConsCad("111", {Bloco("0960012346", "1")}));
   cep.Conhece({"4307807", "95880000", "RUA TIRADENTES", "RS", "Estrela", "CENTRO"});
   // Found: both addresses, and the postal one confirmed.
   dialogos.Modal("F_SEFAZ", [&](TForm&) {
@@ -347,7 +347,7 @@ TEST_F(ConsultaCadastroTest, InteractiveWindowComparesTheRegistryAndPostalAddres
 
   // A postal code the service does not know.
   Exec("DELETE FROM ZELTA.CACHE_CADASTRO");
-  RespondeCadastro(RetConsCad("111", {Bloco("0960012345", "1",
+  RespondeCadastro(RetConsCad("111", {Bloco("0960012346", "1",
                                              "<ender><xLgr>RUA B</xLgr><nro>9</nro><xBairro>C"
                                              "</xBairro><xMun>ESTRELA</xMun><CEP>95880777</CEP>"
                                              "</ender>")}));
@@ -392,7 +392,7 @@ class CadastroNativoTest : public ConsultaCadastroTest, public TKitNativo {
 };
 
 TEST_F(CadastroNativoTest, KitAsksTheStateAuthorityWithTheCompanyCertificate) {
-  const std::string resposta = RetConsCad("111", {Bloco("0960012345", "0")});
+  const std::string resposta = RetConsCad("111", {Bloco("0960012346", "0")});
   sefaz.Responde("NFeConsultaCadastro", [&](const testsupport::TPedidoSefaz&) { return resposta; });
   EXPECT_EQ(janela->ConsultaCNPJ(1, kCnpjCliente, "RS"), 1) << janela->XMLCadastro.MotivoRetorno;
   const auto pedidos = sefaz.Pedidos("NFeConsultaCadastro");

@@ -60,7 +60,7 @@ class MDFeTest : public EdocTest {
         " VEICULO1_PLACA, VEICULO1_TARA, VEICULO1_CAPACIDADEKG, VEICULO1_TIPO_RODADO,"
         " VEICULO1_TIPO_CARROCERIA, VEICULO1_UF, TIPO_CARGA, PRODUTO_PREDOMINANTE)"
         " VALUES (:ID, 1, :S, '58', TO_DATE('2024-03-01 08:30:00', 'YYYY-MM-DD HH24:MI:SS'),"
-        " :N, '1', :F, 15400.5, 12000, :C, :DV, 43, 'ETC', '87412356000110', '0960012345', 'RS',"
+        " :N, '1', :F, 15400.5, 12000, :C, :DV, 43, 'ETC', '87412356000110', '0960012346', 'RS',"
         " 4314902, 'Porto Alegre', '90010-150', 'RS', 'SC', '1234567', 'CAV01', 'IXT4B21',"
         " 9800, 30000, '03', '02', 'RS', 1, 'Carne bovina congelada')",
         {{"ID", id}, {"S", situacao}, {"N", numero}, {"F", forma}, {"C", chave},

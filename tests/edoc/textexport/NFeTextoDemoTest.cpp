@@ -184,7 +184,7 @@ TEST_F(NFeTextoDemoTest, TheInboundListExportsSupplyNotesWithTheLivestockPropert
   }
   const std::string fazenda = Copia(hostdb::kNFeTextoNotaESPropriedade, false);
   ConfereChave(fazenda);
-  EXPECT_EQ(Campo(Registro(fazenda, "E"), 2), "0570098765");
+  EXPECT_EQ(Campo(Registro(fazenda, "E"), 2), "0570098769");
   EXPECT_EQ(Registro(fazenda, "E05"),
             "E05|Estrada da Coxilha|SN| |Linha Bonita|4312401|Montenegro|RS|95780000|1058|BRASIL|"
             "1998765432|");

@@ -88,7 +88,7 @@ class NFeTextoTest : public testsupport::HostDatabaseTest {
         "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ,"
         " INSCRICAO_ESTADUAL, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, FONE, CODIGO_PAIS,"
         " RAMO_ATIVIDADE) VALUES (1, 'Frigorífico Vale do Taquari Ltda',"
-        " 'Frigorífico Vale do Taquari', '87412356000110', '0960012345', 'Rua da Várzea', '100',"
+        " 'Frigorífico Vale do Taquari', '87412356000110', '0960012346', 'Rua da Várzea', '100',"
         " 'Centro', 'lajeado', 'RS', '95900950', '(51) 3714-5000', 1058, 'FRIG')");
     Exec(
         "INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, TIPO_NOME_CLIENTE, UTILIZA_NFE,"

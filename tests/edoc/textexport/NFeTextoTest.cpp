@@ -251,7 +251,7 @@ TEST_F(NFeTextoTest, InvoiceRecordsFollowTheRecipientCarrierTitlesWeightAndDeliv
       {"carrier without CNPJ, company's data",
        "UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 95001, TIPO_FRETE = 'C'"
        " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
-       "X03", "X03|Frigorifico Vale do Taquari Ltda|0960012345|Rua da Varzea 100|RS|lajeado|"},
+       "X03", "X03|Frigorifico Vale do Taquari Ltda|0960012346|Rua da Varzea 100|RS|lajeado|"},
       {"carrier exempt of registration",
        "UPDATE ZELTA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 95002"
        " WHERE SEQUENCIAL_NOTA_SAIDA = :S",

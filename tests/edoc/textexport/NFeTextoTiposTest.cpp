@@ -57,7 +57,7 @@ class NFeTextoTiposTest : public NFeTextoTest {
         "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ, ENDERECO,"
         " NUMERO, BAIRRO, CIDADE, UF, CEP, FONE, RG_INSCRICAO) VALUES (95003,"
         " 'João Pecuária', 'F', '12345678909', 'Linha São José', NULL, 'Interior', 'LAJEADO',"
-        " 'RS', '95900950', '(51) 9999-8888', '0961234567')");
+        " 'RS', '95900950', '(51) 9999-8888', '0961234563')");
     Exec(
         "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, ID_ENTIDADE)"
         " VALUES (95003, 'João Pecuária', 95003)");
@@ -70,7 +70,7 @@ class NFeTextoTiposTest : public NFeTextoTest {
     Exec(
         "INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, NUMERO,"
         " BAIRRO, CEP, INSCRICAO_PRODUTOR) VALUES (95001, 'Fazenda Boa Vista', 'Estrada do Gado',"
-        " '7', 'Linha Alta', '95900950', '096/7654321')");
+        " '7', 'Linha Alta', '95900950', '096/7654327')");
     Exec(
         "INSERT INTO ZELTA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA, DATA,"
         " ID_PROPRIEDADE_RURAL) VALUES (95001, 1, TO_DATE('2026-03-10', 'YYYY-MM-DD'), 95001)");
@@ -403,7 +403,7 @@ TEST_F(NFeTextoTiposTest, AReturnToTheSupplierNumbersItsLivestockAndMaterialLine
   Exec(
       "INSERT INTO ZELTA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, NUMERO,"
       " BAIRRO, CEP, INSCRICAO_PRODUTOR) VALUES (95003, 'Fazenda Retiro', 'Estrada do Retiro',"
-      " '12', 'Retiro', '95900950', '096/1112223')");
+      " '12', 'Retiro', '95900950', '096/1112220')");
   Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 95003"
        " WHERE SEQUENCIAL_NOTA_SAIDA = :S",
        {{"S", nota}});
@@ -412,7 +412,7 @@ TEST_F(NFeTextoTiposTest, AReturnToTheSupplierNumbersItsLivestockAndMaterialLine
   const std::string comPropriedade = Gera({nota}, "DE");
   EXPECT_EQ(Registro(comPropriedade, "E05"),
             "E05|Estrada do Retiro|12| |Retiro|4311403|Lajeado|RS|95900950|1058|BRASIL|1122223333|");
-  EXPECT_EQ(Campo(Registro(comPropriedade, "E"), 2), "0961112223");
+  EXPECT_EQ(Campo(Registro(comPropriedade, "E"), 2), "0961112220");
 }
 
 TEST_F(NFeTextoTiposTest, ACooperativeDeliveryWritesItsMilksPerTaxationRowAsLitres) {

@@ -27,7 +27,7 @@ class NotaPromissoria : public ::testing::Test {
     exec(
         "INSERT INTO ZELTA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, CGC, INSCRICAO_ESTADUAL,"
         " ENDERECO, NUMERO, BAIRRO, CIDADE, UF) VALUES (10, 'Supermercados Serrano Ltda',"
-        " '91234567000155', '0960012345', 'Rua Júlio de Castilhos', '120', 'Centro', 'Lajeado',"
+        " '91234567000155', '0960012346', 'Rua Júlio de Castilhos', '120', 'Centro', 'Lajeado',"
         " 'RS')");
     for (auto [titulo, numero, valor, vencimento] :
          {std::tuple{1, "DUP-001", 300.0, rtl::EncodeDate(2026, 3, 10)},
@@ -98,7 +98,7 @@ TEST_F(NotaPromissoria, DuasNotasComOQueCadaUmaLiquidou) {
   EXPECT_EQ(Textos(doc, "DIA_VENCIMENTO"), (std::vector<std::string>{"15", "20"}));
   EXPECT_EQ(Textos(doc, "DATA_EMISSAO"),
             (std::vector<std::string>{"Estrela/RS, 16/03/2026", "Estrela/RS, 16/03/2026"}));
-  EXPECT_EQ(Textos(doc, "RG_CLIENTE")[0], "RG: 0960012345");
+  EXPECT_EQ(Textos(doc, "RG_CLIENTE")[0], "RG: 0960012346");
   EXPECT_EQ(Textos(doc, "ENDERECO_CLIENTE")[0], "Rua Júlio de Castilhos 120 - Centro - Lajeado/RS");
   // The date in words, then only " *" on the second line.
   const std::vector<std::string> data1 = Textos(doc, "Linha1ExtensoData");

@@ -37,6 +37,17 @@ bool ValidDocument(const std::string& d) {
   return false;
 }
 
+// Check digit of a Rio Grande do Sul state registration (10 digits): weights 2, 9 … 2 over the
+// first nine, modulus 11, a remainder below 2 giving 0.
+bool ValidRsRegistration(const std::string& ie) {
+  if (ie.size() != 10 || ie.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int weights[] = {2, 9, 8, 7, 6, 5, 4, 3, 2};
+  int sum = 0;
+  for (int i = 0; i < 9; ++i) sum += (ie[i] - '0') * weights[i];
+  const int r = sum % 11;
+  return (r < 2 ? 0 : 11 - r) == ie[9] - '0';
+}
+
 class DemoDataTest : public DemoDatabaseTest {
  protected:
   std::int64_t Count(const std::string& sql) { return hostdb::Scalar(db(), sql).AsInteger(); }
@@ -118,6 +129,24 @@ TEST_F(DemoDataTest, EveryInboundCategoryNamesItsTitleSpecies) {
                            " WHERE SEQUENCIAL_ESPECIE_TITULO IS NULL")
                 .AsString(),
             "");
+}
+
+// The registrations printed on the documents and sent to the authority pass their state's rule.
+TEST_F(DemoDataTest, RioGrandeDoSulRegistrationsCarryValidCheckDigits) {
+  data::TQuery q(&db());
+  q.SetSQLText(
+      "SELECT INSCRICAO_ESTADUAL IE FROM ZELTA_FIS.EMPRESA WHERE UF = 'RS'"
+      " UNION ALL SELECT INSCRICAO_ESTADUAL FROM ZELTA_FIN.CLIENTE WHERE UF = 'RS'"
+      " UNION ALL SELECT INSCRICAO_ESTADUAL FROM ZELTA_VEN.TRANSPORTADORA WHERE UF = 'RS'");
+  int n = 0;
+  for (q.Open(); !q.Eof(); q.Next()) {
+    if (q.FieldByName("IE")->IsNull()) continue;
+    const std::string ie = q.FieldByName("IE")->AsString();
+    if (ie.empty() || ie == "ISENTO") continue;
+    ++n;
+    EXPECT_TRUE(ValidRsRegistration(ie)) << "[" << ie << "]";
+  }
+  EXPECT_GE(n, 5);
 }
 
 // An electronic note's species is its model's, spelled as a note booked or typed today gets it:

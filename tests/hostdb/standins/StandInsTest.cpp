@@ -152,8 +152,8 @@ TEST(PrintoutFunctionsTest, PositionsRegistrationsNaturesAndTaxes) {
   };
   EXPECT_EQ(texto("SELECT ZELTA.POS('000123-2', '-') FROM DUAL"), "7");
   EXPECT_EQ(texto("SELECT ZELTA.POS('ABC', '-') FROM DUAL"), "4");  // one past the end
-  EXPECT_EQ(texto("SELECT zelta.formata_rg_inscricao('0960011122', 'J', 'RS') FROM DUAL"),
-            "096.001.112.2");
+  EXPECT_EQ(texto("SELECT zelta.formata_rg_inscricao('0960011129', 'J', 'RS') FROM DUAL"),
+            "096.001.112.9");
   EXPECT_EQ(texto("SELECT zelta.formata_rg_inscricao(NULL, 'F', 'RS') FROM DUAL"), "ISENTO");
   std::string nota = texto(
       "SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 7");
