@@ -382,7 +382,7 @@ void CriaRavexDemo(data::TDatabase& db) {
        " CODIGO_MOTORISTA, NUMERO_LACRE, CODIGO_MODALIDADE_FRETE, LOCAL_EXPEDICAO, LIBERADO,"
        " EXPEDIDO, SEQUENCIAL_TRANSPORTADORA, OBSERVACOES, KM_FINAL, USUARIO_INCLUSAO,"
        " DATA_INCLUSAO) VALUES (:R, :E, :D, :D, :H, 'A', 0, :P, :V, :M, :L, 0, 'L', 1, 1, 1,"
-       " 'Ravex: viagem faturada a enviar', 184.5, 'RSOUZA', :D)",
+       " 'Entrega com agendamento, conferir o lacre', 184.5, 'RSOUZA', :D)",
        {{"R", carga},
         {"E", empresa},
         {"D", saida},
