@@ -375,7 +375,7 @@ std::int64_t NotaMultiCTe(data::TDatabase& db, const TCTeXmlDemo& c, rtl::TDateT
        " CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS)"
        " VALUES (ZELTA_MAT.SQ_ITEM_ENTRADA.NEXTVAL, :N, 5002, 'FRETE SOBRE VENDAS', 'UN', 1, :V,"
        " :V, 1352, :V, 12, :I, 0, 0, 0, :ALM, 12, :I, 1, 1, :V, :V, 0, 0, '000', '049', '70')",
-       {{"N", nota}, {"V", valor}, {"I", icms}, {"ALM", kAlmoxarifadoEntradaDemo}});
+       {{"N", nota}, {"V", valor}, {"I", icms}, {"ALM", kAlmoxarifadoMultiCTeDemo}});
   Exec(
       db,
       "INSERT INTO ZELTA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"

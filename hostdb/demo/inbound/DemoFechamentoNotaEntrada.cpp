@@ -65,6 +65,11 @@ void CriaFechamentoNotasEntradaDemo(data::TDatabase& db) {
          " CODIGO_MATERIAL) VALUES (:C, :P, :N, 'UN', :C)",
          {{"C", m.codigo}, {"P", std::to_string(m.codigo)}, {"N", m.nome}});
   }
+  // The kit is stocked where its notes' items enter, so the clerk can save them.
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO)"
+       " VALUES (:M, :A, 1)",
+       {{"M", kMaterialKitFechamentoDemo}, {"A", kAlmoxarifadoEntradaDemo}});
   Exec(db,
        "INSERT INTO ZELTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE)"
        " VALUES (:P, :F, 20)",

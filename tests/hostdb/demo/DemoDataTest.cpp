@@ -149,6 +149,27 @@ TEST_F(DemoDataTest, RioGrandeDoSulRegistrationsCarryValidCheckDigits) {
   EXPECT_GE(n, 5);
 }
 
+// An item is saved only into a warehouse of the note's company that stocks its material: the
+// demo's own items pass that check, so the clerk can change and save any of them.
+TEST_F(DemoDataTest, EveryInboundItemIsInAWarehouseOfItsCompanyThatStocksItsMaterial) {
+  EXPECT_EQ(hostdb::Scalar(db(),
+                           "SELECT LISTAGG(N.NOTA_ENTRADA || '/' || I.CODIGO_MATERIAL || '@'"
+                           "               || I.CODIGO_ALMOXARIFADO, ',') WITHIN GROUP"
+                           " (ORDER BY I.SEQUENCIAL_ITEM_ENTRADA)"
+                           " FROM ZELTA_MAT.ITEM_ENTRADA I"
+                           " JOIN ZELTA_MAT.NOTA_ENTRADA N"
+                           "   ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA"
+                           " WHERE I.CODIGO_ALMOXARIFADO IS NOT NULL AND NOT EXISTS ("
+                           "   SELECT 1 FROM ZELTA_MAT.V_ALMOXARIFADO V"
+                           "     JOIN ZELTA_MAT.ESTOQUE E"
+                           "       ON E.CODIGO_ALMOXARIFADO = V.CODIGO_ALMOXARIFADO"
+                           "    WHERE V.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO"
+                           "      AND V.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
+                           "      AND E.CODIGO_MATERIAL = I.CODIGO_MATERIAL)")
+                .AsString(),
+            "");
+}
+
 // An electronic note's species is its model's, spelled as a note booked or typed today gets it:
 // the lists and the books group the demo's notes with the clerk's.
 TEST_F(DemoDataTest, EveryElectronicInboundNoteHasItsModelsSpecies) {
