@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Modulo.h"
+#include "frame/forms/C_Form.h"
 #include "frame/routines/U_ZELTA.h"
 #include "hostdb/Demo.h"
 #include "hostdb/StandIns.h"
@@ -128,6 +130,32 @@ class NotasEntradaTest : public testsupport::DemoDatabaseTest {
       d.SetModalResult(vcl::mrCancel);
     });
     vcl::UserClick(lista->B_Altera);
+  }
+  // A fresh list found at its first page, the note opened from it on its financial tab.
+  void NoFinanceiro(std::int64_t numero,
+                    const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& f) {
+    if (lista) {
+      lista->Free();
+      lista = nullptr;
+      F_Nota_Entrada_Novo = nullptr;
+    }
+    Abre();
+    vcl::UserClick(lista->btnLocaliza);
+    NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetCusto));
+      f(d);
+    });
+  }
+  // "&Adicionar" on the financial tab: the supplier's advances, offered first, are declined, and
+  // `noTitulo` works the payable detail window the add opens.
+  void AdicionaTitulo(TF_Nota_Entrada_Detalhe_Novo& d,
+                      const std::function<void(TF_Titulo_Pagar_Detalhe&)>& noTitulo) {
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Titulo_Adiantamento", [](vcl::TForm& f) {
+      vcl::UserClick(dynamic_cast<TF_Single_Form&>(f).B_Sair);
+    });
+    dialogos.Modal("F_Titulo_Pagar_Detalhe",
+                   [&](vcl::TForm& f) { noTitulo(dynamic_cast<TF_Titulo_Pagar_Detalhe&>(f)); });
+    vcl::UserClick(d.b_add_vencimento);
   }
   // A new note from the list ("&Novo"): `f` types it.
   void NoNovo(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& f) {

@@ -7,7 +7,6 @@
 
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
-#include "frame/forms/C_Form.h"
 #include "host/servidores/HubWebhooksDemo.h"
 #include "hostdb/demo/inbound/DemoFechamentoNotaEntrada.h"
 #include "platform/net/Json.h"
@@ -39,22 +38,14 @@ class FechamentoNotaEntradaEstrada : public NotasEntradaTest {
   // The note's payable typed through its financial tab, then "&Fechar Nota".
   void PagaEFecha(std::int64_t numero,
                   const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& fim) {
-    Abre();
-    vcl::UserClick(lista->btnLocaliza);
-    NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-      ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetCusto));
-      dialogos.Modal("F_Nota_Entrada_Detalhe_Titulo_Adiantamento", [](vcl::TForm& f) {
-        vcl::UserClick(dynamic_cast<TF_Single_Form&>(f).B_Sair);
-      });
-      dialogos.Modal("F_Titulo_Pagar_Detalhe", [&](vcl::TForm& f) {
-        auto& j = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(f);
+    NoFinanceiro(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      AdicionaTitulo(d, [](TF_Titulo_Pagar_Detalhe& j) {
         for (vcl::TDBDateEdit* e : {j.DBDateEdit2, j.DBDateEdit3}) {
           vcl::UserTypeDate(e, rtl::EncodeDate(2026, 4, 15));
           vcl::UserKey(e, vcl::VK_TAB);
         }
         vcl::UserClick(j.B_Grava);
       });
-      vcl::UserClick(d.b_add_vencimento);
       ASSERT_EQ(d.Q_Titulo_Pagar->RecordCount(), 1);
       ASSERT_EQ(d.b_conferir_nota->Caption(), "&Fechar Nota");
       vcl::UserClick(d.b_conferir_nota);

@@ -9,7 +9,6 @@
 
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
-#include "frame/forms/C_Form.h"
 #include "hostdb/demo/inbound/DemoImpostosEntrada.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 #include "tests/road/InvariantesEntrada.h"
@@ -21,31 +20,13 @@ class PagamentoNotaEntradaEstrada : public NotasEntradaTest {
   PagamentoNotaEntradaEstrada() { RegistraTituloPagarDetalhe(); }
   ~PagamentoNotaEntradaEstrada() override { SetCriaTituloPagarDetalhe({}); }
 
-  void NoFinanceiro(std::int64_t numero,
-                    const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& f) {
-    if (lista) {
-      lista->Free();
-      lista = nullptr;
-      F_Nota_Entrada_Novo = nullptr;
-    }
-    Abre();
-    vcl::UserClick(lista->btnLocaliza);
-    NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-      ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetCusto));
-      f(d);
-    });
-  }
   // The note's one payable: the supplier's advances are offered and none is taken; the title
   // typed as proposed. Answers the value proposed.
   double PagaUmTitulo(std::int64_t numero) {
     double proposto = -1;
     NoFinanceiro(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
       ASSERT_TRUE(d.b_add_vencimento->Enabled());
-      dialogos.Modal("F_Nota_Entrada_Detalhe_Titulo_Adiantamento", [](vcl::TForm& f) {
-        vcl::UserClick(dynamic_cast<TF_Single_Form&>(f).B_Sair);
-      });
-      dialogos.Modal("F_Titulo_Pagar_Detalhe", [&](vcl::TForm& f) {
-        auto& j = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(f);
+      AdicionaTitulo(d, [&](TF_Titulo_Pagar_Detalhe& j) {
         proposto = F_Titulo_Pagar->Q_TituloPagar->FieldByName("VALOR")->AsFloat();
         for (vcl::TDBDateEdit* e : {j.DBDateEdit2, j.DBDateEdit3}) {
           vcl::UserTypeDate(e, rtl::EncodeDate(2026, 4, 15));
@@ -53,7 +34,6 @@ class PagamentoNotaEntradaEstrada : public NotasEntradaTest {
         }
         vcl::UserClick(j.B_Grava);
       });
-      vcl::UserClick(d.b_add_vencimento);
       EXPECT_EQ(d.Q_Titulo_Pagar->RecordCount(), 1);
     });
     return proposto;

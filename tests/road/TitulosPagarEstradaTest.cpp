@@ -11,7 +11,6 @@
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
-#include "frame/forms/C_Form.h"
 #include "modules/InicioFatmod.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 #include "tests/road/InvariantesEntrada.h"
@@ -51,21 +50,13 @@ class TitulosPagarEstrada : public NotasEntradaTest {
   // On the note's financial tab, "&Adicionar": the supplier's advances are offered and none is
   // taken, and `noTitulo` works the payable detail window the add opens.
   void Adiciona(std::int64_t numero, std::function<void(TF_Titulo_Pagar_Detalhe&)> noTitulo) {
-    Abre();
-    vcl::UserClick(lista->btnLocaliza);
-    NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-      ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetCusto));
-      dialogos.Modal("F_Nota_Entrada_Detalhe_Titulo_Adiantamento", [](vcl::TForm& f) {
-        vcl::UserClick(dynamic_cast<TF_Single_Form&>(f).B_Sair);
-      });
-      dialogos.Modal("F_Titulo_Pagar_Detalhe", [&](vcl::TForm& f) {
-        auto& j = dynamic_cast<TF_Titulo_Pagar_Detalhe&>(f);
+    NoFinanceiro(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      AdicionaTitulo(d, [&](TF_Titulo_Pagar_Detalhe& j) {
         noTitulo(j);
         if (j.ModalResult() != vcl::mrNone) return;
         dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, kGravar);
         vcl::UserClick(j.B_Sair);
       });
-      vcl::UserClick(d.b_add_vencimento);
     });
   }
   // The due date first: leaving it empty is refused, as a clerk meets it.
