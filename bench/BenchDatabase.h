@@ -81,6 +81,15 @@ inline void Manutencao(data::TDatabase& db) {
   if (NoServidor()) db.Execute("VACUUM ANALYZE");
 }
 
+// Runs a list's open a few times before the timed loop. The first opens in a process prepare
+// the statements, translate them and fill the engine's and the allocator's caches, so a list
+// that happened to run first in its program took half as long again as the same list run after
+// another; warmed, a pair of history sizes compares like with like whatever the order.
+template <class Abre>
+void Aquece(Abre abre) {
+  for (int i = 0; i < 3; ++i) benchmark::DoNotOptimize(abre());
+}
+
 // A program's fixtures, one per size, made on first use and kept for the run. main drops them
 // (Fecha) before it returns: on a server each drops its scratch database as it closes, which
 // cannot wait for the exit handlers, when the connection can no longer be opened.

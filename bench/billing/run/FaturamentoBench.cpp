@@ -135,11 +135,15 @@ void BM_ListaRomaneios(benchmark::State& state) {
                         "PEDIDOS", "NOTAS_FISCAIS", "NOTAS_IMPRESSAS", "TIPO_ROMANEIO"})
     visao->CreateColumn()->FieldName = c;
   grade->SetActiveView(visao);
-  int linhas = 0;
-  for (auto _ : state) {
+  auto abre = [&] {
     AbreListaRomaneios(q, Todos());
     FormataListaRomaneios(q);
-    linhas = grade->ShownRowCount();
+    return grade->ShownRowCount();
+  };
+  benchdb::Aquece(abre);
+  int linhas = 0;
+  for (auto _ : state) {
+    linhas = abre();
     benchmark::DoNotOptimize(linhas);
   }
   state.counters["loads"] = linhas;

@@ -237,10 +237,14 @@ void BM_NotasFaturadas(benchmark::State& state) {
     return c;
   };
   lista->Show();
+  auto abre = [lista] {
+    lista->FormShow(lista);
+    return lista->Q_Nota_Fiscal->RecordCount();
+  };
+  benchdb::Aquece(abre);
   int linhas = 0;
   for (auto _ : state) {
-    lista->FormShow(lista);
-    linhas = lista->Q_Nota_Fiscal->RecordCount();
+    linhas = abre();
     benchmark::DoNotOptimize(linhas);
   }
   state.counters["invoices"] = linhas;
@@ -287,10 +291,14 @@ void BM_ListaMDFe(benchmark::State& state) {
   f.Fim = kHoje;
   f.Empresa = 1;
   f.SemMDFe = f.Abertos = f.Emitidos = f.Denegados = f.Cancelados = f.Encerrados = true;
+  auto abre = [&] {
+    AbreListaMDFe(q, f);
+    return g.Linhas();
+  };
+  benchdb::Aquece(abre);
   int linhas = 0;
   for (auto _ : state) {
-    AbreListaMDFe(q, f);
-    linhas = g.Linhas();
+    linhas = abre();
     benchmark::DoNotOptimize(linhas);
   }
   state.counters["loads"] = linhas;
@@ -355,13 +363,22 @@ void BM_DetalheRomaneio(benchmark::State& state) {
   }
   vcl::ScriptedResponder respostas;
   int itens = 0;
-  for (auto _ : state) {
+  // The detail shown and left; freed by the caller, outside the time.
+  auto mostra = [&] {
     auto* detalhe = vcl::Create<TF_Faturamento_Detalhe_Romaneio>(nullptr);
     respostas.Modal("F_Faturamento_Detalhe_Romaneio", [&](vcl::TForm& f) {
       itens = detalhe->Q_Item_Pedido->Active() ? detalhe->Q_Item_Pedido->RecordCount() : 0;
       f.SetModalResult(vcl::mrCancel);
     });
     detalhe->AlteraRegistro(*fat->Q_Romaneio);
+    return detalhe;
+  };
+  benchdb::Aquece([&] {
+    mostra()->Free();
+    return itens;
+  });
+  for (auto _ : state) {
+    auto* detalhe = mostra();
     state.PauseTiming();
     detalhe->Free();
     state.ResumeTiming();

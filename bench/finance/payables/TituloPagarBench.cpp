@@ -121,13 +121,15 @@ struct Banco {
 void BM_TituloPagarEmpresaChaveZero(benchmark::State& state) {
   Banco banco(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   data::TQuery& q = *banco.lista->Q_TituloPagar;
-  for (auto _ : state) {
+  auto abre = [&] {
     q.Close();
     q.ParamByName("EMPRESA")->SetValue(banco.lista->Q_Empresa->FieldByName("CODIGO_EMPRESA")->Value());
     q.ParamByName("CHAVE")->SetAsFloat(0);
     q.Open();
-    benchmark::DoNotOptimize(q.RecordCount());
-  }
+    return q.RecordCount();
+  };
+  benchdb::Aquece(abre);
+  for (auto _ : state) benchmark::DoNotOptimize(abre());
   state.counters["titulos"] = static_cast<double>(q.RecordCount());
   // The host functions one open asks for.
   long long chamadas = 0;

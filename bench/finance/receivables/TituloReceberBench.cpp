@@ -128,6 +128,7 @@ void BM_TituloReceberUmaChave(benchmark::State& state) {
   auto* lista = vcl::Create<TF_Titulo_Receber_Novo>(nullptr);
   int linhas = 0;
   double chave = 4000;  // even keys are the first company's
+  benchdb::Aquece([lista, &chave] { return Abre(*lista, chave += 2, 1); });
   for (auto _ : state) {
     linhas = Abre(*lista, chave, 1);
     chave += 2;
@@ -142,6 +143,7 @@ BENCHMARK(BM_TituloReceberUmaChave)->Arg(10000)->Arg(20000)->Unit(benchmark::kMi
 void BM_TituloReceberEmpresa(benchmark::State& state) {
   BaseDe(static_cast<int>(state.range(0) * 10 + state.range(1)));
   auto* lista = vcl::Create<TF_Titulo_Receber_Novo>(nullptr);
+  benchdb::Aquece([lista] { return Abre(*lista, 0, 1); });
   int linhas = 0;
   for (auto _ : state) {
     linhas = Abre(*lista, 0, 1);

@@ -142,6 +142,9 @@ struct Banco {
     lista->DataFinalXml->SetDate(kHoje);
   }
   ~Banco() {
+    // The window turns the session's flag off as it closes: on its own database, which
+    // another size's fixture may have replaced.
+    SetDatabase1(&db);
     lista->Free();
     vcl::Application->ProcessMessages();
     F_Nota_Entrada_Novo = nullptr;
@@ -156,12 +159,12 @@ benchdb::PorTamanho<Banco> bancos;
 void BM_AbaImportacaoXML(benchmark::State& state) {
   Banco& b = bancos.De(static_cast<int>(state.range(0)));
   TF_Nota_Entrada_Novo& lista = *b.lista;
-  int linhas = 0;
-  for (auto _ : state) {
+  // The search and every cell the grid draws, with its colour.
+  auto localiza = [&lista] {
     vcl::UserClick(lista.btnLocaliza);
     vcl::TcxGridDBTableView& v = *lista.view_ImportacaoXML;
     v.Invalidate();
-    linhas = v.ViewRowCount();
+    const int linhas = v.ViewRowCount();
     std::size_t texto = 0;
     unsigned cores = 0;
     for (int r = 0; r < linhas; ++r) {
@@ -170,7 +173,11 @@ void BM_AbaImportacaoXML(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(texto);
     benchmark::DoNotOptimize(cores);
-  }
+    return linhas;
+  };
+  benchdb::Aquece(localiza);
+  int linhas = 0;
+  for (auto _ : state) linhas = localiza();
   state.counters["documentos"] = linhas;
 }
 BENCHMARK(BM_AbaImportacaoXML)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -77,20 +77,24 @@ benchdb::PorTamanho<Banco> bancos;
 
 void BM_AbaNotasEntrada(benchmark::State& state) {
   Banco& b = bancos.De(static_cast<int>(state.range(0)));
-  int linhas = 0;
-  for (auto _ : state) {
+  // The tab shown in a new window and every cell of its grid read.
+  auto mostra = [] {
     auto* lista = vcl::Create<TF_Nota_Entrada_Novo>(nullptr);
     F_Nota_Entrada_Novo = lista;
     lista->FormShow(lista);
     vcl::TcxGridDBTableView& v = *lista->view_NotasEntrada;
     v.Invalidate();
-    linhas = v.ViewRowCount();
+    const int linhas = v.ViewRowCount();
     std::size_t texto = 0;
     for (int r = 0; r < linhas; ++r)
       for (int c = 0; c < v.VisibleColumnCount(); ++c) texto += v.CellText(r, c).size();
     benchmark::DoNotOptimize(texto);
     lista->Free();
-  }
+    return linhas;
+  };
+  benchdb::Aquece(mostra);
+  int linhas = 0;
+  for (auto _ : state) linhas = mostra();
   state.counters["notas"] = linhas;
   (void)b;
 }

@@ -161,11 +161,15 @@ Base& Dados(benchmark::State& state) {
 }
 
 void Abre(benchmark::State& state, data::TQuery& q) {
-  int linhas = 0;
-  for (auto _ : state) {
+  auto abre = [&q] {
     q.Close();
     q.Open();
-    linhas = q.RecordCount();
+    return q.RecordCount();
+  };
+  benchdb::Aquece(abre);
+  int linhas = 0;
+  for (auto _ : state) {
+    linhas = abre();
     benchmark::DoNotOptimize(linhas);
   }
   state.counters["linhas"] = linhas;

@@ -220,11 +220,15 @@ Base& Dados(int anos) {
 }
 
 void Abre(benchmark::State& state, data::TQuery& q) {
-  int linhas = 0;
-  for (auto _ : state) {
+  auto abre = [&q] {
     q.Close();
     q.Open();
-    linhas = q.RecordCount();
+    return q.RecordCount();
+  };
+  benchdb::Aquece(abre);
+  int linhas = 0;
+  for (auto _ : state) {
+    linhas = abre();
     benchmark::DoNotOptimize(linhas);
   }
   state.counters["linhas"] = linhas;
@@ -304,10 +308,14 @@ void BM_JanelaRomaneios(benchmark::State& state) {
   janela->Show();
   vcl::UserTypeDate(janela->AdrockDateTimeEdit1, kHoje - static_cast<double>(state.range(0)));
   vcl::UserTypeDate(janela->AdrockDateTimeEdit2, kHoje);
+  auto localiza = [janela] {
+    vcl::UserClick(janela->B_Localiza);
+    return janela->grdRomaneio->ShownRowCount();
+  };
+  benchdb::Aquece(localiza);
   int linhas = 0;
   for (auto _ : state) {
-    vcl::UserClick(janela->B_Localiza);
-    linhas = janela->grdRomaneio->ShownRowCount();
+    linhas = localiza();
     benchmark::DoNotOptimize(linhas);
   }
   state.counters["linhas"] = linhas;

@@ -100,8 +100,8 @@ void PesquisaDoMes(benchmark::State& state, Base& b) {
   f.empresa = 1;
   f.periodo = 4;  // "Este Mês"
   f.texto = "";
-  int linhas = 0;
-  for (auto _ : state) {
+  // One search as the list runs it: its query, the items', the grid and its footer.
+  auto pesquisa = [&] {
     data::TQuery lista(&b.db);
     data::TQuery itens(&b.db);
     data::TDataSource ds;
@@ -125,9 +125,12 @@ void PesquisaDoMes(benchmark::State& state, Base& b) {
     itens.ParamByName("DI")->SetAsDateTime(rtl::EncodeDate(2026, 12, 1));
     itens.Open();
     view.Invalidate();
-    linhas = view.ViewRowCount();
     benchmark::DoNotOptimize(view.FooterSummaryValue(0));
-  }
+    return view.ViewRowCount();
+  };
+  benchdb::Aquece(pesquisa);
+  int linhas = 0;
+  for (auto _ : state) linhas = pesquisa();
   state.counters["pedidos"] = linhas;
 }
 
@@ -153,7 +156,12 @@ TF_DigitacaoPedido* JanelaDoMes(Base& b) {
 
 void BM_PesquisaDoMesNaJanela(benchmark::State& state) {
   auto* lista = JanelaDoMes(basesDeChavesNovas.De(static_cast<int>(state.range(0))));
-  for (auto _ : state) vcl::UserClick(lista->B_Localiza);
+  auto localiza = [lista] {
+    vcl::UserClick(lista->B_Localiza);
+    return lista->MainTable->RecordCount();
+  };
+  benchdb::Aquece(localiza);
+  for (auto _ : state) localiza();
   state.counters["pedidos"] = lista->MainTable->RecordCount();
   lista->Free();
   FinalizaModulo();
