@@ -441,6 +441,12 @@ void CriaFaturamentoDemo(data::TDatabase& db) {
   if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 4")
           .AsInteger() == 0)
     Exec(db, "INSERT INTO ZELTA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO) VALUES (4, 'N')");
+  // The reasons its clerk picks from when the kit is switched to a contingency mode.
+  Exec(db,
+       "UPDATE ZELTA_NFE.PARAMETROS SET EDOC_MOTIVOS_CONTINGENCIA = :M"
+       " WHERE CODIGO_EMPRESA = 4 AND EDOC_MOTIVOS_CONTINGENCIA IS NULL",
+       {{"M", std::string("Falha de comunicação com a SEFAZ; Serviço da SEFAZ paralisado;"
+                          " Problemas técnicos no emissor")}});
 }
 
 // Company 1's ready load whose two clients buy through Supplier Pay (the credit-analysis

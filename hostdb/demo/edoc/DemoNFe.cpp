@@ -91,9 +91,10 @@ std::int64_t PrimeiroItem(data::TDatabase& db, std::int64_t nota) {
 
 }  // namespace
 
-std::int64_t CriaNFeDemo(data::TDatabase& db, TTipoNFeDemo tipo) {
+std::int64_t CriaNFeDemo(data::TDatabase& db, TTipoNFeDemo tipo, int empresa) {
   Cadastros(db);
   TNotaDemo n;
+  n.Empresa = empresa;
   n.Itens = ItensDemo(2);
   n.Titulos = 1;
   n.Cliente = "Açougue Bom Corte Ltda";

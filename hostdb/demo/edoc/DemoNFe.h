@@ -20,8 +20,9 @@ enum class TTipoNFeDemo {
   CartaoIntermed,  // paid by card through an intermediary platform
 };
 
-// Returns the NF-e's id (ZELTA_NFE.NOTA_FISCAL).
-std::int64_t CriaNFeDemo(data::TDatabase& db, TTipoNFeDemo tipo);
+// Returns the NF-e's id (ZELTA_NFE.NOTA_FISCAL). The note is the company's (company 4 sends in
+// process).
+std::int64_t CriaNFeDemo(data::TDatabase& db, TTipoNFeDemo tipo, int empresa = 1);
 
 // The demo's company settings for the text layout and one NF-e of every kind.
 void CriaNFeDemo(data::TDatabase& db);

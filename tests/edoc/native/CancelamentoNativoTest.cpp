@@ -113,19 +113,20 @@ TEST_F(CancelamentoNativoTest, ACancelledLoadIsWithdrawnFromTripMonitoringWhenTh
   for (int monitora : {1, 0}) {
     SCOPED_TRACE(monitora);
     const std::int64_t nota = Autorizada();
-    Exec("UPDATE ZELTA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1");
+    // The load went with the demo's carrier that reports its trips, and was reported.
     Exec(
         "UPDATE ZELTA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'A', PROTOCOLO_ENVIO_MONI = 4455,"
         " SEQUENCIAL_TRANSPORTADORA = (SELECT MIN(SEQUENCIAL_TRANSPORTADORA)"
-        " FROM ZELTA_VEN.TRANSPORTADORA) WHERE SEQUENCIAL_ROMANEIO = (SELECT SEQUENCIAL_ROMANEIO"
+        " FROM ZELTA_VEN.TRANSPORTADORA WHERE UTILIZA_SISTEMA_MONITORAMENTO = 1)"
+        " WHERE SEQUENCIAL_ROMANEIO = (SELECT SEQUENCIAL_ROMANEIO"
         " FROM ZELTA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :N)",
         {{"N", nota}});
     Exec(
         "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = :M, LAYOUT_INTEGRACAO = "
         "'R',"
         " WEB_SERVICE_URL = 'http://127.0.0.1:9/monitoramento', WEB_SERVICE_USUARIO = 'zelta',"
-        " WEB_SERVICE_SENHA = 'segredo' WHERE CODIGO_EMPRESA = 1",
-        {{"M", monitora}});
+        " WEB_SERVICE_SENHA = 'segredo' WHERE CODIGO_EMPRESA = :E",
+        {{"M", monitora}, {"E", kEmpresa}});
     NaAbaNFe(nota, [&](TF_eDoc_Nativo& j) {
       Cancela(j, [&](TF_eDocNFeCancelamento& d) { Confirma(d); });
       EXPECT_TRUE(LogTem(j, "Cancelamento de NF-e homologado")) << Log(j);

@@ -49,10 +49,21 @@ class EdocNativoTest : public EdocTest {
     impressorasAntigas_ = print::SetListaImpressoras([] {
       return std::vector<std::string>{"HP LaserJet 400", "Zebra ZT230"};
     });
+    // A company of the test's own, signing with the test's certificate, which the fake authority
+    // takes: its set-up is what these tests read back. Its invoice on a load of its own.
+    hostdb::CriaEmpresaDemo(db(), kEmpresa, "Frigorífico Serra do Kit Ltda", "FRIG", 100);
+    Exec("UPDATE ZELTA_FIS.EMPRESA SET CNPJ = :C WHERE CODIGO_EMPRESA = :E",
+         {{"C", std::string(kCnpj)}, {"E", kEmpresa}});
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_NFE = 1, VERSAO_XML_NFE = '4.00'"
+         " WHERE CODIGO_EMPRESA = :E",
+         {{"E", kEmpresa}});
     Exec(
-        "UPDATE ZELTA_NFE.PARAMETROS SET MENSAGEIRO = NULL, CAMINHO_CERTIFICADO = :C,"
-        " SENHA_CERTIFICADO = :S, ARQUIVO_LOGO = '/logos/vale.png' WHERE CODIGO_EMPRESA = 1",
-        {{"C", certificado.ArquivoPfx()}, {"S", certificado.Senha()}});
+        "INSERT INTO ZELTA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO, CAMINHO_CERTIFICADO,"
+        " SENHA_CERTIFICADO, ARQUIVO_LOGO) VALUES (:E, NULL, :C, :S, '/logos/vale.png')",
+        {{"E", kEmpresa}, {"C", certificado.ArquivoPfx()}, {"S", certificado.Senha()}});
+    nota = hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::Simples, kEmpresa);
+    romaneio = RomaneiosComNotas(kEmpresa).at(0);
+    SetEmpresa(kEmpresa);  // the clerk works in it
     EscreveConfiguracoes("");
   }
   ~EdocNativoTest() override {
@@ -77,19 +88,21 @@ class EdocNativoTest : public EdocTest {
     Grava(pasta + "/mdfeConfig.ini", "[Kit]\nUF=SP\nDiretorioTemplates=/modelos/mdfe\n");
   }
 
-  IImplementsEdoc* Gerenciador(double empresa = 1) {
+  IImplementsEdoc* Gerenciador(double empresa = kEmpresa) {
     IImplementsEdoc* g = nullptr;
     RetornaGerenciadorEdoc(0, g, empresa);
     janelas.push_back(dynamic_cast<TF_eDoc*>(g));
     return g;
   }
-  TF_eDoc_Nativo* Nativo(double empresa = 1) {
+  TF_eDoc_Nativo* Nativo(double empresa = kEmpresa) {
     auto* j = dynamic_cast<TF_eDoc_Nativo*>(Gerenciador(empresa));
     EXPECT_NE(j, nullptr);
     return j;
   }
 
-  // A branch of its own, a code no demo company takes.
+  // The test's companies, codes no demo company takes: the one the tests open and a branch.
+  static constexpr int kEmpresa = 28;
+  static constexpr const char* kCnpj = "92615348000101";
   static constexpr int kFilial = 29;
   void SegundaEmpresa() {
     Exec(
@@ -105,6 +118,7 @@ class EdocNativoTest : public EdocTest {
   testsupport::TCertificadoTeste certificado;
   testsupport::FakeSefaz sefaz;
   std::string pasta;
+  std::int64_t nota = 0, romaneio = 0;  // the company's invoice and its load
 
  private:
   std::string pastaAntiga_;
@@ -118,22 +132,23 @@ TEST_F(EdocNativoTest, TheSelectorChoosesTheWindowAndTheCompanyOverridesTheKitFi
     bool servidor;
   } casos[] = {{"M", true}, {"m", false}, {" M", false}, {"N", false}, {nullptr, false}};
   for (const Caso& c : casos) {
-    Exec("UPDATE ZELTA_NFE.PARAMETROS SET MENSAGEIRO = :M WHERE CODIGO_EMPRESA = 1",
-         {{"M", c.mensageiro ? rtl::Variant(std::string(c.mensageiro)) : rtl::Variant()}});
+    Exec("UPDATE ZELTA_NFE.PARAMETROS SET MENSAGEIRO = :M WHERE CODIGO_EMPRESA = :E",
+         {{"M", c.mensageiro ? rtl::Variant(std::string(c.mensageiro)) : rtl::Variant()},
+          {"E", kEmpresa}});
     IImplementsEdoc* g = Gerenciador();
     const std::string quem = c.mensageiro ? c.mensageiro : "NULL";
     auto* nativo = dynamic_cast<TF_eDoc_Nativo*>(g);
     EXPECT_EQ(nativo == nullptr, c.servidor) << quem;
     if (!nativo) continue;
     EXPECT_EQ(F_eDoc_Nativo, nativo);
-    EXPECT_EQ(nativo->spdNFe->CNPJ, "87412356000110") << quem;
+    EXPECT_EQ(nativo->spdNFe->CNPJ, kCnpj) << quem;
     EXPECT_EQ(nativo->spdNFe->UF, "RS");
     EXPECT_EQ(nativo->spdNFe->CaminhoCertificado, certificado.ArquivoPfx());
     EXPECT_EQ(nativo->spdNFe->SenhaCertificado, certificado.Senha());
     EXPECT_FALSE(nativo->spdNFe->AtualizarArquivoServidores);
     EXPECT_EQ(nativo->spdNFe->DiretorioXmlDestinatario, pasta + "/xml");  // from the file
     EXPECT_EQ(nativo->spdNFe->DanfeSettings.LogotipoEmitente, "/logos/vale.png");
-    EXPECT_EQ(nativo->spdCTe->CNPJ, "87412356000110");
+    EXPECT_EQ(nativo->spdCTe->CNPJ, kCnpj);
     EXPECT_EQ(nativo->spdCTe->DiretorioTemplates, "/modelos/cte");
     EXPECT_EQ(nativo->spdCTe->DacteSettings.LogotipoEmitente, "/logos/vale.png");
     EXPECT_EQ(nativo->spdMDFe->UF, "RS");
@@ -142,8 +157,8 @@ TEST_F(EdocNativoTest, TheSelectorChoosesTheWindowAndTheCompanyOverridesTheKitFi
   }
 
   // Without a parameter row: in process, and the company sets nothing on the components.
-  Exec("DELETE FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1");
-  EXPECT_EQ(RetornaMensageiro(1), "");
+  Exec("DELETE FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = :E", {{"E", kEmpresa}});
+  EXPECT_EQ(RetornaMensageiro(kEmpresa), "");
   TF_eDoc_Nativo* semLinha = Nativo();
   ASSERT_NE(semLinha, nullptr);
   EXPECT_EQ(semLinha->spdNFe->CNPJ, "");
@@ -153,14 +168,14 @@ TEST_F(EdocNativoTest, TheSelectorChoosesTheWindowAndTheCompanyOverridesTheKitFi
 
 TEST_F(EdocNativoTest, EachCreatedComponentKeepsItsOwnCompany) {
   SegundaEmpresa();
-  TF_eDoc_Nativo* janela = Nativo(1);
+  TF_eDoc_Nativo* janela = Nativo();
   ASSERT_NE(janela, nullptr);
   std::unique_ptr<edockit::TspdNFe> filial = CriaComponenteNFe(kFilial);
   std::unique_ptr<edockit::TspdCTe> filialCTe = CriaComponenteCTe(kFilial);
   EXPECT_EQ(ParametrosEdoc().CNPJ, "22333444000181");
-  EXPECT_EQ(RetornaMensageiro(1), "");
+  EXPECT_EQ(RetornaMensageiro(kEmpresa), "");
   EXPECT_EQ(ParametrosEdoc().CNPJ, "22333444000181");  // the selector leaves the set alone
-  EXPECT_EQ(janela->spdNFe->CNPJ, "87412356000110");
+  EXPECT_EQ(janela->spdNFe->CNPJ, kCnpj);
   EXPECT_EQ(janela->spdNFe->SenhaCertificado, certificado.Senha());
   EXPECT_EQ(filial->CNPJ, "22333444000181");
   EXPECT_EQ(filial->UF, "BA");
@@ -171,7 +186,7 @@ TEST_F(EdocNativoTest, EachCreatedComponentKeepsItsOwnCompany) {
 
   // Without its file a component keeps its own values, the company's included.
   fs::remove(pasta + "/nfeConfig.ini");
-  std::unique_ptr<edockit::TspdNFe> semArquivo = CriaComponenteNFe(1);
+  std::unique_ptr<edockit::TspdNFe> semArquivo = CriaComponenteNFe(kEmpresa);
   EXPECT_EQ(semArquivo->CNPJ, "");
   EXPECT_TRUE(semArquivo->AtualizarArquivoServidores);
 }
@@ -186,7 +201,7 @@ TEST_F(EdocNativoTest, TheStateTimeZoneAndTheEventDateTime) {
 }
 
 TEST_F(EdocNativoTest, TheKitAsksTheAuthorityWithTheCompanyCertificate) {
-  std::unique_ptr<edockit::TspdNFe> nfe = CriaComponenteNFe(1);
+  std::unique_ptr<edockit::TspdNFe> nfe = CriaComponenteNFe(kEmpresa);
   TRetornoManager r;
   LerRetornoStatusServico(nfe->StatusDoServico(), r);
   EXPECT_EQ(r.situacao, "107");
@@ -241,7 +256,7 @@ TEST_F(EdocNativoTest, FirstStartWritesTheIntervalsAndAVanishedPrinterIsNotSelec
   EXPECT_EQ(j->cmbImpressoras->ItemIndex(), -1);
 
   // A printer the clerk picks in the window is remembered and selected by the next window.
-  PoeNaChave(14, {RomaneiosComNotas()[0]});
+  PoeNaChave(14, {romaneio});
   dialogos.Modal("F_eDoc_Nativo", [&](TForm& f) {
     j->cmbImpressoras->UserSelect(1);
     Fecha(f);
@@ -261,7 +276,7 @@ TEST_F(EdocNativoTest, FirstStartWritesTheIntervalsAndAVanishedPrinterIsNotSelec
   EXPECT_EQ(lida->FNumeroTentativas, 7);
   Grava(pasta + "/nfeConfig.ini", "[NFe]\nIntervaloConsulta=cinco\n");
   IImplementsEdoc* g = nullptr;
-  EXPECT_THROW(RetornaGerenciadorEdoc(0, g, 1), rtl::EConvertError);
+  EXPECT_THROW(RetornaGerenciadorEdoc(0, g, kEmpresa), rtl::EConvertError);
 }
 
 TEST_F(EdocNativoTest, TheInvoiceEntryShowsTheKitStatusBlock) {
@@ -283,7 +298,7 @@ TEST_F(EdocNativoTest, TheInvoiceEntryShowsTheKitStatusBlock) {
     testsupport::Screenshot(f, "eDoc_Nativo_NFe");
     Fecha(f);
   });
-  j->gerenciarNFe(static_cast<int>(PrimeiraNota()));
+  j->gerenciarNFe(static_cast<int>(nota));
   EXPECT_EQ(sefaz.Pedidos("NFeStatusServico").size(), 1u);  // the normal server answered 107
   EXPECT_EQ(j->spdNFe->ModoOperacao, edockit::TModoOperacao::moNormal);
 }
@@ -314,7 +329,7 @@ TEST_F(EdocNativoTest, AStoppedServerSendsTheCheckToTheContingencyServer) {
     testsupport::Screenshot(f, "eDoc_Nativo_Contingencia");
     Fecha(f);
   });
-  j->gerenciarNFe(static_cast<int>(PrimeiraNota()));
+  j->gerenciarNFe(static_cast<int>(nota));
   const auto pedidos = sefaz.Pedidos("NFeStatusServico");
   ASSERT_EQ(pedidos.size(), 2u);
   EXPECT_EQ(pedidos[1].Autorizador, "SVC-AN");
@@ -363,8 +378,9 @@ TEST_F(EdocNativoTest, ModeChangesAndCertificateNotices) {
 TEST_F(EdocNativoTest, ACertificateAboutToExpireIsAnnounced) {
   testsupport::TCertificadoTeste curto(10);
   host_.FixClock(rtl::Now());  // the database counts the days from its own clock
-  Exec("UPDATE ZELTA_NFE.PARAMETROS SET CAMINHO_CERTIFICADO = :C, SENHA_CERTIFICADO = :S",
-       {{"C", curto.ArquivoPfx()}, {"S", curto.Senha()}});
+  Exec("UPDATE ZELTA_NFE.PARAMETROS SET CAMINHO_CERTIFICADO = :C, SENHA_CERTIFICADO = :S"
+       " WHERE CODIGO_EMPRESA = :E",
+       {{"C", curto.ArquivoPfx()}, {"S", curto.Senha()}, {"E", kEmpresa}});
   TF_eDoc_Nativo* j = Nativo();
   ASSERT_NE(j, nullptr);
   dialogos.Modal("F_eDoc_Nativo", [&](TForm& f) {
@@ -373,7 +389,7 @@ TEST_F(EdocNativoTest, ACertificateAboutToExpireIsAnnounced) {
     EXPECT_EQ(j->lblInfoDataCertificado->Font().Color, clRed);
     Fecha(f);
   });
-  j->gerenciarNFe(static_cast<int>(PrimeiraNota()));
+  j->gerenciarNFe(static_cast<int>(nota));
 }
 
 // The demo database makes its company's own certificate: the in-process component opens it with
@@ -403,9 +419,9 @@ TEST_F(EdocNativoTest, TheModeBoxIsReadByTheTextOfItsEntries) {
   // in-process list is disabled.
   for (int fsda : {1, 0}) {
     SCOPED_TRACE(fsda);
-    PoeNaChave(14, {RomaneiosComNotas()[0]});
-    Exec("UPDATE ZELTA_VEN.PARAMETROS SET PERMITE_CONTIGENCIA_FSDA = :F WHERE CODIGO_EMPRESA = 1",
-         {{"F", fsda}});
+    PoeNaChave(14, {romaneio});
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET PERMITE_CONTIGENCIA_FSDA = :F WHERE CODIGO_EMPRESA = :E",
+         {{"F", fsda}, {"E", kEmpresa}});
     TF_eDoc_Nativo* j = Nativo();
     ASSERT_NE(j, nullptr);
     dialogos.Modal("F_eDoc_Nativo", [&](TForm& f) {
@@ -428,7 +444,7 @@ TEST_F(EdocNativoTest, TheDanfeGoesToTheChosenPrinter) {
         impressos.emplace_back(impressora, copias);
         texto = d.Pages.at(0).AllText();
       });
-  std::unique_ptr<edockit::TspdNFe> nfe = CriaComponenteNFe(1);
+  std::unique_ptr<edockit::TspdNFe> nfe = CriaComponenteNFe(kEmpresa);
   const std::string proc =
       "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe><infNFe "
       "versao=\"4.00\" Id=\"NFe43240111444777000161550010000015061000396086\"><ide><nNF>1506"
@@ -451,7 +467,7 @@ TEST_F(EdocNativoTest, TheDanfeGoesToTheChosenPrinter) {
 TEST_F(EdocNativoTest, TheLoadTabShowsTheDanfeButtonsAndTheKitsMode) {
   TF_eDoc_Nativo* j = Nativo();
   ASSERT_NE(j, nullptr);
-  PoeNaChave(14, {RomaneiosComNotas()[0]});
+  PoeNaChave(14, {romaneio});
   j->Q_Romaneio->Open();
   j->spdNFe->ModoOperacao = edockit::TModoOperacao::moSVCAN;
   j->PageControl1->SetActivePage(j->TabSheetRomaneio);
@@ -468,12 +484,12 @@ TEST_F(EdocNativoTest, TheLoadTabShowsTheDanfeButtonsAndTheKitsMode) {
 }
 
 TEST_F(EdocNativoTest, AnImportedAddressedDocumentShowsTheCertificateFromTheKit) {
-  const std::int64_t nota = PrimeiraNota();
   Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET CHAVE_ACESSO = 'K1' WHERE ID_NOTA_FISCAL = :N",
        {{"N", nota}});
   Exec(
       "INSERT INTO ZELTA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE,"
-      " ESPECIE, IMPORTADA, NOTA_ENTRADA) VALUES (1, 1, 'K1', 'nfe', 1, 8877)");
+      " ESPECIE, IMPORTADA, NOTA_ENTRADA) VALUES (1, :E, 'K1', 'nfe', 1, 8877)",
+      {{"E", kEmpresa}});
   TF_eDoc_Nativo* j = Nativo();
   ASSERT_NE(j, nullptr);
   j->fncSetIdentificador(kIdentificadorNotaEntrada);
@@ -490,7 +506,7 @@ TEST_F(EdocNativoTest, AnImportedAddressedDocumentShowsTheCertificateFromTheKit)
 }
 
 TEST_F(EdocNativoTest, TheLoadsEntryRunsTheKitBlockAndLeavesItsQueriesOpen) {
-  PoeNaChave(14, {RomaneiosComNotas()[0]});
+  PoeNaChave(14, {romaneio});
   TF_eDoc_Nativo* j = Nativo();
   ASSERT_NE(j, nullptr);
   dialogos.Modal("F_eDoc_Nativo", [&](TForm& f) {

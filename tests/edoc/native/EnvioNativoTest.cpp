@@ -32,7 +32,7 @@ TEST_F(EnvioNativoTest, ALotIsSignedSentAndEachInvoiceAuthorisedWithItsProtocolA
   EXPECT_NE(envios[0].Mensagem.find("<idLote>1</idLote><indSinc>0</indSinc>"), std::string::npos);
   EXPECT_EQ(sefaz.Pedidos("NFeRetAutorizacao").size(), 1u);
   EXPECT_EQ(esperas, std::vector<int>{5000});
-  const std::string cert = LeArquivoTeste(certificado.ArquivoCertificado());
+  const std::string cert = CertificadoPem();
   for (std::int64_t n : notas) {
     EXPECT_EQ(Situacao(n), "A") << n;
     EXPECT_EQ(Coluna(n, "NUMERO_PROTOCOLO").size(), 15u);
@@ -66,9 +66,10 @@ TEST_F(EnvioNativoTest, ARefusedSupplierPayPreAuthorisationSendsNothingThroughTh
 }
 
 TEST_F(EnvioNativoTest, AnAccountTiedToTheSlipServiceTakesTheServicesPathOnlyInProcess) {
-  // The demo's company 1 default account, tied to the slip service.
+  // The company's default account, tied to the slip service.
   const std::int64_t conta = Scalar("SELECT SEQ_CONTA_CORRENTE_DEFAULT FROM ZELTA_FIN.PARAMETROS"
-                                    " WHERE CODIGO_EMPRESA = 1")
+                                    " WHERE CODIGO_EMPRESA = :E",
+                                    {{"E", kEmpresa}})
                                  .AsInteger();
   Exec("UPDATE ZELTA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'SM', ID_CONTA_PLUGBOLETO = 31"
        " WHERE SEQUENCIAL_CONTA_CORRENTE = :C",
@@ -97,10 +98,9 @@ TEST_F(EnvioNativoTest, RefusedSelectionsChangeNothingAndReachNoServer) {
       {"leiaute 3.10", 2, "3.10", "leiaute 3.10"},
   };
   for (const Caso& c : casos) {
-    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE SITUACAO = 'D'");
     const auto notas = Notas(c.notas);
-    Exec("UPDATE ZELTA_VEN.PARAMETROS SET VERSAO_XML_NFE = :V WHERE CODIGO_EMPRESA = 1",
-         {{"V", std::string(c.versao)}});
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET VERSAO_XML_NFE = :V WHERE CODIGO_EMPRESA = :E",
+         {{"V", std::string(c.versao)}, {"E", kEmpresa}});
     NaAbaRomaneio([&](TF_eDoc_Nativo& j) {
       dialogos.Expect(DialogKind::MessageDlg, mrOk, c.mensagem);
       UserClick(j.btnEnvia);
@@ -109,7 +109,8 @@ TEST_F(EnvioNativoTest, RefusedSelectionsChangeNothingAndReachNoServer) {
     for (std::int64_t n : notas) EXPECT_EQ(Situacao(n), "D") << c.nome;
     EXPECT_TRUE(sefaz.Pedidos("NFeAutorizacao").empty()) << c.nome;
     EXPECT_TRUE(manager.Pedidos().empty()) << c.nome;
-    Exec("UPDATE ZELTA_VEN.PARAMETROS SET VERSAO_XML_NFE = '4.00' WHERE CODIGO_EMPRESA = 1");
+    Exec("UPDATE ZELTA_VEN.PARAMETROS SET VERSAO_XML_NFE = '4.00' WHERE CODIGO_EMPRESA = :E",
+         {{"E", kEmpresa}});
   }
 }
 
@@ -189,7 +190,6 @@ TEST_F(EnvioNativoTest, AnswersThatCannotBeReadLeaveTheInvoicesInProcessingWithA
       EXPECT_TRUE(LogTem(j, "Processamento")) << c.nome;
     });
     for (std::int64_t n : notas) EXPECT_EQ(Situacao(n), "P") << c.nome;
-    Exec("UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE SITUACAO = 'P'");
   }
 }
 
@@ -360,10 +360,11 @@ TEST_F(EnvioNativoTest, TheAnswerOfEachKindBecomesTheInvoicesSituation) {
 
 TEST_F(EnvioNativoTest, AuthorisedInvoicesAreMailedAndTheirStoredXmlExported) {
   testsupport::FakeSmtpServer smtp;
+  // The fake mail server's own port, which no demo row can name.
   Exec("UPDATE ZELTA_NFE.PARAMETROS SET SERVIDOR_SMTP = '127.0.0.1', PORTA_SMTP = :P,"
        " EMAIL_REMETENTE = 'nfe@frigovale.com.br', USUARIO_AUT_SMTP = 'nfe',"
-       " SENHA_EMAIL = :S WHERE CODIGO_EMPRESA = 1",
-       {{"P", smtp.Port()}, {"S", rtl::StoredSecret("c0rreio")}});
+       " SENHA_EMAIL = :S WHERE CODIGO_EMPRESA = :E",
+       {{"P", smtp.Port()}, {"S", rtl::StoredSecret("c0rreio")}, {"E", kEmpresa}});
   smtp.RequireLogin("nfe", "c0rreio");
   const auto notas = Notas(2);
   const std::string destinatario = Coluna(notas[0], "ID_ENTIDADE_DESTINATARIO");

@@ -23,6 +23,8 @@ class NativoCTeTest : public NativoTest {
     hostdb::TCTeDemo c;
     c.Numero = numero;
     c.Situacao = situacao;
+    c.Empresa = kEmpresa;
+    c.CnpjEmitente = Cnpj();
     return hostdb::CriaCTeDemo(db(), c);
   }
   std::string ColunaCTe(std::int64_t cte, const std::string& coluna) {
@@ -200,7 +202,7 @@ TEST_F(NativoCTeTest, AnAnswerWithoutKeyTakesTheRowsAndAnotherKeyStoresNoXml) {
 
   // An answer for another key applies its state but stores no XML.
   const std::int64_t outro = Cte(2);
-  const std::string outraChave = hostdb::ChaveCTeDemo(9);
+  const std::string outraChave = hostdb::ChaveCTeDemo(9, Cnpj());
   sefaz.Responde("CTeRecepcaoSinc", [&](const testsupport::TPedidoSefaz&) {
     return "<retCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><cStat>100"
            "</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo><protCTe versao=\"4.00\"><infProt>"
@@ -210,7 +212,8 @@ TEST_F(NativoCTeTest, AnAnswerWithoutKeyTakesTheRowsAndAnotherKeyStoresNoXml) {
   });
   NaAbaCTe({outro}, [&](TF_eDoc_Nativo& j) { UserClick(j.btnEnvia); });
   // The kit left the row's file, but the answer was for another CT-e.
-  EXPECT_TRUE(std::filesystem::exists(pasta + "/xml/" + hostdb::ChaveCTeDemo(2) + "-cte.xml"));
+  EXPECT_TRUE(
+      std::filesystem::exists(pasta + "/xml/" + hostdb::ChaveCTeDemo(2, Cnpj()) + "-cte.xml"));
   EXPECT_EQ(ColunaCTe(outro, "ARQUIVO_CTE"), "");
 }
 
@@ -315,6 +318,8 @@ TEST_F(NativoCTeTest, TheAuthorisedCTeIsMailedToItsPayerWithoutALogLine) {
   hostdb::TCTeDemo dados;
   dados.Numero = 5;
   dados.Papel = 3;  // the consignee pays
+  dados.Empresa = kEmpresa;
+  dados.CnpjEmitente = Cnpj();
   const std::int64_t cte = hostdb::CriaCTeDemo(db(), dados);
   NaAbaCTe({cte}, [&](TF_eDoc_Nativo& j) {
     UserClick(j.btnEnvia);
@@ -325,7 +330,7 @@ TEST_F(NativoCTeTest, TheAuthorisedCTeIsMailedToItsPayerWithoutALogLine) {
   const auto emails = smtp.Messages();
   ASSERT_EQ(emails.size(), 1u);
   EXPECT_EQ(emails[0].Recipients, std::vector<std::string>{"frete@distribuidora.com.br"});
-  const std::string chave = hostdb::ChaveCTeDemo(5);
+  const std::string chave = hostdb::ChaveCTeDemo(5, Cnpj());
   EXPECT_NE(emails[0].Data.find(chave + ".xml"), std::string::npos);
   EXPECT_NE(emails[0].Data.find(chave + ".pdf"), std::string::npos);
 }
@@ -338,7 +343,7 @@ class NativoCancelamentoCTeTest : public NativoCTeTest {
     const std::string protocolo = "14324000000" + std::to_string(1000 + numero);
     Exec("UPDATE ZELTA_FIS.CTE SET NUMERO_PROTOCOLO = :P WHERE ID_CTE = :C",
          {{"P", protocolo}, {"C", cte}});
-    sefaz.AutorizaCTe(hostdb::ChaveCTeDemo(numero), protocolo);
+    sefaz.AutorizaCTe(hostdb::ChaveCTeDemo(numero, Cnpj()), protocolo);
     return cte;
   }
   void Cancela(std::int64_t cte, const std::vector<std::string>& depois = {}) {
@@ -428,8 +433,8 @@ TEST_F(NativoCancelamentoCTeTest, ADialogClosedWithoutOkAChangedRowOrALiveManife
   const std::int64_t noManifesto = Autorizado(4);
   const std::int64_t mdfe = hostdb::NextVal(db(), "ZELTA_FIS.SQ_MDFE");
   Exec("INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, NUMERO_MDFE)"
-       " VALUES (:M, 1, 'A', 77)",
-       {{"M", mdfe}});
+       " VALUES (:M, :E, 'A', 77)",
+       {{"M", mdfe}, {"E", kEmpresa}});
   Exec("INSERT INTO ZELTA_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, MODELO_TIPO, ID_CTE)"
        " VALUES (990011, :M, 1, :C)",
        {{"M", mdfe}, {"C", noManifesto}});

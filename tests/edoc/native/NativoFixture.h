@@ -17,6 +17,7 @@
 #include "tests/edoc/Esquemas.h"
 #include "tests/support/CertificadoTeste.h"
 #include "host/servidores/FakeSefaz.h"
+#include "platform/edockit/Certificado.h"
 #include "platform/rtl/Scrambler.h"
 
 
@@ -29,19 +30,20 @@ inline std::string LeArquivoTeste(const std::string& arquivo) {
 
 class NativoTest : public EdocTest, public TKitNativo {
  protected:
-  // Company 1 signs with the test certificate and sends in process: the invoice builders make
-  // only its invoices, and on the demo it sends through the document manager.
-  NativoTest() {
-    Exec(
-        "UPDATE ZELTA_NFE.PARAMETROS SET MENSAGEIRO = NULL, CAMINHO_CERTIFICADO = :C,"
-        " SENHA_CERTIFICADO = :S WHERE CODIGO_EMPRESA = 1",
-        {{"C", certificado.ArquivoPfx()}, {"S", rtl::StoredSecret(certificado.Senha())}});
+  // The demo's company that sends in process, with the demo's certificate as the host program
+  // makes it (hostdb::CriaCertificadoDemo); the invoice builders make only its invoices, and
+  // the kit's files in this test's folder point at this test's fake authority.
+  static constexpr int kEmpresa = 4;
+  // The clerk works in that company, as `scripts/run.sh --company 4` starts the host.
+  NativoTest() : TKitNativo(db()) {
+    SetEmpresa(kEmpresa);
+    Configura(2);
   }
   ~NativoTest() override = default;
 
   TF_eDoc_Nativo* Nativo() {
     IImplementsEdoc* g = nullptr;
-    RetornaGerenciadorEdoc(0, g, 1);
+    RetornaGerenciadorEdoc(0, g, kEmpresa);
     auto* j = dynamic_cast<TF_eDoc_Nativo*>(g);
     EXPECT_NE(j, nullptr);
     janelas.push_back(j);
@@ -53,7 +55,7 @@ class NativoTest : public EdocTest, public TKitNativo {
   std::vector<std::int64_t> Notas(int n) {
     std::vector<std::int64_t> notas, romaneios;
     for (int i = 0; i < n; ++i) {
-      notas.push_back(hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::Simples));
+      notas.push_back(hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::Simples, kEmpresa));
       romaneios.push_back(
           Scalar("SELECT NS.SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA NS"
                  " JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA"
@@ -82,6 +84,23 @@ class NativoTest : public EdocTest, public TKitNativo {
     return v.IsNull() ? std::string() : v.AsString();
   }
   std::string Situacao(std::int64_t nota) { return Coluna(nota, "SITUACAO"); }
+  std::string Cnpj() {
+    return Scalar("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+                  {{"E", kEmpresa}})
+        .AsString();
+  }
+  // The company's certificate (PEM), opened as the kit opens it, to check its signatures.
+  std::string CertificadoPem() {
+    const auto valor = [this](const char* coluna) {
+      return Scalar(std::string("SELECT ") + coluna +
+                        " FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                    {{"E", kEmpresa}})
+          .AsString();
+    };
+    return edockit::AbreCertificado(valor("CAMINHO_CERTIFICADO"),
+                                    rtl::SecretFromStore(valor("SENHA_CERTIFICADO")))
+        .CertificadoPem;
+  }
   static std::string Log(TF_eDoc& j) { return j.RichProgresso->Text(); }
   static bool LogTem(TF_eDoc& j, const std::string& parte) {
     return Log(j).find(parte) != std::string::npos;
@@ -113,14 +132,14 @@ class NativoTest : public EdocTest, public TKitNativo {
     return r + "</retConsReciNFe>";
   }
 
-  // The company's mail goes to the fake SMTP server on that port (its own, as tests run side by
-  // side; the demo's company 1 mails through the document manager and has no server of its own).
+  // The company's mail goes to the fake SMTP server on that port: a port of its own, as tests
+  // run side by side, which no demo row can name (the demo's company names no server).
   void Smtp(int porta) {
     Exec(
         "UPDATE ZELTA_NFE.PARAMETROS SET SERVIDOR_SMTP = '127.0.0.1', PORTA_SMTP = :P,"
         " EMAIL_REMETENTE = 'cte@frigovale.com.br', USUARIO_AUT_SMTP = NULL"
-        " WHERE CODIGO_EMPRESA = 1",
-        {{"P", porta}});
+        " WHERE CODIGO_EMPRESA = :E",
+        {{"P", porta}, {"E", kEmpresa}});
   }
   // The entity's billing addresses ('FA') replaced by these.
   void Emails(std::int64_t entidade, const std::vector<std::string>& enderecos) {

@@ -27,7 +27,7 @@ class NativoMDFeTest : public NativoTest {
     const std::int64_t id = hostdb::NextVal(db(), "ZELTA_FIS.SQ_MDFE");
     const std::string n = std::to_string(numero);
     const std::string chave =
-        testsupport::ComDigito("4324038741235600011058001" + std::string(9 - n.size(), '0') + n +
+        testsupport::ComDigito("432403" + Cnpj() + "58001" + std::string(9 - n.size(), '0') + n +
                                "10000000" + std::to_string(numero % 10));
     Exec(
         "INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, MODELO_CODIGO_DOCUMENTO,"
@@ -38,11 +38,18 @@ class NativoMDFeTest : public NativoTest {
         " UF_CARREGAMENTO_INICIAL, UF_DESCARREGAMENTO_FINAL, RNTRC, VEICULO1_CODIGO,"
         " VEICULO1_PLACA, VEICULO1_TARA, VEICULO1_CAPACIDADEKG, VEICULO1_TIPO_RODADO,"
         " VEICULO1_TIPO_CARROCERIA, VEICULO1_UF, TIPO_CARGA, PRODUTO_PREDOMINANTE)"
-        " VALUES (:ID, 1, :S, '58', TO_DATE('2024-03-01 08:30:00', 'YYYY-MM-DD HH24:MI:SS'),"
-        " :N, '1', 1, 15400.5, 12000, :C, :DV, 43, 'ETC', '87412356000110', '0960012346', 'RS',"
+        " SELECT :ID, E.CODIGO_EMPRESA, :S, '58',"
+        " TO_DATE('2024-03-01 08:30:00', 'YYYY-MM-DD HH24:MI:SS'), :N, '1', 1, 15400.5, 12000, :C,"
+        " :DV, 43, 'ETC', E.CNPJ, E.INSCRICAO_ESTADUAL, E.UF,"
         " 4314902, 'Porto Alegre', '90010-150', 'RS', 'SC', '1234567', 'CAV01', 'IXT4B21',"
-        " 9800, 30000, '03', '02', 'RS', 1, 'Carne bovina congelada')",
-        {{"ID", id}, {"S", situacao}, {"N", numero}, {"C", chave}, {"DV", chave.substr(43)}});
+        " 9800, 30000, '03', '02', 'RS', 1, 'Carne bovina congelada'"
+        "  FROM ZELTA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :E",
+        {{"ID", id},
+         {"S", situacao},
+         {"N", numero},
+         {"C", chave},
+         {"DV", chave.substr(43)},
+         {"E", kEmpresa}});
     return id;
   }
   std::string ColunaMDFe(std::int64_t id, const std::string& coluna) {
@@ -224,7 +231,8 @@ TEST_F(NativoEventosMDFeTest, AClosingIsRecordedFromTheConsultationAndNeedsTheSt
   // The company's state without its row: the manifest cannot be closed.
   const std::int64_t semEstado = Autorizado(52);
   const std::string uf =
-      Scalar("SELECT UF FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1", {}).AsString();
+      Scalar("SELECT UF FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", kEmpresa}})
+          .AsString();
   Exec("DELETE FROM ZELTA_MAT.ESTADO WHERE UF = :U", {{"U", uf}});
   NaAbaMDFe({semEstado}, [&](TF_eDoc_Nativo& j) {
     dialogos.Expect(DialogKind::MessageDlg, mrYes, "Deseja realmente Encerrar esta(s) MDFe(s)?");
@@ -368,6 +376,18 @@ TEST_F(NativoSaidasMDFeTest, AContingencyManifestInTypingIsPrintedFromItsStoredX
 
 TEST_F(NativoSaidasMDFeTest, TheDriverEventGoesToTheCompanysServer) {
   const std::int64_t id = Autorizado(81);
+  // The demo's in-process company names no document-manager server: here the fake (its port
+  // is this test's own), signed in with the plant's group under the company's CNPJ.
+  std::string servidor;
+  for (const char* c : {"EDOC_HOST", "EDOC_PORTA", "EDOC_HTTPS", "EDOC_GRUPO", "EDOC_USUARIO",
+                        "EDOC_SENHA", "EDOC_DELIMITADOR"})
+    servidor += std::string(servidor.empty() ? "" : ", ") + c + " = (SELECT " + c +
+                " FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1)";
+  Exec("UPDATE ZELTA_NFE.PARAMETROS SET " + servidor + " WHERE CODIGO_EMPRESA = :E",
+       {{"E", kEmpresa}});
+  manager.EsperaCookie("ManagerAPIWeb=cnpj=" + Cnpj() +
+                       "&grupo=VALETAQUARI&usuario=faturamento&senha=" +
+                       testsupport::kDemoEdocPassword + ";");
   // The demo's first lorry driver.
   manager.Responde("mdfe/inccond", "OK");
   NaAbaMDFe({id}, [&](TF_eDoc_Nativo& j) {

@@ -88,7 +88,7 @@ class SaidasNativoTest : public NativoTest {
   // An invoice of its own load in that situation and emission form, with its stored XML.
   TNota Nota(const std::string& situacao, int forma = 1, int itens = 1, bool comXml = true) {
     TNota n;
-    n.id = hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::Simples);
+    n.id = hostdb::CriaNFeDemo(db(), hostdb::TTipoNFeDemo::Simples, kEmpresa);
     n.romaneio =
         Scalar(
             "SELECT NS.SEQUENCIAL_ROMANEIO FROM ZELTA_MAT.NOTA_SAIDA NS"
@@ -98,7 +98,7 @@ class SaidasNativoTest : public NativoTest {
             .AsInteger();
     n.numero = std::to_string(800000 + n.id);
     const std::string nove = std::string(9 - n.numero.size(), '0') + n.numero;
-    n.chave = testsupport::ComDigito("43240387412356000110550010" + nove + "11234567");
+    n.chave = testsupport::ComDigito("432403" + Cnpj() + "550010" + nove + "11234567");
     Exec(
         "UPDATE ZELTA_NFE.NOTA_FISCAL SET SITUACAO = :SIT, CHAVE_ACESSO = :K,"
         " NUMERO_DOCUMENTO = :NUM, FORMA_EMISSAO = :F, ARQUIVO_NFE = :X WHERE ID_NOTA_FISCAL = :N",
@@ -115,8 +115,8 @@ class SaidasNativoTest : public NativoTest {
   void ModoPdf(int pdf, int tarja = 0) {
     Exec(
         "UPDATE ZELTA_NFE.PARAMETROS SET IMPRIME_DOCUMENTO_PDF = :P, NFE_TARJA_CANCELADA = :T"
-        " WHERE CODIGO_EMPRESA = 1",
-        {{"P", pdf}, {"T", tarja}});
+        " WHERE CODIGO_EMPRESA = :E",
+        {{"P", pdf}, {"T", tarja}, {"E", kEmpresa}});
   }
   // The load tab on the invoices' loads, all ticked, the kit printing on "Zebra ZT230"; each
   // DANFE the kit prints is recorded by its key.
@@ -160,13 +160,14 @@ class SaidasNativoTest : public NativoTest {
     const std::int64_t id = hostdb::NextVal(db(), "ZELTA_FIS.SQ_MDFE");
     const std::string n = std::to_string(numero);
     const std::string chave = testsupport::ComDigito(
-        "4324038741235600011058001" + std::string(9 - n.size(), '0') + n + "100000000");
+        "432403" + Cnpj() + "58001" + std::string(9 - n.size(), '0') + n + "100000000");
     Exec(
         "INSERT INTO ZELTA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, MODELO_CODIGO_DOCUMENTO,"
         " DATA_EMISSAO, NUMERO_MDFE, SERIE, FORMA_EMISSAO, CHAVE_ACESSO, SITUACAO_FECHAMENTO,"
-        " ARQUIVO_MDFE) VALUES (:ID, 1, :S, '58', TO_DATE('2024-03-01', 'YYYY-MM-DD'), :N, '1', 1,"
+        " ARQUIVO_MDFE) VALUES (:ID, :E, :S, '58', TO_DATE('2024-03-01', 'YYYY-MM-DD'), :N, '1', 1,"
         " :C, 'F', :X)",
         {{"ID", id},
+         {"E", kEmpresa},
          {"S", situacao},
          {"N", numero},
          {"C", chave},
@@ -179,8 +180,10 @@ class SaidasNativoTest : public NativoTest {
     c.Numero = numero;
     c.Manual = manual;
     c.Papel = papel;
+    c.Empresa = kEmpresa;
+    c.CnpjEmitente = Cnpj();
     const std::int64_t id = hostdb::CriaCTeDemo(db(), c);
-    const std::string chave = hostdb::ChaveCTeDemo(numero);
+    const std::string chave = hostdb::ChaveCTeDemo(numero, c.CnpjEmitente);
     Exec(
         "UPDATE ZELTA_FIS.CTE SET SITUACAO = :S, FORMA_EMISSAO = :F, ARQUIVO_CTE = :X"
         " WHERE ID_CTE = :C",
@@ -374,7 +377,7 @@ TEST_F(SaidasNativoTest, CtePreviewExportsFsdaAndShowsTwoConferencesAndNothingSe
   UserClick(j->btnPreview);
   EXPECT_EQ(titulos.size(), 2u);
   ASSERT_EQ(lancados.size(), 1u);
-  EXPECT_NE(PdfTexto(lancados[0][1]).find(ChaveFormatada(hostdb::ChaveCTeDemo(401))),
+  EXPECT_NE(PdfTexto(lancados[0][1]).find(ChaveFormatada(hostdb::ChaveCTeDemo(401, Cnpj()))),
             std::string::npos);
   // Nothing ticked: the warning, and no report.
   j->Q_Cte->First();
@@ -395,12 +398,12 @@ TEST_F(SaidasNativoTest, TheCteXmlIsExportedFromTheStoredOneAndOneWithoutIsSkipp
   TF_eDoc_Nativo* j = NaAbaOculta(&TF_eDoc::TabSheetCTe, &TF_eDoc::Q_Cte, 15, {com, sem});
   const std::string destino = pasta + "/exportados";
   fs::create_directories(destino);
-  EXPECT_TRUE(j->exportarXMLCTe(hostdb::ChaveCTeDemo(501), destino));
-  EXPECT_EQ(LeArquivoTeste(destino + "/" + hostdb::ChaveCTeDemo(501) + ".xml"),
+  EXPECT_TRUE(j->exportarXMLCTe(hostdb::ChaveCTeDemo(501, Cnpj()), destino));
+  EXPECT_EQ(LeArquivoTeste(destino + "/" + hostdb::ChaveCTeDemo(501, Cnpj()) + ".xml"),
             ColunaCte(com, "ARQUIVO_CTE"));
-  EXPECT_FALSE(j->exportarXMLCTe(hostdb::ChaveCTeDemo(502), destino));
-  EXPECT_FALSE(fs::exists(destino + "/" + hostdb::ChaveCTeDemo(502) + ".xml"));
-  EXPECT_EQ(CorDaLinha(*j, "CT-e " + hostdb::ChaveCTeDemo(502)), clRed);
+  EXPECT_FALSE(j->exportarXMLCTe(hostdb::ChaveCTeDemo(502, Cnpj()), destino));
+  EXPECT_FALSE(fs::exists(destino + "/" + hostdb::ChaveCTeDemo(502, Cnpj()) + ".xml"));
+  EXPECT_EQ(CorDaLinha(*j, "CT-e " + hostdb::ChaveCTeDemo(502, Cnpj())), clRed);
 }
 
 TEST_F(SaidasNativoTest, ResendAllowsACancelledInvoiceAndRefusesOneInTyping) {
@@ -438,7 +441,7 @@ TEST_F(SaidasNativoTest, CteMailGoesToThePayersAddressesAndARefusalLeavesARedLin
   ASSERT_EQ(emails.size(), 2u);
   EXPECT_EQ(emails[0].Recipients, std::vector<std::string>{"fretes@outrotomador.com.br"});
   EXPECT_EQ(emails[1].Recipients, std::vector<std::string>{"financeiro@outrotomador.com.br"});
-  const std::string chave = hostdb::ChaveCTeDemo(601);
+  const std::string chave = hostdb::ChaveCTeDemo(601, Cnpj());
   for (const auto& m : emails) {
     EXPECT_NE(m.Data.find(chave + ".xml"), std::string::npos);
     EXPECT_NE(m.Data.find(chave + ".pdf"), std::string::npos);
@@ -463,11 +466,12 @@ TEST_F(SaidasNativoTest, CteMailGoesToThePayersAddressesAndARefusalLeavesARedLin
 
 TEST_F(SaidasNativoTest, AnAccountAtTheBankSlipServiceRegistersTheSlipsAndPrintsNothing) {
   const TNota a = Nota("A");
-  // The demo's company 1 collects at an account of its own, here one at the slip service.
+  // The company collects at an account of its own, here one at the slip service.
   Exec(
       "UPDATE ZELTA_FIN.CONTA_CORRENTE SET ID_CONTA_PLUGBOLETO = 'conta-77', TIPO_REMESSA = 'SM'"
       " WHERE SEQUENCIAL_CONTA_CORRENTE ="
-      " (SELECT SEQ_CONTA_CORRENTE_DEFAULT FROM ZELTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1)");
+      " (SELECT SEQ_CONTA_CORRENTE_DEFAULT FROM ZELTA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :E)",
+      {{"E", kEmpresa}});
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET IMPRIME_DUPLICATA = 'padrao'");
   NaAba({a}, [&](TF_eDoc_Nativo& j) {
     EXPECT_EQ(j.tipoRemessaContaPadrao(), "PG");
@@ -481,15 +485,19 @@ TEST_F(SaidasNativoTest, AnAccountAtTheBankSlipServiceRegistersTheSlipsAndPrints
 
 TEST_F(SaidasNativoTest, TheTradeBillLayoutIsTakenInCapitalsAndAnEmptyOnePrintsNoTradeBill) {
   const TNota a = Nota("A");
+  // The demo's trade bill kept in the portfolio.
   const std::int64_t especie =
-      Scalar("SELECT MIN(ID_ESPECIE_COBRANCA) FROM ZELTA_FIN.ESPECIE_COBRANCA").AsInteger();
-  Exec("UPDATE ZELTA_FIN.ESPECIE_COBRANCA SET TIPO = 'CA' WHERE ID_ESPECIE_COBRANCA = :E",
-       {{"E", especie}});
+      Scalar("SELECT MIN(ID_ESPECIE_COBRANCA) FROM ZELTA_FIN.ESPECIE_COBRANCA WHERE TIPO = 'CA'")
+          .AsInteger();
   const std::int64_t sequencial =
       Scalar("SELECT SEQUENCIAL_NOTA FROM ZELTA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :N",
              {{"N", a.id}})
           .AsInteger();
+  // The invoice and its order collected so.
   Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET ID_ESPECIE_COBRANCA = :E WHERE SEQUENCIAL_NOTA_SAIDA = :S",
+       {{"E", especie}, {"S", sequencial}});
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = :E WHERE SEQUENCIAL_PEDIDO ="
+       " (SELECT SEQUENCIAL_PEDIDO FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :S)",
        {{"E", especie}, {"S", sequencial}});
   Exec("BEGIN ZELTA_VEN.PKG_NOTA_SAIDA.GERA_TITULO(:N, NULL, :E, NULL); END;",
        {{"N", sequencial}, {"E", especie}});
