@@ -3,13 +3,16 @@
 // three generations use (an NF-e through the 4.00, 3.10 and 2.00 families, a CT-e through the
 // 2.00 binding as the newest and the second window read it and through the 1.04 one), every
 // conversion of the header, due dates, carrier plan and referenced documents, and the readers of
-// each item's tax groups with the DE-PARA keys taken from them.
+// each item's tax groups with the DE-PARA keys taken from them; and the older generations' own
+// readers of due dates, bills, taker, components and related documents on the bound nodes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "inbound/import/LeituraImportacaoXml.h"
+#include "inbound/import/LeituraPrimeiraGeracaoImportacaoXml.h"
+#include "inbound/import/LeituraSegundaGeracaoImportacaoXml.h"
 #include "inbound/import/MapeamentoImportacaoXml.h"
 #include "platform/rtl/Exceptions.h"
 #include "xmlbind/procCTe_v104.h"
@@ -122,6 +125,7 @@ void LeRelacionados(InfNFList* papel, InfNFeList* eletronicos) {
 // and the documents under infDoc, paper ones included.
 void LeCTeSegunda(xmlbind::TXMLDocument& doc) {
   auto* inf = procCTe_v200::BindCteProc200(doc)->CTe()->infCte();
+  const std::string emissao = DataXmlParaTexto(inf->ide()->dhEmi());
   inf->ide()->cMunIni();
   inf->ide()->cMunFim();
   for (int i = 0; i < inf->vPrest()->Comp()->Count(); ++i)
@@ -129,6 +133,14 @@ void LeCTeSegunda(xmlbind::TXMLDocument& doc) {
   ValorXml(inf->infCTeNorm()->cobr()->fat()->vOrig());
   auto* docs = inf->infCTeNorm()->infDoc();
   LeRelacionados(docs->infNF(), docs->infNFe());
+  const xml::Node no = inf->DOMNode();
+  for (const TVencimentoLido& v : FaturasCTeSegundaGeracao(no, inf->ide()->nCT(), emissao))
+    DataDoTexto(v.vencimento);
+  for (const TNotaPapelCTe& p : NotasPapelCTe(no)) {
+    DataDoTexto(p.dataEmissao);
+    ValorXml(p.numero);
+  }
+  for (const std::string& chave : ChavesNFeCTe(no)) DocumentoDaChave(chave);
 }
 
 // The CT-e 1.04 as the first window reads it: the taker by its role, the documents under the
@@ -155,6 +167,14 @@ void LeCTe104(xmlbind::TXMLDocument& doc) {
   retornaIcmsCTe(inf->imp()->ICMS(), icms);
   NormalizaChaveDePara(TabelaDePara::Icms, icms.Codigo);
   LeRelacionados(inf->rem()->infNF(), inf->rem()->infNFe());
+  const xml::Node no = inf->DOMNode();
+  TomadorPrimeiraGeracao(no);
+  FaturasPrimeiraGeracao(no);
+  for (const DocumentoRemetente& d : DocumentosRemetentePrimeiraGeracao(no)) {
+    DataDoTexto(d.emissao);
+    DocumentoDaChave(d.chave);
+  }
+  for (const ComponenteCTe& c : ComponentesPrimeiraGeracao(no)) ValorXml(c.valor);
 }
 
 // One reading; a refusal of one binding leaves the others to read.
@@ -181,7 +201,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (versao.tipo == TTipoDocumento::NFe) {
       Tenta([&] { LeNFe(doc); });
       Tenta([&] { LeNFeAnterior(procNFe_v310::BindNfeProc310(doc)->NFe()->infNFe()); });
-      Tenta([&] { LeNFeAnterior(procNFe_v200::BindNfeProc200(doc)->NFe()->infNFe()); });
+      Tenta([&] {
+        auto* inf = procNFe_v200::BindNfeProc200(doc)->NFe()->infNFe();
+        LeNFeAnterior(inf);
+        for (const DuplicataLida& d : DuplicatasPrimeiraGeracao(inf->cobr()->DOMNode()))
+          DataDoTexto(d.vencimento);
+      });
     } else if (versao.tipo == TTipoDocumento::CTe) {
       Tenta([&] { LeCTe(doc); });
       Tenta([&] { LeCTeSegunda(doc); });

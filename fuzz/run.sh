@@ -39,9 +39,9 @@ fi
 targets=(
   fuzz_dialect fuzz_query fuzz_nfe400 fuzz_codbar fuzz_retorno fuzz_rtl fuzz_manager
   fuzz_pesagem fuzz_sefaz fuzz_criterio fuzz_webhook fuzz_viagem fuzz_safetrace fuzz_cheque
-  fuzz_multicte
+  fuzz_multicte fuzz_multicte_servicos
   fuzz_monitoramento_rest fuzz_ravex fuzz_trafegus fuzz_apisul fuzz_cartao fuzz_plugboleto
-  fuzz_cep fuzz_mde fuzz_averbacao fuzz_averbacao_atm fuzz_nativo_mdfe fuzz_nativo_saidas
+  fuzz_cep fuzz_mde fuzz_destinados fuzz_averbacao fuzz_averbacao_atm fuzz_nativo_mdfe fuzz_nativo_saidas
   fuzz_edoc_documentos fuzz_documentos_auxiliares fuzz_remessa
   fuzz_importacao_xml fuzz_cte200
   fuzz_distribuicao
