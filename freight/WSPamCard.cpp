@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <cstdlib>
+#include <mutex>
 #include <sstream>
 #include <utility>
 
@@ -44,25 +45,52 @@ class Proxy : public WSTransacional {
   explicit Proxy(std::string endereco) : endereco_(std::move(endereco)) {}
 
   responseTO execute(const requestTO& arg0) override {
+    const TRegistroPamCard* registro = RegistroPamCard();
+    if (!registro)
+      throw rtl::Exception("O serviço de cartão frete não foi registrado pelo módulo.");
     net::THttpRequest pedido;
     pedido.Url = endereco_;
-    // The service takes no SOAP action.
     net::TSoapReply r = net::SoapCall(
-        pedido, net::TSoapVersion::Soap11, "",
-        net::BuildSoapEnvelope(net::TSoapVersion::Soap11,
-                               CorpoExecute(arg0, TAjustesPamCard::Atual().Namespace)));
+        pedido, net::TSoapVersion::Soap11, registro->AcaoSoap,
+        net::BuildSoapEnvelope(net::TSoapVersion::Soap11, CorpoExecute(arg0, *registro)));
     if (r.IsFault) throw net::ESoapFault(r.Fault);
     if (r.StatusCode < 200 || r.StatusCode >= 300)
       throw rtl::Exception("O serviço de cartão frete respondeu HTTP " +
                            std::to_string(r.StatusCode));
-    return LeRespostaExecute(r.Envelope);
+    return LeRespostaExecute(r.Envelope, *registro);
   }
 
  private:
   std::string endereco_;
 };
 
+// Held in a function so the module's load-time registration finds it constructed.
+std::unique_ptr<TRegistroPamCard>& Registro() {
+  static std::unique_ptr<TRegistroPamCard> r;
+  return r;
+}
+
 }  // namespace
+
+void RegistraPamCard() {
+  static std::once_flag uma;
+  std::call_once(uma, [] {
+    auto r = std::make_unique<TRegistroPamCard>();
+    r->Namespace = TAjustesPamCard::Atual().Namespace;
+    r->Estilo = "document";
+    r->Interface = "WSTransacional";
+    r->Operacao = "execute";
+    r->Argumento = "arg0";
+    r->Retorno = "return";
+    r->Tipos = {"requestTO", "fieldTO", "responseTO"};
+    r->ItemCampos = "fields";
+    Registro() = std::move(r);
+  });
+}
+
+const TRegistroPamCard* RegistroPamCard() {
+  return Registro().get();
+}
 
 TAjustesPamCard& TAjustesPamCard::Atual() {
   auto ambiente = [](const char* nome, const char* padrao) {
@@ -74,15 +102,15 @@ TAjustesPamCard& TAjustesPamCard::Atual() {
   return a;
 }
 
-std::string CorpoExecute(const requestTO& arg0, const std::string& ns) {
+std::string CorpoExecute(const requestTO& arg0, const TRegistroPamCard& registro) {
   pugi::xml_document corpo;
-  pugi::xml_node op = corpo.append_child("ns1:execute");
-  op.append_attribute("xmlns:ns1").set_value(ns.c_str());
-  pugi::xml_node arg = op.append_child("arg0");
+  pugi::xml_node op = corpo.append_child(("ns1:" + registro.Operacao).c_str());
+  op.append_attribute("xmlns:ns1").set_value(registro.Namespace.c_str());
+  pugi::xml_node arg = op.append_child(registro.Argumento.c_str());
   Membro(arg, "context", arg0.context);
   if (arg0.fields.Atribuida())
     for (const fieldTO& f : arg0.fields) {
-      pugi::xml_node e = arg.append_child("fields");
+      pugi::xml_node e = arg.append_child(registro.ItemCampos.c_str());
       Membro(e, "key", f.key);
       Membro(e, "value", f.value);
     }
@@ -91,16 +119,18 @@ std::string CorpoExecute(const requestTO& arg0, const std::string& ns) {
   return texto.str();
 }
 
-responseTO LeRespostaExecute(const std::string& envelope) {
+responseTO LeRespostaExecute(const std::string& envelope, const TRegistroPamCard& registro) {
   pugi::xml_document resposta;
   if (!resposta.load_string(net::SoapBodyXml(envelope).c_str()))
     throw rtl::Exception("Resposta do serviço de cartão frete ilegível");
-  pugi::xml_node retorno = resposta.find_node(
-      [](pugi::xml_node n) { return std::string(xml::LocalNameOf(n.name())) == "return"; });
+  pugi::xml_node retorno = resposta.find_node([&registro](pugi::xml_node n) {
+    return std::string(xml::LocalNameOf(n.name())) == registro.Retorno;
+  });
   if (!retorno) throw rtl::Exception("Resposta do serviço de cartão frete sem retorno");
   responseTO campos;
   for (pugi::xml_node c = retorno.first_child(); c; c = c.next_sibling()) {
-    if (c.type() != pugi::node_element || std::string(xml::LocalNameOf(c.name())) != "fields")
+    if (c.type() != pugi::node_element ||
+        std::string(xml::LocalNameOf(c.name())) != registro.ItemCampos)
       continue;
     fieldTO f;
     if (!Nulo(c)) {

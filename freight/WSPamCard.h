@@ -1,8 +1,8 @@
 #pragma once
 // Types of the freight-payment card service's transactional interface: a request of key and
 // value fields with its context, and the reply's fields. An optional member goes on the wire
-// only once assigned. No window calls the service; the client carries the types whole so that
-// their wire form is checked.
+// only once assigned. No window calls the service; the billing module registers the types with
+// the SOAP client as it loads, and the client writes and reads them by that registration.
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,11 +31,30 @@ struct TAjustesPamCard {
   static TAjustesPamCard& Atual();
 };
 
-// The body of the operation "execute" with its argument arg0 (members unqualified, the
-// operation in the namespace).
-std::string CorpoExecute(const requestTO& arg0, const std::string& ns);
-// The "return" of an execute reply envelope; raises for a reply without one.
-responseTO LeRespostaExecute(const std::string& envelope);
+// What the SOAP client is told of the service: its namespace (the setting's), document style
+// without a SOAP action, the interface and its one operation with its argument and result
+// elements, each type by its wire name and the item name of each list.
+struct TRegistroPamCard {
+  std::string Namespace;
+  std::string Estilo;    // "document"
+  std::string AcaoSoap;  // empty: the service takes none
+  std::string Interface;
+  std::string Operacao;
+  std::string Argumento;  // the operation's parameter, a requestTO
+  std::string Retorno;    // the result's element, a responseTO
+  std::vector<std::string> Tipos;
+  std::string ItemCampos;  // the item name of requestTO's fields and of responseTO's list
+};
+// Registers the service once (the billing module does it as it loads); later calls do nothing.
+void RegistraPamCard();
+// The registration; null while the module has not registered the service.
+const TRegistroPamCard* RegistroPamCard();
+
+// The body of the registered operation with its argument (members unqualified, the operation
+// in the registered namespace).
+std::string CorpoExecute(const requestTO& arg0, const TRegistroPamCard& registro);
+// The registered result of a reply envelope; raises for a reply without one.
+responseTO LeRespostaExecute(const std::string& envelope, const TRegistroPamCard& registro);
 
 class WSTransacional {
  public:
@@ -43,7 +62,8 @@ class WSTransacional {
   virtual responseTO execute(const requestTO& arg0) = 0;
 };
 
-// The service at the address (the setting's when empty). A fault or an HTTP error raises.
+// The service at the address (the setting's when empty). A fault, an HTTP error or a call
+// before the service was registered raises.
 std::unique_ptr<WSTransacional> NovoWSTransacional(const std::string& endereco = "");
 
 }  // namespace pamcard

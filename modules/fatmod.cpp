@@ -4,6 +4,7 @@
 #include "billing/run/U_Faturamento.h"
 #include "frame/MenuJanelasHost.h"
 #include "frame/Modulo.h"
+#include "freight/WSPamCard.h"
 #include "freightplatform/WSCTe.h"
 #include "freightplatform/WSCargas.h"
 #include "freightplatform/WSMDFe.h"
@@ -26,11 +27,12 @@ namespace {
 
 // The freight platform's services, their types and bindings, are registered as the library
 // loads (their registration reads only its own tables and settings, so it needs nothing of the
-// frame), with the factory of the cargo service's proxies.
+// frame), with the factory of the cargo service's proxies; so are the freight-payment card
+// service's types.
 [[maybe_unused]] const bool servicosPlataformaFreteRegistrados =
     (multicte::RegistraCargas(), multicte::RegistraNFe(), multicte::RegistraCTe(),
      multicte::RegistraMDFe(), multicte::RegistraFabricaCargas(&multicte::NewCargasServiceProxy),
-     true);
+     pamcard::RegistraPamCard(), true);
 
 // The main window while it is open (F_Faturamento is cleared when it goes).
 vcl::TForm* janelaPrincipal = nullptr;

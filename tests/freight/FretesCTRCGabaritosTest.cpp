@@ -1,6 +1,7 @@
-// The two freight-bill printouts handed the billing module's own freight-bill list: the same
-// bills the printouts' page grids were taken from, stored as bills with their parties, carrier,
-// driver and invoices, come out page for page as those golden grids.
+// The two freight-bill printouts handed the billing module's own freight-bill list, called
+// directly and through the billing module's exports: the same bills the printouts' page grids
+// were taken from, stored as bills with their parties, carrier, driver and invoices, come out
+// page for page as those golden grids.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "manifests/U_ImpressaoFreteCTRC.h"
 #include "platform/print/RDprint.h"
 #include "platform/vcl/Simulate.h"
+#include "tests/freight/ExportacoesFatmod.h"
 #include "tests/freight/FretesFixture.h"
 #include "tests/support/ExportacaoTeste.h"
 
@@ -154,22 +156,14 @@ TEST_F(GabaritosFretesTest, BothPrintoutsOfTheListsSelectedBillsMatchTheirGolden
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
-// The printout the configuration names, bound by the list's print button as the billing module
-// binds its own exports: the bills come out printed on the same golden pages, their notes
+// The printout the configuration names, bound by the list's print button to the billing
+// module's own export: the bills come out printed on the same golden pages, their notes
 // generated and the bills marked printed.
 TEST_F(GabaritosFretesTest, TheConfiguredPrintoutsOfThePrintButtonGiveTheGoldenPages) {
-  // The export bodies of the billing module: the address of the list window.
-  struct Exportacoes {
-    static void Dolmar(TF_Fretes_CTRC** j) {
-      if (j && *j) ImprimeFreteCTRCDolmar(*j);
-    }
-    static void Corvane(TF_Fretes_CTRC** j) {
-      if (j && *j) ImprimeFreteCTRCCorvane(*j);
-    }
-  };
-  testsupport::ExportacaoDeTeste dolmar("ex_Impressao_Frete_CTRC_Dolmar", &Exportacoes::Dolmar);
+  testsupport::ExportacaoDeTeste dolmar("ex_Impressao_Frete_CTRC_Dolmar",
+                                        &ex_Impressao_Frete_CTRC_Dolmar);
   testsupport::ExportacaoDeTeste corvane("ex_impressao_frete_ctrc_corvane",
-                                         &Exportacoes::Corvane);
+                                         &ex_impressao_frete_ctrc_corvane);
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET GERAR_TITULO_FRETE_CTRC = 0, PLANO_CONTAS_UNIFICADO = 0");
   Conta(77, 98501, 1, false);  // listed, not selected
   const long long rural = Conta(1201, 98501, 0, true);

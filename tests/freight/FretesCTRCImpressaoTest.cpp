@@ -20,6 +20,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
 #include "tests/finance/Maos.h"
+#include "tests/freight/ExportacoesFatmod.h"
 #include "tests/freight/FretesFixture.h"
 #include "tests/support/ExportacaoTeste.h"
 #include "tests/support/Screenshot.h"
@@ -639,13 +640,9 @@ TEST_F(ImpressaoFretesTest, TheListsOwnPageHoldsEveryBoxOfTheBill) {
 
 TEST_F(ImpressaoFretesTest, AConfiguredPrintoutIsCalledThroughItsNameAndAWrongNameChangesNothing) {
   const long long id = Frete({.numero = 54});
-  // The module's export, as the billing module carries it.
-  struct Exportacao {
-    static void Dolmar(TF_Fretes_CTRC** j) {
-      if (j && *j) ImprimeFreteCTRCDolmar(*j);
-    }
-  };
-  testsupport::ExportacaoDeTeste exportacao("ex_Impressao_Frete_CTRC_Dolmar", &Exportacao::Dolmar);
+  // The billing module's own export.
+  testsupport::ExportacaoDeTeste exportacao("ex_Impressao_Frete_CTRC_Dolmar",
+                                            &ex_Impressao_Frete_CTRC_Dolmar);
   {
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET IMPRIME_CTRC = ' ex_Impressao_Frete_CTRC_Dolmar '");
     ListaCom({id});

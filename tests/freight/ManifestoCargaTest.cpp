@@ -1,6 +1,7 @@
 // Cargo manifests: a new manifest started from the freight-bill list, its number taken at save
 // in one series for all companies, the bill's invoices added once, the buttons and colours by
-// status, cancel and release, and the printout that marks it printed only once it went out.
+// status, cancel and release, and the printout that marks it printed only once it went out (a
+// printer error or a manifest without invoices leaves it generated).
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -154,6 +155,12 @@ TEST_F(ManifestoTest, TheListsButtonsColoursCancelReleaseAndPrintFollowTheStatus
   manifesto(910, 30, "G");
   manifesto(911, 31, "I");
   manifesto(912, 32, "C");
+  // A generated manifest of a bill whose manifests hold no invoice.
+  const long long semNotas = FreteImpresso(73, "8103");
+  Exec(
+      "INSERT INTO ZELTA_PEC.MANIFESTO_CARGA (ID_MANIFESTO_CARGA, NUMERO_MANIFESTO,"
+      " DATA_EMISSAO, SITUACAO, ID_FRETE_CTRC, CODIGO_EMPRESA) VALUES (913, 33, :D, 'G', :F, 1)",
+      {{"D", hoje}, {"F", semNotas}});
   Exec(
       "INSERT INTO ZELTA_PEC.ITEM_MANIFESTO_CARGA (ID_ITEM_MANIFESTO_CARGA,"
       " SEQUENCIAL_NOTA_SAIDA, VALOR_NOTA, ID_MANIFESTO_CARGA)"
@@ -220,21 +227,34 @@ TEST_F(ManifestoTest, TheListsButtonsColoursCancelReleaseAndPrintFollowTheStatus
     ~Restaura() { SetListagemHook(h); }
   } restaura{anterior};
   ScriptedDialogs dialogs;
-  // A printer error leaves it generated.
-  falha = "impressora desligada";
-  ASSERT_TRUE(clica(910));
-  dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, "impressora desligada");
-  vcl::UserClick(m->B_Print);
-  EXPECT_EQ(situacao(910), "G");
+  // What printed nothing leaves the manifest generated, with a message saying so.
+  struct SemImpressao {
+    const char* nome;
+    long long id;
+    const char* falha;
+    const char* mensagem;
+  };
+  for (const SemImpressao& c :
+       {SemImpressao{"printer error", 910, "impressora desligada", "impressora desligada"},
+        SemImpressao{"no invoices", 913, "",
+                     "O manifesto não tem notas fiscais: nada foi impresso e ele continua "
+                     "gerado."}}) {
+    SCOPED_TRACE(c.nome);
+    falha = c.falha;
+    ASSERT_TRUE(clica(c.id));
+    dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+    vcl::UserClick(m->B_Print);
+    EXPECT_EQ(situacao(c.id), "G");
+    EXPECT_TRUE(jobs.empty());
+  }
   falha.clear();
   ASSERT_TRUE(clica(910));
   vcl::UserClick(m->B_Print);
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_NE(jobs[0][0].TextoLinha(9).find("8101"), std::string::npos);
   EXPECT_EQ(situacao(910), "I");
-  EXPECT_EQ(listagens,
-            (std::vector<std::string>{"Listagem Emissão de Manifesto Carga  (0 impressos)",
-                                      "Listagem Emissão de Manifesto Carga  (0 impressos)"}));
+  EXPECT_EQ(listagens, std::vector<std::string>(
+                           3, "Listagem Emissão de Manifesto Carga  (0 impressos)"));
   // Cancel, then back to generated.
   ASSERT_TRUE(clica(911));
   dialogs.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja Realmente Cancelar o MANIFESTO ??");

@@ -1,4 +1,5 @@
-// The freight-payment card types on the wire, against a service on loopback: optional members
+// The freight-payment card types registered by the billing module as it loads (its export table
+// is linked into this program), and on the wire against a service on loopback: optional members
 // absent until assigned, every field its own "fields" element, members unqualified under the
 // operation of the service's namespace, no SOAP action; the reply's fields read back in order,
 // a nil field kept as an empty one, and a fault raised.
@@ -45,6 +46,22 @@ struct PamCard : ::testing::Test {
       "</return></ns2:executeResponse>";
 };
 
+TEST(PamCardRegistro, TheModuleRegistersTheTypesWithTheSoapClientAsItLoads) {
+  // Nothing of this program called the registration: the module's load did.
+  const TRegistroPamCard* r = RegistroPamCard();
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->Namespace, TAjustesPamCard::Atual().Namespace);
+  EXPECT_EQ(r->Estilo, "document");
+  EXPECT_EQ(r->AcaoSoap, "");
+  EXPECT_EQ(r->Interface + "." + r->Operacao + "(" + r->Argumento + ") " + r->Retorno,
+            "WSTransacional.execute(arg0) return");
+  EXPECT_EQ(r->Tipos, (std::vector<std::string>{"requestTO", "fieldTO", "responseTO"}));
+  EXPECT_EQ(r->ItemCampos, "fields");
+  // A second registration changes nothing.
+  RegistraPamCard();
+  EXPECT_EQ(RegistroPamCard(), r);
+}
+
 TEST_F(PamCard, TheRequestCarriesOnlyWhatWasAssignedAndTheReplyItsFieldsInOrder) {
   requestTO pedido;
   fieldTO documento;
@@ -64,7 +81,7 @@ TEST_F(PamCard, TheRequestCarriesOnlyWhatWasAssignedAndTheReplyItsFieldsInOrder)
   ASSERT_TRUE(enviado.load_string(net::SoapBodyXml(recebidos[0].Body).c_str()));
   pugi::xml_node op = enviado.first_child();
   EXPECT_EQ(std::string(op.name()), "ns1:execute");
-  EXPECT_EQ(std::string(op.attribute("xmlns:ns1").value()), TAjustesPamCard::Atual().Namespace);
+  EXPECT_EQ(std::string(op.attribute("xmlns:ns1").value()), RegistroPamCard()->Namespace);
   pugi::xml_node arg = op.child("arg0");
   ASSERT_TRUE(arg);
   EXPECT_FALSE(arg.child("context"));  // never assigned
