@@ -15,11 +15,13 @@
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
+#include "platform/edockit/Assinatura.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Forms.h"
 #include "platform/xml/XmlDom.h"
+#include "xmlbind/procCTe_v200.h"
 #include "xmlbind/procNFe_v400.h"
 
 namespace importacaoxml {
@@ -69,7 +71,53 @@ class TDialogoMenuXml final : public TDialogoDadosXml {
   TDialogoDadosXml* anterior_ = nullptr;
 };
 
+constexpr const char* kNadaGravado = " Nada foi gravado.";
+
 }  // namespace
+
+void ConfereAutenticidade(const std::string& xml, const std::string& especie) {
+  const bool nfe = especie == "NFE";
+  std::string id;
+  {
+    xmlbind::TXMLDocument doc;
+    doc.SetXML(xml);
+    try {
+      doc.SetActive(true);
+    } catch (const xml::EDOMParseError& e) {
+      throw rtl::Exception(MensagemXmlInvalido(e));
+    }
+    id = nfe ? procNFe_v400::BindNfeProc400(doc)->NFe()->infNFe()->Id()
+             : procCTe_v200::BindCteProc200(doc)->CTe()->infCte()->Id();
+  }
+  const std::string prefixo = nfe ? "NFe" : "CTe";
+  const std::string chave = id.rfind(prefixo, 0) == 0 ? id.substr(3) : id;
+  if (chave.size() != 44 || ApenasDigitos(chave) != chave)
+    throw EDocumentoRecusado("O XML não traz uma chave de acesso de 44 dígitos no " +
+                             std::string(nfe ? "infNFe" : "infCte") + "." + kNadaGravado);
+  if (Modulo11(chave.substr(0, 43), 9, false) != chave.substr(43, 1))
+    throw EDocumentoRecusado("A chave de acesso " + chave +
+                             " do XML é inválida: o dígito verificador não confere." +
+                             kNadaGravado);
+  edockit::TAssinaturaDocumento assinatura;
+  try {
+    assinatura = edockit::VerificaAssinaturaDocumento(xml, nfe ? "infNFe" : "infCte");
+  } catch (const rtl::Exception& e) {
+    throw EDocumentoRecusado(std::string(e.what()) + kNadaGravado);
+  }
+  switch (assinatura) {
+    case edockit::TAssinaturaDocumento::Confere:
+      return;
+    case edockit::TAssinaturaDocumento::Ausente:
+      throw EDocumentoRecusado(
+          "O XML não traz a assinatura digital do emitente, que todo documento autorizado "
+          "traz." + std::string(kNadaGravado));
+    case edockit::TAssinaturaDocumento::NaoConfere:
+      break;
+  }
+  throw EDocumentoRecusado(
+      "O XML foi alterado depois de assinado: a assinatura digital do documento não confere." +
+      std::string(kNadaGravado));
+}
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaJanelaImportacao(
     vcl::TComponent* dono, const std::string& xml, double empresa, const std::string& ufEmpresa,
@@ -78,6 +126,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaJanelaImportacao(
     throw rtl::Exception(
         "A janela de importação desta versão do XML é aberta pelo diálogo de "
         "importação de XML.");
+  ConfereAutenticidade(xml, especie == "NFE" ? "NFE" : "CTE");
   TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* janela = nullptr;
   TF_Nota_Entrada_DE_PARA_Produtos* primeira = nullptr;
   switch (geracao) {
@@ -270,6 +319,8 @@ void AbreImportacaoXml(vcl::TComponent* dono) {
     janela->ShowModal();
   } catch (const rtl::EAbort&) {
     // The window said why it stopped.
+  } catch (const EDocumentoRecusado& e) {
+    MessageDlg(e.what(), mtError, {mbOK});
   } catch (const xmlbind::EIntfCastError&) {
     MessageDlg("O arquivo não traz o documento autorizado esperado: o documento não foi aberto.",
                mtError, {mbOK});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "inbound/import/LeituraImportacaoXml.h"
+#include "platform/rtl/Exceptions.h"
 
 namespace vcl {
 class TComponent;
@@ -17,12 +18,23 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 
 namespace importacaoxml {
 
+// A supplier's document that is not as its issuer signed it, with the clerk's text.
+class EDocumentoRecusado : public rtl::Exception {
+ public:
+  using rtl::Exception::Exception;
+};
+// The document of that kind ("NFE" or "CTE") as the authority authorised it: the access key of
+// its infNFe/infCte passes its check digit, and the issuer's signature over that element
+// verifies against the certificate it carries (an authorised document is always signed).
+// Raises EDocumentoRecusado otherwise.
+void ConfereAutenticidade(const std::string& xml, const std::string& especie);
+
 // The window of the generation created with that owner, the XML loaded into its document, the
 // company, its state, the key and the kind ("NFE" or "CTE") set and ExecutaWS run. The first
 // generation reads the company and the kind of the XML-import dialog that opens it
 // (F_Dados_XML_Novo, set by the caller for the window's life; without one it raises) and takes
-// an NF-e's trimmed key through ChaveNFe. A document the binding refuses frees the window and
-// raises.
+// an NF-e's trimmed key through ChaveNFe. A document ConfereAutenticidade refuses opens no
+// window; one the binding refuses frees the window; both raise.
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* CriaJanelaImportacao(
     vcl::TComponent* dono, const std::string& xml, double empresa, const std::string& ufEmpresa,
     const std::string& chave, const std::string& especie, TGeracao geracao = TGeracao::Terceira);

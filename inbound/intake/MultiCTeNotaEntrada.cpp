@@ -6,6 +6,7 @@
 #include "frame/DataModuleLibrary.h"
 #include "freightplatform/IntegracaoMultiCTe.h"
 #include "inbound/ImportacaoNotaEntrada.h"
+#include "inbound/import/AberturaImportacaoXml.h"
 #include "inbound/import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "inbound/intake/GeracaoNotaEntradaDFe.h"
 #include "inbound/intake/U_Nota_Entrada_Novo.h"
@@ -181,6 +182,8 @@ std::int64_t LancaCTeNaJanela(vcl::TComponent* dono, const multicte::TImportacao
     }
   } semClerk;
   TSemDialogos semDialogos;
+  // The platform hands over the carrier's document: it is checked as a clerk's file is.
+  importacaoxml::ConfereAutenticidade(d.xml, "CTE");
   std::unique_ptr<TJanela> j(vcl::Create<TJanela>(dono));
   j->CodigoEmpresa = static_cast<double>(d.codigoEmpresa);
   j->UfEmpresa = d.ufEmpresa;

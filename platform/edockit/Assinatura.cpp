@@ -229,6 +229,98 @@ bool VerificaAssinaturas(const std::string& xml, const std::string& certificadoP
   return true;
 }
 
+namespace {
+
+xmlNode* FilhoElemento(xmlNode* pai, const char* nome, bool dsig) {
+  for (xmlNode* c = pai ? pai->children : nullptr; c; c = c->next)
+    if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, X(nome)) &&
+        (!dsig || (c->ns && xmlStrEqual(c->ns->href, kDsig))))
+      return c;
+  return nullptr;
+}
+
+std::string Propriedade(xmlNode* n, const char* nome) {
+  xmlChar* v = xmlGetProp(n, X(nome));
+  std::string s = v ? reinterpret_cast<const char*>(v) : "";
+  xmlFree(v);
+  return s;
+}
+
+int ContaIds(xmlNode* n, const std::string& id) {
+  int conta = 0;
+  for (; n; n = n->next) {
+    if (n->type != XML_ELEMENT_NODE) continue;
+    if (xmlHasProp(n, X("Id")) && Propriedade(n, "Id") == id) ++conta;
+    conta += ContaIds(n->children, id);
+  }
+  return conta;
+}
+
+}  // namespace
+
+TAssinaturaDocumento VerificaAssinaturaDocumento(const std::string& xml,
+                                                 const std::string& elemento) {
+  DocPtr doc = Le(xml);
+  xmlNode* raiz = xmlDocGetRootElement(doc.get());
+  // Where the readers of the document find it: nfeProc/NFe/infNFe, or NFe/infNFe.
+  xmlNode* alvo = raiz && xmlStrEqual(raiz->name, X(elemento.c_str())) ? raiz : nullptr;
+  for (xmlNode* c = raiz ? raiz->children : nullptr; c && !alvo; c = c->next) {
+    if (c->type != XML_ELEMENT_NODE) continue;
+    if (xmlStrEqual(c->name, X(elemento.c_str())))
+      alvo = c;
+    else
+      alvo = FilhoElemento(c, elemento.c_str(), false);
+  }
+  if (!alvo || alvo == raiz) return TAssinaturaDocumento::Ausente;
+  xmlNode* assinatura = FilhoElemento(alvo->parent, "Signature", true);
+  if (!assinatura) return TAssinaturaDocumento::Ausente;
+  const std::string id = Propriedade(alvo, "Id");
+  // A second element of the same Id could take the reference away from the one read.
+  if (id.empty() || ContaIds(raiz, id) != 1) return TAssinaturaDocumento::NaoConfere;
+  xmlNode* assinado = FilhoElemento(assinatura, "SignedInfo", true);
+  int referencias = 0;
+  for (xmlNode* r = assinado ? assinado->children : nullptr; r; r = r->next) {
+    if (r->type != XML_ELEMENT_NODE || !xmlStrEqual(r->name, X("Reference"))) continue;
+    if (Propriedade(r, "URI") != "#" + id) return TAssinaturaDocumento::NaoConfere;
+    ++referencias;
+  }
+  if (referencias == 0) return TAssinaturaDocumento::NaoConfere;
+  xmlNode* certificado = FilhoElemento(
+      FilhoElemento(FilhoElemento(assinatura, "KeyInfo", true), "X509Data", true),
+      "X509Certificate", true);
+  if (!certificado) return TAssinaturaDocumento::NaoConfere;
+  xmlChar* texto = xmlNodeGetContent(certificado);
+  const std::string der = net::Base64Decode(texto ? reinterpret_cast<const char*>(texto) : "");
+  xmlFree(texto);
+  RegistraIds(doc.get(), raiz);
+
+  std::unique_ptr<xmlSecDSigCtx, void (*)(xmlSecDSigCtxPtr)> ctx(xmlSecDSigCtxCreate(nullptr),
+                                                                 xmlSecDSigCtxDestroy);
+  ctx->signKey = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(der.data()),
+                                              static_cast<xmlSecSize>(der.size()),
+                                              xmlSecKeyDataFormatCertDer, nullptr, nullptr,
+                                              nullptr);
+  if (!ctx->signKey) return TAssinaturaDocumento::NaoConfere;
+  // Only a reference into this document, and only the transforms the fiscal layouts allow:
+  // an XPath filter or an outside URI could leave the altered part out of the digest.
+  ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
+  for (xmlSecTransformId t :
+       {xmlSecTransformEnvelopedId, xmlSecTransformInclC14NId, xmlSecTransformInclC14NWithCommentsId,
+        xmlSecTransformExclC14NId, xmlSecTransformExclC14NWithCommentsId, xmlSecTransformSha1Id,
+        xmlSecTransformSha256Id})
+    if (xmlSecDSigCtxEnableReferenceTransform(ctx.get(), t) < 0)
+      return TAssinaturaDocumento::NaoConfere;
+  for (xmlSecTransformId t :
+       {xmlSecTransformInclC14NId, xmlSecTransformInclC14NWithCommentsId,
+        xmlSecTransformExclC14NId, xmlSecTransformExclC14NWithCommentsId,
+        xmlSecTransformRsaSha1Id, xmlSecTransformRsaSha256Id})
+    if (xmlSecDSigCtxEnableSignatureTransform(ctx.get(), t) < 0)
+      return TAssinaturaDocumento::NaoConfere;
+  if (xmlSecDSigCtxVerify(ctx.get(), assinatura) < 0 || ctx->status != xmlSecDSigStatusSucceeded)
+    return TAssinaturaDocumento::NaoConfere;
+  return TAssinaturaDocumento::Confere;
+}
+
 void ValidaXml(const std::string& xml, const std::string& arquivoEsquema) {
   Inicia();
   static std::mutex trava;

@@ -19,6 +19,13 @@ std::string AssinaXml(const std::string& xml, const std::string& elemento,
 bool VerificaAssinaturas(const std::string& xml, const std::string& certificadoPem,
                          std::string& motivo);
 
+// The signature of a received document: the first `elemento` (infNFe, infCte) under the root or
+// one level below it, signed by an XML-DSig Signature beside it whose references all point at
+// its Id, checked against the certificate that the signature itself carries.
+enum class TAssinaturaDocumento { Confere, Ausente, NaoConfere };
+TAssinaturaDocumento VerificaAssinaturaDocumento(const std::string& xml,
+                                                 const std::string& elemento);
+
 // Validates the document against the schema file (parsed once per file and kept). Raises
 // rtl::Exception "Falha na validação do XML: ..." with the validator's messages.
 void ValidaXml(const std::string& xml, const std::string& arquivoEsquema);

@@ -18,6 +18,7 @@
 #include "freightplatform/WSNFe.h"
 #include "host/servidores/FakeManagerEdoc.h"
 #include "hostdb/Demo.h"
+#include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "hostdb/demo/inbound/DemoDestinados.h"
 #include "hostdb/standins/StandInsNFe.h"
 #include "platform/rtl/Scrambler.h"
@@ -45,7 +46,9 @@ inline std::string ChaveCTe(int numero) {
 inline std::string XmlCTe(int numero, const std::string& versao = "3.00",
                           const char* valor = "1234.56") {
   const std::string chave = ChaveCTe(numero);
-  return "<cteProc versao=\"" + versao +
+  // Signed by its carrier, as the authority authorised it.
+  return hostdb::AssinaDocumentoFornecedorDemo(
+      "<cteProc versao=\"" + versao +
          "\" xmlns=\"http://www.portalfiscal.inf.br/cte\"><CTe><infCte versao=\"" + versao +
          "\" Id=\"CTe" + chave +
          "\"><ide><cUF>43</cUF><CFOP>5353</CFOP><mod>57</mod>"
@@ -56,7 +59,7 @@ inline std::string XmlCTe(int numero, const std::string& versao = "3.00",
          valor + "</vTPrest></vPrest></infCte></CTe><protCTe versao=\"" + versao +
          "\"><infProt><chCTe>" + chave +
          "</chCTe><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo></infProt>"
-         "</protCTe></cteProc>";
+         "</protCTe></cteProc>");
 }
 
 // An XPath expression evaluated on a call's operation element, as text ("<none>" when a node

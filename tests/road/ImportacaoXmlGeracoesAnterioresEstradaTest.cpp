@@ -88,10 +88,12 @@ class ImportacaoXmlGeracoesAnterioresEstrada : public GravacaoImportacaoTest {
     GravacaoImportacaoTest::Importa(j);
   }
   std::string CompraXml() const {
-    return TrocaTodos(compra.Xml(), "versao=\"4.00\"", "versao=\"3.10\"");
+    return hostdb::AssinaDocumentoFornecedorDemo(
+        TrocaTodos(compra.Texto(), "versao=\"4.00\"", "versao=\"3.10\""));
   }
   std::string FreteXml() const {
-    return TrocaTodos(frete.Xml(), "versao=\"3.00\"", "versao=\"2.00\"");
+    return hostdb::AssinaDocumentoFornecedorDemo(
+        TrocaTodos(frete.Texto(), "versao=\"3.00\"", "versao=\"2.00\""));
   }
 
   hostdb::TNFeXmlDemo compra;

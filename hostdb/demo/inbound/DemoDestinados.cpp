@@ -225,7 +225,7 @@ TNFeXmlDemo NFeDestinada(std::int64_t numero, rtl::TDateTime hoje) {
   }
 }
 std::string Xml310(const TNFeXmlDemo& n) {
-  return Troca(n.Xml(), "versao=\"4.00\"", "versao=\"3.10\"");
+  return AssinaDocumentoFornecedorDemo(Troca(n.Texto(), "versao=\"4.00\"", "versao=\"3.10\""));
 }
 
 TDestinado Destinado(std::int64_t id, const std::string& chave, const char* especie,
@@ -540,12 +540,12 @@ TCTeXmlDemo CTePlataformaDemo(std::int64_t numero, rtl::TDateTime emissao, std::
 }
 
 std::string XmlCTePlataformaDemo(const TCTeXmlDemo& c) {
-  return Troca(c.Xml(),
+  return AssinaDocumentoFornecedorDemo(Troca(c.Texto(),
                std::string("<dest><CNPJ>") + kCnpjEmpresa1 +
                    "</CNPJ><IE>0960012346</IE><xNome>FRIGORIFICO VALE DO TAQUARI LTDA</xNome>",
                std::string("<dest><CNPJ>") + kCnpjEmpresa96 +
                    "</CNPJ><IE>1190123450</IE><xNome>FRIGORIFICO VALE DO TAQUARI LTDA - FILIAL "
-                   "VENANCIO AIRES</xNome>");
+                   "VENANCIO AIRES</xNome>"));
 }
 
 void CriaDestinadosDemo(data::TDatabase& db) {

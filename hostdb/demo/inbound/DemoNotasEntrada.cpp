@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "hostdb/standins/Sql.h"
 #include "hostdb/standins/StandInsNFe.h"
 #include "platform/data/DBTables.h"
@@ -275,7 +276,8 @@ std::string XmlNotaEscrituradaDemo(const std::string& chave, const std::string& 
                                    double valor, rtl::TDateTime emissao) {
   const std::string data = rtl::FormatDateTime("yyyy-mm-dd", emissao);
   const std::string total = rtl::FormatFloat("0.00", valor);
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+  return AssinaDocumentoFornecedorDemo(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
          "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">"
          "<NFe><infNFe Id=\"NFe" +
          chave + "\" versao=\"4.00\"><ide><cUF>43</cUF><mod>55</mod><serie>1</serie><nNF>" +
@@ -288,7 +290,7 @@ std::string XmlNotaEscrituradaDemo(const std::string& chave, const std::string& 
          chave + "</chNFe><dhRecbto>" + data + "T09:00:00-03:00</dhRecbto><nProt>143" +
          chave.substr(2, 12) +
          "</nProt><cStat>100</cStat>"
-         "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>";
+         "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>");
 }
 
 void CriaNotasEntradaDemo(data::TDatabase& db) {

@@ -3,12 +3,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include "hostdb/demo/CertificadoDescartavel.h"
 #include "hostdb/demo/billing/DemoNotas.h"
 #include "hostdb/demo/edoc/DemoCTe.h"
 #include "hostdb/demo/inbound/DemoMaterialItemEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
+#include "platform/edockit/Assinatura.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace hostdb {
@@ -18,6 +24,8 @@ namespace {
 constexpr const char* kCnpjEmpresa = "87412356000110";
 constexpr const char* kNomeFornecedor = "FRIGOMAQ EQUIPAMENTOS INDUSTRIAIS LTDA";
 constexpr const char* kNomeTransportador = "TRANSPORTES SERRA GAÚCHA LTDA";
+// Of a throw-away key pair that lives in memory only.
+constexpr const char* kSenhaEmitentes = "emitentes-demonstracao";
 
 std::string CnpjFornecedor() {
   return CnpjComDigitos("112223330001");
@@ -69,6 +77,30 @@ struct TEscritor {
 
 }  // namespace
 
+std::string AssinaDocumentoFornecedorDemo(const std::string& xml) {
+  // Key generation is the slow part: one certificate serves every document of the process.
+  static const edockit::TCertificado* const certificado = [] {
+    const TCertificadoDescartavel c =
+        CriaCertificadoDescartavel("EMITENTES DE DEMONSTRACAO", 7, 3650, false);
+    auto* r = new edockit::TCertificado;
+    r->Pkcs12 = EmpacotaPkcs12(c, kSenhaEmitentes, "emitentes");
+    r->CertificadoPem = c.CertificadoPem;
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(
+        BIO_new_mem_buf(c.CertificadoPem.data(), static_cast<int>(c.CertificadoPem.size())),
+        BIO_free);
+    std::unique_ptr<X509, decltype(&X509_free)> x509(
+        PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr), X509_free);
+    unsigned char* der = nullptr;
+    const int tamanho = x509 ? i2d_X509(x509.get(), &der) : -1;
+    if (tamanho <= 0) throw std::runtime_error("certificado de demonstração ilegível");
+    r->CertificadoDer.assign(reinterpret_cast<char*>(der), static_cast<size_t>(tamanho));
+    OPENSSL_free(der);
+    return r;
+  }();
+  const bool cte = xml.find("<infCte") != std::string::npos;
+  return edockit::AssinaXml(xml, cte ? "infCte" : "infNFe", *certificado, kSenhaEmitentes);
+}
+
 std::string DecimalXmlDemo(std::int64_t centavos) {
   char s[32];
   std::snprintf(s, sizeof s, "%s%lld.%02lld", centavos < 0 ? "-" : "",
@@ -94,6 +126,10 @@ std::int64_t TNFeXmlDemo::TotalCentavos() const {
 }
 
 std::string TNFeXmlDemo::Xml() const {
+  return AssinaDocumentoFornecedorDemo(Texto());
+}
+
+std::string TNFeXmlDemo::Texto() const {
   const std::string chave = Chave();
   const std::int64_t total = TotalCentavos();
   std::string s;
@@ -175,6 +211,10 @@ std::string TCTeXmlDemo::Chave() const {
 }
 
 std::string TCTeXmlDemo::Xml() const {
+  return AssinaDocumentoFornecedorDemo(Texto());
+}
+
+std::string TCTeXmlDemo::Texto() const {
   const std::string chave = Chave();
   const std::string v = DecimalXmlDemo(valorCentavos);
   std::string s;

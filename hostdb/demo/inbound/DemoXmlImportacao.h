@@ -4,7 +4,7 @@
 // instalments, one whose products the supplier codes apart from ours, one in a unit the company
 // does not use, one with GTIN barcodes) and a CT-e 3.00 of the demo's carrier for the freight of
 // the first; and, for the older import windows, an NF-e 3.10 and 2.00 of the supplier and a
-// CT-e 2.00 and 1.04 of the carrier. Each is authorised and keyed with its check digit.
+// CT-e 2.00 and 1.04 of the carrier. Each is authorised, keyed with its check digit and signed.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,7 +38,8 @@ struct TNFeXmlDemo {
   std::vector<TDupXmlDemo> dups;  // none: no cobr
   std::string Chave() const;
   std::int64_t TotalCentavos() const;
-  std::string Xml() const;
+  std::string Texto() const;  // unsigned
+  std::string Xml() const;    // signed
 };
 
 // A CT-e of the demo's carrier to company 1 (layout 3.00, 2.00 or 1.04), with one fat of its
@@ -50,8 +51,13 @@ struct TCTeXmlDemo {
   std::int64_t valorCentavos = 0;
   std::vector<std::string> chavesNFe;  // the documents it carried
   std::string Chave() const;
-  std::string Xml() const;
+  std::string Texto() const;  // unsigned
+  std::string Xml() const;    // signed
 };
+
+// The document as its issuer signs it: its infNFe or infCte signed (XML-DSig, the certificate
+// in the signature) by the demo issuers' throw-away certificate, made once per process.
+std::string AssinaDocumentoFornecedorDemo(const std::string& xml);
 
 // "1234" cents as "12.34".
 std::string DecimalXmlDemo(std::int64_t centavos);

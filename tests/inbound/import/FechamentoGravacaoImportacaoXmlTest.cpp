@@ -68,7 +68,7 @@ class FechamentoGravacaoTest : public ItensImportacaoTest {
 
   // An NF-e of the demo's supplier with one item worth the whole total, and its due dates.
   static std::string XmlNFe(const xmlteste::TNFe& nfe) {
-    std::string xml = nfe.Xml();
+    std::string xml = nfe.Texto();
     xml.insert(xml.find("<total>"),
                "<det nItem=\"1\"><prod><cProd>PRD-1</cProd><xProd>PARAFUSO</xProd><CFOP>5102"
                "</CFOP><uCom>UN</uCom><qCom>10.0000</qCom><vUnCom>1.00</vUnCom><vProd>" +
@@ -78,7 +78,7 @@ class FechamentoGravacaoTest : public ItensImportacaoTest {
                    "<PIS><PISAliq><CST>01</CST><vBC>0.00</vBC><pPIS>0.00</pPIS><vPIS>0.00</vPIS>"
                    "</PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>0.00</vBC><pCOFINS>0.00"
                    "</pCOFINS><vCOFINS>0.00</vCOFINS></COFINSAliq></COFINS></imposto></det>");
-    return xml;
+    return hostdb::AssinaDocumentoFornecedorDemo(xml);
   }
   // The NF-e through the XML-import dialog; `passo` works the window while it is shown. Unless
   // `proprios` (the test's own advances, checked, alone), the demo supplier's open advances are

@@ -72,14 +72,17 @@ class GravacaoImportacaoXml : public ItensImportacaoTest {
   }
 
   // The document opened through the XML-import dialog (an NF-e by key, a CT-e from a file);
-  // `passo` works the window while it is shown. `troca` edits the XML text first. The demo
-  // supplier's open advances are offered first and the clerk keeps the document's due dates.
+  // `passo` works the window while it is shown. `troca` edits the XML text before it is
+  // signed. The demo supplier's open advances are offered first and the clerk keeps the
+  // document's due dates.
   void Abre(const xmlteste::TNFe& nfe, const std::function<void(TJanela&)>& passo,
             const std::function<std::string(std::string)>& troca = nullptr) {
     if (nfe.emitente == xmlteste::CnpjFornecedor())
       dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo, xmlteste::kAdiantamentos);
     Mostra(passo);
-    const std::string xml = troca ? troca(nfe.Xml()) : nfe.Xml();
+    // The edited text is the document its issuer signed.
+    const std::string xml =
+        troca ? hostdb::AssinaDocumentoFornecedorDemo(troca(nfe.Texto())) : nfe.Xml();
     EXPECT_TRUE(testsupport::ImportaNFePorChave(dono.get(), xml, 1, nfe.ChaveAcesso()).mostrada);
   }
   void Abre(const xmlteste::TCTe& cte, const std::function<void(TJanela&)>& passo) {

@@ -191,8 +191,9 @@ class ItensGravacaoTest : public ItensImportacaoTest {
     t.precision(2);
     t << total;
     nfe.total = t.str();
-    std::string xml = nfe.Xml();
+    std::string xml = nfe.Texto();
     xml.insert(xml.find("<total>"), dets);
+    xml = hostdb::AssinaDocumentoFornecedorDemo(xml);
     // The tax authority knows the note the company confirms.
     kit.sefaz.RecebeNFe(nfe.ChaveAcesso(), "143260000069601",
                         Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
@@ -554,10 +555,11 @@ TEST_F(ItensGravacaoTest, AFreightBillsItemHasTheNoteTotalAsItsIcmsBase) {
   cte.numero = 69651;
   cte.fats = {"250.00"};
   cte.vTPrest = cte.vComp = "250.00";
-  std::string xml = cte.Xml();
+  std::string xml = cte.Texto();
   xml.insert(xml.find("<infCTeNorm>"),
              "<imp><ICMS><ICMS00><CST>00</CST><vBC>200.00</vBC><pICMS>12.00</pICMS>"
              "<vICMS>24.00</vICMS></ICMS00></ICMS></imp>");
+  xml = hostdb::AssinaDocumentoFornecedorDemo(xml);
   EXPECT_TRUE(testsupport::ImportaCTeArquivo(dono.get(), xml, 1).mostrada);
 }
 

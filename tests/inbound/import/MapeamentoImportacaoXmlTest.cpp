@@ -276,9 +276,9 @@ std::string XmlComItens(const xmlteste::TNFe& nfe, const std::vector<TDet>& iten
             (d.ipi.empty() ? "" : "<IPI><cEnq>999</cEnq>" + d.ipi + "</IPI>") + "<PIS>" + d.pis +
             "</PIS><COFINS>" + d.cofins + "</COFINS></imposto></det>";
   }
-  std::string xml = nfe.Xml();
+  std::string xml = nfe.Texto();
   xml.insert(xml.find("<total>"), dets);
-  return xml;
+  return hostdb::AssinaDocumentoFornecedorDemo(xml);
 }
 
 class MapeamentoJanelaTest : public ItensImportacaoTest {
@@ -378,13 +378,14 @@ class MapeamentoJanelaTest : public ItensImportacaoTest {
     cte.numero = 69451;
     cte.fats = {"250.00"};
     cte.vTPrest = cte.vComp = "250.00";
-    std::string xml = cte.Xml();
+    std::string xml = cte.Texto();
     xml.insert(xml.find("<infCTeNorm>"), "<imp><ICMS>" +
                                              (icms.empty() ? "<ICMS00><CST>00</CST><vBC>250.00"
                                                              "</vBC><pICMS>12.00</pICMS><vICMS>"
                                                              "30.00</vICMS></ICMS00>"
                                                            : icms) +
                                              "</ICMS></imp>");
+    xml = hostdb::AssinaDocumentoFornecedorDemo(xml);
     EXPECT_TRUE(testsupport::ImportaCTeArquivo(dono.get(), xml, 1).mostrada);
   }
   void Mostra(const std::function<void(TJanela&)>& passo) {

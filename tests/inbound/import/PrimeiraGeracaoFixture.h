@@ -50,7 +50,9 @@ struct TNFe200 {
     return std::to_string(centavos / 100) + "." + (centavos % 100 < 10 ? "0" : "") +
            std::to_string(centavos % 100);
   }
-  std::string Xml() const {
+  // Signed by its issuer, as the authority authorised it.
+  std::string Xml() const { return hostdb::AssinaDocumentoFornecedorDemo(Texto()); }
+  std::string Texto() const {
     std::string s =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
         "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"2.00\"><NFe>"
@@ -111,7 +113,9 @@ struct TCTe104 {
   std::vector<std::string> fats{"100.00"};  // "" leaves vOrig out
 
   std::string ChaveAcesso() const { return xmlteste::Chave(emitente, "57", numero); }
-  std::string Xml() const {
+  // Signed by its issuer, as the authority authorised it.
+  std::string Xml() const { return hostdb::AssinaDocumentoFornecedorDemo(Texto()); }
+  std::string Texto() const {
     std::string s =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
         "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"1.04\"><CTe>"

@@ -409,13 +409,14 @@ class ParametrosCteGravacaoTest : public ItensImportacaoTest {
     nfe.total = "100.00";
     kit.sefaz.RecebeNFe(nfe.ChaveAcesso(), "143260000069861",
                         Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
-    std::string xml = nfe.Xml();
+    std::string xml = nfe.Texto();
     xml.insert(xml.find("<total>"),
                "<det nItem=\"1\"><prod><cProd>PRD-1</cProd><xProd>FRETE</xProd><CFOP>5353"
                "</CFOP><uCom>UN</uCom><qCom>1.0000</qCom><vUnCom>100.00</vUnCom><vProd>100.00"
                "</vProd></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3"
                "</modBC><vBC>0.00</vBC><pICMS>0.00</pICMS><vICMS>0.00</vICMS></ICMS00></ICMS>"
                "</imposto></det>");
+    xml = hostdb::AssinaDocumentoFornecedorDemo(xml);
     // The supplier's open advances are offered first; the clerk keeps the due dates.
     dialogos.Expect(DialogKind::MessageDlg, vcl::mrNo, xmlteste::kAdiantamentos);
     dialogos.Modal(kJanela, [&](vcl::TForm& f) {

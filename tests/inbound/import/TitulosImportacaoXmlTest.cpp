@@ -160,11 +160,12 @@ TEST_F(TitulosImportacaoTest, ACTesBillIsRebuiltByEachCategoryAndTakesRowsByHand
   xmlteste::TCTe cte;
   cte.numero = 69302;
   cte.fats = {"100.00"};
-  std::string xml = cte.Xml();
+  std::string xml = cte.Texto();
   // The fat followed by two duplicates: three rows, only the fat with a value.
   const std::string dups = "<dup><nDup>1</nDup><vDup>60.00</vDup></dup>"
                            "<dup><nDup>2</nDup><vDup>40.00</vDup></dup></cobr>";
   xml.replace(xml.find("</cobr>"), 7, dups);
+  xml = hostdb::AssinaDocumentoFornecedorDemo(xml);
   dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Foi localizado um título de adiantamento");
   CTe(xml, [&](TJanela& j) {
     ASSERT_FALSE(Titulos(j).empty());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hostdb/Demo.h"
+#include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace xmlteste {
@@ -58,8 +59,16 @@ struct TNFe {
   std::string ChaveAcesso() const {
     return Chave(emitente.empty() ? "000" + emitenteCpf : emitente, "55", numero);
   }
+  // Signed by its issuer, as the authority authorised it; what goes before the root is put
+  // in after signing (the signer refuses a DOCTYPE).
   std::string Xml() const {
-    std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + antesDoRaiz +
+    std::string s = hostdb::AssinaDocumentoFornecedorDemo(Texto(""));
+    if (!antesDoRaiz.empty()) s.insert(s.find("?>") + 2, antesDoRaiz);
+    return s;
+  }
+  std::string Texto() const { return Texto(antesDoRaiz); }
+  std::string Texto(const std::string& prefixo) const {
+    std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + prefixo +
                     "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"" + versao +
                     "\"><NFe><infNFe Id=\"NFe" + ChaveAcesso() + "\" versao=\"" + versao +
                     "\"><ide><cUF>43</cUF><natOp>VENDA</natOp><mod>55</mod>"
@@ -109,7 +118,9 @@ struct TCTe {
   std::string chaveComplementado;  // infCteComp/chCTe
 
   std::string ChaveAcesso() const { return Chave(emitente, "57", numero); }
-  std::string Xml() const {
+  // Signed by its issuer, as the authority authorised it.
+  std::string Xml() const { return hostdb::AssinaDocumentoFornecedorDemo(Texto()); }
+  std::string Texto() const {
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
                     "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"" +
                     versao + "\"><CTe><infCte Id=\"CTe" + ChaveAcesso() + "\" versao=\"" +

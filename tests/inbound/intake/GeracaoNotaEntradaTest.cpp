@@ -80,7 +80,9 @@ TEST_F(GeracaoNotaEntradaTest, TheAuthoritysAnswerIsReadAsItIsAndOnlyACancellati
 TEST_F(GeracaoNotaEntradaTest, AStoredLayoutOtherThanTheOnesTakenIsRefused) {
   const hostdb::TNFeXmlDemo n = Compra(72301);
   kit.sefaz.RecebeNFe(n.Chave(), "143260072301001", cnpjEmpresa);
-  Linha(n.Chave(), "NFE", Troca(n.Xml(), "versao=\"4.00\"", "versao=\"3.10\""));
+  Linha(n.Chave(), "NFE",
+        hostdb::AssinaDocumentoFornecedorDemo(
+            Troca(n.Texto(), "versao=\"4.00\"", "versao=\"3.10\"")));
   AbreAba();
   Marca(n.Chave());
   Gera();
@@ -118,7 +120,9 @@ TEST_F(GeracaoNotaEntradaTest, AnNFeOfAnotherRecipientIsRefused) {
   const hostdb::TNFeXmlDemo n = Compra(72501);
   const std::string outra = hostdb::CnpjComDigitos("334445550001");
   kit.sefaz.RecebeNFe(n.Chave(), "143260072501001", outra);
-  Linha(n.Chave(), "NFE", Troca(n.Xml(), "<dest><CNPJ>" + cnpjEmpresa, "<dest><CNPJ>" + outra));
+  Linha(n.Chave(), "NFE",
+        hostdb::AssinaDocumentoFornecedorDemo(
+            Troca(n.Texto(), "<dest><CNPJ>" + cnpjEmpresa, "<dest><CNPJ>" + outra)));
   AbreAba();
   Marca(n.Chave());
   Gera();

@@ -256,6 +256,36 @@ TEST_F(MultiCTeNotaEntradaTest, ThePlatformsBookingMakesTheNoteThroughAListOfIts
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
+// A CT-e the platform hands over changed after its carrier signed it books nothing: the
+// booking stops with the reason, which the platform's row takes.
+TEST_F(MultiCTeNotaEntradaTest, APlatformsCTeChangedAfterSigningBooksNothing) {
+  const hostdb::TCTeXmlDemo doc = hostdb::CTePlataformaDemo(69962, Hoje() - 2, 31000);
+  multicte::TImportacaoCTe d;
+  d.codigoEmpresa = kEmpresa;
+  d.ufEmpresa = "RS";
+  d.chaveAcesso = doc.Chave();
+  d.xml = hostdb::XmlCTePlataformaDemo(doc);
+  const std::string valor = "<vTPrest>" + hostdb::DecimalXmlDemo(doc.valorCentavos);
+  ASSERT_NE(d.xml.find(valor), std::string::npos);
+  d.xml.replace(d.xml.find(valor), valor.size(), "<vTPrest>3100.00");
+  d.dataEmissao = doc.emissao;
+  d.dataEntrada = Hoje();
+  d.categoriaEntrada = categoria;
+  d.conta = contaNumero;
+  d.objetoCusto = objetoCusto;
+  const std::int64_t notas = Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA").AsInteger();
+  try {
+    multictentrada::ImportaCTePlataforma(db(), dono.get(), d);
+    ADD_FAILURE() << "booked";
+  } catch (const rtl::Exception& e) {
+    EXPECT_STREQ(e.what(),
+                 "O XML foi alterado depois de assinado: a assinatura digital do documento não "
+                 "confere. Nada foi gravado.");
+  }
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_ENTRADA").AsInteger(), notas);
+  EXPECT_EQ(dono->ComponentCount(), 0);
+}
+
 // Two clerks book the same row, each on a connection of its own: the other workstation's
 // booking holds the company until it commits; this one waits for it and is refused by the key,
 // the refusal on the row. One note.
