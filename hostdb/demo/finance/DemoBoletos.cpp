@@ -31,7 +31,7 @@ constexpr TContaDemo kContas[] = {
      "PREFERENCIALMENTE NAS CASAS LOTÉRICAS ATÉ O VALOR LIMITE"},
     {1, "BANCO DO BRASIL S.A.", "0057", "1", "12345", "7", "1234567", "8", "1234567", 1,
      "PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"},
-    {237, "BANCO BRADESCO S.A.", "0057", "1", "12345", "7", "1234567", "8", "", 1,
+    {237, "BANCO BRADESCO S.A.", "0057", "1", "12345", "5", "1234567", "8", "", 1,
      "PAGÁVEL PREFERENCIALMENTE NA REDE BRADESCO"},
     {399, "HSBC BANK BRASIL S.A.", "0057", "1", "12345", "7", "1234567", "8", "", 0, nullptr},
 };

@@ -2,6 +2,7 @@
 
 #include "hostdb/demo/inbound/DemoHistoricoBem.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
+#include "hostdb/demo/inbound/DemoRegrasImpostoEntrada.h"
 #include "platform/rtl/DateTime.h"
 #include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
@@ -84,6 +85,17 @@ void CriaBemItemEntradaDemo(data::TDatabase& db) {
        " 'UN', 2, 1500, 3000, 1101, 0, 0, 0, 0, 0, 0, :A, 0, 0, 2, 2, 1500, 3000, 0, 0, '090',"
        " '049', '70')",
        {{"N", chave}, {"M", kMaterialMotorDemo}, {"A", kAlmoxarifadoEntradaDemo}});
+  // The category's own entry-tax rules, as its motor was typed: no ICMS on the note (the asset's
+  // credit goes by the CIAP), no IPI, PIS/COFINS without credit; so a clerk adds an item there.
+  RegrasGeraisCategoriaDemo(db, kCategoriaImobilizadoDemo, kRegrasImobilizadoDemo);
+  Exec(db,
+       "UPDATE ZELTA_FIS.PARAMETRO_IMP_ENT_ICMS SET CODIGO_SITUACAO_TRIBUTARIA = '090',"
+       " ALIQUOTA = 0, CREDITA_ICMS = 0 WHERE ID_PARAMETRO_IMP_ENT_ICMS = :I",
+       {{"I", kRegrasImobilizadoDemo}});
+  Exec(db,
+       "UPDATE ZELTA_FIS.PARAMETRO_IMP_ENT_IPI SET CODIGO_SITUACAO_TRIBUTARIA = '049'"
+       " WHERE ID_PARAMETRO_IMP_ENT_IPI = :I",
+       {{"I", kRegrasImobilizadoDemo}});
   // Both go to the workshop, under the fleet's cost object.
   Exec(db,
        "INSERT INTO ZELTA_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA,"

@@ -48,5 +48,6 @@ void CriaRegrasImpostoEntradaDemo(data::TDatabase& db);
 void RegrasGeraisCategoriaDemo(data::TDatabase& db, std::int64_t categoria, std::int64_t id);
 inline constexpr std::int64_t kRegrasDocumentosDemo = 887021;    // of category 863901
 inline constexpr std::int64_t kRegrasLoteValidadeDemo = 887022;  // of category 887924
+inline constexpr std::int64_t kRegrasImobilizadoDemo = 887023;   // of category 887946
 
 }  // namespace hostdb

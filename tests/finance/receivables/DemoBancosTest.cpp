@@ -3,6 +3,7 @@
 // allow.
 #include "finance/receivables/RegrasBanco.h"
 #include "finance/receivables/credito/SituacaoCreditoCliente.h"
+#include "finance/slipengine/BltRegrasComuns.h"
 #include "frame/DataModuleLibrary.h"
 #include "hostdb/StandIns.h"
 #include "tests/support/HostDatabase.h"
@@ -44,6 +45,19 @@ TEST_F(DemoBancos, TiposPadraoESolicitacoes) {
   EXPECT_TRUE(BancoComBoletoHomologado(rtl::Variant(341LL)));
   for (long long banco : {237LL, 104LL})
     EXPECT_FALSE(BancoComBoletoHomologado(rtl::Variant(banco))) << banco;
+}
+
+// Each Bradesco account of the demo carries the digit of Bradesco's rule for its number.
+TEST_F(DemoBancos, BradescoAccountsCarryTheirBanksCheckDigit) {
+  data::TQuery q(&db());
+  q.SetSQLText(
+      "SELECT NUMERO_CONTA, DIGITO FROM ZELTA_FIN.CONTA_CORRENTE WHERE CODIGO_BANCO = 237");
+  int contas = 0;
+  for (q.Open(); !q.Eof(); q.Next(), ++contas) {
+    const std::string numero = q.FieldByName("NUMERO_CONTA")->AsString();
+    EXPECT_EQ(q.FieldByName("DIGITO")->AsString(), DigitoModulo11P(numero)) << numero;
+  }
+  EXPECT_GT(contas, 0);
 }
 
 }  // namespace

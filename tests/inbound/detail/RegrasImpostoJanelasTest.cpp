@@ -241,10 +241,10 @@ TEST_F(RegrasImpostoJanelasTest, HostMenuShowsTheLatestItemsRules) {
     vcl::UserClick(j.B_Sair);
   });
   AbreRegrasImpostoUltimoItem();
-  // The seed purchase's item, of its category's general rules.
-  EXPECT_EQ(icms, std::to_string(hostdb::kRegrasLoteValidadeDemo));
-  EXPECT_EQ(ipi, std::to_string(hostdb::kRegrasLoteValidadeDemo));
-  EXPECT_EQ(pis, std::to_string(hostdb::kRegrasLoteValidadeDemo));
+  // The asset purchase's motor, the demo's latest item, of its category's rules.
+  EXPECT_EQ(icms, std::to_string(hostdb::kRegrasImobilizadoDemo));
+  EXPECT_EQ(ipi, std::to_string(hostdb::kRegrasImobilizadoDemo));
+  EXPECT_EQ(pis, std::to_string(hostdb::kRegrasImobilizadoDemo));
   // The viewer the menu made went with its showing.
   EXPECT_EQ(F_Nota_Entrada_Detalhe_Item_RegrasImposto, nullptr);
 

@@ -1,7 +1,8 @@
 #pragma once
 // The tab "Importação XML" of the demo's intake list with addressed documents of the test's
-// own (company 1's other addressed documents removed), the in-process kit pointing at the fake
-// tax authority, and what the clerk checks, clicks and reads in the result log.
+// own, emitted on a day of the month on which the demo has none and searched for that day as
+// the clerk types it, the in-process kit pointing at the fake tax authority, and what the clerk
+// checks, clicks and reads in the result log.
 #include <string>
 #include <vector>
 
@@ -14,12 +15,13 @@
 
 class DestinadosTest : public NotasEntradaTest {
  public:
-  DestinadosTest() {
-    Exec("DELETE FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE CODIGO_EMPRESA = 1");
-    Abre();
-  }
+  DestinadosTest() { Abre(); }
 
-  // An addressed document emitted today; returns its key.
+  // The day of the test's documents: this month (their keys' month), before the demo's, which
+  // are today's.
+  rtl::TDateTime Dia() { return rtl::DateOf(DataServidor()) - 6; }
+
+  // An addressed document of company 1 emitted on the test's day; returns its key.
   struct TDocumento {
     long numero = 1;
     std::string especie = "NFE";
@@ -44,7 +46,7 @@ class DestinadosTest : public NotasEntradaTest {
          {"C", chave},
          {"E", d.especie},
          {"S", d.situacao},
-         {"D", rtl::DateOf(DataServidor()) + 0.5},
+         {"D", Dia() + 0.5},
          {"N", static_cast<std::int64_t>(d.numero)},
          {"V", d.comValor ? rtl::Variant(150.25) : rtl::Variant()},
          {"CNPJ", d.emitente},
@@ -61,9 +63,12 @@ class DestinadosTest : public NotasEntradaTest {
                                   protocolo);
   }
 
+  // The tab searched for the test's day.
   void Aba() {
     if (lista->pgPrincipal->ActivePage() != lista->tsImportacaoXML)
       lista->pgPrincipal->UserSelectTab(lista->tsImportacaoXML);
+    vcl::UserTypeDate(lista->DataInicialXml, Dia());
+    vcl::UserTypeDate(lista->DataFinalXml, Dia());
     vcl::UserClick(lista->btnLocaliza);
   }
   data::TQuery& Xml() { return *lista->Q_ImportacaoXML; }

@@ -65,11 +65,11 @@ class PatrimonioJanelaItemTest : public JanelaItemDistribuicao {
   void NovoItemComBem(Janela& j, const std::string& codigoBem = "") {
     vcl::UserClick(j.B_Novo);
     ASSERT_EQ(j.Item().State(), data::dsInsert);
-    Digita(j.DBEdit1, "5001");
+    Digita(j.DBEdit1, std::to_string(hostdb::kMaterialMotorDemo));
     Digita(j.DBEdit13, "2");
     Digita(j.DBEdit3, "100");
-    if (j.Item().FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->IsNull())
-      j.Item().FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
+    EXPECT_EQ(j.Item().FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), "090")
+        << "the category's rule";
     if (!codigoBem.empty()) j.Item().FieldByName("CODIGO_BEM_INICIAL")->SetAsString(codigoBem);
     j.Item().FieldByName("DESCRICAO_BEM")->SetAsString("MOTOR TRIFÁSICO 5 CV");
     j.codBemNew = j.NumItem("CODIGO_BEM_INICIAL");
@@ -91,32 +91,8 @@ class PatrimonioJanelaItemTest : public JanelaItemDistribuicao {
   std::int64_t categoria = hostdb::kCategoriaImobilizadoDemo;
 };
 
-// A new item's save on the demo's purchase 45101, its category made one of asset control and its
-// item four motors of 312,50: the asset purchase's motor has no entry-tax rule in the demo, so
-// the automatic rules the company applies stop a new item there.
-class PatrimonioNovoItemTest : public PatrimonioJanelaItemTest {
- public:
-  PatrimonioNovoItemTest() {
-    numero = 45101;
-    categoria = hostdb::kCategoriaCompraDemo;
-    nota = Chave(numero);
-    Operacao("A");
-    Exec(
-        "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 0"
-        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-        {{"C", categoria}});
-    Exec(
-        "UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '000',"
-        " QUANTIDADE_UND = 4, QUANTIDADE_CONVERSAO = 4, VALOR_UNITARIO_ITEM = 312.5,"
-        " VALOR_UNITARIO = 312.5 WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-        {{"N", nota}});
-    // All four stand under the fleet's cost object, so the close asks nothing of them.
-    Exec(
-        "INSERT INTO ZELTA_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA,"
-        " CODIGO_OBJETO_CUSTO, QUANTIDADE) VALUES (69459, :I, 69431, 4)",
-        {{"I", ItemNota()}});
-  }
-};
+// A new item's save on the demo's asset purchase, as the clerk types it there.
+using PatrimonioNovoItemTest = PatrimonioJanelaItemTest;
 
 }  // namespace
 
