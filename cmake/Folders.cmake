@@ -88,15 +88,25 @@ function(zelta_test_suite name)
   # test_guard: in the server pass a test that opens an embedded database file fails.
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_guard platform_data GTest::gtest
                         GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name}
-    # A case's value printed into its name would carry the bytes of its pointers (a new name at
-    # every build) and the raw text of its strings; the case's own name or index is enough, and
-    # a failure still prints the value.
-    NO_PRETTY_VALUES
-    # Two properties: a ";" inside one value would be split apart on the way to CTest.
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               ENVIRONMENT_MODIFICATION "ZELTA_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}"
-    DISCOVERY_TIMEOUT 60)
+  # The program's tests, in groups of ZELTA_TESTS_PER_PROCESS run by one process each
+  # (cmake/TestShards.cmake), listed again every time the program is linked.
+  set(_shards ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake)
+  set(_include ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  add_custom_command(
+    TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D OUT=${_shards} -D NAME=${name}
+            -D PER_SHARD=${ZELTA_TESTS_PER_PROCESS} -D WORKDIR=${CMAKE_CURRENT_BINARY_DIR}
+            -D SOURCE_DIR=${PROJECT_SOURCE_DIR} -D TIMEOUT=${ZELTA_TEST_GROUP_TIMEOUT}
+            -P ${PROJECT_SOURCE_DIR}/cmake/TestShards.cmake
+    BYPRODUCTS ${_shards}
+    VERBATIM)
+  file(WRITE ${_include}
+       "if(EXISTS [==[${_shards}]==])\n"
+       "  include([==[${_shards}]==])\n"
+       "else()\n"
+       "  add_test([=[${name}_NOT_BUILT]=] [=[${name}_NOT_BUILT]=])\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_include})
 endfunction()
 
 # Every target built from our sources under dir and its sub-folders, into out.

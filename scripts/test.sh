@@ -104,6 +104,9 @@ run_suite() {
   cat "$log"
   sed -n 's/.*Test *#[0-9]*: \([^ ]*\) .*\*\*\*\(Failed\|Timeout\|Exception\).*/\1/p' "$log" |
     sort -u | sed "s/^/$2: /" >>"$unsteady"
+  # A group of tests is one CTest test: the tests that failed in it, by their own names.
+  grep -o '^\[  FAILED  \] [A-Za-z_][^ ]*\.[^ ]*' "$log" | sort -u |
+    sed "s/^\[  FAILED  \] /$2:   /" >>"$unsteady" || true
   return $status
 }
 
