@@ -250,3 +250,49 @@ TEST_F(RateioPorItemDemoTest, ANoteWithRelatedNotesTakesOnlyTheAccountsTheyWereC
   EXPECT_EQ(dialogos.Pending(), 0);
 }
 
+
+// In the unified chart the line's account must be the commitment's ledger account of the same
+// commitment group: an account of that number kept under no group is refused at the save.
+TEST_F(RateioPorItemDemoTest, TheLinesAccountMustBeOfItsCommitmentsGroup) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = 1");
+  nota = Chave(hostdb::kNotaRateioPorItemDemo);
+  struct Caso {
+    const char* nome;
+    bool semGrupo;  // the account taken out of its group
+  } const casos[] = {{"do grupo do empenho", false}, {"sem grupo", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("DELETE FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+         {{"N", nota}});
+    Exec("UPDATE ZELTA_FIS.CONTA_CONTABIL SET CODIGO_GRUPO_EMPENHO = :G"
+         " WHERE CODIGO_CONTA_CONTABIL = :C",
+         {{"G", c.semGrupo ? rtl::Variant() : rtl::Variant(hostdb::kGrupoDespesasDemo)},
+          {"C", hostdb::kContaSemObjetoDemo}});
+    NoItem(hostdb::kNotaRateioPorItemDemo, [&](Janela& j) {
+      NoDialogo([&](Dialogo& d) {
+        Digita(d.DBEdit2, std::to_string(hostdb::kContaSemObjetoDemo));
+        Digita(d.DBEdit4, std::to_string(hostdb::kBemCaminhaoDemo));
+        if (c.semGrupo)
+          dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                          "Conta Contábil inválida, não pertencente á empresa ou não visível no "
+                          "Módulo Financeiro! É necessário configurá-la no cadastro de Plano de "
+                          "Contas! ");
+        vcl::UserClick(d.B_Grava);
+        EXPECT_EQ(d.ModalResult() == vcl::mrNone, c.semGrupo);
+      });
+      vcl::UserClick(j.b_add_obj_custo_empenho);
+      if (c.semGrupo) {
+        if (j.ItemAlterado())
+          dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
+                          "Dados alterados. Deseja gravar o registro?");
+        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                        "O total do rateio custo ( 0,00 ) não confere com o \r\nvalor da nota "
+                        "( 1.250,00 ) !");
+        vcl::UserClick(j.B_Sair);
+      }
+    });
+    EXPECT_EQ(Guardadas("CODIGO_EMPENHO, VALOR"),
+              c.semGrupo ? "" : std::to_string(hostdb::kContaSemObjetoDemo) + "|1250;");
+    EXPECT_EQ(dialogos.Pending(), 0);
+  }
+}
