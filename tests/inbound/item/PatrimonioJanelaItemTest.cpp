@@ -464,6 +464,7 @@ TEST_F(PatrimonioJanelaItemTest, ATransfersInstalmentsMustAddUpToTheCredit) {
     EXPECT_EQ(j.edtValorParcela->Text(), "33,333");
     Digita(j.dbeValorOriginalCiap, "150");
     vcl::UserClick(j.bGerarParcelas);
+    EXPECT_EQ(j.Q_CiapBem->State(), data::dsEdit) << "the list waits for the clerk's values";
     ASSERT_TRUE(Escolhe(j.pcPatrimonio, j.tsCiap));
     EXPECT_FALSE(j.cxgCiap->Columns(3)->ReadOnly);
     ASSERT_EQ(j.cxgCiap->RowCount(), 3);
