@@ -574,6 +574,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   vcl::TSpeedButton* b_Intermediador;
   vcl::TLabel* DBTxtIntermediador;
   vcl::TDBGrid* cxGrid2;             // the additions
+  vcl::TPopupMenu* PopupAdicao = nullptr;  // "Adiciona", "Modifica", "Exclui" of the additions
   vcl::TSpeedButton* SpeedButton12;  // Adiciona
   vcl::TSpeedButton* SpeedButton13;  // Modifica
   vcl::TSpeedButton* SpeedButton14;  // Exclui

@@ -494,6 +494,66 @@ TEST_F(MaterialItemTest, AnAdditionNeedsItsNumberAndAManufacturer) {
             1);
 }
 
+// The additions grid is not typed in: its pop-up menu adds, changes and deletes through the
+// addition dialog, as the buttons do.
+TEST_F(MaterialItemTest, TheAdditionsMenuWorksLikeItsButtons) {
+  const rtl::Variant nota = rtl::Variant(Chave(hostdb::kNotaImportacaoDemo));
+  auto descontos = [&] {
+    return Linhas(
+        "SELECT A.NUMERO_ADICAO, A.DESCONTO FROM ZELTA_MAT.ITEM_ENTRADA_ADICAO A"
+        "  JOIN ZELTA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_ITEM_ENTRADA = A.SEQUENCIAL_ITEM_ENTRADA"
+        " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY A.NUMERO_ADICAO",
+        {{"N", nota}});
+  };
+  const std::string antes = descontos();
+  NoItem(hostdb::kNotaImportacaoDemo, false, [&](Janela& j) {
+    j.PageControl1->UserSelectTab(j.TS_Importacao);
+    j.PageControl2->UserSelectTab(j.TS_Adicao);
+    ASSERT_EQ(j.cxGrid2->RowCount(), 2);
+    vcl::TPopupMenu* menu = j.cxGrid2->PopupMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->Items()->Count(), 3);
+    EXPECT_EQ(menu->Items()->Items(0)->Caption(), "Adiciona");
+    EXPECT_EQ(menu->Items()->Items(1)->Caption(), "Modifica");
+    EXPECT_EQ(menu->Items()->Items(2)->Caption(), "Exclui");
+    auto adicao = [&](const std::function<void(TF_NotaEntradaDetalheItemAdicao_Novo&)>& f) {
+      dialogos.Modal("F_NotaEntradaDetalheItemAdicao_Novo", [f](vcl::TForm& form) {
+        f(dynamic_cast<TF_NotaEntradaDetalheItemAdicao_Novo&>(form));
+      });
+    };
+    // The second addition's discount changed.
+    j.cxGrid2->UserClickCell(1, 0);
+    adicao([&](TF_NotaEntradaDetalheItemAdicao_Novo& a) {
+      EXPECT_EQ(a.DBEdit1->Text(), j.cxGrid2->CellText(1, 0));
+      Sai(a.DBEdit3, "7,25");
+      vcl::UserClick(a.B_Grava);
+    });
+    vcl::UserChoose(menu->Items()->Items(1));
+    EXPECT_EQ(j.cxGrid2->CellText(1, 2), "7,25");
+    // A third one added.
+    adicao([&](TF_NotaEntradaDetalheItemAdicao_Novo& a) {
+      EXPECT_EQ(a.DBEdit1->Text(), "");
+      Sai(a.DBEdit1, "9");
+      Sai(a.DBEdtCodFabricante, std::to_string(hostdb::kExportadorDemo));
+      vcl::UserClick(a.B_Grava);
+    });
+    vcl::UserChoose(menu->Items()->Items(0));
+    ASSERT_EQ(j.cxGrid2->RowCount(), 3);
+    // And deleted again, after the confirmation.
+    int nova = -1;
+    for (int i = 0; i < j.cxGrid2->RowCount(); ++i)
+      if (j.cxGrid2->CellText(i, 0) == "9") nova = i;
+    ASSERT_GE(nova, 0);
+    j.cxGrid2->UserClickCell(nova, 0);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
+    vcl::UserChoose(menu->Items()->Items(2));
+    EXPECT_EQ(j.cxGrid2->RowCount(), 2);
+    EXPECT_EQ(dialogos.Pending(), 0);
+  });
+  EXPECT_EQ(antes, "1|0;2|12,5;");
+  EXPECT_EQ(descontos(), "1|0;2|7,25;");
+}
+
 TEST_F(MaterialItemTest, AMissingDeclarationFieldOpensItsPageWithItsControlFocused) {
   struct Caso {
     std::vector<const char*> campos;  // cleared; the first of them in the checks' order is told
