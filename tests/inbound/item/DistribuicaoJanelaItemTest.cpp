@@ -296,3 +296,43 @@ TEST_F(RateioPorItemDemoTest, TheLinesAccountMustBeOfItsCommitmentsGroup) {
     EXPECT_EQ(dialogos.Pending(), 0);
   }
 }
+
+// On the demo's purchase, whose category distributes nothing by itself, "Aplicação Direta"
+// brings the distribution tab and the item's description; unticked it takes them away, but
+// not from an item already distributed.
+TEST_F(RateioPorItemDemoTest, DirectApplicationBringsTheDistributionAndStaysWhileDistributed) {
+  nota = Chave(45101);
+  NoItem(45101, [&](Janela& j) {
+    ASSERT_FALSE(j.TabSheet2->TabVisible());
+    ASSERT_TRUE(j.cbTipoAplicacao->Enabled());
+    vcl::UserClick(j.cbTipoAplicacao);
+    EXPECT_TRUE(j.TabSheet2->TabVisible());
+    EXPECT_TRUE(j.DBMemo1->Enabled());
+    vcl::UserClick(j.cbTipoAplicacao);
+    EXPECT_FALSE(j.TabSheet2->TabVisible());
+    EXPECT_FALSE(j.DBMemo1->Enabled());
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+  // Distributed meanwhile: the option stays.
+  Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET APLICACAO_DIRETA = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+       {{"N", nota}});
+  Exec("INSERT INTO ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA,"
+       " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO,"
+       " CODIGO_OBJETO_CUSTO, VALOR)"
+       " SELECT ZELTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA.NEXTVAL, SEQUENCIAL_NOTA_ENTRADA,"
+       " CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, :E, :O, 1250 FROM ZELTA_MAT.ITEM_ENTRADA"
+       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+       {{"E", hostdb::kEmpenhoManutencaoDemo}, {"O", hostdb::kObjetoCustoFrotaDemo}, {"N", nota}});
+  NoItem(45101, [&](Janela& j) {
+    ASSERT_TRUE(j.TabSheet2->TabVisible());
+    ASSERT_TRUE(j.cbTipoAplicacao->Checked());
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Não é possível desabilitar esta opção, pois existe uma ou mais distribuições "
+                    "financeiras relacionadas !");
+    vcl::UserClick(j.cbTipoAplicacao);
+    EXPECT_TRUE(j.cbTipoAplicacao->Checked());
+    EXPECT_TRUE(j.TabSheet2->TabVisible());
+  });
+  EXPECT_EQ(Guardadas("VALOR"), "1250;");
+  EXPECT_EQ(dialogos.Pending(), 0);
+}

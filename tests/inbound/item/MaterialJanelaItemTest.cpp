@@ -112,6 +112,45 @@ TEST_F(MaterialItemTest, TheTypedMaterialFillsTheItemOrIsRefused) {
   EXPECT_TRUE(erros.empty());
 }
 
+// A company of Paraguay: the typed material brings its five IVA parameters and the item keeps
+// them (their fields locked; the rate then follows the automatic ICMS rule), or the clerk is
+// told it has none and types them herself.
+TEST_F(MaterialItemTest, AParaguayItemTakesTheMaterialsIvaParameters) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = 5860");
+  for (bool comParametros : {true, false}) {
+    SCOPED_TRACE(comParametros ? "com parâmetros" : "sem parâmetros");
+    if (comParametros)
+      Exec("UPDATE ZELTA_MAT.MATERIAL SET IVA_CODIGO_CFOP = 1101, IVA_RUBRO = '000',"
+           " IVA_INCISO = '1', IVA_CAIXA = '2', IVA_ALIQUOTA = 10 WHERE CODIGO_MATERIAL = 6703");
+    else
+      Exec("UPDATE ZELTA_MAT.MATERIAL SET IVA_CAIXA = NULL WHERE CODIGO_MATERIAL = 6703");
+    NoItem(45101, true, [&](Janela& j) {
+      if (!comParametros)
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                        "ATENÇÃO! \rO Produto informado 6703 - DETERGENTE ALCALINO CLORADO\r não "
+                        "possui Parametros IVA cadastrado para o mesmo! Por favor, verifique!");
+      Sai(j.DBEdit1, "6703");
+      EXPECT_EQ(dialogos.Pending(), 0);
+      EXPECT_EQ(Campo(j, "NOME_MATERIAL"), "DETERGENTE ALCALINO CLORADO") << "the exit goes on";
+      if (!comParametros) {
+        EXPECT_EQ(j.ActiveControl(), j.DBEdit1);
+        EXPECT_TRUE(j.DBEditRubro->Enabled());
+        return;
+      }
+      EXPECT_EQ(Campo(j, "CODIGO_NATUREZA_OPERACAO"), "1101");
+      EXPECT_EQ(Campo(j, "CODIGO_SITUACAO_TRIBUTARIA"), "000");
+      EXPECT_EQ(Campo(j, "IVA_INCISO"), "1");
+      EXPECT_EQ(Campo(j, "IVA_CAIXA"), "2");
+      EXPECT_EQ(j.DBText20->Caption(), "TRIBUTADA INTEGRALMENTE");
+      for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{
+               j.DBEdit18, j.b_cfop, j.DBEditRubro, j.B_Rubro, j.DBEditInciso, j.DBEditCasilla,
+               j.DBEditBaseIVA, j.DBEditAliquotaIVA, j.DBEditImpostoIVA})
+        EXPECT_FALSE(c->Enabled()) << c->Name();
+      testsupport::Screenshot(j, "item_entrada_iva_material");
+    });
+  }
+}
+
 TEST_F(MaterialItemTest, TheSearchPaintsBlockedMaterialsRedAndTheChosenOneIsEntered) {
   NoItem(45101, true, [&](Janela& j) {
     dialogos.Modal("F_PesquisaGlobal2", [&](vcl::TForm& form) {
