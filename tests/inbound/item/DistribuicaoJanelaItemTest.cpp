@@ -281,15 +281,7 @@ TEST_F(RateioPorItemDemoTest, TheLinesAccountMustBeOfItsCommitmentsGroup) {
         EXPECT_EQ(d.ModalResult() == vcl::mrNone, c.semGrupo);
       });
       vcl::UserClick(j.b_add_obj_custo_empenho);
-      if (c.semGrupo) {
-        if (j.ItemAlterado())
-          dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
-                          "Dados alterados. Deseja gravar o registro?");
-        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
-                        "O total do rateio custo ( 0,00 ) não confere com o \r\nvalor da nota "
-                        "( 1.250,00 ) !");
-        vcl::UserClick(j.B_Sair);
-      }
+      if (c.semGrupo) SaiComRateioParcial(j, "0,00");
     });
     EXPECT_EQ(Guardadas("CODIGO_EMPENHO, VALOR"),
               c.semGrupo ? "" : std::to_string(hostdb::kContaSemObjetoDemo) + "|1250;");
