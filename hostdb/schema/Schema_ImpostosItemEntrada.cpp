@@ -49,6 +49,12 @@ constexpr SchemaObject kObjects[] = {
      " ON ZELTA_MAT.CATEGORIA_AJUSTES_EFD (SEQUENCIAL_CATEGORIA_ENTRADA, UF, FINALIDADE)"},
     // Above 0: the DIF box of an inbound item with a rate differential is ticked by itself.
     COLUNA("ZELTA_MAT.PARAMETRO_MATERIAIS", "MARCAR_AUTO_NOTA_ENTRADA_DIFAL", "NUMBER(1)"),
+    // A material's IVA parameters, which an item of a company of Paraguay takes.
+    COLUNA("ZELTA_MAT.MATERIAL", "IVA_CODIGO_CFOP", "NUMBER(10)"),
+    COLUNA("ZELTA_MAT.MATERIAL", "IVA_RUBRO", "VARCHAR2(10)"),
+    COLUNA("ZELTA_MAT.MATERIAL", "IVA_INCISO", "VARCHAR2(10)"),
+    COLUNA("ZELTA_MAT.MATERIAL", "IVA_CAIXA", "VARCHAR2(10)"),
+    COLUNA("ZELTA_MAT.MATERIAL", "IVA_ALIQUOTA", "NUMBER(7,4)"),
     // The item: IVA fields, relief reason and adjustment code, and the DIFAL split.
     COLUNA("ZELTA_MAT.ITEM_ENTRADA", "IVA_INCISO", "VARCHAR2(10)"),
     COLUNA("ZELTA_MAT.ITEM_ENTRADA", "IVA_CAIXA", "VARCHAR2(10)"),

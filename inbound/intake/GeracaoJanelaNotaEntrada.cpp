@@ -406,6 +406,13 @@ bool TF_Nota_Entrada_Novo::ImportaDocumentoDFe(std::int64_t empresa, const std::
     return false;
   }
 
+  if (cte && geracaodfe::CnpjTomadorCTe(xml) != CnpjDaEmpresa(empresa)) {
+    // The freight this company pays is booked here; another taker's CT-e is not.
+    AdicionaResultado(
+        "CNPJ do Tomador do CTe não confere com a Empresa selecionada. Chave de Acesso: " + chave,
+        clRed);
+    return false;
+  }
   if (!cte) {
     const importacaoxml::TConferencia c =
         importacaoxml::ConfereNFe(*janela, static_cast<double>(empresa), chave);

@@ -6,6 +6,7 @@
 
 #include "edoc/manager/U_ControleTipoDocumento.h"
 #include "inbound/import/LeituraImportacaoXml.h"
+#include "inbound/import/LeituraPrimeiraGeracaoImportacaoXml.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/XmlDom.h"
@@ -95,6 +96,23 @@ TVersaoDFe VersaoDFe(const std::string& xml, const std::string& especie) {
     r.gtve = raiz && raiz.LocalName() == "GTVeProc";
   }
   return r;
+}
+
+std::string CnpjTomadorCTe(const std::string& xml) {
+  xml::Document doc;
+  doc.LoadFromString(xml);
+  xml::Node cte = doc.DocumentElement();
+  if (cte && cte.LocalName() == "cteProc") cte = importacaoxml::NoFilho(cte, "CTe");
+  const xml::Node infCte = importacaoxml::NoFilho(cte, "infCte");
+  if (!infCte) return "";
+  // A taker other than the parties (toma4) names its own document.
+  const xml::Node toma4 = importacaoxml::NoDoCaminho(infCte, {"ide", "toma4"});
+  std::string cnpj = importacaoxml::TextoDoNo(importacaoxml::NoFilho(toma4, "CNPJ"));
+  if (!toma4) cnpj = importacaoxml::TomadorPrimeiraGeracao(infCte).cnpj;
+  std::string digitos;
+  for (char c : cnpj)
+    if (c >= '0' && c <= '9') digitos += c;
+  return digitos;
 }
 
 bool VersaoAceita(const std::string& versao, const std::string& especie) {

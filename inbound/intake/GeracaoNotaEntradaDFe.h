@@ -34,6 +34,9 @@ struct TVersaoDFe {
   bool gtve = false;
 };
 TVersaoDFe VersaoDFe(const std::string& xml, const std::string& especie);
+// The digits of the CNPJ of a stored CT-e's service taker (by its ide/toma3 or toma4); empty
+// when the text names none.
+std::string CnpjTomadorCTe(const std::string& xml);
 // The layouts the note generation takes: NF-e 4.00, CT-e 3.00 and 4.00.
 bool VersaoAceita(const std::string& versao, const std::string& especie);
 

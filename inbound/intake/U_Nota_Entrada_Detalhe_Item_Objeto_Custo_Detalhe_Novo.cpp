@@ -360,6 +360,9 @@ void VerificaContaContabilItem(double codigoEmpenho, double empresa) {
                            "  JOIN ZELTA_GER.GRUPO_EMPENHO G"
                            "    ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"
                            "  JOIN ZELTA_FIS.CONTA_CONTABIL C ON C.CONTA = E.CODIGO_EMPENHO"
+                           // The account of the commitment's own group, not one of its number
+                           // kept under another.
+                           "   AND C.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"
                            " WHERE E.CODIGO_EMPENHO = :CONTA AND E.ATIVO = 1"
                            "   AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND G.TIPO IN ('D', 'I')"
                            "   AND ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL)"

@@ -25,22 +25,51 @@ class Proxy : public IZLT {
  public:
   explicit Proxy(std::string endereco) : endereco_(std::move(endereco)) {}
 
-  std::string AS_ApplyUpdates(const std::string&, const std::string&, int) override {
-    return NaoUsada("AS_ApplyUpdates");
+  // The application-server operations: the provider's name and the data packets as text.
+  std::string AS_ApplyUpdates(const std::string& provider, const std::string& delta,
+                              int maxErrors) override {
+    return Retorno(Chama("AS_ApplyUpdates", [&](pugi::xml_node op) {
+      Texto(op, "ProviderName", provider);
+      Texto(op, "Delta", delta);
+      Inteiro(op, "MaxErrors", maxErrors);
+    }));
   }
-  std::string AS_GetRecords(const std::string&, int, const std::string&) override {
-    return NaoUsada("AS_GetRecords");
+  std::string AS_GetRecords(const std::string& provider, int count,
+                            const std::string& params) override {
+    return Retorno(Chama("AS_GetRecords", [&](pugi::xml_node op) {
+      Texto(op, "ProviderName", provider);
+      Inteiro(op, "Count", count);
+      Texto(op, "Params", params);
+    }));
   }
-  std::string AS_DataRequest(const std::string&, const std::string&) override {
-    return NaoUsada("AS_DataRequest");
+  std::string AS_DataRequest(const std::string& provider, const std::string& data) override {
+    return Retorno(Chama("AS_DataRequest", [&](pugi::xml_node op) {
+      Texto(op, "ProviderName", provider);
+      Texto(op, "Data", data);
+    }));
   }
-  std::string AS_GetProviderNames() override { return NaoUsada("AS_GetProviderNames"); }
-  std::string AS_GetParams(const std::string&) override { return NaoUsada("AS_GetParams"); }
-  std::string AS_RowRequest(const std::string&, const std::string&, int) override {
-    return NaoUsada("AS_RowRequest");
+  std::string AS_GetProviderNames() override {
+    return Retorno(Chama("AS_GetProviderNames", [](pugi::xml_node) {}));
   }
-  void AS_Execute(const std::string&, const std::string&, const std::string&) override {
-    NaoUsada("AS_Execute");
+  std::string AS_GetParams(const std::string& provider) override {
+    return Retorno(
+        Chama("AS_GetParams", [&](pugi::xml_node op) { Texto(op, "ProviderName", provider); }));
+  }
+  std::string AS_RowRequest(const std::string& provider, const std::string& row,
+                            int requestType) override {
+    return Retorno(Chama("AS_RowRequest", [&](pugi::xml_node op) {
+      Texto(op, "ProviderName", provider);
+      Texto(op, "Row", row);
+      Inteiro(op, "RequestType", requestType);
+    }));
+  }
+  void AS_Execute(const std::string& provider, const std::string& commandText,
+                  const std::string& params) override {
+    Chama("AS_Execute", [&](pugi::xml_node op) {
+      Texto(op, "ProviderName", provider);
+      Texto(op, "CommandText", commandText);
+      Texto(op, "Params", params);
+    });
   }
 
   std::string XmlArmazenado(const std::string& grupo, const std::string& chave) override {
@@ -48,12 +77,7 @@ class Proxy : public IZLT {
       Texto(op, "grupo", grupo);
       Texto(op, "chave", chave);
     });
-    pugi::xml_document d;
-    if (!d.load_string(net::SoapBodyXml(envelope).c_str()))
-      throw rtl::Exception("Resposta do serviço de XML armazenado ilegível.");
-    pugi::xml_node op = d.first_child();
-    pugi::xml_node r = op ? op.first_child() : pugi::xml_node();
-    return r ? net::Base64Decode(r.text().get()) : std::string();
+    return net::Base64Decode(Retorno(envelope));
   }
 
   NFeStructArray ConsultaNotasDestinadas(const std::string& grupo, const std::string& cnpj,
@@ -73,9 +97,20 @@ class Proxy : public IZLT {
   }
 
  private:
-  static std::string NaoUsada(const char* operacao) {
-    throw rtl::Exception(std::string("A operação ") + operacao +
-                         " do serviço de XML armazenado não é usada por este sistema.");
+  // The text of the answer's return element; empty when the answer has none.
+  static std::string Retorno(const std::string& envelope) {
+    pugi::xml_document d;
+    if (!d.load_string(net::SoapBodyXml(envelope).c_str()))
+      throw rtl::Exception("Resposta do serviço de XML armazenado ilegível.");
+    pugi::xml_node op = d.first_child();
+    pugi::xml_node r = op ? op.first_child() : pugi::xml_node();
+    return r ? r.text().get() : std::string();
+  }
+
+  static void Inteiro(pugi::xml_node op, const char* nome, int valor) {
+    pugi::xml_node n = op.append_child(nome);
+    n.append_attribute("xsi:type").set_value("xsd:int");
+    n.text().set(valor);
   }
 
   static void Texto(pugi::xml_node op, const char* nome, const std::string& valor) {
@@ -149,6 +184,46 @@ std::string AcaoZlt(const std::string& operacao) {
   return acao;
 }
 
+namespace {
+
+// The end point the WSDL document names for the service "IZLTservice" and its port "IZLTPort".
+std::string EnderecoDoWsdl(const std::string& wsdl) {
+  net::THttpRequest pedido;
+  pedido.Url = wsdl;
+  net::THttpResponse resposta;
+  try {
+    resposta = net::Execute(pedido);
+  } catch (const std::exception&) {
+    throw rtl::Exception(kMsgComunicacao);
+  }
+  if (resposta.StatusCode < 200 || resposta.StatusCode >= 300)
+    throw rtl::Exception(kMsgComunicacao);
+  pugi::xml_document d;
+  if (!d.load_string(resposta.Body.c_str()))
+    throw rtl::Exception("A descrição (WSDL) do serviço de XML armazenado é ilegível.");
+  auto local = [](const pugi::xml_node& n) {
+    const std::string nome = n.name();
+    const std::size_t p = nome.find(':');
+    return p == std::string::npos ? nome : nome.substr(p + 1);
+  };
+  for (pugi::xml_node s : d.document_element().children()) {
+    if (local(s) != "service" || std::string(s.attribute("name").value()) != "IZLTservice")
+      continue;
+    for (pugi::xml_node porta : s.children()) {
+      if (local(porta) != "port" || std::string(porta.attribute("name").value()) != "IZLTPort")
+        continue;
+      for (pugi::xml_node a : porta.children())
+        if (local(a) == "address" && *a.attribute("location").value())
+          return a.attribute("location").value();
+    }
+  }
+  throw rtl::Exception(
+      "A descrição (WSDL) do serviço de XML armazenado não tem o serviço IZLTservice com a "
+      "porta IZLTPort.");
+}
+
+}  // namespace
+
 std::unique_ptr<IZLT> NewZLTServiceProxy(bool useWSDL, const std::string& addr) {
   std::string endereco = addr;
   if (endereco.empty()) {
@@ -160,5 +235,6 @@ std::unique_ptr<IZLT> NewZLTServiceProxy(bool useWSDL, const std::string& addr) 
     while (!host.empty() && host.back() == '/') host.pop_back();
     endereco = host + (useWSDL ? kCaminhoWsdlZlt : kCaminhoSoapZlt);
   }
+  if (useWSDL) endereco = EnderecoDoWsdl(endereco);
   return std::make_unique<Proxy>(endereco);
 }

@@ -27,8 +27,8 @@ using NFeStructArray = std::vector<NFeStruct>;
 class IZLT {
  public:
   virtual ~IZLT() = default;
-  // The application-server operations the service also publishes; no caller of this system
-  // uses them.
+  // The application-server operations the service also publishes (data packets as text); no
+  // caller of this system uses them.
   virtual std::string AS_ApplyUpdates(const std::string& ProviderName, const std::string& Delta,
                                       int MaxErrors) = 0;
   virtual std::string AS_GetRecords(const std::string& ProviderName, int Count,
@@ -62,8 +62,9 @@ const TRegistroZlt* RegistroZlt();
 // The SOAPAction of an operation: the registered pattern with the operation's name.
 std::string AcaoZlt(const std::string& operacao);
 
-// An empty address takes the service's host from the settings; useWSDL names the WSDL
-// document instead of the SOAP end point (the callers pass false).
+// An empty address takes the service's host from the settings; with useWSDL the address is the
+// WSDL document, whose service "IZLTservice" and port "IZLTPort" give the end point (the
+// callers pass false).
 std::unique_ptr<IZLT> NewZLTServiceProxy(bool useWSDL = false, const std::string& addr = "");
 
 // Reads the answer of ConsultaNotasDestinadas (an NFeStructArray in the return element); a

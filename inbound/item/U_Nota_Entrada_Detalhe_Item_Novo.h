@@ -526,6 +526,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   void DBEdit1Exit(vcl::TObject* Sender);
   void Edit1Exit(vcl::TObject* Sender);
   void VerificaAplicacaoDireta();
+  // "Aplicação Direta" clicked: kept while distributed, the distribution tab follows it.
+  void cbTipoAplicacaoClick();
+  bool clicandoAplicacao_ = false;
   // An approved purchase-order item of the material on an order the note delivers.
   bool ExisteOrdemCompraAprovada(double material, double nota);
   void b_almoxarifadoClick(vcl::TObject* Sender);
@@ -574,6 +577,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   vcl::TSpeedButton* b_Intermediador;
   vcl::TLabel* DBTxtIntermediador;
   vcl::TDBGrid* cxGrid2;             // the additions
+  vcl::TPopupMenu* PopupAdicao = nullptr;  // "Adiciona", "Modifica", "Exclui" of the additions
   vcl::TSpeedButton* SpeedButton12;  // Adiciona
   vcl::TSpeedButton* SpeedButton13;  // Modifica
   vcl::TSpeedButton* SpeedButton14;  // Exclui

@@ -250,6 +250,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TObject*) {
   data::EmPasso(Banco(), [&q] { q.ExecSQL(); });
   GravaItemSemEventos();
   AbreCiap();
+  // The clerk goes on in the list: the first instalment is ready for her value.
+  if (!Q_CiapBem->IsEmpty()) Q_CiapBem->Edit();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::tsCiapShow() {

@@ -179,55 +179,56 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaImpostos() {
 
   // ICMS.
   TTabSheet* t = TabSheet10;
+  // Three rows of fields beside the books' observation and, below both, the rate differential.
   DBEdit20 =
-      Editor(this, t, "DBEdit20", ds, "CODIGO_SITUACAO_TRIBUTARIA", "Sit. Tributária", 8, 4, 50);
+      Editor(this, t, "DBEdit20", ds, "CODIGO_SITUACAO_TRIBUTARIA", "Sit. Tributária", 8, 0, 50);
   b_STributaria = Lupa(this, t, "b_STributaria", DBEdit20);
-  DBText6 = Rotulado(this, t, "DBText6", ds, "DESCRICAO_SITUACAO_TRIBUTARIA", 90, 22, 300);
-  DBEdit4 = Editor(this, t, "DBEdit4", ds, "ICMS", "Alíquota %", 8, 46, 70);
-  DBEdit16 = Editor(this, t, "DBEdit16", ds, "REDUCAO_ICMS", "Redução %", 84, 46, 70);
-  DBEdit43 = Editor(this, t, "DBEdit43", ds, "BASE_CALCULO_ICMS", "Base Cálculo", 160, 46, 100);
+  DBText6 = Rotulado(this, t, "DBText6", ds, "DESCRICAO_SITUACAO_TRIBUTARIA", 90, 18, 240);
+  DBEdit4 = Editor(this, t, "DBEdit4", ds, "ICMS", "Alíquota %", 8, 38, 70);
+  DBEdit16 = Editor(this, t, "DBEdit16", ds, "REDUCAO_ICMS", "Redução %", 84, 38, 70);
+  DBEdit43 = Editor(this, t, "DBEdit43", ds, "BASE_CALCULO_ICMS", "Base Cálculo", 160, 38, 100);
   chkLiberadaBaseICMS =
-      Caixa(this, t, "chkLiberadaBaseICMS", ds, "TRIBUTACAO_ALTERADA_MANUAL", "", 262, 63, 18);
+      Caixa(this, t, "chkLiberadaBaseICMS", ds, "TRIBUTACAO_ALTERADA_MANUAL", "", 262, 55, 18);
   chkLiberadaBaseICMS->SetHint("Alterar o valor da base de cálculo");
   chkLiberadaBaseICMS->SetShowHint(true);
-  DBEdit44 = Editor(this, t, "DBEdit44", ds, "VALOR_ICMS_NFE", "Valor ICMS", 284, 46, 90);
+  DBEdit44 = Editor(this, t, "DBEdit44", ds, "VALOR_ICMS_NFE", "Valor ICMS", 284, 38, 90);
   chkLiberadoICMS =
-      Caixa(this, t, "chkLiberadoICMS", ds, "LIBERADO_VALOR_ICMS_NFE1", "", 376, 63, 18);
+      Caixa(this, t, "chkLiberadoICMS", ds, "LIBERADO_VALOR_ICMS_NFE1", "", 376, 55, 18);
   chkLiberadoICMS->SetHint("Alterar o valor do imposto");
   chkLiberadoICMS->SetShowHint(true);
   Edt_ValorIcmsDestacadoNfe =
       Editor(this, t, "Edt_ValorIcmsDestacadoNfe", ds, "VALOR_ICMS_DESTACADO_NFE",
-             "ICMS Destacado Nota", 400, 46, 90);
+             "ICMS Destacado Nota", 400, 38, 90);
   edtIcmsDiferido =
-      Editor(this, t, "edtIcmsDiferido", ds, "ICMS_DIFERIDO", "Diferimento %", 8, 88, 84);
+      Editor(this, t, "edtIcmsDiferido", ds, "ICMS_DIFERIDO", "Diferimento %", 8, 76, 84);
   Edt_AliquotaDesoneracao = Editor(this, t, "Edt_AliquotaDesoneracao", ds, "ALIQUOTA_DESONERACAO",
-                                   "Alíq. Desoneração", 104, 88, 110);
+                                   "Alíq. Desoneração", 104, 76, 110);
   Edt_ValorDesoneracao = Editor(this, t, "Edt_ValorDesoneracao", ds, "VALOR_DESONERACAO",
-                                "Valor Desoneração", 232, 88, 110);
+                                "Valor Desoneração", 232, 76, 110);
   chkLiberadaValorDesoneracao = Caixa(this, t, "chkLiberadaValorDesoneracao", ds,
-                                      "LIBERA_VALOR_DESONERACAO1", "", 344, 105, 18);
+                                      "LIBERA_VALOR_DESONERACAO1", "", 344, 93, 18);
   chkLiberadaValorDesoneracao->SetHint("Alterar o valor da Desoneração");
   chkLiberadaValorDesoneracao->SetShowHint(true);
   ckbBaseICMSPauta = Caixa(this, t, "ckbBaseICMSPauta", ds, "BASE_ICMS_PAUTA",
-                           "Base ICMS Calculada com Pauta", 8, 134, 220);
-  btnVisualizaRegrasImpostos = controles::Pesquisa(this, t, "btnVisualizaRegrasImpostos", 500, 62);
+                           "Base ICMS Calculada com Pauta", 336, 16, 196);
+  btnVisualizaRegrasImpostos = controles::Pesquisa(this, t, "btnVisualizaRegrasImpostos", 500, 54);
   btnVisualizaRegrasImpostos->SetHint("Visualizar Regras de Impostos");
-  GPObsIcms = Grupo(this, t, "GPObsIcms", "Observação Livros", 534, 0, 454, 156);
+  GPObsIcms = Grupo(this, t, "GPObsIcms", "Observação Livros", 534, 0, 454, 112);
   dbCheckImprimeObsLivros = Caixa(this, GPObsIcms, "dbCheckImprimeObsLivros", ds,
-                                  "IMPRIME_OBS_LIVROS", "Imprime na OBS. dos Livros", 8, 18, 200);
+                                  "IMPRIME_OBS_LIVROS", "Imprime na OBS. dos Livros", 8, 16, 200);
   DBEditCSTOBS = Editor(this, GPObsIcms, "DBEditCSTOBS", ds, "IMPRIME_OBS_CST_ICMS_NOTA",
-                        "CST Nota", 8, 40, 50);
+                        "CST Nota", 8, 32, 50);
   b_cst_obsicms = Lupa(this, GPObsIcms, "b_cst_obsicms", DBEditCSTOBS);
   DBText20ObsCst =
-      Rotulado(this, GPObsIcms, "DBText20ObsCst", ds, "DESC_CST_OBS_ICMS", 90, 58, 350);
+      Rotulado(this, GPObsIcms, "DBText20ObsCst", ds, "DESC_CST_OBS_ICMS", 90, 50, 350);
   DBEditObsAliq = Editor(this, GPObsIcms, "DBEditObsAliq", ds, "IMPRIME_OBS_ALIQUOTA_ICMS",
-                         "Alíquota %", 8, 88, 80);
+                         "Alíquota %", 8, 70, 80);
   DBEditObsAliqRed = Editor(this, GPObsIcms, "DBEditObsAliqRed", ds, "IMPRIME_OBS_ALIQUOTA_REDUCAO",
-                            "Alíquota Redução %", 120, 88, 90);
+                            "Alíquota Redução %", 120, 70, 90);
   DBEditObsBase = Editor(this, GPObsIcms, "DBEditObsBase", ds, "IMPRIME_OBS_BASE_CALCULO_ICMS",
-                         "Base Cálculo", 242, 88, 90);
+                         "Base Cálculo", 242, 70, 90);
   DBEditObsValor =
-      Editor(this, GPObsIcms, "DBEditObsValor", ds, "IMPRIME_OBS_VALOR_ICMS", "Valor", 346, 88, 90);
+      Editor(this, GPObsIcms, "DBEditObsValor", ds, "IMPRIME_OBS_VALOR_ICMS", "Valor", 346, 70, 90);
 
   // ICMS ST.
   t = TSICMSST;
@@ -324,27 +325,31 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaImpostos() {
   DBEditImpostoIVA =
       Editor(this, t, "DBEditImpostoIVA", ds, "VALOR_ICMS_NFE", "Valor IVA", 190, 46, 90);
 
-  // DIFAL: the rate differential's group; the split below it (CriaAbasOutrosImpostos).
-  gbDiferencialAliquota =
-      Grupo(this, tbDifal, "gbDiferencialAliquota", "Diferencial de Alíquota", 4, 0, 982, 62);
+  // The rate differential's group closes the ICMS tab, each caption beside its field; the tab
+  // "DIFAL" keeps the split between the states (CriaAbasOutrosImpostos).
+  gbDiferencialAliquota = Grupo(this, TabSheet10, "gbDiferencialAliquota",
+                                "Diferencial de Alíquota", 4, 112, 982, 46);
   TWinControl* g = gbDiferencialAliquota;
-  DBEdit37 = Editor(this, g, "DBEdit37", ds, "ALIQUOTA_ICMS_INTERNO", "Aliq. ICMS Interno", 8,
-                    16, 90);
-  Edt_AliquotaEstadoOrigem = Editor(this, g, "Edt_AliquotaEstadoOrigem", ds,
-                                    "ALIQUOTA_ESTADO_ORIGEM", "Alíquota Origem", 140, 16, 90);
-  DBEdit45 =
-      Editor(this, g, "DBEdit45", ds, "DIFERENCIAL_ALIQUOTA", "Diferencial Aliquota", 272, 16, 90);
+  auto aoLado = [&](const char* nome, const char* campo, const char* titulo, int x, int wTitulo,
+                    int w) {
+    controles::Rotulo(this, g, titulo, x, 21, wTitulo);
+    return controles::Ligado<TDBEdit>(this, g, nome, ds, campo, x + wTitulo, 17, w);
+  };
+  DBEdit37 = aoLado("DBEdit37", "ALIQUOTA_ICMS_INTERNO", "Aliq. ICMS Interno", 8, 116, 64);
+  Edt_AliquotaEstadoOrigem =
+      aoLado("Edt_AliquotaEstadoOrigem", "ALIQUOTA_ESTADO_ORIGEM", "Alíquota Origem", 196, 100, 64);
+  DBEdit45 = aoLado("DBEdit45", "DIFERENCIAL_ALIQUOTA", "Diferencial Aliquota", 368, 124, 64);
   DBEdit45->SetEnabled(false);
   DBEdit45->SetColor(clMenu);
-  DBEditBASEDIFERENCIAL = Editor(this, g, "DBEditBASEDIFERENCIAL", ds, "BASE_DIFERENCIAL_ALIQUOTA",
-                                 "Base Cálculo", 404, 16, 100);
+  DBEditBASEDIFERENCIAL =
+      aoLado("DBEditBASEDIFERENCIAL", "BASE_DIFERENCIAL_ALIQUOTA", "Base Cálculo", 564, 82, 90);
   CKLIBERABASEDIF =
-      Caixa(this, g, "CKLIBERABASEDIF", ds, "LIBERA_BASE_DIF_ALIQUOTA", "", 506, 33, 18);
+      Caixa(this, g, "CKLIBERABASEDIF", ds, "LIBERA_BASE_DIF_ALIQUOTA", "", 738, 19, 18);
   CKLIBERABASEDIF->SetHint("Alterar o valor da base de cálculo diferencial aliquota");
   CKLIBERABASEDIF->SetShowHint(true);
-  Edt_ValorDiferencialAliquota =
-      Editor(this, g, "Edt_ValorDiferencialAliquota", ds, "VALOR_DIFERENCIAL_ALIQUOTA",
-             "Valor Dif. Alíquota", 536, 16, 100);
+  Edt_ValorDiferencialAliquota = aoLado("Edt_ValorDiferencialAliquota",
+                                        "VALOR_DIFERENCIAL_ALIQUOTA", "Valor Dif. Alíquota", 762,
+                                        122, 90);
   Edt_ValorDiferencialAliquota->SetColor(clMenu);
 
   // Social-security retention.

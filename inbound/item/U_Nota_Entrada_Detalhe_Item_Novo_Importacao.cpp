@@ -3,6 +3,7 @@
 // intermediary look-ups, and the route and intermediary rules.
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "frame/forms/ControlesJanela.h"
 #include "frame/search/U_PesquisaGlobal2.h"
@@ -158,6 +159,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaImportacao() {
   cxGrid2->AddColumn("NUMERO_ADICAO", "Número Adição", 110);
   cxGrid2->AddColumn("CODIGO_FABRICANTE", "Código Fabricante", 130);
   cxGrid2->AddColumn("DESCONTO", "Desconto", 110);
+  // The grid is not typed in: its menu works the three buttons, each while it is enabled.
+  PopupAdicao = new TPopupMenu(this);
+  PopupAdicao->SetName("PopupAdicao");
+  for (auto [nome, titulo, botao] : {std::tuple{"Adiciona3", "Adiciona", SpeedButton12},
+                                     std::tuple{"Modifica3", "Modifica", SpeedButton13},
+                                     std::tuple{"Exclui3", "Exclui", SpeedButton14}})
+    NewItem(this, PopupAdicao->Items(), nome, titulo, 0, [b = botao](TObject*) {
+      if (b->Enabled()) b->Click();
+    });
+  cxGrid2->SetPopupMenu(PopupAdicao);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AbreAdicoes() {

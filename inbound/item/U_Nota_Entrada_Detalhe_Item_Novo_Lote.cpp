@@ -30,16 +30,36 @@ constexpr int kColunaGerminacao = 9;
 constexpr const char* kMaiorQueNota =
     "Quantidade do Lote não pode ser maior que a Quantidade da Nota !";
 
+// Each change re-checks the lot as it was read: one another clerk changed meanwhile is reported
+// and kept as that clerk left it. A lot transferred to the item shows the transfer's quantity.
+#define ZELTA_LOTE_COMO_LIDO                                                                   \
+  " WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE"                                           \
+  "   AND NVL(SEQUENCIAL_PRODUTO, 0) = NVL(:OLD_SEQUENCIAL_PRODUTO, 0)"                       \
+  "   AND NVL(DATA_VALIDADE, TO_DATE('30/12/1899', 'DD/MM/YYYY'))"                            \
+  "     = NVL(:OLD_DATA_VALIDADE, TO_DATE('30/12/1899', 'DD/MM/YYYY'))"                       \
+  "   AND NVL(NUMERO_LOTE_FABRICA, ' ') = NVL(:OLD_NUMERO_LOTE_FABRICA, ' ')"                 \
+  "   AND NVL(DOCUMENTO, ' ') = NVL(:OLD_DOCUMENTO, ' ')"                                     \
+  "   AND NVL(REFERENCIA, ' ') = NVL(:OLD_REFERENCIA, ' ')"                                   \
+  "   AND NVL(REFERENCIA2, ' ') = NVL(:OLD_REFERENCIA2, ' ')"                                 \
+  "   AND (NVL(QUANTIDADE, 0) = NVL(:OLD_QUANTIDADE, 0)"                                      \
+  "        OR EXISTS (SELECT 1 FROM ZELTA_MAT.LOTE_VALIDADE_TRANSFERENCIA T"                  \
+  "                    WHERE T.ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE"                      \
+  "                      AND T.SEQUENCIAL_ITEM_ENTRADA = :OLD_SEQUENCIAL_ITEM_ENTRADA"        \
+  "                      AND NVL(T.QUANTIDADE, 0) = NVL(:OLD_QUANTIDADE, 0)))"
+
 const char* const kModificaCompleto =
     "UPDATE ZELTA_MAT.LOTE_VALIDADE SET SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO,"
     " QUANTIDADE = :QUANTIDADE, DATA_VALIDADE = :DATA_VALIDADE,"
     " NUMERO_LOTE_FABRICA = :NUMERO_LOTE_FABRICA, DOCUMENTO = :DOCUMENTO,"
-    " REFERENCIA = :REFERENCIA, REFERENCIA2 = :REFERENCIA2"
-    " WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE";
+    " REFERENCIA = :REFERENCIA, REFERENCIA2 = :REFERENCIA2" ZELTA_LOTE_COMO_LIDO;
 // A note of origin "R" only dates its lots.
 const char* const kModificaValidade =
-    "UPDATE ZELTA_MAT.LOTE_VALIDADE SET DATA_VALIDADE = :DATA_VALIDADE"
-    " WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE";
+    "UPDATE ZELTA_MAT.LOTE_VALIDADE SET DATA_VALIDADE = :DATA_VALIDADE" ZELTA_LOTE_COMO_LIDO;
+#undef ZELTA_LOTE_COMO_LIDO
+
+constexpr const char* kLoteAlterado =
+    "O lote foi alterado ou excluído por outro usuário. Os lotes foram lidos novamente; confira "
+    "e digite outra vez.";
 
 bool Editando(data::TDataSet& d) {
   return d.State() == data::dsEdit || d.State() == data::dsInsert;
@@ -145,9 +165,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaLoteValidade() {
   del.SetText("DELETE FROM ZELTA_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE");
   Upd_LoteValidade->SetInsertSQL(ins);
   Upd_LoteValidade->SetDeleteSQL(del);
-  const char* excluido = "O lote foi excluído por outro usuário. Feche e abra o item novamente.";
-  Upd_LoteValidade->SetModifyNoRowMessage(excluido);
-  Upd_LoteValidade->SetDeleteNoRowMessage(excluido);
+  Upd_LoteValidade->SetModifyNoRowMessage(kLoteAlterado);
+  Upd_LoteValidade->SetDeleteNoRowMessage(
+      "O lote foi excluído por outro usuário. Feche e abra o item novamente.");
   Q_LoteValidade->SetUpdateObject(Upd_LoteValidade.get());
   auto formatos = [](data::TDataSet& d) {
     if (data::TField* f = d.FindField("DATA_VALIDADE")) f->SetEditMask("!99/99/0000;1;_");
@@ -196,7 +216,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaLoteValidade() {
       d.Delete();
       rtl::Abort();
     }
-    data::EmPasso(Banco(), [this] { Q_LoteValidade->ApplyUpdates(); });
+    try {
+      data::EmPasso(Banco(), [this] { Q_LoteValidade->ApplyUpdates(); });
+    } catch (const data::EDatabaseError& e) {
+      // Nothing of this post was written: the clerk sees the lots as they are stored now.
+      Q_LoteValidade->CancelUpdates();
+      AbreLotes();
+      AbreTotalLote();
+      MessageDlg(e.what(), mtError, {mbOK});
+      rtl::Abort();
+    }
     Q_LoteValidade->CommitUpdates();
     AbreTotalLote();
   };

@@ -2,6 +2,7 @@
 // from the material and applies the automatic entry-tax rules, the supplier's code of the
 // material, the direct application, the boxes, the warehouse with the detail window's check,
 // the remittance note the item returns, and the fuel family the distribution asks about.
+#include <initializer_list>
 #include <string>
 
 #include "frame/search/U_PesquisaGlobal.h"
@@ -10,6 +11,7 @@
 #include "frame/routines/U_ZELTA_Controles.h"
 #include "inbound/detail/U_MsgRegraNaoLocalizada.h"
 #include "inbound/detail/U_RegraImpostoEntrada.h"
+#include "inbound/item/CfopItemEntrada.h"
 #include "inbound/item/MaterialItemEntrada.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "platform/rtl/Exceptions.h"
@@ -67,9 +69,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaMaterialImportacao() {
   b_fornecedor->OnClick = [this](TObject* s) { b_fornecedorClick(s); };
   DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
   Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };
-  cbTipoAplicacao->OnClick = [this](TObject*) {
-    if (NaTela() && ItemEditando()) VerificaAplicacaoDireta();
-  };
+  cbTipoAplicacao->OnClick = [this](TObject*) { cbTipoAplicacaoClick(); };
   b_almoxarifado->OnClick = [this](TObject* s) { b_almoxarifadoClick(s); };
   DBEdit11->OnExit = [this](TObject* s) { DBEdit11Exit(s); };
   DBEdit19->OnEnter = [this](TObject*) { qtde_caixas_Old = NumItem("QUANTIDADE_CAIXA"); };
@@ -216,6 +216,35 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(TObject*) {
     if (data::TField* caixa = item.FindField("QUANTIDADE_CAIXA"))
       caixa->SetDisplayFormat(Num(m.FieldByName("POSSUI_COMPOSICAO")->Value()) == 1 ? ",0.00"
                                                                                      : ",0");
+    // d: a company of Paraguay takes the material's IVA parameters, all five, and keeps them.
+    if (CodigoPaisEmpresa() == itementrada::kPaisEmpresaIva) {
+      bool completos = true;
+      for (const char* c :
+           {"IVA_CODIGO_CFOP", "IVA_RUBRO", "IVA_INCISO", "IVA_CAIXA", "IVA_ALIQUOTA"})
+        completos = completos && !m.FieldByName(c)->IsNull();
+      // Locked while the material gives them; a material without them leaves them to the
+      // clerk (the window is reused from item to item).
+      for (TControl* c : std::initializer_list<TControl*>{
+               DBEdit18, b_cfop, DBEditRubro, B_Rubro, DBEditInciso, DBEditCasilla,
+               DBEditBaseIVA, DBEditAliquotaIVA, DBEditImpostoIVA})
+        c->SetEnabled(!completos);
+      if (completos) {
+        PoeCampo(item, "CODIGO_NATUREZA_OPERACAO", m.FieldByName("IVA_CODIGO_CFOP")->Value());
+        PoeCampo(item, "CODIGO_SITUACAO_TRIBUTARIA", m.FieldByName("IVA_RUBRO")->Value());
+        PoeCampo(item, "IVA_INCISO", m.FieldByName("IVA_INCISO")->Value());
+        PoeCampo(item, "IVA_CAIXA", m.FieldByName("IVA_CAIXA")->Value());
+        PoeCampo(item, "ICMS", m.FieldByName("IVA_ALIQUOTA")->Value());
+        DBEdit18Exit(DBEdit18);
+        DBEditRubroExit(DBEditRubro);
+      } else {
+        MessageDlg("ATENÇÃO! \rO Produto informado " +
+                       std::to_string(static_cast<long long>(material)) + " - " +
+                       Txt(Valor(item, "NOME_MATERIAL")) +
+                       "\r não possui Parametros IVA cadastrado para o mesmo! Por favor, verifique!",
+                   mtError, {mbOK});
+        Foca(DBEdit1);
+      }
+    }
     // e-f: the purchase unit the note starts with; a failure is told, the clerk picks one.
     UnidadeCompraPadrao();
     // g: the warehouse of a new item.
@@ -560,6 +589,59 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaAplicacaoDireta() {
       cbTipoAplicacao->SetEnabled(true);
     }
   }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick() {
+  if (clicandoAplicacao_) return;
+  struct Volta {
+    bool& b;
+    ~Volta() { b = false; }
+  } volta{clicandoAplicacao_ = true};
+  data::TQuery& linhas = *Q_Objeto_Custo_Empenho_;
+  // An item distributed keeps the option: its lines would lose their ground.
+  if (!cbTipoAplicacao->Checked() && linhas.Active() && !linhas.IsEmpty() && Visible() &&
+      !bNovo) {
+    MessageDlg(
+        "Não é possível desabilitar esta opção, pois existe uma ou mais distribuições "
+        "financeiras relacionadas !",
+        mtError, {mbOK});
+    // Stopped before the box writes its field: the box shows the field's checked value again.
+    cbTipoAplicacao->DataChange();
+    rtl::Abort();
+  }
+  if (!NaTela()) return;
+  VerificaAplicacaoDireta();
+  const bool porCategoria = CategoriaInt("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") != 0;
+  if (porCategoria || cbTipoAplicacao->Checked()) {
+    TabSheet2->SetTabVisible(true);
+    MostraDistribuicaoFinanceira();
+    if (!porCategoria) {
+      DBMemo1->SetEnabled(true);
+      DBMemo1->SetColor(kCorEditavel);
+    }
+  } else {
+    TabSheet2->SetTabVisible(false);
+    DBMemo1->SetEnabled(false);
+    DBMemo1->SetColor(kCorSomenteLeitura);
+    // The item's lines go with the option, at once.
+    data::TDatabase& db = Banco();
+    data::EmPasso(db, [&] {
+      data::TQuery q(&db);
+      q.SetSQLText(
+          "DELETE FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"
+          " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND CODIGO_MATERIAL = :MATERIAL"
+          " AND CODIGO_ALMOXARIFADO = :ALMOXARIFADO");
+      q.ParamByName("NOTA")->SetAsFloat(NumItem("SEQUENCIAL_NOTA_ENTRADA"));
+      q.ParamByName("MATERIAL")->SetAsFloat(NumItem("CODIGO_MATERIAL"));
+      q.ParamByName("ALMOXARIFADO")->SetAsFloat(NumItem("CODIGO_ALMOXARIFADO"));
+      q.ExecSQL();
+    });
+    if (linhas.Active()) {
+      linhas.Close();
+      linhas.Open();
+    }
+  }
+  AjustaForm();
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::ExisteOrdemCompraAprovada(double material, double nota) {

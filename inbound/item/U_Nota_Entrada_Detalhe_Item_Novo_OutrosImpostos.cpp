@@ -61,7 +61,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CriaAbasOutrosImpostos() {
   gbDifalPartilha = new TGroupBox(this);
   gbDifalPartilha->SetName("gbDifalPartilha");
   gbDifalPartilha->SetParent(tbDifal);
-  gbDifalPartilha->SetBounds(4, 64, 982, 92);
+  gbDifalPartilha->SetBounds(4, 4, 982, 92);
   gbDifalPartilha->SetCaption("Partilha");
   TWinControl* t = gbDifalPartilha;
   edtDifaAliquotaUFDestino =

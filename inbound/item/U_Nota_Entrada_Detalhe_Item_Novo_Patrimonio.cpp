@@ -161,6 +161,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaPatrimonio() {
   MenuItem1->OnClick = [this](TObject*) { b_AdicionaHistorico->Click(); };
   MenuItem2->OnClick = [this](TObject*) { b_ExcluiHistorico->Click(); };
   cxGrid1->SetPopupMenu(PopupMenu4);
+  // F3 on a row's cost object searches it, as the button beside the general cost object does.
+  cxGrid1->OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
+    data::TQuery& l = *Q_Localizacao_Bem;
+    if (Key != VK_F3 || cxGrid1->ReadOnly() || !cxGrid1->Enabled() ||
+        cxGrid1->SelectedField() != l.FindField("CODIGO_OBJETO_CUSTO") || !l.Active() ||
+        l.IsEmpty())
+      return;
+    Key = 0;
+    const rtl::Variant v = PesquisaGlobal2(this, kPesquisaObjetos, 2, 1, 1, nullptr);
+    if (v.IsNull()) return;
+    if (l.State() == data::dsBrowse) l.Edit();
+    l.FieldByName("CODIGO_OBJETO_CUSTO")->SetValue(v);
+  };
   PnlLocalizacaoObjetoGeral = Painel(this, TabSheet8, "PnlLocalizacaoObjetoGeral", 0, 0, 476, 40);
   p = PnlLocalizacaoObjetoGeral;
   DBEdit23 = Editor(this, p, "DBEdit23", ds, "CODIGO_OBJETO_CUSTO_BEM", "Objeto Custo", 4, 0, 70);
@@ -225,8 +238,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaPatrimonio() {
     d.FieldByName("SEQUENCIAL_ITEM_ENTRADA")
         ->SetValue(Item().FieldByName("SEQUENCIAL_ITEM_ENTRADA")->Value());
   };
-  Q_SeriePlaca->AfterPost = [this](data::TDataSet&) {
-    data::EmPasso(Banco(), [this] { Q_SeriePlaca->ApplyUpdates(); });
+  Q_SeriePlaca->AfterPost = [this](data::TDataSet& d) {
+    data::EmPasso(Banco(), [this, &d] {
+      Q_SeriePlaca->ApplyUpdates();
+      // The register's asset carries the serial number its unit was given, in the same step.
+      if (!d.FieldByName("ID_BEM")->IsNull()) {
+        data::TQuery q(&Banco());
+        q.SetSQLText("UPDATE ZELTA_FIS.BEM SET NUMERO_SERIE = :SERIE WHERE ID_BEM = :BEM");
+        q.ParamByName("SERIE")->SetDataType(data::ftString);
+        q.ParamByName("SERIE")->SetValue(d.FieldByName("NUMERO_SERIE")->Value());
+        q.ParamByName("BEM")->SetValue(d.FieldByName("ID_BEM")->Value());
+        q.ExecSQL();
+      }
+    });
     Q_SeriePlaca->CommitUpdates();
   };
 

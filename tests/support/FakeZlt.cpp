@@ -46,6 +46,19 @@ void FakeZlt::Modo(TModo m) {
   modo_ = m;
 }
 
+void FakeZlt::Responde(const std::string& operacao, const std::string& texto) {
+  std::lock_guard lock(mutex_);
+  respostas_[operacao] = texto;
+}
+
+std::string FakeZlt::Wsdl(const std::string& endereco) {
+  return "<?xml version=\"1.0\"?><definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" "
+         "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" name=\"IZLTservice\" "
+         "targetNamespace=\"http://tempuri.org/\"><service name=\"IZLTservice\">"
+         "<port name=\"IZLTPort\" binding=\"IZLTbinding\"><soap:address location=\"" +
+         endereco + "\"/></port></service></definitions>";
+}
+
 std::vector<TPedidoZlt> FakeZlt::Pedidos() const {
   std::lock_guard lock(mutex_);
   return pedidos_;
@@ -69,6 +82,8 @@ std::string FakeZlt::Resposta(const std::vector<TDocumentoZlt>& lista) {
 
 TScriptedReply FakeZlt::Atende(const TRecordedRequest& r) {
   const THeaderList xml = {{"Content-Type", "text/xml; charset=utf-8"}};
+  if (r.Method == "GET" && r.Path == "/XmlDbWS.dll/wsdl/IZLT")
+    return {200, xml, Wsdl(http_.BaseUrl() + "/XmlDbWS.dll/soap/IZLT"), 0};
   if (r.Path != "/XmlDbWS.dll/soap/IZLT") return {404, {}, "", 0};
   pugi::xml_document doc;
   if (!doc.load_string(r.Body.c_str())) return {500, xml, Falha("XML inválido"), 0};
@@ -85,6 +100,13 @@ TScriptedReply FakeZlt::Atende(const TRecordedRequest& r) {
   pedidos_.push_back(p);
   if (modo_ == TModo::Queda) return {200, xml, Resposta({}), 0, 0};
   if (modo_ == TModo::Falha) return {500, xml, Falha("Grupo sem acesso ao banco de XML"), 0};
+  if (const auto a = respostas_.find(p.Operacao); a != respostas_.end())
+    return {200, xml,
+            "<?xml version=\"1.0\"?><SOAP-ENV:Envelope "
+            "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
+            "<NS1:" + p.Operacao + "Response xmlns:NS1=\"urn:U_ZLT-IZLT\"><return>" + a->second +
+                "</return></NS1:" + p.Operacao + "Response></SOAP-ENV:Body></SOAP-ENV:Envelope>",
+            0};
   if (p.Operacao != "ConsultaNotasDestinadas") return {500, xml, Falha("Operação desconhecida"), 0};
   // The service takes the condition as SQL; this fake only knows the key's form.
   const std::string& condicao = p.Argumentos["customwhere"];

@@ -76,15 +76,17 @@ void CriaFretesTitulosDemo(data::TDatabase& db) {
          "INSERT INTO ZELTA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO,"
          " CODIGO_GRUPO_EMPENHO) VALUES (:C, :D, 1, 1, 87601)",
          {{"C", codigo}, {"D", nome}});
-  // The unified chart: each financial account is a leaf ledger account of the company; the
-  // expense one carries a cost centre and exactly one cost object.
+  // The unified chart: each financial account is a leaf ledger account of the company, kept in
+  // its commitment's group; the expense one carries a cost centre and exactly one cost object.
   Exec(db,
        "INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
-       " POSSUI_CENTRO_CUSTO, DESCRICAO) VALUES (876011, :E, 87611, 0, 'Receita de fretes')",
+       " POSSUI_CENTRO_CUSTO, DESCRICAO, CODIGO_GRUPO_EMPENHO)"
+       " VALUES (876011, :E, 87611, 0, 'Receita de fretes', 87601)",
        {{"E", kEmpresaFretesTitulos}});
   Exec(db,
        "INSERT INTO ZELTA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
-       " POSSUI_CENTRO_CUSTO, DESCRICAO) VALUES (876012, :E, 87612, 1, 'Despesa de fretes')",
+       " POSSUI_CENTRO_CUSTO, DESCRICAO, CODIGO_GRUPO_EMPENHO)"
+       " VALUES (876012, :E, 87612, 1, 'Despesa de fretes', 87601)",
        {{"E", kEmpresaFretesTitulos}});
   Exec(db,
        "INSERT INTO ZELTA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL,"

@@ -21,6 +21,12 @@ std::string Troca(std::string s, const std::string& de, const std::string& para)
   return s;
 }
 
+// A CT-e whose ide names its service taker: toma3 "3" the recipient, "0" the sender, or toma4
+// with its own CNPJ.
+std::string TomadoPor(const xmlteste::TCTe& cte, const std::string& toma) {
+  return Troca(cte.Xml(), "</UFFim></ide>", "</UFFim>" + toma + "</ide>");
+}
+
 }  // namespace
 
 TEST_F(GeracaoNotaEntradaTest, TwoAuthorisedRowsAreRefusedBeforeTheAuthorityIsAsked) {
@@ -370,7 +376,8 @@ TEST_F(GeracaoNotaEntradaTest, AMissingCTeIsDownloadedByItsNsuAndOpensAsACTe) {
   xmlteste::TCTe cte;
   cte.numero = 73001;
   kit.sefaz.SimulaCTe();
-  const std::string nsu = kit.sefaz.ArmazenaCTeDestinado(cte.ChaveAcesso(), cte.Xml(), cnpjEmpresa);
+  const std::string nsu = kit.sefaz.ArmazenaCTeDestinado(
+      cte.ChaveAcesso(), TomadoPor(cte, "<toma3><toma>3</toma></toma3>"), cnpjEmpresa);
   Linha(cte.ChaveAcesso(), "CTE", "", std::stoll(nsu));
   AbreAba();
   Marca(cte.ChaveAcesso());
@@ -411,4 +418,43 @@ TEST_F(GeracaoNotaEntradaTest, ARowLeftTakenByAWorkstationThatDiedIsFreeAfterHal
                   {{"I", id}}),
             "-")
       << "freed when the generation ends";
+}
+
+// The freight the company pays is booked in it: a CT-e taken by the company, as its recipient
+// or named in toma4, opens the import window; one whose taker is its sender or another company
+// is refused in the log.
+TEST_F(GeracaoNotaEntradaTest, ACTeIsBookedOnlyByTheCompanyThatTakesItsService) {
+  const std::string outra = hostdb::CnpjComDigitos("334445550001");
+  struct Caso {
+    const char* nome;
+    std::string toma;
+    bool aceito;
+  } const casos[] = {
+      {"o destinatário", "<toma3><toma>3</toma></toma3>", true},
+      {"a empresa em toma4", "<toma4><toma>4</toma><CNPJ>" + cnpjEmpresa + "</CNPJ></toma4>", true},
+      {"o remetente", "<toma3><toma>0</toma></toma3>", false},
+      {"outra empresa em toma4", "<toma4><toma>4</toma><CNPJ>" + outra + "</CNPJ></toma4>", false},
+  };
+  long numero = 73201;
+  kit.sefaz.SimulaCTe();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    xmlteste::TCTe cte;
+    cte.numero = numero++;
+    kit.sefaz.AutorizaCTe(cte.ChaveAcesso(), "14326" + std::to_string(cte.numero) + "0001");
+    Linha(cte.ChaveAcesso(), "CTE", TomadoPor(cte, c.toma));
+    AbreAba();
+    Marca(cte.ChaveAcesso());
+    bool mostrada = false;
+    if (c.aceito) Mostra([&](TJanela&) { mostrada = true; });
+    Gera();
+    EXPECT_EQ(mostrada, c.aceito) << testing::PrintToString(Log());
+    if (!c.aceito) {
+      EXPECT_EQ(Log().back(),
+                "CNPJ do Tomador do CTe não confere com a Empresa selecionada. Chave de Acesso: " +
+                    cte.ChaveAcesso());
+    }
+    EXPECT_TRUE(NaLista(cte.ChaveAcesso())) << "nothing booked";
+    EXPECT_EQ(dialogos.Pending(), 0);
+  }
 }

@@ -250,3 +250,81 @@ TEST_F(RateioPorItemDemoTest, ANoteWithRelatedNotesTakesOnlyTheAccountsTheyWereC
   EXPECT_EQ(dialogos.Pending(), 0);
 }
 
+
+// In the unified chart the line's account must be the commitment's ledger account of the same
+// commitment group: an account of that number kept under no group is refused at the save.
+TEST_F(RateioPorItemDemoTest, TheLinesAccountMustBeOfItsCommitmentsGroup) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = 1");
+  nota = Chave(hostdb::kNotaRateioPorItemDemo);
+  struct Caso {
+    const char* nome;
+    bool semGrupo;  // the account taken out of its group
+  } const casos[] = {{"do grupo do empenho", false}, {"sem grupo", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("DELETE FROM ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+         {{"N", nota}});
+    Exec("UPDATE ZELTA_FIS.CONTA_CONTABIL SET CODIGO_GRUPO_EMPENHO = :G"
+         " WHERE CODIGO_CONTA_CONTABIL = :C",
+         {{"G", c.semGrupo ? rtl::Variant() : rtl::Variant(hostdb::kGrupoDespesasDemo)},
+          {"C", hostdb::kContaSemObjetoDemo}});
+    NoItem(hostdb::kNotaRateioPorItemDemo, [&](Janela& j) {
+      NoDialogo([&](Dialogo& d) {
+        Digita(d.DBEdit2, std::to_string(hostdb::kContaSemObjetoDemo));
+        Digita(d.DBEdit4, std::to_string(hostdb::kBemCaminhaoDemo));
+        if (c.semGrupo)
+          dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                          "Conta Contábil inválida, não pertencente á empresa ou não visível no "
+                          "Módulo Financeiro! É necessário configurá-la no cadastro de Plano de "
+                          "Contas! ");
+        vcl::UserClick(d.B_Grava);
+        EXPECT_EQ(d.ModalResult() == vcl::mrNone, c.semGrupo);
+      });
+      vcl::UserClick(j.b_add_obj_custo_empenho);
+      if (c.semGrupo) SaiComRateioParcial(j, "0,00");
+    });
+    EXPECT_EQ(Guardadas("CODIGO_EMPENHO, VALOR"),
+              c.semGrupo ? "" : std::to_string(hostdb::kContaSemObjetoDemo) + "|1250;");
+    EXPECT_EQ(dialogos.Pending(), 0);
+  }
+}
+
+// On the demo's purchase, whose category distributes nothing by itself, "Aplicação Direta"
+// brings the distribution tab and the item's description; unticked it takes them away, but
+// not from an item already distributed.
+TEST_F(RateioPorItemDemoTest, DirectApplicationBringsTheDistributionAndStaysWhileDistributed) {
+  nota = Chave(45101);
+  NoItem(45101, [&](Janela& j) {
+    ASSERT_FALSE(j.TabSheet2->TabVisible());
+    ASSERT_TRUE(j.cbTipoAplicacao->Enabled());
+    vcl::UserClick(j.cbTipoAplicacao);
+    EXPECT_TRUE(j.TabSheet2->TabVisible());
+    EXPECT_TRUE(j.DBMemo1->Enabled());
+    vcl::UserClick(j.cbTipoAplicacao);
+    EXPECT_FALSE(j.TabSheet2->TabVisible());
+    EXPECT_FALSE(j.DBMemo1->Enabled());
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+  // Distributed meanwhile: the option stays.
+  Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET APLICACAO_DIRETA = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+       {{"N", nota}});
+  Exec("INSERT INTO ZELTA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA,"
+       " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO,"
+       " CODIGO_OBJETO_CUSTO, VALOR)"
+       " SELECT ZELTA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA.NEXTVAL, SEQUENCIAL_NOTA_ENTRADA,"
+       " CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, :E, :O, 1250 FROM ZELTA_MAT.ITEM_ENTRADA"
+       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+       {{"E", hostdb::kEmpenhoManutencaoDemo}, {"O", hostdb::kObjetoCustoFrotaDemo}, {"N", nota}});
+  NoItem(45101, [&](Janela& j) {
+    ASSERT_TRUE(j.TabSheet2->TabVisible());
+    ASSERT_TRUE(j.cbTipoAplicacao->Checked());
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "Não é possível desabilitar esta opção, pois existe uma ou mais distribuições "
+                    "financeiras relacionadas !");
+    vcl::UserClick(j.cbTipoAplicacao);
+    EXPECT_TRUE(j.cbTipoAplicacao->Checked());
+    EXPECT_TRUE(j.TabSheet2->TabVisible());
+  });
+  EXPECT_EQ(Guardadas("VALOR"), "1250;");
+  EXPECT_EQ(dialogos.Pending(), 0);
+}

@@ -1,6 +1,8 @@
 // The tab "Lote Validade" of the inbound item window, reached as a clerk reaches it on the demo's
 // seed purchase: the note from the list, its item with "Modificar", the lots generated, typed in
 // the grid, added by product with "Adiciona" and checked before they are stored.
+#include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -244,3 +246,65 @@ TEST_F(LoteJanelaItemTest, ANoteOfOriginROnlyDatesItsLots) {
   });
   EXPECT_EQ(Lotes(), "68702|100|20/03/2027|SJ-R;");
 }
+
+// Another clerk changes or deletes the bag's lot while this clerk types it: her post is
+// reported, nothing of it is written, and the grid shows the lots as they are stored now.
+struct LoteDeOutroUsuario {
+  const char* nome;
+  const char* outro;     // what the other workstation writes to the bag's lot
+  int linhas;            // the grid after the report
+  const char* pacotes;   // what the clerk then types for the packs to make the 100 kg
+  const char* lotes;     // stored at the end
+};
+
+void PrintTo(const LoteDeOutroUsuario& c, std::ostream* os) { *os << c.nome; }
+
+class LoteOutroUsuarioTest : public LoteJanelaItemTest,
+                             public ::testing::WithParamInterface<LoteDeOutroUsuario> {};
+
+TEST_P(LoteOutroUsuarioTest, ALotChangedMeanwhileByAnotherClerkIsReportedNotOverwritten) {
+  const LoteDeOutroUsuario& c = GetParam();
+  std::unique_ptr<data::TDatabase> outra = db().OpenSecondConnection();
+  NoItem([&](Janela& j) {
+    ASSERT_EQ(j.DBGrid2->RowCount(), 2);
+    const rtl::Variant item = Item();
+    outra->StartTransaction();
+    if (c.linhas == 2)
+      hostdb::Exec(*outra, c.outro,
+                   {{"I", item}, {"P", hostdb::kProdutoSacoLoteDemo},
+                    {"D", rtl::EncodeDate(2027, 3, 17)}});
+    else
+      hostdb::Exec(*outra, c.outro, {{"I", item}, {"P", hostdb::kProdutoSacoLoteDemo}});
+    outra->Commit();
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                    "O lote foi alterado ou excluído por outro usuário. Os lotes foram lidos "
+                    "novamente; confira e digite outra vez.");
+    Preenche(j, 0, "2", "17/03/2027", "SJ-40-01");
+    EXPECT_EQ(dialogos.Pending(), 0);
+    ASSERT_EQ(j.DBGrid2->RowCount(), c.linhas);
+    if (c.linhas == 2) {
+      EXPECT_EQ(j.DBGrid2->CellText(0, kLoteFabrica), "OUTRO-1");
+      EXPECT_EQ(j.txtTotalLote->Caption(), "40,000");
+    }
+    Preenche(j, c.linhas - 1, c.pacotes, "30/09/2027", "SJ-01-07");
+    EXPECT_EQ(j.txtTotalLote->Caption(), "100,000");
+    vcl::UserClick(j.B_Grava);
+    EXPECT_NE(j.ModalResult(), vcl::mrNone);
+  });
+  EXPECT_EQ(Lotes(), c.lotes);
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LoteOutroUsuarioTest,
+    ::testing::Values(
+        LoteDeOutroUsuario{"Alterado",
+                           "UPDATE ZELTA_MAT.LOTE_VALIDADE SET QUANTIDADE = 1, DATA_VALIDADE = :D,"
+                           " NUMERO_LOTE_FABRICA = 'OUTRO-1' WHERE SEQUENCIAL_ITEM_ENTRADA = :I"
+                           " AND SEQUENCIAL_PRODUTO = :P",
+                           2, "60", "68701|1|17/03/2027|OUTRO-1;68702|60|30/09/2027|SJ-01-07;"},
+        LoteDeOutroUsuario{"Excluido",
+                           "DELETE FROM ZELTA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = :I"
+                           " AND SEQUENCIAL_PRODUTO = :P",
+                           1, "100", "68702|100|30/09/2027|SJ-01-07;"}),
+    [](const ::testing::TestParamInfo<LoteDeOutroUsuario>& i) { return i.param.nome; });

@@ -112,6 +112,45 @@ TEST_F(MaterialItemTest, TheTypedMaterialFillsTheItemOrIsRefused) {
   EXPECT_TRUE(erros.empty());
 }
 
+// A company of Paraguay: the typed material brings its five IVA parameters and the item keeps
+// them (their fields locked; the rate then follows the automatic ICMS rule), or the clerk is
+// told it has none and types them herself.
+TEST_F(MaterialItemTest, AParaguayItemTakesTheMaterialsIvaParameters) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = 5860");
+  for (bool comParametros : {true, false}) {
+    SCOPED_TRACE(comParametros ? "com parâmetros" : "sem parâmetros");
+    if (comParametros)
+      Exec("UPDATE ZELTA_MAT.MATERIAL SET IVA_CODIGO_CFOP = 1101, IVA_RUBRO = '000',"
+           " IVA_INCISO = '1', IVA_CAIXA = '2', IVA_ALIQUOTA = 10 WHERE CODIGO_MATERIAL = 6703");
+    else
+      Exec("UPDATE ZELTA_MAT.MATERIAL SET IVA_CAIXA = NULL WHERE CODIGO_MATERIAL = 6703");
+    NoItem(45101, true, [&](Janela& j) {
+      if (!comParametros)
+        dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk,
+                        "ATENÇÃO! \rO Produto informado 6703 - DETERGENTE ALCALINO CLORADO\r não "
+                        "possui Parametros IVA cadastrado para o mesmo! Por favor, verifique!");
+      Sai(j.DBEdit1, "6703");
+      EXPECT_EQ(dialogos.Pending(), 0);
+      EXPECT_EQ(Campo(j, "NOME_MATERIAL"), "DETERGENTE ALCALINO CLORADO") << "the exit goes on";
+      if (!comParametros) {
+        EXPECT_EQ(j.ActiveControl(), j.DBEdit1);
+        EXPECT_TRUE(j.DBEditRubro->Enabled());
+        return;
+      }
+      EXPECT_EQ(Campo(j, "CODIGO_NATUREZA_OPERACAO"), "1101");
+      EXPECT_EQ(Campo(j, "CODIGO_SITUACAO_TRIBUTARIA"), "000");
+      EXPECT_EQ(Campo(j, "IVA_INCISO"), "1");
+      EXPECT_EQ(Campo(j, "IVA_CAIXA"), "2");
+      EXPECT_EQ(j.DBText20->Caption(), "TRIBUTADA INTEGRALMENTE");
+      for (vcl::TControl* c : std::initializer_list<vcl::TControl*>{
+               j.DBEdit18, j.b_cfop, j.DBEditRubro, j.B_Rubro, j.DBEditInciso, j.DBEditCasilla,
+               j.DBEditBaseIVA, j.DBEditAliquotaIVA, j.DBEditImpostoIVA})
+        EXPECT_FALSE(c->Enabled()) << c->Name();
+      testsupport::Screenshot(j, "item_entrada_iva_material");
+    });
+  }
+}
+
 TEST_F(MaterialItemTest, TheSearchPaintsBlockedMaterialsRedAndTheChosenOneIsEntered) {
   NoItem(45101, true, [&](Janela& j) {
     dialogos.Modal("F_PesquisaGlobal2", [&](vcl::TForm& form) {
@@ -492,6 +531,66 @@ TEST_F(MaterialItemTest, AnAdditionNeedsItsNumberAndAManufacturer) {
                    {{"N", Chave(hostdb::kNotaImportacaoDemo)}, {"F", hostdb::kExportadorDemo}})
                 .AsInteger(),
             1);
+}
+
+// The additions grid is not typed in: its pop-up menu adds, changes and deletes through the
+// addition dialog, as the buttons do.
+TEST_F(MaterialItemTest, TheAdditionsMenuWorksLikeItsButtons) {
+  const rtl::Variant nota = rtl::Variant(Chave(hostdb::kNotaImportacaoDemo));
+  auto descontos = [&] {
+    return Linhas(
+        "SELECT A.NUMERO_ADICAO, A.DESCONTO FROM ZELTA_MAT.ITEM_ENTRADA_ADICAO A"
+        "  JOIN ZELTA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_ITEM_ENTRADA = A.SEQUENCIAL_ITEM_ENTRADA"
+        " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY A.NUMERO_ADICAO",
+        {{"N", nota}});
+  };
+  const std::string antes = descontos();
+  NoItem(hostdb::kNotaImportacaoDemo, false, [&](Janela& j) {
+    j.PageControl1->UserSelectTab(j.TS_Importacao);
+    j.PageControl2->UserSelectTab(j.TS_Adicao);
+    ASSERT_EQ(j.cxGrid2->RowCount(), 2);
+    vcl::TPopupMenu* menu = j.cxGrid2->PopupMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->Items()->Count(), 3);
+    EXPECT_EQ(menu->Items()->Items(0)->Caption(), "Adiciona");
+    EXPECT_EQ(menu->Items()->Items(1)->Caption(), "Modifica");
+    EXPECT_EQ(menu->Items()->Items(2)->Caption(), "Exclui");
+    auto adicao = [&](const std::function<void(TF_NotaEntradaDetalheItemAdicao_Novo&)>& f) {
+      dialogos.Modal("F_NotaEntradaDetalheItemAdicao_Novo", [f](vcl::TForm& form) {
+        f(dynamic_cast<TF_NotaEntradaDetalheItemAdicao_Novo&>(form));
+      });
+    };
+    // The second addition's discount changed.
+    j.cxGrid2->UserClickCell(1, 0);
+    adicao([&](TF_NotaEntradaDetalheItemAdicao_Novo& a) {
+      EXPECT_EQ(a.DBEdit1->Text(), j.cxGrid2->CellText(1, 0));
+      Sai(a.DBEdit3, "7,25");
+      vcl::UserClick(a.B_Grava);
+    });
+    vcl::UserChoose(menu->Items()->Items(1));
+    EXPECT_EQ(j.cxGrid2->CellText(1, 2), "7,25");
+    // A third one added.
+    adicao([&](TF_NotaEntradaDetalheItemAdicao_Novo& a) {
+      EXPECT_EQ(a.DBEdit1->Text(), "");
+      Sai(a.DBEdit1, "9");
+      Sai(a.DBEdtCodFabricante, std::to_string(hostdb::kExportadorDemo));
+      vcl::UserClick(a.B_Grava);
+    });
+    vcl::UserChoose(menu->Items()->Items(0));
+    ASSERT_EQ(j.cxGrid2->RowCount(), 3);
+    // And deleted again, after the confirmation.
+    int nova = -1;
+    for (int i = 0; i < j.cxGrid2->RowCount(); ++i)
+      if (j.cxGrid2->CellText(i, 0) == "9") nova = i;
+    ASSERT_GE(nova, 0);
+    j.cxGrid2->UserClickCell(nova, 0);
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
+    vcl::UserChoose(menu->Items()->Items(2));
+    EXPECT_EQ(j.cxGrid2->RowCount(), 2);
+    EXPECT_EQ(dialogos.Pending(), 0);
+  });
+  EXPECT_EQ(antes, "1|0;2|12,5;");
+  EXPECT_EQ(descontos(), "1|0;2|7,25;");
 }
 
 TEST_F(MaterialItemTest, AMissingDeclarationFieldOpensItsPageWithItsControlFocused) {

@@ -447,7 +447,11 @@ TEST_F(OutrosImpostosJanelaItemTest, TheDifferentialFollowsTheRatesAndTicksTheDi
     SCOPED_TRACE(c.nome);
     MarcaDifalAutomatico(c.parametro);
     NoItem(45101, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
-      NaAbaDifal(j);
+      // An outside-state CFOP: the group below the ICMS fields takes the rates.
+      Digita(j.DBEdit18, "2102");
+      j.PageControl4->UserSelectTab(j.TabSheet10);
+      ASSERT_TRUE(j.gbDiferencialAliquota->Visible());
+      if (c.nome == casos[0].nome) testsupport::Screenshot(j, "item_entrada_icms_difal");
       Digita(j.DBEdit37, c.interna);
       Digita(j.Edt_AliquotaEstadoOrigem, c.origem);
       EXPECT_DOUBLE_EQ(Num(j, "DIFERENCIAL_ALIQUOTA"), c.diferencial);

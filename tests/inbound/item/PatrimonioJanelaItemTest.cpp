@@ -269,6 +269,44 @@ TEST_F(PatrimonioJanelaItemTest, TheSerialPageSavesTheItemAndListsItsUnits) {
       "WEG-2026-0001;");
   EXPECT_EQ(Linhas("SELECT COUNT(*) FROM ZELTA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA IS NOT NULL"),
             "2;");
+  // The register's first motor carries it too.
+  EXPECT_EQ(Linhas("SELECT CODIGO_BEM - " + std::to_string(proximo) +
+                   ", NUMERO_SERIE FROM ZELTA_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA IS NOT NULL"
+                   " ORDER BY CODIGO_BEM"),
+            "0|WEG-2026-0001;1|<null>;");
+}
+
+// F3 on a location row's cost object opens the search and the chosen one takes the row.
+TEST_F(PatrimonioJanelaItemTest, F3OnALocationsCostObjectSearchesIt) {
+  Exec(
+      "INSERT INTO ZELTA_GER.OBJETO_CUSTO (CODIGO_OBJETO_CUSTO, DESCRICAO, ATIVO)"
+      " VALUES (69461, 'SETOR DE MOTORES', 1)");
+  NoItem([&](Janela& j) {
+    ASSERT_TRUE(Escolhe(j.PageControl1, j.TabSheet1));
+    ASSERT_TRUE(Escolhe(j.pcPatrimonio, j.TabSheet5));
+    ASSERT_EQ(j.PageControl3->ActivePage(), j.TabSheet9);
+    j.cxGrid1->UserEditCell(0, 2, "1");
+    vcl::UserClick(j.b_AdicionaHistorico);
+    ASSERT_EQ(j.cxGrid1->RowCount(), 2);
+    j.cxGrid1->UserClickCell(1, 0);
+    dialogos.Modal("F_PesquisaGlobal2", [&](vcl::TForm& form) {
+      auto& p = dynamic_cast<TF_PesquisaGlobal2&>(form);
+      ASSERT_TRUE(p.Query->Locate("Código", rtl::Variant(std::string("69461"))));
+      vcl::UserClick(p.B_OK);
+    });
+    vcl::UserKey(j.cxGrid1, vcl::VK_F3);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(j.cxGrid1->CellText(1, 0), "69461");
+    EXPECT_EQ(j.cxGrid1->CellText(1, 1), "SETOR DE MOTORES");
+    j.cxGrid1->UserEditCell(1, 2, "1");
+    j.cxGrid1->UserClickCell(0, 0);
+    EXPECT_EQ(j.lblTotalObjeto->Caption(), "2");
+    testsupport::Screenshot(j, "item_entrada_localizacao");
+  });
+  EXPECT_EQ(Linhas("SELECT CODIGO_OBJETO_CUSTO, QUANTIDADE FROM ZELTA_FIS.LOCALIZACAO_BEM"
+                   " WHERE SEQUENCIAL_ITEM_ENTRADA = " +
+                   ItemNota().AsString() + " ORDER BY CODIGO_OBJETO_CUSTO"),
+            std::to_string(hostdb::kObjetoCustoFrotaDemo) + "|1;69461|1;");
 }
 
 // The place search lists the places of the item's location cost objects and those of none;
@@ -440,6 +478,7 @@ TEST_F(PatrimonioJanelaItemTest, ATransfersInstalmentsMustAddUpToTheCredit) {
     EXPECT_EQ(j.edtValorParcela->Text(), "33,333");
     Digita(j.dbeValorOriginalCiap, "150");
     vcl::UserClick(j.bGerarParcelas);
+    EXPECT_EQ(j.Q_CiapBem->State(), data::dsEdit) << "the list waits for the clerk's values";
     ASSERT_TRUE(Escolhe(j.pcPatrimonio, j.tsCiap));
     EXPECT_FALSE(j.cxgCiap->Columns(3)->ReadOnly);
     ASSERT_EQ(j.cxgCiap->RowCount(), 3);
