@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include <pugixml.hpp>
 
@@ -73,6 +74,16 @@ bool CredenciaisBasicas(const TPedidoManager& p, const std::string& cookie) {
   return net::Base64Decode(autorizacao.substr(6)) == valor("usuario") + ":" + valor("senha");
 }
 
+// 14 digits, the last two the modulus-11 check digits of those before them (weights 2 to 9
+// from the right, as an access key's).
+bool CnpjValido(const std::string& cnpj) {
+  if (cnpj.size() != 14 ||
+      !std::all_of(cnpj.begin(), cnpj.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  return DigitoChaveAcesso(cnpj.substr(0, 12)) == cnpj[12] &&
+         DigitoChaveAcesso(cnpj.substr(0, 13)) == cnpj[13];
+}
+
 }  // namespace
 
 std::string TPedidoManager::Campo(const std::string& nome) const {
@@ -94,7 +105,20 @@ FakeManagerEdoc::FakeManagerEdoc(std::string delimitador, int porta)
 
 void FakeManagerEdoc::EsperaCookie(std::string cookie) {
   std::lock_guard lock(mutex_);
-  cookie_ = std::move(cookie);
+  cookies_.clear();
+  if (!cookie.empty()) cookies_.push_back(std::move(cookie));
+}
+
+void FakeManagerEdoc::EsperaGrupo(const std::vector<std::string>& cnpjs, const std::string& grupo,
+                                  const std::string& usuario, const std::string& senha) {
+  std::vector<std::string> cookies;
+  for (const std::string& cnpj : cnpjs) {
+    if (!CnpjValido(cnpj)) throw std::invalid_argument("CNPJ inválido: " + cnpj);
+    cookies.push_back("ManagerAPIWeb=cnpj=" + cnpj + "&grupo=" + grupo + "&usuario=" + usuario +
+                      "&senha=" + senha + ";");
+  }
+  std::lock_guard lock(mutex_);
+  cookies_ = std::move(cookies);
 }
 
 void FakeManagerEdoc::ExigeCredenciaisBasicas(std::string usuario, std::string senha) {
@@ -649,11 +673,11 @@ TScriptedReply FakeManagerEdoc::Atende(const TRecordedRequest& r) {
   p.Corpo = r.Body;
   p.Formulario = DecodificaFormulario(r.Body);
   TResposta resposta;
-  std::string cookie;
+  std::vector<std::string> cookies;
   {
     std::lock_guard lock(mutex_);
     pedidos_.push_back(p);
-    cookie = cookie_;
+    cookies = cookies_;
     if (!credenciais_.empty()) {
       const std::string a = p.Cabecalho("Authorization");
       if (a.rfind("Basic ", 0) != 0 || net::Base64Decode(a.substr(6)) != credenciais_)
@@ -663,7 +687,11 @@ TScriptedReply FakeManagerEdoc::Atende(const TRecordedRequest& r) {
     if (auto it = respostas_.find(rtl::LowerCase(p.Caminho)); it != respostas_.end())
       resposta = it->second;
   }
-  if (!cookie.empty() && p.Cookie != cookie && !CredenciaisBasicas(p, cookie))
+  const bool aceito =
+      cookies.empty() || std::any_of(cookies.begin(), cookies.end(), [&](const std::string& c) {
+        return p.Cookie == c || CredenciaisBasicas(p, c);
+      });
+  if (!aceito)
     return {200, {}, Excecao("EspdManAutenticacaoException", "Usuário ou senha inválidos"), 0};
   if (!resposta || r.Path.rfind(kPrefixo, 0) != 0) return {404, {}, "", 0};
   return {200, {{"Content-Type", "text/plain; charset=utf-8"}}, resposta(p), 0};

@@ -41,6 +41,11 @@ class FakeManagerEdoc {
 
   // The cookie every request must carry; empty accepts any.
   void EsperaCookie(std::string cookie);
+  // A group's companies: each signs in under its own CNPJ with the group's user and password,
+  // so every request must carry the cookie of one of these CNPJs (each must pass its check
+  // digits, else this throws); another group, user, password or CNPJ is refused.
+  void EsperaGrupo(const std::vector<std::string>& cnpjs, const std::string& grupo,
+                   const std::string& usuario, const std::string& senha);
   // Every request must carry "Authorization: Basic" with these credentials, else it gets 401
   // (recorded all the same); an empty user accepts any.
   void ExigeCredenciaisBasicas(std::string usuario, std::string senha);
@@ -180,7 +185,7 @@ class FakeManagerEdoc {
 
   std::string delimitador_;
   mutable std::mutex mutex_;
-  std::string cookie_;
+  std::vector<std::string> cookies_;  // those accepted; none accepts any
   std::string credenciais_;  // "user:password" of ExigeCredenciaisBasicas
   std::map<std::string, TResposta> respostas_;
   std::map<std::string, TScriptedReply> brutas_;

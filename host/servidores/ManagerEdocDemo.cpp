@@ -4,9 +4,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <thread>
 
 #include "host/servidores/HubWebhooksDemo.h"
+#include "hostdb/demo/DemoData.h"
 #include "hostdb/demo/inbound/DemoFechamentoNotaEntrada.h"
 
 namespace testsupport {
@@ -14,12 +16,14 @@ namespace testsupport {
 namespace {
 
 volatile std::sig_atomic_t g_parar = 0;
+constexpr const char* kGrupo = "VALETAQUARI";
+constexpr const char* kUsuario = "faturamento";
 
 }  // namespace
 
 std::string CookieManagerDemo(const std::string& senha) {
-  return "ManagerAPIWeb=cnpj=87412356000110&grupo=VALETAQUARI&usuario=faturamento&senha=" + senha +
-         ";";
+  return std::string("ManagerAPIWeb=cnpj=") + hostdb::kCnpjsManagerDemo[0] + "&grupo=" + kGrupo +
+         "&usuario=" + kUsuario + "&senha=" + senha + ";";
 }
 
 void RoteiroManagerDemo(FakeManagerEdoc& m) {
@@ -31,7 +35,11 @@ TServidoresDemo::TServidoresDemo(const std::string& pastaDemo, const std::string
     : manager("|", portaManager) {
   if (!pastaDemo.empty())
     autoridade = std::make_unique<AutoridadeFiscalDemo>(pastaDemo, portaAutoridade);
-  if (!senhaManager.empty()) manager.EsperaCookie(CookieManagerDemo(senhaManager));
+  // Every company of the plant's group signs in under its own CNPJ.
+  if (!senhaManager.empty())
+    manager.EsperaGrupo(
+        {std::begin(hostdb::kCnpjsManagerDemo), std::end(hostdb::kCnpjsManagerDemo)}, kGrupo,
+        kUsuario, senhaManager);
   RoteiroManagerDemo(manager);
 }
 

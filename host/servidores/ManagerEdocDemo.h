@@ -13,13 +13,14 @@
 
 namespace testsupport {
 
-// The credentials cookie the demo company's manager settings send with this password.
+// The credentials cookie company 1's manager settings send with this password.
 std::string CookieManagerDemo(const std::string& senha);
 void RoteiroManagerDemo(FakeManagerEdoc& m);
 
 // The demo's servers as scripts/run.sh starts them, over the demo database's folder: the
-// document manager (checking the cookie of `senhaManager` when not empty) and the tax
-// authority (none without a folder). The ports are the demo's; a test that runs beside others
+// document manager (when `senhaManager` is not empty, checking that each request signs in
+// under the CNPJ of one of the group's companies, with the group's user and that password)
+// and the tax authority (none without a folder). The ports are the demo's; a test that runs beside others
 // gives free ones (0).
 struct TServidoresDemo {
   TServidoresDemo(const std::string& pastaDemo, const std::string& senhaManager, int portaManager,

@@ -16,6 +16,7 @@
 #include "frame/routines/Mensagens.h"
 #include "host/servidores/FakeManagerEdoc.h"
 #include "hostdb/StandIns.h"
+#include "hostdb/demo/DemoData.h"
 #include "platform/net/NetLog.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/vcl/Simulate.h"
@@ -30,9 +31,11 @@ class EdocTest : public testsupport::DemoDatabaseTest {
     antigaFalha_ = SetRegistraFalha([this](const std::string& t) { falhas.push_back(t); });
     antigoLog_ =
         net::SetLogSink([this](net::TLogLevel, const std::string& t) { logRede += t + "\n"; });
-    // The fake's own port, so that tests side by side do not share one server.
-    Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 1",
-         {{"P", std::to_string(manager.Porta())}});
+    // The fake's own port in place of the demo server's, so that tests side by side do not
+    // share one server.
+    Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE EDOC_PORTA = :DEMO",
+         {{"P", std::to_string(manager.Porta())},
+          {"DEMO", std::to_string(hostdb::kPortaManagerDemo)}});
     manager.EsperaCookie(CookieDemo());
     ScriptPadrao();
     vcl::Application->OnException = [this](vcl::TObject*, const std::exception& e) {

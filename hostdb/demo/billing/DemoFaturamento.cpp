@@ -441,6 +441,15 @@ void CriaFaturamentoDemo(data::TDatabase& db) {
   if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 4")
           .AsInteger() == 0)
     Exec(db, "INSERT INTO ZELTA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO) VALUES (4, 'N')");
+  // Its MDF-e events (a driver added) go to the plant's document-manager server, where it signs
+  // in under its own CNPJ with the group's credentials; its NF-e still go through the kit.
+  std::string servidor;
+  for (const char* c : {"EDOC_HOST", "EDOC_PORTA", "EDOC_HTTPS", "EDOC_GRUPO", "EDOC_USUARIO",
+                        "EDOC_SENHA", "EDOC_DELIMITADOR"})
+    servidor += std::string(servidor.empty() ? "" : ", ") + c + " = (SELECT " + c +
+                " FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1)";
+  Exec(db, "UPDATE ZELTA_NFE.PARAMETROS SET " + servidor +
+               " WHERE CODIGO_EMPRESA = 4 AND EDOC_HOST IS NULL");
   // The reasons its clerk picks from when the kit is switched to a contingency mode.
   Exec(db,
        "UPDATE ZELTA_NFE.PARAMETROS SET EDOC_MOTIVOS_CONTINGENCIA = :M"

@@ -1,9 +1,15 @@
 // Access to the document-manager server: settings, the three body encodings, "EXCEPTION"
-// answers, requests that name only a path, and the credentials cookie.
+// answers, requests that name only a path, and the credentials cookie: each company of a
+// group signs in under its own CNPJ, the demo's companies at the demo's server among them.
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "edoc/manager/ManagerEdoc.h"
 #include "host/servidores/FakeManagerEdoc.h"
+#include "host/servidores/ManagerEdocDemo.h"
+#include "hostdb/demo/DemoData.h"
+#include "platform/rtl/Scrambler.h"
 #include "tests/edoc/EdocFixture.h"
 
 using testsupport::FakeManagerEdoc;
@@ -160,6 +166,75 @@ TEST(ManagerEdocTest, ARefusedAnswerCodeNamesTheOperationAndTheCode) {
     EXPECT_NE(log.find(c.linha), std::string::npos) << log;
   }
   net::SetLogSink(antigo);
+}
+
+// A group's server takes each of its companies under the company's own CNPJ with the group's
+// user and password, and refuses another group, user or password, or a CNPJ not of the group.
+TEST(ManagerEdocTest, AGroupsServerTakesEachOfItsCompaniesUnderItsOwnCnpj) {
+  FakeManagerEdoc servidor;
+  servidor.EsperaGrupo({"87412356000110", "11444777000161"}, "G1", "u", "s3nh@");
+  servidor.Responde("nfe/status", "OK");
+  struct Caso {
+    const char *cnpj, *grupo, *usuario, *senha;
+    bool aceito;
+  } casos[] = {
+      {"87412356000110", "G1", "u", "s3nh@", true},
+      {"11444777000161", "G1", "u", "s3nh@", true},
+      {"11222333000181", "G1", "u", "s3nh@", false},
+      {"87412356000110", "G2", "u", "s3nh@", false},
+      {"11444777000161", "G1", "v", "s3nh@", false},
+      {"11444777000161", "G1", "u", "errada", false},
+  };
+  for (const Caso& c : casos) {
+    TParametrosManager p = Completos(servidor.Porta());
+    p.Grupo = c.grupo;
+    p.Usuario = c.usuario;
+    p.Senha = c.senha;
+    TConexaoManager m;
+    m.Configura(p, c.cnpj);
+    const std::string resposta = m.Get(m.ServerURL() + "/ManagerAPIWeb/nfe/status");
+    EXPECT_EQ(resposta, c.aceito ? "OK"
+                                 : "EXCEPTION|EspdManAutenticacaoException|"
+                                   "Usuário ou senha inválidos")
+        << c.cnpj << " " << c.grupo << " " << c.usuario << " " << c.senha;
+  }
+  // A CNPJ whose check digits fail is no company of any group.
+  EXPECT_THROW(servidor.EsperaGrupo({"87412356000111"}, "G1", "u", "s3nh@"), std::invalid_argument);
+}
+
+// Every demo company whose settings name the demo's document-manager server signs in there as
+// scripts/run.sh starts it checking the password the demo was created with: the plant, the
+// in-process company 4 (its MDF-e events) and the branch 10 (its MDF-e), each under its own
+// CNPJ in the plant's group.
+class ManagerDemoTest : public testsupport::DemoDatabaseTest {};
+
+TEST_F(ManagerDemoTest, EveryCompanyOnTheDemosServerSignsInThere) {
+  testsupport::TServidoresDemo servidores("", testsupport::kDemoEdocPassword, 0, 0);
+  servidores.manager.Responde("nfe/status", "OK");
+  data::TQuery q(&db());
+  q.SetSQLText(
+      "SELECT P.CODIGO_EMPRESA, E.CNPJ, P.EDOC_HOST, P.EDOC_GRUPO, P.EDOC_USUARIO, P.EDOC_SENHA,"
+      " P.EDOC_DELIMITADOR FROM ZELTA_NFE.PARAMETROS P"
+      " JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+      " WHERE P.EDOC_PORTA = :DEMO ORDER BY P.CODIGO_EMPRESA");
+  q.ParamByName("DEMO")->SetAsString(std::to_string(hostdb::kPortaManagerDemo));
+  q.Open();
+  std::vector<std::int64_t> empresas;
+  for (; !q.Eof(); q.Next()) {
+    const std::int64_t empresa = q.FieldByName("CODIGO_EMPRESA")->AsInteger();
+    empresas.push_back(empresa);
+    TParametrosManager p;
+    p.Host = q.FieldByName("EDOC_HOST")->Value();
+    p.Porta = std::to_string(servidores.manager.Porta());
+    p.Grupo = q.FieldByName("EDOC_GRUPO")->Value();
+    p.Usuario = q.FieldByName("EDOC_USUARIO")->Value();
+    p.Senha = rtl::SecretFromStore(q.FieldByName("EDOC_SENHA")->AsString());
+    p.Delimitador = q.FieldByName("EDOC_DELIMITADOR")->Value();
+    TConexaoManager m;
+    m.Configura(p, q.FieldByName("CNPJ")->AsString());
+    EXPECT_EQ(m.Get(m.ServerURL() + "/ManagerAPIWeb/nfe/status"), "OK") << "empresa " << empresa;
+  }
+  EXPECT_EQ(empresas, (std::vector<std::int64_t>{1, 4, 10}));
 }
 
 TEST(ManagerEdocTest, BodiesAreEncodedByTheirRule) {

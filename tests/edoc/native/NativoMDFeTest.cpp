@@ -376,15 +376,7 @@ TEST_F(NativoSaidasMDFeTest, AContingencyManifestInTypingIsPrintedFromItsStoredX
 
 TEST_F(NativoSaidasMDFeTest, TheDriverEventGoesToTheCompanysServer) {
   const std::int64_t id = Autorizado(81);
-  // The demo's in-process company names no document-manager server: here the fake (its port
-  // is this test's own), signed in with the plant's group under the company's CNPJ.
-  std::string servidor;
-  for (const char* c : {"EDOC_HOST", "EDOC_PORTA", "EDOC_HTTPS", "EDOC_GRUPO", "EDOC_USUARIO",
-                        "EDOC_SENHA", "EDOC_DELIMITADOR"})
-    servidor += std::string(servidor.empty() ? "" : ", ") + c + " = (SELECT " + c +
-                " FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1)";
-  Exec("UPDATE ZELTA_NFE.PARAMETROS SET " + servidor + " WHERE CODIGO_EMPRESA = :E",
-       {{"E", kEmpresa}});
+  // The plant's server, signed in with the plant's group under the company's own CNPJ.
   manager.EsperaCookie("ManagerAPIWeb=cnpj=" + Cnpj() +
                        "&grupo=VALETAQUARI&usuario=faturamento&senha=" +
                        testsupport::kDemoEdocPassword + ";");

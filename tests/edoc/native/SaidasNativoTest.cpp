@@ -530,8 +530,6 @@ TEST_F(SaidasNativoTest, NfseSentAndResolvedFromTheInProcessWindowChangeTheInvoi
   manager.RespondeCom("nfse/modo", [this](const testsupport::TPedidoManager&) {
     return testsupport::FakeManagerEdoc::VencimentoCertificado(host_.Clock() + 400);
   });
-  // The city whose layout the server takes (the demo's registration and town code stay).
-  Exec("UPDATE ZELTA_FIS.EMPRESA SET CIDADE = 'TAQUARI' WHERE CODIGO_EMPRESA = 1");
   // A remittance other than "SM" (a file for the bank): no slip follows the send.
   Exec(
       "UPDATE ZELTA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'CN' WHERE SEQUENCIAL_CONTA_CORRENTE ="
@@ -566,7 +564,8 @@ TEST_F(SaidasNativoTest, NfseSentAndResolvedFromTheInProcessWindowChangeTheInvoi
     j.adicionarImpressoraTX2(nfe);
     EXPECT_EQ(nfe.NFe.Text(), "IMPRESSORA=Zebra ZT230\n");
     j.Q_UsuarioPreferencias->Cancel();
-    // The city's key is asked before the RPS is resolved; the clerk has none to type.
+    // The server authorises the RPS without the city's key, which is asked before the RPS is
+    // resolved; the clerk has none to type.
     dialogos.Modal("F_eDocSetaChaveNFSe", [](TForm& f) { f.Close(); });
     UserClick(j.btnEnvia);
     EXPECT_TRUE(LogTem(j, "NFSe 5101 adicionada ao lote.")) << Log(j);
