@@ -751,6 +751,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void DBEdit3Exit(vcl::TObject* Sender);
   void DBDateEdit1Enter(vcl::TObject* Sender);
   void DBDateEdit1Exit(vcl::TObject* Sender);
+  void DBDateEdit1PropertiesCloseUp(vcl::TObject* Sender);
   void dbDataEmissaoEnter(vcl::TObject* Sender);
   void b_moedaClick(vcl::TObject* Sender);
   void DBEdit31Exit(vcl::TObject* Sender);

@@ -380,8 +380,8 @@ void CriaNotasEntradaDemo(data::TDatabase& db) {
         {"C", kCategoriaFreteDemo},
         {"D", kCategoriaEnergiaDemo}});
   Exec(db,
-       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA, MASCARA_NUMERO_DOCUMENTO,"
-       " UTILIZA_CONSOLE_DIVERGENCIA) VALUES (1, '###-###-#######', 1)");
+       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA,"
+       " UTILIZA_CONSOLE_DIVERGENCIA) VALUES (1, 1)");
 
   // Notes of every situation; their keys follow the sequence, above the keys typed by hand.
   const TNotaDemo notas[] = {
