@@ -347,7 +347,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
   grdConferencia = GradeConferencia(this, tbsDivergenciaNota, "grdConferencia", view_Conferencia,
                                     "view_Conferencia", DS_Compra);
   grdConferencia->SetAlign(alTop);
-  grdConferencia->SetHeight(96);
+  grdConferencia->SetHeight(66);
   Coluna(view_Conferencia, "TIPO", "Tipo", 50);
   Coluna(view_Conferencia, "OCORRENCIA", "Ocorrência", 480);
   Coluna(view_Conferencia, "VALOR_A", "Valor A", 120);
@@ -360,12 +360,16 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
   grpRecepcaoFisica->SetCaption("Detalhes da Recepção Física");
   grpRecepcaoFisica->SetAlign(alClient);
   MontaRecepcaoFisica(*this);
+  // The settling and how to resolve share one strip, leaving the reception its rows.
+  TPanel* rodape =
+      PainelConferencia(this, tbsDivergenciaNota, "pnlRodapeConferencia", alBottom, 60);
+  rodape->SetBevelOuter(bvNone);
   auto* grpResolucao = new TGroupBox(this);
   grpResolucao->SetName("grpResolucao");
-  grpResolucao->SetParent(tbsDivergenciaNota);
+  grpResolucao->SetParent(rodape);
   grpResolucao->SetCaption(" Resolução da Divergência ");
-  grpResolucao->SetAlign(alBottom);
-  grpResolucao->SetHeight(60);
+  grpResolucao->SetAlign(alRight);
+  grpResolucao->SetWidth(500);
   memoComoResolver = new TMemo(this);
   memoComoResolver->SetName("memoComoResolver");
   memoComoResolver->SetParent(grpResolucao);
@@ -374,8 +378,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
 
   // Who settled the note, or its approval request.
   data::TDataSource* nota = Lista().DS_Nota_Entrada;
-  pnlJustificativa =
-      PainelConferencia(this, tbsDivergenciaNota, "pnlJustificativa", alBottom, 56);
+  pnlJustificativa = PainelConferencia(this, rodape, "pnlJustificativa", alClient, 56);
   controles::Rotulo(this, pnlJustificativa, "lblDataBaixa", "Data da Baixa", 8, 6, 90);
   controles::Ligado<TDBEdit>(this, pnlJustificativa, "edtDataBaixa", nota,
                              "DATA_BAIXA_DIVERGENCIA", 100, 2, 130)
@@ -386,9 +389,9 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
       ->SetReadOnly(true);
   controles::Rotulo(this, pnlJustificativa, "lblJustificativaBaixa", "Justificativa", 8, 32, 90);
   controles::Ligado<TDBEdit>(this, pnlJustificativa, "edtJustificativaBaixa", nota,
-                             "JUSTIFICATIVA_BAIXA_DIVERGEN", 100, 28, 700)
+                             "JUSTIFICATIVA_BAIXA_DIVERGEN", 100, 28, 640)
       ->SetReadOnly(true);
-  pnlWorkflow = PainelConferencia(this, tbsDivergenciaNota, "pnlWorkflow", alBottom, 56);
+  pnlWorkflow = PainelConferencia(this, rodape, "pnlWorkflow", alClient, 56);
   controles::Rotulo(this, pnlWorkflow, "lblDataWorkflow", "Data", 8, 6, 40);
   controles::Ligado<TDBEdit>(this, pnlWorkflow, "edtDataWorkflow", DS_Workflow, "DATA", 50, 2,
                              130)
@@ -403,7 +406,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
       ->SetReadOnly(true);
   controles::Rotulo(this, pnlWorkflow, "lblJustificativaWorkflow", "Justificativa", 8, 32, 90);
   controles::Ligado<TDBEdit>(this, pnlWorkflow, "edtJustificativaWorkflow", DS_Workflow,
-                             "JUSTIFICATIVA", 100, 28, 700)
+                             "JUSTIFICATIVA", 100, 28, 640)
       ->SetReadOnly(true);
   pnlWorkflow->SetVisible(false);
 

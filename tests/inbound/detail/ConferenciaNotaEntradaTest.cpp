@@ -498,6 +498,52 @@ std::vector<std::string> Bandas(const vcl::TcxGrid& g) {
   return r;
 }
 
+// The note's category decides whether the conference shows the physical reception, and a
+// category that receives materials counts them by quantity alone: the pieces' columns of the
+// note, the reception, the complement, the return and the difference go, and their weight
+// columns read "Quantidade".
+TEST_F(ConferenciaTest, TheCategoryShowsTheReceptionAndAMaterialReceptionCountsByQuantity) {
+  struct Caso {
+    const char* nome;
+    int fisica, boletim, material;
+    bool mostrada;
+    int pecas, quilos, quantidade;  // headers the clerk sees
+  } const casos[] = {
+      {"sem recepção", 0, 0, 0, false, 0, 0, 0},
+      {"recepção física", 1, 0, 0, true, 9, 9, 0},
+      {"boletim de ocorrência", 0, 1, 0, true, 9, 9, 0},
+      {"recepção de materiais", 0, 0, 1, true, 4, 4, 5},
+  };
+  Abre();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_RECEPCAO_FISICA = :F,"
+         " SOLICITAR_BOLETIM_OCORRENCIA = :B, POSSUI_RECEPCAO_MATERIAL = :M"
+         " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+         {{"F", c.fisica}, {"B", c.boletim}, {"M", c.material}, {"C", hostdb::kCategoriaCompraDemo}});
+    NoDetalhe(hostdb::kNotaFechaAdvertenciaDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      Conferencia(d);
+      EXPECT_EQ(d.grpRecepcaoFisica->Visible(), c.mostrada);
+      if (!c.mostrada) return;
+      int pecas = 0, quilos = 0, quantidade = 0;
+      for (int i = 0; i < d.grdRecepcao->ShownColumnCount(); ++i) {
+        const std::string h = d.grdRecepcao->ShownHeader(i);
+        pecas += h == "Pç";
+        quilos += h == "Kg";
+        quantidade += h == "Quantidade";
+      }
+      EXPECT_EQ(pecas, c.pecas);
+      EXPECT_EQ(quilos, c.quilos);
+      EXPECT_EQ(quantidade, c.quantidade);
+      if (c.material == 1) {
+        testsupport::Screenshot(d, "RecepcaoMateriaisNotaEntrada");
+        testsupport::ExpectTextsWhole(*d.grdRecepcao);
+      }
+    });
+  }
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
 TEST_F(ConferenciaTest, TheReceptionDetailsShowEachProductWithItsComponentsAndMissingWeightInRed) {
   // The kit note of 8 kits: the reception weighed 3 kg of kits and 160 trays.
   const std::int64_t nota = hostdb::kNotaFechaAdvertenciaDemo;
