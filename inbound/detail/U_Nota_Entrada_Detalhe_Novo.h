@@ -817,6 +817,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   std::string Observacao_Imposto(double naturezaOperacao, int tipoImposto, int tipoTributacao,
                                  double empresa);
   bool existemItensCompostos();
+  // The note returns, through an occurrence report, an order item that was shipped by load.
+  bool TemItemBoletimEmbarcadoPorCarga();
   // Removes the DIFAL payables of the note's tax lines when the company makes them.
   void ExcluiTitulosDifal(double empresa, double nota);
   void configurarCampoDesconto(const std::string& flag, double desconto, double item);
@@ -976,6 +978,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
     }
     bool TemOrdensCompraEntregues() override;
     bool TemBoletimOcorrencia() override;
+    bool TemItensPedidoBoletim() override { return j_.TemItemBoletimEmbarcadoPorCarga(); }
     int FsolicitarBoletimOcorrencia() const override { return j_.FsolicitarBoletimOcorrencia; }
     void ReabreTotalCusto() override;
 
