@@ -819,6 +819,9 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   bool existemItensCompostos();
   // The note returns, through an occurrence report, an order item that was shipped by load.
   bool TemItemBoletimEmbarcadoPorCarga();
+  // The components' query made for the note: its composites by what their composition holds
+  // at any level, from the database's composition of each item's product.
+  void PreparaComponentesRecepcao();
   // Removes the DIFAL payables of the note's tax lines when the company makes them.
   void ExcluiTitulosDifal(double empresa, double nota);
   void configurarCampoDesconto(const std::string& flag, double desconto, double item);

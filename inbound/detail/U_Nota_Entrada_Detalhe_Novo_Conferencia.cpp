@@ -15,6 +15,7 @@
 #include "frame/reports/U_Preview.h"
 #include "frame/routines/U_ZELTA.h"
 #include "frame/routines/U_ZELTA_Controles.h"
+#include "inbound/detail/ConsultasNotaEntradaDetalhe.h"
 #include "inbound/detail/U_Consulta_Divergencia_Baixar.h"
 #include "inbound/detail/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
@@ -1104,4 +1105,41 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(TObject*) {
   campo->Clear();
   if (DBEdit16->CanFocus()) DBEdit16->SetFocus();
   rtl::Abort();
+}
+
+// ------------------------------------------------------------ the reception's components
+
+void TF_Nota_Entrada_Detalhe_Novo::PreparaComponentesRecepcao() {
+  data::TDatabase& db = Database1();
+  data::TQuery produtos(&db);
+  produtos.SetSQLText(
+      "SELECT DISTINCT P.SEQUENCIAL_PRODUTO FROM ZELTA_MAT.ITEM_ENTRADA IE"
+      "  JOIN ZELTA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = IE.CODIGO_MATERIAL"
+      " WHERE IE.SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY P.SEQUENCIAL_PRODUTO");
+  produtos.ParamByName("N")->SetAsFloat(SequencialNota());
+  // The main material of a pair is an item's own product's: a composite of the note.
+  std::set<std::pair<double, double>> pares;
+  for (produtos.Open(); !produtos.Eof(); produtos.Next()) {
+    data::TQuery c(&db);
+    c.SetSQLText(notaentrada::kSqlComposicaoProduto);
+    c.ParamByName("P_SEQUENCIAL_PRODUTO")->SetAsFloat(Num(produtos.Fields()[0]->Value()));
+    for (c.Open(); !c.Eof(); c.Next())
+      pares.insert({Num(c.FieldByName("SEQUENCIAL_PRODUTO")->Value()),
+                    Num(c.FieldByName("CODIGO_MATERIAL_PRINCIPAL")->Value())});
+  }
+  std::string tabela = notaentrada::kComposicaoItensNotaVazia;
+  for (size_t i = 0; i < pares.size(); ++i)
+    tabela += " UNION ALL SELECT :CP_PRODUTO_" + std::to_string(i) + ", :CP_MATERIAL_" +
+              std::to_string(i) + " FROM DUAL";
+  std::string sql = notaentrada::kSqlDivergenciaRecepcaoDet;
+  const std::string marca = notaentrada::kMarcaComposicaoItensNota;
+  sql.replace(sql.find(marca), marca.size(), tabela);
+  data::TQuery& q = *Q_DivergenciaRecepcaoFisicaDet;
+  q.SetSQLText(sql);
+  size_t i = 0;
+  for (const auto& [produto, material] : pares) {
+    q.ParamByName("CP_PRODUTO_" + std::to_string(i))->SetAsFloat(produto);
+    q.ParamByName("CP_MATERIAL_" + std::to_string(i))->SetAsFloat(material);
+    ++i;
+  }
 }
