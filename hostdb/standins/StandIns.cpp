@@ -266,6 +266,7 @@ void RegisterStandIns(data::TDatabase& db) {
   RegisterInboundRetentionStandIns(db);
   RegisterInboundItemAssetStandIns(db);
   RegisterXmlImportClosingStandIns(db);
+  RegisterProductCompositionStandIns(db);
 
   InstallAuthenticator(db, db.Params().Values("PASSWORD"));
 }

@@ -214,6 +214,10 @@ void RegisterInboundLotStandIns(data::TDatabase& db);
 // RegisterStandIns.
 void RegisterInboundItemAssetStandIns(data::TDatabase& db);
 
+// A product's composition through all its levels (StandInsComposicaoProduto.cpp); part of
+// RegisterStandIns.
+void RegisterProductCompositionStandIns(data::TDatabase& db);
+
 // The transfer orders' boxes the XML import's booking updates
 // (StandInsFechamentoImportacaoXml.cpp); part of RegisterStandIns.
 void RegisterXmlImportClosingStandIns(data::TDatabase& db);

@@ -192,12 +192,14 @@ inline constexpr const char* kSqlDivergenciaRecepcaoDet =
     "                 WHERE N.SEQUENCIAL_NOTA_ENTRADA = :P_SEQUENCIAL_NOTA\n"
     "                UNION ALL\n"
     // Products the note supplier's reception brought. A product received as part of another
-    // counts as that one, under the note's composite holding the received product.
+    // counts as that one, under the note's composite holding the received product, else under
+    // the note's composite whose composition holds it further down (the derived table the
+    // window puts in at kMarcaComposicaoItensNota), else under the received product.
     "                SELECT CASE WHEN I.SEQUENCIAL_PRODUTO_ORIGEM IS NULL THEN P.CODIGO_MATERIAL\n"
     "                            ELSE PO.CODIGO_MATERIAL END,\n"
     "                       0,\n"
     "                       CASE WHEN I.SEQUENCIAL_PRODUTO_ORIGEM IS NULL THEN P.CODIGO_MATERIAL\n"
-    "                            ELSE NVL((SELECT MAX(PP.CODIGO_MATERIAL)\n"
+    "                            ELSE COALESCE((SELECT MAX(PP.CODIGO_MATERIAL)\n"
     "                                        FROM ZELTA_VEN.COMPOSICAO C\n"
     "                                        JOIN ZELTA_VEN.PRODUTO PP\n"
     "                                          ON PP.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO\n"
@@ -206,6 +208,9 @@ inline constexpr const char* kSqlDivergenciaRecepcaoDet =
     "                                               WHERE IE.SEQUENCIAL_NOTA_ENTRADA =\n"
     "                                                     N.SEQUENCIAL_NOTA_ENTRADA\n"
     "                                                 AND IE.CODIGO_MATERIAL = PP.CODIGO_MATERIAL)),\n"
+    "                                     (SELECT MAX(CP.CODIGO_MATERIAL_PRINCIPAL)\n"
+    "                                        FROM (/*COMPOSICAO_ITENS_NOTA*/) CP\n"
+    "                                       WHERE CP.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO),\n"
     "                                     P.CODIGO_MATERIAL) END,\n"
     "                       CASE WHEN NVL(P.ROMANEIO_COMPOSICAO, 0) = 1\n"
     "                                 AND I.SEQUENCIAL_PRODUTO_ORIGEM IS NULL\n"
@@ -323,6 +328,17 @@ inline constexpr const char* kSqlDivergenciaRecepcaoDet =
     " WHERE X.CODIGO_MATERIAL_PAI IS NOT NULL\n"
     " GROUP BY X.CODIGO_MATERIAL, X.DESCRICAO, X.UNIDADE, X.CODIGO_MATERIAL_PAI\n"
     " ORDER BY X.CODIGO_MATERIAL_PAI, X.CODIGO_MATERIAL";
+// Where kSqlDivergenciaRecepcaoDet reads the note's composites by what their composition holds
+// at any level: an empty table of component product and main material, and one bound pair.
+inline constexpr const char* kMarcaComposicaoItensNota = "/*COMPOSICAO_ITENS_NOTA*/";
+inline constexpr const char* kComposicaoItensNotaVazia =
+    "SELECT CAST(NULL AS NUMBER(10)) SEQUENCIAL_PRODUTO,"
+    " CAST(NULL AS NUMBER(10)) CODIGO_MATERIAL_PRINCIPAL FROM DUAL WHERE 1 = 0";
+// The composition the database gives of one product, through all its levels.
+inline constexpr const char* kSqlComposicaoProduto =
+    "SELECT DISTINCT C.SEQUENCIAL_PRODUTO, C.CODIGO_MATERIAL_PRINCIPAL\n"
+    "  FROM TABLE(ZELTA_VEN.PKG_PRODUTO.PPL_COMPOSICAO(:P_SEQUENCIAL_PRODUTO)) C\n"
+    " WHERE C.SEQUENCIAL_PRODUTO IS NOT NULL AND C.CODIGO_MATERIAL_PRINCIPAL IS NOT NULL";
 // The note's invoice lines with the invoice's number and its sales order.
 inline constexpr const char* kSqlNotaEntradaInvoice =
     "SELECT I.ID_NOTA_ENTRADA_INVOICE, I.SEQUENCIAL_NOTA_ENTRADA, I.ID_INVOICE, I.VALOR,\n"

@@ -751,6 +751,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   void DBEdit3Exit(vcl::TObject* Sender);
   void DBDateEdit1Enter(vcl::TObject* Sender);
   void DBDateEdit1Exit(vcl::TObject* Sender);
+  void DBDateEdit1PropertiesCloseUp(vcl::TObject* Sender);
   void dbDataEmissaoEnter(vcl::TObject* Sender);
   void b_moedaClick(vcl::TObject* Sender);
   void DBEdit31Exit(vcl::TObject* Sender);
@@ -816,6 +817,11 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
   std::string Observacao_Imposto(double naturezaOperacao, int tipoImposto, int tipoTributacao,
                                  double empresa);
   bool existemItensCompostos();
+  // The note returns, through an occurrence report, an order item that was shipped by load.
+  bool TemItemBoletimEmbarcadoPorCarga();
+  // The components' query made for the note: its composites by what their composition holds
+  // at any level, from the database's composition of each item's product.
+  void PreparaComponentesRecepcao();
   // Removes the DIFAL payables of the note's tax lines when the company makes them.
   void ExcluiTitulosDifal(double empresa, double nota);
   void configurarCampoDesconto(const std::string& flag, double desconto, double item);
@@ -975,6 +981,7 @@ class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
     }
     bool TemOrdensCompraEntregues() override;
     bool TemBoletimOcorrencia() override;
+    bool TemItensPedidoBoletim() override { return j_.TemItemBoletimEmbarcadoPorCarga(); }
     int FsolicitarBoletimOcorrencia() const override { return j_.FsolicitarBoletimOcorrencia; }
     void ReabreTotalCusto() override;
 

@@ -91,6 +91,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaCabecalho() {
   DBEdit3->OnExit = [this](TObject* s) { DBEdit3Exit(s); };
   DBDateEdit1->OnEnter = [this](TObject* s) { DBDateEdit1Enter(s); };
   DBDateEdit1->OnExit = [this](TObject* s) { DBDateEdit1Exit(s); };
+  DBDateEdit1->OnCloseUp = [this](TObject* s) { DBDateEdit1PropertiesCloseUp(s); };
   dbDataEmissao->OnEnter = [this](TObject* s) { dbDataEmissaoEnter(s); };
   b_moeda->OnClick = [this](TObject* s) { b_moedaClick(s); };
   DBEdit31->OnExit = [this](TObject* s) { DBEdit31Exit(s); };
@@ -328,6 +329,17 @@ void TF_Nota_Entrada_Detalhe_Novo::buscaFornecedor() {
   habilitaPropriedadeRural(!d["PROPRIEDADE"].IsNull());
   // The plate of a Brazilian vehicle has its own shape.
   campo("PLACA_VEICULO")->SetEditMask(Num(d["CODIGO_PAIS"]) == 55 ? kMascaraPlaca : "");
+  // The number takes the shape the company gives its suppliers' documents; a foreign
+  // supplier's number keeps its own.
+  std::string mascara;
+  if (Txt(d["TIPO_ENTIDADE"]) != "E") {
+    data::TQuery& parametros = *lista_->Q_NotaEntradaParametro;
+    if (parametros.Active() && !parametros.IsEmpty())
+      mascara = Txt(parametros.FieldByName("MASCARA_NUMERO_DOCUMENTO")->Value());
+  }
+  campo("NOTA_ENTRADA")->SetDisplayFormat(mascara);
+  campo("NOTA_ENTRADA")->SetEditMask(mascara);
+  DBEdit4->SetEditMask(mascara);
 }
 
 std::string TF_Nota_Entrada_Detalhe_Novo::escolheFornecedorCNPJ(const std::string& cnpj,
@@ -759,6 +771,12 @@ void TF_Nota_Entrada_Detalhe_Novo::dbDataEmissaoEnter(TObject*) {
 
 void TF_Nota_Entrada_Detalhe_Novo::DBDateEdit1Exit(TObject*) {
   GRB_RegraFinanceira->SetVisible(usaRegraFinanceiraDevolucao());
+}
+
+// A date picked in the calendar counts at once, before the clerk leaves the box.
+void TF_Nota_Entrada_Detalhe_Novo::DBDateEdit1PropertiesCloseUp(TObject* Sender) {
+  if (Editando()) DBDateEdit1->UpdateData();
+  DBDateEdit1Exit(Sender);
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::usaRegraFinanceiraDevolucao() {

@@ -371,6 +371,24 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TObject* Sender) {
     }
     // 25.
     tsDocumentosRelacionados->SetTabVisible(flag("RELACIONAR_DOCUMENTOS") == 1);
+    // 26. A category that receives materials counts them by their quantity alone.
+    if (grpRecepcaoFisica && view_RecepcaoFisica) {
+      const bool material = flag("POSSUI_RECEPCAO_MATERIAL") == 1;
+      const bool recepcao = flag("POSSUI_RECEPCAO_FISICA") == 1 ||
+                            flag("SOLICITAR_BOLETIM_OCORRENCIA") == 1 || material;
+      grpRecepcaoFisica->SetVisible(recepcao);
+      if (recepcao) {
+        for (const char* c :
+             {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_NF_COMPLEMENTO", "QTDE_NF_DEVOLUCAO",
+              "DIFERENCA_QTDE"})
+          if (TcxGridDBColumn* col = view_RecepcaoFisica->GetColumnByFieldName(c))
+            col->SetVisible(!material);
+        for (const char* c : {"PESO_NOTA", "PESO_RECEPCAO", "PESO_NF_COMPLEMENTO",
+                              "PESO_NF_DEVOLUCAO", "DIFERENCA_PESO"})
+          if (TcxGridDBColumn* col = view_RecepcaoFisica->GetColumnByFieldName(c))
+            col->Caption = material ? "Quantidade" : "Kg";
+      }
+    }
     // 27.
     v_nf_importacao_cat108 = flag("IMPORTACAO") == 1 && flag("PORTARIA_CAT108_2013") == 1;
     // 28.

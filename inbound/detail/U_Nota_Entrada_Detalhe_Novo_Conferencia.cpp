@@ -15,6 +15,7 @@
 #include "frame/reports/U_Preview.h"
 #include "frame/routines/U_ZELTA.h"
 #include "frame/routines/U_ZELTA_Controles.h"
+#include "inbound/detail/ConsultasNotaEntradaDetalhe.h"
 #include "inbound/detail/U_Consulta_Divergencia_Baixar.h"
 #include "inbound/detail/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
@@ -347,7 +348,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
   grdConferencia = GradeConferencia(this, tbsDivergenciaNota, "grdConferencia", view_Conferencia,
                                     "view_Conferencia", DS_Compra);
   grdConferencia->SetAlign(alTop);
-  grdConferencia->SetHeight(96);
+  grdConferencia->SetHeight(66);
   Coluna(view_Conferencia, "TIPO", "Tipo", 50);
   Coluna(view_Conferencia, "OCORRENCIA", "Ocorrência", 480);
   Coluna(view_Conferencia, "VALOR_A", "Valor A", 120);
@@ -360,12 +361,16 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
   grpRecepcaoFisica->SetCaption("Detalhes da Recepção Física");
   grpRecepcaoFisica->SetAlign(alClient);
   MontaRecepcaoFisica(*this);
+  // The settling and how to resolve share one strip, leaving the reception its rows.
+  TPanel* rodape =
+      PainelConferencia(this, tbsDivergenciaNota, "pnlRodapeConferencia", alBottom, 60);
+  rodape->SetBevelOuter(bvNone);
   auto* grpResolucao = new TGroupBox(this);
   grpResolucao->SetName("grpResolucao");
-  grpResolucao->SetParent(tbsDivergenciaNota);
+  grpResolucao->SetParent(rodape);
   grpResolucao->SetCaption(" Resolução da Divergência ");
-  grpResolucao->SetAlign(alBottom);
-  grpResolucao->SetHeight(60);
+  grpResolucao->SetAlign(alRight);
+  grpResolucao->SetWidth(500);
   memoComoResolver = new TMemo(this);
   memoComoResolver->SetName("memoComoResolver");
   memoComoResolver->SetParent(grpResolucao);
@@ -374,8 +379,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
 
   // Who settled the note, or its approval request.
   data::TDataSource* nota = Lista().DS_Nota_Entrada;
-  pnlJustificativa =
-      PainelConferencia(this, tbsDivergenciaNota, "pnlJustificativa", alBottom, 56);
+  pnlJustificativa = PainelConferencia(this, rodape, "pnlJustificativa", alClient, 56);
   controles::Rotulo(this, pnlJustificativa, "lblDataBaixa", "Data da Baixa", 8, 6, 90);
   controles::Ligado<TDBEdit>(this, pnlJustificativa, "edtDataBaixa", nota,
                              "DATA_BAIXA_DIVERGENCIA", 100, 2, 130)
@@ -386,9 +390,9 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
       ->SetReadOnly(true);
   controles::Rotulo(this, pnlJustificativa, "lblJustificativaBaixa", "Justificativa", 8, 32, 90);
   controles::Ligado<TDBEdit>(this, pnlJustificativa, "edtJustificativaBaixa", nota,
-                             "JUSTIFICATIVA_BAIXA_DIVERGEN", 100, 28, 700)
+                             "JUSTIFICATIVA_BAIXA_DIVERGEN", 100, 28, 640)
       ->SetReadOnly(true);
-  pnlWorkflow = PainelConferencia(this, tbsDivergenciaNota, "pnlWorkflow", alBottom, 56);
+  pnlWorkflow = PainelConferencia(this, rodape, "pnlWorkflow", alClient, 56);
   controles::Rotulo(this, pnlWorkflow, "lblDataWorkflow", "Data", 8, 6, 40);
   controles::Ligado<TDBEdit>(this, pnlWorkflow, "edtDataWorkflow", DS_Workflow, "DATA", 50, 2,
                              130)
@@ -403,7 +407,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia() {
       ->SetReadOnly(true);
   controles::Rotulo(this, pnlWorkflow, "lblJustificativaWorkflow", "Justificativa", 8, 32, 90);
   controles::Ligado<TDBEdit>(this, pnlWorkflow, "edtJustificativaWorkflow", DS_Workflow,
-                             "JUSTIFICATIVA", 100, 28, 700)
+                             "JUSTIFICATIVA", 100, 28, 640)
       ->SetReadOnly(true);
   pnlWorkflow->SetVisible(false);
 
@@ -1101,4 +1105,41 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(TObject*) {
   campo->Clear();
   if (DBEdit16->CanFocus()) DBEdit16->SetFocus();
   rtl::Abort();
+}
+
+// ------------------------------------------------------------ the reception's components
+
+void TF_Nota_Entrada_Detalhe_Novo::PreparaComponentesRecepcao() {
+  data::TDatabase& db = Database1();
+  data::TQuery produtos(&db);
+  produtos.SetSQLText(
+      "SELECT DISTINCT P.SEQUENCIAL_PRODUTO FROM ZELTA_MAT.ITEM_ENTRADA IE"
+      "  JOIN ZELTA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = IE.CODIGO_MATERIAL"
+      " WHERE IE.SEQUENCIAL_NOTA_ENTRADA = :N ORDER BY P.SEQUENCIAL_PRODUTO");
+  produtos.ParamByName("N")->SetAsFloat(SequencialNota());
+  // The main material of a pair is an item's own product's: a composite of the note.
+  std::set<std::pair<double, double>> pares;
+  for (produtos.Open(); !produtos.Eof(); produtos.Next()) {
+    data::TQuery c(&db);
+    c.SetSQLText(notaentrada::kSqlComposicaoProduto);
+    c.ParamByName("P_SEQUENCIAL_PRODUTO")->SetAsFloat(Num(produtos.Fields()[0]->Value()));
+    for (c.Open(); !c.Eof(); c.Next())
+      pares.insert({Num(c.FieldByName("SEQUENCIAL_PRODUTO")->Value()),
+                    Num(c.FieldByName("CODIGO_MATERIAL_PRINCIPAL")->Value())});
+  }
+  std::string tabela = notaentrada::kComposicaoItensNotaVazia;
+  for (size_t i = 0; i < pares.size(); ++i)
+    tabela += " UNION ALL SELECT :CP_PRODUTO_" + std::to_string(i) + ", :CP_MATERIAL_" +
+              std::to_string(i) + " FROM DUAL";
+  std::string sql = notaentrada::kSqlDivergenciaRecepcaoDet;
+  const std::string marca = notaentrada::kMarcaComposicaoItensNota;
+  sql.replace(sql.find(marca), marca.size(), tabela);
+  data::TQuery& q = *Q_DivergenciaRecepcaoFisicaDet;
+  q.SetSQLText(sql);
+  size_t i = 0;
+  for (const auto& [produto, material] : pares) {
+    q.ParamByName("CP_PRODUTO_" + std::to_string(i))->SetAsFloat(produto);
+    q.ParamByName("CP_MATERIAL_" + std::to_string(i))->SetAsFloat(material);
+    ++i;
+  }
 }

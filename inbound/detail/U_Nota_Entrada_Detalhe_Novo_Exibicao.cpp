@@ -56,6 +56,7 @@ bool FocaSePuder(TWinControl* c) {
 
 void TF_Nota_Entrada_Detalhe_Novo::ReabreDaNota(data::TQuery& q) {
   q.Close();
+  if (&q == Q_DivergenciaRecepcaoFisicaDet) PreparaComponentesRecepcao();
   for (const char* p :
        {"SEQUENCIAL_NOTA_ENTRADA", "P_SEQUENCIAL_NOTA_ENTRADA", "P_SEQUENCIAL_NOTA"})
     if (data::TParam* par = q.Params().FindParam(p)) par->SetAsFloat(SequencialNota());

@@ -191,8 +191,27 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(data::TDataSet& d) {
            mtWarning, std::nullopt);
   // 13.
   BeforePostItemEntrada();
-  // 14. The weight-loss motive of an occurrence report comes with the reports' items.
+  // 14. A returned item: the weight loss of its report's return motive.
   quebraPeso = 0;
+  if (solicita_boletim_ocorrencia == 1) {
+    data::TQuery b(&Database1());
+    b.SetSQLText(
+        "SELECT NVL(M.QUEBRA_PESO, 0) QUEBRA_PESO FROM ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI\n"
+        "  JOIN ZELTA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+        "    ON B.ID_BOLETIM_OCORRENCIA_DEV = BI.ID_BOLETIM_OCORRENCIA_DEV\n"
+        "  JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO\n"
+        "  LEFT JOIN ZELTA_VEN.MOTIVO_DEVOLUCAO_VENDA M\n"
+        "    ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA\n"
+        " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND P.CODIGO_MATERIAL = :MATERIAL\n"
+        " ORDER BY BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM");
+    b.ParamByName("NOTA")->SetValue(f("SEQUENCIAL_NOTA_ENTRADA")->Value());
+    b.ParamByName("MATERIAL")->SetValue(f("CODIGO_MATERIAL")->Value());
+    b.Open();
+    if (b.IsEmpty())
+      recusa(true, "O Material deverá pertencer ao Boletim de Ocorrência selecionado! ", mtError,
+             C::Material);
+    quebraPeso = static_cast<int>(Num(b.FieldByName("QUEBRA_PESO")->Value()));
+  }
   // 15. CIAP.
   if (Num(f("GERAR_CIAP_BEM")->Value()) != 1) {
     f("VALOR_ORIGINAL_CIAP_BEM")->SetAsFloat(0);
@@ -226,9 +245,12 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(data::TDataSet& d) {
             mtError, {mbOK});
         rtl::Abort();
       }
-  // 17. Boxes (the occurrence reports shipped by load come with the reports' items).
-  if (quebraPeso == 0 && utilizaQuantidadeCaixa == 1 && vInformarQtdeAuxMovEstoque != 1 &&
-      Num(f("QUANTIDADE_CAIXA")->Value()) <= 0) {
+  // 17. Boxes; where the category asks for them only on goods shipped by load, only when a
+  // returned order item of the note went by load.
+  bool exigeCaixas = quebraPeso == 0 && utilizaQuantidadeCaixa == 1;
+  if (exigeCaixas && vInformarQtdeAuxMovEstoque == 1)
+    exigeCaixas = TemItemBoletimEmbarcadoPorCarga();
+  if (exigeCaixas && Num(f("QUANTIDADE_CAIXA")->Value()) <= 0) {
     MessageDlg(solicita_boletim_ocorrencia == 1
                    ? "Não é permitido informar \"Quantidade Caixas / Peças\" igual a zero se o "
                      "Motivo da Devolução informado neste Item do B.O. não estiver configurado "
@@ -304,6 +326,20 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(data::TDataSet& d) {
 }
 
 // ---------------------------------------------------------------- the item's routines
+
+bool TF_Nota_Entrada_Detalhe_Novo::TemItemBoletimEmbarcadoPorCarga() {
+  return !ValorConsulta(
+              "SELECT 1 FROM ZELTA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+              "  JOIN ZELTA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI\n"
+              "    ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+              "  JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+              "  JOIN ZELTA_VEN.ITEM_PEDIDO IP\n"
+              "    ON IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO\n"
+              "   AND IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+              " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND IP.MODO_EMBARQUE = 'L'",
+              {{"NOTA", MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->Value()}})
+              .IsNull();
+}
 
 void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
   data::TQuery& d = *Q_Item_Entrada;

@@ -132,7 +132,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   Rotulo(this, p, "lbl_serie_ne", "Série", 392, 44, 40);
   edt_serie_ne = leitura(edit(p, "edt_serie_ne", "SERIE", 434, 40, 50));
   Rotulo(this, p, "lbl_chave_ne", "Chave de Acesso", 8, 74, 120);
-  edt_chave_ne = leitura(edit(p, "edt_chave_ne", "CHAVE_ACESSO", 130, 70, 330));
+  edt_chave_ne = leitura(edit(p, "edt_chave_ne", "CHAVE_ACESSO", 130, 70, 420));
   Rotulo(this, p, "lbl_data_entrada_ne", "Data Entrada", 8, 104, 120);
   txt_data_entrada_ne = texto(p, "txt_data_entrada_ne", "DATA_ENTRADA", 130, 100, 100);
   lbl_valor_rateio = Rotulo(this, p, "lbl_valor_rateio", "Valor Rateio", 8, 134, 120);
@@ -198,7 +198,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   for (const char* e : {"NF", "NFe", "NFP"}) cmbEspecieNP->Items()->Add(e);
   cmbEspecieNP->SetReadOnly(true);
   Rotulo(this, p, "lbl_chave_np", "Chave de Acesso", 8, 44, 150);
-  edtChaveNP = edit(p, "edtChaveNP", "CHAVE_ACESSO", 160, 40, 330);
+  edtChaveNP = edit(p, "edtChaveNP", "CHAVE_ACESSO", 160, 40, 420);
   Rotulo(this, p, "lbl_numero_np", " Número", 8, 74, 150);
   edtNumeroNP = edit(p, "edtNumeroNP", "NUMERO_DOCUMENTO", 160, 70, 100);
   edtNumeroNP->SetMaxLength(9);
@@ -229,10 +229,13 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::
   Rotulo(this, p, "lbl_serie_cte", "Série", 200, 44, 40);
   edtSerieCTe = leitura(edit(p, "edtSerieCTe", "SERIE", 242, 40, 50));
   Rotulo(this, p, "lbl_chave_cte", "Chave de Acesso", 8, 74, 120);
-  edtChaveCTe = leitura(edit(p, "edtChaveCTe", "CHAVE_ACESSO", 130, 70, 330));
+  edtChaveCTe = leitura(edit(p, "edtChaveCTe", "CHAVE_ACESSO", 130, 70, 420));
   Rotulo(this, p, "lbl_emissao_cte", "Data Emissão", 8, 104, 120);
   txtEmissaoCTe = texto(p, "txtEmissaoCTe", "DATA_EMISSAO", 130, 100, 100);
 
+  // An access key is kept as its 44 digits and read in its groups.
+  for (TDBEdit* e : {edt_chave_ne, edtChaveNP, edtChaveCTe})
+    e->SetEditMask("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
   cmbModeloNP->OnCloseUp = [this](TObject* s) { cmbModeloNPCloseUp(s); };
   cmbModeloNP->OnExit = [this](TObject* s) { cmbModeloNPCloseUp(s); };
   edtPecuarista->OnEnter = [this](TObject*) {

@@ -381,9 +381,14 @@ void CriaNotasEntradaDemo(data::TDatabase& db) {
         {"B", kCategoriaDevolucaoDemo},
         {"C", kCategoriaFreteDemo},
         {"D", kCategoriaEnergiaDemo}});
+  // Purchases are weighed and counted at the dock: their conference shows the reception.
   Exec(db,
-       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA, MASCARA_NUMERO_DOCUMENTO,"
-       " UTILIZA_CONSOLE_DIVERGENCIA) VALUES (1, '###-###-#######', 1)");
+       "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_RECEPCAO_FISICA = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :A",
+       {{"A", kCategoriaCompraDemo}});
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA,"
+       " UTILIZA_CONSOLE_DIVERGENCIA) VALUES (1, 1)");
 
   // Notes of every situation; their keys follow the sequence, above the keys typed by hand.
   const TNotaDemo notas[] = {

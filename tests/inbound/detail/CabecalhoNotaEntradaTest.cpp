@@ -313,3 +313,68 @@ TEST_F(NotasEntradaTest, AnOpenNotesIssueDateTypedOrPickedIsStored) {
                   {{"K", Chave(nota)}}),
             rtl::FormatDateTime("dd/mm/yyyy", digitada));
 }
+
+// The number takes the shape the company gives its suppliers' documents as the clerk types a
+// supplier, and a supplier abroad (an entity of type "E") takes it away again.
+TEST_F(NotasEntradaTest, TheNumberTakesTheCompanysMaskSaveForASupplierAbroad) {
+  constexpr std::int64_t kExterior = 887950;
+  Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA_PARAMETROS SET MASCARA_NUMERO_DOCUMENTO = '###-###-#######'"
+       " WHERE CODIGO_EMPRESA = 1");
+  Exec("INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, UF,"
+       " ATIVA, TIPO_ENTIDADE) VALUES (:I, :C, 'CARNES DEL SUR S.A.', 'J', 'EX', 1, 'E')",
+       {{"I", 8000000 + kExterior}, {"C", kExterior}});
+  Exec("INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, UF,"
+       " SITUACAO, ID_ENTIDADE, TIPO_PESSOA) VALUES (:C, 'CARNES DEL SUR S.A.',"
+       " 'CARNES DEL SUR', 'EX', 'A', :E, 'J')",
+       {{"C", kExterior}, {"E", 8000000 + kExterior}});
+  Abre();
+  NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    data::TField* numero = d.MainTable->FieldByName("NOTA_ENTRADA");
+    Digita(d.DBEdit1, std::to_string(hostdb::kFornecedorEntradaDemo));
+    EXPECT_EQ(numero->EditMask(), "###-###-#######");
+    EXPECT_EQ(numero->DisplayFormat(), "###-###-#######");
+    EXPECT_EQ(d.DBEdit4->EditMask(), "###-###-#######");
+    testsupport::Screenshot(d, "nota_entrada_cabecalho_mascara_numero");
+    Digita(d.DBEdit1, std::to_string(kExterior));
+    EXPECT_EQ(Campo(d, "RAZAO_SOCIAL_FORNECEDOR"), "CARNES DEL SUR S.A.");
+    EXPECT_EQ(numero->EditMask(), "");
+    EXPECT_EQ(numero->DisplayFormat(), "");
+    EXPECT_EQ(d.DBEdit4->EditMask(), "");
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+// From the day the company's new return rule starts, the note's financial rule is offered; a
+// date picked in the calendar shows or hides it as the calendar closes, the clerk still in the
+// box.
+TEST_F(NotasEntradaTest, ThePickedEntryDateShowsTheFinancialRuleFromTheDayItStarts) {
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_NOVA_DEV_FINANCEIRA = :D",
+       {{"D", rtl::EncodeDate(2026, 3, 15)}});
+  Abre();
+  NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_EQ(d.DBDateEdit1->Text(), "16/03/2026");
+    ASSERT_FALSE(d.GRB_RegraFinanceira->Visible());
+    struct Caso {
+      std::vector<vcl::Word> teclas;  // in the open calendar
+      const char* data;
+      bool regra;
+    } const casos[] = {
+        {{}, "16/03/2026", true},
+        {{vcl::VK_LEFT, vcl::VK_LEFT}, "14/03/2026", false},
+        {{vcl::VK_RIGHT}, "15/03/2026", true},
+    };
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.data);
+      vcl::UserKey(d.DBDateEdit1, vcl::VK_DOWN, vcl::ssAlt);
+      for (vcl::Word t : c.teclas) vcl::UserKey(d.DBDateEdit1, t);
+      vcl::UserKey(d.DBDateEdit1, vcl::VK_RETURN);
+      // The event loop runs what the closing calendar left queued before the clerk looks.
+      vcl::Application->ProcessMessages();
+      EXPECT_EQ(d.DBDateEdit1->Text(), c.data);
+      EXPECT_TRUE(d.DBDateEdit1->Focused());
+      EXPECT_EQ(d.GRB_RegraFinanceira->Visible(), c.regra);
+    }
+    testsupport::Screenshot(d, "nota_entrada_cabecalho_regra_financeira");
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}

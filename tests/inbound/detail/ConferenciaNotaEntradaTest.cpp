@@ -498,6 +498,52 @@ std::vector<std::string> Bandas(const vcl::TcxGrid& g) {
   return r;
 }
 
+// The note's category decides whether the conference shows the physical reception, and a
+// category that receives materials counts them by quantity alone: the pieces' columns of the
+// note, the reception, the complement, the return and the difference go, and their weight
+// columns read "Quantidade".
+TEST_F(ConferenciaTest, TheCategoryShowsTheReceptionAndAMaterialReceptionCountsByQuantity) {
+  struct Caso {
+    const char* nome;
+    int fisica, boletim, material;
+    bool mostrada;
+    int pecas, quilos, quantidade;  // headers the clerk sees
+  } const casos[] = {
+      {"sem recepção", 0, 0, 0, false, 0, 0, 0},
+      {"recepção física", 1, 0, 0, true, 9, 9, 0},
+      {"boletim de ocorrência", 0, 1, 0, true, 9, 9, 0},
+      {"recepção de materiais", 0, 0, 1, true, 4, 4, 5},
+  };
+  Abre();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_RECEPCAO_FISICA = :F,"
+         " SOLICITAR_BOLETIM_OCORRENCIA = :B, POSSUI_RECEPCAO_MATERIAL = :M"
+         " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+         {{"F", c.fisica}, {"B", c.boletim}, {"M", c.material}, {"C", hostdb::kCategoriaCompraDemo}});
+    NoDetalhe(hostdb::kNotaFechaAdvertenciaDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+      Conferencia(d);
+      EXPECT_EQ(d.grpRecepcaoFisica->Visible(), c.mostrada);
+      if (!c.mostrada) return;
+      int pecas = 0, quilos = 0, quantidade = 0;
+      for (int i = 0; i < d.grdRecepcao->ShownColumnCount(); ++i) {
+        const std::string h = d.grdRecepcao->ShownHeader(i);
+        pecas += h == "Pç";
+        quilos += h == "Kg";
+        quantidade += h == "Quantidade";
+      }
+      EXPECT_EQ(pecas, c.pecas);
+      EXPECT_EQ(quilos, c.quilos);
+      EXPECT_EQ(quantidade, c.quantidade);
+      if (c.material == 1) {
+        testsupport::Screenshot(d, "RecepcaoMateriaisNotaEntrada");
+        testsupport::ExpectTextsWhole(*d.grdRecepcao);
+      }
+    });
+  }
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
 TEST_F(ConferenciaTest, TheReceptionDetailsShowEachProductWithItsComponentsAndMissingWeightInRed) {
   // The kit note of 8 kits: the reception weighed 3 kg of kits and 160 trays.
   const std::int64_t nota = hostdb::kNotaFechaAdvertenciaDemo;
@@ -722,6 +768,54 @@ TEST_P(ComponentesRecepcaoTest, EachSourceBringsTheComponentUnderTheNotesKit) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, ComponentesRecepcaoTest, ::testing::ValuesIn(kCasosComponente),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// The note bought master boxes of four kits; the supplier's reception unpacked them and
+// brought trays, each received as part of a kit. No kit is an item of the note: the trays
+// count as their kit under the box, whose composition holds them two levels down.
+TEST_F(ConferenciaTest, APartOfAKitTheNotesBoxHoldsCountsAsTheKitUnderTheBox) {
+  const std::int64_t nota = hostdb::kNotaFechaAdvertenciaDemo;
+  constexpr std::int64_t kCaixa = 65130;  // the test's own product
+  Exec("INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA,"
+       " CODIGO_ALMOXARIFADO) VALUES (:C, 'CAIXA MASTER 4 KITS BANDEJA', 'UN', :A)",
+       {{"C", kCaixa}, {"A", hostdb::kAlmoxarifadoEntradaDemo}});
+  Exec("INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE,"
+       " CODIGO_MATERIAL) VALUES (:C, '65130', 'CAIXA MASTER 4 KITS BANDEJA', 'UN', :C)",
+       {{"C", kCaixa}});
+  Exec("INSERT INTO ZELTA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO,"
+       " QUANTIDADE) VALUES (:C, :K, 4)",
+       {{"C", kCaixa}, {"K", hostdb::kMaterialKitFechamentoDemo}});
+  Exec("UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_MATERIAL = :C WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+       {{"C", kCaixa}, {"N", Chave(nota)}});
+  Exec("INSERT INTO ZELTA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA,"
+       " NUMERO_NOTA_ENTRADA, SERIE, ID_ENTIDADE) VALUES (65131, 1, :N, '1',"
+       " (SELECT ID_ENTIDADE FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F))",
+       {{"N", nota}, {"F", hostdb::kFornecedorEntradaDemo}});
+  for (auto [id, peso] : {std::pair{65131, 1.5}, std::pair{65132, 2.5}})
+    Exec("INSERT INTO ZELTA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO,"
+         " ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, SEQUENCIAL_PRODUTO_ORIGEM)"
+         " VALUES (:I, 65131, :B, 20, :P, :K)",
+         {{"I", id},
+          {"B", hostdb::kMaterialComponenteFechamentoDemo},
+          {"P", peso},
+          {"K", hostdb::kMaterialKitFechamentoDemo}});
+  Abre();
+  NoDetalhe(nota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    Conferencia(d);
+    vcl::TcxGridDBBandedTableView& v = *d.view_RecepcaoFisica;
+    ASSERT_EQ(v.ViewRowCount(), 1);
+    EXPECT_EQ(v.CellText(0, ColunaDe(v, "PRODUTO")), "65130 - CAIXA MASTER 4 KITS BANDEJA");
+    ASSERT_EQ(v.DetailView(), d.view_RecepcaoFisicaDet);
+    const std::vector<int> componentes = v.DetailRecords(0);
+    ASSERT_EQ(componentes.size(), 1u);
+    vcl::TcxGridDBTableView& det = *d.view_RecepcaoFisicaDet;
+    EXPECT_EQ(det.RecordText(componentes[0], ColunaDe(det, "PRODUTO")),
+              "    64001 - KIT EMBALAGEM BANDEJA 20 UN");
+    EXPECT_EQ(det.RecordText(componentes[0], ColunaDe(det, "QTDE_RECEPCAO")), "2,00");
+    EXPECT_EQ(det.RecordText(componentes[0], ColunaDe(det, "QTDE_NOTA")), "0,00");
+    testsupport::Screenshot(d, "RecepcaoCaixaMasterNotaEntrada");
+  });
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
 
 // ------------------------------------------------------------ two workstations
 

@@ -105,6 +105,9 @@ TEST_F(DocumentoReferenciadoTest, TheProducerNotesModelSetsItsSpeciesAndKeyField
     EXPECT_TRUE(t.edtChaveNP->Enabled());
     EXPECT_TRUE(t.edtChaveNP->Focused());
     Digita(t.edtChaveNP, "43260331675429800000550010000012341000000000");
+    // Read in its groups, kept as its digits.
+    EXPECT_EQ(t.edtChaveNP->EditText(), "43-2603-31.675.429/8000-00-55-001-000001234-100000000-0");
+    EXPECT_EQ(Campo(t, "CHAVE_ACESSO"), "43260331675429800000550010000012341000000000");
     testsupport::Screenshot(t, "nota_entrada_documento_produtor");
     Modelo(t, 7);
     EXPECT_EQ(Campo(t, "ESPECIE"), "GTA");

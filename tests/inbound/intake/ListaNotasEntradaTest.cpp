@@ -220,6 +220,8 @@ TEST_F(NotasEntradaTest, LeavingAnIssuerCodeNamesItsSupplierAndAnythingElseNoOne
 
 TEST_F(NotasEntradaTest, AParaguayanCompanyTypesTheNumberWithItsMask) {
   Exec("UPDATE ZELTA.CONFIG_ZELTA SET CODIGO_PAIS_EMPRESA = 5860");
+  Exec("UPDATE ZELTA_MAT.NOTA_ENTRADA_PARAMETROS SET MASCARA_NUMERO_DOCUMENTO = '###-###-#######'"
+       " WHERE CODIGO_EMPRESA = 1");
   Abre();
   EXPECT_EQ(Notas().FieldByName("NOTA_ENTRADA")->DisplayFormat(), "###-###-#######");
   EXPECT_EQ(Notas().FieldByName("NOTA_ENTRADA")->EditMask(), "###-###-#######");
