@@ -23,8 +23,10 @@ std::string Troca(std::string s, const std::string& de, const std::string& para)
 
 // A CT-e whose ide names its service taker: toma3 "3" the recipient, "0" the sender, or toma4
 // with its own CNPJ.
+// Signed after the taker goes in, as its carrier signs it.
 std::string TomadoPor(const xmlteste::TCTe& cte, const std::string& toma) {
-  return Troca(cte.Xml(), "</UFFim></ide>", "</UFFim>" + toma + "</ide>");
+  return hostdb::AssinaDocumentoFornecedorDemo(
+      Troca(cte.Texto(), "</UFFim></ide>", "</UFFim>" + toma + "</ide>"));
 }
 
 }  // namespace
