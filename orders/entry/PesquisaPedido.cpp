@@ -1,5 +1,6 @@
 #include "orders/entry/PesquisaPedido.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "frame/routines/U_ZELTA_Controles.h"
@@ -440,12 +441,16 @@ void MontaPesquisaPedidos(data::TQuery& lista, const std::string& sqlOriginal,
 void MarcaPedidos(data::TDatabase& db, std::int64_t chave,
                   const std::vector<rtl::Variant>& pedidos) {
   data::TQuery q(&db);
-  // Runs of a power of two up to 512 keys: a search's keys take a handful of statement texts.
+  // Runs of 512 keys, the last one in the smallest power of two that holds the rest, padded with
+  // its last key: a handful of statement texts, and one statement for up to 512 orders rather
+  // than one per bit of their count.
   constexpr std::size_t kMaximo = 512;
   std::size_t feitos = 0;
   while (feitos < pedidos.size()) {
+    const std::size_t resto = pedidos.size() - feitos;
     std::size_t n = kMaximo;
-    while (n > pedidos.size() - feitos) n /= 2;
+    while (n / 2 >= resto) n /= 2;
+    const std::size_t usados = std::min(n, resto);
     std::string lista;
     for (std::size_t i = 0; i < n; ++i) lista += (i ? ", :P" : ":P") + std::to_string(i);
     // Each key read back as the order's own, so that it keeps the key's type on every engine.
@@ -455,9 +460,10 @@ void MarcaPedidos(data::TDatabase& db, std::int64_t chave,
         lista + ")");
     q.ParamByName("CHAVE")->SetAsInteger(chave);
     for (std::size_t i = 0; i < n; ++i)
-      q.ParamByName("P" + std::to_string(i))->SetValue(pedidos[feitos + i]);
+      q.ParamByName("P" + std::to_string(i))
+          ->SetValue(pedidos[feitos + std::min(i, usados - 1)]);
     q.ExecSQL();
-    feitos += n;
+    feitos += usados;
   }
 }
 
