@@ -18,6 +18,7 @@
 #include "host/NotaServico.h"
 #include "host/Options.h"
 #include "host/Terminal.h"
+#include "hostdb/ChaveSegredos.h"
 #include "hostdb/Demo.h"
 #include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "hostdb/StandIns.h"
@@ -155,6 +156,9 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
   std::error_code ec;
   bool exists = true;
   bool masterNovo = false;
+  bool chaveNova = false;
+  // The secrets' key lives outside the database: the database file alone gives no password.
+  const std::string chave = hostdb::ArquivoChaveSegredos(o.database);
   // Every file is looked at before any of them is opened: attaching the master writes to it.
   if (!server) {
     bool missing = false;
@@ -181,6 +185,11 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
     if (server)
       if (int rc = CheckServerDatabase(o, exists)) return rc;
     db.Open();
+    chaveNova = hostdb::PreparaChaveSegredos(chave);
+    if (chaveNova)
+      std::cerr << "zelta_host: chave dos segredos da instalação criada em " << chave
+                << " (guarde-a com o banco de dados: sem ela, as senhas guardadas precisam ser "
+                   "digitadas de novo)\n";
     if (server && !o.master.empty()) {
       try {
         hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.HOSTDB_OBJETO@MASTER");
@@ -201,6 +210,11 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
       hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.ZELTA_SESSION");
       if (o.createDemo) hostdb::CreateSchema(db);  // objects added since it was made
       preparaMestre();
+      if (int n = hostdb::MigraSegredosAntigos(db))
+        std::cerr << "zelta_host: " << n
+                  << (n == 1 ? " senha guardada com a chave antiga do programa foi cifrada"
+                             : " senhas guardadas com a chave antiga do programa foram cifradas")
+                  << " com a chave da instalação\n";
       return 0;
     }
     hostdb::CreateSchema(db);
@@ -238,6 +252,8 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
       for (const char* beside : {"", "-journal", "-wal", "-shm"}) fs::remove(file + beside, ec);
     };
     if (!exists && !server) remove(o.database);
+    // A key made for a database that was not made is no installation's.
+    if (chaveNova && !exists) fs::remove(chave, ec);
     if (masterNovo && !server) remove(o.master);
     std::string message = "não foi possível abrir o banco de dados " + shown + ": " + ErrorText(e);
     std::string raw = e.what();

@@ -6,12 +6,17 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
+
+#include <stdlib.h>
 
 #include "bench/BenchDatabase.h"
 #include "frame/DataModuleLibrary.h"
 #include "frame/Modulo.h"
 #include "freight/U_IntegracaoMonitoramentoViagens.h"
+#include "hostdb/ChaveSegredos.h"
 #include "hostdb/Schema.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
@@ -28,6 +33,11 @@ const rtl::TDateTime kHoje = rtl::EncodeDateTime(2026, 3, 16, 6, 30, 0);
 class Roteirizacao {
  public:
   explicit Roteirizacao(int) {
+    // The route platform's password is stored under an installation key: the bench's own.
+    if (!std::getenv(rtl::kSecretsKeyVariable) && ::mkdtemp(pastaChave.data())) {
+      chaveDoBench = true;
+      hostdb::PreparaChaveSegredos(pastaChave + "/chave");
+    }
     benchdb::AbreHost(db, kHoje);
     db.StartTransaction();
     auto sql = [this](const std::string& s, hostdb::Binds b = {}) { hostdb::Exec(db, s, b); };
@@ -84,6 +94,13 @@ class Roteirizacao {
       db.Execute(s);
   }
 
+  ~Roteirizacao() {
+    std::error_code ec;
+    if (chaveDoBench) std::filesystem::remove_all(pastaChave, ec);
+  }
+
+  bool chaveDoBench = false;
+  std::string pastaChave = std::filesystem::temp_directory_path().string() + "/zelta-bench-XXXXXX";
   testsupport::FakeMonitoramentoRest ravex;
   data::TDatabase db;
 };

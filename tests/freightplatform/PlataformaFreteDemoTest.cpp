@@ -266,7 +266,7 @@ TEST_F(TokenDemo, TheDemoKeepsTheTokenItIsGiven) {
       hostdb::Scalar(db(), "SELECT TOKEN FROM ZELTA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :I",
                      {{"I", hostdb::kApiPlataformaFreteDemo}})
           .AsString();
-  EXPECT_EQ(guardado.rfind("{E}", 0), 0u);
+  EXPECT_EQ(guardado.rfind("{C}", 0), 0u);
   EXPECT_EQ(rtl::SecretFromStore(guardado), "tk-plataforma-96-demo");
 }
 

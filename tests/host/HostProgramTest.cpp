@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -27,9 +28,11 @@
 #include <sys/ioctl.h>
 
 #include "hostdb/StandIns.h"
+#include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
 #include "platform/data/PgDriver.h"
 #include "platform/data/Session.h"
+#include "platform/rtl/Scrambler.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -306,6 +309,100 @@ TEST_F(HostProgramTest, ReopensAnExistingDatabaseAndPassesTheModalFlag) {
   EXPECT_NE(trace[4].find("USER NAME=RSOUZA"), std::string::npos) << trace[4];
   EXPECT_EQ(trace[5], "SecondConnection|RSOUZA");
   EXPECT_EQ(trace[6], "executa_faturamento|modal=0 empresa=7");
+}
+
+// The secrets' key file: made with the demo beside the database (for a server database, in the
+// working folder), for its owner alone and never printed; refused when others may read it. The
+// database without it (copied elsewhere, or its key lost) gets a key of its own and its secrets
+// are asked for again; secrets of the old built-in key are moved under the installation's key
+// when the host starts.
+TEST_F(HostProgramTest, TheSecretsKeyFileLivesBesideTheDatabaseAndNotInIt) {
+  const std::string semAjuste = "-u ZELTA_CHAVE_SEGREDOS";
+  Result r = Host({"--database", dbFile_, "--create-demo", "--module", TEST_MODULE}, kPassword,
+                  semAjuste);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string chave = server_ ? (dir_ / "zelta.chave").string() : dbFile_ + ".chave";
+  struct stat st {};
+  ASSERT_EQ(::stat(chave.c_str(), &st), 0) << r.err;
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_NE(r.err.find("chave dos segredos da instalação criada em " + chave), std::string::npos)
+      << r.err;
+  std::string hex;
+  std::getline(std::ifstream(chave), hex);
+  ASSERT_EQ(hex.size(), 64u);
+  EXPECT_EQ(r.err.find(hex), std::string::npos) << "the key printed";
+
+  // The document manager's password of database, read with key file: the secret, or what the
+  // clerk is told.
+  auto lida = [](const std::string& database, const std::string& arquivo) {
+    const char* v = std::getenv(rtl::kSecretsKeyVariable);
+    const std::string antiga = v ? v : "";
+    ::setenv(rtl::kSecretsKeyVariable, arquivo.c_str(), 1);
+    data::TDatabase db;
+    db.Params().SetValue("DATABASE NAME", database);
+    db.Open();
+    std::string r;
+    try {
+      r = rtl::SecretFromStore(
+          hostdb::Scalar(db, "SELECT EDOC_SENHA FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1")
+              .AsString());
+    } catch (const rtl::EUnreadableSecret& e) {
+      r = "ERRO: " + e.Message();
+    }
+    ::setenv(rtl::kSecretsKeyVariable, antiga.c_str(), 1);
+    return r;
+  };
+  const std::string senha = lida(dbFile_, chave);
+  EXPECT_GE(senha.size(), 16u);
+  EXPECT_EQ(senha.rfind("ERRO", 0), std::string::npos) << senha;
+  // The database alone: another installation's key reads nothing.
+  EXPECT_NE(lida(dbFile_, std::getenv(rtl::kSecretsKeyVariable)).find("outra instalação"),
+            std::string::npos);
+
+  ::chmod(chave.c_str(), 0644);
+  r = Host({"--database", dbFile_, "--module", TEST_MODULE}, kPassword, semAjuste);
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.err.find("pode ser lido por outros usuários (permissões 0644)"), std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("chmod 600 " + chave), std::string::npos) << r.err;
+  ::chmod(chave.c_str(), 0600);
+
+  {
+    // The case: a secret the program wrote before it had a key file.
+    data::TDatabase db;
+    db.Params().SetValue("DATABASE NAME", dbFile_);
+    db.Open();
+    hostdb::Exec(db, "UPDATE ZELTA_NFE.PARAMETROS SET EDOC_SENHA = :S WHERE CODIGO_EMPRESA = 1",
+                 {{"S", "{E}" + rtl::Scramble("senha-antiga-do-gerenciador", rtl::ScramblerKey())}});
+  }
+  r = Host({"--database", dbFile_, "--module", TEST_MODULE}, kPassword, semAjuste);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("1 senha guardada com a chave antiga do programa foi cifrada com a chave "
+                       "da instalação"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(lida(dbFile_, chave), "senha-antiga-do-gerenciador");
+
+  // Moved without its key file: a new key, and the secret is asked for again.
+  std::string movido = dbFile_, chaveMovida = chave;
+  if (server_) {
+    fs::rename(chave, chave + ".guardada");
+  } else {
+    fs::create_directories(dir_ / "outra");
+    movido = (dir_ / "outra" / "zelta.db").string();
+    chaveMovida = movido + ".chave";
+    fs::copy_file(dbFile_, movido);
+  }
+  r = Host({"--database", movido, "--module", TEST_MODULE}, kPassword, semAjuste);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("chave dos segredos da instalação criada em " + chaveMovida),
+            std::string::npos)
+      << r.err;
+  const std::string pedida = lida(movido, chaveMovida);
+  EXPECT_NE(pedida.find("cifrada com a chave de outra instalação"), std::string::npos) << pedida;
+  EXPECT_NE(pedida.find("Digite a senha (ou o token) de novo no cadastro."), std::string::npos);
+  // With its own key found again, the secret is there.
+  EXPECT_EQ(lida(dbFile_, server_ ? chave + ".guardada" : chave), "senha-antiga-do-gerenciador");
 }
 
 TEST_F(HostProgramTest, CallsExportsByNameInsteadOfTheMainExport) {

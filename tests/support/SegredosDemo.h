@@ -10,11 +10,12 @@ namespace testsupport {
 
 // The demo's secrets in clear: the passwords the test databases are made with (the users', the
 // document-manager's, the trip-monitoring service's) and every value a column named for a
-// secret keeps (its scrambled form read back). Texts shorter than 8 characters are left out:
-// they would be found by chance in other values.
+// secret keeps (its stored form read back).
 std::vector<std::string> SegredosDaDemo(data::TDatabase& db);
 
-// Where a secret stands in clear: "SCHEMA.TABELA.COLUNA" for a text column of a table or view
+// Where a secret stands in clear, as typed, in upper or lower case, in hexadecimal or in Base64
+// (one under 8 characters only as a whole word, one under 4 not looked for: SegredosDemo.cpp
+// says why): "SCHEMA.TABELA.COLUNA" for a text column of a table or view
 // holding one, the path of a file under one of the folders, "log" for a log line. Empty: none.
 std::vector<std::string> SegredosEmClaro(data::TDatabase& db,
                                          const std::vector<std::string>& segredos,

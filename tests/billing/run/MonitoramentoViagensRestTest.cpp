@@ -196,7 +196,7 @@ TEST_F(PathFind, ATokenIsReusedFor120MinutesThenFetchedAgainWithoutSecretsInTheL
             R"({"operationCode":"OP9","userCode":"frigorifico","uuid":"uuid-secreto"})");
   // Kept as the other secrets are, never in clear.
   const std::string guardado = Texto("SELECT TOKEN FROM ZELTA_MAT.INTEGRACAO_API");
-  EXPECT_EQ(guardado.rfind("{E}", 0), 0u) << guardado;
+  EXPECT_EQ(guardado.rfind("{C}", 0), 0u) << guardado;
   EXPECT_EQ(rtl::SecretFromStore(guardado), "tk-novo");
   EXPECT_NEAR(Scalar("SELECT PONTEIRO_INTEGRACAO FROM ZELTA_MAT.INTEGRACAO_RECURSO"
                      " WHERE NOME_RECURSO = 'Authenticate'")

@@ -402,7 +402,7 @@ TEST_F(EdocNativoTest, TheDemoCompanysOwnCertificateGivesTheKitItsExpiry) {
   const std::string guardada =
       Scalar("SELECT SENHA_CERTIFICADO FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1")
           .AsString();
-  EXPECT_EQ(guardada.rfind("{E}", 0), 0u) << "stored in clear";
+  EXPECT_EQ(guardada.rfind("{C}", 0), 0u) << "stored in clear";
   const std::string senha = rtl::SecretFromStore(guardada);
   EXPECT_GE(senha.size(), 16u);
   EXPECT_NE(senha, certificado.Senha());

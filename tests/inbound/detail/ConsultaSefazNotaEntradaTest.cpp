@@ -2,11 +2,14 @@
 // cancelled, or does not list it and the document-manager server synchronises once (137, then
 // one more look-up) or refuses for overuse (656, no look-up); a key that is not 44 digits never
 // reaches the service, and the server's password is in no log line.
+#include <cstdlib>
+
 #include "host/servidores/FakeManagerEdoc.h"
 #include "inbound/intake/WS_MDE.h"
 #include "platform/net/NetLog.h"
 #include "platform/rtl/Scrambler.h"
 #include "tests/inbound/NotasEntradaFixture.h"
+#include "tests/support/ChavesSegredosTeste.h"
 #include "tests/support/FakeZlt.h"
 
 namespace {
@@ -158,4 +161,30 @@ TEST_F(ConsultaSefazTest, TheSynchronisationsAnswerIsShownAndAShortKeyIsNeverSen
     EXPECT_TRUE(d.SBResultadoSefazErro->Visible());
     EXPECT_EQ(d.ErroChaveAcessoSefaz, "NÃO LOCALIZADA");
   });
+}
+
+// The database copied without its key file: the manager's password stored by the other
+// installation is not read, the clerk is told in Portuguese to type it again, and nothing is
+// sent with a wrong password.
+TEST_F(ConsultaSefazTest, APasswordStoredByAnotherInstallationIsAskedForAgain) {
+  const std::string nossa = std::getenv(rtl::kSecretsKeyVariable);
+  testsupport::ChavesSegredosTeste chaves;
+  rtl::UseSecretsKeyFile(chaves.Nova("outra-instalacao.chave"));
+  const std::string deOutra = rtl::StoredSecret(kSenha);
+  rtl::UseSecretsKeyFile(nossa);
+  Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_SENHA = :S WHERE CODIGO_EMPRESA = 1",
+       {{"S", deOutra}});
+  const size_t consultas = zlt.Pedidos().size();
+  Abre();
+  NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) { Digitada(d, ChaveNota(Hoje() - 2, 45323)); });
+  // What the module's error window shows the clerk, at each look-up the window tries.
+  ASSERT_FALSE(erros.empty());
+  for (const std::string& e : erros)
+    EXPECT_EQ(e,
+              "A senha guardada foi cifrada com a chave de outra instalação (o banco de dados "
+              "veio sem o seu arquivo de chave?) e não pode ser lida aqui. Digite a senha (ou o "
+              "token) de novo no cadastro.");
+  erros.clear();
+  EXPECT_EQ(zlt.Pedidos().size(), consultas);
+  EXPECT_TRUE(manager.Pedidos("nfe/envia").empty());
 }

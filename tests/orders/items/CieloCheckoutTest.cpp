@@ -496,7 +496,7 @@ TEST_F(CieloCheckoutTest, AnExpiredTokenIsRenewedWithTheClientCredentials) {
   EXPECT_EQ(FakeCieloCheckout::Portador(pedidos[1]), "tok-novo-777");
   // Kept as the other secrets are, never in clear.
   const std::string guardado = Texto("SELECT TOKEN FROM ZELTA_MAT.INTEGRACAO_API");
-  EXPECT_EQ(guardado.rfind("{E}", 0), 0u) << guardado;
+  EXPECT_EQ(guardado.rfind("{C}", 0), 0u) << guardado;
   EXPECT_EQ(rtl::SecretFromStore(guardado), "tok-novo-777");
   const double validade =
       Scalar("SELECT VALIDADE_TOKEN FROM ZELTA_MAT.INTEGRACAO_API").AsDateTime().Value;

@@ -3,8 +3,11 @@
 // folder (slips, merged PDFs, exported files) does not pile up in the machine's, and two
 // programs running at once never meet in one file name.
 #include <stdlib.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -24,6 +27,7 @@ class PastaTemporaria {
       // but not list it.
       ::chmod(pasta_.c_str(), 0711);
       ::setenv("TMPDIR", pasta_.c_str(), 1);
+      ChaveDosSegredos();
     }
   }
   ~PastaTemporaria() {
@@ -35,6 +39,22 @@ class PastaTemporaria {
   PastaTemporaria& operator=(const PastaTemporaria&) = delete;
 
  private:
+  // The tests' installation key file (rtl::StoredSecret), fixed so that the database templates
+  // one run leaves behind, and their secrets, serve the next; a test that needs another key sets
+  // its own.
+  void ChaveDosSegredos() {
+    if (std::getenv("ZELTA_CHAVE_SEGREDOS")) return;
+    const std::string arquivo = pasta_ + "/chave-segredos";
+    static const char kChave[] =
+        "7a656c74612d7465737465732d63686176652d646f732d7365677265646f7321\n";
+    const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return;
+    const bool ok = ::write(fd, kChave, sizeof kChave - 1) == static_cast<ssize_t>(sizeof kChave - 1);
+    ::close(fd);
+    if (!ok) return;
+    ::setenv("ZELTA_CHAVE_SEGREDOS", arquivo.c_str(), 1);
+  }
+
   std::string pasta_;
 };
 
