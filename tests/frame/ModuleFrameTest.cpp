@@ -29,6 +29,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Simulate.h"
 #include "platform/vcl/cxLocalizer.h"
 #include "platform/vcl/siLang.h"
 #include "tests/support/HostDatabase.h"
