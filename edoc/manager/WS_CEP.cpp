@@ -9,6 +9,7 @@
 #include "frame/routines/Rotinas.h"
 #include "frame/routines/U_ZELTA.h"
 #include "platform/net/Soap.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/XmlDom.h"
 
@@ -113,7 +114,10 @@ std::string Md5Hex(const std::string& texto) {
 }
 
 std::string GeraHashAutenticacao(const std::string& texto) {
-  return Md5Hex(Configuracao("CEP_TOKEN_PREFIXO") + texto + Configuracao("CEP_TOKEN_SUFIXO"));
+  // The suffix is the part of the hash only the service and the installation know: kept as a
+  // secret is.
+  return Md5Hex(Configuracao("CEP_TOKEN_PREFIXO") + texto +
+                rtl::SecretFromStore(Configuracao("CEP_TOKEN_SUFIXO")));
 }
 
 std::string IdentificacaoEmpresa() {

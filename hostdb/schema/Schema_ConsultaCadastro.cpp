@@ -43,7 +43,7 @@ constexpr SchemaObject kObjects[] = {
     // The postal-code service's address and the fixed pieces of its request token.
     COLUNA("ZELTA.CONFIG_ZELTA", "CEP_WS_HOST", "VARCHAR2(200)"),
     COLUNA("ZELTA.CONFIG_ZELTA", "CEP_TOKEN_PREFIXO", "VARCHAR2(2)"),
-    COLUNA("ZELTA.CONFIG_ZELTA", "CEP_TOKEN_SUFIXO", "VARCHAR2(7)"),
+    COLUNA("ZELTA.CONFIG_ZELTA", "CEP_TOKEN_SUFIXO", "VARCHAR2(400)"),
     COLUNA("ZELTA.CONFIG_ZELTA", "CEP_TOKEN_CODIGO", "VARCHAR2(1)"),
     // Loads built from the order list: whether the company orders them by loading order.
     COLUNA("ZELTA_VEN.PARAMETROS", "UTILIZA_ORDEM_CARREGAMENTO", "NUMBER(1) DEFAULT 0"),

@@ -111,10 +111,8 @@ bool Texto(const std::string& tipo) {
 // A column that keeps a secret: its name says so (a password, a token), and it is no hash.
 bool ColunaDeSegredo(const std::string& coluna) {
   // TOKEN_NF is the freight platform's handle of an uploaded NF-e file, sent back to attach
-  // it: no credential. CEP_TOKEN_* are the parts the postcode client hashes around its text,
-  // kept in clear by that client (its own matter, not a stored secret's).
-  if (coluna.rfind("HASH_", 0) == 0 || coluna == "SENHA_CHAVE_ACESSO" || coluna == "TOKEN_NF" ||
-      coluna.rfind("CEP_TOKEN_", 0) == 0)
+  // it: no credential.
+  if (coluna.rfind("HASH_", 0) == 0 || coluna == "SENHA_CHAVE_ACESSO" || coluna == "TOKEN_NF")
     return false;
   return coluna.find("SENHA") != std::string::npos || coluna.find("TOKEN") != std::string::npos ||
          coluna.find("PASSWORD") != std::string::npos;
