@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "platform/data/DBTables.h"
 #include "platform/data/Session.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Scrambler.h"
 
 namespace {
 
@@ -38,6 +41,16 @@ data::TDatabase& Demo() {
     d->SetClock([] { return rtl::EncodeDateTime(2026, 3, 16, 9, 30, 0); });
     hostdb::CreateSchema(*d);
     hostdb::RegisterStandIns(*d);
+    // The demo keeps its secrets under an installation's key: one of the run's own.
+    static char pasta[] = "/tmp/fuzz-query-XXXXXX";
+    if (!mkdtemp(pasta)) std::abort();
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(pasta, ec);
+    });
+    const std::string chave = std::string(pasta) + "/zelta.chave";
+    rtl::CreateSecretsKeyFile(chave);
+    rtl::UseSecretsKeyFile(chave);
     hostdb::LoadDemoData(*d, "fuzz-demo-password");
     // Nothing outside the in-memory database (no other file attached), and no statement that
     // runs without end. The engine's own limit on a value stays far above the 4,000 characters
