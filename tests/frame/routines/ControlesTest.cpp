@@ -9,6 +9,7 @@
 #include "frame/routines/U_ZELTA.h"
 #include "frame/routines/U_ZELTA_Controles.h"
 #include "platform/vcl/ComCtrls.h"
+#include "platform/vcl/Simulate.h"
 #include "platform/vcl/cxEditors.h"
 #include "platform/vcl/cxGrid.h"
 #include "tests/frame/LibraryFixture.h"
