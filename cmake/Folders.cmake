@@ -39,11 +39,13 @@ function(zelta_folder_library name)
   endif()
 endfunction()
 
-# zelta_test_suite(NAME [ROOMS sub-folders...] [DEPS targets...])
+# zelta_test_suite(NAME [ROOMS sub-folders...] [DEPS targets...] [SLOW])
 # One GoogleTest executable from every .cpp of the calling tests folder and of its
-# rooms, which mirror the rooms of the source folder.
+# rooms, which mirror the rooms of the source folder. SLOW: tests of several seconds each
+# (whole roads), run in smaller groups that CTest starts before the others, so that none
+# of them is left to run alone at the end.
 function(zelta_test_suite name)
-  cmake_parse_arguments(ARG "" "" "ROOMS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SLOW" "" "ROOMS;DEPS" ${ARGN})
   zelta_folder_sources(_src ${ARG_ROOMS})
   add_executable(${name} ${_src})
   set_property(GLOBAL APPEND PROPERTY ZELTA_TEST_PROGRAMS ${name})
@@ -91,11 +93,17 @@ function(zelta_test_suite name)
   # The program's tests, in groups of ZELTA_TESTS_PER_PROCESS run by one process each
   # (cmake/TestShards.cmake), listed again every time the program is linked.
   set(_shards ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake)
+  set(_per ${ZELTA_TESTS_PER_PROCESS})
+  set(_cost 1)
+  if(ARG_SLOW)
+    math(EXPR _per "(${_per} + 1) / 2")
+    set(_cost 100)
+  endif()
   set(_include ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
   add_custom_command(
     TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D OUT=${_shards} -D NAME=${name}
-            -D PER_SHARD=${ZELTA_TESTS_PER_PROCESS} -D WORKDIR=${CMAKE_CURRENT_BINARY_DIR}
+            -D PER_SHARD=${_per} -D COST=${_cost} -D WORKDIR=${CMAKE_CURRENT_BINARY_DIR}
             -D SOURCE_DIR=${PROJECT_SOURCE_DIR} -D TIMEOUT=${ZELTA_TEST_GROUP_TIMEOUT}
             -P ${PROJECT_SOURCE_DIR}/cmake/TestShards.cmake
     BYPRODUCTS ${_shards}

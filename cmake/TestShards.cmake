@@ -5,7 +5,8 @@
 # fixture are paid once per group instead of once per test, and the groups still spread over
 # every core. CTest runs a failed group again whole; its output names the failed tests.
 #
-# PROGRAM, OUT, NAME, PER_SHARD, WORKDIR, SOURCE_DIR, TIMEOUT: as zelta_test_suite passes them.
+# PROGRAM, OUT, NAME, PER_SHARD, COST, WORKDIR, SOURCE_DIR, TIMEOUT: as zelta_test_suite passes
+# them. CTest starts the groups of a higher COST first when it has no times of its own yet.
 execute_process(
   COMMAND "${PROGRAM}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKDIR}"
@@ -37,7 +38,7 @@ foreach(i RANGE ${_last})
   string(APPEND _text
     "add_test([=[${_test}]=] [==[${PROGRAM}]==])\n"
     "set_tests_properties([=[${_test}]=] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==]"
-    " TIMEOUT ${TIMEOUT}"
+    " TIMEOUT ${TIMEOUT} COST ${COST}"
     " ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${i}]==]"
     " ENVIRONMENT_MODIFICATION [==[ZELTA_SOURCE_DIR=set:${SOURCE_DIR}]==])\n")
 endforeach()
