@@ -131,9 +131,8 @@ class NotasEntradaTest : public testsupport::DemoDatabaseTest {
     });
     vcl::UserClick(lista->B_Altera);
   }
-  // A fresh list found at its first page, the note opened from it on its financial tab.
-  void NoFinanceiro(std::int64_t numero,
-                    const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& f) {
+  // The list closed, opened again and searched, as a clerk finds it afresh.
+  void ReabreLista() {
     if (lista) {
       lista->Free();
       lista = nullptr;
@@ -141,6 +140,11 @@ class NotasEntradaTest : public testsupport::DemoDatabaseTest {
     }
     Abre();
     vcl::UserClick(lista->btnLocaliza);
+  }
+  // A fresh list found at its first page, the note opened from it on its financial tab.
+  void NoFinanceiro(std::int64_t numero,
+                    const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& f) {
+    ReabreLista();
     NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
       ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetCusto));
       f(d);

@@ -114,13 +114,7 @@ class TitulosNotaEntradaTest : public NotasEntradaTest {
     });
   }
   void NaLista(std::int64_t numero) {
-    if (lista) {
-      lista->Free();
-      lista = nullptr;
-      F_Nota_Entrada_Novo = nullptr;
-    }
-    Abre();
-    vcl::UserClick(lista->btnLocaliza);
+    ReabreLista();
     ASSERT_TRUE(Lista(numero)) << numero;
   }
   // The answers of what the add opens, scripted once the note's window is open.
