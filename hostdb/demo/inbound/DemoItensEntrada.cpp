@@ -22,6 +22,7 @@ struct TItemDemo {
   int cfop;
   const char* situacao;  // ICMS situation
   double base, aliquota;
+  std::int64_t almoxarifado = 0;  // 0: the supplies warehouse
 };
 
 void Categoria(data::TDatabase& db, std::int64_t id, const char* descricao, int importacao,
@@ -102,7 +103,7 @@ void Nota(data::TDatabase& db, std::int64_t numero, std::int64_t categoria, int 
           {"A", i.aliquota},
           {"I", icms},
           {"DN", i.descontoNota},
-          {"ALM", kAlmoxarifadoEntradaDemo},
+          {"ALM", i.almoxarifado ? i.almoxarifado : kAlmoxarifadoEntradaDemo},
           {"CST", i.situacao}});
   }
 }
@@ -273,6 +274,100 @@ void CriaLoteValidadeDemo(data::TDatabase& db) {
        {{"N", kNotaLoteValidadeDemo}});
   RegrasGeraisCategoriaDemo(db, kCategoriaLoteValidadeDemo, kRegrasLoteValidadeDemo);
   NotaIpiSubstituicao(db);
+}
+
+void CriaRecepcaoFisicaDemo(data::TDatabase& db) {
+  for (const char* tabela : {"ZELTA_MAT.ALMOXARIFADO", "ZELTA_MAT.V_ALMOXARIFADO"})
+    Exec(db,
+         std::string("INSERT INTO ") + tabela +
+             " (CODIGO_ALMOXARIFADO, DESCRICAO, CODIGO_EMPRESA)"
+             " VALUES (:A, 'ALMOXARIFADO DE MANUTENÇÃO', 1)",
+         {{"A", kAlmoxarifadoManutencaoDemo}});
+  // Each used as it arrives: the tape and the boxes on the packing line, the gloves in the
+  // workshop. The boxes are kept in both stores.
+  struct {
+    std::int64_t codigo;
+    const char* nome;
+    std::int64_t almoxarifado;
+    bool produto;  // a product the dock receives
+  } const materiais[] = {
+      {kMaterialFitaRecepcaoDemo, "FITA ADESIVA PARA LACRE DE CAIXAS", kAlmoxarifadoEntradaDemo,
+       true},
+      {kMaterialCaixaRecepcaoDemo, "CAIXA DE PAPELÃO ONDULADO 60X40", kAlmoxarifadoEntradaDemo,
+       true},
+      {kMaterialLuvaRecepcaoDemo, "LUVA NITRÍLICA DE PROTEÇÃO", kAlmoxarifadoManutencaoDemo, false},
+  };
+  for (const auto& m : materiais) {
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA,"
+         " CODIGO_ALMOXARIFADO, TIPO_MATERIAL, APLICACAO_DIRETA, SITUACAO)"
+         " VALUES (:M, :N, 'UN', :A, 'M', 1, 'D')",
+         {{"M", m.codigo}, {"N", std::string(m.nome)}, {"A", m.almoxarifado}});
+    if (m.produto)
+      Exec(db,
+           "INSERT INTO ZELTA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE,"
+           " CODIGO_MATERIAL) VALUES (:M, :P, :N, 'UN', :M)",
+           {{"M", m.codigo}, {"P", std::to_string(m.codigo)}, {"N", std::string(m.nome)}});
+  }
+  for (auto [material, almoxarifado] :
+       {std::pair{kMaterialFitaRecepcaoDemo, kAlmoxarifadoEntradaDemo},
+        std::pair{kMaterialCaixaRecepcaoDemo, kAlmoxarifadoEntradaDemo},
+        std::pair{kMaterialCaixaRecepcaoDemo, kAlmoxarifadoManutencaoDemo},
+        std::pair{kMaterialLuvaRecepcaoDemo, kAlmoxarifadoManutencaoDemo}})
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO)"
+         " VALUES (:M, :A, 1)",
+         {{"M", material}, {"A", almoxarifado}});
+  // The last line books 50 of the boxes into the maintenance store, though the dock received
+  // all 150 into the supplies warehouse.
+  const char* fita = "FITA ADESIVA PARA LACRE DE CAIXAS";
+  const char* caixa = "CAIXA DE PAPELÃO ONDULADO 60X40";
+  Nota(db, kNotaRecepcaoFisicaDemo, kCategoriaCompraDemo, 2, 0,
+       {{kMaterialFitaRecepcaoDemo, fita, 30, 4.50, 0, 1101, "000", 135.00, 12},
+        {kMaterialCaixaRecepcaoDemo, caixa, 100, 3.20, 0, 1101, "000", 320.00, 12},
+        {kMaterialLuvaRecepcaoDemo, "LUVA NITRÍLICA DE PROTEÇÃO", 20, 8.50, 0, 1101, "000", 170.00,
+         12, kAlmoxarifadoManutencaoDemo},
+        {kMaterialCaixaRecepcaoDemo, caixa, 50, 3.20, 0, 1101, "000", 160.00, 12,
+         kAlmoxarifadoManutencaoDemo}});
+  const rtl::Variant nota = Scalar(db,
+                                   "SELECT SEQUENCIAL_NOTA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA"
+                                   " WHERE NOTA_ENTRADA = :N AND CODIGO_EMPRESA = 1",
+                                   {{"N", kNotaRecepcaoFisicaDemo}});
+  Exec(db,
+       "UPDATE ZELTA_MAT.ITEM_ENTRADA SET APLICACAO_DIRETA = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
+       {{"K", nota}});
+  // The dock's reception, closed the day the note came in: the tape and the boxes.
+  const rtl::TDateTime recepcao = rtl::DateOf(db.Now()) - 2;
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA,"
+       " DATA_RECEPCAO, TIPO_RECEPCAO, NUMERO_NOTA_ENTRADA, SERIE, ID_ENTIDADE, DATA_ENCERRAMENTO)"
+       " SELECT :R, 1, :D, 'C', :N, '1', ID_ENTIDADE, :D FROM ZELTA_MAT.FORNECEDOR"
+       " WHERE CODIGO_FORNECEDOR = :F",
+       {{"R", kRecepcaoFisicaDemo},
+        {"D", recepcao},
+        {"N", kNotaRecepcaoFisicaDemo},
+        {"F", kFornecedorEntradaDemo}});
+  struct {
+    std::int64_t material;
+    double quantidade, peso;
+  } const recebidos[] = {{kMaterialFitaRecepcaoDemo, 30, 6},
+                         {kMaterialCaixaRecepcaoDemo, 150, 165}};
+  std::int64_t linha = kRecepcaoFisicaDemo;
+  for (const auto& r : recebidos)
+    Exec(db,
+         "INSERT INTO ZELTA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO,"
+         " ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO)"
+         " VALUES (:I, :R, :P, :Q, :KG, :A)",
+         {{"I", linha++},
+          {"R", kRecepcaoFisicaDemo},
+          {"P", r.material},
+          {"Q", r.quantidade},
+          {"KG", r.peso},
+          {"A", kAlmoxarifadoEntradaDemo}});
+  Exec(db,
+       "UPDATE ZELTA_MAT.NOTA_ENTRADA SET ID_RECEPCAO_PRODUTO = :R"
+       " WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
+       {{"R", kRecepcaoFisicaDemo}, {"K", nota}});
 }
 
 }  // namespace hostdb

@@ -42,4 +42,17 @@ void CriaLoteValidadeDemo(data::TDatabase& db);
 inline constexpr std::int64_t kNotaIpiSubstituicaoDemo = 6808;
 inline constexpr std::int64_t kChaveNotaIpiSubstituicaoDemo = 868080;
 
+// A purchase of packing supplies and gloves that went through the dock's physical reception,
+// which put its 30 rolls of tape and 150 boxes into the supplies warehouse: the tape, 100 boxes
+// booked there, the gloves (they came straight to the maintenance store) and 50 boxes booked
+// into the maintenance store. Every item is of direct application. Last of the demo, so the
+// notes before it keep their keys.
+inline constexpr std::int64_t kNotaRecepcaoFisicaDemo = 6809;
+inline constexpr std::int64_t kAlmoxarifadoManutencaoDemo = 8873;  // of company 1
+inline constexpr std::int64_t kMaterialFitaRecepcaoDemo = 6890;
+inline constexpr std::int64_t kMaterialCaixaRecepcaoDemo = 6891;
+inline constexpr std::int64_t kMaterialLuvaRecepcaoDemo = 6892;
+inline constexpr std::int64_t kRecepcaoFisicaDemo = 68901;
+void CriaRecepcaoFisicaDemo(data::TDatabase& db);
+
 }  // namespace hostdb

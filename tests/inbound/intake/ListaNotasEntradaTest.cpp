@@ -31,7 +31,7 @@ TEST_F(NotasEntradaTest, ShownTheListHoldsTheCompanysOpenNotesOfTheLastSixtyDays
             (std::set<std::int64_t>{45101, 45102, 45103, 45104, 45105, 45106, 45108, 8801, 3301,
                                     771, 2201, 2450, 6801, 6802, 6803, 6804, 6805, 6806, 6807,
                                     6808, 63001, 63002, 63003, 63004, 63005, 63006, 63007, 63008,
-                                    64001, 64002, 64003, 67001, 6811, 6812}));
+                                    64001, 64002, 64003, 67001, 6809, 6811, 6812}));
   // The legend comes from the database, each box in its colour.
   EXPECT_EQ(lista->CkbAbertas->Caption(), "Abertas");
   EXPECT_EQ(lista->CkbDivergentes->Caption(), "Divergentes");
@@ -97,8 +97,9 @@ TEST_F(NotasEntradaTest, TheEntryPeriodLimitsTheListAndCountsOnTheServersDay) {
   vcl::UserClick(lista->btnLocaliza);
   EXPECT_EQ(Conjunto(Numeros()),
             (std::set<std::int64_t>{45101, 45102, 45103, 45104, 45105, 8801, 3301, 6801, 6802,
-                                    6803, 6805, 6806, 6807, 63001, 63002, 63003, 63004, 63005,
-                                    63006, 63007, 63008, 64001, 64002, 64003, 67001, 6811, 6812}));
+                                    6803, 6805, 6806, 6807, 6809, 63001, 63002, 63003, 63004,
+                                    63005, 63006, 63007, 63008, 64001, 64002, 64003, 67001, 6811,
+                                    6812}));
 }
 
 TEST_F(NotasEntradaTest, AllCompaniesListEveryPermittedCompanyAndRefuseANewNoteAndTheOtherTabs) {
