@@ -70,7 +70,31 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(
   Possui(DS_Unidade = new data::TDataSource());
   DS_Unidade->SetDataSet(Q_Unidade);
   DBLookupComboBox1->SetListSource(DS_Unidade);
-  Q_ValidaNotaAlmoxarifado = Consulta("Q_ValidaNotaAlmoxarifado", "");
+  // What the note's physical reception put in the warehouses of its items: the reception is
+  // the note's own (linked to it, or of its number, series, company and supplier). The rows of
+  // the item's material come first, among them one of its warehouse, so that the first row
+  // tells whether the item's material went elsewhere.
+  Q_ValidaNotaAlmoxarifado = Consulta(
+      "Q_ValidaNotaAlmoxarifado",
+      "SELECT R.CODIGO_ALMOXARIFADO ALMOXARIFADO_RECEPCAO, I.CODIGO_MATERIAL, N.NOTA_ENTRADA,"
+      " N.SERIE, N.DATA_EMISSAO, A.DESCRICAO NOME_ALMOXARIFADO\n"
+      "  FROM ZELTA_MAT.NOTA_ENTRADA N\n"
+      "  JOIN ZELTA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+      "  JOIN ZELTA_VEN.RECEPCAO_PRODUTO RP\n"
+      "    ON RP.ID_RECEPCAO_PRODUTO = N.ID_RECEPCAO_PRODUTO\n"
+      "    OR (RP.NUMERO_NOTA_ENTRADA = N.NOTA_ENTRADA AND RP.SERIE = N.SERIE\n"
+      "        AND RP.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+      "        AND RP.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM ZELTA_MAT.FORNECEDOR F\n"
+      "                               WHERE F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR))\n"
+      "  JOIN ZELTA_VEN.ITEM_RECEPCAO_PRODUTO R\n"
+      "    ON R.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO\n"
+      "   AND R.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO\n"
+      "  LEFT JOIN ZELTA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = R.CODIGO_ALMOXARIFADO\n"
+      " WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA AND N.NOTA_ENTRADA = :NOTA_ENTRADA\n"
+      "   AND N.SERIE = :SERIE AND N.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+      " ORDER BY CASE WHEN I.CODIGO_MATERIAL = :MATERIAL THEN 0 ELSE 1 END,\n"
+      "          CASE WHEN R.CODIGO_ALMOXARIFADO = :ALMOXARIFADO THEN 0 ELSE 1 END,\n"
+      "          I.SEQUENCIAL_ITEM_ENTRADA, R.ID_ITEM_RECEPCAO_PRODUTO");
   Q_NF_Complementar = Consulta("Q_NF_Complementar", "");
   Q_NF_Origem = Consulta("Q_NF_Origem", "");
   Q_NF_Item = Consulta("Q_NF_Item", "");

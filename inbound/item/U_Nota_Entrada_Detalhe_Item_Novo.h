@@ -53,6 +53,9 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   void excluirCiapItem(double sequencialItem);
   double BuscaAliquotaPisCofins(data::TDataSet& QueryItem, int Imposto) override;
   bool MaterialFamiliaCombustivel();
+  // False, after its message, when the item's material went through the note's physical
+  // reception into another warehouse than the item's.
+  bool ValidaNotaAlmoxarifado();
 
   // ------------------------------------------------------------------ controls
   // Main area: the code row.

@@ -221,6 +221,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick(TObject*) {
     MessageDlg("Não há mais Saldo a ser Distribuído!!!", mtWarning, {mbOK});
     return;
   }
+  if (!ValidaNotaAlmoxarifado()) return;
   F_Distribuicao->NovoRegistro(*Q_Objeto_Custo_Empenho_);
   AbreDistribuicaoItemEntrada(*Distribuicao);
   const bool vazia = Q_Objeto_Custo_Empenho_->IsEmpty();

@@ -138,6 +138,37 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::MaterialFamiliaCombustivel() {
   return q.Fields()[0]->AsInteger() > 0;
 }
 
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaNotaAlmoxarifado() {
+  data::TQuery& nota = Nota();
+  data::TQuery& q = *Q_ValidaNotaAlmoxarifado;
+  const double material = NumItem("CODIGO_MATERIAL");
+  const double almoxarifado = NumItem("CODIGO_ALMOXARIFADO");
+  q.Close();
+  for (const char* campo : {"CODIGO_EMPRESA", "NOTA_ENTRADA", "CODIGO_FORNECEDOR"})
+    q.ParamByName(campo)->SetAsFloat(Num(Valor(nota, campo)));
+  q.ParamByName("SERIE")->SetAsString(Txt(Valor(nota, "SERIE")));
+  q.ParamByName("MATERIAL")->SetAsFloat(material);
+  q.ParamByName("ALMOXARIFADO")->SetAsFloat(almoxarifado);
+  q.Open();
+  // A note without reception rows in its items' warehouses gives no first row to differ from.
+  if (material == 0 || q.IsEmpty()) return true;
+  if (almoxarifado == Num(q.FieldByName("ALMOXARIFADO_RECEPCAO")->Value()) ||
+      material != Num(q.FieldByName("CODIGO_MATERIAL")->Value()))
+    return true;
+  const rtl::Variant emissao = q.FieldByName("DATA_EMISSAO")->Value();
+  MessageDlg("O Almoxarifado: " + DBEdit11->Text() + " - " + DBText3->Caption() +
+                 " está Divergente do Almoxarifado " +
+                 rtl::FormatFloat("0", Num(q.FieldByName("ALMOXARIFADO_RECEPCAO")->Value())) +
+                 " - " + Txt(q.FieldByName("NOME_ALMOXARIFADO")->Value()) +
+                 " Informado nos Itens da Nota: " +
+                 rtl::FormatFloat("0", Num(q.FieldByName("NOTA_ENTRADA")->Value())) +
+                 " Série: " + Txt(q.FieldByName("SERIE")->Value()) + " Emitida Dia: " +
+                 (emissao.IsNull() ? std::string() : rtl::DateTimeToStr(emissao.AsDateTime())) +
+                 " Por Favor, Verifique o Almoxarifado!",
+             mtError, {mbOK});
+  return false;
+}
+
 // ----------------------------------------------------------------------------- search
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick(TObject*) {

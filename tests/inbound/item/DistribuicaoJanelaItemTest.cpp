@@ -6,6 +6,7 @@
 #include "hostdb/demo/inbound/DemoHistoricoBem.h"
 #include "hostdb/demo/inbound/DemoItensEntrada.h"
 #include "hostdb/demo/inbound/DemoMaterialItemEntrada.h"
+#include "platform/rtl/SysUtils.h"
 #include "tests/inbound/item/JanelaItemDistribuicao.h"
 
 namespace {
@@ -327,4 +328,82 @@ TEST_F(RateioPorItemDemoTest, DirectApplicationBringsTheDistributionAndStaysWhil
   });
   EXPECT_EQ(Guardadas("VALOR"), "1250;");
   EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+// ------------------------------------------- the warehouse of a note the dock received
+
+namespace {
+
+// The demo's purchase 6809, whose dock reception put its tape and its 150 boxes into the
+// supplies warehouse.
+class AlmoxarifadoRecepcaoTest : public JanelaItemDistribuicao {
+ public:
+  AlmoxarifadoRecepcaoTest() { nota = Chave(hostdb::kNotaRecepcaoFisicaDemo); }
+  // Leaves an item of direct application still undistributed: the window tells so (an item of
+  // no value excepted) and closes.
+  void SaiSemRateio(Janela& j, const char* valor) {
+    if (j.MainTable->State() == data::dsBrowse) j.MainTable->Edit();
+    if (j.ItemAlterado())
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
+                      "Dados alterados. Deseja gravar o registro?");
+    if (valor)
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                      std::string("O total do rateio custo ( 0,00 ) não confere com o \r\nvalor da "
+                                  "nota ( ") +
+                          valor + " ) !");
+    vcl::UserClick(j.B_Sair);
+  }
+};
+
+}  // namespace
+
+TEST_F(AlmoxarifadoRecepcaoTest, AReceivedMaterialTakesLinesOnlyInTheWarehouseThatReceivedIt) {
+  const std::string emissao =
+      rtl::FormatDateTime("dd/mm/yyyy", Scalar("SELECT DATA_EMISSAO FROM ZELTA_MAT.NOTA_ENTRADA"
+                                               " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                                               {{"N", nota}})
+                                            .AsDateTime());
+  struct Caso {
+    const char* nome;
+    int linha;                            // of the note's items grid; -1: a new item
+    const char *material, *almoxarifado;  // the item's, as the window shows them
+    const char* proposto;                 // by the distribution dialog; null: refused
+    const char* valor;                    // the item's, told as the clerk leaves it
+  } const casos[] = {
+      {"no almoxarifado que recebeu", 1, "6891", "8871", "320", "320,00"},
+      // The tape, another material received into the supplies warehouse, comes first on the
+      // note: the boxes' own reception is what counts for them.
+      {"material recebido em outro almoxarifado", 3, "6891", "8873", nullptr, "160,00"},
+      {"material não recebido", 2, "6892", "8873", "170", "170,00"},
+      {"sem material", -1, "", "", "0", nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const bool novo = c.linha < 0;
+    NoItem(
+        hostdb::kNotaRecepcaoFisicaDemo,
+        [&](Janela& j) {
+          EXPECT_EQ(j.DBEdit1->Text(), c.material);
+          EXPECT_EQ(j.DBEdit11->Text(), c.almoxarifado);
+          // A new item is of direct application when the clerk ticks it.
+          if (novo) vcl::UserClick(j.cbTipoAplicacao);
+          ASSERT_TRUE(j.TabSheet2->TabVisible());
+          if (c.proposto)
+            NoDialogo([&](Dialogo& d) { EXPECT_EQ(d.DBEdit3->Text(), c.proposto); });
+          else
+            dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrOk,
+                            "O Almoxarifado: 8873 - ALMOXARIFADO DE MANUTENÇÃO está Divergente do "
+                            "Almoxarifado 8871 - ALMOXARIFADO DE INSUMOS Informado nos Itens da "
+                            "Nota: 6809 Série: 1 Emitida Dia: " +
+                                emissao + " Por Favor, Verifique o Almoxarifado!");
+          vcl::UserClick(j.b_add_obj_custo_empenho);
+          EXPECT_EQ(dialogos.Pending(), 0);
+          EXPECT_EQ(j.viewDistribuicao->ViewRowCount(), 0);
+          if (!c.proposto) testsupport::Screenshot(j, "item_entrada_almoxarifado_recepcao");
+          SaiSemRateio(j, c.valor);
+        },
+        c.linha);
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(Guardadas("VALOR"), "") << "nothing distributed";
+  }
 }

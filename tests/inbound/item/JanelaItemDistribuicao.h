@@ -24,9 +24,10 @@ class JanelaItemDistribuicao : public NotasEntradaTest {
       F_Nota_Entrada_Detalhe_Item_RegrasImposto = nullptr;
     }
   }
-  // The note's item opened with "Modificar"; `f` works the item window, which is then left
-  // with "&Sair" (No to a pending change).
-  void NoItem(std::int64_t numero, const std::function<void(Janela&)>& f) {
+  // The note's item opened with "Modificar" (the item of the grid's line `linha`, or a new one
+  // with "Adicionar" when `linha` is -1); `f` works the item window, which is then left with
+  // "&Sair" (No to a pending change).
+  void NoItem(std::int64_t numero, const std::function<void(Janela&)>& f, int linha = 0) {
     Abre();
     // Closed notes listed too.
     if (!lista->CkbFechadas->Checked()) vcl::UserClick(lista->CkbFechadas);
@@ -41,6 +42,12 @@ class JanelaItemDistribuicao : public NotasEntradaTest {
                           "Dados alterados. Deseja gravar o registro?");
         vcl::UserClick(j.B_Sair);
       });
+      if (linha < 0) {
+        ASSERT_TRUE(d.b_add_item->Enabled());
+        vcl::UserClick(d.b_add_item);
+        return;
+      }
+      if (linha > 0) d.viewItens->UserClickCell(linha, 0);
       ASSERT_TRUE(d.b_modifica_item->Enabled());
       vcl::UserClick(d.b_modifica_item);
     });
