@@ -120,11 +120,29 @@ const char* const kRenumeraTitulos =
     "     SET NUMERO_TITULO = TO_CHAR(:nota) ||\n"
     "         SUBSTR(T.NUMERO_TITULO, ZELTA.POS(T.NUMERO_TITULO, '-'), LENGTH(T.NUMERO_TITULO))\n";
 
-// The number row only grows: a typed number below it leaves it alone.
+// The number row only grows: a typed number below it leaves it alone. The counter of the series
+// the invoice now holds follows it (an NF counts in the NFE row), under the number table's lock
+// already held, so the series never hands the printed number out again.
 const char* const kAvancaSequencia =
     "  UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA\n"
     "     SET SEQUENCIA_NOTA = :nota\n"
-    "   WHERE CODIGO_EMPRESA = :empresa AND SEQUENCIA_NOTA < :nota;\n";
+    "   WHERE CODIGO_EMPRESA = :empresa AND SEQUENCIA_NOTA < :nota;\n"
+    "  UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE S\n"
+    "     SET SEQUENCIA_NOTA = :nota\n"
+    "   WHERE S.SEQUENCIA_NOTA < :nota\n"
+    "     AND EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N\n"
+    "                  WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+    "                    AND S.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND S.SERIE = N.SERIE\n"
+    "                    AND S.ESPECIE = DECODE(N.ESPECIE, 'NF', 'NFE', N.ESPECIE));\n"
+    "  INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE\n"
+    "         (CODIGO_EMPRESA, ESPECIE, SERIE, SEQUENCIA_NOTA)\n"
+    "  SELECT N.CODIGO_EMPRESA, DECODE(N.ESPECIE, 'NF', 'NFE', N.ESPECIE), N.SERIE, :nota\n"
+    "    FROM ZELTA_MAT.NOTA_SAIDA N\n"
+    "   WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+    "     AND N.CODIGO_EMPRESA IS NOT NULL AND N.ESPECIE IS NOT NULL AND N.SERIE IS NOT NULL\n"
+    "     AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE S\n"
+    "                      WHERE S.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND S.SERIE = N.SERIE\n"
+    "                        AND S.ESPECIE = DECODE(N.ESPECIE, 'NF', 'NFE', N.ESPECIE));\n";
 
 }  // namespace
 

@@ -33,6 +33,10 @@ namespace {
 
 constexpr std::size_t kMaximoNFe = 200;
 constexpr const char* kDicaRodada = "Imprima depois de concluir o faturamento";
+constexpr const char* kSemAmbienteNFe =
+    "A empresa emite NF-e, mas o ambiente da NF-e (1 - Produção ou 2 - Homologação) não está "
+    "informado nos Parâmetros de Vendas: nenhuma nota foi impressa. O DANFE das notas "
+    "autorizadas é impresso pelo gerenciador eDoc.";
 
 std::string Texto(const rtl::Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
 double Numero(const rtl::Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); }
@@ -380,6 +384,12 @@ void TF_Nota_Faturada_Lista::b_imprime_notaClick(TObject*) {
   }
   const bool viaNFe = utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2);
   const bool viaImpressao = utiliza_nfe == 0 || (utiliza_nfe == 1 && tipo_ambiente == 2);
+  // A company on NF-e without its environment has neither the NF-e hand-over nor the form to
+  // print: the clerk is told so instead of a click that does nothing.
+  if (!viaNFe && !viaImpressao) {
+    MessageDlg(kSemAmbienteNFe, mtInformation, {mbOK});
+    return;
+  }
   // Refused before a number is proposed or taken: the NF-e list holds 200 keys, and the NF-e
   // window is not in this module yet.
   if (viaNFe && nfe.size() > kMaximoNFe) {

@@ -771,8 +771,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender) {
   // 11
   if (TTabSheet* t = aba("TabSheet7"))
     t->SetTabVisible(ConfiguracaoNumero("CONTROLA_LUCRO_PERDA") == 1);
-  // 9
-  DBEdit_ClienteExit(nullptr);
+  // 9: the label only; the client field's exit would write the assignor into a title the clerk
+  // only looks at, and closing it would then ask to save a change nobody made.
   {
     const rtl::Variant cgc = BuscaValor("ZELTA_FIN.CLIENTE", "CGC", "CODIGO_CLIENTE",
                                         campo("CODIGO_CLIENTE")->Value());

@@ -211,9 +211,7 @@ TEST_F(Roteiros, SlipsEndCompany1sRoad) {
     aberto = t.Titulo().FieldByName("NUMERO_TITULO")->AsString();
     banco = t.DBEdit_Banco->Text();
     mostrada = t.Titulo().FieldByName("LINHA_DIGITAVEL_BOLETO")->AsString();
-    // Looked at, left as it was.
-    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
-                    "Dados alterados. Deseja gravar o registro?");
+    // Looked at and left: nothing to save, nothing asked.
     vcl::UserClick(t.B_Sair);
   });
   testsupport::MenuHost menu;

@@ -341,7 +341,9 @@ TEST_F(ImpressaoLista, TheNumberingDialogProposesAsksAndRefuses) {
       hostdb::Scalar(db(), "SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, 'NS', 'NFE', '1') FROM DUAL")
           .AsInteger();
   ASSERT_GT(dado, 880);
-  const std::string proposta = std::to_string(dado + 1);
+  // The series' counter: a number printed on a form is one the series has handed out.
+  std::int64_t contador = dado;
+  const std::string primeira = std::to_string(dado + 1);
   struct Caso {
     const char* nome;
     std::string digitado;
@@ -351,7 +353,7 @@ TEST_F(ImpressaoLista, TheNumberingDialogProposesAsksAndRefuses) {
     bool imprime;
   };
   const Caso casos[] = {
-      {"a proposta confirmada", proposta, true, 0, "", true},
+      {"a proposta confirmada", primeira, true, 0, "", true},
       {"outro número, confirmado", "2000", true, vcl::mrYes, "", true},
       {"outro número, não", "2000", true, vcl::mrNo, "", false},
       {"número já usado", "880", true, vcl::mrYes,
@@ -360,6 +362,7 @@ TEST_F(ImpressaoLista, TheNumberingDialogProposesAsksAndRefuses) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
+    const std::string proposta = std::to_string(contador + 1);
     Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'G', NOTA_SAIDA = 777"
          " WHERE SEQUENCIAL_NOTA_SAIDA = :A",
          {{"A", a}});
@@ -382,6 +385,7 @@ TEST_F(ImpressaoLista, TheNumberingDialogProposesAsksAndRefuses) {
       EXPECT_EQ(lida.inicial, std::stod(c.digitado));
       EXPECT_EQ(Numero(a), c.digitado);
       EXPECT_EQ(lista->numero_nota_inicial, std::stod(c.digitado) + 1);
+      contador = std::max<std::int64_t>(contador, std::stoll(c.digitado));
     }
     lista->Free();
     lista = nullptr;
@@ -400,10 +404,10 @@ TEST_F(ImpressaoLista, TheNumberingDialogProposesAsksAndRefuses) {
   vcl::UserClick(lista->b_imprime_nota);
   EXPECT_EQ(dialogos.Pending(), 0);
   EXPECT_EQ(lida.chamadas, 0);
-  // None of the proposals took a number.
+  // None of the proposals took a number: the next is the one after the forms printed.
   EXPECT_EQ(hostdb::Scalar(db(), "SELECT ZELTA_MAT.GERAR_NUMERO_NFE(1, 'NS', 'NF', '1') FROM DUAL")
                 .AsInteger(),
-            dado + 1);
+            contador + 1);
 }
 
 TEST_F(ImpressaoLista, AOneCentDifferenceAsksAndTheLockLeavesOnlySair) {
