@@ -248,6 +248,21 @@ void AtualizaCaixasTransferencia(double nota) {
 
 // ------------------------------------------------------------------ the recipient's confirmation
 
+bool AguardaTitulosPagar(double nota) {
+  return !Valor(
+              "SELECT 1 FROM ZELTA_MAT.NOTA_ENTRADA N"
+              "  JOIN ZELTA_MAT.CATEGORIA_NOTA_ENTRADA C"
+              "    ON C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA"
+              " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND NVL(N.VALOR_TOTAL, 0) > 0"
+              "   AND NVL(C.OBRIGATORIO_TITULO_PAGAR, 0) <> 2"
+              "   AND NOT EXISTS (SELECT 1 FROM ZELTA_FIN.TITULO_PAGAR T"
+              "                    WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)"
+              "   AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.VENCIMENTOS_NOTA V"
+              "                    WHERE V.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)",
+              {{"NOTA", nota}})
+              .IsNull();
+}
+
 bool ConfirmacaoRegistrada(const std::string& chave) {
   return !Valor(
               "SELECT 1 FROM ZELTA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = :CHAVE"

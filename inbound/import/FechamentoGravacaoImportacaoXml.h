@@ -81,6 +81,12 @@ void GravaTitulosPagar(const NotaTitulos& nota, const std::vector<TituloImportac
 
 // The transfer orders of the note take its boxes.
 void AtualizaCaixasTransferencia(double nota);
+// A note worth something whose category takes payables, booked without any: closed, it could
+// take none any more, so it is left open for the clerk to type them.
+bool AguardaTitulosPagar(double nota);
+inline constexpr const char* kTextoSemTitulosPagar =
+    "A nota não possui títulos a pagar, pois o XML não traz duplicatas. Informe os títulos na "
+    "aba Financeiro e feche a nota.";
 
 // ------------------------------------------------------------------ the recipient's confirmation
 

@@ -154,6 +154,11 @@ void TJanela::fechaNotaGravada() {
   if (q.IsEmpty())
     throw rtl::Exception("a nota gravada não foi encontrada na lista de notas de entrada");
   detalhe.MainTable = &q;
+  if (nEspecie == "NFE" && importacaoxml::AguardaTitulosPagar(SequencialNotaEntrada)) {
+    vImportadoComInconsistencia = true;
+    TextoInconsistencia = importacaoxml::kTextoSemTitulosPagar;
+    return;
+  }
   EtapaGravacao = "fechamento da nota";
   // The note is open: the button closes it, whatever note the window showed before.
   detalhe.b_conferir_nota->SetCaption("&Fechar Nota");

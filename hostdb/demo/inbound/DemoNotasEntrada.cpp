@@ -129,11 +129,11 @@ struct TNotaDemo {
   const char* situacao;
   bool baixaDivergencia;
   double produtos;
-  // Its items come from the purchase order delivered with it, on the items tab.
+  // It delivers a purchase order, whose goods are its items.
   bool aguardaOrdem = false;
 };
 
-// One note with its item (or, for the note waiting for its purchase order, that order) and,
+// One note with its item (or, for the note that delivers a purchase order, that order's) and,
 // closed, its recipient's confirmation; answers its key and access key.
 std::pair<std::int64_t, rtl::Variant> GravaNota(data::TDatabase& db, const TNotaDemo& n,
                                                 rtl::TDateTime entrada, std::int64_t codigo) {
@@ -188,7 +188,7 @@ std::pair<std::int64_t, rtl::Variant> GravaNota(data::TDatabase& db, const TNota
         {"JBX", n.baixaDivergencia
                     ? rtl::Variant(std::string("Divergência de peso aceita pelo comprador."))
                     : rtl::Variant()}});
-  // One item carries the note's products (the note waiting for its purchase order has none).
+  // One item carries the note's products (the note that delivers an order has the order's).
   if (!n.aguardaOrdem) {
     const double icms = std::round(n.produtos * 12) / 100;
     Exec(db,
@@ -227,6 +227,20 @@ std::pair<std::int64_t, rtl::Variant> GravaNota(data::TDatabase& db, const TNota
          "POL.',"
          " 'UN', 12, 48.9, 1101, 12)",
          {{"O", kOrdemCompraEntradaDemo}});
+    // The order's goods, as the items tab brought them in when the note was typed.
+    Exec(db,
+         "INSERT INTO ZELTA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+         " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO,"
+         " VALOR_TOTAL, CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ICMS, DESCONTO_NOTA,"
+         " DESPESAS_ACESSORIAS, CODIGO_ALMOXARIFADO, ICMS, QUANTIDADE_UND, QUANTIDADE_CONVERSAO,"
+         " VALOR_UNITARIO_ITEM, VALOR_MERCADORIA)"
+         " SELECT ZELTA_MAT.SQ_ITEM_ENTRADA.NEXTVAL, :N, I.CODIGO_MATERIAL, I.DESCRICAO,"
+         " I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,"
+         " ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2), I.CODIGO_NATUREZA_OPERACAO,"
+         " I.ALIQUOTA_ICMS, 0, 0, :ALM, I.ALIQUOTA_ICMS, I.QUANTIDADE, I.QUANTIDADE,"
+         " I.VALOR_UNITARIO, ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2)"
+         "  FROM ZELTA_MAT.ITEM_COMPRA I WHERE I.SEQUENCIAL_ORDEM_COMPRA = :O",
+         {{"N", chave}, {"O", kOrdemCompraEntradaDemo}, {"ALM", kAlmoxarifadoEntradaDemo}});
   }
   if (std::string(n.situacao) == "F" && chaveAcesso.IsNull() == false)
     Exec(db,
@@ -389,12 +403,15 @@ void CriaNotasEntradaDemo(data::TDatabase& db) {
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA,"
        " UTILIZA_CONSOLE_DIVERGENCIA) VALUES (1, 1)");
+  // The office buys against purchase orders: a note's items tab, opened on no items, brings in
+  // the goods of the orders it delivers.
+  Exec(db, "UPDATE ZELTA.CONFIG_ZELTA SET GERAR_ITEM_ENTRADA = 1");
 
   // Notes of every situation; their keys follow the sequence, above the keys typed by hand.
   const TNotaDemo notas[] = {
       {1, kCategoriaCompraDemo, kFornecedorEntradaDemo, "55", m55, "NFe", 1, 45101, 1, "A", false,
        1250},
-      // Worth its order's 12 knives at 48,90, which the items tab brings in.
+      // Worth its order's 12 knives at 48,90, which are its items.
       {1, kCategoriaCompraDemo, kFornecedorEntradaDemo, "55", m55, "NFe", 1, 45102, 2, "A", false,
        586.8, true},
       {1, kCategoriaCompraDemo, kFornecedorEntradaDemo, "55", m55, "NFe", 1, 45103, 3, "D", false,

@@ -282,6 +282,9 @@ std::vector<TArquivoXmlDemo> EscreveXmlsImportacaoDemo(const std::string& pasta,
                    500, 124},
                   {"5003", GtinComDigito("789100000503"), "FACA DE DESOSSA 6 POL.", "UN", 10,
                    4600}});
+  // The others in one instalment at 28 days.
+  for (TNFeXmlDemo* n : {&codigos, &unidade, &gtin})
+    n->dups.push_back({"001", emissao + 28, n->TotalCentavos()});
   TCTeXmlDemo frete;
   frete.numero = 71051;
   frete.emissao = emissao;

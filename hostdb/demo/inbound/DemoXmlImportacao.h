@@ -1,8 +1,8 @@
 #pragma once
 // The supplier documents a clerk opens in the XML import window on the demo, written beside the
 // demo database: NF-e 4.00 of the demo's supplier FRIGOMAQ to company 1 (an ordinary purchase in
-// instalments, one whose products the supplier codes apart from ours, one in a unit the company
-// does not use, one with GTIN barcodes) and a CT-e 3.00 of the demo's carrier for the freight of
+// three instalments; in one each, one whose products the supplier codes apart from ours, one in
+// a unit the company does not use, one with GTIN barcodes) and a CT-e 3.00 of the demo's carrier for the freight of
 // the first; and, for the older import windows, an NF-e 3.10 and 2.00 of the supplier and a
 // CT-e 2.00 and 1.04 of the carrier. Each is authorised, keyed with its check digit and signed.
 #include <cstdint>

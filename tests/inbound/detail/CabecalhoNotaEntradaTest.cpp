@@ -3,6 +3,7 @@
 // energy tabs, the totals and the weights from the items.
 #include "frame/search/U_PesquisaGlobal5.h"
 #include "hostdb/demo/inbound/DemoDocumentosRelacionadosEntrada.h"
+#include "hostdb/demo/inbound/DemoOrdensCompraEntrada.h"
 #include "frame/routines/U_ZELTA_Controles.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 
@@ -194,6 +195,7 @@ TEST_F(NotasEntradaTest, TheWeightsOfANoteComeFromItsItems) {
         " :Q)",
         {{"M", p.material}, {"N", nota}, {"U", p.unidade}, {"Q", p.quantidade}, {"CX", p.caixas}});
   }
+  hostdb::CriaNotaAguardandoOrdensDemo(db());
   Abre();
   NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     d.PesoNota();
@@ -203,7 +205,7 @@ TEST_F(NotasEntradaTest, TheWeightsOfANoteComeFromItsItems) {
     EXPECT_NEAR(d.MainTable->FieldByName("PESO_BRUTO")->AsFloat(), 25.5 + 0.85 + 1.3 + 0.8, 1e-9);
   });
   // A note without items weighs nothing.
-  NoDetalhe(45102, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+  NoDetalhe(hostdb::kNotaOrdensDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     d.PesoNota();
     EXPECT_EQ(d.MainTable->FieldByName("PESO_LIQUIDO")->AsFloat(), 0);
     EXPECT_EQ(d.MainTable->FieldByName("PESO_BRUTO")->AsFloat(), 0);
@@ -279,11 +281,12 @@ TEST_F(NotasEntradaTest, ANewNoteTypedByHandStoresTheDatesTyped) {
 }
 
 // An open note's issue date picked in its calendar shows in its header, typed over it is the one
-// "Grava" stores. Only a note without items has its date open: the purchase waiting for its
-// order's items; the date moves within the month its access key carries.
+// "Grava" stores. Only a note without items has its date open: a purchase typed before its
+// items; the date moves within the month its access key carries.
 TEST_F(NotasEntradaTest, AnOpenNotesIssueDateTypedOrPickedIsStored) {
+  hostdb::CriaNotaAguardandoOrdensDemo(db());
   Abre();
-  const std::int64_t nota = 45102;
+  const std::int64_t nota = hostdb::kNotaOrdensDemo;
   const rtl::TDateTime antes = Scalar("SELECT DATA_EMISSAO FROM ZELTA_MAT.NOTA_ENTRADA"
                                       " WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
                                       {{"K", Chave(nota)}})

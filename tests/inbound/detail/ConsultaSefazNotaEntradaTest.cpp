@@ -27,6 +27,7 @@ class ConsultaSefazTest : public NotasEntradaTest {
         " 'VALETAQUARI', XML_USUARIO = 'fiscal', XML_SENHA = :S, XML_HTTPS = 0"
         " WHERE CODIGO_EMPRESA = 1",
         {{"P", std::to_string(manager.Porta())}, {"S", rtl::StoredSecret(kSenha)}});
+    // The check on for company 1: on the host no stored-XML service answers it.
     Exec(
         "UPDATE ZELTA_MAT.NOTA_ENTRADA_PARAMETROS SET CONSULTA_CHAVE_ACESSO_SEFAZ = 1"
         " WHERE CODIGO_EMPRESA = 1");

@@ -3,7 +3,27 @@
 // the audit line of a changed number and what the payables read of the note meanwhile.
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "frame/routines/U_ZELTA_Controles.h"
+#include "hostdb/demo/inbound/DemoOrdensCompraEntrada.h"
 #include "tests/inbound/NotasEntradaFixture.h"
+
+namespace {
+
+// A typed note of the demo's supplier still without items; with `ordem` (a NUMERO_ORDEM_COMPRA)
+// the order it delivers was linked before its items were brought in: its key.
+std::int64_t NotaSemItens(data::TDatabase& db, std::int64_t ordem = 0) {
+  const std::int64_t nota = hostdb::CriaNotaAguardandoOrdensDemo(db);
+  if (ordem != 0)
+    hostdb::Exec(
+        db,
+        "INSERT INTO ZELTA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE,"
+        " SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA,"
+        " NUMERO_ORDEM_COMPRA) SELECT 862911, :N, SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA,"
+        " NUMERO_ORDEM_COMPRA FROM ZELTA_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = :O",
+        {{"N", nota}, {"O", ordem}});
+  return nota;
+}
+
+}  // namespace
 
 TEST_F(NotasEntradaTest, EachSituationLeavesWhatItMayChange) {
   struct Caso {
@@ -48,6 +68,7 @@ TEST_F(NotasEntradaTest, EachSituationLeavesWhatItMayChange) {
 }
 
 TEST_F(NotasEntradaTest, ANoteWithItemsKeepsItsIdentityAndANewOneChoosesItsCategory) {
+  NotaSemItens(db());
   Abre();
   NoDetalhe(45101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     testsupport::Screenshot(d, "nota_entrada_detalhe");
@@ -61,7 +82,16 @@ TEST_F(NotasEntradaTest, ANoteWithItemsKeepsItsIdentityAndANewOneChoosesItsCateg
     EXPECT_FALSE(d.DBEdit5->Enabled()) << "and its company";
     EXPECT_EQ(d.Q_Item_Entrada->RecordCount(), 1);
   });
+  // The purchase that delivers its order holds the order's goods, and its identity with them.
   NoDetalhe(45102, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_EQ(d.Q_Item_Entrada->RecordCount(), 1);
+    EXPECT_EQ(d.Q_Item_Entrada->FieldByName("DESCRICAO")->AsString(), "FACA DE DESOSSA 6 POL.");
+    EXPECT_DOUBLE_EQ(d.Q_Item_Entrada->FieldByName("QUANTIDADE")->AsFloat(), 12);
+    EXPECT_DOUBLE_EQ(d.Q_Item_Entrada->FieldByName("VALOR_TOTAL")->AsFloat(), 586.8);
+    EXPECT_FALSE(d.DBEdit3->Enabled());
+    testsupport::Screenshot(d, "nota_entrada_detalhe_ordem_entregue");
+  });
+  NoDetalhe(hostdb::kNotaOrdensDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     EXPECT_TRUE(d.DBEdit2->Enabled());
     EXPECT_TRUE(d.DBEdit3->Enabled());
     EXPECT_FALSE(d.DBEdit4->Enabled()) << "the number follows the category field";
@@ -104,16 +134,19 @@ TEST_F(NotasEntradaTest, TheNumberFieldsFollowTheConfiguration) {
   }
 }
 
+// The demo's office has the items tab bring in the goods of the orders a note without items
+// delivers.
 TEST_F(NotasEntradaTest, EnteringTheItemsTabGeneratesTheItemsOfThePurchaseOrderOnce) {
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET GERAR_ITEM_ENTRADA = 1");
+  const std::int64_t nota = NotaSemItens(db(), hostdb::kOrdemServicosDemo);
   Abre();
-  NoDetalhe(45102, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+  NoDetalhe(hostdb::kNotaOrdensDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     EXPECT_TRUE(d.Q_Item_Entrada->IsEmpty());
     ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetImpostos));
     ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetItens));
     EXPECT_EQ(d.Q_Item_Entrada->RecordCount(), 1);
-    EXPECT_EQ(d.Q_Item_Entrada->FieldByName("DESCRICAO")->AsString(), "FACA DE DESOSSA 6 POL.");
-    EXPECT_DOUBLE_EQ(d.Q_Item_Entrada->FieldByName("VALOR_TOTAL")->AsFloat(), 586.8);
+    EXPECT_EQ(d.Q_Item_Entrada->FieldByName("DESCRICAO")->AsString(),
+              "MANUTENÇÃO DE CÂMARA FRIA");
+    EXPECT_DOUBLE_EQ(d.Q_Item_Entrada->FieldByName("VALOR_TOTAL")->AsFloat(), 1800);
     // Back again: the items are there, none is made twice.
     ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetImpostos));
     ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetItens));
@@ -123,9 +156,26 @@ TEST_F(NotasEntradaTest, EnteringTheItemsTabGeneratesTheItemsOfThePurchaseOrderO
     EXPECT_TRUE(d.MainTable->Editing());
   });
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
-                   {{"K", Chave(45102)}})
+                   {{"K", nota}})
                 .AsInteger(),
             1);
+}
+
+TEST_F(NotasEntradaTest, WithoutTheGenerationTheItemsTabLeavesTheOrdersGoodsToTheClerk) {
+  const std::int64_t nota = NotaSemItens(db(), hostdb::kOrdemServicosDemo);
+  // An office that types its items: the install's other value.
+  Exec("UPDATE ZELTA.CONFIG_ZELTA SET GERAR_ITEM_ENTRADA = 0");
+  Abre();
+  NoDetalhe(hostdb::kNotaOrdensDemo, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetImpostos));
+    ASSERT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetItens));
+    EXPECT_TRUE(d.Q_Item_Entrada->IsEmpty());
+    EXPECT_TRUE(d.DBEdit3->Enabled());
+  });
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :K",
+                   {{"K", nota}})
+                .AsInteger(),
+            0);
 }
 
 TEST_F(NotasEntradaTest, EnteringTheTaxesTabMakesTheTaxLinesOnceFromTheItems) {

@@ -101,8 +101,7 @@ struct TCasoSefaz {
   int historico;
 };
 
-// A company that has the closing confirm each note's status with the tax authority (the demo's
-// does not).
+// The closing confirms each note's status with the tax authority: the install's other value.
 class FechamentoSefazTest : public FechamentoNotaEntradaTest,
                             public ::testing::WithParamInterface<TCasoSefaz> {
  public:

@@ -14,8 +14,7 @@ namespace {
 class GravaFechaNotaEntradaTest : public NotasEntradaTest {
  public:
   GravaFechaNotaEntradaTest() {
-    // A company whose closing confirms each note's status with the tax authority (the demo's
-    // does not), what these saves check.
+    // The closing confirms each note's status with the tax authority: the install's other value.
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET VALIDA_SITUACAO_NE_FECHAMENTO = 1");
     const std::string cnpj = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
     for (std::int64_t n : {hostdb::kNotaFechaLimpaDemo, hostdb::kNotaFechaAdvertenciaDemo,
@@ -79,9 +78,13 @@ struct TCasoGrava {
 };
 
 TEST_F(GravaFechaNotaEntradaTest, SavingAnOpenNoteClosesItWhereItsDivergencesLeaveIt) {
+  // The purchase that delivers its order, with the order's goods: nothing stops its closing.
+  kit.sefaz.RecebeNFe(ChaveAcesso(45102), "143260000000641",
+                      Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
   for (const TCasoGrava& c : {TCasoGrava{hostdb::kNotaFechaAdvertenciaDemo, "V", true, 0},
                               TCasoGrava{hostdb::kNotaFechaDivergenciaDemo, "D", true, 0},
-                              TCasoGrava{hostdb::kNotaFechaLimpaDemo, "F", false, 1}}) {
+                              TCasoGrava{hostdb::kNotaFechaLimpaDemo, "F", false, 1},
+                              TCasoGrava{45102, "F", false, 1}}) {
     SCOPED_TRACE(c.nota);
     std::vector<double> dialogo;
     bool fechou = false;

@@ -14,7 +14,6 @@ namespace {
 class OrdemCompraTest : public NotasEntradaTest {
  public:
   OrdemCompraTest() {
-    Exec("UPDATE ZELTA.CONFIG_ZELTA SET GERAR_ITEM_ENTRADA = 1");
     nota = hostdb::CriaNotaAguardandoOrdensDemo(db());
   }
   void VariasOrdens(int permite) {

@@ -457,6 +457,61 @@ TEST_F(FechamentoGravacaoTest, AClosingErrorBecomesTheWarningWithItsTextAndNothi
   EXPECT_TRUE(kit.sefaz.Pedidos("NFeRecepcaoEvento").empty());
 }
 
+// An NF-e without instalments books no payable: closed, the note could take none, so it is left
+// open for the clerk to type them, who is told so, and nothing is confirmed yet; where its
+// category takes no payables it closes as any other.
+TEST_F(FechamentoGravacaoTest, AnNFeWithoutInstalmentsIsLeftOpenForItsPayables) {
+  NotasEntradaTest::Abre();
+  struct Caso {
+    const char* nome;
+    long numero;
+    int obrigatorioTitulo;  // of the category; 2: the note takes no payables
+    const char* situacao;
+    std::size_t eventos;
+  };
+  const Caso casos[] = {{"aberta", 69741, 0, "A", 0}, {"fechada", 69742, 2, "F", 1}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec(
+        "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET OBRIGATORIO_TITULO_PAGAR = :O"
+        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+        {{"O", c.obrigatorioTitulo}, {"C", kCategoria}});
+    xmlteste::TNFe nfe;
+    nfe.numero = c.numero;
+    nfe.total = "100.00";
+    nfe.dups.clear();
+    kit.sefaz.RecebeNFe(nfe.ChaveAcesso(), kProtocolo, cnpjEmpresa);
+    const std::size_t antes = kit.sefaz.Pedidos("NFeRecepcaoEvento").size();
+    std::string legenda;
+    AbreNFe(nfe, [&](TJanela& j) {
+      Aplica(j);
+      EXPECT_TRUE(j.RxMTitulos->IsEmpty());
+      if (c.eventos == 0)
+        dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
+                        "Documento " + std::to_string(c.numero) +
+                            " - Importado com inconsistências!\r\rA nota não possui títulos a "
+                            "pagar, pois o XML não traz duplicatas. Informe os títulos na aba "
+                            "Financeiro e feche a nota.");
+      else
+        Sucesso(std::to_string(c.numero));
+      dialogos.Modal(kDetalhe, [&](vcl::TForm& f) {
+        auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+        legenda = d.b_conferir_nota->Caption();
+        f.SetModalResult(vcl::mrCancel);
+      });
+      vcl::UserClick(j.B_Grava);
+      EXPECT_EQ(Erro(), "");
+    });
+    EXPECT_TRUE(fechada);
+    EXPECT_EQ(legenda, c.eventos == 0 ? "&Fechar Nota" : "&Reabrir Nota");
+    EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = :C",
+                    {{"C", nfe.ChaveAcesso()}}),
+              c.situacao);
+    EXPECT_EQ(kit.sefaz.Pedidos("NFeRecepcaoEvento").size() - antes, c.eventos);
+  }
+  EXPECT_EQ(dialogos.Pending(), 0);
+}
+
 // A carrier's CT-e is never confirmed; unattended, the booked note still opens in the detail
 // window, and a closing that failed is raised to the caller instead.
 TEST_F(FechamentoGravacaoTest, ACTeIsNeverConfirmedAndUnattendedAFailedClosingIsRaised) {

@@ -606,6 +606,8 @@ TEST_F(GravacaoImportacaoXml, AnNFeHeaderCarriesTheDocumentAndTheWindowsState) {
     if (c.lista) NotasEntradaTest::Abre();
     xmlteste::TNFe nfe;
     nfe.numero = c.numero;
+    // The note closed by the detail window has its payable.
+    if (c.lista) nfe.dups = {{"001", "2026-04-15", nfe.total}};
     double chave = 0, entregue = 0;
     Abre(
         nfe,

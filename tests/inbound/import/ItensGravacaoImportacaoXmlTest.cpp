@@ -122,6 +122,7 @@ TEST(AgrupamentoItensTest, GroupsFollowTheRemittanceNoteAndKeepRatesAsRates) {
 class ItensGravacaoTest : public ItensImportacaoTest {
  public:
   ItensGravacaoTest() : dono(std::make_unique<vcl::TComponent>(nullptr)) {
+    // Taxes the clerk types: the install's other value (the demo applies its automatic rules).
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     for (auto [id, descricao] :
          {std::pair{kCompra, "COMPRA PARA REVENDA"}, {kSemDePara, "COMPRA DE CONSUMO"}})
@@ -191,6 +192,7 @@ class ItensGravacaoTest : public ItensImportacaoTest {
     t.precision(2);
     t << total;
     nfe.total = t.str();
+    nfe.dups = {{"001", "2026-04-15", nfe.total}};
     std::string xml = nfe.Texto();
     xml.insert(xml.find("<total>"), dets);
     xml = hostdb::AssinaDocumentoFornecedorDemo(xml);

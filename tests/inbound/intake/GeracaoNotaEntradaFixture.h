@@ -29,6 +29,7 @@ class GeracaoNotaEntradaTest : public GravacaoImportacaoTest {
     n.numero = numero;
     n.emissao = Hoje() - 2;
     n.itens = {{"5001", "", "EMBALAGEM PLASTICA A VACUO 30X40", "UN", 10, 125}};
+    n.dups = {{"001", n.emissao + 28, n.TotalCentavos()}};
     return n;
   }
 

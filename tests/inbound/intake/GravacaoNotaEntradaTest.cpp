@@ -1,6 +1,7 @@
 // The rules every inbound note passes when the detail window saves it, as tables: each row
-// breaks one rule (or just passes its edge) on the demo as loaded, and the clerk is told why
-// while nothing reaches the database.
+// breaks one rule (or just passes its edge) on the demo as loaded or on a purchase typed before
+// its items, and the clerk is told why while nothing reaches the database.
+#include "hostdb/demo/inbound/DemoOrdensCompraEntrada.h"
 #include "tests/inbound/NotasEntradaFixture.h"
 
 namespace {
@@ -62,18 +63,18 @@ void Serie(TF_Nota_Entrada_Detalhe_Novo& d, const char* serie) {
 
 const TCaso kCasos[] = {
     // Existing notes.
-    {"a series the note's key does not carry", 45102, nullptr, [](auto& d) { Serie(d, "2"); },
+    {"a series the note's key does not carry", hostdb::kNotaOrdensDemo, nullptr, [](auto& d) { Serie(d, "2"); },
      vcl::DialogKind::MessageDlg, "   Série inválida"},
-    {"a series that is no number on an electronic model", 45102, nullptr,
+    {"a series that is no number on an electronic model", hostdb::kNotaOrdensDemo, nullptr,
      [](auto& d) { Serie(d, "A"); }, vcl::DialogKind::MessageDlg,
      "Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!"},
-    {"a key the tax authority cancelled", 45102, nullptr,
+    {"a key the tax authority cancelled", hostdb::kNotaOrdensDemo, nullptr,
      [](auto& d) {
        d.ErroChaveAcessoSefaz = "CANCELADA";
        NotasEntradaTest::Digita(d.DBEdit7, "10");
      },
      vcl::DialogKind::MessageDlg, "pois ela se encontra com a situação CANCELADA, na SEFAZ!"},
-    {"a category deactivated after the note was typed", 45102,
+    {"a category deactivated after the note was typed", hostdb::kNotaOrdensDemo,
      [](auto& t) {
        t.Exec(
            "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ATIVA = 0 WHERE "
@@ -93,7 +94,7 @@ const TCaso kCasos[] = {
      },
      [](auto& d) { NovaCompra(d, 60011); }, vcl::DialogKind::MessageDlg,
      "Usuário não possui permissão para a Categoria escolhida!"},
-    {"the contract's instalment due the day before the entry", 45102,
+    {"the contract's instalment due the day before the entry", hostdb::kNotaOrdensDemo,
      [](auto& t) {
        t.Exec(
            "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET CONTRATO_DESPESA = 1 WHERE "
@@ -102,12 +103,12 @@ const TCaso kCasos[] = {
        t.Exec(
            "UPDATE ZELTA_MAT.NOTA_ENTRADA SET ID_CONTRATO = 61, VENCIMENTO_PARCELA = DATA_ENTRADA "
            "- 1"
-           " WHERE NOTA_ENTRADA = 45102");
+           " WHERE NOTA_ENTRADA = " + std::to_string(hostdb::kNotaOrdensDemo));
      },
      [](auto& d) { NotasEntradaTest::Digita(d.DBEdit7, "10"); }, vcl::DialogKind::MessageDlg,
      "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do "
      "título do contrato!"},
-    {"the contract's instalment due on the entry day", 45102,
+    {"the contract's instalment due on the entry day", hostdb::kNotaOrdensDemo,
      [](auto& t) {
        t.Exec(
            "UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET CONTRATO_DESPESA = 1 WHERE "
@@ -115,20 +116,20 @@ const TCaso kCasos[] = {
        Contrato(t);
        t.Exec(
            "UPDATE ZELTA_MAT.NOTA_ENTRADA SET ID_CONTRATO = 61, VENCIMENTO_PARCELA = DATA_ENTRADA"
-           " WHERE NOTA_ENTRADA = 45102");
+           " WHERE NOTA_ENTRADA = " + std::to_string(hostdb::kNotaOrdensDemo));
      },
      [](auto& d) { NotasEntradaTest::Digita(d.DBEdit7, "10"); }, vcl::DialogKind::MessageDlg,
      nullptr},
-    {"a supplier of an inactive entity", 45102,
+    {"a supplier of an inactive entity", hostdb::kNotaOrdensDemo,
      [](auto& t) {
        t.Exec(
-           "UPDATE ZELTA_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = 887003 WHERE NOTA_ENTRADA = "
-           "45102");
+           "UPDATE ZELTA_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = 887003 WHERE NOTA_ENTRADA = " +
+           std::to_string(hostdb::kNotaOrdensDemo));
      },
      [](auto& d) { NotasEntradaTest::Digita(d.DBEdit7, "10"); }, vcl::DialogKind::MessageDlg,
      "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de "
      "Entidades! "},
-    {"a negative total", 45102, nullptr,
+    {"a negative total", hostdb::kNotaOrdensDemo, nullptr,
      [](auto& d) { NotasEntradaTest::Digita(d.DBEdit10, "-1"); }, vcl::DialogKind::MessageDlg,
      "O valor total não pode ser negativo!"},
     {"a note that complements itself", 2201,
@@ -219,6 +220,8 @@ class RegrasGravacao : public NotasEntradaTest, public ::testing::WithParamInter
 
 TEST_P(RegrasGravacao, TheSaveGoesThroughOrIsRefusedWithItsMessage) {
   const TCaso& c = GetParam();
+  // The purchase typed before its items, the test's own.
+  if (c.nota == hostdb::kNotaOrdensDemo) hostdb::CriaNotaAguardandoOrdensDemo(db());
   if (c.antes) c.antes(*this);
   const std::int64_t chave = c.nota ? Chave(c.nota) : 0;
   const std::string antes = c.nota ? Retrato(*this, chave) : "";
