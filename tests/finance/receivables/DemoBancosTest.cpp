@@ -122,38 +122,43 @@ constexpr long long kBancosSemRegraPublicada[] = {707};
 // Every agency and account of the demo, the company's own and the suppliers', carries the digits
 // of its bank's rule.
 TEST_F(DemoBancos, AccountsAndAgenciesCarryTheirBanksCheckDigits) {
-  data::TQuery q(&db());
-  q.SetSQLText(
+  // Each table types its columns its own way: read one at a time.
+  const char* origens[] = {
       "SELECT C.CODIGO_BANCO BANCO, A.CODIGO_AGENCIA AGENCIA, A.DIGITO DIGITO_AGENCIA,"
-      " C.NUMERO_CONTA CONTA, C.DIGITO DIGITO_CONTA, 'conta ' || C.NOME ORIGEM"
+      " C.NUMERO_CONTA CONTA, C.DIGITO DIGITO_CONTA, C.NOME ORIGEM"
       " FROM ZELTA_FIN.CONTA_CORRENTE C"
-      " LEFT JOIN ZELTA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"
-      " UNION ALL SELECT CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE,"
-      " DIGITO_CONTA_CORRENTE, 'fornecedor ' || RAZAO_SOCIAL FROM ZELTA_MAT.FORNECEDOR"
-      " WHERE CONTA_CORRENTE IS NOT NULL"
-      " UNION ALL SELECT CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR,"
-      " DIGITO_AGENCIA_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR, DIGITO_CONTA_FORNECEDOR,"
-      " 'modalidade ' || DESCRICAO_MODALIDADE FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE"
-      " WHERE CONTA_CORRENTE_FORNECEDOR IS NOT NULL");
+      " LEFT JOIN ZELTA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA",
+      "SELECT CODIGO_BANCO BANCO, CODIGO_AGENCIA AGENCIA, DIGITO_AGENCIA,"
+      " CONTA_CORRENTE CONTA, DIGITO_CONTA_CORRENTE DIGITO_CONTA, RAZAO_SOCIAL ORIGEM"
+      " FROM ZELTA_MAT.FORNECEDOR WHERE CONTA_CORRENTE IS NOT NULL",
+      "SELECT CODIGO_BANCO_FORNECEDOR BANCO, CODIGO_AGENCIA_FORNECEDOR AGENCIA,"
+      " DIGITO_AGENCIA_FORNECEDOR DIGITO_AGENCIA, CONTA_CORRENTE_FORNECEDOR CONTA,"
+      " DIGITO_CONTA_FORNECEDOR DIGITO_CONTA, DESCRICAO_MODALIDADE ORIGEM"
+      " FROM ZELTA_FIN.TITULO_PAGAR_MODALIDADE WHERE CONTA_CORRENTE_FORNECEDOR IS NOT NULL",
+  };
   std::map<long long, int> vistas;
-  for (q.Open(); !q.Eof(); q.Next()) {
-    const long long banco = q.FieldByName("BANCO")->AsInteger();
-    const std::string agencia = q.FieldByName("AGENCIA")->AsString();
-    const std::string conta = q.FieldByName("CONTA")->AsString();
-    SCOPED_TRACE(std::to_string(banco) + " " + agencia + " " + conta + " (" +
-                 q.FieldByName("ORIGEM")->AsString() + ")");
-    ++vistas[banco];
-    const auto regra = std::find_if(std::begin(kRegras), std::end(kRegras),
-                                    [&](const TRegraBanco& r) { return r.banco == banco; });
-    if (regra == std::end(kRegras)) {
-      EXPECT_NE(std::find(std::begin(kBancosSemRegraPublicada),
-                          std::end(kBancosSemRegraPublicada), banco),
-                std::end(kBancosSemRegraPublicada))
-          << "banco sem regra no teste";
-      continue;
+  for (const char* origem : origens) {
+    data::TQuery q(&db());
+    q.SetSQLText(origem);
+    for (q.Open(); !q.Eof(); q.Next()) {
+      const long long banco = q.FieldByName("BANCO")->AsInteger();
+      const std::string agencia = q.FieldByName("AGENCIA")->AsString();
+      const std::string conta = q.FieldByName("CONTA")->AsString();
+      SCOPED_TRACE(std::to_string(banco) + " " + agencia + " " + conta + " (" +
+                   q.FieldByName("ORIGEM")->AsString() + ")");
+      ++vistas[banco];
+      const auto regra = std::find_if(std::begin(kRegras), std::end(kRegras),
+                                      [&](const TRegraBanco& r) { return r.banco == banco; });
+      if (regra == std::end(kRegras)) {
+        EXPECT_NE(std::find(std::begin(kBancosSemRegraPublicada),
+                            std::end(kBancosSemRegraPublicada), banco),
+                  std::end(kBancosSemRegraPublicada))
+            << "banco sem regra no teste";
+        continue;
+      }
+      EXPECT_EQ(q.FieldByName("DIGITO_AGENCIA")->AsString(), regra->agencia(agencia));
+      EXPECT_EQ(q.FieldByName("DIGITO_CONTA")->AsString(), regra->conta(agencia, conta));
     }
-    EXPECT_EQ(q.FieldByName("DIGITO_AGENCIA")->AsString(), regra->agencia(agencia));
-    EXPECT_EQ(q.FieldByName("DIGITO_CONTA")->AsString(), regra->conta(agencia, conta));
   }
   for (const TRegraBanco& r : kRegras) EXPECT_GT(vistas[r.banco], 0) << r.banco;
   EXPECT_GT(vistas[237], 3);  // the supplier's account and its payables' too
