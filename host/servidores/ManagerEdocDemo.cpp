@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 #include "host/servidores/HubWebhooksDemo.h"
 #include "hostdb/demo/DemoData.h"
+#include "hostdb/demo/SenhaManagerDemo.h"
 #include "hostdb/demo/inbound/DemoFechamentoNotaEntrada.h"
 
 namespace testsupport {
@@ -43,10 +45,41 @@ TServidoresDemo::TServidoresDemo(const std::string& pastaDemo, const std::string
   RoteiroManagerDemo(manager);
 }
 
+namespace {
+
+// The demo's password from its folder, once the host has made the demo there; until then every
+// request is refused. Answers whether it is known.
+bool ConfereSenhaDaPasta(FakeManagerEdoc& manager, const std::string& pastaDemo,
+                         const char* programa) {
+  try {
+    const std::optional<std::string> senha = hostdb::LeSenhaManagerDemo(pastaDemo);
+    if (!senha) return false;
+    manager.EsperaGrupo(
+        {std::begin(hostdb::kCnpjsManagerDemo), std::end(hostdb::kCnpjsManagerDemo)}, kGrupo,
+        kUsuario, *senha);
+    std::cerr << programa << ": conferindo a senha do Manager eDoc da demonstração" << std::endl;
+    return true;
+  } catch (const std::exception&) {
+    // A key of another installation or a file being replaced: tried again on the next turn.
+    return false;
+  }
+}
+
+}  // namespace
+
 int ServeManagerDemo(const char* programa, int porta, const std::string& pastaDemo,
                      int portaAutoridade, int portaWebhooks) {
   const char* senha = std::getenv("ZELTA_EDOC_SENHA");
-  TServidoresDemo s(pastaDemo, senha ? senha : "", porta, portaAutoridade);
+  const bool senhaDoAmbiente = senha && *senha;
+  TServidoresDemo s(pastaDemo, senhaDoAmbiente ? senha : "", porta, portaAutoridade);
+  // Over the demo's folder the password is the demo's own, read from there: no cookie a client
+  // can send is accepted before it is known.
+  const bool senhaDaPasta = !senhaDoAmbiente && !pastaDemo.empty();
+  bool senhaConhecida = !senhaDaPasta;
+  if (senhaDaPasta) {
+    s.manager.EsperaCookie(std::string(1, '\n'));
+    senhaConhecida = ConfereSenhaDaPasta(s.manager, pastaDemo, programa);
+  }
   const char* senhaHub = std::getenv("ZELTA_WEBHOOKS_SENHA");
   std::unique_ptr<HubWebhooksDemo> hub;
   if (portaWebhooks >= 0)
@@ -56,7 +89,9 @@ int ServeManagerDemo(const char* programa, int porta, const std::string& pastaDe
   std::signal(SIGTERM, [](int) { g_parar = 1; });
   std::cerr << programa << ": Manager eDoc de demonstração em http://127.0.0.1:"
             << s.manager.Porta()
-            << (senha && *senha ? "" : " (sem conferir a senha: defina ZELTA_EDOC_SENHA)")
+            << (senhaDoAmbiente || senhaDaPasta
+                    ? ""
+                    : " (sem conferir a senha: defina ZELTA_EDOC_SENHA ou dê --pasta)")
             << std::endl;
   if (s.autoridade)
     std::cerr << programa << ": SEFAZ de demonstração (homologação) em https://127.0.0.1:"
@@ -69,6 +104,7 @@ int ServeManagerDemo(const char* programa, int porta, const std::string& pastaDe
   size_t vistos = 0, vistosSefaz = 0, vistosHub = 0;
   while (!g_parar) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    if (!senhaConhecida) senhaConhecida = ConfereSenhaDaPasta(s.manager, pastaDemo, programa);
     auto pedidos = s.manager.Pedidos();
     for (; vistos < pedidos.size(); ++vistos)
       std::cerr << pedidos[vistos].Metodo << " /ManagerAPIWeb/" << pedidos[vistos].Caminho
