@@ -6,6 +6,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include "host/servidores/HubWebhooksDemo.h"
@@ -37,32 +38,34 @@ TServidoresDemo::TServidoresDemo(const std::string& pastaDemo, const std::string
     : manager("|", portaManager) {
   if (!pastaDemo.empty())
     autoridade = std::make_unique<AutoridadeFiscalDemo>(pastaDemo, portaAutoridade);
-  // Every company of the plant's group signs in under its own CNPJ.
-  if (!senhaManager.empty())
-    manager.EsperaGrupo(
-        {std::begin(hostdb::kCnpjsManagerDemo), std::end(hostdb::kCnpjsManagerDemo)}, kGrupo,
-        kUsuario, senhaManager);
+  if (!senhaManager.empty()) EsperaSenhaManagerDemo(manager, senhaManager);
   RoteiroManagerDemo(manager);
+}
+
+void EsperaSenhaManagerDemo(FakeManagerEdoc& m, const std::string& senha) {
+  // Every company of the plant's group signs in under its own CNPJ.
+  m.EsperaGrupo({std::begin(hostdb::kCnpjsManagerDemo), std::end(hostdb::kCnpjsManagerDemo)},
+                kGrupo, kUsuario, senha);
 }
 
 namespace {
 
-// The demo's password from its folder, once the host has made the demo there; until then every
-// request is refused. Answers whether it is known.
-bool ConfereSenhaDaPasta(FakeManagerEdoc& manager, const std::string& pastaDemo,
-                         const char* programa) {
+// The demo's password from its folder, once the host has made the demo there.
+std::optional<std::string> SenhaDaPasta(const std::string& pastaDemo) {
   try {
-    const std::optional<std::string> senha = hostdb::LeSenhaManagerDemo(pastaDemo);
-    if (!senha) return false;
-    manager.EsperaGrupo(
-        {std::begin(hostdb::kCnpjsManagerDemo), std::end(hostdb::kCnpjsManagerDemo)}, kGrupo,
-        kUsuario, *senha);
-    std::cerr << programa << ": conferindo a senha do Manager eDoc da demonstração" << std::endl;
-    return true;
+    return hostdb::LeSenhaManagerDemo(pastaDemo);
   } catch (const std::exception&) {
     // A key of another installation or a file being replaced: tried again on the next turn.
-    return false;
+    return std::nullopt;
   }
+}
+
+// A password no client knows, for the time before the demo's own is.
+std::string SenhaDesconhecida() {
+  std::random_device aleatorio;
+  std::string senha = "\n";
+  for (int i = 0; i < 4; ++i) senha += std::to_string(aleatorio());
+  return senha;
 }
 
 }  // namespace
@@ -71,15 +74,20 @@ int ServeManagerDemo(const char* programa, int porta, const std::string& pastaDe
                      int portaAutoridade, int portaWebhooks) {
   const char* senha = std::getenv("ZELTA_EDOC_SENHA");
   const bool senhaDoAmbiente = senha && *senha;
-  TServidoresDemo s(pastaDemo, senhaDoAmbiente ? senha : "", porta, portaAutoridade);
-  // Over the demo's folder the password is the demo's own, read from there: no cookie a client
-  // can send is accepted before it is known.
+  // Over the demo's folder the password is the demo's own, read from there; until it is known
+  // the server expects one no client knows, so it refuses every request.
   const bool senhaDaPasta = !senhaDoAmbiente && !pastaDemo.empty();
-  bool senhaConhecida = !senhaDaPasta;
-  if (senhaDaPasta) {
-    s.manager.EsperaCookie(std::string(1, '\n'));
-    senhaConhecida = ConfereSenhaDaPasta(s.manager, pastaDemo, programa);
-  }
+  std::optional<std::string> lida = senhaDaPasta ? SenhaDaPasta(pastaDemo) : std::nullopt;
+  bool senhaConhecida = !senhaDaPasta || lida.has_value();
+  TServidoresDemo s(pastaDemo,
+                    senhaDoAmbiente ? std::string(senha)
+                    : senhaDaPasta  ? lida.value_or(SenhaDesconhecida())
+                                    : std::string(),
+                    porta, portaAutoridade);
+  const auto avisaSenhaDaPasta = [&] {
+    std::cerr << programa << ": conferindo a senha do Manager eDoc da demonstração" << std::endl;
+  };
+  if (senhaDaPasta && senhaConhecida) avisaSenhaDaPasta();
   const char* senhaHub = std::getenv("ZELTA_WEBHOOKS_SENHA");
   std::unique_ptr<HubWebhooksDemo> hub;
   if (portaWebhooks >= 0)
@@ -104,7 +112,11 @@ int ServeManagerDemo(const char* programa, int porta, const std::string& pastaDe
   size_t vistos = 0, vistosSefaz = 0, vistosHub = 0;
   while (!g_parar) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    if (!senhaConhecida) senhaConhecida = ConfereSenhaDaPasta(s.manager, pastaDemo, programa);
+    if (!senhaConhecida && (lida = SenhaDaPasta(pastaDemo))) {
+      EsperaSenhaManagerDemo(s.manager, *lida);
+      senhaConhecida = true;
+      avisaSenhaDaPasta();
+    }
     auto pedidos = s.manager.Pedidos();
     for (; vistos < pedidos.size(); ++vistos)
       std::cerr << pedidos[vistos].Metodo << " /ManagerAPIWeb/" << pedidos[vistos].Caminho

@@ -16,6 +16,9 @@ namespace testsupport {
 // The credentials cookie company 1's manager settings send with this password.
 std::string CookieManagerDemo(const std::string& senha);
 void RoteiroManagerDemo(FakeManagerEdoc& m);
+// Every request must sign in under one of the group's CNPJs, with the group's user and this
+// password, as company 1's manager settings do.
+void EsperaSenhaManagerDemo(FakeManagerEdoc& m, const std::string& senha);
 
 // The demo's servers as scripts/run.sh starts them, over the demo database's folder: the
 // document manager (when `senhaManager` is not empty, checking that each request signs in
