@@ -19,6 +19,7 @@
 #include "host/Options.h"
 #include "host/Terminal.h"
 #include "hostdb/ChaveSegredos.h"
+#include "hostdb/demo/SenhaManagerDemo.h"
 #include "hostdb/Demo.h"
 #include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "hostdb/StandIns.h"
@@ -210,6 +211,13 @@ int OpenDatabase(const host::Options& o, data::TDatabase& db, std::string& demoP
       hostdb::Scalar(db, "SELECT COUNT(*) FROM ZELTA.ZELTA_SESSION");
       if (o.createDemo) hostdb::CreateSchema(db);  // objects added since it was made
       preparaMestre();
+      // A demo made before its manager program read the password from the demo's folder.
+      if (o.createDemo) {
+        const fs::path pasta =
+            server ? fs::current_path() : fs::absolute(o.database).parent_path();
+        if (!fs::exists(pasta / hostdb::kArquivoSenhaManagerDemo, ec))
+          hostdb::EscreveSenhaManagerDemo(db, pasta.string());
+      }
       if (int n = hostdb::MigraSegredosAntigos(db))
         std::cerr << "zelta_host: " << n
                   << (n == 1 ? " senha guardada com a chave antiga do programa foi cifrada"

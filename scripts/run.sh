@@ -15,6 +15,8 @@ trap 'kill "${servidores[@]}" 2>/dev/null || true
 wait "${servidores[@]}" 2>/dev/null || true' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
+# The document manager checks the demo's own password, which the host writes encrypted in the
+# demo folder when it makes the demo (none travels on this command line).
 "$build"/host/servidores/zelta_gerenciador_demo --pasta demo --webhooks &
 servidores+=($!)
 # The trip-monitoring service the demo's company 1 reports its loads' trips to.

@@ -1,7 +1,9 @@
 // zelta_gerenciador_demo [--porta N] [--porta-sefaz N] [--pasta DIR] [--webhooks]
 // [--porta-webhooks N]: the demo company's document-manager server on 127.0.0.1 (default: the
 // demo company's port); given the demo database's folder DIR (scripts/run.sh gives demo), the
-// demo's tax authority (default: its port), which keeps its certificate there; with --webhooks
+// demo's tax authority (default: its port), which keeps its certificate there, and the check of
+// the demo's own manager password, which the host writes there encrypted when it makes the demo
+// (ZELTA_EDOC_SENHA, when set, is checked instead); with --webhooks
 // (scripts/run.sh gives it) the demo's webhook hub on its port, or on N with --porta-webhooks;
 // until SIGINT or SIGTERM. Stand-ins of the outside services, so that the billing and inbound
 // roads run on the demo database.

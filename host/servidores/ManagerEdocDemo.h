@@ -16,6 +16,9 @@ namespace testsupport {
 // The credentials cookie company 1's manager settings send with this password.
 std::string CookieManagerDemo(const std::string& senha);
 void RoteiroManagerDemo(FakeManagerEdoc& m);
+// Every request must sign in under one of the group's CNPJs, with the group's user and this
+// password, as company 1's manager settings do.
+void EsperaSenhaManagerDemo(FakeManagerEdoc& m, const std::string& senha);
 
 // The demo's servers as scripts/run.sh starts them, over the demo database's folder: the
 // document manager (when `senhaManager` is not empty, checking that each request signs in
@@ -30,7 +33,9 @@ struct TServidoresDemo {
 };
 
 // Serves on 127.0.0.1 until SIGINT or SIGTERM, printing each request on stderr as `programa`
-// names itself; checks the manager's cookie when ZELTA_EDOC_SENHA is set. With a webhook port
+// names itself; checks the manager's cookie under the password ZELTA_EDOC_SENHA holds or, when
+// it is not set and the demo's folder is given, under the demo's own (hostdb::LeSenhaManagerDemo),
+// refusing every request until the host has made the demo there. With a webhook port
 // (not negative) it also plays the demo's webhook hub there (HubWebhooksDemo), checking the
 // hub's password when ZELTA_WEBHOOKS_SENHA is set. Answers the exit code.
 int ServeManagerDemo(const char* programa, int porta, const std::string& pastaDemo = "",

@@ -9,6 +9,7 @@
 
 #include "host/servidores/EnderecosSefaz.h"
 #include "hostdb/demo/CertificadoDescartavel.h"
+#include "hostdb/demo/SenhaManagerDemo.h"
 #include "hostdb/demo/inbound/DemoDestinados.h"
 #include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "hostdb/standins/Passwords.h"
@@ -127,6 +128,8 @@ std::string CriaCertificadoDemo(data::TDatabase& db, const std::string& pasta,
        {{"P", (absoluta / kPastaXmlImportacaoDemo).string()}});
   Exec(db, "UPDATE ZELTA_NFE.PARAMETROS SET PASTA_CONFIGURACAO_KIT = :P",
        {{"P", absoluta.string()}});
+  // The demo's manager program, started over the same folder, checks the company's password.
+  EscreveSenhaManagerDemo(db, absoluta.string());
   return arquivo;
 }
 

@@ -30,7 +30,8 @@ inline constexpr const char* kPastaDocumentosAutoridadeDemo = "autoridade-fiscal
 // cteConfig.ini and mdfeConfig.ini there, addressing the tax authority on `portaAutoridade`,
 // and names that folder as the companies' kit configuration; writes there the addressed
 // documents the authority holds (kPastaDocumentosAutoridadeDemo); names its XML import
-// folder as company 1's. Returns the certificate's path.
+// folder as company 1's; writes there the company's document-manager password for the demo's
+// manager program (EscreveSenhaManagerDemo). Returns the certificate's path.
 std::string CriaCertificadoDemo(data::TDatabase& db, const std::string& pasta,
                                 int portaAutoridade = kPortaAutoridadeFiscalDemo);
 

@@ -18,8 +18,9 @@ inline constexpr const char* kDemoUsers[] = {"ZELTA", "MSILVA", "RSOUZA"};
 // The loopback port of the demo company's document-manager server.
 inline constexpr int kPortaManagerDemo = 18090;
 // The CNPJs the demo's companies sign in under at that server, all in the plant's group: the
-// plant's (company 1) and the one companies 4 and 10 share.
-inline constexpr const char* kCnpjsManagerDemo[] = {"87412356000110", "11444777000161"};
+// plant's (company 1), company 4's and company 10's (hostdb::CnpjEmpresaDemo).
+inline constexpr const char* kCnpjsManagerDemo[] = {"87412356000110", "11444777000161",
+                                                     "11444777001052"};
 
 // Loads the data set into a database whose schema exists; every demo user
 // gets the given password, the demo company's document-manager server edocPassword and its

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,13 +20,17 @@
 #include "host/servidores/ChaveAcesso.h"
 #include "host/servidores/EnderecosSefaz.h"
 #include "host/servidores/FakeServerSocket.h"
+#include "host/servidores/ManagerEdocDemo.h"
 #include "hostdb/demo/CertificadoDescartavel.h"
 #include "hostdb/demo/DemoCertificado.h"
+#include "hostdb/demo/SenhaManagerDemo.h"
 #include "platform/edockit/SpdNFe.h"
 #include "platform/net/Http.h"
 #include "platform/net/UrlEncode.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
+#include "tests/support/HostDatabase.h"
 
 namespace {
 
@@ -63,23 +68,42 @@ std::string ChaveDo(const std::string& texto, const std::string& marca) {
   return i == std::string::npos ? "" : texto.substr(i + marca.size(), 44);
 }
 
-class GerenciadorDemoTest : public ::testing::Test {
- protected:
-  void TearDown() override { Para(); }
+constexpr const char* kSenhaPasta = "senha-da-pasta-789";
 
-  // Starts the program as scripts/run.sh does, over a demo folder of its own and on free ports
-  // (tests run side by side), and waits for it to answer.
+// The program as scripts/run.sh starts it, over a demo folder of its own and on free ports
+// (tests run side by side): no password in its environment, the installation's key beside the
+// folder's database.
+class GerenciadorDemoPrograma {
+ public:
+  GerenciadorDemoPrograma() {
+    std::string modelo = ::testing::TempDir() + "gerenciador-demo.XXXXXX";
+    pasta_ = ::mkdtemp(modelo.data());
+    // The host made the key beside the demo database: this process's own, so that the secrets
+    // it stores are read there.
+    const char* chave = std::getenv(rtl::kSecretsKeyVariable);
+    if (!chave) throw std::runtime_error("o teste não tem chave dos segredos");
+    const std::string copia = pasta_ + "/zelta.db.chave";
+    std::filesystem::copy_file(chave, copia);
+    std::filesystem::permissions(
+        copia, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  }
+  ~GerenciadorDemoPrograma() {
+    Para();
+    std::error_code ec;
+    if (!pasta_.empty()) std::filesystem::remove_all(pasta_, ec);
+  }
+
+  // Starts it and waits for it to answer, whatever it answers.
   void Inicia() {
     ::close(testsupport::OpenLoopbackSocket(porta_, false));
     ::close(testsupport::OpenLoopbackSocket(portaSefaz_, false));
-    std::string modelo = ::testing::TempDir() + "gerenciador-demo.XXXXXX";
-    pasta_ = ::mkdtemp(modelo.data());
     const std::string texto = std::to_string(porta_);
     const std::string sefaz = std::to_string(portaSefaz_);
     filho_ = ::fork();
     ASSERT_GE(filho_, 0);
     if (filho_ == 0) {
       ::unsetenv("ZELTA_EDOC_SENHA");
+      ::unsetenv(rtl::kSecretsKeyVariable);
       ::execl(ZELTA_GERENCIADOR_EXE, ZELTA_GERENCIADOR_EXE, "--porta", texto.c_str(),
               "--porta-sefaz", sefaz.c_str(), "--pasta", pasta_.c_str(),
               static_cast<char*>(nullptr));
@@ -101,27 +125,15 @@ class GerenciadorDemoTest : public ::testing::Test {
     int estado = 0;
     ::waitpid(filho_, &estado, 0);
     filho_ = 0;
-    std::error_code ec;
-    if (!pasta_.empty()) std::filesystem::remove_all(pasta_, ec);
     return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
   }
 
-  net::THttpResponse Pergunta(const std::string& caminho) {
+  // The answer to a question signed in with the password (none: no cookie).
+  net::THttpResponse Pergunta(const std::string& caminho, const std::string& senha = "") {
     net::THttpRequest r;
     r.Url = Url(caminho);
+    if (!senha.empty()) r.Cookie = testsupport::CookieManagerDemo(senha);
     r.ConnectTimeoutMs = 500;
-    r.TimeoutMs = 5000;
-    return net::Execute(r);
-  }
-  // A form as the window posts it: each value URL-encoded.
-  net::THttpResponse Envia(const std::string& caminho,
-                           const std::vector<std::pair<std::string, std::string>>& campos) {
-    net::THttpRequest r;
-    r.Method = "POST";
-    r.Url = Url(caminho);
-    r.ContentType = "application/x-www-form-urlencoded";
-    for (const auto& [nome, valor] : campos)
-      r.Body += (r.Body.empty() ? "" : "&") + nome + "=" + net::UrlEncode(valor);
     r.TimeoutMs = 5000;
     return net::Execute(r);
   }
@@ -130,6 +142,47 @@ class GerenciadorDemoTest : public ::testing::Test {
                ? caminho
                : "http://127.0.0.1:" + std::to_string(porta_) + "/ManagerAPIWeb/" + caminho;
   }
+
+  const std::string& Pasta() const { return pasta_; }
+  int PortaSefaz() const { return portaSefaz_; }
+  int Porta() const { return porta_; }
+
+ private:
+  int porta_ = 0;
+  int portaSefaz_ = 0;
+  std::string pasta_;
+  pid_t filho_ = 0;
+};
+
+class GerenciadorDemoTest : public ::testing::Test {
+ protected:
+  // The program over a folder where the host has made the demo, with its password.
+  void Inicia() {
+    hostdb::GuardaSenhaManagerDemo(programa_.Pasta(), rtl::StoredSecret(kSenhaPasta));
+    programa_.Inicia();
+    pasta_ = programa_.Pasta();
+    porta_ = programa_.Porta();
+    portaSefaz_ = programa_.PortaSefaz();
+  }
+  int Para() { return programa_.Para(); }
+
+  net::THttpResponse Pergunta(const std::string& caminho) {
+    return programa_.Pergunta(caminho, kSenhaPasta);
+  }
+  // A form as the window posts it: each value URL-encoded.
+  net::THttpResponse Envia(const std::string& caminho,
+                           const std::vector<std::pair<std::string, std::string>>& campos) {
+    net::THttpRequest r;
+    r.Method = "POST";
+    r.Url = Url(caminho);
+    r.ContentType = "application/x-www-form-urlencoded";
+    r.Cookie = testsupport::CookieManagerDemo(kSenhaPasta);
+    for (const auto& [nome, valor] : campos)
+      r.Body += (r.Body.empty() ? "" : "&") + nome + "=" + net::UrlEncode(valor);
+    r.TimeoutMs = 5000;
+    return net::Execute(r);
+  }
+  std::string Url(const std::string& caminho) const { return programa_.Url(caminho); }
   // The consultation line of a key.
   std::vector<std::string> Consulta(const std::string& servico, const std::string& chave) {
     const net::THttpResponse r = Pergunta(servico + "/consulta?Filtro=chave=" + chave);
@@ -137,10 +190,10 @@ class GerenciadorDemoTest : public ::testing::Test {
     return Campos(rtl::Trim(r.Body));
   }
 
+  GerenciadorDemoPrograma programa_;
   int porta_ = 0;
   int portaSefaz_ = 0;
   std::string pasta_;
-  pid_t filho_ = 0;
 };
 
 TEST_F(GerenciadorDemoTest, AnswersTheManagerWindowsQuestionsUntilItIsStopped) {
@@ -303,6 +356,31 @@ TEST_F(GerenciadorDemoTest, APortAlreadyTakenIsNamedInPortuguese) {
   EXPECT_EQ(ss.str(), "zelta_gerenciador_demo: a porta " + std::to_string(porta) +
                           " de 127.0.0.1 já está em uso por outro programa (feche-o ou escolha "
                           "outra porta com --porta N)\n");
+}
+
+// Before the host has made the demo in the program's folder every request is refused, the
+// demo's password too; once it has, a wrong password or none is refused and the demo's taken.
+class GerenciadorDemoSenhaTest : public testsupport::DemoDatabaseTest {};
+
+TEST_F(GerenciadorDemoSenhaTest, RefusesAWrongPasswordAndTakesTheDemos) {
+  GerenciadorDemoPrograma programa;
+  programa.Inicia();
+  const std::string recusa = "Usuário ou senha inválidos";
+  EXPECT_NE(programa.Pergunta("nfe/status", testsupport::kDemoEdocPassword).Body.find(recusa),
+            std::string::npos);
+  // What the host does once it has made the demo database.
+  hostdb::CriaCertificadoDemo(db(), programa.Pasta(), programa.PortaSefaz());
+  net::THttpResponse aceita;
+  for (int tentativa = 0; tentativa < 100; ++tentativa) {
+    aceita = programa.Pergunta("nfe/status", testsupport::kDemoEdocPassword);
+    if (aceita.Body.find(recusa) == std::string::npos) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_NE(aceita.Body.find("Homologação"), std::string::npos) << aceita.Body;
+  for (const char* senha : {"", "manager-demo-errada"})
+    EXPECT_NE(programa.Pergunta("nfe/status", senha).Body.find(recusa), std::string::npos)
+        << senha;
+  EXPECT_EQ(programa.Para(), 0);
 }
 
 }  // namespace

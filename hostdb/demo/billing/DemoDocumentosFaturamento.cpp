@@ -17,10 +17,13 @@ namespace hostdb {
 
 namespace {
 
-constexpr const char* kCnpj = "11444777000161";
+// The branch's own, which its notes' keys and XML carry as the issuer's.
+std::string Cnpj() {
+  return CnpjEmpresaDemo(kEmpresaDocumentos);
+}
 
 std::string Chave(int numero, int forma, rtl::TDateTime emissao) {
-  return ChaveNFeDemo(kCnpj, numero, forma, emissao);
+  return ChaveNFeDemo(Cnpj(), numero, forma, emissao);
 }
 
 std::string Xml(const std::string& chave, int numero, const std::string& cliente,
@@ -35,7 +38,7 @@ std::string Xml(const std::string& chave, int numero, const std::string& cliente
          std::to_string(numero) + "</nNF><dhEmi>" + emissao +
          "</dhEmi><tpNF>1</tpNF><tpEmis>1</tpEmis><tpAmb>2</tpAmb></ide>\n"
          "<emit><CNPJ>" +
-         kCnpj +
+         Cnpj() +
          "</CNPJ><xNome>Frigorífico Vale do Taquari Ltda - Filial Estrela</xNome>"
          "<enderEmit><xLgr>Rua Júlio de Castilhos</xLgr><nro>100</nro><xBairro>Centro</xBairro>"
          "<xMun>Estrela</xMun><UF>RS</UF><CEP>95880000</CEP></enderEmit><IE>0960011129</IE>"

@@ -17,7 +17,6 @@ namespace hostdb {
 
 namespace {
 
-constexpr const char* kCnpj = "11444777000161";
 constexpr const char* kPlaca = "IXT4B21";
 constexpr int kMotorista = 101;
 
@@ -137,7 +136,7 @@ void Parametros(data::TDatabase& db, const TPlataformaDemo& p) {
            p.coluna + " = :A WHERE CODIGO_EMPRESA = :E",
        {{"L", std::string(p.layout)},
         {"PGR", *p.layout == 'T' ? rtl::Variant("PGR-VT91") : rtl::Variant()},
-        {"CNPJ", *p.layout == 'A' ? rtl::Variant(std::string(kCnpj)) : rtl::Variant()},
+        {"CNPJ", *p.layout == 'A' ? rtl::Variant(CnpjEmpresaDemo(p.empresa)) : rtl::Variant()},
         {"A", p.api},
         {"E", p.empresa}});
 }
@@ -164,7 +163,7 @@ std::int64_t NotaAutorizadaDemo(data::TDatabase& db, const TNotaCargaDemo& n) {
         {"E", n.empresa},
         {"NS", nota},
         {"N", n.numero},
-        {"C", ChaveNFeDemo(kCnpj, n.numero, 1, n.saida)},
+        {"C", ChaveNFeDemo(CnpjEmpresaDemo(n.empresa), n.numero, 1, n.saida)},
         {"V", n.valor}});
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/standins/EmissaoNotas.h"
 #include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
@@ -104,6 +105,13 @@ std::vector<TItemDemo> ItensDemo(int n) {
   return itens;
 }
 
+std::string CnpjEmpresaDemo(int codigo) {
+  if (codigo == 1 || codigo == 4) return "11444777000161";
+  char base[16];
+  std::snprintf(base, sizeof base, "11444777%04d", codigo % 10000);
+  return CnpjComDigitos(base);
+}
+
 void CriaEmpresaDemo(data::TDatabase& db, int codigo, const std::string& razaoSocial,
                      const std::string& ramo, std::int64_t ultimaNota, const std::string& sif) {
   if (!Existe(db, "SELECT COUNT(*) FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
@@ -111,8 +119,12 @@ void CriaEmpresaDemo(data::TDatabase& db, int codigo, const std::string& razaoSo
     Exec(db,
          "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ, CIDADE, UF, "
          "RAMO_ATIVIDADE,"
-         " SIF) VALUES (:E, :R, '11444777000161', 'Lajeado', 'RS', :RAMO, :SIF)",
-         {{"E", codigo}, {"R", razaoSocial}, {"RAMO", ramo}, {"SIF", Nulo(sif)}});
+         " SIF) VALUES (:E, :R, :CNPJ, 'Lajeado', 'RS', :RAMO, :SIF)",
+         {{"E", codigo},
+          {"R", razaoSocial},
+          {"CNPJ", CnpjEmpresaDemo(codigo)},
+          {"RAMO", ramo},
+          {"SIF", Nulo(sif)}});
   if (!Existe(db, "SELECT COUNT(*) FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
               {{"E", codigo}}))
     Exec(db, "INSERT INTO ZELTA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_NFE) VALUES (:E, 0)",

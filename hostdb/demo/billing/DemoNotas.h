@@ -50,8 +50,14 @@ struct TNotaCriada {
   std::int64_t NotaFiscal = 0;
 };
 
-// A company with its activity and sales parameters; ultimaNota < 0 leaves it
-// without a row in the number table.
+// The CNPJ a demo company is made with: each an establishment of its own, of the group's root
+// 11444777 with its code as the branch number; company 4 is the root's head office (0001). The
+// demo's company 1 is made before with its own (87412356000110); a data set without it gets the
+// head office's.
+std::string CnpjEmpresaDemo(int codigo);
+
+// A company with its activity and sales parameters (and its CNPJ, CnpjEmpresaDemo);
+// ultimaNota < 0 leaves it without a row in the number table.
 void CriaEmpresaDemo(data::TDatabase& db, int codigo, const std::string& razaoSocial,
                      const std::string& ramo, std::int64_t ultimaNota, const std::string& sif = "");
 

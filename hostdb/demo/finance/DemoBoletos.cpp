@@ -25,15 +25,18 @@ struct TContaDemo {
   const char* localPagamento;
 };
 
+// Each digit by its bank's rule: Itaú's agency has none and its account's covers the agency
+// too; Caixa's agency has none, its account starts with the operation (003) and its
+// beneficiary code of six digits has a digit of its own; HSBC's agency has none.
 constexpr TContaDemo kContas[] = {
     {341, "BANCO ITAU S.A.", "0057", "", "12345", "7", "1234567", "8", "", 1, nullptr},
-    {104, "CAIXA ECONOMICA FEDERAL", "0057", "1", "12345", "7", "1234567", "8", "", 1,
+    {104, "CAIXA ECONOMICA FEDERAL", "0057", "", "00300012345", "0", "123456", "0", "", 1,
      "PREFERENCIALMENTE NAS CASAS LOTÉRICAS ATÉ O VALOR LIMITE"},
-    {1, "BANCO DO BRASIL S.A.", "0057", "1", "12345", "7", "1234567", "8", "1234567", 1,
+    {1, "BANCO DO BRASIL S.A.", "0057", "4", "12345", "5", "1234567", "8", "1234567", 1,
      "PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"},
-    {237, "BANCO BRADESCO S.A.", "0057", "1", "12345", "5", "1234567", "8", "", 1,
+    {237, "BANCO BRADESCO S.A.", "0057", "4", "12345", "5", "1234567", "8", "", 1,
      "PAGÁVEL PREFERENCIALMENTE NA REDE BRADESCO"},
-    {399, "HSBC BANK BRASIL S.A.", "0057", "1", "12345", "7", "1234567", "8", "", 0, nullptr},
+    {399, "HSBC BANK BRASIL S.A.", "0057", "", "12345", "3", "1234567", "8", "", 0, nullptr},
 };
 
 std::int64_t CriaConta(data::TDatabase& db, const TContaDemo& c, int codigoBanco,
@@ -304,7 +307,7 @@ void CobrancaItauPropria(data::TDatabase& db, int empresa, const char* numero,
 }  // namespace
 
 void CriaCobrancaEmpresa1Demo(data::TDatabase& db) {
-  CobrancaItauPropria(db, 1, "23456", "1", "COBRANÇA MATRIZ 341", 901);
+  CobrancaItauPropria(db, 1, "23456", "9", "COBRANÇA MATRIZ 341", 901);
   // The billing run draws company 1's slips and prints their typeable line on the DANFE.
   Exec(db,
        "UPDATE ZELTA_VEN.PARAMETROS SET INCLUIR_LINHA_DIGITAVEL_DANFE = 1 WHERE CODIGO_EMPRESA = 1");
@@ -323,7 +326,7 @@ std::int64_t CriaContaCobrancaDemo(data::TDatabase& db, int empresa, int banco, 
 
 void CriaCobrancaEmpresa4Demo(data::TDatabase& db) {
   // So the slips drawn after its NF-e are sent are printed.
-  CobrancaItauPropria(db, 4, "34567", "2", "COBRANÇA FILIAL 4 341", 904);
+  CobrancaItauPropria(db, 4, "34567", "0", "COBRANÇA FILIAL 4 341", 904);
 }
 
 }  // namespace hostdb

@@ -46,9 +46,28 @@ struct Modalidade {
   const char* chave;
 };
 
+// The supplier's agency 1234 and account 67890 carry the digits of the bank they are at:
+// Bradesco's and Banco do Brasil's rules give the same ones here; Itaú and HSBC give their
+// agencies none.
+struct TDigitosFornecedor {
+  const char* agencia;
+  const char* conta;
+};
+TDigitosFornecedor DigitosFornecedor(int banco) {
+  switch (banco) {
+    case 341:
+      return {"", "0"};
+    case 399:
+      return {"", "2"};
+    default:
+      return {"3", "2"};
+  }
+}
+
 std::int64_t Insere(data::TDatabase& db, std::int64_t titulo, const Modalidade& m) {
   const std::int64_t id = NextVal(db, "ZELTA_FIN.SQ_TITULO_PAGAR_MODALIDADE");
   const bool pix = *m.chave != '\0';
+  const TDigitosFornecedor digitos = DigitosFornecedor(m.bancoFornecedor);
   Exec(db,
        "INSERT INTO ZELTA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE,"
        " SEQUENCIAL_TITULO_PAGAR, CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO,"
@@ -66,9 +85,9 @@ std::int64_t Insere(data::TDatabase& db, std::int64_t titulo, const Modalidade& 
         {"V", m.valor},
         {"BF", m.bancoFornecedor ? rtl::Variant(m.bancoFornecedor) : rtl::Variant()},
         {"AG", pix ? rtl::Variant() : rtl::Variant(std::string("1234"))},
-        {"DA", pix ? rtl::Variant() : rtl::Variant(std::string("5"))},
+        {"DA", pix ? rtl::Variant() : rtl::Variant(std::string(digitos.agencia))},
         {"CC", pix ? rtl::Variant() : rtl::Variant(std::string("67890"))},
-        {"DC", pix ? rtl::Variant() : rtl::Variant(std::string("1"))},
+        {"DC", pix ? rtl::Variant() : rtl::Variant(std::string(digitos.conta))},
         {"TC", pix ? rtl::Variant(std::string("03")) : rtl::Variant()},
         {"CH", pix ? rtl::Variant(std::string(m.chave)) : rtl::Variant()},
         {"TP", pix ? rtl::Variant(std::string("01")) : rtl::Variant()},

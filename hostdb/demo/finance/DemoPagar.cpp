@@ -86,7 +86,7 @@ void CriaTitulosPagarDemo(data::TDatabase& db) {
        "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, CGC,"
        " TIPO_PESSOA, SITUACAO, CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE,"
        " DIGITO_CONTA_CORRENTE) VALUES (601, 'Sal e Condimentos Serra Gaúcha Ltda',"
-       " 'Sal Serra', '11222333000181', 'J', 'A', 237, '1234', '5', '67890', '1')");
+       " 'Sal Serra', '11222333000181', 'J', 'A', 237, '1234', '3', '67890', '2')");
   Exec(db,
        "INSERT INTO ZELTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, CGC,"
        " TIPO_PESSOA, SITUACAO) VALUES (602, 'Transportes Rota Sul Ltda', 'Rota Sul',"

@@ -280,7 +280,7 @@ TEST_F(SeguimentoEnvioTest, TheDocumentsButtonShowsSlipsOnlyOfAnApprovedAccount)
       UserClick(j.b_SelecionarTodos);
       if (!homologada)
         dialogos.Expect(DialogKind::MessageBox, mrOk,
-                        "ATENÇÃO: Não está homologada a impressão de boleto para a conta 23456-1, "
+                        "ATENÇÃO: Não está homologada a impressão de boleto para a conta 23456-9, "
                         "espécie de cobrança 00001");
       // The stub list of the load follows either way.
       dialogos.Modal("F_Preview", [&](TForm& f) {

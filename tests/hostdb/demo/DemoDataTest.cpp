@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <set>
 
@@ -197,6 +198,22 @@ TEST_F(DemoDataTest, DocumentsCarryValidCheckDigits) {
     EXPECT_TRUE(ValidDocument(q.FieldByName("DOC")->AsString()))
         << "[" << q.FieldByName("DOC")->AsString() << "]";
   EXPECT_GE(n, 5);
+}
+
+// Each company of the demo, the group's branches too, is an establishment of its own: a CNPJ no
+// other one has, passing its check digits.
+TEST_F(DemoDataTest, EveryCompanyHasACnpjOfItsOwn) {
+  data::TQuery q(&db());
+  q.SetSQLText("SELECT CODIGO_EMPRESA, CNPJ FROM ZELTA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA");
+  std::map<std::string, long long> donos;
+  for (q.Open(); !q.Eof(); q.Next()) {
+    const long long empresa = q.FieldByName("CODIGO_EMPRESA")->AsInteger();
+    const std::string cnpj = q.FieldByName("CNPJ")->AsString();
+    EXPECT_TRUE(cnpj.size() == 14 && ValidDocument(cnpj)) << empresa << " [" << cnpj << "]";
+    const auto [dono, novo] = donos.emplace(cnpj, empresa);
+    EXPECT_TRUE(novo) << "empresas " << dono->second << " e " << empresa << ": " << cnpj;
+  }
+  EXPECT_GE(donos.size(), 10u);
 }
 
 TEST_F(DemoDataTest, OrderTotalsAreTheSumOfTheirItems) {
