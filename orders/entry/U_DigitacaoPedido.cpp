@@ -632,6 +632,15 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender) {
   MainTable->Close();
   pedidos::MontaPesquisaPedidos(*MainTable, MainTableOriginal, Filtro(), DataServidor());
   BuscaPermissaoUsuario();
+  struct TPesquisa {
+    TF_DigitacaoPedido& j;
+    ~TPesquisa() {
+      j.emPesquisa_ = false;
+      j.movidoPerguntado_ = rtl::Variant();
+    }
+  } pesquisa{*this};
+  emPesquisa_ = true;
+  movidoPerguntado_ = rtl::Variant();
   MainTable->Open();
   MainTable->First();
   AtualizaCancela();
@@ -702,6 +711,13 @@ void TF_DigitacaoPedido::carregarItensPedidos() {
 
 void TF_DigitacaoPedido::MainTableAfterScroll() {
   if (!MainTable->Active() || MainTable->IsEmpty()) return;
+  if (emPesquisa_) {
+    const rtl::Variant pedido = MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+    if (!pedido.IsNull() && !movidoPerguntado_.IsNull() &&
+        movidoPerguntado_.AsFloat() == pedido.AsFloat())
+      return;
+    movidoPerguntado_ = pedido;
+  }
   bool veioDeMovimento = false;
   if (Txt(*MainTable, "CONDICAO_PEDIDO") != "CANCELADO") {
     data::TQuery q(&Database1());
@@ -722,7 +738,7 @@ void TF_DigitacaoPedido::FocusedRecordChanged() {
     B_Carregamento->SetEnabled(false);
     return;
   }
-  BuscaPermissaoUsuario();
+  if (!emPesquisa_) BuscaPermissaoUsuario();
   B_Carregamento->SetEnabled(
       Num(*MainTable, "ROM_EXPEDIDO") == 0 &&
       !(Txt(*MainTable, "SITUACAO") == "C" && Txt(*MainTable, "SITUACAO_PEDIDO") == "CA" &&

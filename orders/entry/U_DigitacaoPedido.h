@@ -184,6 +184,10 @@ class TF_DigitacaoPedido : public TF_EntryGrid5 {
   std::array<vcl::TCheckBox*, 8> CaixasSituacao() const;
   void AtualizaCancela();
   bool ocorrenciaPendente_ = false;
+  // While one search runs: the rights it read, and the order whose move it already asked
+  // about (the open, the items' reload and the search each land on the first row again).
+  bool emPesquisa_ = false;
+  rtl::Variant movidoPerguntado_;
 };
 
 // The module-wide list instance (null when none).

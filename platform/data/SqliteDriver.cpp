@@ -868,6 +868,9 @@ std::unique_ptr<IConnection> OpenSqliteConnection(const std::string& location, S
   // A list over a year reads more pages than the default 2 MB cache holds: each one would be
   // read again from the file for every sub-query that passes it.
   sqlite3_exec(db, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr);
+  // A savepoint's journal and a large sort spill to temporary files past 64 KB: a run that
+  // bills a load inside its savepoint wrote every page it changed twice, once to a file.
+  sqlite3_exec(db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
   // Reads the schema now, while its blocks come from the schema heap.
   sqlite3_exec(db, "SELECT 1 FROM sqlite_master LIMIT 0", nullptr, nullptr, nullptr);
   schemaRead.reset();

@@ -7,8 +7,9 @@
 namespace {
 
 // Orders of this month, each with two items, searched with "Localiza" on "Este Mês": the click
-// reads the clerk's rights and, as the grid's row moves, whether the order was moved, besides
-// the list, its keys and their items.
+// reads the server's date, the clerk's rights once, the list, its keys (cleared and written) and
+// their items, and whether the order the grid lands on was moved, once however many times the
+// open, the items' reload and the search put it on that first row.
 TEST_F(PedidosTest, OneSearchOfTheMonthIsAHandfulOfStatements) {
   Abre();
   lista->ComboPeriodo->UserSelect(4);
@@ -27,7 +28,7 @@ TEST_F(PedidosTest, OneSearchOfTheMonthIsAHandfulOfStatements) {
     EXPECT_EQ(lista->MainTable->RecordCount(), ate);
     return n;
   };
-  testsupport::ConfereComandos(comandos, {10, 200}, 15);
+  testsupport::ConfereComandos(comandos, {10, 200}, 7);
 }
 
 }  // namespace
