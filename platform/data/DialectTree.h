@@ -46,9 +46,12 @@ size_t FindIdent(const Level& lv, size_t from, std::initializer_list<const char*
 std::vector<Level> SplitConditions(const Level& cond);
 
 // The calls of query-written functions replaced by their queries (InlineFunctions.cpp); server:
-// the arguments cast to their parameters' types.
+// the arguments cast to their parameters' types. uniqueKeys, when given, tells the columns that
+// find one row: a function reading its table by such a key for the caller's own row of that
+// table becomes the expression over the caller's row.
 std::vector<SqlToken> InlineSqlFunctions(const std::vector<SqlToken>& toks,
-                                         const InlineFunctions& fns, bool server);
+                                         const InlineFunctions& fns, bool server,
+                                         const UniqueKeyLookup& uniqueKeys = nullptr);
 
 // The passes that make PostgreSQL text of a tree the engine-neutral passes
 // already went through (OracleDialectPostgres.cpp). kind is the statement's.

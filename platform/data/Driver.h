@@ -180,6 +180,13 @@ class IConnection {
   // After work was undone: sequence values it took stay used, as on the server.
   virtual void KeepSequences() {}
 
+  // Whether a column (SCHEMA.TABLE and COLUMN, any case) is never NULL and holds each value
+  // once at most: the primary key, or a unique index of that column alone. Read from the engine's catalogue
+  // without the statement hook, which counts the clerk's own statements; false when unknown.
+  virtual bool IsUniqueColumn(const std::string& /*table*/, const std::string& /*column*/) {
+    return false;
+  }
+
   // LOCK TABLE in the text the dialect made for this engine.
   virtual void LockTable(const std::string& sql) = 0;
   // Runs a table's DDL (run) and brings what the engine keeps about the

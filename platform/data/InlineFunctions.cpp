@@ -60,6 +60,104 @@ bool SafeArgument(const std::vector<SqlToken>& a) {
   return true;
 }
 
+bool IdentIs(const std::vector<SqlToken>& v, long i, const char* word) {
+  return i >= 0 && v[static_cast<size_t>(i)].kind == TokenKind::Ident &&
+         v[static_cast<size_t>(i)].upper == word;
+}
+
+// Whether `alias`, read at token `at` of the statement, names a row of `table` (SCHEMA.TABLE)
+// that is always there: the innermost query around `at` whose FROM names the alias names it
+// so, by an inner join, in a query without RIGHT or FULL joins, (+), grouping or set arms. Anything
+// else (another table, a subquery, an outer join's side, a name found nowhere) is a no.
+bool NamesRowOf(const std::vector<SqlToken>& in, long at, const std::string& alias,
+                const std::string& table) {
+  std::vector<long> open;
+  for (long k = 0; k < at; ++k) {
+    if (OpAt(in, k, "(")) open.push_back(k);
+    if (OpAt(in, k, ")") && !open.empty()) open.pop_back();
+  }
+  // The queries around `at`, innermost first; -1 is the statement itself.
+  std::vector<long> scopes;
+  for (auto it = open.rbegin(); it != open.rend(); ++it)
+    if (IdentIs(in, NextSig(in, *it), "SELECT")) scopes.push_back(*it);
+  const long first = NextSig(in, -1);
+  if (IdentIs(in, first, "SELECT") || IdentIs(in, first, "WITH")) scopes.push_back(-1);
+  static const std::set<std::string> endsFrom = {
+      "WHERE", "GROUP", "HAVING", "ORDER",  "UNION",  "INTERSECT", "EXCEPT", "MINUS",
+      "CONNECT", "START", "SELECT", "WINDOW", "FETCH", "OFFSET", "LIMIT",  "FOR"};
+  for (long a : scopes) {
+    int depth = 0, found = 0;
+    bool inFrom = false, sound = true;
+    for (long k = a + 1; k < static_cast<long>(in.size()); ++k) {
+      const SqlToken& t = in[static_cast<size_t>(k)];
+      if (IsOpTok(t, "(")) {
+        if (depth == 0 && OpAt(in, NextSig(in, k), "+")) sound = false;  // (+)
+        ++depth;
+        continue;
+      }
+      if (IsOpTok(t, ")")) {
+        if (depth-- == 0) break;  // the end of this query
+        continue;
+      }
+      if (depth != 0 || t.kind != TokenKind::Ident) continue;
+      if (t.upper == "FROM") inFrom = true;
+      if (endsFrom.count(t.upper)) inFrom = false;
+      // An outer join's other side, groups, or arms of a set whose names are each arm's own.
+      if (t.upper == "RIGHT" || t.upper == "FULL" || t.upper == "GROUP" || t.upper == "HAVING" ||
+          t.upper == "UNION" || t.upper == "INTERSECT" || t.upper == "EXCEPT" ||
+          t.upper == "MINUS")
+        sound = false;
+      if (!inFrom || t.upper != alias) continue;
+      const long n = NextSig(in, k);
+      long p = PrevSig(in, k);
+      if (OpAt(in, n, ".") || OpAt(in, n, "(")) continue;  // a column of it, or a call
+      // SCHEMA.ALIAS named without an alias of its own, or SCHEMA.TABLE [AS] ALIAS.
+      std::string named;
+      long before = -1;
+      if (OpAt(in, p, ".")) {
+        if (n >= 0 && in[static_cast<size_t>(n)].kind == TokenKind::Ident &&
+            !IsKeyword(in[static_cast<size_t>(n)].upper) && in[static_cast<size_t>(n)].upper != "ON")
+          continue;  // SCHEMA.ALIAS OTHER: the table goes by another name here
+        const long sc = PrevSig(in, p);
+        if (sc < 0 || in[static_cast<size_t>(sc)].kind != TokenKind::Ident) return false;
+        named = in[static_cast<size_t>(sc)].upper + "." + t.upper;
+        before = PrevSig(in, sc);
+      } else {
+        if (IdentIs(in, p, "AS")) p = PrevSig(in, p);
+        const long dot = PrevSig(in, p);
+        const long sc = PrevSig(in, dot);
+        if (p < 0 || in[static_cast<size_t>(p)].kind != TokenKind::Ident || !OpAt(in, dot, ".") ||
+            sc < 0 || in[static_cast<size_t>(sc)].kind != TokenKind::Ident)
+          return false;  // a subquery, a table without its schema, a column's alias
+        named = in[static_cast<size_t>(sc)].upper + "." + in[static_cast<size_t>(p)].upper;
+        before = PrevSig(in, sc);
+      }
+      if (named != table) return false;
+      // The first table of the FROM, one after a comma, or an inner join's.
+      const bool inner =
+          IdentIs(in, before, "FROM") || OpAt(in, before, ",") ||
+          (IdentIs(in, before, "JOIN") &&
+           !IdentIs(in, PrevSig(in, before), "OUTER") && !IdentIs(in, PrevSig(in, before), "LEFT"));
+      if (!inner) return false;
+      ++found;
+    }
+    if (found > 0) return sound && found == 1;
+  }
+  return false;
+}
+
+// The aggregates whose value over a single row is no value of that row.
+bool ManyRowAggregate(const std::string& upper) {
+  static const std::set<std::string> names = {"COUNT",  "STDDEV",      "VARIANCE", "LISTAGG",
+                                              "MEDIAN", "ORA_LISTAGG", "COLLECT",  "XMLAGG"};
+  return names.count(upper) > 0;
+}
+
+// The aggregates that over a single row give that row's value.
+bool OneRowAggregate(const std::string& upper) {
+  return upper == "MAX" || upper == "MIN" || upper == "SUM" || upper == "AVG";
+}
+
 std::vector<SqlToken> Tokens(const char* text) {
   return TokenizeSql(text);
 }
@@ -99,7 +197,8 @@ std::vector<SqlToken> ArgumentText(const std::vector<SqlToken>& arg, const std::
 
 class Inliner {
  public:
-  Inliner(const InlineFunctions& fns, bool server) : fns_(fns), server_(server) {}
+  Inliner(const InlineFunctions& fns, bool server, const UniqueKeyLookup& uniqueKeys)
+      : fns_(fns), server_(server), uniqueKeys_(uniqueKeys) {}
 
   std::vector<SqlToken> Run(const std::vector<SqlToken>& in, int depth) {
     std::vector<SqlToken> out;
@@ -150,7 +249,9 @@ class Inliner {
       if (args.size() == 1 && none) args.clear();
       for (auto& a : args) a = Run(a, depth);
       std::vector<SqlToken> body;
-      if (depth < kMaxDepth && Expand(f->first, f->second, args, depth, body)) {
+      if (depth == 0 && uniqueKeys_ && CallersRow(f->first, f->second, args, in, i, body)) {
+        Append(out, body);
+      } else if (depth < kMaxDepth && Expand(f->first, f->second, args, depth, body)) {
         Append(out, body);
       } else {
         // The call stays, its arguments expanded.
@@ -167,6 +268,124 @@ class Inliner {
   }
 
  private:
+  // SELECT expression FROM SCHEMA.TABLE A WHERE A.KEY = :P (or BETWEEN :P AND :P), KEY unique,
+  // called with the caller's own row of that table (B.KEY): the query reads the caller's row,
+  // and the expression over B is its value, without reading the table once more for each row.
+  // Aggregates such as MAX over that one row are the row's value.
+  bool CallersRow(const std::string& routine, const SqlFunction& f,
+                  const std::vector<std::vector<SqlToken>>& args, const std::vector<SqlToken>& in,
+                  long at, std::vector<SqlToken>& result) {
+    const int count = static_cast<int>(f.params.size());
+    const int required = f.required < 0 || f.required > count ? count : f.required;
+    const int given = static_cast<int>(args.size());
+    if (given < required || given > count) return false;
+    std::vector<std::pair<std::string, std::string>> params;
+    try {
+      for (const std::string& p : f.params) params.push_back(SqlFunctionParam(routine, p));
+    } catch (const std::exception&) {
+      return false;
+    }
+    std::vector<SqlToken> body = TokenizeSql(f.sql);
+    while (!body.empty() && (!Significant(body.back()) || IsOpTok(body.back(), ";")))
+      body.pop_back();
+    std::vector<long> sig;
+    for (long i = 0; i < static_cast<long>(body.size()); ++i)
+      if (Significant(body[static_cast<size_t>(i)])) sig.push_back(i);
+    auto tok = [&](size_t s) -> const SqlToken& { return body[static_cast<size_t>(sig[s])]; };
+    auto word = [&](size_t s, const char* w) {
+      return s < sig.size() && tok(s).kind == TokenKind::Ident && tok(s).upper == w;
+    };
+    auto op = [&](size_t s, const char* o) { return s < sig.size() && IsOpTok(tok(s), o); };
+    auto name = [&](size_t s) {
+      return s < sig.size() && tok(s).kind == TokenKind::Ident && !IsKeyword(tok(s).upper);
+    };
+    if (!word(0, "SELECT")) return false;
+    size_t from = 0;
+    int level = 0;
+    for (size_t s = 1; s < sig.size() && !from; ++s) {
+      if (op(s, "(")) ++level;
+      if (op(s, ")")) --level;
+      if (level == 0 && word(s, "FROM")) from = s;
+    }
+    if (from < 2 || !name(from + 1) || !op(from + 2, ".") || !name(from + 3) || !name(from + 4) ||
+        !word(from + 5, "WHERE") || !op(from + 7, ".") || !name(from + 8) ||
+        tok(from + 6).upper != tok(from + 4).upper)
+      return false;
+    const std::string table = tok(from + 1).upper + "." + tok(from + 3).upper;
+    const std::string alias = tok(from + 4).upper, key = tok(from + 8).upper;
+    const size_t cond = from + 9;
+    std::string bind;
+    if (op(cond, "=") && cond + 2 == sig.size() && tok(cond + 1).kind == TokenKind::Bind) {
+      bind = tok(cond + 1).upper;
+    } else if (word(cond, "BETWEEN") && cond + 4 == sig.size() &&
+               tok(cond + 1).kind == TokenKind::Bind && word(cond + 2, "AND") &&
+               tok(cond + 3).kind == TokenKind::Bind && tok(cond + 1).upper == tok(cond + 3).upper) {
+      bind = tok(cond + 1).upper;
+    } else {
+      return false;
+    }
+    int k = -1;
+    for (size_t p = 0; p < params.size(); ++p)
+      if (params[p].first == bind) k = static_cast<int>(p);
+    if (k < 0 || k >= given) return false;
+    // The argument: the caller's row's own key.
+    std::vector<SqlToken> arg;
+    for (const SqlToken& t : args[static_cast<size_t>(k)])
+      if (Significant(t)) arg.push_back(t);
+    if (arg.size() != 3 || arg[0].kind != TokenKind::Ident || !IsOpTok(arg[1], ".") ||
+        arg[2].kind != TokenKind::Ident || arg[2].upper != key)
+      return false;
+    // The expression reads the table's row by its alias alone: no subquery, no column without
+    // its table (the caller's tables would answer for it), no count of rows.
+    for (size_t s = 1; s < from; ++s) {
+      const SqlToken& t = tok(s);
+      if (t.kind != TokenKind::Ident) continue;
+      if (t.upper == "SELECT" || t.upper == "DISTINCT" || t.upper == "OVER" ||
+          t.upper == "ROWNUM" || t.upper == "LEVEL" || t.upper == "NEXTVAL" ||
+          t.upper == "CURRVAL" || t.upper == "PRIOR")
+        return false;
+      const bool afterDot = op(s - 1, ".");
+      if (afterDot) continue;
+      if (op(s + 1, ".")) {
+        if (t.upper != alias && !IsSchema(t.upper)) return false;
+        continue;
+      }
+      if (op(s + 1, "(")) {
+        if (ManyRowAggregate(t.upper)) return false;
+        continue;
+      }
+      if (!IsKeyword(t.upper) && t.upper != "NULL" && t.upper != "SYSDATE" && t.upper != "USER")
+        return false;
+    }
+    if (!uniqueKeys_(table, key)) return false;
+    if (!NamesRowOf(in, at, arg[0].upper, table)) return false;
+    std::vector<SqlToken> expr;
+    for (long i = sig[1]; i < sig[from]; ++i) {
+      const SqlToken& t = body[static_cast<size_t>(i)];
+      const bool afterDot = OpAt(body, PrevSig(body, i), ".");
+      if (t.kind == TokenKind::Ident && !afterDot && t.upper == alias &&
+          OpAt(body, NextSig(body, i), ".")) {
+        expr.push_back(arg[0]);
+      } else if (t.kind == TokenKind::Ident && !afterDot && OneRowAggregate(t.upper) &&
+                 OpAt(body, NextSig(body, i), "(")) {
+        // MAX(x) over the one row: (x)
+      } else if (t.kind == TokenKind::Bind) {
+        int b = -1;
+        for (size_t p = 0; p < params.size(); ++p)
+          if (params[p].first == t.upper) b = static_cast<int>(p);
+        if (b < 0) return false;
+        Append(expr, ArgumentText(b < given ? args[static_cast<size_t>(b)] : std::vector<SqlToken>{},
+                                  params[static_cast<size_t>(b)].second, server_));
+      } else {
+        expr.push_back(t);
+      }
+    }
+    result.push_back(SqlToken{TokenKind::Op, "(", "("});
+    Append(result, Run(expr, 1));
+    result.push_back(SqlToken{TokenKind::Op, ")", ")"});
+    return true;
+  }
+
   bool Expand(const std::string& routine, const SqlFunction& f,
               const std::vector<std::vector<SqlToken>>& args, int depth,
               std::vector<SqlToken>& result) {
@@ -275,14 +494,16 @@ class Inliner {
 
   const InlineFunctions& fns_;
   bool server_;
+  const UniqueKeyLookup& uniqueKeys_;
   int count_ = 0;
 };
 
 }  // namespace
 
 std::vector<SqlToken> InlineSqlFunctions(const std::vector<SqlToken>& toks,
-                                         const InlineFunctions& fns, bool server) {
-  return Inliner(fns, server).Run(toks, 0);
+                                         const InlineFunctions& fns, bool server,
+                                         const UniqueKeyLookup& uniqueKeys) {
+  return Inliner(fns, server, uniqueKeys).Run(toks, 0);
 }
 
 }  // namespace data::dialect

@@ -1810,7 +1810,8 @@ Translation TranslateStatement(const std::string& oracleSql, DialectTarget targe
                                bool throughMaster, const std::set<std::string>* sessionTables,
                                const ColumnLookup& columns, bool blockExpression,
                                const ServerFunctionNames* serverFunctions,
-                               const InlineFunctions* inlineFunctions) {
+                               const InlineFunctions* inlineFunctions,
+                               const UniqueKeyLookup& uniqueKeys) {
   bool server = target == DialectTarget::Postgres;
   Translation t;
   t.params = ScanParams(oracleSql);
@@ -1832,7 +1833,7 @@ Translation TranslateStatement(const std::string& oracleSql, DialectTarget targe
       }
     if (head == "SELECT" || head == "WITH" || head == "INSERT" || head == "UPDATE" ||
         head == "DELETE" || head == "MERGE" || head == "(")
-      toks = InlineSqlFunctions(toks, *inlineFunctions, server);
+      toks = InlineSqlFunctions(toks, *inlineFunctions, server, uniqueKeys);
   }
   NoMergeFences(toks, server);
   ReadThroughMasterLink(toks, throughMaster);
@@ -1930,6 +1931,21 @@ void OracleDialect::SetInlineFunctions(InlineFunctions functions, std::uint64_t 
   cache_.clear();
 }
 
+void OracleDialect::SetUniqueKeys(UniqueKeyLookup lookup) {
+  uniqueKeys_ = std::move(lookup);
+  unique_.clear();
+  cache_.clear();
+}
+
+bool OracleDialect::IsUniqueKey(const std::string& table, const std::string& column) {
+  const std::string key = table + "." + column;
+  auto it = unique_.find(key);
+  if (it != unique_.end()) return it->second;
+  const bool unique = uniqueKeys_ && uniqueKeys_(table, column);
+  unique_.emplace(key, unique);
+  return unique;
+}
+
 void OracleDialect::SetColumnCatalogue(ColumnCatalogue catalogue) {
   catalogue_ = std::move(catalogue);
   columns_.clear();
@@ -1957,10 +1973,15 @@ Translation OracleDialect::Translate(const std::string& oracleSql, bool throughM
       oracleSql, target_, throughMaster, &sessionTables_,
       [this](const std::string& table) { return ColumnsOf(table); }, blockExpression,
       serverFunctions_.empty() || throughMaster ? nullptr : &serverFunctions_,
-      inlineFunctions_.empty() ? nullptr : &inlineFunctions_);
+      inlineFunctions_.empty() ? nullptr : &inlineFunctions_,
+      uniqueKeys_ ? UniqueKeyLookup([this](const std::string& table, const std::string& column) {
+        return IsUniqueKey(table, column);
+      })
+                  : UniqueKeyLookup());
   if (t.kind == StatementKind::Ddl) {
-    // Columns may change: what was read of them is read again.
+    // Columns and keys may change: what was read of them is read again.
     columns_.clear();
+    unique_.clear();
     cache_.clear();
   }
   if (cache_.size() >= kMaxCached) cache_.clear();

@@ -89,6 +89,9 @@ using ServerFunctionNames = std::map<std::string, std::string>;
 // Routine (upper-case dotted) -> its query, written into the statements that call it
 // (InlineFunctions.cpp) where the call's arguments allow.
 using InlineFunctions = std::map<std::string, SqlFunction>;
+// Whether a column (upper case) of a table (SCHEMA.TABLE, upper case) is never NULL and holds a
+// value once at most: a primary key, or a unique index of that column alone.
+using UniqueKeyLookup = std::function<bool(const std::string& table, const std::string& column)>;
 
 // Upper-case column name -> upper-case declared type.
 using ColumnTypesOf = std::map<std::string, std::string>;
@@ -126,8 +129,12 @@ class OracleDialect {
   void SetServerFunctions(ServerFunctionNames names);
   // The query-written functions, and a number that changes whenever they do.
   void SetInlineFunctions(InlineFunctions functions, std::uint64_t version);
+  // The server's unique columns, asked once per column: a query-written function that reads
+  // one row by such a key, called with the caller's own row's key, reads the caller's row.
+  void SetUniqueKeys(UniqueKeyLookup lookup);
 
  private:
+  bool IsUniqueKey(const std::string& table, const std::string& column);
   const ColumnTypesOf* ColumnsOf(const std::string& table);
   DialectTarget target_;
   std::set<std::string> sessionTables_;
@@ -137,6 +144,8 @@ class OracleDialect {
   ServerFunctionNames serverFunctions_;
   InlineFunctions inlineFunctions_;
   std::uint64_t inlineVersion_ = 0;
+  UniqueKeyLookup uniqueKeys_;
+  std::map<std::string, bool> unique_;
 };
 
 // Parentheses nested deeper than this are refused: the translator walks the
@@ -161,7 +170,8 @@ Translation TranslateStatement(const std::string& oracleSql,
                                const std::set<std::string>* sessionTables = nullptr,
                                const ColumnLookup& columns = nullptr, bool blockExpression = false,
                                const ServerFunctionNames* serverFunctions = nullptr,
-                               const InlineFunctions* inlineFunctions = nullptr);
+                               const InlineFunctions* inlineFunctions = nullptr,
+                               const UniqueKeyLookup& uniqueKeys = nullptr);
 
 // Bind names of a statement or block, upper-case, each once, in order of first
 // appearance. Literals, comments, ':=' and '::' (a literal colon) are skipped.

@@ -1071,6 +1071,35 @@ class PgConnection : public IConnection {
   }
   void ExecScript(const std::string& sql) override { core_->Exec(sql); }
 
+  bool IsUniqueColumn(const std::string& table, const std::string& column) override {
+    const size_t dot = table.find('.');
+    if (core_->lost || dot == std::string::npos) return false;
+    const std::string schema = table.substr(0, dot), name = table.substr(dot + 1);
+    const char* values[] = {schema.c_str(), name.c_str(), column.c_str()};
+    // Inside a transaction the read stands behind a savepoint, so that nothing of it can end
+    // the clerk's work.
+    const bool guarded = !core_->Idle();
+    if (guarded) PQclear(PQexec(core_->conn, "SAVEPOINT ora$uniq"));
+    PGresult* r = PQexecParams(
+        core_->conn,
+        "SELECT 1 FROM pg_catalog.pg_index i"
+        " JOIN pg_catalog.pg_class c ON c.oid = i.indrelid"
+        " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace"
+        " JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum = i.indkey[0]"
+        " WHERE i.indisunique AND i.indnkeyatts = 1 AND i.indpred IS NULL AND a.attnotnull"
+        " AND n.nspname = lower($1) AND c.relname = lower($2) AND a.attname = lower($3)",
+        3, nullptr, values, nullptr, nullptr, 0);
+    const bool unique = r && PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0;
+    const bool failed = !r || PQresultStatus(r) != PGRES_TUPLES_OK;
+    PQclear(r);
+    if (guarded) {
+      PQclear(PQexec(core_->conn, failed ? "ROLLBACK TO SAVEPOINT ora$uniq; RELEASE SAVEPOINT ora$uniq"
+                                         : "RELEASE SAVEPOINT ora$uniq"));
+      if (failed) core_->clockSent = "?";
+    }
+    return unique;
+  }
+
   void BeginTransaction() override {
     core_->Exec("BEGIN");
     core_->savepoints.clear();

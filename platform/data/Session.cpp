@@ -151,6 +151,10 @@ void Session::Connect() {
         while (st->Step()) cols[st->ColumnText(0)] = st->ColumnText(1);
         return cols;
       });
+    else
+      dialect_->dialect.SetUniqueKeys([this](const std::string& table, const std::string& column) {
+        return conn_ && conn_->IsUniqueColumn(table, column);
+      });
   }
   bool first = !conn_;
   conn_.reset();

@@ -3,7 +3,9 @@
 // block they run as a statement of the session, and both give the same answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DataFixture.h"
@@ -216,4 +218,89 @@ TEST_F(SqlFunctionTest, WhatIsRegisteredNowIsWhatTheStatementsRun) {
   EXPECT_EQ(NaConsulta(chamada), std::vector<double>{200});
   db.StoredCode().RegisterSql(kSaldo, Saldo());
   EXPECT_EQ(NaConsulta(chamada), std::vector<double>{100});
+}
+
+
+// A function that reads its table's row by the key, called over that table with each row's own
+// key, gives the row's value; the server then reads each row once, not once more per call.
+// Where the row it would read could be another (an outer join's missing side, a key two rows
+// share, a subquery named as the table) the call reads the table as it is written.
+TEST_F(SqlFunctionTest, ACallWithTheCallersOwnKeyReadsTheCallersRow) {
+  const char* pago = "ZELTA.PKG_TESTE_SQL.PAGO";
+  const SqlFunction pagoDaConta{{"CONTA NUMBER"},
+                                -1,
+                                "NUMBER",
+                                "SELECT MAX(NVL(C.PAGO, -1)) FROM ZELTA.CONTA_TESTE_SQL C"
+                                " WHERE C.CODIGO BETWEEN :CONTA AND :CONTA"};
+  const char* parcelas = "ZELTA.PKG_TESTE_SQL.PARCELAS";
+  const SqlFunction total{{"CONTA NUMBER"},
+                          -1,
+                          "NUMBER",
+                          "SELECT NVL(SUM(P.VALOR), 0) FROM ZELTA.PARCELA_TESTE_SQL P"
+                          " WHERE P.CONTA = :CONTA"};
+  db.Execute("CREATE TABLE ZELTA.PARCELA_TESTE_SQL (CONTA NUMBER(10), VALOR NUMBER(15,2))");
+  for (const auto& [nome, f] : {std::pair{pago, pagoDaConta}, std::pair{parcelas, total}}) {
+    db.StoredCode().RegisterSql(nome, f);
+    db.CreateServerFunction(nome, f);
+  }
+  Conta(1, 100, rtl::Variant(), kDia + 5);
+  Conta(2, 200, rtl::Variant(50.0), kDia - 1);
+  for (const char* v : {"(1, 30)", "(1, 70)", "(2, 200)"})
+    db.Execute(std::string("INSERT INTO ZELTA.PARCELA_TESTE_SQL VALUES ") + v);
+  constexpr double kNulo = -999;
+  struct Caso {
+    const char* nome;
+    const char* sql;
+    std::vector<double> valores;
+    const char* tabela;  // the function's table
+    int leituras;        // times the server's text names it
+  };
+  const Caso casos[] = {
+      {"a própria linha",
+       "SELECT ZELTA.PKG_TESTE_SQL.SALDO(C.CODIGO, :DIA) S FROM ZELTA.CONTA_TESTE_SQL C"
+       " ORDER BY C.CODIGO",
+       {100, 165}, "CONTA_TESTE_SQL", 1},
+      {"a linha de uma junção interna",
+       "SELECT ZELTA.PKG_TESTE_SQL.PAGO(C.CODIGO) S FROM ZELTA.PARCELA_TESTE_SQL P"
+       " JOIN ZELTA.CONTA_TESTE_SQL C ON C.CODIGO = P.CONTA ORDER BY P.CONTA, P.VALOR",
+       {-1, -1, 50}, "CONTA_TESTE_SQL", 1},
+      {"dentro de uma subconsulta de mesmo nome",
+       "SELECT C.S FROM (SELECT C.CODIGO, ZELTA.PKG_TESTE_SQL.PAGO(C.CODIGO) S"
+       " FROM ZELTA.CONTA_TESTE_SQL C) C ORDER BY C.CODIGO",
+       {-1, 50}, "CONTA_TESTE_SQL", 1},
+      {"o lado que falta de uma junção externa",
+       "SELECT ZELTA.PKG_TESTE_SQL.PAGO(C.CODIGO) S FROM ZELTA.PARCELA_TESTE_SQL P"
+       " LEFT JOIN ZELTA.CONTA_TESTE_SQL C ON C.CODIGO = P.CONTA + 1 ORDER BY P.CONTA, P.VALOR",
+       {50, 50, kNulo}, "CONTA_TESTE_SQL", 2},
+      {"uma subconsulta com o nome da tabela",
+       "SELECT ZELTA.PKG_TESTE_SQL.PAGO(C.CODIGO) S FROM (SELECT C.CODIGO + 1 CODIGO"
+       " FROM ZELTA.CONTA_TESTE_SQL C) C ORDER BY C.CODIGO",
+       {50, kNulo}, "CONTA_TESTE_SQL", 2},
+      {"uma chave de duas linhas",
+       "SELECT ZELTA.PKG_TESTE_SQL.PARCELAS(P.CONTA) S FROM ZELTA.PARCELA_TESTE_SQL P"
+       " ORDER BY P.CONTA, P.VALOR",
+       {100, 100, 200}, "PARCELA_TESTE_SQL", 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    int leituras = 0;
+    StatementHook anterior = SetStatementHook([&](const std::string& sql) {
+      int n = 0;
+      for (size_t p = sql.find(c.tabela); p != std::string::npos; p = sql.find(c.tabela, p + 1))
+        ++n;
+      leituras = std::max(leituras, n);
+    });
+    TQuery q(&db);
+    q.SetSQLText(c.sql);
+    if (q.Params().FindParam("DIA")) q.ParamByName("DIA")->SetAsDateTime(kDia);
+    q.Open();
+    SetStatementHook(anterior);
+    std::vector<double> r;
+    for (; !q.Eof(); q.Next())
+      r.push_back(q.FieldByName("S")->IsNull() ? kNulo : q.FieldByName("S")->AsFloat());
+    EXPECT_EQ(r, c.valores);
+    if (testsupport::OnServer()) {
+      EXPECT_EQ(leituras, c.leituras);
+    }
+  }
 }
