@@ -574,6 +574,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaCargaPorCaixaDemo(db);
     // A ready load whose clients buy through Supplier Pay (last, for the same reason).
     CriaCargaSupplierPayDemo(db);
+    // The PIS/COFINS credit base and type of every inbound item, once they all exist.
+    CriaCreditosItensEntradaDemo(db);
     // Every inbound category made after the titles' set-up takes its trade-bill species too, so
     // a payable can be typed on each of their notes.
     Exec(db,

@@ -45,7 +45,7 @@ class CfopJanelaItemTest : public NotasEntradaTest {
 
   using Passo = std::function<void(TF_Nota_Entrada_Detalhe_Item_Novo&)>;
   // The note's one item opened from its detail window; `passo` works in it, then the window
-  // is left without saving.
+  // is left without saving unless `passo` saved and closed it.
   void NoItem(std::int64_t numero, const Passo& passo) {
     Notas().Close();
     Notas().Open();
@@ -53,6 +53,7 @@ class CfopJanelaItemTest : public NotasEntradaTest {
       dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm& f) {
         auto& j = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(f);
         passo(j);
+        if (j.ModalResult() != vcl::mrNone) return;
         j.Cancela();
         if (j.Item().State() != data::dsBrowse) j.Item().Cancel();
         j.SetModalResult(vcl::mrCancel);
@@ -161,12 +162,18 @@ TEST_F(CfopJanelaItemTest, TheSameCfopAgainKeepsTheCreditsTheClerkChose) {
       " VALUES (1101, '01')");
   NaLista(45101);
   NoItem(45101, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
-    // The stored item has the CFOP and no credits yet: the smallest codes come from it.
+    // The stored item carries the credits it was saved with: the same CFOP keeps them.
+    Sai(j.DBEdit18, "1101");
+    EXPECT_EQ(Campo(j, "CODIGO_BASE_CREDITO"), "02");
+    EXPECT_EQ(Campo(j, "CODIGO_TIPO_CREDITO"), "101");
+    // Emptied, they come back from the CFOP as its smallest codes.
+    j.PageControl4->UserSelectTab(j.TabSheet13);
+    Sai(j.DBEdit49, "");
+    Sai(j.DBEdit50, "");
     Sai(j.DBEdit18, "1101");
     EXPECT_EQ(Campo(j, "CODIGO_BASE_CREDITO"), "01");
     EXPECT_EQ(Campo(j, "CODIGO_TIPO_CREDITO"), "101");
     // The clerk picks the other base and type the CFOP allows, then passes the CFOP again.
-    j.PageControl4->UserSelectTab(j.TabSheet13);
     Sai(j.DBEdit49, "02");
     Sai(j.DBEdit50, "106");
     ASSERT_EQ(Campo(j, "CODIGO_BASE_CREDITO"), "02");
@@ -367,3 +374,4 @@ TEST_F(CfopJanelaItemTest, ANewItemOpensWithTheLastCfopEvenWhenTheNoteRefusesIt)
 }
 
 }  // namespace
+
