@@ -13,6 +13,7 @@
 
 namespace vcl {
 class TWinControl;
+class TDBFieldBinding;
 }
 
 // The item window as the detail window sees it.
@@ -54,9 +55,14 @@ class IJanelaItemEntrada {
     AliquotaIcmsSt,
     ValorIcmsSt,
     QuantidadeCaixa,
+    BaseCredito,  // the PIS/COFINS credit base and type
+    TipoCredito,
   };
   // Null when the window has no such control.
   virtual vcl::TWinControl* Campo(Controle c) = 0;
+  // The label that shows the description of the item's credit base (`tipo` false) or credit
+  // type (`tipo` true); null when the window shows none.
+  virtual vcl::TDBFieldBinding* DescricaoCredito(bool /*tipo*/) { return nullptr; }
   // Brings a page to the front: "Importação" with its sub-page "Declaração de Importação" or
   // "Valores", or "ICMS ST".
   virtual void MostraPagina(const std::string& pagina, const std::string& subPagina = "") = 0;

@@ -577,6 +577,8 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     // A purchase received at the dock, one of whose lines went into another warehouse (last,
     // so the rows before it keep their keys).
     CriaRecepcaoFisicaDemo(db);
+    // The PIS/COFINS credit base and type of every inbound item, once they all exist.
+    CriaCreditosItensEntradaDemo(db);
     // Every inbound category made after the titles' set-up takes its trade-bill species too, so
     // a payable can be typed on each of their notes.
     Exec(db,

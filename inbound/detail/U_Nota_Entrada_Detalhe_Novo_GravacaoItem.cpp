@@ -114,8 +114,18 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(data::TDataSet& d) {
              "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor "
              "verifique!",
              mtError, std::nullopt);
-    // The PIS/COFINS credit base and type of the CFOP come with the item window's credit
-    // fields.
+    // The PIS/COFINS credit base and type must be among those the CFOP allows.
+    const double cfop = Num(f("CODIGO_NATUREZA_OPERACAO")->Value());
+    if (!ValidaBaseCreditoCfop(db, janela ? janela->DescricaoCredito(false) : nullptr, cfop,
+                               Txt(f("CODIGO_BASE_CREDITO")->Value()))) {
+      foca(C::BaseCredito);
+      rtl::Abort();
+    }
+    if (!ValidaTipoCreditoCfop(db, janela ? janela->DescricaoCredito(true) : nullptr, cfop,
+                               Txt(f("CODIGO_TIPO_CREDITO")->Value()))) {
+      foca(C::TipoCredito);
+      rtl::Abort();
+    }
     const std::string pis = Txt(f("SITUACAO_TRIBUTARIA_PIS")->Value());
     if (!ValidaCstIcmsEntrada(db, Txt(f("CODIGO_SITUACAO_TRIBUTARIA")->Value()), true,
                               edit(C::AliquotaIcms), NFE_transferenciaICMS, edit(C::ValorIcms),

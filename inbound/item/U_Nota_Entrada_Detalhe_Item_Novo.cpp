@@ -228,6 +228,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AlteraRegistro(data::TQuery& itens) {
   TF_DetailGrid2::AlteraRegistro(itens);
 }
 
+vcl::TDBFieldBinding* TF_Nota_Entrada_Detalhe_Item_Novo::DescricaoCredito(bool tipo) {
+  if (tipo) return DBText15;
+  return DBText14;
+}
+
 TWinControl* TF_Nota_Entrada_Detalhe_Item_Novo::Campo(Controle c) {
   switch (c) {
     case Controle::Material:
@@ -274,6 +279,10 @@ TWinControl* TF_Nota_Entrada_Detalhe_Item_Novo::Campo(Controle c) {
       return DbEdtValorAproveitamentoICMSST;
     case Controle::QuantidadeCaixa:
       return DBEdit19;
+    case Controle::BaseCredito:
+      return DBEdit49;
+    case Controle::TipoCredito:
+      return DBEdit50;
     case Controle::UfDesembaraco:
       return DBEdit66;
     case Controle::Intermediador:

@@ -33,6 +33,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2, public IJanelaI
   void NovoRegistro(data::TQuery& itens) override;
   void AlteraRegistro(data::TQuery& itens) override;
   vcl::TWinControl* Campo(Controle c) override;
+  vcl::TDBFieldBinding* DescricaoCredito(bool tipo) override;
   void MostraPagina(const std::string& pagina, const std::string& subPagina = "") override;
   bool ClickAdiciona() const override { return ClickAdiciona_; }
   int controle_patrimonial() const override { return controle_patrimonial_; }

@@ -48,9 +48,11 @@ class TJanelaItemDupla : public vcl::TForm, public IJanelaItemEntrada {
         {Controle::AliquotaIcmsSt, "ALIQUOTA_ICMS_ST"},
         {Controle::ValorIcmsSt, "VALOR_ICMS_ST"},
         {Controle::QuantidadeCaixa, "QUANTIDADE_CAIXA"},
+        {Controle::BaseCredito, "CODIGO_BASE_CREDITO"},
+        {Controle::TipoCredito, "CODIGO_TIPO_CREDITO"},
     };
     int y = 8;
-    for (int c = 0; c <= static_cast<int>(Controle::QuantidadeCaixa); ++c) {
+    for (int c = 0; c <= static_cast<int>(Controle::TipoCredito); ++c) {
       auto* e = new vcl::TDBEdit(this);
       e->SetName("Campo" + std::to_string(c));
       e->SetParent(this);

@@ -149,6 +149,43 @@ void RegrasDaCategoria(data::TDatabase& db, std::int64_t n, const std::string& n
     quebras.push_back(nome + ": its category demands a purchase order and none is delivered");
 }
 
+// A domestic note's item with a material is saved only with a PIS/COFINS credit base and a
+// credit type its CFOP allows.
+void CreditosDosItens(data::TDatabase& db, std::int64_t n, const std::string& nome,
+                      std::vector<std::string>& quebras) {
+  data::TQuery q(&db);
+  q.SetSQLText(
+      "SELECT I.SEQUENCIAL_ITEM_ENTRADA, I.CODIGO_NATUREZA_OPERACAO, I.CODIGO_BASE_CREDITO,"
+      "       I.CODIGO_TIPO_CREDITO,"
+      "       (SELECT COUNT(*) FROM ZELTA_FIS.BASE_CREDITO_CFOP B"
+      "         WHERE B.CODIGO_NATUREZA_OPERACAO = I.CODIGO_NATUREZA_OPERACAO"
+      "           AND B.CODIGO_BASE_CREDITO = I.CODIGO_BASE_CREDITO) BASE,"
+      "       (SELECT COUNT(*) FROM ZELTA_FIS.TIPO_CREDITO_CFOP T"
+      "         WHERE T.CODIGO_NATUREZA_OPERACAO = I.CODIGO_NATUREZA_OPERACAO"
+      "           AND T.CODIGO_TIPO_CREDITO = I.CODIGO_TIPO_CREDITO) TIPO"
+      "  FROM ZELTA_MAT.ITEM_ENTRADA I"
+      "  JOIN ZELTA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA"
+      " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N AND I.CODIGO_MATERIAL IS NOT NULL"
+      "   AND N.CODIGO_PAIS = 55"
+      " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
+  q.ParamByName("N")->SetAsInteger(n);
+  q.Open();
+  auto texto = [&q](const char* c) {
+    data::TField* f = q.FieldByName(c);
+    return f->IsNull() ? std::string("none") : f->AsString();
+  };
+  for (; !q.Eof(); q.Next()) {
+    const std::string item = nome + ": item " + q.FieldByName("SEQUENCIAL_ITEM_ENTRADA")->AsString() +
+                             " of CFOP " + texto("CODIGO_NATUREZA_OPERACAO");
+    if (q.FieldByName("BASE")->AsInteger() == 0)
+      quebras.push_back(item + " has credit base " + texto("CODIGO_BASE_CREDITO") +
+                        ", which the CFOP does not allow");
+    if (q.FieldByName("TIPO")->AsInteger() == 0)
+      quebras.push_back(item + " has credit type " + texto("CODIGO_TIPO_CREDITO") +
+                        ", which the CFOP does not allow");
+  }
+}
+
 void VerificaNota(data::TDatabase& db, std::int64_t n, bool banco,
                   std::vector<std::string>& quebras) {
   const std::string nome = banco ? NomeNota(db, n) : "inbound note " + std::to_string(n);
@@ -250,6 +287,7 @@ void VerificaNota(data::TDatabase& db, std::int64_t n, bool banco,
     quebras.push_back(nome + ": worth 0,00 over items of " + Dinheiro(itens));
   ImpostosDosItens(db, n, nome, quebras);
   RegrasDaCategoria(db, n, nome, quebras);
+  CreditosDosItens(db, n, nome, quebras);
 }
 
 void NotasDaEmpresa(data::TDatabase& db, std::vector<std::string>& quebras) {

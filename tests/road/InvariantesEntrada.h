@@ -23,7 +23,8 @@ std::vector<std::string> QuebrasInvariantesEntrada(data::TDatabase& db,
 // The same over every inbound note of the database, each also with its species, worth
 // something when its items are (an ICMS transfer aside), and with the tax lines its items give
 // (ICMS and IPI) adding up to the items' own, and keeping its category's rules: items the item
-// window can save as they are, a purchase order where the category demands one.
+// window can save as they are (a domestic note's with a credit base and type their CFOP allows),
+// a purchase order where the category demands one.
 std::vector<std::string> QuebrasInvariantesEntradaBanco(data::TDatabase& db);
 
 // Fails the running test once per break, as the outbound invariants do.

@@ -170,6 +170,21 @@ INSTANTIATE_TEST_SUITE_P(
                {"UPDATE ZELTA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 0,"
                 " OBRIGATORIO_ORDEM_COMPRA = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 887924"},
                "its category locks its items' quantities at 0", "demands a purchase order"},
+        // An item's PIS/COFINS credit base and type are ones its CFOP allows.
+        Quebra{"BaseCreditoForaDoCfop",
+               {"UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_BASE_CREDITO = '14'"
+                " WHERE SEQUENCIAL_ITEM_ENTRADA = (SELECT MIN(I.SEQUENCIAL_ITEM_ENTRADA)"
+                " FROM ZELTA_MAT.ITEM_ENTRADA I JOIN ZELTA_MAT.NOTA_ENTRADA N"
+                " ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA"
+                " WHERE N.NOTA_ENTRADA = 63001)"},
+               "has credit base 14, which the CFOP does not allow"},
+        Quebra{"SemTipoCredito",
+               {"UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_TIPO_CREDITO = NULL"
+                " WHERE SEQUENCIAL_ITEM_ENTRADA = (SELECT MIN(I.SEQUENCIAL_ITEM_ENTRADA)"
+                " FROM ZELTA_MAT.ITEM_ENTRADA I JOIN ZELTA_MAT.NOTA_ENTRADA N"
+                " ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA"
+                " WHERE N.NOTA_ENTRADA = 63001)"},
+               "has credit type none, which the CFOP does not allow"},
         Quebra{"ContadorAbaixo",
                {"UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE SET SEQUENCIA_NOTA = 6100"
                 " WHERE CODIGO_EMPRESA = 6 AND SERIE = '6'"},

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/standins/Sql.h"
@@ -165,47 +166,58 @@ void CriaRegrasImpostoEntradaDemo(data::TDatabase& db) {
   Cfop(db, 2101, "FE", "COMPRA PARA INDUSTRIALIZAÇÃO DE OUTRO ESTADO", "E");
   Cfop(db, 2102, "FE", "COMPRA PARA COMERCIALIZAÇÃO DE OUTRO ESTADO", "E");
   Cfop(db, 2352, "FE", "AQUISIÇÃO DE SERVIÇO DE TRANSPORTE DE OUTRO ESTADO", "E");
+  // The return of the Manaus client's goods.
+  Cfop(db, 2202, "FE", "DEVOLUÇÃO DE VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS", "E");
   Cfop(db, 3101, "EI", "COMPRA PARA INDUSTRIALIZAÇÃO DO EXTERIOR", "E");
   Cfop(db, 3102, "EI", "COMPRA PARA COMERCIALIZAÇÃO DO EXTERIOR", "E");
   Cfop(db, 5101, "VE", "VENDA DE PRODUCAO DO ESTABELECIMENTO", "S");
-  Exec(db,
-       "INSERT INTO ZELTA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES"
-       " ('01', 'AQUISIÇÃO DE BENS PARA REVENDA')");
-  Exec(db,
-       "INSERT INTO ZELTA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES"
-       " ('02', 'AQUISIÇÃO DE BENS UTILIZADOS COMO INSUMO')");
-  Exec(db,
-       "INSERT INTO ZELTA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES"
-       " ('14', 'ATIVIDADE DE TRANSPORTE DE CARGAS - SUBCONTRATAÇÃO')");
-  Exec(db,
-       "INSERT INTO ZELTA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES"
-       " ('101', 'ALÍQUOTA BÁSICA - MERCADO INTERNO TRIBUTADO')");
-  Exec(db,
-       "INSERT INTO ZELTA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO) VALUES"
-       " ('106', 'CRÉDITO PRESUMIDO DA AGROINDÚSTRIA - MERCADO INTERNO TRIBUTADO')");
-  for (int cfop : {1101, 2101, 2102, 3102}) {
+  const std::pair<const char*, const char*> bases[] = {
+      {"01", "AQUISIÇÃO DE BENS PARA REVENDA"},
+      {"02", "AQUISIÇÃO DE BENS UTILIZADOS COMO INSUMO"},
+      {"03", "AQUISIÇÃO DE SERVIÇOS UTILIZADOS COMO INSUMO"},
+      {"12", "DEVOLUÇÃO DE VENDAS SUJEITAS À INCIDÊNCIA NÃO-CUMULATIVA"},
+      {"13", "OUTRAS OPERAÇÕES COM DIREITO A CRÉDITO"},
+      {"14", "ATIVIDADE DE TRANSPORTE DE CARGAS - SUBCONTRATAÇÃO"}};
+  for (const auto& [codigo, descricao] : bases)
     Exec(db,
-         "INSERT INTO ZELTA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO,"
-         " CODIGO_BASE_CREDITO) VALUES (:C, '02')",
-         {{"C", cfop}});
+         "INSERT INTO ZELTA_FIS.BASE_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO)"
+         " VALUES (:C, :D)",
+         {{"C", codigo}, {"D", descricao}});
+  const std::pair<const char*, const char*> tipos[] = {
+      {"101", "ALÍQUOTA BÁSICA - MERCADO INTERNO TRIBUTADO"},
+      {"106", "CRÉDITO PRESUMIDO DA AGROINDÚSTRIA - MERCADO INTERNO TRIBUTADO"}};
+  for (const auto& [codigo, descricao] : tipos)
     Exec(db,
-         "INSERT INTO ZELTA_FIS.TIPO_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO,"
-         " CODIGO_TIPO_CREDITO) VALUES (:C, '101')",
-         {{"C", cfop}});
-    Exec(db,
-         "INSERT INTO ZELTA_FIS.TIPO_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO,"
-         " CODIGO_TIPO_CREDITO) VALUES (:C, '106')",
-         {{"C", cfop}});
+         "INSERT INTO ZELTA_FIS.TIPO_CREDITO_PIS_COFINS (CODIGO_CREDITO, DESCRICAO)"
+         " VALUES (:C, :D)",
+         {{"C", codigo}, {"D", descricao}});
+  // Each entry CFOP an item may take allows a base and a type: the item window gives an item
+  // the smallest of them and its save refuses any other. 1152, 1202 and 1906 are made with
+  // their notes.
+  struct {
+    int cfop;
+    std::vector<const char*> bases, tipos;
+  } const creditos[] = {
+      {1101, {"02"}, {"101", "106"}}, {2101, {"02"}, {"101", "106"}},
+      {2102, {"02"}, {"101", "106"}}, {3101, {"02"}, {"101", "106"}},
+      {3102, {"02"}, {"101", "106"}}, {1102, {"01"}, {"101"}},
+      {1152, {"01"}, {"101"}},        {1202, {"12"}, {"101"}},
+      {2202, {"12"}, {"101"}},
+      {1352, {"14"}, {"101"}},        {2352, {"14"}, {"101"}},
+      {1906, {"13"}, {"101"}},        {1933, {"03"}, {"101"}},
+  };
+  for (const auto& c : creditos) {
+    for (const char* b : c.bases)
+      Exec(db,
+           "INSERT INTO ZELTA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO,"
+           " CODIGO_BASE_CREDITO) VALUES (:C, :B)",
+           {{"C", c.cfop}, {"B", b}});
+    for (const char* t : c.tipos)
+      Exec(db,
+           "INSERT INTO ZELTA_FIS.TIPO_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO,"
+           " CODIGO_TIPO_CREDITO) VALUES (:C, :T)",
+           {{"C", c.cfop}, {"T", t}});
   }
-  Exec(db,
-       "INSERT INTO ZELTA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO)"
-       " VALUES (1102, '01')");
-  Exec(db,
-       "INSERT INTO ZELTA_FIS.TIPO_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_CREDITO)"
-       " VALUES (1102, '101')");
-  Exec(db,
-       "INSERT INTO ZELTA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO)"
-       " VALUES (1352, '14')");
 
   // Two materials: corrugated boxes, whose NCM has rules of its own, and gloves.
   Exec(db,
@@ -464,6 +476,23 @@ void RegrasGeraisCategoriaDemo(data::TDatabase& db, std::int64_t categoria, std:
        " SEQUENCIAL_NOTA_ENTRADA FROM ZELTA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA"
        " = :CAT)",
        {{"I", id}, {"CAT", categoria}});
+}
+
+void CriaCreditosItensEntradaDemo(data::TDatabase& db) {
+  Exec(db,
+       "UPDATE ZELTA_MAT.ITEM_ENTRADA I SET CODIGO_BASE_CREDITO = NVL("
+       " (SELECT R.CODIGO_BASE_CREDITO FROM ZELTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS R"
+       "   WHERE R.ID_PARAMETRO_IMP_ENT_PISCOFINS = I.ID_PARAMETRO_IMP_ENT_PISCOFINS),"
+       " (SELECT MIN(B.CODIGO_BASE_CREDITO) FROM ZELTA_FIS.BASE_CREDITO_CFOP B"
+       "   WHERE B.CODIGO_NATUREZA_OPERACAO = I.CODIGO_NATUREZA_OPERACAO))"
+       " WHERE CODIGO_BASE_CREDITO IS NULL");
+  Exec(db,
+       "UPDATE ZELTA_MAT.ITEM_ENTRADA I SET CODIGO_TIPO_CREDITO = NVL("
+       " (SELECT R.CODIGO_TIPO_CREDITO FROM ZELTA_FIS.PARAMETRO_IMP_ENT_PISCOFINS R"
+       "   WHERE R.ID_PARAMETRO_IMP_ENT_PISCOFINS = I.ID_PARAMETRO_IMP_ENT_PISCOFINS),"
+       " (SELECT MIN(T.CODIGO_TIPO_CREDITO) FROM ZELTA_FIS.TIPO_CREDITO_CFOP T"
+       "   WHERE T.CODIGO_NATUREZA_OPERACAO = I.CODIGO_NATUREZA_OPERACAO))"
+       " WHERE CODIGO_TIPO_CREDITO IS NULL");
 }
 
 }  // namespace hostdb

@@ -50,4 +50,8 @@ inline constexpr std::int64_t kRegrasDocumentosDemo = 887021;    // of category 
 inline constexpr std::int64_t kRegrasLoteValidadeDemo = 887022;  // of category 887924
 inline constexpr std::int64_t kRegrasImobilizadoDemo = 887023;   // of category 887946
 
+// Last, once every inbound item exists: each item carries the PIS/COFINS credit base and type
+// the item window gave it, those of its PIS/COFINS rule or else the smallest its CFOP allows.
+void CriaCreditosItensEntradaDemo(data::TDatabase& db);
+
 }  // namespace hostdb

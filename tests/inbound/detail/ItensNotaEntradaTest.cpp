@@ -70,9 +70,10 @@ class ItensNotaEntradaTest : public NotasEntradaTest {
           " QUANTIDADE_UND, QUANTIDADE_CONVERSAO, VALOR_UNITARIO, VALOR_UNITARIO_ITEM,"
           " VALOR_TOTAL, VALOR_MERCADORIA, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA,"
           " ICMS, BASE_CALCULO_ICMS, VALOR_ICMS_NFE, DESCONTO_NOTA, DESPESAS_ACESSORIAS,"
-          " ACRESCIMO_NOTA, VALOR_DESCONTO_ITEM, TRIBUTACAO_ALTERADA_MANUAL)"
+          " ACRESCIMO_NOTA, VALOR_DESCONTO_ITEM, TRIBUTACAO_ALTERADA_MANUAL, CODIGO_BASE_CREDITO,"
+          " CODIGO_TIPO_CREDITO)"
           " VALUES (ZELTA_MAT.SQ_ITEM_ENTRADA.NEXTVAL, :N, :M, :A, 'ITEM', 'UN', 1, 1, 1, :V, :V,"
-          " :V, :V, 1101, '000', 12, :V, :I, 0, 0, 0, 0, 0)",
+          " :V, :V, 1101, '000', 12, :V, :I, 0, 0, 0, 0, 0, '02', '101')",
           {{"N", nota},
            {"M", i % 2 == 0 ? 5001 : 5003},
            {"A", hostdb::kAlmoxarifadoEntradaDemo},
@@ -275,6 +276,8 @@ void ItemValido(data::TQuery& q) {
   f("VALOR_MERCADORIA")->SetAsFloat(20);
   f("VALOR_TOTAL")->SetAsFloat(20);
   f("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(1101);
+  f("CODIGO_BASE_CREDITO")->SetAsString("02");
+  f("CODIGO_TIPO_CREDITO")->SetAsString("101");
   f("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("040");
   f("SITUACAO_TRIBUTARIA_IPI")->SetAsString("003");
   f("SITUACAO_TRIBUTARIA_PIS")->SetAsString("70");
@@ -309,6 +312,10 @@ TEST_F(ItensNotaEntradaTest, EachCheckOfTheItemSaveRefusesWithItsMessageAndFocus
       {"diferimento de 100", valor("ICMS_DIFERIDO", 100.0), nullptr, std::nullopt},
       {"diferimento negativo", valor("ICMS_DIFERIDO", -1.0),
        "ICMS Diferido não pode ser Menor que 0(zero)%", std::nullopt},
+      {"sem base de crédito", valor("CODIGO_BASE_CREDITO", rtl::Variant()),
+       "Base de Crédito não permitido para o CFOP 1101! ", C::BaseCredito},
+      {"tipo de crédito fora dos do CFOP", valor("CODIGO_TIPO_CREDITO", std::string("199")),
+       "Tipo de Crédito não permitido para o CFOP 1101! ", C::TipoCredito},
       {"CST não cadastrado", valor("CODIGO_SITUACAO_TRIBUTARIA", std::string("099")),
        "Código Situação Tributária de ICMS não cadastrado", std::nullopt},
       {"desembaraço EX", valor("UF_DESEMBARACO", std::string("EX")),

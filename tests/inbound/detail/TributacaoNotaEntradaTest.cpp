@@ -309,12 +309,13 @@ TEST_F(TributacaoNotaEntradaTest, TheNatureSearchOffersTheEntryNaturesOfTheKindT
     std::vector<std::string> codigos;
   } casos[] = {
       {"RS", 45101, {"1101", "1102", "1152", "1352", "1906", "1933"}},
-      {"SC", 45101, {"2101", "2102", "2352"}},
+      {"SC", 45101, {"2101", "2102", "2202", "2352"}},
       {"EX", 45101, {"3101", "3102"}},
       // A freight note: every entry nature.
       {"SC",
        3301,
-       {"1101", "1102", "1152", "1352", "1906", "1933", "2101", "2102", "2352", "3101", "3102"}},
+       {"1101", "1102", "1152", "1352", "1906", "1933", "2101", "2102", "2202", "2352", "3101",
+        "3102"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.ufFornecedor) + " " + std::to_string(c.nota));

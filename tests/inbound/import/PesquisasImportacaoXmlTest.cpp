@@ -243,9 +243,9 @@ TEST_F(PesquisasImportacaoXml, TheCfopListFollowsTheSupplierCfopAndTheStates) {
     Textos oferecidos;
   };
   const Textos dentro{"1101", "1102", "1152", "1352", "1906", "1933"};
-  const Textos fora{"2101", "2102", "2352"};
+  const Textos fora{"2101", "2102", "2202", "2352"};
   const Textos todas{"1101", "1102", "1152", "1352", "1906", "1933",
-                     "2101", "2102", "2352", "3101", "3102"};
+                     "2101", "2102", "2202", "2352", "3101", "3102"};
   const std::string excecao = std::to_string(kCategoriaExcecao);
   const std::vector<Caso> casos = {
       {"5102 dá as de 1", kMesmoEstado, "NFe", "5102", 0, "", dentro},

@@ -45,7 +45,7 @@ class CfopJanelaItemTest : public NotasEntradaTest {
 
   using Passo = std::function<void(TF_Nota_Entrada_Detalhe_Item_Novo&)>;
   // The note's one item opened from its detail window; `passo` works in it, then the window
-  // is left without saving.
+  // is left without saving unless `passo` saved and closed it.
   void NoItem(std::int64_t numero, const Passo& passo) {
     Notas().Close();
     Notas().Open();
@@ -53,6 +53,7 @@ class CfopJanelaItemTest : public NotasEntradaTest {
       dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm& f) {
         auto& j = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(f);
         passo(j);
+        if (j.ModalResult() != vcl::mrNone) return;
         j.Cancela();
         if (j.Item().State() != data::dsBrowse) j.Item().Cancel();
         j.SetModalResult(vcl::mrCancel);
@@ -161,12 +162,18 @@ TEST_F(CfopJanelaItemTest, TheSameCfopAgainKeepsTheCreditsTheClerkChose) {
       " VALUES (1101, '01')");
   NaLista(45101);
   NoItem(45101, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
-    // The stored item has the CFOP and no credits yet: the smallest codes come from it.
+    // The stored item carries the credits it was saved with: the same CFOP keeps them.
+    Sai(j.DBEdit18, "1101");
+    EXPECT_EQ(Campo(j, "CODIGO_BASE_CREDITO"), "02");
+    EXPECT_EQ(Campo(j, "CODIGO_TIPO_CREDITO"), "101");
+    // Emptied, they come back from the CFOP as its smallest codes.
+    j.PageControl4->UserSelectTab(j.TabSheet13);
+    Sai(j.DBEdit49, "");
+    Sai(j.DBEdit50, "");
     Sai(j.DBEdit18, "1101");
     EXPECT_EQ(Campo(j, "CODIGO_BASE_CREDITO"), "01");
     EXPECT_EQ(Campo(j, "CODIGO_TIPO_CREDITO"), "101");
     // The clerk picks the other base and type the CFOP allows, then passes the CFOP again.
-    j.PageControl4->UserSelectTab(j.TabSheet13);
     Sai(j.DBEdit49, "02");
     Sai(j.DBEdit50, "106");
     ASSERT_EQ(Campo(j, "CODIGO_BASE_CREDITO"), "02");
@@ -364,6 +371,93 @@ TEST_F(CfopJanelaItemTest, ANewItemOpensWithTheLastCfopEvenWhenTheNoteRefusesIt)
   });
   EXPECT_TRUE(aberta);
   EXPECT_EQ(dialogos.Pending(), 0);
+}
+
+}  // namespace
+
+// The PIS/COFINS credit base and type of an item as the clerk saves it in the item window: the
+// demo's purchase note 45101 (CFOP 1101, which allows base 02 and types 101 and 106) opened from
+// the intake list, its item opened with "Modificar", the credit fields typed on the PIS/COFINS
+// tab and "Grava" clicked. A domestic note's item is saved only with a base and a type its
+// CFOP allows; otherwise the clerk reads which one and is put in that field, and nothing is
+// written.
+namespace {
+
+constexpr std::int64_t kNota = 45101;
+constexpr const char* kBaseRecusada = "Base de Crédito não permitido para o CFOP 1101! ";
+constexpr const char* kTipoRecusado = "Tipo de Crédito não permitido para o CFOP 1101! ";
+
+class CreditoJanelaItemTest : public CfopJanelaItemTest {
+ protected:
+  std::string Gravado(const char* coluna) {
+    return Texto(std::string("SELECT NVL(") + coluna +
+                     ", '-') FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                 {{"N", Chave(kNota)}});
+  }
+};
+
+TEST_F(CreditoJanelaItemTest, TheItemIsSavedOnlyWithACreditBaseAndTypeItsCfopAllows) {
+  struct Caso {
+    const char* nome;
+    const char* caso;             // the situation the stored rows are in (null: the demo's)
+    const char *base, *tipo;      // typed by the clerk (null: left as they are)
+    const char* mensagem;         // null: saved
+    bool focoNoTipo;              // where a refusal puts the clerk
+    const char *gravadaBase, *gravadoTipo;
+  } const casos[] = {
+      {"base e tipo que o CFOP permite", nullptr, nullptr, "106", nullptr, false, "02", "106"},
+      {"base apagada", nullptr, "", nullptr, kBaseRecusada, false, "02", "106"},
+      {"tipo apagado", nullptr, nullptr, "", kTipoRecusado, true, "02", "106"},
+      // Stored before the CFOP's credits were set up: a base only 1102 allows.
+      {"base de outro CFOP",
+       "UPDATE ZELTA_MAT.ITEM_ENTRADA SET CODIGO_BASE_CREDITO = '01'"
+       " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+       nullptr, nullptr, kBaseRecusada, false, "01", "106"},
+      {"a base de outro CFOP trocada por uma que o CFOP permite", nullptr, "02", nullptr, nullptr,
+       false, "02", "106"},
+      // The CFOP no longer allows the type the item carries.
+      {"tipo que o CFOP deixou de permitir",
+       "DELETE FROM ZELTA_FIS.TIPO_CREDITO_CFOP WHERE CODIGO_NATUREZA_OPERACAO = 1101"
+       " AND CODIGO_TIPO_CREDITO = '106'",
+       nullptr, nullptr, kTipoRecusado, true, "02", "106"},
+      {"o tipo trocado pelo que o CFOP ainda permite", nullptr, nullptr, "101", nullptr, false,
+       "02", "101"},
+  };
+  NaLista(kNota);
+  ASSERT_EQ(Gravado("CODIGO_NATUREZA_OPERACAO"), "1101");
+  ASSERT_EQ(Gravado("CODIGO_BASE_CREDITO"), "02") << "the demo's item carries its CFOP's base";
+  ASSERT_EQ(Gravado("CODIGO_TIPO_CREDITO"), "101");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (c.caso && std::string(c.caso).find(":N") != std::string::npos)
+      Exec(c.caso, {{"N", Chave(kNota)}});
+    else if (c.caso)
+      Exec(c.caso);
+    NoItem(kNota, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
+      ASSERT_TRUE(j.PageControl4->UserSelectTab(j.TabSheet13));
+      if (c.base) Sai(j.DBEdit49, c.base);
+      if (c.tipo) Sai(j.DBEdit50, c.tipo);
+      EXPECT_EQ(dialogos.Pending(), 0) << "the fields take what the CFOP allows, or nothing";
+      if (c.mensagem) dialogos.Expect(DialogKind::MessageDlg, vcl::mrOk, c.mensagem);
+      vcl::UserClick(j.B_Grava);
+      EXPECT_EQ(dialogos.Pending(), 0);
+      EXPECT_EQ(j.ModalResult() == vcl::mrNone, c.mensagem != nullptr);
+      if (!c.mensagem) return;
+      EXPECT_NE(j.Item().State(), data::dsBrowse) << "left in edit";
+      EXPECT_EQ(j.PageControl4->ActivePage(), j.TabSheet13);
+      EXPECT_EQ(j.ActiveControl(), c.focoNoTipo ? j.DBEdit50 : j.DBEdit49)
+          << (j.ActiveControl() ? j.ActiveControl()->Name() : "");
+      const char* descricao = c.focoNoTipo ? "DESCRICAO_TIPO_CREDITO" : "DESCRICAO_BASE_CREDITO";
+      // A code the CFOP does not allow loses its description.
+      if (c.caso) {
+        EXPECT_TRUE(j.Item().FieldByName(descricao)->IsNull()) << descricao;
+      }
+      if (c.caso && !c.focoNoTipo) testsupport::Screenshot(j, "item_entrada_base_credito");
+    });
+    EXPECT_EQ(Gravado("CODIGO_BASE_CREDITO"), c.gravadaBase);
+    EXPECT_EQ(Gravado("CODIGO_TIPO_CREDITO"), c.gravadoTipo);
+    dialogos.Clear();
+  }
 }
 
 }  // namespace
