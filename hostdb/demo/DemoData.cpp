@@ -574,6 +574,9 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaCargaPorCaixaDemo(db);
     // A ready load whose clients buy through Supplier Pay (last, for the same reason).
     CriaCargaSupplierPayDemo(db);
+    // A branch that issues CT-e from its freight bills, with a ready load (last, for the same
+    // reason).
+    CriaFretesCTeDemo(db);
     // Every inbound category made after the titles' set-up takes its trade-bill species too, so
     // a payable can be typed on each of their notes.
     Exec(db,

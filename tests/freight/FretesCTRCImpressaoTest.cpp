@@ -723,7 +723,8 @@ TEST_F(ImpressaoFretesTest, PreviewShowsThePagesAndGeneratesNothing) {
 }
 
 TEST_F(ImpressaoFretesTest, ReleaseForIssueGeneratesAndReleasesEverySelectedBill) {
-  Parametros(1, rtl::Variant(2));
+  // On the demo's branch that issues CT-e; released without titles.
+  Empresa(kEmpresaCTe);
   GerarTitulo(0);
   const long long a = Frete({.numero = 58});
   const long long b = Frete({.numero = 59});

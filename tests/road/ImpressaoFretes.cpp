@@ -10,7 +10,7 @@ TImpressaoFretes ImprimeFretesComTitulo(testsupport::ScriptedDialogs& dialogos, 
                                         const std::vector<long long>& fretes,
                                         rtl::TDateTime vencimentoPagar,
                                         rtl::TDateTime vencimentoReceber,
-                                        const std::string& observacaoReceber) {
+                                        const std::string& observacaoReceber, bool liberaEmissao) {
   TImpressaoFretes r;
   auto* lista = &dynamic_cast<TF_Fretes_CTRC_Lista&>(janela);
   auto antes = vcl::Application->OnException;
@@ -33,6 +33,8 @@ TImpressaoFretes ImprimeFretesComTitulo(testsupport::ScriptedDialogs& dialogos, 
       if (esta) lista->DBGrid1->UserClickCell(linha, 0, vcl::ssCtrl);
     }
   r.botaoImprime = lista->B_Print->Enabled();
+  if (lista->b_liberar_emissao->Visible() && lista->b_liberar_emissao->Enabled())
+    r.legendaLiberar = lista->b_liberar_emissao->Caption();
   dialogos.Modal("F_Fretes_CTRC_Titulo", [&](vcl::TForm& f) {
     auto& t = static_cast<TF_Fretes_CTRC_Titulo&>(f);
     r.especiePadrao = t.Edit3->Text();
@@ -42,7 +44,7 @@ TImpressaoFretes ImprimeFretesComTitulo(testsupport::ScriptedDialogs& dialogos, 
     vcl::UserReplaceText(t.Memo2, observacaoReceber);
     vcl::UserClick(t.B_OK);
   });
-  vcl::UserClick(lista->B_Print);
+  vcl::UserClick(liberaEmissao ? lista->b_liberar_emissao : lista->B_Print);
   vcl::Application->OnException = antes;
   vcl::UserCloseWindow(lista);
   return r;
