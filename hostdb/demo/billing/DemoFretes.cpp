@@ -127,6 +127,18 @@ void CompletaFretesDemo(data::TDatabase& db, std::int64_t remetente, std::int64_
        "UPDATE ZELTA_VEN.PARAMETROS SET FORNECEDOR_FRETE = 8800, FORNECEDOR_TITULO_FRETE = 8800,"
        " CONTROLA_CTRC_EMPRESA = 1, UTILIZA_CTE = 0, OBSERVACAO_CTRC = 'MERCADORIA TRANSPORTADA"
        " SOB REFRIGERACAO.' WHERE CODIGO_EMPRESA = 1");
+  // How the demo's meat keeps, as its products' names say: a bill's special conditions tell the
+  // carrier the temperature of its own invoice's goods.
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.TIPO_CONSERVACAO (ID_TIPO_CONSERVACAO, DESCRICAO)"
+       " VALUES (1, 'RESFRIADO')");
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.TIPO_CONSERVACAO (ID_TIPO_CONSERVACAO, DESCRICAO)"
+       " VALUES (2, 'CONGELADO')");
+  Exec(db,
+       "UPDATE ZELTA_VEN.PRODUTO SET ID_TIPO_CONSERVACAO = CASE WHEN UPPER(DESCRICAO) LIKE"
+       " '%CONGELAD%' THEN 2 ELSE 1 END WHERE ID_TIPO_CONSERVACAO IS NULL AND"
+       " (UPPER(DESCRICAO) LIKE '%CONGELAD%' OR UPPER(DESCRICAO) LIKE '%RESFRIAD%')");
   // The office bills its loads' road freight: the billed-invoice list offers its freight bills.
   Exec(db, "UPDATE ZELTA.CONFIG_ZELTA SET EXPORTACAO_FRETE = 1");
   const auto completa = [&](long long id, const char* situacao, std::int64_t consig) {
@@ -239,6 +251,30 @@ void CriaFretesCTeDemo(data::TDatabase& db) {
        {{"E", kEmpresa}});
   // The load the clerk bills and whose freight bill he releases for issue.
   CriaCargaRetiraDemo(db, kEmpresa, 77001, "LC-0077001");
+
+  // The freight windows' entity searches list the entity types of the clerk's setup: the demo's
+  // clerks work with clients, the freight bills' parties and the ranchers.
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.TIPO_ENTIDADE (ID_TIPO_ENTIDADE, CODIGO_TIPO_ENTIDADE, DESCRICAO)"
+       " VALUES (1, 1, 'CLIENTE')");
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE)"
+       " SELECT DISTINCT E.ID_ENTIDADE, 1 FROM ZELTA_VEN.ENTIDADE E"
+       "  WHERE EXISTS (SELECT 1 FROM ZELTA_FIN.CLIENTE C WHERE C.ID_ENTIDADE = E.ID_ENTIDADE)"
+       "     OR EXISTS (SELECT 1 FROM ZELTA_PEC.FRETE_CTRC F"
+       "                 WHERE E.ID_ENTIDADE IN (F.ID_ENTIDADE_REMETENTE,"
+       "                       F.ID_ENTIDADE_DESTINATARIO, F.ID_ENTIDADE_CONSIGNATARIO))");
+  long long setup = 0;
+  for (const char* usuario : {"ZELTA", "MSILVA", "RSOUZA"}) {
+    ++setup;
+    Exec(db, "INSERT INTO ZELTA_VEN.SETUP_ENTIDADE (ID_SETUP_ENTIDADE, USERNAME) VALUES (:S, :U)",
+         {{"S", setup}, {"U", usuario}});
+    for (int tipo : {1, 5})
+      Exec(db,
+           "INSERT INTO ZELTA_VEN.ITEM_SETUP_ENTIDADE (ID_SETUP_ENTIDADE, ID_TIPO_ENTIDADE)"
+           " VALUES (:S, :T)",
+           {{"S", setup}, {"T", tipo}});
+  }
 }
 
 }  // namespace hostdb
