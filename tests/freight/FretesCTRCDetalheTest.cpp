@@ -257,16 +257,21 @@ TEST_F(FretesDetalhe, TheInvoicesOfABillShareOneModel) {
   Exec("INSERT INTO ZELTA_PEC.FRETE_CTRC_NOTA (ID_FRETE_CTRC_NOTA, ID_FRETE_CTRC, MODELO_NF,"
        " NOTA_FISCAL_PROPRIA, NUMERO_DOCUMENTO) VALUES (1, :I, '55', 1, 100)",
        {{"I", id}});
-  // An authorised NF-e of the company's own, to be picked.
-  const long long nota = Scalar("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA").AsInteger();
-  Exec(
-      "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, NUMERO_DOCUMENTO,"
-      " CHAVE_ACESSO, SEQUENCIAL_NOTA) VALUES (99001, 'A', 555001,"
-      " '43260387412356000110550010005550011000000012', :N)",
+  // The demo's first authorised NF-e of the company's own, to be picked.
+  const long long nota =
+      Scalar(
+          "SELECT MIN(N.SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N"
+          "  JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"
+          " WHERE N.CODIGO_EMPRESA = 1 AND NF.SITUACAO = 'A' AND NF.CHAVE_ACESSO IS NOT NULL")
+          .AsInteger();
+  const long long numero =
+      Scalar("SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+             {{"N", nota}})
+          .AsInteger();
+  const std::string chave = Texto(
+      "SELECT NF.CHAVE_ACESSO FROM ZELTA_NFE.NOTA_FISCAL NF JOIN ZELTA_MAT.NOTA_SAIDA N"
+      " ON N.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL WHERE N.SEQUENCIAL_NOTA_SAIDA = :N",
       {{"N", nota}});
-  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 555001, ID_NOTA_FISCAL = 99001"
-       " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
-       {{"N", nota}});
   AbreLista();
   ScriptedDialogs dialogos;
   NoDetalhe(
@@ -286,12 +291,12 @@ TEST_F(FretesDetalhe, TheInvoicesOfABillShareOneModel) {
             vcl::UserClick(p.B_OK);
           });
           vcl::UserClick(n.b_nota_saida);
-          EXPECT_EQ(q.FieldByName("NUMERO_DOCUMENTO")->AsInteger(), 555001);
-          EXPECT_EQ(n.Label46->Caption(), "43260387412356000110550010005550011000000012");
+          EXPECT_EQ(q.FieldByName("NUMERO_DOCUMENTO")->AsInteger(), numero);
+          EXPECT_EQ(n.Label46->Caption(), chave);
           // The own-invoice box keeps the values; the model clears them.
           vcl::UserClick(n.checkNotaPropria);
           EXPECT_TRUE(n.panelTerceiro->Visible());
-          EXPECT_EQ(q.FieldByName("NUMERO_DOCUMENTO")->AsInteger(), 555001);
+          EXPECT_EQ(q.FieldByName("NUMERO_DOCUMENTO")->AsInteger(), numero);
           n.cxRadioEspecie->UserSelect(1);
           EXPECT_TRUE(q.FieldByName("NUMERO_DOCUMENTO")->Value().IsNull());
           EXPECT_TRUE(q.FieldByName("VALOR_TOTAL_NF")->Value().IsNull());
