@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "freight/U_Fretes_CTRC.h"
-#include "freight/U_GerarFrete.h"
 #include "hostdb/demo/billing/DemoFretes.h"
 #include "tests/road/EstradaFixture.h"
 #include "tests/road/ImpressaoFretes.h"
@@ -21,10 +20,6 @@ constexpr std::int64_t kCargaCTe = 110;  // the CT-e branch's ready load of toda
 class FretesCTeDaCarga : public Estrada {
  protected:
   FretesCTeDaCarga() : Estrada(hostdb::kEmpresaFretesCTeDemo) {}
-  static void Digita(vcl::TCustomEdit* e, const std::string& texto) {
-    vcl::UserReplaceText(e, texto);
-    vcl::UserKey(e, vcl::VK_TAB);
-  }
 };
 
 TEST_F(FretesCTeDaCarga, TheLoadsFreightBillIsReleasedForCTeIssueWithItsTitles) {
@@ -37,44 +32,27 @@ TEST_F(FretesCTeDaCarga, TheLoadsFreightBillIsReleasedForCTeIssueWithItsTitles) 
   ASSERT_TRUE(erros.empty()) << erros.front();
   std::vector<long long> fretes;
   estrada::TImpressaoFretes r;
+  estrada::TGeracaoFretes g;
   std::string legendaDepois;
-  bool gerou = false;
   NotasFaturadas(romaneio, [&](TF_Nota_Faturada_Lista& lista) {
     ASSERT_TRUE(lista.b_Exportacao_Frete->Visible());
     EXPECT_EQ(lista.b_Exportacao_Frete->Caption(), "Gerar CTRC");
     ASSERT_GT(lista.DBGrid1->RowCount(), 0);
-    for (int linha = 0; linha < lista.DBGrid1->RowCount(); ++linha)
-      lista.DBGrid1->UserClickCell(linha, 0, vcl::ssCtrl);
-    dialogos.Modal("F_GerarFrete", [&](vcl::TForm& f) {
-      auto& g = static_cast<TF_GerarFrete&>(f);
-      EXPECT_FALSE(g.NumEdit1->Enabled());  // the branch's own entity sends
-      Digita(g.NumEdit2, "7701");
-      EXPECT_EQ(g.Label2->Caption(), "Porto Alegre");
-      Digita(g.NumEdit3, "1");
-      EXPECT_EQ(g.Label3->Caption(), "CARNE BOVINA RESFRIADA");
-      Digita(g.Edit1, "1");
-      EXPECT_EQ(g.Label16->Caption(), "Transportes Rota Sul Ltda");
-      dialogos.Modal("F_Fretes_CTRC", [&](vcl::TForm& l) {
-        gerou = true;
-        auto& fl = static_cast<TF_Fretes_CTRC_Lista&>(l);
-        // The list knows the company issues CT-e.
-        EXPECT_TRUE(fl.b_liberar_emissao->Visible());
-        data::TQuery q(&db());
-        q.SetSQLText(
-            "SELECT F.ID_FRETE_CTRC FROM ZELTA_PEC.FRETE_CTRC F"
-            "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA_SAIDA"
-            " WHERE N.SEQUENCIAL_ROMANEIO = :R ORDER BY F.ID_FRETE_CTRC");
-        q.ParamByName("R")->SetValue(rtl::Variant(static_cast<long long>(romaneio)));
-        q.Open();
-        for (; !q.Eof(); q.Next()) fretes.push_back(q.FieldByName("ID_FRETE_CTRC")->AsInteger());
-        r = estrada::ImprimeFretesComTitulo(dialogos, l, fretes, hoje + 15, hoje + 30,
-                                            "FRETE DA CARGA", /*liberaEmissao=*/true);
-        legendaDepois = fl.b_liberar_emissao->Caption();
-      });
-      vcl::UserClick(g.SpeedButton1);
+    g = estrada::GeraFretesDasNotas(dialogos, lista, "7701", "1", "1", [&](vcl::TForm& l) {
+      auto& fl = static_cast<TF_Fretes_CTRC_Lista&>(l);
+      // The list knows the company issues CT-e.
+      EXPECT_TRUE(fl.b_liberar_emissao->Visible());
+      fretes = estrada::FretesDoRomaneio(db(), romaneio);
+      r = estrada::ImprimeFretesComTitulo(dialogos, l, fretes, hoje + 15, hoje + 30,
+                                          "FRETE DA CARGA", /*liberaEmissao=*/true);
+      legendaDepois = fl.b_liberar_emissao->Caption();
     });
-    vcl::UserClick(lista.b_Exportacao_Frete);
   });
+  EXPECT_TRUE(g.remetenteDaEmpresa);  // the branch's own entity sends
+  EXPECT_EQ(g.preco, "Porto Alegre");
+  EXPECT_EQ(g.natureza, "CARNE BOVINA RESFRIADA");
+  EXPECT_EQ(g.transportadora, "Transportes Rota Sul Ltda");
+  const bool gerou = g.listaAberta;
   ASSERT_TRUE(gerou);
   ASSERT_EQ(fretes.size(), 1u);
   for (long long id : fretes)

@@ -2,12 +2,16 @@
 // The freight-bill list driven as the clerk prints: kept apart from the billing windows' headers,
 // whose freight types share names with the freight bills'.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/rtl/DateTime.h"
 #include "tests/support/ScriptedResponder.h"
 
+namespace data {
+class TDatabase;
+}
 namespace vcl {
 class TForm;
 }
@@ -33,5 +37,24 @@ TImpressaoFretes ImprimeFretesComTitulo(testsupport::ScriptedDialogs& dialogos, 
                                         rtl::TDateTime vencimentoReceber,
                                         const std::string& observacaoReceber,
                                         bool liberaEmissao = false);
+
+// What "Gerar Frete" showed as the clerk typed: whether the sender was the company's own (its
+// field locked), and the names the price, the nature of cargo and the carrier brought.
+struct TGeracaoFretes {
+  bool remetenteDaEmpresa = false;
+  std::string preco, natureza, transportadora;
+  bool listaAberta = false;  // the freight-bill list opened on what was generated
+};
+
+// In the billed-invoice list the clerk has in front of him (`notas`, "F_Nota_Faturada"): every
+// invoice Ctrl-clicked, "Gerar CTRC"; in "Gerar Frete" the price, the nature of cargo and the
+// carrier typed, "Gerar Frete"; `naLista` works the freight-bill list that opens.
+TGeracaoFretes GeraFretesDasNotas(testsupport::ScriptedDialogs& dialogos, vcl::TForm& notas,
+                                  const std::string& preco, const std::string& natureza,
+                                  const std::string& transportadora,
+                                  const std::function<void(vcl::TForm& lista)>& naLista);
+
+// The load's freight bills, one per invoice.
+std::vector<long long> FretesDoRomaneio(data::TDatabase& db, std::int64_t romaneio);
 
 }  // namespace estrada
