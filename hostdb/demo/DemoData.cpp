@@ -574,6 +574,9 @@ void LoadDemoData(data::TDatabase& db, const std::string& password, const std::s
     CriaCargaPorCaixaDemo(db);
     // A ready load whose clients buy through Supplier Pay (last, for the same reason).
     CriaCargaSupplierPayDemo(db);
+    // A branch that issues CT-e from its freight bills, with a ready load (last, for the same
+    // reason).
+    CriaFretesCTeDemo(db);
     // A purchase received at the dock, one of whose lines went into another warehouse (last,
     // so the rows before it keep their keys).
     CriaRecepcaoFisicaDemo(db);

@@ -9,7 +9,7 @@
 //       that has no bill yet: the given sender, the invoice's client as recipient, pick-up at
 //       the company's city and delivery at the client's, the next number of the company's
 //       series, the weight to charge shared by the invoices' weights and the value per ton
-//       applied to each share
+//       applied to each share; each bill carries its invoice as its transported NF-e
 //   ZELTA_PEC.PKG_FRETE_CTRC.GERA_NOTA(id_frete_ctrc, objeto_custo_pagar, observacao,
 //       vencimento_pagar, objeto_custo_receber, especie_cobranca_receber, vencimento_receber,
 //       observacao_receber, empenho_receber, empenho_pagar)
@@ -40,7 +40,8 @@ constexpr const char* kNotasGerar =
     "         WHERE UPPER(CI.DESCRICAO) = UPPER(E.CIDADE) AND CI.UF = E.UF) COLETA,\n"
     "       (SELECT MIN(CI.ID_CIDADE) FROM ZELTA_FIN.CIDADE CI\n"
     "         WHERE UPPER(CI.DESCRICAO) = UPPER(C.CIDADE) AND CI.UF = C.UF) ENTREGA,\n"
-    "       ED.ENDERECO || ' ' || ED.NUMERO ENDERECO_DESTINATARIO, ED.CIDADE, ED.UF\n"
+    "       ED.ENDERECO || ' ' || ED.NUMERO ENDERECO_DESTINATARIO, ED.CIDADE, ED.UF,\n"
+    "       N.TOTAL_PRODUTOS, N.CODIGO_NATUREZA_OPERACAO\n"
     "  FROM ZELTA_MAT.NOTA_SAIDA N\n"
     "  JOIN ZELTA.CLAUSULA_IN K ON K.CHAVE = 1 AND K.NUMERO = N.SEQUENCIAL_NOTA_SAIDA\n"
     "  JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
@@ -55,7 +56,7 @@ rtl::Variant GerarFrete(data::StoredCall& c) {
   data::TDatabase& db = c.Database();
   struct Nota {
     rtl::Variant seq, empresa, numero, serie, emissao, total, destinatario, coleta, entrega,
-        endereco, cidade, uf;
+        endereco, cidade, uf, produtos, cfop;
     double peso = 0;
   };
   std::vector<Nota> notas;
@@ -69,7 +70,8 @@ rtl::Variant GerarFrete(data::StoredCall& c) {
       auto v = [&](const char* n) { return q.FieldByName(n)->Value(); };
       Nota n{v("SEQUENCIAL_NOTA_SAIDA"), v("CODIGO_EMPRESA"), v("NOTA_SAIDA"), v("SERIE"),
              v("DATA_EMISSAO"), v("VALOR_TOTAL"), v("ID_ENTIDADE"), v("COLETA"), v("ENTREGA"),
-             v("ENDERECO_DESTINATARIO"), v("CIDADE"), v("UF"), Numero(v("PESO"))};
+             v("ENDERECO_DESTINATARIO"), v("CIDADE"), v("UF"), v("TOTAL_PRODUTOS"),
+             v("CODIGO_NATUREZA_OPERACAO"), Numero(v("PESO"))};
       pesoNotas += n.peso;
       notas.push_back(n);
     }
@@ -84,6 +86,7 @@ rtl::Variant GerarFrete(data::StoredCall& c) {
         db,
         "SELECT NVL(MAX(NUMERO_CTRC), 0) + 1 FROM ZELTA_PEC.FRETE_CTRC WHERE CODIGO_EMPRESA = :E",
         {{"E", n.empresa}});
+    const rtl::Variant id(static_cast<long long>(NextVal(db, "ZELTA_PEC.SQ_FRETE_CTRC")));
     Exec(db,
          "INSERT INTO ZELTA_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE,\n"
          " DATA_EMISSAO, DATA_RETORNO, SITUACAO, SITUACAO_CTE, LIBERADO, TIPO_CONHECIMENTO,\n"
@@ -101,7 +104,7 @@ rtl::Variant GerarFrete(data::StoredCall& c) {
          " :COLETA, :ENTREGA, :PRECO, :NATUREZA, UPPER(:OBS), :TRANSP, :PESO, :PESO_NOTA,\n"
          " :TOTAL_NF, :VALOR, 0, 0, 0, 0, :VALOR, 0, 0, :VALOR, :NOTA, :NUMERO_NF, :SERIE_NF,\n"
          " :EMISSAO_NF, :TOTAL_NF, '55', 1, 0, 0, 0, SYSDATE, USER)",
-         {{"ID", NextVal(db, "ZELTA_PEC.SQ_FRETE_CTRC")},
+         {{"ID", id},
           {"EMPRESA", n.empresa},
           {"NUMERO", numero},
           {"SERIE", rtl::Variant("U")},
@@ -126,6 +129,21 @@ rtl::Variant GerarFrete(data::StoredCall& c) {
           {"SERIE_NF", n.serie},
           {"EMISSAO_NF", n.emissao},
           {"TOTAL_NF", n.total}});
+    Exec(db,
+         "INSERT INTO ZELTA_PEC.FRETE_CTRC_NOTA (ID_FRETE_CTRC_NOTA, ID_FRETE_CTRC,\n"
+         " SEQUENCIAL_NOTA_SAIDA, NOTA_FISCAL_PROPRIA, SERIE, NUMERO_DOCUMENTO, DATA_EMISSAO,\n"
+         " VALOR_PRODUTOS, VALOR_TOTAL_NF, CODIGO_NATUREZA_OPERACAO, MODELO_NF)\n"
+         " VALUES (:ID, :FRETE, :NOTA, 1, :SERIE, :NUMERO, :EMISSAO, :PRODUTOS, :TOTAL, :CFOP,\n"
+         " '55')",
+         {{"ID", NextVal(db, "ZELTA_PEC.SQ_FRETE_CTRC_NOTA")},
+          {"FRETE", id},
+          {"NOTA", n.seq},
+          {"SERIE", n.serie},
+          {"NUMERO", n.numero},
+          {"EMISSAO", n.emissao},
+          {"PRODUTOS", n.produtos},
+          {"TOTAL", n.total},
+          {"CFOP", n.cfop}});
   }
   return rtl::Variant();
 }

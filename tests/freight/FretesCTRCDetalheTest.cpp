@@ -176,25 +176,6 @@ TEST_F(FretesDetalhe, TheNatureOfCargoProposesTheCfopOfTheTwoStates) {
 }
 
 TEST_F(FretesDetalhe, ObservationsTakeTheStandardTextAndTheConservationOfTheGoods) {
-  Exec("INSERT INTO ZELTA_VEN.TIPO_CONSERVACAO (ID_TIPO_CONSERVACAO, DESCRICAO)"
-       " VALUES (91, 'CONGELADO ')");
-  Exec("INSERT INTO ZELTA_VEN.TIPO_CONSERVACAO (ID_TIPO_CONSERVACAO, DESCRICAO)"
-       " VALUES (92, 'RESFRIADO')");
-  const long long nota = Scalar("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N"
-                                " WHERE EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I"
-                                " WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)")
-                             .AsInteger();
-  const long long numero =
-      Scalar("SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
-             {{"N", nota}})
-          .AsInteger();
-  // Frozen and chilled products on the invoice: the frozen text comes first.
-  Exec("UPDATE ZELTA_VEN.PRODUTO SET ID_TIPO_CONSERVACAO = 92 WHERE SEQUENCIAL_PRODUTO IN"
-       " (SELECT SEQUENCIAL_PRODUTO FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :N)",
-       {{"N", nota}});
-  Exec("UPDATE ZELTA_VEN.PRODUTO SET ID_TIPO_CONSERVACAO = 91 WHERE SEQUENCIAL_PRODUTO ="
-       " (SELECT MIN(SEQUENCIAL_PRODUTO) FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :N)",
-       {{"N", nota}});
   AbreLista();
   ScriptedDialogs dialogos;
   NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
@@ -208,14 +189,56 @@ TEST_F(FretesDetalhe, ObservationsTakeTheStandardTextAndTheConservationOfTheGood
     EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("OBSERVACAO")->AsString(), std::string(93, 'x'));
   });
   // The transported invoice has no field on this window: the bill's generator writes it. The
-  // company's own invoice gives the conservation text; another issuer's an empty line.
-  for (int propria : {1, 0}) {
-    SCOPED_TRACE(propria);
-    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
-    const long long id = Frete({.numero = 60});
-    Exec("UPDATE ZELTA_PEC.FRETE_CTRC SET NOTA_SAIDA_TRANSPORTADA = :N, NOTA_PROPRIA = :P"
-         " WHERE ID_FRETE_CTRC = :I",
-         {{"N", numero}, {"P", propria}, {"I", id}});
+  // company's own invoice gives the conservation text of its goods, frozen before chilled (the
+  // demo's products keep as their names say); another issuer's an empty line.
+  const long long congelada =
+      Scalar(
+          "SELECT MIN(N.NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.CODIGO_EMPRESA = 1"
+          " AND EXISTS (SELECT 1 FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I"
+          " JOIN ZELTA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+          " JOIN ZELTA_VEN.TIPO_CONSERVACAO T ON T.ID_TIPO_CONSERVACAO = P.ID_TIPO_CONSERVACAO"
+          " WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND T.DESCRICAO = 'CONGELADO')")
+          .AsInteger();
+  ASSERT_GT(congelada, 0);
+  // The case's own invoices: chilled picanha and frozen ribs, and the picanha alone.
+  const auto notaPropria = [this](long long numero, std::vector<const char*> produtos) {
+    const long long n = hostdb::NextVal(db(), "ZELTA_MAT.SQ_NOTA_SAIDA");
+    Exec(
+        "INSERT INTO ZELTA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA,"
+        " SITUACAO) VALUES (:S, 1, :N, 'F')",
+        {{"S", n}, {"N", numero}});
+    for (const char* produto : produtos)
+      Exec(
+          "INSERT INTO ZELTA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA,"
+          " SEQUENCIAL_PRODUTO, QUANTIDADE) SELECT :I, :S, MIN(SEQUENCIAL_PRODUTO), 10"
+          " FROM ZELTA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :P",
+          {{"I", hostdb::NextVal(db(), "ZELTA_VEN.SQ_ITEM_SAIDA_PRODUTO")},
+           {"S", n},
+           {"P", std::string(produto)}});
+    return numero;
+  };
+  const long long mista = notaPropria(987001, {"1001", "1003"});
+  const long long resfriada = notaPropria(987002, {"1001"});
+  struct Caso {
+    long long numero;
+    int propria;
+    const char* esperado;
+  } const casos[] = {
+      {congelada, 1, "MANTER CONGELADO DE -25C A -15C "},
+      {mista, 1, "MANTER CONGELADO DE -25C A -15C "},
+      {resfriada, 1, "MANTER RESFRIADO DE 0C A 5C "},
+      {congelada, 0, ""},
+  };
+  long long anterior = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.numero) + " " + std::to_string(c.propria));
+    if (anterior)
+      Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :I", {{"I", anterior}});
+    const long long id = anterior = Frete({.numero = 60});
+    Exec(
+        "UPDATE ZELTA_PEC.FRETE_CTRC SET NOTA_SAIDA_TRANSPORTADA = :N, NOTA_PROPRIA = :P"
+        " WHERE ID_FRETE_CTRC = :I",
+        {{"N", c.numero}, {"P", c.propria}, {"I", id}});
     AbreLista();
     ScriptedDialogs salvo;
     NoDetalhe(
@@ -223,8 +246,7 @@ TEST_F(FretesDetalhe, ObservationsTakeTheStandardTextAndTheConservationOfTheGood
         [&](TF_Fretes_CTRC_Detalhe& d) {
           ASSERT_TRUE(d.PageControl1->UserSelectTab(d.tsDadosAdicionais));
           vcl::UserClick(d.b_CondicoesEspeciais);
-          EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("OBSERVACAO")->AsString(),
-                    propria ? "MANTER CONGELADO DE -25C A -15C " : "");
+          EXPECT_EQ(d.Lista->Q_Fretes->FieldByName("OBSERVACAO")->AsString(), c.esperado);
         },
         id);
   }
@@ -235,16 +257,21 @@ TEST_F(FretesDetalhe, TheInvoicesOfABillShareOneModel) {
   Exec("INSERT INTO ZELTA_PEC.FRETE_CTRC_NOTA (ID_FRETE_CTRC_NOTA, ID_FRETE_CTRC, MODELO_NF,"
        " NOTA_FISCAL_PROPRIA, NUMERO_DOCUMENTO) VALUES (1, :I, '55', 1, 100)",
        {{"I", id}});
-  // An authorised NF-e of the company's own, to be picked.
-  const long long nota = Scalar("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA").AsInteger();
-  Exec(
-      "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, NUMERO_DOCUMENTO,"
-      " CHAVE_ACESSO, SEQUENCIAL_NOTA) VALUES (99001, 'A', 555001,"
-      " '43260387412356000110550010005550011000000012', :N)",
+  // The demo's first authorised NF-e of the company's own, to be picked.
+  const long long nota =
+      Scalar(
+          "SELECT MIN(N.SEQUENCIAL_NOTA_SAIDA) FROM ZELTA_MAT.NOTA_SAIDA N"
+          "  JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"
+          " WHERE N.CODIGO_EMPRESA = 1 AND NF.SITUACAO = 'A' AND NF.CHAVE_ACESSO IS NOT NULL")
+          .AsInteger();
+  const long long numero =
+      Scalar("SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+             {{"N", nota}})
+          .AsInteger();
+  const std::string chave = Texto(
+      "SELECT NF.CHAVE_ACESSO FROM ZELTA_NFE.NOTA_FISCAL NF JOIN ZELTA_MAT.NOTA_SAIDA N"
+      " ON N.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL WHERE N.SEQUENCIAL_NOTA_SAIDA = :N",
       {{"N", nota}});
-  Exec("UPDATE ZELTA_MAT.NOTA_SAIDA SET NOTA_SAIDA = 555001, ID_NOTA_FISCAL = 99001"
-       " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
-       {{"N", nota}});
   AbreLista();
   ScriptedDialogs dialogos;
   NoDetalhe(
@@ -264,12 +291,12 @@ TEST_F(FretesDetalhe, TheInvoicesOfABillShareOneModel) {
             vcl::UserClick(p.B_OK);
           });
           vcl::UserClick(n.b_nota_saida);
-          EXPECT_EQ(q.FieldByName("NUMERO_DOCUMENTO")->AsInteger(), 555001);
-          EXPECT_EQ(n.Label46->Caption(), "43260387412356000110550010005550011000000012");
+          EXPECT_EQ(q.FieldByName("NUMERO_DOCUMENTO")->AsInteger(), numero);
+          EXPECT_EQ(n.Label46->Caption(), chave);
           // The own-invoice box keeps the values; the model clears them.
           vcl::UserClick(n.checkNotaPropria);
           EXPECT_TRUE(n.panelTerceiro->Visible());
-          EXPECT_EQ(q.FieldByName("NUMERO_DOCUMENTO")->AsInteger(), 555001);
+          EXPECT_EQ(q.FieldByName("NUMERO_DOCUMENTO")->AsInteger(), numero);
           n.cxRadioEspecie->UserSelect(1);
           EXPECT_TRUE(q.FieldByName("NUMERO_DOCUMENTO")->Value().IsNull());
           EXPECT_TRUE(q.FieldByName("VALOR_TOTAL_NF")->Value().IsNull());
@@ -306,13 +333,12 @@ TEST_F(FretesDetalhe, AddingAnInvoiceToABillThatFailsValidationStopsBeforeTheInv
 // Each code field's search, as a clerk uses it: the button (or F3 in the field) shows the search
 // dialog, the clerk picks a row, the field takes the chosen column and its exit runs.
 TEST_F(FretesDetalhe, TheSearchesFillTheirFieldAndRunItsExit) {
-  Exec("INSERT INTO ZELTA_VEN.SETUP_ENTIDADE (ID_SETUP_ENTIDADE, USERNAME) VALUES (1, USER)");
-  Exec("INSERT INTO ZELTA_VEN.ITEM_SETUP_ENTIDADE (ID_SETUP_ENTIDADE, ID_TIPO_ENTIDADE)"
-       " VALUES (1, 5)");
+  // The case's parties are clients, a type of the clerk's entity setup in the demo.
   for (int entidade : {9001, 9002})
-    Exec("INSERT INTO ZELTA_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE)"
-         " VALUES (:E, 5)",
-         {{"E", entidade}});
+    Exec(
+        "INSERT INTO ZELTA_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE)"
+        " VALUES (:E, 1)",
+        {{"E", entidade}});
   Exec("INSERT INTO ZELTA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL)"
        " VALUES (9501, 'Rodoviário Serra Ltda')");
   Exec("INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, UF_PLACA)"

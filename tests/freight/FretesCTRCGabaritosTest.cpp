@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/FretesCTRC.h"
+#include "freight/U_Fretes_CTRC_Titulo.h"
 #include "manifests/U_ImpressaoFreteCTRC.h"
 #include "platform/print/RDprint.h"
 #include "platform/vcl/Simulate.h"
@@ -164,7 +165,6 @@ TEST_F(GabaritosFretesTest, TheConfiguredPrintoutsOfThePrintButtonGiveTheGoldenP
                                         &ex_Impressao_Frete_CTRC_Dolmar);
   testsupport::ExportacaoDeTeste corvane("ex_impressao_frete_ctrc_corvane",
                                          &ex_impressao_frete_ctrc_corvane);
-  Exec("UPDATE ZELTA.CONFIG_ZELTA SET GERAR_TITULO_FRETE_CTRC = 0, PLANO_CONTAS_UNIFICADO = 0");
   Conta(77, 98501, 1, false);  // listed, not selected
   const long long rural = Conta(1201, 98501, 0, true);
   const long long completa = Conta(1200, 98500, 1, false);
@@ -181,6 +181,12 @@ TEST_F(GabaritosFretesTest, TheConfiguredPrintoutsOfThePrintButtonGiveTheGoldenP
     AbreLista();
     Seleciona({rural, completa});
     testsupport::ScriptedDialogs dialogs;
+    // The demo prints freight bills with their titles: the clerk gives the receivable's due date.
+    dialogs.Modal("F_Fretes_CTRC_Titulo", [&](vcl::TForm& f) {
+      auto& t = static_cast<TF_Fretes_CTRC_Titulo&>(f);
+      vcl::UserTypeDate(t.Vencimento_Receber, hoje + 30);
+      vcl::UserClick(t.B_OK);
+    });
     vcl::UserClick(lista->B_Print);
     ASSERT_EQ(impressos.size(), 1u);
     EXPECT_EQ(Paginas(), Gabarito(gabarito));

@@ -107,10 +107,8 @@ class ImpressaoFretesTest : public FretesTest {
         " OBJETO_CUSTO_RECEBER_FRETE = 9502, ESPECIE_COBRANCA_FRETE = 97,"
         " EMPENHO_RECEBER_DE_FRETE = 9702, EMPENHO_RECEBER_FE_FRETE = 9701, EMPENHO_FRETE = 9711,"
         " GERAR_RECEBER_FRETE_TERCEIRO = 0 WHERE CODIGO_EMPRESA = 1");
-    Exec("UPDATE ZELTA_MAT.ESTADO SET CODIGO_REGIAO_UF = 1 WHERE UF IN ('RS', 'SP')");
-    Exec(
-        "UPDATE ZELTA.CONFIG_ZELTA SET IMPRIME_CTRC = NULL, GERAR_TITULO_FRETE_CTRC = 0,"
-        " PLANO_CONTAS_UNIFICADO = 0");
+    // The recipients' state has a region, as the demo's RS has.
+    Exec("UPDATE ZELTA_MAT.ESTADO SET CODIGO_REGIAO_UF = 1 WHERE UF = 'SP'");
   }
 
   enum class Tipo { Proprio, Coligada, Terceiros };
@@ -538,6 +536,7 @@ TEST_F(ImpressaoFretesTest, TheNoteGenerationGetsEachSidesValuesOrItsBlanks) {
 }
 
 TEST_F(ImpressaoFretesTest, ACostObjectThatIsNoNumberIsRefusedBeforeTheFirstBill) {
+  GerarTitulo(0);
   TipoFrete(Tipo::Coligada);
   IncluiTituloPagar(1);
   const long long a = Frete({.numero = 48});
@@ -560,6 +559,8 @@ TEST_F(ImpressaoFretesTest, ACostObjectThatIsNoNumberIsRefusedBeforeTheFirstBill
 }
 
 TEST_F(ImpressaoFretesTest, ASelectionMixingKindsOfBillsIsRefusedNamingThem) {
+  // Without titles, a plain bill asks for none.
+  GerarTitulo(0);
   IncluiTituloPagar(1);
   TipoFrete(Tipo::Coligada);
   const long long grupo = Frete({.numero = 50});
@@ -607,6 +608,7 @@ TEST_F(ImpressaoFretesTest, TheListsOwnPageHoldsEveryBoxOfTheBill) {
       {{"ID", aPagar}});
   ListaCom({rural, aPagar});
   ScriptedDialogs dialogs;
+  dialogs.Modal("F_Fretes_CTRC_Titulo", Confirma());
   vcl::UserClick(lista->B_Print);
   EXPECT_TRUE(erros.empty()) << erros.front();
   ASSERT_EQ(impressora.jobs.size(), 1u);
@@ -647,6 +649,7 @@ TEST_F(ImpressaoFretesTest, AConfiguredPrintoutIsCalledThroughItsNameAndAWrongNa
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET IMPRIME_CTRC = ' ex_Impressao_Frete_CTRC_Dolmar '");
     ListaCom({id});
     ScriptedDialogs dialogs;
+    dialogs.Modal("F_Fretes_CTRC_Titulo", Confirma());
     vcl::UserClick(lista->B_Print);
     EXPECT_TRUE(erros.empty()) << erros.front();
     EXPECT_EQ(Situacao(id), "I");
@@ -669,6 +672,7 @@ TEST_F(ImpressaoFretesTest, AConfiguredPrintoutIsCalledThroughItsNameAndAWrongNa
     // The module shows the frame's messages in dialogs.
     const TMostraMensagem antes = MostraMensagensEmDialogos();
     ScriptedDialogs dialogs;
+    dialogs.Modal("F_Fretes_CTRC_Titulo", Confirma());
     dialogs.Expect(DialogKind::MessageDlg, vcl::mrOk,
                    "Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes "
                    "Rodoviário de Cargas!");
@@ -723,7 +727,8 @@ TEST_F(ImpressaoFretesTest, PreviewShowsThePagesAndGeneratesNothing) {
 }
 
 TEST_F(ImpressaoFretesTest, ReleaseForIssueGeneratesAndReleasesEverySelectedBill) {
-  Parametros(1, rtl::Variant(2));
+  // On the demo's branch that issues CT-e; released without titles.
+  Empresa(kEmpresaCTe);
   GerarTitulo(0);
   const long long a = Frete({.numero = 58});
   const long long b = Frete({.numero = 59});

@@ -43,14 +43,20 @@ TEST_F(FretesTest, TheButtonsFollowTheBillAndTheCompanysCTe) {
       {"I", 1, "A", 1, 1, false, "Libera&r p/ Alteração", true, false, false},
       {"C", 1, "D", 1, 1, false, "Libera&r p/ Alteração", true, false, false},
   };
+  long long anterior = 0;
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.situacao) + " " + std::to_string(c.liberado) + " " + c.cte + " " +
                  std::to_string(c.utiliza) + " " + std::to_string(c.ambiente));
-    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
-    Parametros(c.utiliza, c.ambiente ? rtl::Variant(c.ambiente) : rtl::Variant());
-    Frete({.numero = 10, .situacao = c.situacao, .liberado = c.liberado, .cte = c.cte});
+    if (anterior)
+      Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :ID", {{"ID", anterior}});
+    // Paper bills on company 1, CT-e on the demo's branch that issues them; its production
+    // environment is the case.
+    Empresa(c.utiliza == 1 ? kEmpresaCTe : 1);
+    if (c.utiliza == 1) Numeracao(rtl::Variant(c.ambiente), 1);
+    anterior = Frete({.numero = 10, .situacao = c.situacao, .liberado = c.liberado, .cte = c.cte});
     AbreLista();
-    ASSERT_EQ(lista->Q_Fretes->RecordCount(), 1);
+    // The buttons follow the bill under the cursor: the clerk clicks its line.
+    ClicaFrete(anterior);
     if (c.utiliza == 1 && c.ambiente == 2) testsupport::Screenshot(*lista, "fretes_ctrc_lista");
     EXPECT_EQ(lista->B_Exclui->Enabled(), c.exclui);
     EXPECT_EQ(lista->b_liberar_emissao->Caption(), c.legenda);
@@ -209,7 +215,7 @@ TEST_F(FretesValidacao, ASaveRefusedBringsItsPageAndFieldForwardAndWritesNothing
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensagem);
-    Parametros(c.cte, c.cte ? rtl::Variant(2) : rtl::Variant());
+    Empresa(c.cte ? kEmpresaCTe : 1);
     AbreLista();
     std::vector<Digitado> digitados;
     for (const Digitado& d : Completo())
@@ -248,7 +254,7 @@ TEST_F(FretesValidacao, TripMismatchAndSintegraAnsweredNoAndAMissingRntrcAbort) 
     Exec("UPDATE ZELTA_VEN.PARAMETROS SET CATEGORIA_FRETE_SAIDA = NULL WHERE CODIGO_EMPRESA = 1");
   }
   {
-    Parametros(1, 2);
+    Empresa(kEmpresaCTe);
     AbreLista();
     ScriptedDialogs dialogos;
     GravaNovo(dialogos, Completo("9302"),
@@ -274,7 +280,7 @@ TEST_F(FretesValidacao, ANewBillIsNumberedByItsSeriesAndADuplicateIsRefused) {
       // test environment, own series
       {1, 2, 1, {NovoFrete{.numero = 7}, deOutra(41)}, 8},
       // first bill of the series
-      {0, 2, 1, {}, 1},
+      {0, {}, 1, {}, 1},
       // paper bills: the highest + 1, never 1 again
       {0, {}, 1, {NovoFrete{.numero = 15}}, 16},
       // production CT-e: the database's next CT-e number
@@ -285,8 +291,11 @@ TEST_F(FretesValidacao, ANewBillIsNumberedByItsSeriesAndADuplicateIsRefused) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.esperado);
     Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+    // CT-e on the demo's branch that issues them, paper bills on company 1; the environment and
+    // the numbering are the case.
+    Empresa(c.utiliza == 1 ? kEmpresaCTe : 1);
     for (const NovoFrete& f : c.existentes) Frete(f);
-    Parametros(c.utiliza, c.ambiente, c.controla);
+    Numeracao(c.ambiente, c.controla);
     AbreLista();
     ScriptedDialogs dialogos;
     rtl::Variant numero;
@@ -300,7 +309,8 @@ TEST_F(FretesValidacao, ANewBillIsNumberedByItsSeriesAndADuplicateIsRefused) {
   }
   // A number already used in the series is refused at the save, and nothing is written.
   Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
-  Parametros(0, rtl::Variant(), 0);
+  Empresa(1);
+  Numeracao(rtl::Variant(), 0);
   Frete(deOutra(9));
   AbreLista();
   ScriptedDialogs dialogos;
@@ -342,7 +352,7 @@ TEST_F(FretesTest, DeletingRefusesASelectionWithPrintedBillsAndDeletesPendingOne
 }
 
 TEST_F(FretesTest, ReleaseForAlterationRefusesASelectionWithAnAuthorisedCTe) {
-  Parametros(1, 2);
+  Empresa(kEmpresaCTe);
   const long long a = Frete({.numero = 1, .situacao = "I", .liberado = 1, .cte = "D"});
   const long long autorizado = Frete({.numero = 2, .situacao = "I", .liberado = 1, .cte = "A"});
   AbreLista();

@@ -14,6 +14,7 @@
 #include "frame/search/U_PesquisaGlobal.h"
 #include "freight/FretesCTRC.h"
 #include "freight/U_Fretes_CTRC.h"
+#include "hostdb/demo/billing/DemoFretes.h"
 #include "hostdb/StandIns.h"
 #include "platform/vcl/Simulate.h"
 #include "platform/vcl/Vcl.h"
@@ -34,6 +35,11 @@ class FretesTest : public testsupport::HostDatabaseTest {
               " NVL(IDENTIFICACAO_AMBIENTE_CTE, 0) || '/' || NVL(ICMS_PAGO_TOMADOR, 0) || '/' ||"
               " OBSERVACAO_CTRC FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
         std::string("0/1/0/0/") + kObservacaoDemo);
+    // The demo's branch that issues CT-e, in the test environment, numbering its own bills.
+    EXPECT_EQ(Texto("SELECT UTILIZA_CTE || '/' || IDENTIFICACAO_AMBIENTE_CTE || '/' ||"
+                    " CONTROLA_CTRC_EMPRESA FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                    {{"E", kEmpresaCTe}}),
+              "1/2/1");
     Exec(
         "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA,"
         " CPF_CNPJ, ENDERECO, NUMERO, CIDADE, UF, RG_INSCRICAO)"
@@ -56,9 +62,12 @@ class FretesTest : public testsupport::HostDatabaseTest {
            " DESCRICAO, OPERACAO, NOME) VALUES (:C, 'FR', 'Prestação de serviço de transporte',"
            " 'S', 'Transporte')",
            {{"C", cfop}});
-    Exec("INSERT INTO ZELTA_VEN.NATUREZA_OPERACAO_FRETE (ID_NATUREZA_OPERACAO_FRETE,"
-         " CODIGO_EMPRESA, UF_REMETENTE, UF_DESTINATARIO, CODIGO_NATUREZA_OPERACAO)"
-         " VALUES (1, 1, 'RS', 'SP', 6353)");
+    for (int e : {1, kEmpresaCTe})
+      Exec(
+          "INSERT INTO ZELTA_VEN.NATUREZA_OPERACAO_FRETE (ID_NATUREZA_OPERACAO_FRETE,"
+          " CODIGO_EMPRESA, UF_REMETENTE, UF_DESTINATARIO, CODIGO_NATUREZA_OPERACAO)"
+          " VALUES (:E, :E, 'RS', 'SP', 6353)",
+          {{"E", e}});
     Exec("INSERT INTO ZELTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO,"
          " CODIGO_TIPO_REDUCAO) VALUES ('F00', 'Tributada integralmente', 0)");
     Exec("INSERT INTO ZELTA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO,"
@@ -101,7 +110,7 @@ class FretesTest : public testsupport::HostDatabaseTest {
     int liberado = 0;
     const char* cte = "D";
     double dias = 0;  // days before today
-    int empresa = 1;
+    int empresa = 0;  // 0: the session's company
     bool comRemetente = true;
     const char* serie = "U";
   };
@@ -117,7 +126,7 @@ class FretesTest : public testsupport::HostDatabaseTest {
         " VALUES (:ID, :E, :N, :S, :D, :SIT, :LIB, :CTE, 0, :REM, 9002, 701, 8801, 9102, 6353,"
         " 1000, 100, 100, 'SP', 1, 1)",
         {{"ID", id},
-         {"E", f.empresa},
+         {"E", f.empresa ? f.empresa : empresa},
          {"N", f.numero},
          {"S", f.serie},
          {"D", rtl::TDateTime(hoje - f.dias)},
@@ -127,12 +136,22 @@ class FretesTest : public testsupport::HostDatabaseTest {
          {"REM", f.comRemetente ? rtl::Variant(9001) : rtl::Variant()}});
     return id;
   }
-  void Parametros(int utilizaCte, const rtl::Variant& ambiente, int controla = 1) {
-    Exec("UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_CTE = :U, IDENTIFICACAO_AMBIENTE_CTE = :A,"
-         " CONTROLA_CTRC_EMPRESA = :C WHERE CODIGO_EMPRESA = 1",
-         {{"U", utilizaCte}, {"A", ambiente}, {"C", controla}});
+  // The session on `codigo`, as the host started with that company: the list opens on it and
+  // the bills written afterwards are its. The demo's branch `kEmpresaCTe` issues CT-e in the
+  // test environment; company 1 issues paper bills.
+  void Empresa(int codigo) {
+    empresa = codigo;
+    SetEmpresa(codigo);
   }
-  // The list shown modeless on company 1 and the period ending today.
+  // The case of the session company's CT-e environment (1 production, 2 test) and numbering
+  // (1 its own series, 0 shared with the companies that do not number their own).
+  void Numeracao(const rtl::Variant& ambiente, int controla) {
+    Exec(
+        "UPDATE ZELTA_VEN.PARAMETROS SET IDENTIFICACAO_AMBIENTE_CTE = :A,"
+        " CONTROLA_CTRC_EMPRESA = :C WHERE CODIGO_EMPRESA = :E",
+        {{"A", ambiente}, {"C", controla}, {"E", empresa}});
+  }
+  // The list shown modeless on the session's company and the period ending today.
   TF_Fretes_CTRC_Lista* AbreLista(double diasInicio = 30) {
     if (lista) lista->Free();
     lista = vcl::Create<TF_Fretes_CTRC_Lista>(nullptr);
@@ -173,12 +192,14 @@ class FretesTest : public testsupport::HostDatabaseTest {
     for (long long id : fretes) ClicaFrete(id, vcl::ssCtrl);
   }
 
+  static constexpr int kEmpresaCTe = hostdb::kEmpresaFretesCTeDemo;
   // The standard remark of the demo's company 1.
   static constexpr const char* kObservacaoDemo = "MERCADORIA TRANSPORTADA SOB REFRIGERACAO.";
   // Its freight supplier, also the supplier of its freight titles.
   static constexpr int kFornecedorFreteDemo = 8800;
 
   rtl::TDateTime hoje;
+  int empresa = 1;
   std::vector<std::string> erros;
   TF_Fretes_CTRC_Lista* lista = nullptr;
 };

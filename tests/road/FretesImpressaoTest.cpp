@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include "freight/U_GerarFrete.h"
 #include "platform/print/RDprint.h"
 #include "tests/road/EstradaFixture.h"
 #include "tests/road/ImpressaoFretes.h"
@@ -24,25 +23,6 @@ class FretesDaCarga : public Estrada {
         [this](const print::TTextPrintJob& job) { paginas += job.Paginas->size(); });
   }
   ~FretesDaCarga() override { print::SetTextPrinterOutput(antes_); }
-  // Typed over what the field holds, then left with Tab.
-  static void Digita(vcl::TCustomEdit* e, const std::string& texto) {
-    vcl::UserReplaceText(e, texto);
-    vcl::UserKey(e, vcl::VK_TAB);
-  }
-  // The load's freight bills, one per invoice.
-  std::vector<long long> FretesDaCargaGerados(std::int64_t romaneio) {
-    std::vector<long long> fretes;
-    data::TQuery q(&db());
-    q.SetSQLText(
-        "SELECT F.ID_FRETE_CTRC FROM ZELTA_PEC.FRETE_CTRC F"
-        "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA_SAIDA"
-        " WHERE N.SEQUENCIAL_ROMANEIO = :R ORDER BY F.ID_FRETE_CTRC");
-    q.ParamByName("R")->SetValue(rtl::Variant(static_cast<long long>(romaneio)));
-    q.Open();
-    for (; !q.Eof(); q.Next()) fretes.push_back(q.FieldByName("ID_FRETE_CTRC")->AsInteger());
-    return fretes;
-  }
-
   size_t paginas = 0;
 
  private:
@@ -58,34 +38,24 @@ TEST_F(FretesDaCarga, TheLoadsFreightBillsPrintWithTheirTitles) {
   // the carrier typed, "Gerar Frete"; the freight-bill list opens on what was generated.
   std::vector<long long> fretes;
   estrada::TImpressaoFretes r;
+  estrada::TGeracaoFretes g;
   std::string legenda;
-  bool gerou = false;
   NotasFaturadas(kClienteRetira, [&](TF_Nota_Faturada_Lista& lista) {
     ASSERT_TRUE(lista.b_Exportacao_Frete->Visible());
     EXPECT_EQ(lista.b_Exportacao_Frete->Caption(), "Gerar CTRC");
     ASSERT_GT(lista.DBGrid1->RowCount(), 0);
-    for (int linha = 0; linha < lista.DBGrid1->RowCount(); ++linha)
-      lista.DBGrid1->UserClickCell(linha, 0, vcl::ssCtrl);
-    dialogos.Modal("F_GerarFrete", [&](vcl::TForm& f) {
-      auto& g = static_cast<TF_GerarFrete&>(f);
-      EXPECT_FALSE(g.NumEdit1->Enabled());  // the company's own entity sends
-      Digita(g.NumEdit2, "1");
-      EXPECT_EQ(g.Label2->Caption(), "Porto Alegre");
-      Digita(g.NumEdit3, "1");
-      EXPECT_EQ(g.Label3->Caption(), "CARNE BOVINA RESFRIADA");
-      Digita(g.Edit1, "1");
-      EXPECT_EQ(g.Label16->Caption(), "Transportes Rota Sul Ltda");
-      dialogos.Modal("F_Fretes_CTRC", [&](vcl::TForm& l) {
-        gerou = true;
-        fretes = FretesDaCargaGerados(kClienteRetira);
-        r = estrada::ImprimeFretesComTitulo(dialogos, l, fretes, hoje + 15, hoje + 30,
-                                            "FRETE DA CARGA 13");
-      });
-      vcl::UserClick(g.SpeedButton1);
+    g = estrada::GeraFretesDasNotas(dialogos, lista, "1", "1", "1", [&](vcl::TForm& l) {
+      fretes = estrada::FretesDoRomaneio(db(), kClienteRetira);
+      r = estrada::ImprimeFretesComTitulo(dialogos, l, fretes, hoje + 15, hoje + 30,
+                                          "FRETE DA CARGA 13");
     });
-    vcl::UserClick(lista.b_Exportacao_Frete);
     legenda = lista.b_Exportacao_Frete->Caption();
   });
+  EXPECT_TRUE(g.remetenteDaEmpresa);  // the company's own entity sends
+  EXPECT_EQ(g.preco, "Porto Alegre");
+  EXPECT_EQ(g.natureza, "CARNE BOVINA RESFRIADA");
+  EXPECT_EQ(g.transportadora, "Transportes Rota Sul Ltda");
+  const bool gerou = g.listaAberta;
   ASSERT_TRUE(gerou);
   ASSERT_FALSE(fretes.empty());
   // The list opens on the company's bills, the new ones among them.

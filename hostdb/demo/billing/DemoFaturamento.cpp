@@ -556,4 +556,16 @@ void CriaCargaFaturadaNativaDemo(data::TDatabase& db) {
        {{"D", dia}, {"R", romaneio}});
 }
 
+std::int64_t CriaCargaRetiraDemo(data::TDatabase& db, int empresa, int numeroPedido,
+                                 const char* lacre) {
+  const std::int64_t romaneio = Romaneio(
+      db, {empresa, 0, nullptr, nullptr, lacre, 9, 0, 0, 0, 1, "Cliente retira na plataforma."});
+  // Keyed far above the order sequence, whose next values the fixtures after the demo take.
+  Pedido(
+      db,
+      {empresa, numeroPedido, kEstrela, "A", 0, 1, 9, {{"1001", 35, 71.50}, {"1004", 40, 42.50}}},
+      romaneio, 1, empresa * 1000000LL + numeroPedido);
+  return romaneio;
+}
+
 }  // namespace hostdb

@@ -6,6 +6,8 @@
 // manual expedition) approved orders to expedite and expedited orders waiting
 // for a load; with the fleet, crews, carriers, freight modalities, states,
 // sales regions and delivery sectors the load editor looks up.
+#include <cstdint>
+
 namespace data {
 class TDatabase;
 }
@@ -23,5 +25,10 @@ void CriaCargaFaturadaNativaDemo(data::TDatabase& db);
 // through Supplier Pay, their orders with the service's transactions (made last, for the same
 // reason).
 void CriaCargaSupplierPayDemo(data::TDatabase& db);
+
+// A ready load of today of `empresa` collected by the client at the platform (modality 9, the
+// seal alone makes it ready), one approved order of Estrela's; returns its number.
+std::int64_t CriaCargaRetiraDemo(data::TDatabase& db, int empresa, int numeroPedido,
+                                 const char* lacre);
 
 }  // namespace hostdb

@@ -4,6 +4,8 @@
 #include <string>
 #include <tuple>
 
+#include "hostdb/demo/billing/DemoFaturamento.h"
+#include "hostdb/demo/billing/DemoNotas.h"
 #include "hostdb/standins/Sql.h"
 #include "platform/data/DBTables.h"
 
@@ -125,6 +127,18 @@ void CompletaFretesDemo(data::TDatabase& db, std::int64_t remetente, std::int64_
        "UPDATE ZELTA_VEN.PARAMETROS SET FORNECEDOR_FRETE = 8800, FORNECEDOR_TITULO_FRETE = 8800,"
        " CONTROLA_CTRC_EMPRESA = 1, UTILIZA_CTE = 0, OBSERVACAO_CTRC = 'MERCADORIA TRANSPORTADA"
        " SOB REFRIGERACAO.' WHERE CODIGO_EMPRESA = 1");
+  // How the demo's meat keeps, as its products' names say: a bill's special conditions tell the
+  // carrier the temperature of its own invoice's goods.
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.TIPO_CONSERVACAO (ID_TIPO_CONSERVACAO, DESCRICAO)"
+       " VALUES (1, 'RESFRIADO')");
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.TIPO_CONSERVACAO (ID_TIPO_CONSERVACAO, DESCRICAO)"
+       " VALUES (2, 'CONGELADO')");
+  Exec(db,
+       "UPDATE ZELTA_VEN.PRODUTO SET ID_TIPO_CONSERVACAO = CASE WHEN UPPER(DESCRICAO) LIKE"
+       " '%CONGELAD%' THEN 2 ELSE 1 END WHERE ID_TIPO_CONSERVACAO IS NULL AND"
+       " (UPPER(DESCRICAO) LIKE '%CONGELAD%' OR UPPER(DESCRICAO) LIKE '%RESFRIAD%')");
   // The office bills its loads' road freight: the billed-invoice list offers its freight bills.
   Exec(db, "UPDATE ZELTA.CONFIG_ZELTA SET EXPORTACAO_FRETE = 1");
   const auto completa = [&](long long id, const char* situacao, std::int64_t consig) {
@@ -188,6 +202,79 @@ void CriaFretesDemo(data::TDatabase& db) {
               79.49, 110, ""});
   CompletaFretesDemo(db, EntidadeDoCliente(db, remetente), EntidadeDoCliente(db, destinatario),
                      EntidadeDoCliente(db, consignatario));
+}
+
+void CriaFretesCTeDemo(data::TDatabase& db) {
+  constexpr int kEmpresa = kEmpresaFretesCTeDemo;
+  CriaEmpresaDemo(db, kEmpresa, "Frigorífico Vale do Taquari Ltda - Filial Transportes", "FRIG",
+                  7700);
+  Exec(db,
+       "UPDATE ZELTA_FIS.EMPRESA SET NOME_FANTASIA = 'Vale do Taquari Transportes',"
+       " CNPJ = '87412356007719', INSCRICAO_ESTADUAL = '0960077014',"
+       " ENDERECO = 'Rodovia BR-386, km 350', NUMERO = '1200', BAIRRO = 'Distrito Industrial',"
+       " CIDADE = 'Lajeado', UF = 'RS', CEP = '95900000', CODIGO_PAIS = 1058"
+       " WHERE CODIGO_EMPRESA = :E",
+       {{"E", kEmpresa}});
+  // Its invoices are NF-e of the test environment; its freight bills are CT-e of the test
+  // environment too, numbered by the company in the CT-e series, from its own freight supplier,
+  // with the standard remark; the receivables of freight take its first collection type.
+  Exec(db,
+       "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_NFE = 1, IDENTIFICACAO_AMBIENTE_NFE = 2,"
+       " TIPO_NOME_CLIENTE = 'R', FORNECEDOR_FRETE = 8800, FORNECEDOR_TITULO_FRETE = 8800,"
+       " CONTROLA_CTRC_EMPRESA = 1, UTILIZA_CTE = 1, IDENTIFICACAO_AMBIENTE_CTE = 2,"
+       " SERIE_CTE = '1', ESPECIE_COBRANCA_FRETE = 1, OBSERVACAO_CTRC = 'MERCADORIA"
+       " TRANSPORTADA SOB REFRIGERACAO.' WHERE CODIGO_EMPRESA = :E",
+       {{"E", kEmpresa}});
+  // The branch as an entity, by its CNPJ: the sender of its own loads' freight bills.
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CPF_CNPJ,"
+       " ENDERECO, NUMERO, CIDADE, UF, RG_INSCRICAO) VALUES (877001, 877001,"
+       " 'Frigorífico Vale do Taquari Ltda - Filial Transportes', 'J', '87412356007719',"
+       " 'Rodovia BR-386, km 350', '1200', 'Lajeado', 'RS', '0960077014')");
+  // Its price table and the CFOP of a freight inside the state.
+  for (auto [id, cidade, tipo, valor, pedagio] :
+       {std::tuple{7701, "Porto Alegre", 1, 95.0, 18.6}, {7702, "Caxias do Sul", 1, 110.0, 24.3}})
+    Exec(db,
+         "INSERT INTO ZELTA_PEC.PRECO_FRETE (ID_PRECO_FRETE, CODIGO_EMPRESA, COMPLEMENTO_CIDADE,"
+         " TIPO_FRETE, VALOR_FRETE, VALOR_PEDAGIO) VALUES (:ID, :E, :C, :T, :V, :P)",
+         {{"ID", id}, {"E", kEmpresa}, {"C", cidade}, {"T", tipo}, {"V", valor}, {"P", pedagio}});
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.NATUREZA_OPERACAO_FRETE (ID_NATUREZA_OPERACAO_FRETE, CODIGO_EMPRESA,"
+       " UF_REMETENTE, UF_DESTINATARIO, CODIGO_NATUREZA_OPERACAO) VALUES (7701, :E, 'RS', 'RS',"
+       " 5352)",
+       {{"E", kEmpresa}});
+  // The truck a CT-e names, with the carrier registration a CT-e needs.
+  Exec(db,
+       "INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, RNTRC)"
+       " VALUES (7701, 'Caminhão frigorífico', 'IVT7A01', '45997701')");
+  Exec(db, "INSERT INTO ZELTA.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('MSILVA', :E)",
+       {{"E", kEmpresa}});
+  // The load the clerk bills and whose freight bill he releases for issue.
+  CriaCargaRetiraDemo(db, kEmpresa, 77001, "LC-0077001");
+
+  // The freight windows' entity searches list the entity types of the clerk's setup: the demo's
+  // clerks work with clients, the freight bills' parties and the ranchers.
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.TIPO_ENTIDADE (ID_TIPO_ENTIDADE, CODIGO_TIPO_ENTIDADE, DESCRICAO)"
+       " VALUES (1, 1, 'CLIENTE')");
+  Exec(db,
+       "INSERT INTO ZELTA_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, ID_TIPO_ENTIDADE)"
+       " SELECT DISTINCT E.ID_ENTIDADE, 1 FROM ZELTA_VEN.ENTIDADE E"
+       "  WHERE EXISTS (SELECT 1 FROM ZELTA_FIN.CLIENTE C WHERE C.ID_ENTIDADE = E.ID_ENTIDADE)"
+       "     OR EXISTS (SELECT 1 FROM ZELTA_PEC.FRETE_CTRC F"
+       "                 WHERE E.ID_ENTIDADE IN (F.ID_ENTIDADE_REMETENTE,"
+       "                       F.ID_ENTIDADE_DESTINATARIO, F.ID_ENTIDADE_CONSIGNATARIO))");
+  long long setup = 0;
+  for (const char* usuario : {"ZELTA", "MSILVA", "RSOUZA"}) {
+    ++setup;
+    Exec(db, "INSERT INTO ZELTA_VEN.SETUP_ENTIDADE (ID_SETUP_ENTIDADE, USERNAME) VALUES (:S, :U)",
+         {{"S", setup}, {"U", usuario}});
+    for (int tipo : {1, 5})
+      Exec(db,
+           "INSERT INTO ZELTA_VEN.ITEM_SETUP_ENTIDADE (ID_SETUP_ENTIDADE, ID_TIPO_ENTIDADE)"
+           " VALUES (:S, :T)",
+           {{"S", setup}, {"T", tipo}});
+  }
 }
 
 }  // namespace hostdb

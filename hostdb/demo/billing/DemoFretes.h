@@ -13,4 +13,10 @@ void CriaFretesDemo(data::TDatabase& db);
 // with its cargo manifest (DemoFretesTitulos.cpp).
 void CriaFretesTitulosDemo(data::TDatabase& db);
 
+// The branch that issues CT-e from its freight bills (test environment), with its price table,
+// freight CFOP, a truck with its carrier registration and a ready load of today to bill (made
+// last, so that the other demo rows keep their keys).
+constexpr int kEmpresaFretesCTeDemo = 77;
+void CriaFretesCTeDemo(data::TDatabase& db);
+
 }  // namespace hostdb

@@ -289,10 +289,10 @@ TEST_F(FaturamentoTest, ChangingTheCompanyReloadsTheListAndTodasListsEveryCompan
   EXPECT_EQ(janela->empresa, 4);
   escolhe("<Todas>");
   // Every company's loads (the distribution demo's three companies add one load each, the
-  // text-layout company its billed one, company 96 its load for the freight platform and the
-  // branch that prints on paper its two ready ones); the company the actions work for is the
-  // session's.
-  EXPECT_EQ(Lista().size(), 21u);
+  // text-layout company its billed one, company 96 its load for the freight platform, the
+  // branch that prints on paper its two ready ones and the branch that issues CT-e its ready
+  // one); the company the actions work for is the session's.
+  EXPECT_EQ(Lista().size(), 22u);
   EXPECT_EQ(janela->empresa, 1);
   escolhe("( 01)");
   EXPECT_EQ(Lista().size(), 11u);

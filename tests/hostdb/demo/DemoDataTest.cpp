@@ -86,9 +86,11 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL"
                   " AND UF_PLACA IS NOT NULL AND NUMERO_LACRE IS NULL"),
             5);
+  // Collected by the client with the seal alone: company 1's, the paper branch's and the CT-e
+  // branch's.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE CODIGO_MODALIDADE_FRETE = 9"
                   " AND PLACA_VEICULO IS NULL AND NUMERO_LACRE IS NOT NULL"),
-            2);
+            3);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NULL"
                   " AND USUARIO_LIBERACAO_FATURAMENTO IS NOT NULL"),
             2);
@@ -100,10 +102,11 @@ TEST_F(DemoDataTest, OneMeatPackerWithConfigurationUsersClientsOrdersAndLoads) {
                   " AND EXPEDIDO = 1"),
             2);
   // (The day's manifests of the load-manifest demo carry a delivery sector; of the billing
-  // demo's loads, five wait for a truck or need none, and the paper branch's two.)
+  // demo's loads, five wait for a truck or need none, the paper branch's two and the CT-e
+  // branch's one.)
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NULL"
                   " AND ID_SETOR_ENTREGA IS NULL"),
-            7);
+            8);
   // Five orders of the billing demo not on a load and the three of the returned order's company;
   // the orders typed for the day planning besides.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM ZELTA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"
