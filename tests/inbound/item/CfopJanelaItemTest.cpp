@@ -389,6 +389,7 @@ constexpr const char* kTipoRecusado = "Tipo de Crédito não permitido para o CF
 
 class CreditoJanelaItemTest : public CfopJanelaItemTest {
  protected:
+  // A stored credit code, "-" for none.
   std::string Gravado(const char* coluna) {
     return Texto(std::string("SELECT NVL(") + coluna +
                      ", '-') FROM ZELTA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
@@ -424,7 +425,10 @@ TEST_F(CreditoJanelaItemTest, TheItemIsSavedOnlyWithACreditBaseAndTypeItsCfopAll
        "02", "101"},
   };
   NaLista(kNota);
-  ASSERT_EQ(Gravado("CODIGO_NATUREZA_OPERACAO"), "1101");
+  ASSERT_EQ(Texto("SELECT CODIGO_NATUREZA_OPERACAO FROM ZELTA_MAT.ITEM_ENTRADA"
+                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"N", Chave(kNota)}}),
+            "1101");
   ASSERT_EQ(Gravado("CODIGO_BASE_CREDITO"), "02") << "the demo's item carries its CFOP's base";
   ASSERT_EQ(Gravado("CODIGO_TIPO_CREDITO"), "101");
   for (const Caso& c : casos) {
