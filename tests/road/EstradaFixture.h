@@ -48,10 +48,11 @@ class Estrada : public FaturamentoTest {
     // Every opener and check the host's start-up registers, the registry check of a load's
     // clients among them.
     IniciaFatmod();
-    // The demo's document-manager server as the run command starts it (without
-    // ZELTA_EDOC_SENHA, so it checks no password). Its port is the one difference: each test has
-    // its own so that parallel tests do not collide, and the demo's companies are pointed at it.
+    // The demo's document-manager server as the run command starts it, checking the demo's
+    // password. Its port is the one difference: each test has its own so that parallel tests do
+    // not collide, and the demo's companies are pointed at it.
     testsupport::RoteiroManagerDemo(manager);
+    testsupport::EsperaSenhaManagerDemo(manager, testsupport::kDemoEdocPassword);
     Exec("UPDATE ZELTA_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE EDOC_PORTA = :DEMO",
          {{"P", std::to_string(manager.Porta())},
           {"DEMO", std::to_string(hostdb::kPortaManagerDemo)}});
