@@ -89,6 +89,18 @@ TEST_F(OrdemCompraTest, AServicesOrderTypedWithBlanksGivesItsItemAndTotalsAndASe
     });
     EXPECT_EQ(Ligacoes(), 1);
     EXPECT_EQ(Itens(), 1) << "the order's item made by the database";
+    // It carries a credit its CFOP allows, or its first save would be refused.
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_MAT.ITEM_ENTRADA I"
+                     " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N"
+                     "   AND EXISTS (SELECT 1 FROM ZELTA_FIS.BASE_CREDITO_CFOP B"
+                     "                WHERE B.CODIGO_NATUREZA_OPERACAO = I.CODIGO_NATUREZA_OPERACAO"
+                     "                  AND B.CODIGO_BASE_CREDITO = I.CODIGO_BASE_CREDITO)"
+                     "   AND EXISTS (SELECT 1 FROM ZELTA_FIS.TIPO_CREDITO_CFOP T"
+                     "                WHERE T.CODIGO_NATUREZA_OPERACAO = I.CODIGO_NATUREZA_OPERACAO"
+                     "                  AND T.CODIGO_TIPO_CREDITO = I.CODIGO_TIPO_CREDITO)",
+                     {{"N", nota}})
+                  .AsInteger(),
+              1);
     // Services only: no goods, the services value, and discount and expenses overwritten by
     // the order's (the company does not take the order's discount).
     EXPECT_EQ(Campo(d, "TOTAL_PRODUTOS"), "0");
