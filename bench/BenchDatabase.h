@@ -3,16 +3,19 @@
 // server (postgresql://...) on which the fixture gets a scratch database of its own, dropped when
 // the fixture closes; unset, the embedded engine in memory.
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "hostdb/ChaveSegredos.h"
 #include "hostdb/Schema.h"
 #include "hostdb/StandIns.h"
 #include "platform/data/DBTables.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Scrambler.h"
 
 namespace benchdb {
 
@@ -23,9 +26,21 @@ int Executa(int argc, char** argv, Fim aoFim) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The demo stores its secrets under the installation's key: a run given none makes a key of
+  // its own, as the host does beside a new database, and removes it at its end.
+  std::string pastaChave;
+  if (!std::getenv(rtl::kSecretsKeyVariable)) {
+    char modelo[] = "/tmp/zelta-bench-XXXXXX";
+    if (::mkdtemp(modelo)) {
+      pastaChave = modelo;
+      hostdb::PreparaChaveSegredos(pastaChave + "/chave");
+    }
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   aoFim();
+  std::error_code ec;
+  if (!pastaChave.empty()) std::filesystem::remove_all(pastaChave, ec);
   return 0;
 }
 
