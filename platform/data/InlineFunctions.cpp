@@ -272,22 +272,34 @@ class Inliner {
   // called with the caller's own row of that table (B.KEY): the query reads the caller's row,
   // and the expression over B is its value, without reading the table once more for each row.
   // Aggregates such as MAX over that one row are the row's value.
-  bool CallersRow(const std::string& routine, const SqlFunction& f,
-                  const std::vector<std::vector<SqlToken>>& args, const std::vector<SqlToken>& in,
-                  long at, std::vector<SqlToken>& result) {
-    const int count = static_cast<int>(f.params.size());
-    const int required = f.required < 0 || f.required > count ? count : f.required;
-    const int given = static_cast<int>(args.size());
+  // The function's parameters and its query's tokens without the closing ';'; false when the
+  // call gives too few or too many arguments or a parameter cannot be named.
+  static bool Body(const std::string& routine, const SqlFunction& f, size_t given,
+                   std::vector<std::pair<std::string, std::string>>& params,
+                   std::vector<SqlToken>& body) {
+    const size_t count = f.params.size();
+    const size_t required =
+        f.required < 0 || static_cast<size_t>(f.required) > count ? count
+                                                                   : static_cast<size_t>(f.required);
     if (given < required || given > count) return false;
-    std::vector<std::pair<std::string, std::string>> params;
     try {
       for (const std::string& p : f.params) params.push_back(SqlFunctionParam(routine, p));
     } catch (const std::exception&) {
       return false;
     }
-    std::vector<SqlToken> body = TokenizeSql(f.sql);
+    body = TokenizeSql(f.sql);
     while (!body.empty() && (!Significant(body.back()) || IsOpTok(body.back(), ";")))
       body.pop_back();
+    return true;
+  }
+
+  bool CallersRow(const std::string& routine, const SqlFunction& f,
+                  const std::vector<std::vector<SqlToken>>& args, const std::vector<SqlToken>& in,
+                  long at, std::vector<SqlToken>& result) {
+    std::vector<std::pair<std::string, std::string>> params;
+    std::vector<SqlToken> body;
+    if (!Body(routine, f, args.size(), params, body)) return false;
+    const int given = static_cast<int>(args.size());
     std::vector<long> sig;
     for (long i = 0; i < static_cast<long>(body.size()); ++i)
       if (Significant(body[static_cast<size_t>(i)])) sig.push_back(i);
@@ -389,21 +401,12 @@ class Inliner {
   bool Expand(const std::string& routine, const SqlFunction& f,
               const std::vector<std::vector<SqlToken>>& args, int depth,
               std::vector<SqlToken>& result) {
-    const int count = static_cast<int>(f.params.size());
-    const int required = f.required < 0 || f.required > count ? count : f.required;
-    const int given = static_cast<int>(args.size());
-    if (given < required || given > count) return false;
     for (const auto& a : args)
       if (!SafeArgument(a)) return false;
     std::vector<std::pair<std::string, std::string>> params;
-    try {
-      for (const std::string& p : f.params) params.push_back(SqlFunctionParam(routine, p));
-    } catch (const std::exception&) {
-      return false;
-    }
-    std::vector<SqlToken> body = TokenizeSql(f.sql);
-    while (!body.empty() && (!Significant(body.back()) || IsOpTok(body.back(), ";")))
-      body.pop_back();
+    std::vector<SqlToken> body;
+    if (!Body(routine, f, args.size(), params, body)) return false;
+    const int given = static_cast<int>(args.size());
     // The query's own aliases, named apart from every name of the statement around it.
     std::set<std::string> aliases;
     for (long i = 0; i < static_cast<long>(body.size()); ++i) {
