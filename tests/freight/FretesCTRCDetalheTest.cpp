@@ -151,7 +151,6 @@ TEST_F(FretesDetalhe, TheNatureOfCargoProposesTheCfopOfTheTwoStates) {
           EXPECT_EQ(Valor(d, "CODIGO_NATUREZA_OPERACAO"), 6353);
         },
         salvo);
-    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
   }
   // A nature changed and changed back keeps the last proposal.
   const long long id = Frete({.numero = 30});
@@ -316,7 +315,6 @@ TEST_F(FretesDetalhe, TheInvoicesOfABillShareOneModel) {
 }
 
 TEST_F(FretesDetalhe, AddingAnInvoiceToABillThatFailsValidationStopsBeforeTheInvoiceWindow) {
-  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
   AbreLista();
   ScriptedDialogs dialogos;
   NoDetalhe(dialogos, [&](TF_Fretes_CTRC_Detalhe& d) {
@@ -324,7 +322,7 @@ TEST_F(FretesDetalhe, AddingAnInvoiceToABillThatFailsValidationStopsBeforeTheInv
                     "O campo Entidade do Remetente não foi informado!");
     ASSERT_TRUE(d.PageControl1->UserSelectTab(d.tsNotaFiscal));
     vcl::UserClick(d.Find<vcl::TButton>("b_IncluiNota"));
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 0);
+    EXPECT_EQ(MeusFretes(), 0);
   });
 }
 

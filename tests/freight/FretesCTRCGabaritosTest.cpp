@@ -173,7 +173,8 @@ TEST_F(GabaritosFretesTest, TheConfiguredPrintoutsOfThePrintButtonGiveTheGoldenP
     const std::string gabarito = std::string(nome) == "ex_Impressao_Frete_CTRC_Dolmar"
                                      ? "frete_ctrc_dolmar.txt"
                                      : "frete_ctrc_corvane.txt";
-    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA");
+    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA WHERE ID_FRETE_CTRC IN (:A, :B)",
+         {{"A", rural}, {"B", completa}});
     Exec("UPDATE ZELTA_PEC.FRETE_CTRC SET SITUACAO = 'P' WHERE ID_FRETE_CTRC IN (:A, :B)",
          {{"A", rural}, {"B", completa}});
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET IMPRIME_CTRC = :N", {{"N", nome}});
@@ -194,7 +195,11 @@ TEST_F(GabaritosFretesTest, TheConfiguredPrintoutsOfThePrintButtonGiveTheGoldenP
       EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :ID",
                       {{"ID", id}}),
                 "I");
-    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA").AsInteger(), 2);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA"
+                     " WHERE ID_FRETE_CTRC > :U",
+                     {{"U", ultimoDemo}})
+                  .AsInteger(),
+              2);
   }
   EXPECT_TRUE(erros.empty()) << erros.front();
 }

@@ -131,7 +131,15 @@ class ImpressaoFretesTest : public FretesTest {
         "701",
         {{"I", i}});
   }
-  long long Geracoes() { return Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA"); }
+  // The note generations of the case's own bills.
+  long long Geracoes() {
+    return Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA WHERE ID_FRETE_CTRC > :U",
+                 {{"U", ultimoDemo}});
+  }
+  void ApagaGeracoes() {
+    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA WHERE ID_FRETE_CTRC > :U",
+         {{"U", ultimoDemo}});
+  }
   std::string Situacao(long long id) {
     return Texto("SELECT SITUACAO FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :ID",
                  {{"ID", id}});
@@ -187,7 +195,7 @@ TEST_F(ImpressaoFretesTest, TheTitleConditionsDecideWhetherAndHowTheDialogOpens)
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+    ApagaMeusFretes();
     TipoFrete(c.tipo);
     GerarTitulo(c.gerar);
     IncluiTituloPagar(c.inclui);
@@ -218,7 +226,7 @@ TEST_F(ImpressaoFretesTest, TheTitleConditionsDecideWhetherAndHowTheDialogOpens)
     EXPECT_EQ(Geracoes(), c.dialogo ? 0 : 1);
     EXPECT_EQ(Situacao(id), c.dialogo ? "P" : "I");
     EXPECT_EQ(impressora.jobs.size(), c.dialogo ? 0u : 1u);
-    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA");
+    ApagaGeracoes();
     impressora.jobs.clear();
   }
 }
@@ -243,7 +251,7 @@ TEST_F(ImpressaoFretesTest, TheDialogTakesTheDefaultsLocksWhatTheNatureFixesAndO
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+    ApagaMeusFretes();
     if (c.naturezaFixa)
       Exec(
           "UPDATE ZELTA_PEC.NATUREZA_CARGA SET CODIGO_EMPENHO_PAGAR = 9712,"
@@ -288,7 +296,7 @@ TEST_F(ImpressaoFretesTest, TheDialogTakesTheDefaultsLocksWhatTheNatureFixesAndO
     EXPECT_TRUE(erros.empty()) << erros.front();
     EXPECT_EQ(Situacao(id), "I");
     EXPECT_EQ(Geracoes(), 1);
-    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA");
+    ApagaGeracoes();
   }
 }
 
@@ -414,7 +422,7 @@ TEST_F(ImpressaoFretesTest, TheTitleChecksAndAMissingSupplierStopBeforeAnythingI
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+    ApagaMeusFretes();
     TipoFrete(c.tipo);
     GerarTitulo(c.gerar);
     IncluiTituloPagar(1);
@@ -474,8 +482,8 @@ TEST_F(ImpressaoFretesTest, TheNoteGenerationGetsEachSidesValuesOrItsBlanks) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
-    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA");
+    ApagaGeracoes();
+    ApagaMeusFretes();
     TipoFrete(c.tipo);
     GerarTitulo(c.gerar);
     IncluiTituloPagar(1);
@@ -496,7 +504,9 @@ TEST_F(ImpressaoFretesTest, TheNoteGenerationGetsEachSidesValuesOrItsBlanks) {
     q.SetSQLText(
         "SELECT ID_FRETE_CTRC, OBJETO_CUSTO_PAGAR, EMPENHO_PAGAR, OBSERVACAO, VENCIMENTO_PAGAR,"
         " OBJETO_CUSTO_RECEBER, ESPECIE_COBRANCA_RECEBER, EMPENHO_RECEBER, OBSERVACAO_RECEBER,"
-        " VENCIMENTO_RECEBER FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA ORDER BY ID_GERACAO");
+        " VENCIMENTO_RECEBER FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA WHERE ID_FRETE_CTRC > :U"
+        " ORDER BY ID_GERACAO");
+    q.ParamByName("U")->SetAsInteger(ultimoDemo);
     q.Open();
     std::vector<long long> ordem;
     for (; !q.Eof(); q.Next()) {
@@ -664,7 +674,7 @@ TEST_F(ImpressaoFretesTest, AConfiguredPrintoutIsCalledThroughItsNameAndAWrongNa
     EXPECT_EQ(configurada, impressora.Paginas(1));
   }
   {
-    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC_GERACAO_NOTA");
+    ApagaGeracoes();
     Exec("UPDATE ZELTA_PEC.FRETE_CTRC SET SITUACAO = 'P' WHERE ID_FRETE_CTRC = :ID", {{"ID", id}});
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET IMPRIME_CTRC = 'ex_impressao_frete_ctrc_DOLMAR'");
     impressora.jobs.clear();
@@ -879,7 +889,7 @@ TEST_F(RelatorioManifestoTest, APrinterErrorAPreviewOrNoInvoicesLeaveTheManifest
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+    ApagaMeusFretes();
     const long long frete = Frete({.numero = 62, .situacao = "I"});
     const long long manifesto = Manifesto(frete, 20, "G", c.notas, 7100);
     ListaCom({frete});
@@ -898,8 +908,9 @@ TEST_F(RelatorioManifestoTest, APrinterErrorAPreviewOrNoInvoicesLeaveTheManifest
     EXPECT_EQ(visto, c.preview);
     EXPECT_EQ(SituacaoManifesto(manifesto), "G");
     impressora.falha.clear();
-    Exec("DELETE FROM ZELTA_PEC.ITEM_MANIFESTO_CARGA");
-    Exec("DELETE FROM ZELTA_PEC.MANIFESTO_CARGA");
+    Exec("DELETE FROM ZELTA_PEC.ITEM_MANIFESTO_CARGA WHERE ID_MANIFESTO_CARGA = :M",
+         {{"M", manifesto}});
+    Exec("DELETE FROM ZELTA_PEC.MANIFESTO_CARGA WHERE ID_MANIFESTO_CARGA = :M", {{"M", manifesto}});
   }
 }
 

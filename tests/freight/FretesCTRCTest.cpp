@@ -77,7 +77,6 @@ TEST_F(FretesTest, TheButtonsFollowTheBillAndTheCompanysCTe) {
 }
 
 TEST_F(FretesTest, TheListShowsTheTickedStatesWholeDaysAndOnlyWholeBills) {
-  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
   const long long pendente = Frete({.numero = 1, .situacao = "P", .dias = 5});
   const long long impresso = Frete({.numero = 2, .situacao = "I", .dias = 3});
   const long long cancelado = Frete({.numero = 3, .situacao = "C", .dias = 1});
@@ -86,10 +85,14 @@ TEST_F(FretesTest, TheListShowsTheTickedStatesWholeDaysAndOnlyWholeBills) {
   const long long semRemetente = Frete({.numero = 5, .comRemetente = false});
   Frete({.numero = 6, .dias = 40});  // before the period
   AbreLista();
+  // The case's own bills listed, in the list's order; the demo's bills of the day are listed
+  // beside them.
   auto listados = [this] {
     std::vector<long long> r;
     for (lista->Q_Fretes->First(); !lista->Q_Fretes->Eof(); lista->Q_Fretes->Next())
-      r.push_back(lista->Q_Fretes->FieldByName("ID_FRETE_CTRC")->AsInteger());
+      if (const long long id = lista->Q_Fretes->FieldByName("ID_FRETE_CTRC")->AsInteger();
+          id > ultimoDemo)
+        r.push_back(id);
     return r;
   };
   EXPECT_EQ(listados(), (std::vector<long long>{pendente, impresso, cancelado, ultimoDia}));
@@ -98,8 +101,8 @@ TEST_F(FretesTest, TheListShowsTheTickedStatesWholeDaysAndOnlyWholeBills) {
   EXPECT_EQ(listados(), (std::vector<long long>{pendente, cancelado, ultimoDia}));
   vcl::UserClick(lista->cbPendentes);
   vcl::UserClick(lista->cbCancelados);
-  EXPECT_TRUE(listados().empty());
-  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 6);
+  EXPECT_EQ(lista->Q_Fretes->RecordCount(), 0);
+  EXPECT_EQ(MeusFretes(), 6);
 }
 
 // The detail window of a new bill as a clerk fills it (`digitados`, in order) and saves it; what
@@ -175,7 +178,6 @@ class FretesValidacao : public FretesTest {
 };
 
 TEST_F(FretesValidacao, ASaveRefusedBringsItsPageAndFieldForwardAndWritesNothing) {
-  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
   struct Caso {
     int cte;
     const char* coluna;
@@ -226,12 +228,11 @@ TEST_F(FretesValidacao, ASaveRefusedBringsItsPageAndFieldForwardAndWritesNothing
     Gravacao g = GravaNovo(dialogos, digitados, c.mensagem);
     EXPECT_EQ(g.pagina, c.pagina);
     EXPECT_EQ(g.controle, c.controle);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 0);
+    EXPECT_EQ(MeusFretes(), 0);
   }
 }
 
 TEST_F(FretesValidacao, TripMismatchAndSintegraAnsweredNoAndAMissingRntrcAbort) {
-  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
   Exec("INSERT INTO ZELTA_VEN.VIAGEM_TRANSPORTADORA (ID_VIAGEM_TRANSPORTADORA, CODIGO_EMPRESA,"
        " PLACA_VEICULO, CODIGO_MOTORISTA) VALUES (77, 1, 'IXX0000', 5)");
   Exec("INSERT INTO ZELTA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA)"
@@ -260,7 +261,7 @@ TEST_F(FretesValidacao, TripMismatchAndSintegraAnsweredNoAndAMissingRntrcAbort) 
     GravaNovo(dialogos, Completo("9302"),
               "É necessário cadastrar Registro Nacional de Transportadores(RNTRC)");
   }
-  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 0);
+  EXPECT_EQ(MeusFretes(), 0);
 }
 
 TEST_F(FretesValidacao, ANewBillIsNumberedByItsSeriesAndADuplicateIsRefused) {
@@ -279,10 +280,10 @@ TEST_F(FretesValidacao, ANewBillIsNumberedByItsSeriesAndADuplicateIsRefused) {
       {1, 2, 0, {NovoFrete{.numero = 7}, deOutra(41)}, 42},
       // test environment, own series
       {1, 2, 1, {NovoFrete{.numero = 7}, deOutra(41)}, 8},
-      // first bill of the series
-      {0, {}, 1, {}, 1},
-      // paper bills: the highest + 1, never 1 again
-      {0, {}, 1, {NovoFrete{.numero = 15}}, 16},
+      // first bill of the series: the CT-e branch, of which the demo has no bill yet
+      {1, 2, 1, {}, 1},
+      // paper bills of company 1, above the demo's own: the highest + 1, never 1 again
+      {0, {}, 1, {NovoFrete{.numero = 1500}}, 1501},
       // production CT-e: the database's next CT-e number
       {1, 1, 1, {NovoFrete{.numero = 3}}, 501},
   };
@@ -290,7 +291,7 @@ TEST_F(FretesValidacao, ANewBillIsNumberedByItsSeriesAndADuplicateIsRefused) {
                              [](data::StoredCall&) { return rtl::Variant(501); });
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.esperado);
-    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+    ApagaMeusFretes();
     // CT-e on the demo's branch that issues them, paper bills on company 1; the environment and
     // the numbering are the case.
     Empresa(c.utiliza == 1 ? kEmpresaCTe : 1);
@@ -308,7 +309,7 @@ TEST_F(FretesValidacao, ANewBillIsNumberedByItsSeriesAndADuplicateIsRefused) {
     EXPECT_EQ(numero.AsInteger(), c.esperado);
   }
   // A number already used in the series is refused at the save, and nothing is written.
-  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+  ApagaMeusFretes();
   Empresa(1);
   Numeracao(rtl::Variant(), 0);
   Frete(deOutra(9));
@@ -316,18 +317,18 @@ TEST_F(FretesValidacao, ANewBillIsNumberedByItsSeriesAndADuplicateIsRefused) {
   ScriptedDialogs dialogos;
   Gravacao g = GravaNovo(dialogos, CompletoE({{"NUMERO_CTRC", "9"}}), "já foi utilizado");
   EXPECT_EQ(g.controle, "edNUMERO_CTRC");
-  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 1);
+  EXPECT_EQ(MeusFretes(), 1);
   EXPECT_TRUE(erros.empty());
   // Another number saves, with the company's series and who created it.
   ScriptedDialogs outro;
   GravaNovo(outro, CompletoE({{"NUMERO_CTRC", "10"}}));
   EXPECT_EQ(Texto("SELECT SITUACAO || '/' || USUARIO_INCLUSAO || '/' || CODIGO_EMPRESA FROM"
-                  " ZELTA_PEC.FRETE_CTRC WHERE NUMERO_CTRC = 10"),
+                  " ZELTA_PEC.FRETE_CTRC WHERE NUMERO_CTRC = 10 AND ID_FRETE_CTRC > :U",
+                  {{"U", ultimoDemo}}),
             "P/MSILVA/1");
 }
 
 TEST_F(FretesTest, DeletingRefusesASelectionWithPrintedBillsAndDeletesPendingOnes) {
-  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
   const long long p1 = Frete({.numero = 1});
   const long long impresso = Frete({.numero = 2, .situacao = "I"});
   const long long p3 = Frete({.numero = 3});
@@ -339,15 +340,15 @@ TEST_F(FretesTest, DeletingRefusesASelectionWithPrintedBillsAndDeletesPendingOne
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?")
         .Expect(vcl::DialogKind::MessageDlg, vcl::mrOk, "Estão impressos ou cancelados: 2.");
     vcl::UserClick(lista->B_Exclui);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 3);
+    EXPECT_EQ(MeusFretes(), 3);
   }
   {
     Seleciona({p1, p3});
     ScriptedDialogs dialogos;
     dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Deseja excluir registro?");
     vcl::UserClick(lista->B_Exclui);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 1);
-    EXPECT_EQ(Conta("SELECT ID_FRETE_CTRC FROM ZELTA_PEC.FRETE_CTRC"), impresso);
+    EXPECT_EQ(MeusFretes(), 1);
+    EXPECT_EQ(MeusFretes("ID_FRETE_CTRC = " + std::to_string(impresso)), 1);
   }
 }
 
@@ -424,29 +425,29 @@ void NaOutraEstacao(data::TDatabase& db, const std::string& sql, hostdb::Binds b
 }
 
 TEST_F(FretesValidacao, TwoClerksNeverSaveTheSameNumberOfASeries) {
-  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
-  Frete({.numero = 20});
+  // Above the demo's own bills of company 1.
+  Frete({.numero = 9020});
   AbreLista();
   ScriptedDialogs dialogos;
   rtl::Variant proposto;
   Gravacao g = GravaNovo(
       dialogos, Completo(),
-      "O número de CTRC 21 da série U já foi utilizado em outro conhecimento.", vcl::mrOk, [&] {
+      "O número de CTRC 9021 da série U já foi utilizado em outro conhecimento.", vcl::mrOk, [&] {
         proposto = lista->Q_Fretes->FieldByName("NUMERO_CTRC")->Value();
         // The other clerk saves a bill with the number this one was proposed.
         NaOutraEstacao(db(),
                        "INSERT INTO ZELTA_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC,"
-                       " SERIE, SITUACAO) VALUES (ZELTA_PEC.SQ_FRETE_CTRC.NEXTVAL, 1, 21, 'U', 'P')",
+                       " SERIE, SITUACAO) VALUES (ZELTA_PEC.SQ_FRETE_CTRC.NEXTVAL, 1, 9021, 'U',"
+                       " 'P')",
                        {});
       });
-  EXPECT_EQ(proposto.AsInteger(), 21);
+  EXPECT_EQ(proposto.AsInteger(), 9021);
   EXPECT_EQ(g.controle, "edNUMERO_CTRC");
-  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC WHERE NUMERO_CTRC = 21"), 1);
+  EXPECT_EQ(MeusFretes("NUMERO_CTRC = 9021"), 1);
 }
 
 // A writer that skips the save's check still cannot give a company one number twice in a series.
 TEST_F(FretesValidacao, TheServerKeepsACompanysNumberOncePerSeries) {
-  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
   const auto grava = [&](int empresa, const rtl::Variant& numero, const rtl::Variant& serie) {
     NaOutraEstacao(db(),
                    "INSERT INTO ZELTA_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC,"
@@ -462,11 +463,10 @@ TEST_F(FretesValidacao, TheServerKeepsACompanysNumberOncePerSeries) {
   grava(1, nulo, nulo);
   EXPECT_ANY_THROW(grava(1, rtl::Variant(30), rtl::Variant("U")));
   EXPECT_ANY_THROW(grava(1, rtl::Variant(31), nulo)) << "a bill without series is a series too";
-  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 6);
+  EXPECT_EQ(MeusFretes(), 6);
 }
 
 TEST_F(FretesTest, ABillPrintedMeanwhileIsNotDeleted) {
-  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
   const long long a = Frete({.numero = 1});
   const long long b = Frete({.numero = 2});
   AbreLista();
@@ -479,7 +479,7 @@ TEST_F(FretesTest, ABillPrintedMeanwhileIsNotDeleted) {
   // The refusal of the database reaches the error window.
   EXPECT_EQ(erros.size(), 1u);
   erros.clear();
-  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 2);
+  EXPECT_EQ(MeusFretes(), 2);
   // The list shows the bills as they are now.
   ASSERT_TRUE(lista->Q_Fretes->Locate("ID_FRETE_CTRC", rtl::Variant(b)));
   EXPECT_EQ(lista->Q_Fretes->FieldByName("SITUACAO")->AsString(), "I");

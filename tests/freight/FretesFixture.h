@@ -29,6 +29,8 @@ class FretesTest : public testsupport::HostDatabaseTest {
       erros.push_back(e.what());
     };
     hoje = rtl::DateOf(host_.Clock());
+    // The demo's bills stay as the host has them; the cases' own bills come after this key.
+    ultimoDemo = Scalar("SELECT NVL(MAX(ID_FRETE_CTRC), 0) FROM ZELTA_PEC.FRETE_CTRC").AsInteger();
     // The demo's company 1 as the cases start from it: paper bills, numbered by the company.
     EXPECT_EQ(
         Texto("SELECT UTILIZA_CTE || '/' || CONTROLA_CTRC_EMPRESA || '/' ||"
@@ -102,6 +104,17 @@ class FretesTest : public testsupport::HostDatabaseTest {
   }
   long long Conta(const std::string& sql, hostdb::Binds binds = {}) {
     return Scalar(sql, binds).AsInteger();
+  }
+
+  // The bills the case made (by the window, a writer or another clerk) that meet `condicao`.
+  long long MeusFretes(const std::string& condicao = "1 = 1") {
+    return Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC > :U AND (" +
+                     condicao + ")",
+                 {{"U", ultimoDemo}});
+  }
+  // Undoes the case's own bills, so that the next case of a table starts as the demo stands.
+  void ApagaMeusFretes() {
+    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC > :U", {{"U", ultimoDemo}});
   }
 
   struct NovoFrete {
@@ -199,6 +212,7 @@ class FretesTest : public testsupport::HostDatabaseTest {
   static constexpr int kFornecedorFreteDemo = 8800;
 
   rtl::TDateTime hoje;
+  long long ultimoDemo = 0;  // the highest key of the demo's own bills
   int empresa = 1;
   std::vector<std::string> erros;
   TF_Fretes_CTRC_Lista* lista = nullptr;

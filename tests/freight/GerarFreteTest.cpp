@@ -109,7 +109,6 @@ class GerarFrete : public FretesTest {
 };
 
 TEST_F(GerarFrete, TheLayoutsTakeTheWeightsFromTheInvoicesOrFromTheOrders) {
-  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
   struct Caso {
     int automatico;
     double pesoNotas, considerar, valor, itens;
@@ -155,7 +154,13 @@ TEST_F(GerarFrete, TheLayoutsTakeTheWeightsFromTheInvoicesOrFromTheOrders) {
     bool listou = false;
     dialogos.Modal("F_Fretes_CTRC", [&](vcl::TForm& f) {
       auto& l = static_cast<TF_Fretes_CTRC_Lista&>(f);
-      listou = l.Q_Fretes->RecordCount() == 2;
+      // The two bills generated, beside the demo's own bills of the day.
+      int novos = 0;
+      for (int i = 0; i < l.Q_Fretes->RecordCount(); ++i) {
+        data::TRowPeek linha(*l.Q_Fretes, i);
+        if (l.Q_Fretes->FieldByName("ID_FRETE_CTRC")->AsInteger() > ultimoDemo) ++novos;
+      }
+      listou = novos == 2;
       vcl::UserCloseWindow(&f);
     });
     vcl::UserClick(janela->SpeedButton1);
@@ -173,7 +178,8 @@ TEST_F(GerarFrete, TheLayoutsTakeTheWeightsFromTheInvoicesOrFromTheOrders) {
     EXPECT_DOUBLE_EQ(n[9], c.pesoNotas);
     EXPECT_EQ(n[10], c.manual ? 1 : 3);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1"), 2);
-    Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
+    // The load's bills undone: the next layout generates them anew.
+    ApagaMeusFretes();
   }
 }
 
@@ -238,7 +244,6 @@ TEST_F(GerarFrete, RemarksAndTheCarrierCheckedBeforeAnythingIsWritten) {
 }
 
 TEST_F(GerarFrete, TheBilledInvoiceListGeneratesAndThenEditsTheLoadsBills) {
-  Exec("DELETE FROM ZELTA_PEC.FRETE_CTRC");
   auto* notas = vcl::Create<TF_Nota_Faturada_Lista>(nullptr);
   struct Libera {
     TF_Nota_Faturada_Lista* l;
@@ -278,7 +283,7 @@ TEST_F(GerarFrete, TheBilledInvoiceListGeneratesAndThenEditsTheLoadsBills) {
     dialogos.Modal("F_Fretes_CTRC", [](vcl::TForm& f) { vcl::UserCloseWindow(&f); });
     vcl::UserClick(notas->b_Exportacao_Frete);
   }
-  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.FRETE_CTRC"), 2);
+  EXPECT_EQ(MeusFretes(), 2);
   EXPECT_EQ(notas->b_Exportacao_Frete->Caption(), "CTRC");
   // Bills of different days: the list starts at the earliest.
   Exec("UPDATE ZELTA_PEC.FRETE_CTRC SET DATA_EMISSAO = :D WHERE ID_FRETE_CTRC ="

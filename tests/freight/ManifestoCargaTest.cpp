@@ -36,8 +36,6 @@ class ManifestoTest : public FretesTest {
           " SERIE, SITUACAO, CODIGO_CLIENTE, VALOR_TOTAL)"
           " VALUES (ZELTA_MAT.SQ_NOTA_SAIDA.NEXTVAL, 1, :N, :S, 'F', 99002, :V)",
           {{"N", n}, {"S", serie}, {"V", valor}});
-    Exec("DELETE FROM ZELTA_PEC.ITEM_MANIFESTO_CARGA");
-    Exec("DELETE FROM ZELTA_PEC.MANIFESTO_CARGA");
   }
   ~ManifestoTest() override { print::SetTextPrinterOutput(antes_); }
 
@@ -53,7 +51,18 @@ class ManifestoTest : public FretesTest {
   static TF_ManifestoCargaDetalhe& Detalhe(vcl::TForm& f) {
     return static_cast<TF_ManifestoCargaDetalhe&>(f);
   }
-  long long Itens() { return Conta("SELECT COUNT(*) FROM ZELTA_PEC.ITEM_MANIFESTO_CARGA"); }
+  // The manifests of the case's own bills (the demo's manifest stays as the host has it), and
+  // their items.
+  long long Manifestos() {
+    return Conta("SELECT COUNT(*) FROM ZELTA_PEC.MANIFESTO_CARGA WHERE ID_FRETE_CTRC > :U",
+                 {{"U", ultimoDemo}});
+  }
+  long long Itens() {
+    return Conta(
+        "SELECT COUNT(*) FROM ZELTA_PEC.ITEM_MANIFESTO_CARGA I JOIN ZELTA_PEC.MANIFESTO_CARGA M"
+        " ON M.ID_MANIFESTO_CARGA = I.ID_MANIFESTO_CARGA WHERE M.ID_FRETE_CTRC > :U",
+        {{"U", ultimoDemo}});
+  }
 
   std::vector<std::vector<print::TTextPage>> jobs;
   std::string falha;
@@ -71,8 +80,9 @@ TEST_F(ManifestoTest, AManifestOfTheBillTakesItsNumberAtSaveAndItsInvoicesOnce) 
   dialogs.Modal("F_ManifestoCargaDetalhe", [&](vcl::TForm& f) {
     TF_ManifestoCargaDetalhe& d = Detalhe(f);
     data::TQuery& m = *d.Lista->Q_ManifestoCarga;
-    // The first manifest ever: proposal 1, the bill's number, today.
-    EXPECT_EQ(TextoDe(m.FieldByName("NUMERO_MANIFESTO")->Value()), "1");
+    // The next of the one series of all companies, after the demo's manifest 1 of its freight
+    // company; the bill's number, today.
+    EXPECT_EQ(TextoDe(m.FieldByName("NUMERO_MANIFESTO")->Value()), "2");
     EXPECT_EQ(TextoDe(m.FieldByName("NUMERO_CTRC")->Value()), "70");
     EXPECT_FALSE(m.FieldByName("DATA_EMISSAO")->IsNull());
     vcl::UserReplaceText(d.DBMemo1, "lacre 4471");
@@ -94,10 +104,11 @@ TEST_F(ManifestoTest, AManifestOfTheBillTakesItsNumberAtSaveAndItsInvoicesOnce) 
   vcl::UserClick(lista->SpeedButton1);
   EXPECT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(Texto("SELECT NUMERO_MANIFESTO || SITUACAO || OBSERVACAO || '/' || ID_FRETE_CTRC"
-                  " FROM ZELTA_PEC.MANIFESTO_CARGA"),
-            "1GLACRE 4471/" + std::to_string(frete));
+                  " FROM ZELTA_PEC.MANIFESTO_CARGA WHERE ID_FRETE_CTRC = :F",
+                  {{"F", frete}}),
+            "2GLACRE 4471/" + std::to_string(frete));
   EXPECT_EQ(Itens(), 1);
-  EXPECT_EQ(Conta("SELECT COUNT(*) FROM ZELTA_PEC.MANIFESTO_CARGA"), 1);
+  EXPECT_EQ(Manifestos(), 1);
 }
 
 TEST_F(ManifestoTest, ABillWithoutInvoiceNumbersAddsNothing) {
@@ -164,8 +175,9 @@ TEST_F(ManifestoTest, TheListsButtonsColoursCancelReleaseAndPrintFollowTheStatus
   Exec(
       "INSERT INTO ZELTA_PEC.ITEM_MANIFESTO_CARGA (ID_ITEM_MANIFESTO_CARGA,"
       " SEQUENCIAL_NOTA_SAIDA, VALOR_NOTA, ID_MANIFESTO_CARGA)"
-      " SELECT 1, MIN(SEQUENCIAL_NOTA_SAIDA), 500, 910 FROM ZELTA_MAT.NOTA_SAIDA"
-      " WHERE NOTA_SAIDA = 8101");
+      " SELECT :I, MIN(SEQUENCIAL_NOTA_SAIDA), 500, 910 FROM ZELTA_MAT.NOTA_SAIDA"
+      " WHERE NOTA_SAIDA = 8101",
+      {{"I", hostdb::NextVal(db(), "ZELTA_PEC.SQ_ITEM_MANIFESTO_CARGA")}});
   auto* m = vcl::Create<TF_ManifestoCarga>(nullptr);
   struct Libera {
     TF_ManifestoCarga* m;
