@@ -1,5 +1,7 @@
 #include "printouts/ConsultasNotaAvulsa.h"
 
+#include "printouts/ConsultasNotaFaturada.h"
+
 namespace consultas::avulsa {
 
 const std::string& NotaAvulsa() {
@@ -198,9 +200,7 @@ const std::string& MarcaImpressa(bool numero) {
       "   WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
       "           FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
       "          WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);\n"
-      "  UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota\n"
-      "   WHERE CODIGO_EMPRESA = :empresa AND SEQUENCIA_NOTA < :nota;\n"
-      "END;";
+      + AvancaSequencias() + "END;";
   static const std::string comNumero =
       "BEGIN\n"
       "  UPDATE ZELTA_MAT.NOTA_SAIDA SET SITUACAO = 'I', NOTA_SAIDA = :nota\n"
@@ -211,9 +211,7 @@ const std::string& MarcaImpressa(bool numero) {
       "   WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
       "           FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
       "          WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);\n"
-      "  UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota\n"
-      "   WHERE CODIGO_EMPRESA = :empresa AND SEQUENCIA_NOTA < :nota;\n"
-      "END;";
+      + AvancaSequencias() + "END;";
   return numero ? comNumero : situacao;
 }
 
@@ -365,9 +363,7 @@ const std::string& MarcaLurvane() {
       "   WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
       "           FROM ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
       "          WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida);\n"
-      "  UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota\n"
-      "   WHERE CODIGO_EMPRESA = :empresa AND SEQUENCIA_NOTA < :nota;\n"
-      "END;";
+      + AvancaSequencias() + "END;";
   return s;
 }
 

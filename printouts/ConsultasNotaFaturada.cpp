@@ -764,6 +764,21 @@ const std::string& AtualizaNotaC() {
   return s;
 }
 
+const std::string& AvancaSequencias() {
+  static const std::string s = kAvancaSequencia;
+  return s;
+}
+
+const std::string& NotaComChaveNFe() {
+  static const std::string s =
+      "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_NFE.NOTA_FISCAL F,\n"
+      "       ZELTA_VEN.PARAMETROS P\n"
+      " WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+      "   AND F.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND F.CHAVE_ACESSO IS NOT NULL\n"
+      "   AND P.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND NVL(P.UTILIZA_NFE, 0) = 1";
+  return s;
+}
+
 const std::string& AtualizaSituacaoSerie() {
   static const std::string s =
       " BEGIN \n"

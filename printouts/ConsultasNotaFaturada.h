@@ -38,6 +38,12 @@ const std::string& AtualizaNota();
 const std::string& AtualizaNotaC();
 const std::string& AtualizaSituacaoSerie();
 const std::string& MarcaNotaFiscal();
+// For a block: the company's number row (:empresa) and the counter of the series the invoice
+// (:sequencial_nota_saida) holds raised to :nota, each only upwards.
+const std::string& AvancaSequencias();
+// 1 when the invoice (:sequencial_nota_saida) is of a company on NF-e and its NF-e has its
+// access key, else 0.
+const std::string& NotaComChaveNFe();
 // Own queries of the layouts.
 const std::string& Classificacao();
 const std::string& Motorista();

@@ -605,6 +605,24 @@ std::vector<long long> ChavesClausulaIn(const std::string& lista) {
   return chaves;
 }
 
+// An invoice of a company on NF-e whose NF-e has its access key keeps the number the key
+// holds: a paper form printed beside it (the test environment prints both) neither renumbers
+// nor marks it.
+bool NumeroDaNFe(data::TDatabase& db, const rtl::Variant& sequencial) {
+  data::TQuery q(&db);
+  q.SetSQLText(consultas::NotaComChaveNFe());
+  q.ParamByName("sequencial_nota_saida")->SetValue(sequencial);
+  q.Open();
+  return q.Fields()[0]->AsInteger() > 0;
+}
+
+// The header row's mark of an invoice whose number its NF-e fixes.
+constexpr const char* kNumeroDaNFe = "ZELTA_NUMERO_DA_NFE";
+
+bool NumeroFixo(const TRegistro& cab) {
+  return cab.Texto(kNumeroDaNFe) == "S";
+}
+
 std::vector<TRegistro> Cabecalhos(TExecucao& ex) {
   const TLayout& lay = ex.Layout;
   data::TQuery& q = ex.Janela.Q_Imprime_Nota();
@@ -634,6 +652,9 @@ std::vector<TRegistro> Cabecalhos(TExecucao& ex) {
   q.Open();
   auto rows = LeTodos(q);
   q.Close();
+  for (TRegistro& r : rows)
+    r.Define(kNumeroDaNFe, rtl::Variant(std::string(
+                               NumeroDaNFe(ex.Db, r.Valor("SEQUENCIAL_NOTA_SAIDA")) ? "S" : "N")));
   return rows;
 }
 
@@ -679,7 +700,7 @@ std::vector<TRegistro> Titulos(TExecucao& ex, const TRegistro& cab) {
 
 // Does the write-back of this document run?
 bool Grava(const TExecucao& ex, const TRegistro& cab) {
-  if (ex.Preview || ex.Layout.Gravacao == TGravacao::Nenhuma) return false;
+  if (ex.Preview || ex.Layout.Gravacao == TGravacao::Nenhuma || NumeroFixo(cab)) return false;
   switch (ex.Layout.Guarda) {
     case TGuarda::NaoImpressa:
       return cab.Texto("SITUACAO") != "I";
@@ -753,7 +774,7 @@ double NumeroDocumento(TExecucao& ex, const TRegistro& cab, bool grava) {
   const TLayout& lay = ex.Layout;
   long long empresa = static_cast<long long>(cab.Numero("CODIGO_EMPRESA"));
   double& inicial = ex.Janela.numero_nota_inicial();
-  if (lay.Numeracao == TNumeracao::ProprioNumero) return cab.Numero("NOTA_SAIDA");
+  if (lay.Numeracao == TNumeracao::ProprioNumero || NumeroFixo(cab)) return cab.Numero("NOTA_SAIDA");
   bool digitado = ex.Janela.controla_formulario() > 0;
   if (lay.Numeracao == TNumeracao::ProprioOuDigitado && !digitado) return cab.Numero("NOTA_SAIDA");
   bool escreveria = grava || (ex.Preview && GravariaNaImpressao(ex, cab));
@@ -1443,7 +1464,9 @@ void ExecutaAvulsa(TF_Nota_Avulsa& janela, data::TDatabase& db, print::TRDprint&
       if (n > 0) rd.Novapagina();
       TTransacaoDocumento tx(db);
       try {
-        bool impressa = cab.Texto("SITUACAO") == "I";
+        // A printed invoice, or one whose NF-e fixed its number, is printed as it stands.
+        bool impressa = cab.Texto("SITUACAO") == "I" ||
+                        NumeroDaNFe(db, cab.Valor("SEQUENCIAL_NOTA_SAIDA"));
         bool daJanela = lay.NumeroDaJanela && digitado && !impressa;
         bool gravaria = !impressa && lay.Gravacao != TGravacao::Nenhuma &&
                         (lay.GravaDigitado || !daJanela);

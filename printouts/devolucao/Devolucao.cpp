@@ -247,10 +247,14 @@ const char* const kSoMarca =
     "UPDATE ZELTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I'\n"
     " WHERE ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE AND NVL(SITUACAO, ' ') NOT IN ('I', 'C')";
 
-// The next of the company's series-6 notes, inbound and outbound, and of the numbers its
-// returns were printed with (which the notes never learn of), read under the number lock.
+// The next of the company's series-6 notes, inbound and outbound, of the numbers its
+// returns were printed with (which the notes never learn of) and of the series' counter, read
+// under the number lock.
 const char* const kProximaSerieSeis =
     "SELECT NVL(MAX(NUMERO), 0) + 1 NUMERO_NOTA FROM (\n"
+    "  SELECT MAX(SEQUENCIA_NOTA) NUMERO FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE\n"
+    "   WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND SERIE = '6' AND ESPECIE = 'NFE'\n"
+    "  UNION ALL\n"
     "  SELECT MAX(NOTA_ENTRADA) NUMERO FROM ZELTA_MAT.NOTA_ENTRADA\n"
     "   WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND SERIE = '6' AND ESPECIE = 'NF'\n"
     "  UNION ALL\n"
@@ -274,6 +278,50 @@ double ProximaSerieSeis(data::TDatabase& db, long long empresa) {
 const char* const kSequencia =
     "UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :NOTA\n"
     " WHERE CODIGO_EMPRESA = :EMPRESA AND SEQUENCIA_NOTA < :NOTA";
+
+// The counter of the series the printed return's note is in (series 6 for the forms that number
+// there, else its inbound note's; an NF counts in the NFE row) follows the form number upwards,
+// after the company's row, as the series numbering takes them, so that an invoice or note of the
+// series never takes the number of a printed return.
+struct TSerieDevolucao {
+  std::string atualiza, insere;
+};
+TSerieDevolucao SerieDevolucao(bool serieSeis) {
+  const std::string especie =
+      serieSeis ? "'NFE'" : "DECODE(UPPER(E.ESPECIE), 'NF', 'NFE', UPPER(E.ESPECIE))";
+  const std::string serie = serieSeis ? "'6'" : "E.SERIE";
+  const std::string nota =
+      "  FROM ZELTA_VEN.DEVOLUCAO_CLIENTE D, ZELTA_MAT.NOTA_ENTRADA E\n"
+      " WHERE D.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
+      "   AND E.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA\n";
+  const std::string daSerie = "   AND S.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND S.ESPECIE = " +
+                              especie + " AND S.SERIE = " + serie;
+  return {"UPDATE ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE S SET SEQUENCIA_NOTA = :NOTA\n"
+          " WHERE S.SEQUENCIA_NOTA < :NOTA AND EXISTS (SELECT 1\n" +
+              nota + daSerie + ")",
+          "INSERT INTO ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE\n"
+          "       (CODIGO_EMPRESA, ESPECIE, SERIE, SEQUENCIA_NOTA)\n"
+          "SELECT E.CODIGO_EMPRESA, " +
+              especie + ", " + serie + ", :NOTA\n" + nota +
+              "   AND E.CODIGO_EMPRESA IS NOT NULL\n" +
+              (serieSeis ? "" : "   AND E.ESPECIE IS NOT NULL AND E.SERIE IS NOT NULL\n") +
+              "   AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE S\n"
+              " WHERE 1 = 1\n" +
+              daSerie + ")"};
+}
+
+void AvancaSerieDevolucao(data::TDatabase& db, bool serieSeis, double numero,
+                          const rtl::Variant& devolucao) {
+  static const TSerieDevolucao seis = SerieDevolucao(true), entrada = SerieDevolucao(false);
+  const TSerieDevolucao& s = serieSeis ? seis : entrada;
+  for (const std::string* sql : {&s.atualiza, &s.insere}) {
+    data::TQuery q(&db);
+    q.SetSQLText(*sql);
+    q.ParamByName("NOTA")->SetValue(rtl::Variant(std::llround(numero)));
+    q.ParamByName("ID_DEVOLUCAO_CLIENTE")->SetValue(devolucao);
+    q.ExecSQL();
+  }
+}
 
 std::vector<TRegistro> Linhas(data::TDatabase& db, const std::string& sql, const char* parametro,
                               const rtl::Variant& valor) {
@@ -446,6 +494,8 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
             s.ParamByName("NOTA")->SetValue(rtl::Variant(std::llround(ctx.Numero)));
             s.ParamByName("EMPRESA")->SetValue(rtl::Variant(empresa));
             s.ExecSQL();
+            AvancaSerieDevolucao(db, forma.Numeracao == TNumeracaoDevolucao::SerieSeis,
+                                 ctx.Numero, cab.Valor("ID_DEVOLUCAO_CLIENTE"));
           }
           if (forma.Impressa) forma.Impressa(db, ctx);
           tx.Confirma();

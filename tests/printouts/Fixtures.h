@@ -3,8 +3,12 @@
 // the text printer's output, preview, set-up dialog and messages caught.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <fstream>
 #include <sstream>
 #include <memory>
@@ -16,9 +20,12 @@
 #include "hostdb/Demo.h"
 #include "hostdb/Schema.h"
 #include "hostdb/StandIns.h"
+#include "hostdb/standins/NumeracaoNotaSaida.h"
 #include "platform/data/DBTables.h"
+#include "platform/data/Driver.h"
 #include "platform/data/Session.h"
 #include "platform/print/RDprint.h"
+#include "printouts/Impressao.h"
 #include "tests/support/HostDatabase.h"
 
 namespace testeimpressao {
@@ -109,6 +116,94 @@ inline std::string Linha(const print::TTextPage& p, int linha) {
 inline std::string Texto(data::TDatabase& db, const std::string& sql, hostdb::Binds b = {}) {
   rtl::Variant v = hostdb::Scalar(db, sql, std::move(b));
   return v.IsNull() ? "<null>" : v.AsString();
+}
+
+// The counter a series numbering reads for the company's species and series (an NF counts in
+// the NFE row), "<null>" without one.
+inline std::string ContadorDaSerie(data::TDatabase& db, std::int64_t empresa,
+                                   const std::string& especie, const std::string& serie) {
+  return Texto(db,
+               "SELECT SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE"
+               " WHERE CODIGO_EMPRESA = :E AND ESPECIE = DECODE(:ESPECIE, 'NF', 'NFE', :ESPECIE)"
+               "   AND SERIE = :SERIE",
+               {{"E", empresa}, {"ESPECIE", especie}, {"SERIE", serie}});
+}
+
+// The counter of the series the outbound invoice holds.
+inline std::string ContadorDaSerieDaNota(data::TDatabase& db, std::int64_t nota) {
+  return Texto(db,
+               "SELECT S.SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE S,"
+               "       ZELTA_MAT.NOTA_SAIDA N"
+               " WHERE N.SEQUENCIAL_NOTA_SAIDA = :N AND S.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
+               "   AND S.ESPECIE = DECODE(N.ESPECIE, 'NF', 'NFE', N.ESPECIE) AND S.SERIE = N.SERIE",
+               {{"N", nota}});
+}
+
+// Another workstation's step, started on a thread of its own the moment this session's print
+// takes its first number (while it holds the number table's lock); this session goes on once
+// the other waits for the lock (the embedded engine tells; a server is given a moment). The
+// step's exception text is kept; the thread is joined at the latest when the scope ends.
+class OutraEstacaoNoNumero {
+ public:
+  explicit OutraEstacaoNoNumero(std::function<void()> passo) : passo_(std::move(passo)) {
+    antesEspera_ = data::SetLockWaitHook([this] {
+      std::lock_guard<std::mutex> l(m_);
+      esperou_ = true;
+      cv_.notify_all();
+    });
+    antesNumero_ = impressao::SetGanchoNumeroTomado([this](long long, double) {
+      if (iniciou_) return;
+      iniciou_ = true;
+      outra_ = std::thread([this] {
+        try {
+          passo_();
+        } catch (const std::exception& e) {
+          falha_ = e.what();
+        }
+      });
+      std::unique_lock<std::mutex> l(m_);
+      cv_.wait_for(l, std::chrono::milliseconds(1500), [this] { return esperou_; });
+    });
+  }
+  ~OutraEstacaoNoNumero() {
+    Junta();
+    data::SetLockWaitHook(antesEspera_);
+    impressao::SetGanchoNumeroTomado(antesNumero_);
+  }
+  OutraEstacaoNoNumero(const OutraEstacaoNoNumero&) = delete;
+  OutraEstacaoNoNumero& operator=(const OutraEstacaoNoNumero&) = delete;
+  void Junta() {
+    if (outra_.joinable()) outra_.join();
+  }
+  bool Iniciou() const { return iniciou_; }
+  bool Esperou() const { return esperou_; }
+  const std::string& Falha() const { return falha_; }
+
+ private:
+  std::function<void()> passo_;
+  std::function<void()> antesEspera_;
+  std::function<void(long long, double)> antesNumero_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool esperou_ = false, iniciou_ = false;
+  std::string falha_;
+  std::thread outra_;
+};
+
+// The next number of the company's species and series taken in a transaction of its own on the
+// session (another workstation's numbering).
+inline std::int64_t NumeroDaSerie(data::TDatabase& db, std::int64_t empresa,
+                                  const std::string& especie, const std::string& serie) {
+  db.StartTransaction();
+  try {
+    std::int64_t n = hostdb::ProximoNumeroNotaSaida(db, rtl::Variant(empresa),
+                                                    rtl::Variant(especie), rtl::Variant(serie));
+    db.Commit();
+    return n;
+  } catch (...) {
+    if (db.InTransaction()) db.Rollback();
+    throw;
+  }
 }
 
 // A file of tests/printouts/golden, read whole (written when

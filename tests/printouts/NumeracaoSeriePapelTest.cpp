@@ -55,15 +55,9 @@ class NumeracaoSeriePapel : public Estrada {
         " WHERE SEQUENCIAL_NOTA_SAIDA = :N",
         {{"N", nota}});
   }
-  // The counter of the series the invoice holds, as the series numbering reads it (an NF
-  // counts in the NFE row).
+  // The counter of the series the invoice holds, as the series numbering reads it.
   std::string ContadorDaSerie(std::int64_t nota) {
-    return Texto(
-        "SELECT S.SEQUENCIA_NOTA FROM ZELTA_MAT.NOTA_SAIDA_SEQUENCIA_SERIE S,"
-        "       ZELTA_MAT.NOTA_SAIDA N"
-        " WHERE N.SEQUENCIAL_NOTA_SAIDA = :N AND S.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
-        "   AND S.ESPECIE = DECODE(N.ESPECIE, 'NF', 'NFE', N.ESPECIE) AND S.SERIE = N.SERIE",
-        {{"N", nota}});
+    return testeimpressao::ContadorDaSerieDaNota(db(), nota);
   }
   std::string NumeroDe(std::int64_t nota) {
     return Texto("SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",

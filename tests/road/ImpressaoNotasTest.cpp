@@ -37,12 +37,14 @@ const testsupport::TRoteiro& Impressao() {
 // The host started on the road's company (`--company`).
 class ImpressaoNotas : public Estrada {
  protected:
-  ImpressaoNotas() : Estrada(static_cast<int>(Impressao().Numero("company"))) {}
+  explicit ImpressaoNotas(const testsupport::TRoteiro& r = Impressao())
+      : Estrada(static_cast<int>(r.Numero("company"))), roteiro(r) {}
 
-  const int empresa = static_cast<int>(Impressao().Numero("company"));
+  const testsupport::TRoteiro& roteiro;
+  const int empresa = static_cast<int>(roteiro.Numero("company"));
   // The company's ready loads of the road's day: the client's pick-up, the load closed for billing.
-  const std::int64_t kClienteRetira = Impressao().Numeros("ready loads").at(0);
-  const std::int64_t kLiberado = Impressao().Numeros("ready loads").at(1);
+  const std::int64_t kClienteRetira = roteiro.Numeros("ready loads").at(0);
+  const std::int64_t kLiberado = roteiro.Numeros("ready loads").at(1);
 
   // The load billed from the window; its invoice's key.
   std::int64_t Faturada(std::int64_t romaneio) {
@@ -119,6 +121,13 @@ class ImpressaoNotas : public Estrada {
   }
 
   testsupport::ExportacaoDeTeste sablor{"ex_ImpressaoNotaSaidaSablor", &ImprimeNotaSaidaSablor};
+};
+
+// The billing road's company issues NF-e in the test environment, where "&Nota Fiscal" both
+// generates the NF-e and prints the paper form the install names.
+class ImpressaoNotasNFe : public ImpressaoNotas {
+ protected:
+  ImpressaoNotasNFe() : ImpressaoNotas(testsupport::Roteiro("Billing")) {}
 };
 
 TEST_F(ImpressaoNotas, TwoClerksPrintTheirOwnSelectionsOnDistinctNumbers) {
@@ -217,6 +226,43 @@ TEST_F(ImpressaoNotas, EachBilledLoadPrintsFromItsListOnTheCompanysNextForm) {
     for (const std::string& t : titulos) renumerados.push_back(n + t.substr(t.find('-')));
     EXPECT_EQ(Titulos(nota), renumerados);
     EXPECT_EQ(Sequencia(), n);
+  }
+  Invariantes({kClienteRetira, kLiberado});
+}
+
+// Each ready load billed, then printed from its list: its NF-e already holds the number in its
+// access key, so the paper form goes out under that number, and neither the invoice (number,
+// situation, titles) nor the company's or the series' counter moves.
+TEST_F(ImpressaoNotasNFe, ThePaperFormOfAnNFeGoesOutUnderTheNumberOfItsKey) {
+  Abre();
+  testeimpressao::Impressora impressora;
+  for (std::int64_t romaneio : {kClienteRetira, kLiberado}) {
+    SCOPED_TRACE("load " + std::to_string(romaneio));
+    const std::int64_t nota = Faturada(romaneio);
+    const std::string numero = Nota(nota, "NOTA_SAIDA");
+    const std::string chave = Texto(
+        "SELECT F.CHAVE_ACESSO FROM ZELTA_NFE.NOTA_FISCAL F, ZELTA_MAT.NOTA_SAIDA N"
+        " WHERE N.SEQUENCIAL_NOTA_SAIDA = :N AND F.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL",
+        {{"N", nota}});
+    ASSERT_EQ(chave.size(), 44u) << chave;
+    ASSERT_EQ(std::stoll(chave.substr(25, 9)), std::stoll(numero)) << chave;
+    const std::string situacao = Nota(nota, "SITUACAO");
+    const std::vector<std::string> titulos = Titulos(nota);
+    const std::string contador = Sequencia();
+    const std::string contadorSerie = testeimpressao::ContadorDaSerieDaNota(db(), nota);
+    ListaDaCarga(romaneio, [&](TF_Nota_Faturada_Lista& lista) {
+      impressora.impressos.clear();
+      ImprimeNotas(lista);
+      ASSERT_EQ(impressora.impressos.size(), 1u);
+      EXPECT_EQ(NumeroNaPagina(impressora.impressos[0]), numero);
+      const std::string linha = Linhas(lista).at(nota);
+      EXPECT_EQ(linha.substr(0, linha.find(' ')), numero) << linha;
+    });
+    EXPECT_EQ(Nota(nota, "NOTA_SAIDA"), numero);
+    EXPECT_EQ(Nota(nota, "SITUACAO"), situacao);
+    EXPECT_EQ(Titulos(nota), titulos);
+    EXPECT_EQ(Sequencia(), contador);
+    EXPECT_EQ(testeimpressao::ContadorDaSerieDaNota(db(), nota), contadorSerie);
   }
   Invariantes({kClienteRetira, kLiberado});
 }

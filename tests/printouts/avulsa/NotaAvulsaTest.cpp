@@ -1011,6 +1011,32 @@ TEST_F(VarnelAvulsaTest, ASecondConnectionWaitsOnTheLock) {
   EXPECT_EQ(Coluna("NOTA_SAIDA", b), "4568");
 }
 
+// The number a form draws is one of its invoice's series: the series' counter stands at it once
+// printed, and a number of the series taken on another workstation while a print holds its own
+// waits for it and is the one after it.
+TEST_F(VarnelAvulsaTest, TheSeriesNeverHandsOutANumberAFormWasPrintedOn) {
+  const std::int64_t a = Cria(Nota(401, 1)), b = Cria(Nota(402, 1));
+  const std::string especie = Coluna("ESPECIE", a), serie = Coluna("SERIE", a);
+  // The series has just handed a number out.
+  const std::int64_t dado = testeimpressao::NumeroDaSerie(banco.Db(), kVarnel, especie, serie);
+  Imprime({a});
+  const std::int64_t impresso = std::stoll(Coluna("NOTA_SAIDA", a));
+  EXPECT_GT(impresso, dado);
+  EXPECT_EQ(testeimpressao::ContadorDaSerieDaNota(banco.Db(), a), std::to_string(impresso));
+
+  auto segunda = banco.Conecta();
+  std::int64_t tomado = 0;
+  testeimpressao::OutraEstacaoNoNumero outra(
+      [&] { tomado = testeimpressao::NumeroDaSerie(*segunda, kVarnel, especie, serie); });
+  Imprime({b});
+  outra.Junta();
+  ASSERT_TRUE(outra.Iniciou());
+  EXPECT_EQ(outra.Falha(), "");
+  EXPECT_EQ(Coluna("NOTA_SAIDA", b), std::to_string(impresso + 1));
+  EXPECT_EQ(tomado, impresso + 2);
+  EXPECT_EQ(testeimpressao::ContadorDaSerieDaNota(banco.Db(), b), std::to_string(tomado));
+}
+
 }  // namespace
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "host/DevolucaoNotaSaida.h"
 #include "hostdb/Demo.h"
+#include "hostdb/demo/printouts/DemoDevolucoesMarvex.h"
 #include "platform/data/Driver.h"
 #include "printouts/devolucao/Devolucao.h"
 #include "tests/printouts/Fixtures.h"
@@ -101,6 +102,9 @@ class DevolucaoTest : public ::testing::Test {
   }
   static void Quistal(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
     ImprimeNotaDevolucaoQuistal(j, rd);
+  }
+  static void MarvexCP(TF_Devolucao_Nota_Saida* j, print::TRDprint* rd) {
+    ImprimeNotaDevolucaoMarvexCP(j, rd);
   }
   void Numeracao(int empresa, long long ultima) {
     hostdb::Exec(banco.Db(),
@@ -363,6 +367,50 @@ TEST_F(DevolucaoTest, VarnelSecondConnectionWaitsOnTheLock) {
   EXPECT_EQ(Coluna(a, "NUMERO_NOTA_ENTRADA"), "504");
   EXPECT_EQ(Coluna(b, "NUMERO_NOTA_ENTRADA"), "505");
   EXPECT_EQ(UltimaNota(7), "505");
+}
+
+// A return printed on a number it draws takes it from the counter of the series its note is in,
+// under the lock the series numbering takes: a number of that series taken on another
+// workstation while the print holds its own waits for it and is the one after it, and the
+// series' counter stands there. Varnel draws from the company's row for its inbound note's
+// series; MarvexCP in series 6.
+TEST_F(DevolucaoTest, ANumberOfTheSeriesTakenDuringAReturnsPrintIsTheOneAfterIt) {
+  Controla(0);
+  impressora.imprimeDoPreview = true;
+  struct Caso {
+    const char* forma;
+    host::TExportacaoDevolucao ex;
+    int empresa;
+    std::int64_t entrada;
+    const char* serie;
+  };
+  const Caso casos[] = {{"Varnel", Varnel, 7, 7030, "1"}, {"MarvexCP", MarvexCP, 8, 6130, "6"}};
+  auto segunda = banco.Conecta();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.forma);
+    const hostdb::TDevolucaoDemo d = Devolucao(c.empresa, c.entrada, 1);
+    const std::int64_t id = std::string(c.serie) == "6"
+                                ? hostdb::CriaDevolucaoSerieSeisDemo(banco.Db(), d, "").Id
+                                : Cria(d);
+    // The series has just handed a number out: the company's row and the counter stand at it.
+    const std::int64_t dado =
+        testeimpressao::NumeroDaSerie(banco.Db(), c.empresa, "NF", c.serie);
+    std::int64_t tomado = 0;
+    testeimpressao::OutraEstacaoNoNumero outra(
+        [&] { tomado = testeimpressao::NumeroDaSerie(*segunda, c.empresa, "NF", c.serie); });
+    {
+      testsupport::ScriptedDialogs dialogs;
+      dialogs.AnswerPrint(1);
+      ASSERT_TRUE(Imprime({id}, c.ex));
+    }
+    outra.Junta();
+    ASSERT_TRUE(outra.Iniciou());
+    EXPECT_EQ(outra.Falha(), "");
+    EXPECT_EQ(Coluna(id, "NUMERO_NOTA_ENTRADA"), std::to_string(dado + 1));
+    EXPECT_EQ(tomado, dado + 2);
+    EXPECT_EQ(testeimpressao::ContadorDaSerie(banco.Db(), c.empresa, "NF", c.serie),
+              std::to_string(tomado));
+  }
 }
 
 TEST_F(DevolucaoTest, FestonAndTessulCarryOverTheirSheets) {
