@@ -61,13 +61,29 @@ void Executa(const std::string& sql, const Binds& binds) {
   "         ELSE COALESCE(I.QUANTIDADE_FATURAR, 0) / COALESCE(NULLIF(PR.QUANTIDADE_EMBALAGEM, " \
   "0), 1) END"
 
+// COLUNA of the order's sales region (RV), read through the joins JUNCAO (its sector SV and
+// the sector's agent RP), only for an order that names a region. Joined, the regions were read
+// again for every order, which a server does even when it has none.
+#define DA_REGIAO(COLUNA, JUNCAO)                                                   \
+  "CASE WHEN P.SEQUENCIAL_REGIAO_VENDA IS NOT NULL\n"                               \
+  "            THEN (SELECT " COLUNA " FROM ZELTA_FIN.REGIAO_VENDA RV" JUNCAO         \
+  "\n                   WHERE RV.SEQUENCIAL_REGIAO_VENDA = P.SEQUENCIAL_REGIAO_VENDA) END"
+#define SETOR_DA_REGIAO                                       \
+  "\n                   JOIN ZELTA_FIN.SETOR_VENDA SV"        \
+  " ON SV.SEQUENCIAL_SETOR_VENDA = RV.SEQUENCIAL_SETOR_VENDA"
+
 // The columns every order list shows, over P (order), C (client), CI (client city), LE
-// (delivery place), SE (delivery sector), RV/SV (sales region and sector), RP (agent).
+// (delivery place), SE (delivery sector); the sales region's sector and agent by key.
 const char* const kColunasPedido =
     "SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE,\n"
     "       C.RAZAO_SOCIAL, C.NOME_FANTAZIA, C.CGC, C.HORARIO_RECEBIMENTO,\n"
-    "       P.CODIGO_REPRESENTANTE, RP.NOME REPRESENTANTE, P.SEQUENCIAL_REGIAO_VENDA,\n"
-    "       RV.SEQUENCIAL_SETOR_VENDA, SV.DESCRICAO SETOR_VENDA,\n"
+    "       P.CODIGO_REPRESENTANTE,\n"
+    "       " DA_REGIAO("RP.NOME", SETOR_DA_REGIAO
+                   "\n                   JOIN ZELTA_FIN.REPRESENTANTE RP"
+                   " ON RP.CODIGO_REPRESENTANTE = SV.CODIGO_REPRESENTANTE") " REPRESENTANTE,\n"
+    "       P.SEQUENCIAL_REGIAO_VENDA,\n"
+    "       " DA_REGIAO("RV.SEQUENCIAL_SETOR_VENDA", "") " SEQUENCIAL_SETOR_VENDA,\n"
+    "       " DA_REGIAO("SV.DESCRICAO", SETOR_DA_REGIAO) " SETOR_VENDA,\n"
     "       P.SEQUENCIAL_CATEGORIA_PEDIDO, C.ID_SETOR_ENTREGA, SE.CODIGO_SETOR_ENTREGA,\n"
     "       SE.DESCRICAO DESCRICAO_SETOR_ENTREGA, SE.DESCRICAO SETOR_ENTREGA,\n"
     "       SC.ORDEM,\n"
@@ -90,9 +106,7 @@ const char* const kColunasPedido =
     "       CASE WHEN P.SEQUENCIAL_ROMANEIO_ANTECIPADO IS NULL THEN 0 ELSE 1 END"
     " FATURAMENTO_ANTECIPADO,\n"
     "       P.SITUACAO_SINTEGRA,\n"
-    "       (SELECT MIN(M.PEDIDO_MINIMO) FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES M\n"
-    "         WHERE M.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
-    "           AND M.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA) PEDIDO_MINIMO,\n"
+    "       PM.PEDIDO_MINIMO,\n"
     "       (SELECT COUNT(*) FROM ZELTA_VEN.ITEM_PEDIDO I\n"
     "         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) QUANTIDADE_ITENS,\n"
     "       NVL((SELECT SUM(" VALOR_ITEM_MONTAGEM
@@ -122,11 +136,13 @@ const char* const kColunasPedido =
     "               FROM ZELTA_VEN.SETOR_ENTREGA_CIDADE SC GROUP BY SC.ID_SETOR_ENTREGA, "
     "SC.ID_CIDADE) SC\n"
     "    ON SC.ID_SETOR_ENTREGA = C.ID_SETOR_ENTREGA AND SC.ID_CIDADE = C.CODIGO_CIDADE\n"
-    "  LEFT JOIN ZELTA_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA ="
-    " P.SEQUENCIAL_REGIAO_VENDA\n"
-    "  LEFT JOIN ZELTA_FIN.SETOR_VENDA SV ON SV.SEQUENCIAL_SETOR_VENDA = "
-    "RV.SEQUENCIAL_SETOR_VENDA\n"
-    "  LEFT JOIN ZELTA_FIN.REPRESENTANTE RP ON RP.CODIGO_REPRESENTANTE = SV.CODIGO_REPRESENTANTE\n";
+    // The agent's smallest order per species, grouped once instead of looked up for each order.
+    "  LEFT JOIN (SELECT M.CODIGO_REPRESENTANTE, M.ID_ESPECIE_COBRANCA,\n"
+    "                    MIN(M.PEDIDO_MINIMO) PEDIDO_MINIMO\n"
+    "               FROM ZELTA_FIN.ESPECIE_COBRANCA_REPRES M\n"
+    "              GROUP BY M.CODIGO_REPRESENTANTE, M.ID_ESPECIE_COBRANCA) PM\n"
+    "    ON PM.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
+    "   AND PM.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n";
 
 // Exchange orders only where the company takes them on manifests; never a platform order. The
 // flag is tested as a plain column, whose statistics a server reads, and not through NVL.

@@ -17,22 +17,23 @@
 
 // What an item is worth, over I (ZELTA_VEN.ITEM_PEDIDO) and PR (its ZELTA_VEN.PRODUTO): what was
 // expedited (weighed kilos, expedited units) or else what was ordered; a null term counts 0.
-// The item terms use COALESCE: the embedded engine has it built in, and they run once per item.
-#define VALOR_ITEM_MONTAGEM                                                                      \
-  "COALESCE(CASE\n"                                                                              \
-  "         WHEN I.EXPEDIDO = 1 AND I.TIPO_UNIDADE_MEDIDA = 'U'\n"                               \
-  "              AND COALESCE(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"        \
-  "         THEN CASE WHEN COALESCE(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO\n"         \
-  "                   ELSE I.QUANTIDADE * PR.PESO_LIQUIDO END * I.VALOR_UNITARIO\n"              \
-  "         WHEN I.EXPEDIDO = 1 AND I.TIPO_UNIDADE_MEDIDA = 'U'\n"                               \
-  "         THEN CASE WHEN COALESCE(I.QUANTIDADE_EXPEDIDO, 0) <> 0 THEN I.QUANTIDADE_EXPEDIDO\n" \
-  "                   ELSE I.QUANTIDADE END * I.VALOR_UNITARIO\n"                                \
-  "         WHEN I.EXPEDIDO = 1\n"                                                               \
-  "         THEN CASE WHEN COALESCE(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO\n"         \
-  "                   ELSE I.QUANTIDADE END * I.VALOR_UNITARIO\n"                                \
-  "         WHEN I.TIPO_UNIDADE_MEDIDA = 'U'\n"                                                  \
-  "              AND COALESCE(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"        \
-  "         THEN I.QUANTIDADE * PR.PESO_LIQUIDO * I.VALOR_UNITARIO\n"                            \
+// The item terms use COALESCE: the embedded engine has it built in, and they run once per item;
+// the flag of an expedited item is tested once, not once per kind of unit.
+#define VALOR_ITEM_MONTAGEM                                                                        \
+  "COALESCE(CASE\n"                                                                                \
+  "         WHEN I.EXPEDIDO = 1\n"                                                                 \
+  "         THEN CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND\n"                                      \
+  "                        COALESCE(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"    \
+  "                   THEN CASE WHEN COALESCE(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO\n" \
+  "                             ELSE I.QUANTIDADE * PR.PESO_LIQUIDO END\n"                         \
+  "                   WHEN I.TIPO_UNIDADE_MEDIDA = 'U'\n"                                          \
+  "                   THEN CASE WHEN COALESCE(I.QUANTIDADE_EXPEDIDO, 0) <> 0\n"                    \
+  "                             THEN I.QUANTIDADE_EXPEDIDO ELSE I.QUANTIDADE END\n"                \
+  "                   ELSE CASE WHEN COALESCE(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO\n" \
+  "                             ELSE I.QUANTIDADE END END * I.VALOR_UNITARIO\n"                    \
+  "         WHEN I.TIPO_UNIDADE_MEDIDA = 'U'\n"                                                    \
+  "              AND COALESCE(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"          \
+  "         THEN I.QUANTIDADE * PR.PESO_LIQUIDO * I.VALOR_UNITARIO\n"                              \
   "         ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 0)"
 
 // Orders that may go on a manifest (standard text): the company's open orders with items,

@@ -75,6 +75,14 @@ const char* const kSqlEmpresas =
 
 #define NOTA_IMPRESSA "                     AND N.SITUACAO = 'I'\n"
 
+// COLUNA of the row of TABELA whose CHAVE is the manifest's column CAMPO, looked up only for a
+// manifest that names one. Most manifests name no driver, weighing, region, warehouse or
+// reason: joined, each such table was read again for every row, which a server does even when
+// the table is empty.
+#define PELA_CHAVE(COLUNA, TABELA, CHAVE, CAMPO)                                    \
+  "CASE WHEN R." CAMPO " IS NOT NULL\n"                                              \
+  "            THEN (SELECT " COLUNA " FROM " TABELA " WHERE " CHAVE " = R." CAMPO ") END"
+
 const char* const kSqlRomaneios =
     // The period's first manifest, and the first order of its manifests, worked out once. Read
     // twice below, so that a server keeps the row apart: copied into the invoice check, its cost
@@ -120,12 +128,20 @@ const char* const kSqlRomaneios =
     "       DECODE(R.EXPORTACAO, 0, 'N', 'S') DESCRICAO_EXPORTACAO,\n"
     "       T.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA,\n"
     "       T.UTILIZA_SISTEMA_MONITORAMENTO,\n"
-    "       FMO.NOME MOTORISTA_NOME, FEN.NOME ENTREGADOR_NOME, FEN2.NOME ENTREGADOR_NOME2,\n"
+    "       " PELA_CHAVE("FMO.NOME", "ZELTA_RH.FUNCIONARIO FMO", "FMO.CODIGO_FUNCIONARIO",
+                    "CODIGO_MOTORISTA") " MOTORISTA_NOME,\n"
+    "       " PELA_CHAVE("FEN.NOME", "ZELTA_RH.FUNCIONARIO FEN", "FEN.CODIGO_FUNCIONARIO",
+                    "CODIGO_ENTREGADOR") " ENTREGADOR_NOME,\n"
+    "       " PELA_CHAVE("FEN2.NOME", "ZELTA_RH.FUNCIONARIO FEN2", "FEN2.CODIGO_FUNCIONARIO",
+                    "CODIGO_ENTREGADOR2") " ENTREGADOR_NOME2,\n"
     "       SUBSTR(VE.DESCRICAO_EQUIPAMENTO, 1, 100) VEICULO_DESCRICAO,\n"
-    "       CASE WHEN PS.ID_PESAGEM IS NOT NULL\n"
-    "            THEN TRIM(PS.PLACA) || ' - ' || TO_CHAR(PS.DATA_TARA, 'DD/MM/YYYY HH24:MI:SS')\n"
-    "       END DESCRICAO_PESAGEM,\n"
-    "       RV.DESCRICAO NOME_REGIAO, A.NOME NOME_ARMAZEM,\n"
+    "       " PELA_CHAVE("TRIM(PS.PLACA) || ' - '"
+                    " || TO_CHAR(PS.DATA_TARA, 'DD/MM/YYYY HH24:MI:SS')",
+                    "ZELTA_PEC.PESAGEM PS", "PS.ID_PESAGEM", "ID_PESAGEM") " DESCRICAO_PESAGEM,\n"
+    "       " PELA_CHAVE("RV.DESCRICAO", "ZELTA_VEN.REGIAO_VENDA RV", "RV.SEQUENCIAL_REGIAO_VENDA",
+                    "SEQUENCIAL_REGIAO_VENDA") " NOME_REGIAO,\n"
+    "       " PELA_CHAVE("A.NOME", "ZELTA_VEN.ARMAZEM_EXPORTACAO A", "A.ID_ARMAZEM_EXPORTACAO",
+                    "ID_ARMAZEM_EXPORTACAO") " NOME_ARMAZEM,\n"
     "       S.CODIGO_SETOR_ENTREGA, S.DESCRICAO DESCRICAO_SETOR_ENTREGA,\n"
     "       CASE WHEN R.SEQUENCIAL_TRANSPORTADORA IS NULL THEN NULL\n"
     "            WHEN NVL(R.STATUS_MONITORAMENTO, 'P') = 'A' THEN 'Enviado'\n"
@@ -133,27 +149,19 @@ const char* const kSqlRomaneios =
     "            WHEN NVL(R.STATUS_MONITORAMENTO, 'P') = 'C' THEN 'Cancelado'\n"
     "            WHEN NVL(T.UTILIZA_SISTEMA_MONITORAMENTO, 0) = 0 THEN NULL\n"
     "            ELSE 'Pendente' END SITUACAO_INTEGRACAO,\n"
-    "       DECODE((SELECT MAX(ST.SITUACAO) FROM ZELTA_VEN.SAFETRACE ST\n"
-    "                WHERE ST.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO),\n"
-    "              'P', 'Pendente', 'E', 'Enviado', 'N/A') SITUACAO_SAFETRACE,\n"
+    "       DECODE(STR.SITUACAO, 'P', 'Pendente', 'E', 'Enviado', 'N/A') SITUACAO_SAFETRACE,\n"
     "       DECODE(R.SITUACAO, 'A', 'APROVADO', 'C', 'CANCELADO', NULL) DESC_SITUACAO_ROMANEIO,\n"
-    "       MC.DESCRICAO MOTIVO_CANCELAMENTO, PA.ATIVAR_CONTROLE_PALLET\n"
-    // The names and descriptions come by key: joined, they are read as the rows go by.
+    "       " PELA_CHAVE("MC.DESCRICAO", "ZELTA_VEN.MOTIVO_CANCELAMENTO_ROMANEIO MC",
+                    "MC.ID_MOTIVO_CANCELAMENTO", "ID_MOTIVO_CANCELAMENTO") " MOTIVO_CANCELAMENTO,\n"
+    "       PA.ATIVAR_CONTROLE_PALLET\n"
+    // The carrier, sector, vehicle and parameters come by key: joined, they are read as the rows
+    // go by.
     "  FROM ZELTA_VEN.ROMANEIO R\n"
     "  LEFT JOIN ZELTA_VEN.TRANSPORTADORA T\n"
     "    ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
     "  LEFT JOIN ZELTA_VEN.SETOR_ENTREGA S ON S.ID_SETOR_ENTREGA = R.ID_SETOR_ENTREGA\n"
     // The vehicle's description as ZELTA_FRO.DESCRICAO_EQUIPAMENTO gives it.
     "  LEFT JOIN ZELTA_FRO.V_DESCRICAO_EQUIPAMENTO VE ON VE.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
-    "  LEFT JOIN ZELTA_RH.FUNCIONARIO FMO ON FMO.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA\n"
-    "  LEFT JOIN ZELTA_RH.FUNCIONARIO FEN ON FEN.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR\n"
-    "  LEFT JOIN ZELTA_RH.FUNCIONARIO FEN2 ON FEN2.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR2\n"
-    "  LEFT JOIN ZELTA_PEC.PESAGEM PS ON PS.ID_PESAGEM = R.ID_PESAGEM\n"
-    "  LEFT JOIN ZELTA_VEN.REGIAO_VENDA RV\n"
-    "    ON RV.SEQUENCIAL_REGIAO_VENDA = R.SEQUENCIAL_REGIAO_VENDA\n"
-    "  LEFT JOIN ZELTA_VEN.ARMAZEM_EXPORTACAO A ON A.ID_ARMAZEM_EXPORTACAO = R.ID_ARMAZEM_EXPORTACAO\n"
-    "  LEFT JOIN ZELTA_VEN.MOTIVO_CANCELAMENTO_ROMANEIO MC\n"
-    "    ON MC.ID_MOTIVO_CANCELAMENTO = R.ID_MOTIVO_CANCELAMENTO\n"
     "  LEFT JOIN ZELTA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
     // The orders of the period's manifests counted in one pass; billed orders are the many:
     // their invoice is looked for first, among the invoices from the first order on (an order's
@@ -175,6 +183,14 @@ const char* const kSqlRomaneios =
     "                AND P.SEQUENCIAL_ROMANEIO >= (SELECT L.PRIMEIRO_ROMANEIO FROM LIMITES L)\n"
     "              GROUP BY P.SEQUENCIAL_ROMANEIO) PC\n"
     "    ON PC.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+    // The traceability rows of the period's manifests, grouped once rather than looked up for
+    // each manifest, most of which have none.
+    "  LEFT JOIN (SELECT ST.SEQUENCIAL_ROMANEIO, MAX(ST.SITUACAO) SITUACAO\n"
+    "               FROM ZELTA_VEN.SAFETRACE ST\n"
+    "              WHERE ST.SEQUENCIAL_ROMANEIO IN (\n" ROMANEIOS_DO_PERIODO ")\n"
+    "                AND ST.SEQUENCIAL_ROMANEIO >= (SELECT L.PRIMEIRO_ROMANEIO FROM LIMITES L)\n"
+    "              GROUP BY ST.SEQUENCIAL_ROMANEIO) STR\n"
+    "    ON STR.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
     // The period's masters of transshipments, found once.
     "  LEFT JOIN (SELECT DISTINCT G.SEQUENCIAL_ROMANEIO_MESTRE FROM ZELTA_VEN.ROMANEIO G\n"
     "              WHERE G.SEQUENCIAL_ROMANEIO_MESTRE IN (\n"

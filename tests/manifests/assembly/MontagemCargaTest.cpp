@@ -158,6 +158,91 @@ TEST_F(MontagemCargaTest, RowRulesComputeValueWeightAndVolumes) {
   EXPECT_EQ(q.FieldByName("DESCRICAO_REENTREGA")->AsString(), "Não");
 }
 
+// An order shows its sales region's sector and that sector's agent; a part that is missing
+// (no region, a region not registered, a sector without agent) shows nothing.
+TEST_F(MontagemCargaTest, AnOrderNamesTheSectorAndAgentOfItsSalesRegion) {
+  ClienteEm(1, 1);
+  Exec(
+      "INSERT INTO ZELTA_FIN.SETOR_VENDA (SEQUENCIAL_SETOR_VENDA, DESCRICAO, CODIGO_REPRESENTANTE)"
+      " VALUES (8, 'PLANALTO', 1)");
+  Exec(
+      "INSERT INTO ZELTA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO,"
+      " SEQUENCIAL_SETOR_VENDA) VALUES (6, 'ALTO URUGUAI', 8)");
+  struct Caso {
+    int pedido;
+    rtl::Variant regiao;
+    const char* linha;  // SEQUENCIAL_SETOR_VENDA|SETOR_VENDA|REPRESENTANTE
+  };
+  const Caso casos[] = {
+      {1, {}, "||"}, {2, 5, "7|SERRA|"}, {3, 6, "8|PLANALTO|REP SUL"}, {4, 9, "||"}};
+  for (const Caso& c : casos) {
+    PedidoCom({.chave = c.pedido, .cliente = 1});
+    if (!c.regiao.IsNull())
+      Exec("UPDATE ZELTA_VEN.PEDIDO SET SEQUENCIAL_REGIAO_VENDA = :R WHERE SEQUENCIAL_PEDIDO = :P",
+           {{"R", c.regiao}, {"P", c.pedido}});
+  }
+  data::TQuery q(&Database1());
+  q.SetSQLText(std::string("SELECT * FROM (") + kSqlPedidoDisponivel +
+               ") X ORDER BY SEQUENCIAL_PEDIDO");
+  q.ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(1));
+  q.ParamByName("DATA_SAIDA")->SetValue(rtl::Variant(kHoje));
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), static_cast<int>(std::size(casos)));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pedido);
+    EXPECT_EQ(q.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), c.pedido);
+    EXPECT_EQ(q.FieldByName("SEQUENCIAL_SETOR_VENDA")->AsString() + "|" +
+                  q.FieldByName("SETOR_VENDA")->AsString() + "|" +
+                  q.FieldByName("REPRESENTANTE")->AsString(),
+              c.linha);
+    q.Next();
+  }
+}
+
+// An expedited item is worth what was weighed (kilos sold by the unit, or by weight) or the
+// units expedited, falling back on what was ordered; an item not expedited, what was ordered,
+// a unit of a kilo product at its net weight. One order per item, at 2 a unit.
+TEST_F(MontagemCargaTest, AnItemIsWorthWhatWasExpeditedOrElseWhatWasOrdered) {
+  ClienteEm(1, 1);
+  Produto(4, "KG", 2.5, 3);
+  Produto(5, "UN", 2, 2);
+  struct Caso {
+    int pedido;
+    int expedido;
+    const char* tipo;
+    int produto;
+    double quantidade, pesada, expedida;
+    double valor;
+  };
+  const Caso casos[] = {
+      {1, 1, "U", 4, 10, 7, 0, 7 * 2},         {2, 1, "U", 4, 10, 0, 0, 10 * 2.5 * 2},
+      {3, 1, "U", 5, 10, 0, 3, 3 * 2},         {4, 1, "U", 5, 10, 0, 0, 10 * 2},
+      {5, 1, "P", 5, 10, 4.5, 0, 4.5 * 2},     {6, 1, "P", 4, 11, 0, 0, 11 * 2},
+      {7, 0, "U", 4, 12, 7, 0, 12 * 2.5 * 2},  {8, 0, "U", 5, 13, 0, 3, 13 * 2},
+      {9, 0, "P", 4, 14, 4.5, 0, 14 * 2},
+  };
+  for (const Caso& c : casos) {
+    Pedido({.chave = c.pedido, .cliente = 1});
+    Item(c.pedido, {.produto = c.produto, .tipo = c.tipo, .quantidade = c.quantidade,
+                    .preco = 2, .expedido = c.expedido, .quantidadePeso = c.pesada});
+    Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = :E WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"E", c.expedida}, {"P", c.pedido}});
+  }
+  data::TQuery q(&Database1());
+  q.SetSQLText(std::string("SELECT * FROM (") + kSqlPedidoDisponivel +
+               ") X ORDER BY SEQUENCIAL_PEDIDO");
+  q.ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(1));
+  q.ParamByName("DATA_SAIDA")->SetValue(rtl::Variant(kHoje));
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), static_cast<int>(std::size(casos)));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pedido);
+    EXPECT_EQ(q.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), c.pedido);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TOTAL")->AsFloat(), c.valor);
+    q.Next();
+  }
+}
+
 // Every mix of the two criteria and the preference condition is valid SQL with its values
 // bound, and lists what the criteria name.
 TEST_F(MontagemCargaTest, EveryCriteriaMixRunsWithBoundValues) {

@@ -200,6 +200,11 @@ TEST_F(ListaRomaneiosTest, EachRowNamesItsPeopleVehicleWeighingRegionWarehouseAn
       "UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_MOTORISTA = 71, CODIGO_ENTREGADOR = 72,"
       " CODIGO_ENTREGADOR2 = 73, ID_PESAGEM = 8, SEQUENCIAL_REGIAO_VENDA = 3,"
       " ID_ARMAZEM_EXPORTACAO = 4, PLACA_VEICULO = 'IVX4C21' WHERE SEQUENCIAL_ROMANEIO = 21");
+  // 23 names people, a weighing, a region, a warehouse and a reason no longer registered.
+  Exec(
+      "UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_MOTORISTA = 74, CODIGO_ENTREGADOR = 75,"
+      " CODIGO_ENTREGADOR2 = 76, ID_PESAGEM = 9, SEQUENCIAL_REGIAO_VENDA = 6,"
+      " ID_ARMAZEM_EXPORTACAO = 7, ID_MOTIVO_CANCELAMENTO = 8 WHERE SEQUENCIAL_ROMANEIO = 23");
 
   TF_Romaneio* f = AbreLista();
   data::TQuery& q = *f->Q_Romaneio;
@@ -213,6 +218,7 @@ TEST_F(ListaRomaneiosTest, EachRowNamesItsPeopleVehicleWeighingRegionWarehouseAn
             (std::vector<std::string>{"", "", "IVX4C21 - 16/03/2026 07:45:10"}));
   EXPECT_EQ(Coluna(q, "NOME_REGIAO"), (std::vector<std::string>{"", "", "Serra Gaúcha"}));
   EXPECT_EQ(Coluna(q, "NOME_ARMAZEM"), (std::vector<std::string>{"", "", "Porto de Rio Grande"}));
+  EXPECT_EQ(Coluna(q, "MOTIVO_CANCELAMENTO"), (std::vector<std::string>{"", "", ""}));
   EXPECT_EQ(Coluna(q, "DESCRICAO_ROMANEIO_MESTRE"),
             (std::vector<std::string>{"", "IVX4C21 - Ademir Kunz", ""}));
   // A master without plate or driver still shows which part is missing.
