@@ -175,36 +175,70 @@ constexpr const char* kTemItemAFaturar =
 }  // namespace
 
 std::string SqlResumoRomaneios(const std::string& condicao) {
-  return "(SELECT M.SEQUENCIAL_RESUMO, SUM(M.PEDIDO) PEDIDOS, SUM(M.FATURADO) "
-         "PEDIDOS_FATURADOS,\n"
-         "               SUM(M.NOTA) NOTAS_FISCAIS, SUM(M.IMPRESSA) NOTAS_IMPRESSAS,\n"
-         "               SUM(M.DUPLICATA) QUANTIDADE_DUPLICATAS, SUM(M.BOLETO) "
-         "QUANTIDADE_BOLETOS,\n"
-         "               SUM(M.DESPESA) DESPESA_ADICIONAL_PEDIDO,\n"
-         "               MAX(M.OBRIGA) OBRIGA_CONFERENCIA_PESAGEM, SUM(M.ZAVARUDI) ZAVARUDI,\n"
-         "               MAX(M.SAIDA) DATA_FATURAMENTO, SUM(M.DEVOLVIDA) NOTAS_DEVOLVIDAS,\n"
-         "               MAX(M.FILHO) RM, MAX(M.TRANSBORDO) POSSUI_TRANSBORDO\n"
-         "          FROM (\n"
-         // One row per order of the period with something to bill...
+  // The orders and the invoices are summed each once by master load and joined by that key, and
+  // an invoice is reached from its order by one key at a time (its own order, or the remittance
+  // order it was issued for), each read by its index: one sum over the union of both, joined
+  // by either key, made a server probe two indexes for every order of the period.
+  const std::string periodo =
+      "         WHERE RO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" + condicao;
+  // An invoice of an order of the period with something to bill: the order's own, or one issued
+  // on its behalf by a remittance order; `ligacao` joins N to P.
+  auto notas = [&periodo](const char* ligacao) {
+    return std::string(
+               "        SELECT COALESCE(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)\n"
+               "                 SEQUENCIAL_RESUMO,\n"
+               "               CASE WHEN N.SITUACAO IN ('C', 'R', 'I') THEN 1\n"
+               "                    WHEN N.SITUACAO = 'G'\n"
+               "                     AND (SELECT CP.GERA_DOC_SEM_VALIDADE_FISCAL\n"
+               "                            FROM ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+               "                           WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO =\n"
+               "                                 P.SEQUENCIAL_CATEGORIA_PEDIDO) <> 0 THEN 1\n"
+               "                    ELSE 0 END IMPRESSA,\n"
+               "               N.DATA_SAIDA,\n"
+               "               CASE WHEN EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_DEVOLUCAO ND\n"
+               "                                  WHERE ND.SEQUENCIAL_NOTA_SAIDA =\n"
+               "                                        N.SEQUENCIAL_NOTA_SAIDA)\n"
+               "                    THEN 1 ELSE 0 END DEVOLVIDA\n"
+               "          FROM ZELTA_VEN.ROMANEIO RO\n"
+               "          JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = "
+               "RO.SEQUENCIAL_ROMANEIO\n"
+               "          JOIN ZELTA_MAT.NOTA_SAIDA N ON ") +
+           ligacao + "\n" + periodo + "           AND COALESCE(N.ORIGEM, 'A') <> 'M'\n" +
+           kTemItemAFaturar;
+  };
+  return "(SELECT PED.SEQUENCIAL_RESUMO, PED.PEDIDOS, PED.PEDIDOS_FATURADOS,\n"
+         "        COALESCE(NF.NOTAS_FISCAIS, 0) NOTAS_FISCAIS,\n"
+         "        COALESCE(NF.NOTAS_IMPRESSAS, 0) NOTAS_IMPRESSAS,\n"
+         "        PED.QUANTIDADE_DUPLICATAS, PED.QUANTIDADE_BOLETOS, "
+         "PED.DESPESA_ADICIONAL_PEDIDO,\n"
+         "        PED.OBRIGA_CONFERENCIA_PESAGEM, PED.ZAVARUDI, NF.DATA_FATURAMENTO,\n"
+         "        COALESCE(NF.NOTAS_DEVOLVIDAS, 0) NOTAS_DEVOLVIDAS, PED.RM, "
+         "PED.POSSUI_TRANSBORDO\n"
+         "   FROM (\n"
+         // The orders of the period with something to bill...
          "        SELECT COALESCE(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)\n"
          "                 SEQUENCIAL_RESUMO,\n"
-         "               CASE WHEN P.SITUACAO = 'C' THEN 0 ELSE 1 END PEDIDO,\n"
-         "               CASE WHEN P.SITUACAO = 'F' THEN 1 ELSE 0 END FATURADO,\n"
-         "               0 NOTA, 0 IMPRESSA,\n"
-         "               CASE WHEN EC.TIPO = 'CA' THEN 1 ELSE 0 END DUPLICATA,\n"
-         "               CASE WHEN EC.TIPO = 'CO' THEN 1 ELSE 0 END BOLETO,\n"
-         "               COALESCE(P.DESPESA_ADICIONAL, 0) DESPESA,\n"
-         "               COALESCE(CP.OBRIGA_CONFERENCIA_PESAGEM, 0) OBRIGA,\n"
-         "               CASE WHEN TC.COMPOSICAO = 'R'\n"
-         "                     AND REP.ID_ENTIDADE = (SELECT CL.ID_ENTIDADE FROM ZELTA_FIN.CLIENTE "
-         "CL\n"
-         "                                             WHERE CL.CODIGO_CLIENTE = "
-         "P.CODIGO_CLIENTE)\n"
-         "                    THEN 1 ELSE 0 END ZAVARUDI,\n"
-         "               NULL SAIDA, 0 DEVOLVIDA,\n"
-         "               CASE WHEN RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL THEN 0 ELSE 1 END FILHO,\n"
-         "               CASE WHEN RO.SEQUENCIAL_ROMANEIO_MESTRE IS NOT NULL\n"
-         "                     AND RO.TRANSBORDO_CARGA = 1 THEN 1 ELSE 0 END TRANSBORDO\n"
+         "               SUM(CASE WHEN P.SITUACAO = 'C' THEN 0 ELSE 1 END) PEDIDOS,\n"
+         "               SUM(CASE WHEN P.SITUACAO = 'F' THEN 1 ELSE 0 END) PEDIDOS_FATURADOS,\n"
+         "               SUM(CASE WHEN EC.TIPO = 'CA' THEN 1 ELSE 0 END) QUANTIDADE_DUPLICATAS,\n"
+         "               SUM(CASE WHEN EC.TIPO = 'CO' THEN 1 ELSE 0 END) QUANTIDADE_BOLETOS,\n"
+         "               SUM(COALESCE(P.DESPESA_ADICIONAL, 0)) DESPESA_ADICIONAL_PEDIDO,\n"
+         "               MAX(COALESCE(CP.OBRIGA_CONFERENCIA_PESAGEM, 0))\n"
+         "                 OBRIGA_CONFERENCIA_PESAGEM,\n"
+         // The client is read only for a representative paid by composition: an AND whose
+         // first half is unknown (no representative) still runs its second.
+         "               SUM(CASE WHEN TC.COMPOSICAO = 'R' THEN\n"
+         "                     CASE WHEN REP.ID_ENTIDADE = (SELECT CL.ID_ENTIDADE\n"
+         "                                                    FROM ZELTA_FIN.CLIENTE CL\n"
+         "                                                   WHERE CL.CODIGO_CLIENTE =\n"
+         "                                                         P.CODIGO_CLIENTE)\n"
+         "                          THEN 1 ELSE 0 END\n"
+         "                   ELSE 0 END) ZAVARUDI,\n"
+         "               MAX(CASE WHEN RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL THEN 0 ELSE 1 END) "
+         "RM,\n"
+         "               MAX(CASE WHEN RO.SEQUENCIAL_ROMANEIO_MESTRE IS NOT NULL\n"
+         "                         AND RO.TRANSBORDO_CARGA = 1 THEN 1 ELSE 0 END)\n"
+         "                 POSSUI_TRANSBORDO\n"
          "          FROM ZELTA_VEN.ROMANEIO RO\n"
          "          JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
          "          LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
@@ -213,38 +247,26 @@ std::string SqlResumoRomaneios(const std::string& condicao) {
          "            ON EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
          "          LEFT JOIN ZELTA_FIN.REPRESENTANTE REP\n"
          "            ON REP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
-         "          LEFT JOIN ZELTA_VEN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = "
-         "REP.ID_TIPO_COMISSAO\n"
-         "         WHERE RO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" +
-         condicao + kTemItemAFaturar +
-         "        UNION ALL\n"
-         // ...and one per invoice of such an order: its own invoices, and those issued on its
-         // behalf by a remittance order.
-         "        SELECT COALESCE(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO), 0, 0, "
-         "1,\n"
-         "               CASE WHEN N.SITUACAO IN ('C', 'R', 'I') THEN 1\n"
-         "                    WHEN N.SITUACAO = 'G'\n"
-         "                     AND (SELECT CP.GERA_DOC_SEM_VALIDADE_FISCAL\n"
-         "                            FROM ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
-         "                           WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO =\n"
-         "                                 P.SEQUENCIAL_CATEGORIA_PEDIDO) <> 0 THEN 1\n"
-         "                    ELSE 0 END,\n"
-         "               0, 0, 0, 0, 0, N.DATA_SAIDA,\n"
-         "               CASE WHEN EXISTS (SELECT 1 FROM ZELTA_MAT.NOTA_DEVOLUCAO ND\n"
-         "                                  WHERE ND.SEQUENCIAL_NOTA_SAIDA = "
-         "N.SEQUENCIAL_NOTA_SAIDA)\n"
-         "                    THEN 1 ELSE 0 END,\n"
-         "               0, 0\n"
-         "          FROM ZELTA_VEN.ROMANEIO RO\n"
-         "          JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
-         "          JOIN ZELTA_MAT.NOTA_SAIDA N\n"
-         "            ON (N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-         "                AND N.SQ_PEDIDO_REMESSA_CONTA_ORDEM IS NULL)\n"
-         "            OR N.SQ_PEDIDO_REMESSA_CONTA_ORDEM = P.SEQUENCIAL_PEDIDO\n"
-         "         WHERE RO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" +
-         condicao + "           AND COALESCE(N.ORIGEM, 'A') <> 'M'\n" + kTemItemAFaturar +
+         "          LEFT JOIN ZELTA_VEN.TIPO_COMISSAO TC\n"
+         "            ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO\n" +
+         periodo + kTemItemAFaturar +
+         "         GROUP BY COALESCE(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)) PED\n"
+         "   LEFT JOIN (\n"
+         // ...and their invoices. An invoice issued for a remittance order belongs to that
+         // order alone, so the two ways of joining never meet on one invoice.
+         "        SELECT M.SEQUENCIAL_RESUMO, COUNT(*) NOTAS_FISCAIS, SUM(M.IMPRESSA) "
+         "NOTAS_IMPRESSAS,\n"
+         "               MAX(M.DATA_SAIDA) DATA_FATURAMENTO, SUM(M.DEVOLVIDA) NOTAS_DEVOLVIDAS\n"
+         "          FROM (\n" +
+         // Written as a sum, the test for no remittance order gives the embedded engine no
+         // index to read every invoice of the history by.
+         notas(
+             "N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+             "           AND (N.SQ_PEDIDO_REMESSA_CONTA_ORDEM + 0) IS NULL") +
+         "        UNION ALL\n" + notas("N.SQ_PEDIDO_REMESSA_CONTA_ORDEM = P.SEQUENCIAL_PEDIDO") +
          "               ) M\n"
-         "         GROUP BY M.SEQUENCIAL_RESUMO)";
+         "         GROUP BY M.SEQUENCIAL_RESUMO) NF\n"
+         "     ON NF.SEQUENCIAL_RESUMO = PED.SEQUENCIAL_RESUMO)";
 }
 
 namespace {
@@ -269,15 +291,18 @@ constexpr const char* kSqlRomaneiosFim =
     "  LEFT JOIN ZELTA_MAT.NOTA_ENTRADA NE\n"
     "    ON NE.SEQUENCIAL_NOTA_ENTRADA = R.SEQUENCIAL_NOTA_ENTRADA\n"
     "  LEFT JOIN ZELTA_VEN.PRODUTO PP ON PP.SEQUENCIAL_PRODUTO = R.SQ_PRODUTO_PREDOMINANTE\n"
-    " WHERE NVL(R.TRANSBORDO_CARGA, 0) = 0\n"
-    "   AND NVL(R.SITUACAO, 'A') <> 'C'\n"
+    // The conditions are written so that a server's planner estimates them from the columns'
+    // statistics or as ranges: an equality on a computed value is taken to keep one row in two
+    // hundred, and a few of those made it expect one load and join the lookups row by row.
+    " WHERE (R.TRANSBORDO_CARGA IS NULL OR R.TRANSBORDO_CARGA = 0)\n"
+    "   AND (R.SITUACAO IS NULL OR R.SITUACAO <> 'C')\n"
     "   AND R.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
     "   AND (R.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)\n"
     "   AND RES.PEDIDOS > 0\n"
-    "   AND RES.NOTAS_DEVOLVIDAS = 0\n"
+    "   AND NOT (RES.NOTAS_DEVOLVIDAS > 0)\n"
     "       ) X\n"
     " WHERE CASE X.TIPO_ROMANEIO WHEN 'P' THEN :PENDENTES WHEN 'A' THEN :APTOS\n"
-    "                            WHEN 'F' THEN :FATURADOS WHEN 'I' THEN :AURORIZADOS END = 1";
+    "                            WHEN 'F' THEN :FATURADOS WHEN 'I' THEN :AURORIZADOS END > 0";
 
 // What the load billing detail writes back of a list row.
 constexpr const char* kSqlAtualizaRomaneio =
