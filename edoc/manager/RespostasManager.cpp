@@ -426,7 +426,16 @@ std::string TextoRespostaSincronismo(const std::string& resposta, const std::str
       texto.replace(p, de.size(), para);
     return texto;
   };
-  if (resposta.find("EXCEPTION") != std::string::npos)
-    return substitui(resposta, "EXCEPTION,EspdAPIWebAuthenticationException,", "");
+  if (resposta.find("EXCEPTION") != std::string::npos) {
+    std::string texto = substitui(resposta, "EXCEPTION,EspdAPIWebAuthenticationException,", "");
+    // The same refusal written with the server's delimiter: the clerk reads its message, not
+    // the exception's class.
+    const std::string prefixo = "EXCEPTION" + delimitador;
+    if (!delimitador.empty() && texto.rfind(prefixo, 0) == 0) {
+      const std::size_t fim = texto.find(delimitador, prefixo.size());
+      if (fim != std::string::npos) texto = texto.substr(fim + delimitador.size());
+    }
+    return texto;
+  }
   return substitui(resposta, delimitador, "\n");
 }

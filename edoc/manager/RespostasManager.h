@@ -132,7 +132,8 @@ TRetornoManager AjustaRetornoContingencia(const TRetornoManager& lido, const std
 // The answer to a synchronisation of the documents addressed to the company ("Documento=dfe"
 // sent to nfe/envia), by its status code followed by the delimiter: 138 more documents wait,
 // 137 nothing more to fetch, 656 refused for overuse; any other answer is shown as it came
-// (an authentication exception without its prefix, else each delimiter a line break).
+// (an authentication exception without its prefix, or an exception written with the
+// delimiter as its message alone, else each delimiter a line break).
 enum class TSincronismoDFe { MaisDocumentos, Concluido, ConsumoIndevido, Outro };
 TSincronismoDFe LerRespostaSincronismo(const std::string& resposta,
                                        const std::string& delimitador);

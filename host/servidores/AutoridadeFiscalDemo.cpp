@@ -38,6 +38,7 @@ AutoridadeFiscalDemo::AutoridadeFiscalDemo(const std::string& pastaDemo, int por
   const fs::path destino = fs::path(pasta_) / hostdb::kArquivoCertificadoAutoridadeDemo;
   fs::copy_file(sefaz_->CertificadoServidor(), destino, fs::copy_options::overwrite_existing);
   sefaz_->AntesDeAtender([this] { LeDocumentosDaPasta(); });
+  xml_.AntesDeAtender([this] { LeDocumentosDaPasta(); });
 }
 
 namespace {
@@ -77,6 +78,9 @@ void AutoridadeFiscalDemo::LeDocumento(const std::string& xml) {
   if (raiz == "nfeProc") {
     const std::string chave = Valor(doc, {"protNFe", "infProt", "chNFe"});
     if (chave.empty() || !conhecidas_.insert(chave).second) return;
+    // The day of dhEmi ("yyyy-mm-ddThh:mm:ss-03:00").
+    xml_.Lista({chave, "AUTORIZADA", Valor(doc, {"NFe", "infNFe", "dest", "CNPJ"}),
+                Valor(doc, {"NFe", "infNFe", "ide", "dhEmi"}).substr(0, 10)});
     sefaz_->ArmazenaNFeDestinada(chave, xml, Valor(doc, {"NFe", "infNFe", "dest", "CNPJ"}));
   } else if (raiz == "cteProc" || raiz == "GTVeProc") {
     const std::string chave = Valor(doc, {"protCTe", "infProt", "chCTe"});
@@ -111,6 +115,16 @@ void AutoridadeFiscalDemo::LeDocumentosDaPasta() {
         sefaz_->RecebeNFe(chave, protocolo, c[3]);
       else
         sefaz_->AutorizaCTe(chave, protocolo);
+    }
+    // Listed in the situation the demo gives it, on the day its XML was issued when stored.
+    if (nfe) {
+      TDocumentoZlt d{chave, c[2].empty() ? "AUTORIZADA" : c[2], c[3], ""};
+      if (fs::exists(dir / (chave + ".xml"), ec)) {
+        pugi::xml_document x;
+        if (x.load_string(LeArquivo(dir / (chave + ".xml")).c_str()))
+          d.emissao = Valor(x, {"NFe", "infNFe", "ide", "dhEmi"}).substr(0, 10);
+      }
+      xml_.Lista(d);
     }
     if (nfe && c[2] == "CANCELADA") sefaz_->CancelaNFe(chave);
     if (nfe && c[2] == "DENEGADA") sefaz_->DenegaNFe(chave);

@@ -502,9 +502,15 @@ void FakeManagerEdoc::SimulaCancelamento() {
 
 void FakeManagerEdoc::SimulaSincronismoDFe(std::vector<std::string> codigos) {
   auto restantes = std::make_shared<std::vector<std::string>>(std::move(codigos));
-  RespondeCom("nfe/envia", [this, restantes](const TPedidoManager& p) {
-    if (net::Base64Decode(p.Campo("arquivo")) != "Documento=dfe")
-      return Excecao("EspdManDocumentoInvalido", "Documento não reconhecido");
+  TResposta lotes;
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = respostas_.find("nfe/envia"); it != respostas_.end()) lotes = it->second;
+  }
+  RespondeCom("nfe/envia", [this, restantes, lotes](const TPedidoManager& p) {
+    // The synchronisation is a lot of its own; the NF-e lots go on to the service before.
+    if (p.Campo("arquivo") != net::Base64Encode("Documento=dfe"))
+      return lotes ? lotes(p) : Excecao("EspdManDocumentoInvalido", "Documento não reconhecido");
     std::string codigo;
     {
       std::lock_guard lock(mutex_);
@@ -517,6 +523,12 @@ void FakeManagerEdoc::SimulaSincronismoDFe(std::vector<std::string> codigos) {
                                            : "Rejeicao";
     return Linha({codigo, motivo});
   });
+}
+
+void FakeManagerEdoc::AtendeOutroServico(const std::string& prefixo,
+                                         FakeHttpServer::THandler atende) {
+  std::lock_guard lock(mutex_);
+  outros_[prefixo] = std::move(atende);
 }
 
 std::string FakeManagerEdoc::LinhaNFeCancelada(const std::string& chave) const {
@@ -664,6 +676,13 @@ std::vector<TPedidoManager> FakeManagerEdoc::Pedidos(const std::string& caminho)
 }
 
 TScriptedReply FakeManagerEdoc::Atende(const TRecordedRequest& r) {
+  FakeHttpServer::THandler outro;
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& [prefixo, atende] : outros_)
+      if (r.Path.rfind(prefixo, 0) == 0) outro = atende;
+  }
+  if (outro) return outro(r);
   TPedidoManager p;
   p.Metodo = r.Method;
   p.Caminho = r.Path.rfind(kPrefixo, 0) == 0 ? r.Path.substr(std::string(kPrefixo).size()) : r.Path;
@@ -929,6 +948,8 @@ void FakeManagerEdoc::SimulaTodasAsRotas() {
   SimulaMDFe();
   SimulaNFSe();
   SimulaNFCe();
+  // Nothing more to fetch of the documents addressed to the company.
+  SimulaSincronismoDFe({"137"});
 
   // The transmission mode of each service follows what the clerk asks; the certificate has
   // 40 days left.

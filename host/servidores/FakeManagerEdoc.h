@@ -157,8 +157,12 @@ class FakeManagerEdoc {
   // The synchronisation of the documents addressed to the company: "nfe/envia" whose field
   // arquivo is the Base64 of "Documento=dfe" answers the next of the status codes (the last
   // one repeats): "137" nothing more to fetch, "138" more documents wait, "656" refused for
-  // overuse, each with its reason. Any other lot gets an exception answer.
+  // overuse, each with its reason. Any other lot goes to the NF-e service simulated before, or
+  // without one gets an exception answer. SimulaTodasAsRotas answers "137".
   void SimulaSincronismoDFe(std::vector<std::string> codigos);
+  // Requests whose path starts with `prefixo` go to another service on the same port (the
+  // demo's stored-XML service): neither checked nor recorded here.
+  void AtendeOutroServico(const std::string& prefixo, FakeHttpServer::THandler atende);
   // The authorised document as the server keeps it after SimulaTodasAsRotas: nfeProc, cteProc
   // or mdfeProc of the key's lot, empty when no lot carried it.
   std::string DocumentoAutorizado(const std::string& chave) const;
@@ -189,6 +193,7 @@ class FakeManagerEdoc {
   std::string credenciais_;  // "user:password" of ExigeCredenciaisBasicas
   std::map<std::string, TResposta> respostas_;
   std::map<std::string, TScriptedReply> brutas_;
+  std::map<std::string, FakeHttpServer::THandler> outros_;
   std::vector<TPedidoManager> pedidos_;
   std::vector<TLoteNFe> lotes_;
   std::vector<std::string> canceladas_;

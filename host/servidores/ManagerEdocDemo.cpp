@@ -36,8 +36,16 @@ void RoteiroManagerDemo(FakeManagerEdoc& m) {
 TServidoresDemo::TServidoresDemo(const std::string& pastaDemo, const std::string& senhaManager,
                                  int portaManager, int portaAutoridade)
     : manager("|", portaManager) {
-  if (!pastaDemo.empty())
+  if (!pastaDemo.empty()) {
     autoridade = std::make_unique<AutoridadeFiscalDemo>(pastaDemo, portaAutoridade);
+    // The stored-XML service answers on the manager's port, for the group's companies, from
+    // the documents the authority holds.
+    FakeZlt& xml = autoridade->XmlArmazenado();
+    xml.EsperaGrupo(kGrupo);
+    const std::string base = "http://127.0.0.1:" + std::to_string(manager.Porta());
+    manager.AtendeOutroServico(
+        "/XmlDbWS.dll/", [&xml, base](const TRecordedRequest& r) { return xml.Atende(r, base); });
+  }
   if (!senhaManager.empty()) EsperaSenhaManagerDemo(manager, senhaManager);
   RoteiroManagerDemo(manager);
 }
@@ -109,7 +117,7 @@ int ServeManagerDemo(const char* programa, int porta, const std::string& pastaDe
               << (senhaHub && *senhaHub ? ""
                                         : " (sem conferir a senha: defina ZELTA_WEBHOOKS_SENHA)")
               << std::endl;
-  size_t vistos = 0, vistosSefaz = 0, vistosHub = 0;
+  size_t vistos = 0, vistosSefaz = 0, vistosHub = 0, vistosXml = 0;
   while (!g_parar) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     if (!senhaConhecida && (lida = SenhaDaPasta(pastaDemo))) {
@@ -129,6 +137,9 @@ int ServeManagerDemo(const char* programa, int porta, const std::string& pastaDe
                   << std::endl;
     }
     if (!s.autoridade) continue;
+    auto xml = s.autoridade->XmlArmazenado().Pedidos();
+    for (; vistosXml < xml.size(); ++vistosXml)
+      std::cerr << "XML " << xml[vistosXml].Operacao << std::endl;
     auto sefaz = s.autoridade->Sefaz().Pedidos();
     for (; vistosSefaz < sefaz.size(); ++vistosSefaz)
       std::cerr << "SEFAZ " << sefaz[vistosSefaz].Autorizador << "/"

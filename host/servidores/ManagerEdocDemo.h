@@ -22,14 +22,16 @@ void EsperaSenhaManagerDemo(FakeManagerEdoc& m, const std::string& senha);
 
 // The demo's servers as scripts/run.sh starts them, over the demo database's folder: the
 // document manager (when `senhaManager` is not empty, checking that each request signs in
-// under the CNPJ of one of the group's companies, with the group's user and that password)
-// and the tax authority (none without a folder). The ports are the demo's; a test that runs beside others
+// under the CNPJ of one of the group's companies, with the group's user and that password),
+// the tax authority and, on the manager's port, the stored-XML service listing the NF-e the
+// authority holds (neither without a folder). The ports are the demo's; a test that runs beside others
 // gives free ones (0).
 struct TServidoresDemo {
   TServidoresDemo(const std::string& pastaDemo, const std::string& senhaManager, int portaManager,
                   int portaAutoridade);
-  FakeManagerEdoc manager;
+  // The authority first: the manager, which hands it the stored-XML requests, stops before it.
   std::unique_ptr<AutoridadeFiscalDemo> autoridade;
+  FakeManagerEdoc manager;
 };
 
 // Serves on 127.0.0.1 until SIGINT or SIGTERM, printing each request on stderr as `programa`

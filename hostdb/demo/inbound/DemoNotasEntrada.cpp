@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "hostdb/demo/DemoData.h"
 #include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "hostdb/standins/Sql.h"
 #include "hostdb/standins/StandInsNFe.h"
@@ -403,6 +404,10 @@ void CriaNotasEntradaDemo(data::TDatabase& db) {
   Exec(db,
        "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA,"
        " UTILIZA_CONSOLE_DIVERGENCIA) VALUES (1, 1)");
+  // The stored-XML service that lists the documents addressed to the company, which the
+  // check of a key typed on a new NF-e asks: the demo's document manager serves it on its port.
+  Exec(db, "UPDATE ZELTA.CONFIG_ZELTA SET XML_WS_HOST = :H",
+       {{"H", "http://127.0.0.1:" + std::to_string(kPortaManagerDemo)}});
   // The office buys against purchase orders: a note's items tab, opened on no items, brings in
   // the goods of the orders it delivers.
   Exec(db, "UPDATE ZELTA.CONFIG_ZELTA SET GERAR_ITEM_ENTRADA = 1");

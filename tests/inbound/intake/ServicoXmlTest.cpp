@@ -7,7 +7,7 @@
 
 #include "inbound/intake/WS_MDE.h"
 #include "tests/inbound/NotasEntradaFixture.h"
-#include "tests/support/FakeZlt.h"
+#include "host/servidores/FakeZlt.h"
 
 namespace {
 

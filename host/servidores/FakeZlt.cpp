@@ -1,7 +1,8 @@
-#include "tests/support/FakeZlt.h"
+#include "host/servidores/FakeZlt.h"
 
 #include <pugixml.hpp>
 
+#include <cstdlib>
 #include <sstream>
 
 namespace testsupport {
@@ -30,15 +31,38 @@ std::string NamespaceDe(pugi::xml_node n) {
   return "";
 }
 
+// "dd/mm/yyyy" as "yyyy-mm-dd", so that dates compare as text; "" when it is no such date.
+std::string DataIso(const std::string& d) {
+  if (d.size() != 10 || d[2] != '/' || d[5] != '/') return "";
+  return d.substr(6, 4) + "-" + d.substr(3, 2) + "-" + d.substr(0, 2);
+}
+
 }  // namespace
 
-FakeZlt::FakeZlt() {
-  http_.SetHandler([this](const TRecordedRequest& r) { return Atende(r); });
+FakeZlt::FakeZlt(bool servidorProprio) {
+  if (!servidorProprio) return;
+  http_ = std::make_unique<FakeHttpServer>();
+  http_->SetHandler([this](const TRecordedRequest& r) { return Atende(r, http_->BaseUrl()); });
 }
 
 void FakeZlt::Lista(const TDocumentoZlt& d) {
   std::lock_guard lock(mutex_);
+  for (TDocumentoZlt& j : documentos_)
+    if (j.chave == d.chave) {
+      j = d;
+      return;
+    }
   documentos_.push_back(d);
+}
+
+void FakeZlt::EsperaGrupo(std::string grupo) {
+  std::lock_guard lock(mutex_);
+  grupo_ = std::move(grupo);
+}
+
+void FakeZlt::AntesDeAtender(std::function<void()> f) {
+  std::lock_guard lock(mutex_);
+  antes_ = std::move(f);
 }
 
 void FakeZlt::Modo(TModo m) {
@@ -80,10 +104,10 @@ std::string FakeZlt::Resposta(const std::vector<TDocumentoZlt>& lista) {
   return o.str();
 }
 
-TScriptedReply FakeZlt::Atende(const TRecordedRequest& r) {
+TScriptedReply FakeZlt::Atende(const TRecordedRequest& r, const std::string& base) {
   const THeaderList xml = {{"Content-Type", "text/xml; charset=utf-8"}};
   if (r.Method == "GET" && r.Path == "/XmlDbWS.dll/wsdl/IZLT")
-    return {200, xml, Wsdl(http_.BaseUrl() + "/XmlDbWS.dll/soap/IZLT"), 0};
+    return {200, xml, Wsdl(base + "/XmlDbWS.dll/soap/IZLT"), 0};
   if (r.Path != "/XmlDbWS.dll/soap/IZLT") return {404, {}, "", 0};
   pugi::xml_document doc;
   if (!doc.load_string(r.Body.c_str())) return {500, xml, Falha("XML inválido"), 0};
@@ -96,6 +120,12 @@ TScriptedReply FakeZlt::Atende(const TRecordedRequest& r) {
   p.Namespace = NamespaceDe(op);
   p.Acao = r.Header("SOAPAction");
   for (pugi::xml_node a : op.children()) p.Argumentos[Local(a.name())] = a.text().get();
+  std::function<void()> antes;
+  {
+    std::lock_guard lock(mutex_);
+    antes = antes_;
+  }
+  if (antes) antes();
   std::lock_guard lock(mutex_);
   pedidos_.push_back(p);
   if (modo_ == TModo::Queda) return {200, xml, Resposta({}), 0, 0};
@@ -104,15 +134,28 @@ TScriptedReply FakeZlt::Atende(const TRecordedRequest& r) {
     return {200, xml,
             "<?xml version=\"1.0\"?><SOAP-ENV:Envelope "
             "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
-            "<NS1:" + p.Operacao + "Response xmlns:NS1=\"urn:U_ZLT-IZLT\"><return>" + a->second +
+            "<NS1:" +
+                p.Operacao + "Response xmlns:NS1=\"urn:U_ZLT-IZLT\"><return>" + a->second +
                 "</return></NS1:" + p.Operacao + "Response></SOAP-ENV:Body></SOAP-ENV:Envelope>",
             0};
   if (p.Operacao != "ConsultaNotasDestinadas") return {500, xml, Falha("Operação desconhecida"), 0};
+  if (!grupo_.empty() && p.Argumentos["grupo"] != grupo_)
+    return {500, xml, Falha("Grupo não cadastrado no banco de XML: " + p.Argumentos["grupo"]), 0};
   // The service takes the condition as SQL; this fake only knows the key's form.
   const std::string& condicao = p.Argumentos["customwhere"];
+  const std::string de = DataIso(p.Argumentos["datainicial"]);
+  const std::string ate = DataIso(p.Argumentos["datafinal"]);
+  const long limite = std::strtol(p.Argumentos["limit"].c_str(), nullptr, 10);
   std::vector<TDocumentoZlt> lista;
-  for (const TDocumentoZlt& d : documentos_)
-    if (condicao.empty() || condicao == " chave like '" + d.chave + "'") lista.push_back(d);
+  for (const TDocumentoZlt& d : documentos_) {
+    if (!condicao.empty() && condicao != " chave like '" + d.chave + "'") continue;
+    if (!d.destinatario.empty() && d.destinatario != p.Argumentos["cnpj"]) continue;
+    if (!d.emissao.empty() &&
+        ((!de.empty() && d.emissao < de) || (!ate.empty() && d.emissao > ate)))
+      continue;
+    if (limite > 0 && static_cast<long>(lista.size()) >= limite) break;
+    lista.push_back(d);
+  }
   return {200, xml, Resposta(lista), 0};
 }
 
