@@ -73,7 +73,8 @@ void TF_Nota_Entrada_Novo::btnImportarMultiCTEClick(TObject*) {
       pnlGerandoNota->SetTop((ClientHeight() - pnlGerandoNota->Height()) / 2);
       pnlGerandoNota->SetVisible(true);
       pnlGerandoNota->BringToFront();
-      Application->ProcessMessages();
+      // Only the panel is painted: the rest of the window waits for the booking.
+      pnlGerandoNota->Repaint();
       ImportaMultiCTe(empresa, chave);
     }
   } catch (const std::exception& e) {
