@@ -73,7 +73,8 @@ void TF_Nota_Entrada_Novo::btnImportarMultiCTEClick(TObject*) {
       pnlGerandoNota->SetTop((ClientHeight() - pnlGerandoNota->Height()) / 2);
       pnlGerandoNota->SetVisible(true);
       pnlGerandoNota->BringToFront();
-      Application->ProcessMessages();
+      // Only the panel is painted: the rest of the window waits for the booking.
+      pnlGerandoNota->Repaint();
       ImportaMultiCTe(empresa, chave);
     }
   } catch (const std::exception& e) {
@@ -105,9 +106,14 @@ void TF_Nota_Entrada_Novo::ImportaMultiCTe(std::int64_t empresa, const std::stri
   }
   multicte::TImportacaoCTe d;
   d.codigoEmpresa = empresa;
-  const rtl::Variant uf = BuscaValor("ZELTA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA",
-                                     rtl::Variant(static_cast<double>(empresa)));
-  d.ufEmpresa = uf.IsNull() ? std::string() : uf.AsString();
+  // The e-document parameters just read carry the company's state; the company's row is read
+  // only when they lack it.
+  d.ufEmpresa = Q_ParametrosEDoc->IsEmpty() ? std::string() : TextoDe(*Q_ParametrosEDoc, "UF");
+  if (d.ufEmpresa.empty()) {
+    const rtl::Variant uf = BuscaValor("ZELTA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA",
+                                       rtl::Variant(static_cast<double>(empresa)));
+    d.ufEmpresa = uf.IsNull() ? std::string() : uf.AsString();
+  }
   d.chaveAcesso = chave;
   d.especie = "CTE";
   d.xml = xml;

@@ -1,6 +1,9 @@
 #include "platform/vcl/Controls.h"
 
+#include <QBackingStore>
 #include <QMenu>
+#include <QPainter>
+#include <QWindow>
 #include <QPalette>
 
 #include <algorithm>
@@ -127,6 +130,28 @@ void TControl::SetAlign(TAlign align) {
 
 void TControl::BringToFront() {
   if (peer_ && peer_->widget) peer_->widget->raise();
+}
+
+void TControl::Repaint() {
+  QWidget* w = peer_ ? peer_->widget.data() : nullptr;
+  if (!w || !w->isVisible()) return;
+  // Qt's own repaint paints everything of the window that waits to be painted; the control is
+  // drawn alone onto the window's surface instead, and the rest keeps its turn.
+  QWidget* janela = w->window();
+  QBackingStore* superficie = janela->backingStore();
+  if (w == janela || !superficie || !janela->windowHandle()) {
+    w->repaint();
+    return;
+  }
+  const QRect area(w->mapTo(janela, QPoint(0, 0)), w->size());
+  superficie->beginPaint(area);
+  {
+    QPainter p(superficie->paintDevice());
+    w->render(&p, area.topLeft(), QRegion(),
+              QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  }
+  superficie->endPaint();
+  superficie->flush(area, janela->windowHandle());
 }
 
 void TControl::SendToBack() {

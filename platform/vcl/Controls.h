@@ -64,6 +64,9 @@ class TControl : public TComponent {
   void SendToBack();
   // Whether this control lies above `other`, a sibling on the same parent.
   bool InFrontOf(const TControl* other) const;
+  // Paints the control (and what lies inside it) now, while the program is still busy; the rest
+  // of the window waits for its turn. Nothing when the control is not showing.
+  void Repaint();
 
   std::string Caption() const { return GetText(); }
   void SetCaption(const std::string& s) { SetTextValue(s); }

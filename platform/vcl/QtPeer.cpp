@@ -237,8 +237,9 @@ QIcon DrawnIcon(TStockGlyph glyph) {
 
 }  // namespace
 
-QIcon StockIcon(TStockGlyph glyph) {
-  EnsureQtApplication();
+namespace {
+
+QIcon MakeStockIcon(TStockGlyph glyph) {
   if (QIcon drawn = DrawnIcon(glyph); !drawn.isNull()) return drawn;
   struct Source {
     std::vector<const char*> names;  // icon-theme names, in order of preference
@@ -296,6 +297,19 @@ QIcon StockIcon(TStockGlyph glyph) {
     if (QIcon icon = QIcon::fromTheme(name); !icon.isNull()) return icon;
   if (!s.hasFallback) return {};
   return QApplication::style()->standardIcon(s.fallback);
+}
+
+}  // namespace
+
+QIcon StockIcon(TStockGlyph glyph) {
+  EnsureQtApplication();
+  // The style's pictures are files decoded when the icon is made, and every window puts the
+  // same few on its buttons: each is made once for the process and shared (only the GUI thread
+  // asks).
+  static std::unordered_map<int, QIcon> made;
+  auto it = made.find(static_cast<int>(glyph));
+  if (it == made.end()) it = made.emplace(static_cast<int>(glyph), MakeStockIcon(glyph)).first;
+  return it->second;
 }
 
 QColor ToQColor(TColor color) {

@@ -1359,7 +1359,31 @@ struct TcxGrid::Impl {
   GridTable* table = nullptr;
   BandedHeader* header = nullptr;
   std::function<void()> refresh;  // the rows and columns read again from the view
+  std::function<void()> arrange;  // the columns' widths, spans and header laid out
+  bool layoutPending = false;     // the rows changed while the grid was not showing
+  void EnsureLayout() {
+    if (layoutPending && arrange) arrange();
+  }
 };
+
+namespace {
+
+// Lays a grid out that changed while hidden, before it is shown or painted (a window's picture
+// is painted without being shown).
+class LayoutOnShow : public QObject {
+ public:
+  LayoutOnShow(QObject* parent, std::function<void()> layout)
+      : QObject(parent), layout_(std::move(layout)) {}
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Paint) layout_();
+    return QObject::eventFilter(object, event);
+  }
+
+ private:
+  std::function<void()> layout_;
+};
+
+}  // namespace
 
 TcxGrid::TcxGrid(TComponent* AOwner) : TWinControl(AOwner), impl_(std::make_unique<Impl>()) {
   auto* t = new GridTable();
@@ -1401,6 +1425,10 @@ TcxGrid::TcxGrid(TComponent* AOwner) : TWinControl(AOwner), impl_(std::make_uniq
   QObject::connect(t, &QTableView::entered, t, [this](const QModelIndex& i) {
     if (view_ && view_->OnMouseMoveCell) UserMouseMoveShownCell(i.row(), i.column());
   });
+  auto* layout = new LayoutOnShow(t, [this] { impl_->EnsureLayout(); });
+  t->installEventFilter(layout);
+  t->viewport()->installEventFilter(layout);
+  impl_->header->viewport()->installEventFilter(layout);
   t->viewport()->installEventFilter(new LeaveFilter(t->viewport(), [this] {
     if (view_ && view_->OnMouseLeave) Dispatch(this, [&] { view_->UserMouseLeave(); });
   }));
@@ -1442,6 +1470,17 @@ void TcxGrid::SetActiveView(TcxGridDBTableView* view) {
       return;
     }
     impl_->model.Reset();
+    // Widths, spans and the header's height cost a text layout per title and cell: a grid
+    // nobody sees (a window booking unattended, a tab not chosen) lays out once it is shown.
+    if (!t->isVisible()) {
+      impl_->layoutPending = true;
+      return;
+    }
+    impl_->arrange();
+  };
+  impl_->arrange = [this] {
+    GridTable* t = impl_->table;
+    impl_->layoutPending = false;
     int off = impl_->model.Offset();
     if (off) t->setColumnWidth(0, 20);
     detail::FitColumnsToRoom(t, off, [this, off] {
@@ -1520,6 +1559,7 @@ std::string TcxGrid::ShownHeader(int column) const {
 }
 
 std::vector<std::string> TcxGrid::TextosCortados() const {
+  impl_->EnsureLayout();
   std::vector<std::string> cortados;
   QTableView* t = impl_->table;
   QStyle* estilo = t->style();
@@ -1597,6 +1637,7 @@ std::vector<TcxGrid::TBandHeader> TcxGrid::BandHeaders() const {
   std::vector<TBandHeader> out;
   auto* banded = dynamic_cast<TcxGridDBBandedTableView*>(view_);
   if (!banded) return out;
+  impl_->EnsureLayout();
   QHeaderView* h = impl_->header;
   int height = h->QHeaderView::sizeHint().height();
   int off = impl_->model.Offset();

@@ -6,6 +6,10 @@
 // Goal: under 5 s for the 100 rows.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,7 @@
 #include "bench/inbound/BancoDemoEntrada.h"
 #include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoXmlImportacao.h"
+#include "platform/data/Driver.h"
 #include "platform/vcl/ScriptedResponder.h"
 
 namespace {
@@ -92,6 +97,29 @@ struct Banco : benchentrada::TBancoDemo {
 std::unique_ptr<Banco> banco;
 int proximoNumero = 74001;
 
+// The commands the measured bookings hand the engine, by text: with ZELTA_BENCH_COMANDOS set to
+// a file, the texts sent more than once a row are written there, most sent first.
+struct TComandos {
+  std::int64_t total = 0;
+  std::map<std::string, int> porTexto;
+  bool textos = std::getenv("ZELTA_BENCH_COMANDOS") != nullptr;
+  void Conta(const std::string& sql) {
+    ++total;
+    if (textos) ++porTexto[sql];
+  }
+  void Escreve(int linhas) const {
+    if (!textos) return;
+    std::multimap<int, const std::string*, std::greater<>> ordem;
+    for (const auto& [sql, n] : porTexto) ordem.emplace(n, &sql);
+    if (FILE* f = std::fopen(std::getenv("ZELTA_BENCH_COMANDOS"), "w")) {
+      std::fprintf(f, "%lld comandos, %zu textos, %d linhas\n", static_cast<long long>(total),
+                   porTexto.size(), linhas);
+      for (const auto& [n, sql] : ordem) std::fprintf(f, "%7.2f  %s\n", double(n) / linhas, sql->c_str());
+      std::fclose(f);
+    }
+  }
+};
+
 void BM_ImportaMultiCTe(benchmark::State& state) {
   if (!banco) banco = std::make_unique<Banco>();
   vcl::ScriptedResponder respostas;
@@ -102,11 +130,15 @@ void BM_ImportaMultiCTe(benchmark::State& state) {
   lista->pgPrincipal->UserSelectTab(lista->tsMultiCte);
   std::string falha;
   std::int64_t notas = 0;
+  TComandos comandos;
+  int linhas = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const std::vector<std::string> chaves = banco->Linhas(proximoNumero);
     vcl::UserClick(lista->btnLocaliza);
     state.ResumeTiming();
+    data::StatementHook antes =
+        data::SetStatementHook([&comandos](const std::string& sql) { comandos.Conta(sql); });
     for (const std::string& chave : chaves) {
       lista->Q_MultiCte->Locate("CTE_CHAVE_ACESSO", rtl::Variant(chave));
       respostas.Modal("F_Nota_Entrada_Detalhe_Novo", [](vcl::TForm& f) {
@@ -116,6 +148,8 @@ void BM_ImportaMultiCTe(benchmark::State& state) {
       });
       vcl::UserClick(lista->btnImportarMultiCTE);
     }
+    data::SetStatementHook(antes);
+    linhas += kLinhas;
     state.PauseTiming();
     notas = 0;
     for (const std::string& chave : chaves) {
@@ -141,6 +175,8 @@ void BM_ImportaMultiCTe(benchmark::State& state) {
   else if (notas != kLinhas)
     state.SkipWithError("nem todas as linhas viraram nota");
   state.counters["notas"] = static_cast<double>(notas);
+  if (linhas) state.counters["comandos_por_nota"] = double(comandos.total) / linhas;
+  comandos.Escreve(linhas);
 }
 BENCHMARK(BM_ImportaMultiCTe)
     ->Unit(benchmark::kMillisecond)

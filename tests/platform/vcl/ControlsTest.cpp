@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QEvent>
 
 #include "platform/vcl/Clipbrd.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/vcl/cxEditors.h"
 #include "platform/vcl/Dialogs.h"
+#include "platform/vcl/ExtCtrls.h"
 #include "platform/vcl/Grids.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Menus.h"
@@ -590,7 +592,6 @@ TEST_F(ControlsTest, ListViewRowsColumnsChecksAndSelection) {
   EXPECT_EQ(lv->Items(0)->Caption(), "102");
 }
 
-}  // namespace
 
 TEST_F(ControlsTest, AControlBroughtToTheFrontCoversItsSiblingAndBackAgain) {
   auto* campo = Add<TEdit>();
@@ -606,3 +607,38 @@ TEST_F(ControlsTest, AControlBroughtToTheFrontCoversItsSiblingAndBackAgain) {
   EXPECT_FALSE(alheio->InFrontOf(campo)) << "controls of other parents are not stacked together";
   EXPECT_FALSE(campo->InFrontOf(nullptr));
 }
+
+// A control repainted while the program is busy paints itself at once; its siblings wait for
+// their turn; a control not showing paints nothing.
+TEST_F(ControlsTest, RepaintPaintsTheControlAloneAndNowhereWhenHidden) {
+  form->SetBounds(0, 0, 400, 200);
+  auto* painel = Add<TPanel>();
+  painel->SetBounds(10, 10, 200, 40);
+  painel->SetCaption("Aguarde, criando nota!");
+  auto* vizinho = Add<TPanel>();
+  vizinho->SetBounds(10, 100, 200, 40);
+  form->Show();
+  Application->ProcessMessages();
+  struct Pinturas : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      n += e->type() == QEvent::Paint;
+      return false;
+    }
+  } doPainel, doVizinho;
+  detail::WidgetOf<QWidget>(painel)->installEventFilter(&doPainel);
+  detail::WidgetOf<QWidget>(vizinho)->installEventFilter(&doVizinho);
+  vizinho->SetCaption("mudou");  // waits for the event loop
+  painel->Repaint();
+  EXPECT_GE(doPainel.n, 1);
+  EXPECT_EQ(doVizinho.n, 0);
+  painel->SetVisible(false);
+  doPainel.n = 0;
+  painel->Repaint();
+  EXPECT_EQ(doPainel.n, 0);
+  form->Hide();
+  vizinho->Repaint();
+  EXPECT_EQ(doVizinho.n, 0) << "the window is hidden";
+}
+
+}  // namespace

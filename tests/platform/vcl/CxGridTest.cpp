@@ -4,9 +4,12 @@
 #include <tuple>
 
 #include <QColor>
+#include <QHeaderView>
 #include <QImage>
+#include <QTableView>
 
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/QtPeer.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/cxGrid.h"
 #include "tests/support/Screenshot.h"
@@ -618,4 +621,93 @@ TEST(CxGridStyleSheet, EachElementTakesItsStyle) {
   EXPECT_NE(grid->ShownHeaderStyle(0).Color, 12377822);
   EXPECT_NE(grid->ShownFooterStyle().TextColor, clMaroon);
   form->Free();
+}
+
+// A grid whose rows or columns change while nobody sees it (its window hidden) shows them, once
+// it comes into sight, laid out as a grid that watched the same change on a shown window: the
+// columns' widths, the header's height and the band headers.
+TEST_F(CxGridTest, AGridChangedWhileHiddenIsLaidOutWhenItComesIntoSight) {
+  struct Grade {
+    TForm* janela = nullptr;
+    TcxGrid* grid = nullptr;
+    TcxGridDBBandedTableView* view = nullptr;
+    QTableView* Tabela() const { return detail::WidgetOf<QTableView>(grid); }
+  };
+  auto monta = [&] {
+    Grade g;
+    g.janela = Create<TForm>(nullptr);
+    g.janela->SetBounds(0, 0, 600, 200);
+    g.grid = new TcxGrid(g.janela);
+    g.grid->SetParent(g.janela);
+    g.grid->SetAlign(alClient);
+    g.view = new TcxGridDBBandedTableView(g.janela);
+    g.view->AddBand("Pedido");
+    g.view->AddBand("Quantidades");
+    for (auto [campo, banda] : {std::pair{"PEDIDO", 0}, {"PRODUTO", 0}, {"QTDE", 1}}) {
+      TcxGridDBColumn* c = g.view->CreateColumn();
+      c->FieldName = campo;
+      c->SetBandIndex(banda);
+      c->Width = 0;  // as wide as what it shows
+    }
+    g.view->SetDataSource(&source);
+    g.grid->SetActiveView(g.view);
+    return g;
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void(Grade& vista, Grade& oculta)> muda;
+  };
+  const std::vector<Caso> mudancas{
+      {"a longer text arrives",
+       [&](Grade&, Grade&) {
+         items.Append();
+         items.FieldByName("PEDIDO")->SetAsInteger(123456789);
+         items.FieldByName("PRODUTO")->SetAsString("Contrafilé maturado em peça inteira");
+         items.FieldByName("QTDE")->SetAsFloat(12345.5);
+         items.Post();
+       }},
+      {"a column hidden",
+       [](Grade& vista, Grade& oculta) {
+         vista.view->Columns(1)->SetVisible(false);
+         oculta.view->Columns(1)->SetVisible(false);
+       }},
+  };
+  struct Vista {
+    const char* nome;
+    std::function<void(Grade&)> ve;
+  };
+  const std::vector<Vista> vistas{
+      {"shown", [](Grade& g) { g.janela->Show(); }},
+      {"pictured without being shown",
+       [](Grade& g) { g.janela->SaveScreenshot(::testing::TempDir() + "cxGridOculta.png"); }},
+      {"asked for its band headers", [](Grade& g) { g.grid->BandHeaders(); }},
+  };
+  for (const Vista& v : vistas)
+    for (const Caso& c : mudancas) {
+      SCOPED_TRACE(std::string(v.nome) + ", " + c.nome);
+      Grade vista = monta();
+      vista.janela->Show();
+      Grade oculta = monta();
+      c.muda(vista, oculta);
+      v.ve(oculta);
+      ASSERT_EQ(oculta.grid->ShownColumnCount(), vista.grid->ShownColumnCount());
+      for (int i = 0; i < vista.grid->ShownColumnCount(); ++i)
+        EXPECT_EQ(oculta.Tabela()->columnWidth(i), vista.Tabela()->columnWidth(i))
+            << vista.grid->ShownHeader(i);
+      EXPECT_EQ(oculta.Tabela()->horizontalHeader()->sizeHint().height(),
+                vista.Tabela()->horizontalHeader()->sizeHint().height());
+      const std::vector<TcxGrid::TBandHeader> esperadas = vista.grid->BandHeaders();
+      const std::vector<TcxGrid::TBandHeader> bandas = oculta.grid->BandHeaders();
+      ASSERT_EQ(bandas.size(), esperadas.size());
+      for (size_t b = 0; b < bandas.size(); ++b) {
+        EXPECT_EQ(bandas[b].Left, esperadas[b].Left) << bandas[b].Caption;
+        EXPECT_EQ(bandas[b].Width, esperadas[b].Width) << bandas[b].Caption;
+      }
+      oculta.janela->Free();
+      vista.janela->Free();
+      if (items.RecordCount() > 5) {  // the next case starts from the fixture's rows
+        items.Last();
+        items.Delete();
+      }
+    }
 }
