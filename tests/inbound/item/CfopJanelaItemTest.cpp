@@ -6,10 +6,14 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "frame/search/U_PesquisaGlobal2.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "platform/vcl/TextFit.h"
 #include "tests/inbound/NotasEntradaFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -451,6 +455,14 @@ TEST_F(CreditoJanelaItemTest, TheItemIsSavedOnlyWithACreditBaseAndTypeItsCfopAll
       EXPECT_EQ(j.PageControl4->ActivePage(), j.TabSheet13);
       EXPECT_EQ(j.ActiveControl(), c.focoNoTipo ? j.DBEdit50 : j.DBEdit49)
           << (j.ActiveControl() ? j.ActiveControl()->Name() : "");
+      // The clerk finds the field as typed: the refusal's way there fills nothing in.
+      for (auto [digitado, campo, coluna] :
+           {std::tuple{c.base, j.DBEdit49, "CODIGO_BASE_CREDITO"},
+            std::tuple{c.tipo, j.DBEdit50, "CODIGO_TIPO_CREDITO"}}) {
+        if (!digitado) continue;
+        EXPECT_EQ(campo->Text(), digitado) << coluna;
+        EXPECT_EQ(j.TxtItem(coluna), digitado) << coluna;
+      }
       const char* descricao = c.focoNoTipo ? "DESCRICAO_TIPO_CREDITO" : "DESCRICAO_BASE_CREDITO";
       // A code the CFOP does not allow loses its description.
       if (c.caso) {
