@@ -476,4 +476,30 @@ TEST_F(CreditoJanelaItemTest, TheItemIsSavedOnlyWithACreditBaseAndTypeItsCfopAll
   }
 }
 
+// The longest base and type the demo knows, typed on the PIS/COFINS tab, are read whole beside
+// their codes.
+TEST_F(CreditoJanelaItemTest, TheLongestCreditDescriptionsAreShownWhole) {
+  // The test's own permission: 1101 also takes the base of returns, the demo's longest base.
+  Exec(
+      "INSERT INTO ZELTA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO)"
+      " VALUES (1101, '12')");
+  NaLista(kNota);
+  NoItem(kNota, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
+    ASSERT_TRUE(j.PageControl4->UserSelectTab(j.TabSheet13));
+    Sai(j.DBEdit49, "12");
+    Sai(j.DBEdit50, "106");
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(j.DBText14->Caption(), "DEVOLUÇÃO DE VENDAS SUJEITAS À INCIDÊNCIA NÃO-CUMULATIVA");
+    EXPECT_EQ(j.DBText15->Caption(),
+              "CRÉDITO PRESUMIDO DA AGROINDÚSTRIA - MERCADO INTERNO TRIBUTADO");
+    testsupport::Screenshot(j, "item_entrada_creditos_longos");
+    std::vector<std::string> cortados;
+    for (const std::string& c : vcl::TextsCutOff(j))
+      if (c.rfind("DBText14", 0) == 0 || c.rfind("DBText15", 0) == 0 ||
+          c.rfind("TabSheet13", 0) == 0)
+        cortados.push_back(c);
+    EXPECT_TRUE(cortados.empty()) << ::testing::PrintToString(cortados);
+  });
+}
+
 }  // namespace
