@@ -77,8 +77,7 @@ constexpr const char* kSqlItensRecepcao =
 // IPI) beside the products the note was typed with from the paper; a freight bill's item is the
 // carriage, worth the bill.
 constexpr const char* kSqlSomaItens =
-    "SELECT COUNT(I.SEQUENCIAL_ITEM_ENTRADA) ITENS,\n"
-    "       NVL(SUM(NVL(I.VALOR_MERCADORIA, I.VALOR_TOTAL)\n"
+    "SELECT NVL(SUM(NVL(I.VALOR_MERCADORIA, I.VALOR_TOTAL)\n"
     "                + NVL(I.VALOR_DESCONTO_ITEM, 0)), 0) SOMA_ITENS,\n"
     "       MAX(CASE WHEN UPPER(N.ESPECIE) = 'CTE' THEN NVL(N.VALOR_TOTAL, 0)\n"
     "                ELSE NVL(N.TOTAL_PRODUTOS, 0) END) TOTAL_NOTA\n"
@@ -166,7 +165,8 @@ void ValidarNota(data::StoredCall& c) {
     s.Open();
     const double soma = Numero(s.FieldByName("SOMA_ITENS")->Value());
     const double total = Numero(s.FieldByName("TOTAL_NOTA")->Value());
-    if (!s.Eof() && Numero(s.FieldByName("ITENS")->Value()) > 0 && std::fabs(soma - total) > 0.005)
+    // A note without items adds up to nothing: typed with products, it has goods unaccounted.
+    if (!s.Eof() && std::fabs(soma - total) > 0.005)
       achadas.push_back({"O", "Soma dos itens diferente do total de produtos da nota", "VN",
                          rtl::Variant(), soma, total});
   }

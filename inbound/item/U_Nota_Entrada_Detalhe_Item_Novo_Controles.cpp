@@ -278,16 +278,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaImpostos() {
   chkLiberadoIPI->SetHint("Alterar o valor do imposto");
   chkLiberadoIPI->SetShowHint(true);
 
-  // PIS/COFINS.
+  // PIS/COFINS: the situation, the tab's first field, above the values; the credit base and
+  // type beside them, their descriptions wrapped on lines of their own so that long ones are
+  // read whole.
   t = TabSheet13;
-  DBEdit49 = Editor(this, t, "DBEdit49", ds, "CODIGO_BASE_CREDITO", "Base Crédito", 8, 4, 50);
+  DBEdit49 = Editor(this, t, "DBEdit49", ds, "CODIGO_BASE_CREDITO", "Base Crédito", 480, 46, 50);
   b_base_credito = Lupa(this, t, "b_base_credito", DBEdit49);
-  DBText14 = Rotulado(this, t, "DBText14", ds, "DESCRICAO_BASE_CREDITO", 90, 22, 220);
-  DBEdit50 = Editor(this, t, "DBEdit50", ds, "CODIGO_TIPO_CREDITO", "Tipo Crédito", 320, 4, 50);
+  DBText14 = Rotulado(this, t, "DBText14", ds, "DESCRICAO_BASE_CREDITO", 562, 48, 426);
+  DBText14->SetWordWrap(true);
+  DBText14->SetHeight(38);
+  DBEdit50 = Editor(this, t, "DBEdit50", ds, "CODIGO_TIPO_CREDITO", "Tipo Crédito", 480, 88, 50);
   b_tipo_credito = Lupa(this, t, "b_tipo_credito", DBEdit50);
-  DBText15 = Rotulado(this, t, "DBText15", ds, "DESCRICAO_TIPO_CREDITO", 402, 22, 220);
+  DBText15 = Rotulado(this, t, "DBText15", ds, "DESCRICAO_TIPO_CREDITO", 562, 90, 426);
+  DBText15->SetWordWrap(true);
+  DBText15->SetHeight(62);
   DBEdit51 =
-      Editor(this, t, "DBEdit51", ds, "SITUACAO_TRIBUTARIA_PIS", "Sit. Tributária", 640, 4, 50);
+      Editor(this, t, "DBEdit51", ds, "SITUACAO_TRIBUTARIA_PIS", "Sit. Tributária", 8, 4, 50);
   b_sit_pis_cofins = Lupa(this, t, "b_sit_pis_cofins", DBEdit51);
   DBEdit52 = Editor(this, t, "DBEdit52", ds, "BASE_CALCULO_PIS", "Base PIS", 8, 46, 90);
   DBEdit53 = Editor(this, t, "DBEdit53", ds, "ALIQUOTA_PERCENTUAL_PIS", "Alíq. PIS %", 104, 46, 90);

@@ -51,7 +51,7 @@ rtl::Variant PesquisaPorCfop(TComponent* dono, const std::string& sql, const rtl
 void TF_Nota_Entrada_Detalhe_Item_Novo::CriaAbasOutrosImpostos() {
   data::TDataSource* ds = DS_Item;
   DBText16 = controles::Ligado<TDBText>(this, TabSheet13, "DBText16", ds,
-                                        "DESCRICAO_SITUACAO_PIS_COFINS", 480, 64, 510, 17);
+                                        "DESCRICAO_SITUACAO_PIS_COFINS", 90, 22, 898, 17);
   DBText20 = controles::Ligado<TDBText>(this, TabIVA, "DBText20", ds,
                                         "DESCRICAO_SITUACAO_TRIBUTARIA", 90, 22, 400, 17);
   DBEditInciso = Editor(this, TabIVA, "DBEditInciso", ds, "IVA_INCISO", "Inciso", 300, 46, 70);

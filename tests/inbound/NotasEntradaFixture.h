@@ -172,6 +172,13 @@ class NotasEntradaTest : public testsupport::DemoDatabaseTest {
     });
     vcl::UserClick(lista->B_Novo);
   }
+  // A note typed without its items: the closing its save runs finds its products unaccounted
+  // for, so the clerk reads the divergences and leaves the window on them.
+  void SaiComDivergencias() {
+    dialogos.Modal("F_Consulta_Divergencia_Detalhe_Novo",
+                   [](vcl::TForm& f) { f.SetModalResult(vcl::mrOk); });
+    dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes, "Ainda possue(m) divergência(s)");
+  }
   // The clerk goes to a field, selects what it holds (a field that kept the focus, after a
   // refusal say, has its caret at the end), types over it (or deletes it) and leaves it.
   static void Digita(vcl::TDBEdit* campo, const std::string& texto) {

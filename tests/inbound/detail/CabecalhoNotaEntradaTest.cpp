@@ -268,6 +268,7 @@ TEST_F(NotasEntradaTest, ANewNoteTypedByHandStoresTheDatesTyped) {
     Digita(d.DBEdit7, "100");
     Digita(d.DBEdit10, "100");
     chave = static_cast<std::int64_t>(d.SequencialNota());
+    SaiComDivergencias();
     vcl::UserClick(d.B_Grava);
     EXPECT_NE(d.ModalResult(), vcl::mrNone) << "saved and closed";
   });

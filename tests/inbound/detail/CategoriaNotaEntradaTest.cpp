@@ -176,6 +176,7 @@ TEST_F(NotasEntradaTest, TheCompanysOwnNotesAreNumberedByTheSaveWithTheirKind) {
       Digita(d.DBEdit10, "480");
       vcl::UserTypeDate(d.dbDataEmissao, Hoje() - 1);  // saving closes the note, which needs it
       chave = static_cast<std::int64_t>(d.SequencialNota());
+      SaiComDivergencias();
       vcl::UserClick(d.B_Grava);
       EXPECT_NE(d.ModalResult(), vcl::mrNone) << "saved";
       tipo = d.Q_NumeroNFe->ParamByName("TIPO")->AsString();
@@ -253,12 +254,14 @@ TEST_F(NumeracaoDevolucao, ANewReturnTakesOnePlusTheHighestOfItsSeriesAndATypedN
     Devolucao(d);
     EXPECT_TRUE(d.vNumeraDevolucao);
     primeira = static_cast<std::int64_t>(d.SequencialNota());
+    SaiComDivergencias();
     vcl::UserClick(d.B_Grava);
   });
   EXPECT_EQ(Numero(primeira), 97001);
   NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
     Devolucao(d, "55");
     segunda = static_cast<std::int64_t>(d.SequencialNota());
+    SaiComDivergencias();
     vcl::UserClick(d.B_Grava);
   });
   EXPECT_EQ(Numero(segunda), 55) << "a number the clerk typed stays";
@@ -302,6 +305,7 @@ TEST_F(NumeracaoDevolucao, AReturnPrintedMeanwhileOnAnotherConnectionGetsAnother
       AteAOutraEsperar();
       comitou = true;
     };
+    SaiComDivergencias();
     vcl::UserClick(d.B_Grava);
   });
   if (estacao.joinable()) estacao.join();

@@ -236,15 +236,17 @@ TEST_F(FechamentoNotaEntradaTest, WarningsObligatoryDivergencesAndACleanNoteEndW
 }
 
 // An open note's item changed by the clerk ("&Modificar" on the items tab, a value typed, the
-// item saved), then "&Fechar Nota": items whose goods no longer add up to the products total
-// typed from the paper block the closing and the conference names the two sums; an IPI typed on
-// the item is no goods and closes the note as before.
+// item saved) or deleted ("Marcar Todos", the delete button), then "&Fechar Nota": items whose
+// goods no longer add up to the products total typed from the paper block the closing and the
+// conference names the two sums, also when no item is left to add up; an IPI typed on the item
+// is no goods and closes the note as before.
 struct TCasoItemAlterado {
   const char* nome;
-  const char* campo;  // "unitario" or "ipi"
+  const char* campo;  // "unitario", "ipi" or "excluido"
   const char* valor;
   const char* situacao;
-  double somaItens;  // 0: no divergence of the sums
+  bool divergeSoma;
+  double somaItens;
 };
 
 class ItemAlteradoTest : public FechamentoNotaEntradaTest,
@@ -274,24 +276,32 @@ TEST_P(ItemAlteradoTest, ItemsThatNoLongerAddUpToTheNoteBlockItsClosing) {
   vcl::UserClick(lista->btnLocaliza);
   NoDetalhe(numero, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     ASSERT_EQ(d.PageControl1->ActivePage(), d.TabSheetItens);
-    dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm& form) {
-      auto& j = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(form);
-      if (std::string(c.campo) == "ipi") {
-        j.PageControl4->UserSelectTab(j.TabSheet12);
-        Digita(j.DBEdit15, c.valor);
-      } else {
-        Digita(j.DBEdit3, c.valor);
-      }
-      vcl::UserClick(j.B_Grava);
-      if (j.ModalResult() == vcl::mrNone) {
-        ADD_FAILURE() << "the item was not saved";
-        dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
-                        "Dados alterados. Deseja gravar o registro?");
-        vcl::UserClick(j.B_Sair);
-      }
-    });
-    ASSERT_TRUE(d.b_modifica_item->Enabled());
-    vcl::UserClick(d.b_modifica_item);
+    if (std::string(c.campo) == "excluido") {
+      vcl::UserClick(d.b_MarcarTodos);
+      dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrYes,
+                      "Deseja excluir todos os registros selecionados?");
+      vcl::UserClick(d.b_exclui_item);
+      ASSERT_TRUE(d.Q_Item_Entrada->IsEmpty());
+    } else {
+      dialogos.Modal("F_Nota_Entrada_Detalhe_Item_Novo", [&](vcl::TForm& form) {
+        auto& j = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(form);
+        if (std::string(c.campo) == "ipi") {
+          j.PageControl4->UserSelectTab(j.TabSheet12);
+          Digita(j.DBEdit15, c.valor);
+        } else {
+          Digita(j.DBEdit3, c.valor);
+        }
+        vcl::UserClick(j.B_Grava);
+        if (j.ModalResult() == vcl::mrNone) {
+          ADD_FAILURE() << "the item was not saved";
+          dialogos.Expect(vcl::DialogKind::MessageDlg, vcl::mrNo,
+                          "Dados alterados. Deseja gravar o registro?");
+          vcl::UserClick(j.B_Sair);
+        }
+      });
+      ASSERT_TRUE(d.b_modifica_item->Enabled());
+      vcl::UserClick(d.b_modifica_item);
+    }
     if (std::string(c.situacao) != "F")
       dialogos.Modal("F_Consulta_Divergencia_Detalhe_Novo", [&](vcl::TForm& f) {
         auto& j = dynamic_cast<TF_Consulta_Divergencia_Detalhe_Novo&>(f);
@@ -308,7 +318,7 @@ TEST_P(ItemAlteradoTest, ItemsThatNoLongerAddUpToTheNoteBlockItsClosing) {
   EXPECT_EQ(dialogos.Pending(), 0);
   EXPECT_EQ(SituacaoNota(numero), c.situacao);
   const bool soma = std::find(ocorrencias.begin(), ocorrencias.end(), kSoma) != ocorrencias.end();
-  EXPECT_EQ(soma, c.somaItens > 0);
+  EXPECT_EQ(soma, c.divergeSoma);
   const std::string sql =
       "SELECT COUNT(*), NVL(MAX(VALOR_A), 0), NVL(MAX(VALOR_B), 0), NVL(MAX(TIPO), '-')"
       "  FROM ZELTA_MAT.NOTA_ENTRADA_DIVERGENCIA"
@@ -318,8 +328,8 @@ TEST_P(ItemAlteradoTest, ItemsThatNoLongerAddUpToTheNoteBlockItsClosing) {
   q.ParamByName("K")->SetValue(rtl::Variant(Chave(numero)));
   q.ParamByName("D")->SetValue(rtl::Variant(std::string(kSoma)));
   q.Open();
-  EXPECT_EQ(q.Fields()[0]->AsInteger(), c.somaItens > 0 ? 1 : 0);
-  if (c.somaItens > 0) {
+  EXPECT_EQ(q.Fields()[0]->AsInteger(), c.divergeSoma ? 1 : 0);
+  if (c.divergeSoma) {
     EXPECT_DOUBLE_EQ(q.Fields()[1]->AsFloat(), c.somaItens);
     EXPECT_DOUBLE_EQ(q.Fields()[2]->AsFloat(), 1250);
     EXPECT_EQ(q.Fields()[3]->AsString(), "O");
@@ -327,8 +337,9 @@ TEST_P(ItemAlteradoTest, ItemsThatNoLongerAddUpToTheNoteBlockItsClosing) {
 }
 
 const TCasoItemAlterado kCasosItemAlterado[] = {
-    {"ValorUnitarioDigitado", "unitario", "1300", "D", 1300},
-    {"IpiDigitado", "ipi", "150", "F", 0},
+    {"ValorUnitarioDigitado", "unitario", "1300", "D", true, 1300},
+    {"IpiDigitado", "ipi", "150", "F", false, 0},
+    {"ItensExcluidos", "excluido", "", "D", true, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, ItemAlteradoTest, ::testing::ValuesIn(kCasosItemAlterado),

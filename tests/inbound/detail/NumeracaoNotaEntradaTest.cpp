@@ -101,6 +101,7 @@ TEST_F(DuasEstacoesEntrada, TwoClerksSavingOwnNotesAtOnceGetConsecutiveNumbers) 
       AteAOutraEsperar();
       comitou = true;
     };
+    SaiComDivergencias();
     vcl::UserClick(d.B_Grava);
   });
   if (estacao.joinable()) estacao.join();
@@ -192,6 +193,7 @@ TEST_F(DuasEstacoesEntrada, ANoteSavedWhileABillingHoldsTheNumberingWaitsForItWi
   NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
     Devolucao(d);
     chave = static_cast<std::int64_t>(d.SequencialNota());
+    SaiComDivergencias();
     vcl::UserClick(d.B_Grava);
   });
   data::SetStatementHook(antesComando);

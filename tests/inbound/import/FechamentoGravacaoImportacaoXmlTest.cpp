@@ -459,17 +459,35 @@ TEST_F(FechamentoGravacaoTest, AClosingErrorBecomesTheWarningWithItsTextAndNothi
 
 // An NF-e without instalments books no payable: closed, the note could take none, so it is left
 // open for the clerk to type them, who is told so, and nothing is confirmed yet; where its
-// category takes no payables it closes as any other.
+// category takes no payables it closes as any other. The older windows of NF-e 3.10 and 2.00
+// close no note they book and confirm nothing: the second opens it in the detail window, where
+// the payables can still be typed, the first leaves it in the list.
 TEST_F(FechamentoGravacaoTest, AnNFeWithoutInstalmentsIsLeftOpenForItsPayables) {
   NotasEntradaTest::Abre();
+  constexpr const char* kSemTitulos =
+      " - Importado com inconsistências!\r\rA nota não possui títulos a pagar, pois o XML não "
+      "traz duplicatas. Informe os títulos na aba Financeiro e feche a nota.";
   struct Caso {
     const char* nome;
+    const char* versao;
     long numero;
     int obrigatorioTitulo;  // of the category; 2: the note takes no payables
+    const char* janela;
+    std::string mensagem;
+    bool abreDetalhe;
     const char* situacao;
     std::size_t eventos;
   };
-  const Caso casos[] = {{"aberta", 69741, 0, "A", 0}, {"fechada", 69742, 2, "F", 1}};
+  const Caso casos[] = {
+      {"aberta", "4.00", 69741, 0, kJanela, "Documento 69741" + std::string(kSemTitulos), true,
+       "A", 0},
+      {"fechada", "4.00", 69742, 2, kJanela, "Documento 69742 - Dados Importados com sucesso.",
+       true, "F", 1},
+      {"segunda janela", "3.10", 69743, 0, "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo",
+       "Documento 69743 - Dados Importados com sucesso.", true, "A", 0},
+      {"primeira janela", "2.00", 69744, 0, "F_Nota_Entrada_DE_PARA_Produtos",
+       "Dados Importados com sucesso.", false, "A", 0},
+  };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     Exec(
@@ -477,33 +495,46 @@ TEST_F(FechamentoGravacaoTest, AnNFeWithoutInstalmentsIsLeftOpenForItsPayables) 
         " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
         {{"O", c.obrigatorioTitulo}, {"C", kCategoria}});
     xmlteste::TNFe nfe;
+    nfe.versao = c.versao;
     nfe.numero = c.numero;
     nfe.total = "100.00";
     nfe.dups.clear();
     kit.sefaz.RecebeNFe(nfe.ChaveAcesso(), kProtocolo, cnpjEmpresa);
     const std::size_t antes = kit.sefaz.Pedidos("NFeRecepcaoEvento").size();
     std::string legenda;
-    AbreNFe(nfe, [&](TJanela& j) {
+    bool titulos = false, gravada = false;
+    // Only the newest window offers the supplier's open advances.
+    if (std::string(c.janela) == kJanela) SemAdiantamentos();
+    dialogos.Modal(c.janela, [&](vcl::TForm& f) {
+      auto& j = dynamic_cast<TJanela&>(f);
       Aplica(j);
       EXPECT_TRUE(j.RxMTitulos->IsEmpty());
-      if (c.eventos == 0)
-        dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
-                        "Documento " + std::to_string(c.numero) +
-                            " - Importado com inconsistências!\r\rA nota não possui títulos a "
-                            "pagar, pois o XML não traz duplicatas. Informe os títulos na aba "
-                            "Financeiro e feche a nota.");
-      else
-        Sucesso(std::to_string(c.numero));
-      dialogos.Modal(kDetalhe, [&](vcl::TForm& f) {
-        auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
-        legenda = d.b_conferir_nota->Caption();
-        f.SetModalResult(vcl::mrCancel);
-      });
+      dialogos.Expect(DialogKind::MessageBox, vcl::mrOk, c.mensagem);
+      if (c.abreDetalhe)
+        dialogos.Modal(kDetalhe, [&](vcl::TForm& f) {
+          auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Novo&>(f);
+          legenda = d.b_conferir_nota->Caption();
+          EXPECT_TRUE(d.PageControl1->UserSelectTab(d.TabSheetCusto));
+          titulos = d.b_add_vencimento->Enabled();
+          f.SetModalResult(vcl::mrCancel);
+        });
       vcl::UserClick(j.B_Grava);
       EXPECT_EQ(Erro(), "");
+      gravada = j.NotaGravada;
+      fechada = f.ModalResult() != vcl::mrNone;
+      if (!fechada) f.SetModalResult(vcl::mrCancel);
     });
+    EXPECT_TRUE(
+        testsupport::ImportaNFePorChave(dono.get(), XmlNFe(nfe), 1, nfe.ChaveAcesso()).mostrada);
+    EXPECT_TRUE(gravada);
     EXPECT_TRUE(fechada);
-    EXPECT_EQ(legenda, c.eventos == 0 ? "&Fechar Nota" : "&Reabrir Nota");
+    if (c.abreDetalhe) {
+      const bool aberta = std::string(c.situacao) == "A";
+      EXPECT_EQ(legenda, aberta ? "&Fechar Nota" : "&Reabrir Nota");
+      if (aberta) {
+        EXPECT_TRUE(titulos) << "the payables can still be typed";
+      }
+    }
     EXPECT_EQ(Texto("SELECT SITUACAO FROM ZELTA_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = :C",
                     {{"C", nfe.ChaveAcesso()}}),
               c.situacao);

@@ -192,9 +192,12 @@ class GravacaoImportacaoXml : public ItensImportacaoTest {
     if (!chaveNFe.empty()) kit.sefaz.RecebeNFe(chaveNFe, kProtocolo, cnpjEmpresa);
     dialogos.Expect(DialogKind::MessageBox, vcl::mrOk,
                     "Documento " + numero + " - Dados Importados com sucesso.");
-    if (lista)
-      dialogos.Modal("F_Nota_Entrada_Detalhe_Novo",
-                     [](vcl::TForm& f) { f.SetModalResult(vcl::mrCancel); });
+    if (!lista) return;
+    dialogos.Modal("F_Nota_Entrada_Detalhe_Novo",
+                   [](vcl::TForm& f) { f.SetModalResult(vcl::mrCancel); });
+    // The documents here carry no item, so the closing stops at their products' divergence
+    // and the clerk leaves the note on it.
+    dialogos.Expect(DialogKind::MessageDlg, vcl::mrYes, "Ainda possue(m) divergência(s)");
   }
 
   TKitNativo kit{db()};
@@ -569,7 +572,8 @@ TEST_F(GravacaoImportacaoXml, TheIssuerMustBeAnActiveSupplierOrForAReturnAClient
 }
 
 // The header as the booking writes it for an NF-e of each kind of model and freight; with the
-// intake list open, the key it took is handed to the detail window, which closes the note.
+// intake list open, the key it took is handed to the detail window, which takes the note to its
+// closing (the document carries no item, so its products stop it at their divergence).
 TEST_F(GravacaoImportacaoXml, AnNFeHeaderCarriesTheDocumentAndTheWindowsState) {
   const std::string usuario = UsuarioAtual();
   struct Caso {
@@ -654,7 +658,7 @@ TEST_F(GravacaoImportacaoXml, AnNFeHeaderCarriesTheDocumentAndTheWindowsState) {
     EXPECT_EQ(Coluna("PLACA_VEICULO", k).AsString(), "IXT4B21");
     EXPECT_EQ(Coluna("UF_PLACA", k).AsString(), "RS");
     EXPECT_EQ(Coluna("CONFERIDA || ORIGEM", k).AsString(), "NM");
-    EXPECT_EQ(Coluna("SITUACAO", k).AsString(), c.lista ? "F" : "A");
+    EXPECT_EQ(Coluna("SITUACAO", k).AsString(), c.lista ? "D" : "A");
     EXPECT_EQ(Coluna("IMPORTADA + CODIGO_INDICE", k).AsInteger(), 2);
     EXPECT_TRUE(Coluna("ORIGEM_FRETE", k).IsNull());
     EXPECT_TRUE(Coluna("ID_CONTRATO", k).IsNull());

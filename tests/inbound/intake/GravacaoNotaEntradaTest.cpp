@@ -231,7 +231,11 @@ TEST_P(RegrasGravacao, TheSaveGoesThroughOrIsRefusedWithItsMessage) {
   auto passo = [&](TF_Nota_Entrada_Detalhe_Novo& d) {
     c.edita(d);
     nova = static_cast<std::int64_t>(d.SequencialNota());
-    if (c.mensagem) dialogos.Expect(c.tipo, c.resposta, c.mensagem);
+    // The notes typed here have no items: saved, they stop at the closing's divergences.
+    if (c.mensagem)
+      dialogos.Expect(c.tipo, c.resposta, c.mensagem);
+    else
+      SaiComDivergencias();
     vcl::UserClick(d.B_Grava);
     if (c.mensagem) {
       EXPECT_EQ(d.ModalResult(), vcl::mrNone) << "the window stays open";
@@ -283,6 +287,7 @@ TEST_F(NotasEntradaTest, ANewNoteSavedTakesTheListsDefaultsAndIsWrittenWhole) {
     testsupport::Screenshot(d, "nota_entrada_detalhe_nova");
     NovaCompra(d, 60101);
     chave = static_cast<std::int64_t>(d.SequencialNota());
+    SaiComDivergencias();
     vcl::UserClick(d.B_Grava);
   });
   data::TQuery q(&db());
@@ -293,8 +298,8 @@ TEST_F(NotasEntradaTest, ANewNoteSavedTakesTheListsDefaultsAndIsWrittenWhole) {
   EXPECT_EQ(q.FieldByName("NOTA_ENTRADA")->AsInteger(), 60101);
   EXPECT_EQ(q.FieldByName("SERIE")->AsString(), "1");
   EXPECT_EQ(q.FieldByName("ESPECIE")->AsString(), "NFE");
-  // Saved, the clean note was closed.
-  EXPECT_EQ(q.FieldByName("SITUACAO")->AsString(), "F");
+  // Saved, the note was taken to its closing, which its products without items stop.
+  EXPECT_EQ(q.FieldByName("SITUACAO")->AsString(), "D");
   EXPECT_EQ(q.FieldByName("ORIGEM")->AsString(), "M");
   EXPECT_EQ(q.FieldByName("CODIGO_FORNECEDOR")->AsInteger(), 887001);
   EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TOTAL")->AsFloat(), 100);
@@ -322,6 +327,7 @@ TEST_F(NotasEntradaTest, AModelWithoutKeyStoresNoKeyWhateverWasTyped) {
                                   "SELECT MIN(ID_MODELO_DOCUMENTO_EFD) FROM"
                                   " ZELTA_FIS.MODELO_DOCUMENTO_EFD WHERE CODIGO = '01'"));
     chave = static_cast<std::int64_t>(d.SequencialNota());
+    SaiComDivergencias();
     vcl::UserClick(d.B_Grava);
   });
   EXPECT_EQ(Texto("SELECT NVL(CHAVE_ACESSO_NFE, '-') FROM ZELTA_MAT.NOTA_ENTRADA"

@@ -6,10 +6,14 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "frame/search/U_PesquisaGlobal2.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "platform/vcl/TextFit.h"
 #include "tests/inbound/NotasEntradaFixture.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -451,6 +455,14 @@ TEST_F(CreditoJanelaItemTest, TheItemIsSavedOnlyWithACreditBaseAndTypeItsCfopAll
       EXPECT_EQ(j.PageControl4->ActivePage(), j.TabSheet13);
       EXPECT_EQ(j.ActiveControl(), c.focoNoTipo ? j.DBEdit50 : j.DBEdit49)
           << (j.ActiveControl() ? j.ActiveControl()->Name() : "");
+      // The clerk finds the field as typed: the refusal's way there fills nothing in.
+      for (auto [digitado, campo, coluna] :
+           {std::tuple{c.base, j.DBEdit49, "CODIGO_BASE_CREDITO"},
+            std::tuple{c.tipo, j.DBEdit50, "CODIGO_TIPO_CREDITO"}}) {
+        if (!digitado) continue;
+        EXPECT_EQ(campo->Text(), digitado) << coluna;
+        EXPECT_EQ(j.TxtItem(coluna), digitado) << coluna;
+      }
       const char* descricao = c.focoNoTipo ? "DESCRICAO_TIPO_CREDITO" : "DESCRICAO_BASE_CREDITO";
       // A code the CFOP does not allow loses its description.
       if (c.caso) {
@@ -462,6 +474,32 @@ TEST_F(CreditoJanelaItemTest, TheItemIsSavedOnlyWithACreditBaseAndTypeItsCfopAll
     EXPECT_EQ(Gravado("CODIGO_TIPO_CREDITO"), c.gravadoTipo);
     dialogos.Clear();
   }
+}
+
+// The longest base and type the demo knows, typed on the PIS/COFINS tab, are read whole beside
+// their codes.
+TEST_F(CreditoJanelaItemTest, TheLongestCreditDescriptionsAreShownWhole) {
+  // The test's own permission: 1101 also takes the base of returns, the demo's longest base.
+  Exec(
+      "INSERT INTO ZELTA_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO)"
+      " VALUES (1101, '12')");
+  NaLista(kNota);
+  NoItem(kNota, [&](TF_Nota_Entrada_Detalhe_Item_Novo& j) {
+    ASSERT_TRUE(j.PageControl4->UserSelectTab(j.TabSheet13));
+    Sai(j.DBEdit49, "12");
+    Sai(j.DBEdit50, "106");
+    EXPECT_EQ(dialogos.Pending(), 0);
+    EXPECT_EQ(j.DBText14->Caption(), "DEVOLUÇÃO DE VENDAS SUJEITAS À INCIDÊNCIA NÃO-CUMULATIVA");
+    EXPECT_EQ(j.DBText15->Caption(),
+              "CRÉDITO PRESUMIDO DA AGROINDÚSTRIA - MERCADO INTERNO TRIBUTADO");
+    testsupport::Screenshot(j, "item_entrada_creditos_longos");
+    std::vector<std::string> cortados;
+    for (const std::string& c : vcl::TextsCutOff(j))
+      if (c.rfind("DBText14", 0) == 0 || c.rfind("DBText15", 0) == 0 ||
+          c.rfind("TabSheet13", 0) == 0)
+        cortados.push_back(c);
+    EXPECT_TRUE(cortados.empty()) << ::testing::PrintToString(cortados);
+  });
 }
 
 }  // namespace
