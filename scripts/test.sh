@@ -152,7 +152,13 @@ side_jobs=${ZELTA_SIDE_JOBS:-$(((jobs + 3) / 4))}
 # recorded for every malloc. 32 MB still catches a block used soon after it was freed, and
 # ten frames still name the caller in a report; together they take about a quarter off the
 # suites' CPU time.
-export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=32:malloc_context_size=10
+# GCC 12's sanitizer run-time takes many of a loaded module's thread-local blocks (the modules a
+# test opens in its process, Qt's plugins) for an old C library's block with a header, and
+# records a bounds pair read from the allocator's own words before it: the leak check at exit
+# then reads that range and dies ("LeakSanitizer has encountered a fatal error", tracer signal
+# 11), now and then, after every test passed. Not intercepting __tls_get_addr leaves those
+# blocks to the check as the heap blocks they are; leaks are still found.
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=32:malloc_context_size=10:intercept_tls_get_addr=0
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1
 
