@@ -147,3 +147,39 @@ function(zelta_all_but_test_programs name)
   add_custom_target(${name})
   add_dependencies(${name} ${_wanted})
 endfunction()
+
+# zelta_unity_libraries(): with ZELTA_UNITY_LIBRARIES=N every static library of our sources
+# compiles its files N to a unit, as the test programs do theirs (ZELTA_UNITY_TESTS): a unit
+# parses the project's and the standard headers once and emits their templates once, which was
+# most of what each file cost. Every file is still compiled, with the same flags and checks. A
+# file that cannot share a unit (its names clash with another's, it leaves a macro defined, a
+# call of its could quietly take another file's overload) is named in
+# ZELTA_UNITY_APART_LIBRARIES (cmake/UnityApart.cmake) and compiled alone; a library named in
+# ZELTA_UNITY_APART_TARGETS there keeps every file alone.
+function(zelta_unity_libraries)
+  if(NOT ZELTA_UNITY_LIBRARIES)
+    return()
+  endif()
+  zelta_targets_under(_all ${PROJECT_SOURCE_DIR})
+  get_property(_tests GLOBAL PROPERTY ZELTA_TEST_PROGRAMS)
+  foreach(t IN LISTS _all)
+    get_target_property(_type ${t} TYPE)
+    if(NOT _type STREQUAL "STATIC_LIBRARY" OR t IN_LIST _tests OR t IN_LIST ZELTA_UNITY_APART_TARGETS)
+      continue()
+    endif()
+    set_target_properties(${t} PROPERTIES UNITY_BUILD ON
+                                          UNITY_BUILD_BATCH_SIZE ${ZELTA_UNITY_LIBRARIES})
+    get_target_property(_dir ${t} SOURCE_DIR)
+    get_target_property(_src ${t} SOURCES)
+    foreach(f IN LISTS _src)
+      if(NOT IS_ABSOLUTE ${f})
+        set(f ${_dir}/${f})
+      endif()
+      file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${f})
+      if(_rel IN_LIST ZELTA_UNITY_APART_LIBRARIES)
+        set_source_files_properties(${f} TARGET_DIRECTORY ${t}
+                                    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

@@ -28,8 +28,10 @@ build_dir=${BUILD_DIR:-build}
 # Without debug information unless ZELTA_DEBUG=1 asks for it.
 debug_info=OFF
 [ "${ZELTA_DEBUG:-0}" = 1 ] && debug_info=ON
+# ZELTA_UNITY_LIBRARIES=N compiles the libraries' files N to a unit (the test command's choice;
+# 0, each alone, keeps a rebuild after one file's change short).
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZELTA_DEBUG_INFO="$debug_info" >/dev/null
+  -DZELTA_DEBUG_INFO="$debug_info" -DZELTA_UNITY_LIBRARIES="${ZELTA_UNITY_LIBRARIES:-0}" >/dev/null
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 cmake --build "$build_dir" -j "${ZELTA_JOBS:-$(nproc)}" "${targets[@]}"

@@ -113,21 +113,25 @@ run_suite() {
 echo "== compilação com sanitizadores"
 asan_dir=${ASAN_BUILD_DIR:-build-asan}
 # The test files are compiled eight to a unit (ZELTA_UNITY_TESTS, cmake/Folders.cmake), which
-# halves what they cost. A file whose names clash with another's in its unit stops that build:
-# the programs are then built again with each test file alone, and the end says so, for the
-# file to be named in tests/CMakeLists.txt.
+# halves what they cost, and the libraries' files too (ZELTA_UNITY_LIBRARIES), in both builds. A
+# file whose names clash with another's in its unit stops that build: it is then built again
+# with each file alone, and the end says so, for the file to be named in tests/CMakeLists.txt
+# (a test file) or cmake/UnityApart.cmake (a library's).
 unity=${ZELTA_UNITY_TESTS:-8}
+unity_libs=${ZELTA_UNITY_LIBRARIES:-8}
 notes=()
+unity_note="arquivos que não compilam juntos (ver acima): tests/CMakeLists.txt ou cmake/UnityApart.cmake"
 configure_asan() {
   cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTA_SANITIZE=ON \
-    -DZELTA_DEBUG_INFO="$debug_info" -DZELTA_UNITY_TESTS="$1" >/dev/null
+    -DZELTA_DEBUG_INFO="$debug_info" -DZELTA_UNITY_TESTS="$1" -DZELTA_UNITY_LIBRARIES="$2" \
+    >/dev/null
 }
-configure_asan "$unity"
+configure_asan "$unity" "$unity_libs"
 if ! cmake --build "$asan_dir" -j "$jobs"; then
-  [ "$unity" = 0 ] && exit 1
-  echo "== a compilação em unidades falhou: cada arquivo de teste sozinho"
-  notes+=("arquivos de teste que não compilam juntos (ver acima): tests/CMakeLists.txt")
-  configure_asan 0
+  [ "$unity" = 0 ] && [ "$unity_libs" = 0 ] && exit 1
+  echo "== a compilação em unidades falhou: cada arquivo sozinho"
+  notes+=("$unity_note")
+  configure_asan 0 0
   cmake --build "$asan_dir" -j "$jobs"
 fi
 stage_done "compilação com sanitizadores"
@@ -152,7 +156,13 @@ side_jobs=${ZELTA_SIDE_JOBS:-$(((jobs + 3) / 4))}
 # recorded for every malloc. 32 MB still catches a block used soon after it was freed, and
 # ten frames still name the caller in a report; together they take about a quarter off the
 # suites' CPU time.
-export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=32:malloc_context_size=10
+# GCC 12's sanitizer run-time takes many of a loaded module's thread-local blocks (the modules a
+# test opens in its process, Qt's plugins) for an old C library's block with a header, and
+# records a bounds pair read from the allocator's own words before it: the leak check at exit
+# then reads that range and dies ("LeakSanitizer has encountered a fatal error", tracer signal
+# 11), now and then, after every test passed. Not intercepting __tls_get_addr leaves those
+# blocks to the check as the heap blocks they are; leaks are still found.
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=32:malloc_context_size=10:intercept_tls_get_addr=0
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1
 
@@ -184,8 +194,19 @@ job_start sqlite "testes SQLite com sanitizadores" embedded_suite
 # At the lowest priority the plain build's compilers run only on what the tests leave idle, and
 # on every core once they end (starting none while the load was high left it most of its work
 # for after the tests).
-job_start plain "compilação sem testes (build/)" \
-  env ZELTA_JOBS="$jobs" nice -n 19 bash scripts/setup.sh all_but_test_programs
+# Its libraries too are compiled in units; a clash there is met as in the sanitized build.
+plain_build() {
+  nice -n 19 env ZELTA_JOBS="$jobs" ZELTA_UNITY_LIBRARIES="$1" \
+    bash scripts/setup.sh all_but_test_programs
+}
+plain_builds() {
+  plain_build "$unity_libs" && return 0
+  [ "$unity_libs" = 0 ] && return 1
+  echo "== a compilação em unidades falhou: cada arquivo sozinho"
+  : >"$work/plain-unity-failed"
+  plain_build 0
+}
+job_start plain "compilação sem testes (build/)" plain_builds
 job_start fuzzbuild "compilação dos alvos de fuzzing" \
   env ZELTA_JOBS="$side_jobs" nice -n 10 bash fuzz/run.sh build
 
@@ -203,6 +224,7 @@ if [ "$fuzz_built" = 1 ]; then
 fi
 job_wait sqlite || { rc=1; note_failures "SQLite com sanitizadores" "$sqlite_suite"; }
 job_wait plain || { rc=1; failed+=("compilação sem testes (build/)"); }
+[ -e "$work/plain-unity-failed" ] && notes+=("build/: $unity_note")
 if [ "$fuzz_built" = 1 ]; then
   job_wait fuzzrun || { rc=1; failed+=("fuzzing: ver build-fuzz/artifacts/"); }
 fi

@@ -8,7 +8,7 @@
 
 using namespace vcl;
 
-const char* const kSqlPedidosRomaneio =
+const char* const kSqlPedidosRomaneioFaturamento =
     "SELECT P.SEQUENCIAL_ROMANEIO, P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO, P.ORDEM_CARREGAMENTO,\n"
     "       P.DATA_EMISSAO, P.DATA_CHEGADA, P.CODIGO_CLIENTE,\n"
     "       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, P.CODIGO_REPRESENTANTE,\n"
@@ -53,7 +53,7 @@ TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(TComponent* AOwner) : TF_Single_F
   b_volta_expedicao->OnClick = [this](TObject* s) { b_volta_expedicaoClick(s); };
 
   Q_Pedido = Own<data::TQuery>(this, "Q_Pedido", "TQuery", &Database1());
-  Q_Pedido->SetSQLText(kSqlPedidosRomaneio);
+  Q_Pedido->SetSQLText(kSqlPedidosRomaneioFaturamento);
   Q_Pedido->AfterScroll = [this](data::TDataSet& ds) { Q_PedidoAfterScroll(ds); };
   DS_Pedido = Own<data::TDataSource>(this, "DS_Pedido", "TDataSource");
   DS_Pedido->SetDataSet(Q_Pedido);

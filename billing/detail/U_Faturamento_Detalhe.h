@@ -27,7 +27,7 @@ class TF_Faturamento_Detalhe : public TF_Single_Form {
 };
 
 // The orders of the load and of the loads whose master it is (parameter SEQUENCIAL_ROMANEIO).
-extern const char* const kSqlPedidosRomaneio;
+extern const char* const kSqlPedidosRomaneioFaturamento;
 
 // Creates the window owned by `owner`, opens the load's orders, shows it modally and frees it.
 void MostraDetalheRomaneio(vcl::TComponent* owner, std::int64_t romaneio);

@@ -43,15 +43,17 @@ void GravaFormaEmissao(const std::string& tabela, const std::string& colunaId, s
                        int forma, bool contingencia, const std::string& justificativa,
                        const std::string& documento) {
   try {
+    // Set before the list: GCC 12 at -O3 reads a conditional temporary in it as uninitialised.
+    rtl::Variant data, texto;
+    if (contingencia) {
+      data = DataServidor();
+      texto = justificativa;
+    }
     BlocoComCommit("UPDATE " + tabela +
                        " SET FORMA_EMISSAO = :FORMA, CONTINGENCIA_DATA = :DATA,"
                        " CONTINGENCIA_JUSTIFICATIVA = :JUSTIFICATIVA WHERE " +
                        colunaId + " = :ID",
-                   {{"FORMA", forma},
-                    {"DATA", contingencia ? rtl::Variant(DataServidor()) : rtl::Variant()},
-                    {"JUSTIFICATIVA", contingencia ? rtl::Variant(justificativa) : rtl::Variant()},
-                    {"ID", id}},
-                   "");
+                   {{"FORMA", forma}, {"DATA", data}, {"JUSTIFICATIVA", texto}, {"ID", id}}, "");
   } catch (const rtl::EAbort&) {
     throw;
   } catch (const rtl::Exception& e) {

@@ -224,7 +224,11 @@ std::string FormatDateTime(const std::string& format, TDateTime value) {
     }
     if (c == 'c') {
       out += FormatDateTime(fs.ShortDateFormat, value);
-      if (h || mi || s) out += " " + FormatDateTime(fs.LongTimeFormat, value);
+      // Appended in two steps: GCC 12 at -O3 misreads " " + std::string as an overlapping copy.
+      if (h || mi || s) {
+        out += ' ';
+        out += FormatDateTime(fs.LongTimeFormat, value);
+      }
       ++i;
       continue;
     }

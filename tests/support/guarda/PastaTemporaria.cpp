@@ -4,9 +4,11 @@
 // programs running at once never meet in one file name.
 #include <stdlib.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,9 +16,43 @@
 
 namespace {
 
+// An embedded scratch database is a file zelta-mem-PID-... in /dev/shm (with its -wal and -shm
+// companions), removed when its session closes. A test program stopped by a timeout or by hand
+// leaves its files behind: those of a process that no longer exists are removed here, at the
+// start of the next one; a live process's, whoever's, are left alone.
+void RemoveBancosDeProcessosEncerrados() {
+  std::error_code ec;
+  std::filesystem::directory_iterator it("/dev/shm", ec), fim;
+  if (ec) return;
+  static const std::string kPrefixo = "zelta-mem-";
+  for (; it != fim; it.increment(ec)) {
+    if (ec) return;
+    const std::string nome = it->path().filename().string();
+    if (nome.compare(0, kPrefixo.size(), kPrefixo) != 0) continue;
+    const std::size_t fimPid = nome.find('-', kPrefixo.size());
+    if (fimPid == std::string::npos || fimPid == kPrefixo.size() || fimPid - kPrefixo.size() > 9)
+      continue;
+    long pid = 0;
+    bool numero = true;
+    for (std::size_t i = kPrefixo.size(); i < fimPid; ++i) {
+      if (nome[i] < '0' || nome[i] > '9') {
+        numero = false;
+        break;
+      }
+      pid = pid * 10 + (nome[i] - '0');
+    }
+    if (!numero || pid <= 0) continue;
+    // EPERM: the process exists under another account.
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::error_code rm;
+    std::filesystem::remove(it->path(), rm);
+  }
+}
+
 class PastaTemporaria {
  public:
   PastaTemporaria() {
+    RemoveBancosDeProcessosEncerrados();
     std::error_code ec;
     std::string base = std::filesystem::temp_directory_path(ec).string();
     if (ec || base.empty()) base = "/tmp";
