@@ -11,6 +11,7 @@
 #include "hostdb/demo/CertificadoDescartavel.h"
 #include "hostdb/demo/SenhaManagerDemo.h"
 #include "hostdb/demo/inbound/DemoDestinados.h"
+#include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "hostdb/demo/inbound/DemoXmlImportacao.h"
 #include "hostdb/standins/Passwords.h"
 #include "hostdb/standins/Sql.h"
@@ -88,6 +89,14 @@ void EscreveDocumentosAutoridade(data::TDatabase& db, const std::filesystem::pat
       if (emitido.find("Id=\"NFe" + chave + "\"") != std::string::npos) xml = emitido;
     }
     if (!xml.empty()) grava(dir / (chave + ".xml"), xml);
+  }
+  // The NF-e issued to the branch that checks typed keys, not booked yet.
+  const std::string filial = Scalar(db, "SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+                                    {{"E", kEmpresaConsultaChaveDemo}})
+                                 .AsString();
+  for (const TNFeEmitidaDemo& n : NFeEmitidasConsultaChaveDemo(db)) {
+    lista += n.chave + "|NFE|" + n.situacao + "|" + filial + "|\n";
+    grava(dir / (n.chave + ".xml"), n.xml);
   }
   grava(dir / "documentos.txt", lista);
 }

@@ -18,9 +18,10 @@ inline constexpr const char* kDemoUsers[] = {"ZELTA", "MSILVA", "RSOUZA"};
 // The loopback port of the demo company's document-manager server.
 inline constexpr int kPortaManagerDemo = 18090;
 // The CNPJs the demo's companies sign in under at that server, all in the plant's group: the
-// plant's (company 1), company 4's and company 10's (hostdb::CnpjEmpresaDemo).
+// plant's (company 1), company 4's and company 10's (hostdb::CnpjEmpresaDemo) and the Lajeado
+// branch's (company 8, which checks its typed NF-e keys there).
 inline constexpr const char* kCnpjsManagerDemo[] = {"87412356000110", "11444777000161",
-                                                     "11444777001052"};
+                                                     "11444777001052", "11222333000262"};
 
 // Loads the data set into a database whose schema exists; every demo user
 // gets the given password, the demo company's document-manager server edocPassword and its

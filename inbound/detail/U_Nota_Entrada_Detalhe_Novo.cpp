@@ -324,7 +324,13 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaCabecalho() {
   SBResultadoSefazErro = icone("SBResultadoSefazErro", TStockGlyph::Error, 54, "");
   SBResultadoSefazOk->SetVisible(false);
   SBResultadoSefazErro->SetVisible(false);
-  LblResultadoSefaz = Rotulo(this, PnConsultaChaveAcesso, "LblResultadoSefaz", "", 80, 6, 146);
+  // The check's answers run long ("Nota não localizada na SEFAZ! Tente a opção Sincronizar!"):
+  // they go under the key row, ending below the icons, where the header has room for two lines.
+  LblResultadoSefaz = Rotulo(this, p, "LblResultadoSefaz", "", 364, 178, 400);
+  LblResultadoSefaz->SetHeight(36);
+  LblResultadoSefaz->SetWordWrap(true);
+  LblResultadoSefaz->SetAlignment(vcl::taRightJustify);
+  LblResultadoSefaz->SetVisible(false);
   PnConsultaChaveAcesso->SetVisible(false);
 
   lblNFOrigem = Rotulo(this, p, "lblNFOrigem", "NF Origem", 8, 186, 78);

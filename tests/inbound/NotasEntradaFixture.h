@@ -27,9 +27,11 @@
 #include "tests/support/ScriptedResponder.h"
 #include "tests/support/Screenshot.h"
 
-class NotasEntradaTest : public testsupport::DemoDatabaseTest {
+class NotasEntradaTest : public testsupport::HostDatabaseTest {
  public:
-  NotasEntradaTest() {
+  // The clerk signed in to another company of the demo.
+  explicit NotasEntradaTest(int empresa = 1)
+      : HostDatabaseTest(testsupport::HostDatabase::Options{true, "MSILVA", empresa}) {
     IniciaModulo();
     SincronizaModulo(db().Handle());
     vcl::Application->OnException = [this](vcl::TObject*, const std::exception& e) {

@@ -308,6 +308,33 @@ std::string XmlNotaEscrituradaDemo(const std::string& chave, const std::string& 
          "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>");
 }
 
+std::vector<TNFeEmitidaDemo> NFeEmitidasConsultaChaveDemo(data::TDatabase& db) {
+  const rtl::TDateTime hoje = rtl::DateOf(db.Now());
+  const std::string emitente =
+      Scalar(db, "SELECT CGC FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
+             {{"F", kFornecedorEntradaDemo}})
+          .AsString();
+  const std::string destinatario =
+      Scalar(db, "SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+             {{"E", kEmpresaConsultaChaveDemo}})
+          .AsString();
+  struct {
+    std::int64_t numero;
+    int dias;  // issued so many days before today
+    const char* situacao;
+    double valor;
+  } const notas[] = {{45211, 2, "AUTORIZADA", 1840}, {45212, 3, "CANCELADA", 620}};
+  std::vector<TNFeEmitidaDemo> r;
+  for (const auto& n : notas) {
+    TNFeEmitidaDemo d{n.numero, "", hoje - n.dias, n.situacao, ""};
+    d.chave = ChaveAcessoNFe("RS", d.emissao, emitente, "1", n.numero,
+                             std::to_string(31000000 + n.numero));
+    d.xml = XmlNotaEscrituradaDemo(d.chave, emitente, destinatario, n.numero, n.valor, d.emissao);
+    r.push_back(std::move(d));
+  }
+  return r;
+}
+
 void CriaNotasEntradaDemo(data::TDatabase& db) {
   const rtl::TDateTime hoje = rtl::DateOf(db.Now());
 
@@ -408,6 +435,24 @@ void CriaNotasEntradaDemo(data::TDatabase& db) {
   // check of a key typed on a new NF-e asks: the demo's document manager serves it on its port.
   Exec(db, "UPDATE ZELTA.CONFIG_ZELTA SET XML_WS_HOST = :H",
        {{"H", "http://127.0.0.1:" + std::to_string(kPortaManagerDemo)}});
+  // The branch checks each NF-e key its clerk types at the tax authority, through the plant's
+  // document-manager server, where it signs in under its own CNPJ with the group's credentials.
+  Exec(db,
+       "INSERT INTO ZELTA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA,"
+       " CONSULTA_CHAVE_ACESSO_SEFAZ) VALUES (:E, 1)",
+       {{"E", kEmpresaConsultaChaveDemo}});
+  if (Scalar(db, "SELECT COUNT(*) FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+             {{"E", kEmpresaConsultaChaveDemo}})
+          .AsInteger() == 0)
+    Exec(db, "INSERT INTO ZELTA_NFE.PARAMETROS (CODIGO_EMPRESA, MENSAGEIRO) VALUES (:E, 'N')",
+         {{"E", kEmpresaConsultaChaveDemo}});
+  std::string servidor;
+  for (const char* c : {"XML_HOST", "XML_PORTA", "XML_HTTPS", "XML_GRUPO", "XML_USUARIO",
+                        "XML_SENHA", "EDOC_DELIMITADOR"})
+    servidor += std::string(servidor.empty() ? "" : ", ") + c + " = (SELECT " + c +
+                " FROM ZELTA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1)";
+  Exec(db, "UPDATE ZELTA_NFE.PARAMETROS SET " + servidor + " WHERE CODIGO_EMPRESA = :E",
+       {{"E", kEmpresaConsultaChaveDemo}});
   // The office buys against purchase orders: a note's items tab, opened on no items, brings in
   // the goods of the orders it delivers.
   Exec(db, "UPDATE ZELTA.CONFIG_ZELTA SET GERAR_ITEM_ENTRADA = 1");

@@ -9,6 +9,7 @@
 // last year whose two months are past, their XML stored for the export.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/rtl/DateTime.h"
 
@@ -49,8 +50,23 @@ inline constexpr std::int64_t kAlmoxarifadoEntradaDemo = 8871;
 // The booked notes with stored XML: two of March and two of April.
 inline constexpr std::int64_t kPrimeiraNotaEscrituradaDemo = 46101;
 
+// The company whose clerk's typed NF-e keys are checked at the tax authority: the branch that
+// buys from the demo's supplier (company 1's checks stay off, as its notes are typed by hand).
+inline constexpr int kEmpresaConsultaChaveDemo = 8;
+
 // After the companies, the clients and the fiscal models of the demo.
 void CriaNotasEntradaDemo(data::TDatabase& db);
+
+// The NF-e the demo's supplier issued to kEmpresaConsultaChaveDemo that it has not booked yet,
+// as the tax authority holds them: one authorised, one the supplier cancelled.
+struct TNFeEmitidaDemo {
+  std::int64_t numero;
+  std::string chave;
+  rtl::TDateTime emissao;
+  std::string situacao;  // "AUTORIZADA", "CANCELADA"
+  std::string xml;
+};
+std::vector<TNFeEmitidaDemo> NFeEmitidasConsultaChaveDemo(data::TDatabase& db);
 
 // The CNPJ of a 12-digit base with its two check digits.
 std::string CnpjComDigitos(const std::string& base12);

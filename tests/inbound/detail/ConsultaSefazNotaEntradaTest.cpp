@@ -1,22 +1,22 @@
-// The typed access key checked on the fake servers: the stored-XML service lists it as
+// The typed access key checked on the fake servers, by the clerk of the demo's branch that has
+// the check on: the stored-XML service lists it as
 // cancelled, or does not list it and the document-manager server synchronises once (137, then
 // one more look-up) or refuses for overuse (656, no look-up); a key that is not 44 digits never
 // reaches the service, and the server's password is in no log line. Then the same check
 // against the demo's document manager as the run command starts it, over the files the host
-// writes beside the demo database.
+// writes beside the demo database (the NF-e the demo's supplier issued to the branch).
 #include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <utility>
+#include <string>
+#include <vector>
 
 #include "host/servidores/FakeManagerEdoc.h"
 #include "host/servidores/FakeZlt.h"
 #include "host/servidores/ManagerEdocDemo.h"
 #include "hostdb/demo/DemoCertificado.h"
-#include "hostdb/demo/inbound/DemoXmlImportacao.h"
+#include "hostdb/demo/inbound/DemoNotasEntrada.h"
 #include "inbound/intake/WS_MDE.h"
 #include "platform/net/NetLog.h"
 #include "platform/rtl/Scrambler.h"
@@ -26,28 +26,20 @@
 namespace {
 
 constexpr const char* kSenha = "senha-do-xml-9731";
-
-// The check on for company 1: the demo leaves it off, as other tests type keys of documents no
-// supplier issued.
-void LigaConsultaChave(NotasEntradaTest& t) {
-  t.Exec(
-      "UPDATE ZELTA_MAT.NOTA_ENTRADA_PARAMETROS SET CONSULTA_CHAVE_ACESSO_SEFAZ = 1"
-      " WHERE CODIGO_EMPRESA = 1");
-}
+constexpr int kEmpresa = hostdb::kEmpresaConsultaChaveDemo;
 
 class ConsultaSefazTest : public NotasEntradaTest {
  protected:
-  ConsultaSefazTest() {
+  ConsultaSefazTest() : NotasEntradaTest(kEmpresa) {
     RegistraServicoZlt();
-    LigaConsultaChave(*this);
     logAntigo = net::SetLogSink([this](net::TLogLevel, const std::string& t) { log += t + "\n"; });
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET XML_WS_HOST = :H", {{"H", zlt.Host()}});
     Exec(
         "UPDATE ZELTA_NFE.PARAMETROS SET XML_HOST = '127.0.0.1', XML_PORTA = :P, XML_GRUPO ="
         " 'VALETAQUARI', XML_USUARIO = 'fiscal', XML_SENHA = :S, XML_HTTPS = 0"
-        " WHERE CODIGO_EMPRESA = 1",
-        {{"P", std::to_string(manager.Porta())}, {"S", rtl::StoredSecret(kSenha)}});
-    cnpj = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+        " WHERE CODIGO_EMPRESA = :E",
+        {{"P", std::to_string(manager.Porta())}, {"S", rtl::StoredSecret(kSenha)}, {"E", kEmpresa}});
+    cnpj = Texto("SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", kEmpresa}});
     manager.EsperaCookie("ManagerAPIWeb=cnpj=" + cnpj +
                          "&grupo=VALETAQUARI&usuario=fiscal&senha=" + kSenha + ";");
   }
@@ -169,8 +161,8 @@ TEST_F(ConsultaSefazTest, TheSynchronisationsAnswerIsShownAndAShortKeyIsNeverSen
   EXPECT_EQ(manager.Pedidos("nfe/envia").size(), 1u);
   // Credentials the server refuses: its answer is shown with the error icon, and the key
   // stays not found.
-  Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_SENHA = :S WHERE CODIGO_EMPRESA = 1",
-       {{"S", rtl::StoredSecret("outra-senha-qualquer")}});
+  Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_SENHA = :S WHERE CODIGO_EMPRESA = :E",
+       {{"S", rtl::StoredSecret("outra-senha-qualquer")}, {"E", kEmpresa}});
   NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
     Digitada(d, ChaveNota(Hoje() - 2, 45322));
     EXPECT_NE(d.LblResultadoSefaz->Caption().find("Usuário ou senha inválidos"), std::string::npos)
@@ -189,7 +181,8 @@ TEST_F(ConsultaSefazTest, APasswordStoredByAnotherInstallationIsAskedForAgain) {
   rtl::UseSecretsKeyFile(chaves.Nova("outra-instalacao.chave"));
   const std::string deOutra = rtl::StoredSecret(kSenha);
   rtl::UseSecretsKeyFile(nossa);
-  Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_SENHA = :S WHERE CODIGO_EMPRESA = 1", {{"S", deOutra}});
+  Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_SENHA = :S WHERE CODIGO_EMPRESA = :E",
+       {{"S", deOutra}, {"E", kEmpresa}});
   const size_t consultas = zlt.Pedidos().size();
   Abre();
   NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) { Digitada(d, ChaveNota(Hoje() - 2, 45323)); });
@@ -208,22 +201,23 @@ TEST_F(ConsultaSefazTest, APasswordStoredByAnotherInstallationIsAskedForAgain) {
 namespace {
 
 // The demo's folder as the host writes it when it makes the demo (the addressed documents the
-// authority holds, the XML import's files, the manager's password) and the demo's servers over
-// it as zelta_gerenciador_demo runs them, checking the demo's manager password; only the port
+// authority holds, the manager's password) and the demo's servers over it as
+// zelta_gerenciador_demo runs them, checking the demo's manager password; only the port
 // differs, so that tests run side by side.
 class ConsultaSefazDemoTest : public NotasEntradaTest {
  protected:
   ConsultaSefazDemoTest()
-      : pasta(CriaPasta()), servidores(pasta, testsupport::kDemoEdocPassword, 0, 0) {
+      : NotasEntradaTest(kEmpresa),
+        pasta(CriaPasta()),
+        servidores(pasta, testsupport::kDemoEdocPassword, 0, 0) {
     // As the module does when it loads.
     RegistraServicoZlt();
-    LigaConsultaChave(*this);
     hostdb::CriaCertificadoDemo(db(), pasta, servidores.autoridade->Sefaz().Porta());
-    arquivos = hostdb::EscreveXmlsImportacaoDemo(pasta, Hoje());
-    // The one write: company 1's stored-XML service and manager at this test's port.
+    // The one write: the branch's stored-XML service and manager at this test's port.
     const std::string porta = std::to_string(servidores.manager.Porta());
     Exec("UPDATE ZELTA.CONFIG_ZELTA SET XML_WS_HOST = :H", {{"H", "http://127.0.0.1:" + porta}});
-    Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_PORTA = :P WHERE CODIGO_EMPRESA = 1", {{"P", porta}});
+    Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_PORTA = :P WHERE CODIGO_EMPRESA = :E",
+         {{"P", porta}, {"E", kEmpresa}});
   }
   ~ConsultaSefazDemoTest() override {
     std::error_code ec;
@@ -232,21 +226,6 @@ class ConsultaSefazDemoTest : public NotasEntradaTest {
   static std::string CriaPasta() {
     std::string modelo = (std::filesystem::temp_directory_path() / "zelta-chave.XXXXXX").string();
     return ::mkdtemp(modelo.data());
-  }
-  // The key and issue day of an XML import file.
-  std::pair<std::string, rtl::TDateTime> Arquivo(std::int64_t numero) {
-    for (const hostdb::TArquivoXmlDemo& a : arquivos)
-      if (a.numero == numero) {
-        std::ifstream f(std::filesystem::path(pasta) / hostdb::kPastaXmlImportacaoDemo / a.arquivo);
-        const std::string xml((std::istreambuf_iterator<char>(f)),
-                              std::istreambuf_iterator<char>());
-        const std::size_t p = xml.find("<dhEmi>") + 7;
-        return {a.chave,
-                rtl::EncodeDate(std::stoi(xml.substr(p, 4)), std::stoi(xml.substr(p + 5, 2)),
-                                std::stoi(xml.substr(p + 8, 2)))};
-      }
-    ADD_FAILURE() << "no file of " << numero;
-    return {};
   }
   // A new purchase of model 55: the issue day, then the key, typed.
   void Digitada(TF_Nota_Entrada_Detalhe_Novo& d, const std::string& chave, rtl::TDateTime emissao) {
@@ -259,20 +238,18 @@ class ConsultaSefazDemoTest : public NotasEntradaTest {
 
   const std::string pasta;
   testsupport::TServidoresDemo servidores;
-  std::vector<hostdb::TArquivoXmlDemo> arquivos;
 };
 
 }  // namespace
 
-// The supplier's NF-e of the XML import is authorised; the addressed NF-e the company has
-// cancelled is refused; a key the authority does not hold is looked up, synchronised once and
-// reported not found.
+// The supplier's NF-e to the branch is authorised; the one the supplier cancelled is refused; a
+// key the authority does not hold is looked up, synchronised once and reported not found.
 TEST_F(ConsultaSefazDemoTest, TheDemosManagerAnswersForTheDocumentsItsAuthorityHolds) {
-  const auto [compra, emissaoCompra] = Arquivo(71001);
-  const std::string filtro =
-      " FROM ZELTA_FIS.MDE_CONSULTARETORNO WHERE NNF = 72008 AND CODIGO_EMPRESA = 1";
-  const std::string cancelada = Texto("SELECT CHAVE" + filtro);
-  const rtl::TDateTime emissaoCancelada = rtl::DateOf(Scalar("SELECT DHEMI" + filtro).AsDateTime());
+  const std::vector<hostdb::TNFeEmitidaDemo> emitidas = hostdb::NFeEmitidasConsultaChaveDemo(db());
+  ASSERT_EQ(emitidas.size(), 2u);
+  const hostdb::TNFeEmitidaDemo& compra = emitidas[0];
+  const hostdb::TNFeEmitidaDemo& cancelada = emitidas[1];
+  ASSERT_EQ(cancelada.situacao, "CANCELADA");
   struct Caso {
     const char* nome;
     std::string chave;
@@ -281,9 +258,9 @@ TEST_F(ConsultaSefazDemoTest, TheDemosManagerAnswersForTheDocumentsItsAuthorityH
     const char* erro;
     bool ok;
   } casos[] = {
-      {"authorised", compra, emissaoCompra, "", "N", true},
-      {"cancelled", cancelada, emissaoCancelada, "se encontra CANCELADA na SEFAZ!", "CANCELADA",
-       false},
+      {"authorised", compra.chave, compra.emissao, "", "N", true},
+      {"cancelled", cancelada.chave, cancelada.emissao, "se encontra CANCELADA na SEFAZ!",
+       "CANCELADA", false},
       {"unknown", ChaveNota(Hoje() - 2, 45399), Hoje() - 2,
        "Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram sincronizados!",
        "NÃO LOCALIZADA", false},
@@ -309,8 +286,8 @@ TEST_F(ConsultaSefazDemoTest, TheDemosManagerAnswersForTheDocumentsItsAuthorityH
 // A manager password the demo's server does not know: the stored-XML service does not list the
 // key, and the synchronisation's refusal is shown in Portuguese beside the key.
 TEST_F(ConsultaSefazDemoTest, TheDemosManagerRefusesAnotherPassword) {
-  Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_SENHA = :S WHERE CODIGO_EMPRESA = 1",
-       {{"S", rtl::StoredSecret("outra-senha-qualquer")}});
+  Exec("UPDATE ZELTA_NFE.PARAMETROS SET XML_SENHA = :S WHERE CODIGO_EMPRESA = :E",
+       {{"S", rtl::StoredSecret("outra-senha-qualquer")}, {"E", kEmpresa}});
   Abre();
   NoNovo([&](TF_Nota_Entrada_Detalhe_Novo& d) {
     Digitada(d, ChaveNota(Hoje() - 2, 45398), Hoje() - 2);
