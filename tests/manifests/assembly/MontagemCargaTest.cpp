@@ -75,6 +75,14 @@ class MontagemCargaTest : public RomaneioTest {
                                       TPreferenciaFaturamento::Nenhuma, kHoje),
                  romaneio);
   }
+  // The available orders of company 1 for today, one row per order in its key's order.
+  static void AbreDisponiveis(data::TQuery& q) {
+    q.SetSQLText(std::string("SELECT * FROM (") + kSqlPedidoDisponivel +
+                 ") X ORDER BY SEQUENCIAL_PEDIDO");
+    q.ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(1));
+    q.ParamByName("DATA_SAIDA")->SetValue(rtl::Variant(kHoje));
+    q.Open();
+  }
   // An order as a picker's list shows it: on manifest `romaneio` (0: none).
   static TPedidoMontagem Montagem(int pedido, int romaneio = 10, const std::string& usuario = "",
                                   rtl::TDateTime data = {}) {
@@ -147,10 +155,7 @@ TEST_F(MontagemCargaTest, RowRulesComputeValueWeightAndVolumes) {
   Item(1, {.produto = 2, .tipo = "U", .quantidade = 8, .preco = 3});
   Item(1, {.produto = 3, .tipo = "P", .quantidade = 5, .preco = 2});
   data::TQuery q(&Database1());
-  q.SetSQLText(std::string("SELECT * FROM (") + kSqlPedidoDisponivel + ") X");
-  q.ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(1));
-  q.ParamByName("DATA_SAIDA")->SetValue(rtl::Variant(kHoje));
-  q.Open();
+  AbreDisponiveis(q);
   ASSERT_EQ(q.RecordCount(), 1);
   EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_TOTAL")->AsFloat(), 8 * 3 + 5 * 2);
   EXPECT_DOUBLE_EQ(q.FieldByName("PESO_BRUTO")->AsFloat(), 12.0 / 4 * 8 + 5);
@@ -182,11 +187,7 @@ TEST_F(MontagemCargaTest, AnOrderNamesTheSectorAndAgentOfItsSalesRegion) {
            {{"R", c.regiao}, {"P", c.pedido}});
   }
   data::TQuery q(&Database1());
-  q.SetSQLText(std::string("SELECT * FROM (") + kSqlPedidoDisponivel +
-               ") X ORDER BY SEQUENCIAL_PEDIDO");
-  q.ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(1));
-  q.ParamByName("DATA_SAIDA")->SetValue(rtl::Variant(kHoje));
-  q.Open();
+  AbreDisponiveis(q);
   ASSERT_EQ(q.RecordCount(), static_cast<int>(std::size(casos)));
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.pedido);
@@ -229,11 +230,7 @@ TEST_F(MontagemCargaTest, AnItemIsWorthWhatWasExpeditedOrElseWhatWasOrdered) {
          {{"E", c.expedida}, {"P", c.pedido}});
   }
   data::TQuery q(&Database1());
-  q.SetSQLText(std::string("SELECT * FROM (") + kSqlPedidoDisponivel +
-               ") X ORDER BY SEQUENCIAL_PEDIDO");
-  q.ParamByName("CODIGO_EMPRESA")->SetValue(rtl::Variant(1));
-  q.ParamByName("DATA_SAIDA")->SetValue(rtl::Variant(kHoje));
-  q.Open();
+  AbreDisponiveis(q);
   ASSERT_EQ(q.RecordCount(), static_cast<int>(std::size(casos)));
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.pedido);
