@@ -31,13 +31,13 @@ const char* const kSqlEmpresas =
   "                                 WHERE PN.SEQUENCIAL_PEDIDO = CN.SEQUENCIAL_PEDIDO\n"     \
   "                                   AND NVL(PN.REENTREGA, 0) = 1))"
 
-// 1 when the manifest (its own invoices only when it has no master) or one of the manifests
+// True when the manifest (its own invoices only when it has no master) or one of the manifests
 // whose master it is has an invoice that counts; SITUACAO_NOTA narrows the invoices. The
 // transshipments are looked into only for a master (TR), which few manifests are. The first
 // invoice that counts is enough: read as a single row rather than through EXISTS, which a server
 // turns into a hash of every invoice of the history.
 #define NOTA_DO_GRUPO(SITUACAO_NOTA)                                                       \
-  "       CASE WHEN (R.SEQUENCIAL_ROMANEIO_MESTRE IS NULL\n"                               \
+  "(R.SEQUENCIAL_ROMANEIO_MESTRE IS NULL\n"                                                \
   "                  AND (SELECT 1 FROM ZELTA_MAT.NOTA_SAIDA N\n"                          \
   "                   WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n" SITUACAO_NOTA \
       NOTA_NAO_REENTREGA                                                                   \
@@ -47,8 +47,7 @@ const char* const kSqlEmpresas =
   "                   WHERE G.SEQUENCIAL_ROMANEIO_MESTRE = R.SEQUENCIAL_ROMANEIO\n"        \
   "                     AND N.SEQUENCIAL_ROMANEIO = G.SEQUENCIAL_ROMANEIO\n" SITUACAO_NOTA \
       NOTA_NAO_REENTREGA                                                                   \
-  "\n                     AND ROWNUM = 1) = 1)\n"                                          \
-  "            THEN 1 ELSE 0 END"
+  "\n                     AND ROWNUM = 1) = 1)"
 
 // COLUNA of the manifests the list shows, for the lists of their orders and transshipments.
 #define DO_PERIODO(COLUNA)                                                      \
@@ -108,8 +107,10 @@ const char* const kSqlRomaneios =
     "       R.ID_MOTIVO_CANCELAMENTO,\n"
     "       NVL(R.TRANSBORDO_CARGA, 0) TRANSBORDO_CARGA,\n"
     "       NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) POSSUI_ROMANEIO_TRANSBORDO,\n"
-    NOTA_DO_GRUPO("") " SEQUENCIAL_NOTASAIDA,\n"
-    NOTA_DO_GRUPO(NOTA_IMPRESSA) " ALTERA_TRANSBORDO,\n"
+    // 2 when a printed invoice counts, else 1 when any does: a billed manifest, most of them,
+    // is looked up once rather than once for each of the two flags drawn from this.
+    "       CASE WHEN " NOTA_DO_GRUPO(NOTA_IMPRESSA) " THEN 2\n"
+    "            WHEN " NOTA_DO_GRUPO("") " THEN 1 ELSE 0 END NOTAS_DO_GRUPO,\n"
     "       CASE WHEN " REENTREGA_CONCLUIDA("SEQUENCIAL_ROMANEIO_REENTREGA") "\n"
     "              OR " REENTREGA_CONCLUIDA("SEQUENCIAL_ROMANEIO") "\n"
     "            THEN 1 ELSE 0 END SEQUENCIAL_NOTA_REENTREGA,\n"

@@ -8,8 +8,9 @@ extern const char* const kSqlEmpresas;
 
 // The manifests of a company and period (:CODIGO_EMPRESA, :DATA_INICIAL, :DATA_FINAL,
 // :SEQUENCIAL_ROMANEIO, 0 for every number, :SITUACAO 'A' or 'C'), newest first, with the
-// derived columns of the list but SEQUENCIAL_NOTA_SAIDA, which MontaConsultaRomaneios (Romaneio.h)
-// adds from two of them.
+// derived columns of the list but SEQUENCIAL_NOTASAIDA, ALTERA_TRANSBORDO and
+// SEQUENCIAL_NOTA_SAIDA, which MontaConsultaRomaneios (Romaneio.h) adds from NOTAS_DO_GRUPO and
+// SEQUENCIAL_NOTA_REENTREGA.
 extern const char* const kSqlRomaneios;
 // What the list's cached rows write back.
 extern const char* const kSqlRomaneioInsere;

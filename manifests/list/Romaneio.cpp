@@ -22,16 +22,22 @@ std::int64_t Conta(const char* sql, std::int64_t romaneio) {
 
 void MontaConsultaRomaneios(data::TQuery& q) {
   q.SetSQLText(kSqlRomaneios);
+  data::TField* nota = q.AddField("SEQUENCIAL_NOTASAIDA", data::ftInteger, 0, data::fkCalculated);
+  data::TField* impressa = q.AddField("ALTERA_TRANSBORDO", data::ftInteger, 0, data::fkCalculated);
   data::TField* faturado =
       q.AddField("SEQUENCIAL_NOTA_SAIDA", data::ftInteger, 0, data::fkCalculated);
+  data::TField* notas = nullptr;
   data::TField* reentrega = nullptr;
-  data::TField* nota = nullptr;
-  q.OnCalcFields = [faturado, reentrega, nota](data::TDataSet& ds) mutable {
-    if (!reentrega) {
+  q.OnCalcFields = [nota, impressa, faturado, notas, reentrega](data::TDataSet& ds) mutable {
+    if (!notas) {
+      notas = ds.FieldByName("NOTAS_DO_GRUPO");
       reentrega = ds.FieldByName("SEQUENCIAL_NOTA_REENTREGA");
-      nota = ds.FieldByName("SEQUENCIAL_NOTASAIDA");
     }
-    faturado->SetValue(reentrega->AsInteger() > 0 ? reentrega->Value() : nota->Value());
+    const std::int64_t grupo = notas->AsInteger();
+    nota->SetAsInteger(grupo > 0 ? 1 : 0);
+    impressa->SetAsInteger(grupo == 2 ? 1 : 0);
+    const std::int64_t refeita = reentrega->AsInteger();
+    faturado->SetAsInteger(refeita > 0 ? refeita : (grupo > 0 ? 1 : 0));
   };
 }
 

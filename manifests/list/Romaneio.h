@@ -33,9 +33,11 @@ struct TCoresLinhaRomaneio {
 TCoresLinhaRomaneio CoresLinhaRomaneio(bool faturado, bool liberado, bool cancelado,
                                        bool selecionada);
 
-// The manifest list's query: its statement and SEQUENCIAL_NOTA_SAIDA, 1 for a billed manifest:
-// SEQUENCIAL_NOTA_REENTREGA when above 0, else SEQUENCIAL_NOTASAIDA. Worked out from the row
-// rather than in the statement, where each of the two would be computed again.
+// The manifest list's query: its statement and three flags worked out from the row rather than
+// in the statement, where each would be looked up again: SEQUENCIAL_NOTASAIDA, 1 when an
+// invoice counts for the manifest (NOTAS_DO_GRUPO 1 or 2), ALTERA_TRANSBORDO, 1 when a printed
+// one does (NOTAS_DO_GRUPO 2), and SEQUENCIAL_NOTA_SAIDA, 1 for a billed manifest:
+// SEQUENCIAL_NOTA_REENTREGA when above 0, else SEQUENCIAL_NOTASAIDA.
 void MontaConsultaRomaneios(data::TQuery& q);
 
 // The session user may cancel manifests of the company (ZELTA_VEN.PERMISSAO_CANCELAR_ROMANEIO).
