@@ -21,19 +21,21 @@ constexpr const char* kItensDaCarga =
     "  JOIN ZELTA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n";
 constexpr const char* kCondicaoItens =
     " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-    "   AND P.SITUACAO = 'A'\n"
+    // The orders of one load share their situation, which a server cannot know: tested on the
+    // column, it takes the open ones of the load to be one in a hundred of them and expects one
+    // or two; a computed test it takes to keep nearly every order, as it does.
+    "   AND CASE WHEN P.SITUACAO = 'A' THEN 1 ELSE 0 END <> 0\n"
     // Items boarded without the reader; from a warehouse, every item.
     "   AND (I.MODO_EMBARQUE = 'B' OR P.LOCAL_EXPEDICAO = 'A'\n"
     "        OR R.LOCAL_EXPEDICAO IN ('M', 'A'))\n";
 
-// The order's and the load's totals are summed in a narrow grouped pass: as windows over the
-// wide rows they cost more than reading the rows themselves.
+// The item rows are read once (ITENS) and the order's and the load's totals summed from them in
+// a narrow grouped pass: as windows over the wide rows they cost more than reading the rows
+// themselves, and read again from the tables they cost a server a second join of every item.
 std::string SqlItens() {
   const std::string valor = "ROUND(" + SqlValorFechamentoItem() + ", 2)";
   return std::string(
-             "SELECT X.*, T.VALOR_TOTAL_PEDIDO_FECHAMENTO, T.VALOR_TOTAL, T.QUANTIDADE_QUILOS,\n"
-             "       T.QUANTIDADE_QUILOS_BRUTO\n"
-             "  FROM (\n"
+             "WITH ITENS AS (\n"
              "SELECT P.SEQUENCIAL_PEDIDO, P.SEQUENCIAL_CATEGORIA_PEDIDO, P.DATA_EMISSAO,\n"
              "       P.CODIGO_CLIENTE, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA,\n"
              "       NVL(CP.VENDA_EXPORTACAO_INDIRETA, 0) VENDA_EXPORTACAO_INDIRETA,\n"
@@ -57,18 +59,19 @@ std::string SqlItens() {
          "    ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
          "  LEFT JOIN ZELTA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n" +
          kCondicaoItens +
-         "       ) X\n"
-         "  JOIN (SELECT P.SEQUENCIAL_PEDIDO, SUM(" +
-         valor +
-         ") VALOR_TOTAL_PEDIDO_FECHAMENTO,\n"
-         "               SUM(SUM(" +
-         valor +
-         ")) OVER () VALOR_TOTAL,\n"
-         "               SUM(SUM(I.QUANTIDADE_PESO)) OVER () QUANTIDADE_QUILOS,\n"
-         "               SUM(SUM(I.QUANTIDADE_PESO_BRUTO)) OVER () QUANTIDADE_QUILOS_BRUTO\n" +
-         kItensDaCarga + kCondicaoItens +
-         "         GROUP BY P.SEQUENCIAL_PEDIDO) T\n"
-         "    ON T.SEQUENCIAL_PEDIDO = X.SEQUENCIAL_PEDIDO\n"
+         ")\n"
+         "SELECT X.*, T.VALOR_TOTAL_PEDIDO_FECHAMENTO, T.VALOR_TOTAL, T.QUANTIDADE_QUILOS,\n"
+         "       T.QUANTIDADE_QUILOS_BRUTO\n"
+         // Each item row finds its order's sums: the embedded engine reads the rows in turn and
+         // looks the sums up, where it would copy the wide rows into an index to look them up.
+         "  FROM ITENS X\n"
+         " CROSS JOIN (SELECT SEQUENCIAL_PEDIDO,\n"
+         "               SUM(VALOR_ITEM_PEDIDO_FECHAMENTO) VALOR_TOTAL_PEDIDO_FECHAMENTO,\n"
+         "               SUM(SUM(VALOR_ITEM_PEDIDO_FECHAMENTO)) OVER () VALOR_TOTAL,\n"
+         "               SUM(SUM(QUANTIDADE_PESO)) OVER () QUANTIDADE_QUILOS,\n"
+         "               SUM(SUM(QUANTIDADE_PESO_BRUTO)) OVER () QUANTIDADE_QUILOS_BRUTO\n"
+         "          FROM ITENS GROUP BY SEQUENCIAL_PEDIDO) T\n"
+         " WHERE T.SEQUENCIAL_PEDIDO = X.SEQUENCIAL_PEDIDO\n"
          // Two items of one product keep the order they were entered in, on either engine.
          " ORDER BY X.SEQUENCIAL_PEDIDO, X.CODIGO_PRODUTO, X.SEQUENCIAL_ITEM_PEDIDO";
 }

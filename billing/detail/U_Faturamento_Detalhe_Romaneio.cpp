@@ -87,7 +87,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
       "UTILIZA_LIMITE_CREDITO_RPL,\n"
       "       NVL(P.VALIDAR_FRETE_PREV_REALIZADO, 0) VALIDAR_FRETE_PREV_REALIZADO,\n"
       "       NVL(P.RETENCAO_ICMS_FRETE, 0) RETENCAO_ICMS_FRETE,\n"
-      "       P.RETENCAO_ICMS_FRETE_ALIQUOTA, P.RETENCAO_ICMS_FRETE_CFOP\n"
+      "       P.RETENCAO_ICMS_FRETE_ALIQUOTA, P.RETENCAO_ICMS_FRETE_CFOP, E.RAMO_ATIVIDADE\n"
       "  FROM ZELTA_FIS.EMPRESA E\n"
       "  LEFT JOIN ZELTA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
       " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
@@ -718,8 +718,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
     b_CalcularFrete->SetVisible(false);
     b_FecharFrete->SetVisible(false);
     ExibeSetorEntrega(false);
-    vRamoAtividade =
-        RamoAtividadeEmpresa(static_cast<std::int64_t>(Numero(Campo("CODIGO_EMPRESA"))));
+    // The load's company's activity, read with its parameters.
+    vRamoAtividade = Parametro("RAMO_ATIVIDADE");
   }
   vUtilizaLimiteCreditoRpl = Parametro("UTILIZA_LIMITE_CREDITO_RPL") == "1" ? 1 : 0;
 

@@ -257,6 +257,52 @@ TEST_F(CargaPropria, EachRowCarriesItsOrdersAndTheLoadsTotalsOfTheRowsShown) {
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
+// Which items the list shows, by where the load and its orders ship from: a load or an order
+// shipped from a warehouse lists the items boarded by the reader too, any other only those
+// boarded without it; a billed order's items never. Each row carries its order's sum and the
+// load's sums over the rows shown.
+TEST_F(CargaPropria, TheItemsListedAndTheirSumsFollowWhereTheLoadAndItsOrdersShipFrom) {
+  struct Caso {
+    const char* carga;   // the load's LOCAL_EXPEDICAO
+    const char* pedido;  // the reader order's
+    double leitor;       // the reader item's value in the list, 0 when it is not listed
+  };
+  const Caso casos[] = {{"L", nullptr, 0}, {"L", "A", 70}, {"M", nullptr, 70}, {"A", nullptr, 70}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.carga) + "/" + (c.pedido ? c.pedido : "-"));
+    NovoRomaneio r;
+    r.lacre = nullptr;
+    r.modalidade = 9;
+    const std::int64_t carga = Romaneio(r);
+    const std::int64_t semLeitor = Pedido(carga);
+    const std::int64_t comLeitor = Pedido(carga);
+    Pedido(carga, "F");
+    Exec("UPDATE ZELTA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'L', VALOR_UNITARIO = 7"
+         " WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"P", comLeitor}});
+    Exec("UPDATE ZELTA_VEN.PEDIDO SET LOCAL_EXPEDICAO = :L WHERE SEQUENCIAL_PEDIDO = :P",
+         {{"P", comLeitor}, {"L", c.pedido ? rtl::Variant(c.pedido) : rtl::Variant()}});
+    Exec("UPDATE ZELTA_VEN.ROMANEIO SET LOCAL_EXPEDICAO = :L WHERE SEQUENCIAL_ROMANEIO = :R",
+         {{"R", carga}, {"L", std::string(c.carga)}});
+    Detalhe(carga, [&](Janela& d) {
+      data::TQuery& q = *d.Q_Item_Pedido;
+      const int linhas = c.leitor > 0 ? 2 : 1;
+      ASSERT_EQ(q.RecordCount(), linhas);
+      q.First();
+      for (int i = 0; i < linhas; ++i, q.Next()) {
+        const double valor = i == 0 ? 50 : c.leitor;
+        EXPECT_EQ(q.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), i == 0 ? semLeitor : comLeitor);
+        EXPECT_NEAR(q.FieldByName("VALOR_ITEM_PEDIDO_FECHAMENTO")->AsFloat(), valor, 1e-9);
+        EXPECT_NEAR(q.FieldByName("VALOR_TOTAL_PEDIDO_FECHAMENTO")->AsFloat(), valor, 1e-9);
+        EXPECT_NEAR(q.FieldByName("VALOR_TOTAL")->AsFloat(), 50 + c.leitor, 1e-9);
+        EXPECT_NEAR(q.FieldByName("QUANTIDADE_QUILOS")->AsFloat(), 10.0 * linhas, 1e-9);
+        EXPECT_EQ(q.FieldByName("MODO_EMBARQUE")->AsString(), i == 0 ? "B" : "L");
+      }
+    });
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 // A quantity typed in its cell is written at once; a weight being typed when Esc is pressed is
 // given up by its cell alone, the window staying open; the next Esc closes it, nothing typed
 // before being lost.
