@@ -153,14 +153,15 @@ TEST_F(Lookups, ValueByKeyLearnsTheKeyColumnOncePerConnection) {
     const char* nome;  // how the look-up names the table and its key
     const char* chave;
   } casos[] = {
-      {"CREATE TABLE ZELTA.TESTE_CHAVE (CHAVE VARCHAR2(10), VALOR NUMBER(5))",
-       "INSERT INTO ZELTA.TESTE_CHAVE (CHAVE, VALOR) VALUES ('1,5', 1)", "ZELTA.TESTE_CHAVE",
-       "CHAVE"},
       {"CREATE TABLE ZELTA.TESTE_CHAVE (CHAVE NUMBER(10,2), VALOR NUMBER(5))",
-       "INSERT INTO ZELTA.TESTE_CHAVE (CHAVE, VALOR) VALUES (1.5, 2)", "zelta.teste_chave",
-       "chave"},
+       "INSERT INTO ZELTA.TESTE_CHAVE (CHAVE, VALOR) VALUES (1.5, 1)", "ZELTA.TESTE_CHAVE",
+       "CHAVE"},
+      // A number bound as it is would not find the text "1,5".
       {"CREATE TABLE ZELTA.TESTE_CHAVE (CHAVE VARCHAR2(10), VALOR NUMBER(5))",
-       "INSERT INTO ZELTA.TESTE_CHAVE (CHAVE, VALOR) VALUES ('1,5', 3)", "Zelta.Teste_Chave",
+       "INSERT INTO ZELTA.TESTE_CHAVE (CHAVE, VALOR) VALUES ('1,5', 2)", "zelta.teste_chave",
+       "chave"},
+      {"CREATE TABLE ZELTA.TESTE_CHAVE (CHAVE NUMBER(10,2), VALOR NUMBER(5))",
+       "INSERT INTO ZELTA.TESTE_CHAVE (CHAVE, VALOR) VALUES (1.5, 3)", "Zelta.Teste_Chave",
        "Chave"},
   };
   int valor = 0;
