@@ -9,6 +9,7 @@
 #include "freightplatform/ConsultasMultiCTe.h"
 #include "freightplatform/WSCargas.h"
 #include "freightplatform/WSNFe.h"
+#include "frame/routines/U_ZELTA.h"
 #include "frame/routines/U_ZELTA_Arquivos.h"
 #include "platform/rtl/Scrambler.h"
 #include "platform/rtl/SysUtils.h"
@@ -159,11 +160,7 @@ void GravaLogErroMultiCTE(data::TDatabase& sessao, std::int64_t protocolo,
 }
 
 rtl::Variant InicioImpostoEntradaAutomatico(data::TDatabase& sessao) {
-  data::TQuery q(&sessao);
-  q.SetSQLText("SELECT INICIO_IMPOSTO_ENTRADA_AUTO FROM ZELTA.CONFIG_ZELTA");
-  q.Open();
-  if (q.IsEmpty()) return rtl::Variant();
-  return q.Fields()[0]->Value();
+  return LeConfiguracao(sessao, "INICIO_IMPOSTO_ENTRADA_AUTO");
 }
 
 bool ImpostoEntradaAutomatico(data::TDatabase& sessao) {

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <unordered_map>
 
 #include "frame/DataModuleLibrary.h"
 #include "frame/routines/LeiturasNota.h"
 #include "frame/routines/Rotinas.h"
 #include "platform/data/OracleDialect.h"
+#include "platform/data/Session.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Rounding.h"
 #include "platform/rtl/SysUtils.h"
@@ -62,6 +64,46 @@ std::unique_ptr<data::TQuery> ConsultaPorChave(const std::string& tabela,
   return q;
 }
 
+// Whether the key column holds text, asked of the database once per connection: the answer
+// is kept under the connection's definitions stamp, so a new connection, or DDL this one
+// runs, asks again. Another connection's DDL is no concern of a connection's own statements
+// until it reconnects.
+bool ChaveEhTexto(const std::string& tabela, const std::string& chave) {
+  struct TTipos {
+    std::uint64_t carimbo = 0;
+    std::unordered_map<std::string, bool> texto;
+  };
+  static std::unordered_map<const data::Session*, TTipos> porSessao;
+  const data::Session& sessao = Database1().GetSession();
+  // Ended sessions leave their entries behind: a process that opened many starts afresh.
+  if (porSessao.size() > 32 && !porSessao.count(&sessao)) porSessao.clear();
+  TTipos& tipos = porSessao[&sessao];
+  if (tipos.carimbo != sessao.DefinitionsStamp()) {
+    // A stamp is never drawn twice, so a session made where an ended one lived starts empty.
+    tipos.carimbo = sessao.DefinitionsStamp();
+    tipos.texto.clear();
+  }
+  const std::string nome = rtl::UpperCase(tabela) + "." + rtl::UpperCase(chave);
+  if (auto it = tipos.texto.find(nome); it != tipos.texto.end()) return it->second;
+  auto q = NovaConsulta("SELECT " + ExigeIdentificador(chave) + " FROM " +
+                        ExigeIdentificador(tabela) + " WHERE 1 = 0");
+  q->Open();
+  bool texto = false;
+  switch (q->Fields()[0]->DataType()) {
+    case data::ftString:
+    case data::ftFixedChar:
+    case data::ftMemo:
+    case data::ftOraClob:
+      texto = true;
+      break;
+    default:
+      break;
+  }
+  // Only an answer the statement gave is kept: the stamp it was read under must still hold.
+  if (tipos.carimbo == sessao.DefinitionsStamp()) tipos.texto.emplace(nome, texto);
+  return texto;
+}
+
 // The key of BuscaValor as the database compares it: the value as text in the
 // module's format (decimal comma, dd/mm/yyyy), which is what a text column
 // holds ("1,5" is found by 1.5). Against a column of numbers or dates the
@@ -77,18 +119,7 @@ rtl::Variant ChaveComoTexto(const std::string& tabela, const std::string& chave,
     default:
       return valor;
   }
-  auto q = NovaConsulta("SELECT " + ExigeIdentificador(rtl::Trim(chave)) + " FROM " +
-                        ExigeIdentificador(rtl::Trim(tabela)) + " WHERE 1 = 0");
-  q->Open();
-  switch (q->Fields()[0]->DataType()) {
-    case data::ftString:
-    case data::ftFixedChar:
-    case data::ftMemo:
-    case data::ftOraClob:
-      return rtl::Variant(valor.AsString());
-    default:
-      return valor;
-  }
+  return ChaveEhTexto(rtl::Trim(tabela), rtl::Trim(chave)) ? rtl::Variant(valor.AsString()) : valor;
 }
 
 // Digits only, read as an integer; anything else is a conversion error.
@@ -188,10 +219,67 @@ rtl::TDateTime DataServidor() {
   return PrimeiroValor(*q).AsDateTime();
 }
 
+namespace {
+
+// The configuration row of the open unit of work, by column name in capitals.
+struct TConfiguracaoLida {
+  int escopos = 0;
+  const data::Session* sessao = nullptr;
+  std::uint64_t carimbo = 0;
+  bool lida = false;
+  std::unordered_map<std::string, rtl::Variant> valores;
+};
+
+TConfiguracaoLida& ConfiguracaoLida() {
+  static TConfiguracaoLida c;
+  return c;
+}
+
+}  // namespace
+
+TConfiguracaoDaOperacao::TConfiguracaoDaOperacao() {
+  ++ConfiguracaoLida().escopos;
+}
+
+TConfiguracaoDaOperacao::~TConfiguracaoDaOperacao() {
+  TConfiguracaoLida& c = ConfiguracaoLida();
+  if (--c.escopos == 0) {
+    c.lida = false;
+    c.sessao = nullptr;
+    c.valores.clear();
+  }
+}
+
+rtl::Variant LeConfiguracao(data::TDatabase& db, const std::string& coluna) {
+  const std::string nome = ExigeIdentificador(rtl::Trim(coluna));
+  TConfiguracaoLida& c = ConfiguracaoLida();
+  if (c.escopos > 0 && db.Connected()) {
+    const data::Session& s = db.GetSession();
+    // The row belongs to the session of the scope's first read; another session asks itself.
+    if (!c.lida || (c.sessao == &s && c.carimbo != s.DefinitionsStamp())) {
+      data::TQuery q(&db);
+      q.SetSQLText("SELECT * FROM ZELTA.CONFIG_ZELTA");
+      q.Open();
+      c.valores.clear();
+      for (data::TField* f : q.Fields())
+        c.valores[rtl::UpperCase(f->FieldName())] = q.IsEmpty() ? rtl::Variant() : f->Value();
+      c.sessao = &s;
+      c.carimbo = s.DefinitionsStamp();
+      c.lida = true;
+    }
+    if (c.sessao == &s) {
+      auto it = c.valores.find(rtl::UpperCase(nome));
+      // A column the row lacks gets the database's own error below.
+      if (it != c.valores.end()) return it->second;
+    }
+  }
+  data::TQuery q(&db);
+  q.SetSQLText("SELECT " + nome + " FROM ZELTA.CONFIG_ZELTA");
+  return PrimeiroValor(q);
+}
+
 rtl::Variant LeConfiguracao(const std::string& coluna) {
-  auto q =
-      NovaConsulta("SELECT " + ExigeIdentificador(rtl::Trim(coluna)) + " FROM ZELTA.CONFIG_ZELTA");
-  return PrimeiroValor(*q);
+  return LeConfiguracao(Database1(), coluna);
 }
 
 rtl::Variant BuscaValor(const std::string& tabela, const std::string& coluna,

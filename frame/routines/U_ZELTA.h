@@ -3,7 +3,9 @@
 // values, temporary key lists, the audit log, user preferences and the fiscal
 // and financial rules that ask the database. Every routine runs on the shared
 // session (Database1()) with a query of its own, created and freed in the
-// call; nothing is cached. Database errors propagate unless stated otherwise.
+// call. Kept are only whether a key column holds text (per connection, asked
+// again after the connection's DDL) and, inside a TConfiguracaoDaOperacao, the
+// configuration row. Database errors propagate unless stated otherwise.
 //
 // Names of tables, columns and sequences passed in come from the calling
 // code; they are still checked as plain identifiers before they are written
@@ -44,6 +46,21 @@ rtl::TDateTime DataServidor();
 // The column of the configuration row; null when the table has no row. A
 // column the table lacks fails with the database's error.
 rtl::Variant LeConfiguracao(const std::string& coluna);
+// The same on a session given: inside a TConfiguracaoDaOperacao on that session, the row read
+// once.
+rtl::Variant LeConfiguracao(data::TDatabase& db, const std::string& coluna);
+// While one lives (nested ones belong to the outermost), LeConfiguracao reads the
+// configuration row of Database1()'s session once and answers from it: for a unit of work (a
+// booking, a note's closing) that changes no setting itself. A setting another clerk changes
+// meanwhile is seen by the next unit; what guards money or numbering is not read through it
+// but checked again in its own statement.
+class TConfiguracaoDaOperacao {
+ public:
+  TConfiguracaoDaOperacao();
+  ~TConfiguracaoDaOperacao();
+  TConfiguracaoDaOperacao(const TConfiguracaoDaOperacao&) = delete;
+  TConfiguracaoDaOperacao& operator=(const TConfiguracaoDaOperacao&) = delete;
+};
 // First column of the row of Tabela whose Chave equals Valor (and Extra, a
 // condition written by the calling code, when not empty); null when none.
 // A number or date key compared with a text column is its text in the

@@ -524,6 +524,8 @@ bool TF_Nota_Entrada_Detalhe_Novo::FechaAoGravar() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TObject*) {
+  // The closing changes no setting: the install's are read once for it.
+  TConfiguracaoDaOperacao configuracao;
   const bool fechar = b_conferir_nota->Caption() == "&Fechar Nota";
   Tipo_Operacao = "N";
   EnviaWebHooks = "N";

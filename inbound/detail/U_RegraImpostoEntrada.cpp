@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/routines/U_ZELTA.h"
 #include "platform/data/DBTables.h"
 
 // The columns each lookup returns, in the order of the returned row.
@@ -165,21 +166,17 @@ bool RegraEncontrada(const TRetornaRegra& regra) {
 }
 
 bool ImpostoEntradaAutomatico(data::TDatabase& db) {
-  data::TQuery q(&db);
-  q.SetSQLText(
-      "select case when (inicio_imposto_entrada_auto is not null) then 1 else 0 end"
-      " imposto_entrada_automatico from ZELTA.CONFIG_ZELTA");
-  q.Open();
-  return !q.IsEmpty() && q.Fields()[0]->AsInteger() == 1;
+  return !LeConfiguracao(db, "INICIO_IMPOSTO_ENTRADA_AUTO").IsNull();
 }
 
 rtl::Variant InicioImpostoEntradaAutomatico(data::TDatabase& db) {
+  const rtl::Variant v = LeConfiguracao(db, "INICIO_IMPOSTO_ENTRADA_AUTO");
+  if (!v.IsNull()) return rtl::Variant(v.AsDateTime());
+  // A row without the date reads as day zero; no row at all as null.
   data::TQuery q(&db);
-  q.SetSQLText("select inicio_imposto_entrada_auto from ZELTA.CONFIG_ZELTA");
+  q.SetSQLText("SELECT COUNT(*) FROM ZELTA.CONFIG_ZELTA");
   q.Open();
-  if (q.IsEmpty()) return rtl::Variant();
-  const rtl::Variant v = q.Fields()[0]->Value();
-  return v.IsNull() ? rtl::Variant(rtl::TDateTime()) : rtl::Variant(v.AsDateTime());
+  return q.Fields()[0]->AsInteger() == 0 ? rtl::Variant() : rtl::Variant(rtl::TDateTime());
 }
 
 bool UsaImpostoEntradaAutomatico(data::TDatabase& db, rtl::TDateTime dataEntrada) {

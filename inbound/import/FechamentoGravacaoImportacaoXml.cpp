@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <utility>
 
 #include "edoc/manager/U_ControleTipoDocumento.h"
@@ -210,11 +211,18 @@ double NovoTitulo(const NotaTitulos& n, const TituloImportacao& t, int posicao, 
 void GravaTitulosPagar(const NotaTitulos& n, const std::vector<TituloImportacao>& linhas) {
   if (linhas.empty()) return;
   const double local = n.empresaLocal != 0 ? n.empresaLocal : EmpresaCobranca(n.empresa);
+  // A supplier's entity is read once for the note's titles; whether it is active is asked
+  // again for each, since another clerk may deactivate it meanwhile.
+  std::map<double, std::int64_t> entidades;
   for (const PosicaoTitulo& p : OrdenaPorVencimento(linhas)) {
     const TituloImportacao& t = p.titulo;
-    const rtl::Variant entidade = BuscaValor("ZELTA_MAT.FORNECEDOR", "ID_ENTIDADE",
-                                             "CODIGO_FORNECEDOR", rtl::Variant(t.fornecedor));
-    if (EntidadeAtiva(entidade.IsNull() ? 0 : entidade.AsInteger()) == 0)
+    auto e = entidades.find(t.fornecedor);
+    if (e == entidades.end()) {
+      const rtl::Variant entidade = BuscaValor("ZELTA_MAT.FORNECEDOR", "ID_ENTIDADE",
+                                               "CODIGO_FORNECEDOR", rtl::Variant(t.fornecedor));
+      e = entidades.emplace(t.fornecedor, entidade.IsNull() ? 0 : entidade.AsInteger()).first;
+    }
+    if (EntidadeAtiva(e->second) == 0)
       throw rtl::Exception(n.nNF +
                            " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
                            "Verificar o Cadastro de Entidades! ");

@@ -198,20 +198,26 @@ void TJanela::cxGrid2KeyDown(TObject* Sender, Word& Key, TShiftState) {
 
 void TJanela::RxMTitulosfornecedorChange(data::TField& Sender) {
   if (Sender.IsNull() || rtl::Trim(Sender.AsString()).empty()) return;
-  data::TQuery q(&Database1());
-  q.SetSQLText("SELECT RAZAO_SOCIAL FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :C");
-  q.ParamByName("C")->SetAsFloat(Sender.AsFloat());
-  q.Open();
-  if (q.IsEmpty()) {
-    // The older window tells it in a box with the note's number and stops without an error.
-    if (Geracao() != importacaoxml::TGeracao::Segunda)
-      throw rtl::Exception("Fornecedor não existe!");
-    Avisa(nNF + " - Fornecedor não existe!", "Títulos");
-    rtl::Abort();
+  const double codigo = Sender.AsFloat();
+  if (!fornecedorTitulosLido_ || fornecedorTitulos_ != codigo) {
+    data::TQuery q(&Database1());
+    q.SetSQLText("SELECT RAZAO_SOCIAL FROM ZELTA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :C");
+    q.ParamByName("C")->SetAsFloat(codigo);
+    q.Open();
+    if (q.IsEmpty()) {
+      // The older window tells it in a box with the note's number and stops without an error.
+      if (Geracao() != importacaoxml::TGeracao::Segunda)
+        throw rtl::Exception("Fornecedor não existe!");
+      Avisa(nNF + " - Fornecedor não existe!", "Títulos");
+      rtl::Abort();
+    }
+    fornecedorTitulosLido_ = true;
+    fornecedorTitulos_ = codigo;
+    razaoSocialTitulos_ = q.Fields()[0]->Value();
   }
   data::TDataSet& t = *Sender.DataSet();
   EmEdicao(t);
-  t.FieldByName("RazaoSocial")->SetValue(q.Fields()[0]->Value());
+  t.FieldByName("RazaoSocial")->SetValue(razaoSocialTitulos_);
 }
 
 // ------------------------------------------------------------ editing and drawing

@@ -321,6 +321,11 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
   void cxGrid2DBTableView1FornedeorPropertiesButtonClick(vcl::TObject* Sender);
   void cxGrid2KeyDown(vcl::TObject* Sender, vcl::Word& Key, vcl::TShiftState Shift);
   void RxMTitulosfornecedorChange(data::TField& Sender);
+  // The supplier the titles last named, found with this name: a note's titles are mostly of
+  // one supplier, read once for the window.
+  bool fornecedorTitulosLido_ = false;
+  double fornecedorTitulos_ = 0;
+  rtl::Variant razaoSocialTitulos_;
   void cxGrid2DBTableView1InitEdit(vcl::TcxGridDBTableView* Sender, vcl::TcxGridDBColumn* Item,
                                    bool& ReadOnly);
   void cxGrid2DBTableView1CustomDrawCell(vcl::TcxGridDBTableView* Sender,

@@ -53,6 +53,8 @@ void TF_Nota_Entrada_Novo::btnImportarMultiCTEClick(TObject*) {
   const std::int64_t protocolo = InteiroDe(q, "PROTOCOLO_INTEGRACAO");
   const std::string chave = TextoDe(q, "CTE_CHAVE_ACESSO");
   try {
+    // The row's checks and its booking read the install's settings once.
+    TConfiguracaoDaOperacao configuracao;
     GravaLogErroMultiCTE(protocolo, "");
     const std::int64_t empresa = EmpresaOuAtual();
     Q_ParametroMultiCte->Close();

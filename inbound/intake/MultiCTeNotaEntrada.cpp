@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "frame/DataModuleLibrary.h"
+#include "frame/routines/U_ZELTA.h"
 #include "freightplatform/IntegracaoMultiCTe.h"
 #include "inbound/ImportacaoNotaEntrada.h"
 #include "inbound/import/AberturaImportacaoXml.h"
@@ -182,6 +183,8 @@ std::int64_t LancaCTeNaJanela(vcl::TComponent* dono, const multicte::TImportacao
     }
   } semClerk;
   TSemDialogos semDialogos;
+  // The booking, its closing included, changes no setting: the install's are read once for it.
+  TConfiguracaoDaOperacao configuracao;
   // The platform hands over the carrier's document: it is checked as a clerk's file is.
   importacaoxml::ConfereAutenticidade(d.xml, "CTE");
   std::unique_ptr<TJanela> j(vcl::Create<TJanela>(dono));

@@ -885,7 +885,12 @@ class PgStatement : public IStatement {
     }
     if (differs) {
       std::string refusedTyped;
-      if (Prepared* q = PrepareFor(typed, p ? &refusedTyped : nullptr)) return *q;
+      if (Prepared* q = PrepareFor(typed, p ? &refusedTyped : nullptr)) {
+        // A date the server took for text (a value echoed in the select list) steers no plan:
+        // only the dates it inferred itself make the statement planned for its values.
+        if (p && q->runs == 0 && !p->planForValues) q->planForValues = false;
+        return *q;
+      }
     }
     if (!p) throw EDatabaseError(refused);
     return *p;

@@ -50,6 +50,11 @@ std::string ScratchPath(const void* owner, const char* kind) {
 
 }  // namespace
 
+void Session::NewDefinitionsStamp() {
+  static std::atomic<std::uint64_t> last{0};
+  definitions_ = ++last;
+}
+
 Session* Session::Create(const rtl::TStringList& params, std::function<long long()> uid) {
   auto* s = new Session();
   s->params_ = params;
@@ -171,6 +176,7 @@ void Session::Connect() {
     conn_ = OpenPostgresConnection(location_, std::move(hooks));
     if (first) family_->members.push_back(this);
     ++generation_;
+    NewDefinitionsStamp();
     RefreshSessionTables();
     return;
   }
@@ -187,6 +193,7 @@ void Session::Connect() {
   conn_ = OpenSqliteConnection(location_, std::move(hooks),
                                scratch_ || name.empty() || name == ":memory:");
   if (first) family_->members.push_back(this);
+  NewDefinitionsStamp();
   if (scratch_ || params_.Values("DATABASE NAME").empty() ||
       params_.Values("DATABASE NAME") == ":memory:")
     conn_->ExecScript("PRAGMA synchronous=OFF");
@@ -204,10 +211,17 @@ void Session::SetSessionTables(std::set<std::string> tables) {
   sessionTables_ = std::move(tables);
   dialect_->dialect.SetSessionTables(sessionTables_);
   ++generation_;
+  NewDefinitionsStamp();
 }
 
 void Session::RunDdl(const std::string& oracleSql, const Translation& t,
                      const std::function<void()>& run) {
+  // Before and after: nothing learnt while it runs outlives it.
+  NewDefinitionsStamp();
+  struct Restamp {
+    Session* s;
+    ~Restamp() { s->NewDefinitionsStamp(); }
+  } after{this};
   IConnection& c = Connection();
   auto ddl = [&] {
     if (t.typedTable.empty())

@@ -117,6 +117,10 @@ class Session {
   // Bumped each time the connection is replaced or its session tables
   // change; prepared statements from an older generation are dropped.
   std::uint64_t Generation() const { return generation_; }
+  // Drawn anew, unique in the process, whenever this connection's view of the tables'
+  // definitions may change (a new connection, DDL it runs): what was learnt of a table's
+  // columns under one stamp holds while the stamp stays.
+  std::uint64_t DefinitionsStamp() const { return definitions_; }
 
   // Independent connections of one process share the database's single
   // write lock. While another session of this family (this session and the
@@ -181,6 +185,8 @@ class Session {
   int masterDepth_ = 0;
   std::string server_;  // the server URI a scratch database was made on
   std::uint64_t generation_ = 0;
+  std::uint64_t definitions_ = 0;
+  void NewDefinitionsStamp();
   std::set<std::string> sessionTables_;
   std::uint64_t serial_ = 0;
   // Pipelined functions made readable on conn_: name -> the columns and

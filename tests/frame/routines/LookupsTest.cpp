@@ -1,10 +1,33 @@
 #include <gtest/gtest.h>
 
 #include "frame/routines/U_ZELTA.h"
+#include "platform/data/Driver.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 #include "tests/frame/LibraryFixture.h"
 
 using Lookups = DemoLibraryTest;
+
+namespace {
+
+// The reads handed to the engine while it lives whose text holds `marca`.
+class TComandosCom {
+ public:
+  explicit TComandosCom(std::string marca) : marca_(std::move(marca)) {
+    antes_ = data::SetStatementHook([this](const std::string& sql) {
+      const std::string texto = rtl::UpperCase(sql);
+      if (texto.rfind("SELECT", 0) == 0 && texto.find(marca_) != std::string::npos) ++n;
+    });
+  }
+  ~TComandosCom() { data::SetStatementHook(antes_); }
+  int n = 0;
+
+ private:
+  std::string marca_;
+  data::StatementHook antes_;
+};
+
+}  // namespace
 
 TEST_F(Lookups, SessionUserCompanyAndClock) {
   EXPECT_EQ(UsuarioAtual(), "MSILVA");
@@ -108,6 +131,93 @@ TEST_F(Lookups, ValueByKeyComparesTheKeyAsText) {
       EXPECT_EQ(v.AsInteger(), c.achada.AsInteger());
     }
   }
+}
+
+// What a key column holds is asked once per connection, however its names are written; DDL
+// the connection runs makes it ask again, so a table made anew with its key of another type is
+// read as it now is. (Each table is named in other letters: the connection's statements
+// prepared before its DDL keep their old columns, which would hide what this asks.)
+TEST_F(Lookups, ValueByKeyLearnsTheKeyColumnOncePerConnection) {
+  Exec("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, CARACTER) VALUES (1, '1,5')");
+  TComandosCom tipo("WHERE 1 = 0");
+  EXPECT_EQ(BuscaValor("ZELTA.CLAUSULA_IN", "CHAVE", "CARACTER", 1.5).AsInteger(), 1);
+  const int primeira = tipo.n;
+  EXPECT_GT(primeira, 0);
+  EXPECT_EQ(BuscaValor("zelta.clausula_in ", "CHAVE", " caracter", 1.5).AsInteger(), 1);
+  EXPECT_TRUE(BuscaValor("ZELTA.CLAUSULA_IN", "CHAVE", "CARACTER", 2.5).IsNull());
+  EXPECT_EQ(tipo.n, primeira);
+
+  struct Caso {
+    const char* tabela;  // the key column CHAVE as created
+    const char* linha;
+    const char* nome;  // how the look-up names the table and its key
+    const char* chave;
+  } casos[] = {
+      {"CREATE TABLE ZELTA.TESTE_CHAVE (CHAVE NUMBER(10,2), VALOR NUMBER(5))",
+       "INSERT INTO ZELTA.TESTE_CHAVE (CHAVE, VALOR) VALUES (1.5, 1)", "ZELTA.TESTE_CHAVE",
+       "CHAVE"},
+      // A number bound as it is would not find the text "1,5".
+      {"CREATE TABLE ZELTA.TESTE_CHAVE (CHAVE VARCHAR2(10), VALOR NUMBER(5))",
+       "INSERT INTO ZELTA.TESTE_CHAVE (CHAVE, VALOR) VALUES ('1,5', 2)", "zelta.teste_chave",
+       "chave"},
+      {"CREATE TABLE ZELTA.TESTE_CHAVE (CHAVE NUMBER(10,2), VALOR NUMBER(5))",
+       "INSERT INTO ZELTA.TESTE_CHAVE (CHAVE, VALOR) VALUES (1.5, 3)", "Zelta.Teste_Chave",
+       "Chave"},
+  };
+  int valor = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tabela);
+    if (valor > 0) Exec("DROP TABLE ZELTA.TESTE_CHAVE");
+    Exec(c.tabela);
+    Exec(c.linha);
+    ++valor;
+    EXPECT_EQ(BuscaValor(c.nome, "VALOR", c.chave, 1.5).AsInteger(), valor);
+    EXPECT_EQ(BuscaValor(c.nome, "VALOR", c.chave, 1.5).AsInteger(), valor);
+  }
+  // A connection opened anew asks again.
+  const int antes = tipo.n;
+  auto outra = db().OpenSecondConnection();
+  SetDatabase1(outra.get());
+  EXPECT_EQ(BuscaValor("ZELTA.TESTE_CHAVE", "VALOR", "CHAVE", 1.5).AsInteger(), 3);
+  EXPECT_GT(tipo.n, antes);
+  SetDatabase1(&db());
+}
+
+// Inside a unit of work the configuration row is read once: another clerk's change in the
+// middle is seen by the next unit, and a column the row lacks still fails as the database
+// fails it.
+TEST_F(Lookups, ConfigurationReadOnceForAUnitOfWork) {
+  auto outro = db().OpenSecondConnection();
+  TComandosCom leituras("CONFIG_ZELTA");
+  {
+    TConfiguracaoDaOperacao operacao;
+    EXPECT_EQ(LeConfiguracao("ativa_log_auditoria").AsInteger(), 0);
+    const int primeira = leituras.n;
+    EXPECT_GT(primeira, 0);
+    hostdb::Exec(*outro, "UPDATE ZELTA.CONFIG_ZELTA SET ATIVA_LOG_AUDITORIA = 1");
+    {
+      TConfiguracaoDaOperacao dentro;  // a step of the same unit
+      EXPECT_EQ(LeConfiguracao(" ATIVA_LOG_AUDITORIA").AsInteger(), 0);
+      EXPECT_TRUE(LeConfiguracao("CALCULO_MORA").IsNull());
+      EXPECT_EQ(LeConfiguracao(db(), "ativa_log_auditoria").AsInteger(), 0);
+    }
+    EXPECT_EQ(LeConfiguracao("ativa_log_auditoria").AsInteger(), 0);
+    EXPECT_EQ(leituras.n, primeira);
+    EXPECT_THROW(LeConfiguracao("COLUNA_QUE_NAO_EXISTE"), data::EDatabaseError);
+    EXPECT_THROW(LeConfiguracao("1 FROM DUAL; DELETE ZELTA.CONFIG_ZELTA"), data::EDatabaseError);
+    // Another session of the same unit reads its own row.
+    EXPECT_EQ(LeConfiguracao(*outro, "ativa_log_auditoria").AsInteger(), 1);
+  }
+  EXPECT_EQ(LeConfiguracao("ativa_log_auditoria").AsInteger(), 1);
+  {
+    TConfiguracaoDaOperacao seguinte;
+    EXPECT_EQ(LeConfiguracao("ativa_log_auditoria").AsInteger(), 1);
+    // An empty table reads as not set, as outside a unit.
+    hostdb::Exec(*outro, "DELETE ZELTA.CONFIG_ZELTA");
+  }
+  TConfiguracaoDaOperacao vazia;
+  EXPECT_TRUE(LeConfiguracao("ativa_log_auditoria").IsNull());
+  EXPECT_THROW(LeConfiguracao("COLUNA_QUE_NAO_EXISTE"), data::EDatabaseError);
 }
 
 TEST_F(Lookups, ValuesByKeyAsParams) {

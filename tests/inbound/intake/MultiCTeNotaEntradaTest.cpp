@@ -3,8 +3,11 @@
 // the application's error handler during and after the booking, two workstations on one row,
 // and the freight platform's booking through the same road.
 
+#include <regex>
+
 #include "freightplatform/ImportacaoCTeMultiCTe.h"
 #include "platform/data/DBTables.h"
+#include "platform/data/Driver.h"
 #include "tests/inbound/intake/MultiCTeNotaEntradaFixture.h"
 #include "tests/support/OutraEstacao.h"
 
@@ -145,6 +148,35 @@ TEST_F(MultiCTeNotaEntradaTest, EachKindIsBookedInItsCategoryAndTheGridShowsTheN
     EXPECT_EQ(Celula(chaves[i], "Documento", 1), std::to_string(c.cte.numero));
   }
   testsupport::Screenshot(*lista, "nota_entrada_multicte_lancados");
+}
+
+// A row's booking, its closing included, reads the install's settings once, and a key column
+// whose type the session has learnt is not asked again: on the server each of those was a
+// round trip, a dozen and ten a row.
+TEST_F(MultiCTeNotaEntradaTest, ARowReadsTheSettingsOnceAndNoKeyColumnTwice) {
+  const std::string primeira = Linha({69941, Hoje() - 3});
+  const std::string segunda = Linha({69942, Hoje() - 2});
+  AbreAba();
+  DetalheAoFim();
+  Importa(primeira);
+  ASSERT_NE(NotaDaChave(primeira), 0);
+  // As the engine receives them: a table's name, on the embedded one, with its alias.
+  const std::regex configuracao(R"(^SELECT .* FROM ZELTA(\.|__)CONFIG_ZELTA( CONFIG_ZELTA)?$)",
+                                std::regex::icase);
+  const std::regex tipoDaChave(R"(^SELECT \w+ FROM [\w.]+( \w+)? WHERE 1 = 0$)", std::regex::icase);
+  int leituras = 0, tipos = 0;
+  data::StatementHook antes = data::SetStatementHook([&](const std::string& sql) {
+    if (std::regex_search(sql, configuracao)) ++leituras;
+    if (std::regex_search(sql, tipoDaChave)) ++tipos;
+  });
+  DetalheAoFim();
+  Importa(segunda);
+  data::SetStatementHook(antes);
+  EXPECT_NE(NotaDaChave(segunda), 0);
+  EXPECT_EQ(Log(segunda), "<null>");
+  EXPECT_EQ(leituras, 1);
+  EXPECT_EQ(tipos, 0);
+  EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
 // A second attempt starts from an empty log: the first failure's text is gone, whatever the

@@ -255,7 +255,8 @@ TEST_F(ServerTest, TextRoutinesAreWrittenIntoTheStatementsThatCallThem) {
 
 // A list over a period keeps being planned for its dates: after a few short periods the
 // server's one plan for any period would read a year as it reads a day, for minutes. A lookup
-// by key keeps the one plan.
+// by key keeps the one plan, also when it echoes a date in its columns (a note's detail shows
+// the list's period): planning a wide query again on each open cost milliseconds a note.
 TEST_F(ServerTest, AQueryOverAPeriodIsPlannedForItsDatesOnEveryRun) {
   db.Execute("CREATE TABLE ZELTA.MOVIMENTO (ID NUMBER(10) PRIMARY KEY, DIA DATE)");
   db.Execute("CREATE INDEX ZELTA.IX_MOVIMENTO_DIA ON ZELTA.MOVIMENTO (DIA)");
@@ -272,11 +273,13 @@ TEST_F(ServerTest, AQueryOverAPeriodIsPlannedForItsDatesOnEveryRun) {
     const char* sql;
     const char* marca;  // how the server holds the statement
     bool umPlano;
+    bool eco = false;  // binds :DIA too, shown as a column
   };
   const Caso casos[] = {
       {"SELECT COUNT(*) FROM ZELTA.MOVIMENTO WHERE DIA >= :INICIO AND DIA < :FIM", "%dia >=%",
        false},
       {"SELECT COUNT(*) FROM ZELTA.MOVIMENTO WHERE ID = :ID", "%id =%", true},
+      {"SELECT COUNT(*), :DIA ECO FROM ZELTA.MOVIMENTO WHERE ID = :ID", "%eco%", true, true},
   };
   PGconn* c = static_cast<PGconn*>(db.Connection().NativeHandle());
   for (const Caso& caso : casos) {
@@ -286,6 +289,7 @@ TEST_F(ServerTest, AQueryOverAPeriodIsPlannedForItsDatesOnEveryRun) {
       q.Close();
       if (caso.umPlano) {
         q.ParamByName("ID")->SetAsInteger(dia + 1);
+        if (caso.eco) q.ParamByName("DIA")->SetAsDateTime(rtl::EncodeDate(2026, 1, 2) + dia);
       } else {
         q.ParamByName("INICIO")->SetAsDateTime(rtl::EncodeDate(2026, 1, 2) + dia);
         q.ParamByName("FIM")->SetAsDateTime(rtl::EncodeDate(2026, 1, 3) + dia);
