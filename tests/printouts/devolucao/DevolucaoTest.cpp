@@ -369,6 +369,54 @@ TEST_F(DevolucaoTest, VarnelSecondConnectionWaitsOnTheLock) {
   EXPECT_EQ(UltimaNota(7), "505");
 }
 
+// A number taken from the company's numbering belongs to one return: with the company's row
+// set back behind a printed return (restored from an old copy, say), the next return would take
+// that number again and is refused, printing and writing nothing. A return that keeps its inbound
+// note's own number takes none, so it prints even when that number is one a return took.
+TEST_F(DevolucaoTest, TwoReturnsCannotTakeOneNumber) {
+  Controla(0);
+  impressora.imprimeDoPreview = true;
+  const std::int64_t a = Cria(Devolucao(7, 7050, 1));
+  const std::int64_t b = Cria(Devolucao(7, 7051, 1));
+  {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.AnswerPrint(1);
+    ASSERT_TRUE(Imprime({a}, Varnel));
+  }
+  ASSERT_EQ(Coluna(a, "NUMERO_NOTA_ENTRADA"), "504");
+  Numeracao(7, 503);
+  impressora.impressos.clear();
+  impressora.mensagens.clear();
+  {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.AnswerPrint(1);
+    Imprime({b}, Varnel);
+  }
+  ASSERT_EQ(impressora.mensagens.size(), 1u);
+  EXPECT_EQ(impressora.mensagens[0],
+            "O número 504 da empresa 7 já é de outra devolução impressa. Nada foi gravado para a "
+            "devolução " +
+                std::to_string(b) + "; as devoluções anteriores ficaram impressas.");
+  for (const auto& paginas : impressora.impressos) EXPECT_TRUE(paginas.empty());
+  EXPECT_EQ(Coluna(b, "SITUACAO"), "<null>");
+  EXPECT_EQ(Coluna(b, "NUMERO_NOTA_ENTRADA"), "<null>");
+  EXPECT_EQ(Coluna(a, "NUMERO_NOTA_ENTRADA"), "504");
+  EXPECT_EQ(UltimaNota(7), "503");
+
+  Controla(1);
+  const std::int64_t c = Cria(Devolucao(7, 504, 1));
+  impressora.impressos.clear();
+  impressora.mensagens.clear();
+  {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.AnswerPrint(1);
+    ASSERT_TRUE(Imprime({c}, Varnel));
+  }
+  EXPECT_TRUE(impressora.mensagens.empty());
+  EXPECT_EQ(Coluna(c, "SITUACAO"), "I");
+  EXPECT_EQ(Coluna(c, "NUMERO_NOTA_ENTRADA"), "504");
+}
+
 // A return printed on a number it draws takes it from the counter of the series its note is in,
 // under the lock the series numbering takes: a number of that series taken on another
 // workstation while the print holds its own waits for it and is the one after it, and the
