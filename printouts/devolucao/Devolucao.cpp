@@ -372,6 +372,26 @@ const TFormaDevolucao& Despacho(data::TDatabase& db, const TFormaDevolucao& form
   throw ERecusa(texto);
 }
 
+// 1 when the return's inbound note is the NF-e of a company on NF-e and that NF-e has its
+// access key, else 0.
+const char* const kNotaComChaveNFe =
+    "SELECT COUNT(*) FROM ZELTA_NFE.NOTA_FISCAL F, ZELTA_MAT.NOTA_ENTRADA E,\n"
+    "       ZELTA_VEN.PARAMETROS P\n"
+    " WHERE E.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+    "   AND F.ORIGEM = 'DS' AND F.SEQUENCIAL_NOTA = E.SEQUENCIAL_NOTA_ENTRADA\n"
+    "   AND F.CHAVE_ACESSO IS NOT NULL\n"
+    "   AND P.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND NVL(P.UTILIZA_NFE, 0) = 1";
+
+// A return whose own NF-e has its access key keeps the number the key holds: its paper form
+// neither takes a number of the company's numbering (the NF-e series would skip it) nor marks it.
+bool NumeroDaNFe(data::TDatabase& db, const TRegistro& cab) {
+  data::TQuery q(&db);
+  q.SetSQLText(kNotaComChaveNFe);
+  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(cab.Valor("SEQUENCIAL_NOTA_ENTRADA"));
+  q.Open();
+  return q.Fields()[0]->AsInteger() > 0;
+}
+
 bool Gravaria(const TFormaDevolucao& f, const TRegistro& cab) {
   std::string propria = cab.Texto("SITUACAO_DEVOLUCAO");
   if (propria == "I" || propria == "C") return false;
@@ -432,7 +452,7 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
       TUnidadeDocumento tx(db);
       try {
         long long empresa = static_cast<long long>(cab.Numero("CODIGO_EMPRESA"));
-        bool gravaria = Gravaria(forma, cab);
+        bool gravaria = Gravaria(forma, cab) && !NumeroDaNFe(db, cab);
         bool grava = gravaria && !preview;
         bool novoNumero = false;
         if (forma.Numeracao != TNumeracaoDevolucao::Entrada && gravaria) {
