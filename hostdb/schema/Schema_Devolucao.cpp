@@ -16,6 +16,11 @@ constexpr SchemaObject kObjects[] = {
     COLUNA("ZELTA_VEN.DEVOLUCAO_CLIENTE", "OBSERVACAO", "VARCHAR2(2000)"),
     COLUNA("ZELTA_VEN.DEVOLUCAO_CLIENTE", "NUMERO_NOTA_ENTRADA", "NUMBER(10)"),
     COLUNA("ZELTA_VEN.DEVOLUCAO_CLIENTE", "TIPO_NOTA", "VARCHAR2(1)"),
+    // A return printed on a number taken from its company's numbering (the company's row or its
+    // series 6) keeps that company and number here; one that keeps its inbound note's number,
+    // which another issuer may share, leaves both empty. No two returns take one number.
+    COLUNA("ZELTA_VEN.DEVOLUCAO_CLIENTE", "EMPRESA_NUMERO_TOMADO", "NUMBER(5)"),
+    COLUNA("ZELTA_VEN.DEVOLUCAO_CLIENTE", "NUMERO_TOMADO", "NUMBER(10)"),
     COLUNA("ZELTA_MAT.NOTA_ENTRADA", "SITUACAO", "VARCHAR2(1)"),
     COLUNA("ZELTA_MAT.NOTA_ENTRADA", "SEQUENCIAL_LANCAMENTO", "NUMBER(10)"),
     COLUNA("ZELTA_FIN.CLIENTE", "SEQUENCIAL_MODELO_ROTULO", "NUMBER(10)"),
@@ -56,6 +61,9 @@ constexpr SchemaObject kObjects[] = {
      "  ID_DEVOLUCAO_CLIENTE_ITEM NUMBER(10) NOT NULL,\n"
      "  SEQUENCIAL_CONTA_CORRENTE NUMBER(10) NOT NULL,\n"
      "  NUMERO_LOTE VARCHAR2(30))"},
+    {"ZELTA_VEN.UX_DEVOLUCAO_CLIENTE_NUMERO",
+     "CREATE UNIQUE INDEX ZELTA_VEN.UX_DEVOLUCAO_CLIENTE_NUMERO ON ZELTA_VEN.DEVOLUCAO_CLIENTE"
+     " (EMPRESA_NUMERO_TOMADO, NUMERO_TOMADO)"},
     // The forms read a return's referenced invoices and items by the return.
     {"ZELTA_VEN.IX_DEVOLUCAO_CLIENTE_NOTA_DEV",
      "CREATE INDEX ZELTA_VEN.IX_DEVOLUCAO_CLIENTE_NOTA_DEV ON ZELTA_VEN.DEVOLUCAO_CLIENTE_NOTA"

@@ -65,7 +65,8 @@ struct DadosNota {
 // Writes one outbound invoice of `itens` (situation 'G', the order's category's species and
 // series, the company's next number), its receivable titles by the payment condition's days
 // (one at 30 days without them), tied to the order and the invoice and numbered after the
-// order's titles, and its NF-e records. Returns the invoice's key.
+// order's titles, and, unless the company's parameters put it on paper forms (UTILIZA_NFE not
+// 1), its NF-e records. Returns the invoice's key.
 std::int64_t EmiteNota(data::TDatabase& db, const DadosNota& d, const std::vector<ItemNota>& itens);
 
 // The invoice's lines, one item each.

@@ -25,18 +25,6 @@ namespace {
 
 constexpr const char* kImportacaoInconsistente = "Multi CTe importado com inconsistências.";
 
-// The clerk put in the field of a refusal, its sheets shown on the way. Only the field takes the
-// focus: a group box given it passes it on to its first field, whose exit then runs (the CFOP's
-// fills the credit base the clerk was refused for emptying).
-void FocaCampoRecusado(TWinControl* campo) {
-  std::vector<TControl*> cadeia;
-  for (TControl* c = campo; c && !c->InheritsFrom("TForm"); c = c->Parent()) cadeia.push_back(c);
-  for (auto it = cadeia.rbegin(); it != cadeia.rend(); ++it)
-    if (auto* aba = dynamic_cast<TTabSheet*>(*it))
-      if (auto* paginas = dynamic_cast<TPageControl*>(aba->Parent())) paginas->SetActivePage(aba);
-  if (campo->CanFocus()) campo->SetFocus();
-}
-
 std::string Txt(const rtl::Variant& v) {
   return v.IsNull() ? std::string() : v.AsString();
 }
@@ -57,7 +45,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(data::TDataSet& d) {
   auto f = [&d](const char* c) { return d.FieldByName(c); };
   auto foca = [janela](C c) {
     if (!janela) return;
-    if (TWinControl* w = janela->Campo(c)) FocaCampoRecusado(w);
+    if (TWinControl* w = janela->Campo(c)) FocaControle(w);
   };
   // A refusal: the message (or, while an import books alone, its error), the focus, the abort.
   auto recusa = [&](bool importacaoLevanta, const std::string& mensagem, TMsgDlgType tipo,
@@ -411,7 +399,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
       MessageDlg(mensagem, mtError, {mbOK});
       if (janela) {
         janela->MostraPagina("ICMS ST");
-        if (TWinControl* w = janela->Campo(campo)) FocaCampoRecusado(w);
+        if (TWinControl* w = janela->Campo(campo)) FocaControle(w);
       }
       rtl::Abort();
     };

@@ -90,6 +90,7 @@ TCustomRadioGroup::TCustomRadioGroup(TComponent* AOwner) : TCustomGroupBox(AOwne
   items_ = std::make_unique<TRadioGroupItems>(this);
   auto* box = WidgetOf<QGroupBox>(this);
   new QGridLayout(box);
+  SetFocusGoesToItems(true);
   SetTabStop(true);
 }
 

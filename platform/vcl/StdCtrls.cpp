@@ -667,8 +667,32 @@ int TCustomListBox::SelCount() const {
 
 // ---- group box
 
+namespace {
+
+// Qt's group box hands a focus it gets on to its first child. A child that is a control of its
+// own would then be entered, and left again when the focus moves on (its exit handler running),
+// while the box the focus was given to is not the form's active control.
+class GroupBoxWidget : public QGroupBox {
+ public:
+  bool focusToItems = false;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    if (focusToItems)
+      QGroupBox::focusInEvent(e);
+    else
+      QWidget::focusInEvent(e);
+  }
+};
+
+}  // namespace
+
 TCustomGroupBox::TCustomGroupBox(TComponent* AOwner) : TCustomControl(AOwner) {
-  AttachPeer(new detail::Peer(this, new QGroupBox()));
+  AttachPeer(new detail::Peer(this, new GroupBoxWidget()));
+}
+
+void TCustomGroupBox::SetFocusGoesToItems(bool v) {
+  WidgetOf<GroupBoxWidget>(this)->focusToItems = v;
 }
 
 std::string TCustomGroupBox::GetText() const {

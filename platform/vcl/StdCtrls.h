@@ -269,6 +269,9 @@ class TCustomGroupBox : public TCustomControl {
   explicit TCustomGroupBox(TComponent* AOwner);
 
  protected:
+  // The focus the box is given goes on to the items drawn inside it (a radio group's buttons);
+  // a box of fields keeps it, as any windowed control does.
+  void SetFocusGoesToItems(bool v);
   std::string GetText() const override;
   void SetTextValue(const std::string& s) override;
   void AdjustClientRect(int& left, int& top, int& right, int& bottom) const override;

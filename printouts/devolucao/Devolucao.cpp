@@ -238,9 +238,12 @@ const char* const kPropriedade =
 const char* const kNatureza =
     "SELECT NOME FROM ZELTA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :NATUREZA";
 
-// The return printed; only while no other workstation printed it meanwhile.
+// The return printed; only while no other workstation printed it meanwhile. A number taken from
+// the company's numbering is recorded as taken (null for one kept from the inbound note): the
+// unique index over it refuses a second return on that number.
 const char* const kMarcaDevolucao =
-    "UPDATE ZELTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = :NOTA\n"
+    "UPDATE ZELTA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = :NOTA,\n"
+    "       EMPRESA_NUMERO_TOMADO = :EMPRESA_TOMADA, NUMERO_TOMADO = :NUMERO_TOMADO\n"
     " WHERE ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE AND NVL(SITUACAO, ' ') NOT IN ('I', 'C')";
 
 const char* const kSoMarca =
@@ -369,6 +372,26 @@ const TFormaDevolucao& Despacho(data::TDatabase& db, const TFormaDevolucao& form
   throw ERecusa(texto);
 }
 
+// 1 when the return's inbound note is the NF-e of a company on NF-e and that NF-e has its
+// access key, else 0.
+const char* const kNotaComChaveNFe =
+    "SELECT COUNT(*) FROM ZELTA_NFE.NOTA_FISCAL F, ZELTA_MAT.NOTA_ENTRADA E,\n"
+    "       ZELTA_VEN.PARAMETROS P\n"
+    " WHERE E.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+    "   AND F.ORIGEM = 'DS' AND F.SEQUENCIAL_NOTA = E.SEQUENCIAL_NOTA_ENTRADA\n"
+    "   AND F.CHAVE_ACESSO IS NOT NULL\n"
+    "   AND P.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND NVL(P.UTILIZA_NFE, 0) = 1";
+
+// A return whose own NF-e has its access key keeps the number the key holds: its paper form
+// neither takes a number of the company's numbering (the NF-e series would skip it) nor marks it.
+bool NumeroDaNFe(data::TDatabase& db, const TRegistro& cab) {
+  data::TQuery q(&db);
+  q.SetSQLText(kNotaComChaveNFe);
+  q.ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(cab.Valor("SEQUENCIAL_NOTA_ENTRADA"));
+  q.Open();
+  return q.Fields()[0]->AsInteger() > 0;
+}
+
 bool Gravaria(const TFormaDevolucao& f, const TRegistro& cab) {
   std::string propria = cab.Texto("SITUACAO_DEVOLUCAO");
   if (propria == "I" || propria == "C") return false;
@@ -429,7 +452,7 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
       TUnidadeDocumento tx(db);
       try {
         long long empresa = static_cast<long long>(cab.Numero("CODIGO_EMPRESA"));
-        bool gravaria = Gravaria(forma, cab);
+        bool gravaria = Gravaria(forma, cab) && !NumeroDaNFe(db, cab);
         bool grava = gravaria && !preview;
         bool novoNumero = false;
         if (forma.Numeracao != TNumeracaoDevolucao::Entrada && gravaria) {
@@ -479,10 +502,25 @@ void Executa(TF_Devolucao_Nota_Saida& janela, data::TDatabase& db, print::TRDpri
         if (grava) {
           data::TQuery q(&db);
           q.SetSQLText(forma.SoMarca ? kSoMarca : kMarcaDevolucao);
-          if (!forma.SoMarca)
-            q.ParamByName("NOTA")->SetValue(rtl::Variant(std::llround(ctx.Numero)));
+          if (!forma.SoMarca) {
+            const rtl::Variant numero(std::llround(ctx.Numero));
+            q.ParamByName("NOTA")->SetValue(numero);
+            q.ParamByName("EMPRESA_TOMADA")
+                ->SetValue(novoNumero ? rtl::Variant(empresa) : rtl::Variant());
+            q.ParamByName("NUMERO_TOMADO")->SetValue(novoNumero ? numero : rtl::Variant());
+          }
           q.ParamByName("ID_DEVOLUCAO_CLIENTE")->SetValue(cab.Valor("ID_DEVOLUCAO_CLIENTE"));
-          q.ExecSQL();
+          try {
+            q.ExecSQL();
+          } catch (const data::EDatabaseError& e) {
+            if (e.ErrorCode() != 1) throw;
+            throw ERecusa("O número " + TextoInteiro(ctx.Numero) + " da empresa " +
+                          std::to_string(empresa) +
+                          " já é de outra devolução impressa. Nada "
+                          "foi gravado para a devolução " +
+                          cab.Texto("ID_DEVOLUCAO_CLIENTE") +
+                          "; as devoluções anteriores ficaram impressas.");
+          }
           if (q.RowsAffected() == 0)
             throw ERecusa("A devolução " + cab.Texto("ID_DEVOLUCAO_CLIENTE") +
                           " foi impressa ou cancelada em outra estação enquanto esta impressão "

@@ -211,6 +211,8 @@ TEST_F(ImpressaoNotas, EachBilledLoadPrintsFromItsListOnTheCompanysNextForm) {
     const std::string n = std::to_string(ProximoFormulario());
     const std::vector<std::string> titulos = Titulos(nota);
     ASSERT_FALSE(titulos.empty());
+    // A company on paper: the billing gave the invoice no NF-e, so no access key holds a number.
+    EXPECT_EQ(Nota(nota, "ID_NOTA_FISCAL"), "<null>");
     ListaDaCarga(romaneio, [&](TF_Nota_Faturada_Lista& lista) {
       impressora.impressos.clear();
       ImprimeNotas(lista);

@@ -127,8 +127,8 @@ void ItensSomamOTotal(data::TDatabase& db, const Alcance& a, std::vector<std::st
   }
 }
 
-// An invoice goes out with its company, species, number and series, and its NF-e records, whose
-// products are the invoice's.
+// An invoice goes out with its company, species, number and series, and, when its company is on
+// NF-e, its NF-e records, whose products are the invoice's.
 void DocumentoCompleto(data::TDatabase& db, const Alcance& a, std::vector<std::string>& quebras) {
   data::TQuery q(&db);
   q.SetSQLText(
@@ -140,9 +140,11 @@ void DocumentoCompleto(data::TDatabase& db, const Alcance& a, std::vector<std::s
       " THEN 1 ELSE 0 END NUMERADA_NA_IMPRESSAO,"
       "       CASE WHEN" +
       kNotaDeServico +
-      " THEN 1 ELSE 0 END SERVICO"
+      " THEN 1 ELSE 0 END SERVICO,"
+      "       NVL(P.UTILIZA_NFE, 1) UTILIZA_NFE"
       "  FROM ZELTA_MAT.NOTA_SAIDA N"
       "  LEFT JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"
+      "  LEFT JOIN ZELTA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
       " WHERE" +
       a.Notas() + " ORDER BY N.SEQUENCIAL_NOTA_SAIDA");
   a.Liga(q);
@@ -158,7 +160,8 @@ void DocumentoCompleto(data::TDatabase& db, const Alcance& a, std::vector<std::s
     if (q.FieldByName("SERIE")->IsNull() || q.FieldByName("SERIE")->AsString().empty())
       quebras.push_back(nota + " has no series");
     if (q.FieldByName("ID_NOTA_FISCAL")->IsNull()) {
-      if (!a.banco) quebras.push_back(nota + " has no NF-e");
+      if (!a.banco && q.FieldByName("UTILIZA_NFE")->AsInteger() == 1)
+        quebras.push_back(nota + " has no NF-e");
       continue;
     }
     const double total = q.FieldByName("TOTAL")->AsFloat();

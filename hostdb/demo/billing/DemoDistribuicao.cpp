@@ -144,15 +144,18 @@ void Empresas(data::TDatabase& db) {
     int codigo;
     const char* razao;
     const char* distribuicao;
+    int nfe;  // the run's invoices go out as NF-e, which the billing gives their records
   } empresas[] = {
-      {kEmpresaDistribuicaoQuantidade, "Frigorífico Vale do Taquari - Distribuidora Serra", "A"},
-      {kEmpresaDistribuicaoPeso, "Frigorífico Vale do Taquari - Distribuidora Pesados", "M"},
-      {kEmpresaNotaManual, "Frigorífico Vale do Taquari - Atacado Estrela", "N"},
+      {kEmpresaDistribuicaoQuantidade, "Frigorífico Vale do Taquari - Distribuidora Serra", "A", 1},
+      {kEmpresaDistribuicaoPeso, "Frigorífico Vale do Taquari - Distribuidora Pesados", "M", 1},
+      {kEmpresaNotaManual, "Frigorífico Vale do Taquari - Atacado Estrela", "N", 0},
   };
   for (const Empresa& e : empresas) {
     CriaEmpresaDemo(db, e.codigo, e.razao, "FRIG", 0, "");
-    Exec(db, "UPDATE ZELTA_VEN.PARAMETROS SET DISTRIBUICAO_ZAVARUDI = :D WHERE CODIGO_EMPRESA = :E",
-         {{"D", std::string(e.distribuicao)}, {"E", e.codigo}});
+    Exec(db,
+         "UPDATE ZELTA_VEN.PARAMETROS SET DISTRIBUICAO_ZAVARUDI = :D, UTILIZA_NFE = :NFE"
+         " WHERE CODIGO_EMPRESA = :E",
+         {{"D", std::string(e.distribuicao)}, {"NFE", e.nfe}, {"E", e.codigo}});
   }
 }
 

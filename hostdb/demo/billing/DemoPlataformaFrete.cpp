@@ -138,6 +138,9 @@ void Cadastros(data::TDatabase& db) {
        " NUMERO = '1500', BAIRRO = 'Distrito Industrial', CIDADE = 'Lajeado', CEP = '95900000',"
        " CODIGO_MUNICIPIO = 4311403, TIPO_PESSOA = 'J' WHERE CODIGO_EMPRESA = :E",
        {{"E", kEmpresa}});
+  // Its invoices go out as NF-e, which the billing gives their records.
+  Exec(db, "UPDATE ZELTA_VEN.PARAMETROS SET UTILIZA_NFE = 1 WHERE CODIGO_EMPRESA = :E",
+       {{"E", kEmpresa}});
   // The company's postal code names its city, whose IBGE code the sender and the carrier go
   // with.
   Exec(db,

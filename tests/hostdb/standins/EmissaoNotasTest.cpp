@@ -168,6 +168,56 @@ TEST_P(ValorDoItem, TheInvoiceBillsTheItemAsTheClosingValuesIt) {
             std::string(v.linha).substr(0, std::string(v.linha).rfind(' ')));
 }
 
+// A company on NF-e gets its invoice's NF-e records, the access key holding the invoice's
+// number; the demo's branch that prints on paper forms (its parameters say no NF-e) gets none,
+// so no key stands beside the number its form will give the invoice.
+TEST_F(EmissaoNotas, OnlyACompanyOnNFeGetsItsInvoicesNFe) {
+  struct Caso {
+    const char* nome;
+    int empresa;
+    bool nfe;
+  } const casos[] = {{"empresa com NF-e", 1, true}, {"empresa no formulário de papel", 24, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ASSERT_EQ(Texto("SELECT UTILIZA_NFE FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                    {{"E", c.empresa}}),
+              c.nfe ? "1" : "0");
+    std::int64_t romaneio = 0;
+    const std::int64_t pedido = Pedido(c.empresa, romaneio);
+    Item(pedido, Produto("KG", 1, 1.05), "P", 10, 201.4, 54.90);
+    Fatura(romaneio);
+    const rtl::Variant nota = Scalar(
+        "SELECT SEQUENCIAL_NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R",
+        {{"R", romaneio}});
+    ASSERT_FALSE(nota.IsNull());
+    const std::string numero =
+        Texto("SELECT NOTA_SAIDA FROM ZELTA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N",
+              {{"N", nota}});
+    const std::string chave = Texto(
+        "SELECT NF.CHAVE_ACESSO FROM ZELTA_NFE.NOTA_FISCAL NF"
+        "  JOIN ZELTA_MAT.NOTA_SAIDA N ON N.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL"
+        " WHERE N.SEQUENCIAL_NOTA_SAIDA = :N",
+        {{"N", nota}});
+    if (c.nfe) {
+      ASSERT_EQ(chave.size(), 44u) << chave;
+      EXPECT_EQ(std::stoll(chave.substr(25, 9)), std::stoll(numero)) << chave;
+    } else {
+      EXPECT_EQ(chave, "-");
+      EXPECT_EQ(Texto("SELECT COUNT(*) FROM ZELTA_NFE.NOTA_FISCAL WHERE TIPO_DOCUMENTO = 1"
+                      "   AND SEQUENCIAL_NOTA = :N",
+                      {{"N", nota}}),
+                "0");
+    }
+    // The invoice and its titles either way.
+    EXPECT_NE(Texto("SELECT SUM(T.VALOR) FROM ZELTA_FIN.TITULO_RECEBER T"
+                    "  JOIN ZELTA_FIN.RELACIONAMENTO_TITULO_RECEBER RT"
+                    "    ON RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"
+                    " WHERE RT.SEQUENCIAL_NOTA_SAIDA = :N",
+                    {{"N", nota}}),
+              "-");
+  }
+}
+
 // The closed demo load: ten boxes of 201.4 kg at 54.90 the kilo.
 INSTANTIATE_TEST_SUITE_P(
     Casos, ValorDoItem,

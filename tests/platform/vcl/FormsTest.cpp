@@ -594,3 +594,62 @@ TEST_F(FormsTest, AnExitHandlerSeesWhereTheFocusIsGoing) {
   EXPECT_EQ(visto, form->E_Codigo);
   EXPECT_EQ(ExitFocusTarget(form), nullptr);
 }
+
+// A container given the focus takes it itself, as a windowed control does: the field inside is
+// neither entered then nor left when the focus moves on, so its exit does not run. A container
+// that cannot take the focus refuses it and the focus stays where it was. Tab goes on from the
+// container to its first field.
+TEST_F(FormsTest, AContainerGivenTheFocusKeepsItOrRefusesIt) {
+  struct Caso {
+    const char* nome;
+    bool grupo;            // a group box (else a panel)
+    bool desabilitado;     // the container itself
+    bool paiDesabilitado;  // the panel that holds it
+  } const casos[] = {
+      {"caixa de grupo", true, false, false},
+      {"painel", false, false, false},
+      {"caixa de grupo desabilitada", true, true, false},
+      {"caixa de grupo num painel desabilitado", true, false, true},
+  };
+  form->Show();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto* pai = new TPanel(form);
+    pai->SetParent(form);
+    pai->SetBounds(320, 40, 300, 160);
+    TWinControl* caixa = c.grupo ? static_cast<TWinControl*>(new TGroupBox(form))
+                                 : static_cast<TWinControl*>(new TPanel(form));
+    caixa->SetParent(pai);
+    caixa->SetBounds(4, 4, 290, 150);
+    auto* campo = new TEdit(form);
+    campo->SetParent(caixa);
+    campo->SetBounds(8, 20, 100, 22);
+    campo->SetTabStop(true);
+    auto* outro = new TEdit(form);
+    outro->SetParent(caixa);
+    outro->SetBounds(8, 50, 100, 22);
+    std::vector<std::string> log;
+    campo->OnEnter = [&](TObject*) { log.push_back("enter campo"); };
+    campo->OnExit = [&](TObject*) { log.push_back("exit campo"); };
+    caixa->SetEnabled(!c.desabilitado);
+    pai->SetEnabled(!c.paiDesabilitado);
+    UserClick(form->E_Nome);  // the clerk in another field, the window on the screen
+    ASSERT_EQ(form->ActiveControl(), form->E_Nome);
+    if (c.desabilitado || c.paiDesabilitado) {
+      EXPECT_THROW(caixa->SetFocus(), EInvalidOperation);
+      EXPECT_EQ(form->ActiveControl(), form->E_Nome);
+    } else {
+      caixa->SetFocus();
+      EXPECT_EQ(form->ActiveControl(), caixa);
+      form->E_Codigo->SetFocus();
+      EXPECT_EQ(log, std::vector<std::string>{}) << "the field was never the focused one";
+      caixa->SetFocus();
+      UserKey(form, VK_TAB);
+      EXPECT_EQ(form->ActiveControl(), campo);
+      EXPECT_EQ(log, std::vector<std::string>{"enter campo"});
+    }
+    form->E_Nome->SetFocus();
+    pai->Free();
+  }
+  EXPECT_TRUE(errors.empty());
+}

@@ -12,6 +12,7 @@
 #include "host/DevolucaoNotaSaida.h"
 #include "hostdb/Demo.h"
 #include "hostdb/demo/printouts/DemoDevolucoesMarvex.h"
+#include "hostdb/standins/StandInsNFe.h"
 #include "platform/data/Driver.h"
 #include "printouts/devolucao/Devolucao.h"
 #include "tests/printouts/Fixtures.h"
@@ -367,6 +368,106 @@ TEST_F(DevolucaoTest, VarnelSecondConnectionWaitsOnTheLock) {
   EXPECT_EQ(Coluna(a, "NUMERO_NOTA_ENTRADA"), "504");
   EXPECT_EQ(Coluna(b, "NUMERO_NOTA_ENTRADA"), "505");
   EXPECT_EQ(UltimaNota(7), "505");
+}
+
+// A number taken from the company's numbering belongs to one return: with the company's row
+// set back behind a printed return (restored from an old copy, say), the next return would take
+// that number again and is refused, printing and writing nothing. A return that keeps its inbound
+// note's own number takes none, so it prints even when that number is one a return took.
+TEST_F(DevolucaoTest, TwoReturnsCannotTakeOneNumber) {
+  Controla(0);
+  impressora.imprimeDoPreview = true;
+  const std::int64_t a = Cria(Devolucao(7, 7050, 1));
+  const std::int64_t b = Cria(Devolucao(7, 7051, 1));
+  {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.AnswerPrint(1);
+    ASSERT_TRUE(Imprime({a}, Varnel));
+  }
+  ASSERT_EQ(Coluna(a, "NUMERO_NOTA_ENTRADA"), "504");
+  Numeracao(7, 503);
+  impressora.impressos.clear();
+  impressora.mensagens.clear();
+  {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.AnswerPrint(1);
+    Imprime({b}, Varnel);
+  }
+  ASSERT_EQ(impressora.mensagens.size(), 1u);
+  EXPECT_EQ(impressora.mensagens[0],
+            "O número 504 da empresa 7 já é de outra devolução impressa. Nada foi gravado para a "
+            "devolução " +
+                std::to_string(b) + "; as devoluções anteriores ficaram impressas.");
+  for (const auto& paginas : impressora.impressos) EXPECT_TRUE(paginas.empty());
+  EXPECT_EQ(Coluna(b, "SITUACAO"), "<null>");
+  EXPECT_EQ(Coluna(b, "NUMERO_NOTA_ENTRADA"), "<null>");
+  EXPECT_EQ(Coluna(a, "NUMERO_NOTA_ENTRADA"), "504");
+  EXPECT_EQ(UltimaNota(7), "503");
+
+  Controla(1);
+  const std::int64_t c = Cria(Devolucao(7, 504, 1));
+  impressora.impressos.clear();
+  impressora.mensagens.clear();
+  {
+    testsupport::ScriptedDialogs dialogs;
+    dialogs.AnswerPrint(1);
+    ASSERT_TRUE(Imprime({c}, Varnel));
+  }
+  EXPECT_TRUE(impressora.mensagens.empty());
+  EXPECT_EQ(Coluna(c, "SITUACAO"), "I");
+  EXPECT_EQ(Coluna(c, "NUMERO_NOTA_ENTRADA"), "504");
+}
+
+// A return the company on NF-e issued as an NF-e of its own: once that NF-e has its access key,
+// the paper form goes out under the number the key holds, the inbound note's, and nothing is
+// written (neither the return's mark nor the company's or the series' counter), so that the
+// NF-e series skips no number. Before the key the form takes the company's next number as ever.
+TEST_F(DevolucaoTest, AReturnWhoseNFeHasItsKeyPrintsUnderTheKeysNumber) {
+  Controla(0);
+  impressora.imprimeDoPreview = true;
+  ASSERT_EQ(
+      Texto(banco.Db(), "SELECT UTILIZA_NFE FROM ZELTA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+      "1");
+  const std::string uf =
+      Texto(banco.Db(), "SELECT UF FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+  const std::string cnpj =
+      Texto(banco.Db(), "SELECT CNPJ FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+  struct Caso {
+    const char* nome;
+    std::int64_t entrada;
+    bool chave;
+  } const casos[] = {{"NF-e com chave", 71201, true}, {"NF-e ainda sem chave", 71202, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::int64_t id = Cria(Devolucao(1, c.entrada, 1));
+    const std::string sequencial = Coluna(id, "SEQUENCIAL_NOTA_ENTRADA");
+    // The return's own NF-e, as the inbound note's save issues it.
+    const std::string chave =
+        hostdb::ChaveAcessoNFe(uf, rtl::TDateTime(45310.0), cnpj, "1", c.entrada, "31415926");
+    hostdb::Exec(banco.Db(),
+                 "INSERT INTO ZELTA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, ORIGEM,"
+                 " SEQUENCIAL_NOTA, ESPECIE, SERIE, MODELO, NUMERO_DOCUMENTO, CHAVE_ACESSO,"
+                 " SITUACAO) VALUES (ZELTA_NFE.SQ_NOTA_FISCAL.NEXTVAL, 1, 'DS', :S, 'NFE', '1',"
+                 " '55', :N, :C, 'D')",
+                 {{"S", std::stoll(sequencial)},
+                  {"N", c.entrada},
+                  {"C", c.chave ? rtl::Variant(chave) : rtl::Variant()}});
+    const std::string antes = UltimaNota(1);
+    const std::string numero =
+        c.chave ? std::to_string(c.entrada) : std::to_string(std::stoll(antes) + 1);
+    impressora.impressos.clear();
+    {
+      testsupport::ScriptedDialogs dialogs;
+      dialogs.AnswerPrint(1);
+      ASSERT_TRUE(Imprime({id}, Varnel));
+    }
+    ASSERT_EQ(impressora.impressos.size(), 1u);
+    ASSERT_EQ(impressora.impressos[0].size(), 1u);
+    EXPECT_EQ(Linha(impressora.impressos[0][0], 7).substr(143, numero.size()), numero);
+    EXPECT_EQ(Coluna(id, "SITUACAO"), c.chave ? "<null>" : "I");
+    EXPECT_EQ(Coluna(id, "NUMERO_NOTA_ENTRADA"), c.chave ? "<null>" : numero);
+    EXPECT_EQ(UltimaNota(1), c.chave ? antes : numero);
+  }
 }
 
 // A return printed on a number it draws takes it from the counter of the series its note is in,
