@@ -17,6 +17,14 @@ constexpr const char* kPesoItem =
     "CASE WHEN NVL(IT.EXPEDIDO, 0) > 0 AND NVL(IT.QUANTIDADE_PESO, 0) <> 0 THEN IT.QUANTIDADE_PESO"
     " WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE * NVL(NULLIF(IT.PESO_MEDIO_ESTOQUE, 0),"
     " NVL(PR.PESO_LIQUIDO, 0)) ELSE IT.QUANTIDADE END";
+// The same weight where the product is only joined to know that it exists: its net weight is
+// read from its row only for an item sold by unit without an average weight, so that the other
+// items find their product in its key's index alone.
+constexpr const char* kPesoItemSoma =
+    "CASE WHEN NVL(IT.EXPEDIDO, 0) > 0 AND NVL(IT.QUANTIDADE_PESO, 0) <> 0 THEN IT.QUANTIDADE_PESO"
+    " WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE * NVL(NULLIF(IT.PESO_MEDIO_ESTOQUE, 0),"
+    " NVL((SELECT PP.PESO_LIQUIDO FROM ZELTA_VEN.PRODUTO PP"
+    " WHERE PP.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO), 0)) ELSE IT.QUANTIDADE END";
 
 std::string ValorItem(const std::string& indice) {
   return "TO_NUMBER(ZELTA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO, "
@@ -62,7 +70,7 @@ std::string PedidosComSomas() {
              "SELECT PEDIDO.SEQUENCIAL_PEDIDO,\n"
              " SUM(") +
          comProduto + ValorItem("NVL(TAB.CODIGO_INDICE, 0)") + " END) VALOR_TOTAL,\n SUM(" +
-         comProduto + kPesoItem +
+         comProduto + kPesoItemSoma +
          " END) PESO,\n"
          " COUNT(IT.SEQUENCIAL_ITEM_PEDIDO) QUANTIA_ITENS,\n"
          " SUM(CASE WHEN NVL(IT.EXPEDIDO, 0) > 0 THEN 1 ELSE 0 END) COUNT_EXPEDIDO,\n"
@@ -157,7 +165,10 @@ std::string Ramo() {
          " NVL(NSP.NOTAS, 0) NOTA_SAIDA,\n"
          " NVL(ER.PEDIDO_MINIMO, 0) PEDIDO_MINIMO,\n"
          " NVL(NCL.ESPECIES, 0) ESPCOB_CLIENTE,\n"
-         " NVL(PAR.CORTE_AUTOMATICO_PEDIDO, 0) CORTE_AUTOMATICO_PEDIDO, 0 PEDIDO_MIX,\n"
+         // The company's parameters, the same for every order searched: read once.
+         " NVL((SELECT PAR.CORTE_AUTOMATICO_PEDIDO FROM ZELTA_VEN.PARAMETROS PAR\n"
+         "   WHERE PAR.CODIGO_EMPRESA = :CODIGO_EMPRESA), 0) CORTE_AUTOMATICO_PEDIDO,\n"
+         " 0 PEDIDO_MIX,\n"
          " CASE WHEN :SOMENTE_AGUARDANDO_LIBERACAO = 1 AND NVL((SELECT "
          "F.PERMITE_LIBERAR_PRECO_VENDA\n"
          "   FROM ZELTA_RH.FUNCIONARIO F WHERE F.USERNAME = USER), 0) = 1\n"
@@ -175,8 +186,6 @@ std::string Ramo() {
          PedidosComSomas() +
          ") K\n"
          " JOIN ZELTA_VEN.PEDIDO PEDIDO ON PEDIDO.SEQUENCIAL_PEDIDO = K.SEQUENCIAL_PEDIDO\n"
-         " LEFT JOIN ZELTA.CONFIG_ZELTA CFG ON 1 = 1\n"
-         " LEFT JOIN ZELTA_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA\n"
          " LEFT JOIN ZELTA_VEN.ROMANEIO ROMANEIO\n"
          "   ON ROMANEIO.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO\n"
          " LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CAT\n"
