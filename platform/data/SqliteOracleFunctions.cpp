@@ -1018,6 +1018,19 @@ void FnToNumber(sqlite3_context* ctx, State&, int argc, Args a) {
   ResultNumber(ctx, OracleToNumber(Text(a[0]), argc > 1 ? Text(a[1]) : ""));
 }
 
+// A whole number of a column whose digits 64 bits hold (NUMBER(18) reaches past a double's
+// 2^53): whether it has more of them than the column's. False when the column is no such one.
+bool WholeBeyondDigits(const ColumnSpec& c, sqlite3_value* v, bool& beyond) {
+  if (sqlite3_value_type(v) != SQLITE_INTEGER || c.kind != 'N' || c.precision <= 0 ||
+      c.scale < 0 || c.precision - c.scale > 18)
+    return false;
+  sqlite3_int64 most = 1;
+  for (long k = 0; k < c.precision - c.scale; ++k) most *= 10;
+  sqlite3_int64 i = sqlite3_value_int64(v);
+  beyond = i >= most || i <= -most;
+  return true;
+}
+
 bool NeedsWork(const ColumnSpec& c, sqlite3_value* v) {
   int type = sqlite3_value_type(v);
   if (type == SQLITE_NULL || type == SQLITE_BLOB) return false;
@@ -1027,6 +1040,7 @@ bool NeedsWork(const ColumnSpec& c, sqlite3_value* v) {
            Decode(Text(v)).size() > static_cast<size_t>(c.precision);
   }
   if (c.kind != 'N' || c.scale < 0) return false;
+  if (bool beyond = false; WholeBeyondDigits(c, v, beyond)) return beyond;
   double d = sqlite3_value_double(v);
   if (c.precision > 0 && std::fabs(d) >= c.bound) return true;
   if (type != SQLITE_FLOAT) return false;
@@ -1059,7 +1073,9 @@ KeptValue Kept(bool whole, double v) {
   KeptValue k;
   k.same = false;
   k.whole = whole;
-  if (whole) k.i = static_cast<sqlite3_int64>(v);
+  // Past 64 bits (a NUMBER(19) or wider) the value stays a double: the cast would wrap it.
+  if (whole && !(std::fabs(v) < 9.2e18)) k.whole = false;
+  if (k.whole) k.i = static_cast<sqlite3_int64>(v);
   k.d = v;
   return k;
 }
@@ -1075,6 +1091,11 @@ KeptValue ColumnValue(const ColumnSpec& c, sqlite3_value* value, const std::stri
     throw Exception("ORA-12899: value too large for column " + name +
                     " (actual: " + std::to_string(Decode(Text(value)).size()) +
                     ", maximum: " + std::to_string(c.precision) + ")");
+  if (bool beyond = false; WholeBeyondDigits(c, value, beyond)) {
+    if (beyond)
+      throw Exception("ORA-01438: value larger than specified precision allowed for this column");
+    return {};
+  }
   double v = Number(value);
   if (c.scale >= 0 || c.precision > 0) {
     long scale = std::max(c.scale, 0L);
@@ -1321,9 +1342,18 @@ void FnDivisor(sqlite3_context* ctx, State&, int, Args a) {
   sqlite3_result_value(ctx, a[0]);
 }
 
+double Ceil(double v) {
+  return std::ceil(v);
+}
+double Floor(double v) {
+  return std::floor(v);
+}
 template <double (*F)(double)>
 void Unary(sqlite3_context* ctx, State&, int argc, Args a) {
   if (AnyNull(argc, a)) return sqlite3_result_null(ctx);
+  // A whole number is its own floor and ceiling, every digit of it (a double keeps 15).
+  if constexpr (F == Floor || F == Ceil)
+    if (sqlite3_value_type(a[0]) == SQLITE_INTEGER) return sqlite3_result_value(ctx, a[0]);
   ResultNumber(ctx, F(Number(a[0])));
 }
 double SignOf(double v) {
@@ -1331,12 +1361,6 @@ double SignOf(double v) {
 }
 double Abs(double v) {
   return std::fabs(v);
-}
-double Ceil(double v) {
-  return std::ceil(v);
-}
-double Floor(double v) {
-  return std::floor(v);
 }
 double Sqrt(double v) {
   if (v < 0) throw Exception("ORA-01428: argument is out of range");
