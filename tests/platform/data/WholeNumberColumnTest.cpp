@@ -48,6 +48,16 @@ class WholeNumberColumnTest : public ::testing::Test {
     return "";
   }
 
+  // The statement's first row, or the error it stops with.
+  template <typename F>
+  static std::string ValueOrError(F&& read) {
+    try {
+      return read();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+  }
+
   TDatabase db;
 };
 
@@ -108,13 +118,11 @@ TEST_F(WholeNumberColumnTest, ExpressionsOverWholeNumberColumnsGiveOraclesNumber
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expression);
-    std::string got;
-    try {
-      got = Valores(db, std::string("SELECT ") + c.expression + " AS V FROM PEDIDO WHERE ID = 10");
-    } catch (const std::exception& e) {
-      got = e.what();
-    }
-    EXPECT_EQ(got, c.expected);
+    EXPECT_EQ(ValueOrError([&] {
+                return Valores(
+                    db, std::string("SELECT ") + c.expression + " AS V FROM PEDIDO WHERE ID = 10");
+              }),
+              c.expected);
   }
 }
 
@@ -139,13 +147,7 @@ TEST_F(WholeNumberColumnTest, AggregatesAndSetOperationsKeepTheirValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sql);
-    std::string got;
-    try {
-      got = Valores(db, c.sql);
-    } catch (const std::exception& e) {
-      got = e.what();
-    }
-    EXPECT_EQ(got, c.expected);
+    EXPECT_EQ(ValueOrError([&] { return Valores(db, c.sql); }), c.expected);
   }
 }
 
@@ -218,23 +220,23 @@ TEST_F(WholeNumberColumnTest, BoundDecimalValuesCompareAndRoundAsOracleNumbers) 
     TQuery q(&db);
     q.SetSQLText(std::string("SELECT COUNT(*) FROM PEDIDO WHERE ") + c.where);
     q.ParamByName("P")->SetValue(c.value);
-    std::string got;
-    try {
-      q.Open();
-      got = q.Fields()[0]->AsString();
-    } catch (const std::exception& e) {
-      got = e.what();
-    }
-    EXPECT_EQ(got, c.expected);
+    EXPECT_EQ(ValueOrError([&] {
+                q.Open();
+                return q.Fields()[0]->AsString();
+              }),
+              c.expected);
   }
 
   struct Stored {
     rtl::Variant value;
     const char* expected;
   } stored[] = {
-      {rtl::Variant(2.5), "3"},          {rtl::Variant(-2.5), "-3"},
-      {rtl::Variant(2.4999), "2"},       {rtl::Variant(std::string("2,5")), "3"},
-      {rtl::Variant(std::string("7")), "7"}, {rtl::Variant(std::string("-0,5")), "-1"},
+      {rtl::Variant(2.5), "3"},
+      {rtl::Variant(-2.5), "-3"},
+      {rtl::Variant(2.4999), "2"},
+      {rtl::Variant(std::string("2,5")), "3"},
+      {rtl::Variant(std::string("7")), "7"},
+      {rtl::Variant(std::string("-0,5")), "-1"},
   };
   long long id = 20;
   for (const Stored& c : stored) {
@@ -244,8 +246,7 @@ TEST_F(WholeNumberColumnTest, BoundDecimalValuesCompareAndRoundAsOracleNumbers) 
     p.CreateParam(ftInteger, "I")->SetAsInteger(id);
     p.CreateParam(ftUnknown, "Q")->SetValue(c.value);
     EXPECT_EQ(ErrorOf("INSERT INTO PEDIDO (ID, CLIENTE, QTDE) VALUES (:I, 1, :Q)", &p), "");
-    EXPECT_EQ(Valores(db, "SELECT QTDE FROM PEDIDO WHERE ID = " + std::to_string(id)),
-              c.expected);
+    EXPECT_EQ(Valores(db, "SELECT QTDE FROM PEDIDO WHERE ID = " + std::to_string(id)), c.expected);
     TParams u;
     u.CreateParam(ftUnknown, "Q")->SetValue(c.value);
     u.CreateParam(ftInteger, "I")->SetAsInteger(id);
@@ -316,14 +317,11 @@ TEST_F(WholeNumberColumnTest, FunctionsWrittenAsQueriesDivideWholeNumbersAsDecim
     TQuery q(&db);
     q.SetSQLText(std::string("SELECT ") + c.call + " AS V FROM PEDIDO P WHERE P.ID = 10");
     if (q.ParamCount() > 0) q.ParamByName("P")->SetAsInteger(3);
-    std::string got;
-    try {
-      q.Open();
-      got = q.Fields()[0]->AsString();
-    } catch (const std::exception& e) {
-      got = e.what();
-    }
-    EXPECT_EQ(got, c.expected);
+    EXPECT_EQ(ValueOrError([&] {
+                q.Open();
+                return q.Fields()[0]->AsString();
+              }),
+              c.expected);
   }
   TQuery bloco(&db);
   bloco.SetSQLText("BEGIN :S := ZELTA.PKG_TESTE_PEDIDO.METADE(:N) + :A / :B; END;");
@@ -347,9 +345,10 @@ TEST_F(WholeNumberColumnTest, LookupsByAWholeNumberKeyUseItsIndex) {
   for (long long n = 1; n < 4096; n *= 2) {
     TParams p;
     p.CreateParam(ftInteger, "N")->SetAsInteger(n);
-    db.Execute("INSERT INTO ITEM (ID, PEDIDO, VALOR) SELECT ID + :N, MOD(ID + :N, 512), VALOR"
-               " FROM ITEM",
-               &p);
+    db.Execute(
+        "INSERT INTO ITEM (ID, PEDIDO, VALOR) SELECT ID + :N, MOD(ID + :N, 512), VALOR"
+        " FROM ITEM",
+        &p);
   }
   db.Execute("ANALYZE");
   const char* kTotal = "ZELTA.PKG_TESTE_ITEM.TOTAL";
@@ -364,8 +363,7 @@ TEST_F(WholeNumberColumnTest, LookupsByAWholeNumberKeyUseItsIndex) {
     const char* expected;
     bool indexed;
   } cases[] = {
-      {"SELECT COUNT(*), SUM(VALOR) FROM ITEM WHERE PEDIDO = :P", rtl::Variant(10.0), "8|12",
-       true},
+      {"SELECT COUNT(*), SUM(VALOR) FROM ITEM WHERE PEDIDO = :P", rtl::Variant(10.0), "8|12", true},
       {"SELECT COUNT(*) FROM ITEM WHERE PEDIDO = :P", rtl::Variant(std::string("11")), "8", true},
       // No whole number equals it: compared as decimal numbers, the key's index is of no use.
       {"SELECT COUNT(*) FROM ITEM WHERE PEDIDO = :P", rtl::Variant(10.5), "0", false},
