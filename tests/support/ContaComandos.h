@@ -3,7 +3,9 @@
 // statement per row grows with its rows, which on a server is a round trip each.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/Driver.h"
@@ -41,5 +43,25 @@ void ConfereComandos(Comandos comandos, const std::vector<int>& tamanhos, int li
   EXPECT_LE(contagens.front(), limite) << texto;
   for (int n : contagens) EXPECT_EQ(n, contagens.front()) << texto;
 }
+
+// While it lives, counts the statements handed to the engine for which `conta(sql)` holds; the
+// hook it found goes on receiving them, so two counters can watch one action.
+class ComandosQue {
+ public:
+  explicit ComandosQue(std::function<bool(const std::string&)> conta) : conta_(std::move(conta)) {
+    antes_ = data::SetStatementHook([this](const std::string& sql) {
+      if (conta_(sql)) ++n;
+      if (antes_) antes_(sql);
+    });
+  }
+  ~ComandosQue() { data::SetStatementHook(antes_); }
+  ComandosQue(const ComandosQue&) = delete;
+  ComandosQue& operator=(const ComandosQue&) = delete;
+  int n = 0;
+
+ private:
+  std::function<bool(const std::string&)> conta_;
+  data::StatementHook antes_;
+};
 
 }  // namespace testsupport

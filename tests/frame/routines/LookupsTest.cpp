@@ -1,31 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "frame/routines/U_ZELTA.h"
-#include "platform/data/Driver.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/frame/LibraryFixture.h"
+#include "tests/support/ContaComandos.h"
 
 using Lookups = DemoLibraryTest;
 
 namespace {
 
-// The reads handed to the engine while it lives whose text holds `marca`.
-class TComandosCom {
- public:
-  explicit TComandosCom(std::string marca) : marca_(std::move(marca)) {
-    antes_ = data::SetStatementHook([this](const std::string& sql) {
-      const std::string texto = rtl::UpperCase(sql);
-      if (texto.rfind("SELECT", 0) == 0 && texto.find(marca_) != std::string::npos) ++n;
-    });
-  }
-  ~TComandosCom() { data::SetStatementHook(antes_); }
-  int n = 0;
-
- private:
-  std::string marca_;
-  data::StatementHook antes_;
-};
+// The reads handed to the engine whose text holds `marca`.
+std::function<bool(const std::string&)> LeiturasCom(std::string marca) {
+  return [marca = std::move(marca)](const std::string& sql) {
+    const std::string texto = rtl::UpperCase(sql);
+    return texto.rfind("SELECT", 0) == 0 && texto.find(marca) != std::string::npos;
+  };
+}
 
 }  // namespace
 
@@ -139,7 +130,7 @@ TEST_F(Lookups, ValueByKeyComparesTheKeyAsText) {
 // prepared before its DDL keep their old columns, which would hide what this asks.)
 TEST_F(Lookups, ValueByKeyLearnsTheKeyColumnOncePerConnection) {
   Exec("INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, CARACTER) VALUES (1, '1,5')");
-  TComandosCom tipo("WHERE 1 = 0");
+  testsupport::ComandosQue tipo(LeiturasCom("WHERE 1 = 0"));
   EXPECT_EQ(BuscaValor("ZELTA.CLAUSULA_IN", "CHAVE", "CARACTER", 1.5).AsInteger(), 1);
   const int primeira = tipo.n;
   EXPECT_GT(primeira, 0);
@@ -188,7 +179,7 @@ TEST_F(Lookups, ValueByKeyLearnsTheKeyColumnOncePerConnection) {
 // fails it.
 TEST_F(Lookups, ConfigurationReadOnceForAUnitOfWork) {
   auto outro = db().OpenSecondConnection();
-  TComandosCom leituras("CONFIG_ZELTA");
+  testsupport::ComandosQue leituras(LeiturasCom("CONFIG_ZELTA"));
   {
     TConfiguracaoDaOperacao operacao;
     EXPECT_EQ(LeConfiguracao("ativa_log_auditoria").AsInteger(), 0);

@@ -7,7 +7,7 @@
 
 #include "freightplatform/ImportacaoCTeMultiCTe.h"
 #include "platform/data/DBTables.h"
-#include "platform/data/Driver.h"
+#include "tests/support/ContaComandos.h"
 #include "tests/inbound/intake/MultiCTeNotaEntradaFixture.h"
 #include "tests/support/OutraEstacao.h"
 
@@ -164,18 +164,18 @@ TEST_F(MultiCTeNotaEntradaTest, ARowReadsTheSettingsOnceAndNoKeyColumnTwice) {
   const std::regex configuracao(R"(^SELECT .* FROM ZELTA(\.|__)CONFIG_ZELTA( CONFIG_ZELTA)?$)",
                                 std::regex::icase);
   const std::regex tipoDaChave(R"(^SELECT \w+ FROM [\w.]+( \w+)? WHERE 1 = 0$)", std::regex::icase);
-  int leituras = 0, tipos = 0;
-  data::StatementHook antes = data::SetStatementHook([&](const std::string& sql) {
-    if (std::regex_search(sql, configuracao)) ++leituras;
-    if (std::regex_search(sql, tipoDaChave)) ++tipos;
-  });
-  DetalheAoFim();
-  Importa(segunda);
-  data::SetStatementHook(antes);
+  {
+    testsupport::ComandosQue leituras(
+        [&](const std::string& sql) { return std::regex_search(sql, configuracao); });
+    testsupport::ComandosQue tipos(
+        [&](const std::string& sql) { return std::regex_search(sql, tipoDaChave); });
+    DetalheAoFim();
+    Importa(segunda);
+    EXPECT_EQ(leituras.n, 1);
+    EXPECT_EQ(tipos.n, 0);
+  }
   EXPECT_NE(NotaDaChave(segunda), 0);
   EXPECT_EQ(Log(segunda), "<null>");
-  EXPECT_EQ(leituras, 1);
-  EXPECT_EQ(tipos, 0);
   EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
