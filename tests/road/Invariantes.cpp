@@ -141,7 +141,9 @@ void DocumentoCompleto(data::TDatabase& db, const Alcance& a, std::vector<std::s
       "       CASE WHEN" +
       kNotaDeServico +
       " THEN 1 ELSE 0 END SERVICO,"
-      "       NVL(P.UTILIZA_NFE, 1) UTILIZA_NFE"
+      // As the billing decides it: off only where the company's parameters say so.
+      "       CASE WHEN P.CODIGO_EMPRESA IS NOT NULL AND NVL(P.UTILIZA_NFE, 0) <> 1"
+      " THEN 0 ELSE 1 END UTILIZA_NFE"
       "  FROM ZELTA_MAT.NOTA_SAIDA N"
       "  LEFT JOIN ZELTA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"
       "  LEFT JOIN ZELTA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
