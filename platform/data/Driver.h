@@ -157,6 +157,9 @@ class IConnection {
   // Prepared statements are kept by text and lent out; a statement in use
   // (nested call from a stored function) gets a fresh twin.
   virtual StatementLease Prepare(const std::string& sql) = 0;
+  // Forgets every kept statement (one lent out lives until given back): after DDL a statement
+  // prepared before it may still describe the old columns.
+  virtual void DropStatements() = 0;
   // Runs statements of the engine's own text with no binds and no rows.
   virtual void ExecScript(const std::string& sql) = 0;
 

@@ -1074,6 +1074,7 @@ class PgConnection : public IConnection {
     if (core_->lost) Lost();
     return cache_.Lend(sql, [&] { return std::make_shared<PgStatement>(core_, sql); });
   }
+  void DropStatements() override { cache_.Clear(); }
   void ExecScript(const std::string& sql) override { core_->Exec(sql); }
 
   bool IsUniqueColumn(const std::string& table, const std::string& column) override {

@@ -214,6 +214,13 @@ void Session::SetSessionTables(std::set<std::string> tables) {
   NewDefinitionsStamp();
 }
 
+// A statement prepared before would read a changed table or view by its old columns.
+void Session::ForgetStatements() {
+  conn_->DropStatements();
+  ++generation_;
+  NewDefinitionsStamp();
+}
+
 void Session::RunDdl(const std::string& oracleSql, const Translation& t,
                      const std::function<void()>& run) {
   // Before and after: nothing learnt while it runs outlives it.
@@ -228,6 +235,9 @@ void Session::RunDdl(const std::string& oracleSql, const Translation& t,
       run();
     else
       c.RunTableDdl(TableDdlOf(t), run);
+    ForgetStatements();
+    // Undoing the transaction changes the definitions back.
+    ddlToUndo_ = ddlToUndo_ || !c.AutoCommit();
   };
   using Kind = TableChange::Kind;
   const TableChange change = TableChangeOf(oracleSql, InMaster());
@@ -499,6 +509,7 @@ void Session::StartTransaction() {
 
 void Session::Commit() {
   conn_->Commit();
+  ddlToUndo_ = false;
   inTransaction_ = false;
   savepoints_.clear();
   borrowed_.clear();
@@ -506,6 +517,8 @@ void Session::Commit() {
 
 void Session::Rollback() {
   conn_->Rollback();
+  if (ddlToUndo_) ForgetStatements();
+  ddlToUndo_ = false;
   inTransaction_ = false;
   savepoints_.clear();
   KeepSequences();
@@ -536,7 +549,10 @@ void Session::ReleaseSavepoint(const std::string& name) {
   savepoints_.erase(std::next(it).base(), savepoints_.end());
   conn_->ReleaseSavepoint(name);
   for (Borrowed& b : borrowed_) b.depth = std::min(b.depth, savepoints_.size());
-  if (conn_->AutoCommit()) borrowed_.clear();
+  if (conn_->AutoCommit()) {
+    borrowed_.clear();
+    ddlToUndo_ = false;
+  }
 }
 
 void Session::RollbackToSavepoint(const std::string& name) {
@@ -547,6 +563,7 @@ void Session::RollbackToSavepoint(const std::string& name) {
   }
   savepoints_.erase(std::next(it).base(), savepoints_.end());
   conn_->RollbackToSavepoint(name);
+  if (ddlToUndo_) ForgetStatements();
   KeepSequences();
   ReplayBorrowed(false, savepoints_.size());
 }

@@ -114,8 +114,8 @@ class Session {
   // Makes the copies of session tables listed since the connection opened
   // (a master database prepared through a connection of its own).
   void RefreshSessionTables();
-  // Bumped each time the connection is replaced or its session tables
-  // change; prepared statements from an older generation are dropped.
+  // Bumped each time the connection is replaced, its session tables change
+  // or it runs DDL; prepared statements from an older generation are dropped.
   std::uint64_t Generation() const { return generation_; }
   // Drawn anew, unique in the process, whenever this connection's view of the tables'
   // definitions may change (a new connection, DDL it runs): what was learnt of a table's
@@ -187,6 +187,10 @@ class Session {
   std::uint64_t generation_ = 0;
   std::uint64_t definitions_ = 0;
   void NewDefinitionsStamp();
+  // Drops this connection's prepared statements and what was learnt of the definitions.
+  void ForgetStatements();
+  // DDL ran inside the open transaction, which a rollback would undo.
+  bool ddlToUndo_ = false;
   std::set<std::string> sessionTables_;
   std::uint64_t serial_ = 0;
   // Pipelined functions made readable on conn_: name -> the columns and

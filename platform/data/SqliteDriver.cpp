@@ -397,6 +397,7 @@ class SqliteConnection : public IConnection {
       return std::make_shared<SqliteStatement>(core_, raw, sql);
     });
   }
+  void DropStatements() override { cache_.Clear(); }
   void ExecScript(const std::string& sql) override {
     char* err = nullptr;
     int rc = sqlite3_exec(core_->db, sql.c_str(), nullptr, nullptr, &err);
