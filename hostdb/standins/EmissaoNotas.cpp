@@ -433,11 +433,11 @@ std::int64_t EmiteNota(data::TDatabase& db, const DadosNota& d,
   // The invoice's NF-e records, ready for the e-document manager, for a company on NF-e only: a
   // company whose parameters put it on paper forms prints its invoices under no access key.
   if (Scalar(db,
-             "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N, ZELTA_VEN.PARAMETROS P"
-             " WHERE N.SEQUENCIAL_NOTA_SAIDA = :N AND P.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
-             "   AND NVL(P.UTILIZA_NFE, 0) <> 1",
+             std::string("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N"
+                         " WHERE N.SEQUENCIAL_NOTA_SAIDA = :N AND") +
+                 kNotaEmNFe,
              {{"N", nota}})
-          .AsInteger() == 0)
+          .AsInteger() > 0)
     GeraRegistrosNFe(db, nota);
   return nota;
 }

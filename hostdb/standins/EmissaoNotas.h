@@ -62,6 +62,12 @@ struct DadosNota {
   const char* origem = "A";
 };
 
+// Whether the company of the invoice N is on NF-e, as a condition of SQL over N: on unless its
+// parameters put it on paper forms (UTILIZA_NFE not 1). Only such an invoice gets NF-e records.
+inline constexpr const char* kNotaEmNFe =
+    " NOT EXISTS (SELECT 1 FROM ZELTA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
+    " AND NVL(P.UTILIZA_NFE, 0) <> 1)";
+
 // Writes one outbound invoice of `itens` (situation 'G', the order's category's species and
 // series, the company's next number), its receivable titles by the payment condition's days
 // (one at 30 days without them), tied to the order and the invoice and numbered after the

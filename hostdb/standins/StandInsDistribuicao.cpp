@@ -2,6 +2,7 @@
 // tax calculation (with the NF-e records of an invoice built by hand), the weights of an
 // invoice, the counts of a load's invoices and orders, the invoices of quantity distributions
 // and the boxes of an item (undoing a load's billing is the billed-invoice list's).
+#include <string>
 #include <vector>
 
 #include "hostdb/standins/EmissaoNotas.h"
@@ -39,11 +40,15 @@ void RegisterDistributionStandIns(data::TDatabase& db) {
          "          GROUP BY I.CODIGO_NATUREZA_OPERACAO, NVL(I.ALIQUOTA_ICMS, 0)) X",
          {{"N", c.Arg(0)}});
     // An invoice built by hand gets its NF-e records once it has items, ready for the
-    // e-document manager (the billing run's invoices come with theirs).
+    // e-document manager (the billing run's invoices come with theirs), when its company is on
+    // NF-e: one on paper forms prints it under no access key.
     if (Scalar(db,
-               "SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = :N"
-               "   AND N.ID_NOTA_FISCAL IS NULL AND N.SITUACAO = 'G' AND EXISTS (SELECT 1"
-               "   FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :N)",
+               std::string("SELECT COUNT(*) FROM ZELTA_MAT.NOTA_SAIDA N"
+                           " WHERE N.SEQUENCIAL_NOTA_SAIDA = :N"
+                           "   AND N.ID_NOTA_FISCAL IS NULL AND N.SITUACAO = 'G' AND EXISTS"
+                           " (SELECT 1 FROM ZELTA_VEN.ITEM_SAIDA_PRODUTO I"
+                           "   WHERE I.SEQUENCIAL_NOTA_SAIDA = :N) AND") +
+                   kNotaEmNFe,
                {{"N", c.Arg(0)}})
             .AsInteger() > 0)
       GeraRegistrosNFe(db, c.Arg(0).AsInteger());
