@@ -317,9 +317,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(TObject* Sender) {
     DistribuiObjetoCustoBens();
     bensPendentes_ = false;
   };
+  // The viewer reads this window's database: it goes with the window, not outliving it.
   if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto)
     F_Nota_Entrada_Detalhe_Item_RegrasImposto =
-        vcl::Create<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(nullptr);
+        vcl::Create<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(this);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormDestroy(TObject*) {}

@@ -483,7 +483,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change(TObject*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick(TObject*) {
   if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto)
     F_Nota_Entrada_Detalhe_Item_RegrasImposto =
-        vcl::Create<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(nullptr);
+        vcl::Create<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(this);
   F_Nota_Entrada_Detalhe_Item_RegrasImposto->ChamaTela(NumItem("ID_PARAMETRO_IMP_ENT_ICMS"),
                                                        NumItem("ID_PARAMETRO_IMP_ENT_IPI"),
                                                        NumItem("ID_PARAMETRO_IMP_ENT_PISCOFINS"));

@@ -133,13 +133,15 @@ class NotasEntradaTest : public testsupport::HostDatabaseTest {
     });
     vcl::UserClick(lista->B_Altera);
   }
+  void FechaLista() {
+    if (!lista) return;
+    lista->Free();
+    lista = nullptr;
+    F_Nota_Entrada_Novo = nullptr;
+  }
   // The list closed, opened again and searched, as a clerk finds it afresh.
   void ReabreLista() {
-    if (lista) {
-      lista->Free();
-      lista = nullptr;
-      F_Nota_Entrada_Novo = nullptr;
-    }
+    FechaLista();
     Abre();
     vcl::UserClick(lista->btnLocaliza);
   }

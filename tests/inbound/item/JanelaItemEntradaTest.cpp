@@ -31,11 +31,6 @@ class ItemEntradaTest : public NotasEntradaTest {
   }
   ~ItemEntradaTest() override {
     RegistraJanelaItemEntrada(nullptr);
-    // The viewer the window created lives on; it goes with this test's database.
-    if (F_Nota_Entrada_Detalhe_Item_RegrasImposto) {
-      F_Nota_Entrada_Detalhe_Item_RegrasImposto->Free();
-      F_Nota_Entrada_Detalhe_Item_RegrasImposto = nullptr;
-    }
   }
 
   // The note of the demo by its number, shown in the list and opened in the detail window;
@@ -551,6 +546,10 @@ TEST_F(ItemEntradaTest, TheRuleViewerShowsTheItemsThreeRules) {
     ASSERT_NE(F_Nota_Entrada_Detalhe_Item_RegrasImposto, nullptr);
     EXPECT_EQ(F_Nota_Entrada_Detalhe_Item_RegrasImposto->vID_ParametroICMS, 0);
   });
+  // The viewer goes with the windows that opened it: one left behind would read, in the next
+  // session, a database that is gone.
+  FechaLista();
+  EXPECT_EQ(F_Nota_Entrada_Detalhe_Item_RegrasImposto, nullptr);
 }
 
 // The demo's notes of the item cases, each item opened from the items tab as a clerk does.
