@@ -175,18 +175,14 @@ constexpr const char* kTemItemAFaturar =
 }  // namespace
 
 std::string SqlResumoRomaneios(const std::string& condicao) {
-  // The orders and the invoices are summed each once by master load and joined by that key, and
-  // an invoice is reached from its order by one key at a time (its own order, or the remittance
-  // order it was issued for), each read by its index: one sum over the union of both, joined
-  // by either key, made a server probe two indexes for every order of the period.
-  const std::string periodo =
-      "         WHERE RO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" + condicao;
-  // An invoice of an order of the period with something to bill: the order's own, or one issued
-  // on its behalf by a remittance order; `ligacao` joins N to P.
-  auto notas = [&periodo](const char* ligacao) {
+  // The period's orders with something to bill (PO) are found once and both sums read them: the
+  // orders by master load, and their invoices reached from each order by one key at a time (its
+  // own invoices, or those issued for it as a remittance order), each read by its index. Found
+  // again for the invoices, a server walked every invoice of the history back to its order, its
+  // items and its load; one sum over the union of both keys made it probe two indexes per order.
+  auto notas = [](const char* ligacao) {
     return std::string(
-               "        SELECT COALESCE(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)\n"
-               "                 SEQUENCIAL_RESUMO,\n"
+               "        SELECT P.SEQUENCIAL_RESUMO,\n"
                "               CASE WHEN N.SITUACAO IN ('C', 'R', 'I') THEN 1\n"
                "                    WHEN N.SITUACAO = 'G'\n"
                "                     AND (SELECT CP.GERA_DOC_SEM_VALIDADE_FISCAL\n"
@@ -199,14 +195,22 @@ std::string SqlResumoRomaneios(const std::string& condicao) {
                "                                  WHERE ND.SEQUENCIAL_NOTA_SAIDA =\n"
                "                                        N.SEQUENCIAL_NOTA_SAIDA)\n"
                "                    THEN 1 ELSE 0 END DEVOLVIDA\n"
-               "          FROM ZELTA_VEN.ROMANEIO RO\n"
-               "          JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = "
-               "RO.SEQUENCIAL_ROMANEIO\n"
+               "          FROM PO P\n"
                "          JOIN ZELTA_MAT.NOTA_SAIDA N ON ") +
-           ligacao + "\n" + periodo + "           AND COALESCE(N.ORIGEM, 'A') <> 'M'\n" +
-           kTemItemAFaturar;
+           ligacao + "\n         WHERE COALESCE(N.ORIGEM, 'A') <> 'M'\n";
   };
-  return "(SELECT PED.SEQUENCIAL_RESUMO, PED.PEDIDOS, PED.PEDIDOS_FATURADOS,\n"
+  return "(WITH PO AS (\n"
+         "        SELECT COALESCE(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)\n"
+         "                 SEQUENCIAL_RESUMO,\n"
+         "               RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.TRANSBORDO_CARGA, P.SEQUENCIAL_PEDIDO,\n"
+         "               P.SITUACAO, P.SEQUENCIAL_CATEGORIA_PEDIDO, P.ID_ESPECIE_COBRANCA,\n"
+         "               P.CODIGO_REPRESENTANTE, P.CODIGO_CLIENTE, P.DESPESA_ADICIONAL\n"
+         "          FROM ZELTA_VEN.ROMANEIO RO\n"
+         "          JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+         "         WHERE RO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" +
+         condicao + kTemItemAFaturar +
+         "       )\n"
+         " SELECT PED.SEQUENCIAL_RESUMO, PED.PEDIDOS, PED.PEDIDOS_FATURADOS,\n"
          "        COALESCE(NF.NOTAS_FISCAIS, 0) NOTAS_FISCAIS,\n"
          "        COALESCE(NF.NOTAS_IMPRESSAS, 0) NOTAS_IMPRESSAS,\n"
          "        PED.QUANTIDADE_DUPLICATAS, PED.QUANTIDADE_BOLETOS, "
@@ -215,9 +219,7 @@ std::string SqlResumoRomaneios(const std::string& condicao) {
          "        COALESCE(NF.NOTAS_DEVOLVIDAS, 0) NOTAS_DEVOLVIDAS, PED.RM, "
          "PED.POSSUI_TRANSBORDO\n"
          "   FROM (\n"
-         // The orders of the period with something to bill...
-         "        SELECT COALESCE(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)\n"
-         "                 SEQUENCIAL_RESUMO,\n"
+         "        SELECT P.SEQUENCIAL_RESUMO,\n"
          "               SUM(CASE WHEN P.SITUACAO = 'C' THEN 0 ELSE 1 END) PEDIDOS,\n"
          "               SUM(CASE WHEN P.SITUACAO = 'F' THEN 1 ELSE 0 END) PEDIDOS_FATURADOS,\n"
          "               SUM(CASE WHEN EC.TIPO = 'CA' THEN 1 ELSE 0 END) QUANTIDADE_DUPLICATAS,\n"
@@ -234,13 +236,12 @@ std::string SqlResumoRomaneios(const std::string& condicao) {
          "                                                         P.CODIGO_CLIENTE)\n"
          "                          THEN 1 ELSE 0 END\n"
          "                   ELSE 0 END) ZAVARUDI,\n"
-         "               MAX(CASE WHEN RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL THEN 0 ELSE 1 END) "
+         "               MAX(CASE WHEN P.SEQUENCIAL_ROMANEIO_MESTRE IS NULL THEN 0 ELSE 1 END) "
          "RM,\n"
-         "               MAX(CASE WHEN RO.SEQUENCIAL_ROMANEIO_MESTRE IS NOT NULL\n"
-         "                         AND RO.TRANSBORDO_CARGA = 1 THEN 1 ELSE 0 END)\n"
+         "               MAX(CASE WHEN P.SEQUENCIAL_ROMANEIO_MESTRE IS NOT NULL\n"
+         "                         AND P.TRANSBORDO_CARGA = 1 THEN 1 ELSE 0 END)\n"
          "                 POSSUI_TRANSBORDO\n"
-         "          FROM ZELTA_VEN.ROMANEIO RO\n"
-         "          JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+         "          FROM PO P\n"
          "          LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
          "            ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
          "          LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA EC\n"
@@ -248,12 +249,11 @@ std::string SqlResumoRomaneios(const std::string& condicao) {
          "          LEFT JOIN ZELTA_FIN.REPRESENTANTE REP\n"
          "            ON REP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
          "          LEFT JOIN ZELTA_VEN.TIPO_COMISSAO TC\n"
-         "            ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO\n" +
-         periodo + kTemItemAFaturar +
-         "         GROUP BY COALESCE(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)) PED\n"
+         "            ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO\n"
+         "         GROUP BY P.SEQUENCIAL_RESUMO) PED\n"
          "   LEFT JOIN (\n"
-         // ...and their invoices. An invoice issued for a remittance order belongs to that
-         // order alone, so the two ways of joining never meet on one invoice.
+         // An invoice issued for a remittance order belongs to that order alone, so the two
+         // ways of joining never meet on one invoice.
          "        SELECT M.SEQUENCIAL_RESUMO, COUNT(*) NOTAS_FISCAIS, SUM(M.IMPRESSA) "
          "NOTAS_IMPRESSAS,\n"
          "               MAX(M.DATA_SAIDA) DATA_FATURAMENTO, SUM(M.DEVOLVIDA) NOTAS_DEVOLVIDAS\n"
