@@ -38,6 +38,16 @@ constexpr const char* kSqlParametros =
     "  FROM ZELTA_VEN.PARAMETROS P\n"
     " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
+// COLUNA of the row of TABELA whose CHAVE is the load's column CAMPO, looked up only for a load
+// that names one. Few loads name a driver or deliverer of the staff, a weighing or an export
+// warehouse: joined, each such table was passed every row of the list, which a server does even
+// when the table is empty. Only names are looked up so: a date or number so read would lose the
+// type its column gives it on the embedded engine.
+#define DA_CARGA(COLUNA, TABELA, CHAVE, CAMPO) \
+  "CASE WHEN R." CAMPO                         \
+  " IS NOT NULL\n"                             \
+  "            THEN (SELECT " COLUNA " FROM " TABELA " WHERE " CHAVE " = R." CAMPO ") END"
+
 // The load list. The orders of a master load and of its children, and their invoices, are
 // summed once per master (RES); a load is listed with its situation when it has orders with
 // something to bill in the period and none of their invoices was returned. The grid shows the
@@ -68,8 +78,8 @@ constexpr const char* kSqlRomaneiosInicio =
     "       RES.PEDIDOS, RES.PEDIDOS_FATURADOS, RES.NOTAS_FISCAIS, RES.NOTAS_IMPRESSAS,\n"
     "       RES.QUANTIDADE_DUPLICATAS, RES.QUANTIDADE_BOLETOS, RES.DESPESA_ADICIONAL_PEDIDO,\n"
     "       RES.OBRIGA_CONFERENCIA_PESAGEM, RES.ZAVARUDI, RES.DATA_FATURAMENTO,\n"
-    "       DECODE(PES.ID_PESAGEM, NULL, NULL,\n"
-    "              PES.PLACA || ' - ' || TO_CHAR(PES.DATA_TARA, 'DD/MM/YYYY HH24:MI'))\n"
+    "       " DA_CARGA("PES.PLACA || ' - ' || TO_CHAR(PES.DATA_TARA, 'DD/MM/YYYY HH24:MI')",
+                        "ZELTA_PEC.PESAGEM PES", "PES.ID_PESAGEM", "ID_PESAGEM") "\n"
     "         DESCRICAO_PESAGEM,\n"
     "       CASE WHEN EMP.RAMO_ATIVIDADE = 'AGRI' THEN\n"
     "              (SELECT MAX(CL.RAZAO_SOCIAL) FROM ZELTA_VEN.PEDIDO PC, ZELTA_FIN.CLIENTE CL\n"
@@ -85,7 +95,12 @@ constexpr const char* kSqlRomaneiosInicio =
     "                                AND NVL(MC.INTEGRADO, 0) = 0)\n"
     "            THEN 'I' ELSE 'P' END MULTI_CTE,\n"
     "       EQ.CAPACIDADE_CARGA, T.RAZAO_SOCIAL, EMP.RAMO_ATIVIDADE,\n"
-    "       MOT.NOME MOTORISTA_NOME, ENT.NOME ENTREGADOR_NOME, ENT2.NOME ENTREGADOR_NOME2,\n"
+    "       " DA_CARGA("MOT.NOME", "ZELTA_RH.FUNCIONARIO MOT", "MOT.CODIGO_FUNCIONARIO",
+                        "CODIGO_MOTORISTA") " MOTORISTA_NOME,\n"
+    "       " DA_CARGA("ENT.NOME", "ZELTA_RH.FUNCIONARIO ENT", "ENT.CODIGO_FUNCIONARIO",
+                        "CODIGO_ENTREGADOR") " ENTREGADOR_NOME,\n"
+    "       " DA_CARGA("ENT2.NOME", "ZELTA_RH.FUNCIONARIO ENT2", "ENT2.CODIGO_FUNCIONARIO",
+                        "CODIGO_ENTREGADOR2") " ENTREGADOR_NOME2,\n"
     "       SUBSTR(EQ.DESCRICAO, 1, 30) VEICULO_DESCRICAO,\n"
     "       SE.CODIGO_SETOR_ENTREGA, SE.DESCRICAO DESCRICAO_SETOR_ENTREGA,\n"
     "       CASE WHEN NVL(PAR.ATIVAR_INTEGRACAO_MULTI_CTE, 0) = 1 THEN\n"
@@ -107,7 +122,9 @@ constexpr const char* kSqlRomaneiosInicio =
     "                  AND FC.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
     "                  AND FC.SITUACAO_CTE = 'A')\n"
     "            ELSE 0 END QTD_CTE_AUTORIZADOS,\n"
-    "       AE.NOME ARMAZEM_EXPORTACAO, NE.NOTA_ENTRADA, NE.DATA_EMISSAO,\n"
+    "       " DA_CARGA("AE.NOME", "ZELTA_VEN.ARMAZEM_EXPORTACAO AE", "AE.ID_ARMAZEM_EXPORTACAO",
+                        "ID_ARMAZEM_EXPORTACAO") " ARMAZEM_EXPORTACAO,\n"
+    "       NE.NOTA_ENTRADA, NE.DATA_EMISSAO,\n"
     "       (SELECT MAX(C.FORMA_FATURAMENTO) FROM ZELTA.CONFIG_ZELTA C) FORMA_FATURAMENTO,\n"
     "       PP.DESCRICAO PRODUTO_PREDOMINANTE,\n"
     "       CASE WHEN R.SEQUENCIAL_TRANSPORTADORA IS NULL THEN NULL\n"
@@ -279,15 +296,9 @@ constexpr const char* kSqlRomaneiosFim =
     "  LEFT JOIN ZELTA_VEN.TRANSPORTADORA T\n"
     "    ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
     "  LEFT JOIN ZELTA_FRO.EQUIPAMENTO EQ ON EQ.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
-    "  LEFT JOIN ZELTA_RH.FUNCIONARIO MOT ON MOT.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA\n"
-    "  LEFT JOIN ZELTA_RH.FUNCIONARIO ENT ON ENT.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR\n"
-    "  LEFT JOIN ZELTA_RH.FUNCIONARIO ENT2 ON ENT2.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR2\n"
     "  LEFT JOIN ZELTA_VEN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = "
     "R.SEQUENCIAL_REGIAO_VENDA\n"
     "  LEFT JOIN ZELTA_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = R.ID_SETOR_ENTREGA\n"
-    "  LEFT JOIN ZELTA_PEC.PESAGEM PES ON PES.ID_PESAGEM = R.ID_PESAGEM\n"
-    "  LEFT JOIN ZELTA_VEN.ARMAZEM_EXPORTACAO AE\n"
-    "    ON AE.ID_ARMAZEM_EXPORTACAO = R.ID_ARMAZEM_EXPORTACAO\n"
     "  LEFT JOIN ZELTA_MAT.NOTA_ENTRADA NE\n"
     "    ON NE.SEQUENCIAL_NOTA_ENTRADA = R.SEQUENCIAL_NOTA_ENTRADA\n"
     "  LEFT JOIN ZELTA_VEN.PRODUTO PP ON PP.SEQUENCIAL_PRODUTO = R.SQ_PRODUTO_PREDOMINANTE\n"
