@@ -38,6 +38,16 @@ constexpr const char* kSqlParametros =
     "  FROM ZELTA_VEN.PARAMETROS P\n"
     " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
+// COLUNA of the row of TABELA whose CHAVE is the load's column CAMPO, looked up only for a load
+// that names one. Few loads name a driver or deliverer of the staff, a weighing or an export
+// warehouse: joined, each such table was passed every row of the list, which a server does even
+// when the table is empty. Only names are looked up so: a date or number so read would lose the
+// type its column gives it on the embedded engine.
+#define DA_CARGA(COLUNA, TABELA, CHAVE, CAMPO) \
+  "CASE WHEN R." CAMPO                         \
+  " IS NOT NULL\n"                             \
+  "            THEN (SELECT " COLUNA " FROM " TABELA " WHERE " CHAVE " = R." CAMPO ") END"
+
 // The load list. The orders of a master load and of its children, and their invoices, are
 // summed once per master (RES); a load is listed with its situation when it has orders with
 // something to bill in the period and none of their invoices was returned. The grid shows the
@@ -68,8 +78,8 @@ constexpr const char* kSqlRomaneiosInicio =
     "       RES.PEDIDOS, RES.PEDIDOS_FATURADOS, RES.NOTAS_FISCAIS, RES.NOTAS_IMPRESSAS,\n"
     "       RES.QUANTIDADE_DUPLICATAS, RES.QUANTIDADE_BOLETOS, RES.DESPESA_ADICIONAL_PEDIDO,\n"
     "       RES.OBRIGA_CONFERENCIA_PESAGEM, RES.ZAVARUDI, RES.DATA_FATURAMENTO,\n"
-    "       DECODE(PES.ID_PESAGEM, NULL, NULL,\n"
-    "              PES.PLACA || ' - ' || TO_CHAR(PES.DATA_TARA, 'DD/MM/YYYY HH24:MI'))\n"
+    "       " DA_CARGA("PES.PLACA || ' - ' || TO_CHAR(PES.DATA_TARA, 'DD/MM/YYYY HH24:MI')",
+                        "ZELTA_PEC.PESAGEM PES", "PES.ID_PESAGEM", "ID_PESAGEM") "\n"
     "         DESCRICAO_PESAGEM,\n"
     "       CASE WHEN EMP.RAMO_ATIVIDADE = 'AGRI' THEN\n"
     "              (SELECT MAX(CL.RAZAO_SOCIAL) FROM ZELTA_VEN.PEDIDO PC, ZELTA_FIN.CLIENTE CL\n"
@@ -85,7 +95,12 @@ constexpr const char* kSqlRomaneiosInicio =
     "                                AND NVL(MC.INTEGRADO, 0) = 0)\n"
     "            THEN 'I' ELSE 'P' END MULTI_CTE,\n"
     "       EQ.CAPACIDADE_CARGA, T.RAZAO_SOCIAL, EMP.RAMO_ATIVIDADE,\n"
-    "       MOT.NOME MOTORISTA_NOME, ENT.NOME ENTREGADOR_NOME, ENT2.NOME ENTREGADOR_NOME2,\n"
+    "       " DA_CARGA("MOT.NOME", "ZELTA_RH.FUNCIONARIO MOT", "MOT.CODIGO_FUNCIONARIO",
+                        "CODIGO_MOTORISTA") " MOTORISTA_NOME,\n"
+    "       " DA_CARGA("ENT.NOME", "ZELTA_RH.FUNCIONARIO ENT", "ENT.CODIGO_FUNCIONARIO",
+                        "CODIGO_ENTREGADOR") " ENTREGADOR_NOME,\n"
+    "       " DA_CARGA("ENT2.NOME", "ZELTA_RH.FUNCIONARIO ENT2", "ENT2.CODIGO_FUNCIONARIO",
+                        "CODIGO_ENTREGADOR2") " ENTREGADOR_NOME2,\n"
     "       SUBSTR(EQ.DESCRICAO, 1, 30) VEICULO_DESCRICAO,\n"
     "       SE.CODIGO_SETOR_ENTREGA, SE.DESCRICAO DESCRICAO_SETOR_ENTREGA,\n"
     "       CASE WHEN NVL(PAR.ATIVAR_INTEGRACAO_MULTI_CTE, 0) = 1 THEN\n"
@@ -107,7 +122,9 @@ constexpr const char* kSqlRomaneiosInicio =
     "                  AND FC.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
     "                  AND FC.SITUACAO_CTE = 'A')\n"
     "            ELSE 0 END QTD_CTE_AUTORIZADOS,\n"
-    "       AE.NOME ARMAZEM_EXPORTACAO, NE.NOTA_ENTRADA, NE.DATA_EMISSAO,\n"
+    "       " DA_CARGA("AE.NOME", "ZELTA_VEN.ARMAZEM_EXPORTACAO AE", "AE.ID_ARMAZEM_EXPORTACAO",
+                        "ID_ARMAZEM_EXPORTACAO") " ARMAZEM_EXPORTACAO,\n"
+    "       NE.NOTA_ENTRADA, NE.DATA_EMISSAO,\n"
     "       (SELECT MAX(C.FORMA_FATURAMENTO) FROM ZELTA.CONFIG_ZELTA C) FORMA_FATURAMENTO,\n"
     "       PP.DESCRICAO PRODUTO_PREDOMINANTE,\n"
     "       CASE WHEN R.SEQUENCIAL_TRANSPORTADORA IS NULL THEN NULL\n"
@@ -175,18 +192,14 @@ constexpr const char* kTemItemAFaturar =
 }  // namespace
 
 std::string SqlResumoRomaneios(const std::string& condicao) {
-  // The orders and the invoices are summed each once by master load and joined by that key, and
-  // an invoice is reached from its order by one key at a time (its own order, or the remittance
-  // order it was issued for), each read by its index: one sum over the union of both, joined
-  // by either key, made a server probe two indexes for every order of the period.
-  const std::string periodo =
-      "         WHERE RO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" + condicao;
-  // An invoice of an order of the period with something to bill: the order's own, or one issued
-  // on its behalf by a remittance order; `ligacao` joins N to P.
-  auto notas = [&periodo](const char* ligacao) {
+  // The period's orders with something to bill (PO) are found once and both sums read them: the
+  // orders by master load, and their invoices reached from each order by one key at a time (its
+  // own invoices, or those issued for it as a remittance order), each read by its index. Found
+  // again for the invoices, a server walked every invoice of the history back to its order, its
+  // items and its load; one sum over the union of both keys made it probe two indexes per order.
+  auto notas = [](const char* ligacao) {
     return std::string(
-               "        SELECT COALESCE(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)\n"
-               "                 SEQUENCIAL_RESUMO,\n"
+               "        SELECT P.SEQUENCIAL_RESUMO,\n"
                "               CASE WHEN N.SITUACAO IN ('C', 'R', 'I') THEN 1\n"
                "                    WHEN N.SITUACAO = 'G'\n"
                "                     AND (SELECT CP.GERA_DOC_SEM_VALIDADE_FISCAL\n"
@@ -199,14 +212,22 @@ std::string SqlResumoRomaneios(const std::string& condicao) {
                "                                  WHERE ND.SEQUENCIAL_NOTA_SAIDA =\n"
                "                                        N.SEQUENCIAL_NOTA_SAIDA)\n"
                "                    THEN 1 ELSE 0 END DEVOLVIDA\n"
-               "          FROM ZELTA_VEN.ROMANEIO RO\n"
-               "          JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = "
-               "RO.SEQUENCIAL_ROMANEIO\n"
+               "          FROM PO P\n"
                "          JOIN ZELTA_MAT.NOTA_SAIDA N ON ") +
-           ligacao + "\n" + periodo + "           AND COALESCE(N.ORIGEM, 'A') <> 'M'\n" +
-           kTemItemAFaturar;
+           ligacao + "\n         WHERE COALESCE(N.ORIGEM, 'A') <> 'M'\n";
   };
-  return "(SELECT PED.SEQUENCIAL_RESUMO, PED.PEDIDOS, PED.PEDIDOS_FATURADOS,\n"
+  return "(WITH PO AS (\n"
+         "        SELECT COALESCE(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)\n"
+         "                 SEQUENCIAL_RESUMO,\n"
+         "               RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.TRANSBORDO_CARGA, P.SEQUENCIAL_PEDIDO,\n"
+         "               P.SITUACAO, P.SEQUENCIAL_CATEGORIA_PEDIDO, P.ID_ESPECIE_COBRANCA,\n"
+         "               P.CODIGO_REPRESENTANTE, P.CODIGO_CLIENTE, P.DESPESA_ADICIONAL\n"
+         "          FROM ZELTA_VEN.ROMANEIO RO\n"
+         "          JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+         "         WHERE RO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" +
+         condicao + kTemItemAFaturar +
+         "       )\n"
+         " SELECT PED.SEQUENCIAL_RESUMO, PED.PEDIDOS, PED.PEDIDOS_FATURADOS,\n"
          "        COALESCE(NF.NOTAS_FISCAIS, 0) NOTAS_FISCAIS,\n"
          "        COALESCE(NF.NOTAS_IMPRESSAS, 0) NOTAS_IMPRESSAS,\n"
          "        PED.QUANTIDADE_DUPLICATAS, PED.QUANTIDADE_BOLETOS, "
@@ -215,9 +236,7 @@ std::string SqlResumoRomaneios(const std::string& condicao) {
          "        COALESCE(NF.NOTAS_DEVOLVIDAS, 0) NOTAS_DEVOLVIDAS, PED.RM, "
          "PED.POSSUI_TRANSBORDO\n"
          "   FROM (\n"
-         // The orders of the period with something to bill...
-         "        SELECT COALESCE(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)\n"
-         "                 SEQUENCIAL_RESUMO,\n"
+         "        SELECT P.SEQUENCIAL_RESUMO,\n"
          "               SUM(CASE WHEN P.SITUACAO = 'C' THEN 0 ELSE 1 END) PEDIDOS,\n"
          "               SUM(CASE WHEN P.SITUACAO = 'F' THEN 1 ELSE 0 END) PEDIDOS_FATURADOS,\n"
          "               SUM(CASE WHEN EC.TIPO = 'CA' THEN 1 ELSE 0 END) QUANTIDADE_DUPLICATAS,\n"
@@ -234,13 +253,12 @@ std::string SqlResumoRomaneios(const std::string& condicao) {
          "                                                         P.CODIGO_CLIENTE)\n"
          "                          THEN 1 ELSE 0 END\n"
          "                   ELSE 0 END) ZAVARUDI,\n"
-         "               MAX(CASE WHEN RO.SEQUENCIAL_ROMANEIO_MESTRE IS NULL THEN 0 ELSE 1 END) "
+         "               MAX(CASE WHEN P.SEQUENCIAL_ROMANEIO_MESTRE IS NULL THEN 0 ELSE 1 END) "
          "RM,\n"
-         "               MAX(CASE WHEN RO.SEQUENCIAL_ROMANEIO_MESTRE IS NOT NULL\n"
-         "                         AND RO.TRANSBORDO_CARGA = 1 THEN 1 ELSE 0 END)\n"
+         "               MAX(CASE WHEN P.SEQUENCIAL_ROMANEIO_MESTRE IS NOT NULL\n"
+         "                         AND P.TRANSBORDO_CARGA = 1 THEN 1 ELSE 0 END)\n"
          "                 POSSUI_TRANSBORDO\n"
-         "          FROM ZELTA_VEN.ROMANEIO RO\n"
-         "          JOIN ZELTA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+         "          FROM PO P\n"
          "          LEFT JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
          "            ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
          "          LEFT JOIN ZELTA_FIN.ESPECIE_COBRANCA EC\n"
@@ -248,12 +266,11 @@ std::string SqlResumoRomaneios(const std::string& condicao) {
          "          LEFT JOIN ZELTA_FIN.REPRESENTANTE REP\n"
          "            ON REP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
          "          LEFT JOIN ZELTA_VEN.TIPO_COMISSAO TC\n"
-         "            ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO\n" +
-         periodo + kTemItemAFaturar +
-         "         GROUP BY COALESCE(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)) PED\n"
+         "            ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO\n"
+         "         GROUP BY P.SEQUENCIAL_RESUMO) PED\n"
          "   LEFT JOIN (\n"
-         // ...and their invoices. An invoice issued for a remittance order belongs to that
-         // order alone, so the two ways of joining never meet on one invoice.
+         // An invoice issued for a remittance order belongs to that order alone, so the two
+         // ways of joining never meet on one invoice.
          "        SELECT M.SEQUENCIAL_RESUMO, COUNT(*) NOTAS_FISCAIS, SUM(M.IMPRESSA) "
          "NOTAS_IMPRESSAS,\n"
          "               MAX(M.DATA_SAIDA) DATA_FATURAMENTO, SUM(M.DEVOLVIDA) NOTAS_DEVOLVIDAS\n"
@@ -279,15 +296,9 @@ constexpr const char* kSqlRomaneiosFim =
     "  LEFT JOIN ZELTA_VEN.TRANSPORTADORA T\n"
     "    ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
     "  LEFT JOIN ZELTA_FRO.EQUIPAMENTO EQ ON EQ.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
-    "  LEFT JOIN ZELTA_RH.FUNCIONARIO MOT ON MOT.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA\n"
-    "  LEFT JOIN ZELTA_RH.FUNCIONARIO ENT ON ENT.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR\n"
-    "  LEFT JOIN ZELTA_RH.FUNCIONARIO ENT2 ON ENT2.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR2\n"
     "  LEFT JOIN ZELTA_VEN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = "
     "R.SEQUENCIAL_REGIAO_VENDA\n"
     "  LEFT JOIN ZELTA_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = R.ID_SETOR_ENTREGA\n"
-    "  LEFT JOIN ZELTA_PEC.PESAGEM PES ON PES.ID_PESAGEM = R.ID_PESAGEM\n"
-    "  LEFT JOIN ZELTA_VEN.ARMAZEM_EXPORTACAO AE\n"
-    "    ON AE.ID_ARMAZEM_EXPORTACAO = R.ID_ARMAZEM_EXPORTACAO\n"
     "  LEFT JOIN ZELTA_MAT.NOTA_ENTRADA NE\n"
     "    ON NE.SEQUENCIAL_NOTA_ENTRADA = R.SEQUENCIAL_NOTA_ENTRADA\n"
     "  LEFT JOIN ZELTA_VEN.PRODUTO PP ON PP.SEQUENCIAL_PRODUTO = R.SQ_PRODUTO_PREDOMINANTE\n"

@@ -261,6 +261,47 @@ TEST_F(SituacaoDoRomaneio, TheSituationFiltersKeepOnlyWhatIsTicked) {
   EXPECT_TRUE(Lista().empty());
 }
 
+// The crew, the weighing and the export warehouse a load names show by name on its row, and a
+// load that names none shows none of them.
+TEST_F(FaturamentoTest, TheNamesOfTheCrewWeighingAndWarehouseShowOnlyOnTheLoadNamingThem) {
+  const std::int64_t nomeia = Romaneio(R{});
+  Pedido(nomeia);
+  const std::int64_t semNomes = Romaneio(R{});
+  Pedido(semNomes);
+  for (auto [codigo, nome] : {std::pair{9101, "Motorista da Carga"},
+                              std::pair{9102, "Primeiro Entregador"},
+                              std::pair{9103, "Segundo Entregador"}})
+    Exec("INSERT INTO ZELTA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME) VALUES (:C, :N)",
+         {{"C", codigo}, {"N", std::string(nome)}});
+  Exec("INSERT INTO ZELTA_PEC.PESAGEM (ID_PESAGEM, PLACA, DATA_TARA) VALUES (9101, 'IXT4B21', :D)",
+       {{"D", rtl::EncodeDateTime(2026, 3, 5, 6, 30, 0)}});
+  Exec("INSERT INTO ZELTA_VEN.ARMAZEM_EXPORTACAO (ID_ARMAZEM_EXPORTACAO, NOME)"
+       " VALUES (9101, 'Porto de Rio Grande')");
+  Exec("UPDATE ZELTA_VEN.ROMANEIO SET CODIGO_MOTORISTA = 9101, CODIGO_ENTREGADOR = 9102,"
+       " CODIGO_ENTREGADOR2 = 9103, ID_PESAGEM = 9101, ID_ARMAZEM_EXPORTACAO = 9101"
+       " WHERE SEQUENCIAL_ROMANEIO = :R",
+       {{"R", nomeia}});
+  Abre();
+  PeriodoDoDia(10);
+  data::TQuery& q = *janela->Q_Romaneio;
+  const std::pair<const char*, const char*> campos[] = {
+      {"MOTORISTA_NOME", "Motorista da Carga"},
+      {"ENTREGADOR_NOME", "Primeiro Entregador"},
+      {"ENTREGADOR_NOME2", "Segundo Entregador"},
+      {"DESCRICAO_PESAGEM", "IXT4B21 - 05/03/2026 06:30"},
+      {"ARMAZEM_EXPORTACAO", "Porto de Rio Grande"},
+  };
+  for (auto [romaneio, nomes] : {std::pair{nomeia, true}, std::pair{semNomes, false}}) {
+    ASSERT_TRUE(q.Locate("SEQUENCIAL_ROMANEIO", rtl::Variant(romaneio)));
+    for (auto [campo, nome] : campos) {
+      SCOPED_TRACE(campo);
+      EXPECT_EQ(q.FieldByName(campo)->IsNull(), !nomes);
+      EXPECT_EQ(q.FieldByName(campo)->AsString(), nomes ? nome : "");
+    }
+  }
+  EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 // On the demo as the host program makes it (the returns' and printouts' companies besides):
 // the window opens on the session's company all the same, and so does the manifests' list.
 TEST_F(FaturamentoTest, OpensOnTheSessionsCompanyOfTheHostsDemo) {
