@@ -40,6 +40,20 @@ TEST_F(QueryTest, FieldTypesFollowTheDeclaredColumns) {
   EXPECT_EQ(u.FieldByName("CADASTRO")->DataType(), ftDateTime);
 }
 
+// A UNION's column holds every member's values as they are: the embedded engine declares it
+// with its first member's type, whole numbers here, and the second member's limits must not
+// come rounded to units.
+TEST_F(QueryTest, AUnionKeepsTheValuesOfEveryMember) {
+  TQuery u(&db);
+  u.SetSQLText(
+      "SELECT CODIGO V FROM CLIENTE WHERE CODIGO <= 2 UNION ALL"
+      " SELECT LIMITE FROM CLIENTE WHERE CODIGO <= 2 ORDER BY 1");
+  u.Open();
+  std::vector<double> valores;
+  for (; !u.Eof(); u.Next()) valores.push_back(u.FieldByName("V")->AsFloat());
+  EXPECT_EQ(valores, (std::vector<double>{1, 2, 100.5, 201}));
+}
+
 TEST_F(QueryTest, NavigationBookmarksAndLocate) {
   TQuery q;
   OpenClients(q);
