@@ -1895,9 +1895,9 @@ bool MergingRepeatsWork(const std::vector<SqlToken>& toks, size_t open, size_t s
     if (toks[k].kind == TokenKind::Ident) ++reads[toks[k].upper];
     if (OpAt(toks, k, toks.size(), "*")) {
       size_t before = SignificantBefore(toks, k, 0);
-      star = star || (before != std::string::npos &&
-                      (OpAt(toks, before, toks.size(), ".") || OpAt(toks, before, toks.size(), ",") ||
-                       WordAt(toks, before, toks.size(), "SELECT")));
+      star = star || (before != std::string::npos && (OpAt(toks, before, toks.size(), ".") ||
+                                                      OpAt(toks, before, toks.size(), ",") ||
+                                                      WordAt(toks, before, toks.size(), "SELECT")));
     }
   }
   for (const auto& [from, end] : items) {
