@@ -772,9 +772,10 @@ bool IsDateType(const std::string& type) {
   return type.rfind("DATE", 0) == 0 || type.rfind("TIMESTAMP", 0) == 0;
 }
 
-// A column reference of a DATE column, as far as the scopes (innermost last)
-// tell; anything unsure is no date.
-bool IsDateColumn(const Level& e, const std::vector<DateScope>& scopes) {
+// A column reference of a column whose declared type `kind` accepts, as far as the scopes
+// (innermost last) tell; anything unsure is none.
+template <class Kind>
+bool IsColumnOf(const Level& e, const std::vector<DateScope>& scopes, Kind kind) {
   bool qualified = e.size() == 3 && IsIdent(e[0]) && IsOp(e[1], ".") && IsIdent(e[2]);
   if (!(qualified || (e.size() == 1 && IsIdent(e[0]))) || IsKeyword(e[0].tok.upper)) return false;
   const std::string& col = qualified ? e[2].tok.upper : e[0].tok.upper;
@@ -786,12 +787,48 @@ bool IsDateColumn(const Level& e, const std::vector<DateScope>& scopes) {
       auto c = cols->find(col);
       if (c == cols->end()) continue;
       ++found;
-      if (IsDateType(c->second)) ++dates;
+      if (kind(c->second)) ++dates;
     }
     if (found) return found == 1 && dates == 1;
     if (!s->complete) return false;
   }
   return false;
+}
+
+bool IsDateColumn(const Level& e, const std::vector<DateScope>& scopes) {
+  return IsColumnOf(e, scopes, IsDateType);
+}
+
+bool IsNumberType(const std::string& type) {
+  return type.rfind("NUMBER", 0) == 0 || type.rfind("INTEGER", 0) == 0 ||
+         type.rfind("DECIMAL", 0) == 0 || type.rfind("NUMERIC", 0) == 0 ||
+         type.rfind("FLOAT", 0) == 0;
+}
+
+// Oracle compares a number column with a text by reading the text as a number; the embedded
+// engine would compare a text such as '3,5' as text and never find it. A bind compared with a
+// number column is read as a number when it is a text that reads as one.
+void NumberColumnBinds(Level& lv, size_t b, size_t e, const std::vector<DateScope>& scopes) {
+  auto bindAt = [&](size_t k) {
+    return k < e && !lv[k].group && lv[k].tok.kind == TokenKind::Bind &&
+           (k + 1 >= e || IsComparison(lv[k + 1]) || IsIdent(lv[k + 1]) || IsOp(lv[k + 1], ")"));
+  };
+  // The column operand that ends just before `end` (a name or a qualified name).
+  auto columnBefore = [&](size_t end) {
+    size_t from = end >= b + 3 && IsOp(lv[end - 2], ".") ? end - 3 : end - 1;
+    // Only a word (WHERE, AND, ON...) may stand before it: after anything else the column is
+    // part of a larger operand.
+    if (from > b && !(IsIdent(lv[from - 1]) && IsKeyword(lv[from - 1].tok.upper))) return false;
+    Level column(lv.begin() + static_cast<long>(from), lv.begin() + static_cast<long>(end));
+    return IsColumnOf(column, scopes, IsNumberType);
+  };
+  for (size_t i = b + 1; i + 1 < e; ++i) {
+    if (!IsComparison(lv[i]) || !bindAt(i + 1) || !columnBefore(i)) continue;
+    Level call = Call("ORA_NUMBER_OF_TEXT", Level{lv[i + 1]});
+    lv.erase(lv.begin() + static_cast<long>(i + 1));
+    lv.insert(lv.begin() + static_cast<long>(i + 1), call.begin(), call.end());
+    e += call.size() - 1;
+  }
 }
 
 bool IsDateExpr(const Level& e, const std::vector<DateScope>& scopes) {
@@ -857,6 +894,9 @@ void DateDays(Level& lv, const ColumnLookup& look, std::vector<DateScope>& scope
       args.push_back(MakeOp(","));
       args.push_back(MakeString("DD"));
     }
+    size_t before = lv.size();
+    NumberColumnBinds(lv, b, e, scopes);
+    e += lv.size() - before;
     if (query) scopes.pop_back();
     b = e + 1;
   }

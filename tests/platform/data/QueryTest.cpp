@@ -467,3 +467,27 @@ TEST_F(QueryTest, LongTextsWrittenIntoReadRowsAreKeptUntilTheListCloses) {
   ASSERT_TRUE(q.Locate("CODIGO", rtl::Variant(5)));
   EXPECT_EQ(q.FieldByName("NOME")->AsString(), std::string(45, 'y'));
 }
+
+// A number column compared with a text reads the text as a number, as Oracle does with the
+// session's decimal comma: the limit 100,5 is found by its text, bound or written.
+TEST_F(QueryTest, ANumberColumnComparedWithATextReadsItAsANumber) {
+  struct Caso {
+    const char* condicao;
+    const char* texto;
+    long long clientes;
+  };
+  const Caso casos[] = {
+      {"LIMITE = :P", "100,5", 1},
+      {"C.LIMITE >= :P", "201,0", 4},
+      {"LIMITE = :P", "100.5", 1},
+      {"NOME = :P", "100,5", 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.condicao + std::string(" ") + c.texto);
+    TQuery q(&db);
+    q.SetSQLText(std::string("SELECT COUNT(*) N FROM CLIENTE C WHERE ") + c.condicao);
+    q.ParamByName("P")->SetAsString(c.texto);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("N")->AsInteger(), c.clientes);
+  }
+}
