@@ -4,8 +4,12 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/data/DialectTree.h"
 #include "platform/data/SqliteOracleFunctions.h"
@@ -768,9 +772,10 @@ bool IsDateType(const std::string& type) {
   return type.rfind("DATE", 0) == 0 || type.rfind("TIMESTAMP", 0) == 0;
 }
 
-// A column reference of a DATE column, as far as the scopes (innermost last)
-// tell; anything unsure is no date.
-bool IsDateColumn(const Level& e, const std::vector<DateScope>& scopes) {
+// A column reference of a column whose declared type `kind` accepts, as far as the scopes
+// (innermost last) tell; anything unsure is none.
+template <class Kind>
+bool IsColumnOf(const Level& e, const std::vector<DateScope>& scopes, Kind kind) {
   bool qualified = e.size() == 3 && IsIdent(e[0]) && IsOp(e[1], ".") && IsIdent(e[2]);
   if (!(qualified || (e.size() == 1 && IsIdent(e[0]))) || IsKeyword(e[0].tok.upper)) return false;
   const std::string& col = qualified ? e[2].tok.upper : e[0].tok.upper;
@@ -782,12 +787,48 @@ bool IsDateColumn(const Level& e, const std::vector<DateScope>& scopes) {
       auto c = cols->find(col);
       if (c == cols->end()) continue;
       ++found;
-      if (IsDateType(c->second)) ++dates;
+      if (kind(c->second)) ++dates;
     }
     if (found) return found == 1 && dates == 1;
     if (!s->complete) return false;
   }
   return false;
+}
+
+bool IsDateColumn(const Level& e, const std::vector<DateScope>& scopes) {
+  return IsColumnOf(e, scopes, IsDateType);
+}
+
+bool IsNumberType(const std::string& type) {
+  return type.rfind("NUMBER", 0) == 0 || type.rfind("INTEGER", 0) == 0 ||
+         type.rfind("DECIMAL", 0) == 0 || type.rfind("NUMERIC", 0) == 0 ||
+         type.rfind("FLOAT", 0) == 0;
+}
+
+// Oracle compares a number column with a text by reading the text as a number; the embedded
+// engine would compare a text such as '3,5' as text and never find it. A bind compared with a
+// number column is read as a number when it is a text that reads as one.
+void NumberColumnBinds(Level& lv, size_t b, size_t e, const std::vector<DateScope>& scopes) {
+  auto bindAt = [&](size_t k) {
+    return k < e && !lv[k].group && lv[k].tok.kind == TokenKind::Bind &&
+           (k + 1 >= e || IsComparison(lv[k + 1]) || IsIdent(lv[k + 1]) || IsOp(lv[k + 1], ")"));
+  };
+  // The column operand that ends just before `end` (a name or a qualified name).
+  auto columnBefore = [&](size_t end) {
+    size_t from = end >= b + 3 && IsOp(lv[end - 2], ".") ? end - 3 : end - 1;
+    // Only a word (WHERE, AND, ON...) may stand before it: after anything else the column is
+    // part of a larger operand.
+    if (from > b && !(IsIdent(lv[from - 1]) && IsKeyword(lv[from - 1].tok.upper))) return false;
+    Level column(lv.begin() + static_cast<long>(from), lv.begin() + static_cast<long>(end));
+    return IsColumnOf(column, scopes, IsNumberType);
+  };
+  for (size_t i = b + 1; i + 1 < e; ++i) {
+    if (!IsComparison(lv[i]) || !bindAt(i + 1) || !columnBefore(i)) continue;
+    Level call = Call("ORA_NUMBER_OF_TEXT", Level{lv[i + 1]});
+    lv.erase(lv.begin() + static_cast<long>(i + 1));
+    lv.insert(lv.begin() + static_cast<long>(i + 1), call.begin(), call.end());
+    e += call.size() - 1;
+  }
 }
 
 bool IsDateExpr(const Level& e, const std::vector<DateScope>& scopes) {
@@ -853,6 +894,9 @@ void DateDays(Level& lv, const ColumnLookup& look, std::vector<DateScope>& scope
       args.push_back(MakeOp(","));
       args.push_back(MakeString("DD"));
     }
+    size_t before = lv.size();
+    NumberColumnBinds(lv, b, e, scopes);
+    e += lv.size() - before;
     if (query) scopes.pop_back();
     b = e + 1;
   }
@@ -1767,10 +1811,153 @@ bool IsHint(const SqlToken& tok, const char* hint) {
 
 }  // namespace
 
+namespace {
+
+bool Blank(const SqlToken& tok) {
+  return tok.kind == TokenKind::Space || tok.kind == TokenKind::Comment;
+}
+// The first token from i on that is neither space nor comment (end when none).
+size_t Significant(const std::vector<SqlToken>& toks, size_t i, size_t end) {
+  while (i < end && Blank(toks[i])) ++i;
+  return i;
+}
+// The token before i that is neither space nor comment (npos when none after from).
+size_t SignificantBefore(const std::vector<SqlToken>& toks, size_t i, size_t from) {
+  while (i > from && Blank(toks[i - 1])) --i;
+  return i > from ? i - 1 : std::string::npos;
+}
+bool OpAt(const std::vector<SqlToken>& toks, size_t i, size_t end, const char* op) {
+  return i < end && toks[i].kind == TokenKind::Op && toks[i].text == op;
+}
+bool WordAt(const std::vector<SqlToken>& toks, size_t i, size_t end, const char* word) {
+  return i < end && toks[i].kind == TokenKind::Ident && toks[i].upper == word;
+}
+// The ")" that closes the "(" at open (end when none).
+size_t Closing(const std::vector<SqlToken>& toks, size_t open, size_t end) {
+  int level = 0;
+  for (size_t k = open; k < end; ++k) {
+    if (toks[k].kind != TokenKind::Op) continue;
+    if (toks[k].text == "(") ++level;
+    if (toks[k].text == ")" && --level == 0) return k;
+  }
+  return end;
+}
+
+// Whether the subquery in [from, end) reads nothing of the query around it: every name it
+// qualifies a column with is a table or alias of its own, and it names no column bare (whose
+// table it cannot tell). The embedded engine works such a subquery out once per statement,
+// wherever it stands.
+bool ReadsOnlyItsOwnTables(const std::vector<SqlToken>& toks, size_t from, size_t end) {
+  std::set<std::string> own;
+  for (size_t k = from; k < end; ++k) {
+    if (!WordAt(toks, k, end, "FROM") && !WordAt(toks, k, end, "JOIN")) continue;
+    for (size_t j = Significant(toks, k + 1, end);;) {
+      if (OpAt(toks, j, end, "(")) {
+        j = Significant(toks, Closing(toks, j, end) + 1, end);
+      } else {
+        while (j < end && toks[j].kind == TokenKind::Ident) {
+          own.insert(toks[j].upper);
+          j = Significant(toks, j + 1, end);
+          if (!OpAt(toks, j, end, ".")) break;
+          j = Significant(toks, j + 1, end);
+        }
+      }
+      if (j < end && toks[j].kind == TokenKind::Ident && !IsKeyword(toks[j].upper)) {
+        own.insert(toks[j].upper);
+        j = Significant(toks, j + 1, end);
+      }
+      if (!OpAt(toks, j, end, ",")) break;
+      j = Significant(toks, j + 1, end);
+    }
+  }
+  static const std::set<std::string> values = {"USER", "SYSDATE", "NULL", "DUAL"};
+  for (size_t k = from; k < end; ++k) {
+    if (toks[k].kind == TokenKind::QuotedIdent) return false;
+    if (toks[k].kind != TokenKind::Ident || IsKeyword(toks[k].upper)) continue;
+    size_t before = SignificantBefore(toks, k, from);
+    size_t after = Significant(toks, k + 1, end);
+    if (before != std::string::npos && OpAt(toks, before, end, ".")) continue;
+    if (OpAt(toks, after, end, "(")) continue;
+    if (own.count(toks[k].upper) || values.count(toks[k].upper)) continue;
+    return false;
+  }
+  return true;
+}
+
+// Whether the select item in [from, end) does work each time the engine writes it in: it
+// calls a function of ours (the engine's NULL functions are its own), joins texts (a call on the
+// embedded engine) or holds a subquery that reads the row.
+bool WorksEachTime(const std::vector<SqlToken>& toks, size_t from, size_t end) {
+  static const std::set<std::string> engines = {"NVL", "NULLIF", "COALESCE", "IFNULL"};
+  for (size_t k = from; k < end; ++k) {
+    if (OpAt(toks, k, end, "||")) return true;
+    if (OpAt(toks, k, end, "(") && WordAt(toks, Significant(toks, k + 1, end), end, "SELECT")) {
+      size_t close = Closing(toks, k, end);
+      if (!ReadsOnlyItsOwnTables(toks, k + 1, close)) return true;
+      k = close;
+      continue;
+    }
+    if (toks[k].kind == TokenKind::Ident && !IsKeyword(toks[k].upper) &&
+        OpAt(toks, Significant(toks, k + 1, end), end, "(") && !engines.count(toks[k].upper))
+      return true;
+  }
+  return false;
+}
+
+// The embedded engine merges a view by writing each of its columns in wherever the query
+// around reads it. Merging the view (select at `select`, in the parentheses open..close) costs
+// nothing more when each column that does work is read once at most: through a star, or by its
+// name. A name seen twice anywhere outside counts twice, whatever it qualifies.
+bool MergingRepeatsWork(const std::vector<SqlToken>& toks, size_t open, size_t select,
+                        size_t close) {
+  size_t fromClause = close;
+  int level = 0;
+  std::vector<std::pair<size_t, size_t>> items;
+  size_t start = select + 1;
+  for (size_t k = select + 1; k < close; ++k) {
+    if (toks[k].kind == TokenKind::Op && toks[k].text == "(") ++level;
+    if (toks[k].kind == TokenKind::Op && toks[k].text == ")") --level;
+    if (level != 0) continue;
+    if (OpAt(toks, k, close, ",") || WordAt(toks, k, close, "FROM")) {
+      items.emplace_back(start, k);
+      start = k + 1;
+      if (WordAt(toks, k, close, "FROM")) {
+        fromClause = k;
+        break;
+      }
+    }
+  }
+  if (fromClause == close) return true;
+  bool star = false;
+  std::map<std::string, int> reads;
+  for (size_t k = 0; k < toks.size(); ++k) {
+    if (k == open) k = close;
+    if (toks[k].kind == TokenKind::Ident) ++reads[toks[k].upper];
+    if (OpAt(toks, k, toks.size(), "*")) {
+      size_t before = SignificantBefore(toks, k, 0);
+      star = star || (before != std::string::npos && (OpAt(toks, before, toks.size(), ".") ||
+                                                      OpAt(toks, before, toks.size(), ",") ||
+                                                      WordAt(toks, before, toks.size(), "SELECT")));
+    }
+  }
+  for (const auto& [from, end] : items) {
+    if (!WorksEachTime(toks, from, end)) continue;
+    size_t last = SignificantBefore(toks, end, from);
+    if (last == std::string::npos || toks[last].kind != TokenKind::Ident) return true;
+    auto it = reads.find(toks[last].upper);
+    if ((star ? 1 : 0) + (it == reads.end() ? 0 : it->second) > 1) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 // SELECT /*+ NO_MERGE */ in parentheses: the view is read as it is written, not merged into the
 // query around it. Both engines would otherwise write each of its computed columns into every
 // place the query around reads it, and run a subquery column once per place instead of once.
-// An OFFSET keeps the view apart on both.
+// An OFFSET keeps the view apart. The server keeps every such view apart, as its planner is
+// told; the embedded engine only where merging would repeat work, since reading a view apart
+// costs it a copy of every column of every row.
 void NoMergeFences(std::vector<SqlToken>& toks, bool server) {
   for (size_t i = 0; i < toks.size(); ++i) {
     if (!IsHint(toks[i], "NO_MERGE")) continue;
@@ -1782,16 +1969,11 @@ void NoMergeFences(std::vector<SqlToken>& toks, bool server) {
     size_t open = select - 1;
     while (open > 0 && toks[open - 1].kind == TokenKind::Space) --open;
     if (open == 0 || toks[open - 1].kind != TokenKind::Op || toks[open - 1].text != "(") continue;
-    int level = 0;
-    for (size_t k = i + 1; k < toks.size(); ++k) {
-      if (toks[k].kind != TokenKind::Op) continue;
-      if (toks[k].text == "(") ++level;
-      if (toks[k].text == ")" && level-- == 0) {
-        std::vector<SqlToken> fence = TokenizeSql(server ? " OFFSET 0 " : " LIMIT -1 OFFSET 0 ");
-        toks.insert(toks.begin() + static_cast<long>(k), fence.begin(), fence.end());
-        break;
-      }
-    }
+    size_t close = Closing(toks, open - 1, toks.size());
+    if (close == toks.size()) continue;
+    if (!server && !MergingRepeatsWork(toks, open - 1, select - 1, close)) continue;
+    std::vector<SqlToken> fence = TokenizeSql(server ? " OFFSET 0 " : " LIMIT -1 OFFSET 0 ");
+    toks.insert(toks.begin() + static_cast<long>(close), fence.begin(), fence.end());
   }
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -260,9 +261,16 @@ class SqliteStatement : public IStatement {
         case SQLITE_INTEGER:
           StoreInteger(out, sqlite3_value_int64(v), t);
           break;
-        case SQLITE_FLOAT:
-          StoreFloat(out, sqlite3_value_double(v), t);
+        case SQLITE_FLOAT: {
+          double d = sqlite3_value_double(v);
+          // A column declared whole holds a fraction only where its declaration is not the
+          // value's own (a UNION is declared by its first member): the value stays as it came.
+          if (IsIntegerType(t) && d != std::trunc(d))
+            Put(out, d);
+          else
+            StoreFloat(out, d, t);
           break;
+        }
         case SQLITE_TEXT: {
           // The bytes as stored: asking for text would first copy a value that an
           // expression made without a NUL at its end, only to end it with one.

@@ -1018,6 +1018,18 @@ void FnToNumber(sqlite3_context* ctx, State&, int argc, Args a) {
   ResultNumber(ctx, OracleToNumber(Text(a[0]), argc > 1 ? Text(a[1]) : ""));
 }
 
+// ORA_NUMBER_OF_TEXT(v): a text compared with a number column, read as a number the way
+// TO_NUMBER reads it (a decimal comma); a text that is no number, or a value of another kind,
+// as it came.
+void FnNumberOfText(sqlite3_context* ctx, State&, int, Args a) {
+  if (sqlite3_value_type(a[0]) != SQLITE_TEXT) return sqlite3_result_value(ctx, a[0]);
+  try {
+    ResultNumber(ctx, OracleToNumber(Text(a[0]), ""));
+  } catch (const std::exception&) {
+    sqlite3_result_value(ctx, a[0]);
+  }
+}
+
 // A whole number of a column whose digits 64 bits hold (NUMBER(18) reaches past a double's
 // 2^53): whether it has more of them than the column's. False when the column is no such one.
 bool WholeBeyondDigits(const ColumnSpec& c, sqlite3_value* v, bool& beyond) {
@@ -2062,6 +2074,7 @@ std::function<void()> PrepareOracleConnection(sqlite3* db, OracleHooks hooks) {
       {"POWER", 2, FnPower, true},
       {"ORA_CONCAT", -1, FnConcat<kMaxText>, true},
       {"ORA_DIVISOR", 1, FnDivisor, true},
+      {"ORA_NUMBER_OF_TEXT", 1, FnNumberOfText, true},
       {"ORA_EXTRACT", 2, FnExtract, true},
       {"ORA_SYSDATE", 0, FnSysdate, false},
       {"ORA_USER", 0, FnUser, false},

@@ -667,6 +667,48 @@ TEST_F(DialectTest, StoredFunctionsRunOnlyForTheRowsTheConditionsKeep) {
   }
 }
 
+// A view kept apart (NO_MERGE) works each of its columns out once per row, however often the
+// query around reads it: through a star and by name, twice by name, in a subquery of the row.
+// Read once, or by columns that only read the row, the view gives the same rows either way.
+TEST_F(DialectTest, AViewKeptApartCallsItsFunctionsOncePerRow) {
+  struct Caso {
+    std::string fora;    // the query around the view V (its columns, then FROM)
+    std::string coluna;  // the view's column that works, X
+    const char* linhas;
+  };
+  const std::string q = "QUANTIDADE_NOTAS_ROMANEIO(C.CODIGO)";
+  const std::string s = "(SELECT ZELTA_MAT.CNPJ(C.CODIGO) FROM DUAL)";
+  const Caso casos[] = {
+      {"SELECT W.* FROM (SELECT V.* FROM # ) W WHERE W.X IS NOT NULL", q,
+       "1|QUANTIDADE_NOTAS_ROMANEIO|1|Goiânia|12;2|QUANTIDADE_NOTAS_ROMANEIO|2|SEM|12;"
+       "3|QUANTIDADE_NOTAS_ROMANEIO|3|Anápolis|12"},
+      {"SELECT V.CODIGO, V.X, V.X FROM #", q,
+       "1|QUANTIDADE_NOTAS_ROMANEIO|1|QUANTIDADE_NOTAS_ROMANEIO|1;"
+       "2|QUANTIDADE_NOTAS_ROMANEIO|2|QUANTIDADE_NOTAS_ROMANEIO|2;"
+       "3|QUANTIDADE_NOTAS_ROMANEIO|3|QUANTIDADE_NOTAS_ROMANEIO|3"},
+      {"SELECT V.CODIGO, LENGTH(V.X), V.X FROM #", s,
+       "1|16|ZELTA_MAT.CNPJ|1;2|16|ZELTA_MAT.CNPJ|2;3|16|ZELTA_MAT.CNPJ|3"},
+      {"SELECT V.CODIGO, V.X FROM #", s,
+       "1|ZELTA_MAT.CNPJ|1;2|ZELTA_MAT.CNPJ|2;3|ZELTA_MAT.CNPJ|3"},
+      {"SELECT V.CODIGO, V.T, V.T, V.U, V.U + 1, V.X FROM #", q,
+       "1|Goiânia|Goiânia|12|13|QUANTIDADE_NOTAS_ROMANEIO|1;"
+       "2|SEM|SEM|12|13|QUANTIDADE_NOTAS_ROMANEIO|2;"
+       "3|Anápolis|Anápolis|12|13|QUANTIDADE_NOTAS_ROMANEIO|3"},
+  };
+  for (const Caso& c : casos) {
+    std::string sql = c.fora + " ORDER BY 1";
+    sql.replace(sql.find('#'), 1,
+                "(SELECT /*+ NO_MERGE */ C.CODIGO, " + c.coluna +
+                    " X, NVL(C.CIDADE, 'SEM') T,"
+                    " NVL((SELECT MAX(P.NUMERO) FROM ZELTA_VEN.PEDIDO P), 0) U"
+                    " FROM ZELTA_VEN.CLIENTE C) V");
+    SCOPED_TRACE(sql);
+    db.calls.clear();
+    EXPECT_EQ(db.Run(sql), c.linhas);
+    EXPECT_EQ(db.calls.size(), 3u);
+  }
+}
+
 TEST_F(DialectTest, DmlWithAliasesAndBoundValues) {
   const std::string evil = "x'; DROP TABLE ZELTA_VEN__CLIENTE; --";
   db.Exec("UPDATE ZELTA_VEN.CLIENTE SET NOME = :NOME WHERE CODIGO = :COD",

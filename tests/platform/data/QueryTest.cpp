@@ -40,6 +40,20 @@ TEST_F(QueryTest, FieldTypesFollowTheDeclaredColumns) {
   EXPECT_EQ(u.FieldByName("CADASTRO")->DataType(), ftDateTime);
 }
 
+// A UNION's column holds every member's values as they are: the embedded engine declares it
+// with its first member's type, whole numbers here, and the second member's limits must not
+// come rounded to units.
+TEST_F(QueryTest, AUnionKeepsTheValuesOfEveryMember) {
+  TQuery u(&db);
+  u.SetSQLText(
+      "SELECT CODIGO V FROM CLIENTE WHERE CODIGO <= 2 UNION ALL"
+      " SELECT LIMITE FROM CLIENTE WHERE CODIGO <= 2 ORDER BY 1");
+  u.Open();
+  std::vector<double> valores;
+  for (; !u.Eof(); u.Next()) valores.push_back(u.FieldByName("V")->AsFloat());
+  EXPECT_EQ(valores, (std::vector<double>{1, 2, 100.5, 201}));
+}
+
 TEST_F(QueryTest, NavigationBookmarksAndLocate) {
   TQuery q;
   OpenClients(q);
@@ -452,4 +466,28 @@ TEST_F(QueryTest, LongTextsWrittenIntoReadRowsAreKeptUntilTheListCloses) {
   q.Open();
   ASSERT_TRUE(q.Locate("CODIGO", rtl::Variant(5)));
   EXPECT_EQ(q.FieldByName("NOME")->AsString(), std::string(45, 'y'));
+}
+
+// A number column compared with a text reads the text as a number, as Oracle does with the
+// session's decimal comma: the limit 100,5 is found by its text, bound or written.
+TEST_F(QueryTest, ANumberColumnComparedWithATextReadsItAsANumber) {
+  struct Caso {
+    const char* condicao;
+    const char* texto;
+    long long clientes;
+  };
+  const Caso casos[] = {
+      {"LIMITE = :P", "100,5", 1},
+      {"C.LIMITE >= :P", "201,0", 4},
+      {"LIMITE = :P", "100.5", 1},
+      {"NOME = :P", "100,5", 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.condicao + std::string(" ") + c.texto);
+    TQuery q(&db);
+    q.SetSQLText(std::string("SELECT COUNT(*) N FROM CLIENTE C WHERE ") + c.condicao);
+    q.ParamByName("P")->SetAsString(c.texto);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("N")->AsInteger(), c.clientes);
+  }
 }
