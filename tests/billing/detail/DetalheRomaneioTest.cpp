@@ -746,6 +746,45 @@ TEST_F(CargaPropria, AnOrderOfAClientWithoutItsRowLeavesTheCreditPanelEmpty) {
   });
 }
 
+// The hooks and pallets fields follow the database user's employee row, its name trimmed.
+struct CasoPermissao {
+  const char* nome;
+  const char* sql;
+  bool ganchos, pallets;
+};
+
+class PermissaoFuncionario : public CargaPropria,
+                             public ::testing::WithParamInterface<CasoPermissao> {};
+
+TEST_P(PermissaoFuncionario, TheHooksAndPalletsFieldsFollowTheUsersEmployeeRow) {
+  const CasoPermissao& c = GetParam();
+  Exec(c.sql);
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(d.DBEdit4->ReadOnly(), !c.ganchos);
+    EXPECT_EQ(d.DBEdit5->ReadOnly(), !c.pallets);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PermissaoFuncionario,
+    ::testing::Values(
+        CasoPermissao{"Ambos",
+                      "UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_INF_QTDE_GANCHOS_ROMAN = 1,"
+                      " PERMITE_INF_QTDE_PALLET_ROMAN = 1 WHERE USERNAME = 'MSILVA'",
+                      true, true},
+        CasoPermissao{"SoPallets",
+                      "UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_INF_QTDE_GANCHOS_ROMAN = 0,"
+                      " PERMITE_INF_QTDE_PALLET_ROMAN = 1 WHERE USERNAME = 'MSILVA'",
+                      false, true},
+        CasoPermissao{"SoGanchosNomeComEspacos",
+                      "UPDATE ZELTA_RH.FUNCIONARIO SET USERNAME = ' MSILVA ',"
+                      " PERMITE_INF_QTDE_GANCHOS_ROMAN = 1, PERMITE_INF_QTDE_PALLET_ROMAN = 0"
+                      " WHERE USERNAME = 'MSILVA'",
+                      true, false},
+        CasoPermissao{"SemLinha", "DELETE FROM ZELTA_RH.FUNCIONARIO WHERE USERNAME = 'MSILVA'",
+                      false, false}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 }  // namespace
 
 namespace {
