@@ -74,10 +74,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
     return f;
   };
   Q_Parametros = query("Q_Parametros");
-  // One row whether the load's company is there or not (CODIGO_EMPRESA tells): it also carries
-  // the chosen company's container mask and whether an order of the load forms export lots.
   Q_Parametros->SetSQLText(
-      "SELECT E.CODIGO_EMPRESA, NVL(P.IMPORTA_PESOS_PEDIDO, 0) IMPORTA_PESOS_PEDIDO,\n"
+      "SELECT NVL(P.IMPORTA_PESOS_PEDIDO, 0) IMPORTA_PESOS_PEDIDO,\n"
       "       NVL(P.CALCULA_FRETE_AUTOMATICO, 0) CALCULA_FRETE_AUTOMATICO,\n"
       "       NVL(P.VALIDAR_TIPO_FRETE_ROMANEIO, 0) VALIDAR_TIPO_FRETE_ROMANEIO,\n"
       "       NVL(P.UTILIZA_CONTROLE_CSN, 0) UTILIZA_CONTROLE_CSN, E.CODIGO_PAIS,\n"
@@ -89,16 +87,14 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
       "UTILIZA_LIMITE_CREDITO_RPL,\n"
       "       NVL(P.VALIDAR_FRETE_PREV_REALIZADO, 0) VALIDAR_FRETE_PREV_REALIZADO,\n"
       "       NVL(P.RETENCAO_ICMS_FRETE, 0) RETENCAO_ICMS_FRETE,\n"
-      "       P.RETENCAO_ICMS_FRETE_ALIQUOTA, P.RETENCAO_ICMS_FRETE_CFOP, E.RAMO_ATIVIDADE,\n"
-      "       (SELECT X.MASCARA_NUMERO_CONTAINER FROM ZELTA_VEN.PARAMETRO_EXPORTACAO X\n"
-      "         WHERE X.CODIGO_EMPRESA = :EMPRESA_ESCOLHIDA) MASCARA_NUMERO_CONTAINER,\n"
-      "       (SELECT MAX(NVL(CP.VENDA_EXPORTACAO_LOTE, 0)) FROM ZELTA_VEN.PEDIDO PD\n"
-      "          JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
-      "            ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-      "         WHERE PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) VENDA_EXPORTACAO_LOTE\n"
-      "  FROM DUAL\n"
-      "  LEFT JOIN ZELTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-      "  LEFT JOIN ZELTA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA");
+      "       P.RETENCAO_ICMS_FRETE_ALIQUOTA, P.RETENCAO_ICMS_FRETE_CFOP, E.RAMO_ATIVIDADE\n"
+      "  FROM ZELTA_FIS.EMPRESA E\n"
+      "  LEFT JOIN ZELTA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
+      " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  Q_ParametrosExportacao = query("Q_ParametrosExportacao");
+  Q_ParametrosExportacao->SetSQLText(
+      "SELECT MASCARA_NUMERO_CONTAINER FROM ZELTA_VEN.PARAMETRO_EXPORTACAO\n"
+      " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
   Q_Container = query("Q_Container");
   Q_Container->SetSQLText(
       "SELECT C.SEQUENCIAL_PEDIDO, C.NUMERO_CONTAINER\n"
@@ -558,7 +554,7 @@ std::int64_t TF_Faturamento_Detalhe_Romaneio::Romaneio_() const {
 }
 
 std::string TF_Faturamento_Detalhe_Romaneio::Parametro(const char* coluna) const {
-  if (!Q_Parametros->Active() || Q_Parametros->FieldByName("CODIGO_EMPRESA")->IsNull()) return "";
+  if (!Q_Parametros->Active() || Q_Parametros->IsEmpty()) return "";
   return TextoDe(Q_Parametros->FindField(coluna));
 }
 
@@ -606,10 +602,6 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
 
   Q_Parametros->Close();
   Q_Parametros->ParamByName("CODIGO_EMPRESA")->SetValue(Campo("CODIGO_EMPRESA")->Value());
-  Q_Parametros->ParamByName("EMPRESA_ESCOLHIDA")
-      ->SetAsInteger(
-          static_cast<std::int64_t>(Numero(fat.Empresas()->FindField("CODIGO_EMPRESA"))));
-  Q_Parametros->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(romaneio);
   Q_Parametros->Open();
 
   v_pedido_exportacao = false;
@@ -648,8 +640,15 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
       semMascaras();
       colLote->Editing = true;
     }
+  Q_ParametrosExportacao->Close();
+  Q_ParametrosExportacao->ParamByName("CODIGO_EMPRESA")
+      ->SetAsInteger(
+          static_cast<std::int64_t>(Numero(fat.Empresas()->FindField("CODIGO_EMPRESA"))));
+  Q_ParametrosExportacao->Open();
   const std::string mascaraContainer =
-      TextoDe(Q_Parametros->FieldByName("MASCARA_NUMERO_CONTAINER"));
+      Q_ParametrosExportacao->IsEmpty()
+          ? ""
+          : TextoDe(Q_ParametrosExportacao->FieldByName("MASCARA_NUMERO_CONTAINER"));
   if (!mascaraContainer.empty()) {
     DBEdit11->SetEditMask(mascaraContainer);
     DBEdit11->DataChange();

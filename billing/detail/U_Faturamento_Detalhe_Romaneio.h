@@ -174,6 +174,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
 
   // ---- datasets
   data::TQuery* Q_Parametros;
+  data::TQuery* Q_ParametrosExportacao;
   data::TQuery* Q_Container;
   data::TQuery* Q_PermissaoFuncionario;
   data::TQuery* Q_Item_Pedido;

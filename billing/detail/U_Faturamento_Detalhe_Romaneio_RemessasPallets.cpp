@@ -99,8 +99,13 @@ void TF_Faturamento_Detalhe_Romaneio::ReabreRemessaFormacaoLote() {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ExibeRemessaFormacaoLote() {
-  // Read with the parameters on opening.
-  const bool exibe = Numero(Q_Parametros->FieldByName("VENDA_EXPORTACAO_LOTE")) == 1;
+  const rtl::Variant lote = ValorConsulta(
+      "SELECT MAX(NVL(CP.VENDA_EXPORTACAO_LOTE, 0)) FROM ZELTA_VEN.PEDIDO P\n"
+      "  JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP\n"
+      "    ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      " WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO",
+      {{"ROMANEIO", rtl::Variant(static_cast<long long>(Romaneio_()))}});
+  const bool exibe = !lote.IsNull() && lote.AsFloat() == 1;
   tbsRemessaFormacaoLote->SetTabVisible(exibe);
   if (!exibe) return;
   ReabreRemessaFormacaoLote();
