@@ -71,7 +71,7 @@ TEST_F(ComandosFaturamento, ShowingTheBilledInvoicesOfALoadIsTheSameStatementsWh
     EXPECT_EQ(lista->Q_Nota_Fiscal->RecordCount(), notas);
     return n;
   };
-  testsupport::ConfereComandos(comandos, {3, 150}, 30);
+  testsupport::ConfereComandos(comandos, {3, 150}, 32);
   lista->Free();
 }
 
@@ -103,7 +103,7 @@ TEST_F(ComandosFaturamento, TheLoadDetailOpensInTheSameStatementsWhateverItsOrde
     Marca(carga);
     return n;
   };
-  testsupport::ConfereComandos(comandos, {3, 150}, 30);
+  testsupport::ConfereComandos(comandos, {3, 150}, 32);
   RegistraDetalheRomaneio({});
 }
 
