@@ -104,8 +104,9 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
       " ORDER BY C.ID_CONTAINER");
   Q_PermissaoFuncionario = query("Q_PermissaoFuncionario");
   Q_PermissaoFuncionario->SetSQLText(
-      "SELECT F.PERMITE_INF_QTDE_GANCHOS_ROMAN, F.PERMITE_INF_QTDE_PALLET_ROMAN\n"
-      "  FROM ZELTA_RH.FUNCIONARIO F WHERE TRIM(F.USERNAME) = TRIM(:USUARIO)");
+      "SELECT U.USUARIO, F.PERMITE_INF_QTDE_GANCHOS_ROMAN, F.PERMITE_INF_QTDE_PALLET_ROMAN\n"
+      "  FROM (SELECT USER USUARIO FROM DUAL) U\n"
+      "  LEFT JOIN ZELTA_RH.FUNCIONARIO F ON TRIM(F.USERNAME) = TRIM(U.USUARIO)");
   Q_Item_Pedido = query("Q_Item_Pedido");
   Upd_Item_Pedido = Own<data::TUpdateSQL>(this, "Upd_Item_Pedido", "TUpdateSQL");
   PreparaItemPedido(*Q_Item_Pedido, *Upd_Item_Pedido);
@@ -573,6 +574,8 @@ std::string TF_Faturamento_Detalhe_Romaneio::MascaraPlaca(const std::string& uf)
 
 void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   IFaturamentoDoDetalhe& fat = Faturamento();
+  // The settings the show asks for come from one read of the configuration row.
+  TConfiguracaoDaOperacao configuracao;
   // The show reopens, formats, expands and locks the lists step by step: each grid is laid out
   // once, when the show is done, not after every step.
   std::vector<TcxGridDBTableView*> visoes;
@@ -745,13 +748,12 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender) {
   if (ParametroFaturamento(fat, "SOLICITA_PLACA_EXPEDICAO") == "1" && comPesagem)
     btn_pesagem->SetEnabled(false);
 
-  usuario = UsuarioAtual();
+  // The database user and the employee row's rights, in one read.
   Q_PermissaoFuncionario->Close();
-  Q_PermissaoFuncionario->ParamByName("USUARIO")->SetAsString(usuario);
   Q_PermissaoFuncionario->Open();
+  usuario = TextoDe(Q_PermissaoFuncionario->FieldByName("USUARIO"));
   auto permite = [this](const char* c) {
-    return !Q_PermissaoFuncionario->IsEmpty() &&
-           Numero(Q_PermissaoFuncionario->FieldByName(c)) != 0;
+    return Numero(Q_PermissaoFuncionario->FieldByName(c)) != 0;
   };
   HabilitaCampo(DBEdit4, permite("PERMITE_INF_QTDE_GANCHOS_ROMAN") ? 1 : 0);
   HabilitaCampo(DBEdit5, permite("PERMITE_INF_QTDE_PALLET_ROMAN") ? 1 : 0);

@@ -340,10 +340,12 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaCreditoCliente() {
   if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) return;
   data::TQuery& item = *Q_Item_Pedido;
   rtl::Variant cliente = item.FieldByName("CODIGO_CLIENTE")->Value();
-  if (BuscaValor("ZELTA_FIN.CLIENTE", "CODIGO_CLIENTE", "CODIGO_CLIENTE", cliente).IsNull()) return;
   if (vUtilizaLimiteCreditoRpl != 1) {
     Q_Credito_Cliente->SetSQLText(SqlCreditoCliente());
   } else {
+    // The history is brought up to date only for a client there is.
+    if (BuscaValor("ZELTA_FIN.CLIENTE", "CODIGO_CLIENTE", "CODIGO_CLIENTE", cliente).IsNull())
+      return;
     Q_Credito_Cliente->SetSQLText(SqlCreditoClienteRPL());
     if (!vExecutouAtualizacaoLimiteCredCliente && !cliente.AsString().empty())
       AtualizaHistoricoCredito(cliente, item.FieldByName("CODIGO_EMPRESA")->Value(),
@@ -357,6 +359,11 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaCreditoCliente() {
     Q_Credito_Cliente->ParamByName("SEQUENCIAL_PEDIDO")
         ->SetAsFloat(Numero(item.FieldByName("SEQUENCIAL_PEDIDO")));
   Q_Credito_Cliente->Open();
+  // The row is the client's: without one the panel shows nothing, as for no client.
+  if (Q_Credito_Cliente->IsEmpty()) {
+    Q_Credito_Cliente->Close();
+    return;
+  }
   // The formats are the query's own, set as it opens: the panel reads them again.
   for (int i = 0; i < GroupBox4->ControlCount(); ++i)
     if (auto* t = dynamic_cast<TDBText*>(GroupBox4->Controls(i))) t->DataChange();

@@ -67,18 +67,23 @@ std::string SqlCreditoCliente() {
              "         VALOR_DISPONIVEL_EXIBICAO,\n"
              "       ' ' OBSERVACAO_ATUALIZACAO, 1 SITUACAO_ATUALIZACAO\n"
              "  FROM (\n"
-             "SELECT ") +
+             // The pending orders are asked for once; the shown debt is the same figure.
+             "SELECT Y.*, Y.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DEBITO_PED_EXIBICAO\n"
+             "  FROM (\n"
+             // The client's one row, DISTINCT so that the embedded engine reads it once rather
+             // than calling the functions again for each use of their columns above.
+             "SELECT DISTINCT ") +
          kColunasCliente +
-         "       NVL(ZELTA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0)\n"
+         // The functions take the bound client, the row's own: on a server a call on a column
+         // first reads the column's values in a statement of its own.
+         "       NVL(ZELTA_FIN.PKG_CLIENTE.LIMITE_CREDITO(:CODIGO_CLIENTE), 0)\n"
          "         VALOR_CREDITO_TOTAL,\n"
-         "       NVL(ZELTA_FIN.PKG_CLIENTE.VALOR_DEBITO(C.CODIGO_CLIENTE), 0)\n"
+         "       NVL(ZELTA_FIN.PKG_CLIENTE.VALOR_DEBITO(:CODIGO_CLIENTE), 0)\n"
          "         VALOR_DEBITO_FINANCEIRO,\n"
-         "       NVL(ZELTA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0)\n"
-         "         VALOR_DEBITO_PEDIDOS_PENDENTES,\n"
-         "       NVL(ZELTA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0)\n"
-         "         VALOR_DEBITO_PED_EXIBICAO\n"
+         "       NVL(ZELTA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(:CODIGO_CLIENTE, 0, 0), 0)\n"
+         "         VALOR_DEBITO_PEDIDOS_PENDENTES\n"
          "  FROM ZELTA_FIN.CLIENTE C\n"
-         " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE) X";
+         " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE) Y) X";
 }
 
 std::string SqlCreditoClienteRPL() {

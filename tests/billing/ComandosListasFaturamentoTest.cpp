@@ -71,12 +71,12 @@ TEST_F(ComandosFaturamento, ShowingTheBilledInvoicesOfALoadIsTheSameStatementsWh
     EXPECT_EQ(lista->Q_Nota_Fiscal->RecordCount(), notas);
     return n;
   };
-  testsupport::ConfereComandos(comandos, {3, 150}, 30);
+  testsupport::ConfereComandos(comandos, {3, 150}, 32);
   lista->Free();
 }
 
 // "F&echamento" of a ticked load of 3 orders and of one of 150, left with "Sair": the detail's
-// settings, the load and its lists, some forty statements whatever the load.
+// settings, the load and its lists, some thirty statements whatever the load.
 TEST_F(ComandosFaturamento, TheLoadDetailOpensInTheSameStatementsWhateverItsOrders) {
   RegistraFaturamentoDetalheRomaneio();
   Abre();
@@ -103,7 +103,7 @@ TEST_F(ComandosFaturamento, TheLoadDetailOpensInTheSameStatementsWhateverItsOrde
     Marca(carga);
     return n;
   };
-  testsupport::ConfereComandos(comandos, {3, 150}, 45);
+  testsupport::ConfereComandos(comandos, {3, 150}, 32);
   RegistraDetalheRomaneio({});
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -703,6 +704,86 @@ TEST_F(CargaPropria, TheReplicatedCreditHistoryIsAskedForUpToThreeTimes) {
   EXPECT_EQ(chamadas, 3);
   Janela::EsperaHistoricoCredito = espera;
 }
+
+// The panel shows the client's figures as the credit package gives them, each asked for once
+// on opening.
+TEST_F(CargaPropria, TheCreditPanelShowsThePackagesFiguresAskedForOnceEach) {
+  Exec("UPDATE ZELTA_FIN.CLIENTE SET LIMITE_PEDIDO = 700 WHERE CODIGO_CLIENTE = :C",
+       {{"C", Cliente()}});
+  Exec(
+      "UPDATE ZELTA_VEN.CATEGORIA_PEDIDO SET TOLERANCIA = 10"
+      " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2");
+  std::map<std::string, int> chamadas;
+  for (auto [funcao, valor] :
+       {std::pair{"LIMITE_CREDITO", 5000.0}, std::pair{"VALOR_DEBITO", 1200.5},
+        std::pair{"PEDIDOS_PENDENTES", 300.25}})
+    db().StoredCode().Register(
+        std::string("ZELTA_FIN.PKG_CLIENTE.") + funcao,
+        [&chamadas, funcao = std::string(funcao), valor = valor](data::StoredCall&) {
+          ++chamadas[funcao];
+          return rtl::Variant(valor);
+        });
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(d.dbLimiteCreditoC->Caption(), "5.000,00");
+    EXPECT_EQ(d.dbDebitoC->Caption(), "1.200,50");
+    // 5000 and its 10 % tolerance, less the debt and the pending orders.
+    EXPECT_EQ(d.dbSaldoC->Caption(), "3.999,25");
+    EXPECT_EQ(d.dbLimitePedidoC->Caption(), "700,00");
+    EXPECT_EQ(d.dbPedPendenteC->Caption(), "300,25");
+    EXPECT_EQ(d.dbTolLimiteCreditoC->Caption(), "500,00");
+  });
+  EXPECT_EQ(chamadas, (std::map<std::string, int>{
+                          {"LIMITE_CREDITO", 1}, {"PEDIDOS_PENDENTES", 1}, {"VALOR_DEBITO", 1}}));
+}
+
+TEST_F(CargaPropria, AnOrderOfAClientWithoutItsRowLeavesTheCreditPanelEmpty) {
+  Exec("UPDATE ZELTA_VEN.PEDIDO SET CODIGO_CLIENTE = 999999 WHERE SEQUENCIAL_PEDIDO = :P",
+       {{"P", pedido}});
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_FALSE(d.Q_Credito_Cliente->Active());
+    EXPECT_EQ(d.dbLimiteCreditoC->Caption(), "");
+    EXPECT_EQ(d.dbSaldoC->Caption(), "");
+  });
+}
+
+// The hooks and pallets fields follow the database user's employee row, its name trimmed.
+struct CasoPermissao {
+  const char* nome;
+  const char* sql;
+  bool ganchos, pallets;
+};
+
+class PermissaoFuncionario : public CargaPropria,
+                             public ::testing::WithParamInterface<CasoPermissao> {};
+
+TEST_P(PermissaoFuncionario, TheHooksAndPalletsFieldsFollowTheUsersEmployeeRow) {
+  const CasoPermissao& c = GetParam();
+  Exec(c.sql);
+  Detalhe(romaneio, [&](Janela& d) {
+    EXPECT_EQ(d.DBEdit4->ReadOnly(), !c.ganchos);
+    EXPECT_EQ(d.DBEdit5->ReadOnly(), !c.pallets);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PermissaoFuncionario,
+    ::testing::Values(
+        CasoPermissao{"Ambos",
+                      "UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_INF_QTDE_GANCHOS_ROMAN = 1,"
+                      " PERMITE_INF_QTDE_PALLET_ROMAN = 1 WHERE USERNAME = 'MSILVA'",
+                      true, true},
+        CasoPermissao{"SoPallets",
+                      "UPDATE ZELTA_RH.FUNCIONARIO SET PERMITE_INF_QTDE_GANCHOS_ROMAN = 0,"
+                      " PERMITE_INF_QTDE_PALLET_ROMAN = 1 WHERE USERNAME = 'MSILVA'",
+                      false, true},
+        CasoPermissao{"SoGanchosNomeComEspacos",
+                      "UPDATE ZELTA_RH.FUNCIONARIO SET USERNAME = ' MSILVA ',"
+                      " PERMITE_INF_QTDE_GANCHOS_ROMAN = 1, PERMITE_INF_QTDE_PALLET_ROMAN = 0"
+                      " WHERE USERNAME = 'MSILVA'",
+                      true, false},
+        CasoPermissao{"SemLinha", "DELETE FROM ZELTA_RH.FUNCIONARIO WHERE USERNAME = 'MSILVA'",
+                      false, false}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
 

@@ -36,7 +36,9 @@ constexpr const char* kConcluido = "Processamento Concluído!";
 class Faturar : public FaturamentoTest {
  protected:
   // The library's messages as the module shows them: in dialogs.
-  Faturar() : mensagens_(MostraMensagensEmDialogos()) {}
+  // Each case starts from a version without the weight check, whatever an earlier test of the
+  // program registered.
+  Faturar() : mensagens_(MostraMensagensEmDialogos()) { RegistraVerificaPeso({}); }
   ~Faturar() override {
     RegistraVerificaPeso({});
     SetMostraMensagem(mensagens_);
