@@ -38,15 +38,9 @@ constexpr const char* kSqlParametros =
     "  FROM ZELTA_VEN.PARAMETROS P\n"
     " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
-// COLUNA of the row of TABELA whose CHAVE is the load's column CAMPO, looked up only for a load
-// that names one. Few loads name a driver or deliverer of the staff, a weighing or an export
-// warehouse: joined, each such table was passed every row of the list, which a server does even
-// when the table is empty. Only names are looked up so: a date or number so read would lose the
-// type its column gives it on the embedded engine.
-#define DA_CARGA(COLUNA, TABELA, CHAVE, CAMPO) \
-  "CASE WHEN R." CAMPO                         \
-  " IS NOT NULL\n"                             \
-  "            THEN (SELECT " COLUNA " FROM " TABELA " WHERE " CHAVE " = R." CAMPO ") END"
+// Few loads name a driver or deliverer of the staff, a weighing or an export warehouse: their
+// names are looked up by key (PELA_CHAVE), not joined. Only names are read so: a date or number
+// so read would lose the type its column gives it on the embedded engine.
 
 // The load list. The orders of a master load and of its children, and their invoices, are
 // summed once per master (RES); a load is listed with its situation when it has orders with
@@ -78,7 +72,7 @@ constexpr const char* kSqlRomaneiosInicio =
     "       RES.PEDIDOS, RES.PEDIDOS_FATURADOS, RES.NOTAS_FISCAIS, RES.NOTAS_IMPRESSAS,\n"
     "       RES.QUANTIDADE_DUPLICATAS, RES.QUANTIDADE_BOLETOS, RES.DESPESA_ADICIONAL_PEDIDO,\n"
     "       RES.OBRIGA_CONFERENCIA_PESAGEM, RES.ZAVARUDI, RES.DATA_FATURAMENTO,\n"
-    "       " DA_CARGA("PES.PLACA || ' - ' || TO_CHAR(PES.DATA_TARA, 'DD/MM/YYYY HH24:MI')",
+    "       " PELA_CHAVE("PES.PLACA || ' - ' || TO_CHAR(PES.DATA_TARA, 'DD/MM/YYYY HH24:MI')",
                         "ZELTA_PEC.PESAGEM PES", "PES.ID_PESAGEM", "ID_PESAGEM") "\n"
     "         DESCRICAO_PESAGEM,\n"
     "       CASE WHEN EMP.RAMO_ATIVIDADE = 'AGRI' THEN\n"
@@ -95,11 +89,11 @@ constexpr const char* kSqlRomaneiosInicio =
     "                                AND NVL(MC.INTEGRADO, 0) = 0)\n"
     "            THEN 'I' ELSE 'P' END MULTI_CTE,\n"
     "       EQ.CAPACIDADE_CARGA, T.RAZAO_SOCIAL, EMP.RAMO_ATIVIDADE,\n"
-    "       " DA_CARGA("MOT.NOME", "ZELTA_RH.FUNCIONARIO MOT", "MOT.CODIGO_FUNCIONARIO",
+    "       " PELA_CHAVE("MOT.NOME", "ZELTA_RH.FUNCIONARIO MOT", "MOT.CODIGO_FUNCIONARIO",
                         "CODIGO_MOTORISTA") " MOTORISTA_NOME,\n"
-    "       " DA_CARGA("ENT.NOME", "ZELTA_RH.FUNCIONARIO ENT", "ENT.CODIGO_FUNCIONARIO",
+    "       " PELA_CHAVE("ENT.NOME", "ZELTA_RH.FUNCIONARIO ENT", "ENT.CODIGO_FUNCIONARIO",
                         "CODIGO_ENTREGADOR") " ENTREGADOR_NOME,\n"
-    "       " DA_CARGA("ENT2.NOME", "ZELTA_RH.FUNCIONARIO ENT2", "ENT2.CODIGO_FUNCIONARIO",
+    "       " PELA_CHAVE("ENT2.NOME", "ZELTA_RH.FUNCIONARIO ENT2", "ENT2.CODIGO_FUNCIONARIO",
                         "CODIGO_ENTREGADOR2") " ENTREGADOR_NOME2,\n"
     "       SUBSTR(EQ.DESCRICAO, 1, 30) VEICULO_DESCRICAO,\n"
     "       SE.CODIGO_SETOR_ENTREGA, SE.DESCRICAO DESCRICAO_SETOR_ENTREGA,\n"
@@ -122,7 +116,7 @@ constexpr const char* kSqlRomaneiosInicio =
     "                  AND FC.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
     "                  AND FC.SITUACAO_CTE = 'A')\n"
     "            ELSE 0 END QTD_CTE_AUTORIZADOS,\n"
-    "       " DA_CARGA("AE.NOME", "ZELTA_VEN.ARMAZEM_EXPORTACAO AE", "AE.ID_ARMAZEM_EXPORTACAO",
+    "       " PELA_CHAVE("AE.NOME", "ZELTA_VEN.ARMAZEM_EXPORTACAO AE", "AE.ID_ARMAZEM_EXPORTACAO",
                         "ID_ARMAZEM_EXPORTACAO") " ARMAZEM_EXPORTACAO,\n"
     "       NE.NOTA_ENTRADA, NE.DATA_EMISSAO,\n"
     "       (SELECT MAX(C.FORMA_FATURAMENTO) FROM ZELTA.CONFIG_ZELTA C) FORMA_FATURAMENTO,\n"

@@ -1,5 +1,7 @@
 #include "manifests/list/ConsultasRomaneio.h"
 
+#include "frame/routines/Consulta.h"
+
 // ------------------------------------------------------------------ the manifest list
 
 const char* const kSqlEmpresas =
@@ -74,13 +76,8 @@ const char* const kSqlEmpresas =
 
 #define NOTA_IMPRESSA "                     AND N.SITUACAO = 'I'\n"
 
-// COLUNA of the row of TABELA whose CHAVE is the manifest's column CAMPO, looked up only for a
-// manifest that names one. Most manifests name no driver, weighing, region, warehouse or
-// reason: joined, each such table was read again for every row, which a server does even when
-// the table is empty.
-#define PELA_CHAVE(COLUNA, TABELA, CHAVE, CAMPO)                                    \
-  "CASE WHEN R." CAMPO " IS NOT NULL\n"                                              \
-  "            THEN (SELECT " COLUNA " FROM " TABELA " WHERE " CHAVE " = R." CAMPO ") END"
+// Most manifests name no driver, weighing, region, warehouse or reason: their names are looked
+// up by key (PELA_CHAVE), not joined.
 
 const char* const kSqlRomaneios =
     // The period's first manifest, and the first order of its manifests, worked out once. Read
