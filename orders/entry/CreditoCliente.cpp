@@ -70,9 +70,9 @@ std::string SqlCreditoCliente() {
              // The pending orders are asked for once; the shown debt is the same figure.
              "SELECT Y.*, Y.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DEBITO_PED_EXIBICAO\n"
              "  FROM (\n"
-             // The client's one row, DISTINCT so that the embedded engine reads it once rather
-             // than calling the functions again for each use of their columns above.
-             "SELECT DISTINCT ") +
+             // The client's one row, read as it stands (NO_MERGE): merged into the selects
+             // above, each function would be called again for each use of its column.
+             "SELECT /*+ NO_MERGE */ ") +
          kColunasCliente +
          // The functions take the bound client, the row's own: on a server a call on a column
          // first reads the column's values in a statement of its own.
