@@ -170,8 +170,59 @@ SqlToken Ident(const std::string& name) {
   return SqlToken{TokenKind::Ident, name, Upper(name)};
 }
 
+bool IsComparison(const std::vector<SqlToken>& v, long i) {
+  static const std::set<std::string> ops = {"=", "<>", "!=", "<", ">", "<=", ">="};
+  return i >= 0 && v[static_cast<size_t>(i)].kind == TokenKind::Op &&
+         ops.count(v[static_cast<size_t>(i)].text) > 0;
+}
+
+// Whether the token ends or starts an operand alone (the end, a parenthesis, a keyword).
+bool Bounds(const std::vector<SqlToken>& v, long i) {
+  if (i < 0 || OpAt(v, i, "(") || OpAt(v, i, ")")) return true;
+  const SqlToken& t = v[static_cast<size_t>(i)];
+  return t.kind == TokenKind::Ident && IsKeyword(t.upper);
+}
+
+// A column standing alone at i (its name's last token) or starting at i (its first one).
+bool ColumnEndsAt(const std::vector<SqlToken>& v, long i) {
+  if (i < 0 || v[static_cast<size_t>(i)].kind != TokenKind::Ident ||
+      IsKeyword(v[static_cast<size_t>(i)].upper))
+    return false;
+  long b = i;
+  while (OpAt(v, PrevSig(v, b), ".")) b = PrevSig(v, PrevSig(v, b));
+  return b >= 0 && Bounds(v, PrevSig(v, b));
+}
+bool ColumnStartsAt(const std::vector<SqlToken>& v, long i) {
+  if (i < 0 || v[static_cast<size_t>(i)].kind != TokenKind::Ident ||
+      IsKeyword(v[static_cast<size_t>(i)].upper))
+    return false;
+  long e = i;
+  while (OpAt(v, NextSig(v, e), ".")) e = NextSig(v, NextSig(v, e));
+  return e >= 0 && Bounds(v, NextSig(v, e));
+}
+
+// Whether every place the query reads :name compares it, alone, with a column: the server
+// types the argument by that column there, so it needs no cast, which would make the column be
+// compared as another type (a whole-number key as a decimal one, with its index lost).
+bool ComparedWithColumnsOnly(const std::vector<SqlToken>& body, const std::string& name) {
+  bool any = false;
+  for (long i = 0; i < static_cast<long>(body.size()); ++i) {
+    const SqlToken& t = body[static_cast<size_t>(i)];
+    if (t.kind != TokenKind::Bind || t.upper != name) continue;
+    const long p = PrevSig(body, i), n = NextSig(body, i);
+    const bool left =
+        IsComparison(body, p) && ColumnEndsAt(body, PrevSig(body, p)) && Bounds(body, n);
+    const bool right =
+        IsComparison(body, n) && ColumnStartsAt(body, NextSig(body, n)) && Bounds(body, p);
+    if (!left && !right) return false;
+    any = true;
+  }
+  return any;
+}
+
 // The argument where the function's query reads the parameter: as it is when one token,
-// in parentheses otherwise; on the server cast to the parameter's type (a bind tells none).
+// in parentheses otherwise; on the server cast to the parameter's type (a bind tells none)
+// unless the query only compares it with columns.
 std::vector<SqlToken> ArgumentText(const std::vector<SqlToken>& arg, const std::string& type,
                                    bool server) {
   std::vector<SqlToken> core;
@@ -458,7 +509,8 @@ class Inliner {
         if (k < 0) return false;  // a bind of its own: only the function can run it
         Append(renamed,
                ArgumentText(k < given ? args[static_cast<size_t>(k)] : std::vector<SqlToken>{},
-                            params[static_cast<size_t>(k)].second, server_));
+                            params[static_cast<size_t>(k)].second,
+                            server_ && !ComparedWithColumnsOnly(body, t.upper)));
       } else {
         renamed.push_back(t);
       }

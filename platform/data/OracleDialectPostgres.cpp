@@ -43,6 +43,21 @@ bool IsAggregate(const std::string& upper) {
 
 // ---------------------------------------------------------------- types
 
+// Digits of a whole-number type the server keeps in 64 bits (NUMBER(p), NUMBER(p,0), p <= 18);
+// 0 for any other.
+int WholeNumberDigits(const std::string& type, const Level& args) {
+  if (type != "NUMBER" && type != "NUMERIC" && type != "DECIMAL") return 0;
+  std::vector<Level> parts = SplitAt(args, ",");
+  if (parts.empty() || parts.size() > 2 || parts[0].size() != 1 ||
+      parts[0][0].tok.kind != TokenKind::Number)
+    return 0;
+  if (parts.size() == 2 && Text(parts[1]) != "0") return 0;
+  const std::string& p = parts[0][0].tok.text;
+  if (p.empty() || p.size() > 2 || p.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const int digits = std::stoi(p);
+  return digits >= 1 && digits <= 18 ? digits : 0;
+}
+
 // Oracle type of a column or cast to the server's. DATE keeps milliseconds,
 // as the embedded engine's day numbers do; text lengths are checked by the
 // table's trigger (ORA-12899 names the column), so in a table the text types
@@ -66,6 +81,7 @@ Level ServerType(const std::string& type, const Level* args, bool inTable) {
   };
   if (type == "NUMBER" || type == "NUMERIC" || type == "DECIMAL") {
     if (!args) return typed("numeric", "");
+    if (inTable && WholeNumberDigits(type, *args) > 0) return typed("bigint", "");
     std::string p = arg(0), s = arg(1);
     if (p == "*") p = "38";
     return typed("numeric", s.empty() ? p : p + "," + s);
@@ -110,6 +126,18 @@ std::string ColumnDefinition(Level& item) {
     type = "RAW";
   }
   Level mapped = ServerType(type, hasArgs ? &item[2].kids : nullptr, true);
+  const int digits = hasArgs ? WholeNumberDigits(type, item[2].kids) : 0;
+  if (digits > 0) {
+    // 64 bits hold more digits than the column was declared with; Oracle refuses them
+    // (ORA-01438, which the driver reads off the constraint's name).
+    const std::string bound = "1" + std::string(static_cast<size_t>(digits), '0');
+    const std::string& column = item[0].tok.text;
+    const std::string name = "ora_01438_" + item[0].tok.upper;
+    for (const SqlToken& t : TokenizeSql("bigint CONSTRAINT \"" + name + "\" CHECK (" + column +
+                                         " > -" + bound + " AND " + column + " < " + bound + ")"))
+      if (t.kind != TokenKind::Space) mapped.push_back(Node(t));
+    mapped.erase(mapped.begin());  // the bigint the type already is
+  }
   item.erase(item.begin() + 1, item.begin() + (hasArgs ? 3 : 2));
   item.insert(item.begin() + 1, mapped.begin(), mapped.end());
   return declared;
@@ -319,6 +347,14 @@ bool MapCall(const std::string& fn, std::vector<Level>& a, Level& out, PassState
       out = Wrap("zelta_ora.rownum", {Node(SqlToken{TokenKind::Bind, ":ORA$RUN$", "ORA$RUN$"}),
                                       MakeOp(","), MakeNumber(std::to_string(++st.rownumSites))});
     }
+  } else if (fn == "FLOOR" || fn == "CEIL" || fn == "SIGN" || fn == "SQRT" || fn == "POWER") {
+    // The server takes a whole number for double precision in these, which loses digits.
+    std::vector<Level> numbers;
+    for (Level& x : a) {
+      x.insert(x.end(), {MakeIdent("AS"), MakeIdent("numeric")});
+      numbers.push_back(Wrap("CAST", std::move(x)));
+    }
+    out = Wrap(fn.c_str(), Joined(numbers));
   } else {
     auto it = renamed.find(fn);
     if (it == renamed.end()) return false;

@@ -79,6 +79,11 @@ bool IsTextType(Oid t) {
 bool IsIntType(Oid t) {
   return t == kInt2 || t == kInt4 || t == kInt8 || t == kOid;
 }
+bool IsNumberTypeName(const std::string& name) {
+  return name == "bigint" || name == "integer" || name == "smallint" || name == "numeric" ||
+         name == "real" || name == "double precision";
+}
+
 bool IsNumberType(Oid t) {
   return IsIntType(t) || t == kNumeric || t == kFloat4 || t == kFloat8;
 }
@@ -241,6 +246,9 @@ std::string OracleMessage(const PGresult* r, const std::string& fallback) {
     return "ORA-01489: result of string concatenation is too long";
   if (state == "23514" && Field(r, PG_DIAG_CONSTRAINT_NAME) == "ora_06502")
     return "ORA-06502: PL/SQL: numeric or value error: character string buffer too small";
+  // A whole-number column's digits (its check is named so by the translation).
+  if (state == "23514" && Field(r, PG_DIAG_CONSTRAINT_NAME).rfind("ora_01438", 0) == 0)
+    return "ORA-01438: value larger than specified precision allowed for this column";
   if (state == "23514")
     return "ORA-02290: check constraint (" + UpperName(Field(r, PG_DIAG_CONSTRAINT_NAME)) +
            ") violated";
@@ -418,6 +426,7 @@ struct Prepared {
   // deduced two types for (42P08), if that was the reason.
   std::string refusal;
   int inconsistent = -1;
+  bool inconsistentNumbers = false;  // both types it deduced are numbers
   // The server plans a prepared statement for its values five times, then may keep one plan
   // for any value. Where that plan runs much slower than the ones made for the values, the
   // statement is planned for its values on every run from then on.
@@ -707,17 +716,34 @@ class PgStatement : public IStatement {
     }
   }
 
+  // Whether a number written as text is a whole number a whole-number type reads as it is.
+  static bool WholeNumberText(const std::string& s) {
+    std::string clean;
+    try {
+      clean = OracleNumberText(s, "");
+    } catch (const rtl::Exception&) {
+      return true;  // refused as Oracle refuses it, whatever the type (see Payload)
+    }
+    size_t i = clean[0] == '-' ? 1 : 0;
+    return clean.size() > i && clean.size() - i <= 18 &&
+           clean.find_first_not_of("0123456789", i) == std::string::npos;
+  }
+
   // Whether v can be sent as a value of the type the server chose.
   static bool Fits(const rtl::Variant& v, Oid t) {
     switch (v.Type()) {
       case rtl::VarType::Text:
-        return true;  // converted as Oracle reads text (see Payload)
+        // Converted as Oracle reads text (see Payload); a decimal one goes as a decimal number
+        // where the server would read a whole one, which refuses it.
+        return !IsIntType(t) || WholeNumberText(v.AsString());
       case rtl::VarType::Integer:
         if (t == kInt2) return std::llabs(v.AsInteger()) < 32768;
         if (t == kInt4) return std::llabs(v.AsInteger()) < 2147483648LL;
         return IsNumberType(t) || IsDateType(t) || t == kBool;
       case rtl::VarType::Float: {
-        if (IsIntType(t)) return v.AsFloat() == std::trunc(v.AsFloat());
+        // A decimal number goes as one, so that it compares and rounds as Oracle's.
+        if (IsIntType(t))
+          return v.AsFloat() == std::trunc(v.AsFloat()) && std::fabs(v.AsFloat()) < 9.2e18;
         return t == kNumeric || t == kFloat4 || t == kFloat8 || IsDateType(t);
       }
       case rtl::VarType::DateTime:
@@ -820,8 +846,15 @@ class PgStatement : public IStatement {
         no.refusal = *refused = OracleMessage(r, PQerrorMessage(core_->conn));
         std::string primary = Field(r, PG_DIAG_MESSAGE_PRIMARY);
         size_t d = primary.find('$');
-        if (state == "42P08" && d != std::string::npos)
+        if (state == "42P08" && d != std::string::npos) {
           no.inconsistent = std::atoi(primary.c_str() + d + 1) - 1;
+          // DETAIL: bigint versus numeric (a whole-number column and a decimal one).
+          const std::string detail = Field(r, PG_DIAG_MESSAGE_DETAIL);
+          const size_t versus = detail.find(" versus ");
+          no.inconsistentNumbers = versus != std::string::npos &&
+                                   IsNumberTypeName(detail.substr(0, versus)) &&
+                                   IsNumberTypeName(detail.substr(versus + 8));
+        }
         PQclear(r);
         prepared_.emplace(key, std::move(no));
         return nullptr;
@@ -868,16 +901,22 @@ class PgStatement : public IStatement {
           std::string(reinterpret_cast<const char*>(base.data()), base.size() * sizeof(Oid)));
       int k = it == prepared_.end() ? -1 : it->second.inconsistent;
       if (k < 0 || k >= static_cast<int>(base.size()) || base[k] != 0) break;
+      // A value of no type of its own where the server read two numbers is a decimal number,
+      // which takes both; as text it would meet neither.
       Oid t = TypeOf(values[k]);
+      if (t == 0 && it->second.inconsistentNumbers) t = kNumeric;
       base[k] = t != 0 ? t : kText;
       p = PrepareFor(base, &refused);
     }
     std::vector<Oid> typed = base;
     bool differs = false;
     for (size_t i = 0; i < slots_.size(); ++i) {
-      if (slots_[i].kind != SlotKind::Bind) continue;
+      if (slots_[i].kind == SlotKind::Run) continue;
       if (p && Fits(values[i], p->params[i])) continue;
-      Oid t = TypeOf(values[i]);
+      // Text (a literal too) that does not fit is a decimal number where a whole one goes.
+      const bool text = values[i].Type() == rtl::VarType::Text;
+      if (text && !p) continue;
+      Oid t = text ? kNumeric : TypeOf(values[i]);
       if (t != 0) {
         typed[i] = t;
         differs = true;

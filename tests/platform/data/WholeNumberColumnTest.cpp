@@ -212,6 +212,7 @@ TEST_F(WholeNumberColumnTest, BoundDecimalValuesCompareAndRoundAsOracleNumbers) 
       {"ID BETWEEN :P AND 11", rtl::Variant(10.5), "1"},
       {"CLIENTE = :P AND ID > :P", rtl::Variant(7.0), "2"},
       {"ID = NVL(:P, ID)", rtl::Variant(10.5), "0"},
+      {"ID = '10,5' OR ID = :P", rtl::Variant(11LL), "1"},
       // The server refuses the statement until the bind goes typed; the text it holds stays text.
       {"CASE WHEN ID = 10 THEN :P END > 0 AND OBS = 'abc'", rtl::Variant(1LL), "1"},
   };
@@ -252,6 +253,34 @@ TEST_F(WholeNumberColumnTest, BoundDecimalValuesCompareAndRoundAsOracleNumbers) 
     u.CreateParam(ftInteger, "I")->SetAsInteger(id);
     EXPECT_EQ(ErrorOf("UPDATE PEDIDO SET CLIENTE = :Q WHERE ID = :I", &u), "");
     EXPECT_EQ(Valores(db, "SELECT CLIENTE FROM PEDIDO WHERE ID = " + std::to_string(id)),
+              c.expected);
+  }
+}
+
+// One bind stored into a decimal column and compared with a whole-number one, as a booking
+// stores a code and looks up what the code leads to: a NULL or a text takes both places.
+TEST_F(WholeNumberColumnTest, ABindThatIsBothADecimalAndAWholeNumberTakesItsValueInEither) {
+  struct Case {
+    rtl::Variant value;
+    const char* expected;
+  } cases[] = {
+      {rtl::Variant(), "|"},
+      {rtl::Variant(std::string("3")), "3|3"},
+      {rtl::Variant(std::string("3,5")), "3,5|"},
+      {rtl::Variant(3LL), "3|3"},
+  };
+  long long id = 30;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value.AsString());
+    ++id;
+    TParams p;
+    p.CreateParam(ftInteger, "I")->SetAsInteger(id);
+    p.CreateParam(ftUnknown, "F")->SetValue(c.value);
+    EXPECT_EQ(ErrorOf("INSERT INTO PEDIDO (ID, CLIENTE, FATOR, QTDE) VALUES (:I, 1, :F,"
+                      " (SELECT MAX(P.QTDE) FROM PEDIDO P WHERE P.QTDE = :F))",
+                      &p),
+              "");
+    EXPECT_EQ(Valores(db, "SELECT FATOR, QTDE FROM PEDIDO WHERE ID = " + std::to_string(id)),
               c.expected);
   }
 }
@@ -369,10 +398,10 @@ TEST_F(WholeNumberColumnTest, LookupsByAWholeNumberKeyUseItsIndex) {
       {"SELECT COUNT(*) FROM ITEM WHERE PEDIDO = :P", rtl::Variant(10.5), "0", false},
       {"SELECT P.ID, ZELTA.PKG_TESTE_ITEM.TOTAL(P.ID) FROM PEDIDO P WHERE P.ID = :P",
        rtl::Variant(10LL), "10|12", true},
-      // A bind goes cast to the parameter's type, which the server needs to know a NULL's: a
-      // decimal number, compared as such.
-      {"SELECT ZELTA.PKG_TESTE_ITEM.TOTAL(:P) FROM DUAL", rtl::Variant(11LL), "12", false},
-      {"SELECT ZELTA.PKG_TESTE_ITEM.TOTAL(:P) FROM DUAL", rtl::Variant(11.0), "12", false},
+      // The function only compares its parameter with the key: a bind takes the key's type
+      // there, a NULL finds nothing and a decimal number is compared as one.
+      {"SELECT ZELTA.PKG_TESTE_ITEM.TOTAL(:P) FROM DUAL", rtl::Variant(11LL), "12", true},
+      {"SELECT ZELTA.PKG_TESTE_ITEM.TOTAL(:P) FROM DUAL", rtl::Variant(11.0), "12", true},
       {"SELECT NVL(ZELTA.PKG_TESTE_ITEM.TOTAL(:P), -1) FROM DUAL", rtl::Variant(), "-1", false},
       {"SELECT NVL(ZELTA.PKG_TESTE_ITEM.TOTAL(:P), 0) FROM DUAL", rtl::Variant(11.5), "0", false},
       {"SELECT ZELTA.PKG_TESTE_ITEM.TOTAL(5) FROM DUAL", rtl::Variant(), "12", true},
