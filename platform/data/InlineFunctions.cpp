@@ -220,9 +220,14 @@ bool ComparedWithColumnsOnly(const std::vector<SqlToken>& body, const std::strin
   return any;
 }
 
+// A number parameter, whose cast to a decimal number keeps a whole-number key off its index.
+bool IsNumberParam(const std::string& type) {
+  return type.rfind("NUMBER", 0) == 0 || type == "INTEGER";
+}
+
 // The argument where the function's query reads the parameter: as it is when one token,
 // in parentheses otherwise; on the server cast to the parameter's type (a bind tells none)
-// unless the query only compares it with columns.
+// unless the query only compares the number it is with columns.
 std::vector<SqlToken> ArgumentText(const std::vector<SqlToken>& arg, const std::string& type,
                                    bool server) {
   std::vector<SqlToken> core;
@@ -510,7 +515,8 @@ class Inliner {
         Append(renamed,
                ArgumentText(k < given ? args[static_cast<size_t>(k)] : std::vector<SqlToken>{},
                             params[static_cast<size_t>(k)].second,
-                            server_ && !ComparedWithColumnsOnly(body, t.upper)));
+                            server_ && !(IsNumberParam(params[static_cast<size_t>(k)].second) &&
+                                         ComparedWithColumnsOnly(body, t.upper))));
       } else {
         renamed.push_back(t);
       }

@@ -362,6 +362,22 @@ TEST_F(WholeNumberColumnTest, FunctionsWrittenAsQueriesDivideWholeNumbersAsDecim
   EXPECT_EQ(bloco.ParamByName("S")->AsString(), "4");
 }
 
+// A function written as a query that takes a text compares a whole number given to it as the
+// text Oracle makes of it, also where the query compares the parameter with a column alone.
+TEST_F(WholeNumberColumnTest, AFunctionsTextParameterTakesAWholeNumberAsItsText) {
+  const char* kPorObs = "ZELTA.PKG_TESTE_PEDIDO.POR_OBS";
+  db.StoredCode().RegisterSql(
+      kPorObs,
+      SqlFunction{{"T VARCHAR2"}, -1, "NUMBER", "SELECT MAX(O.ID) FROM PEDIDO O WHERE O.OBS = :T"});
+  db.Execute("UPDATE PEDIDO SET OBS = '4' WHERE ID = 11");
+  EXPECT_EQ(ValueOrError([&] {
+              return Valores(db,
+                             "SELECT ZELTA.PKG_TESTE_PEDIDO.POR_OBS(P.QTDE) FROM PEDIDO P"
+                             " WHERE P.ID = 11");
+            }),
+            "11");
+}
+
 // Items of an order found by the order's key: a bound value, an order of the statement's own
 // rows and a function written as a query that takes the key as a NUMBER. Each finds its rows,
 // and on the server reads them through the key's index, not the whole table.
