@@ -183,22 +183,15 @@ bool Bounds(const std::vector<SqlToken>& v, long i) {
   return t.kind == TokenKind::Ident && IsKeyword(t.upper);
 }
 
-// A column standing alone at i (its name's last token) or starting at i (its first one).
-bool ColumnEndsAt(const std::vector<SqlToken>& v, long i) {
+// A column standing alone whose name ends at i (dir -1) or starts at i (dir +1).
+bool ColumnAt(const std::vector<SqlToken>& v, long i, int dir) {
+  auto step = [&](long k) { return dir < 0 ? PrevSig(v, k) : NextSig(v, k); };
   if (i < 0 || v[static_cast<size_t>(i)].kind != TokenKind::Ident ||
       IsKeyword(v[static_cast<size_t>(i)].upper))
     return false;
-  long b = i;
-  while (OpAt(v, PrevSig(v, b), ".")) b = PrevSig(v, PrevSig(v, b));
-  return b >= 0 && Bounds(v, PrevSig(v, b));
-}
-bool ColumnStartsAt(const std::vector<SqlToken>& v, long i) {
-  if (i < 0 || v[static_cast<size_t>(i)].kind != TokenKind::Ident ||
-      IsKeyword(v[static_cast<size_t>(i)].upper))
-    return false;
-  long e = i;
-  while (OpAt(v, NextSig(v, e), ".")) e = NextSig(v, NextSig(v, e));
-  return e >= 0 && Bounds(v, NextSig(v, e));
+  long k = i;
+  while (k >= 0 && OpAt(v, step(k), ".")) k = step(step(k));
+  return k >= 0 && Bounds(v, step(k));
 }
 
 // Whether every place the query reads :name compares it, alone, with a column: the server
@@ -211,9 +204,9 @@ bool ComparedWithColumnsOnly(const std::vector<SqlToken>& body, const std::strin
     if (t.kind != TokenKind::Bind || t.upper != name) continue;
     const long p = PrevSig(body, i), n = NextSig(body, i);
     const bool left =
-        IsComparison(body, p) && ColumnEndsAt(body, PrevSig(body, p)) && Bounds(body, n);
+        IsComparison(body, p) && ColumnAt(body, PrevSig(body, p), -1) && Bounds(body, n);
     const bool right =
-        IsComparison(body, n) && ColumnStartsAt(body, NextSig(body, n)) && Bounds(body, p);
+        IsComparison(body, n) && ColumnAt(body, NextSig(body, n), 1) && Bounds(body, p);
     if (!left && !right) return false;
     any = true;
   }

@@ -729,6 +729,12 @@ class PgStatement : public IStatement {
            clean.find_first_not_of("0123456789", i) == std::string::npos;
   }
 
+  // Whether x is a whole number the integer type t holds.
+  static bool WholeFloat(double x, Oid t) {
+    const double limit = t == kInt2 ? 32768.0 : t == kInt4 ? 2147483648.0 : 9.2e18;
+    return x == std::trunc(x) && std::fabs(x) < limit;
+  }
+
   // Whether v can be sent as a value of the type the server chose.
   static bool Fits(const rtl::Variant& v, Oid t) {
     switch (v.Type()) {
@@ -742,8 +748,7 @@ class PgStatement : public IStatement {
         return IsNumberType(t) || IsDateType(t) || t == kBool;
       case rtl::VarType::Float: {
         // A decimal number goes as one, so that it compares and rounds as Oracle's.
-        if (IsIntType(t))
-          return v.AsFloat() == std::trunc(v.AsFloat()) && std::fabs(v.AsFloat()) < 9.2e18;
+        if (IsIntType(t)) return WholeFloat(v.AsFloat(), t);
         return t == kNumeric || t == kFloat4 || t == kFloat8 || IsDateType(t);
       }
       case rtl::VarType::DateTime:
@@ -917,6 +922,10 @@ class PgStatement : public IStatement {
       const bool text = values[i].Type() == rtl::VarType::Text;
       if (text && !p) continue;
       Oid t = text ? kNumeric : TypeOf(values[i]);
+      // A whole number held as a double goes as one: as a decimal it would keep a whole-number
+      // key it is compared with off its index.
+      if (values[i].Type() == rtl::VarType::Float && WholeFloat(values[i].AsFloat(), kInt8))
+        t = kInt8;
       if (t != 0) {
         typed[i] = t;
         differs = true;

@@ -48,6 +48,15 @@ class WholeNumberColumnTest : public ::testing::Test {
     return "";
   }
 
+  // The error of a statement run with :I set to id and :name to value ("" when it runs).
+  std::string ErrorWith(const std::string& sql, long long id, const char* name,
+                        const rtl::Variant& value) {
+    TParams p;
+    p.CreateParam(ftInteger, "I")->SetAsInteger(id);
+    p.CreateParam(ftUnknown, name)->SetValue(value);
+    return ErrorOf(sql, &p);
+  }
+
   // The statement's first row, or the error it stops with.
   template <typename F>
   static std::string ValueOrError(F&& read) {
@@ -243,15 +252,11 @@ TEST_F(WholeNumberColumnTest, BoundDecimalValuesCompareAndRoundAsOracleNumbers) 
   for (const Stored& c : stored) {
     SCOPED_TRACE(c.value.AsString());
     ++id;
-    TParams p;
-    p.CreateParam(ftInteger, "I")->SetAsInteger(id);
-    p.CreateParam(ftUnknown, "Q")->SetValue(c.value);
-    EXPECT_EQ(ErrorOf("INSERT INTO PEDIDO (ID, CLIENTE, QTDE) VALUES (:I, 1, :Q)", &p), "");
+    EXPECT_EQ(
+        ErrorWith("INSERT INTO PEDIDO (ID, CLIENTE, QTDE) VALUES (:I, 1, :Q)", id, "Q", c.value),
+        "");
     EXPECT_EQ(Valores(db, "SELECT QTDE FROM PEDIDO WHERE ID = " + std::to_string(id)), c.expected);
-    TParams u;
-    u.CreateParam(ftUnknown, "Q")->SetValue(c.value);
-    u.CreateParam(ftInteger, "I")->SetAsInteger(id);
-    EXPECT_EQ(ErrorOf("UPDATE PEDIDO SET CLIENTE = :Q WHERE ID = :I", &u), "");
+    EXPECT_EQ(ErrorWith("UPDATE PEDIDO SET CLIENTE = :Q WHERE ID = :I", id, "Q", c.value), "");
     EXPECT_EQ(Valores(db, "SELECT CLIENTE FROM PEDIDO WHERE ID = " + std::to_string(id)),
               c.expected);
   }
@@ -273,12 +278,9 @@ TEST_F(WholeNumberColumnTest, ABindThatIsBothADecimalAndAWholeNumberTakesItsValu
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value.AsString());
     ++id;
-    TParams p;
-    p.CreateParam(ftInteger, "I")->SetAsInteger(id);
-    p.CreateParam(ftUnknown, "F")->SetValue(c.value);
-    EXPECT_EQ(ErrorOf("INSERT INTO PEDIDO (ID, CLIENTE, FATOR, QTDE) VALUES (:I, 1, :F,"
-                      " (SELECT MAX(P.QTDE) FROM PEDIDO P WHERE P.QTDE = :F))",
-                      &p),
+    EXPECT_EQ(ErrorWith("INSERT INTO PEDIDO (ID, CLIENTE, FATOR, QTDE) VALUES (:I, 1, :F,"
+                        " (SELECT MAX(P.QTDE) FROM PEDIDO P WHERE P.QTDE = :F))",
+                        id, "F", c.value),
               "");
     EXPECT_EQ(Valores(db, "SELECT FATOR, QTDE FROM PEDIDO WHERE ID = " + std::to_string(id)),
               c.expected);
