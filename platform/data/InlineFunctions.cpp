@@ -194,9 +194,29 @@ bool ColumnAt(const std::vector<SqlToken>& v, long i, int dir) {
   return k >= 0 && Bounds(v, step(k));
 }
 
-// Whether every place the query reads :name compares it, alone, with a column: the server
-// types the argument by that column there, so it needs no cast, which would make the column be
-// compared as another type (a whole-number key as a decimal one, with its index lost).
+// The start of a lone operand (a bind, a number or a column) that ends at i; -1 if none.
+long OperandStart(const std::vector<SqlToken>& v, long i) {
+  if (i < 0) return -1;
+  const SqlToken& t = v[static_cast<size_t>(i)];
+  if (t.kind == TokenKind::Bind || t.kind == TokenKind::Number) return i;
+  if (!ColumnAt(v, i, -1)) return -1;
+  long k = i;
+  while (OpAt(v, PrevSig(v, k), ".")) k = PrevSig(v, PrevSig(v, k));
+  return k;
+}
+
+// Whether BETWEEN at i (NOT BETWEEN too) tests a column alone.
+bool ColumnBetween(const std::vector<SqlToken>& v, long i) {
+  if (!IdentIs(v, i, "BETWEEN")) return false;
+  long c = PrevSig(v, i);
+  if (IdentIs(v, c, "NOT")) c = PrevSig(v, c);
+  return ColumnAt(v, c, -1);
+}
+
+// Whether every place the query reads :name compares it, alone, with a column (one of a
+// column's BETWEEN bounds too): the server types the argument by that column there, so it needs
+// no cast, which would make the column be compared as another type (a whole-number key as a
+// decimal one, with its index lost).
 bool ComparedWithColumnsOnly(const std::vector<SqlToken>& body, const std::string& name) {
   bool any = false;
   for (long i = 0; i < static_cast<long>(body.size()); ++i) {
@@ -207,7 +227,10 @@ bool ComparedWithColumnsOnly(const std::vector<SqlToken>& body, const std::strin
         IsComparison(body, p) && ColumnAt(body, PrevSig(body, p), -1) && Bounds(body, n);
     const bool right =
         IsComparison(body, n) && ColumnAt(body, NextSig(body, n), 1) && Bounds(body, p);
-    if (!left && !right) return false;
+    const bool low = ColumnBetween(body, p) && IdentIs(body, n, "AND");
+    const bool high = IdentIs(body, p, "AND") && Bounds(body, n) &&
+                      ColumnBetween(body, PrevSig(body, OperandStart(body, PrevSig(body, p))));
+    if (!left && !right && !low && !high) return false;
     any = true;
   }
   return any;

@@ -404,6 +404,13 @@ TEST_F(WholeNumberColumnTest, LookupsByAWholeNumberKeyUseItsIndex) {
                           -1,
                           "NUMBER",
                           "SELECT SUM(I.VALOR) FROM ITEM I WHERE I.PEDIDO = :PEDIDO"});
+  // The key as a range of one value, as a function reads the values an index holds with it.
+  db.StoredCode().RegisterSql(
+      "ZELTA.PKG_TESTE_ITEM.TOTAL_FAIXA",
+      SqlFunction{{"PEDIDO NUMBER"},
+                  -1,
+                  "NUMBER",
+                  "SELECT SUM(I.VALOR) FROM ITEM I WHERE I.PEDIDO BETWEEN :PEDIDO AND :PEDIDO"});
   struct Case {
     const char* sql;
     rtl::Variant value;
@@ -423,6 +430,11 @@ TEST_F(WholeNumberColumnTest, LookupsByAWholeNumberKeyUseItsIndex) {
       {"SELECT NVL(ZELTA.PKG_TESTE_ITEM.TOTAL(:P), -1) FROM DUAL", rtl::Variant(), "-1", false},
       {"SELECT NVL(ZELTA.PKG_TESTE_ITEM.TOTAL(:P), 0) FROM DUAL", rtl::Variant(11.5), "0", false},
       {"SELECT ZELTA.PKG_TESTE_ITEM.TOTAL(5) FROM DUAL", rtl::Variant(), "12", true},
+      {"SELECT P.ID, ZELTA.PKG_TESTE_ITEM.TOTAL_FAIXA(P.ID) FROM PEDIDO P WHERE P.ID = :P",
+       rtl::Variant(10LL), "10|12", true},
+      {"SELECT ZELTA.PKG_TESTE_ITEM.TOTAL_FAIXA(:P) FROM DUAL", rtl::Variant(11.0), "12", true},
+      {"SELECT NVL(ZELTA.PKG_TESTE_ITEM.TOTAL_FAIXA(:P), 0) FROM DUAL", rtl::Variant(11.5), "0",
+       false},
       {"SELECT P.ID, COUNT(*) FROM PEDIDO P JOIN ITEM I ON I.PEDIDO = P.ID"
        " WHERE P.ID = :P GROUP BY P.ID",
        rtl::Variant(11LL), "11|8", true},
