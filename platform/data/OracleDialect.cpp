@@ -2118,7 +2118,11 @@ Translation TranslateStatement(const std::string& oracleSql, DialectTarget targe
     DateDays(lv, columns, scopes);
   }
   UnqualifySetTargets(lv);
-  Structure(lv, server, server ? ColumnLookup() : columns);
+  // A query named in WITH may take the name of a table: its columns are not the table's.
+  const bool namedQueries = std::any_of(toks.begin(), toks.end(), [](const SqlToken& tok) {
+    return tok.kind == TokenKind::Ident && tok.upper == "WITH";
+  });
+  Structure(lv, server, server || namedQueries ? ColumnLookup() : columns);
   if (blockExpression) BlockTexts(lv);
   if (server) PostgresStatement(lv, t.kind, t, serverFunctions);
   Emit(lv, t.sql);

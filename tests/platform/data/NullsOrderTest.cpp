@@ -26,6 +26,7 @@ class NullsOrderTest : public ::testing::Test {
     db.Execute(
         "CREATE TABLE ZELTA_VEN.GRUPO (CODIGO NUMBER(5) NOT NULL, NOME VARCHAR2(20) NOT NULL)");
     db.Execute("CREATE INDEX ZELTA_VEN.IX_LOTE_GRUPO ON ZELTA_VEN.LOTE (GRUPO, CODIGO)");
+    db.Execute("CREATE TABLE FAIXA (CODIGO NUMBER(5) NOT NULL)");
     for (const char* lote : {"(1, 20)", "(2, NULL)", "(3, 10)", "(4, NULL)", "(5, 10)"})
       db.Execute(std::string("INSERT INTO ZELTA_VEN.LOTE (CODIGO, GRUPO) VALUES ") + lote);
     db.Execute("INSERT INTO ZELTA_VEN.GRUPO (CODIGO, NOME) VALUES (10, 'DEZ')");
@@ -59,6 +60,10 @@ TEST_F(NullsOrderTest, NullsSortLastGoingUpAndFirstGoingDown) {
            {"SELECT L.CODIGO FROM ZELTA_VEN.GRUPO G RIGHT JOIN ZELTA_VEN.LOTE L"
             " ON G.CODIGO = L.GRUPO ORDER BY G.CODIGO DESC, L.CODIGO",
             "2;4;1;3;5"},
+           // A query named as a table is not read as the table.
+           {"WITH FAIXA AS (SELECT NULL CODIGO FROM DUAL UNION ALL SELECT 7 FROM DUAL)"
+            " SELECT F.CODIGO FROM FAIXA F ORDER BY F.CODIGO",
+            "7;"},
        })
     EXPECT_EQ(Valores(db, c.sql), c.rows) << c.sql;
 }
