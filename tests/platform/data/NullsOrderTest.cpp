@@ -14,12 +14,10 @@ using namespace data;
 
 namespace {
 
-class NullsOrderTest : public ::testing::Test {
+class NullsOrderTest : public DataFixture {
  protected:
   void SetUp() override {
-    testsupport::UseScratchDatabase(db.Params());
-    db.Params().SetValue("USER NAME", "zelta");
-    db.Open();
+    DataFixture::SetUp();
     db.Execute(
         "CREATE TABLE ZELTA_VEN.LOTE (CODIGO NUMBER(10) NOT NULL, GRUPO NUMBER(5),"
         " CONSTRAINT PK_LOTE PRIMARY KEY (CODIGO))");
@@ -32,8 +30,6 @@ class NullsOrderTest : public ::testing::Test {
     db.Execute("INSERT INTO ZELTA_VEN.GRUPO (CODIGO, NOME) VALUES (10, 'DEZ')");
     db.Execute("INSERT INTO ZELTA_VEN.GRUPO (CODIGO, NOME) VALUES (20, 'VINTE')");
   }
-
-  TDatabase db;
 };
 
 TEST_F(NullsOrderTest, NullsSortLastGoingUpAndFirstGoingDown) {
