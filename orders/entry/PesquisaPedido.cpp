@@ -35,12 +35,17 @@ std::string ValorItem(const std::string& indice) {
          indice + ", CFG.MOEDA_ESTRANGEIRA1, 2))";
 }
 
+// What keeps an order of the company in the period searched (and of the order number).
+constexpr const char* kCondicoesDoPeriodo =
+    "PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    " /*FILTRO_DATA*/\n"
+    " /*FILTRO_PEDIDO*/";
+
 // The company's orders of the period searched (and of the order number), by the period's index.
 std::string PedidosDoPeriodo() {
-  return "SELECT PEDIDO.SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO PEDIDO\n"
-         "   WHERE PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-         " /*FILTRO_DATA*/\n"
-         " /*FILTRO_PEDIDO*/";
+  return std::string("SELECT PEDIDO.SEQUENCIAL_PEDIDO FROM ZELTA_VEN.PEDIDO PEDIDO\n"
+                     "   WHERE ") +
+         kCondicoesDoPeriodo;
 }
 
 // The clients of the company's orders searched, each once, with its name for the company and
@@ -63,7 +68,9 @@ std::string ClientesDoPeriodo() {
 // period (and order number) are found first, by the period's index, and read in the order of
 // their keys, so that their items come grouped as they are read and no grouping sort is needed.
 // Export orders are left out here, before their items are read. An order without items keeps
-// its row with sums of none.
+// its row with sums of none. The period's conditions are asked again of each order read: they
+// keep the same orders, but tell the server how few the period holds, which it cannot tell from
+// the keys alone and would otherwise find each order again by its key.
 std::string PedidosComSomas() {
   const std::string comProduto = "CASE WHEN PR.SEQUENCIAL_PRODUTO IS NULL THEN NULL ELSE ";
   return std::string(
@@ -91,8 +98,8 @@ std::string PedidosComSomas() {
          "   ON TAB.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO\n"
          " LEFT JOIN ZELTA.CONFIG_ZELTA CFG ON 1 = 1\n"
          " WHERE PEDIDO.SEQUENCIAL_PEDIDO IN (" +
-         PedidosDoPeriodo() +
-         ")\n"
+         PedidosDoPeriodo() + ")\n   AND " + kCondicoesDoPeriodo +
+         "\n"
          "   AND (:CONSULTA = 1 OR NOT EXISTS (SELECT 1 FROM ZELTA_VEN.CONTAINER CT\n"
          "        WHERE CT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO))\n"
          "   AND (:REGIAO_VENDA = 0 OR PEDIDO.SEQUENCIAL_REGIAO_VENDA = :REGIAO_VENDA)\n"

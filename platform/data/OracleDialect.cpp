@@ -665,6 +665,8 @@ struct DateScope {
   std::vector<std::pair<std::string, const ColumnTypesOf*>> tables;
   bool complete = true;  // every table of the level known
   std::vector<std::unique_ptr<ColumnTypesOf>> derived;  // of subqueries in FROM
+  // Aliases of the tables an outer join may give as a row of NULLs, whatever they declare.
+  std::set<std::string> optional;
 };
 
 bool IsDateExpr(const Level& e, const std::vector<DateScope>& scopes);
@@ -717,7 +719,7 @@ bool EndsFromList(const Node& n) {
 // The tables of FROM (or of UPDATE) in lv[b, e); false when it has none.
 bool ScopeOf(const Level& lv, size_t b, size_t e, const ColumnLookup& look,
              std::vector<DateScope>& scopes, DateScope& s) {
-  bool any = false, inFrom = false, expect = false;
+  bool any = false, inFrom = false, expect = false, optionalNext = false;
   for (size_t i = b; i < e; ++i) {
     const Node& n = lv[i];
     if (IsIdent(n, "FROM") || (i == b && IsIdent(n, "UPDATE"))) {
@@ -731,6 +733,14 @@ bool ScopeOf(const Level& lv, size_t b, size_t e, const ColumnLookup& look,
     }
     if (IsOp(n, ",") || IsIdent(n, "JOIN")) {
       expect = true;
+      if (IsIdent(n, "JOIN")) {
+        size_t w = i > b && IsIdent(lv[i - 1], "OUTER") ? i - 1 : i;
+        const bool left = w > b && (IsIdent(lv[w - 1], "LEFT") || IsIdent(lv[w - 1], "FULL"));
+        const bool right = w > b && (IsIdent(lv[w - 1], "RIGHT") || IsIdent(lv[w - 1], "FULL"));
+        if (right)
+          for (const auto& table : s.tables) s.optional.insert(table.first);
+        optionalNext = left;
+      }
       continue;
     }
     if (!expect) continue;
@@ -762,6 +772,8 @@ bool ScopeOf(const Level& lv, size_t b, size_t e, const ColumnLookup& look,
     if (k + 1 < e && IsIdent(lv[k + 1]) && !IsKeyword(lv[k + 1].tok.upper) &&
         !EndsFromList(lv[k + 1]))
       alias = lv[++k].tok.upper;
+    if (optionalNext) s.optional.insert(alias);
+    optionalNext = false;
     s.tables.emplace_back(alias, cols);
     i = k;
   }
@@ -1315,17 +1327,39 @@ int Concat(Level& lv, int kids) {
   return height;
 }
 
-// Oracle sorts NULL as the largest value: last going up, first going down.
-void NullsOrder(Level& lv) {
+bool IsNotNullType(const std::string& type) {
+  static const std::string mark = " NOT NULL";
+  return type.size() >= mark.size() && type.compare(type.size() - mark.size(), mark.size(), mark) == 0;
+}
+
+// Oracle sorts NULL as the largest value: last going up, first going down. A column of a table
+// of the query's own FROM that refuses NULL, and no outer join can leave empty, needs no such
+// clause: without it the engine may read the rows in an index's order instead of sorting them.
+void NullsOrder(Level& lv, const ColumnLookup& look) {
   size_t order = 0;
   while (order + 1 < lv.size() && !(IsIdent(lv[order], "ORDER") && IsIdent(lv[order + 1], "BY")))
     ++order;
   if (order + 1 >= lv.size()) return;
   size_t end = FindIdent(lv, order + 2, {"LIMIT", "FOR"});
+  std::vector<DateScope> scopes;
+  DateScope level;
+  // The ORDER BY of a UNION sorts the rows of all its members.
+  if (look && std::none_of(lv.begin(), lv.begin() + static_cast<long>(order), IsCompoundOp) &&
+      ScopeOf(lv, 0, order, look, scopes, level))
+    scopes.push_back(std::move(level));
+  auto neverNull = [&](const Level& term) {
+    // Only alias.column: a bare name may be a select item's alias.
+    if (scopes.empty() || term.size() != 3 || !IsIdent(term[0]) ||
+        scopes[0].optional.count(term[0].tok.upper))
+      return false;
+    return IsColumnOf(term, scopes, IsNotNullType);
+  };
   std::vector<Level> items = SplitAt(Level(lv.begin() + order + 2, lv.begin() + end), ",");
   for (Level& item : items) {
     if (item.empty() || FindIdent(item, 0, {"NULLS"}) < item.size()) continue;
     bool desc = IsIdent(item.back(), "DESC");
+    const bool direction = desc || IsIdent(item.back(), "ASC");
+    if (neverNull(direction ? Level(item.begin(), item.end() - 1) : item)) continue;
     item.push_back(MakeIdent("NULLS"));
     item.push_back(MakeIdent(desc ? "FIRST" : "LAST"));
   }
@@ -1407,10 +1441,10 @@ void BlockTexts(Level& lv) {
 }
 
 // Returns the level's height: the groups nested in it, the calls the passes built counted.
-int Structure(Level& lv, bool server) {
+int Structure(Level& lv, bool server, const ColumnLookup& look) {
   int kids = 0;
   for (Node& n : lv)
-    if (n.group) kids = std::max(kids, Structure(n.kids, server) + 1);
+    if (n.group) kids = std::max(kids, Structure(n.kids, server, look) + 1);
   // Members of UNION / EXCEPT / INTERSECT are translated one by one.
   std::vector<Level> members(1);
   std::vector<Level> ops;
@@ -1432,7 +1466,7 @@ int Structure(Level& lv, bool server) {
     Append(out, std::move(members[k]));
   }
   lv = std::move(out);
-  NullsOrder(lv);
+  NullsOrder(lv, look);
   int height = Concat(lv, kids);
   // A divisor of the embedded engine stands in a call of its own.
   for (const Node& n : lv)
@@ -2084,7 +2118,11 @@ Translation TranslateStatement(const std::string& oracleSql, DialectTarget targe
     DateDays(lv, columns, scopes);
   }
   UnqualifySetTargets(lv);
-  Structure(lv, server);
+  // A query named in WITH may take the name of a table: its columns are not the table's.
+  const bool namedQueries = std::any_of(toks.begin(), toks.end(), [](const SqlToken& tok) {
+    return tok.kind == TokenKind::Ident && tok.upper == "WITH";
+  });
+  Structure(lv, server, server || namedQueries ? ColumnLookup() : columns);
   if (blockExpression) BlockTexts(lv);
   if (server) PostgresStatement(lv, t.kind, t, serverFunctions);
   Emit(lv, t.sql);

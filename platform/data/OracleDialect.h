@@ -16,7 +16,8 @@
 //   - ROWNUM limits become LIMIT (placed after ORDER BY); other ROWNUM uses
 //     number the rows as they come. (+) comma joins become LEFT JOIN, each
 //     joined right after the tables its (+) conditions read.
-//   - ORDER BY puts NULL last going up and first going down, as Oracle.
+//   - ORDER BY puts NULL last going up and first going down, as Oracle (a
+//     column that refuses NULL, of a table no outer join leaves empty, as it is).
 //   - '' is NULL; a 'DD/MM/YYYY[ HH24:MI[:SS]]' literal beside a comparison is
 //     read as a date, as the session's date format does on Oracle.
 //   - Comments (hints, program tags) are dropped; FOR UPDATE is dropped.
@@ -93,7 +94,8 @@ using InlineFunctions = std::map<std::string, SqlFunction>;
 // value once at most: a primary key, or a unique index of that column alone.
 using UniqueKeyLookup = std::function<bool(const std::string& table, const std::string& column)>;
 
-// Upper-case column name -> upper-case declared type.
+// Upper-case column name -> upper-case declared type, " NOT NULL" after it where the column
+// refuses NULL.
 using ColumnTypesOf = std::map<std::string, std::string>;
 // The columns of a table; empty when the engine has no such table.
 using ColumnCatalogue = std::function<ColumnTypesOf(const std::string& table)>;
@@ -122,7 +124,8 @@ class OracleDialect {
   void SetSessionTables(std::set<std::string> tables);
   // The embedded engine's declared column types of a table (engine name, or
   // MASTER.name), so that a one-argument TRUNC or ROUND of a DATE column goes
-  // to the day. Read once per table until a DDL statement is translated.
+  // to the day and ORDER BY a column that refuses NULL says nothing of NULLs.
+  // Read once per table until a DDL statement is translated.
   void SetColumnCatalogue(ColumnCatalogue catalogue);
   // The server: the routines called by name as functions of the server's own instead of
   // being worked out before the statement runs.

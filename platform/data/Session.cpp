@@ -149,11 +149,12 @@ void Session::Connect() {
         size_t dot = table.find('.');
         StatementLease st = conn_->Prepare(
             dot == std::string::npos
-                ? "SELECT upper(name), upper(type) FROM pragma_table_info(:T)"
-                : "SELECT upper(name), upper(type) FROM pragma_table_info(:T, :S)");
+                ? "SELECT upper(name), upper(type), \"notnull\" FROM pragma_table_info(:T)"
+                : "SELECT upper(name), upper(type), \"notnull\" FROM pragma_table_info(:T, :S)");
         st->Bind(0, rtl::Variant(dot == std::string::npos ? table : table.substr(dot + 1)));
         if (dot != std::string::npos) st->Bind(1, rtl::Variant(table.substr(0, dot)));
-        while (st->Step()) cols[st->ColumnText(0)] = st->ColumnText(1);
+        while (st->Step())
+          cols[st->ColumnText(0)] = st->ColumnText(1) + (st->ColumnInteger(2) ? " NOT NULL" : "");
         return cols;
       });
     else
