@@ -887,26 +887,31 @@ CREATE OR REPLACE FUNCTION zelta_ora.plain_date_model(fmt text) RETURNS boolean
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT fmt ~ '^(DD|MM|YYYY|YY|HH24|MI|SS|dd|mm|yyyy|yy|hh24|mi|ss|[-/ :.,_])+$'
 $$;
-CREATE OR REPLACE FUNCTION zelta_ora.plain_date_to_char(d timestamp, fmt text) RETURNS text
-LANGUAGE plpgsql IMMUTABLE STRICT AS $$
-BEGIN
-  RETURN pg_catalog.to_char(zelta_ora.seconds(d), fmt);
-END $$;
+-- Stable, as to_char is (see txt above), so that it is written into the statement: the date is
+-- cut to whole seconds in place, and seconds() is reached only to refuse a year outside 1-9999.
+CREATE OR REPLACE FUNCTION zelta_ora.plain_date_text(d timestamp, fmt text) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+  SELECT pg_catalog.to_char(
+           CASE WHEN d >= timestamp '0001-01-01' AND d < timestamp '9999-12-31 23:59:59'
+                THEN date_trunc('second', date_trunc('milliseconds', d + interval '500 microseconds'))
+                ELSE zelta_ora.seconds(d) END, fmt)
+$$;
+DROP FUNCTION IF EXISTS zelta_ora.plain_date_to_char(timestamp, text);
 
 CREATE OR REPLACE FUNCTION zelta_ora.to_char(v numeric, fmt text) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN v IS NULL OR fmt IS NULL THEN NULL
               WHEN zelta_ora.is_number_model(fmt) THEN zelta_ora.number_to_char(v, fmt)
               WHEN zelta_ora.plain_date_model(fmt)
-                THEN zelta_ora.plain_date_to_char(zelta_ora.from_days(v), fmt)
+                THEN zelta_ora.plain_date_text(zelta_ora.from_days(v), fmt)
               ELSE zelta_ora.nn(zelta_ora.date_to_char(zelta_ora.from_days(v), fmt)) END
 $$;
 CREATE OR REPLACE FUNCTION zelta_ora.to_char(v timestamp, fmt text) RETURNS text
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
   SELECT CASE WHEN v IS NULL OR fmt IS NULL THEN NULL
               WHEN zelta_ora.is_number_model(fmt) THEN zelta_ora.number_to_char(zelta_ora.days(v), fmt)
               WHEN zelta_ora.plain_date_model(fmt)
-                THEN zelta_ora.plain_date_to_char(v, fmt)
+                THEN zelta_ora.plain_date_text(v, fmt)
               ELSE zelta_ora.nn(zelta_ora.date_to_char(v, fmt)) END
 $$;
 CREATE OR REPLACE FUNCTION zelta_ora.to_char(v text, fmt text) RETURNS text

@@ -235,10 +235,13 @@ TEST_F(ServerTest, TextRoutinesAreWrittenIntoTheStatementsThatCallThem) {
       "zelta_ora.cat(zelta_ora.txt(v.t), zelta_ora.txt(v.n), zelta_ora.txt(v.d))",
       "zelta_ora.pl_cat(zelta_ora.txt(v.t), zelta_ora.txt(v.d))",
       "zelta_ora.to_char(v.d)",
+      "zelta_ora.to_char(COALESCE(v.d, v.d), 'DD/MM/YYYY HH24:MI:SS')",
+      "zelta_ora.to_char(v.n, 'DD/MM/YYYY')",
       "v.t >= v.d",
       "v.d = v.t",
   };
   const std::regex chamada(R"(zelta_ora\.\w+\()");
+  const std::string recusa = "ELSE zelta_ora.seconds(";
   for (const char* expressao : casos) {
     PGresult* r = PQexec(c, (std::string("EXPLAIN (VERBOSE, COSTS OFF) SELECT ") + expressao +
                              " FROM (SELECT 'a'::text t, 1.5::numeric n, LOCALTIMESTAMP(0) d"
@@ -249,6 +252,9 @@ TEST_F(ServerTest, TextRoutinesAreWrittenIntoTheStatementsThatCallThem) {
     for (int i = 0; leu && i < PQntuples(r); ++i) plano += std::string(PQgetvalue(r, i, 0)) + "\n";
     PQclear(r);
     ASSERT_TRUE(leu) << expressao << ": " << PQerrorMessage(c);
+    // A date model may keep the routine that refuses a year outside 1-9999: only such a date
+    // reaches it.
+    for (std::size_t p; (p = plano.find(recusa)) != std::string::npos;) plano.erase(p, recusa.size());
     EXPECT_FALSE(std::regex_search(plano, chamada)) << expressao << "\n" << plano;
   }
 }
