@@ -543,6 +543,13 @@ TEST_F(DialectTest, DatesAreDayNumbersAndRoundTripThroughFormats) {
            "TO_CHAR(TO_DATE('17-12-2026', "
            "'DD/MM/YYYY'), 'YYYYMMDD'), TO_CHAR(TO_DATE('01/01/1500'), 'YYYY') FROM DUAL",
            "05/03/1999|20261217|1500"},
+          // Written as Oracle holds a date: milliseconds rounded, then the fraction cut.
+          {"SELECT TO_CHAR(TO_DATE('31/12/2026 23:59:59', 'DD/MM/YYYY HH24:MI:SS') + 0.9996 / 86400, "
+           "'DD/MM/YYYY HH24:MI:SS'), TO_CHAR(TO_DATE('31/12/2026 23:59:59', "
+           "'DD/MM/YYYY HH24:MI:SS') + 0.6 / 86400, 'DD/MM/YYYY HH24:MI:SS') FROM DUAL",
+           "01/01/2027 00:00:00|31/12/2026 23:59:59"},
+          {"SELECT TO_CHAR(TO_DATE('01/01/0001', 'DD/MM/YYYY') - 1, 'DD/MM/YYYY') FROM DUAL",
+           "ERROR: ORA-01841: (full) year must be between -4713 and +9999, and not be 0"},
           {"SELECT CADASTRO FROM ZELTA_VEN.CLIENTE WHERE CODIGO = 2", "46373.60787037037"},
       });
   struct Fmt {
