@@ -12,6 +12,10 @@ namespace {
 
 // The unit an item is measured in: the product's weight unit, else its unit.
 #define ZELTA_UNIDADE_PRODUTO "NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA)"
+// A reader-less item's share of the load's total under the list: by the kilo or by the piece.
+#define ZELTA_VALOR_SEM_LEITOR(unidade, peso, expedido, unitario)                             \
+  "ROUND(CASE WHEN " unidade " = 'KG' THEN NVL(" peso ", 0) ELSE NVL(" expedido ", 0) END\n" \
+  "      * NVL(" unitario ", 0), 2)"
 
 // The load's orders and the items the list shows.
 constexpr const char* kItensDaCarga =
@@ -61,7 +65,7 @@ std::string SqlItens() {
          kCondicaoItens +
          ")\n"
          "SELECT X.*, T.VALOR_TOTAL_PEDIDO_FECHAMENTO, T.VALOR_TOTAL, T.QUANTIDADE_QUILOS,\n"
-         "       T.QUANTIDADE_QUILOS_BRUTO\n"
+         "       T.QUANTIDADE_QUILOS_BRUTO, T.VALOR_TOTAL_SEM_LEITOR\n"
          // Each item row finds its order's sums: the embedded engine reads the rows in turn and
          // looks the sums up, where it would copy the wide rows into an index to look them up.
          "  FROM ITENS X\n"
@@ -69,7 +73,13 @@ std::string SqlItens() {
          "               SUM(VALOR_ITEM_PEDIDO_FECHAMENTO) VALOR_TOTAL_PEDIDO_FECHAMENTO,\n"
          "               SUM(SUM(VALOR_ITEM_PEDIDO_FECHAMENTO)) OVER () VALOR_TOTAL,\n"
          "               SUM(SUM(QUANTIDADE_PESO)) OVER () QUANTIDADE_QUILOS,\n"
-         "               SUM(SUM(QUANTIDADE_PESO_BRUTO)) OVER () QUANTIDADE_QUILOS_BRUTO\n"
+         "               SUM(SUM(QUANTIDADE_PESO_BRUTO)) OVER () QUANTIDADE_QUILOS_BRUTO,\n"
+         // Q_TotalItem's figure over the same rows, among which are all the items of the open
+         // orders boarded without the reader.
+         "               NVL(SUM(SUM(CASE WHEN MODO_EMBARQUE = 'B' THEN "
+         ZELTA_VALOR_SEM_LEITOR("CODIGO_UNIDADE_MEDIDA", "QUANTIDADE_PESO", "QUANTIDADE_EXPEDIDO",
+                                "VALOR_UNITARIO") " END)) OVER (), 0)\n"
+         "                 VALOR_TOTAL_SEM_LEITOR\n"
          "          FROM ITENS GROUP BY SEQUENCIAL_PEDIDO) T\n"
          " WHERE T.SEQUENCIAL_PEDIDO = X.SEQUENCIAL_PEDIDO\n"
          // Two items of one product keep the order they were entered in, on either engine.
@@ -95,11 +105,9 @@ void PreparaItemPedido(data::TQuery& q, data::TUpdateSQL& upd) {
 }
 
 void PreparaTotalItem(data::TQuery& q) {
-  q.SetSQLText("SELECT NVL(SUM(ROUND(CASE WHEN " ZELTA_UNIDADE_PRODUTO
-               " = 'KG'\n"
-               "                          THEN NVL(I.QUANTIDADE_PESO, 0)\n"
-               "                          ELSE NVL(I.QUANTIDADE_EXPEDIDO, 0) END\n"
-               "                     * NVL(I.VALOR_UNITARIO, 0), 2)), 0) VALOR_TOTAL,\n"
+  q.SetSQLText("SELECT NVL(SUM(" ZELTA_VALOR_SEM_LEITOR(ZELTA_UNIDADE_PRODUTO, "I.QUANTIDADE_PESO",
+                                                       "I.QUANTIDADE_EXPEDIDO", "I.VALOR_UNITARIO")
+               "), 0) VALOR_TOTAL,\n"
                "       NVL(SUM(I.QUANTIDADE_PESO), 0) QUANTIDADE_QUILOS,\n"
                "       NVL(SUM(I.QUANTIDADE_PESO_BRUTO), 0) QUANTIDADE_QUILOS_BRUTO\n"
                "  FROM ZELTA_VEN.PEDIDO P\n"

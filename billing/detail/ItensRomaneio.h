@@ -15,7 +15,8 @@
 
 // Q_Item_Pedido (parameter SEQUENCIAL_ROMANEIO) and Upd_Item_Pedido.
 void PreparaItemPedido(data::TQuery& q, data::TUpdateSQL& upd);
-// Q_TotalItem (SEQUENCIAL_ROMANEIO): value and weights of the reader-less items.
+// Q_TotalItem (SEQUENCIAL_ROMANEIO): value and weights of the reader-less items. Its value is
+// also on every row of Q_Item_Pedido (VALOR_TOTAL_SEM_LEITOR), as the list opens.
 void PreparaTotalItem(data::TQuery& q);
 // Display formats of the item list and of the total.
 void FormataItemPedido(data::TDataSet& q);

@@ -117,7 +117,9 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   Q_Item_Pedido->BeforeInsert = [](data::TDataSet&) { rtl::Abort(); };
   Q_TotalItem = query("Q_TotalItem");
   PreparaTotalItem(*Q_TotalItem);
-  Q_TotalItem->AfterOpen = [](data::TDataSet& ds) { FormataItemPedido(ds); };
+  T_TotalItem = Own<data::TMemoryTable>(this, "T_TotalItem", "TMemoryTable");
+  T_TotalItem->FieldDefs().Add("VALOR_TOTAL", data::ftFloat);
+  T_TotalItem->AfterOpen = [](data::TDataSet& ds) { FormataItemPedido(ds); };
   Q_Credito_Cliente = query("Q_Credito_Cliente");
   Q_Credito_Cliente->AfterOpen = [](data::TDataSet& ds) { FormataCreditoCliente(ds); };
   Q_Cliente = query("Q_Cliente");
@@ -208,7 +210,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* AOw
   };
   DS_Certificado = fonte("DS_Certificado", Q_Certificado);
   DS_Item_Pedido = fonte("DS_Item_Pedido", Q_Item_Pedido);
-  DS_TotalItem = fonte("DS_TotalItem", Q_TotalItem);
+  DS_TotalItem = fonte("DS_TotalItem", T_TotalItem);
   DsQ_Credito_Cliente = fonte("DsQ_Credito_Cliente", Q_Credito_Cliente);
   DS_UF = fonte("DS_UF", Q_UF);
   DS_ModalidadePadrao = fonte("DS_ModalidadePadrao", Q_ModalidadePadrao);

@@ -180,6 +180,9 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   data::TQuery* Q_Item_Pedido;
   data::TUpdateSQL* Upd_Item_Pedido;
   data::TQuery* Q_TotalItem;
+  // The one row of the total under the list (DS_TotalItem): taken from the item list as it
+  // opens, from Q_TotalItem after each post.
+  data::TMemoryTable* T_TotalItem;
   data::TQuery* Q_Credito_Cliente;
   data::TQuery* Q_ItensSemLeitorLurvane;
   data::TQuery* Q_TotalItensLurvane;
@@ -432,6 +435,7 @@ class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2, public IDetalheRo
   void MontaItens();
   void MontaCredito();
   void ReabreItens();
+  void MostraTotalItem(const rtl::Variant& valor);
   void MontaItensSemLeitorLurvane();
   void MontaTransporte();
   void MontaCertificados();

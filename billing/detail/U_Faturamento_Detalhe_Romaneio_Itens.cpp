@@ -172,11 +172,25 @@ void TF_Faturamento_Detalhe_Romaneio::ReabreItens() {
   Q_Item_Pedido->Close();
   Q_Item_Pedido->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(Romaneio_());
   Q_Item_Pedido->Open();
+  // The total comes with the rows: asked for again only once an item is written.
   Q_TotalItem->Close();
   Q_TotalItem->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(Romaneio_());
-  Q_TotalItem->Open();
-  lblValorTotal->DataChange();
+  MostraTotalItem(Q_Item_Pedido->IsEmpty()
+                      ? rtl::Variant(0.0)
+                      : Q_Item_Pedido->FieldByName("VALOR_TOTAL_SEM_LEITOR")->Value());
   grdFamiliaGrupoDBTableView1->FullExpand();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::MostraTotalItem(const rtl::Variant& valor) {
+  data::TMemoryTable& t = *T_TotalItem;
+  if (!t.Active()) t.CreateDataSet();
+  if (t.IsEmpty())
+    t.Append();
+  else
+    t.Edit();
+  t.FieldByName("VALOR_TOTAL")->SetValue(valor);
+  t.Post();
+  lblValorTotal->DataChange();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AtualizaEdicaoItens() {
@@ -331,6 +345,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterPost(data::TDataSet&) {
   if (encerrando_) return;
   Q_TotalItem->Close();
   Q_TotalItem->Open();
+  MostraTotalItem(Q_TotalItem->FieldByName("VALOR_TOTAL")->Value());
   vExecutouAtualizacaoLimiteCredCliente = false;
   AtualizaCreditoCliente();
 }

@@ -103,7 +103,7 @@ TEST_F(ComandosFaturamento, TheLoadDetailOpensInTheSameStatementsWhateverItsOrde
     Marca(carga);
     return n;
   };
-  testsupport::ConfereComandos(comandos, {3, 150}, 32);
+  testsupport::ConfereComandos(comandos, {3, 150}, 31);
   RegistraDetalheRomaneio({});
 }
 

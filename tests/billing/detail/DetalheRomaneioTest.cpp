@@ -261,7 +261,7 @@ TEST_F(CargaPropria, EachRowCarriesItsOrdersAndTheLoadsTotalsOfTheRowsShown) {
 // Which items the list shows, by where the load and its orders ship from: a load or an order
 // shipped from a warehouse lists the items boarded by the reader too, any other only those
 // boarded without it; a billed order's items never. Each row carries its order's sum and the
-// load's sums over the rows shown.
+// load's sums over the rows shown; the total under the list leaves the reader's items out.
 TEST_F(CargaPropria, TheItemsListedAndTheirSumsFollowWhereTheLoadAndItsOrdersShipFrom) {
   struct Caso {
     const char* carga;   // the load's LOCAL_EXPEDICAO
@@ -299,6 +299,8 @@ TEST_F(CargaPropria, TheItemsListedAndTheirSumsFollowWhereTheLoadAndItsOrdersShi
         EXPECT_NEAR(q.FieldByName("QUANTIDADE_QUILOS")->AsFloat(), 10.0 * linhas, 1e-9);
         EXPECT_EQ(q.FieldByName("MODO_EMBARQUE")->AsString(), i == 0 ? "B" : "L");
       }
+      // The total under the list counts the items boarded without the reader only.
+      EXPECT_EQ(d.lblValorTotal->Caption(), "50,00");
     });
   }
   EXPECT_TRUE(erros.empty()) << erros.front();
