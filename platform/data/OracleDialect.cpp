@@ -1328,8 +1328,7 @@ int Concat(Level& lv, int kids) {
 }
 
 bool IsNotNullType(const std::string& type) {
-  static const std::string mark = " NOT NULL";
-  return type.size() >= mark.size() && type.compare(type.size() - mark.size(), mark.size(), mark) == 0;
+  return type.ends_with(" NOT NULL");  // as the session's catalogue marks such a column
 }
 
 // Oracle sorts NULL as the largest value: last going up, first going down. A column of a table

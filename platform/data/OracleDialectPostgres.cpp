@@ -133,10 +133,9 @@ std::string ColumnDefinition(Level& item) {
     const std::string bound = "1" + std::string(static_cast<size_t>(digits), '0');
     const std::string& column = item[0].tok.text;
     const std::string name = "ora_01438_" + item[0].tok.upper;
-    for (const SqlToken& t : TokenizeSql("bigint CONSTRAINT \"" + name + "\" CHECK (" + column +
-                                         " > -" + bound + " AND " + column + " < " + bound + ")"))
+    for (const SqlToken& t : TokenizeSql("CONSTRAINT \"" + name + "\" CHECK (" + column + " > -" +
+                                         bound + " AND " + column + " < " + bound + ")"))
       if (t.kind != TokenKind::Space) mapped.push_back(Node(t));
-    mapped.erase(mapped.begin());  // the bigint the type already is
   }
   item.erase(item.begin() + 1, item.begin() + (hasArgs ? 3 : 2));
   item.insert(item.begin() + 1, mapped.begin(), mapped.end());
